@@ -1,0 +1,196 @@
+#include "Sorrent/CLPC23XXChipComm.h"
+
+#include "Sorrent/CommandHeader.h"
+#include "Sorrent/DeviceObjectRegistry.h"
+#include "Sorrent/SorrentIds.h"
+#include "common/SupportHelpers.h"
+#include "platform/Checksums.h"
+#include "platform/LedCardFirmware.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+namespace {
+
+// Errors in a row above this count make the card lost.
+constexpr int kMaxErrors = 3;
+// The count an endpoint that cannot be opened sets: the card counts as failed at once.
+constexpr int kOpenFailedCount = 15;
+
+}  // namespace
+
+CLPC23XXChipComm::CLPC23XXChipComm(std::shared_ptr<platform::IUsbTransport> transport, const DeviceObjectSetup& setup)
+    : m_endpoints(std::move(transport), setup.path), m_pathText(AnsiToWide(setup.path.c_str())), m_id(setup.id),
+      m_answerByteOrder(setup.answerByteOrder), m_deviceType(setup.deviceType), m_deviceNumber(setup.deviceNumber)
+{
+    ReadTimeoutSettings();
+    // Nothing in the system switches the transfer traces on; a field engineer can, with LED_USB_TRACE=1.
+    const char* trace = std::getenv("LED_USB_TRACE");
+    m_traceTransfers = trace != nullptr && std::strcmp(trace, "1") == 0;
+    m_handle = CDeviceObjectRegistry::Instance().Add(this);
+}
+
+CLPC23XXChipComm::~CLPC23XXChipComm()
+{
+    CDeviceObjectRegistry::Instance().Remove(m_handle);
+    std::lock_guard<std::recursive_mutex> lock(m_deviceLock);
+    m_endpoints.CloseAll();
+}
+
+void CLPC23XXChipComm::ReadTimeoutSettings()
+{
+    wchar_t buffer[260] = {};
+    if (ReadUserSetting(L"usb_conn_timeout", L"enable", buffer, 260))
+        m_timeoutOverride = std::wcscmp(buffer, L"true") == 0;
+    buffer[0] = 0;
+    if (ReadUserSetting(L"usb_conn_timeout", L"val", buffer, 260))
+        m_timeoutOverrideMs = static_cast<int>(std::wcstol(buffer, nullptr, 10));
+    WriteTraceA({nullptr, -1, TRACE_LEVEL_EXCEPTION}, "usb_conn_timeout enable=%d val=%d", m_timeoutOverride ? 1 : 0,
+                m_timeoutOverrideMs);
+}
+
+int CLPC23XXChipComm::GetStatus()
+{
+    return m_errorCount.load() > kMaxErrors ? 1 : 0;
+}
+
+int CLPC23XXChipComm::Release()
+{
+    delete this;
+    return 0;
+}
+
+void CLPC23XXChipComm::TraceTransfer(const char* format, int endpoint) const
+{
+    if (m_traceTransfers)
+        WriteTraceA({nullptr, -1, TRACE_LEVEL_INFO}, format, endpoint);
+}
+
+int CLPC23XXChipComm::Read(int endpoint, unsigned char* buffer, int count, int timeoutMs)
+{
+    return Transfer(Direction::In, endpoint, buffer, count, timeoutMs);
+}
+
+int CLPC23XXChipComm::Write(int endpoint, const unsigned char* buffer, int count, int timeoutMs)
+{
+    // An OUT transfer only reads the buffer.
+    return Transfer(Direction::Out, endpoint, const_cast<unsigned char*>(buffer), count, timeoutMs);
+}
+
+int CLPC23XXChipComm::Transfer(Direction direction, int endpoint, unsigned char* buffer, int count, int timeoutMs)
+{
+    const bool in = direction == Direction::In;
+    std::lock_guard<std::recursive_mutex> lock(m_deviceLock);
+    if (m_lost)
+        return -1;
+    if (!m_endpoints.EnsureOpen(endpoint)) {
+        m_errorCount = kOpenFailedCount;
+        CountError();  // does nothing at this count: the loss is sent by the next keep-alive
+        if (!in)
+            TraceTransfer("[USB-W-Error] to fail open endpoint [%d] ", endpoint);
+        return -1;
+    }
+    const int timeout = m_timeoutOverride ? m_timeoutOverrideMs : timeoutMs;
+    const platform::UsbTransferResult result =
+        in ? m_endpoints.Read(endpoint, buffer, count, timeout) : m_endpoints.Write(endpoint, buffer, count, timeout);
+    // A transfer through the USB stack always waits for its completion, so a
+    // successful one leaves the error count as it is: only ClearErrors and a
+    // correct keep-alive answer reset it.
+    switch (result.status) {
+    case platform::UsbTransferStatus::Completed:
+        return count;
+    case platform::UsbTransferStatus::Short:
+        CountError();
+        TraceTransfer(in ? "[USB-R-Error] dwRet!=len write endpoint [%d] " : "[USB-W-Error] dwRet!=len write endpoint [%d] ",
+                      endpoint);
+        return -1;
+    case platform::UsbTransferStatus::TimedOut:
+        CountError();
+        TraceTransfer(in ? "[USB-R-Error] timeout read endpoint [%d] " : "[USB-W-Error] timeout write endpoint [%d] ", endpoint);
+        return -1;
+    default:
+        CountError();
+        TraceTransfer(in ? "[USB-R-Error] !=ERROR_IO_PENDING write endpoint [%d] "
+                         : "[USB-W-Error] !=ERROR_IO_PENDING write endpoint [%d] ",
+                      endpoint);
+        return -1;
+    }
+}
+
+int CLPC23XXChipComm::CountError()
+{
+    if (m_lost || m_errorCount > kMaxErrors)
+        return -1;
+    std::lock_guard<std::mutex> lock(m_errorLock);
+    if (m_lost || m_errorCount > kMaxErrors)
+        return -1;
+    const int count = ++m_errorCount;
+    if (count > kMaxErrors) {
+        if (INotifyService* service = GetNotifyService()) {
+            m_lost = true;
+            service->Send(CLSID_MULTI_DEVICE, NOTIFY_DEVICE_LOST, 0, m_handle);
+            service->Release();
+        }
+    }
+    return count;
+}
+
+void CLPC23XXChipComm::SendLossNotification()
+{
+    if (INotifyService* service = GetNotifyService()) {
+        service->Send(CLSID_MULTI_DEVICE, NOTIFY_DEVICE_LOST, 0, m_handle);
+        service->Release();
+    }
+}
+
+int CLPC23XXChipComm::ReportError()
+{
+    return CountError();
+}
+
+int CLPC23XXChipComm::ClearErrors()
+{
+    std::lock_guard<std::mutex> lock(m_errorLock);
+    m_errorCount = 0;
+    m_lost = false;
+    return 0;
+}
+
+int CLPC23XXChipComm::KeepAlive(int timeoutMs)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_deviceLock);
+    if (m_lost || m_errorCount > kMaxErrors) {
+        SendLossNotification();
+        return 0;
+    }
+    const auto header = MakeCommandHeader(ledcard::kDirectionRead, ledcard::kServiceKeepAlive, 0, sizeof ledcard::kKeepAlivePattern);
+    if (Write(ledcard::kPipeCommand, header.data(), ledcard::kCommandHeaderSize, timeoutMs) != ledcard::kCommandHeaderSize) {
+        CountError();
+        return 0;
+    }
+    unsigned char status = 0;
+    unsigned char answer[2 + sizeof ledcard::kKeepAlivePattern] = {};
+    const bool answered = Read(ledcard::kPipeStatus, &status, 1, timeoutMs) == 1 && status == ledcard::kStatusReadReady &&
+                          Read(ledcard::kPipeDataIn, answer, sizeof answer, timeoutMs) == static_cast<int>(sizeof answer);
+    const unsigned char* pattern = answer + 2;
+    const bool forward = std::equal(pattern, pattern + 8, ledcard::kKeepAlivePattern);
+    const bool reversed = std::equal(pattern, pattern + 8, std::rbegin(ledcard::kKeepAlivePattern));
+    if (answered && (forward || reversed)) {
+        ClearErrors();
+        return 1;
+    }
+    CountError();
+    return 0;
+}
+
+uint16_t CLPC23XXChipComm::Crc16Ccitt(const unsigned char* data, int length)
+{
+    return platform::Crc16Xmodem(data, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+uint32_t CLPC23XXChipComm::Crc16CcittWide(const unsigned char* data, int length)
+{
+    return platform::Crc16XmodemWide(data, length > 0 ? static_cast<size_t>(length) : 0);
+}

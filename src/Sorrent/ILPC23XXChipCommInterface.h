@@ -1,0 +1,33 @@
+#pragma once
+// The device object of one sending card, as the controller dialogs use it. The
+// order of the operations is the contract between modules: never reorder them.
+
+#include "common/PluginInterfaces.h"
+
+#include <cstdint>
+
+class ILPC23XXChipCommInterface : public IBaseInterface {
+public:
+    // Slot 0 (GetStatus) answers 1 while the card counts as lost (more than three
+    // errors), else 0. Slot 1 (Release) deletes the object.
+    bool IsLost() { return GetStatus() != 0; }
+
+    // Bytes moved, or -1. A time-out of -1 waits without limit.
+    virtual int Read(int endpoint, unsigned char* buffer, int count, int timeoutMs) = 0;
+    virtual int Write(int endpoint, const unsigned char* buffer, int count, int timeoutMs) = 0;
+    // The new error count, or -1 when the card was already lost or past three errors.
+    virtual int ReportError() = 0;
+    virtual int ClearErrors() = 0;
+    // 1 when the card answered the keep-alive correctly, else 0.
+    virtual int KeepAlive(int timeoutMs) = 0;
+    virtual uint16_t Crc16Ccitt(const unsigned char* data, int length) = 0;
+    virtual uint32_t Crc16CcittWide(const unsigned char* data, int length) = 0;
+    virtual int GetAnswerByteOrder() = 0;
+    virtual int GetDeviceType() = 0;
+    // The card's device path.
+    virtual const wchar_t* GetDevicePath() = 0;
+    virtual uint16_t GetDeviceNumber() = 0;
+
+protected:
+    ~ILPC23XXChipCommInterface() = default;
+};

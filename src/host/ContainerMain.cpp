@@ -1,0 +1,74 @@
+// The plug-in host of one application folder: reads Mouleconfig/modules.xml, loads
+// the active modules, hands them the host, initialises them, runs the main
+// plug-in's modal window (the application's main loop) and releases the plug-ins.
+//
+// Host options (taken off the command line before the plug-ins see it):
+//   --screenshot FILE [--screenshot-delay MS]   save a picture of the main window, then close
+
+#include "host/ModuleRegistry.h"
+#include "host/PluginHostImpl.h"
+#include "host/WindowSnapshot.h"
+#include "platform/Folders.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct HostOptions {
+    QString screenshot;
+    int screenshotDelayMs = 4000;
+};
+
+HostOptions TakeHostOptions(int& argc, char** argv)
+{
+    HostOptions options;
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--screenshot" && i + 1 < argc) {
+            options.screenshot = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--screenshot-delay" && i + 1 < argc) {
+            options.screenshotDelayMs = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else {
+            argv[out++] = argv[i];
+        }
+    }
+    argc = out;
+    argv[argc] = nullptr;
+    return options;
+}
+
+void Report(const std::string& text) { std::fprintf(stderr, "Container: %s\n", text.c_str()); }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const HostOptions options = TakeHostOptions(argc, argv);
+    QApplication app(argc, argv);
+
+    const std::string folder = platform::ProgramFolder();
+    host::ModuleRegistry registry;
+    std::string error;
+    if (!host::ReadModuleRegistry(folder + "Mouleconfig/modules.xml", registry, error)) {
+        Report(error);
+        return 1;
+    }
+
+    host::PluginHostImpl pluginHost;
+    pluginHost.LoadModules(registry, folder, Report);
+    pluginHost.StartPlugins();
+
+    std::unique_ptr<host::WindowSnapshot> snapshot;
+    if (!options.screenshot.isEmpty())
+        snapshot = std::make_unique<host::WindowSnapshot>(options.screenshot, options.screenshotDelayMs);
+
+    const int result = pluginHost.RunMainPlugin(error);
+    if (result < 0 && !error.empty())
+        Report(error);
+    pluginHost.ReleasePlugins();
+    return result < 0 ? 1 : 0;
+}

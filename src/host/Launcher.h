@@ -1,0 +1,12 @@
+#pragma once
+// The launchers (Startup for the player, Dravenholt for the controller manager,
+// Pellick for the design tool) start the host of their own program folder with
+// their command line. The host replaces the launcher's process, so the running
+// application keeps the launcher's process id.
+
+namespace host {
+
+// Does not return on success; returns 1 after printing the reason otherwise.
+int RunContainerOfThisFolder(int argc, char** argv);
+
+}  // namespace host

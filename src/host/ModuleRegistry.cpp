@@ -1,0 +1,69 @@
+#include "host/ModuleRegistry.h"
+
+#include "common/XmlDocument.h"
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+
+namespace host {
+namespace {
+
+std::string Trimmed(const std::wstring& text)
+{
+    const std::string utf8 = platform::WideToUtf8(text);
+    const size_t first = utf8.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const size_t last = utf8.find_last_not_of(" \t\r\n");
+    return utf8.substr(first, last - first + 1);
+}
+
+// The text of the child `name` of the current element, or empty.
+std::string ChildText(CXmlDocument& xml, const wchar_t* name)
+{
+    std::string value;
+    if (!xml.EnterElement())
+        return value;
+    if (xml.FindNextElement(name))
+        value = Trimmed(xml.GetElementText());
+    xml.LeaveElement();
+    return value;
+}
+
+}  // namespace
+
+bool ReadModuleRegistry(const std::string& path, ModuleRegistry& registry, std::string& error)
+{
+    std::string bytes;
+    if (!platform::ReadWholeFile(path, bytes, &error))
+        return false;
+    CXmlDocument xml;
+    xml.SetDocument(platform::Utf8ToWide(bytes).c_str());
+    xml.ResetPosition();
+    if (!xml.FindNextElement(L"main")) {
+        error = "module registry " + path + " has no <main> element";
+        if (!xml.IsWellFormed())
+            error += " (" + platform::WideToUtf8(xml.GetError()) + ")";
+        return false;
+    }
+
+    ModuleRegistry result;
+    result.mainPlugin = ChildText(xml, L"MainPlugin");
+    xml.EnterElement();
+    while (xml.FindNextElement(L"Module")) {
+        ModuleEntry entry;
+        entry.name = ChildText(xml, L"Name");
+        entry.clsid = ChildText(xml, L"Clsid");
+        entry.url = ChildText(xml, L"Url");
+        const std::string active = ChildText(xml, L"Active");
+        entry.active = active == "1" || active == "true" || active == "TRUE" || active == "True";
+        const std::string type = ChildText(xml, L"Type");
+        entry.type = type == "1" ? 1 : 0;
+        if (entry.url.empty())
+            entry.url = entry.name + ".so";
+        result.modules.push_back(std::move(entry));
+    }
+    registry = std::move(result);
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+// The module registry of an application folder, Mouleconfig/modules.xml:
+//
+//   <main>
+//     <MainPlugin>A6A9BD42-E555-4a95-BD0D-20A61812A875</MainPlugin>
+//     <Module>
+//       <Name>Brenvik</Name>
+//       <Clsid>9E00A4D5-3048-43e6-83AA-6F424EFE5265</Clsid>
+//       <Url>Brenvik.so</Url>           (relative to the program folder)
+//       <Active>1</Active>
+//       <Type>0</Type>                  (1 user interface, 0 service)
+//     </Module>
+//     ...
+//   </main>
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct ModuleEntry {
+    std::string name;
+    std::string clsid;
+    std::string url;
+    bool active = false;
+    int type = 0;  // 1 user interface, 0 service: the opposite of GetKind
+};
+
+struct ModuleRegistry {
+    std::string mainPlugin;
+    std::vector<ModuleEntry> modules;
+};
+
+// Reads the registry file. Returns false with a readable reason when the file
+// cannot be read or is not a registry.
+bool ReadModuleRegistry(const std::string& path, ModuleRegistry& registry, std::string& error);
+
+}  // namespace host

@@ -1,0 +1,38 @@
+#include "host/WindowSnapshot.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+namespace host {
+
+WindowSnapshot::WindowSnapshot(QString path, int delayMs, QObject* parent) : QObject(parent), m_path(std::move(path))
+{
+    QTimer::singleShot(delayMs, this, &WindowSnapshot::Take);
+}
+
+void WindowSnapshot::Take()
+{
+    // The main window is the largest visible top-level window.
+    QWidget* best = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        if (!best || widget->width() * widget->height() > best->width() * best->height())
+            best = widget;
+    }
+    bool ok = false;
+    if (best) {
+        ok = best->grab().save(m_path, "PNG");
+        std::fprintf(stderr, "Container: %s %s\n", ok ? "saved a picture of the main window to" : "could not save",
+                     m_path.toLocal8Bit().constData());
+    } else {
+        std::fprintf(stderr, "Container: no window was shown, no picture saved\n");
+    }
+    emit saved(ok);
+    QApplication::closeAllWindows();
+}
+
+}  // namespace host

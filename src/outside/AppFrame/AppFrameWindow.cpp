@@ -1,0 +1,46 @@
+#include "outside/AppFrame/AppFrameWindow.h"
+
+#include "common/PluginInterfaces.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace appframe {
+
+AppFrameWindow::AppFrameWindow(IPluginHost* host, QWidget* parent)
+    : QDialog(parent), m_host(host), m_plugins(new QListWidget(this))
+{
+    const QString folder = QString::fromStdString(platform::ProgramFolder());
+    const QString app = QDir(folder).dirName();
+    setWindowTitle(app);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Application folder: %1").arg(folder), this));
+    layout->addWidget(new QLabel(tr("Loaded plug-ins:"), this));
+    layout->addWidget(m_plugins);
+    resize(640, 400);
+    RefreshPluginList();
+}
+
+void AppFrameWindow::RefreshPluginList()
+{
+    m_plugins->clear();
+    if (!m_host)
+        return;
+    void* out = nullptr;
+    if (!m_host->QueryPlugin(nullptr, IID_QUERY_PLUGINS_RECORDSET, &out) || !out)
+        return;
+    auto* recordset = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
+    for (IBasePlugins* plugin = recordset->First(); plugin; plugin = recordset->Next()) {
+        const char* clsid = plugin->GetClsid();
+        const QString kind = plugin->GetKind() == PLUGIN_KIND_SERVICE ? tr("service") : tr("user interface");
+        m_plugins->addItem(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(clsid ? clsid : ""), kind));
+    }
+    recordset->Release();
+}
+
+int AppFrameWindow::PluginListCount() const { return m_plugins->count(); }
+
+}  // namespace appframe

@@ -1,0 +1,5 @@
+#include "outside/AppFrame/AppFramePlugin.h"
+
+#include <new>
+
+PLUGIN_EXPORT IBasePlugins* CreatePlugin() { return new (std::nothrow) appframe::AppFramePlugin(); }

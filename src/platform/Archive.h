@@ -1,0 +1,188 @@
+#pragma once
+// The binary archive the design and solution files are written in.
+//
+// Layout: little-endian, no padding; the integer types write their own width
+// (int32_t/uint32_t 4 bytes, int16_t 2, int64_t 8, ...), bool one byte (0 or 1),
+// float and double as IEEE bytes. Mind that long and size_t are 8 bytes here: write a
+// count that the file holds in 32 bits as uint32_t. A string is a 16-bit byte count
+// followed by that many bytes of the process-wide ANSI code page, without terminator.
+//
+// A storing archive collects the bytes in memory; SaveTo() replaces the target file
+// only when the whole content is there, so a save that fails part-way (a record that
+// throws, a full disk) leaves the previous file exactly as it was.
+// A loading archive reads from a whole file or a byte buffer held in memory.
+// Reading past the end, a write to a loading archive, a read from a storing one, or
+// a string too long for its count throws CArchiveException; the file readers catch
+// it at their load boundary.
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class CArchiveException : public std::exception {
+public:
+    enum class Cause {
+        EndOfFile,     // a read wanted more bytes than are left
+        BadSeek,       // a position outside the data
+        WrongMode,     // a read from a storing archive or a write to a loading one
+        TooLong,       // a string whose bytes do not fit the 16-bit count
+    };
+
+    CArchiveException(Cause cause, std::string reason);
+
+    Cause GetCause() const { return m_cause; }
+    const char* what() const noexcept override { return m_reason.c_str(); }
+
+private:
+    Cause m_cause;
+    std::string m_reason;
+};
+
+class CArchive {
+public:
+    // An empty storing archive.
+    static CArchive ForStoring();
+    // A loading archive over a copy of `bytes`.
+    static CArchive ForLoading(std::string bytes);
+    // A loading archive over the whole content of `path`; nothing when the file cannot
+    // be read (`error` says why). The file is not kept open.
+    static std::optional<CArchive> LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
+
+    CArchive(CArchive&&) noexcept = default;
+    CArchive& operator=(CArchive&&) noexcept = default;
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsStoring() const { return m_storing; }
+    bool IsLoading() const { return !m_storing; }
+
+    // Storing: the number of bytes written so far (the length the file will have).
+    // Loading: the read position from the start of the data.
+    uint64_t GetPosition() const;
+    // Loading: the size of the whole data. Storing: the same as GetPosition().
+    uint64_t Size() const { return m_data.size(); }
+    // Loading: the bytes left after the read position; lets a reader check that an
+    // announced count fits before it allocates. Storing: 0.
+    uint64_t Remaining() const;
+
+    // Loading only: move the read position. Throws BadSeek outside [0, Size()].
+    void Seek(uint64_t position);
+    void SeekFromEnd(uint64_t bytesBeforeEnd);
+    void Skip(uint64_t count);
+
+    // Storing only: the bytes written so far.
+    const std::string& Bytes() const { return m_data; }
+    // Storing only: writes the content to `path` through a temporary file renamed over
+    // it; false (and `error`) when that fails, the previous file then left untouched.
+    bool SaveTo(const std::filesystem::path& path, std::string* error = nullptr) const;
+
+    // Raw bytes, no count (magics, markers, blocks).
+    void WriteBytes(const void* data, size_t count);
+    void WriteBytes(std::string_view bytes) { WriteBytes(bytes.data(), bytes.size()); }
+    void ReadBytes(void* data, size_t count);
+    std::string ReadBytes(size_t count);
+    // Reads expected.size() bytes and tells whether they equal `expected` byte for byte.
+    bool ReadAndCompare(std::string_view expected);
+
+    // Strings with their 16-bit byte count. The wide forms convert through the ANSI
+    // code page; the narrow forms take and give bytes that are already ANSI.
+    void WriteString(std::wstring_view text);
+    std::wstring ReadString();
+    void WriteAnsiString(std::string_view bytes);
+    std::string ReadAnsiString();
+
+    CArchive& operator<<(bool v);
+    CArchive& operator<<(char v) { return WriteLE(static_cast<uint8_t>(v)); }
+    CArchive& operator<<(int8_t v) { return WriteLE(static_cast<uint8_t>(v)); }
+    CArchive& operator<<(uint8_t v) { return WriteLE(v); }
+    CArchive& operator<<(int16_t v) { return WriteLE(static_cast<uint16_t>(v)); }
+    CArchive& operator<<(uint16_t v) { return WriteLE(v); }
+    CArchive& operator<<(int32_t v) { return WriteLE(static_cast<uint32_t>(v)); }
+    CArchive& operator<<(uint32_t v) { return WriteLE(v); }
+    CArchive& operator<<(int64_t v) { return WriteLE(static_cast<uint64_t>(v)); }
+    CArchive& operator<<(uint64_t v) { return WriteLE(v); }
+    CArchive& operator<<(float v);
+    CArchive& operator<<(double v);
+    CArchive& operator<<(const std::wstring& text)
+    {
+        WriteString(text);
+        return *this;
+    }
+
+    CArchive& operator>>(bool& v);
+    CArchive& operator>>(char& v) { return ReadInto<uint8_t>(v); }
+    CArchive& operator>>(int8_t& v) { return ReadInto<uint8_t>(v); }
+    CArchive& operator>>(uint8_t& v) { return ReadInto<uint8_t>(v); }
+    CArchive& operator>>(int16_t& v) { return ReadInto<uint16_t>(v); }
+    CArchive& operator>>(uint16_t& v) { return ReadInto<uint16_t>(v); }
+    CArchive& operator>>(int32_t& v) { return ReadInto<uint32_t>(v); }
+    CArchive& operator>>(uint32_t& v) { return ReadInto<uint32_t>(v); }
+    CArchive& operator>>(int64_t& v) { return ReadInto<uint64_t>(v); }
+    CArchive& operator>>(uint64_t& v) { return ReadInto<uint64_t>(v); }
+    CArchive& operator>>(float& v);
+    CArchive& operator>>(double& v);
+    CArchive& operator>>(std::wstring& text)
+    {
+        text = ReadString();
+        return *this;
+    }
+
+    // Types whose width differs between this platform and the files' (long long is
+    // spelled int64_t here; a wchar_t was 2 bytes), and character pointers that would
+    // silently turn into a bool: write them through a fixed-width type or a named method.
+    CArchive& operator<<(long long) = delete;
+    CArchive& operator<<(unsigned long long) = delete;
+    CArchive& operator<<(wchar_t) = delete;
+    CArchive& operator<<(const char*) = delete;
+    CArchive& operator<<(const wchar_t*) = delete;
+    CArchive& operator>>(long long&) = delete;
+    CArchive& operator>>(unsigned long long&) = delete;
+    CArchive& operator>>(wchar_t&) = delete;
+
+private:
+    CArchive(bool storing, std::string data);
+
+    template <typename U>
+    CArchive& WriteLE(U v)
+    {
+        unsigned char bytes[sizeof(U)];
+        for (size_t i = 0; i < sizeof(U); ++i)
+            bytes[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+        WriteBytes(bytes, sizeof(U));
+        return *this;
+    }
+
+    template <typename U>
+    U ReadLE()
+    {
+        unsigned char bytes[sizeof(U)];
+        ReadBytes(bytes, sizeof(U));
+        U v = 0;
+        for (size_t i = 0; i < sizeof(U); ++i)
+            v = static_cast<U>(v | (static_cast<U>(bytes[i]) << (8 * i)));
+        return v;
+    }
+
+    template <typename U, typename T>
+    CArchive& ReadInto(T& v)
+    {
+        v = static_cast<T>(ReadLE<U>());
+        return *this;
+    }
+
+    void RequireStoring() const;
+    void RequireLoading() const;
+    void RequireAvailable(uint64_t count, const char* what) const;
+
+    bool m_storing;
+    std::string m_data;
+    size_t m_position = 0;  // loading only
+};
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#include "platform/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+void SetError(std::string* error, const std::string& what, const std::filesystem::path& path)
+{
+    if (error)
+        *error = what + " '" + path.string() + "': " + std::strerror(errno);
+}
+
+// Closes a descriptor and removes the temporary file unless released.
+class TempFile {
+public:
+    TempFile(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+    ~TempFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_path.empty())
+            ::unlink(m_path.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int fd() const { return m_fd; }
+    const std::string& path() const { return m_path; }
+    bool Close()
+    {
+        const int rc = ::close(m_fd);
+        m_fd = -1;
+        return rc == 0;
+    }
+    void Release() { m_path.clear(); }
+
+private:
+    int m_fd;
+    std::string m_path;
+};
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error)
+{
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        SetError(error, "cannot create a temporary file beside", target);
+        return false;
+    }
+    TempFile temp(fd, pattern);
+
+    // Keep the permissions of the file being replaced; a new file gets the usual 0644
+    // less the umask, as an ordinary create would.
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        ::fchmod(fd, st.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            SetError(error, "cannot write", temp.path());
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        SetError(error, "cannot flush", temp.path());
+        return false;
+    }
+    if (!temp.Close()) {
+        SetError(error, "cannot close", temp.path());
+        return false;
+    }
+    if (::rename(temp.path().c_str(), target.c_str()) != 0) {
+        SetError(error, "cannot replace", target);
+        return false;
+    }
+    temp.Release();
+    // Make the rename itself durable.
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        // A folder opens like a file and then reads as empty; say what it is instead.
+        errno = EISDIR;
+        SetError(error, "cannot read", path);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        SetError(error, "cannot open", path);
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        SetError(error, "cannot read", path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

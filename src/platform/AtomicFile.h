@@ -1,0 +1,20 @@
+#pragma once
+// Replacing a file so that a crash or a power cut never leaves a half-written one:
+// the bytes go to a temporary file in the target's folder, are flushed to disk, and
+// the temporary file is then renamed over the target. On any failure the target is
+// left exactly as it was and the temporary file is removed.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Writes `bytes` as the new content of `target`. Returns false and sets `error`
+// (when given) to a readable reason on failure.
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
+
+// Reads a whole file. Returns false when it cannot be opened or read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr);
+
+}  // namespace platform

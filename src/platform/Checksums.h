@@ -1,0 +1,19 @@
+#pragma once
+// The check values that the LED cards and their controller compute.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// CRC-16/XMODEM: polynomial 0x1021, initial value 0, not reflected, no final XOR.
+uint16_t Crc16Xmodem(const uint8_t* data, size_t length);
+
+// The same table steps on a 32-bit accumulator that is never masked:
+// v = (v << 8) ^ T[((v >> 8) & 0xFF) ^ byte]. Its low 16 bits equal Crc16Xmodem.
+uint32_t Crc16XmodemWide(const uint8_t* data, size_t length);
+
+// Dallas/Maxim CRC-8: reflected polynomial 0x8C, initial value 0.
+uint8_t Crc8Maxim(const uint8_t* data, size_t length);
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Conversion between wide text and 8-bit text in a code page.
+//
+// "ANSI" is the code page of the original users' systems; the binary files hold
+// their strings in it. It is one process-wide setting, GBK (936) unless changed.
+// Code pages are given by their Windows numbers; the conversion runs through iconv.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+constexpr int CP_ACP = 0;       // the process-wide ANSI code page
+constexpr int CP_GBK = 936;
+constexpr int CP_BIG5 = 950;
+constexpr int CP_UTF8 = 65001;
+
+// Sets the code page that CP_ACP stands for. Returns false (and keeps the old one)
+// when iconv does not know the code page.
+bool SetAnsiCodePage(int codePage);
+int AnsiCodePage();
+
+// Characters that cannot be converted become '?'; the conversion never fails.
+std::wstring MultiByteToWide(std::string_view text, int codePage);
+std::string WideToMultiByte(std::wstring_view text, int codePage);
+
+inline std::wstring AnsiToWideString(std::string_view text) { return MultiByteToWide(text, CP_ACP); }
+inline std::string WideToAnsiString(std::wstring_view text) { return WideToMultiByte(text, CP_ACP); }
+inline std::wstring Utf8ToWide(std::string_view text) { return MultiByteToWide(text, CP_UTF8); }
+inline std::string WideToUtf8(std::wstring_view text) { return WideToMultiByte(text, CP_UTF8); }
+
+}  // namespace platform

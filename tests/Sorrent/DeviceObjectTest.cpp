@@ -1,0 +1,203 @@
+// The device object against the simulated card: the loss after four failed
+// transfers, time-outs on the simulated clock, the keep-alive and two losses close
+// together.
+
+#include "SorrentTestHost.h"
+
+#include "Sorrent/CLPC23XXChipComm.h"
+#include "platform/LedCardFirmware.h"
+
+namespace {
+
+constexpr std::chrono::seconds kWaitLimit(10);  // a bound against a hang, never waited out
+
+}  // namespace
+
+class DeviceObjectTest : public SorrentTest {
+protected:
+    // Starts the plug-in with n cards and takes the device object of each.
+    void StartWithCards(size_t n)
+    {
+        for (size_t i = 0; i < n; ++i)
+            bus->AddCard().SetSerial({1, 2, 3, 4, 5, static_cast<uint8_t>(i)});
+        StartPlugin();
+        Refresh();
+        for (size_t i = 0; i < n; ++i) {
+            devices.push_back(manager->GetDevice(bus->Card(i).Id().data()));
+            ASSERT_NE(devices.back(), nullptr);
+        }
+        listener.changes.clear();
+    }
+
+    void TearDown() override
+    {
+        for (ILPC23XXChipCommInterface* device : devices)
+            device->Release();
+        SorrentTest::TearDown();
+    }
+
+    // A device object made directly, reading the settings as they stand now.
+    std::unique_ptr<CLPC23XXChipComm> MakeDevice(size_t card)
+    {
+        DeviceObjectSetup setup;
+        setup.path = bus->PathOf(card);
+        return std::make_unique<CLPC23XXChipComm>(bus, setup);
+    }
+
+    int LossSends()
+    {
+        int count = 0;
+        for (const TestServices::SendRecord& send : services->Sends())
+            count += send.target == CLSID_MULTI_DEVICE && send.msg == NOTIFY_DEVICE_LOST ? 1 : 0;
+        return count;
+    }
+
+    std::vector<ILPC23XXChipCommInterface*> devices;
+};
+
+TEST_F(DeviceObjectTest, TheFourthFailedTransferLosesTheCardAndReachesTheListener)
+{
+    StartWithCards(1);
+    ILPC23XXChipCommInterface* device = devices[0];
+    bus->Card(0).InjectTimeout(ledcard::kPipeStatus, 4);
+    unsigned char byte = 0;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        EXPECT_EQ(device->Read(ledcard::kPipeStatus, &byte, 1, 2000), -1);
+        EXPECT_FALSE(device->IsLost()) << "after error " << attempt;
+    }
+    EXPECT_EQ(LossSends(), 0);
+    EXPECT_EQ(device->Read(ledcard::kPipeStatus, &byte, 1, 2000), -1);
+    EXPECT_TRUE(device->IsLost());
+    EXPECT_EQ(LossSends(), 1) << "exactly one notification on the fourth error";
+
+    const size_t logged = bus->Card(0).Log().size();
+    EXPECT_EQ(device->Read(ledcard::kPipeStatus, &byte, 1, 2000), -1);
+    EXPECT_EQ(device->ReportError(), -1);
+    EXPECT_EQ(bus->Card(0).Log().size(), logged) << "a lost card's transfer touches nothing";
+    EXPECT_EQ(LossSends(), 1) << "no further notification";
+
+    ASSERT_TRUE(plugin->Sink()->WaitIdle(kWaitLimit));
+    ASSERT_EQ(gate.pauses.size(), 1u);
+    EXPECT_EQ(gate.pauses[0], std::chrono::milliseconds(200));
+    EXPECT_EQ(manager->CountPresentDevices(), 0);
+    Refresh();
+    ASSERT_EQ(listener.changes.size(), 1u);
+    EXPECT_EQ(listener.changes[0].event, DEVICE_EVENT_REMOVED);
+    EXPECT_EQ(listener.changes[0].id, bus->Card(0).Id());
+}
+
+TEST_F(DeviceObjectTest, TwoLossesCloseTogetherAreBothReported)
+{
+    StartWithCards(2);
+    gate.Close();  // the sink's worker waits in its 200 ms pause until the test opens it
+    unsigned char byte = 0;
+    for (size_t card = 0; card < 2; ++card) {
+        bus->Card(card).InjectTimeout(ledcard::kPipeStatus, 4);
+        for (int attempt = 0; attempt < 4; ++attempt)
+            devices[card]->Read(ledcard::kPipeStatus, &byte, 1, 2000);
+        ASSERT_TRUE(devices[card]->IsLost());
+    }
+    gate.Open();
+    ASSERT_TRUE(plugin->Sink()->WaitIdle(kWaitLimit));
+    EXPECT_EQ(manager->CountPresentDevices(), 0);
+    Refresh();
+    ASSERT_EQ(listener.changes.size(), 2u);
+    EXPECT_EQ(listener.changes[0].id, bus->Card(0).Id());
+    EXPECT_EQ(listener.changes[1].id, bus->Card(1).Id());
+}
+
+TEST_F(DeviceObjectTest, TimeOutsRunOnTheSimulatedClock)
+{
+    struct Row {
+        const char* name;
+        const wchar_t* enable;  // null: key missing
+        const wchar_t* value;
+        int callerMs;
+        int waitedMs;
+    };
+    const Row rows[] = {
+        {"caller's time-out", nullptr, nullptr, 2000, 2000},
+        {"override replaces the caller's", L"true", L"500", 2000, 500},
+        {"value read while disabled is not used", L"false", L"300", 750, 750},
+        {"enable must read exactly true", L"TRUE", L"300", 1200, 1200},
+    };
+    bus->AddCard();
+    StartPlugin();
+    for (const Row& row : rows) {
+        services->settings.clear();
+        if (row.enable)
+            services->settings[L"usb_conn_timeout/enable"] = row.enable;
+        if (row.value)
+            services->settings[L"usb_conn_timeout/val"] = row.value;
+        std::unique_ptr<CLPC23XXChipComm> device = MakeDevice(0);
+        const int64_t before = bus->Clock().NowMs();
+        unsigned char byte = 0;
+        EXPECT_EQ(device->Read(ledcard::kPipeStatus, &byte, 1, row.callerMs), -1) << row.name;
+        EXPECT_EQ(bus->Clock().NowMs() - before, row.waitedMs) << row.name;
+    }
+    EXPECT_TRUE(services->Traced("usb_conn_timeout enable=1 val=500"));
+
+    services->settings.clear();
+    std::unique_ptr<CLPC23XXChipComm> device = MakeDevice(0);
+    bus->Card(0).ClearLog();
+    unsigned char byte = 0;
+    device->Read(ledcard::kPipeStatus, &byte, 1, platform::kUsbWaitForever);
+    ASSERT_EQ(bus->Card(0).Log().size(), 1u);
+    EXPECT_EQ(bus->Card(0).Log()[0].timeoutMs, -1) << "a wait without limit reaches the bus as such";
+}
+
+TEST_F(DeviceObjectTest, KeepAliveAcceptsBothOrdersAndClearsTheCount)
+{
+    bus->AddCard();
+    bus->AddCard().SetAnswerReversed(true);
+    StartPlugin();
+    for (size_t card = 0; card < 2; ++card) {
+        std::unique_ptr<CLPC23XXChipComm> device = MakeDevice(card);
+        device->ReportError();
+        device->ReportError();
+        bus->Card(card).ClearLog();
+        EXPECT_EQ(device->KeepAlive(2000), 1) << "card " << card;
+        EXPECT_EQ(device->ErrorCount(), 0) << "card " << card;
+        const std::vector<sim::TransferRecord> log = bus->Card(card).Log();
+        ASSERT_EQ(log.size(), 3u);
+        const std::vector<uint8_t> header = {0x00, 0xAC, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x08, 0x00, 0, 0};
+        EXPECT_EQ(log[0].pipe, 1);
+        EXPECT_EQ(log[0].bytes, header);
+        EXPECT_EQ(log[2].bytes.size(), 10u);
+    }
+    std::unique_ptr<CLPC23XXChipComm> device = MakeDevice(0);
+    bus->Card(0).InjectCorruptRead(ledcard::kPipeDataIn, 6, 0x10);
+    EXPECT_EQ(device->KeepAlive(2000), 0) << "wrong pattern";
+    EXPECT_EQ(device->ErrorCount(), 1);
+}
+
+TEST_F(DeviceObjectTest, KeepAliveOnALostCardSendsTheLossAgain)
+{
+    bus->AddCard();
+    StartPlugin();
+    std::unique_ptr<CLPC23XXChipComm> device = MakeDevice(0);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(device->ReportError(), i);
+    EXPECT_EQ(LossSends(), 1);
+    bus->Card(0).ClearLog();
+    EXPECT_EQ(device->KeepAlive(2000), 0);
+    EXPECT_EQ(LossSends(), 2);
+    EXPECT_TRUE(bus->Card(0).Log().empty());
+    device->ClearErrors();
+    EXPECT_FALSE(device->IsLost());
+    EXPECT_EQ(device->KeepAlive(2000), 1);
+}
+
+TEST_F(DeviceObjectTest, AnEndpointThatCannotBeOpenedFailsTheCardAtOnce)
+{
+    bus->AddCard();
+    StartPlugin();
+    std::unique_ptr<CLPC23XXChipComm> device = MakeDevice(0);
+    bus->FailOpen(0, 1);
+    const unsigned char header[16] = {};
+    EXPECT_EQ(device->Write(ledcard::kPipeCommand, header, 16, 2000), -1);
+    EXPECT_TRUE(device->IsLost());
+    EXPECT_EQ(LossSends(), 0) << "no notification from the open failure itself";
+    EXPECT_EQ(device->KeepAlive(2000), 0);
+    EXPECT_EQ(LossSends(), 1) << "the next keep-alive sends it";
+}

@@ -1,0 +1,232 @@
+// The simulated card's own rules, driven through the transport interface: flash
+// that only clears bits, refused headers and packets, index 255 fan-out, SDRAM
+// write protection, and the answer to a read.
+
+#include "platform/Checksums.h"
+#include "platform/LedCardFirmware.h"
+#include "support/SimulatedCard/SimulatedUsbBus.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ledcard;
+
+std::vector<uint8_t> Header(uint8_t direction, uint8_t service, uint32_t address, uint16_t size)
+{
+    std::vector<uint8_t> h(16, 0);
+    h[0] = direction;
+    h[1] = service;
+    for (int i = 0; i < 4; ++i)
+        h[static_cast<size_t>(8 + i)] = static_cast<uint8_t>(address >> (8 * i));
+    h[12] = static_cast<uint8_t>(size);
+    h[13] = static_cast<uint8_t>(size >> 8);
+    return h;
+}
+
+class SimulatedCardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        card = &bus.AddCard();
+        connection = bus.Open(bus.PathOf(0));
+        ASSERT_NE(connection, nullptr);
+    }
+
+    // A write transaction: header, acknowledgement 2, data, 2-byte reply.
+    bool WriteExchange(uint8_t service, uint32_t address, const std::vector<uint8_t>& data)
+    {
+        const std::vector<uint8_t> h = Header(kDirectionWrite, service, address, static_cast<uint16_t>(data.size()));
+        uint8_t ack = 0;
+        uint8_t reply[2];
+        return connection->Write(kPipeCommand, h.data(), 16, 2000).transferred == 16 &&
+               connection->Read(kPipeStatus, &ack, 1, 2000).transferred == 1 && ack == kAckWrite &&
+               connection->Write(kPipeDataOut, data.data(), static_cast<int>(data.size()), 2000).transferred ==
+                   static_cast<int>(data.size()) &&
+               connection->Read(kPipeStatus, reply, 2, 2000).transferred == 2;
+    }
+
+    // A read transaction: header, status byte 1, size + 2 bytes; the data without the prefix.
+    std::optional<std::vector<uint8_t>> ReadExchange(uint8_t service, uint32_t address, uint16_t size)
+    {
+        const std::vector<uint8_t> h = Header(kDirectionRead, service, address, size);
+        uint8_t status = 0;
+        std::vector<uint8_t> answer(size + 2u);
+        if (connection->Write(kPipeCommand, h.data(), 16, 2000).transferred != 16 ||
+            connection->Read(kPipeStatus, &status, 1, 2000).transferred != 1 || status != kStatusReadReady ||
+            connection->Read(kPipeDataIn, answer.data(), size + 2, 2000).transferred != size + 2)
+            return std::nullopt;
+        return std::vector<uint8_t>(answer.begin() + 2, answer.end());
+    }
+
+    // A receiving-card packet for port 0 (target flag 1: bit 15 clear).
+    static std::vector<uint8_t> Packet(uint8_t service, int index, uint32_t address, const std::vector<uint8_t>& data,
+                                       uint16_t size, bool crc, uint16_t fill = 0)
+    {
+        std::vector<uint8_t> p = {kPacketSync, kPacketSync};
+        const uint16_t target = static_cast<uint16_t>(index);
+        const uint16_t source = kAddressSourceBit | kSourceIndex;
+        std::vector<uint8_t> h = {kPacketVersion, service, static_cast<uint8_t>(target >> 8), static_cast<uint8_t>(target),
+                                  static_cast<uint8_t>(address >> 24), static_cast<uint8_t>(address >> 16),
+                                  static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address),
+                                  static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size),
+                                  static_cast<uint8_t>(source >> 8), static_cast<uint8_t>(source),
+                                  static_cast<uint8_t>(fill >> 8), static_cast<uint8_t>(fill)};
+        unsigned sum = 0;
+        for (uint8_t b : h)
+            sum += b;
+        h.push_back(static_cast<uint8_t>(sum >> 8));
+        h.push_back(static_cast<uint8_t>(sum));
+        p.insert(p.end(), h.begin(), h.end());
+        p.insert(p.end(), data.begin(), data.end());
+        if (crc) {
+            const uint16_t value = platform::Crc16Xmodem(data.data(), data.size());
+            p.push_back(static_cast<uint8_t>(value >> 8));
+            p.push_back(static_cast<uint8_t>(value));
+        }
+        return p;
+    }
+
+    static std::vector<uint8_t> RegisterWrite(int index, uint32_t address, const std::vector<uint8_t>& data)
+    {
+        return Packet(kPacketServiceWrite, index, address, data, static_cast<uint16_t>(data.size()), true);
+    }
+
+    void IssueAddresses()
+    {
+        ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0],
+                                  Packet(kPacketServiceWrite, kReceiverIndexAll, kAddressIssueCommand, {0, 0, 0, 0}, 4, false)));
+        ASSERT_TRUE(card->Port(0).AddressesIssued());
+    }
+
+    sim::SimulatedUsbBus bus;
+    sim::SimulatedSendingCard* card = nullptr;
+    std::unique_ptr<platform::IUsbConnection> connection;
+};
+
+}  // namespace
+
+TEST_F(SimulatedCardTest, FlashOnlyClearsBitsUntilTheSectorIsErased)
+{
+    const uint32_t address = 0x81000;
+    ASSERT_TRUE(WriteExchange(kServiceSenderData, address, {0xF0, 0x0F}));
+    EXPECT_EQ(ReadExchange(kServiceSenderData, address, 2), (std::vector<uint8_t>{0xF0, 0x0F}));
+    ASSERT_TRUE(WriteExchange(kServiceSenderData, address, {0x0F, 0xFF}));
+    EXPECT_EQ(ReadExchange(kServiceSenderData, address, 2), (std::vector<uint8_t>{0x00, 0x0F})) << "written without erase";
+    EXPECT_EQ(card->Flash().ProgramConflicts(), 2);
+
+    const std::vector<uint8_t> erase = Header(kDirectionWrite, kServiceControlCode, 0x81, 0);
+    uint8_t status = 0;
+    ASSERT_EQ(connection->Write(kPipeCommand, erase.data(), 16, 2000).transferred, 16);
+    ASSERT_EQ(connection->Read(kPipeStatus, &status, 1, 2000).transferred, 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(card->Flash().EraseCount(0x81), 1);
+    const std::vector<uint8_t> sector = card->Flash().Read(0x81000, kFlashSectorSize);
+    EXPECT_TRUE(std::all_of(sector.begin(), sector.end(), [](uint8_t b) { return b == 0xFF; }));
+    EXPECT_EQ(card->Flash().ProgramCount(), 2);
+}
+
+TEST_F(SimulatedCardTest, AMalformedHeaderGetsNoAnswer)
+{
+    std::vector<uint8_t> h = Header(kDirectionRead, kServiceKeepAlive, 0, 8);
+    h[5] = 1;
+    ASSERT_EQ(connection->Write(kPipeCommand, h.data(), 16, 2000).transferred, 16);
+    uint8_t status = 0;
+    const int64_t before = bus.Clock().NowMs();
+    EXPECT_EQ(connection->Read(kPipeStatus, &status, 1, 2000).status, platform::UsbTransferStatus::TimedOut);
+    EXPECT_EQ(bus.Clock().NowMs() - before, 2000);
+    EXPECT_EQ(card->HeadersRefused(), 1);
+}
+
+TEST_F(SimulatedCardTest, PacketsFailingACheckAreIgnored)
+{
+    card->Port(0).AddCard();
+    IssueAddresses();
+    const std::vector<uint8_t> good = RegisterWrite(0, kRegisterBrightness, {0xFF, 0x10, 0x20, 0x30});
+    struct Row {
+        const char* name;
+        size_t offset;  // byte flipped, or SIZE_MAX for none
+        int sim::PortCounters::*counter;
+    };
+    const Row rows[] = {
+        {"sync byte", 1, &sim::PortCounters::refusedFormat},
+        {"header checksum", 17, &sim::PortCounters::refusedChecksum},
+        {"CRC of the data", 24 - 1, &sim::PortCounters::refusedCrc},
+        {"data byte under the CRC", 19, &sim::PortCounters::refusedCrc},
+    };
+    for (const Row& row : rows) {
+        std::vector<uint8_t> bad = good;
+        bad[row.offset] ^= 0x01;
+        const int before = card->Port(0).Counters().*row.counter;
+        ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0], bad)) << row.name;
+        EXPECT_EQ(card->Port(0).Counters().*row.counter, before + 1) << row.name;
+        EXPECT_EQ(card->Port(0).Card(0)->Register32(kRegisterBrightness), 0u) << row.name;
+    }
+    // The same packet on port 1 carries the wrong port bit and target flag.
+    ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[1], good));
+    EXPECT_EQ(card->Port(1).Counters().refusedAddress, 1);
+    ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0], good));
+    EXPECT_EQ(card->Port(0).Card(0)->Register32(kRegisterBrightness), 0xFF102030u) << "the good packet";
+}
+
+TEST_F(SimulatedCardTest, Index255ReachesEveryCardOfThePort)
+{
+    for (int i = 0; i < 3; ++i)
+        card->Port(0).AddCard();
+    card->Port(0).AddPowerCard();
+    card->Port(1).AddCard();
+    ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0], RegisterWrite(1, kRegisterBpv, {0x80, 0, 0, 7})));
+    EXPECT_EQ(card->Port(0).Card(1)->Register32(kRegisterBpv), 0u) << "before the address issue only 255 reaches a card";
+    IssueAddresses();
+
+    ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0], RegisterWrite(255, kRegisterBpv, {0x80, 0, 0, 9})));
+    for (int index : {0, 1, 2, kReceiverIndexPower})
+        EXPECT_EQ(card->Port(0).Card(index)->Register32(kRegisterBpv), 0x80000009u) << "card " << index;
+    EXPECT_EQ(card->Port(1).Card(0)->Register32(kRegisterBpv), 0u) << "the other port";
+
+    ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0], RegisterWrite(1, kRegisterBpv, {0x80, 0, 0, 3})));
+    EXPECT_EQ(card->Port(0).Card(1)->Register32(kRegisterBpv), 0x80000003u);
+    EXPECT_EQ(card->Port(0).Card(0)->Register32(kRegisterBpv), 0x80000009u);
+}
+
+TEST_F(SimulatedCardTest, SdramWritesNeedTheProtectionLifted)
+{
+    card->Port(0).AddCard();
+    IssueAddresses();
+    const std::vector<uint8_t> data = {1, 2, 3, 4};
+    ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0], RegisterWrite(0, 0x222000, data)));
+    sim::SimulatedReceiverCard& receiver = *card->Port(0).Card(0);
+    EXPECT_EQ(receiver.SdramWritesRefused(), 1);
+    ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0], RegisterWrite(0, kRegisterWriteProtect, {0xFF, 0, 0, 0x0A})));
+    ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0], RegisterWrite(0, 0x222000, data)));
+    EXPECT_EQ(receiver.Sdram().Read(0x222000, 4), data);
+    // Mirror sector 0x222 into flash (start sector in bits 20-29, count in bits 10-19, mode 0x0A).
+    const uint32_t mirror = kMirrorInfoMarker | (0x222u << 20) | (1u << 10) | kMirrorCopyMode;
+    ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0],
+                              RegisterWrite(0, kRegisterMirrorInfo,
+                                            {static_cast<uint8_t>(mirror >> 24), static_cast<uint8_t>(mirror >> 16),
+                                             static_cast<uint8_t>(mirror >> 8), static_cast<uint8_t>(mirror)})));
+    EXPECT_EQ(receiver.Flash().Read(0x222000, 4), data);
+}
+
+TEST_F(SimulatedCardTest, AReadIsAnsweredWithTheAddressesExchanged)
+{
+    card->Port(0).AddCard().SetCardCode(0x11223344, 0x55667788);
+    IssueAddresses();
+    ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0], Packet(kPacketServiceRead, 0, kRegisterPage, {}, 128, false, 0x1234)));
+    const std::vector<uint8_t> collect = Header(kDirectionRead, kServiceCollectAnswer, kPortSelector[0], 0);
+    ASSERT_EQ(connection->Write(kPipeCommand, collect.data(), 16, 2000).transferred, 16);
+    uint8_t status[3] = {};
+    ASSERT_EQ(connection->Read(kPipeStatus, status, 3, 2000).transferred, 3);
+    EXPECT_EQ(status[0], 1);
+    ASSERT_EQ(status[1], 146);
+    std::vector<uint8_t> answer(146);
+    ASSERT_EQ(connection->Read(kPipeDataIn, answer.data(), 146, 2000).transferred, 146);
+    EXPECT_EQ((answer[2] << 8) | answer[3], kAddressSourceBit | kSourceIndex) << "target = request's source";
+    EXPECT_EQ((answer[10] << 8) | answer[11], 0) << "source = request's target";
+    EXPECT_EQ((answer[12] << 8) | answer[13], 0x1234) << "serial number kept";
+    EXPECT_EQ(answer[16 + kInfoCardCode], 0x11);
+    EXPECT_EQ(answer[16 + kInfoCardVersion + 7], 0x88);
+    const uint16_t crc = platform::Crc16Xmodem(answer.data() + 16, 128);
+    EXPECT_EQ((answer[144] << 8) | answer[145], crc);
+}

@@ -1,0 +1,404 @@
+#include "platform/Archive.h"
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <stdexcept>
+#include <sys/resource.h>
+
+using platform::CArchive;
+using platform::CArchiveException;
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values)
+{
+    std::string s;
+    for (int v : values)
+        s.push_back(static_cast<char>(v));
+    return s;
+}
+
+// The sample record, field by field, laid out by hand.
+const std::string kGolden = Bytes({
+    0xFE, 0xFF, 0xFF, 0xFF,                          // int32 -2
+    0x78, 0x56, 0x34, 0x12,                          // uint32 0x12345678
+    0x01,                                            // bool true
+    0x00,                                            // bool false
+    0xFD, 0xFF,                                      // int16 -3
+    0xAB,                                            // uint8 0xAB
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // int64 -1
+    0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // uint64 0x100 (an 8-byte position)
+    0x00, 0x00, 0x80, 0x3F,                          // float 1.0
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F,  // double 1.5
+    0x02, 0x00, 'A', 'B',                            // "AB"
+    0x04, 0x00, 0xD6, 0xD0, 0xCE, 0xC4,              // "中文" in GBK
+    0x00, 0x00,                                      // ""
+    '.', 's', 'l', 'w',                              // raw tag, no count
+});
+
+struct Sample {
+    int32_t negative = 0;
+    uint32_t hex = 0;
+    bool yes = false;
+    bool no = true;
+    int16_t shortValue = 0;
+    uint8_t byte = 0;
+    int64_t wide = 0;
+    uint64_t position = 0;
+    float single = 0;
+    double dbl = 0;
+    std::wstring ascii;
+    std::wstring chinese;
+    std::wstring empty = L"not read";
+    bool tagMatches = false;
+};
+
+Sample Filled()
+{
+    Sample s;
+    s.negative = -2;
+    s.hex = 0x12345678;
+    s.yes = true;
+    s.no = false;
+    s.shortValue = -3;
+    s.byte = 0xAB;
+    s.wide = -1;
+    s.position = 0x100;
+    s.single = 1.0f;
+    s.dbl = 1.5;
+    s.ascii = L"AB";
+    s.chinese = L"中文";
+    s.empty.clear();
+    return s;
+}
+
+void Store(CArchive& ar, const Sample& s)
+{
+    ar << s.negative << s.hex << s.yes << s.no << s.shortValue << s.byte << s.wide << s.position << s.single
+       << s.dbl << s.ascii << s.chinese << s.empty;
+    ar.WriteBytes(".slw");
+}
+
+void Load(CArchive& ar, Sample& s)
+{
+    ar >> s.negative >> s.hex >> s.yes >> s.no >> s.shortValue >> s.byte >> s.wide >> s.position >> s.single >>
+        s.dbl >> s.ascii >> s.chinese >> s.empty;
+    s.tagMatches = ar.ReadAndCompare(".slw");
+}
+
+// A reader's load boundary: the archive's exception becomes a failure result.
+bool LoadBoundary(const std::string& bytes, Sample& s, std::string* reason)
+{
+    CArchive ar = CArchive::ForLoading(bytes);
+    try {
+        Load(ar, s);
+        return true;
+    } catch (const CArchiveException& e) {
+        *reason = e.what();
+        return false;
+    }
+}
+
+// A writer's save boundary: the record is stored and then the file replaced; an
+// exception of the record writer ends the save before anything reaches the disk.
+bool SaveBoundary(const std::filesystem::path& path, const std::function<void(CArchive&)>& writer, std::string* error)
+{
+    CArchive ar = CArchive::ForStoring();
+    try {
+        writer(ar);
+    } catch (const std::exception& e) {
+        *error = e.what();
+        return false;
+    }
+    return ar.SaveTo(path, error);
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(path, bytes)) << path;
+    return bytes;
+}
+
+class ArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(platform::SetAnsiCodePage(platform::CP_GBK)); }
+    TempFolder m_temp;
+};
+
+TEST_F(ArchiveTest, StoresTheHandLaidOutBytes)
+{
+    CArchive ar = CArchive::ForStoring();
+    EXPECT_TRUE(ar.IsStoring());
+    EXPECT_FALSE(ar.IsLoading());
+    Store(ar, Filled());
+    EXPECT_EQ(ar.Bytes(), kGolden);
+    EXPECT_EQ(ar.GetPosition(), kGolden.size());
+}
+
+TEST_F(ArchiveTest, LoadsTheHandLaidOutBytes)
+{
+    CArchive ar = CArchive::ForLoading(kGolden);
+    EXPECT_TRUE(ar.IsLoading());
+    Sample s;
+    Load(ar, s);
+    const Sample want = Filled();
+    EXPECT_EQ(s.negative, want.negative);
+    EXPECT_EQ(s.hex, want.hex);
+    EXPECT_EQ(s.yes, want.yes);
+    EXPECT_EQ(s.no, want.no);
+    EXPECT_EQ(s.shortValue, want.shortValue);
+    EXPECT_EQ(s.byte, want.byte);
+    EXPECT_EQ(s.wide, want.wide);
+    EXPECT_EQ(s.position, want.position);
+    EXPECT_EQ(s.single, want.single);
+    EXPECT_EQ(s.dbl, want.dbl);
+    EXPECT_EQ(s.ascii, want.ascii);
+    EXPECT_EQ(s.chinese, want.chinese);
+    EXPECT_EQ(s.empty, L"");
+    EXPECT_TRUE(s.tagMatches);
+    EXPECT_EQ(ar.Remaining(), 0u);
+}
+
+TEST_F(ArchiveTest, AnyNonZeroByteReadsAsTrue)
+{
+    CArchive ar = CArchive::ForLoading(Bytes({0x02, 0x00}));
+    bool a = false, b = true;
+    ar >> a >> b;
+    EXPECT_TRUE(a);
+    EXPECT_FALSE(b);
+}
+
+TEST_F(ArchiveTest, WideStringRoundTripThroughTheAnsiCodePage)
+{
+    const std::wstring text = L"LED 显示屏 Screen-01 (第2屏)";
+    CArchive out = CArchive::ForStoring();
+    out << text;
+    const std::string gbk = platform::WideToMultiByte(text, platform::CP_GBK);
+    ASSERT_EQ(out.Bytes().size(), 2 + gbk.size());
+    EXPECT_EQ(out.Bytes().substr(2), gbk);
+
+    CArchive in = CArchive::ForLoading(out.Bytes());
+    std::wstring back;
+    in >> back;
+    EXPECT_EQ(back, text);
+}
+
+TEST_F(ArchiveTest, MarkerComparisonIsByteForByte)
+{
+    CArchive ar = CArchive::ForLoading("70ABEE71-F4AB-4c5c-87F8-3C064AB39FE7");
+    EXPECT_FALSE(ar.ReadAndCompare("70ABEE71-F4AB-4C5C-87F8-3C064AB39FE7")) << "case differs";
+    ar.Seek(0);
+    EXPECT_TRUE(ar.ReadAndCompare("70ABEE71-F4AB-4c5c-87F8-3C064AB39FE7"));
+}
+
+TEST_F(ArchiveTest, TruncatedInputThrowsAndTheBoundaryReportsFailure)
+{
+    // Cut inside the last string's bytes, inside a count, inside a number.
+    const struct {
+        const char* name;
+        size_t keep;
+    } cuts[] = {{"inside the raw tag", kGolden.size() - 1},
+                {"inside the chinese string", 49},
+                {"inside a string count", 46},
+                {"inside the first integer", 3},
+                {"empty file", 0}};
+    for (const auto& cut : cuts) {
+        Sample s;
+        std::string reason;
+        EXPECT_FALSE(LoadBoundary(kGolden.substr(0, cut.keep), s, &reason)) << cut.name;
+        EXPECT_FALSE(reason.empty()) << cut.name;
+    }
+
+    // The fields read before the failure keep their new values.
+    Sample s;
+    std::string reason;
+    EXPECT_FALSE(LoadBoundary(kGolden.substr(0, 49), s, &reason));
+    EXPECT_EQ(s.negative, -2);
+    EXPECT_EQ(s.ascii, L"AB");
+    EXPECT_TRUE(s.chinese.empty());
+
+    CArchive ar = CArchive::ForLoading(Bytes({0x01, 0x02, 0x03}));
+    int32_t v = 0;
+    try {
+        ar >> v;
+        FAIL() << "a 4-byte read from 3 bytes must throw";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.GetCause(), CArchiveException::Cause::EndOfFile);
+    }
+}
+
+TEST_F(ArchiveTest, StringCountLongerThanTheDataThrows)
+{
+    CArchive ar = CArchive::ForLoading(Bytes({0x0A, 0x00, 'a', 'b', 'c'}));
+    EXPECT_THROW(ar.ReadString(), CArchiveException);
+}
+
+TEST_F(ArchiveTest, RemainingLetsAReaderRefuseAnImpossibleCount)
+{
+    // A count of 1,000,000 records of 8 bytes with only 8 bytes behind it.
+    CArchive ar = CArchive::ForLoading(Bytes({0x40, 0x42, 0x0F, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ar.Remaining(), 12u);
+    uint32_t count = 0;
+    ar >> count;
+    EXPECT_EQ(count, 1000000u);
+    EXPECT_EQ(ar.Remaining(), 8u);
+    EXPECT_GT(uint64_t{count} * 8, ar.Remaining());
+    ar.Skip(8);
+    EXPECT_EQ(ar.Remaining(), 0u);
+    EXPECT_THROW(ar.Skip(1), CArchiveException);
+    EXPECT_EQ(CArchive::ForStoring().Remaining(), 0u);
+}
+
+TEST_F(ArchiveTest, TrailerIsReachedBySeekingFromTheEnd)
+{
+    // Sections, then five 8-byte positions and a 64-byte identity text.
+    CArchive out = CArchive::ForStoring();
+    out.WriteBytes(".MDR");
+    out << int32_t{1} << int32_t{4} << int32_t{2};
+    const uint64_t p2 = out.GetPosition();
+    out << uint32_t{0xDEADBEEF};
+    const uint64_t p5 = out.GetPosition();
+    for (uint64_t p : {uint64_t{16}, p2, p2, p2, p5})
+        out << p;
+    out.WriteBytes(std::string(64, '\0'));
+    ASSERT_EQ(out.Size(), p5 + 104);
+
+    CArchive in = CArchive::ForLoading(out.Bytes());
+    in.SeekFromEnd(104);
+    uint64_t positions[5] = {};
+    for (uint64_t& p : positions)
+        in >> p;
+    EXPECT_EQ(positions[0], 16u);
+    EXPECT_EQ(positions[4], p5);
+    in.Seek(positions[3]);
+    uint32_t value = 0;
+    in >> value;
+    EXPECT_EQ(value, 0xDEADBEEFu);
+
+    EXPECT_THROW(in.SeekFromEnd(in.Size() + 1), CArchiveException);
+    EXPECT_THROW(in.Seek(in.Size() + 1), CArchiveException);
+    EXPECT_NO_THROW(in.Seek(in.Size()));
+    EXPECT_EQ(in.Remaining(), 0u);
+}
+
+TEST_F(ArchiveTest, WrongDirectionThrows)
+{
+    CArchive loading = CArchive::ForLoading("abcd");
+    EXPECT_THROW(loading << int32_t{1}, CArchiveException);
+    std::string error;
+    EXPECT_FALSE(loading.SaveTo(m_temp / "never", &error));
+    EXPECT_FALSE(std::filesystem::exists(m_temp / "never"));
+
+    CArchive storing = CArchive::ForStoring();
+    int32_t v = 0;
+    EXPECT_THROW(storing >> v, CArchiveException);
+}
+
+TEST_F(ArchiveTest, StringTooLongForItsCountIsRefusedWithoutWriting)
+{
+    CArchive ar = CArchive::ForStoring();
+    ar << int32_t{7};
+    EXPECT_THROW(ar.WriteString(std::wstring(65536, L'x')), CArchiveException);
+    EXPECT_EQ(ar.Size(), 4u);
+    EXPECT_NO_THROW(ar.WriteString(std::wstring(65535, L'x')));
+    EXPECT_EQ(ar.Size(), 4u + 2 + 65535);
+}
+
+TEST_F(ArchiveTest, SaveAndLoadFile)
+{
+    const auto path = m_temp / "sample.slw";
+    CArchive out = CArchive::ForStoring();
+    Store(out, Filled());
+    std::string error;
+    ASSERT_TRUE(out.SaveTo(path, &error)) << error;
+    EXPECT_EQ(ReadFile(path), kGolden);
+
+    auto in = CArchive::LoadFile(path, &error);
+    ASSERT_TRUE(in.has_value()) << error;
+    Sample s;
+    Load(*in, s);
+    EXPECT_EQ(s.chinese, L"中文");
+
+    for (const auto& unreadable : {m_temp / "missing.slw", m_temp.path()}) {
+        error.clear();
+        EXPECT_FALSE(CArchive::LoadFile(unreadable, &error).has_value()) << unreadable;
+        EXPECT_FALSE(error.empty()) << unreadable;
+    }
+}
+
+TEST_F(ArchiveTest, WriterThatThrowsBeforeCommitLeavesThePreviousFile)
+{
+    const auto path = m_temp / "solution.slw";
+    const std::string previous = "previous content\n";
+    ASSERT_TRUE(platform::WriteFileAtomically(path, previous));
+
+    std::string error;
+    const bool saved = SaveBoundary(
+        path,
+        [](CArchive& ar) {
+            ar << int32_t{1} << std::wstring(L"half");
+            throw std::runtime_error("record refused");
+        },
+        &error);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, "record refused");
+    EXPECT_EQ(ReadFile(path), previous);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_temp.path()), {}), 1) << "no partial file left";
+}
+
+// Raises SIGXFSZ to "ignore" and limits the size of written files for one scope, so
+// that a write fails half way as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        m_ok = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+TEST_F(ArchiveTest, SaveThatFailsHalfWayLeavesThePreviousFileByteIdentical)
+{
+    const auto path = m_temp / "box.BDT";
+    const std::string previous = Bytes({'.', 'B', 'D', 'T', 1, 0, 0, 0, 0xFF, 0x00});
+    ASSERT_TRUE(platform::WriteFileAtomically(path, previous));
+
+    CArchive ar = CArchive::ForStoring();
+    ar.WriteBytes(std::string(64 * 1024, 'x'));
+    std::string error;
+    bool saved = true;
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.ok());
+        saved = ar.SaveTo(path, &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ReadFile(path), previous);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_temp.path()), {}), 1) << "no partial file left";
+}
+
+}  // namespace

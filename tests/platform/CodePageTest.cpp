@@ -1,0 +1,75 @@
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class CodePageTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(SetAnsiCodePage(CP_GBK)); }
+    void TearDown() override { SetAnsiCodePage(CP_GBK); }
+};
+
+TEST_F(CodePageTest, ConvertsBothWays)
+{
+    const struct {
+        const char* name;
+        int codePage;
+        std::wstring wide;
+        std::string bytes;
+    } rows[] = {
+        {"GBK chinese", CP_GBK, L"中文", "\xD6\xD0\xCE\xC4"},
+        {"GBK mixed", CP_GBK, L"LED屏1", "LED\xC6\xC1" "1"},
+        {"Big5 chinese", CP_BIG5, L"中文", "\xA4\xA4\xA4\xE5"},
+        {"UTF-8", CP_UTF8, L"中", "\xE4\xB8\xAD"},
+        {"ASCII", CP_GBK, L"plain", "plain"},
+        {"empty", CP_GBK, L"", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(WideToMultiByte(row.wide, row.codePage), row.bytes) << row.name;
+        EXPECT_EQ(MultiByteToWide(row.bytes, row.codePage), row.wide) << row.name;
+    }
+}
+
+TEST_F(CodePageTest, WhatCannotBeConvertedBecomesAQuestionMark)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::wstring wide;
+    } toWide[] = {
+        {"byte 0xFF is no GBK character", "A\xFF" "B", L"A?B"},
+        {"lead byte without its trail at the end", "A\x81", L"A?"},
+        {"lead byte followed by a control byte", "\x81\x0A", L"?\n"},
+    };
+    for (const auto& row : toWide)
+        EXPECT_EQ(MultiByteToWide(row.bytes, CP_GBK), row.wide) << row.name;
+
+    EXPECT_EQ(WideToMultiByte(L"A\u0E01B", CP_GBK), "A?B") << "Thai letter has no GBK code";
+    EXPECT_EQ(WideToMultiByte(L"\U0001F600", CP_GBK), "?") << "emoji has no GBK code";
+}
+
+TEST_F(CodePageTest, AnsiCodePageCanBeChangedAndRestored)
+{
+    EXPECT_EQ(AnsiCodePage(), CP_GBK);
+    EXPECT_EQ(WideToAnsiString(L"中"), "\xD6\xD0");
+
+    ASSERT_TRUE(SetAnsiCodePage(CP_BIG5));
+    EXPECT_EQ(AnsiCodePage(), CP_BIG5);
+    EXPECT_EQ(WideToAnsiString(L"中"), "\xA4\xA4");
+    EXPECT_EQ(AnsiToWideString("\xA4\xE5"), L"文");
+
+    ASSERT_TRUE(SetAnsiCodePage(CP_GBK));
+    EXPECT_EQ(WideToAnsiString(L"中"), "\xD6\xD0");
+}
+
+TEST_F(CodePageTest, UnknownCodePageIsRejectedAndTheOldOneKept)
+{
+    EXPECT_FALSE(SetAnsiCodePage(12345));
+    EXPECT_FALSE(SetAnsiCodePage(CP_ACP));
+    EXPECT_EQ(AnsiCodePage(), CP_GBK);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "support/SimulatedCard/SimulatedConnection.h"
+
+namespace sim {
+
+bool SimulatedConnection::Alive() const
+{
+    std::lock_guard<std::mutex> lock(m_slot->mutex);
+    return m_slot->plugged && m_slot->generation == m_generation;
+}
+
+platform::UsbTransferResult SimulatedConnection::Write(int pipe, const uint8_t* data, int count, int timeoutMs)
+{
+    if (!Alive())
+        return {platform::UsbTransferStatus::NoDevice, 0};
+    return m_slot->card->Write(pipe, data, count, timeoutMs);
+}
+
+platform::UsbTransferResult SimulatedConnection::Read(int pipe, uint8_t* data, int count, int timeoutMs)
+{
+    if (!Alive())
+        return {platform::UsbTransferStatus::NoDevice, 0};
+    return m_slot->card->Read(pipe, data, count, timeoutMs);
+}
+
+}  // namespace sim

@@ -1,0 +1,53 @@
+#include "support/SimulatedCard/SimulatedFlash.h"
+
+#include "platform/LedCardFirmware.h"
+
+namespace sim {
+
+uint32_t SimulatedFlash::Size() const
+{
+    return m_sectorCount * ledcard::kFlashSectorSize;
+}
+
+bool SimulatedFlash::EraseSector(uint32_t sector)
+{
+    if (sector >= m_sectorCount)
+        return false;
+    const std::vector<uint8_t> erased(ledcard::kFlashSectorSize, 0xFF);
+    m_cells.Write(sector * ledcard::kFlashSectorSize, erased.data(), erased.size());
+    ++m_eraseCount;
+    ++m_erasesPerSector[sector];
+    return true;
+}
+
+bool SimulatedFlash::Program(uint32_t address, const uint8_t* data, size_t length)
+{
+    if (address > Size() || length > Size() - address)
+        return false;
+    for (size_t i = 0; i < length; ++i) {
+        const uint32_t at = address + static_cast<uint32_t>(i);
+        const uint8_t old = m_cells.At(at);
+        if ((data[i] & ~old) != 0)
+            ++m_programConflicts;
+        const uint8_t programmed = static_cast<uint8_t>(old & data[i]);
+        m_cells.Write(at, &programmed, 1);
+    }
+    ++m_programCount;
+    return true;
+}
+
+int SimulatedFlash::EraseCount(uint32_t sector) const
+{
+    const auto found = m_erasesPerSector.find(sector);
+    return found == m_erasesPerSector.end() ? 0 : found->second;
+}
+
+void SimulatedFlash::ResetCounters()
+{
+    m_eraseCount = 0;
+    m_programCount = 0;
+    m_programConflicts = 0;
+    m_erasesPerSector.clear();
+}
+
+}  // namespace sim

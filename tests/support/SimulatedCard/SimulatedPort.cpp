@@ -1,0 +1,170 @@
+#include "support/SimulatedCard/SimulatedPort.h"
+
+#include "platform/Checksums.h"
+#include "platform/LedCardFirmware.h"
+
+namespace sim {
+
+using namespace ledcard;
+
+namespace {
+
+uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+uint32_t Be32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]; }
+void PutBe16(uint8_t* p, uint16_t v)
+{
+    p[0] = static_cast<uint8_t>(v >> 8);
+    p[1] = static_cast<uint8_t>(v);
+}
+uint16_t HeaderSum(const uint8_t* header)
+{
+    unsigned sum = 0;
+    for (int i = 0; i < 14; ++i)
+        sum += header[i];
+    return static_cast<uint16_t>(sum);
+}
+
+}  // namespace
+
+SimulatedReceiverCard& SimulatedPort::AddCard()
+{
+    const int index = m_nextIndex++;
+    m_connectionOrder.push_back(index);
+    return *(m_cards[index] = std::make_unique<SimulatedReceiverCard>(index));
+}
+
+SimulatedReceiverCard& SimulatedPort::AddPowerCard()
+{
+    m_connectionOrder.push_back(kReceiverIndexPower);
+    return *(m_cards[kReceiverIndexPower] = std::make_unique<SimulatedReceiverCard>(kReceiverIndexPower));
+}
+
+SimulatedReceiverCard& SimulatedPort::AddEnvironmentCard()
+{
+    m_connectionOrder.push_back(kReceiverIndexEnvironment);
+    return *(m_cards[kReceiverIndexEnvironment] = std::make_unique<SimulatedReceiverCard>(kReceiverIndexEnvironment));
+}
+
+SimulatedReceiverCard* SimulatedPort::Card(int index)
+{
+    const auto found = m_cards.find(index);
+    return found == m_cards.end() ? nullptr : found->second.get();
+}
+
+void SimulatedPort::BreakChainAfter(int index)
+{
+    bool after = false;
+    for (int i : m_connectionOrder) {
+        if (after)
+            m_cards[i]->SetPresent(false);
+        if (i == index)
+            after = true;
+    }
+}
+
+bool SimulatedPort::AddressesMatch(uint16_t target, uint16_t source, bool bit15Expected, int deviceNumber) const
+{
+    const bool portBit = m_port != 0;
+    if (((target & kAddressPortBit) != 0) != portBit || ((source & kAddressPortBit) != 0) != portBit)
+        return false;
+    if ((target & kAddressSourceBit) != 0 || (source & kAddressSourceBit) == 0 || (source & 0xFF) != kSourceIndex)
+        return false;
+    if (((target & kAddressUnconfiguredBit) != 0) != bit15Expected)
+        return false;
+    if (deviceNumber >= 0 && ((target >> 8) & 0x0F) != deviceNumber)
+        return false;
+    return true;
+}
+
+std::vector<SimulatedReceiverCard*> SimulatedPort::Targets(int index)
+{
+    std::vector<SimulatedReceiverCard*> targets;
+    for (int i : m_connectionOrder) {
+        SimulatedReceiverCard* card = m_cards[i].get();
+        if (!card->IsPresent())
+            continue;
+        if (index == kReceiverIndexAll || (m_addressesIssued && index == i))
+            targets.push_back(card);
+    }
+    return targets;
+}
+
+std::optional<std::vector<uint8_t>> SimulatedPort::HandlePacket(const uint8_t* packet, size_t length, bool bit15Expected,
+                                                                int deviceNumber)
+{
+    constexpr size_t kPrefix = 2 + kPacketHeaderSize;
+    if (length < kPrefix || packet[0] != kPacketSync || packet[1] != kPacketSync || packet[2] != kPacketVersion) {
+        ++m_counters.refusedFormat;
+        return std::nullopt;
+    }
+    const uint8_t* header = packet + 2;
+    if (HeaderSum(header) != Be16(header + 14)) {
+        ++m_counters.refusedChecksum;
+        return std::nullopt;
+    }
+    const uint8_t service = header[1];
+    const uint16_t target = Be16(header + 2);
+    const uint32_t address = Be32(header + 4);
+    const uint16_t size = Be16(header + 8);
+    const uint16_t source = Be16(header + 10);
+    const bool linkCommand = (address & kLinkCommandMask) == kLinkCommandPrefix;
+    const uint8_t* data = packet + kPrefix;
+
+    if (service == kPacketServiceWrite) {
+        // Link commands travel without a CRC; every other write carries one.
+        if (length != kPrefix + size + (linkCommand ? 0u : 2u)) {
+            ++m_counters.refusedFormat;
+            return std::nullopt;
+        }
+        if (!linkCommand && platform::Crc16Xmodem(data, size) != Be16(data + size)) {
+            ++m_counters.refusedCrc;
+            return std::nullopt;
+        }
+    } else if (service == kPacketServiceRead) {
+        // The answer's length must fit the sending card's one-byte length field.
+        if (length != kPrefix || kPacketHeaderSize + size + 2u > 255u) {
+            ++m_counters.refusedFormat;
+            return std::nullopt;
+        }
+    } else {
+        ++m_counters.refusedFormat;
+        return std::nullopt;
+    }
+    if (!AddressesMatch(target, source, bit15Expected, deviceNumber)) {
+        ++m_counters.refusedAddress;
+        return std::nullopt;
+    }
+    const int index = target & 0xFF;
+    if (service == kPacketServiceWrite && linkCommand) {
+        m_linkCommands.push_back(address);
+        if (address == kAddressIssueCommand && index == kReceiverIndexAll && !Targets(index).empty())
+            m_addressesIssued = true;
+        ++m_counters.accepted;
+        return std::nullopt;
+    }
+    const std::vector<SimulatedReceiverCard*> targets = Targets(index);
+    if (targets.empty()) {
+        ++m_counters.unanswered;
+        return std::nullopt;
+    }
+    ++m_counters.accepted;
+    if (service == kPacketServiceWrite) {
+        for (SimulatedReceiverCard* card : targets)
+            card->ApplyWrite(address, data, size);
+        return std::nullopt;
+    }
+    // A read of index 255 is answered by the first card of the chain. The answer is
+    // the request's header with target and source exchanged, the serial number kept
+    // in the fill field, then the data and its CRC-16.
+    const std::vector<uint8_t> bytes = targets.front()->ReadData(address, size);
+    std::vector<uint8_t> answer(kPacketHeaderSize + size + 2u);
+    std::copy(header, header + kPacketHeaderSize, answer.begin());
+    PutBe16(answer.data() + 2, source);
+    PutBe16(answer.data() + 10, target);
+    PutBe16(answer.data() + 14, HeaderSum(answer.data()));
+    std::copy(bytes.begin(), bytes.end(), answer.begin() + kPacketHeaderSize);
+    PutBe16(answer.data() + kPacketHeaderSize + size, platform::Crc16Xmodem(bytes.data(), bytes.size()));
+    return answer;
+}
+
+}  // namespace sim

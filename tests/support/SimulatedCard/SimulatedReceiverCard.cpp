@@ -1,0 +1,117 @@
+#include "support/SimulatedCard/SimulatedReceiverCard.h"
+
+#include "platform/LedCardFirmware.h"
+
+namespace sim {
+
+using namespace ledcard;
+
+SimulatedReceiverCard::SimulatedReceiverCard(int index)
+    : m_index(index), m_registers(kRegisterPageSize, 0), m_sdram(0), m_flash(kReceiverFlashSize / kFlashSectorSize)
+{
+    m_registers[kInfoCrcStatus] = kCrcStatusFinished;
+}
+
+void SimulatedReceiverCard::ApplyWrite(uint32_t address, const uint8_t* data, size_t length)
+{
+    ++m_writesReceived;
+    if (address >= kRegisterPage && address - kRegisterPage < static_cast<uint32_t>(kRegisterPageSize)) {
+        WriteRegisters(address - kRegisterPage, data, length);
+        return;
+    }
+    if (address < kReceiverSdramSize && length <= kReceiverSdramSize - address) {
+        if (m_writeProtected) {
+            ++m_sdramWritesRefused;  // the card drops SDRAM writes while protected
+            return;
+        }
+        m_sdram.Write(address, data, length);
+        ++m_sdramWrites;
+    }
+}
+
+void SimulatedReceiverCard::WriteRegisters(uint32_t offset, const uint8_t* data, size_t length)
+{
+    for (size_t i = 0; i < length && offset + i < m_registers.size(); ++i)
+        m_registers[offset + i] = data[i];
+    const uint32_t protect = kRegisterWriteProtect - kRegisterPage;
+    if (offset <= protect && offset + length >= protect + 4)
+        m_writeProtected = m_registers[protect + 3] != kWriteProtectLift;
+    const uint32_t mirror = kRegisterMirrorInfo - kRegisterPage;
+    if (offset <= mirror && offset + length >= mirror + 4)
+        MirrorToFlash(Register32(kRegisterMirrorInfo));
+}
+
+void SimulatedReceiverCard::MirrorToFlash(uint32_t value)
+{
+    if ((value & 0xC0000000u) != kMirrorInfoMarker || (value & 0x3FFu) != kMirrorCopyMode)
+        return;
+    const uint32_t start = (value >> 20) & 0x3FFu;
+    const uint32_t count = (value >> 10) & 0x3FFu;
+    for (uint32_t sector = start; sector < start + count && sector < m_flash.SectorCount(); ++sector) {
+        const std::vector<uint8_t> bytes = m_sdram.Read(sector * kFlashSectorSize, kFlashSectorSize);
+        m_flash.EraseSector(sector);
+        m_flash.Program(sector * kFlashSectorSize, bytes.data(), bytes.size());
+    }
+    ++m_mirrorCopies;
+}
+
+std::vector<uint8_t> SimulatedReceiverCard::ReadData(uint32_t address, size_t length)
+{
+    ++m_readsAnswered;
+    if (address >= kRegisterPage && address - kRegisterPage < static_cast<uint32_t>(kRegisterPageSize)) {
+        if (address == kRegisterPage && (m_registers[kInfoCrcStatus] & kCrcStatusFinished) != kCrcStatusFinished) {
+            if (--m_crcReadsLeft <= 0)
+                m_registers[kInfoCrcStatus] |= kCrcStatusFinished;
+        }
+        return Registers(address, length);
+    }
+    return m_sdram.Read(address, length);
+}
+
+std::vector<uint8_t> SimulatedReceiverCard::Registers(uint32_t address, size_t length) const
+{
+    std::vector<uint8_t> bytes(length, 0);
+    const uint32_t offset = address - kRegisterPage;
+    for (size_t i = 0; i < length && offset + i < m_registers.size(); ++i)
+        bytes[i] = m_registers[offset + i];
+    return bytes;
+}
+
+uint32_t SimulatedReceiverCard::Register32(uint32_t address) const
+{
+    const std::vector<uint8_t> b = Registers(address, 4);
+    return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
+}
+
+void SimulatedReceiverCard::SetInfoByte(int offset, uint8_t value)
+{
+    if (offset >= 0 && offset < kRegisterPageSize)
+        m_registers[static_cast<size_t>(offset)] = value;
+}
+
+void SimulatedReceiverCard::SetCardCode(uint32_t code, uint32_t versionLow)
+{
+    for (int i = 0; i < 4; ++i) {
+        m_registers[kInfoCardCode + i] = static_cast<uint8_t>(code >> (24 - 8 * i));
+        m_registers[kInfoCardVersion + 4 + i] = static_cast<uint8_t>(versionLow >> (24 - 8 * i));
+    }
+}
+
+void SimulatedReceiverCard::SetCardLost(bool lost)
+{
+    if (lost)
+        m_registers[kInfoStatus] |= kStatusCardLost;
+    else
+        m_registers[kInfoStatus] &= static_cast<uint8_t>(~kStatusCardLost);
+}
+
+void SimulatedReceiverCard::SetCrcFinishAfterReads(int reads)
+{
+    m_crcReadsLeft = reads;
+    if (reads > 0)
+        m_registers[kInfoCrcStatus] &= static_cast<uint8_t>(~kCrcStatusFinished);
+    else
+        m_registers[kInfoCrcStatus] |= kCrcStatusFinished;
+}
+
+}  // namespace sim

@@ -1,0 +1,67 @@
+#pragma once
+// One simulated receiving card (or the power card 240, or the environment card
+// 241): its register page with the information block, its SDRAM behind the write
+// protection, and its flash, which it fills from SDRAM when the mirror-information
+// register tells it to.
+
+#include "support/SimulatedCard/SimulatedFlash.h"
+#include "support/SimulatedCard/SparseMemory.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace sim {
+
+class SimulatedReceiverCard {
+public:
+    explicit SimulatedReceiverCard(int index);
+
+    int Index() const { return m_index; }
+    bool IsPresent() const { return m_present; }
+    // An absent card neither takes packets nor answers (unplugged, or the chain broken before it).
+    void SetPresent(bool present) { m_present = present; }
+
+    // What the card does with a write packet's data and what it answers to a read.
+    void ApplyWrite(uint32_t address, const uint8_t* data, size_t length);
+    std::vector<uint8_t> ReadData(uint32_t address, size_t length);
+
+    // Inspection.
+    std::vector<uint8_t> Registers(uint32_t address, size_t length) const;
+    uint32_t Register32(uint32_t address) const;  // big-endian word at a register address
+    const SparseMemory& Sdram() const { return m_sdram; }
+    const SimulatedFlash& Flash() const { return m_flash; }
+    bool IsSdramWriteProtected() const { return m_writeProtected; }
+    int SdramWrites() const { return m_sdramWrites; }
+    int SdramWritesRefused() const { return m_sdramWritesRefused; }
+    int MirrorCopies() const { return m_mirrorCopies; }
+    int WritesReceived() const { return m_writesReceived; }
+    int ReadsAnswered() const { return m_readsAnswered; }
+
+    // Set-up of the card's own state (the information block).
+    void SetInfoByte(int offset, uint8_t value);
+    void SetCardCode(uint32_t code, uint32_t versionLow);
+    void SetCardLost(bool lost);
+    // The CRC status reads "finished" only from the n-th information read on.
+    void SetCrcFinishAfterReads(int reads);
+    void WriteSdramDirect(uint32_t address, const std::vector<uint8_t>& bytes) { m_sdram.Write(address, bytes.data(), bytes.size()); }
+
+private:
+    void WriteRegisters(uint32_t offset, const uint8_t* data, size_t length);
+    void MirrorToFlash(uint32_t value);
+
+    int m_index;
+    bool m_present = true;
+    std::vector<uint8_t> m_registers;
+    SparseMemory m_sdram;
+    SimulatedFlash m_flash;
+    bool m_writeProtected = true;
+    int m_crcReadsLeft = 0;
+    int m_sdramWrites = 0;
+    int m_sdramWritesRefused = 0;
+    int m_mirrorCopies = 0;
+    int m_writesReceived = 0;
+    int m_readsAnswered = 0;
+};
+
+}  // namespace sim
