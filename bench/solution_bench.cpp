@@ -1,0 +1,117 @@
+// Open and save of a large solution (16 screens x 20 programmes x 8 windows x 20
+// items, every item kind in turn), beside a plain read of the same file.
+
+#include "Dunmoray/ItemPropertyFactory.h"
+#include "Dunmoray/SolutionFile.h"
+#include "platform/AtomicFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+SolutionContent MakeLargeSolution()
+{
+    SolutionContent content;
+    int kind = 0;
+    for (int s = 0; s < 16; ++s) {
+        SolutionScreenNode& screen = content.screens.emplace_back();
+        screen.screen = std::make_unique<CScreenPropertyImpl>();
+        screen.screen->SetName((L"Screen " + std::to_wstring(s)).c_str());
+        for (int p = 0; p < 20; ++p) {
+            SolutionProgramNode& program = screen.programs.emplace_back();
+            program.program = std::make_unique<CProgramPropertyImpl>();
+            program.program->SetName((L"Programme " + std::to_wstring(p)).c_str());
+            for (int w = 0; w < 8; ++w) {
+                SolutionWindowNode& window = program.windows.emplace_back();
+                window.window = std::make_unique<CProgramWndPropertyImpl>();
+                window.window->SetName((L"Window " + std::to_wstring(w)).c_str());
+                for (int i = 0; i < 20; ++i) {
+                    std::unique_ptr<IProperty> item = CItemPropertyFactory::Create(PROPERTY_TEXT + kind);
+                    kind = (kind + 1) % 9;
+                    item->SetName((L"Item " + std::to_wstring(i)).c_str());
+                    window.items.push_back(std::move(item));
+                }
+            }
+        }
+    }
+    return content;
+}
+
+class BenchFolder {
+public:
+    BenchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "solution-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_folder = pattern;
+    }
+    ~BenchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    std::filesystem::path File() const { return m_folder / "Large.slw"; }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+struct Fixture {
+    BenchFolder folder;
+    SolutionContent content = MakeLargeSolution();
+    Fixture() { CSolutionFile::Save(folder.File().wstring(), content, {1, 6, 8}); }
+};
+
+Fixture& Shared()
+{
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_SolutionOpen(benchmark::State& state)
+{
+    Fixture& fixture = Shared();
+    for (auto _ : state) {
+        SolutionContent content;
+        SolutionFileVersion version;
+        if (!CSolutionFile::Load(fixture.folder.File().wstring(), content, version))
+            state.SkipWithError("the solution did not open");
+        benchmark::DoNotOptimize(content);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(std::filesystem::file_size(fixture.folder.File())));
+}
+BENCHMARK(BM_SolutionOpen)->Unit(benchmark::kMillisecond);
+
+void BM_SolutionSave(benchmark::State& state)
+{
+    Fixture& fixture = Shared();
+    const std::wstring path = (fixture.folder.File().parent_path() / "Saved.slw").wstring();
+    for (auto _ : state) {
+        if (!CSolutionFile::Save(path, fixture.content, {1, 6, 8}))
+            state.SkipWithError("the solution did not save");
+    }
+}
+BENCHMARK(BM_SolutionSave)->Unit(benchmark::kMillisecond);
+
+// The baseline: reading the same file's bytes and nothing else.
+void BM_PlainRead(benchmark::State& state)
+{
+    Fixture& fixture = Shared();
+    for (auto _ : state) {
+        std::string bytes;
+        platform::ReadWholeFile(fixture.folder.File(), bytes);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(std::filesystem::file_size(fixture.folder.File())));
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

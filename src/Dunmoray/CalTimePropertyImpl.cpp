@@ -1,0 +1,62 @@
+#include "Dunmoray/CalTimePropertyImpl.h"
+
+#include "Dunmoray/ItemFont.h"
+#include "Dunmoray/RecordCodec.h"
+
+#include <QDate>
+
+#include <exception>
+
+using platform::CArchive;
+
+CCalTimePropertyImpl::CCalTimePropertyImpl() : m_font(MakeDefaultItemFont())
+{
+    const QDate today = QDate::currentDate();
+    m_arrival = DefaultArrival(today.year(), today.month(), today.day());
+}
+
+SYSTEMTIME CCalTimePropertyImpl::DefaultArrival(int year, int month, int day)
+{
+    SYSTEMTIME arrival;
+    arrival.wYear = static_cast<uint16_t>(year + 2);
+    arrival.wMonth = static_cast<uint16_t>(month);
+    // Two years after a leap day there is no 29 February.
+    const bool leapDay = month == 2 && day == 29;
+    arrival.wDay = static_cast<uint16_t>(leapDay && !QDate::isLeapYear(year + 2) ? 28 : day);
+    return arrival;
+}
+
+bool CCalTimePropertyImpl::Serialize(CArchive& archive)
+{
+    try {
+        if (archive.IsStoring())
+            Store(archive);
+        else
+            Load(archive);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void CCalTimePropertyImpl::Store(CArchive& ar) const
+{
+    CRecordCodec::WriteLongText(ar, m_name);
+    ar << m_bkColor << m_bkImageEnabled << m_transparent;
+    CRecordCodec::WriteLongText(ar, m_bkImage);
+    CRecordCodec::WriteTime(ar, m_arrival);
+    CRecordCodec::WriteLongText(ar, m_showText);
+    ar << m_singleLine << m_showDay << m_showHour << m_showMinute << m_showSecond << m_extraUnit << m_textColor;
+    CRecordCodec::WriteFont(ar, m_font);
+}
+
+void CCalTimePropertyImpl::Load(CArchive& ar)
+{
+    CRecordCodec::ReadLongText(ar, m_name);
+    ar >> m_bkColor >> m_bkImageEnabled >> m_transparent;
+    CRecordCodec::ReadLongText(ar, m_bkImage);
+    CRecordCodec::ReadTime(ar, m_arrival);
+    CRecordCodec::ReadLongText(ar, m_showText);
+    ar >> m_singleLine >> m_showDay >> m_showHour >> m_showMinute >> m_showSecond >> m_extraUnit >> m_textColor;
+    CRecordCodec::ReadFont(ar, m_font);
+}

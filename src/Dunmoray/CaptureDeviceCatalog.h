@@ -1,0 +1,23 @@
+#pragma once
+// The friendly names of the video capture devices present on the machine, in the
+// order the system lists them. The video-input item asks for them whenever it is
+// built or copied, so that the property panel can offer them.
+//
+// On Linux the names are those of the Video4Linux devices (/sys/class/video4linux,
+// primary node of each device, by device number). Tests put their own list in place.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CCaptureDeviceCatalog {
+public:
+    using Enumerator = std::function<std::vector<std::wstring>()>;
+
+    static std::vector<std::wstring> VideoDevices();
+    // Replaces the system enumeration; an empty function restores it.
+    static void SetEnumerator(Enumerator enumerator);
+
+    // The system enumeration below `sysfsFolder` (normally /sys/class/video4linux).
+    static std::vector<std::wstring> EnumerateVideo4Linux(const std::string& sysfsFolder);
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Makes the item object of a type code (4 to 12) with its defaults, as the solution
+// file's reader does before it reads the item's record. An Office document item is
+// made as a presentation (document kind 2); its record sets its document type.
+
+#include "Dunmoray/IProperty.h"
+
+#include <memory>
+
+class CItemPropertyFactory {
+public:
+    // Null for a code that is not an item kind.
+    static std::unique_ptr<IProperty> Create(int typeCode);
+};

@@ -1,0 +1,84 @@
+#include "Dunmoray/LineTXTPropertyImpl.h"
+
+#include "Dunmoray/ItemFont.h"
+#include "Dunmoray/PropertyDefaults.h"
+#include "Dunmoray/RecordCodec.h"
+
+#include <cstdlib>
+
+using platform::CArchive;
+
+CLineTXTPropertyImpl::CLineTXTPropertyImpl() : m_font(MakeDefaultItemFont())
+{
+    const CPropertyDefaults defaults(L"linetxt");
+    if (auto v = defaults.Number(L"lineshowmode"); v && *v >= 0 && *v <= 2)
+        SetAlign(*v);
+    if (auto v = defaults.Number(L"speed"))
+        SetSpeed(*v);
+    if (auto v = defaults.Number(L"textcolor"))
+        SetTextColor(*v);
+    if (auto v = defaults.Number(L"bkcolor"))
+        SetBkColor(*v);
+}
+
+int CLineTXTPropertyImpl::Release()
+{
+    if (GetId() != PROPERTY_TEMPORARY_ID)
+        return 0;
+    std::free(GetOwner());
+    SetOwner(nullptr);
+    delete this;
+    return 0;
+}
+
+bool CLineTXTPropertyImpl::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring()) {
+        Store(archive);
+        return true;
+    }
+    return Load(archive);
+}
+
+void CLineTXTPropertyImpl::Store(CArchive& ar) const
+{
+    CRecordCodec::WriteShortText(ar, m_name);
+    CRecordCodec::WriteShortText(ar, m_filePath);
+    ar << m_align << m_speed << m_endMode << m_endInfo;
+    CRecordCodec::WriteCountedFont(ar, m_font);
+    ar << m_textColor << m_bkColor << m_bkTransparent;
+    ar << m_playStyle << m_effects.inEffect << m_effects.inTime << m_effects.stayTime << m_effects.outEffect
+       << m_effects.outTime << m_effects.outEnabled;
+}
+
+bool CLineTXTPropertyImpl::Load(CArchive& ar)
+{
+    CRecordCodec::ReadShortText(ar, m_name);
+    CRecordCodec::ReadShortText(ar, m_filePath);
+    ar >> m_align >> m_speed;
+
+    // Without a listener every field is read.
+    const std::optional<SolutionFileVersion> version = CPropertyListener::GetFileVersion();
+    const bool hasEndRule = !version || version->major > 1 || version->minor > 0;
+    const bool hasEffects = !version || version->major > 1 || version->minor > 1;
+
+    if (hasEndRule) {
+        ar >> m_endMode >> m_endInfo;
+    } else {
+        m_endMode = 0;
+        m_endInfo = 1;
+    }
+    if (!CRecordCodec::ReadCountedFont(ar, m_font))
+        return false;
+    ar >> m_textColor >> m_bkColor >> m_bkTransparent;
+    if (hasEffects) {
+        int32_t style = 0;
+        ar >> style;
+        m_playStyle = style != 0 ? 1 : 0;
+        ar >> m_effects.inEffect >> m_effects.inTime >> m_effects.stayTime >> m_effects.outEffect >>
+            m_effects.outTime >> m_effects.outEnabled;
+    } else {
+        m_playStyle = 0;
+    }
+    return true;
+}

@@ -1,0 +1,99 @@
+#include "Dunmoray/OfficePropertyImpl.h"
+
+#include "Dunmoray/PropertyDefaults.h"
+#include "Dunmoray/RecordCodec.h"
+
+#include <exception>
+
+using platform::CArchive;
+
+namespace {
+
+constexpr int kExcelBackground = 0x003300;
+constexpr int kDocumentFontColor = 255;
+
+}  // namespace
+
+COfficePropertyImpl::COfficePropertyImpl(int documentKind)
+{
+    const CPropertyDefaults defaults(L"office");
+    if (auto v = defaults.EndMode(L"endmode"))
+        SetEndMode(*v);
+    if (auto v = defaults.Number(L"endinfo"))
+        SetEndInfo(*v);
+    m_effects.ReadDefaults(defaults);
+    if (auto v = defaults.Number(L"bkcolor"))
+        SetBkColor(*v);
+    if (auto v = defaults.UnlessFalse(L"reversebk"))
+        SetUseFontColor(*v);
+
+    if (documentKind == OFFICE_WORD) {
+        m_bkTransparent = true;
+    } else if (documentKind == OFFICE_EXCEL) {
+        m_bkTransparent = false;
+        m_bkColor = kExcelBackground;
+    }
+    if (documentKind == OFFICE_WORD || documentKind == OFFICE_EXCEL) {
+        m_fontColor = kDocumentFontColor;
+        m_useFontColor = true;
+    }
+}
+
+int COfficePropertyImpl::OnNotify(int msg, WPARAM, LPARAM lparam)
+{
+    switch (msg) {
+    case NOTIFY_PROPERTY_CHANGED:
+        return CPropertyListener::Changed(this, lparam);
+    case NOTIFY_PROPERTY_RENDERING:
+        return CPropertyListener::LineTextChanged(this);
+    case NOTIFY_PROPERTY_PLAYER_WINDOW:
+        return CPropertyListener::PlayerWindow(this);
+    default:
+        return 0;
+    }
+}
+
+bool COfficePropertyImpl::Serialize(CArchive& archive)
+{
+    try {
+        if (archive.IsStoring())
+            Store(archive);
+        else
+            Load(archive);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void COfficePropertyImpl::Store(CArchive& ar) const
+{
+    CRecordCodec::WriteShortText(ar, m_name);
+    CRecordCodec::WriteShortText(ar, m_filePath);
+    ar << m_endMode << m_endInfo;
+    ar << m_effects.inEffect << m_effects.inTime << m_effects.stayTime << m_effects.outEnabled << m_effects.outEffect
+       << m_effects.outTime;
+    ar << m_bkColor << m_useFontColor << m_fontColor << m_bkTransparent << m_secondFlag << m_documentType;
+    CRecordCodec::WriteShortText(ar, m_spareText);
+    ar << m_sheet.value1 << m_sheet.flag1;
+    CRecordCodec::WriteFont(ar, m_sheet.font);
+    ar << m_sheet.value2 << m_sheet.value3 << m_sheet.flag2 << m_sheet.value4 << m_sheet.value5;
+}
+
+void COfficePropertyImpl::Load(CArchive& ar)
+{
+    CRecordCodec::ReadShortText(ar, m_name);
+    CRecordCodec::ReadShortText(ar, m_filePath);
+    ar >> m_endMode >> m_endInfo;
+    ar >> m_effects.inEffect >> m_effects.inTime >> m_effects.stayTime >> m_effects.outEnabled >>
+        m_effects.outEffect >> m_effects.outTime;
+    ar >> m_bkColor >> m_useFontColor >> m_fontColor >> m_bkTransparent >> m_secondFlag >> m_documentType;
+    CRecordCodec::ReadShortText(ar, m_spareText);
+
+    const std::optional<SolutionFileVersion> version = CPropertyListener::GetFileVersion();
+    if (!version || !version->AtLeast(1, 4, 0))
+        return;
+    ar >> m_sheet.value1 >> m_sheet.flag1;
+    CRecordCodec::ReadFont(ar, m_sheet.font);
+    ar >> m_sheet.value2 >> m_sheet.value3 >> m_sheet.flag2 >> m_sheet.value4 >> m_sheet.value5;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// What every solution object shares: the status word (always 0), the name, the tree
+// item id, the owner pointer and the selection mark, on top of its kind interface.
+//
+// A copy takes the name (and, in the concrete class, every data field); status, id,
+// owner and selection mark start again at 0, null and false.
+
+#include "Dunmoray/IProperty.h"
+#include "Dunmoray/PropertyListener.h"
+
+#include <string>
+
+template <class Interface, int TypeCode>
+class TPropertyImpl : public Interface {
+public:
+    int GetStatus() override { return m_status; }
+    int Release() override { return 0; }
+    // Every kind but the solution passes 20483 to the listener's OnPropertyChanged.
+    int OnNotify(int msg, WPARAM /*wparam*/, LPARAM lparam) override
+    {
+        if (msg == NOTIFY_PROPERTY_CHANGED)
+            return CPropertyListener::Changed(this, lparam);
+        return 0;
+    }
+
+    int GetType() const override { return TypeCode; }
+    const wchar_t* GetName() const override { return m_name.c_str(); }
+    int SetName(const wchar_t* name) override
+    {
+        if (!name)
+            return -1;
+        m_name = name;
+        return 0;
+    }
+    void SetId(int id) override { m_id = id; }
+    void SetOwner(void* owner) override { m_owner = owner; }
+    int GetId() const override { return m_id; }
+    void* GetOwner() const override { return m_owner; }
+    void SetSelected(bool selected) override { m_selected = selected; }
+    bool IsSelected() const override { return m_selected; }
+
+protected:
+    TPropertyImpl() = default;
+    TPropertyImpl(const TPropertyImpl& other) : Interface(), m_name(other.m_name) {}
+    TPropertyImpl& operator=(const TPropertyImpl&) = delete;
+
+    std::wstring m_name;
+
+private:
+    int m_status = 0;
+    int m_id = 0;
+    void* m_owner = nullptr;
+    bool m_selected = false;
+};

@@ -1,0 +1,37 @@
+#include "Dunmoray/ScreenDpi.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+int g_override = 0;
+
+}  // namespace
+
+int CScreenDpi::Vertical()
+{
+    if (g_override > 0)
+        return g_override;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            return static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
+    }
+    return 96;
+}
+
+void CScreenDpi::SetOverride(int dpi) { g_override = dpi; }
+
+int CScreenDpi::MulDiv(int a, int b, int c)
+{
+    if (c == 0)
+        return -1;
+    const int64_t product = static_cast<int64_t>(a) * b;
+    const int64_t half = (c < 0 ? -c : c) / 2;
+    const bool negative = (product < 0) != (c < 0);
+    const int64_t magnitude = ((product < 0 ? -product : product) + half) / (c < 0 ? -c : c);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}

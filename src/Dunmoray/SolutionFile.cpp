@@ -1,0 +1,201 @@
+#include "Dunmoray/SolutionFile.h"
+
+#include "Dunmoray/ItemPropertyFactory.h"
+#include "Dunmoray/PropertyListener.h"
+#include "Dunmoray/RecordCodec.h"
+#include "Dunmoray/SolutionPropertyImpl.h"
+#include "common/SupportHelpers.h"
+#include "common/XmlFile.h"
+#include "platform/Archive.h"
+
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
+using platform::CArchive;
+using platform::CArchiveException;
+
+namespace {
+
+// A record's Serialize that answers false fails the whole file.
+class RecordRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void Serialize(IProperty& object, CArchive& ar, const char* what)
+{
+    if (!object.Serialize(ar))
+        throw RecordRefused(std::string("the record of a ") + what + " was refused");
+}
+
+uint32_t CountOf(size_t size)
+{
+    if (size > std::numeric_limits<uint32_t>::max())
+        throw CArchiveException(CArchiveException::Cause::TooLong, "too many entries for a count");
+    return static_cast<uint32_t>(size);
+}
+
+uint32_t ReadCount(CArchive& ar, uint64_t minBytesEach)
+{
+    uint32_t count = 0;
+    ar >> count;
+    CRecordCodec::RequireFits(ar, count, minBytesEach);
+    return count;
+}
+
+void SetError(std::string* error, const std::string& text)
+{
+    if (error)
+        *error = text;
+}
+
+}  // namespace
+
+SolutionFileVersion CSolutionFile::ProgramVersion()
+{
+    SolutionFileVersion version;
+    if (ReadRunInfoVersion(&version.major, &version.minor, &version.build) == 1)
+        return version;
+    return kFallbackVersion;
+}
+
+void CSolutionFile::WriteContent(CArchive& ar, const SolutionContent& content)
+{
+    ar << CountOf(content.screens.size());
+    for (const SolutionScreenNode& screen : content.screens) {
+        Serialize(*screen.screen, ar, "screen");
+        ar << CountOf(screen.programs.size());
+        for (const SolutionProgramNode& program : screen.programs) {
+            Serialize(*program.program, ar, "programme");
+            ar << CountOf(program.windows.size());
+            for (const SolutionWindowNode& window : program.windows) {
+                Serialize(*window.window, ar, "programme window");
+                ar << CountOf(window.items.size());
+                for (const std::unique_ptr<IProperty>& item : window.items) {
+                    ar << static_cast<int32_t>(item->GetType());
+                    Serialize(*item, ar, "item");
+                }
+            }
+        }
+    }
+}
+
+SolutionContent CSolutionFile::ReadContent(CArchive& ar)
+{
+    SolutionContent content;
+    const uint32_t screens = ReadCount(ar, kMinScreenBytes);
+    content.screens.reserve(screens);
+    for (uint32_t s = 0; s < screens; ++s) {
+        SolutionScreenNode& screen = content.screens.emplace_back();
+        screen.screen = std::make_unique<CScreenPropertyImpl>();
+        Serialize(*screen.screen, ar, "screen");
+        const uint32_t programs = ReadCount(ar, kMinProgramBytes);
+        screen.programs.reserve(programs);
+        for (uint32_t p = 0; p < programs; ++p) {
+            SolutionProgramNode& program = screen.programs.emplace_back();
+            program.program = std::make_unique<CProgramPropertyImpl>();
+            Serialize(*program.program, ar, "programme");
+            const uint32_t windows = ReadCount(ar, kMinWindowBytes);
+            program.windows.reserve(windows);
+            for (uint32_t w = 0; w < windows; ++w) {
+                SolutionWindowNode& window = program.windows.emplace_back();
+                window.window = std::make_unique<CProgramWndPropertyImpl>();
+                Serialize(*window.window, ar, "programme window");
+                const uint32_t items = ReadCount(ar, kMinItemBytes);
+                window.items.reserve(items);
+                for (uint32_t i = 0; i < items; ++i) {
+                    int32_t type = 0;
+                    ar >> type;
+                    std::unique_ptr<IProperty> item = CItemPropertyFactory::Create(type);
+                    if (!item)
+                        throw RecordRefused("an item has the unknown type code " + std::to_string(type));
+                    Serialize(*item, ar, "item");
+                    window.items.push_back(std::move(item));
+                }
+            }
+        }
+    }
+    return content;
+}
+
+bool CSolutionFile::Write(CArchive& ar, const SolutionContent& content, const SolutionFileVersion& version,
+                          std::string* error)
+{
+    try {
+        ar.WriteBytes(kTag);
+        ar << static_cast<int32_t>(version.major) << static_cast<int32_t>(version.minor)
+           << static_cast<int32_t>(version.build);
+        WriteContent(ar, content);
+        return true;
+    } catch (const std::exception& e) {
+        SetError(error, e.what());
+        return false;
+    }
+}
+
+bool CSolutionFile::Read(CArchive& ar, SolutionContent& content, SolutionFileVersion& version, std::string* error)
+{
+    try {
+        if (!ar.ReadAndCompare(kTag)) {
+            SetError(error, "the file does not start with the tag \".slw\"");
+            return false;
+        }
+        SolutionFileVersion read;
+        ar >> read.major >> read.minor >> read.build;
+        const CPropertyListener::ReadScope scope(read);
+        SolutionContent readContent = ReadContent(ar);
+        content = std::move(readContent);
+        version = read;
+        return true;
+    } catch (const std::exception& e) {
+        SetError(error, e.what());
+        return false;
+    }
+}
+
+bool CSolutionFile::Save(const std::wstring& path, const SolutionContent& content, const SolutionFileVersion& version,
+                         std::string* error)
+{
+    CArchive ar = CArchive::ForStoring();
+    if (!Write(ar, content, version, error))
+        return false;
+    return ar.SaveTo(CXmlFile::NativePath(path), error);
+}
+
+bool CSolutionFile::Load(const std::wstring& path, SolutionContent& content, SolutionFileVersion& version,
+                         std::string* error)
+{
+    std::optional<CArchive> ar = CArchive::LoadFile(CXmlFile::NativePath(path), error);
+    if (!ar)
+        return false;
+    return Read(*ar, content, version, error);
+}
+
+bool CSolutionFile::OpenSolution(const std::wstring& path, CSolutionPropertyImpl& solution, SolutionContent& content,
+                                 SolutionFileVersion& version, std::string* error)
+{
+    SolutionContent read;
+    SolutionFileVersion readVersion;
+    if (!Load(path, read, readVersion, error))
+        return false;
+    std::wstring folder;
+    std::wstring title;
+    SplitPath(path, folder, title);
+    solution.SetName(title.c_str());
+    solution.SetFolder(folder);
+    solution.SetScreenCount(static_cast<int>(read.screens.size()));
+    content = std::move(read);
+    version = readVersion;
+    return true;
+}
+
+void CSolutionFile::SplitPath(const std::wstring& path, std::wstring& folder, std::wstring& title)
+{
+    const size_t slash = path.rfind(L'/');
+    const size_t nameStart = slash == std::wstring::npos ? 0 : slash + 1;
+    folder = slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+    const size_t dot = path.rfind(L'.');
+    const size_t nameEnd = dot == std::wstring::npos || dot < nameStart ? path.size() : dot;
+    title = path.substr(nameStart, nameEnd - nameStart);
+}

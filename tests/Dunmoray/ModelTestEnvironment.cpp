@@ -1,0 +1,170 @@
+#include "ModelTestEnvironment.h"
+
+#include "Dunmoray/CaptureDeviceCatalog.h"
+#include "Dunmoray/PropertyListener.h"
+#include "Dunmoray/ScreenDpi.h"
+#include "common/PluginHost.h"
+#include "common/SupportHelpers.h"
+#include "platform/CodePage.h"
+#include "platform/Folders.h"
+
+#include <atomic>
+#include <cwchar>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+bool CopyIfFits(const std::wstring& text, wchar_t* buffer, size_t size)
+{
+    if (text.size() + 1 > size)
+        return false;
+    std::wmemcpy(buffer, text.c_str(), text.size() + 1);
+    return true;
+}
+
+std::filesystem::path MakeTemporaryFolder()
+{
+    static std::atomic<int> counter{0};
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("dunmoray-model-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+bool FakeConfigService::GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size,
+                                  int scope, const wchar_t*)
+{
+    if (scope != SETTING_SCOPE_USER) {
+        ++systemScopeReads;
+        return false;
+    }
+    const auto found = user.find({section, key});
+    return found != user.end() && CopyIfFits(found->second, buffer, size);
+}
+
+bool FakeConfigService::ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size,
+                                const wchar_t*)
+{
+    if (std::wstring(section) != L"version" || std::wstring(key) != L"version" || runInfoVersion.empty())
+        return false;
+    return CopyIfFits(runInfoVersion, buffer, static_cast<size_t>(size));
+}
+
+int FakeLanguageService::GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size)
+{
+    if (std::wstring(module) != L"Dunmoray")
+        return 0;
+    const auto found = texts.find(key);
+    return found != texts.end() && CopyIfFits(found->second, buffer, static_cast<size_t>(size)) ? 1 : 0;
+}
+
+bool FakeServicePlugin::QueryInterface(int iid, void** out)
+{
+    if (!out)
+        return false;
+    *out = nullptr;
+    if (iid != m_iid)
+        return false;
+    *out = m_service;
+    return true;
+}
+
+int RecordingListener::SelectObject(IProperty* object)
+{
+    calls.emplace_back("SelectObject", object);
+    return answer;
+}
+
+int RecordingListener::OnPropertyChanged(IProperty* object, PropertyChangeInfo* info)
+{
+    calls.emplace_back("OnPropertyChanged", object);
+    lastInfo = info;
+    return answer;
+}
+
+int RecordingListener::OnLineTextChanged(IProperty* object)
+{
+    calls.emplace_back("OnLineTextChanged", object);
+    return answer;
+}
+
+intptr_t RecordingListener::GetPlayerWindow(IProperty* object)
+{
+    calls.emplace_back("GetPlayerWindow", object);
+    return answer;
+}
+
+void RecordingListener::GetFileVersion(int& major, int& minor, int& build)
+{
+    major = version.major;
+    minor = version.minor;
+    build = version.build;
+}
+
+ModelTestEnvironment::ModelTestEnvironment() : m_folder(MakeTemporaryFolder())
+{
+    platform::SetProgramFolderOverride(m_folder.string() + "/");
+    m_configPlugin = std::make_unique<FakeServicePlugin>(CLSID_CONFIG_FILE, IID_CONFIG_FILE, &m_config);
+    m_languagePlugin = std::make_unique<FakeServicePlugin>(CLSID_MULTILINGUAL, IID_MULTILINGUAL, &m_language);
+    m_host.Register(m_configPlugin.get());
+    m_host.Register(m_languagePlugin.get());
+    SetPluginHost(&m_host);
+    ResetSupportCachesForTest();
+    CScreenDpi::SetOverride(96);
+    CCaptureDeviceCatalog::SetEnumerator([] { return std::vector<std::wstring>(); });
+    CPropertyListener::Install(nullptr);
+    platform::SetAnsiCodePage(platform::CP_GBK);
+}
+
+ModelTestEnvironment::~ModelTestEnvironment()
+{
+    CPropertyListener::Install(nullptr);
+    CCaptureDeviceCatalog::SetEnumerator(nullptr);
+    CScreenDpi::SetOverride(0);
+    SetPluginHost(nullptr);
+    ResetSupportCachesForTest();
+    platform::SetProgramFolderOverride("");
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+void ModelTestEnvironment::WriteSystemSettings(
+    const std::map<std::wstring, std::map<std::wstring, std::wstring>>& sections)
+{
+    std::wstring text = L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<OrvaneDoc>\r\n";
+    for (const auto& [section, keys] : sections) {
+        text += L"<" + section + L">\r\n";
+        for (const auto& [key, value] : keys)
+            text += L"<" + key + L">" + value + L"</" + key + L">\r\n";
+        text += L"</" + section + L">\r\n";
+    }
+    text += L"</OrvaneDoc>";
+    // Written beside the target and renamed over it, as an editor saving the file would.
+    const auto target = m_folder / "SysSetting.xml";
+    const auto temporary = m_folder / "SysSetting.xml.new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << platform::WideToUtf8(text);
+    }
+    std::filesystem::rename(temporary, target);
+}
+
+void ModelTestEnvironment::SetUser(const std::wstring& section, const std::wstring& key, const std::wstring& value)
+{
+    m_config.user[{section, key}] = value;
+}
+
+void ModelTestEnvironment::RemoveSettingsService() { m_host.Unregister(CLSID_CONFIG_FILE); }
+
+RecordingListener& ModelTestEnvironment::InstallListener(SolutionFileVersion version)
+{
+    m_listener = RecordingListener();
+    m_listener.version = version;
+    CPropertyListener::Install(&m_listener);
+    return m_listener;
+}
+
+void ModelTestEnvironment::RemoveListener() { CPropertyListener::Install(nullptr); }

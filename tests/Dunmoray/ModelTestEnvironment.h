@@ -1,0 +1,119 @@
+#pragma once
+// What the solution-model tests run in: a temporary program folder (with the system
+// settings file the test writes), an in-process host serving a settings service whose
+// user settings live in memory and a language service, a property listener that
+// answers a chosen file version and records what reached it, a fixed screen dpi and
+// no capture devices. Everything is undone when the environment ends.
+
+#include "Dunmoray/IProperty.h"
+#include "Dunmoray/SolutionFileVersion.h"
+#include "common/IConfigFilebase.h"
+#include "common/IMultilingualInterface.h"
+#include "common/PluginBase.h"
+#include "support/InProcessHost.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Settings service with the user settings in memory and the run-info version text.
+class FakeConfigService final : public IConfigFilebase {
+public:
+    std::map<std::pair<std::wstring, std::wstring>, std::wstring> user;
+    std::wstring runInfoVersion;  // empty: the run-info file has no version
+    int systemScopeReads = 0;
+
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
+                   const wchar_t* path) override;
+    bool SetString(const wchar_t*, const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
+    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
+    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
+    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
+    bool ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size, const wchar_t* file) override;
+    int LoadUserSettings() override { return 0; }
+};
+
+class FakeLanguageService final : public IMultilingualInterface {
+public:
+    std::map<std::wstring, std::wstring> texts;  // key -> text of module "Dunmoray"
+
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size) override;
+    void SetNoCache(int) override {}
+    int GetNoCache() override { return 0; }
+    void Reload() override {}
+    const wchar_t* GetPendingLanguage() override { return L""; }
+    void SetPendingLanguage(const wchar_t*) override {}
+    void ResetPendingLanguage() override {}
+};
+
+// A service plug-in serving one interface under one id.
+class FakeServicePlugin final : public PluginBase<IBasePlugins> {
+public:
+    FakeServicePlugin(std::string clsid, int iid, IBaseInterface* service)
+        : m_clsid(std::move(clsid)), m_iid(iid), m_service(service)
+    {
+    }
+    int Release() override { return 0; }
+    int GetKind() override { return PLUGIN_KIND_SERVICE; }
+    int Initialize() override { return 0; }
+    const char* GetClsid() override { return m_clsid.c_str(); }
+    bool QueryInterface(int iid, void** out) override;
+
+private:
+    std::string m_clsid;
+    int m_iid;
+    IBaseInterface* m_service;
+};
+
+// Listener that answers a chosen version and counts the calls that reached it.
+class RecordingListener final : public IPropertyNotify {
+public:
+    SolutionFileVersion version{1, 6, 8};
+    int answer = 0;
+    std::vector<std::pair<std::string, IProperty*>> calls;
+    PropertyChangeInfo* lastInfo = nullptr;
+
+    int SelectObject(IProperty* object) override;
+    int OnPropertyChanged(IProperty* object, PropertyChangeInfo* info) override;
+    int OnLineTextChanged(IProperty* object) override;
+    intptr_t GetPlayerWindow(IProperty* object) override;
+    void GetFileVersion(int& major, int& minor, int& build) override;
+};
+
+class ModelTestEnvironment {
+public:
+    ModelTestEnvironment();
+    ~ModelTestEnvironment();
+    ModelTestEnvironment(const ModelTestEnvironment&) = delete;
+    ModelTestEnvironment& operator=(const ModelTestEnvironment&) = delete;
+
+    // Writes SysSetting.xml with these sections and keys (replacing the file).
+    void WriteSystemSettings(const std::map<std::wstring, std::map<std::wstring, std::wstring>>& sections);
+    void SetUser(const std::wstring& section, const std::wstring& key, const std::wstring& value);
+    // Takes the settings service away from the host (and gives it back).
+    void RemoveSettingsService();
+
+    // Installs the listener (it answers `version`), or none.
+    RecordingListener& InstallListener(SolutionFileVersion version = {1, 6, 8});
+    void RemoveListener();
+
+    const std::filesystem::path& Folder() const { return m_folder; }
+    FakeConfigService& Config() { return m_config; }
+    FakeLanguageService& Language() { return m_language; }
+
+private:
+    std::filesystem::path m_folder;
+    FakeConfigService m_config;
+    FakeLanguageService m_language;
+    std::unique_ptr<FakeServicePlugin> m_configPlugin;
+    std::unique_ptr<FakeServicePlugin> m_languagePlugin;
+    InProcessHost m_host;
+    RecordingListener m_listener;
+};
