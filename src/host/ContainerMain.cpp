@@ -5,7 +5,7 @@
 // Host options (taken off the command line before the plug-ins see it):
 //   --screenshot FILE [--screenshot-delay MS]   save a picture of the main window, then close
 
-#include "host/ModuleRegistry.h"
+#include "common/ModuleRegistry.h"
 #include "host/PluginHostImpl.h"
 #include "host/WindowSnapshot.h"
 #include "platform/Folders.h"
@@ -51,15 +51,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     const std::string folder = platform::ProgramFolder();
-    host::ModuleRegistry registry;
+    registry::ModuleRegistry modules;
     std::string error;
-    if (!host::ReadModuleRegistry(folder + "Mouleconfig/modules.xml", registry, error)) {
+    if (!registry::ReadModuleRegistry(folder + "Mouleconfig/modules.xml", modules, error)) {
         Report(error);
         return 1;
     }
 
     host::PluginHostImpl pluginHost;
-    pluginHost.LoadModules(registry, folder, Report);
+    pluginHost.LoadModules(modules, folder, Report);
     pluginHost.StartPlugins();
 
     std::unique_ptr<host::WindowSnapshot> snapshot;

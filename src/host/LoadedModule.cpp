@@ -5,7 +5,7 @@
 
 namespace host {
 
-std::unique_ptr<LoadedModule> LoadedModule::Load(const ModuleEntry& entry, const std::string& path, std::string& error)
+std::unique_ptr<LoadedModule> LoadedModule::Load(const registry::ModuleEntry& entry, const std::string& path, std::string& error)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
@@ -33,7 +33,7 @@ std::unique_ptr<LoadedModule> LoadedModule::Load(const ModuleEntry& entry, const
     return std::unique_ptr<LoadedModule>(new LoadedModule(entry, handle, plugin));
 }
 
-LoadedModule::LoadedModule(ModuleEntry entry, void* handle, IBasePlugins* plugin)
+LoadedModule::LoadedModule(registry::ModuleEntry entry, void* handle, IBasePlugins* plugin)
     : m_entry(std::move(entry)), m_handle(handle), m_plugin(plugin)
 {
 }

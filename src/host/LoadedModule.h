@@ -3,7 +3,7 @@
 // Destroying it releases the plug-in object (when not done yet), then unloads the module.
 
 #include "common/PluginInterfaces.h"
-#include "host/ModuleRegistry.h"
+#include "common/ModuleRegistry.h"
 
 #include <memory>
 #include <string>
@@ -15,13 +15,13 @@ public:
     // Loads the module file and creates its plug-in. Returns null with a message
     // naming the module when the file is missing, cannot be loaded, has no
     // CreatePlugin, or CreatePlugin returns nothing.
-    static std::unique_ptr<LoadedModule> Load(const ModuleEntry& entry, const std::string& path, std::string& error);
+    static std::unique_ptr<LoadedModule> Load(const registry::ModuleEntry& entry, const std::string& path, std::string& error);
 
     ~LoadedModule();
     LoadedModule(const LoadedModule&) = delete;
     LoadedModule& operator=(const LoadedModule&) = delete;
 
-    const ModuleEntry& entry() const { return m_entry; }
+    const registry::ModuleEntry& entry() const { return m_entry; }
     IBasePlugins* plugin() const { return m_plugin; }
     // The plug-in as a user-interface plug-in, or null for a service plug-in.
     IBaseUIPlugin* uiPlugin() const;
@@ -31,9 +31,9 @@ public:
     void ReleasePlugin();
 
 private:
-    LoadedModule(ModuleEntry entry, void* handle, IBasePlugins* plugin);
+    LoadedModule(registry::ModuleEntry entry, void* handle, IBasePlugins* plugin);
 
-    ModuleEntry m_entry;
+    registry::ModuleEntry m_entry;
     void* m_handle;
     IBasePlugins* m_plugin;
 };

@@ -8,12 +8,12 @@ namespace host {
 
 PluginHostImpl::~PluginHostImpl() { ReleasePlugins(); }
 
-int PluginHostImpl::LoadModules(const ModuleRegistry& registry, const std::string& programFolder,
+int PluginHostImpl::LoadModules(const registry::ModuleRegistry& modules, const std::string& programFolder,
                                 const std::function<void(const std::string&)>& report)
 {
-    m_mainPlugin = registry.mainPlugin;
+    m_mainPlugin = modules.mainPlugin;
     int loaded = 0;
-    for (const ModuleEntry& entry : registry.modules) {
+    for (const registry::ModuleEntry& entry : modules.modules) {
         if (!entry.active)
             continue;
         std::string error;

@@ -22,7 +22,7 @@ public:
     // Loads every active module of the registry from `programFolder`. A module that
     // is missing, fails to load or has no CreatePlugin is reported through `report`
     // and skipped; the others still load. Returns the number of plug-ins loaded.
-    int LoadModules(const ModuleRegistry& registry, const std::string& programFolder,
+    int LoadModules(const registry::ModuleRegistry& modules, const std::string& programFolder,
                     const std::function<void(const std::string&)>& report);
 
     // Hands every plug-in the host, then initialises them, in registry order.

@@ -1,4 +1,4 @@
-#include "host/ModuleRegistry.h"
+#include "common/ModuleRegistry.h"
 #include "host/PluginHostImpl.h"
 #include "tests/host/TestInterfaces.h"
 
@@ -64,11 +64,11 @@ protected:
         return lines;
     }
 
-    host::ModuleRegistry ReadRegistry()
+    registry::ModuleRegistry ReadRegistry()
     {
-        host::ModuleRegistry registry;
+        registry::ModuleRegistry registry;
         std::string error;
-        EXPECT_TRUE(host::ReadModuleRegistry(Folder() + "Mouleconfig/modules.xml", registry, error)) << error;
+        EXPECT_TRUE(registry::ReadModuleRegistry(Folder() + "Mouleconfig/modules.xml", registry, error)) << error;
         return registry;
     }
 
@@ -80,7 +80,7 @@ TEST_F(HostFolder, RegistryIsReadWithEveryField)
 {
     WriteRegistry(Module("TestMain", CLSID_TEST_MAIN, "TestMain.so", 1, 1) +
                   Module("TestService", CLSID_TEST_SERVICE, "TestService.so", 0, 0));
-    const host::ModuleRegistry registry = ReadRegistry();
+    const registry::ModuleRegistry registry = ReadRegistry();
     EXPECT_EQ(registry.mainPlugin, CLSID_TEST_MAIN);
     ASSERT_EQ(registry.modules.size(), 2u);
     EXPECT_EQ(registry.modules[0].name, "TestMain");
@@ -95,11 +95,11 @@ TEST_F(HostFolder, RegistryIsReadWithEveryField)
 TEST_F(HostFolder, RegistryWithoutMainElementIsRefused)
 {
     std::ofstream(m_folder / "Mouleconfig" / "modules.xml") << "<other/>";
-    host::ModuleRegistry registry;
+    registry::ModuleRegistry registry;
     std::string error;
-    EXPECT_FALSE(host::ReadModuleRegistry(Folder() + "Mouleconfig/modules.xml", registry, error));
+    EXPECT_FALSE(registry::ReadModuleRegistry(Folder() + "Mouleconfig/modules.xml", registry, error));
     EXPECT_NE(error.find("<main>"), std::string::npos) << error;
-    EXPECT_FALSE(host::ReadModuleRegistry(Folder() + "Mouleconfig/none.xml", registry, error));
+    EXPECT_FALSE(registry::ReadModuleRegistry(Folder() + "Mouleconfig/none.xml", registry, error));
 }
 
 TEST_F(HostFolder, LoadsModulesThatQueryEachOtherAndRunsTheMainPlugin)

@@ -81,6 +81,7 @@ void InProcessHost::ReleaseAll()
 
 int InProcessHost::QueryCount(const std::string& clsid) const
 {
+    std::lock_guard<std::mutex> lock(m_countMutex);
     const auto it = m_queryCounts.find(clsid);
     return it == m_queryCounts.end() ? 0 : it->second;
 }
@@ -114,7 +115,11 @@ IBaseUIPlugin* InProcessHost::FindUI(const char* clsid) const
 
 bool InProcessHost::QueryPlugin(const char* clsid, int iid, void** out)
 {
-    ++m_queryCounts[clsid ? clsid : ""];
+    {
+        // Workers of the plug-ins (the bus's among them) query from their own threads.
+        std::lock_guard<std::mutex> lock(m_countMutex);
+        ++m_queryCounts[clsid ? clsid : ""];
+    }
     if (!out)
         return false;
     if (!clsid) {

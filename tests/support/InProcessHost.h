@@ -8,10 +8,13 @@
 //
 // The host does not own the plug-ins: Load/Register only keep the pointer;
 // ReleaseAll releases them (last registered first) as a real host unloads them.
+// Registration happens on the test's thread before plug-in threads run; queries may
+// come from any thread.
 
 #include "common/PluginInterfaces.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +69,7 @@ private:
     IBaseUIPlugin* FindUI(const char* clsid) const;
 
     std::vector<std::pair<std::string, IBasePlugins*>> m_plugins;  // in registration order
+    mutable std::mutex m_countMutex;
     std::map<std::string, int> m_queryCounts;
     std::vector<WindowCall> m_windowCalls;
     std::string m_mainClsid;

@@ -1,10 +1,10 @@
-#include "host/ModuleRegistry.h"
+#include "common/ModuleRegistry.h"
 
 #include "common/XmlDocument.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
-namespace host {
+namespace registry {
 namespace {
 
 std::string Trimmed(const std::wstring& text)
@@ -31,7 +31,7 @@ std::string ChildText(CXmlDocument& xml, const wchar_t* name)
 
 }  // namespace
 
-bool ReadModuleRegistry(const std::string& path, ModuleRegistry& registry, std::string& error)
+bool ReadModuleRegistry(const std::string& path, ModuleRegistry& out, std::string& error)
 {
     std::string bytes;
     if (!platform::ReadWholeFile(path, bytes, &error))
@@ -62,8 +62,8 @@ bool ReadModuleRegistry(const std::string& path, ModuleRegistry& registry, std::
             entry.url = entry.name + ".so";
         result.modules.push_back(std::move(entry));
     }
-    registry = std::move(result);
+    out = std::move(result);
     return true;
 }
 
-}  // namespace host
+}  // namespace registry

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace host {
+namespace registry {
 
 struct ModuleEntry {
     std::string name;
@@ -33,6 +33,6 @@ struct ModuleRegistry {
 
 // Reads the registry file. Returns false with a readable reason when the file
 // cannot be read or is not a registry.
-bool ReadModuleRegistry(const std::string& path, ModuleRegistry& registry, std::string& error);
+bool ReadModuleRegistry(const std::string& path, ModuleRegistry& out, std::string& error);
 
-}  // namespace host
+}  // namespace registry
