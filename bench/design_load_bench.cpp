@@ -1,0 +1,251 @@
+// Load of a large physical-screen driver file (two ports of 254 boxes each, four box
+// designs with 256 KB SDRAM templates and 64 x 32 module layouts) with the peak of
+// memory the load allocates, beside a plain read of the same file; and the recordset
+// queries the controller manager makes per detection cycle (box designs, line
+// boards, logic screens, boxes and their module positions), beside a walk over the
+// same records without recordsets.
+//
+// Memory is counted by replacing the global allocation functions of this program:
+// the live bytes and their peak, and the number of allocations.
+
+#include "Morvessa/CParsePhysicsScreenData.h"
+#include "Morvessa/PhysicsScreenFileReader.h"
+#include "platform/Archive.h"
+#include "support/DesignFiles/PdtBuilder.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<long long> g_liveBytes{0};
+std::atomic<long long> g_peakBytes{0};
+std::atomic<long long> g_allocations{0};
+
+void Counted(void* p)
+{
+    const long long live = g_liveBytes += static_cast<long long>(malloc_usable_size(p));
+    long long peak = g_peakBytes.load();
+    while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live)) {
+    }
+    ++g_allocations;
+}
+
+}  // namespace
+
+void* operator new(size_t size)
+{
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    Counted(p);
+    return p;
+}
+void* operator new[](size_t size) { return operator new(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p != nullptr)
+        Counted(p);
+    return p;
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept
+{
+    if (p == nullptr)
+        return;
+    g_liveBytes -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, size_t) noexcept { operator delete(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { operator delete(p); }
+
+namespace {
+
+using namespace designfiles;
+
+designfiles::PdtFile LargeScreen()
+{
+    PdtFile file = SamplePdt();
+    file.boxDesigns.clear();
+    for (int d = 0; d < 4; ++d) {
+        ScreenBoxDesign design = SampleBoxDesign(d, 256 * 1024);
+        ScreenLayout& layout = design.layouts.front();
+        layout.placements.assign(64 * 32, Placement{{1, 2, 3}, 4, {5, 6, 7, 8, 9}});
+        const Group cell = layout.groups.front();
+        layout.groups.assign(64 * 32, cell);
+        for (Group& g : layout.groups)
+            g.entries.assign(3, cell.entries.front());
+        file.boxDesigns.push_back(design);
+    }
+    file.lineBoards.clear();
+    for (uint16_t port = 0; port < 2; ++port) {
+        PdtScreen screen;
+        screen.xywh = {0, port * 1024, 4064, 1024};
+        screen.name = "Port " + std::to_string(port);
+        for (uint16_t i = 0; i < 254; ++i) {
+            PdtBox box;
+            box.name = "Box" + std::to_string(i);
+            box.boxId = i + 1;
+            box.geometry = {static_cast<uint16_t>((i % 32) * 128), static_cast<uint16_t>((i / 32) * 128), 128, 128};
+            for (uint16_t m = 0; m < 8; ++m)
+                box.points.push_back(PdtBoxPoint{m, {static_cast<uint16_t>((m % 4) * 32), static_cast<uint16_t>((m / 4) * 64), 32, 64}});
+            box.boxText = "{BOX-IDENTITY-" + std::to_string(i % 4) + "}";
+            screen.boxes.push_back(box);
+        }
+        PdtLineBoard board;
+        board.socketIndex = port;
+        board.screens = {screen};
+        board.plnn.assign(254, 1);
+        file.lineBoards.push_back(board);
+    }
+    return file;
+}
+
+const std::filesystem::path& LargeScreenFile()
+{
+    static const std::filesystem::path path = [] {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / "design_load_bench.PDT";
+        const std::string bytes = BuildPdt(LargeScreen()).bytes;
+        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return file;
+    }();
+    return path;
+}
+
+std::wstring WidePath(const std::filesystem::path& path)
+{
+    const std::string text = path.string();
+    return std::wstring(text.begin(), text.end());
+}
+
+void SetMemoryCounters(benchmark::State& state, long long start, long long allocations)
+{
+    state.counters["peak_bytes"] = static_cast<double>(g_peakBytes.load() - start);
+    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(LargeScreenFile()));
+}
+
+// Baseline: the file's bytes read into memory, nothing parsed.
+void BM_ReadFileBytes(benchmark::State& state)
+{
+    const std::filesystem::path& file = LargeScreenFile();
+    const long long start = g_liveBytes.load();
+    g_peakBytes = start;
+    const long long allocations = g_allocations.load();
+    for (auto _ : state) {
+        std::optional<platform::CArchive> archive = platform::CArchive::LoadFile(file);
+        benchmark::DoNotOptimize(archive->Size());
+    }
+    SetMemoryCounters(state, start, g_allocations.load() - allocations);
+}
+BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
+
+void BM_LoadPhysicsScreen(benchmark::State& state)
+{
+    const std::wstring path = WidePath(LargeScreenFile());
+    const long long start = g_liveBytes.load();
+    g_peakBytes = start;
+    const long long allocations = g_allocations.load();
+    for (auto _ : state) {
+        auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
+        if (reader->Load(path.c_str()) != 0)
+            state.SkipWithError("the large file did not load");
+        reader->Release();
+    }
+    SetMemoryCounters(state, start, g_allocations.load() - allocations);
+}
+BENCHMARK(BM_LoadPhysicsScreen)->Unit(benchmark::kMillisecond);
+
+template <typename T>
+struct Hold {
+    T* p;
+    explicit Hold(T* object) : p(object) {}
+    ~Hold()
+    {
+        if (p != nullptr)
+            p->Release();
+    }
+};
+
+void BM_RecordsetQueriesPerCycle(benchmark::State& state)
+{
+    auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
+    if (reader->Load(WidePath(LargeScreenFile()).c_str()) != 0) {
+        state.SkipWithError("the large file did not load");
+        reader->Release();
+        return;
+    }
+    const long long allocations = g_allocations.load();
+    long long sum = 0;
+    for (auto _ : state) {
+        Hold<IBoxDesignDataListInterface> designs(reader->GetBoxDesignDataList());
+        for (bool on = designs.p != nullptr; on; on = designs.p->MoveNext())
+            sum += designs.p->GetParam1() + designs.p->GetRegisterCount() + designs.p->GetSDRAMTemplateDataLen();
+        Hold<ILineboradDataInterface> boards(reader->GetLineboardData());
+        for (bool on = boards.p != nullptr; on; on = boards.p->MoveNext()) {
+            sum += boards.p->GetParam2();
+            Hold<ILogicScreenDataInterface> screens(boards.p->GetLogicScreenList());
+            for (bool s = screens.p != nullptr; s; s = screens.p->MoveNext()) {
+                sum += screens.p->GetX() + screens.p->GetY();
+                Hold<ILogicLargeScreenBoxDataListInterface> boxes(screens.p->GetBoxDataList());
+                for (bool b = boxes.p != nullptr; b; b = boxes.p->MoveNext()) {
+                    sum += boxes.p->GetX() + boxes.p->GetY() + boxes.p->GetWidth() + boxes.p->GetHeight() +
+                           boxes.p->GetParam1();
+                    Hold<IModulePosDataInterface> modules(boxes.p->GetModulePosList());
+                    for (bool m = modules.p != nullptr; m; m = modules.p->MoveNext())
+                        sum += modules.p->GetParam3();
+                }
+            }
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["allocations"] =
+        static_cast<double>(g_allocations.load() - allocations) / static_cast<double>(state.iterations());
+    reader->Release();
+}
+BENCHMARK(BM_RecordsetQueriesPerCycle)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same walk over the loaded records without recordsets.
+void BM_DirectRecordWalk(benchmark::State& state)
+{
+    std::optional<platform::CArchive> archive = platform::CArchive::LoadFile(LargeScreenFile());
+    morvessa::PhysicsScreenContent content;
+    if (!archive || !morvessa::PhysicsScreenFileReader::Read(*archive, content, {})) {
+        state.SkipWithError("the large file did not load");
+        return;
+    }
+    long long sum = 0;
+    for (auto _ : state) {
+        for (const auto& design : *content.boxDesigns)
+            sum += design.lParam1 + design.usRegisterCount + design::BlockLength(design.pSDRAMTemplateData);
+        for (const auto& board : *content.lineBoards) {
+            sum += board.sParam2;
+            for (const auto& screen : board.lstLogicScreens) {
+                sum += screen->lX + screen->lY;
+                for (const auto& box : screen->lstBoxes) {
+                    sum += box.sX + box.sY + box.sWidth + box.sHeight + box.lParam1;
+                    for (const auto& module : box.lstModulePos)
+                        sum += module.sParam3;
+                }
+            }
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_DirectRecordWalk)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

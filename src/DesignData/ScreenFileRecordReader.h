@@ -1,0 +1,73 @@
+#pragma once
+// Reads the records that physical-screen (.PDT) and large-screen (.LDT) files share.
+// The two files lay most records out alike; where they differ, the kind decides:
+//
+//   record                      .PDT                          .LDT
+//   sockets of a box design     value, then name              name, then value
+//   layout entry                one flag                      two flags (byParam6)
+//   box on a screen             module positions, then the    the 64-byte block, then
+//                               four 16-bit values and block  the module positions
+
+#include "DesignData/DesignRecords.h"
+#include "DesignData/DesignStream.h"
+
+#include <functional>
+
+namespace design {
+
+enum class ScreenFileKind { PhysicalScreen, LargeScreen };
+
+class ScreenFileRecordReader {
+public:
+    // Called once for every box design whose SDRAM template is empty.
+    using MissingTemplateHandler = std::function<void()>;
+
+    ScreenFileRecordReader(DesignStream& in, ScreenFileKind kind) : m_in(in), m_kind(kind) {}
+
+    void SetMissingTemplateHandler(MissingTemplateHandler handler) { m_onMissingTemplate = std::move(handler); }
+
+    MCBRecord ReadMCB(bool socketsNameFirst);
+    BoxDesignRecord ReadBoxDesign();
+    ScreenBoxItem ReadScreenBox();
+    LogicScreenLineRecord ReadLine();
+    LogicScreenRecord ReadLogicScreen();
+    ScreenSectionRecord ReadLineBoard();
+
+    // Smallest encoded sizes, used to check the counts before lists are allocated.
+    static constexpr uint32_t kMinSocketBytes = 6;
+    static constexpr uint32_t kMinBoxDesignBytes = 12439;
+    static constexpr uint32_t kMinScreenBoxBytes = 96;
+    static constexpr uint32_t kMinLineBytes = 18;
+    static constexpr uint32_t kMinLogicScreenBytes = 146;
+    static constexpr uint32_t kMinLineBoardBytes = 21;
+
+private:
+    PlnnRecord ReadPlnn();
+    ModuleDataRecord ReadModule();
+    HUBRecord ReadHUB();
+    ExecPointRecord ReadExecPoint();
+    LEDRecord ReadLED();
+    LayoutRecord ReadLayout();
+    BitmapRecord ReadBitmap();
+    ModuleLayoutRecord ReadModuleLayout();
+    PointVerifyRecord ReadPointVerify();
+    ModulePosRecord ReadModulePos();
+    void ReadModulePositions(ScreenBoxItem& box);
+
+    template <typename T, typename ReadOne>
+    std::vector<T> ReadList(uint32_t minItemBytes, ReadOne readOne)
+    {
+        const uint16_t count = m_in.Count(minItemBytes);
+        std::vector<T> list;
+        list.reserve(count);
+        for (uint16_t i = 0; i < count; ++i)
+            list.push_back(readOne());
+        return list;
+    }
+
+    DesignStream& m_in;
+    ScreenFileKind m_kind;
+    MissingTemplateHandler m_onMissingTemplate;
+};
+
+}  // namespace design

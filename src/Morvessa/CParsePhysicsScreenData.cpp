@@ -1,0 +1,67 @@
+#include "Morvessa/CParsePhysicsScreenData.h"
+
+#include "DesignData/CBoxDesignDataListImpl.h"
+#include "DesignData/CLineboardDataImpl.h"
+#include "DesignData/CMCBSocketDataImpl.h"
+#include "DesignData/DesignFilePath.h"
+#include "common/SupportHelpers.h"
+
+#include <memory>
+
+namespace morvessa {
+namespace {
+
+void TraceToHost(const std::string& text)
+{
+    WriteTraceA(TracePosition{nullptr, -1, TRACE_LEVEL_FAILURE}, "%s", text.c_str());
+}
+
+}  // namespace
+
+CParsePhysicsScreenData::CParsePhysicsScreenData(PhysicsScreenFileReader::TraceFunction trace)
+    : m_trace(trace ? std::move(trace) : PhysicsScreenFileReader::TraceFunction(TraceToHost))
+{
+}
+
+int CParsePhysicsScreenData::Release()
+{
+    delete this;
+    return 0;
+}
+
+int CParsePhysicsScreenData::Load(const wchar_t* path)
+{
+    if (path == nullptr)
+        return -1;
+    m_content.Reset();
+    m_status = -1;
+    std::optional<platform::CArchive> archive = platform::CArchive::LoadFile(design::PathFromWide(path));
+    if (!archive)
+        return -1;
+    return LoadFromArchive(*archive);
+}
+
+int CParsePhysicsScreenData::LoadFromArchive(platform::CArchive& archive)
+{
+    m_content.Reset();
+    m_status = PhysicsScreenFileReader::Read(archive, m_content, m_trace) ? 0 : -1;
+    return m_status;
+}
+
+IMCBSocketDataInterface* CParsePhysicsScreenData::GetMCBSocketData()
+{
+    return design::MakeRecordset<design::CMCBSocketDataImpl>(
+        std::make_shared<const std::vector<design::MCBSocketRecord>>(m_content.mcb.lstSockets));
+}
+
+IBoxDesignDataListInterface* CParsePhysicsScreenData::GetBoxDesignDataList()
+{
+    return design::MakeRecordset<design::CBoxDesignDataListImpl>(m_content.boxDesigns);
+}
+
+ILineboradDataInterface* CParsePhysicsScreenData::GetLineboardData()
+{
+    return design::MakeRecordset<design::CLineboardDataImpl>(m_content.lineBoards);
+}
+
+}  // namespace morvessa

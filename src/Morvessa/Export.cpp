@@ -1,0 +1,5 @@
+#include "Morvessa/CMorvessaImpl.h"
+
+#include <new>
+
+PLUGIN_EXPORT IBasePlugins* CreatePlugin() { return new (std::nothrow) morvessa::CMorvessaImpl(); }

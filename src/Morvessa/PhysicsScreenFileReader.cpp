@@ -1,0 +1,75 @@
+#include "Morvessa/PhysicsScreenFileReader.h"
+
+#include "DesignData/DesignStream.h"
+#include "DesignData/ScreenFileRecordReader.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace morvessa {
+
+using design::ScreenFileRecordReader;
+
+bool PhysicsScreenFileReader::Read(platform::CArchive& archive, PhysicsScreenContent& content,
+                                   const TraceFunction& trace)
+{
+    try {
+        design::DesignStream in(archive);
+        ScreenFileRecordReader records(in, design::ScreenFileKind::PhysicalScreen);
+        records.SetMissingTemplateHandler([&trace] {
+            if (trace)
+                trace(kMissingTemplateText);
+        });
+
+        in.Skip(4);
+        content.majorVersion = in.I32();
+        content.minorVersion = in.I32();
+        content.buildVersion = in.I32();
+        if (!in.Marker(kHeaderMarker))
+            return false;
+        content.name = design::ToNameBuffer(in.Text());
+        content.mcb = design::MCBRecord{};
+        content.mcb = records.ReadMCB(true);
+
+        if (!in.Marker(kBodyMarker))
+            return false;
+        in.I32();
+        in.I32();
+        content.lParam1 = in.I32();
+        content.lParam2 = in.I32();
+
+        auto boxDesigns = std::make_shared<std::vector<design::BoxDesignRecord>>();
+        const uint16_t designCount = in.Count(ScreenFileRecordReader::kMinBoxDesignBytes);
+        boxDesigns->reserve(designCount);
+        for (uint16_t i = 0; i < designCount; ++i)
+            boxDesigns->push_back(records.ReadBoxDesign());
+
+        auto lineBoards = std::make_shared<std::vector<design::ScreenSectionRecord>>();
+        const uint16_t boardCount = in.Count(ScreenFileRecordReader::kMinLineBoardBytes);
+        lineBoards->reserve(boardCount);
+        for (uint16_t i = 0; i < boardCount; ++i)
+            lineBoards->push_back(records.ReadLineBoard());
+
+        const uint16_t lineCount = in.Count(ScreenFileRecordReader::kMinLineBytes);
+        for (uint16_t i = 0; i < lineCount; ++i)
+            records.ReadLine();
+
+        // The trailer is a text block: a file cut inside it keeps what is there.
+        std::array<uint8_t, 64> trailer{};
+        const size_t trailerBytes = static_cast<size_t>(std::min<uint64_t>(trailer.size(), in.Remaining()));
+        archive.ReadBytes(trailer.data(), trailerBytes);
+
+        content.boxDesigns = std::move(boxDesigns);
+        content.lineBoards = std::move(lineBoards);
+        content.trailer = trailer;
+        return true;
+    } catch (const platform::CArchiveException&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+}  // namespace morvessa

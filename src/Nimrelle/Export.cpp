@@ -1,0 +1,5 @@
+#include "Nimrelle/CNimrelleImpl.h"
+
+#include <new>
+
+PLUGIN_EXPORT IBasePlugins* CreatePlugin() { return new (std::nothrow) nimrelle::CNimrelleImpl(); }

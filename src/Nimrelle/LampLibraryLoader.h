@@ -1,0 +1,21 @@
+#pragma once
+// Reads the lamp library (root "main", "light" elements with "FileName", "XLen",
+// "YLen", "RGBType", "AttachComment" and "ControlAttribute"). A missing or malformed
+// file gives an empty list; a number a lamp lacks keeps the value of the lamp
+// before it (0 for the first); a text it lacks is empty.
+
+#include "Nimrelle/LampRecord.h"
+
+#include <string>
+#include <vector>
+
+namespace nimrelle {
+
+class LampLibraryLoader {
+public:
+    static std::vector<LampRecord> Load(const std::wstring& path);
+    // Modules/Oakhurn/lightlibconfig.xml below the program folder.
+    static std::wstring DefaultPath();
+};
+
+}  // namespace nimrelle

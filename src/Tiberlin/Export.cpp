@@ -1,0 +1,5 @@
+#include "Tiberlin/CTiberlinImpl.h"
+
+#include <new>
+
+PLUGIN_EXPORT IBasePlugins* CreatePlugin() { return new (std::nothrow) tiberlin::CTiberlinImpl(); }

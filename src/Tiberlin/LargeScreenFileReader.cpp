@@ -1,0 +1,65 @@
+#include "Tiberlin/LargeScreenFileReader.h"
+
+#include "DesignData/DesignStream.h"
+#include "DesignData/ScreenFileRecordReader.h"
+
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace tiberlin {
+
+using design::ScreenFileRecordReader;
+
+std::optional<LargeScreenContent> LargeScreenFileReader::Read(platform::CArchive& archive)
+{
+    try {
+        design::DesignStream in(archive);
+        ScreenFileRecordReader records(in, design::ScreenFileKind::LargeScreen);
+        LargeScreenContent content;
+
+        in.Skip(4);
+        for (int32_t& version : content.versions)
+            version = in.I32();
+        if (!in.Marker(kHeaderMarker))
+            return std::nullopt;
+        content.name = design::ToNameBuffer(in.Text());
+        content.mcb = records.ReadMCB(true);
+        if (!in.Marker(kBoxMarker))
+            return std::nullopt;
+        content.screenWidth = in.I32();
+        content.screenHeight = in.I32();
+        in.I32();
+        in.I32();
+
+        auto boxes = std::make_shared<std::vector<design::ScreenBoxItem>>();
+        const uint16_t boxCount = in.Count(ScreenFileRecordReader::kMinScreenBoxBytes);
+        boxes->reserve(boxCount);
+        for (uint16_t i = 0; i < boxCount; ++i)
+            boxes->push_back(records.ReadScreenBox());
+
+        auto designs = std::make_shared<std::vector<design::BoxDesignRecord>>();
+        const uint16_t designCount = in.Count(ScreenFileRecordReader::kMinBoxDesignBytes);
+        designs->reserve(designCount);
+        for (uint16_t i = 0; i < designCount; ++i)
+            designs->push_back(records.ReadBoxDesign());
+
+        auto lines = std::make_shared<std::vector<design::LogicScreenLineRecord>>();
+        const uint16_t lineCount = in.Count(ScreenFileRecordReader::kMinLineBytes);
+        lines->reserve(lineCount);
+        for (uint16_t i = 0; i < lineCount; ++i)
+            lines->push_back(records.ReadLine());
+
+        in.Bytes(content.trailer);
+        content.boxes = std::move(boxes);
+        content.boxDesigns = std::move(designs);
+        content.lines = std::move(lines);
+        return content;
+    } catch (const platform::CArchiveException&) {
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace tiberlin

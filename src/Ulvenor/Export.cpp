@@ -1,0 +1,5 @@
+#include "Ulvenor/CUlvenorImpl.h"
+
+#include <new>
+
+PLUGIN_EXPORT IBasePlugins* CreatePlugin() { return new (std::nothrow) ulvenor::CUlvenorImpl(); }

@@ -1,0 +1,450 @@
+// The physical-screen data plug-in read against files laid out by the test builder
+// from the physical-screen designer's file table.
+
+#include "DesignTestSupport.h"
+
+#include "Morvessa/CMorvessaImpl.h"
+#include "Morvessa/CParsePhysicsScreenData.h"
+#include "support/DesignFiles/PdtBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace designfiles;
+
+namespace {
+
+class PhysicsScreenReaderTest : public ::testing::Test {
+protected:
+    // A reader whose trace lines are collected in `traces`.
+    Released<morvessa::CParsePhysicsScreenData> NewReader()
+    {
+        return Released<morvessa::CParsePhysicsScreenData>(
+            new morvessa::CParsePhysicsScreenData([this](const std::string& text) { traces.push_back(text); }));
+    }
+
+    TempDir dir;
+    std::vector<std::string> traces;
+};
+
+TEST_F(PhysicsScreenReaderTest, GoldenFileIsReadToTheExpectedRecords)
+{
+    const BuiltFile file = BuildPdt(SamplePdt());
+    auto reader = NewReader();
+    ASSERT_EQ(reader->Load(dir.Write("screen.PDT", file.bytes).c_str()), 0);
+    EXPECT_EQ(reader->GetStatus(), 0);
+    EXPECT_EQ(reader->GetMajorVersion(), 1);
+    EXPECT_EQ(reader->GetMinorVersion(), 4);
+    EXPECT_EQ(reader->GetBuildVersion(), 2);
+    EXPECT_STREQ(reader->GetName(), L"Stage left");
+    EXPECT_EQ(reader->GetParam1(), 1024);
+    EXPECT_EQ(reader->GetParam2(), 512);
+    EXPECT_EQ(TextOf(reader->GetTrailer(), 64), "{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
+    EXPECT_STREQ(reader->GetMCBName(), L"TS802");
+    EXPECT_EQ(reader->GetMCBParam1(), 2048);
+    EXPECT_EQ(reader->GetMCBParam2(), 1152);
+    EXPECT_EQ(reader->GetMCBParam3(), 2359296);
+    EXPECT_EQ(reader->GetMCBParam4(), 24);
+    EXPECT_EQ(reader->GetMCBSocketCount(), 2);
+
+    // Header sockets: name first in the file.
+    Released<IMCBSocketDataInterface> sockets(reader->GetMCBSocketData());
+    ASSERT_TRUE(sockets);
+    EXPECT_STREQ(sockets->GetName(), L"RJ45-1");
+    EXPECT_EQ(sockets->GetValue(), 1000u);
+    ASSERT_TRUE(sockets->MoveNext());
+    EXPECT_STREQ(sockets->GetName(), L"RJ45-2");
+    EXPECT_EQ(sockets->GetValue(), 1001u);
+    EXPECT_FALSE(sockets->MoveNext());
+
+    // The second box design has no SDRAM template: one trace line, still loaded.
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_EQ(traces[0], "boxiteminfo.ulSDRAMTemplateDataLen == 0 || NULL == boxiteminfo.pSDRAMTemplateData");
+}
+
+TEST_F(PhysicsScreenReaderTest, GoldenBoxDesignsCarryEveryField)
+{
+    auto reader = NewReader();
+    ASSERT_EQ(reader->Load(dir.Write("screen.PDT", BuildPdt(SamplePdt()).bytes).c_str()), 0);
+    Released<IBoxDesignDataListInterface> boxes(reader->GetBoxDesignDataList());
+    ASSERT_TRUE(boxes);
+    EXPECT_EQ(boxes->GetParam1(), 1001);
+    EXPECT_EQ(boxes->GetParam2(), 1002);
+    EXPECT_EQ(boxes->GetParam3(), 1003);
+    EXPECT_EQ(boxes->GetSDRAMTemplateDataLen(), 64u);
+    ArrayHolder<uint8_t> sdram(boxes->GetSDRAMTemplateData());
+    EXPECT_EQ(BytesOf(sdram.data, 64), std::string(64, '\x5A'));
+    EXPECT_EQ(boxes->GetRegisterCount(), 8);
+    ArrayHolder<uint32_t> table(boxes->GetRegisterTable());
+    ASSERT_NE(table.data, nullptr);
+    EXPECT_EQ(table.data[0], 1000u);
+    EXPECT_EQ(table.data[1023], 2023u);
+    EXPECT_FLOAT_EQ(boxes->GetParamValue(), 2.5f);
+    EXPECT_EQ(BytesOf(boxes->GetParamBlock(), 8192), std::string(8192, '\x12'));
+    EXPECT_STREQ(boxes->GetMCBName(), L"MCB-1");
+    EXPECT_EQ(boxes->GetMCBParam1(), 512);
+    EXPECT_EQ(boxes->GetMCBParam2(), 256);
+    EXPECT_EQ(boxes->GetMCBParam3(), 131072);
+    EXPECT_EQ(boxes->GetMCBParam4(), 24);
+    EXPECT_EQ(boxes->GetMCBSocketCount(), 2);
+    {
+        // Inside a box design the value comes first in the file.
+        Released<IMCBSocketDataInterface> sockets(boxes->GetMCBSocketData());
+        ASSERT_TRUE(sockets);
+        EXPECT_STREQ(sockets->GetName(), L"RJ45");
+        EXPECT_EQ(sockets->GetValue(), 101u);
+    }
+    EXPECT_EQ(boxes->GetParam4(), 41);
+    EXPECT_EQ(boxes->GetParam8(), 45);
+    EXPECT_STREQ(boxes->GetName(), L"Box1");
+    EXPECT_FALSE(boxes->IsValue());
+    uint8_t* block = nullptr;
+    EXPECT_EQ(boxes->GetValueOrBlock(&block), 7u);
+    EXPECT_EQ(BytesOf(block, 7), "standby");
+    delete[] block;
+    EXPECT_EQ(boxes->GetParam9(), 212);
+    EXPECT_EQ(boxes->GetParam14(), 232);
+    uint8_t* extra = nullptr;
+    EXPECT_EQ(boxes->GetExtraData(&extra), 12u);
+    EXPECT_EQ(BytesOf(extra, 12), "socket-block");
+    delete[] extra;
+    EXPECT_EQ(TextOf(boxes->GetTrailer(), 64), "{BOX-IDENTITY-1}");
+    {
+        Released<IBoxModuleByPointVerifyInterface> pv(boxes->GetPointVerifyList());
+        ASSERT_TRUE(pv);
+        EXPECT_EQ(pv->GetParam1(), 1024);  // the third number of the file entry
+        EXPECT_EQ(pv->GetParam2(), 1092);
+        EXPECT_EQ(pv->GetParam3(), 1096);
+        EXPECT_EQ(TextOf(pv->GetBlockA(), 24), "key24");
+        EXPECT_EQ(TextOf(pv->GetBlockB(), 64), "text64");
+    }
+    {
+        Released<IHUBListDataInterface> hubs(boxes->GetHUBList());
+        ASSERT_TRUE(hubs);
+        EXPECT_EQ(hubs->GetPlnnCount(), 2);
+        EXPECT_EQ(hubs->GetParam1(), 32);
+        EXPECT_EQ(hubs->GetParam2(), 36);
+        EXPECT_EQ(hubs->GetParam3(), 40);
+        Released<IPlnnListDataInterface> pins(hubs->GetPlnnList());
+        ASSERT_TRUE(pins);
+        EXPECT_EQ(pins->GetParam1(), 0x12);
+        EXPECT_EQ(pins->GetParam2(), 0x34);
+        EXPECT_EQ(pins->GetParam3(), 0x56);
+        Released<IModuleDataInterface> modules(hubs->GetModuleList());
+        ASSERT_TRUE(modules);
+        EXPECT_STREQ(modules->GetName(), L"M16x8");
+        EXPECT_EQ(modules->GetParam1(), 16);
+        EXPECT_EQ(modules->GetParam4(), 8);
+        EXPECT_EQ(modules->GetParam5(), 36);
+        EXPECT_EQ(modules->GetByteCount(), 3);
+        ArrayHolder<uint8_t> bytes(modules->GetBytes());
+        EXPECT_EQ(BytesOf(bytes.data, 3), std::string("\x01\x02\x03", 3));
+        EXPECT_EQ(modules->GetParam6(), 72);
+        EXPECT_EQ(modules->GetParam7(), 76);
+        EXPECT_EQ(modules->GetParam8(), 80);
+        EXPECT_EQ(modules->GetParam11(), 83);
+        EXPECT_EQ(modules->GetParam12(), 88);
+        EXPECT_EQ(modules->GetParam13(), 92);
+        EXPECT_EQ(modules->GetParam14(), 96);
+        EXPECT_EQ(modules->GetParam15(), 100);
+        EXPECT_EQ(modules->GetParam16(), 104);
+        EXPECT_EQ(modules->GetParam20(), 108);
+        EXPECT_STREQ(modules->GetText1(), L"T116");
+        EXPECT_EQ(modules->GetParam21(), 144);
+        EXPECT_STREQ(modules->GetText2(), L"T148");
+        ASSERT_EQ(modules->GetWordCount(), 3);
+        ArrayHolder<uint16_t> words(modules->GetWords());
+        ASSERT_NE(words.data, nullptr);
+        EXPECT_EQ(words.data[0], 0x1111);
+        EXPECT_EQ(words.data[1], 0x2222);
+        EXPECT_EQ(words.data[2], 0xFFFF);
+        EXPECT_EQ(modules->GetParam22(), 208);
+        EXPECT_EQ(modules->GetParam24(), 210);
+        EXPECT_EQ(TextOf(modules->GetExtra(), 64), "{module-identity}");
+    }
+    {
+        Released<IModuleLayoutDataInterface> layouts(boxes->GetModuleLayoutList());
+        ASSERT_TRUE(layouts);
+        EXPECT_EQ(TextOf(layouts->GetHeader(), 64), "layout-name");
+        Released<IExecPointDataRecordset> points(layouts->GetExecPointList());
+        ASSERT_TRUE(points);
+        EXPECT_EQ(points->GetParam1(), 1);
+        EXPECT_EQ(points->GetParam4(), 4);
+        EXPECT_EQ(points->GetParam9(), 9);
+        Released<ILayoutDataRecordset> entries(layouts->GetLayoutList());
+        ASSERT_TRUE(entries);
+        EXPECT_EQ(entries->GetParam3(), 3);
+        EXPECT_EQ(entries->GetParam4(), 4);
+        EXPECT_EQ(entries->GetParam5(), 1);
+        Released<ILEDDataRecordset> leds(entries->GetLEDList());
+        ASSERT_TRUE(leds);
+        EXPECT_EQ(leds->GetParam1(), 1);
+        EXPECT_EQ(leds->GetParam11(), 11);
+        EXPECT_EQ(leds->GetParam12(), 1);
+        EXPECT_EQ(leds->GetParam14(), 1);
+        EXPECT_EQ(leds->GetParam15(), 15);
+        Released<IBitmapDataRecordset> bitmaps(layouts->GetBitmapList());
+        ASSERT_TRUE(bitmaps);
+        EXPECT_EQ(bitmaps->GetParam1(), 1);
+        EXPECT_EQ(bitmaps->GetDataLength(), 3u);
+        ArrayHolder<uint8_t> data(bitmaps->GetData());
+        EXPECT_EQ(BytesOf(data.data, 3), "IMG");
+        EXPECT_STREQ(bitmaps->GetName(), L"lamp.bmp");
+        Released<IBitmapDataRecordset> b(layouts->GetBitmapB());
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->GetParam2(), 6);
+        EXPECT_STREQ(b->GetName(), L"b.bmp");
+        EXPECT_EQ(b->GetDataLength(), 0u);
+    }
+    ASSERT_TRUE(boxes->MoveNext());
+    EXPECT_EQ(boxes->GetSDRAMTemplateDataLen(), 0u);
+    EXPECT_EQ(boxes->GetSDRAMTemplateData(), nullptr);
+    EXPECT_FALSE(boxes->MoveNext());
+}
+
+TEST_F(PhysicsScreenReaderTest, GoldenLineBoardsLeadToLogicScreensAndBoxes)
+{
+    auto reader = NewReader();
+    ASSERT_EQ(reader->Load(dir.Write("screen.PDT", BuildPdt(SamplePdt()).bytes).c_str()), 0);
+    Released<ILineboradDataInterface> boards(reader->GetLineboardData());
+    ASSERT_TRUE(boards);
+    EXPECT_EQ(boards->GetParam1(), 1);
+    EXPECT_EQ(boards->GetParam2(), 0);
+    EXPECT_EQ(boards->GetParam3(), 4);
+    EXPECT_EQ(boards->GetParam4(), 92);
+    EXPECT_EQ(boards->GetParam5(), 96);
+    ASSERT_EQ(boards->GetWordCount(), 3);
+    ArrayHolder<uint16_t> words(boards->GetWords());
+    ASSERT_NE(words.data, nullptr);
+    EXPECT_EQ(words.data[2], 0xFFFF);
+    {
+        Released<IPhysicsScreenValidPixelInterface> pixels(boards->GetValidPixelList());
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(pixels->GetParam1(), 1);
+        EXPECT_EQ(pixels->GetParam2(), 2);
+        EXPECT_EQ(pixels->GetParam3(), 3);
+        EXPECT_EQ(pixels->GetParam4(), 4);
+    }
+    {
+        Released<ILogicScreenDataInterface> screens(boards->GetLogicScreenList());
+        ASSERT_TRUE(screens);
+        EXPECT_EQ(screens->GetX(), 100);
+        EXPECT_EQ(screens->GetY(), 50);
+        EXPECT_EQ(screens->GetParam7(), 1);  // 65537: the low 16 bits
+        EXPECT_EQ(screens->GetParam8(), 256);
+        EXPECT_EQ(screens->GetParam9(), 1);
+        EXPECT_EQ(screens->GetParam10(), 1);
+        EXPECT_EQ(screens->GetParam12(), 3);
+        EXPECT_EQ(screens->GetParam13(), 13);
+        EXPECT_EQ(screens->GetParam14(), 14);
+        EXPECT_EQ(screens->GetParam19(), 19);
+        EXPECT_EQ(screens->GetParam22(), 22);
+        EXPECT_EQ(screens->GetParam23(), 23);
+        EXPECT_EQ(screens->GetParam25(), 25);
+        EXPECT_STREQ(screens->GetName(), L"Large 1");
+        EXPECT_STREQ(screens->GetMCBName(), L"RCV-A");
+        EXPECT_EQ(screens->GetMCBParam3(), 32768);
+        EXPECT_EQ(screens->GetMCBSocketCount(), 1);
+        Released<IMCBSocketDataInterface> sockets(screens->GetMCBSocketData());
+        ASSERT_TRUE(sockets);
+        EXPECT_STREQ(sockets->GetName(), L"P1");
+        EXPECT_EQ(sockets->GetValue(), 77u);
+        EXPECT_EQ(TextOf(screens->GetBlock(), 64), "{LARGE-1}");
+
+        Released<ILogicLargeScreenBoxDataListInterface> boxes(screens->GetBoxDataList());
+        ASSERT_TRUE(boxes);
+        EXPECT_STREQ(boxes->GetName(), L"BoxA");
+        EXPECT_EQ(boxes->GetParam1(), 1);
+        EXPECT_EQ(boxes->GetParam3(), 2);
+        EXPECT_EQ(boxes->GetWidth(), 128);
+        EXPECT_EQ(boxes->GetParam4(), 11);
+        EXPECT_EQ(boxes->GetParam7(), 14);
+        EXPECT_EQ(TextOf(boxes->GetBlock(), 64), "{BOX-IDENTITY-1}");
+        {
+            Released<IModulePosDataInterface> positions(boxes->GetModulePosList());
+            ASSERT_TRUE(positions);
+            EXPECT_EQ(positions->GetParam5(), 7);
+            EXPECT_EQ(positions->GetParam1(), 1);
+            EXPECT_EQ(positions->GetParam4(), 4);
+            ASSERT_TRUE(positions->MoveNext());
+            EXPECT_EQ(positions->GetParam5(), 8);
+        }
+        ASSERT_TRUE(boxes->MoveNext());
+        EXPECT_STREQ(boxes->GetName(), L"BoxB");
+        EXPECT_EQ(boxes->GetX(), 128);
+        EXPECT_EQ(boxes->GetModulePosList(), nullptr);
+
+        Released<ILogicLargeScreenLineListInterface> lines(screens->GetLineList());
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->GetPointCount(), 2);
+        ArrayHolder<PointRecord> points(lines->GetPoints());
+        ASSERT_NE(points.data, nullptr);
+        EXPECT_DOUBLE_EQ(points.data[1].dX, 3.25);
+        EXPECT_DOUBLE_EQ(points.data[1].dY, -4.0);
+        EXPECT_EQ(lines->GetParam1(), 2);
+        EXPECT_EQ(lines->GetParam2(), 1);
+        EXPECT_EQ(lines->GetParam3(), 1);
+        EXPECT_EQ(lines->GetParam4(), 2);
+        EXPECT_EQ(lines->GetParam5(), 2);
+    }
+    ASSERT_TRUE(boards->MoveNext());
+    EXPECT_EQ(boards->GetWords(), nullptr);
+    EXPECT_EQ(boards->GetValidPixelList(), nullptr);
+    Released<ILogicScreenDataInterface> second(boards->GetLogicScreenList());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetY(), 600);
+    EXPECT_EQ(second->GetLineList(), nullptr);
+    EXPECT_FALSE(boards->MoveNext());
+}
+
+TEST_F(PhysicsScreenReaderTest, ListsStayValidAfterTheReaderIsReleased)
+{
+    auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
+    ASSERT_EQ(reader->Load(dir.Write("screen.PDT", BuildPdt(SamplePdt()).bytes).c_str()), 0);
+    Released<ILineboradDataInterface> boards(reader->GetLineboardData());
+    Released<IBoxDesignDataListInterface> boxes(reader->GetBoxDesignDataList());
+    reader->Release();
+    ASSERT_TRUE(boards);
+    Released<ILogicScreenDataInterface> screens(boards->GetLogicScreenList());
+    ASSERT_TRUE(screens);
+    EXPECT_STREQ(screens->GetName(), L"Large 1");
+    ArrayHolder<uint8_t> sdram(boxes->GetSDRAMTemplateData());
+    EXPECT_EQ(BytesOf(sdram.data, 64), std::string(64, '\x5A'));
+}
+
+TEST_F(PhysicsScreenReaderTest, LoadEdgeCases)
+{
+    PdtFile empty;
+    empty.screenName = "Empty";
+    const std::string good = BuildPdt(SamplePdt()).bytes;
+
+    auto reader = NewReader();
+    ASSERT_EQ(reader->Load(dir.Write("good.PDT", good).c_str()), 0);
+    EXPECT_EQ(reader->Load(nullptr), -1) << "null path";
+    EXPECT_EQ(reader->GetStatus(), 0) << "a null path leaves the earlier load";
+    EXPECT_NE(Released<IBoxDesignDataListInterface>(reader->GetBoxDesignDataList()).get(), nullptr);
+
+    EXPECT_EQ(reader->Load(dir.WidePath("missing.PDT").c_str()), -1) << "file cannot be opened";
+    EXPECT_EQ(reader->GetStatus(), -1);
+    EXPECT_EQ(reader->GetBoxDesignDataList(), nullptr);
+
+    ASSERT_EQ(reader->Load(dir.Write("empty.PDT", BuildPdt(empty).bytes).c_str()), 0) << "no designs, no boards";
+    EXPECT_EQ(reader->GetBoxDesignDataList(), nullptr);
+    EXPECT_EQ(reader->GetLineboardData(), nullptr);
+    EXPECT_EQ(reader->GetMCBSocketData(), nullptr);
+
+    std::string otherLead = good;
+    otherLead.replace(0, 4, "ABCD");
+    EXPECT_EQ(reader->Load(dir.Write("lead.PDT", otherLead).c_str()), 0) << "the lead bytes are not checked";
+
+    const BuiltFile built = BuildPdt(SamplePdt());
+    const size_t trailer = built.At("trailer");
+    ASSERT_EQ(reader->Load(dir.Write("cut-trailer.PDT", built.CutAt(trailer + 10)).c_str()), 0)
+        << "a file that ends inside the trailer loads";
+    EXPECT_EQ(TextOf(reader->GetTrailer(), 64), "{6F9619FF-");
+    EXPECT_EQ(reader->GetTrailer()[63], '\0');
+}
+
+TEST_F(PhysicsScreenReaderTest, MarkerMismatchKeepsTheFieldsReadBeforeIt)
+{
+    const BuiltFile built = BuildPdt(SamplePdt());
+    auto reader = NewReader();
+    const size_t header = built.At("header.marker");
+    EXPECT_EQ(reader->Load(dir.Write("h.PDT", built.WithByte(header + 35, '5')).c_str()), -1);
+    EXPECT_EQ(reader->GetStatus(), -1);
+    EXPECT_EQ(reader->GetMajorVersion(), 1);
+    EXPECT_EQ(reader->GetBuildVersion(), 2);
+    EXPECT_STREQ(reader->GetMCBName(), L"");
+
+    const size_t body = built.At("body.marker");
+    EXPECT_EQ(reader->Load(dir.Write("b.PDT", built.WithByte(body, 'X')).c_str()), -1);
+    EXPECT_STREQ(reader->GetName(), L"Stage left");
+    EXPECT_STREQ(reader->GetMCBName(), L"TS802");
+    EXPECT_EQ(reader->GetBoxDesignDataList(), nullptr);
+}
+
+TEST_F(PhysicsScreenReaderTest, SecondLoadReplacesTheFirst)
+{
+    PdtFile other;
+    other.boxDesigns = {SampleBoxDesign(7)};
+    auto reader = NewReader();
+    ASSERT_EQ(reader->Load(dir.Write("a.PDT", BuildPdt(SamplePdt()).bytes).c_str()), 0);
+    ASSERT_EQ(reader->Load(dir.Write("b.PDT", BuildPdt(other).bytes).c_str()), 0);
+    Released<IBoxDesignDataListInterface> boxes(reader->GetBoxDesignDataList());
+    ASSERT_TRUE(boxes);
+    EXPECT_EQ(boxes->GetParam1(), 7001);
+    EXPECT_FALSE(boxes->MoveNext());
+    EXPECT_EQ(reader->GetLineboardData(), nullptr);
+}
+
+TEST_F(PhysicsScreenReaderTest, NamesAreConvertedAndCutToTheirBuffers)
+{
+    PdtFile file;
+    file.screenName = "\xC6\xC1\xC4\xBB" "ABCDEFGHIJKLMNOPQRSTUVWXYZ";  // GBK "屏幕" and 26 letters
+    ScreenBoxDesign design = SampleBoxDesign(1);
+    design.boxText = std::string(30, 'n');
+    file.boxDesigns = {design};
+    auto reader = NewReader();
+    ASSERT_EQ(reader->Load(dir.Write("names.PDT", BuildPdt(file).bytes).c_str()), 0);
+    EXPECT_STREQ(reader->GetName(), L"\u5C4F\u5E55ABCDEFGHIJKLMNOPQRSTU");
+    Released<IBoxDesignDataListInterface> boxes(reader->GetBoxDesignDataList());
+    ASSERT_TRUE(boxes);
+    EXPECT_EQ(std::wstring(boxes->GetName()), std::wstring(23, L'n'));
+}
+
+// Every damaged file fails with -1 and leaves no box designs and no line boards,
+// even after an earlier good load.
+TEST_F(PhysicsScreenReaderTest, DamagedFilesFailCleanly)
+{
+    const BuiltFile built = BuildPdt(SamplePdt());
+    struct Case {
+        std::string name;
+        std::string bytes;
+    };
+    std::vector<Case> cases;
+    for (const char* mark : {"header.marker", "body.marker", "boxDesigns.count", "boxDesign.0", "boxDesign.1",
+                             "lineBoards.count", "lineBoard.0", "lineBoard.1", "lines.count"}) {
+        cases.push_back({std::string("cut at ") + mark, built.CutAt(built.At(mark))});
+        cases.push_back({std::string("cut after ") + mark, built.CutAt(built.At(mark) + 3)});
+    }
+    for (size_t length = 0; length < built.At("trailer"); length += 211)
+        cases.push_back({"cut at byte " + std::to_string(length), built.CutAt(length)});
+    for (const char* count : {"boxDesigns.count", "lineBoards.count", "lines.count"})
+        cases.push_back({std::string(count) + " 0xFFFF", built.WithU16(built.At(count), 0xFFFF)});
+    cases.push_back({"template length past the end", built.WithU32(built.At("boxDesign.0") + 12, 0xFFFFFFF0u)});
+    cases.push_back({"header marker", built.WithByte(built.At("header.marker") + 8, '-' + 1)});
+
+    auto reader = NewReader();
+    const std::wstring goodPath = dir.Write("good.PDT", built.bytes);
+    for (const Case& c : cases) {
+        ASSERT_EQ(reader->Load(goodPath.c_str()), 0);
+        EXPECT_EQ(reader->Load(dir.Write("damaged.PDT", c.bytes).c_str()), -1) << c.name;
+        EXPECT_EQ(reader->GetStatus(), -1) << c.name;
+        EXPECT_EQ(reader->GetBoxDesignDataList(), nullptr) << c.name;
+        EXPECT_EQ(reader->GetLineboardData(), nullptr) << c.name;
+    }
+}
+
+TEST(MorvessaPluginTest, ServesANewReaderPerQuery)
+{
+    morvessa::CMorvessaImpl plugin;
+    EXPECT_STREQ(plugin.GetClsid(), "3B4C1060-4071-433e-BD51-58DF169EB555");
+    EXPECT_EQ(plugin.GetKind(), 1);
+    EXPECT_EQ(plugin.Initialize(), 0);
+    void* first = nullptr;
+    void* second = nullptr;
+    ASSERT_TRUE(plugin.QueryInterface(0x8000fd, &first));
+    ASSERT_TRUE(plugin.QueryInterface(0x8000fd, &second));
+    EXPECT_NE(first, second);
+    auto* reader = static_cast<IPhysicsScreenDataInterface*>(static_cast<IBaseInterface*>(first));
+    EXPECT_EQ(reader->GetStatus(), -1);
+    reader->Release();
+    static_cast<IBaseInterface*>(second)->Release();
+    void* other = &plugin;
+    EXPECT_FALSE(plugin.QueryInterface(0x8000fe, &other));
+    EXPECT_EQ(other, nullptr);
+}
+
+}  // namespace
