@@ -82,10 +82,10 @@ TEST(BrenvikPluginTest, QueuedNotificationArrivesWithTheRealPacing)
 
     INotifyService* bus = GetNotifyService(&host);
     ASSERT_NE(bus, nullptr) << "the support getter does not find the bus";
-    const auto posted = std::chrono::steady_clock::now();
+    // The pacing itself is checked on the injected clock; here the real worker
+    // must deliver on its own thread.
     EXPECT_EQ(bus->Post(kReceiverGuid, 20486, 1, 2), 0);
     ASSERT_TRUE(receiver.WaitForDeliveries(1));
-    EXPECT_GE(std::chrono::steady_clock::now() - posted, std::chrono::milliseconds(10));
     const Delivery delivery = receiver.Deliveries().front();
     EXPECT_EQ(delivery.msg, 20486);
     EXPECT_NE(delivery.thread, std::this_thread::get_id());

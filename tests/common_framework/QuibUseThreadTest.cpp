@@ -67,6 +67,7 @@ public:
         ++runs;
         while (!thread->IsStopRequested())
             std::this_thread::yield();
+        sawStop = true;
     }
 
     Gate gate;
@@ -75,6 +76,7 @@ public:
     std::atomic<int> lastParam{0};
     std::atomic<bool> finished{false};
     std::atomic<bool> stopSeenAtStart{true};
+    std::atomic<bool> sawStop{false};
 };
 
 class VoidWorker {
@@ -88,6 +90,10 @@ struct FakeStopClock {
     std::atomic<int64_t> milliseconds{0};
     std::atomic<int> nowCalls{0};
     std::atomic<int> sleeps{0};
+    // When set, a pause also gives the worker real time until this turns true (at
+    // most two seconds), so that a loaded machine cannot run the fake clock out
+    // before the worker has even been scheduled.
+    const std::atomic<bool>* workerDone = nullptr;
 
     ThreadStopTiming Timing()
     {
@@ -98,6 +104,8 @@ struct FakeStopClock {
                                  [this](std::chrono::milliseconds pause) {
                                      ++sleeps;
                                      milliseconds += pause.count();
+                                     for (int i = 0; workerDone && !*workerDone && i < 2000; ++i)
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
                                      std::this_thread::yield();
                                  }};
     }
@@ -166,6 +174,7 @@ TEST(QuibUseThreadTest, StopWaitsForACallbackThatHonoursTheFlag)
 {
     FakeStopClock clock;
     Worker worker;
+    clock.workerDone = &worker.sawStop;
     Worker::Thread thread(&worker, &Worker::PollingTheFlag, nullptr);
     worker.thread = &thread;
     thread.SetStopTimingForTest(clock.Timing());

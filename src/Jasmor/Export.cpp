@@ -1,0 +1,5 @@
+#include "Jasmor/JasmorImpl.h"
+
+#include <new>
+
+PLUGIN_EXPORT IBasePlugins* CreatePlugin() { return new (std::nothrow) CJasmorImpl(); }

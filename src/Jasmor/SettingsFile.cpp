@@ -1,0 +1,107 @@
+#include "Jasmor/SettingsFile.h"
+
+#include "common/XmlDocument.h"
+#include "common/XmlFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Read-only: no write permission for the caller or, for a caller who may write
+// anything, no write bit for the owner.
+bool IsReadOnly(const std::string& path, const struct stat& st)
+{
+    return ::access(path.c_str(), W_OK) != 0 || (st.st_mode & S_IWUSR) == 0;
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+const std::string& CSettingsFile::NewFileContent()
+{
+    static const std::string content =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<OrvaneDoc>\r\n"
+        "</OrvaneDoc>";
+    return content;
+}
+
+std::string CSettingsFile::NativePath(const std::wstring& path) { return CXmlFile::NativePath(path); }
+
+CSettingsFile::CreateResult CSettingsFile::CreateNew(const std::wstring& path)
+{
+    const std::string target = NativePath(path);
+    const std::string folder = FolderOf(target);
+    std::string temp = folder + "/." + FileNameOf(target) + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return CreateResult::Failed;
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool written = ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, NewFileContent()) && ::fsync(fd) == 0;
+    written = (::close(fd) == 0) && written;
+
+    CreateResult result = CreateResult::Failed;
+    if (written) {
+        // link() gives the complete file its name only when the name is free.
+        if (::link(temp.c_str(), target.c_str()) == 0)
+            result = CreateResult::Created;
+        else if (errno == EEXIST)
+            result = CreateResult::AlreadyExists;
+    }
+    ::unlink(temp.c_str());
+    if (result == CreateResult::Created) {
+        const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+    }
+    return result;
+}
+
+bool CSettingsFile::WriteBack(CXmlDocument& document, const std::wstring& path)
+{
+    const std::string native = NativePath(path);
+    struct stat st {};
+    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (IsReadOnly(native, st))
+        return false;
+    return document.Save(path);
+}

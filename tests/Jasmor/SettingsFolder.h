@@ -1,0 +1,29 @@
+#pragma once
+// A program folder of its own for each test: a fresh temporary folder that the
+// program folder points at while the test runs, with small file helpers.
+
+#include <filesystem>
+#include <string>
+
+class SettingsFolder {
+public:
+    SettingsFolder();
+    ~SettingsFolder();
+    SettingsFolder(const SettingsFolder&) = delete;
+    SettingsFolder& operator=(const SettingsFolder&) = delete;
+
+    const std::filesystem::path& Root() const { return m_root; }
+    std::filesystem::path UserFile() const { return m_root / "userdata" / "UserSetting.xml"; }
+    std::filesystem::path SystemFile() const { return m_root / "SysSetting.xml"; }
+    std::wstring Wide(const std::filesystem::path& path) const;
+
+    static void Put(const std::filesystem::path& path, const std::string& bytes);
+    static std::string Get(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path m_root;
+};
+
+// The settings file layout of a test, built from its lines: the declaration, then
+// each line ended by CR LF except the last.
+std::string SettingsText(std::initializer_list<const char*> linesAfterDeclaration);
