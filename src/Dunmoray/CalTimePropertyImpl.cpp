@@ -5,8 +5,6 @@
 
 #include <QDate>
 
-#include <exception>
-
 using platform::CArchive;
 
 CCalTimePropertyImpl::CCalTimePropertyImpl() : m_font(MakeDefaultItemFont())
@@ -28,15 +26,7 @@ SYSTEMTIME CCalTimePropertyImpl::DefaultArrival(int year, int month, int day)
 
 bool CCalTimePropertyImpl::Serialize(CArchive& archive)
 {
-    try {
-        if (archive.IsStoring())
-            Store(archive);
-        else
-            Load(archive);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return StoreOrLoadCatching(*this, archive, &CCalTimePropertyImpl::Store, &CCalTimePropertyImpl::Load);
 }
 
 void CCalTimePropertyImpl::Store(CArchive& ar) const

@@ -107,11 +107,7 @@ void CDateTimePropertyImpl::ReadDefaults()
 
 bool CDateTimePropertyImpl::Serialize(CArchive& archive)
 {
-    if (archive.IsStoring()) {
-        Store(archive);
-        return true;
-    }
-    return Load(archive);
+    return StoreOrLoad(*this, archive, &CDateTimePropertyImpl::Store, &CDateTimePropertyImpl::Load);
 }
 
 void CDateTimePropertyImpl::Store(CArchive& ar) const

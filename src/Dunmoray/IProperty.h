@@ -7,6 +7,12 @@
 //
 // The type code answered by GetType selects the kind interface, the item player and
 // the record layout.
+//
+// Each kind interface declares all its operations itself, even those several kinds
+// share: the order of a kind's virtual operations is the contract with separately
+// built modules, so shared operations are not moved into a common interface. The
+// implementations share theirs through the templates of the *ItemImpl.h and
+// AreaPropertyImpl.h headers, which add no virtual operation.
 
 #include "common/PluginInterfaces.h"
 

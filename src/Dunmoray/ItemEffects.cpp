@@ -1,6 +1,7 @@
 #include "Dunmoray/ItemEffects.h"
 
 #include "Dunmoray/PropertyDefaults.h"
+#include "platform/Archive.h"
 
 void ItemEffects::ReadDefaults(const CPropertyDefaults& defaults)
 {
@@ -16,4 +17,14 @@ void ItemEffects::ReadDefaults(const CPropertyDefaults& defaults)
         outEffect = static_cast<int16_t>(*v);
     if (auto v = defaults.Number(L"endshowtime"))
         outTime = static_cast<int16_t>(*v);
+}
+
+void ItemEffects::Write(platform::CArchive& ar) const
+{
+    ar << inEffect << inTime << stayTime << outEnabled << outEffect << outTime;
+}
+
+void ItemEffects::Read(platform::CArchive& ar)
+{
+    ar >> inEffect >> inTime >> stayTime >> outEnabled >> outEffect >> outTime;
 }

@@ -7,6 +7,10 @@
 
 class CPropertyDefaults;
 
+namespace platform {
+class CArchive;
+}
+
 struct ItemEffects {
     int16_t inEffect = 0;
     int16_t inTime = 100;
@@ -18,4 +22,9 @@ struct ItemEffects {
     // "startshoweffect", "startshowtime", "staytime", "isendeffect" (false only for
     // the exact text "false"), "endshoweffect", "endshowtime".
     void ReadDefaults(const CPropertyDefaults& defaults);
+
+    // The six fields in the order above (the text, Office and picture records; the
+    // single-line text record orders them differently).
+    void Write(platform::CArchive& ar) const;
+    void Read(platform::CArchive& ar);
 };

@@ -8,7 +8,9 @@
 
 using platform::CArchive;
 
-CLineTXTPropertyImpl::CLineTXTPropertyImpl() : m_font(MakeDefaultItemFont())
+// Its entry and exit effects take 10 where the other items start with 100.
+CLineTXTPropertyImpl::CLineTXTPropertyImpl()
+    : TEffectItemImpl(ItemEffects{0, 10, 5, false, 0, 10}), m_font(MakeDefaultItemFont())
 {
     const CPropertyDefaults defaults(L"linetxt");
     if (auto v = defaults.Number(L"lineshowmode"); v && *v >= 0 && *v <= 2)
@@ -33,28 +35,23 @@ int CLineTXTPropertyImpl::Release()
 
 bool CLineTXTPropertyImpl::Serialize(CArchive& archive)
 {
-    if (archive.IsStoring()) {
-        Store(archive);
-        return true;
-    }
-    return Load(archive);
+    return StoreOrLoad(*this, archive, &CLineTXTPropertyImpl::Store, &CLineTXTPropertyImpl::Load);
 }
 
 void CLineTXTPropertyImpl::Store(CArchive& ar) const
 {
-    CRecordCodec::WriteShortText(ar, m_name);
-    CRecordCodec::WriteShortText(ar, m_filePath);
+    StoreNameAndPath(ar);
     ar << m_align << m_speed << m_endMode << m_endInfo;
     CRecordCodec::WriteCountedFont(ar, m_font);
     ar << m_textColor << m_bkColor << m_bkTransparent;
+    // This record keeps the exit effect's enable flag after the exit time.
     ar << m_playStyle << m_effects.inEffect << m_effects.inTime << m_effects.stayTime << m_effects.outEffect
        << m_effects.outTime << m_effects.outEnabled;
 }
 
 bool CLineTXTPropertyImpl::Load(CArchive& ar)
 {
-    CRecordCodec::ReadShortText(ar, m_name);
-    CRecordCodec::ReadShortText(ar, m_filePath);
+    LoadNameAndPath(ar);
     ar >> m_align >> m_speed;
 
     // Without a listener every field is read.

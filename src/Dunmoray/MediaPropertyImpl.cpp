@@ -1,17 +1,11 @@
 #include "Dunmoray/MediaPropertyImpl.h"
 
-#include "Dunmoray/PropertyDefaults.h"
-#include "Dunmoray/RecordCodec.h"
-
 using platform::CArchive;
 
 CMediaPropertyImpl::CMediaPropertyImpl()
 {
     const CPropertyDefaults defaults(L"media");
-    if (auto v = defaults.EndMode(L"endmode"))
-        SetEndMode(*v);
-    if (auto v = defaults.Number(L"endinfo"))
-        SetEndInfo(*v);
+    ReadEndRuleDefaults(defaults);
     if (auto v = defaults.Number(L"showeffect"))
         SetInEffect(static_cast<int16_t>(*v));
     if (auto v = defaults.Number(L"showtime"))
@@ -22,13 +16,11 @@ CMediaPropertyImpl::CMediaPropertyImpl()
 bool CMediaPropertyImpl::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        CRecordCodec::WriteShortText(ar, m_name);
-        CRecordCodec::WriteShortText(ar, m_filePath);
+        StoreNameAndPath(ar);
         ar << m_endMode << m_endInfo << m_inEffect << m_inTime << m_mute << m_aspect << m_mixed;
         return true;
     }
-    CRecordCodec::ReadShortText(ar, m_name);
-    CRecordCodec::ReadShortText(ar, m_filePath);
+    LoadNameAndPath(ar);
     ar >> m_endMode >> m_endInfo >> m_inEffect >> m_inTime;
     const std::optional<SolutionFileVersion> version = CPropertyListener::GetFileVersion();
     if (!version)

@@ -5,12 +5,12 @@
 // The record grew over the versions: the aspect ratio from 1.3.0, the mixed mode
 // after 1.3.13, the mute flag after 1.3.21.
 
+#include "Dunmoray/FileItemImpl.h"
 #include "Dunmoray/IMediaProperty.h"
-#include "Dunmoray/PropertyImplBase.h"
 
-#include <string>
+#include <cstdint>
 
-class CMediaPropertyImpl final : public TPropertyImpl<IMediaProperty, PROPERTY_MEDIA> {
+class CMediaPropertyImpl final : public TFileItemImpl<IMediaProperty, PROPERTY_MEDIA> {
 public:
     CMediaPropertyImpl();
     CMediaPropertyImpl(const CMediaPropertyImpl& other) = default;
@@ -18,12 +18,6 @@ public:
     // Lets archive failures pass to the caller.
     bool Serialize(platform::CArchive& archive) override;
 
-    void SetFilePath(const wchar_t* path) override { if (path) m_filePath = path; }
-    const wchar_t* GetFilePath() const override { return m_filePath.c_str(); }
-    void SetEndMode(int mode) override { m_endMode = mode; }
-    int GetEndMode() const override { return m_endMode; }
-    void SetEndInfo(int info) override { m_endInfo = info; }
-    int* GetEndInfo(int* info) const override { if (info) *info = m_endInfo; return info; }
     void SetInEffect(int16_t effect) override { m_inEffect = effect; }
     int16_t GetInEffect() const override { return m_inEffect; }
     void SetInTime(int16_t time) override { m_inTime = time; }
@@ -38,9 +32,6 @@ public:
     bool GetMixMode() const override { return m_mixed; }
 
 private:
-    std::wstring m_filePath;
-    int m_endMode = 0;
-    int m_endInfo = 1;
     int16_t m_inEffect = 0;
     int16_t m_inTime = 100;
     int m_level = 50;

@@ -1,10 +1,5 @@
 #include "Dunmoray/OfficePropertyImpl.h"
 
-#include "Dunmoray/PropertyDefaults.h"
-#include "Dunmoray/RecordCodec.h"
-
-#include <exception>
-
 using platform::CArchive;
 
 namespace {
@@ -14,16 +9,11 @@ constexpr int kDocumentFontColor = 255;
 
 }  // namespace
 
-COfficePropertyImpl::COfficePropertyImpl(int documentKind)
+// An Office item starts with an opaque background.
+COfficePropertyImpl::COfficePropertyImpl(int documentKind) : TEffectItemImpl(ItemEffects(), false)
 {
     const CPropertyDefaults defaults(L"office");
-    if (auto v = defaults.EndMode(L"endmode"))
-        SetEndMode(*v);
-    if (auto v = defaults.Number(L"endinfo"))
-        SetEndInfo(*v);
-    m_effects.ReadDefaults(defaults);
-    if (auto v = defaults.Number(L"bkcolor"))
-        SetBkColor(*v);
+    ReadEffectItemDefaults(defaults);
     if (auto v = defaults.UnlessFalse(L"reversebk"))
         SetUseFontColor(*v);
 
@@ -55,24 +45,14 @@ int COfficePropertyImpl::OnNotify(int msg, WPARAM, LPARAM lparam)
 
 bool COfficePropertyImpl::Serialize(CArchive& archive)
 {
-    try {
-        if (archive.IsStoring())
-            Store(archive);
-        else
-            Load(archive);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return StoreOrLoadCatching(*this, archive, &COfficePropertyImpl::Store, &COfficePropertyImpl::Load);
 }
 
 void COfficePropertyImpl::Store(CArchive& ar) const
 {
-    CRecordCodec::WriteShortText(ar, m_name);
-    CRecordCodec::WriteShortText(ar, m_filePath);
+    StoreNameAndPath(ar);
     ar << m_endMode << m_endInfo;
-    ar << m_effects.inEffect << m_effects.inTime << m_effects.stayTime << m_effects.outEnabled << m_effects.outEffect
-       << m_effects.outTime;
+    m_effects.Write(ar);
     ar << m_bkColor << m_useFontColor << m_fontColor << m_bkTransparent << m_secondFlag << m_documentType;
     CRecordCodec::WriteShortText(ar, m_spareText);
     ar << m_sheet.value1 << m_sheet.flag1;
@@ -82,11 +62,9 @@ void COfficePropertyImpl::Store(CArchive& ar) const
 
 void COfficePropertyImpl::Load(CArchive& ar)
 {
-    CRecordCodec::ReadShortText(ar, m_name);
-    CRecordCodec::ReadShortText(ar, m_filePath);
+    LoadNameAndPath(ar);
     ar >> m_endMode >> m_endInfo;
-    ar >> m_effects.inEffect >> m_effects.inTime >> m_effects.stayTime >> m_effects.outEnabled >>
-        m_effects.outEffect >> m_effects.outTime;
+    m_effects.Read(ar);
     ar >> m_bkColor >> m_useFontColor >> m_fontColor >> m_bkTransparent >> m_secondFlag >> m_documentType;
     CRecordCodec::ReadShortText(ar, m_spareText);
 

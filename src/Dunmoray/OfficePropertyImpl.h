@@ -7,9 +7,8 @@
 // 20484 goes to the listener's OnLineTextChanged and 20485 to its GetPlayerWindow.
 // The sheet parameters are stored from version 1.4 on.
 
+#include "Dunmoray/EffectItemImpl.h"
 #include "Dunmoray/IOfficeProperty.h"
-#include "Dunmoray/ItemEffects.h"
-#include "Dunmoray/PropertyImplBase.h"
 
 #include <string>
 
@@ -24,7 +23,7 @@ struct OfficeSheetParams {
     int value5 = 25;
 };
 
-class COfficePropertyImpl final : public TPropertyImpl<IOfficeProperty, PROPERTY_OFFICE> {
+class COfficePropertyImpl final : public TEffectItemImpl<IOfficeProperty, PROPERTY_OFFICE> {
 public:
     explicit COfficePropertyImpl(int documentKind);
     COfficePropertyImpl(const COfficePropertyImpl& other) = default;
@@ -33,32 +32,10 @@ public:
     // Catches every archive failure and answers false.
     bool Serialize(platform::CArchive& archive) override;
 
-    void SetFilePath(const wchar_t* path) override { if (path) m_filePath = path; }
-    const wchar_t* GetFilePath() const override { return m_filePath.c_str(); }
-    void SetEndMode(int mode) override { m_endMode = mode; }
-    int GetEndMode() const override { return m_endMode; }
-    void SetEndInfo(int info) override { m_endInfo = info; }
-    int* GetEndInfo(int* info) const override { if (info) *info = m_endInfo; return info; }
-    void SetInEffect(int16_t effect) override { m_effects.inEffect = effect; }
-    int16_t GetInEffect() const override { return m_effects.inEffect; }
-    void SetInTime(int16_t time) override { m_effects.inTime = time; }
-    int16_t GetInTime() const override { return m_effects.inTime; }
-    void SetStayTime(int16_t time) override { m_effects.stayTime = time; }
-    int16_t GetStayTime() const override { return m_effects.stayTime; }
-    void SetOutEffectEnabled(bool enabled) override { m_effects.outEnabled = enabled; }
-    bool GetOutEffectEnabled() const override { return m_effects.outEnabled; }
-    void SetOutEffect(int16_t effect) override { m_effects.outEffect = effect; }
-    int16_t GetOutEffect() const override { return m_effects.outEffect; }
-    void SetOutTime(int16_t time) override { m_effects.outTime = time; }
-    int16_t GetOutTime() const override { return m_effects.outTime; }
-    void SetBkColor(int color) override { m_bkColor = color; }
-    int GetBkColor() const override { return m_bkColor; }
     void SetUseFontColor(bool use) override { m_useFontColor = use; }
     bool GetUseFontColor() const override { return m_useFontColor; }
     void SetFontColor(int color) override { m_fontColor = color; }
     int GetFontColor() const override { return m_fontColor; }
-    void SetBkTransparent(bool transparent) override { m_bkTransparent = transparent; }
-    bool GetBkTransparent() const override { return m_bkTransparent; }
     int GetDocumentType() const override { return m_documentType; }
     int GetSheetValue1() const override { return m_sheet.value1; }
     void SetSheetValue1(int value) override { m_sheet.value1 = value; }
@@ -88,14 +65,8 @@ private:
     void Store(platform::CArchive& ar) const;
     void Load(platform::CArchive& ar);
 
-    std::wstring m_filePath;
-    int m_endMode = 0;
-    int m_endInfo = 1;
-    ItemEffects m_effects;
-    int m_bkColor = 0;
     bool m_useFontColor = false;
     int m_fontColor = 0;
-    bool m_bkTransparent = false;
     bool m_secondFlag = false;
     std::wstring m_spareText;
     int m_documentType = OFFICE_WORD;

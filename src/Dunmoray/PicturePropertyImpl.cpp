@@ -1,35 +1,22 @@
 #include "Dunmoray/PicturePropertyImpl.h"
 
-#include "Dunmoray/PropertyDefaults.h"
-#include "Dunmoray/RecordCodec.h"
-
 using platform::CArchive;
 
 CPicturePropertyImpl::CPicturePropertyImpl()
 {
-    const CPropertyDefaults defaults(L"picture");
-    if (auto v = defaults.EndMode(L"endmode"))
-        SetEndMode(*v);
-    if (auto v = defaults.Number(L"endinfo"))
-        SetEndInfo(*v);
-    m_effects.ReadDefaults(defaults);
-    if (auto v = defaults.Number(L"bkcolor"))
-        SetBkColor(*v);
+    ReadEffectItemDefaults(CPropertyDefaults(L"picture"));
 }
 
 bool CPicturePropertyImpl::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        CRecordCodec::WriteShortText(ar, m_name);
-        CRecordCodec::WriteShortText(ar, m_filePath);
+        StoreNameAndPath(ar);
         ar << m_endMode << m_endInfo;
-        ar << m_effects.inEffect << m_effects.inTime << m_effects.stayTime << m_effects.outEnabled
-           << m_effects.outEffect << m_effects.outTime;
+        m_effects.Write(ar);
         ar << m_bkColor << m_bkTransparent;
         return true;
     }
-    CRecordCodec::ReadShortText(ar, m_name);
-    CRecordCodec::ReadShortText(ar, m_filePath);
+    LoadNameAndPath(ar);
     const std::optional<SolutionFileVersion> version = CPropertyListener::GetFileVersion();
     const bool onlyEndMode = version && version->major <= 1 && version->minor == 0;
     if (onlyEndMode) {
@@ -38,8 +25,7 @@ bool CPicturePropertyImpl::Serialize(CArchive& ar)
     } else {
         ar >> m_endMode >> m_endInfo;
     }
-    ar >> m_effects.inEffect >> m_effects.inTime >> m_effects.stayTime >> m_effects.outEnabled >>
-        m_effects.outEffect >> m_effects.outTime;
+    m_effects.Read(ar);
     ar >> m_bkColor >> m_bkTransparent;
     return true;
 }

@@ -75,11 +75,7 @@ void CProgramPropertyImpl::SetRandomOrder(const int* order)
 
 bool CProgramPropertyImpl::Serialize(CArchive& archive)
 {
-    if (archive.IsStoring())
-        Store(archive);
-    else
-        Load(archive);
-    return true;
+    return StoreOrLoad(*this, archive, &CProgramPropertyImpl::Store, &CProgramPropertyImpl::Load);
 }
 
 void CProgramPropertyImpl::StorePeriod(CArchive& ar, const tagPlayTimeInfo& period)

@@ -10,30 +10,30 @@ CProgramWndPropertyImpl::CProgramWndPropertyImpl()
     const CPropertyDefaults defaults(L"programwindow");
     if (auto name = defaults.Text(L"name"))
         SetName(name->c_str());
-    if (auto v = defaults.Number(L"xpos"))
-        SetXPos(*v);
-    if (auto v = defaults.Number(L"ypos"))
-        SetYPos(*v);
-    if (auto v = defaults.Number(L"width"))
-        SetWidth(*v);
-    if (auto v = defaults.Number(L"height"))
-        SetHeight(*v);
-    if (auto v = defaults.Number(L"backgroundcolor"))
-        SetBackgroundColor(*v);
+    struct NumberKey {
+        const wchar_t* key;
+        int CProgramWndPropertyImpl::*field;
+    };
+    static const NumberKey kNumbers[] = {
+        {L"xpos", &CProgramWndPropertyImpl::m_x},
+        {L"ypos", &CProgramWndPropertyImpl::m_y},
+        {L"width", &CProgramWndPropertyImpl::m_width},
+        {L"height", &CProgramWndPropertyImpl::m_height},
+        {L"backgroundcolor", &CProgramWndPropertyImpl::m_backgroundColor},
+        {L"imagestyle", &CProgramWndPropertyImpl::m_imageStyle},
+        {L"borderstyle", &CProgramWndPropertyImpl::m_borderStyle},
+        {L"borderwidth", &CProgramWndPropertyImpl::m_borderWidth},
+        {L"bordercolor", &CProgramWndPropertyImpl::m_borderColor},
+        {L"transparent", &CProgramWndPropertyImpl::m_transparency},
+    };
+    for (const NumberKey& entry : kNumbers) {
+        if (auto v = defaults.Number(entry.key))
+            this->*entry.field = *v;
+    }
     if (auto v = defaults.UnlessFalse(L"enableimage"))
         SetEnableImage(*v);
-    if (auto v = defaults.Number(L"imagestyle"))
-        SetImageStyle(*v);
     if (auto v = defaults.Text(L"imagename"))
         SetImageName(v->c_str());
-    if (auto v = defaults.Number(L"borderstyle"))
-        SetBorderStyle(*v);
-    if (auto v = defaults.Number(L"borderwidth"))
-        SetBorderWidth(*v);
-    if (auto v = defaults.Number(L"bordercolor"))
-        SetBorderColor(*v);
-    if (auto v = defaults.Number(L"transparent"))
-        SetTransparent(*v);
 }
 
 int CProgramWndPropertyImpl::SetImageName(const wchar_t* name)
@@ -54,17 +54,12 @@ int CProgramWndPropertyImpl::OnNotify(int msg, WPARAM, LPARAM lparam)
 
 bool CProgramWndPropertyImpl::Serialize(CArchive& archive)
 {
-    if (archive.IsStoring())
-        Store(archive);
-    else
-        Load(archive);
-    return true;
+    return StoreOrLoad(*this, archive, &CProgramWndPropertyImpl::Store, &CProgramWndPropertyImpl::Load);
 }
 
 void CProgramWndPropertyImpl::Store(CArchive& ar) const
 {
-    ar << m_x << m_y << m_width << m_height << m_backgroundColor << m_imageEnabled << m_imageStyle;
-    CRecordCodec::WriteShortText(ar, m_imageName);
+    StoreAreaHead(ar);
     ar << m_borderWidth << m_borderColor << m_borderStyle;
     CRecordCodec::WriteShortText(ar, m_name);
     ar << m_transparency << m_locked;
@@ -72,8 +67,7 @@ void CProgramWndPropertyImpl::Store(CArchive& ar) const
 
 void CProgramWndPropertyImpl::Load(CArchive& ar)
 {
-    ar >> m_x >> m_y >> m_width >> m_height >> m_backgroundColor >> m_imageEnabled >> m_imageStyle;
-    CRecordCodec::ReadShortText(ar, m_imageName);
+    LoadAreaHead(ar);
     ar >> m_borderWidth >> m_borderColor >> m_borderStyle;
     CRecordCodec::ReadShortText(ar, m_name);
     ar >> m_transparency >> m_locked;

@@ -7,8 +7,11 @@
 
 #include "Dunmoray/IProperty.h"
 #include "Dunmoray/PropertyListener.h"
+#include "platform/Archive.h"
 
+#include <exception>
 #include <string>
+#include <type_traits>
 
 template <class Interface, int TypeCode>
 class TPropertyImpl : public Interface {
@@ -43,6 +46,38 @@ protected:
     TPropertyImpl() = default;
     TPropertyImpl(const TPropertyImpl& other) : Interface(), m_name(other.m_name) {}
     TPropertyImpl& operator=(const TPropertyImpl&) = delete;
+
+    // Serialize for a kind with separate Store and Load steps: the step of the
+    // archive's direction runs; a Load that answers void always succeeds.
+    template <class Kind, class LoadResult>
+    static bool StoreOrLoad(Kind& kind, platform::CArchive& archive,
+                            void (Kind::*store)(platform::CArchive&) const,
+                            LoadResult (Kind::*load)(platform::CArchive&))
+    {
+        if (archive.IsStoring()) {
+            (kind.*store)(archive);
+            return true;
+        }
+        if constexpr (std::is_void_v<LoadResult>) {
+            (kind.*load)(archive);
+            return true;
+        } else {
+            return (kind.*load)(archive);
+        }
+    }
+
+    // The same for the kinds that catch every archive failure and answer false.
+    template <class Kind, class LoadResult>
+    static bool StoreOrLoadCatching(Kind& kind, platform::CArchive& archive,
+                                    void (Kind::*store)(platform::CArchive&) const,
+                                    LoadResult (Kind::*load)(platform::CArchive&))
+    {
+        try {
+            return StoreOrLoad(kind, archive, store, load);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
 
     std::wstring m_name;
 

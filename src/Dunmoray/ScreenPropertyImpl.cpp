@@ -6,7 +6,6 @@
 #include <QUuid>
 
 #include <cwchar>
-#include <exception>
 
 using platform::CArchive;
 
@@ -23,20 +22,7 @@ CScreenPropertyImpl::CScreenPropertyImpl()
 }
 
 CScreenPropertyImpl::CScreenPropertyImpl(const CScreenPropertyImpl& other)
-    : TPropertyImpl(other),
-      m_x(other.m_x),
-      m_y(other.m_y),
-      m_width(other.m_width),
-      m_height(other.m_height),
-      m_backgroundColor(other.m_backgroundColor),
-      m_imageEnabled(other.m_imageEnabled),
-      m_imageStyle(other.m_imageStyle),
-      m_imageName(other.m_imageName),
-      m_borderWidth(other.m_borderWidth),
-      m_borderColor(other.m_borderColor),
-      m_borderStyle(other.m_borderStyle),
-      m_identity(MakeIdentity()),
-      m_locked(other.m_locked)
+    : TAreaPropertyImpl(other), m_identity(MakeIdentity())
 {
 }
 
@@ -90,21 +76,12 @@ int CScreenPropertyImpl::OnNotify(int msg, WPARAM, LPARAM lparam)
 
 bool CScreenPropertyImpl::Serialize(CArchive& archive)
 {
-    try {
-        if (archive.IsStoring())
-            Store(archive);
-        else
-            Load(archive);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return StoreOrLoadCatching(*this, archive, &CScreenPropertyImpl::Store, &CScreenPropertyImpl::Load);
 }
 
 void CScreenPropertyImpl::Store(CArchive& ar) const
 {
-    ar << m_x << m_y << m_width << m_height << m_backgroundColor << m_imageEnabled << m_imageStyle;
-    CRecordCodec::WriteShortText(ar, m_imageName);
+    StoreAreaHead(ar);
     // The border colour is stored twice; the reader keeps the second copy.
     ar << m_borderWidth << m_borderColor << m_borderColor << m_borderStyle;
     CRecordCodec::WriteShortText(ar, m_name);
@@ -114,8 +91,7 @@ void CScreenPropertyImpl::Store(CArchive& ar) const
 
 void CScreenPropertyImpl::Load(CArchive& ar)
 {
-    ar >> m_x >> m_y >> m_width >> m_height >> m_backgroundColor >> m_imageEnabled >> m_imageStyle;
-    CRecordCodec::ReadShortText(ar, m_imageName);
+    LoadAreaHead(ar);
     ar >> m_borderWidth >> m_borderColor >> m_borderColor >> m_borderStyle;
     CRecordCodec::ReadShortText(ar, m_name);
     CRecordCodec::ReadShortText(ar, m_identity);

@@ -16,9 +16,7 @@ constexpr uint64_t kRoutingPairBytes = 8;
 CVideoInputPropertyImpl::CVideoInputPropertyImpl() { EnumerateDevices(); }
 
 CVideoInputPropertyImpl::CVideoInputPropertyImpl(const CVideoInputPropertyImpl& other)
-    : TPropertyImpl(other),
-      m_endMode(other.m_endMode),
-      m_endInfo(other.m_endInfo),
+    : TEndRuleItemImpl(other),
       m_deviceName(other.m_deviceName),
       m_inputName(other.m_inputName),
       m_inputTypeName(other.m_inputTypeName),
@@ -74,11 +72,7 @@ int CVideoInputPropertyImpl::OnNotify(int msg, WPARAM, LPARAM lparam)
 
 bool CVideoInputPropertyImpl::Serialize(CArchive& archive)
 {
-    if (archive.IsStoring()) {
-        Store(archive);
-        return true;
-    }
-    return Load(archive);
+    return StoreOrLoad(*this, archive, &CVideoInputPropertyImpl::Store, &CVideoInputPropertyImpl::Load);
 }
 
 void CVideoInputPropertyImpl::Store(CArchive& ar) const

@@ -8,8 +8,8 @@
 // stored as its length v and the first 1024 - v bytes of the block; a stored length
 // above 1024 is refused as a damaged record.
 
+#include "Dunmoray/EndRuleItemImpl.h"
 #include "Dunmoray/IVideoInputProperty.h"
-#include "Dunmoray/PropertyImplBase.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-class CVideoInputPropertyImpl final : public TPropertyImpl<IVideoInputProperty, PROPERTY_VIDEO_INPUT> {
+class CVideoInputPropertyImpl final : public TEndRuleItemImpl<IVideoInputProperty, PROPERTY_VIDEO_INPUT> {
 public:
     static constexpr size_t kFormatBlockSize = 1024;
     using RoutingPair = std::pair<int32_t, int32_t>;
@@ -30,10 +30,6 @@ public:
     // Lets archive failures pass to the caller; false for a format block length above 1024.
     bool Serialize(platform::CArchive& archive) override;
 
-    void SetEndMode(int mode) override { m_endMode = mode; }
-    int GetEndMode() const override { return m_endMode; }
-    void SetEndInfo(int info) override { m_endInfo = info; }
-    int* GetEndInfo(int* info) const override { if (info) *info = m_endInfo; return info; }
     void SetDeviceName(const wchar_t* name) override { if (name) m_deviceName = name; }
     const wchar_t* GetDeviceName() const override { return m_deviceName.c_str(); }
     void SetInputName(const wchar_t* name) override { if (name) m_inputName = name; }
@@ -87,8 +83,6 @@ private:
     void Store(platform::CArchive& ar) const;
     bool Load(platform::CArchive& ar);
 
-    int m_endMode = 0;
-    int m_endInfo = 1;
     std::wstring m_deviceName;
     std::wstring m_inputName;
     std::wstring m_inputTypeName = L"Video Tuner In";

@@ -85,9 +85,10 @@ constexpr uint8_t kSerialCodeTable[16][16] = {
 
 // ---- Sending card: flash (protocol: 4096-byte sectors, flash address = sector x 0x1000) ----
 constexpr uint32_t kFlashSectorSize = 4096;
-// Chosen: 2 MiB of flash (sectors 0x000-0x1FF). A control code at or above this
+// Chosen: 8 MiB of flash (sectors 0x000-0x7FF): the controller keeps picture
+// tables from 0x301000 on, 512 KiB per box design. A control code at or above this
 // count is not an erase.
-constexpr uint32_t kSenderFlashSectors = 0x200;
+constexpr uint32_t kSenderFlashSectors = 0x800;
 constexpr int kSenderDataMaxWrite = 256;
 constexpr int kSenderDataMaxRead = 514;
 
@@ -126,6 +127,12 @@ constexpr uint32_t kRegisterDisconnectLine = 0xCA000020;
 constexpr uint32_t kRegisterWriteProtect = 0xCA000024;
 constexpr uint32_t kRegisterControlParameter = 0xCA00002C;
 constexpr uint8_t kWriteProtectLift = 0x0A;  // byte 3 of the write-protect register
+// Chosen: the four status fields of the status register (0xCA000010) are its
+// bytes 0-3, in the order SDRAM-or-flash, image, verify, start-up setting data.
+constexpr int kStatusFieldSdramOrFlash = 0;
+constexpr int kStatusFieldImage = 1;
+constexpr int kStatusFieldVerify = 2;
+constexpr int kStatusFieldStartupSetting = 3;
 
 // Chosen: the register page is 256 bytes; a 128-byte read at the page start is the
 // information block. Bytes 0x00-0x33 hold the registers as last written; the card

@@ -1,0 +1,146 @@
+// Writing 1 MB of box data into a receiving card through the whole controller
+// stack (link core, receiving-card packets, Sorrent's device object, the transport
+// interface) on the simulated card, beside the raw transport throughput of
+// 512-byte memory writes (the measurement of usb_transport_bench) in the same run.
+// Prints USB transfers per megabyte and per second, and MB/s.
+
+#include "Halvern/LinkClock.h"
+#include "Halvern/MCBLinkCore.h"
+#include "Sorrent/CLPC23XXChipComm.h"
+#include "platform/LedCardFirmware.h"
+#include "support/SimulatedCard/SimulatedUsbBus.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+constexpr int kPieceSize = 512;
+constexpr int kTransfersPerWrite = 4;
+constexpr size_t kBoxData = 1024 * 1024;
+
+// Counts the endpoint transfers on their way to Sorrent's device object.
+class CountingDevice final : public ILPC23XXChipCommInterface {
+public:
+    explicit CountingDevice(ILPC23XXChipCommInterface* inner) : m_inner(inner) {}
+    int GetStatus() override { return m_inner->GetStatus(); }
+    int Release() override
+    {
+        m_inner->Release();
+        delete this;
+        return 0;
+    }
+    int Read(int endpoint, unsigned char* buffer, int count, int timeoutMs) override
+    {
+        ++transfers;
+        return m_inner->Read(endpoint, buffer, count, timeoutMs);
+    }
+    int Write(int endpoint, const unsigned char* buffer, int count, int timeoutMs) override
+    {
+        ++transfers;
+        return m_inner->Write(endpoint, buffer, count, timeoutMs);
+    }
+    int ReportError() override { return m_inner->ReportError(); }
+    int ClearErrors() override { return m_inner->ClearErrors(); }
+    int KeepAlive(int timeoutMs) override { return m_inner->KeepAlive(timeoutMs); }
+    uint16_t Crc16Ccitt(const unsigned char* data, int length) override { return m_inner->Crc16Ccitt(data, length); }
+    uint32_t Crc16CcittWide(const unsigned char* data, int length) override { return m_inner->Crc16CcittWide(data, length); }
+    int GetAnswerByteOrder() override { return m_inner->GetAnswerByteOrder(); }
+    int GetDeviceType() override { return m_inner->GetDeviceType(); }
+    const wchar_t* GetDevicePath() override { return m_inner->GetDevicePath(); }
+    uint16_t GetDeviceNumber() override { return m_inner->GetDeviceNumber(); }
+
+    long long transfers = 0;
+
+private:
+    ~CountingDevice() = default;
+    ILPC23XXChipCommInterface* m_inner;
+};
+
+void BM_LinkBoxDataWrite(benchmark::State& state)
+{
+    auto bus = std::make_shared<sim::SimulatedUsbBus>();
+    sim::SimulatedSendingCard& card = bus->AddCard();
+    card.SetLogging(false);
+    card.Port(0).AddCard();
+    SteadyLinkClock clock;
+    LinkCoreSettings settings;
+    settings.dumpFolder = (std::filesystem::temp_directory_path() / "link_write_bench_dumps/").string();
+    MCBLinkCore core(clock, settings);
+    DeviceObjectSetup setup;
+    setup.path = bus->PathOf(0);
+    setup.deviceType = 2;
+    auto* counting = new CountingDevice(new CLPC23XXChipComm(bus, setup));
+    core.AttachDevice(counting);
+    core.SetPortTargetFlag(0, 1);
+    uint32_t status = 0;
+    core.Writer().SendPortBroadcastCommand(0, status);
+    std::vector<uint8_t> data(kBoxData);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<uint8_t>(i * 31 + (i >> 9));
+
+    const long long before = counting->transfers;
+    for (auto _ : state) {
+        if (!core.WriteReceiverSdram(0, 0, 0x000000, data.data(), data.size())) {
+            state.SkipWithError("the write through the link failed");
+            break;
+        }
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    const double transfers = static_cast<double>(counting->transfers - before);
+    state.counters["USB transfers/MB"] = iterations > 0 ? transfers / iterations : 0;
+    state.counters["transfers/s"] = benchmark::Counter(transfers, benchmark::Counter::kIsRate);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBoxData));
+    if (card.Port(0).Card(0)->Sdram().Read(kBoxData - 16, 16) !=
+        std::vector<uint8_t>(data.end() - 16, data.end()))
+        state.SkipWithError("the card does not hold the data");
+}
+
+std::array<uint8_t, 16> WriteHeader(uint32_t address)
+{
+    std::array<uint8_t, 16> header{};
+    header[0] = ledcard::kDirectionWrite;
+    header[1] = ledcard::kServiceWriteMemory;
+    for (int i = 0; i < 4; ++i)
+        header[static_cast<size_t>(8 + i)] = static_cast<uint8_t>(address >> (8 * i));
+    header[12] = static_cast<uint8_t>(kPieceSize & 0xFF);
+    header[13] = static_cast<uint8_t>(kPieceSize >> 8);
+    return header;
+}
+
+// The raw transport: 512-byte memory writes straight through the transport interface.
+void BM_TransportMemoryWrite(benchmark::State& state)
+{
+    sim::SimulatedUsbBus bus;
+    sim::SimulatedSendingCard& card = bus.AddCard();
+    card.SetLogging(false);
+    std::unique_ptr<platform::IUsbConnection> connection = bus.Open(bus.PathOf(0));
+    std::vector<uint8_t> data(kPieceSize, 0x5A);
+    uint32_t address = 0x100000;
+    for (auto _ : state) {
+        const auto header = WriteHeader(address);
+        uint8_t ack = 0;
+        uint8_t reply[2];
+        connection->Write(ledcard::kPipeCommand, header.data(), 16, 2000);
+        connection->Read(ledcard::kPipeStatus, &ack, 1, 2000);
+        connection->Write(ledcard::kPipeDataOut, data.data(), kPieceSize, 2000);
+        const auto result = connection->Read(ledcard::kPipeStatus, reply, 2, 2000);
+        if (ack != ledcard::kAckWrite || result.transferred != 2) {
+            state.SkipWithError("the simulated card refused the write");
+            break;
+        }
+        address = 0x100000 + (address + kPieceSize) % 0x100000;
+    }
+    state.counters["transfers/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kTransfersPerWrite, benchmark::Counter::kIsRate);
+    state.SetBytesProcessed(state.iterations() * kPieceSize);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LinkBoxDataWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransportMemoryWrite);
+BENCHMARK_MAIN();

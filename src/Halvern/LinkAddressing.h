@@ -1,0 +1,18 @@
+#pragma once
+// What every receiving-card packet of one controller is addressed with: the
+// controller's device number and the per-port target flags read from its card.
+
+#include "Halvern/CardAddress.h"
+
+#include <cstdint>
+
+struct LinkAddressing {
+    uint16_t deviceNumber = 0;
+    int portTargetFlag[2] = {1, 1};
+
+    uint16_t Target(int port, int index) const
+    {
+        return MakeReceiverAddress(port, index, deviceNumber, portTargetFlag[port != 0 ? 1 : 0]);
+    }
+    uint16_t Source(int port) const { return MakeSourceAddress(port, deviceNumber, portTargetFlag[port != 0 ? 1 : 0]); }
+};

@@ -1,0 +1,125 @@
+#pragma once
+// The protocol state and operations of one controller (sending card), without a
+// window: the device object, the screen records, the locks and the link protocol
+// to the sending card and the receiving cards behind it. The controller dialog
+// owns one and shows it.
+//
+// Locks: the device lock (recursive) covers every whole transaction with the cards
+// and every change of the screen records; the grid lock is always taken after it
+// (LockDeviceAndGrid). The components below take no lock: callers hold DeviceLock()
+// while they use them. The operations of this class take the device lock themselves.
+
+#include "Halvern/BoxDesignRecord.h"
+#include "Halvern/LinkAddressing.h"
+#include "Halvern/LinkClock.h"
+#include "Halvern/LogicScreenGroup.h"
+#include "Halvern/PacketSerialCounter.h"
+#include "Halvern/RQXAnswerParser.h"
+#include "Halvern/ReceiverBlockReader.h"
+#include "Halvern/ReceiverRegisterWriter.h"
+#include "Halvern/ReceiverTableBuilder.h"
+#include "Halvern/ReceiverTypeList.h"
+#include "Halvern/SenderCardTransactions.h"
+#include "Halvern/SenderDesignAreaWriter.h"
+#include "Halvern/SenderFlashSynchroniser.h"
+#include "Halvern/SenderMemoryData.h"
+#include "Halvern/UsbCommandTransport.h"
+
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class ILPC23XXChipCommInterface;
+
+struct LinkCoreSettings {
+    AnswerTiming timing;           // "rqx_time_out", "rqx_sleep_time"
+    bool extendedBlocks = false;   // "wirte_flash_detect_data" / "enable" is "true"
+    std::string dumpFolder;        // refused answers; empty: "LOG/" below the program folder
+};
+
+class MCBLinkCore {
+public:
+    // Both locks, device lock first.
+    struct DeviceAndGridLock {
+        std::unique_lock<std::recursive_mutex> device;
+        std::unique_lock<std::mutex> grid;
+    };
+
+    MCBLinkCore(ILinkClock& clock, const LinkCoreSettings& settings, PacketSerialCounter& serials = PacketSerialCounter::Shared());
+    ~MCBLinkCore();
+    MCBLinkCore(const MCBLinkCore&) = delete;
+    MCBLinkCore& operator=(const MCBLinkCore&) = delete;
+
+    // Takes the device object (released when replaced or at destruction) and keeps
+    // its device number and device type.
+    void AttachDevice(ILPC23XXChipCommInterface* device);
+    void DetachDevice();
+    bool HasDevice() const;
+    int DeviceType() const { return m_deviceType; }
+    uint16_t DeviceNumber() const { return m_addressing.deviceNumber; }
+    void SetPortTargetFlag(int port, int flag);
+
+    std::recursive_mutex& DeviceLock() { return m_deviceLock; }
+    DeviceAndGridLock LockDeviceAndGrid();
+    std::atomic<bool>& BusyFlag() { return m_busy; }
+
+    // Records.
+    std::vector<LogicScreenGroup>& LogicScreenGroups() { return m_groups; }
+    std::list<BoxDesignRecord>& BoxDesignList() { return m_boxDesigns; }
+    SenderMemoryData& MemoryData() { return m_memoryData; }
+    ReceiverTypeList& ReceiverTypes() { return m_receiverTypes; }
+    const LinkAddressing& Addressing() const { return m_addressing; }
+
+    // Components (hold DeviceLock()).
+    UsbCommandTransport& Transport() { return m_transport; }
+    SenderCardTransactions& Sender() { return m_sender; }
+    ReceiverBlockReader& Reader() { return m_reader; }
+    ReceiverRegisterWriter& Writer() { return m_writer; }
+    SenderFlashSynchroniser& FlashSync() { return m_flashSync; }
+    ReceiverTableBuilder& Tables() { return m_tables; }
+    SenderDesignAreaWriter& DesignAreas() { return m_designAreas; }
+    RQXAnswerParser& AnswerParser() { return m_parser; }
+
+    // ---- Operations (take the device lock) ----
+    // An SDRAM write bracketed by lifting and restoring the card's write protection;
+    // the protection is restored also when the write fails.
+    bool WriteReceiverSdram(int port, int index, uint32_t address, const uint8_t* data, size_t length);
+    bool ReadReceiverCardInfo(ReceiverCardInfo& info, int port, int index, uint32_t& status);
+    // Reads the card's picture parameters; keeps width, height and rate and tells
+    // which changed.
+    bool ReadVGAParameter();
+    int ScreenWidth() const { return m_picture.width; }
+    int ScreenHeight() const { return m_picture.height; }
+    int RefreshRate() const { return m_picture.refreshRate; }
+    // The detection cycle's flash steps.
+    void SyncParameterBlock();
+    void SyncMemoryDataBlocks();
+    bool WriteSenderMemoryBlocks();
+    void BuildReceiverOrderTables();
+
+private:
+    std::recursive_mutex m_deviceLock;
+    std::mutex m_gridLock;
+    std::atomic<bool> m_busy{false};
+
+    ILPC23XXChipCommInterface* m_device = nullptr;
+    int m_deviceType = 0;
+    LinkAddressing m_addressing;
+    PictureParameters m_picture;
+
+    std::vector<LogicScreenGroup> m_groups;
+    std::list<BoxDesignRecord> m_boxDesigns;
+    SenderMemoryData m_memoryData;
+    ReceiverTypeList m_receiverTypes;
+
+    RQXAnswerParser m_parser;
+    UsbCommandTransport m_transport;
+    SenderCardTransactions m_sender;
+    ReceiverBlockReader m_reader;
+    ReceiverRegisterWriter m_writer;
+    SenderFlashSynchroniser m_flashSync;
+    ReceiverTableBuilder m_tables;
+    SenderDesignAreaWriter m_designAreas;
+};

@@ -1,0 +1,9 @@
+#include "Halvern/ReceiverTypeEntry.h"
+
+void ReceiverTypeEntry::Reset()
+{
+    version = 0;
+    type = 0;
+    name = L"Unknown";
+    beta = 0;
+}

@@ -1,0 +1,168 @@
+// Golden values of the link protocol, laid out by hand.
+
+#include "Halvern/BrightnessCode.h"
+#include "Halvern/CardAddress.h"
+#include "Halvern/LinkChecksums.h"
+#include "Halvern/OffsetRecord.h"
+#include "Halvern/PacketSerialCounter.h"
+#include "Halvern/PerformanceTimer.h"
+#include "Halvern/ReceiverPacket.h"
+#include "Halvern/TransferStatus.h"
+
+#include "SimLinkClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A bitwise CRC-16/XMODEM, independent of the table form under test.
+uint16_t BitwiseXmodem(const std::vector<uint8_t>& data)
+{
+    uint16_t crc = 0;
+    for (uint8_t byte : data) {
+        crc ^= static_cast<uint16_t>(byte << 8);
+        for (int i = 0; i < 8; ++i)
+            crc = static_cast<uint16_t>((crc & 0x8000) != 0 ? (crc << 1) ^ 0x1021 : crc << 1);
+    }
+    return crc;
+}
+
+}  // namespace
+
+TEST(LinkGoldenTest, Crc16OfTheCheckStringAndItsWideForm)
+{
+    const char* text = "123456789";
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text);
+    EXPECT_EQ(Crc16Ccitt(bytes, 9), 0x31C3);
+    const uint32_t wide = Crc16CcittWide(bytes, 9);
+    EXPECT_EQ(wide & 0xFFFF, 0x31C3u) << "the low 16 bits of the unmasked accumulator are the CRC";
+    EXPECT_NE(wide >> 16, 0u) << "the accumulator keeps the shifted-out bytes";
+}
+
+TEST(LinkGoldenTest, CommandChecksumOfFourteenFFBytesInBothByteOrders)
+{
+    uint8_t le[16];
+    uint8_t be[16];
+    std::memset(le, 0xFF, 14);
+    std::memset(be, 0xFF, 14);
+    ComputeCommandChecksum(le);
+    ComputeCommandChecksumBE(be);
+    EXPECT_EQ(CommandHeaderSum(le), 3570);
+    EXPECT_EQ(le[14], 0xF2);
+    EXPECT_EQ(le[15], 0x0D);
+    EXPECT_EQ(be[14], 0x0D);
+    EXPECT_EQ(be[15], 0xF2);
+}
+
+TEST(LinkGoldenTest, CardAddresses)
+{
+    struct Row {
+        const char* name;
+        int port, index, device, flag;
+        uint16_t target, source;
+    } rows[] = {
+        {"card 255, port 1, device 2, flag 0", 1, 255, 2, 0, 0xA2FF, 0xE2F0},
+        {"card 0, port 0, device 0, flag 1", 0, 0, 0, 1, 0x0000, 0x40F0},
+        {"power card, port 0, device 15, flag 0", 0, 240, 15, 0, 0x8FF0, 0xCFF0},
+        {"card 3, port 1, device 1, flag 1", 1, 3, 1, 1, 0x2103, 0x61F0},
+    };
+    for (const Row& row : rows) {
+        const uint16_t target = MakeReceiverAddress(row.port, row.index, static_cast<uint16_t>(row.device), row.flag);
+        EXPECT_EQ(target, row.target) << row.name;
+        EXPECT_EQ(MakeSourceAddress(row.port, static_cast<uint16_t>(row.device), row.flag), row.source) << row.name;
+        const CardAddressParts parts = SplitCardAddress(target);
+        EXPECT_EQ(parts.index, row.index) << row.name;
+        EXPECT_EQ(parts.deviceNumber, row.device) << row.name;
+        EXPECT_EQ(parts.port, row.port) << row.name;
+        EXPECT_EQ(parts.sourceBit, 0) << row.name;
+        EXPECT_EQ(parts.configured, row.flag) << row.name;
+    }
+}
+
+TEST(LinkGoldenTest, PacketSerialSkipsFFFF)
+{
+    PacketSerialCounter counter;
+    counter.Set(0xFFFD);
+    EXPECT_EQ(counter.Next(), 0xFFFE);
+    EXPECT_EQ(counter.Next(), 0);
+    EXPECT_EQ(counter.Next(), 1);
+}
+
+TEST(LinkGoldenTest, DecodeTransferStatus)
+{
+    struct Row {
+        uint32_t status;
+        int tries;
+    } rows[] = {
+        {0x20000003, 1}, {0x20000001, 1}, {0x20000002, 2}, {0x20000004, 3}, {0x20000008, 4},
+        {0x20000010, 0}, {0x20000000, 0}, {0x10000000, 0}, {0x30000001, 0}, {0x00000008, 0},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(DecodeTransferStatus(row.status), row.tries) << std::hex << "status 0x" << row.status;
+}
+
+TEST(LinkGoldenTest, BrightnessCodesInPerCent)
+{
+    struct Row {
+        uint16_t code;
+        uint16_t percent;
+    } rows[] = {{128, 100}, {64, 50}, {0, 0}, {1, 0}, {255, 199}};
+    for (const Row& row : rows)
+        EXPECT_EQ(BrightnessCodeToPercent(row.code), row.percent) << "code " << row.code;
+}
+
+TEST(LinkGoldenTest, OffsetComparisonOrder)
+{
+    OffsetRecord record;
+    record.offsets = {1, 4, 2, 3};  // a is compared with the first, d the second, b the third, c the fourth
+    EXPECT_TRUE(IsSameOffsets(record, 1, 2, 3, 4));
+    EXPECT_FALSE(IsSameOffsets(record, 1, 4, 2, 3));
+}
+
+TEST(LinkGoldenTest, PacketsLaidOutByHand)
+{
+    // Port broadcast of port 0, device 0, port-0 target flag 1: no CRC, 22 bytes.
+    {
+        const I2C_COMMAND header =
+            ReceiverPacket::WriteHeader(MakeReceiverAddress(0, 255, 0, 1), MakeSourceAddress(0, 0, 1), 0x350000EE, 4);
+        const uint8_t zeros[4] = {};
+        const std::vector<uint8_t> expected = {0x55, 0x55, 0x98, 0x3D, 0x00, 0xFF, 0x35, 0x00, 0x00, 0xEE, 0x00,
+                                               0x04, 0x40, 0xF0, 0x00, 0x00, 0x04, 0x2B, 0x00, 0x00, 0x00, 0x00};
+        EXPECT_EQ(ReceiverPacket::BuildLinkCommand(header, zeros, 4), expected) << "port broadcast";
+    }
+    // Write protection set again on card 0 of port 0: data FF 00 00 00 and its CRC.
+    {
+        const I2C_COMMAND header =
+            ReceiverPacket::WriteHeader(MakeReceiverAddress(0, 0, 0, 1), MakeSourceAddress(0, 0, 1), 0xCA000024, 4);
+        const uint8_t data[4] = {0xFF, 0x00, 0x00, 0x00};
+        const uint16_t crc = BitwiseXmodem({0xFF, 0x00, 0x00, 0x00});
+        const std::vector<uint8_t> expected = {0x55, 0x55, 0x98, 0x3D, 0x00, 0x00, 0xCA, 0x00, 0x00, 0x24, 0x00, 0x04,
+                                               0x40, 0xF0, 0x00, 0x00, 0x02, 0xF7, 0xFF, 0x00, 0x00, 0x00,
+                                               static_cast<uint8_t>(crc >> 8), static_cast<uint8_t>(crc)};
+        EXPECT_EQ(ReceiverPacket::BuildWriteRequest(header, data, 4), expected) << "write protection";
+    }
+    // Information read of card 1 of port 1, device 2, flag 0, serial 0x0102 (fill in host order).
+    {
+        const I2C_COMMAND header = ReceiverPacket::ReadHeader(MakeReceiverAddress(1, 1, 2, 0), MakeSourceAddress(1, 2, 0),
+                                                              0xCA000000, 128, 0x0102);
+        const uint16_t sum = 0x98 + 0x0D + 0xA2 + 0x01 + 0xCA + 0x80 + 0xE2 + 0xF0 + 0x02 + 0x01;
+        const std::vector<uint8_t> expected = {0x55, 0x55, 0x98, 0x0D, 0xA2, 0x01, 0xCA, 0x00, 0x00, 0x00,
+                                               0x00, 0x80, 0xE2, 0xF0, 0x02, 0x01, static_cast<uint8_t>(sum >> 8),
+                                               static_cast<uint8_t>(sum)};
+        EXPECT_EQ(ReceiverPacket::BuildReadRequest(header), expected) << "information read";
+    }
+}
+
+TEST(LinkGoldenTest, ElapsedMillisecondsOfATimer)
+{
+    sim::SimulatedClock simClock;
+    SimLinkClock clock(simClock);
+    PerformanceTimer timer;
+    EXPECT_EQ(GetElapsedMilliseconds(timer, clock), -1) << "never started";
+    timer.Start(clock);
+    clock.SleepMs(7);
+    EXPECT_EQ(GetElapsedMilliseconds(timer, clock), 7);
+}

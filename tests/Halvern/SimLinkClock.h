@@ -1,0 +1,22 @@
+#pragma once
+// The link clock of the tests: the simulated card's clock, moved only by the
+// link's sleeps and by the card's time-outs.
+
+#include "Halvern/LinkClock.h"
+#include "support/SimulatedCard/SimulatedClock.h"
+
+class SimLinkClock final : public ILinkClock {
+public:
+    explicit SimLinkClock(sim::SimulatedClock& clock) : m_clock(clock) {}
+    int64_t Counter() const override { return m_clock.NowMs() * 1000; }
+    int64_t Frequency() const override { return 1000000; }
+    void SleepMs(int ms) override
+    {
+        ++sleeps;
+        m_clock.Advance(ms);
+    }
+    int sleeps = 0;
+
+private:
+    sim::SimulatedClock& m_clock;
+};
