@@ -32,7 +32,10 @@ void WindowSnapshot::Take()
         std::fprintf(stderr, "Container: no window was shown, no picture saved\n");
     }
     emit saved(ok);
-    QApplication::closeAllWindows();
+    // Ends every running event loop, the modal loop of the main window included,
+    // without closing the windows: a main window may ask questions before it
+    // closes, and nobody is there to answer them.
+    QCoreApplication::exit(0);
 }
 
 }  // namespace host

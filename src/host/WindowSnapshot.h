@@ -1,7 +1,8 @@
 #pragma once
 // Saves a picture of the application's main window once it has been shown, then
-// closes every window so that the application ends. Used by the run command's
-// --screenshot option (also under the offscreen platform, where no screen exists).
+// ends the application's event loops so that the application ends. Used by the run
+// command's --screenshot option (also under the offscreen platform, where no screen
+// exists).
 
 #include <QObject>
 #include <QString>

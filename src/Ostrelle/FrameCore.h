@@ -1,0 +1,89 @@
+#pragma once
+// The main frame's core: its settings, schedules and flags, and its notification
+// sink. It exists from the first need of the frame (the first query for the sink,
+// RunModal or Create) until the plug-in is released, and may be asked from any
+// thread; the window (CMainFrame) attaches itself as the view while it exists.
+// Notifications that act on the window reach it only on the window's thread.
+
+#include "Ostrelle/ControllerManager.h"
+#include "Ostrelle/FrameSchedules.h"
+#include "Ostrelle/FrameSettings.h"
+#include "Ostrelle/IFrameView.h"
+#include "common/PluginInterfaces.h"
+#include "platform/JThread.h"
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace ostrelle {
+
+class CFrameCore final : public INotifySink {
+public:
+    // Reads the settings and the schedules of the program folder and, when the
+    // monitor is enabled and the controller manager does not run, starts it.
+    // `manager` may be null (nothing to start).
+    explicit CFrameCore(std::unique_ptr<IControllerManager> manager);
+    ~CFrameCore();
+    CFrameCore(const CFrameCore&) = delete;
+    CFrameCore& operator=(const CFrameCore&) = delete;
+
+    // INotifySink: always 0.
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override;
+
+    void AttachView(IFrameView* view);
+    void DetachView();
+
+    // Clears and reloads the plan; the caller holds ScheduleLock() once workers run.
+    void LoadPowerPlanFile();
+    void LoadTimedBrightnessFile();
+
+    // Snapshots, safe from any thread.
+    FrameSettings Settings() const;
+    std::vector<PowerPlanItem> PowerPlan() const;
+    std::vector<TimedBrightnessItem> TimedBrightness() const;
+    bool AutoSwitchScreen() const;
+    bool TimerLum() const;
+    int ScreenIndex() const;
+    std::chrono::system_clock::time_point StartTime() const { return m_timeStart; }
+
+    bool ShowLayout() const;
+    void SetShowLayout(bool shown);
+    std::string HostedClsid() const;
+    void SetHostedClsid(const std::string& clsid);
+    bool ManagerBusy() const;
+    void SetManagerBusy(bool busy);
+
+    JMutex& ScheduleLock() { return m_mtxSchedule; }
+    IControllerManager* ControllerManager() const { return m_manager.get(); }
+
+private:
+    // Runs `task` on the window's thread; nothing when no window is attached.
+    void OnWindowThread(std::function<void(IFrameView&)> task);
+    void HandleEditorState(int msg);
+
+    std::unique_ptr<IControllerManager> m_manager;
+    std::chrono::system_clock::time_point m_timeStart;
+
+    mutable std::mutex m_stateMutex;  // the flags and values outside the schedule lock
+    FrameSettings m_settings;
+    bool m_showLayout = false;
+    bool m_managerBusy = false;
+    std::string m_hostedClsid;
+    int m_screenIndex = -1;
+
+    mutable JMutex m_mtxSchedule;  // the power plan, automatic switching and timed brightness
+    std::vector<PowerPlanItem> m_vecPowerPlan;
+    std::vector<TimedBrightnessItem> m_lstTimerLum;
+    bool m_autoSwitchScreen = false;
+    bool m_timerLum = false;
+
+    std::recursive_mutex m_viewMutex;  // held while a task runs on the window thread
+    IFrameView* m_view = nullptr;
+};
+
+}  // namespace ostrelle

@@ -1,0 +1,526 @@
+#include "Ostrelle/MainFrame.h"
+
+#include "Ostrelle/FrameCore.h"
+#include "Ostrelle/FrameSettings.h"
+#include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/StartupDecision.h"
+#include "Ostrelle/StartupSplashDlg.h"
+#include "common/SupportHelpers.h"
+#include "platform/Folders.h"
+#include "platform/Process.h"
+#include "platform/WindowHandle.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainterPath>
+#include <QRegion>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <filesystem>
+
+namespace ostrelle {
+
+namespace {
+
+constexpr TracePosition kTrace {__FILE__, -1, TRACE_LEVEL_INFO};
+
+QString LanguageText(const wchar_t* key) { return QString::fromStdWString(GetModuleLanguageText(kModuleName, key)); }
+
+std::vector<std::wstring> ApplicationArguments()
+{
+    std::vector<std::wstring> arguments;
+    for (const QString& argument : QCoreApplication::arguments())
+        arguments.push_back(argument.toStdWString());
+    return arguments;
+}
+
+// The file name of the running executable (the host program), without its folder.
+std::string ExecutableFileName()
+{
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : exe.filename().string();
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinMaxButtonsHint),
+      m_core(core),
+      m_prompts(&m_messageBoxes),
+      m_autoReset(*this, RunInfoFile()),
+      m_arguments(ApplicationArguments())
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_core.AttachView(this);
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_core.DetachView();
+    KeyboardHook::Instance().Unregister(this);
+    m_timers.clear();
+    m_pSplash.reset();
+}
+
+void CMainFrame::SetPrompts(IFramePrompts* prompts) { m_prompts = prompts ? prompts : &m_messageBoxes; }
+
+int CMainFrame::DoModal()
+{
+    CreateFrameWindow();
+    InitDialog();
+    return exec();
+}
+
+void CMainFrame::CreateFrameWindow()
+{
+    setAcceptDrops(true);
+
+    if (!m_pSplash) {
+        m_pSplash = std::make_unique<CStartupSplashDlg>(ReadSplashTexts(RunInfoFile()), this);
+        m_bStartupDone = false;
+        const bool visible = RunInfoFile().Read(L"StartupSplash", L"show", L"true") != L"false";
+        m_pSplash->Start(visible, [this] {
+            OnStartup();
+            show();
+            raise();
+        });
+        if (visible)
+            m_pSplash->show();
+    }
+
+    // The tool tips, the menu, the skin images, the icon and the frame font are
+    // built by the skin and the menu when they attach to the frame.
+
+    SetWindowMark();
+    KeyboardHook::Instance().Register(this);
+
+    resize(kStartWidth, kStartHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(kStartWidth / 2, kStartHeight / 2));
+}
+
+void CMainFrame::InitDialog()
+{
+    if (INotifyService* bus = GetNotifyService())
+        bus->Send(kClsidMediaPlayer, NTF_MEDIA_PLAYER_FRAME, 0, 0);
+
+    const std::wstring name = RunInfoFile().Read(L"AppName", L"name", L"");
+    setWindowTitle(name.empty() ? QStringLiteral("ZV Velmora") : QString::fromStdWString(name));
+
+    OnRehostEditor(kClsidEditor);
+    IPluginHost* host = GetPluginHost();
+    if (host && !m_core.ShowLayout())
+        host->HidePluginWindow(kClsidEditor);
+    // The volume and mute controls read the editor when the control bar attaches.
+    if (host && !m_core.HostedClsid().empty())
+        host->CreatePluginWindow(kClsidSlideShow, platform::ToHandle(this), 0, 0, 0, 0);
+}
+
+int CMainFrame::OnRehostEditor(const char* clsid)
+{
+    IPluginHost* host = GetPluginHost();
+    if (!clsid || !host) {
+        m_core.SetHostedClsid({});
+        return -1;
+    }
+    m_core.SetHostedClsid(clsid);
+    return host->CreatePluginWindow(clsid, platform::ToHandle(this), kEditorLeft, kEditorTop,
+                                    width() - kEditorWidthLess, height() - kEditorHeightLess);
+}
+
+ILayoutControlInterface* CMainFrame::HostedEditor() const
+{
+    const std::string clsid = m_core.HostedClsid();
+    if (clsid.empty())
+        return nullptr;
+    return GetLayoutControlInterface(clsid.c_str(), IID_LAYOUT_CONTROL, GetPluginHost());
+}
+
+int CMainFrame::OnStartup()
+{
+    m_bStartupDone = true;
+    const bool minimise = ReadStartupSwitch(L"StartupMinimize");
+    const bool autoLoad = ReadStartupSwitch(L"StartupAutoLoadFile");
+    if (autoLoad) {
+        const auto last = ReadUserValue(L"CurrentProject", L"Temp1");
+        if (last && !last->empty() && QFileInfo(QString::fromStdWString(*last)).isFile()) {
+            if (ILayoutControlInterface* editor = HostedEditor()) {
+                if (editor->OpenRecentSolution(0) == 0) {
+                    m_core.SetShowLayout(true);
+                    OnRehostEditor(kClsidEditor);
+                }
+                editor->Release();
+            }
+        }
+    }
+
+    const bool autoPlay = ReadStartupSwitch(L"AutoStartupPlay");
+    std::wstring commandLine;
+    for (const std::wstring& argument : m_arguments)
+        commandLine += (commandLine.empty() ? L"" : L" ") + argument;
+    WriteTraceW(kTrace, L"%s", commandLine.c_str());
+    for (const std::wstring& argument : m_arguments)
+        WriteTraceW(kTrace, L"%s", argument.c_str());
+
+    StartupPlayInput input;
+    input.autoStartupPlay = autoPlay;
+    input.automaticStart = IsAutomaticStart(m_arguments);
+    input.manualStartupPlay = ReadStartupSwitch(L"MaualStartupPlay");
+    input.showLayout = m_core.ShowLayout();
+    WriteTraceA(kTrace, "if (bAutoStartupPlay = %d && m_bShowLayout = %d && bAuto = %d)", input.autoStartupPlay,
+                input.showLayout, input.automaticStart);
+    const RunInfoFile runInfo;
+    input.resetEnabled = runInfo.Read(L"autoreset", L"reset", L"true") != L"false";
+    input.resetTimerMs = runInfo.ReadInt(L"autoreset", L"timer", L"3000");
+
+    const StartupPlayDecision decision = DecideStartupPlay(input);
+    if (decision.play)
+        SendCommand(CMD_PLAY);
+    if (input.autoStartupPlay && input.showLayout && input.automaticStart)
+        WriteTraceA(kTrace, "bEnableReset=%d", input.resetEnabled);
+    if (decision.startReset) {
+        WriteTraceA(kTrace, "SetTimer(0x100,iTimer=%d,NULL)", decision.resetTimerMs);
+        StartTimer(TIMER_RESET_PAUSE, decision.resetTimerMs);
+    }
+    if (minimise)
+        setWindowState(windowState() | Qt::WindowMinimized);
+    return 0;
+}
+
+void CMainFrame::OnTimer(int id) { m_autoReset.OnTimer(id); }
+
+void CMainFrame::StartTimer(int id, int periodMs)
+{
+    auto& timer = m_timers[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        connect(timer.get(), &QTimer::timeout, this, [this, id] { OnTimer(id); });
+    }
+    timer->start(periodMs);
+}
+
+void CMainFrame::KillTimer(int id)
+{
+    const auto found = m_timers.find(id);
+    if (found != m_timers.end())
+        found->second->stop();
+}
+
+bool CMainFrame::IsTimerActive(int id) const
+{
+    const auto found = m_timers.find(id);
+    return found != m_timers.end() && found->second->isActive();
+}
+
+int CMainFrame::TimerPeriod(int id) const
+{
+    const auto found = m_timers.find(id);
+    return found != m_timers.end() ? found->second->interval() : -1;
+}
+
+void CMainFrame::OnCommand(int id, LPARAM lparam)
+{
+    if (m_commandHandler)
+        m_commandHandler(id, lparam);
+    else
+        WriteTraceA(kTrace, "command %d: no command handler is attached", id);
+}
+
+void CMainFrame::PostCommand(int id)
+{
+    QMetaObject::invokeMethod(this, [this, id] { OnCommand(id, 0); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::RunOnWindowThread(std::function<void()> task)
+{
+    if (QThread::currentThread() == thread())
+        task();
+    else
+        QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
+void CMainFrame::SetButtonState(FrameButton button, int state)
+{
+    const auto index = static_cast<size_t>(button);
+    if (index >= m_buttonStates.size() || m_buttonStates[index] == state)
+        return;
+    m_buttonStates[index] = state;
+    update();
+}
+
+void CMainFrame::RedrawVideoCardIndicator()
+{
+    ++m_videoCardRedraws;
+    update();
+}
+
+void CMainFrame::PostLanguageChanged()
+{
+    QMetaObject::invokeMethod(this, [this] { OnLanguageChanged(); }, Qt::QueuedConnection);
+}
+
+PromptAnswer CMainFrame::Ask(const wchar_t* textKey, PromptButtons buttons, PromptIcon icon)
+{
+    return m_prompts->Ask(this, LanguageText(textKey), LanguageText(L"IDS_OSTREL_PROMPT"), buttons, icon);
+}
+
+void CMainFrame::OnLanguageChanged()
+{
+    if (Ask(L"IDS_OSTREL_CHANGE_LANGUAGE", PromptButtons::OkCancel, PromptIcon::Question) != PromptAnswer::Ok) {
+        if (IMultilingualInterface* language = GetMultilingualInterface()) {
+            language->ResetPendingLanguage();
+            language->Release();
+        }
+        return;
+    }
+    // The restart program is started only once the window really closes, after a
+    // modified solution has been offered for saving.
+    m_closeReason = CloseReason::LanguageRestart;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool CMainFrame::StartRestartProgram()
+{
+    if (m_restartLauncher)
+        return m_restartLauncher();
+    const std::string program = platform::ProgramFolder() + "Restart";
+    const std::string name = ExecutableFileName();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const platform::ProcessStart started = platform::StartProcess(program, {name}, platform::ProgramFolder());
+        if (started.ok())
+            return true;
+        WriteTraceA(kTrace, "cannot start %s: %s", program.c_str(), started.error.c_str());
+    }
+    return false;
+}
+
+void CMainFrame::setVisible(bool visible)
+{
+    // Until the splash has handed over, the window refuses to become visible.
+    if (visible && !m_bStartupDone) {
+        QDialog::setVisible(false);
+        return;
+    }
+    QDialog::setVisible(visible);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(0, 0, width() + 1, height() + 1), 4, 4);
+    setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    IPluginHost* host = GetPluginHost();
+    const std::string clsid = m_core.HostedClsid();
+    if (host && !clsid.empty())
+        host->MovePluginWindow(clsid.c_str(), kEditorLeft, kEditorTop, width() - kEditorWidthLess,
+                               height() - kEditorHeightLess, true);
+    update();
+}
+
+void CMainFrame::reject() { close(); }
+
+void CMainFrame::keyPressEvent(QKeyEvent* event)
+{
+    // Esc is a hot key of the player (pause or stop), never a way to close the window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    const CloseReason reason = m_closeReason;
+    m_closeReason = CloseReason::User;
+    if (!RunClosingSequence(reason, *this)) {
+        event->ignore();
+        return;
+    }
+    if (reason == CloseReason::LanguageRestart && !StartRestartProgram())
+        WriteTraceA(kTrace, "the player closes without a restart");
+    event->accept();
+    done(QDialog::Rejected);
+}
+
+// ---- closing steps ----
+
+ILayoutControlInterface* CMainFrame::AcquireEditor()
+{
+    if (IPluginHost* host = GetPluginHost())
+        return GetLayoutControlInterface(kClsidEditor, IID_LAYOUT_CONTROL, host);
+    return nullptr;
+}
+
+SaveAnswer CMainFrame::AskSaveChanges()
+{
+    switch (Ask(L"IDS_OSTREL_ISSAVECHANGED", PromptButtons::YesNoCancel, PromptIcon::Question)) {
+    case PromptAnswer::Yes:
+        return SaveAnswer::Yes;
+    case PromptAnswer::No:
+        return SaveAnswer::No;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+bool CMainFrame::AskExit()
+{
+    return Ask(L"IDS_OSTREL_ISEXIT", PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes;
+}
+
+bool CMainFrame::IsManagerBusy() { return m_core.ManagerBusy(); }
+
+void CMainFrame::ShowManagerBusy()
+{
+    Ask(L"IDS_OSTREL_BEFOREEXITCLOSEMANAGER", PromptButtons::Ok, PromptIcon::Exclamation);
+}
+
+void CMainFrame::StopPlaying()
+{
+    // The now-playing and monitor workers stop here once the status bar and the
+    // pipe client run them.
+    m_bPlaying = false;
+    for (auto& [id, timer] : m_timers)
+        timer->stop();
+}
+
+void CMainFrame::TellControllerManager()
+{
+    if (IControllerManager* manager = m_core.ControllerManager())
+        manager->TellPlayerClosing();
+}
+
+void CMainFrame::UnregisterHotKeys()
+{
+    if (KeyboardHook::Instance().IsRegistered(this))
+        KeyboardHook::Instance().Unregister(this);
+}
+
+void CMainFrame::BroadcastClosing()
+{
+    if (INotifyService* bus = GetNotifyService())
+        bus->BroadcastAll(NTF_APP_CLOSING, 0, 0, 0);
+}
+
+void CMainFrame::RemoveWindowMark()
+{
+    setProperty(kMainWindowMark, QVariant());
+    m_endpointNotifier.reset();
+    m_endpoint.Close();
+}
+
+void CMainFrame::TraceExitException() { WriteTraceA(kTrace, "Exit Exception!!!"); }
+
+// ---- the window mark: other programs find the player by its endpoint ----
+
+void CMainFrame::SetWindowMark()
+{
+    setProperty(kMainWindowMark, 1);
+    std::string error;
+    if (!m_endpoint.Open(platform::kPlayerEndpoint, &error)) {
+        WriteTraceA(kTrace, "the player's endpoint is not available: %s", error.c_str());
+        return;
+    }
+    m_endpointNotifier = std::make_unique<QSocketNotifier>(m_endpoint.fd(), QSocketNotifier::Read);
+    connect(m_endpointNotifier.get(), &QSocketNotifier::activated, this, [this] { ReceiveLocalMessages(); });
+}
+
+void CMainFrame::ReceiveLocalMessages()
+{
+    m_endpoint.ReceivePending([](const platform::LocalMessage& message, const platform::PeerCredentials& peer) {
+        WriteTraceA(kTrace, "message %u from process %d has no receiver in the player", message.code,
+                    static_cast<int>(peer.pid));
+    });
+}
+
+// ---- hot keys ----
+
+void CMainFrame::Notify(int key, int data)
+{
+    const QWidget* active = QApplication::activeWindow();
+    ActiveWindow kind = ActiveWindow::None;
+    if (active == this)
+        kind = ActiveWindow::Frame;
+    else if (active && active->property(kPlayerWindowMark).isValid())
+        kind = ActiveWindow::PlayerWindow;
+    if (kind == ActiveWindow::None)
+        return;
+
+    const auto modifiers = Qt::KeyboardModifiers(data);
+    HotKey hotKey;
+    hotKey.key = key;
+    hotKey.ctrl = modifiers.testFlag(Qt::ControlModifier);
+    hotKey.shift = modifiers.testFlag(Qt::ShiftModifier);
+    hotKey.alt = modifiers.testFlag(Qt::AltModifier);
+
+    ILayoutControlInterface* editor = AcquireEditor();
+    const int command =
+        HotKeyCommand(hotKey, kind, editor, ButtonState(FrameButton::ProgrammeButtons) != 0);
+    if (editor)
+        editor->Release();
+    if (command != 0)
+        PostCommand(command);
+}
+
+// ---- dropped files ----
+
+IPhysicsScreenDataInterface* CMainFrame::AcquireScreenData() { return GetPhysicsScreenDataInterface(); }
+
+bool CMainFrame::AreasPerLogicScreen()
+{
+    const auto mode = ReadUserValue(L"PlayParameter", L"DriverWindowMode");
+    return mode && *mode != L"true";
+}
+
+void CMainFrame::EditorShown()
+{
+    m_core.SetShowLayout(true);
+    OnRehostEditor(kClsidEditor);
+}
+
+DropResult CMainFrame::OnDropFiles(const std::vector<std::wstring>& files, QPoint position)
+{
+    DropPlace place;
+    place.clientWidth = width();
+    place.clientHeight = height();
+    place.x = position.x();
+    place.y = position.y();
+    place.showLayout = m_core.ShowLayout();
+    if (!m_classifier)  // the filter texts are read once
+        m_classifier.emplace(DroppedFileClassifier::LanguageFilters());
+    const DropResult result = HandleDroppedFiles(files, place, *m_classifier, *this);
+    if (result.editorCalled)
+        m_nDropOpenResult = result.openResult;
+    return result;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    std::vector<std::wstring> files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files.push_back(url.toLocalFile().left(260).toStdWString());
+    }
+    event->acceptProposedAction();
+    OnDropFiles(files, event->position().toPoint());
+}
+
+}  // namespace ostrelle

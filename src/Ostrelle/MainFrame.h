@@ -1,0 +1,157 @@
+#pragma once
+// The player's main window: a frameless dialog that hosts the solution editor's
+// window, runs the start-up (splash, start-up options, automatic reset), receives
+// the hot keys and dropped files, and closes in the order the other programs and
+// plug-ins rely on. Its state lives in the frame core; the window exists from
+// RunModal to the end of the modal loop and lives on the user-interface thread.
+//
+// The menus, the command handler, the skin and the status bar attach to it later:
+// commands reach the handler given to SetCommandHandler, and the button states the
+// notifications set are kept for the skin to draw.
+
+#include "Ostrelle/AutoResetSequence.h"
+#include "Ostrelle/ClosingSequence.h"
+#include "Ostrelle/FileDropHandler.h"
+#include "Ostrelle/FramePrompts.h"
+#include "Ostrelle/HotKeyTable.h"
+#include "Ostrelle/IFrameView.h"
+#include "Ostrelle/KeyboardHook.h"
+#include "platform/LocalIpc.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QSocketNotifier;
+class QTimer;
+
+namespace ostrelle {
+
+class CFrameCore;
+class CStartupSplashDlg;
+
+class CMainFrame final : public QDialog,
+                         public IFrameView,
+                         public ITimerHost,
+                         public KeyboardHook::Receiver,
+                         public IClosingSteps,
+                         public IDropActions {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CFrameCore& core, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Window creation, dialog initialisation, then the modal loop; the dialog's result.
+    int DoModal();
+    // The two creation steps on their own (DoModal runs both).
+    void CreateFrameWindow();
+    void InitDialog();
+
+    // Has the host create the plug-in's window at the editor's place; -1 (and no
+    // hosted plug-in any more) without a GUID or a host.
+    int OnRehostEditor(const char* clsid);
+    // The start-up options, run when the splash hands over.
+    int OnStartup();
+    void OnTimer(int id);
+    // The restart offer after a language change.
+    void OnLanguageChanged();
+    // The command handler.
+    void OnCommand(int id, LPARAM lparam);
+    // Dropped files at a client position.
+    DropResult OnDropFiles(const std::vector<std::wstring>& files, QPoint position);
+
+    void SetCommandHandler(std::function<void(int, LPARAM)> handler) { m_commandHandler = std::move(handler); }
+    void SetPrompts(IFramePrompts* prompts);
+    // The command line the start-up options look at (the application's by default).
+    void SetArguments(std::vector<std::wstring> arguments) { m_arguments = std::move(arguments); }
+    // What starts the Restart program after a language change; true when started.
+    void SetRestartLauncher(std::function<bool()> launcher) { m_restartLauncher = std::move(launcher); }
+
+    bool StartupDone() const { return m_bStartupDone; }
+    CStartupSplashDlg* Splash() const { return m_pSplash.get(); }
+    int ButtonState(FrameButton button) const { return m_buttonStates[static_cast<size_t>(button)]; }
+    bool IsTimerActive(int id) const;
+    int TimerPeriod(int id) const;
+    int VideoCardRedraws() const { return m_videoCardRedraws; }
+    int DropOpenResult() const { return m_nDropOpenResult; }
+
+    // IFrameView
+    void RunOnWindowThread(std::function<void()> task) override;
+    void RunCommand(int id, LPARAM lparam) override { OnCommand(id, lparam); }
+    void SetButtonState(FrameButton button, int state) override;
+    void RedrawVideoCardIndicator() override;
+    int RehostEditor(const char* clsid) override { return OnRehostEditor(clsid); }
+    void PostLanguageChanged() override;
+
+    // ITimerHost
+    void StartTimer(int id, int periodMs) override;
+    void KillTimer(int id) override;
+    void SendCommand(int id) override { OnCommand(id, 0); }
+    void PostCommand(int id) override;
+
+    // KeyboardHook::Receiver: the hot keys.
+    void Notify(int key, int data) override;
+
+    // IClosingSteps
+    ILayoutControlInterface* AcquireEditor() override;
+    SaveAnswer AskSaveChanges() override;
+    bool AskExit() override;
+    bool IsManagerBusy() override;
+    void ShowManagerBusy() override;
+    void StopPlaying() override;
+    void TellControllerManager() override;
+    void UnregisterHotKeys() override;
+    void BroadcastClosing() override;
+    void RemoveWindowMark() override;
+    void TraceExitException() override;
+
+    // IDropActions (AcquireEditor above)
+    IPhysicsScreenDataInterface* AcquireScreenData() override;
+    bool AreasPerLogicScreen() override;
+    void EditorShown() override;
+
+    void setVisible(bool visible) override;
+
+public slots:
+    void reject() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    PromptAnswer Ask(const wchar_t* textKey, PromptButtons buttons, PromptIcon icon);
+    void SetWindowMark();
+    void ReceiveLocalMessages();
+    bool StartRestartProgram();
+    ILayoutControlInterface* HostedEditor() const;
+
+    CFrameCore& m_core;
+    CMessageBoxPrompts m_messageBoxes;
+    IFramePrompts* m_prompts;
+    std::unique_ptr<CStartupSplashDlg> m_pSplash;
+    bool m_bStartupDone = true;
+    bool m_bPlaying = false;
+    int m_nDropOpenResult = 0;
+    int m_videoCardRedraws = 0;
+    std::array<int, static_cast<size_t>(FrameButton::Count)> m_buttonStates {};
+    CloseReason m_closeReason = CloseReason::User;
+    CAutoResetSequence m_autoReset;
+    std::map<int, std::unique_ptr<QTimer>> m_timers;
+    std::function<void(int, LPARAM)> m_commandHandler;
+    std::function<bool()> m_restartLauncher;
+    std::vector<std::wstring> m_arguments;
+    std::optional<DroppedFileClassifier> m_classifier;
+    platform::LocalEndpoint m_endpoint;
+    std::unique_ptr<QSocketNotifier> m_endpointNotifier;
+};
+
+}  // namespace ostrelle

@@ -1,0 +1,115 @@
+#include "Ostrelle/OstrelleImpl.h"
+
+#include "Ostrelle/ControllerManager.h"
+#include "Ostrelle/FrameCore.h"
+#include "Ostrelle/MainFrame.h"
+#include "Ostrelle/OstrelleIds.h"
+#include "platform/Folders.h"
+#include "platform/WindowHandle.h"
+
+#include <new>
+
+namespace ostrelle {
+
+COstrelleImpl::COstrelleImpl()
+    : m_managerFactory([] { return std::make_unique<CControllerManagerProcess>(platform::ProgramFolder()); })
+{
+}
+
+COstrelleImpl::~COstrelleImpl()
+{
+    m_frame.reset();  // the window goes before the core it shows
+    m_core.reset();
+}
+
+int COstrelleImpl::Release()
+{
+    delete this;
+    return 0;
+}
+
+const char* COstrelleImpl::GetClsid() { return kClsidOstrelle; }
+
+CFrameCore* COstrelleImpl::EnsureCore()
+{
+    if (!m_core) {
+        try {
+            m_core = std::make_unique<CFrameCore>(m_managerFactory ? m_managerFactory() : nullptr);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    return m_core.get();
+}
+
+CMainFrame* COstrelleImpl::EnsureFrame()
+{
+    CFrameCore* core = EnsureCore();
+    if (!core)
+        return nullptr;
+    if (!m_frame) {
+        try {
+            m_frame = std::make_unique<CMainFrame>(*core);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    return m_frame.get();
+}
+
+bool COstrelleImpl::QueryInterface(int iid, void** out)
+{
+    if (!out)
+        return false;
+    if (iid == IID_NOTIFY_SINK) {
+        // The core (not the window): the first query may come from the bus's worker.
+        CFrameCore* core = EnsureCore();
+        *out = core ? static_cast<IBaseInterface*>(static_cast<INotifySink*>(core)) : nullptr;
+        return core != nullptr;
+    }
+    return false;
+}
+
+int COstrelleImpl::RunModal()
+{
+    CMainFrame* frame = EnsureFrame();
+    if (!frame)
+        return -1;
+    frame->CreateFrameWindow();
+    frame->InitDialog();
+    if (m_beforeModal)
+        m_beforeModal(*frame);
+    return frame->exec();
+}
+
+int COstrelleImpl::Create(HWND parent, int x, int y, int cx, int cy)
+{
+    CMainFrame* frame = EnsureFrame();
+    if (!frame)
+        return 0;
+    if (parent && frame->parentWidget() != platform::ToWidget(parent))
+        frame->setParent(platform::ToWidget(parent), Qt::Widget);
+    Move(x, y, cx, cy, true);
+    frame->show();
+    return 1;
+}
+
+void COstrelleImpl::Move(int x, int y, int cx, int cy, bool repaint)
+{
+    if (!m_frame)
+        return;
+    m_frame->setGeometry(x, y, cx, cy);
+    if (repaint)
+        m_frame->update();
+}
+
+int COstrelleImpl::Hide()
+{
+    if (m_frame)
+        m_frame->hide();
+    return 1;
+}
+
+void COstrelleImpl::Destroy() { m_frame.reset(); }
+
+}  // namespace ostrelle

@@ -1,0 +1,54 @@
+#include "FrameFixture.h"
+
+#include "common/PluginHost.h"
+#include "common/SupportHelpers.h"
+#include "platform/Folders.h"
+#include "platform/LocalIpc.h"
+
+#include <fstream>
+#include <unistd.h>
+
+ostrelle::PromptAnswer ScriptedPrompts::Ask(QWidget*, const QString& text, const QString&, ostrelle::PromptButtons,
+                                            ostrelle::PromptIcon)
+{
+    asked.push_back(text.toStdString());
+    if (answers.empty())
+        return ostrelle::PromptAnswer::Cancel;
+    const ostrelle::PromptAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void FrameFixture::SetUp()
+{
+    char pattern[] = "/tmp/ostrelle-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    m_folder = pattern;
+    std::filesystem::create_directories(m_folder / "ipc");
+    std::filesystem::permissions(m_folder / "ipc", std::filesystem::perms::owner_all);
+    platform::SetProgramFolderOverride(ProgramFolder());
+    platform::SetLocalIpcFolderOverride((m_folder / "ipc").string());
+    ResetSupportCachesForTest();
+    host.Register(&config);
+    host.Register(&bus);
+    host.Register(&language);
+    host.Register(&editorPlugin);
+    SetPluginHost(&host);
+}
+
+void FrameFixture::TearDown()
+{
+    SetPluginHost(nullptr);
+    platform::SetProgramFolderOverride({});
+    platform::SetLocalIpcFolderOverride({});
+    ResetSupportCachesForTest();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+void FrameFixture::WriteRunInfo(const std::string& text) { WriteProgramFile("runinfo.ini", text); }
+
+void FrameFixture::WriteProgramFile(const std::string& name, const std::string& text)
+{
+    std::ofstream(m_folder / name, std::ios::binary) << text;
+}

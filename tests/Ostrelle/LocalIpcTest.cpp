@@ -1,0 +1,177 @@
+// The local message layer: one endpoint per application, the peer's user checked.
+#include "platform/LocalIpc.h"
+
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+class LocalIpcTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/ostrelle-ipc-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_base = pattern;
+        platform::SetLocalIpcFolderOverride((m_base / "sockets").string());
+    }
+    void TearDown() override
+    {
+        platform::SetLocalIpcFolderOverride({});
+        std::filesystem::remove_all(m_base);
+    }
+    std::filesystem::path m_base;
+};
+
+std::vector<platform::LocalMessage> Drain(platform::LocalEndpoint& endpoint)
+{
+    std::vector<platform::LocalMessage> got;
+    endpoint.ReceivePending([&](const platform::LocalMessage& m, const platform::PeerCredentials&) { got.push_back(m); });
+    return got;
+}
+
+TEST_F(LocalIpcTest, FolderIsCreatedPrivate)
+{
+    const std::string folder = platform::LocalIpcFolder();
+    ASSERT_FALSE(folder.empty());
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+}
+
+TEST_F(LocalIpcTest, FolderOpenToOthersIsRefused)
+{
+    std::filesystem::create_directories(m_base / "sockets");
+    ::chmod((m_base / "sockets").c_str(), 0755);
+    std::string error;
+    EXPECT_TRUE(platform::LocalIpcFolder(&error).empty());
+    EXPECT_FALSE(error.empty());
+    platform::LocalEndpoint endpoint;
+    EXPECT_FALSE(endpoint.Open(platform::kPlayerEndpoint));
+}
+
+TEST_F(LocalIpcTest, MessageReachesOnlyTheNamedApplication)
+{
+    platform::LocalEndpoint controller, design;
+    ASSERT_TRUE(controller.Open(platform::kControllerManagerEndpoint));
+    ASSERT_TRUE(design.Open(platform::kDesignToolEndpoint));
+
+    platform::LocalMessage closing;
+    closing.code = 39;
+    ASSERT_TRUE(platform::SendLocalMessage(platform::kControllerManagerEndpoint, closing));
+    platform::LocalMessage advanced;
+    advanced.code = 40;
+    advanced.data = {1, 2, 3};
+    ASSERT_TRUE(platform::SendLocalMessage(platform::kDesignToolEndpoint, advanced));
+
+    const auto atController = Drain(controller);
+    ASSERT_EQ(atController.size(), 1u);
+    EXPECT_EQ(atController[0].code, 39u);
+    EXPECT_TRUE(atController[0].data.empty());
+    const auto atDesign = Drain(design);
+    ASSERT_EQ(atDesign.size(), 1u);
+    EXPECT_EQ(atDesign[0].code, 40u);
+    EXPECT_EQ(atDesign[0].data, (std::vector<uint8_t> {1, 2, 3}));
+}
+
+TEST_F(LocalIpcTest, SendWithoutEndpointFailsAndServedReflectsEndpoint)
+{
+    platform::LocalMessage message;
+    message.code = 39;
+    EXPECT_FALSE(platform::SendLocalMessage(platform::kControllerManagerEndpoint, message));
+    EXPECT_FALSE(platform::IsLocalEndpointServed(platform::kControllerManagerEndpoint));
+    platform::LocalEndpoint endpoint;
+    ASSERT_TRUE(endpoint.Open(platform::kControllerManagerEndpoint));
+    EXPECT_TRUE(platform::IsLocalEndpointServed(platform::kControllerManagerEndpoint));
+    endpoint.Close();
+    EXPECT_FALSE(platform::IsLocalEndpointServed(platform::kControllerManagerEndpoint));
+}
+
+TEST_F(LocalIpcTest, LiveEndpointCannotBeTakenButStaleOneIsReplaced)
+{
+    platform::LocalEndpoint first, second;
+    ASSERT_TRUE(first.Open(platform::kPlayerEndpoint));
+    EXPECT_FALSE(second.Open(platform::kPlayerEndpoint)) << "a second instance must not take a live endpoint";
+
+    // A socket file left behind by an ended process (bound, never listening).
+    first.Close();
+    const std::string path = platform::LocalIpcFolder() + platform::kPlayerEndpoint;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+    EXPECT_TRUE(second.Open(platform::kPlayerEndpoint));
+}
+
+TEST_F(LocalIpcTest, BadNamesAndOversizedDataAreRefused)
+{
+    platform::LocalEndpoint endpoint;
+    EXPECT_FALSE(endpoint.Open("../escape"));
+    EXPECT_FALSE(endpoint.Open(""));
+    platform::LocalMessage big;
+    big.data.assign(platform::kMaxLocalMessageData + 1, 0);
+    EXPECT_FALSE(platform::SendLocalMessage(platform::kPlayerEndpoint, big));
+}
+
+TEST(LocalMessageCodecTest, EncodingAndRejectedBlocks)
+{
+    platform::LocalMessage message;
+    message.code = 39;
+    message.data = {0xAA};
+    const std::vector<uint8_t> bytes = platform::EncodeLocalMessage(message);
+    EXPECT_EQ(bytes, (std::vector<uint8_t> {39, 0, 0, 0, 1, 0, 0, 0, 0xAA}));
+    platform::LocalMessage decoded;
+    ASSERT_TRUE(platform::DecodeLocalMessage(bytes, decoded));
+    EXPECT_EQ(decoded.code, 39u);
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"short header", {39, 0, 0, 0, 0, 0, 0}},
+        {"size larger than data", {39, 0, 0, 0, 2, 0, 0, 0, 1}},
+        {"size above the limit", {39, 0, 0, 0, 0x01, 0x04, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(platform::DecodeLocalMessage(c.bytes, decoded)) << c.name;
+}
+
+TEST(PeerCheckTest, OnlyThisUsersProcessesAreTrusted)
+{
+    const uid_t self = 1000;
+    struct Case {
+        const char* name;
+        platform::PeerCredentials peer;
+        bool trusted;
+    } cases[] = {
+        {"same user", {4321, 1000, 1000}, true},
+        {"other user", {4321, 1001, 1000}, false},
+        {"root is another user", {1, 0, 0}, false},
+        {"no process", {0, 1000, 1000}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::IsTrustedPeer(c.peer, self), c.trusted) << c.name;
+}
+
+TEST_F(LocalIpcTest, ReceiverSeesTheSendersCredentials)
+{
+    platform::LocalEndpoint endpoint;
+    ASSERT_TRUE(endpoint.Open(platform::kPlayerEndpoint));
+    platform::LocalMessage message;
+    message.code = 7;
+    ASSERT_TRUE(platform::SendLocalMessage(platform::kPlayerEndpoint, message));
+    platform::PeerCredentials seen;
+    EXPECT_EQ(endpoint.ReceivePending([&](const platform::LocalMessage&, const platform::PeerCredentials& p) { seen = p; }), 1);
+    EXPECT_EQ(seen.uid, ::geteuid());
+    EXPECT_EQ(seen.pid, ::getpid());
+}
+
+}  // namespace
