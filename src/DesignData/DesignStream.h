@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace design {
 
@@ -23,15 +24,15 @@ public:
     platform::CArchive& Archive() { return m_archive; }
     uint64_t Remaining() const { return m_archive.Remaining(); }
 
-    uint8_t U8();
-    bool Flag();  // one byte, non-zero reads as true
-    int16_t I16();
-    uint16_t U16();
-    int32_t I32();
-    uint32_t U32();
-    int64_t I64();
-    float F32();
-    double F64();
+    uint8_t U8() { return Number<uint8_t>(); }
+    bool Flag() { return U8() != 0; }  // one byte, non-zero reads as true
+    int16_t I16() { return Number<int16_t>(); }
+    uint16_t U16() { return Number<uint16_t>(); }
+    int32_t I32() { return Number<int32_t>(); }
+    uint32_t U32() { return Number<uint32_t>(); }
+    int64_t I64() { return Number<int64_t>(); }
+    float F32() { return Number<float>(); }
+    double F64() { return Number<double>(); }
     // A 16-bit byte count and that many ANSI bytes, converted to wide text.
     std::wstring Text();
     // Reads `marker.size()` bytes and tells whether they equal the marker.
@@ -54,7 +55,37 @@ public:
     // Fails unless `count` items of at least `minItemBytes` each fit in the rest.
     void RequireItems(uint64_t count, uint64_t minItemBytes) const;
 
+    // A 16-bit count of items of at least `minItemBytes` each, then the items, each
+    // read by `readOne`.
+    template <typename T, typename ReadOne>
+    std::vector<T> List(uint32_t minItemBytes, ReadOne readOne)
+    {
+        return Items<T>(Count(minItemBytes), readOne);
+    }
+    // `count` items (a count already read and checked), each read by `readOne`.
+    template <typename T, typename ReadOne>
+    std::vector<T> Items(uint16_t count, ReadOne readOne)
+    {
+        std::vector<T> list;
+        list.reserve(count);
+        for (uint16_t i = 0; i < count; ++i)
+            list.push_back(readOne());
+        return list;
+    }
+    // A 16-bit count, then that many bytes.
+    std::vector<uint8_t> ByteList();
+    // A 16-bit count, then that many 16-bit values, zero-extended.
+    std::vector<uint32_t> WordList();
+
 private:
+    template <typename T>
+    T Number()
+    {
+        T v = 0;
+        m_archive >> v;
+        return v;
+    }
+
     platform::CArchive& m_archive;
 };
 

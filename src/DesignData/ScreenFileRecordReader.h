@@ -34,7 +34,6 @@ public:
     ScreenSectionRecord ReadLineBoard();
 
     // Smallest encoded sizes, used to check the counts before lists are allocated.
-    static constexpr uint32_t kMinSocketBytes = 6;
     static constexpr uint32_t kMinBoxDesignBytes = 12439;
     static constexpr uint32_t kMinScreenBoxBytes = 96;
     static constexpr uint32_t kMinLineBytes = 18;
@@ -42,28 +41,10 @@ public:
     static constexpr uint32_t kMinLineBoardBytes = 21;
 
 private:
-    PlnnRecord ReadPlnn();
-    ModuleDataRecord ReadModule();
     HUBRecord ReadHUB();
-    ExecPointRecord ReadExecPoint();
-    LEDRecord ReadLED();
-    LayoutRecord ReadLayout();
-    BitmapRecord ReadBitmap();
     ModuleLayoutRecord ReadModuleLayout();
-    PointVerifyRecord ReadPointVerify();
-    ModulePosRecord ReadModulePos();
     void ReadModulePositions(ScreenBoxItem& box);
-
-    template <typename T, typename ReadOne>
-    std::vector<T> ReadList(uint32_t minItemBytes, ReadOne readOne)
-    {
-        const uint16_t count = m_in.Count(minItemBytes);
-        std::vector<T> list;
-        list.reserve(count);
-        for (uint16_t i = 0; i < count; ++i)
-            list.push_back(readOne());
-        return list;
-    }
+    bool LargeScreen() const { return m_kind == ScreenFileKind::LargeScreen; }
 
     DesignStream& m_in;
     ScreenFileKind m_kind;

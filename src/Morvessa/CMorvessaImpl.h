@@ -1,19 +1,18 @@
 #pragma once
-#include "common/PluginBase.h"
+#include "DesignData/CDesignServicePlugin.h"
+#include "common/IPhysicsScreenDataInterface.h"
 
 namespace morvessa {
 
 // The plug-in object of the physical-screen data plug-in: a service that hands out
 // a new physical-screen reader per query.
-class CMorvessaImpl final : public PluginBase<IBasePlugins> {
+class CMorvessaImpl final : public design::CDesignServicePlugin<CMorvessaImpl> {
 public:
+    static constexpr const char* kClsid = CLSID_PHYSICS_SCREEN_DATA;
+
     CMorvessaImpl() = default;
     virtual ~CMorvessaImpl() = default;
 
-    int Release() override;
-    int GetKind() override { return PLUGIN_KIND_SERVICE; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override;
     bool QueryInterface(int iid, void** out) override;
 };
 

@@ -2,7 +2,6 @@
 
 #include "DesignData/CBoxDesignDataListImpl.h"
 #include "DesignData/CLineboardDataImpl.h"
-#include "DesignData/CMCBSocketDataImpl.h"
 #include "DesignData/DesignFilePath.h"
 #include "common/SupportHelpers.h"
 
@@ -23,12 +22,6 @@ CParsePhysicsScreenData::CParsePhysicsScreenData(PhysicsScreenFileReader::TraceF
 {
 }
 
-int CParsePhysicsScreenData::Release()
-{
-    delete this;
-    return 0;
-}
-
 int CParsePhysicsScreenData::Load(const wchar_t* path)
 {
     if (path == nullptr)
@@ -46,12 +39,6 @@ int CParsePhysicsScreenData::LoadFromArchive(platform::CArchive& archive)
     m_content.Reset();
     m_status = PhysicsScreenFileReader::Read(archive, m_content, m_trace) ? 0 : -1;
     return m_status;
-}
-
-IMCBSocketDataInterface* CParsePhysicsScreenData::GetMCBSocketData()
-{
-    return design::MakeRecordset<design::CMCBSocketDataImpl>(
-        std::make_shared<const std::vector<design::MCBSocketRecord>>(m_content.mcb.lstSockets));
 }
 
 IBoxDesignDataListInterface* CParsePhysicsScreenData::GetBoxDesignDataList()

@@ -40,17 +40,12 @@ bool PhysicsScreenFileReader::Read(platform::CArchive& archive, PhysicsScreenCon
         content.lParam1 = in.I32();
         content.lParam2 = in.I32();
 
-        auto boxDesigns = std::make_shared<std::vector<design::BoxDesignRecord>>();
-        const uint16_t designCount = in.Count(ScreenFileRecordReader::kMinBoxDesignBytes);
-        boxDesigns->reserve(designCount);
-        for (uint16_t i = 0; i < designCount; ++i)
-            boxDesigns->push_back(records.ReadBoxDesign());
-
-        auto lineBoards = std::make_shared<std::vector<design::ScreenSectionRecord>>();
-        const uint16_t boardCount = in.Count(ScreenFileRecordReader::kMinLineBoardBytes);
-        lineBoards->reserve(boardCount);
-        for (uint16_t i = 0; i < boardCount; ++i)
-            lineBoards->push_back(records.ReadLineBoard());
+        using design::BoxDesignRecord;
+        using design::ScreenSectionRecord;
+        auto boxDesigns = std::make_shared<std::vector<BoxDesignRecord>>(in.List<BoxDesignRecord>(
+            ScreenFileRecordReader::kMinBoxDesignBytes, [&records] { return records.ReadBoxDesign(); }));
+        auto lineBoards = std::make_shared<std::vector<ScreenSectionRecord>>(in.List<ScreenSectionRecord>(
+            ScreenFileRecordReader::kMinLineBoardBytes, [&records] { return records.ReadLineBoard(); }));
 
         const uint16_t lineCount = in.Count(ScreenFileRecordReader::kMinLineBytes);
         for (uint16_t i = 0; i < lineCount; ++i)

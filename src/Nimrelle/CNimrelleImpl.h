@@ -1,5 +1,8 @@
 #pragma once
-#include "common/PluginBase.h"
+#include "DesignData/CLibraryServicePlugin.h"
+#include "Nimrelle/CLightManRecordsetImpl.h"
+#include "Nimrelle/LampLibraryLoader.h"
+#include "common/design/DesignPluginIds.h"
 
 #include <string>
 
@@ -7,20 +10,16 @@ namespace nimrelle {
 
 // The plug-in object of the lamp library service: every query reads the library
 // file anew into a recordset that the caller releases.
-class CNimrelleImpl final : public PluginBase<IBasePlugins> {
+class CNimrelleImpl final
+    : public design::CLibraryServicePlugin<CNimrelleImpl, ILightManRecordset, CLightManRecordsetImpl,
+                                           LampLibraryLoader> {
 public:
+    static constexpr const char* kClsid = design_ids::kNimrelleClsid;
+    static constexpr int32_t kServedIid = design_ids::IID_LIGHT_MAN_RECORDSET;
+
     // `libraryPath` replaces the library file below the program folder (tests).
-    explicit CNimrelleImpl(std::wstring libraryPath = {}) : m_libraryPath(std::move(libraryPath)) {}
+    explicit CNimrelleImpl(std::wstring libraryPath = {}) : CLibraryServicePlugin(std::move(libraryPath)) {}
     virtual ~CNimrelleImpl() = default;
-
-    int Release() override;
-    int GetKind() override { return PLUGIN_KIND_SERVICE; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override;
-    bool QueryInterface(int iid, void** out) override;
-
-private:
-    std::wstring m_libraryPath;
 };
 
 }  // namespace nimrelle

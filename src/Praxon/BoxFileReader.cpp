@@ -1,100 +1,20 @@
 #include "Praxon/BoxFileReader.h"
 
 #include "DesignData/DesignStream.h"
+#include "DesignData/RecordReads.h"
 
 #include <new>
-#include <vector>
 
 namespace praxon {
 namespace {
 
 using design::DesignStream;
 
-constexpr uint32_t kSocketBytes = 6;
 constexpr uint32_t kPinBytes = 4;
-constexpr uint32_t kMinModuleBytes = 134;
 constexpr uint32_t kMinHUBBytes = 16;
 constexpr uint32_t kMinLineBytes = 16;
 constexpr uint32_t kPointBytes = 16;
 constexpr uint32_t kMinModuleLayoutBytes = 90;
-constexpr uint32_t kMinLayoutBytes = 16;
-constexpr uint32_t kLEDBytes = 29;
-constexpr uint32_t kExecPointBytes = 20;
-constexpr uint32_t kMinBitmapBytes = 10;
-constexpr uint32_t kPointVerifyBytes = 100;
-
-template <typename T, typename ReadOne>
-std::vector<T> ReadList(DesignStream& in, uint32_t minItemBytes, ReadOne readOne)
-{
-    const uint16_t count = in.Count(minItemBytes);
-    std::vector<T> list;
-    list.reserve(count);
-    for (uint16_t i = 0; i < count; ++i)
-        list.push_back(readOne());
-    return list;
-}
-
-design::MCBRecord ReadMCB(DesignStream& in)
-{
-    design::MCBRecord mcb;
-    mcb.strName = in.Text();
-    mcb.sParam1 = in.I16();
-    mcb.sParam2 = in.I16();
-    mcb.lParam3 = in.I32();
-    mcb.sParam4 = in.I16();
-    mcb.usSocketCount = in.U16();
-    in.RequireItems(mcb.usSocketCount, kSocketBytes);
-    mcb.lstSockets.reserve(mcb.usSocketCount);
-    for (uint16_t i = 0; i < mcb.usSocketCount; ++i) {
-        design::MCBSocketRecord socket;
-        socket.ulValue = in.U32();
-        socket.strName = in.Text();
-        mcb.lstSockets.push_back(std::move(socket));
-    }
-    return mcb;
-}
-
-design::ModuleDataRecord ReadModule(DesignStream& in)
-{
-    design::ModuleDataRecord m;
-    m.strName = in.Text();
-    m.sParam1 = in.I16();
-    m.sParam2 = in.I16();
-    m.sParam3 = in.I16();
-    m.sParam4 = in.I16();
-    m.lParam5 = in.I32();
-    m.lParam6 = in.I32();
-    m.lParam7 = in.I32();
-    m.sParam8 = in.I16();
-    m.sParam9 = in.I16();
-    m.sParam10 = in.I16();
-    m.sParam11 = in.I16();
-    m.lParam12 = in.I32();
-    m.sParam13 = in.I16();
-    m.lParam14 = in.I32();
-    m.lParam15 = in.I32();
-    m.sParam16 = in.I16();
-    m.sParam17 = in.I16();
-    m.sParam18 = in.I16();
-    m.sParam19 = in.I16();
-    m.sParam20 = in.I16();
-    m.strText1 = in.Text();
-    m.sParam21 = in.I16();
-    m.strText2 = in.Text();
-    const uint16_t wordCount = in.Count(2);
-    m.lstWords.reserve(wordCount);
-    for (uint16_t i = 0; i < wordCount; ++i)
-        m.lstWords.push_back(in.U16());
-    m.sParam22 = in.I16();
-    m.sParam23 = in.I16();
-    m.sParam24 = in.I16();
-    in.Bytes(m.byExtra);
-    const uint16_t byteCount = in.Count(1);
-    m.lstBytes.reserve(byteCount);
-    for (uint16_t i = 0; i < byteCount; ++i)
-        m.lstBytes.push_back(in.U8());
-    return m;
-}
 
 design::HUBRecord ReadHUB(DesignStream& in)
 {
@@ -103,14 +23,15 @@ design::HUBRecord ReadHUB(DesignStream& in)
     hub.sParam1 = in.I16();
     hub.lParam2 = in.I32();
     hub.lParam3 = in.I32();
-    hub.lstPlnn = ReadList<design::PlnnRecord>(in, kPinBytes, [&in] {
+    hub.lstPlnn = in.List<design::PlnnRecord>(kPinBytes, [&in] {
         design::PlnnRecord pin;
         pin.byParam2 = in.U8();
         pin.byParam1 = in.U8();
         pin.sParam3 = in.I16();
         return pin;
     });
-    hub.lstModules = ReadList<design::ModuleDataRecord>(in, kMinModuleBytes, [&in] { return ReadModule(in); });
+    hub.lstModules = in.List<design::ModuleDataRecord>(
+        design::kMinModuleBytes, [&in] { return design::ReadModule(in, design::ModuleBytesAt::End); });
     return hub;
 }
 
@@ -124,66 +45,17 @@ void SkipLine(DesignStream& in)
     in.Skip(uint64_t{points} * kPointBytes);
 }
 
-design::LEDRecord ReadLED(DesignStream& in)
-{
-    design::LEDRecord led;
-    led.sParam1 = in.I16();
-    led.sParam2 = in.I16();
-    led.sParam3 = in.I16();
-    led.sParam4 = in.I16();
-    led.sParam5 = in.I16();
-    led.sParam6 = in.I16();
-    led.sParam7 = in.I16();
-    led.sParam8 = in.I16();
-    led.sParam9 = in.I16();
-    led.sParam10 = in.I16();
-    led.sParam11 = in.I16();
-    led.byParam12 = in.Flag() ? 1 : 0;
-    led.byParam13 = in.Flag() ? 1 : 0;
-    led.byParam14 = in.Flag() ? 1 : 0;
-    led.lParam15 = in.I32();
-    return led;
-}
-
-design::BitmapRecord ReadBitmap(DesignStream& in)
-{
-    design::BitmapRecord bitmap;
-    bitmap.sParam1 = in.I16();
-    bitmap.sParam2 = in.I16();
-    bitmap.strName = in.Text();
-    bitmap.pData = in.LengthAndBlock();
-    return bitmap;
-}
+design::BitmapRecord ReadBitmap(DesignStream& in) { return design::ReadBitmap(in, design::BitmapOrder::NameFirst); }
 
 design::ModuleLayoutRecord ReadModuleLayout(DesignStream& in)
 {
     design::ModuleLayoutRecord ml;
     in.Bytes(ml.byHeader);
-    ml.lstLayouts = ReadList<design::LayoutRecord>(in, kMinLayoutBytes, [&in] {
-        design::LayoutRecord layout;
-        layout.lParam1 = in.I32();
-        layout.lParam2 = in.I32();
-        layout.sParam3 = in.I16();
-        layout.sParam4 = in.I16();
-        layout.byParam5 = in.Flag() ? 1 : 0;
-        layout.byParam6 = in.Flag() ? 1 : 0;
-        layout.lstLEDs = ReadList<design::LEDRecord>(in, kLEDBytes, [&in] { return ReadLED(in); });
-        return layout;
-    });
-    ml.lstExecPoints = ReadList<design::ExecPointRecord>(in, kExecPointBytes, [&in] {
-        design::ExecPointRecord p;
-        p.sParam1 = in.I16();
-        p.sParam2 = in.I16();
-        p.sParam3 = in.I16();
-        p.lParam4 = in.I32();
-        p.sParam5 = in.I16();
-        p.sParam6 = in.I16();
-        p.sParam7 = in.I16();
-        p.sParam8 = in.I16();
-        p.sParam9 = in.I16();
-        return p;
-    });
-    ml.lstBitmaps = ReadList<design::BitmapRecord>(in, kMinBitmapBytes, [&in] { return ReadBitmap(in); });
+    ml.lstLayouts = in.List<design::LayoutRecord>(design::MinLayoutBytes(true),
+                                                  [&in] { return design::ReadLayout(in, true); });
+    ml.lstExecPoints =
+        in.List<design::ExecPointRecord>(design::kExecPointBytes, [&in] { return design::ReadExecPoint(in); });
+    ml.lstBitmaps = in.List<design::BitmapRecord>(design::kMinBitmapBytes, [&in] { return ReadBitmap(in); });
     ml.bitmapA = ReadBitmap(in);
     ml.bitmapB = ReadBitmap(in);
     return ml;
@@ -215,18 +87,18 @@ std::optional<design::BoxDesignRecord> BoxFileReader::Read(platform::CArchive& a
         box.sParam7 = in.I16();
         box.sParam8 = in.I16();
         box.wszName = design::ToNameBuffer(in.Text());
-        box.mcb = ReadMCB(in);
+        box.mcb = design::ReadMCB(in, design::SocketOrder::ValueFirst);
 
         if (!in.Marker(kLayoutMarker))
             return std::nullopt;
         in.I32();
         in.I32();
-        box.lstHUBs = ReadList<design::HUBRecord>(in, kMinHUBBytes, [&in] { return ReadHUB(in); });
+        box.lstHUBs = in.List<design::HUBRecord>(kMinHUBBytes, [&in] { return ReadHUB(in); });
         const uint16_t lineCount = in.Count(kMinLineBytes);
         for (uint16_t i = 0; i < lineCount; ++i)
             SkipLine(in);
         box.lstModuleLayouts =
-            ReadList<design::ModuleLayoutRecord>(in, kMinModuleLayoutBytes, [&in] { return ReadModuleLayout(in); });
+            in.List<design::ModuleLayoutRecord>(kMinModuleLayoutBytes, [&in] { return ReadModuleLayout(in); });
 
         if (!in.Marker(kShapeMarker))
             return std::nullopt;
@@ -264,15 +136,8 @@ std::optional<design::BoxDesignRecord> BoxFileReader::Read(platform::CArchive& a
             return std::nullopt;
         for (uint32_t& entry : box.ulRegisterTable)
             entry = in.U32();
-        box.lstPointVerify = ReadList<design::PointVerifyRecord>(in, kPointVerifyBytes, [&in] {
-            design::PointVerifyRecord pv;
-            pv.lParam2 = in.I32();
-            pv.lParam3 = in.I32();
-            pv.lParam1 = in.I32();
-            in.Bytes(pv.byBlockA);
-            in.Bytes(pv.byBlockB);
-            return pv;
-        });
+        box.lstPointVerify = in.List<design::PointVerifyRecord>(design::kPointVerifyBytes,
+                                                                [&in] { return design::ReadPointVerify(in); });
 
         if (!in.Marker(kParameterMarker))
             return std::nullopt;

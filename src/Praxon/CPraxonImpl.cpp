@@ -3,17 +3,7 @@
 #include "Praxon/CBoxDesignDataImpl.h"
 #include "common/design/DesignPluginIds.h"
 
-#include <new>
-
 namespace praxon {
-
-int CPraxonImpl::Release()
-{
-    delete this;
-    return 0;
-}
-
-const char* CPraxonImpl::GetClsid() { return design_ids::kPraxonClsid; }
 
 bool CPraxonImpl::QueryInterface(int iid, void** out)
 {
@@ -22,11 +12,7 @@ bool CPraxonImpl::QueryInterface(int iid, void** out)
     *out = nullptr;
     if (iid != design_ids::IID_BOX_DESIGN_DATA)
         return false;
-    auto* box = new (std::nothrow) CBoxDesignDataImpl();
-    if (box == nullptr)
-        return false;
-    *out = static_cast<IBaseInterface*>(static_cast<IBoxDesignDataInterface*>(box));
-    return true;
+    return HandOutNew<IBoxDesignDataInterface, CBoxDesignDataImpl>(out);
 }
 
 }  // namespace praxon

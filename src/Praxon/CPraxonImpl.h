@@ -1,19 +1,18 @@
 #pragma once
-#include "common/PluginBase.h"
+#include "DesignData/CDesignServicePlugin.h"
+#include "common/design/DesignPluginIds.h"
 
 namespace praxon {
 
 // The plug-in object of the box data plug-in: a service that hands out a new box
 // data object per query.
-class CPraxonImpl final : public PluginBase<IBasePlugins> {
+class CPraxonImpl final : public design::CDesignServicePlugin<CPraxonImpl> {
 public:
+    static constexpr const char* kClsid = design_ids::kPraxonClsid;
+
     CPraxonImpl() = default;
     virtual ~CPraxonImpl() = default;
 
-    int Release() override;
-    int GetKind() override { return PLUGIN_KIND_SERVICE; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override;
     bool QueryInterface(int iid, void** out) override;
 };
 

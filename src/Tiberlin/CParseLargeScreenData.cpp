@@ -3,19 +3,12 @@
 #include "DesignData/CBoxDesignDataListImpl.h"
 #include "DesignData/CLogicLargeScreenBoxDataListImpl.h"
 #include "DesignData/CLogicLargeScreenLineListImpl.h"
-#include "DesignData/CMCBSocketDataImpl.h"
 #include "DesignData/DesignFilePath.h"
 #include "Tiberlin/LargeScreenFileReader.h"
 
 #include <memory>
 
 namespace tiberlin {
-
-int CParseLargeScreenData::Release()
-{
-    delete this;
-    return 0;
-}
 
 void CParseLargeScreenData::Reset()
 {
@@ -43,12 +36,6 @@ int CParseLargeScreenData::LoadFromArchive(platform::CArchive& archive)
     m_content = std::move(*content);
     m_status = 0;
     return 0;
-}
-
-IMCBSocketDataInterface* CParseLargeScreenData::GetMCBSocketData()
-{
-    return design::MakeRecordset<design::CMCBSocketDataImpl>(
-        std::make_shared<const std::vector<design::MCBSocketRecord>>(m_content.mcb.lstSockets));
 }
 
 ILogicLargeScreenBoxDataListInterface* CParseLargeScreenData::GetBoxDataList()

@@ -1,4 +1,5 @@
 #pragma once
+#include "DesignData/CScreenFileDataBase.h"
 #include "Tiberlin/LargeScreenContent.h"
 #include "common/design/ILogicLargeScreenDataInterface.h"
 #include "platform/Archive.h"
@@ -8,16 +9,14 @@ namespace tiberlin {
 // The reader of one large-screen file, created per query and released by the
 // caller. A load replaces everything or, when it fails, leaves the reader empty;
 // the lists it hands out share the loaded data and outlive the reader.
-class CParseLargeScreenData final : public ILogicLargeScreenDataInterface {
+class CParseLargeScreenData final
+    : public design::CScreenFileDataBase<CParseLargeScreenData, ILogicLargeScreenDataInterface> {
 public:
     CParseLargeScreenData() = default;
     virtual ~CParseLargeScreenData() = default;
 
     int GetStatus() override { return m_status; }
-    int Release() override;
-    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
     int Load(const wchar_t* path) override;
-    int Save(const wchar_t*) override { return 0; }
     int32_t GetMajorVersion() override { return m_status == 0 ? m_content.versions[0] : m_status; }
     int32_t GetMinorVersion() override { return m_status == 0 ? m_content.versions[1] : m_status; }
     int32_t GetBuildVersion() override { return m_status == 0 ? m_content.versions[2] : m_status; }
@@ -25,19 +24,15 @@ public:
     int32_t GetScreenWidth() override { return m_content.screenWidth; }
     int32_t GetScreenHeight() override { return m_content.screenHeight; }
     const char* GetTrailer() override { return reinterpret_cast<const char*>(m_content.trailer.data()); }
-    const wchar_t* GetMCBName() override { return m_content.mcb.strName.c_str(); }
-    int16_t GetMCBParam1() override { return m_content.mcb.sParam1; }
-    int16_t GetMCBParam2() override { return m_content.mcb.sParam2; }
-    int32_t GetMCBParam3() override { return m_content.mcb.lParam3; }
-    int16_t GetMCBParam4() override { return m_content.mcb.sParam4; }
-    uint16_t GetMCBSocketCount() override { return m_content.mcb.usSocketCount; }
-    IMCBSocketDataInterface* GetMCBSocketData() override;
     ILogicLargeScreenBoxDataListInterface* GetBoxDataList() override;
     ILogicLargeScreenLineListInterface* GetLineList() override;
     IBoxDesignDataListInterface* GetBoxDesignDataList() override;
 
     // Reads an archive that holds a whole file (the file-free entry of Load).
     int LoadFromArchive(platform::CArchive& archive);
+
+    // The receiving-card description of the file's header.
+    const design::MCBRecord& HeaderMCB() const { return m_content.mcb; }
 
 private:
     void Reset();

@@ -3,17 +3,7 @@
 #include "Tiberlin/CParseLargeScreenData.h"
 #include "common/design/DesignPluginIds.h"
 
-#include <new>
-
 namespace tiberlin {
-
-int CTiberlinImpl::Release()
-{
-    delete this;
-    return 0;
-}
-
-const char* CTiberlinImpl::GetClsid() { return design_ids::kTiberlinClsid; }
 
 bool CTiberlinImpl::QueryInterface(int iid, void** out)
 {
@@ -22,11 +12,7 @@ bool CTiberlinImpl::QueryInterface(int iid, void** out)
     *out = nullptr;
     if (iid != design_ids::IID_LOGIC_LARGE_SCREEN_DATA)
         return false;
-    auto* reader = new (std::nothrow) CParseLargeScreenData();
-    if (reader == nullptr)
-        return false;
-    *out = static_cast<IBaseInterface*>(static_cast<ILogicLargeScreenDataInterface*>(reader));
-    return true;
+    return HandOutNew<ILogicLargeScreenDataInterface, CParseLargeScreenData>(out);
 }
 
 }  // namespace tiberlin

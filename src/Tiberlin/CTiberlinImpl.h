@@ -1,19 +1,18 @@
 #pragma once
-#include "common/PluginBase.h"
+#include "DesignData/CDesignServicePlugin.h"
+#include "common/design/DesignPluginIds.h"
 
 namespace tiberlin {
 
 // The plug-in object of the large-screen data plug-in: a service that hands out a
 // new large-screen reader per query.
-class CTiberlinImpl final : public PluginBase<IBasePlugins> {
+class CTiberlinImpl final : public design::CDesignServicePlugin<CTiberlinImpl> {
 public:
+    static constexpr const char* kClsid = design_ids::kTiberlinClsid;
+
     CTiberlinImpl() = default;
     virtual ~CTiberlinImpl() = default;
 
-    int Release() override;
-    int GetKind() override { return PLUGIN_KIND_SERVICE; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override;
     bool QueryInterface(int iid, void** out) override;
 };
 

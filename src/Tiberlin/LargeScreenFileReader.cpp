@@ -32,23 +32,15 @@ std::optional<LargeScreenContent> LargeScreenFileReader::Read(platform::CArchive
         in.I32();
         in.I32();
 
-        auto boxes = std::make_shared<std::vector<design::ScreenBoxItem>>();
-        const uint16_t boxCount = in.Count(ScreenFileRecordReader::kMinScreenBoxBytes);
-        boxes->reserve(boxCount);
-        for (uint16_t i = 0; i < boxCount; ++i)
-            boxes->push_back(records.ReadScreenBox());
-
-        auto designs = std::make_shared<std::vector<design::BoxDesignRecord>>();
-        const uint16_t designCount = in.Count(ScreenFileRecordReader::kMinBoxDesignBytes);
-        designs->reserve(designCount);
-        for (uint16_t i = 0; i < designCount; ++i)
-            designs->push_back(records.ReadBoxDesign());
-
-        auto lines = std::make_shared<std::vector<design::LogicScreenLineRecord>>();
-        const uint16_t lineCount = in.Count(ScreenFileRecordReader::kMinLineBytes);
-        lines->reserve(lineCount);
-        for (uint16_t i = 0; i < lineCount; ++i)
-            lines->push_back(records.ReadLine());
+        using design::BoxDesignRecord;
+        using design::LogicScreenLineRecord;
+        using design::ScreenBoxItem;
+        auto boxes = std::make_shared<std::vector<ScreenBoxItem>>(in.List<ScreenBoxItem>(
+            ScreenFileRecordReader::kMinScreenBoxBytes, [&records] { return records.ReadScreenBox(); }));
+        auto designs = std::make_shared<std::vector<BoxDesignRecord>>(in.List<BoxDesignRecord>(
+            ScreenFileRecordReader::kMinBoxDesignBytes, [&records] { return records.ReadBoxDesign(); }));
+        auto lines = std::make_shared<std::vector<LogicScreenLineRecord>>(in.List<LogicScreenLineRecord>(
+            ScreenFileRecordReader::kMinLineBytes, [&records] { return records.ReadLine(); }));
 
         in.Bytes(content.trailer);
         content.boxes = std::move(boxes);

@@ -1,33 +1,13 @@
 #include "Ulvenor/CLayoutData.h"
 
+#include "DesignData/RecordReads.h"
+
 #include <new>
 
 namespace ulvenor {
 namespace {
 
-constexpr uint32_t kLEDBytes = 29;
 constexpr uint32_t kMinEntryBytes = 19;
-
-design::LEDRecord ReadLED(design::DesignStream& in)
-{
-    design::LEDRecord led;
-    led.sParam1 = in.I16();
-    led.sParam2 = in.I16();
-    led.sParam3 = in.I16();
-    led.sParam4 = in.I16();
-    led.sParam5 = in.I16();
-    led.sParam6 = in.I16();
-    led.sParam7 = in.I16();
-    led.sParam8 = in.I16();
-    led.sParam9 = in.I16();
-    led.sParam10 = in.I16();
-    led.sParam11 = in.I16();
-    led.byParam12 = in.Flag() ? 1 : 0;
-    led.byParam13 = in.Flag() ? 1 : 0;
-    led.byParam14 = in.Flag() ? 1 : 0;
-    led.lParam15 = static_cast<int32_t>(in.U32());
-    return led;
-}
 
 }  // namespace
 
@@ -37,8 +17,8 @@ bool CLayoutData::Read(design::DesignStream& in)
     m_entries.clear();
     try {
         for (int list = 0; list < 4; ++list) {
-            const uint16_t count = in.Count(kLEDBytes);
-            in.Skip(uint64_t{count} * kLEDBytes);
+            const uint16_t count = in.Count(design::kLEDBytes);
+            in.Skip(uint64_t{count} * design::kLEDBytes);
         }
         const uint16_t entryCount = in.Count(kMinEntryBytes);
         m_entries.reserve(entryCount);
@@ -52,12 +32,8 @@ bool CLayoutData::Read(design::DesignStream& in)
             entry.byParam5 = in.Flag() ? 1 : 0;
             entry.byParam6 = in.Flag() ? 1 : 0;
             entry.further = in.Flag() ? 1 : 0;
-            const uint16_t ledCount = in.Count(kLEDBytes);
-            std::vector<design::LEDRecord> leds;
-            leds.reserve(ledCount);
-            for (uint16_t l = 0; l < ledCount; ++l)
-                leds.push_back(ReadLED(in));
-            entry.leds = std::make_unique<CLEDData>(std::move(leds));
+            entry.leds = std::make_unique<CLEDData>(
+                in.List<design::LEDRecord>(design::kLEDBytes, [&in] { return design::ReadLED(in); }));
             m_entries.push_back(std::move(entry));
         }
     } catch (const std::bad_alloc&) {

@@ -1,19 +1,18 @@
 #pragma once
-#include "common/PluginBase.h"
+#include "DesignData/CDesignServicePlugin.h"
+#include "common/design/DesignPluginIds.h"
 
 namespace ulvenor {
 
 // The plug-in object of the module data plug-in: a service that hands out a new
 // module data object or socket file object per query.
-class CUlvenorImpl final : public PluginBase<IBasePlugins> {
+class CUlvenorImpl final : public design::CDesignServicePlugin<CUlvenorImpl> {
 public:
+    static constexpr const char* kClsid = design_ids::kUlvenorClsid;
+
     CUlvenorImpl() = default;
     virtual ~CUlvenorImpl() = default;
 
-    int Release() override;
-    int GetKind() override { return PLUGIN_KIND_SERVICE; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override;
     bool QueryInterface(int iid, void** out) override;
 };
 

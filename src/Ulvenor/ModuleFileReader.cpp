@@ -1,6 +1,7 @@
 #include "Ulvenor/ModuleFileReader.h"
 
 #include "DesignData/DesignStream.h"
+#include "DesignData/RecordReads.h"
 
 #include <memory>
 #include <new>
@@ -10,16 +11,10 @@ namespace ulvenor {
 namespace {
 
 constexpr uint64_t kTrailerBytes = 104;
-constexpr uint32_t kMinPictureBytes = 10;
 
 design::BitmapRecord ReadPicture(design::DesignStream& in)
 {
-    design::BitmapRecord picture;
-    picture.sParam1 = static_cast<int16_t>(in.U16());
-    picture.sParam2 = static_cast<int16_t>(in.U16());
-    picture.strName = in.Text();
-    picture.pData = in.LengthAndBlock();
-    return picture;
+    return design::ReadBitmap(in, design::BitmapOrder::NameFirst);
 }
 
 ChipDescription ReadChip(design::DesignStream& in)
@@ -84,12 +79,8 @@ int ModuleFileReader::Read(platform::CArchive& archive, ModuleContent& content)
             return kNoWalk;
         for (uint8_t& mode : content.pixelDecompose)
             mode = in.U8();
-        auto pictures = std::make_shared<std::vector<design::BitmapRecord>>();
-        const uint16_t pictureCount = in.Count(kMinPictureBytes);
-        pictures->reserve(pictureCount);
-        for (uint16_t i = 0; i < pictureCount; ++i)
-            pictures->push_back(ReadPicture(in));
-        content.pictures = std::move(pictures);
+        content.pictures = std::make_shared<std::vector<design::BitmapRecord>>(
+            in.List<design::BitmapRecord>(design::kMinBitmapBytes, [&in] { return ReadPicture(in); }));
         content.furtherPicture = ReadPicture(in);
         content.layout = std::make_unique<CLayoutData>();
         if (!content.layout->Read(in))
@@ -102,10 +93,7 @@ int ModuleFileReader::Read(platform::CArchive& archive, ModuleContent& content)
         content.backgroundY1 = in.I32();
         content.backgroundX2 = in.I32();
         content.backgroundY2 = in.I32();
-        content.background.sParam1 = static_cast<int16_t>(in.U16());
-        content.background.sParam2 = static_cast<int16_t>(in.U16());
-        content.background.strName = in.Text();
-        content.background.pData = in.LengthAndBlock();
+        content.background = ReadPicture(in);
         return kLoaded;
     } catch (const platform::CArchiveException&) {
         return kFormatError;

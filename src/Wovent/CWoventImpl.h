@@ -1,5 +1,8 @@
 #pragma once
-#include "common/PluginBase.h"
+#include "DesignData/CLibraryServicePlugin.h"
+#include "Wovent/CChipManRecordsetImpl.h"
+#include "Wovent/ChipLibraryLoader.h"
+#include "common/design/DesignPluginIds.h"
 
 #include <string>
 
@@ -7,20 +10,15 @@ namespace wovent {
 
 // The plug-in object of the chip library service: every query reads the library
 // file anew into a recordset that the caller releases.
-class CWoventImpl final : public PluginBase<IBasePlugins> {
+class CWoventImpl final
+    : public design::CLibraryServicePlugin<CWoventImpl, IChipManRecordSet, CChipManRecordsetImpl, ChipLibraryLoader> {
 public:
+    static constexpr const char* kClsid = design_ids::kWoventClsid;
+    static constexpr int32_t kServedIid = design_ids::IID_CHIP_MAN_RECORDSET;
+
     // `libraryPath` replaces the library file below the program folder (tests).
-    explicit CWoventImpl(std::wstring libraryPath = {}) : m_libraryPath(std::move(libraryPath)) {}
+    explicit CWoventImpl(std::wstring libraryPath = {}) : CLibraryServicePlugin(std::move(libraryPath)) {}
     virtual ~CWoventImpl() = default;
-
-    int Release() override;
-    int GetKind() override { return PLUGIN_KIND_SERVICE; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override;
-    bool QueryInterface(int iid, void** out) override;
-
-private:
-    std::wstring m_libraryPath;
 };
 
 }  // namespace wovent

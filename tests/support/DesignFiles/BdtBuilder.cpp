@@ -37,94 +37,76 @@ void WritePlacedModule(ByteWriter& out, const BdtPlacedModule& m)
     out.Text(m.text1);
     out.I16(m.valueI);
     out.Text(m.text2);
-    out.U16(static_cast<uint16_t>(m.executionOrder.size()));
-    for (uint16_t v : m.executionOrder)
-        out.U16(v);
+    out.Count(m.executionOrder.size());
+    out.U16s(m.executionOrder);
     out.I16(m.mode1);
     out.I16(m.mode2);
     out.I16(m.mode3);
     out.Fixed(m.identity, 64);
-    out.U16(static_cast<uint16_t>(m.pinBytes.size()));
+    out.Count(m.pinBytes.size());
     out.Raw(m.pinBytes);
 }
 
 void WriteLayoutSection(ByteWriter& out, const BdtLayoutSection& s)
 {
-    out.Mark("layout.marker");
-    out.Raw("342B29A5-CF57-49f7-86D1-8BF57EC64933");
+    out.Section("layout.marker", "342B29A5-CF57-49f7-86D1-8BF57EC64933");
     out.I32(s.nextLineNumber);
     out.I32(s.nextModuleNumber);
     out.Mark("hubs.count");
-    out.U16(static_cast<uint16_t>(s.hubs.size()));
-    for (const BdtHubPlug& hub : s.hubs) {
+    out.List(s.hubs, [&out](const BdtHubPlug& hub) {
         out.I16(hub.entryValueA);
         out.I16(hub.plugNumber);
         out.I32(hub.plugValue);
         out.I32(hub.firstModule);
-        out.U16(static_cast<uint16_t>(hub.pins.size()));
-        for (const BdtPinItem& pin : hub.pins) {
+        out.List(hub.pins, [&out](const BdtPinItem& pin) {
             out.U8(pin.second);
             out.U8(pin.first);
             out.I16(pin.value);
-        }
-        out.U16(static_cast<uint16_t>(hub.modules.size()));
-        for (const BdtPlacedModule& m : hub.modules)
-            WritePlacedModule(out, m);
-    }
+        });
+        out.List(hub.modules, [&out](const BdtPlacedModule& m) { WritePlacedModule(out, m); });
+    });
     out.Mark("lines.count");
-    out.U16(static_cast<uint16_t>(s.lines.size()));
-    for (const BdtLine& line : s.lines) {
+    out.List(s.lines, [&out](const BdtLine& line) {
         out.I32(line.lineNumber);
         out.I16(line.kind);
         out.I32(line.endModule);
         out.I32(line.startModule);
-        out.U16(static_cast<uint16_t>(line.points.size()));
-        for (const auto& [x, y] : line.points) {
-            out.F64(x);
-            out.F64(y);
-        }
-    }
+        out.List(line.points, [&out](const std::pair<double, double>& point) {
+            out.F64(point.first);
+            out.F64(point.second);
+        });
+    });
     out.Mark("moduleDesigns.count");
-    out.U16(static_cast<uint16_t>(s.moduleDesigns.size()));
-    for (const BdtModuleDesign& d : s.moduleDesigns) {
+    out.List(s.moduleDesigns, [&out](const BdtModuleDesign& d) {
         out.Fixed(d.identity, 64);
-        out.U16(static_cast<uint16_t>(d.layouts.size()));
-        for (const BdtLayoutRecord& l : d.layouts) {
+        out.List(d.layouts, [&out](const BdtLayoutRecord& l) {
             out.I32(l.first);
             out.I32(l.second);
             out.I16(l.third);
             out.I16(l.fourth);
             out.Bool(l.fifth);
             out.Bool(l.sixth);
-            out.U16(static_cast<uint16_t>(l.leds.size()));
-            for (const BdtLed& led : l.leds) {
-                for (int16_t v : led.values)
-                    out.I16(v);
+            out.List(l.leds, [&out](const BdtLed& led) {
+                out.I16s(led.values);
                 for (bool f : led.flags)
                     out.Bool(f);
                 out.I32(led.last);
-            }
-        }
-        out.U16(static_cast<uint16_t>(d.execPoints.size()));
-        for (const BdtExecPoint& p : d.execPoints) {
-            for (int16_t v : p.head)
-                out.I16(v);
+            });
+        });
+        out.List(d.execPoints, [&out](const BdtExecPoint& p) {
+            out.I16s(p.head);
             out.I32(p.value);
-            for (int16_t v : p.tail)
-                out.I16(v);
-        }
-        out.U16(static_cast<uint16_t>(d.pictures.size()));
-        for (const BdtPicture& p : d.pictures)
-            WritePicture(out, p);
+            out.I16s(p.tail);
+        });
+        out.List(d.pictures, [&out](const BdtPicture& p) { WritePicture(out, p); });
         WritePicture(out, d.picture1);
         WritePicture(out, d.picture2);
-    }
+    });
 }
 
 void WriteShape(ByteWriter& out, const BdtShapeSection& s, const std::string& mark)
 {
-    out.Mark(mark);
-    out.Raw("BB4AA044-EA09-44fb-8B48-AFC9FA448346");
+    out.Section(mark, "BB4AA044-EA09-44fb-8B48-AFC9FA448346");
     out.U8(s.colourMode ? 1 : 0);
     if (s.colourMode)
         out.U32(s.colour);
@@ -137,14 +119,11 @@ void WriteShape(ByteWriter& out, const BdtShapeSection& s, const std::string& ma
 BuiltFile BuildBdt(const BdtFile& file)
 {
     ByteWriter out;
-    out.Raw(file.lead);
-    for (int32_t v : file.versions)
-        out.I32(v);
+    out.Lead(file.lead, file.versions);
 
     const int64_t headerOffset = static_cast<int64_t>(out.Offset());
     const BdtHeader& h = file.header;
-    out.Mark("header.marker");
-    out.Raw("3E86586E-B6E4-49b6-AB8A-1B757FE86AB7");
+    out.Section("header.marker", "3E86586E-B6E4-49b6-AB8A-1B757FE86AB7");
     out.U16(h.boxLock);
     out.U16(h.frameRate);
     out.U16(h.outputGreyLevel);
@@ -156,11 +135,10 @@ BuiltFile BuildBdt(const BdtFile& file)
     out.U16(h.maxHeight);
     out.I32(h.maxPixelCounts);
     out.U16(h.pixelColorbits);
-    out.U16(static_cast<uint16_t>(h.sockets.size()));
-    for (const BdtSocketItem& s : h.sockets) {
+    out.List(h.sockets, [&out](const BdtSocketItem& s) {
         out.I32(s.baudRate);
         out.Text(s.type);
-    }
+    });
 
     const int64_t layoutOffset = static_cast<int64_t>(out.Offset());
     WriteLayoutSection(out, file.layout);
@@ -170,8 +148,7 @@ BuiltFile BuildBdt(const BdtFile& file)
     WriteShape(out, file.standby, "standby.marker");
 
     const int64_t socketOffset = static_cast<int64_t>(out.Offset());
-    out.Mark("socket.marker");
-    out.Raw("94B779C3-E542-4b62-82A0-17E48513F121");
+    out.Section("socket.marker", "94B779C3-E542-4b62-82A0-17E48513F121");
     const BdtSocketSection& sk = file.socket;
     out.I32(sk.pictureWidth);
     out.I32(sk.pictureHeight);
@@ -186,8 +163,7 @@ BuiltFile BuildBdt(const BdtFile& file)
     uint32_t sdramResult = 0;
     uint16_t tableCount = 0;
     if (file.sdram.present) {
-        out.Mark("sdram.marker");
-        out.Raw("2495934F-D5EE-43a2-80FE-1F388B8D5C31");
+        out.Section("sdram.marker", "2495934F-D5EE-43a2-80FE-1F388B8D5C31");
         out.Mark("sdram.length");
         out.U32(static_cast<uint32_t>(file.sdram.body.size()));
         out.Raw(file.sdram.body);
@@ -199,20 +175,18 @@ BuiltFile BuildBdt(const BdtFile& file)
             out.U32(v);
         tableCount = file.sdram.registerCount;
         out.Mark("entries.count");
-        out.U16(static_cast<uint16_t>(file.sdram.entries.size()));
-        for (const BdtEntry& e : file.sdram.entries) {
+        out.List(file.sdram.entries, [&out](const BdtEntry& e) {
             out.I32(e.valueA);
             out.I32(e.valueB);
             out.I32(e.valueC);
             out.Fixed(e.text24, 24);
             out.Fixed(e.text64, 64);
-        }
+        });
     }
 
     const int64_t parameterOffset = static_cast<int64_t>(out.Offset());
     if (file.parameter.present) {
-        out.Mark("parameter.marker");
-        out.Raw("9C536CEB-3467-48a9-AF1A-9CAB4A79C870");
+        out.Section("parameter.marker", "9C536CEB-3467-48a9-AF1A-9CAB4A79C870");
         out.F32(file.parameter.efficiency);
         out.Fixed(file.parameter.block, 8192);
     }

@@ -4,6 +4,16 @@
 #include <stdexcept>
 
 namespace designfiles {
+namespace {
+
+// Overwrites `bytes` little-endian bytes of `v` at `offset` of `file`.
+void PutLittle(std::string& file, size_t offset, uint64_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        file.at(offset + static_cast<size_t>(i)) = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
 
 void ByteWriter::Little(uint64_t v, int bytes)
 {
@@ -46,25 +56,31 @@ void ByteWriter::Blob(std::string_view bytes)
     Raw(bytes);
 }
 
-void ByteWriter::PatchU16(size_t offset, uint16_t v)
+void ByteWriter::Lead(std::string_view magic, const std::array<int32_t, 3>& versions)
 {
-    m_bytes.at(offset) = static_cast<char>(v & 0xFF);
-    m_bytes.at(offset + 1) = static_cast<char>(v >> 8);
+    Raw(magic);
+    I32s(versions);
 }
+
+void ByteWriter::Section(const std::string& name, std::string_view marker)
+{
+    Mark(name);
+    Raw(marker);
+}
+
+void ByteWriter::PatchU16(size_t offset, uint16_t v) { PutLittle(m_bytes, offset, v, 2); }
 
 std::string BuiltFile::WithU16(size_t offset, uint16_t v) const
 {
     std::string copy = bytes;
-    copy.at(offset) = static_cast<char>(v & 0xFF);
-    copy.at(offset + 1) = static_cast<char>(v >> 8);
+    PutLittle(copy, offset, v, 2);
     return copy;
 }
 
 std::string BuiltFile::WithU32(size_t offset, uint32_t v) const
 {
     std::string copy = bytes;
-    for (size_t i = 0; i < 4; ++i)
-        copy.at(offset + i) = static_cast<char>((v >> (8 * i)) & 0xFF);
+    PutLittle(copy, offset, v, 4);
     return copy;
 }
 

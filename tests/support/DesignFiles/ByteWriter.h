@@ -4,6 +4,7 @@
 // Named marks remember offsets (a section's marker, a count) so that tests can cut
 // or patch a file at a given field.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -31,6 +32,52 @@ public:
     void Text(std::string_view ansi);
     // A 32-bit byte count, then the bytes.
     void Blob(std::string_view bytes);
+
+    // Every value of `values`, in order, each as the named field.
+    template <typename Values>
+    void U16s(const Values& values)
+    {
+        for (auto v : values)
+            U16(static_cast<uint16_t>(v));
+    }
+    template <typename Values>
+    void I16s(const Values& values)
+    {
+        for (auto v : values)
+            I16(static_cast<int16_t>(v));
+    }
+    template <typename Values>
+    void I32s(const Values& values)
+    {
+        for (auto v : values)
+            I32(static_cast<int32_t>(v));
+    }
+    // A 16-bit item count, then every item written by `writeOne`.
+    template <typename Items, typename WriteOne>
+    void List(const Items& items, WriteOne writeOne)
+    {
+        Count(items.size());
+        for (const auto& item : items)
+            writeOne(item);
+    }
+    // As List, with the mark `countMark` at the count and `itemMark` followed by the
+    // index at each item.
+    template <typename Items, typename WriteOne>
+    void MarkedList(const std::string& countMark, const std::string& itemMark, const Items& items, WriteOne writeOne)
+    {
+        Mark(countMark);
+        Count(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            Mark(itemMark + std::to_string(i));
+            writeOne(items[i]);
+        }
+    }
+    // A 16-bit count.
+    void Count(size_t count) { U16(static_cast<uint16_t>(count)); }
+    // The magic (or lead) of a file, then its three version numbers.
+    void Lead(std::string_view magic, const std::array<int32_t, 3>& versions);
+    // A section: `marker` under the mark `name`.
+    void Section(const std::string& name, std::string_view marker);
 
     // Remembers the current offset under `name` (the first mark of a name wins).
     void Mark(const std::string& name) { m_marks.emplace(name, m_bytes.size()); }

@@ -5,59 +5,30 @@ namespace designfiles {
 BuiltFile BuildLdt(const LdtFile& file)
 {
     ByteWriter out;
-    out.Raw(file.magic);
-    for (int32_t v : file.versions)
-        out.I32(v);
-    out.Mark("header.marker");
-    out.Raw("01DE2DEA-D55D-4233-A2E2-4C917BBA2490");
+    out.Lead(file.magic, file.versions);
+    out.Section("header.marker", "01DE2DEA-D55D-4233-A2E2-4C917BBA2490");
     out.Text(file.modelName);
     WriteModel(out, file.mcb);
-    out.Mark("box.marker");
-    out.Raw("58AB0167-EBD5-4cdc-B700-EE4ECD2A4F16");
+    out.Section("box.marker", "58AB0167-EBD5-4cdc-B700-EE4ECD2A4F16");
     out.I32(file.screenWidth);
     out.I32(file.screenHeight);
     out.I32(file.nextBoxNumber);
     out.I32(file.nextLineNumber);
-    out.Mark("boxes.count");
-    out.U16(static_cast<uint16_t>(file.boxes.size()));
-    for (size_t i = 0; i < file.boxes.size(); ++i) {
-        const LdtBox& box = file.boxes[i];
-        out.Mark("box." + std::to_string(i));
+    out.MarkedList("boxes.count", "box.", file.boxes, [&out](const LdtBox& box) {
         out.Text(box.name);
         out.I32(box.boxNumber);
         out.I32(box.connector1LineNumber);
         out.I32(box.connector2LineNumber);
-        out.U16(box.x);
-        out.U16(box.y);
-        out.U16(box.width);
-        out.U16(box.height);
-        out.U16(box.c1x);
-        out.U16(box.c1y);
-        out.U16(box.c2x);
-        out.U16(box.c2y);
+        out.U16s(std::array<uint16_t, 8>{box.x, box.y, box.width, box.height, box.c1x, box.c1y, box.c2x, box.c2y});
         out.Fixed(box.designKey, 64);
-        out.U16(static_cast<uint16_t>(box.modules.size()));
-        for (const LdtModuleRect& m : box.modules) {
+        out.List(box.modules, [&out](const LdtModuleRect& m) {
             out.I32(m.number);
-            out.U16(m.x);
-            out.U16(m.y);
-            out.U16(m.width);
-            out.U16(m.height);
-        }
-    }
-    out.Mark("designs.count");
-    out.U16(static_cast<uint16_t>(file.designs.size()));
-    for (size_t i = 0; i < file.designs.size(); ++i) {
-        out.Mark("design." + std::to_string(i));
-        WriteBoxDesign(out, file.designs[i], ScreenFileType::Ldt);
-    }
-    out.Mark("lines.count");
-    out.U16(static_cast<uint16_t>(file.lines.size()));
-    for (const ScreenLine& line : file.lines)
-        WriteLine(out, line);
-    out.Mark("trailer");
-    out.Fixed(file.trailer, 64);
-    return Finish(out);
+            out.U16s(std::array<uint16_t, 4>{m.x, m.y, m.width, m.height});
+        });
+    });
+    out.MarkedList("designs.count", "design.", file.designs,
+                   [&out](const ScreenBoxDesign& d) { WriteBoxDesign(out, d, ScreenFileType::Ldt); });
+    return FinishScreenFile(out, file.lines, file.trailer);
 }
 
 LdtFile SampleLdt()

@@ -21,8 +21,7 @@ void WriteLamp(ByteWriter& out, const MdrLamp& lamp)
 
 void WriteLed(ByteWriter& out, const MdrLed& led)
 {
-    for (uint16_t v : led.values)
-        out.U16(v);
+    out.U16s(led.values);
     out.U8(led.visible);
     out.U8(led.selected);
     out.U8(led.third);
@@ -31,17 +30,15 @@ void WriteLed(ByteWriter& out, const MdrLed& led)
 
 void WriteExec(ByteWriter& out, const MdrExecSection& s)
 {
-    out.Mark("exec.marker");
-    out.Raw("D4494FB0-8153-45de-9A42-02BE9D74F86B");
+    out.Section("exec.marker", "D4494FB0-8153-45de-9A42-02BE9D74F86B");
     out.Bool(s.walkFinished);
     if (s.walkFinished) {
         out.Mark("exec.groups.count");
-        out.U16(static_cast<uint16_t>(s.groups.size()));
-        for (const MdrGroup& g : s.groups) {
+        out.List(s.groups, [&out](const MdrGroup& g) {
             out.U16(g.pointsPerRow);
             out.U16(g.groupIndex);
             out.U16(g.pointsPerGroup);
-            out.U16(static_cast<uint16_t>(g.rows.size()));
+            out.Count(g.rows.size());
             out.U8(g.flag);
             for (const MdrRow& row : g.rows) {
                 out.U16(row.value);
@@ -59,23 +56,18 @@ void WriteExec(ByteWriter& out, const MdrExecSection& s)
                     out.U16(p.positionAgain.value_or(p.positionInRow));
                 }
             }
-        }
+        });
     }
     for (uint8_t mode : s.decomposition)
         out.U8(mode);
     out.Mark("pictures.count");
-    out.U16(static_cast<uint16_t>(s.lamps.size()));
-    for (const MdrLamp& lamp : s.lamps)
-        WriteLamp(out, lamp);
+    out.List(s.lamps, [&out](const MdrLamp& lamp) { WriteLamp(out, lamp); });
     WriteLamp(out, s.cellPicture);
-    for (const auto& variant : s.variants) {
-        out.U16(static_cast<uint16_t>(variant.size()));
-        for (const MdrLed& led : variant)
-            WriteLed(out, led);
-    }
+    const auto writeLed = [&out](const MdrLed& led) { WriteLed(out, led); };
+    for (const auto& variant : s.variants)
+        out.List(variant, writeLed);
     out.Mark("cells.count");
-    out.U16(static_cast<uint16_t>(s.cells.size()));
-    for (const MdrCell& cell : s.cells) {
+    out.List(s.cells, [&out, &s, &writeLed](const MdrCell& cell) {
         out.U32(cell.width);
         out.U32(cell.height);
         out.U16(cell.variant);
@@ -85,11 +77,9 @@ void WriteExec(ByteWriter& out, const MdrExecSection& s)
         out.U8(cell.selected);
         if (s.walkFinished) {
             out.U8(cell.ownPicture);
-            out.U16(static_cast<uint16_t>(cell.leds.size()));
-            for (const MdrLed& led : cell.leds)
-                WriteLed(out, led);
+            out.List(cell.leds, writeLed);
         }
-    }
+    });
 }
 
 }  // namespace
@@ -97,13 +87,10 @@ void WriteExec(ByteWriter& out, const MdrExecSection& s)
 BuiltFile BuildMdr(const MdrFile& file)
 {
     ByteWriter out;
-    out.Raw(file.magic);
-    for (int32_t v : file.versions)
-        out.I32(v);
+    out.Lead(file.magic, file.versions);
 
     const int64_t p1 = static_cast<int64_t>(out.Offset());
-    out.Mark("info.marker");
-    out.Raw("70ABEE71-F4AB-4c5c-87F8-3C064AB39FE7");
+    out.Section("info.marker", "70ABEE71-F4AB-4c5c-87F8-3C064AB39FE7");
     out.U16(file.info.pinCount);
     out.U16(file.info.scanCount);
     out.U16(file.info.widthPoints);
@@ -113,8 +100,7 @@ BuiltFile BuildMdr(const MdrFile& file)
     WriteChip(out, file.info.scan);
 
     const int64_t p2 = static_cast<int64_t>(out.Offset());
-    out.Mark("socket.marker");
-    out.Raw("094D7714-905C-4b37-AF57-DB3A8624D4AB");
+    out.Section("socket.marker", "094D7714-905C-4b37-AF57-DB3A8624D4AB");
     out.U16(file.socket.pinCount);
     out.U16(file.socket.scanCount);
     out.Raw(file.socket.codes);
@@ -125,8 +111,7 @@ BuiltFile BuildMdr(const MdrFile& file)
 
     const int64_t p4 = static_cast<int64_t>(out.Offset());
     const MdrBackground& bg = file.background;
-    out.Mark("background.marker");
-    out.Raw("1AA84514-4D4D-4e2d-9E09-A7436B3E04C5");
+    out.Section("background.marker", "1AA84514-4D4D-4e2d-9E09-A7436B3E04C5");
     out.I32(bg.x1);
     out.I32(bg.y1);
     out.I32(bg.x2);
@@ -191,11 +176,8 @@ MdrFile SampleMdr()
 BuiltFile BuildMjk(const MjkFile& file)
 {
     ByteWriter out;
-    out.Raw(file.magic);
-    for (int32_t v : file.versions)
-        out.I32(v);
-    out.Mark("marker");
-    out.Raw("094D7714-905C-4b37-AF57-DB3A8624D4AB");
+    out.Lead(file.magic, file.versions);
+    out.Section("marker", "094D7714-905C-4b37-AF57-DB3A8624D4AB");
     out.U16(file.pinCount);
     out.U16(file.colourType);
     out.Mark("codes");

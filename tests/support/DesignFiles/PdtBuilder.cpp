@@ -3,59 +3,34 @@
 namespace designfiles {
 namespace {
 
-void WriteScreenModel(ByteWriter& out, const ControllerModel& model)
-{
-    out.Text(model.name);
-    out.U16(model.maxWidth);
-    out.U16(model.maxHeight);
-    out.I32(model.maxPixelCounts);
-    out.U16(model.pixelColorbits);
-    out.U16(static_cast<uint16_t>(model.sockets.size()));
-    for (const ModelSocket& s : model.sockets) {
-        out.I32(s.baudRate);
-        out.Text(s.type);
-    }
-}
-
 void WriteScreen(ByteWriter& out, const PdtScreen& s)
 {
-    for (int32_t v : s.xywh)
-        out.I32(v);
-    out.U16(static_cast<uint16_t>(s.boxes.size()));
-    for (const PdtBox& box : s.boxes) {
+    out.I32s(s.xywh);
+    out.List(s.boxes, [&out](const PdtBox& box) {
         out.Text(box.name);
         out.I32(box.boxId);
         out.I32(box.inLineId);
         out.I32(box.outLineId);
-        for (uint16_t v : box.geometry)
-            out.U16(v);
-        out.U16(static_cast<uint16_t>(box.points.size()));
-        for (const PdtBoxPoint& p : box.points) {
+        out.U16s(box.geometry);
+        out.List(box.points, [&out](const PdtBoxPoint& p) {
             out.I32(p.value);
-            for (uint16_t v : p.values)
-                out.U16(v);
-        }
-        for (uint16_t v : box.values104)
-            out.U16(v);
+            out.U16s(p.values);
+        });
+        out.U16s(box.values104);
         out.Fixed(box.boxText, 64);
-    }
-    out.U16(static_cast<uint16_t>(s.innerLines.size()));
-    for (const ScreenLine& line : s.innerLines)
-        WriteLine(out, line);
+    });
+    out.List(s.innerLines, [&out](const ScreenLine& line) { WriteLine(out, line); });
     out.I32(s.id);
     out.U16(s.point1Value);
     out.U16(s.point2Value);
     out.U16(s.reserved16);
     out.I32(s.point1LineId);
     out.I32(s.point2LineId);
-    for (uint16_t v : s.values124)
-        out.U16(v);
-    for (uint16_t v : s.points)
-        out.U16(v);
-    for (int32_t v : s.largeScreenValues)
-        out.I32(v);
+    out.U16s(s.values124);
+    out.U16s(s.points);
+    out.I32s(s.largeScreenValues);
     out.Text(s.name);
-    WriteScreenModel(out, s.model);
+    WriteModel(out, s.model, SocketOrder::BaudRateFirst);
     out.Fixed(s.identity, 64);
 }
 
@@ -64,56 +39,34 @@ void WriteScreen(ByteWriter& out, const PdtScreen& s)
 BuiltFile BuildPdt(const PdtFile& file)
 {
     ByteWriter out;
-    out.Raw(file.magic);
-    for (int32_t v : file.versions)
-        out.I32(v);
-    out.Mark("header.marker");
-    out.Raw("0736F6D8-DD16-44ec-A581-D9D25BD20294");
+    out.Lead(file.magic, file.versions);
+    out.Section("header.marker", "0736F6D8-DD16-44ec-A581-D9D25BD20294");
     out.Text(file.screenName);
     WriteModel(out, file.model);
-    out.Mark("body.marker");
-    out.Raw("F4144338-2477-4639-BCE5-C537F8BA2747");
+    out.Section("body.marker", "F4144338-2477-4639-BCE5-C537F8BA2747");
     out.I32(file.nextLineId);
     out.I32(file.nextLogicScreenId);
     out.I32(file.totalWidth);
     out.I32(file.totalHeight);
-    out.Mark("boxDesigns.count");
-    out.U16(static_cast<uint16_t>(file.boxDesigns.size()));
-    for (size_t i = 0; i < file.boxDesigns.size(); ++i) {
-        out.Mark("boxDesign." + std::to_string(i));
-        WriteBoxDesign(out, file.boxDesigns[i], ScreenFileType::Pdt);
-    }
-    out.Mark("lineBoards.count");
-    out.U16(static_cast<uint16_t>(file.lineBoards.size()));
-    for (size_t i = 0; i < file.lineBoards.size(); ++i) {
-        const PdtLineBoard& board = file.lineBoards[i];
-        out.Mark("lineBoard." + std::to_string(i));
+    out.MarkedList("boxDesigns.count", "boxDesign.", file.boxDesigns,
+                   [&out](const ScreenBoxDesign& d) { WriteBoxDesign(out, d, ScreenFileType::Pdt); });
+    out.MarkedList("lineBoards.count", "lineBoard.", file.lineBoards, [&out](const PdtLineBoard& board) {
         out.U16(board.socketIndex);
         out.I32(board.value4);
         out.U8(board.kind);
         out.I32(board.value92);
         out.I32(board.value96);
-        out.U16(static_cast<uint16_t>(board.screens.size()));
-        for (const PdtScreen& screen : board.screens)
-            WriteScreen(out, screen);
-        out.U16(static_cast<uint16_t>(board.validPixels.size()));
-        for (const auto& vp : board.validPixels) {
+        out.List(board.screens, [&out](const PdtScreen& screen) { WriteScreen(out, screen); });
+        out.List(board.validPixels, [&out](const std::array<int32_t, 4>& vp) {
             out.I32(vp[0]);
             out.I32(vp[2]);
             out.I32(vp[1]);
             out.I32(vp[3]);
-        }
-        out.U16(static_cast<uint16_t>(board.plnn.size()));
-        for (uint16_t v : board.plnn)
-            out.U16(v);
-    }
-    out.Mark("lines.count");
-    out.U16(static_cast<uint16_t>(file.lines.size()));
-    for (const ScreenLine& line : file.lines)
-        WriteLine(out, line);
-    out.Mark("trailer");
-    out.Fixed(file.trailer, 64);
-    return Finish(out);
+        });
+        out.Count(board.plnn.size());
+        out.U16s(board.plnn);
+    });
+    return FinishScreenFile(out, file.lines, file.trailer);
 }
 
 PdtFile SamplePdt()

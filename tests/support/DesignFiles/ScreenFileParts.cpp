@@ -6,29 +6,24 @@ namespace {
 void WriteModule(ByteWriter& out, const ScreenModule& m)
 {
     out.Text(m.name);
-    for (uint16_t v : m.geometry)
-        out.U16(v);
+    out.U16s(m.geometry);
     out.I32(m.value36);
-    out.U16(static_cast<uint16_t>(m.bytes.size()));
+    out.Count(m.bytes.size());
     out.Raw(m.bytes);
     out.I32(m.value72);
     out.I32(m.value76);
-    for (uint16_t v : m.values80)
-        out.U16(v);
+    out.U16s(m.values80);
     out.I32(m.value88);
     out.U16(m.value92);
     out.I32(m.value96);
     out.I32(m.value100);
-    for (uint16_t v : m.values104)
-        out.U16(v);
+    out.U16s(m.values104);
     out.Text(m.text116);
     out.U16(m.value144);
     out.Text(m.text148);
-    out.U16(static_cast<uint16_t>(m.words.size()));
-    for (uint16_t w : m.words)
-        out.U16(w);
-    for (uint16_t v : m.values208)
-        out.U16(v);
+    out.Count(m.words.size());
+    out.U16s(m.words);
+    out.U16s(m.values208);
     out.Fixed(m.text214, 64);
 }
 
@@ -43,16 +38,12 @@ void WriteImage(ByteWriter& out, const Image& image)
 void WriteLayout(ByteWriter& out, const ScreenLayout& layout, ScreenFileType type)
 {
     out.Fixed(layout.name, 64);
-    out.U16(static_cast<uint16_t>(layout.placements.size()));
-    for (const Placement& p : layout.placements) {
-        for (int16_t v : p.head)
-            out.I16(v);
+    out.List(layout.placements, [&out](const Placement& p) {
+        out.I16s(p.head);
         out.I32(p.value);
-        for (int16_t v : p.tail)
-            out.I16(v);
-    }
-    out.U16(static_cast<uint16_t>(layout.groups.size()));
-    for (const Group& g : layout.groups) {
+        out.I16s(p.tail);
+    });
+    out.List(layout.groups, [&out, type](const Group& g) {
         out.I32(g.first);
         out.I32(g.second);
         out.U16(g.third);
@@ -60,116 +51,99 @@ void WriteLayout(ByteWriter& out, const ScreenLayout& layout, ScreenFileType typ
         out.Bool(g.flag1);
         if (type == ScreenFileType::Ldt)
             out.Bool(g.flag2);
-        out.U16(static_cast<uint16_t>(g.entries.size()));
-        for (const GroupEntry& e : g.entries) {
-            for (uint16_t v : e.values)
-                out.U16(v);
+        out.List(g.entries, [&out](const GroupEntry& e) {
+            out.U16s(e.values);
             for (bool f : e.flags)
                 out.Bool(f);
             out.I32(e.last);
-        }
-    }
-    out.U16(static_cast<uint16_t>(layout.images.size()));
-    for (const Image& image : layout.images)
-        WriteImage(out, image);
+        });
+    });
+    out.List(layout.images, [&out](const Image& image) { WriteImage(out, image); });
     WriteImage(out, layout.image1);
     WriteImage(out, layout.image2);
 }
 
 }  // namespace
 
-void WriteModel(ByteWriter& out, const ControllerModel& model)
+void WriteModel(ByteWriter& out, const ControllerModel& model, SocketOrder order)
 {
     out.Text(model.name);
     out.U16(model.maxWidth);
     out.U16(model.maxHeight);
     out.I32(model.maxPixelCounts);
     out.U16(model.pixelColorbits);
-    out.U16(static_cast<uint16_t>(model.sockets.size()));
-    for (const ModelSocket& s : model.sockets) {
-        out.Text(s.type);
-        out.I32(s.baudRate);
-    }
-}
-
-void WriteBoxDesign(ByteWriter& out, const ScreenBoxDesign& d, ScreenFileType type)
-{
-    for (int32_t v : d.values0)
-        out.I32(v);
-    out.Blob(d.block244);
-    out.U16(d.tableCount);
-    for (int32_t v : d.table)
-        out.I32(v);
-    out.U16(static_cast<uint16_t>(d.pointVerify.size()));
-    for (const PointVerify& pv : d.pointVerify) {
-        out.I32(pv.value92);
-        out.I32(pv.value96);
-        out.I32(pv.value24);
-        out.Fixed(pv.key, 24);
-        out.Fixed(pv.text, 64);
-    }
-    out.F32(d.floatValue);
-    out.Fixed(d.dataBlock8K, 8192);
-    // D7-D9 (.PDT: BaudRate, then Type) / rows 8-12 (.LDT: type, then baudRate).
-    out.Text(d.model.name);
-    out.U16(d.model.maxWidth);
-    out.U16(d.model.maxHeight);
-    out.I32(d.model.maxPixelCounts);
-    out.U16(d.model.pixelColorbits);
-    out.U16(static_cast<uint16_t>(d.model.sockets.size()));
-    for (const ModelSocket& s : d.model.sockets) {
-        if (type == ScreenFileType::Pdt) {
+    out.List(model.sockets, [&out, order](const ModelSocket& s) {
+        if (order == SocketOrder::BaudRateFirst) {
             out.I32(s.baudRate);
             out.Text(s.type);
         } else {
             out.Text(s.type);
             out.I32(s.baudRate);
         }
-    }
-    for (uint16_t v : d.values80)
-        out.U16(v);
+    });
+}
+
+void WriteBoxDesign(ByteWriter& out, const ScreenBoxDesign& d, ScreenFileType type)
+{
+    out.I32s(d.values0);
+    out.Blob(d.block244);
+    out.U16(d.tableCount);
+    out.I32s(d.table);
+    out.List(d.pointVerify, [&out](const PointVerify& pv) {
+        out.I32(pv.value92);
+        out.I32(pv.value96);
+        out.I32(pv.value24);
+        out.Fixed(pv.key, 24);
+        out.Fixed(pv.text, 64);
+    });
+    out.F32(d.floatValue);
+    out.Fixed(d.dataBlock8K, 8192);
+    // D7-D9 (.PDT: BaudRate, then Type) / rows 8-12 (.LDT: type, then baudRate).
+    WriteModel(out, d.model, type == ScreenFileType::Pdt ? SocketOrder::BaudRateFirst : SocketOrder::TypeFirst);
+    out.U16s(d.values80);
     out.Text(d.boxText);
-    out.U16(static_cast<uint16_t>(d.hubs.size()));
-    for (const ScreenHub& hub : d.hubs) {
-        out.U16(static_cast<uint16_t>(hub.pins.size()));
-        for (const PinEntry& pin : hub.pins) {
+    out.List(d.hubs, [&out](const ScreenHub& hub) {
+        out.List(hub.pins, [&out](const PinEntry& pin) {
             out.U8(pin.first);
             out.U8(pin.second);
             out.U16(pin.value);
-        }
+        });
         out.U16(hub.value32);
         out.I32(hub.value36);
         out.I32(hub.value40);
-        out.U16(static_cast<uint16_t>(hub.modules.size()));
-        for (const ScreenModule& m : hub.modules)
-            WriteModule(out, m);
-    }
-    out.U16(static_cast<uint16_t>(d.layouts.size()));
-    for (const ScreenLayout& layout : d.layouts)
-        WriteLayout(out, layout, type);
+        out.List(hub.modules, [&out](const ScreenModule& m) { WriteModule(out, m); });
+    });
+    out.List(d.layouts, [&out, type](const ScreenLayout& layout) { WriteLayout(out, layout, type); });
     out.Bool(d.hasValue);
     if (d.hasValue)
         out.I32(d.value200);
     else
         out.Blob(d.block204);
-    for (int32_t v : d.values212)
-        out.I32(v);
+    out.I32s(d.values212);
     out.Blob(d.block236);
     out.Fixed(d.identity, 64);
 }
 
 void WriteLine(ByteWriter& out, const ScreenLine& line)
 {
-    out.U16(static_cast<uint16_t>(line.points.size()));
-    for (const auto& [x, y] : line.points) {
-        out.F64(x);
-        out.F64(y);
-    }
+    out.List(line.points, [&out](const std::pair<double, double>& point) {
+        out.F64(point.first);
+        out.F64(point.second);
+    });
     out.I32(line.lineId);
     out.I32(line.fromId);
     out.U16(line.fromPoint);
     out.I32(line.toId);
     out.U16(line.toPoint);
+}
+
+BuiltFile FinishScreenFile(ByteWriter& out, const std::vector<ScreenLine>& lines, const std::string& trailer)
+{
+    out.Mark("lines.count");
+    out.List(lines, [&out](const ScreenLine& line) { WriteLine(out, line); });
+    out.Mark("trailer");
+    out.Fixed(trailer, 64);
+    return Finish(out);
 }
 
 ScreenBoxDesign SampleBoxDesign(int seed, size_t templateBytes)

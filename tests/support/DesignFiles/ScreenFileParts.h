@@ -145,10 +145,17 @@ struct ScreenLine {
 
 enum class ScreenFileType { Pdt, Ldt };
 
-// The header's controller model: name, limits, then per socket Type and BaudRate.
-void WriteModel(ByteWriter& out, const ControllerModel& model);
+// How a controller model stores each socket.
+enum class SocketOrder { TypeFirst, BaudRateFirst };
+
+// A controller model: name, limits, then per socket Type and BaudRate (the header's
+// order) or BaudRate and Type.
+void WriteModel(ByteWriter& out, const ControllerModel& model, SocketOrder order = SocketOrder::TypeFirst);
 void WriteBoxDesign(ByteWriter& out, const ScreenBoxDesign& design, ScreenFileType type);
 void WriteLine(ByteWriter& out, const ScreenLine& line);
+// The end of both files: "lines.count", the connection lines, "trailer", the
+// 64-byte trailer.
+BuiltFile FinishScreenFile(ByteWriter& out, const std::vector<ScreenLine>& lines, const std::string& trailer);
 
 // A box design with every field set to a distinct value, one hub with one module,
 // one layout with one group of one entry, and the given template size.
