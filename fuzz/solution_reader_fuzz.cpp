@@ -3,17 +3,15 @@
 // read must write back without failing.
 //
 // Built with g++ it is a plain program too: given folders or files, it runs the
-// harness over every file in them (the seed corpus is fuzz/corpus/solution).
+// harness over every file in them and their prefixes (the seed corpus is
+// fuzz/corpus/solution), and every seed must read.
 
 #include "Dunmoray/SolutionFile.h"
 #include "platform/Archive.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -31,47 +29,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 }
 
 #ifndef SOLUTION_FUZZ_WITH_LIBFUZZER
+#include "CorpusRunner.h"
+
 namespace {
 
-// 1 when the seed itself reads as a solution file, 0 otherwise.
-int RunFile(const std::filesystem::path& file)
+// Every seed of the corpus must itself read as a solution file.
+bool SeedReads(const std::string& bytes)
 {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     platform::CArchive ar = platform::CArchive::ForLoading(bytes);
     SolutionContent content;
     SolutionFileVersion version;
     std::string error;
-    const bool seedReads = CSolutionFile::Read(ar, content, version, &error);
-    if (!seedReads)
-        std::cerr << file << ": the seed does not read: " << error << "\n";
-    // Every prefix of a seed as well: the reader meets truncated files at every byte.
-    for (size_t cut = 0; cut < bytes.size(); ++cut)
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), cut);
-    return seedReads ? 1 : 0;
+    const bool read = CSolutionFile::Read(ar, content, version, &error);
+    if (!read)
+        std::cerr << "solution_reader_fuzz: " << error << "\n";
+    return read;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    int files = 0;
-    int inputs = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::filesystem::path path(argv[i]);
-        if (std::filesystem::is_directory(path)) {
-            for (const auto& entry : std::filesystem::directory_iterator(path))
-                if (entry.is_regular_file()) {
-                    ++inputs;
-                    files += RunFile(entry.path());
-                }
-        } else {
-            ++inputs;
-            files += RunFile(path);
-        }
-    }
-    std::cout << "solution_reader_fuzz: " << inputs << " seeds, " << files << " read\n";
-    return inputs > 0 && files == inputs ? 0 : 1;
-}
+int main(int argc, char** argv) { return fuzzcorpus::RunCorpus(argc, argv, SeedReads); }
 #endif

@@ -82,5 +82,6 @@ struct LogicScreenBoxRecord {
     std::list<std::vector<uint8_t>> items;
 
     uint16_t receiverIndex = 0;  // the card's index on its port
+    int designLink = -1;         // the element of the box design list the box uses; -1: none
     ReceiverParameterBlock storedCardData;
 };

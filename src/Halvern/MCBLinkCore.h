@@ -10,6 +10,7 @@
 // while they use them. The operations of this class take the device lock themselves.
 
 #include "Halvern/BoxDesignRecord.h"
+#include "Halvern/ControlDialogState.h"
 #include "Halvern/LinkAddressing.h"
 #include "Halvern/LinkClock.h"
 #include "Halvern/LogicScreenGroup.h"
@@ -23,6 +24,11 @@
 #include "Halvern/SenderDesignAreaWriter.h"
 #include "Halvern/SenderFlashSynchroniser.h"
 #include "Halvern/SenderMemoryData.h"
+#include "Halvern/SenderMemoryDataBuilder.h"
+#include "Halvern/SenderMemoryImages.h"
+#include "Halvern/SenderRamInitialiser.h"
+#include "Halvern/SenderSettingsReader.h"
+#include "Halvern/SenderSettingsRecord.h"
 #include "Halvern/UsbCommandTransport.h"
 
 #include <atomic>
@@ -70,6 +76,8 @@ public:
     std::list<BoxDesignRecord>& BoxDesignList() { return m_boxDesigns; }
     SenderMemoryData& MemoryData() { return m_memoryData; }
     ReceiverTypeList& ReceiverTypes() { return m_receiverTypes; }
+    ControlDialogState& DialogState() { return m_dialogState; }
+    SenderMemoryImages& MemoryImages() { return m_images; }
     const LinkAddressing& Addressing() const { return m_addressing; }
 
     // Components (hold DeviceLock()).
@@ -98,6 +106,14 @@ public:
     void SyncMemoryDataBlocks();
     bool WriteSenderMemoryBlocks();
     void BuildReceiverOrderTables();
+    // The per-port memory blocks, the video block and the receiver entry tables from
+    // the screen records.
+    void BuildSenderMemoryData();
+    // The parameter sector image (memory block 0) with the settings of section
+    // "init_tqx_ram_data" of the user settings; true when its copy was written.
+    bool InitSenderRamData();
+    // 0 for device types 2 and 3 (and without a device); else 1 with the record filled.
+    int GetSenderSettingTexts(SenderSettingsRecord& record);
 
 private:
     std::recursive_mutex m_deviceLock;
@@ -113,6 +129,8 @@ private:
     std::list<BoxDesignRecord> m_boxDesigns;
     SenderMemoryData m_memoryData;
     ReceiverTypeList m_receiverTypes;
+    ControlDialogState m_dialogState;
+    SenderMemoryImages m_images;
 
     RQXAnswerParser m_parser;
     UsbCommandTransport m_transport;
@@ -122,4 +140,7 @@ private:
     SenderFlashSynchroniser m_flashSync;
     ReceiverTableBuilder m_tables;
     SenderDesignAreaWriter m_designAreas;
+    SenderMemoryDataBuilder m_memoryBuilder;
+    SenderRamInitialiser m_ramInitialiser;
+    SenderSettingsReader m_settingsReader;
 };

@@ -2,6 +2,7 @@
 
 #include "common/XmlDocument.h"
 #include "common/XmlFile.h"
+#include "platform/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,23 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool WriteAll(int fd, const std::string& bytes)
-{
-    const char* data = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 std::string FolderOf(const std::string& path)
 {
@@ -73,7 +57,7 @@ CSettingsFile::CreateResult CSettingsFile::CreateNew(const std::wstring& path)
 
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    bool written = ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, NewFileContent()) && ::fsync(fd) == 0;
+    bool written = ::fchmod(fd, 0666 & ~mask) == 0 && platform::WriteAll(fd, NewFileContent()) && ::fsync(fd) == 0;
     written = (::close(fd) == 0) && written;
 
     CreateResult result = CreateResult::Failed;

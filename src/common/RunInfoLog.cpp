@@ -1,5 +1,6 @@
 #include "common/RunInfoLog.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
 #include "platform/WideFormat.h"
@@ -63,23 +64,6 @@ std::string LocationPart(const TraceLocation* location)
     return part;
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    const char* data = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Closes the descriptor when the append is over (which also drops the lock).
 class LogFile {
 public:
@@ -132,7 +116,7 @@ void AppendLine(const TraceLocation* location, const std::string& message)
     LogFile file(path);
     if (!file.Prepare())
         return;
-    WriteAll(file.fd(), line);
+    platform::WriteAll(file.fd(), line);
 }
 
 bool Fits(size_t characters) { return characters + 1 < static_cast<size_t>(kMessageBuffer); }

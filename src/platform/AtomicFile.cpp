@@ -69,18 +69,9 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
         ::fchmod(fd, 0666 & ~mask);
     }
 
-    const char* data = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            SetError(error, "cannot write", temp.path());
-            return false;
-        }
-        data += n;
-        left -= static_cast<size_t>(n);
+    if (!WriteAll(fd, bytes)) {
+        SetError(error, "cannot write", temp.path());
+        return false;
     }
     if (::fsync(fd) != 0) {
         SetError(error, "cannot flush", temp.path());
@@ -100,6 +91,23 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
+    }
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
     }
     return true;
 }

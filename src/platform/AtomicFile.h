@@ -14,6 +14,10 @@ namespace platform {
 // (when given) to a readable reason on failure.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
 
+// Writes all of `bytes` to the descriptor, going on after interrupted and partial
+// writes. False (with errno set) when a write fails.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Reads a whole file. Returns false when it cannot be opened or read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr);
 
