@@ -3,8 +3,10 @@
 #include "Ostrelle/FrameCore.h"
 #include "Ostrelle/FrameSettings.h"
 #include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/PlayerWindows.h"
 #include "Ostrelle/StartupDecision.h"
 #include "Ostrelle/StartupSplashDlg.h"
+#include "Ostrelle/SystemMenu.h"
 #include "common/SupportHelpers.h"
 #include "platform/Folders.h"
 #include "platform/Process.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -25,6 +28,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <filesystem>
 
 namespace ostrelle {
@@ -124,6 +128,7 @@ void CMainFrame::InitDialog()
     // The volume and mute controls read the editor when the control bar attaches.
     if (host && !m_core.HostedClsid().empty())
         host->CreatePluginWindow(kClsidSlideShow, platform::ToHandle(this), 0, 0, 0, 0);
+    BuildSystemMenu();
 }
 
 int CMainFrame::OnRehostEditor(const char* clsid)
@@ -236,6 +241,103 @@ void CMainFrame::OnCommand(int id, LPARAM lparam)
         WriteTraceA(kTrace, "command %d: no command handler is attached", id);
 }
 
+void CMainFrame::OnSysCommand(int id)
+{
+    const Qt::WindowStates state = windowState();
+    switch (id) {
+    case SYSCMD_MAXIMIZE:
+        setWindowState((state & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
+        break;
+    case SYSCMD_MINIMIZE:
+        setWindowState(state | Qt::WindowMinimized);
+        break;
+    case SYSCMD_RESTORE:
+        // From minimised back to the state before (maximised stays maximised), and
+        // from maximised to the normal size.
+        setWindowState(state.testFlag(Qt::WindowMinimized) ? state & ~Qt::WindowMinimized : Qt::WindowNoState);
+        break;
+    case SYSCMD_SHOW_PLAYERS:
+        if (ShowScreenPlayers(true))
+            m_bPlayerWindowsHidden = false;
+        break;
+    case SYSCMD_HIDE_PLAYERS:
+        if (ShowScreenPlayers(false))
+            m_bPlayerWindowsHidden = true;
+        break;
+    case SYSCMD_TOPMOST:
+        SetTopMost(!m_bTopMost);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CMainFrame::ShowScreenPlayers(bool show)
+{
+    // The editor owns the screen players (and knows whether a preview runs); without
+    // it, the marked top-level windows of this process are the players.
+    if (ILayoutControlInterface* editor = HostedEditor()) {
+        const bool done = editor->ShowPlayerWindows(show);
+        editor->Release();
+        return done;
+    }
+    return ShowPlayerWindows(show);
+}
+
+void CMainFrame::SetTopMost(bool topMost)
+{
+    m_bTopMost = topMost;
+    if (QWindow* window = windowHandle()) {
+        // Changing the widget's flags would recreate, and so hide, the window, which
+        // ends the modal loop: the native window takes the hint in place, and the
+        // widget only records it. Neither moves nor resizes the window.
+        overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, topMost));
+        window->setFlag(Qt::WindowStaysOnTopHint, topMost);
+    } else {
+        setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
+    }
+    raise();
+}
+
+void CMainFrame::ApplyMaximisedGeometry()
+{
+    // Maximised, the frame covers its screen's full geometry, panels and task bars
+    // included, not the work area: the frame is frameless and draws its own caption
+    // band and border, so there is no caption or dialog frame of the window manager
+    // to add to the height. The native window is resized: a widget geometry change
+    // outside a window-state change would count as leaving the maximised state.
+    QWindow* window = windowHandle();
+    const QScreen* frameScreen = screen();
+    if (window && frameScreen && geometry() != frameScreen->geometry())
+        window->setGeometry(frameScreen->geometry());
+}
+
+void CMainFrame::BuildSystemMenu()
+{
+    if (m_systemMenu)
+        return;
+    m_systemMenu = std::make_unique<CSystemMenu>(
+        this, [this](int id) { OnSysCommand(id); }, [this] { return SystemMenuState(); });
+}
+
+SystemMenuFlags CMainFrame::SystemMenuState() const
+{
+    SystemMenuFlags flags;
+    flags.topMost = m_bTopMost;
+    flags.disabled = !isEnabled();
+    flags.playing = m_bPlaying;
+    flags.playerWindowsHidden = m_bPlayerWindowsHidden;
+    flags.minimised = isMinimized();
+    flags.maximised = isMaximized();
+    return flags;
+}
+
+void CMainFrame::ShowSystemMenu(const QPoint& globalPosition)
+{
+    if (m_systemMenu)
+        m_systemMenu->Popup(globalPosition);
+}
+
 void CMainFrame::PostCommand(int id)
 {
     QMetaObject::invokeMethod(this, [this, id] { OnCommand(id, 0); }, Qt::QueuedConnection);
@@ -328,12 +430,34 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
     update();
 }
 
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMaximized() && !isMinimized())
+        ApplyMaximisedGeometry();
+}
+
+void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse && event->pos().y() < kCaptionBandHeight) {
+        ShowSystemMenu(event->globalPos());
+        event->accept();
+        return;
+    }
+    QDialog::contextMenuEvent(event);
+}
+
 void CMainFrame::reject() { close(); }
 
 void CMainFrame::keyPressEvent(QKeyEvent* event)
 {
     // Esc is a hot key of the player (pause or stop), never a way to close the window.
     if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier) {
+        ShowSystemMenu(mapToGlobal(QPoint(0, kCaptionBandHeight)));
         event->accept();
         return;
     }

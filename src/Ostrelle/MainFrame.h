@@ -4,8 +4,9 @@
 // the hot keys and dropped files, and closes in the order the other programs and
 // plug-ins rely on. Its state lives in the frame core; the window exists from
 // RunModal to the end of the modal loop and lives on the user-interface thread.
+// It offers its own system menu (CSystemMenu) and, maximised, covers its screen.
 //
-// The menus, the command handler, the skin and the status bar attach to it later:
+// The main menu, the command handler, the skin and the status bar attach to it later:
 // commands reach the handler given to SetCommandHandler, and the button states the
 // notifications set are kept for the skin to draw.
 
@@ -16,6 +17,7 @@
 #include "Ostrelle/HotKeyTable.h"
 #include "Ostrelle/IFrameView.h"
 #include "Ostrelle/KeyboardHook.h"
+#include "Ostrelle/SystemMenuRules.h"
 #include "platform/LocalIpc.h"
 
 #include <QDialog>
@@ -34,6 +36,7 @@ namespace ostrelle {
 
 class CFrameCore;
 class CStartupSplashDlg;
+class CSystemMenu;
 
 class CMainFrame final : public QDialog,
                          public IFrameView,
@@ -62,6 +65,8 @@ public:
     void OnLanguageChanged();
     // The command handler.
     void OnCommand(int id, LPARAM lparam);
+    // The commands of the system menu (SYSCMD_*); other ids do nothing.
+    void OnSysCommand(int id);
     // Dropped files at a client position.
     DropResult OnDropFiles(const std::vector<std::wstring>& files, QPoint position);
 
@@ -79,6 +84,14 @@ public:
     int TimerPeriod(int id) const;
     int VideoCardRedraws() const { return m_videoCardRedraws; }
     int DropOpenResult() const { return m_nDropOpenResult; }
+    bool TopMost() const { return m_bTopMost; }
+    bool PlayerWindowsHidden() const { return m_bPlayerWindowsHidden; }
+    // The system menu; null until the dialog is initialised.
+    CSystemMenu* SystemMenu() const { return m_systemMenu.get(); }
+    // What the system menu's states are computed from.
+    SystemMenuFlags SystemMenuState() const;
+    // Opens the system menu at a global position (nothing before initialisation).
+    void ShowSystemMenu(const QPoint& globalPosition);
 
     // IFrameView
     void RunOnWindowThread(std::function<void()> task) override;
@@ -122,6 +135,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -133,6 +148,10 @@ private:
     void ReceiveLocalMessages();
     bool StartRestartProgram();
     ILayoutControlInterface* HostedEditor() const;
+    void BuildSystemMenu();
+    void SetTopMost(bool topMost);
+    bool ShowScreenPlayers(bool show);
+    void ApplyMaximisedGeometry();
 
     CFrameCore& m_core;
     CMessageBoxPrompts m_messageBoxes;
@@ -140,6 +159,8 @@ private:
     std::unique_ptr<CStartupSplashDlg> m_pSplash;
     bool m_bStartupDone = true;
     bool m_bPlaying = false;
+    bool m_bTopMost = false;
+    bool m_bPlayerWindowsHidden = false;
     int m_nDropOpenResult = 0;
     int m_videoCardRedraws = 0;
     std::array<int, static_cast<size_t>(FrameButton::Count)> m_buttonStates {};
@@ -152,6 +173,7 @@ private:
     std::optional<DroppedFileClassifier> m_classifier;
     platform::LocalEndpoint m_endpoint;
     std::unique_ptr<QSocketNotifier> m_endpointNotifier;
+    std::unique_ptr<CSystemMenu> m_systemMenu;
 };
 
 }  // namespace ostrelle

@@ -40,6 +40,14 @@ inline constexpr int CMD_HELP = 32870;
 inline constexpr int CMD_AUTO_CREATE = 32890;
 inline constexpr int CMD_BACKGROUND_PLAY = 32911;
 
+// Commands of the main window's system menu (WM_SYSCOMMAND ids).
+inline constexpr int SYSCMD_MAXIMIZE = 28672;  // 0x7000
+inline constexpr int SYSCMD_MINIMIZE = 28673;
+inline constexpr int SYSCMD_RESTORE = 28674;
+inline constexpr int SYSCMD_SHOW_PLAYERS = 28675;
+inline constexpr int SYSCMD_HIDE_PLAYERS = 28676;
+inline constexpr int SYSCMD_TOPMOST = 28677;
+
 // Timers of the automatic reset after an automatic start.
 inline constexpr int TIMER_RESET_PAUSE = 0x100;
 inline constexpr int TIMER_RESET_PLAY = 0x200;
@@ -49,6 +57,10 @@ inline constexpr int kEditorLeft = 4;
 inline constexpr int kEditorTop = 62;
 inline constexpr int kEditorWidthLess = 8;
 inline constexpr int kEditorHeightLess = 131;
+
+// The caption band along the top of the frame: a right-click there opens the
+// system menu.
+inline constexpr int kCaptionBandHeight = 30;
 
 inline constexpr int kStartWidth = 490;
 inline constexpr int kStartHeight = 390;

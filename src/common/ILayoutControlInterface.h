@@ -84,6 +84,9 @@ public:
     /* 64 */ virtual bool HasSolution() = 0;  // the 65th entry shares this body
     /* 65 */ virtual int Reserved65() = 0;
     /* 66 */ virtual bool IsModified() = 0;
+    // When screen players exist and no preview runs, shows (raised, not moved) or
+    // hides every screen player window and answers true; otherwise false.
+    /* 67 */ virtual bool ShowPlayerWindows(bool show) = 0;
 
 protected:
     ~ILayoutControlInterface() = default;

@@ -96,6 +96,12 @@ public:
     bool HasSolution() override;
     int Reserved65() override { return -1; }
     bool IsModified() override;
+    bool ShowPlayerWindows(bool show) override
+    {
+        calls.push_back(show ? "ShowPlayerWindows(true)" : "ShowPlayerWindows(false)");
+        return playerWindowsShown;
+    }
+    bool playerWindowsShown = false;
 
 private:
     std::wstring m_screenName = L"screen";
