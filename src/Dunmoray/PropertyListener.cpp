@@ -36,7 +36,7 @@ int CPropertyListener::Select(IProperty* object)
     return 0;
 }
 
-int CPropertyListener::Changed(IProperty* object, int lparam, int noListener)
+int CPropertyListener::Changed(IProperty* object, LPARAM lparam, int noListener)
 {
     if (!g_listener)
         return noListener;
@@ -54,7 +54,7 @@ int CPropertyListener::PlayerWindow(IProperty* object)
     return g_listener ? static_cast<int>(g_listener->GetPlayerWindow(object)) : 0;
 }
 
-PropertyChangeInfo* CPropertyListener::ChangeInfoFrom(int lparam)
+PropertyChangeInfo* CPropertyListener::ChangeInfoFrom(LPARAM lparam)
 {
-    return reinterpret_cast<PropertyChangeInfo*>(static_cast<intptr_t>(lparam));
+    return reinterpret_cast<PropertyChangeInfo*>(lparam);
 }

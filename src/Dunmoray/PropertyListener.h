@@ -35,10 +35,11 @@ public:
     // The forwarding shared by the kinds: each returns the listener's answer, or
     // `noListener` when none is installed.
     static int Select(IProperty* object);
-    static int Changed(IProperty* object, int lparam, int noListener = 0);
+    static int Changed(IProperty* object, LPARAM lparam, int noListener = 0);
     static int LineTextChanged(IProperty* object);
     static int PlayerWindow(IProperty* object);
 
-    // The PropertyChangeInfo pointer that travels in a notification's lparam.
-    static PropertyChangeInfo* ChangeInfoFrom(int lparam);
+    // The PropertyChangeInfo pointer that travels in a notification's lparam (pointer-sized:
+    // it must never pass through an int).
+    static PropertyChangeInfo* ChangeInfoFrom(LPARAM lparam);
 };

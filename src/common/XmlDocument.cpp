@@ -397,8 +397,13 @@ std::wstring CXmlDocument::GetElementText() const
     for (XmlToken t = tokens.Next(); t.kind != XmlTokenKind::End; t = tokens.Next()) {
         if (t.kind == XmlTokenKind::Text)
             text += CXmlEntities::Decode(content.substr(t.start, t.end - t.start));
-        else if (t.kind == XmlTokenKind::CData)
-            text += content.substr(t.start + 9, t.end - t.start - 12);  // without "<![CDATA[" and "]]>"
+        else if (t.kind == XmlTokenKind::CData) {
+            // Without "<![CDATA[" and "]]>". The tokenizer takes any "<![C" up to
+            // "]]>" as a section, so a shorter opening holds nothing.
+            const size_t length = t.end - t.start;
+            const size_t open = std::min<size_t>(9, length - 3);
+            text += content.substr(t.start + open, length - 3 - open);
+        }
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <filesystem>
+#include <utility>
 
 namespace host {
 
@@ -47,10 +48,11 @@ LoadedModule::~LoadedModule()
 
 void LoadedModule::ReleasePlugin()
 {
-    if (m_plugin)
-        m_plugin->Release();
-    m_plugin = nullptr;
+    if (IBasePlugins* plugin = TakePlugin())
+        plugin->Release();
 }
+
+IBasePlugins* LoadedModule::TakePlugin() { return std::exchange(m_plugin, nullptr); }
 
 IBaseUIPlugin* LoadedModule::uiPlugin() const
 {

@@ -29,6 +29,9 @@ public:
     // Releases the plug-in object; the module stays loaded until destruction, so
     // plug-ins released later may still call into this one's code.
     void ReleasePlugin();
+    // Hands the plug-in object over for the caller to release; the module keeps no
+    // pointer to it afterwards.
+    IBasePlugins* TakePlugin();
 
 private:
     LoadedModule(registry::ModuleEntry entry, void* handle, IBasePlugins* plugin);

@@ -54,14 +54,25 @@ void PluginHostImpl::ReleasePlugins()
     // All plug-in objects go first, in reverse order of loading; the modules are
     // unloaded only afterwards, because a plug-in released late may still hold
     // interfaces of one released earlier.
-    for (auto it = m_modules.rbegin(); it != m_modules.rend(); ++it)
-        (*it)->ReleasePlugin();
+    // Each plug-in leaves the table of live plug-ins before its Release runs, so a
+    // worker that looks it up meanwhile finds it gone instead of half destroyed.
+    for (size_t i = m_modules.size(); i-- > 0;) {
+        IBasePlugins* plugin = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_liveLock);
+            plugin = m_modules[i]->TakePlugin();
+        }
+        if (plugin)
+            plugin->Release();
+    }
+    std::lock_guard<std::mutex> lock(m_liveLock);
     while (!m_modules.empty())
         m_modules.pop_back();
 }
 
 IBasePlugins* PluginHostImpl::PluginAt(size_t index) const
 {
+    std::lock_guard<std::mutex> lock(m_liveLock);
     return index < m_modules.size() ? m_modules[index]->plugin() : nullptr;
 }
 
@@ -69,6 +80,7 @@ IBasePlugins* PluginHostImpl::FindPlugin(const char* clsid) const
 {
     if (!clsid)
         return nullptr;
+    std::lock_guard<std::mutex> lock(m_liveLock);
     for (const auto& module : m_modules) {
         const char* own = module->plugin() ? module->plugin()->GetClsid() : nullptr;
         if (own && std::strcmp(own, clsid) == 0)
@@ -81,6 +93,7 @@ IBaseUIPlugin* PluginHostImpl::FindUiPlugin(const char* clsid) const
 {
     if (!clsid)
         return nullptr;
+    std::lock_guard<std::mutex> lock(m_liveLock);
     for (const auto& module : m_modules) {
         const char* own = module->plugin() ? module->plugin()->GetClsid() : nullptr;
         if (own && std::strcmp(own, clsid) == 0)
@@ -97,6 +110,7 @@ bool PluginHostImpl::QueryPlugin(const char* clsid, int iid, void** out)
         if (iid != IID_QUERY_PLUGINS_RECORDSET)
             return false;
         std::vector<IBasePlugins*> plugins;
+        std::lock_guard<std::mutex> lock(m_liveLock);
         plugins.reserve(m_modules.size());
         for (const auto& module : m_modules)
             if (module->plugin())

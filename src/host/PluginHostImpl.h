@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,11 @@ public:
     // Releases the plug-ins in reverse order of loading, then unloads the modules.
     void ReleasePlugins();
 
-    size_t PluginCount() const { return m_modules.size(); }
+    size_t PluginCount() const
+    {
+        std::lock_guard<std::mutex> lock(m_liveLock);
+        return m_modules.size();
+    }
     IBasePlugins* PluginAt(size_t index) const;
     IBasePlugins* FindPlugin(const char* clsid) const;
 
@@ -53,6 +58,10 @@ public:
 private:
     IBaseUIPlugin* FindUiPlugin(const char* clsid) const;
 
+    // Guards which plug-ins are alive: workers of the plug-ins (the notification
+    // bus's among them) look plug-ins up from their own threads, also while the
+    // others are being released. It is never held while a plug-in is called.
+    mutable std::mutex m_liveLock;
     std::vector<std::unique_ptr<LoadedModule>> m_modules;
     std::string m_mainPlugin;
 };

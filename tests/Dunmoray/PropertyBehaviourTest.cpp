@@ -144,6 +144,32 @@ TEST(PropertyCommon, NotificationsReachTheListenerByKind)
     }
 }
 
+// The change record travels by pointer in lparam: it must reach the listener whole,
+// not cut to an int (the record lives on the stack, far above 4 GB).
+TEST(PropertyCommon, ChangeInfoPointerReachesTheListenerUnchanged)
+{
+    ModelTestEnvironment environment;
+    RecordingListener& listener = environment.InstallListener();
+    PropertyChangeInfo info;
+    info.notification = NOTIFY_PROPERTY_CHANGED;
+    const LPARAM lparam = reinterpret_cast<LPARAM>(&info);
+    struct Case {
+        int type;
+        int msg;
+    };
+    for (const Case& c : {Case{PROPERTY_SCREEN, 20483}, Case{PROPERTY_PROGRAM, 20483},
+                          Case{PROPERTY_PROGRAM_WINDOW, 20483}, Case{PROPERTY_TEXT, 20483},
+                          Case{PROPERTY_OFFICE, 20483}, Case{PROPERTY_CAL_TIME, 20483},
+                          Case{PROPERTY_VIDEO_INPUT, 20483}, Case{PROPERTY_VIDEO_INPUT, 20486},
+                          Case{PROPERTY_VIDEO_INPUT, 20487}, Case{PROPERTY_VIDEO_INPUT, 20488}}) {
+        SCOPED_TRACE("kind " + std::to_string(c.type) + ", notification " + std::to_string(c.msg));
+        listener.lastInfo = nullptr;
+        std::unique_ptr<IProperty> object = Make(c.type);
+        object->OnNotify(c.msg, 0, lparam);
+        EXPECT_EQ(listener.lastInfo, &info);
+    }
+}
+
 TEST(PropertyCommon, SolutionPathAndEmptyRecord)
 {
     ModelTestEnvironment environment;

@@ -169,6 +169,8 @@ const TextCase kTextCases[] = {
     {"&amp; becomes an ampersand", L"<a>x &amp; y</a>", L"x & y"},
     {"text and CDATA", L"<a>x<![CDATA[<]]></a>", L"x<"},
     {"CDATA is not decoded", L"<a><![CDATA[&amp;]]></a>", L"&amp;"},
+    {"a section opened by a bare <![C holds nothing", L"<a>x<![C]]></a>", L"x"},
+    {"a section cut before its [ holds nothing", L"<a>x<![CDATA]]></a>", L"x"},
     {"the five named references", L"<a>&lt;&gt;&apos;&quot;&amp;</a>", L"<>'\"&"},
     {"decimal reference", L"<a>&#65;</a>", L"A"},
     {"hexadecimal reference", L"<a>&#x41;&#x4e2d;</a>", L"A\x4e2d"},
