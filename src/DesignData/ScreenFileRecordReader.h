@@ -7,6 +7,9 @@
 //   layout entry                one flag                      two flags (byParam6)
 //   box on a screen             module positions, then the    the 64-byte block, then
 //                               four 16-bit values and block  the module positions
+//
+// A module on a HUB board carries one 16-bit byte count before its bytes in both
+// files: the large-screen designer writes no second count there.
 
 #include "DesignData/DesignRecords.h"
 #include "DesignData/DesignStream.h"

@@ -66,11 +66,15 @@ void SenderMemoryData::SetBlock(int block, const std::vector<uint8_t>& bytes)
 
 void SenderMemoryData::ResetForInitialisation()
 {
-    checkValue.fill(0);
     changed.fill(0);
     usFlashStatus.fill(kFlashNotCompared);
     bInitPending = 1;
     WriteReceiverTableHeaders();
+    // Every block's check value is that of its mirror as it stands now (headers
+    // included): a check value left at 0 would make a flash that already holds the
+    // block look different, and it would be erased and rewritten at every start.
+    for (int k = 0; k < kBlockCount; ++k)
+        RecomputeCheckValue(k);
 }
 
 void SenderMemoryData::WriteReceiverTableHeaders()

@@ -48,9 +48,9 @@ struct SenderMemoryData {
     // Puts the block's contents (cut or zero-padded to its size) into the mirror
     // and stores their check value.
     void SetBlock(int block, const std::vector<uint8_t>& bytes);
-    // What the controller initialisation does to the bookkeeping: check values,
-    // changed flags and status words cleared, initialisation pending, the receiver
-    // table headers written.
+    // What the controller initialisation does to the bookkeeping: changed flags and
+    // status words cleared, initialisation pending, the receiver table headers
+    // written, and every block's check value computed from its mirror.
     void ResetForInitialisation();
     void WriteReceiverTableHeaders();
 };

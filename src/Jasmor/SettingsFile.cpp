@@ -4,8 +4,9 @@
 #include "common/XmlFile.h"
 #include "platform/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
-#include <cstdlib>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +34,23 @@ std::string FileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Creates a new, empty temporary file in `folder` for `name` and returns its
+// descriptor (-1 on failure) and its path. The file gets 0666 less the umask, as an
+// ordinary create would: the kernel applies the umask, so the process-wide umask is
+// never changed (changing it even briefly lets files that other threads create
+// meanwhile escape it).
+int CreateTemporaryBeside(const std::string& folder, const std::string& name, std::string& path)
+{
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = folder + "/." + name + "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 }  // namespace
 
 const std::string& CSettingsFile::NewFileContent()
@@ -50,14 +68,12 @@ CSettingsFile::CreateResult CSettingsFile::CreateNew(const std::wstring& path)
 {
     const std::string target = NativePath(path);
     const std::string folder = FolderOf(target);
-    std::string temp = folder + "/." + FileNameOf(target) + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    std::string temp;
+    const int fd = CreateTemporaryBeside(folder, FileNameOf(target), temp);
     if (fd < 0)
         return CreateResult::Failed;
 
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool written = ::fchmod(fd, 0666 & ~mask) == 0 && platform::WriteAll(fd, NewFileContent()) && ::fsync(fd) == 0;
+    bool written = platform::WriteAll(fd, NewFileContent()) && ::fsync(fd) == 0;
     written = (::close(fd) == 0) && written;
 
     CreateResult result = CreateResult::Failed;

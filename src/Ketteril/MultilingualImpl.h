@@ -17,6 +17,7 @@
 
 #include "common/IMultilingualInterface.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -56,7 +57,7 @@ private:
     CXmlDocument* ObtainDocument(const std::wstring& path, std::unique_ptr<CXmlDocument>& fresh);
     void StorePendingLanguage() const;
 
-    int m_noCache = 0;
+    std::atomic<int> m_noCache{0};  // set on the user-interface thread, read by lookups on any thread
     std::map<std::wstring, std::unique_ptr<CXmlDocument>> m_cache;
     std::mutex m_lock;
     std::wstring m_current;

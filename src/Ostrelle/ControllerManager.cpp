@@ -19,8 +19,21 @@ std::string CControllerManagerProcess::ExecutablePath() const
     return m_programFolder + "Dravenholt/Dravenholt";
 }
 
+void CControllerManagerProcess::CollectEnded()
+{
+    std::erase_if(m_children, [this](pid_t child) {
+        if (platform::WaitForProcess(child, 0) != platform::WaitResult::Ended)
+            return false;
+        if (child == m_started)
+            m_started = -1;
+        return true;
+    });
+}
+
 bool CControllerManagerProcess::IsRunning()
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CollectEnded();
     if (m_programFolder.empty())
         return false;
     if (platform::IsLocalEndpointServed(platform::kControllerManagerEndpoint))
@@ -30,6 +43,8 @@ bool CControllerManagerProcess::IsRunning()
 
 bool CControllerManagerProcess::Start()
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CollectEnded();
     if (m_programFolder.empty())
         return false;
     const platform::ProcessStart started =
@@ -40,11 +55,14 @@ bool CControllerManagerProcess::Start()
         return false;
     }
     m_started = started.pid;
+    m_children.push_back(started.pid);
     return true;
 }
 
 bool CControllerManagerProcess::Terminate()
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CollectEnded();
     // Only a process known to be ours: the one started here, else one of this user
     // that runs this program folder's controller manager.
     const std::vector<pid_t> running = platform::FindProcessesByExecutable(ExecutablePath());
@@ -61,10 +79,9 @@ bool CControllerManagerProcess::Terminate()
                     "[Exception][MainFrame->TerminateCMProcess] %s", error.c_str());
         return false;
     }
-    if (target == m_started) {
-        platform::WaitForProcess(target, 0);
-        m_started = -1;
-    }
+    if (target == m_started)
+        m_started = -1;  // collected once it has ended
+    CollectEnded();
     return true;
 }
 

@@ -4,8 +4,10 @@
 // closes. The frame reaches it only through this interface.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace ostrelle {
 
@@ -35,8 +37,14 @@ public:
     std::string ExecutablePath() const;
 
 private:
+    // Collects the started processes that have ended, so that none stays behind as
+    // a zombie however often the monitor restarts the controller manager.
+    void CollectEnded();
+
     std::string m_programFolder;
+    std::mutex m_mutex;  // the monitor worker and the user-interface thread both call in
     pid_t m_started = -1;
+    std::vector<pid_t> m_children;  // started here and not yet collected
 };
 
 // The copy-data code the player sends the controller manager when it closes.

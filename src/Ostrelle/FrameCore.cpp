@@ -100,13 +100,27 @@ void CFrameCore::DetachView()
 
 void CFrameCore::OnWindowThread(std::function<void(IFrameView&)> task)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_viewMutex);
+    std::unique_lock<std::recursive_mutex> lock(m_viewMutex);
     if (!m_view)
         return;
+    if (m_view->IsWindowThread()) {
+        // The window is attached and detached on its own thread, so it stays while the
+        // task runs here. The lock is not held meanwhile: a task may wait for a worker
+        // thread (or run a modal loop) while the bus's worker hands the window more work.
+        IFrameView* view = m_view;
+        lock.unlock();
+        task(*view);
+        return;
+    }
+    // Held while the task is queued, so that the window cannot go meanwhile.
     m_view->RunOnWindowThread([this, task = std::move(task)] {
-        std::lock_guard<std::recursive_mutex> inner(m_viewMutex);
-        if (m_view)  // the window may have gone while the task waited
-            task(*m_view);
+        IFrameView* view = nullptr;
+        {
+            std::lock_guard<std::recursive_mutex> inner(m_viewMutex);
+            view = m_view;  // the window may have gone while the task waited
+        }
+        if (view)
+            task(*view);
     });
 }
 

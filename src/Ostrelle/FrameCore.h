@@ -82,7 +82,7 @@ private:
     bool m_autoSwitchScreen = false;
     bool m_timerLum = false;
 
-    std::recursive_mutex m_viewMutex;  // held while a task runs on the window thread
+    std::recursive_mutex m_viewMutex;  // guards m_view while work is handed to the window
     IFrameView* m_view = nullptr;
 };
 

@@ -27,6 +27,9 @@ enum class FrameButton {
 
 class IFrameView {
 public:
+    // Whether the caller runs on the window's thread (where the view is attached and
+    // detached).
+    virtual bool IsWindowThread() const = 0;
     virtual void RunOnWindowThread(std::function<void()> task) = 0;
     // The command handler, called directly (not through the message queue).
     virtual void RunCommand(int id, LPARAM lparam) = 0;

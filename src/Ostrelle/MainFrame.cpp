@@ -343,9 +343,11 @@ void CMainFrame::PostCommand(int id)
     QMetaObject::invokeMethod(this, [this, id] { OnCommand(id, 0); }, Qt::QueuedConnection);
 }
 
+bool CMainFrame::IsWindowThread() const { return QThread::currentThread() == thread(); }
+
 void CMainFrame::RunOnWindowThread(std::function<void()> task)
 {
-    if (QThread::currentThread() == thread())
+    if (IsWindowThread())
         task();
     else
         QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);

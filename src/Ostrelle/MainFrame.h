@@ -94,6 +94,7 @@ public:
     void ShowSystemMenu(const QPoint& globalPosition);
 
     // IFrameView
+    bool IsWindowThread() const override;
     void RunOnWindowThread(std::function<void()> task) override;
     void RunCommand(int id, LPARAM lparam) override { OnCommand(id, lparam); }
     void SetButtonState(FrameButton button, int state) override;

@@ -30,8 +30,15 @@ int COstrelleImpl::Release()
 
 const char* COstrelleImpl::GetClsid() { return kClsidOstrelle; }
 
+CFrameCore* COstrelleImpl::Core()
+{
+    std::lock_guard<std::mutex> lock(m_coreMutex);
+    return m_core.get();
+}
+
 CFrameCore* COstrelleImpl::EnsureCore()
 {
+    std::lock_guard<std::mutex> lock(m_coreMutex);
     if (!m_core) {
         try {
             m_core = std::make_unique<CFrameCore>(m_managerFactory ? m_managerFactory() : nullptr);

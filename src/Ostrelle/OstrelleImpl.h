@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace ostrelle {
 
@@ -34,7 +35,7 @@ public:
     int Hide() override;
     void Destroy() override;
 
-    CFrameCore* Core() const { return m_core.get(); }
+    CFrameCore* Core();
     CMainFrame* Frame() const { return m_frame.get(); }
     // Tests give the core a controller manager of their own; by default it is the
     // program of the program folder.
@@ -50,6 +51,9 @@ private:
 
     ManagerFactory m_managerFactory;
     std::function<void(CMainFrame&)> m_beforeModal;
+    // The first query for the sink may come from the bus's worker while the
+    // user-interface thread runs RunModal: the core is made once, under this lock.
+    std::mutex m_coreMutex;
     std::unique_ptr<CFrameCore> m_core;
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -1,9 +1,12 @@
 #include "platform/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,29 +48,41 @@ private:
     std::string m_path;
 };
 
+// Creates a new, unique temporary file in `folder` with mode 0666 less the umask.
+// The umask itself is never changed: other threads may be creating files meanwhile.
+int CreateTempBeside(const std::filesystem::path& folder, const std::string& name, std::string& path)
+{
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof(suffix), ".%08x%04x", random(), (counter++ & 0xFFFFu));
+        path = (folder / ("." + name + suffix)).string();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error)
 {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
+    std::string tempPath;
+    const int fd = CreateTempBeside(folder, target.filename().string(), tempPath);
     if (fd < 0) {
         SetError(error, "cannot create a temporary file beside", target);
         return false;
     }
-    TempFile temp(fd, pattern);
+    TempFile temp(fd, tempPath);
 
-    // Keep the permissions of the file being replaced; a new file gets the usual 0644
-    // less the umask, as an ordinary create would.
+    // Keep the permissions of the file being replaced; a new file has 0666 less the
+    // umask (applied by the kernel at the create), as an ordinary create would.
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
+    if (::stat(target.c_str(), &st) == 0)
         ::fchmod(fd, st.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
 
     if (!WriteAll(fd, bytes)) {
         SetError(error, "cannot write", temp.path());

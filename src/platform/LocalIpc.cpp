@@ -71,13 +71,21 @@ UniqueFd ConnectTo(const std::string& path, std::string* error)
         SetError(error, "socket path too long: " + path);
         return {};
     }
-    UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    // The connect does not wait: a local socket whose queue is full refuses at once
+    // (EAGAIN), so a hanging peer can never block the caller (the main window sends
+    // its closing message this way).
+    UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!fd.valid()) {
         SetError(error, "cannot create a socket: " + SystemReason());
         return {};
     }
     if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
         SetError(error, "cannot connect to '" + path + "': " + SystemReason());
+        return {};
+    }
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        SetError(error, "cannot configure the socket: " + SystemReason());
         return {};
     }
     return fd;

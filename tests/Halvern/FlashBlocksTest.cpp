@@ -188,6 +188,28 @@ TEST_F(FlashBlocksTest, FullInitialPassThenNothingToWrite)
     EXPECT_EQ(Flash().ProgramCount(), 0) << "a second sync of unchanged data writes nothing";
 }
 
+TEST_F(FlashBlocksTest, InitialisationKeepsTheCheckValuesOfTheTableHeaders)
+{
+    // The initialisation writes the receiver table headers into the mirror; their
+    // check values must follow, or a flash that already holds the headers is
+    // erased and rewritten on every initialisation.
+    Start(true, 2);
+    SenderMemoryData& data = core->MemoryData();
+    data.ResetForInitialisation();
+    for (int k = 4; k < SenderMemoryData::kBlockCount; ++k)
+        EXPECT_EQ(data.checkValue[static_cast<size_t>(k)], data.ComputeCheckValue(k)) << "block " << k;
+    core->SyncMemoryDataBlocks();
+    ASSERT_EQ(data.bInitPending, 0u);
+    EXPECT_EQ(Flash().Read(BlockAddress(10), 976), data.blocks[10]);
+
+    Flash().ResetCounters();
+    data.ResetForInitialisation();
+    core->SyncMemoryDataBlocks();
+    EXPECT_EQ(data.bInitPending, 0u);
+    EXPECT_EQ(Flash().EraseCount(), 0) << "the flash already holds the headers";
+    EXPECT_EQ(Flash().ProgramCount(), 0);
+}
+
 TEST_F(FlashBlocksTest, ChangingOneBoxBrightnessRewritesOnlyItsPortTable)
 {
     Start(true, 2);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,6 +56,31 @@ TEST_F(ConfigFileTest, FirstUserOperationCreatesTheFolderAndTheExact65ByteFile)
     for (const auto& entry : fs::directory_iterator(m_folder.Root() / "userdata"))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"UserSetting.xml"});
+}
+
+TEST_F(ConfigFileTest, NewFileTakesItsPermissionsFromTheUmaskWhichStaysAsItWas)
+{
+    struct Case {
+        mode_t umask;
+        fs::perms expected;
+    };
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+    const Case cases[] = {
+        {022, rw | fs::perms::group_read | fs::perms::others_read},
+        {027, rw | fs::perms::group_read},
+        {077, rw},
+    };
+    const mode_t original = ::umask(022);
+    for (const Case& c : cases) {
+        fs::remove(m_folder.UserFile());
+        ::umask(c.umask);
+        CConfigFileImpl service;
+        EXPECT_EQ(service.LoadUserSettings(), 0);
+        EXPECT_EQ(::umask(c.umask), c.umask) << "the process-wide umask was changed";
+        EXPECT_EQ(service.GetStatus(), 0) << "umask " << c.umask;
+        EXPECT_EQ(fs::status(m_folder.UserFile()).permissions(), c.expected) << "umask " << c.umask;
+    }
+    ::umask(original);
 }
 
 TEST_F(ConfigFileTest, StatusCodes)

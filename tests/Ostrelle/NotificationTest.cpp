@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <thread>
 
 using namespace ostrelle;
@@ -20,6 +22,8 @@ public:
     std::vector<std::string> calls;
     int queuedTasks = 0;
 
+    // Every task goes through RunOnWindowThread, which runs it at once.
+    bool IsWindowThread() const override { return false; }
     void RunOnWindowThread(std::function<void()> task) override
     {
         ++queuedTasks;
@@ -220,6 +224,32 @@ TEST_F(NotificationTest, WorkerThreadNotificationRunsOnTheWindowThread)
     EXPECT_EQ(commands[0].first, 32868);
     EXPECT_TRUE(commands[0].second);
     EXPECT_EQ(frame.ButtonState(FrameButton::Up), 1);
+}
+
+// A command that waits for a worker thread must not hold the worker up when the
+// worker hands the window more work meanwhile.
+TEST_F(NotificationTest, CommandWaitingForAWorkerDoesNotBlockTheWorkersNotification)
+{
+    core->DetachView();
+    CMainFrame frame(*core);
+    editor.canGoUp = true;
+    bool workerFinished = false;
+    std::thread worker;
+    frame.SetCommandHandler([&](int, LPARAM) {
+        std::promise<void> notified;
+        std::future<void> done = notified.get_future();
+        worker = std::thread([&, notified = std::move(notified)]() mutable {
+            core->OnNotify(16387, 0, 0);
+            notified.set_value();
+        });
+        // Ready at once unless the worker is held up by the running command.
+        workerFinished = done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    });
+    core->OnNotify(4109, 0, 0);  // sent on the window's thread: the command runs here
+    worker.join();
+    EXPECT_TRUE(workerFinished) << "the worker's notification waited for the command to end";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.ButtonState(FrameButton::Up), 1) << "the worker's work still reaches the window";
 }
 
 }  // namespace

@@ -6,6 +6,12 @@
 #include "Ostrelle/OstrelleImpl.h"
 #include "Ostrelle/StartupSplashDlg.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 using namespace ostrelle;
 
 namespace {
@@ -63,6 +69,45 @@ TEST_F(PluginTest, SinkQueryConstructsTheCoreOnceAndRunModalReusesIt)
     EXPECT_TRUE(ran);
     EXPECT_EQ(plugin->Core(), core) << "RunModal reuses the core";
     EXPECT_EQ(manager.isRunning, 1);
+}
+
+// The bus's worker may ask for the sink while the user-interface thread makes the
+// frame: the second asker waits for the core the first one is making.
+TEST_F(PluginTest, ConcurrentFirstQueriesMakeOneCore)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool firstInside = false, secondDone = false;
+    std::atomic<int> factoryCalls {0};
+    plugin->SetControllerManagerFactory([&] {
+        if (factoryCalls.fetch_add(1) == 0) {
+            std::unique_lock<std::mutex> lock(mutex);
+            firstInside = true;
+            changed.notify_all();
+            // The second query cannot end while this core is being made; the wait
+            // ends by its time-out unless a second core is made meanwhile.
+            changed.wait_for(lock, std::chrono::milliseconds(100), [&] { return secondDone; });
+        }
+        return std::make_unique<FakeControllerManager>(manager);
+    });
+    void* first = nullptr;
+    void* second = nullptr;
+    std::thread worker([&] { plugin->QueryInterface(IID_NOTIFY_SINK, &first); });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return firstInside; });
+    }
+    plugin->QueryInterface(IID_NOTIFY_SINK, &second);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        secondDone = true;
+        changed.notify_all();
+    }
+    worker.join();
+    EXPECT_EQ(factoryCalls.load(), 1) << "one core";
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second) << "both askers hold the same sink";
+    EXPECT_EQ(second, static_cast<void*>(static_cast<INotifySink*>(plugin->Core())));
 }
 
 TEST_F(PluginTest, OtherIdsAreNotServed)

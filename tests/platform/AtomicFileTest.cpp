@@ -1,0 +1,41 @@
+#include "TempFolder.h"
+
+#include "platform/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+mode_t ModeOf(const std::filesystem::path& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+TEST(AtomicFileTest, NewFilesTakeTheUmaskAndReplacedFilesKeepTheirMode)
+{
+    TempFolder temp;
+    const mode_t oldMask = ::umask(027);
+    const std::filesystem::path file = temp.path() / "new.txt";
+    std::string error;
+    ASSERT_TRUE(platform::WriteFileAtomically(file, "one", &error)) << error;
+    EXPECT_EQ(ModeOf(file), 0640u) << "0666 less the umask, as an ordinary create";
+    EXPECT_EQ(::umask(027), 027u) << "the umask is left as it was";
+
+    ::chmod(file.c_str(), 0600);
+    ASSERT_TRUE(platform::WriteFileAtomically(file, "two", &error)) << error;
+    EXPECT_EQ(ModeOf(file), 0600u) << "a replaced file keeps its mode";
+    ::umask(oldMask);
+
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(file, bytes));
+    EXPECT_EQ(bytes, "two");
+    // Nothing but the file is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), std::filesystem::directory_iterator()), 1);
+}
+
+}  // namespace
