@@ -4,10 +4,9 @@
 #include "common/XmlFile.h"
 #include "platform/AtomicFile.h"
 
-#include <atomic>
 #include <cerrno>
-#include <string>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,24 +33,15 @@ std::string FileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Creates a new, empty temporary file in `folder` for `name` and returns its
-// descriptor (-1 on failure) and its path. The file gets 0666 less the umask, as an
-// ordinary create would: the kernel applies the umask, so the process-wide umask is
-// never changed (changing it even briefly lets files that other threads create
-// meanwhile escape it).
-int CreateTemporaryBeside(const std::string& folder, const std::string& name, std::string& path)
-{
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        path = folder + "/." + name + "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
 }  // namespace
+
+CSettingsFile::CreateResult CSettingsFile::RenameIfFree(const std::string& temp, const std::string& target)
+{
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0)
+        return CreateResult::AlreadyExists;
+    return ::rename(temp.c_str(), target.c_str()) == 0 ? CreateResult::Created : CreateResult::Failed;
+}
 
 const std::string& CSettingsFile::NewFileContent()
 {
@@ -69,7 +59,7 @@ CSettingsFile::CreateResult CSettingsFile::CreateNew(const std::wstring& path)
     const std::string target = NativePath(path);
     const std::string folder = FolderOf(target);
     std::string temp;
-    const int fd = CreateTemporaryBeside(folder, FileNameOf(target), temp);
+    const int fd = platform::CreateTempFileBeside(folder, FileNameOf(target), temp);
     if (fd < 0)
         return CreateResult::Failed;
 
@@ -78,11 +68,15 @@ CSettingsFile::CreateResult CSettingsFile::CreateNew(const std::wstring& path)
 
     CreateResult result = CreateResult::Failed;
     if (written) {
-        // link() gives the complete file its name only when the name is free.
+        // link() gives the complete file its name only when the name is free. A file
+        // system without hard links (FAT) refuses it: there the file is renamed into
+        // place when the name is still free.
         if (::link(temp.c_str(), target.c_str()) == 0)
             result = CreateResult::Created;
         else if (errno == EEXIST)
             result = CreateResult::AlreadyExists;
+        else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOTSUP)
+            result = RenameIfFree(temp, target);
     }
     ::unlink(temp.c_str());
     if (result == CreateResult::Created) {

@@ -29,4 +29,9 @@ public:
     static bool WriteBack(CXmlDocument& document, const std::wstring& path);
 
     static std::string NativePath(const std::wstring& path);
+
+private:
+    // Where hard links are refused: renames the finished temporary file to `target`
+    // when nothing has that name yet.
+    static CreateResult RenameIfFree(const std::string& temp, const std::string& target);
 };

@@ -48,9 +48,9 @@ private:
     std::string m_path;
 };
 
-// Creates a new, unique temporary file in `folder` with mode 0666 less the umask.
-// The umask itself is never changed: other threads may be creating files meanwhile.
-int CreateTempBeside(const std::filesystem::path& folder, const std::string& name, std::string& path)
+}  // namespace
+
+int CreateTempFileBeside(const std::filesystem::path& folder, const std::string& name, std::string& path)
 {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
@@ -65,13 +65,11 @@ int CreateTempBeside(const std::filesystem::path& folder, const std::string& nam
     return -1;
 }
 
-}  // namespace
-
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error)
 {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::string tempPath;
-    const int fd = CreateTempBeside(folder, target.filename().string(), tempPath);
+    const int fd = CreateTempFileBeside(folder, target.filename().string(), tempPath);
     if (fd < 0) {
         SetError(error, "cannot create a temporary file beside", target);
         return false;

@@ -14,6 +14,12 @@ namespace platform {
 // (when given) to a readable reason on failure.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
 
+// Creates a new temporary file with a unique hidden name beginning with "." + `name`
+// in `folder`, open for writing, with mode 0666 less the umask (the umask itself is
+// never changed: other threads may be creating files meanwhile). Returns the
+// descriptor and sets `path`, or -1.
+int CreateTempFileBeside(const std::filesystem::path& folder, const std::string& name, std::string& path);
+
 // Writes all of `bytes` to the descriptor, going on after interrupted and partial
 // writes. False (with errno set) when a write fails.
 bool WriteAll(int fd, std::string_view bytes);
