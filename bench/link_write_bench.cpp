@@ -4,6 +4,8 @@
 // 512-byte memory writes (the measurement of usb_transport_bench) in the same run.
 // Prints USB transfers per megabyte and per second, and MB/s.
 
+#include "RawTransportWrite.h"
+
 #include "Halvern/LinkClock.h"
 #include "Halvern/MCBLinkCore.h"
 #include "Sorrent/CLPC23XXChipComm.h"
@@ -12,14 +14,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <filesystem>
 #include <vector>
 
 namespace {
 
-constexpr int kPieceSize = 512;
-constexpr int kTransfersPerWrite = 4;
 constexpr size_t kBoxData = 1024 * 1024;
 
 // Counts the endpoint transfers on their way to Sorrent's device object.
@@ -99,45 +98,7 @@ void BM_LinkBoxDataWrite(benchmark::State& state)
         state.SkipWithError("the card does not hold the data");
 }
 
-std::array<uint8_t, 16> WriteHeader(uint32_t address)
-{
-    std::array<uint8_t, 16> header{};
-    header[0] = ledcard::kDirectionWrite;
-    header[1] = ledcard::kServiceWriteMemory;
-    for (int i = 0; i < 4; ++i)
-        header[static_cast<size_t>(8 + i)] = static_cast<uint8_t>(address >> (8 * i));
-    header[12] = static_cast<uint8_t>(kPieceSize & 0xFF);
-    header[13] = static_cast<uint8_t>(kPieceSize >> 8);
-    return header;
-}
-
-// The raw transport: 512-byte memory writes straight through the transport interface.
-void BM_TransportMemoryWrite(benchmark::State& state)
-{
-    sim::SimulatedUsbBus bus;
-    sim::SimulatedSendingCard& card = bus.AddCard();
-    card.SetLogging(false);
-    std::unique_ptr<platform::IUsbConnection> connection = bus.Open(bus.PathOf(0));
-    std::vector<uint8_t> data(kPieceSize, 0x5A);
-    uint32_t address = 0x100000;
-    for (auto _ : state) {
-        const auto header = WriteHeader(address);
-        uint8_t ack = 0;
-        uint8_t reply[2];
-        connection->Write(ledcard::kPipeCommand, header.data(), 16, 2000);
-        connection->Read(ledcard::kPipeStatus, &ack, 1, 2000);
-        connection->Write(ledcard::kPipeDataOut, data.data(), kPieceSize, 2000);
-        const auto result = connection->Read(ledcard::kPipeStatus, reply, 2, 2000);
-        if (ack != ledcard::kAckWrite || result.transferred != 2) {
-            state.SkipWithError("the simulated card refused the write");
-            break;
-        }
-        address = 0x100000 + (address + kPieceSize) % 0x100000;
-    }
-    state.counters["transfers/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kTransfersPerWrite, benchmark::Counter::kIsRate);
-    state.SetBytesProcessed(state.iterations() * kPieceSize);
-}
+void BM_TransportMemoryWrite(benchmark::State& state) { rawtransport::MemoryWrites(state); }
 
 }  // namespace
 
