@@ -1,8 +1,8 @@
 #include "Morvessa/CParsePhysicsScreenData.h"
 
-#include "DesignData/CBoxDesignDataListImpl.h"
-#include "DesignData/CLineboardDataImpl.h"
-#include "DesignData/DesignFilePath.h"
+#include "common/design/lib/CBoxDesignDataListImpl.h"
+#include "common/design/lib/CLineboardDataImpl.h"
+#include "common/design/lib/DesignFilePath.h"
 #include "common/SupportHelpers.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "DesignData/CScreenFileDataBase.h"
+#include "common/design/lib/CScreenFileDataBase.h"
 #include "Morvessa/PhysicsScreenContent.h"
 #include "Morvessa/PhysicsScreenFileReader.h"
 #include "common/IPhysicsScreenDataInterface.h"

@@ -1,7 +1,7 @@
 #include "Morvessa/PhysicsScreenFileReader.h"
 
-#include "DesignData/DesignStream.h"
-#include "DesignData/ScreenFileRecordReader.h"
+#include "common/design/lib/DesignStream.h"
+#include "common/design/lib/ScreenFileRecordReader.h"
 
 #include <algorithm>
 #include <memory>

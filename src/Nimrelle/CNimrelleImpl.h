@@ -1,5 +1,5 @@
 #pragma once
-#include "DesignData/CLibraryServicePlugin.h"
+#include "common/design/lib/CLibraryServicePlugin.h"
 #include "Nimrelle/CLightManRecordsetImpl.h"
 #include "Nimrelle/LampLibraryLoader.h"
 #include "common/design/DesignPluginIds.h"

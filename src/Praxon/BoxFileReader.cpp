@@ -1,7 +1,7 @@
 #include "Praxon/BoxFileReader.h"
 
-#include "DesignData/DesignStream.h"
-#include "DesignData/RecordReads.h"
+#include "common/design/lib/DesignStream.h"
+#include "common/design/lib/RecordReads.h"
 
 #include <new>
 

@@ -14,7 +14,7 @@
 //            count (not 0), 1024 register entries, point-verification list
 //   param    "9C536CEB-3467-48a9-AF1A-9CAB4A79C870": fParamValue, 8192-byte block
 
-#include "DesignData/DesignRecords.h"
+#include "common/design/lib/DesignRecords.h"
 #include "platform/Archive.h"
 
 #include <optional>

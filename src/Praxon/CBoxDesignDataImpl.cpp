@@ -1,6 +1,6 @@
 #include "Praxon/CBoxDesignDataImpl.h"
 
-#include "DesignData/DesignFilePath.h"
+#include "common/design/lib/DesignFilePath.h"
 #include "Praxon/BoxFileReader.h"
 
 #include <memory>

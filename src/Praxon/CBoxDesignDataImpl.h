@@ -1,5 +1,5 @@
 #pragma once
-#include "DesignData/BoxDesignAccess.h"
+#include "common/design/lib/BoxDesignAccess.h"
 #include "common/design/IBoxDesignDataInterface.h"
 #include "platform/Archive.h"
 

@@ -1,9 +1,9 @@
 #include "Tiberlin/CParseLargeScreenData.h"
 
-#include "DesignData/CBoxDesignDataListImpl.h"
-#include "DesignData/CLogicLargeScreenBoxDataListImpl.h"
-#include "DesignData/CLogicLargeScreenLineListImpl.h"
-#include "DesignData/DesignFilePath.h"
+#include "common/design/lib/CBoxDesignDataListImpl.h"
+#include "common/design/lib/CLogicLargeScreenBoxDataListImpl.h"
+#include "common/design/lib/CLogicLargeScreenLineListImpl.h"
+#include "common/design/lib/DesignFilePath.h"
 #include "Tiberlin/LargeScreenFileReader.h"
 
 #include <memory>

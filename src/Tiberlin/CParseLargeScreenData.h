@@ -1,5 +1,5 @@
 #pragma once
-#include "DesignData/CScreenFileDataBase.h"
+#include "common/design/lib/CScreenFileDataBase.h"
 #include "Tiberlin/LargeScreenContent.h"
 #include "common/design/ILogicLargeScreenDataInterface.h"
 #include "platform/Archive.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "DesignData/CDesignServicePlugin.h"
+#include "common/design/lib/CDesignServicePlugin.h"
 #include "common/design/DesignPluginIds.h"
 
 namespace tiberlin {

@@ -4,7 +4,7 @@
 // share the picture bytes with the loaded module, so it stays valid after the
 // module data object is released.
 
-#include "DesignData/CBitmapDataRecordsetImpl.h"
+#include "common/design/lib/CBitmapDataRecordsetImpl.h"
 
 namespace ulvenor {
 

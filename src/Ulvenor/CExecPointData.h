@@ -1,6 +1,6 @@
 #pragma once
-#include "DesignData/DesignRecords.h"
-#include "DesignData/DesignStream.h"
+#include "common/design/lib/DesignRecords.h"
+#include "common/design/lib/DesignStream.h"
 #include "common/design/DesignRecordsets.h"
 
 #include <vector>

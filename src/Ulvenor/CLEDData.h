@@ -1,5 +1,5 @@
 #pragma once
-#include "DesignData/DesignRecords.h"
+#include "common/design/lib/DesignRecords.h"
 #include "common/design/DesignRecordsets.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Ulvenor/CLayoutData.h"
 
-#include "DesignData/RecordReads.h"
+#include "common/design/lib/RecordReads.h"
 
 #include <new>
 

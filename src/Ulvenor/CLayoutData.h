@@ -1,5 +1,5 @@
 #pragma once
-#include "DesignData/DesignStream.h"
+#include "common/design/lib/DesignStream.h"
 #include "Ulvenor/CLEDData.h"
 #include "common/design/DesignRecordsets.h"
 

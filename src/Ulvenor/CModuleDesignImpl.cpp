@@ -1,6 +1,6 @@
 #include "Ulvenor/CModuleDesignImpl.h"
 
-#include "DesignData/DesignFilePath.h"
+#include "common/design/lib/DesignFilePath.h"
 #include "Ulvenor/CBitmapData.h"
 #include "Ulvenor/ModuleFileReader.h"
 #include "Ulvenor/SocketFileFormat.h"

@@ -1,8 +1,8 @@
 #include "Ulvenor/CSocketData.h"
 
-#include "DesignData/ArrayCopies.h"
-#include "DesignData/DesignFilePath.h"
-#include "DesignData/DesignStream.h"
+#include "common/design/lib/ArrayCopies.h"
+#include "common/design/lib/DesignFilePath.h"
+#include "common/design/lib/DesignStream.h"
 
 #include <new>
 #include <optional>

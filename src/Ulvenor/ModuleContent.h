@@ -1,6 +1,6 @@
 #pragma once
-#include "DesignData/DesignRecords.h"
-#include "DesignData/SnapshotRecordset.h"
+#include "common/design/lib/DesignRecords.h"
+#include "common/design/lib/SnapshotRecordset.h"
 #include "Ulvenor/CExecPointData.h"
 #include "Ulvenor/CLayoutData.h"
 

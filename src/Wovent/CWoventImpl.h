@@ -1,5 +1,5 @@
 #pragma once
-#include "DesignData/CLibraryServicePlugin.h"
+#include "common/design/lib/CLibraryServicePlugin.h"
 #include "Wovent/CChipManRecordsetImpl.h"
 #include "Wovent/ChipLibraryLoader.h"
 #include "common/design/DesignPluginIds.h"

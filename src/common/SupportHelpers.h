@@ -18,8 +18,6 @@
 
 #include <string>
 
-class QWidget;
-
 // ---- String conversion (a null text gives an empty result) ----
 std::wstring AnsiToWide(const char* text);
 std::string WideToAnsi(const wchar_t* text);
@@ -58,12 +56,8 @@ std::wstring GetModuleLanguageText(const wchar_t* module, const wchar_t* key);
 // stores on each child widget as the dynamic property "controlId" (an int):
 //     button->setProperty(kControlIdProperty, 1001);
 constexpr const char* kControlIdProperty = "controlId";
-// Finds the child of dialog whose "controlId" is controlId and sets its text (its
-// "text" property, else its "title", else its window title) to the text of key of
-// this module (GetOwnModuleName). Does nothing when there is no such child.
-void SetItemLanguageText(QWidget* dialog, int controlId, const wchar_t* key);
-// The same for a dialog given by its window handle.
-void SetItemLanguageText(HWND dialog, int controlId, const wchar_t* key);
+// SetItemLanguageText, which sets such a control's text, is in
+// common/widgets/ItemLanguageText.h (library common_widgets).
 
 // ---- Getters of other plug-ins' interfaces ----
 // Asks host's QueryPlugin and converts the root interface to T; null when the host

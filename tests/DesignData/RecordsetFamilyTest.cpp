@@ -2,9 +2,9 @@
 
 #include "DesignTestSupport.h"
 
-#include "DesignData/CBoxDesignDataListImpl.h"
-#include "DesignData/CLineboardDataImpl.h"
-#include "DesignData/CModuleLayoutDataListImpl.h"
+#include "common/design/lib/CBoxDesignDataListImpl.h"
+#include "common/design/lib/CLineboardDataImpl.h"
+#include "common/design/lib/CModuleLayoutDataListImpl.h"
 
 #include <gtest/gtest.h>
 

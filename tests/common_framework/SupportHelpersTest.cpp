@@ -1,6 +1,7 @@
 // The support helpers against fake services registered in the in-process host.
 #include "FakePlugins.h"
 
+#include "common/widgets/ItemLanguageText.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"

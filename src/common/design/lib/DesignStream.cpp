@@ -1,0 +1,51 @@
+#include "common/design/lib/DesignStream.h"
+
+#include <memory>
+#include <vector>
+
+namespace design {
+
+void FailTruncated(const std::string& what)
+{
+    throw platform::CArchiveException(platform::CArchiveException::Cause::EndOfFile, "design file: " + what);
+}
+
+std::wstring DesignStream::Text() { return m_archive.ReadString(); }
+
+bool DesignStream::Marker(std::string_view marker) { return m_archive.ReadAndCompare(marker); }
+
+Block DesignStream::ReadBlock(uint32_t length)
+{
+    if (length > Remaining())
+        FailTruncated("a block of " + std::to_string(length) + " bytes with " + std::to_string(Remaining()) + " left");
+    auto bytes = std::make_shared<std::vector<uint8_t>>(length);
+    if (length > 0)
+        m_archive.ReadBytes(bytes->data(), length);
+    return bytes;
+}
+
+uint16_t DesignStream::Count(uint32_t minItemBytes)
+{
+    const uint16_t count = U16();
+    RequireItems(count, minItemBytes);
+    return count;
+}
+
+std::vector<uint8_t> DesignStream::ByteList()
+{
+    return List<uint8_t>(1, [this] { return U8(); });
+}
+
+std::vector<uint32_t> DesignStream::WordList()
+{
+    return List<uint32_t>(2, [this] { return uint32_t{U16()}; });
+}
+
+void DesignStream::RequireItems(uint64_t count, uint64_t minItemBytes) const
+{
+    if (count * minItemBytes > Remaining())
+        FailTruncated(std::to_string(count) + " items of at least " + std::to_string(minItemBytes) + " bytes with " +
+                      std::to_string(Remaining()) + " left");
+}
+
+}  // namespace design
