@@ -1,6 +1,6 @@
 #pragma once
-#include "common/design/lib/CDesignServicePlugin.h"
 #include "common/IPhysicsScreenDataInterface.h"
+#include "common/design/lib/CDesignServicePlugin.h"
 
 namespace morvessa {
 

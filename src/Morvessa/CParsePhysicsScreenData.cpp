@@ -1,9 +1,9 @@
 #include "Morvessa/CParsePhysicsScreenData.h"
 
+#include "common/SupportHelpers.h"
 #include "common/design/lib/CBoxDesignDataListImpl.h"
 #include "common/design/lib/CLineboardDataImpl.h"
 #include "common/design/lib/DesignFilePath.h"
-#include "common/SupportHelpers.h"
 
 #include <memory>
 

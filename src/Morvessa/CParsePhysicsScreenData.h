@@ -1,8 +1,8 @@
 #pragma once
-#include "common/design/lib/CScreenFileDataBase.h"
 #include "Morvessa/PhysicsScreenContent.h"
 #include "Morvessa/PhysicsScreenFileReader.h"
 #include "common/IPhysicsScreenDataInterface.h"
+#include "common/design/lib/CScreenFileDataBase.h"
 
 namespace morvessa {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "common/design/lib/CLibraryServicePlugin.h"
 #include "Nimrelle/CLightManRecordsetImpl.h"
 #include "Nimrelle/LampLibraryLoader.h"
 #include "common/design/DesignPluginIds.h"
+#include "common/design/lib/CLibraryServicePlugin.h"
 
 #include <string>
 

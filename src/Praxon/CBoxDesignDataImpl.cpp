@@ -1,7 +1,7 @@
 #include "Praxon/CBoxDesignDataImpl.h"
 
-#include "common/design/lib/DesignFilePath.h"
 #include "Praxon/BoxFileReader.h"
+#include "common/design/lib/DesignFilePath.h"
 
 #include <memory>
 

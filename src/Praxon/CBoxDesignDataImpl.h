@@ -1,6 +1,6 @@
 #pragma once
-#include "common/design/lib/BoxDesignAccess.h"
 #include "common/design/IBoxDesignDataInterface.h"
+#include "common/design/lib/BoxDesignAccess.h"
 #include "platform/Archive.h"
 
 namespace praxon {

@@ -1,10 +1,10 @@
 #include "Tiberlin/CParseLargeScreenData.h"
 
+#include "Tiberlin/LargeScreenFileReader.h"
 #include "common/design/lib/CBoxDesignDataListImpl.h"
 #include "common/design/lib/CLogicLargeScreenBoxDataListImpl.h"
 #include "common/design/lib/CLogicLargeScreenLineListImpl.h"
 #include "common/design/lib/DesignFilePath.h"
-#include "Tiberlin/LargeScreenFileReader.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "common/design/lib/CScreenFileDataBase.h"
 #include "Tiberlin/LargeScreenContent.h"
 #include "common/design/ILogicLargeScreenDataInterface.h"
+#include "common/design/lib/CScreenFileDataBase.h"
 #include "platform/Archive.h"
 
 namespace tiberlin {

@@ -1,7 +1,7 @@
 #pragma once
+#include "common/design/DesignRecordsets.h"
 #include "common/design/lib/DesignRecords.h"
 #include "common/design/lib/DesignStream.h"
-#include "common/design/DesignRecordsets.h"
 
 #include <vector>
 

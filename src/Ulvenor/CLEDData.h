@@ -1,6 +1,6 @@
 #pragma once
-#include "common/design/lib/DesignRecords.h"
 #include "common/design/DesignRecordsets.h"
+#include "common/design/lib/DesignRecords.h"
 
 #include <vector>
 

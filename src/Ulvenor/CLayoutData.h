@@ -1,7 +1,7 @@
 #pragma once
-#include "common/design/lib/DesignStream.h"
 #include "Ulvenor/CLEDData.h"
 #include "common/design/DesignRecordsets.h"
+#include "common/design/lib/DesignStream.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "Ulvenor/CModuleDesignImpl.h"
 
-#include "common/design/lib/DesignFilePath.h"
 #include "Ulvenor/CBitmapData.h"
 #include "Ulvenor/ModuleFileReader.h"
 #include "Ulvenor/SocketFileFormat.h"
+#include "common/design/lib/DesignFilePath.h"
 #include "platform/AtomicFile.h"
 
 #include <algorithm>

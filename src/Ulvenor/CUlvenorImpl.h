@@ -1,6 +1,6 @@
 #pragma once
-#include "common/design/lib/CDesignServicePlugin.h"
 #include "common/design/DesignPluginIds.h"
+#include "common/design/lib/CDesignServicePlugin.h"
 
 namespace ulvenor {
 

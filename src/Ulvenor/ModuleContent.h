@@ -1,8 +1,8 @@
 #pragma once
-#include "common/design/lib/DesignRecords.h"
-#include "common/design/lib/SnapshotRecordset.h"
 #include "Ulvenor/CExecPointData.h"
 #include "Ulvenor/CLayoutData.h"
+#include "common/design/lib/DesignRecords.h"
+#include "common/design/lib/SnapshotRecordset.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
-#include "common/design/lib/CLibraryServicePlugin.h"
 #include "Wovent/CChipManRecordsetImpl.h"
 #include "Wovent/ChipLibraryLoader.h"
 #include "common/design/DesignPluginIds.h"
+#include "common/design/lib/CLibraryServicePlugin.h"
 
 #include <string>
 
