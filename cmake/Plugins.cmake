@@ -14,7 +14,7 @@ function(add_plugin name)
   add_library(${name} MODULE ${P_EXPORT})
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name})
   target_link_libraries(${name} PRIVATE ${name}_lib)
-  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+  target_link_options(${name} PRIVATE ${LEDSUITE_MODULE_LINK_OPTIONS})
 endfunction()
 
 # stage_module(<app> <Name>): copies the module into the staged program folder of <app>.
