@@ -49,7 +49,7 @@ class Unit:
 
 def unit_of(parts):
     """The unit of a path below src/, given as its components; None outside the layers."""
-    if not parts:
+    if not parts or parts[0] == "..":
         return None
     head = parts[0]
     if head == "platform":

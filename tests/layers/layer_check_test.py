@@ -103,6 +103,7 @@ class LayerCheckTest(unittest.TestCase):
             # file, include, what the report says
             ("src/Alpha/AlphaImpl.cpp", '#include "Beta/BetaImpl.h"', "plug-in Alpha includes plug-in Beta"),
             ("src/Alpha/AlphaImpl.h", '#  include <Beta/BetaImpl.h>', "plug-in Alpha includes plug-in Beta"),
+            ("src/Alpha/AlphaImpl.cpp", '#include "../Beta/BetaImpl.cpp"', "plug-in Alpha includes plug-in Beta"),
             ("src/Beta/BetaImpl.cpp", '#include "outside/Gamma/Gamma.h"', "plug-in Beta includes plug-in outside/Gamma"),
             ("src/common/Helpers.h", '#include "Alpha/AlphaImpl.h"', "common includes plug-in Alpha"),
             ("src/common/widgets/Texts.cpp", '#include "host/Host.h"', "common includes application host"),
@@ -122,6 +123,8 @@ class LayerCheckTest(unittest.TestCase):
         self.append("src/Alpha/AlphaImpl.cpp", '#include "platform/Files.h"\n// #include "Beta/BetaImpl.h"\n')
         self.append("src/host/Host.cpp", '#include "outside/Gamma/Gamma.h"\n#include "platform/Files.h"\n')
         self.append("src/common/Helpers.cpp", "#include <QString>\n#include <Alpha>\n")
+        self.write("tests/support/Fixture.h", "#pragma once\n")
+        self.append("src/Beta/BetaImpl.cpp", '#include "../../tests/support/Fixture.h"\n')
         code, output = self.run_check()
         self.assertEqual(code, 0, output)
 
