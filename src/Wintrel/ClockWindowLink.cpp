@@ -32,6 +32,8 @@ void ClockWindowLink::Present(QImage frame)
         m_frame = std::move(frame);
     }
     ++m_presented;
+    if (m_painting.load())
+        return;
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -55,7 +57,11 @@ bool ClockWindowLink::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show: m_visible = true; break;
     case QEvent::Hide: m_visible = false; break;
     case QEvent::Paint: {
-        // The clock is the whole content of its item window.
+        // The window's own painting first (a repaint there may draw a new frame),
+        // then the clock over it.
+        m_painting = true;
+        static_cast<QObject*>(m_window.data())->event(event);
+        m_painting = false;
         const QImage frame = Frame();
         QPainter painter(m_window);
         painter.drawImage(0, 0, frame);

@@ -15,6 +15,8 @@
 #include "support/InProcessHost.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -358,6 +360,74 @@ TEST_F(ClockPlayerTest, TransparentItemsKeepTheirAlphaAndDestroyedWindowsEndDraw
     const int before = Presented();
     ASSERT_TRUE(ticker->Tick());
     EXPECT_EQ(Presented(), before);
+}
+
+namespace {
+
+// An item window that asks its clock for a frame whenever it repaints, as the
+// screen player's item windows do, and paints a background of its own.
+class RepaintingWindow final : public QWidget {
+public:
+    IDateTimePlayInterface* clock = nullptr;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), Qt::green);
+        if (clock)
+            clock->Render(nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(ClockPlayerTest, WindowPaintsItselfThenTheClockWithoutRepaintingForever)
+{
+    item.SetBkTransparent(true);
+    item.SetShowMode(kCustomFormat);  // background only: fully transparent frames
+    RepaintingWindow own;
+    own.resize(160, 120);
+    own.show();
+    ASSERT_EQ(player->Init(platform::ToHandle(&own), &item, &windowPlayer, &screenPlayer), 0);
+    own.clock = player.get();
+    player->Pause();  // drawn on repaints only
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    const int paints = own.paints;
+    const int presented = Presented();
+    own.update();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    // One repaint, one frame: a Render from the window's painting queues no repaint.
+    EXPECT_EQ(own.paints, paints + 1);
+    EXPECT_EQ(Presented(), presented + 1);
+    // The transparent clock lets the window's own painting show.
+    EXPECT_EQ(own.grab().toImage().pixel(5, 5), QColor(Qt::green).rgba());
+    own.clock = nullptr;
+}
+
+TEST_F(ClockPlayerTest, BackgroundImageOfTheItemIsLoadedAtInit)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("back.png");
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path));
+    item.SetShowMode(kCustomFormat);
+    item.SetEnableBkImage(true);
+    item.SetImageStyle(2);  // stretched
+    item.SetBkImage(L"/no/such/file.png");
+    ASSERT_EQ(InitPlayer(), 0);
+    EXPECT_FALSE(player->HasBackgroundImage());
+    item.SetBkImage(path.toStdWString().c_str());
+    ASSERT_EQ(InitPlayer(), 0);
+    EXPECT_TRUE(player->HasBackgroundImage());
+    player->Pause();
+    player->Render(nullptr);
+    EXPECT_EQ(player->WindowLink()->Frame().pixel(80, 60), QColor(Qt::blue).rgba());
 }
 
 TEST(ClockTime, TimeDifferenceAndFallback)
