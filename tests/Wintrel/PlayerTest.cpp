@@ -9,6 +9,7 @@
 #include "Wintrel/DateTimePlayImpl.h"
 #include "Wintrel/WintrelImpl.h"
 #include "common/IMultilingualInterface.h"
+#include "common/PluginHost.h"
 #include "common/WintrelIds.h"
 #include "common/player/IPlayerMgr.h"
 #include "platform/WindowHandle.h"
@@ -197,6 +198,7 @@ TEST(WintrelPlugin, QueriesMakeDistinctPlayersAndUnknownIdsNothing)
     }
     EXPECT_FALSE(plugin->QueryInterface(IID_DATE_TIME_PLAY, nullptr));
     host.ReleaseAll();
+    SetPluginHost(nullptr);  // the module-wide host must not outlive this host
 }
 
 TEST(WintrelPlugin, ModuleTextsAreReadOnceFromTheLanguageService)
