@@ -1,6 +1,6 @@
 #include "Sorrent/CLPC23XXChipComm.h"
 
-#include "Sorrent/CommandHeader.h"
+#include "common/usb/CommandHeader.h"
 #include "Sorrent/DeviceObjectRegistry.h"
 #include "Sorrent/SorrentIds.h"
 #include "common/SupportHelpers.h"
@@ -95,11 +95,11 @@ int CLPC23XXChipComm::Transfer(Direction direction, int endpoint, unsigned char*
     const int timeout = m_timeoutOverride ? m_timeoutOverrideMs : timeoutMs;
     const platform::UsbTransferResult result =
         in ? m_endpoints.Read(endpoint, buffer, count, timeout) : m_endpoints.Write(endpoint, buffer, count, timeout);
-    // A transfer through the USB stack always waits for its completion, so a
-    // successful one leaves the error count as it is: only ClearErrors and a
-    // correct keep-alive answer reset it.
+    // Only errors in a row make a card lost: every transfer that moves its full
+    // count ends the run, so sporadic errors hours apart never add up.
     switch (result.status) {
     case platform::UsbTransferStatus::Completed:
+        ResetErrorCount();
         return count;
     case platform::UsbTransferStatus::Short:
         CountError();
@@ -143,6 +143,15 @@ void CLPC23XXChipComm::SendLossNotification()
         service->Send(CLSID_MULTI_DEVICE, NOTIFY_DEVICE_LOST, 0, m_handle);
         service->Release();
     }
+}
+
+void CLPC23XXChipComm::ResetErrorCount()
+{
+    // A transfer only runs while the card is not lost, so the lost mark stays as it is.
+    if (m_errorCount.load() == 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_errorLock);
+    m_errorCount = 0;
 }
 
 int CLPC23XXChipComm::ReportError()

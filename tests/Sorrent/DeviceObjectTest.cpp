@@ -86,6 +86,46 @@ TEST_F(DeviceObjectTest, TheFourthFailedTransferLosesTheCardAndReachesTheListene
     EXPECT_EQ(listener.changes[0].id, bus->Card(0).Id());
 }
 
+TEST_F(DeviceObjectTest, OnlyErrorsInARowLoseTheCard)
+{
+    // Each row: the transfers in order, true for one that fails (a time-out on the
+    // status pipe), false for a read the card answers in full; then whether the card
+    // is lost at the end.
+    struct Row {
+        const char* name;
+        std::vector<bool> fails;
+        bool lost;
+    };
+    const Row rows[] = {
+        {"3 errors, a good read, 1 error", {true, true, true, false, true}, false},
+        {"errors spread between good reads", {true, false, true, true, false, true, true, true}, false},
+        {"4 errors in a row", {true, true, true, true}, true},
+        {"a good read, then 4 errors in a row", {false, true, true, true, true}, true},
+    };
+    for (const Row& row : rows) {
+        auto rowBus = std::make_shared<sim::SimulatedUsbBus>();
+        rowBus->AddCard();
+        DeviceObjectSetup setup;
+        setup.path = rowBus->PathOf(0);
+        CLPC23XXChipComm device(rowBus, setup);
+        for (const bool fails : row.fails) {
+            if (fails) {
+                rowBus->Card(0).InjectTimeout(ledcard::kPipeStatus);
+                unsigned char byte = 0;
+                EXPECT_EQ(device.Read(ledcard::kPipeStatus, &byte, 1, 2000), -1) << row.name;
+            } else {
+                // A keep-alive header leaves its status byte and answer waiting on the card.
+                uint8_t header[16] = {ledcard::kDirectionRead, ledcard::kServiceKeepAlive};
+                header[12] = 8;
+                rowBus->Card(0).Write(ledcard::kPipeCommand, header, 16, 2000);
+                unsigned char byte = 0;
+                EXPECT_EQ(device.Read(ledcard::kPipeStatus, &byte, 1, 2000), 1) << row.name;
+            }
+        }
+        EXPECT_EQ(device.IsLost(), row.lost) << row.name;
+    }
+}
+
 TEST_F(DeviceObjectTest, TwoLossesCloseTogetherAreBothReported)
 {
     StartWithCards(2);

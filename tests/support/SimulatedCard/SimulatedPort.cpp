@@ -1,11 +1,11 @@
 #include "support/SimulatedCard/SimulatedPort.h"
 
-#include "platform/Checksums.h"
-#include "platform/LedCardFirmware.h"
+#include "support/SimulatedCard/CardCrc.h"
+#include "support/SimulatedCard/CardFirmware.h"
 
 namespace sim {
 
-using namespace ledcard;
+using namespace fw;
 
 namespace {
 
@@ -116,7 +116,7 @@ std::optional<std::vector<uint8_t>> SimulatedPort::HandlePacket(const uint8_t* p
             ++m_counters.refusedFormat;
             return std::nullopt;
         }
-        if (!linkCommand && platform::Crc16Xmodem(data, size) != Be16(data + size)) {
+        if (!linkCommand && CardCrc16(data, size) != Be16(data + size)) {
             ++m_counters.refusedCrc;
             return std::nullopt;
         }
@@ -163,7 +163,7 @@ std::optional<std::vector<uint8_t>> SimulatedPort::HandlePacket(const uint8_t* p
     PutBe16(answer.data() + 10, target);
     PutBe16(answer.data() + 14, HeaderSum(answer.data()));
     std::copy(bytes.begin(), bytes.end(), answer.begin() + kPacketHeaderSize);
-    PutBe16(answer.data() + kPacketHeaderSize + size, platform::Crc16Xmodem(bytes.data(), bytes.size()));
+    PutBe16(answer.data() + kPacketHeaderSize + size, CardCrc16(bytes.data(), bytes.size()));
     return answer;
 }
 

@@ -1,0 +1,129 @@
+#include "support/SimulatedCard/CardCrc.h"
+
+#include <array>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define SIM_CRC_CLMUL 1
+#endif
+
+namespace sim {
+
+namespace {
+
+constexpr uint32_t kPolynomial = 0x11021;  // x^16 + x^12 + x^5 + 1
+
+// The remainder of each byte shifted to the top of the register, one bit at a time.
+std::array<uint16_t, 256> BuildByteTable()
+{
+    std::array<uint16_t, 256> table{};
+    for (uint32_t byte = 0; byte < 256; ++byte) {
+        uint32_t reg = byte << 16;
+        for (int bit = 23; bit >= 16; --bit) {
+            if ((reg & (1u << bit)) != 0)
+                reg ^= kPolynomial << (bit - 16);
+        }
+        table[byte] = static_cast<uint16_t>(reg);
+    }
+    return table;
+}
+
+const std::array<uint16_t, 256>& ByteTable()
+{
+    static const std::array<uint16_t, 256> table = BuildByteTable();
+    return table;
+}
+
+uint16_t ByteWise(uint16_t crc, const uint8_t* data, size_t length)
+{
+    const std::array<uint16_t, 256>& table = ByteTable();
+    for (size_t i = 0; i < length; ++i)
+        crc = static_cast<uint16_t>((crc << 8) ^ table[static_cast<uint8_t>((crc >> 8) ^ data[i])]);
+    return crc;
+}
+
+#ifdef SIM_CRC_CLMUL
+
+// Remainder of x^n by the polynomial.
+uint64_t XPowerRemainder(unsigned n)
+{
+    uint32_t reg = 1;
+    while (n-- > 0) {
+        reg <<= 1;
+        if (reg >> 16)
+            reg ^= kPolynomial;
+    }
+    return reg;
+}
+
+__attribute__((target("pclmul,ssse3"))) __m128i LoadHighFirst(const uint8_t* at)
+{
+    const __m128i byteSwap = _mm_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), byteSwap);
+}
+
+__attribute__((target("pclmul,ssse3"))) __m128i MoveOn(__m128i lane, __m128i step)
+{
+    return _mm_xor_si128(_mm_clmulepi64_si128(lane, step, 0x01), _mm_clmulepi64_si128(lane, step, 0x10));
+}
+
+// Two 16-byte lanes over 32-byte steps: a lane L moved 256 bits on is
+// L_high * x^320 + L_low * x^256, which keeps its remainder; the lanes meet at the
+// end and the last 16 bytes of remainder go through the byte table.
+__attribute__((target("pclmul,ssse3"))) uint16_t Folded(const uint8_t* data, size_t length)
+{
+    static const __m128i step256 = _mm_set_epi64x(static_cast<long long>(XPowerRemainder(256)),
+                                                  static_cast<long long>(XPowerRemainder(320)));
+    static const __m128i step128 = _mm_set_epi64x(static_cast<long long>(XPowerRemainder(128)),
+                                                  static_cast<long long>(XPowerRemainder(192)));
+    const __m128i byteSwap = _mm_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    __m128i first = LoadHighFirst(data);
+    __m128i second = LoadHighFirst(data + 16);
+    size_t at = 32;
+    for (; at + 32 <= length; at += 32) {
+        first = _mm_xor_si128(MoveOn(first, step256), LoadHighFirst(data + at));
+        second = _mm_xor_si128(MoveOn(second, step256), LoadHighFirst(data + at + 16));
+    }
+    __m128i lane = _mm_xor_si128(MoveOn(first, step128), second);
+    if (at + 16 <= length) {
+        lane = _mm_xor_si128(MoveOn(lane, step128), LoadHighFirst(data + at));
+        at += 16;
+    }
+    alignas(16) uint8_t remainder[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(remainder), _mm_shuffle_epi8(lane, byteSwap));
+    return ByteWise(ByteWise(0, remainder, 16), data + at, length - at);
+}
+
+bool HasClmul()
+{
+    static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+#endif
+
+}  // namespace
+
+uint16_t CardCrc16(const uint8_t* data, size_t length)
+{
+#ifdef SIM_CRC_CLMUL
+    if (length >= 64 && HasClmul())
+        return Folded(data, length);
+#endif
+    return ByteWise(0, data, length);
+}
+
+uint8_t CardCrc8(const uint8_t* data, size_t length)
+{
+    // Bit-serial, as the one-wire serial number chips do it.
+    uint8_t crc = 0;
+    for (size_t i = 0; i < length; ++i) {
+        for (int bit = 0; bit < 8; ++bit) {
+            const bool feedback = ((crc ^ (data[i] >> bit)) & 1u) != 0;
+            crc = static_cast<uint8_t>((crc >> 1) ^ (feedback ? 0x8C : 0x00));
+        }
+    }
+    return crc;
+}
+
+}  // namespace sim
