@@ -4,6 +4,7 @@
 #include "Sorrent/DeviceObjectRegistry.h"
 #include "Sorrent/SorrentIds.h"
 #include "common/SupportHelpers.h"
+#include "common/usb/LinkSettings.h"
 #include "platform/Checksums.h"
 #include "platform/LedCardFirmware.h"
 
@@ -41,12 +42,10 @@ CLPC23XXChipComm::~CLPC23XXChipComm()
 
 void CLPC23XXChipComm::ReadTimeoutSettings()
 {
-    wchar_t buffer[260] = {};
-    if (ReadUserSetting(L"usb_conn_timeout", L"enable", buffer, 260))
-        m_timeoutOverride = std::wcscmp(buffer, L"true") == 0;
-    buffer[0] = 0;
-    if (ReadUserSetting(L"usb_conn_timeout", L"val", buffer, 260))
-        m_timeoutOverrideMs = static_cast<int>(std::wcstol(buffer, nullptr, 10));
+    // Validated: a time-out from the file never waits without limit under the device lock.
+    const UsbTimeoutOverride settings = ReadLinkSettings().usbTimeout;
+    m_timeoutOverride = settings.overrideEnabled;
+    m_timeoutOverrideMs = settings.overrideMs;
     WriteTraceA({nullptr, -1, TRACE_LEVEL_EXCEPTION}, "usb_conn_timeout enable=%d val=%d", m_timeoutOverride ? 1 : 0,
                 m_timeoutOverrideMs);
 }
@@ -161,6 +160,9 @@ int CLPC23XXChipComm::ReportError()
 
 int CLPC23XXChipComm::ClearErrors()
 {
+    // Called after every acknowledged write: nothing to clear is the common case.
+    if (m_errorCount.load() == 0 && !m_lost.load())
+        return 0;
     std::lock_guard<std::mutex> lock(m_errorLock);
     m_errorCount = 0;
     m_lost = false;

@@ -75,11 +75,12 @@ uint64_t PowerOfXModP(unsigned n)
 // Carry-less folding: the message is read as one polynomial, 16 bytes at a time
 // with the first byte highest. Four 128-bit lanes run side by side; a lane A
 // followed by 512 more bits becomes A_hi * (x^576 mod P) + A_lo * (x^512 mod P),
-// which is the same polynomial modulo P. At the end the lanes fold into one, whose
-// 16 bytes then run through the table as the message so far.
+// which is the same polynomial modulo P. At the end the lanes fold into one, which
+// is folded down to 8 bytes that run through the table as the message so far.
 struct FoldingConstants {
     __m128i by512;  // low half x^(512+64) mod P, high half x^512 mod P
     __m128i by128;  // low half x^(128+64) mod P, high half x^128 mod P
+    __m128i by64;   // low half x^64 mod P
 };
 
 const FoldingConstants& Folding()
@@ -87,6 +88,7 @@ const FoldingConstants& Folding()
     static const FoldingConstants constants = {
         _mm_set_epi64x(static_cast<long long>(PowerOfXModP(512)), static_cast<long long>(PowerOfXModP(576))),
         _mm_set_epi64x(static_cast<long long>(PowerOfXModP(128)), static_cast<long long>(PowerOfXModP(192))),
+        _mm_set_epi64x(0, static_cast<long long>(PowerOfXModP(64))),
     };
     return constants;
 }
@@ -125,9 +127,14 @@ __attribute__((target("pclmul,ssse3"))) uint16_t Crc16Folded(const uint8_t* data
         data += 16;
         length -= 16;
     }
-    uint8_t bytes[16];
-    const __m128i reverse = _mm_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), _mm_shuffle_epi8(folded, reverse));
+    // Down to 64 bits: the high half moves to x^64 mod P, twice (the first product
+    // still reaches 15 bits above the low half).
+    for (int i = 0; i < 2; ++i)
+        folded = _mm_xor_si128(_mm_clmulepi64_si128(folded, k.by64, 0x01), _mm_move_epi64(folded));
+    const uint64_t rest = static_cast<uint64_t>(_mm_cvtsi128_si64(folded));
+    uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<uint8_t>(rest >> (56 - 8 * i));
     return Crc16Sliced(Crc16Sliced(0, bytes, sizeof bytes), data, length);
 }
 

@@ -69,14 +69,13 @@ __attribute__((target("pclmul,ssse3"))) __m128i MoveOn(__m128i lane, __m128i ste
 
 // Two 16-byte lanes over 32-byte steps: a lane L moved 256 bits on is
 // L_high * x^320 + L_low * x^256, which keeps its remainder; the lanes meet at the
-// end and the last 16 bytes of remainder go through the byte table.
+// end and the last 4 bytes of remainder go through the byte table.
 __attribute__((target("pclmul,ssse3"))) uint16_t Folded(const uint8_t* data, size_t length)
 {
     static const __m128i step256 = _mm_set_epi64x(static_cast<long long>(XPowerRemainder(256)),
                                                   static_cast<long long>(XPowerRemainder(320)));
     static const __m128i step128 = _mm_set_epi64x(static_cast<long long>(XPowerRemainder(128)),
                                                   static_cast<long long>(XPowerRemainder(192)));
-    const __m128i byteSwap = _mm_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
     __m128i first = LoadHighFirst(data);
     __m128i second = LoadHighFirst(data + 16);
     size_t at = 32;
@@ -89,9 +88,23 @@ __attribute__((target("pclmul,ssse3"))) uint16_t Folded(const uint8_t* data, siz
         lane = _mm_xor_si128(MoveOn(lane, step128), LoadHighFirst(data + at));
         at += 16;
     }
-    alignas(16) uint8_t remainder[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(remainder), _mm_shuffle_epi8(lane, byteSwap));
-    return ByteWise(ByteWise(0, remainder, 16), data + at, length - at);
+    // Shrink the lane to 32 bits of the same remainder: its top 64 bits move to
+    // x^64, then the top 32 of the rest to x^32, each step twice since a product
+    // reaches 15 bits past the half it lands in.
+    static const __m128i x64 = _mm_set_epi64x(0, static_cast<long long>(XPowerRemainder(64)));
+    for (int i = 0; i < 2; ++i)
+        lane = _mm_xor_si128(_mm_clmulepi64_si128(lane, x64, 0x01), _mm_move_epi64(lane));
+    uint64_t value = static_cast<uint64_t>(_mm_cvtsi128_si64(lane));
+    static const uint64_t x32 = XPowerRemainder(32);
+    for (int i = 0; i < 2; ++i) {
+        const __m128i high = _mm_cvtsi64_si128(static_cast<long long>(value >> 32));
+        const uint64_t moved =
+            static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_clmulepi64_si128(high, _mm_cvtsi64_si128(static_cast<long long>(x32)), 0x00)));
+        value = moved ^ (value & 0xFFFFFFFFu);
+    }
+    const uint8_t remainder[4] = {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+                                  static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+    return ByteWise(ByteWise(0, remainder, 4), data + at, length - at);
 }
 
 bool HasClmul()

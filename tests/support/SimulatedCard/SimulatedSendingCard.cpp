@@ -265,8 +265,10 @@ void SimulatedSendingCard::HandleHeader(const uint8_t* header)
             m_wrongAcks.pop_front();
         }
         m_status.push_back(ack);
-        if (ack == kAckWrite)
+        if (ack == kAckWrite) {
             m_pendingWrite = PendingWrite{service, address, size, {}};
+            m_pendingWrite->data.reserve(size);
+        }
     };
 
     switch (service) {
@@ -361,7 +363,7 @@ void SimulatedSendingCard::HandleHeader(const uint8_t* header)
 
 void SimulatedSendingCard::CompleteWrite()
 {
-    const PendingWrite pending = *m_pendingWrite;
+    const PendingWrite pending = std::move(*m_pendingWrite);
     m_pendingWrite.reset();
     switch (pending.service) {
     case kServiceWriteMemory:
