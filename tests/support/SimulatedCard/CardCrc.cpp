@@ -67,27 +67,32 @@ __attribute__((target("pclmul,ssse3"))) __m128i MoveOn(__m128i lane, __m128i ste
     return _mm_xor_si128(_mm_clmulepi64_si128(lane, step, 0x01), _mm_clmulepi64_si128(lane, step, 0x10));
 }
 
-// Two 16-byte lanes over 32-byte steps: a lane L moved 256 bits on is
-// L_high * x^320 + L_low * x^256, which keeps its remainder; the lanes meet at the
-// end and the last 4 bytes of remainder go through the byte table.
+// Four 16-byte lanes over 64-byte steps: a lane L moved 512 bits on is
+// L_high * x^576 + L_low * x^512, which keeps its remainder; the lanes meet at the
+// end, 16-byte steps take what is left of whole blocks, and the last 4 bytes of
+// remainder go through the byte table. At least 64 bytes.
 __attribute__((target("pclmul,ssse3"))) uint16_t Folded(const uint8_t* data, size_t length)
 {
-    static const __m128i step256 = _mm_set_epi64x(static_cast<long long>(XPowerRemainder(256)),
-                                                  static_cast<long long>(XPowerRemainder(320)));
+    static const __m128i step512 = _mm_set_epi64x(static_cast<long long>(XPowerRemainder(512)),
+                                                  static_cast<long long>(XPowerRemainder(576)));
     static const __m128i step128 = _mm_set_epi64x(static_cast<long long>(XPowerRemainder(128)),
                                                   static_cast<long long>(XPowerRemainder(192)));
-    __m128i first = LoadHighFirst(data);
-    __m128i second = LoadHighFirst(data + 16);
-    size_t at = 32;
-    for (; at + 32 <= length; at += 32) {
-        first = _mm_xor_si128(MoveOn(first, step256), LoadHighFirst(data + at));
-        second = _mm_xor_si128(MoveOn(second, step256), LoadHighFirst(data + at + 16));
+    __m128i a = LoadHighFirst(data);
+    __m128i b = LoadHighFirst(data + 16);
+    __m128i c = LoadHighFirst(data + 32);
+    __m128i d = LoadHighFirst(data + 48);
+    size_t at = 64;
+    for (; at + 64 <= length; at += 64) {
+        a = _mm_xor_si128(MoveOn(a, step512), LoadHighFirst(data + at));
+        b = _mm_xor_si128(MoveOn(b, step512), LoadHighFirst(data + at + 16));
+        c = _mm_xor_si128(MoveOn(c, step512), LoadHighFirst(data + at + 32));
+        d = _mm_xor_si128(MoveOn(d, step512), LoadHighFirst(data + at + 48));
     }
-    __m128i lane = _mm_xor_si128(MoveOn(first, step128), second);
-    if (at + 16 <= length) {
+    __m128i lane = _mm_xor_si128(MoveOn(a, step128), b);
+    lane = _mm_xor_si128(MoveOn(lane, step128), c);
+    lane = _mm_xor_si128(MoveOn(lane, step128), d);
+    for (; at + 16 <= length; at += 16)
         lane = _mm_xor_si128(MoveOn(lane, step128), LoadHighFirst(data + at));
-        at += 16;
-    }
     // Shrink the lane to 32 bits of the same remainder: its top 64 bits move to
     // x^64, then the top 32 of the rest to x^32, each step twice since a product
     // reaches 15 bits past the half it lands in.
