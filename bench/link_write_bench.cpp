@@ -132,8 +132,14 @@ int main(int argc, char** argv)
     RateKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto link = reporter.rates.find("BM_LinkBoxDataWrite");
-    const auto raw = reporter.rates.find("BM_TransportMemoryWrite");
+    // With --benchmark_repetitions the medians are compared, the figures least
+    // disturbed by other work on the machine.
+    auto rate = [&reporter](const std::string& name) {
+        const auto median = reporter.rates.find(name + "_median");
+        return median != reporter.rates.end() ? median : reporter.rates.find(name);
+    };
+    const auto link = rate("BM_LinkBoxDataWrite");
+    const auto raw = rate("BM_TransportMemoryWrite");
     if (link == reporter.rates.end() || raw == reporter.rates.end() || link->second <= 0 || raw->second <= 0)
         return 0;
     constexpr double kMegabyte = 1024.0 * 1024.0;
