@@ -2,9 +2,11 @@
 // Values fixed by the firmware of the LED sending and receiving cards.
 //
 // Firmware constants: to be confirmed against real cards. Where the protocol leaves
-// a card-side value open, the value chosen here is the one the controller, the
-// device manager and the simulated card of the tests all use; nothing else in the
-// code base spells these numbers. The values given by the protocol itself are
+// a card-side value open, the value chosen here is the one the controller and the
+// device manager use; nothing else in the product spells these numbers. The
+// simulated card of the tests spells the values it checks and answers with on its
+// own side (tests/support/SimulatedCard/CardFirmware.h), so that a wrong value here
+// is not agreed on by both sides. The values given by the protocol itself are
 // marked "protocol".
 
 #include <cstdint>
