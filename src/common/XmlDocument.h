@@ -19,6 +19,11 @@
 // Numeric references up to 0x10FFFF give their character (see CXmlEntities).
 //
 // Not thread-safe: one document belongs to one thread at a time.
+//
+// The members are implemented in four sources along these seams: parsing
+// (XmlDocumentParse.cpp), the cursor and reading (XmlDocumentCursor.cpp), editing
+// (XmlDocumentEdit.cpp), and the records, links and static helpers they share
+// (XmlDocument.cpp).
 
 #include "common/XmlRecordPages.h"
 
@@ -74,6 +79,9 @@ public:
     bool FindNextElement(const wchar_t* name = nullptr);
     bool EnterElement();
     bool LeaveElement();
+    // Forgets the saved child, so the next EnterElement starts before the current
+    // element's first child again.
+    void ResetChildPosition() { m_iPosChild = 0; }
     // The search behind FindNextElement: the first child of `parent` after `after`
     // (from the first child when `after` is 0) whose tag matches; 0 when none.
     int LocateElement(int parent, int after, const wchar_t* name) const;
