@@ -5,7 +5,7 @@
 #include "Dunmoray/RecordCodec.h"
 #include "Dunmoray/SolutionPropertyImpl.h"
 #include "common/SupportHelpers.h"
-#include "common/XmlFile.h"
+#include "platform/Utf8Codec.h"
 #include "platform/Archive.h"
 
 #include <exception>
@@ -160,13 +160,13 @@ bool CSolutionFile::Save(const std::wstring& path, const SolutionContent& conten
     CArchive ar = CArchive::ForStoring();
     if (!Write(ar, content, version, error))
         return false;
-    return ar.SaveTo(CXmlFile::NativePath(path), error);
+    return ar.SaveTo(platform::NativePath(path), error);
 }
 
 bool CSolutionFile::Load(const std::wstring& path, SolutionContent& content, SolutionFileVersion& version,
                          std::string* error)
 {
-    std::optional<CArchive> ar = CArchive::LoadFile(CXmlFile::NativePath(path), error);
+    std::optional<CArchive> ar = CArchive::LoadFile(platform::NativePath(path), error);
     if (!ar)
         return false;
     return Read(*ar, content, version, error);

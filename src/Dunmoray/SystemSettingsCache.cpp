@@ -2,7 +2,7 @@
 
 #include "common/SupportHelpers.h"
 #include "common/XmlDocument.h"
-#include "common/XmlFile.h"
+#include "platform/Utf8Codec.h"
 
 #include <sys/stat.h>
 
@@ -39,7 +39,7 @@ CSystemSettingsCache::Stamp CSystemSettingsCache::StampOf(const std::wstring& pa
     Stamp stamp;
     stamp.path = path;
     struct stat info {};
-    if (path.empty() || ::stat(CXmlFile::NativePath(path).c_str(), &info) != 0)
+    if (path.empty() || ::stat(platform::NativePath(path).c_str(), &info) != 0)
         return stamp;
     stamp.exists = true;
     stamp.inode = static_cast<unsigned long long>(info.st_ino);

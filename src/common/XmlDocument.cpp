@@ -3,7 +3,7 @@
 #include "common/XmlEntities.h"
 #include "common/XmlFile.h"
 #include "common/XmlTokenizer.h"
-#include "common/XmlUtf8.h"
+#include "platform/Utf8Codec.h"
 
 #include <algorithm>
 
@@ -131,7 +131,12 @@ bool CXmlDocument::WriteFileText(const std::wstring& path, const std::wstring& t
 
 size_t CXmlDocument::DecodeUtf8(wchar_t* out, const char* bytes, size_t count)
 {
-    return CXmlUtf8::Decode(out, bytes, count);
+    const std::string_view view(bytes ? bytes : "", bytes ? count : 0);
+    if (!out)
+        return platform::DecodedUtf8Length(view, platform::Utf8Source::Text);
+    size_t consumed = 0;
+    out[platform::DecodeUtf8Into(view, out, platform::Utf8Source::Text, &consumed)] = 0;
+    return consumed;
 }
 
 std::wstring CXmlDocument::DecodeEntities(const wchar_t* text, size_t length)

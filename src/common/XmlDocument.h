@@ -122,8 +122,9 @@ public:
     static bool ReadFileText(const std::wstring& path, std::wstring& text);
     static bool WriteFileText(const std::wstring& path, const std::wstring& text, std::wstring& status);
     static bool WriteFileText(const std::wstring& path, const std::wstring& text);
-    // Decodes UTF-8 bytes (see CXmlUtf8::Decode): without `out` the number of wide
-    // characters needed, with `out` the bytes consumed (a terminating zero is written).
+    // Decodes UTF-8 bytes as file text (see platform/Utf8Codec.h): without `out` the
+    // number of wide characters needed, with `out` (room for `count` characters and
+    // the zero) the bytes consumed; a terminating zero is written.
     static size_t DecodeUtf8(wchar_t* out, const char* bytes, size_t count);
     static std::wstring DecodeEntities(const wchar_t* text, size_t length);
     static std::wstring EncodeEntities(const wchar_t* text, int flags);

@@ -34,13 +34,13 @@ bool CXmlDocument::SetDocument(const wchar_t* text)
 
 bool CXmlDocument::Load(const std::wstring& path)
 {
-    std::wstring text;
+    // Decoded straight into the document's own buffer (a file that cannot be read
+    // leaves it as it was).
     std::wstring status;
-    if (!ReadFileText(path, text, status)) {
+    if (!ReadFileText(path, m_strDoc, status)) {
         m_strError = status;
         return false;
     }
-    m_strDoc = std::move(text);
     return ParseWithStatus(status);
 }
 

@@ -4,7 +4,7 @@
 #include "XmlTreeCompare.h"
 
 #include "common/XmlDocument.h"
-#include "common/XmlUtf8.h"
+#include "platform/Utf8Codec.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ const DecodeCase kDecodeCases[] = {
 TEST(XmlUtf8, Decoding)
 {
     for (const DecodeCase& c : kDecodeCases) {
-        EXPECT_EQ(CXmlUtf8::Decode(c.bytes), c.text) << c.name;
+        EXPECT_EQ(platform::DecodeUtf8(c.bytes, platform::Utf8Source::Text), c.text) << c.name;
         EXPECT_EQ(CXmlDocument::DecodeUtf8(nullptr, c.bytes.data(), c.bytes.size()), c.text.size()) << c.name;
         std::wstring buffer(c.bytes.size() + 1, L'#');
         CXmlDocument::DecodeUtf8(buffer.data(), c.bytes.data(), c.bytes.size());
@@ -96,7 +96,7 @@ TEST(XmlUtf8, Encoding)
         {"high surrogate without low", W({0xD83D, 'b'}), "?b"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(CXmlUtf8::Encode(row.text), row.bytes) << row.name;
+        EXPECT_EQ(platform::EncodeUtf8(row.text), row.bytes) << row.name;
 }
 
 TEST(XmlFile, LoadWithByteOrderMark)
