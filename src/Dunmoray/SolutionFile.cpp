@@ -1,9 +1,11 @@
 #include "Dunmoray/SolutionFile.h"
 
+#include "Dunmoray/CaptureDeviceCatalog.h"
 #include "Dunmoray/ItemPropertyFactory.h"
 #include "Dunmoray/PropertyListener.h"
 #include "Dunmoray/RecordCodec.h"
 #include "Dunmoray/SolutionPropertyImpl.h"
+#include "Dunmoray/SystemSettingsCache.h"
 #include "common/SupportHelpers.h"
 #include "platform/Utf8Codec.h"
 #include "platform/Archive.h"
@@ -144,6 +146,10 @@ bool CSolutionFile::Read(CArchive& ar, SolutionContent& content, SolutionFileVer
         SolutionFileVersion read;
         ar >> read.major >> read.minor >> read.build;
         const CPropertyListener::ReadScope scope(read);
+        // Every item of the file is built here: the capture devices and the
+        // settings file are looked at once for all of them.
+        const CCaptureDeviceCatalog::LoadScope devicesOnce;
+        const CSystemSettingsCache::LoadScope settingsOnce;
         SolutionContent readContent = ReadContent(ar);
         content = std::move(readContent);
         version = read;
