@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/LargeBuffer.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -143,7 +145,10 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::s
     // The file's size and one read; files whose size the system does not know (or
     // that grew meanwhile) are read on in chunks until the end.
     const size_t known = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    std::string data(known, '\0');
+    std::string data;
+    data.reserve(known);
+    AdviseHugePages(data.data(), known);
+    data.resize(known);
     size_t filled = 0;
     bool more = true;
     while (filled < known) {

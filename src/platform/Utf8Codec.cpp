@@ -1,5 +1,7 @@
 #include "platform/Utf8Codec.h"
 
+#include "platform/LargeBuffer.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -149,7 +151,10 @@ void AppendCodePoint(std::string& out, char32_t cp)
 
 size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source source)
 {
-    out.reserve(out.size() + bytes.size());
+    if (out.capacity() < out.size() + bytes.size()) {
+        out.reserve(out.size() + bytes.size());
+        AdviseHugePages(out.data(), out.capacity() * sizeof(wchar_t));
+    }
     return DecodeChunked(bytes, source, [&out](const wchar_t* chars, size_t count) { out.append(chars, count); });
 }
 

@@ -127,6 +127,42 @@ TEST(XmlFile, LoadReportsStatusAndParseError)
     EXPECT_EQ(doc.GetError(), L"0 bytes to 0 wide chars, Empty document");
 }
 
+// Files longer than the pieces the reader takes at a time: characters cut by the
+// end of a piece, a zero byte far into the file, a sequence cut off by the end of
+// the file. The text is what decoding the whole file at once gives.
+TEST(XmlFile, LargeFilesDecodeAsOneWhole)
+{
+    XmlTempFolder folder;
+    const std::wstring path = folder.File("large.xml");
+    std::string body = "<r>";
+    const std::string pieces[] = {"\xE4\xB8\xAD", "ab", "\xF0\x9F\x98\x80", "\xC3\xA9", "x", "\xFF"};
+    for (size_t k = 0; body.size() < (size_t{3} << 20) + 100; ++k)
+        body += pieces[k % std::size(pieces)];
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool wellFormed;
+    } cases[] = {
+        {"whole", body + "</r>", true},
+        {"zero byte after the first megabyte", body.substr(0, (size_t{1} << 20) + 7) + std::string(1, '\0') + body,
+         false},
+        {"cut off at the end", body + "</r>\xE4\xB8", true},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(path, c.bytes);
+        const std::wstring expected = platform::DecodeUtf8(c.bytes, platform::Utf8Source::Text);
+        CXmlDocument doc;
+        EXPECT_EQ(doc.Load(path), c.wellFormed) << c.name;
+        EXPECT_TRUE(doc.GetDocument() == expected) << c.name << ": " << doc.GetDocument().size() << " against "
+                                                   << expected.size();
+        EXPECT_EQ(doc.GetError().rfind(std::to_wstring(c.bytes.size()) + L" bytes to " +
+                                           std::to_wstring(expected.size()) + L" wide chars",
+                                       0),
+                  0u)
+            << c.name;
+    }
+}
+
 TEST(XmlFile, MissingFile)
 {
     XmlTempFolder folder;
