@@ -38,6 +38,11 @@ bool ReadModuleRegistry(const std::string& path, ModuleRegistry& out, std::strin
     std::string bytes;
     if (!platform::ReadWholeFile(path, bytes, &error))
         return false;
+    return ParseModuleRegistry(bytes, path, out, error);
+}
+
+bool ParseModuleRegistry(std::string_view bytes, const std::string& path, ModuleRegistry& out, std::string& error)
+{
     CXmlDocument xml;
     // A registry cut short or otherwise damaged would read as one without modules
     // (or without main plug-in): refuse it and say where it broke.

@@ -94,7 +94,10 @@ public:
 
     // --- editing ---
     // Every editing member returns false and changes nothing when its precondition
-    // fails. Beyond the cursor rules: an element needs a non-empty name, and no edit
+    // fails. Beyond the cursor rules: an element needs a name that reads back as one
+    // tag name (it starts as the tokenizer's tag names start and holds no
+    // whitespace, '=', '>', '/' or '?'); an attribute edit must leave the start tag
+    // one tag of the same kind whose other attributes read as before; and no edit
     // may make a start tag longer than a record can hold (4194303 characters) or an
     // end tag longer than 1023.
     bool AddElement(const wchar_t* name, const wchar_t* value = nullptr, int flags = 0);

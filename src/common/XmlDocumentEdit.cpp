@@ -119,6 +119,13 @@ bool CXmlDocument::AddElement(const wchar_t* name, const wchar_t* value, int fla
     flags &= ~kReplaceContent;
     if (!name || !*name)
         return false;
+    // The name must read back as the one tag name it is: starting as a tag name
+    // starts and ending only at its own end.
+    const std::wstring_view nameView(name);
+    const wchar_t first = nameView.front();
+    if ((first < L'A' && first != L':') || (first > L'Z' && first < L'a' && first != L'_') ||
+        CXmlTokenizer::NameEnd(nameView, 0, nameView.size()) != nameView.size())
+        return false;
     const bool hasValue = value && *value;
     if ((flags & kStartTagOnly) && hasValue)
         return false;
