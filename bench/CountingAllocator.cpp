@@ -11,9 +11,12 @@ namespace {
 std::atomic<long long> g_liveBytes{0};
 std::atomic<long long> g_peakBytes{0};
 std::atomic<long long> g_allocations{0};
+std::atomic<bool> g_counting{true};
 
 void Counted(void* p)
 {
+    if (!g_counting.load(std::memory_order_relaxed))
+        return;
     const long long live = g_liveBytes += static_cast<long long>(malloc_usable_size(p));
     long long peak = g_peakBytes.load();
     while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live)) {
@@ -34,6 +37,7 @@ long long ResetPeak()
 }
 long long PeakBytes() { return g_peakBytes.load(); }
 long long Allocations() { return g_allocations.load(); }
+void SetCounting(bool on) { g_counting = on; }
 
 }  // namespace benchmemory
 
@@ -58,7 +62,8 @@ void operator delete(void* p) noexcept
 {
     if (p == nullptr)
         return;
-    g_liveBytes -= static_cast<long long>(malloc_usable_size(p));
+    if (g_counting.load(std::memory_order_relaxed))
+        g_liveBytes -= static_cast<long long>(malloc_usable_size(p));
     std::free(p);
 }
 void operator delete[](void* p) noexcept { operator delete(p); }

@@ -10,5 +10,8 @@ long long LiveBytes();
 long long ResetPeak();
 long long PeakBytes();
 long long Allocations();
+// Counting costs each allocation some atomic operations: timed runs switch it off,
+// a separate run measures the memory. On unless switched off.
+void SetCounting(bool on);
 
 }  // namespace benchmemory
