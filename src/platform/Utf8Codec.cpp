@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -31,6 +35,27 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
     const bool text = source == Utf8Source::Text;
     wchar_t* w = out;
     while (i < limit) {
+#if defined(__SSE2__)
+        // Sixteen ASCII bytes (none of them zero in file text) widen in four stores.
+        if (i + 16 <= limit && sizeof(wchar_t) == 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const int high = _mm_movemask_epi8(v);
+            const int zeros = text ? _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) : 0;
+            if ((high | zeros) == 0) {
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i lo = _mm_unpacklo_epi8(v, zero);
+                const __m128i hi = _mm_unpackhi_epi8(v, zero);
+                auto* dst = reinterpret_cast<__m128i*>(w);
+                _mm_storeu_si128(dst, _mm_unpacklo_epi16(lo, zero));
+                _mm_storeu_si128(dst + 1, _mm_unpackhi_epi16(lo, zero));
+                _mm_storeu_si128(dst + 2, _mm_unpacklo_epi16(hi, zero));
+                _mm_storeu_si128(dst + 3, _mm_unpackhi_epi16(hi, zero));
+                w += 16;
+                i += 16;
+                continue;
+            }
+        }
+#endif
         if (i + 8 <= limit) {
             const uint64_t v = Load8(p + i);
             if ((v & kHighBits) == 0 && !(text && HasZeroByte(v))) {
