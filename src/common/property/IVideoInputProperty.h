@@ -11,7 +11,7 @@
 //                                        media player);
 //   GetVideoDeviceList -> GetDeviceList; GetAudioDeviceList -> GetInputList.
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // A Flash movie item (type 5). There is no Flash engine on this platform: the player
 // shows the item's background and ends it by its end rule.
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 
 class IFlashProperty : public IProperty {
 public:

@@ -2,7 +2,7 @@
 // The solution object (type 0): the root of a solution. It has no record of its own;
 // its name, folder and screen count come from the solution file's name and content.
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 
 class ISolutionProperty : public IProperty {
 public:

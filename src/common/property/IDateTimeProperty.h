@@ -8,8 +8,8 @@
 // -> GetShow...; GetNumberClockFont / GetNumberClockColor -> GetFormatFont /
 // GetFormatColor.
 
-#include "Dunmoray/IProperty.h"
-#include "Dunmoray/WinRecords.h"
+#include "common/property/IProperty.h"
+#include "platform/WinRecords.h"
 
 class IDateTimeProperty : public IProperty {
 public:

@@ -2,7 +2,7 @@
 // A programme window (type 3): a rectangle of a programme, relative to its screen, in
 // which the window's items are shown one after another.
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 
 class IProgramWndProperty : public IProperty {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A video file item (type 7).
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 
 #include <cstdint>
 

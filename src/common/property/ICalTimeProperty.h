@@ -5,8 +5,8 @@
 // SetVisibleReserved -> GetExtraUnit / SetExtraUnit; GetLabel -> GetShowText;
 // GetEnableImage / GetImageName -> GetEnableBkImage / GetBkImage.
 
-#include "Dunmoray/IProperty.h"
-#include "Dunmoray/WinRecords.h"
+#include "common/property/IProperty.h"
+#include "platform/WinRecords.h"
 
 class ICalTimeProperty : public IProperty {
 public:

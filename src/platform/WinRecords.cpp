@@ -1,4 +1,4 @@
-#include "Dunmoray/WinRecords.h"
+#include "platform/WinRecords.h"
 
 void SetFaceName(LOGFONTW& font, std::wstring_view name)
 {

@@ -3,7 +3,7 @@
 // coordinates where its screen player window is placed, with background, border,
 // lock state and a unique identity text.
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 
 class IScreenProperty : public IProperty {
 public:

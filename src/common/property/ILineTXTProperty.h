@@ -6,8 +6,8 @@
 // SetLineShowMode -> GetAlign / SetAlign; GetPlayMode / SetPlayMode -> GetPlayStyle /
 // SetPlayStyle; GetTransparent / SetTransparent -> GetBkTransparent / SetBkTransparent.
 
-#include "Dunmoray/IProperty.h"
-#include "Dunmoray/WinRecords.h"
+#include "common/property/IProperty.h"
+#include "platform/WinRecords.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // play periods, in a loop, or inserted at intervals), when it ends (after a number of
 // loops or a play time), its play periods, insert setting and background music.
 
-#include "Dunmoray/IProperty.h"
-#include "Dunmoray/PlayTimeInfo.h"
+#include "common/property/IProperty.h"
+#include "common/property/PlayTimeInfo.h"
 
 #include <cstdint>
 #include <string>

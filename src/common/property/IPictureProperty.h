@@ -1,20 +1,17 @@
 #pragma once
-// A rich-text file item (type 4).
+// A picture item (type 8).
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 
 #include <cstdint>
 
-class ITextProperty : public IProperty {
+class IPictureProperty : public IProperty {
 public:
     virtual void SetFilePath(const wchar_t* path) = 0;
     virtual const wchar_t* GetFilePath() const = 0;
-    virtual void SetTextOption(int option) = 0;
-    virtual int GetTextOption() const = 0;
     virtual void SetEndMode(int mode) = 0;
     virtual int GetEndMode() const = 0;
     virtual void SetEndInfo(int info) = 0;
-    // Fills *info and returns info.
     virtual int* GetEndInfo(int* info) const = 0;
     virtual void SetInEffect(int16_t effect) = 0;
     virtual int16_t GetInEffect() const = 0;
@@ -30,10 +27,6 @@ public:
     virtual int16_t GetOutTime() const = 0;
     virtual void SetBkColor(int color) = 0;
     virtual int GetBkColor() const = 0;
-    virtual void SetBkTransparent(bool transparent) = 0;
     virtual bool GetBkTransparent() const = 0;
-    virtual void SetEnableBkImage(bool enable) = 0;
-    virtual bool GetEnableBkImage() const = 0;
-    virtual void SetBkImage(const wchar_t* path) = 0;
-    virtual const wchar_t* GetBkImage() const = 0;
+    virtual void SetBkTransparent(bool transparent) = 0;
 };

@@ -8,8 +8,8 @@
 //   GetOfficeKind / GetOfficeType -> GetDocumentType;
 //   GetReverseBk / SetReverseBk   -> GetUseFontColor / SetUseFontColor.
 
-#include "Dunmoray/IProperty.h"
-#include "Dunmoray/WinRecords.h"
+#include "common/property/IProperty.h"
+#include "platform/WinRecords.h"
 
 #include <cstdint>
 
