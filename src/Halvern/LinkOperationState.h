@@ -46,6 +46,7 @@ struct LinkOperationState {
     bool detectBpvData = false;
     int switchFlag = 0;
     bool twinBoxes = false;
+    int gridScope = -1;  // the grid's screen scope: -1 the whole screen, else a port
 
     uint16_t lineTiming = 0;    // the 16-bit line timing word of the disconnect line
     uint8_t breakLineMode = 0;  // last set for all cards

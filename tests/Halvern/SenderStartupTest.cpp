@@ -4,6 +4,7 @@
 // offset blocks, and the failures that must not be reported as success.
 
 #include "LinkFixture.h"
+#include "MemorySettingsStore.h"
 
 #include "Halvern/ImageCommandData.h"
 #include "Halvern/LinkOperationState.h"
@@ -19,27 +20,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-class MemorySettings final : public ILinkSettingsStore {
-public:
-    bool Read(const std::wstring& section, const std::wstring& key, std::wstring& value) override
-    {
-        const auto found = values.find(section + L"/" + key);
-        if (found == values.end())
-            return false;
-        value = found->second;
-        return true;
-    }
-    bool Write(const std::wstring& section, const std::wstring& key, const std::wstring& value) override
-    {
-        if (failWrites)
-            return false;
-        values[section + L"/" + key] = value;
-        return true;
-    }
-    std::map<std::wstring, std::wstring> values;
-    bool failWrites = false;
-};
 
 Bytes Slice(const std::vector<uint8_t>& bytes, size_t at, size_t length)
 {
