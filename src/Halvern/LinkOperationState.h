@@ -39,6 +39,7 @@ struct LinkOperationState {
     bool boardInitOk = false;
     std::atomic<bool> boardReady{false};
     std::atomic<bool> runFlag{false};
+    std::atomic<bool> gridUpdatePaused{false};  // the grid's updaters change nothing while set
 
     bool autoSaveData = true;              // FLASH/AutoSaveData
     bool autoSaveStartSettingData = true;  // FLASH/AutoSaveStartSettingData

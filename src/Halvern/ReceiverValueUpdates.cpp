@@ -28,6 +28,11 @@ bool ReceiverValueUpdates::StoreInCardFlash(int port, int index, uint32_t addres
     return ok;
 }
 
+std::array<uint8_t, 2> ReceiverValueUpdates::RegisterTimingBytes() const
+{
+    return {static_cast<uint8_t>(m_state.lineTiming & 0xFF), static_cast<uint8_t>(m_state.lineTiming >> 8)};
+}
+
 std::array<uint8_t, 2> ReceiverValueUpdates::LineTimingBytes() const
 {
     return {static_cast<uint8_t>((m_state.lineTiming & 0xFF) | 0x80), static_cast<uint8_t>(m_state.lineTiming >> 8)};
@@ -71,12 +76,13 @@ bool ReceiverValueUpdates::UpdateBrightness(const BrightnessTask& task)
 bool ReceiverValueUpdates::UpdatePointVerifyEnable(const PointVerifyTask& task)
 {
     bool ok = true;
+    const std::array<uint8_t, 2> registerTiming = RegisterTimingBytes();
     const std::array<uint8_t, 2> timing = LineTimingBytes();
     ForEachBox(m_core.LogicScreenGroups(), -1, [&](int port, LogicScreenRecord&, LogicScreenBoxRecord& box) {
         if (!task.selection.Contains(port, box.receiverIndex))
             return;
         box.storedCardData.pointCorrection = task.value;
-        if (!m_core.Writer().WriteRQXResigerDisconnectLineVal(port, box.receiverIndex, timing, task.value)) {
+        if (!m_core.Writer().WriteRQXResigerDisconnectLineVal(port, box.receiverIndex, registerTiming, task.value)) {
             ok = false;
             return;
         }

@@ -35,7 +35,9 @@ public:
     // card's flash sector; the protection is restored whenever it was lifted.
     bool StoreInCardFlash(int port, int index, uint32_t address, uint32_t sector, const std::array<uint8_t, 4>& value);
     // The two bytes of the line timing word as the disconnect-line register takes
-    // them: low byte with bit 7 set, high byte.
+    // them (low byte, high byte), and as its start-up word in SDRAM keeps them (low
+    // byte with bit 7 set, high byte).
+    std::array<uint8_t, 2> RegisterTimingBytes() const;
     std::array<uint8_t, 2> LineTimingBytes() const;
 
 private:
