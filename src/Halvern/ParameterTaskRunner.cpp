@@ -48,8 +48,11 @@ void ParameterTaskRunner::Start(ParameterTask task)
     m_core.BusyFlag() = true;
     m_running = true;
     m_worker = std::thread([this, task = std::move(task)] {
-        m_result = RunParameterTask(task);
+        const int result = RunParameterTask(task);
+        m_result = result;
+        m_core.BusyFlag() = false;
         m_running = false;
+        m_prompt.Finished(result);
     });
 }
 
@@ -57,7 +60,6 @@ int ParameterTaskRunner::Wait()
 {
     if (m_worker.joinable())
         m_worker.join();
-    m_core.BusyFlag() = false;
     return m_result;
 }
 
@@ -115,7 +117,5 @@ int ParameterTaskRunner::RunParameterTask(const ParameterTask& task)
     else if (doneText)
         Status(doneText);
     m_state.SaveDeviceData();
-    lock.unlock();
-    m_prompt.Finished(result);
     return result;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Runs one parameter task at a time on the controller's worker thread, under the
 // device lock and with the busy flag set so that the detection cycle steps aside;
-// progress and questions go through the operator prompt. Starting a task stops
-// and joins a task that still runs.
+// progress and questions go through the operator prompt, whose Finished call (the
+// busy flag is clear by then) closes it. Starting a task waits for the one that
+// still runs: the GUI starts the next task only after the prompt closed, since a
+// running task may be waiting for the operator's answer.
 
 #include "Halvern/GammaVerifiedUpdate.h"
 #include "Halvern/IOperatorPrompt.h"
@@ -32,7 +34,7 @@ public:
 
     // Sets the busy flag and starts the task on the worker.
     void Start(ParameterTask task);
-    // Waits for the task, clears the busy flag and returns its result (1 done, 0 failed).
+    // Waits for the task and returns its result (1 done, 0 failed).
     int Wait();
     int Run(ParameterTask task)
     {
@@ -41,7 +43,7 @@ public:
     }
     bool Running() const { return m_running; }
 
-    // The task body (on the worker thread).
+    // The task body (on the worker thread), without the prompt's Finished call.
     int RunParameterTask(const ParameterTask& task);
 
 private:

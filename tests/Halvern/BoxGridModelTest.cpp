@@ -2,6 +2,7 @@
 // exactly the cells whose shown value changed, counted on a grid of 508 rows.
 
 #include "Halvern/grid/BoxGridModel.h"
+#include "Halvern/grid/BoxGridRows.h"
 
 #include <gtest/gtest.h>
 
@@ -138,4 +139,36 @@ TEST(BoxGridModelTest, TypeAndLineModeAlwaysRefreshAndPauseStopsUpdates)
     EXPECT_EQ(counter.cells, (std::set<std::pair<int, int>>{{0, 2}, {0, 15}}));
     EXPECT_EQ(model.Cell(0, 2).text, L"R5");
     EXPECT_EQ(model.Cell(0, 15).text, L"B");
+}
+
+TEST(BoxGridRowsTest, ReversedScreensListTheirLastBoxFirstAndTheViewFilters)
+{
+    std::vector<LogicScreenGroup> groups(2);
+    for (size_t g = 0; g < 2; ++g) {
+        for (int s = 0; s < 2; ++s) {
+            auto screen = std::make_unique<LogicScreenRecord>();
+            screen->boxOrder = s == 0 ? 1 : 0;
+            screen->name = L"S" + std::to_wstring(g) + std::to_wstring(s);
+            for (int b = 0; b < 3; ++b) {
+                LogicScreenBoxRecord box;
+                box.name = screen->name + L"-" + std::to_wstring(b);
+                box.receiverIndex = static_cast<uint16_t>(3 * s + b);
+                screen->boxes.push_back(box);
+            }
+            groups[g].screens.push_back(std::move(screen));
+        }
+    }
+    const std::vector<BoxGridRow> all = BoxGridRows::Select(groups, {true, false}, -1, -1);
+    ASSERT_EQ(all.size(), 12u);
+    EXPECT_EQ(all[0].values.boxName, L"S00-0");
+    EXPECT_EQ(all[3].values.boxName, L"S01-2") << "box order 0: the screen's last box gets the lowest row number";
+    EXPECT_EQ(all[5].values.boxName, L"S01-0");
+    EXPECT_EQ(all[0].values.accessPoint, L"P0 M");
+    EXPECT_EQ(all[6].values.accessPoint, L"P1 S");
+    EXPECT_EQ(all[6].values.dataHigh, 1);
+
+    const std::vector<BoxGridRow> second = BoxGridRows::Select(groups, {true, false}, 1, 1);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0].values.screenName, L"S11");
+    EXPECT_EQ(second[0].values.receiverIndex, 5);
 }

@@ -8,6 +8,7 @@
 
 #include "Halvern/LinkOperationState.h"
 #include "Halvern/ParameterTaskRunner.h"
+#include "Halvern/ReceiverColumnSelection.h"
 #include "Halvern/SenderStartup.h"
 #include "platform/LedCardFirmware.h"
 
@@ -23,7 +24,7 @@ using Bytes = std::vector<uint8_t>;
 
 class ScriptedPrompt final : public IOperatorPrompt {
 public:
-    explicit ScriptedPrompt(std::recursive_mutex& deviceLock) : m_deviceLock(deviceLock) {}
+    ScriptedPrompt(std::recursive_mutex& deviceLock, const std::atomic<bool>& busy) : m_deviceLock(deviceLock), m_busy(busy) {}
 
     void ShowText(const std::wstring& text, uint32_t) override
     {
@@ -48,6 +49,7 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         questions.push_back(text);
         askedWithLockFree = askedWithLockFree && free;
+        askedWhileBusy = askedWhileBusy && m_busy.load();
         if (answers.empty())
             return Answer::Cancel;
         const Answer answer = answers.front();
@@ -61,10 +63,12 @@ public:
     std::vector<std::wstring> messages;
     std::vector<std::wstring> questions;
     bool askedWithLockFree = true;
-    int finished = -1;
+    bool askedWhileBusy = true;  // the detection cycle steps aside meanwhile
+    std::atomic<int> finished{-1};
 
 private:
     std::recursive_mutex& m_deviceLock;
+    const std::atomic<bool>& m_busy;
     std::mutex m_mutex;
 };
 
@@ -89,7 +93,7 @@ protected:
             groups[g].screens.push_back(std::move(screen));
         }
         state.runMode = 1;
-        prompt = std::make_unique<ScriptedPrompt>(core->DeviceLock());
+        prompt = std::make_unique<ScriptedPrompt>(core->DeviceLock(), core->BusyFlag());
         startup = std::make_unique<SenderStartup>(*core, state, settings);
         runner = std::make_unique<ParameterTaskRunner>(*core, state, startup->TableSync(), startup->Tables(),
                                                        startup->OffsetWriter(), settings, *prompt, *clock);
@@ -237,9 +241,25 @@ TEST_F(ParameterTaskTest, ANewTaskWaitsForTheOneStillRunning)
 {
     prompt->answers = {IOperatorPrompt::Answer::No, IOperatorPrompt::Answer::No};
     runner->Start(AllCardsGamma());
-    EXPECT_TRUE(core->BusyFlag());
-    runner->Start(AllCardsGamma());  // joins the first
+    runner->Start(AllCardsGamma());  // waits for the first
     EXPECT_EQ(runner->Wait(), 1);
     EXPECT_EQ(prompt->questions.size(), 2u);
+    EXPECT_TRUE(prompt->askedWhileBusy);
     EXPECT_FALSE(core->BusyFlag());
+    EXPECT_EQ(prompt->finished, 1);
+}
+
+TEST(ReceiverColumnSelectionTest, OnlyOneColumnBelowTheHeaderCounts)
+{
+    const int column = ReceiverColumnSelection::ValueColumn(1);
+    ASSERT_EQ(column, 13);
+    const auto ok = ReceiverColumnSelection::Select({{1, 13, 4}, {2, 13, 0x10002}}, column);
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(ok->indexes[0], (std::vector<uint16_t>{4}));
+    EXPECT_EQ(ok->indexes[1], (std::vector<uint16_t>{2}));
+    EXPECT_FALSE(ReceiverColumnSelection::Select({{1, 13, 4}, {1, 14, 4}}, column)) << "two columns";
+    EXPECT_FALSE(ReceiverColumnSelection::Select({{0, 13, 0}}, column)) << "the header row";
+    EXPECT_FALSE(ReceiverColumnSelection::Select({{1, 1, 4}}, column)) << "not the gamma column in run mode";
+    EXPECT_TRUE(ReceiverColumnSelection::Select({{1, 1, 4}}, ReceiverColumnSelection::ValueColumn(0)));
+    EXPECT_FALSE(ReceiverColumnSelection::Select({}, column));
 }
