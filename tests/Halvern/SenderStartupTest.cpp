@@ -408,3 +408,38 @@ TEST(ImageCommandDataTest, BufferCarriesCountAndCrc)
     ASSERT_TRUE(ImageWindowList::From({1, {{0, 0, 32 * 200, 0}}}, wide));
     EXPECT_EQ(ImageCommandData::Build(wide, b0, wide, b1, {2, 18}), ImageCommandData::kFailed);
 }
+
+TEST(ImageCommandDataTest, RecordGoldenLaidOutByHand)
+{
+    // x 0x10, y 0x20, width 100 (129 in the list: 4 units), fourth value 5, byParam1 0.
+    ImageWindowList list;
+    ASSERT_TRUE(ImageWindowList::From({0, {{0x10, 0x20, 100, 5}}}, list));
+    ImageCommandData::Buffer b0{};
+    ImageCommandData::Buffer b1{};
+    ASSERT_EQ(ImageCommandData::Build(list, b0, list, b1, {2, 18}), 0);
+    Bytes expected(64, 0);
+    const Bytes head = {0x20, 0x00, 0x10, 0x20};  // second value; position 0x10 | 4 units << 11
+    std::copy(head.begin(), head.end(), expected.begin());
+    const Bytes tail = {0x05, 0x08, 0x55, 0x55, 0x98, 0x33, 0x82, 0xFF, 0x00, 0x20, 0x00, 0x10,
+                        0x00, 0x80, 0xC2, 0xF0, 0x00, 0x00, 0x02, 0xFC};
+    std::copy(tail.begin(), tail.end(), expected.begin() + 44);
+    EXPECT_EQ(Bytes(b0.begin(), b0.begin() + 64), expected);
+}
+
+TEST(SenderScreenTablesTest, ScreenBlockGoldenAndRoundTrip)
+{
+    std::vector<LogicScreenGroup> groups = OnePortOf({{1, 2, 3}});
+    groups[0].screens[0]->boxes.front().storedCardData.brightness = {128, 64, 32};
+    SenderScreenTables tables;
+    tables.Build(groups, {}, std::nullopt);
+    tables.screenParam = 8;
+    tables.Seal();
+    Bytes expected = {128, 3, 2, 1, 128, 32, 64, 128, 128, 73, 73, 73, 128, 128, 128, 128};
+    const uint16_t crc = sim::CardCrc16(expected.data(), 16);
+    const Bytes tail = {0, 0, static_cast<uint8_t>(crc >> 8), static_cast<uint8_t>(crc), 8, 0, 0, 0};
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    EXPECT_EQ(Bytes(tables.screenBlock.begin(), tables.screenBlock.end()), expected);
+    SenderScreenTables read;
+    read.TakeReadBack(tables.screenBlock.data());
+    EXPECT_EQ(read.screenParam, 8);
+}
