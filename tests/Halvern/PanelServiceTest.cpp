@@ -48,7 +48,18 @@ protected:
 
 TEST_F(PanelServiceTest, BrightnessForAllCardsWithFlashAutoSave)
 {
+    auto& groups = core->LogicScreenGroups();
+    groups.resize(1);
+    groups[0].screens.push_back(std::make_unique<LogicScreenRecord>());
+    groups[0].screens[0]->boxes.resize(2);
+    state.runMode = 1;
+    state.driverLoaded = true;
+    int saved = 0;
+    state.saveDeviceData = [&saved] { ++saved; };
     EXPECT_EQ(panel->SetAllBrightness(100, 110, 120), 1);
+    EXPECT_EQ(saved, 1);
+    for (const LogicScreenBoxRecord& box : groups[0].screens[0]->boxes)
+        EXPECT_EQ(box.storedCardData.brightness, (std::array<uint8_t, 3>{100, 110, 120})) << "kept in the pipe's order";
     EXPECT_FALSE(core->BusyFlag());
     for (sim::SimulatedReceiverCard* c : AllCards()) {
         EXPECT_EQ(c->Register32(ledcard::kRegisterBrightness), 0xFF646E78u);

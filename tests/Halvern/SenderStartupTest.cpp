@@ -443,3 +443,23 @@ TEST(SenderScreenTablesTest, ScreenBlockGoldenAndRoundTrip)
     read.TakeReadBack(tables.screenBlock.data());
     EXPECT_EQ(read.screenParam, 8);
 }
+
+TEST_F(SenderStartupTest, ImageCommandWithoutLineBoardsSendsNothingAndOneBoardFeedsBothPorts)
+{
+    StartAs(0, 0);
+    state.lineBoards.clear();
+    EXPECT_EQ(startup->ImageWriter().WritePXImageCMD(), 1);
+    EXPECT_EQ(card->ServiceCount(ledcard::kServiceWriteMemory), 0);
+
+    // A first board without windows (byParam1 set) takes the second board's windows.
+    state.lineBoards = {LineBoardPixels{1, {}}, LineBoardPixels{1, {{8, 4, 33, 0}}}};
+    ASSERT_EQ(startup->ImageWriter().WritePXImageCMD(), 1);
+    const sim::CardImageData port0 = sim::ReadImageData(*card, 0);
+    const sim::CardImageData port1 = sim::ReadImageData(*card, 1);
+    ASSERT_TRUE(port0.valid);
+    ASSERT_EQ(port0.records.size(), 1u);
+    ASSERT_EQ(port1.records.size(), 1u);
+    EXPECT_EQ(port0.records[0].first, 8);
+    EXPECT_EQ(port0.records[0].target, 0x02FF) << "each port keeps its own port value";
+    EXPECT_EQ(port1.records[0].target, 0x12FF);
+}
