@@ -6,6 +6,14 @@ namespace sim {
 
 using namespace ledcard;
 
+namespace {
+
+// The card's own value: with these low ten bits a mirror-information write loads
+// the sectors from flash back into SDRAM.
+constexpr uint32_t kCardMirrorLoadMode = 0x05;
+
+}  // namespace
+
 SimulatedReceiverCard::SimulatedReceiverCard(int index)
     : m_index(index), m_registers(kRegisterPageSize, 0), m_sdram(0), m_flash(kReceiverFlashSize / kFlashSectorSize)
 {
@@ -47,7 +55,7 @@ void SimulatedReceiverCard::MirrorToFlash(uint32_t value)
         return;
     const uint32_t start = (value >> 20) & 0x3FFu;
     const uint32_t count = (value >> 10) & 0x3FFu;
-    if ((value & 0x3FFu) == kMirrorLoadMode) {
+    if ((value & 0x3FFu) == kCardMirrorLoadMode) {
         // Flash back into SDRAM; the write protection guards only the link's writes.
         for (uint32_t sector = start; sector < start + count && sector < m_flash.SectorCount(); ++sector) {
             const std::vector<uint8_t> bytes = m_flash.Read(sector * kFlashSectorSize, kFlashSectorSize);
