@@ -21,6 +21,18 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+// A bitwise CRC-16/XMODEM, independent of the table form under test.
+uint16_t BitwiseCrc16(const uint8_t* data, size_t length)
+{
+    uint16_t crc = 0;
+    for (size_t i = 0; i < length; ++i) {
+        crc = static_cast<uint16_t>(crc ^ (data[i] << 8));
+        for (int bit = 0; bit < 8; ++bit)
+            crc = static_cast<uint16_t>((crc & 0x8000) != 0 ? (crc << 1) ^ 0x1021 : crc << 1);
+    }
+    return crc;
+}
+
 Bytes Slice(const std::vector<uint8_t>& bytes, size_t at, size_t length)
 {
     return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
@@ -354,7 +366,7 @@ TEST(SenderScreenTablesTest, ABoxBeyondTheTableIsLeftOut)
     const SenderScreenTables::Table& table = tables.portTables[0];
     EXPECT_EQ(table[1020], 0);
     EXPECT_EQ(table[1021], 0);
-    EXPECT_EQ(((table[1022] << 8) | table[1023]), sim::CardCrc16(table.data(), 1020));
+    EXPECT_EQ(((table[1022] << 8) | table[1023]), BitwiseCrc16(table.data(), 1020));
     EXPECT_EQ(table[0] << 24 | table[1] << 16 | table[2] << 8 | table[3], 2) << "both boxes count";
 }
 
@@ -398,7 +410,7 @@ TEST(ImageCommandDataTest, BufferCarriesCountAndCrc)
     ImageCommandData::Buffer b1{};
     ASSERT_EQ(ImageCommandData::Build(a, b0, a, b1, {2, 18}), 0);
     EXPECT_EQ(b0[4088], 3);
-    EXPECT_EQ(ImageCommandData::BufferCrc(b0), sim::CardCrc16(b0.data(), 4092));
+    EXPECT_EQ(ImageCommandData::BufferCrc(b0), BitwiseCrc16(b0.data(), 4092));
     // 480 pixels are 15 units: one segment of 15 fits.
     EXPECT_EQ(b0[45], 8);
     EXPECT_EQ((b0[48 + 8] << 8) | b0[48 + 9], 480);
@@ -435,7 +447,7 @@ TEST(SenderScreenTablesTest, ScreenBlockGoldenAndRoundTrip)
     tables.screenParam = 8;
     tables.Seal();
     Bytes expected = {128, 3, 2, 1, 128, 32, 64, 128, 128, 73, 73, 73, 128, 128, 128, 128};
-    const uint16_t crc = sim::CardCrc16(expected.data(), 16);
+    const uint16_t crc = BitwiseCrc16(expected.data(), 16);
     const Bytes tail = {0, 0, static_cast<uint8_t>(crc >> 8), static_cast<uint8_t>(crc), 8, 0, 0, 0};
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(Bytes(tables.screenBlock.begin(), tables.screenBlock.end()), expected);

@@ -16,9 +16,8 @@ std::vector<uint8_t> FlashBytes(SimulatedSendingCard& card, uint32_t address, si
     return card.Flash().Read(address, length);
 }
 
-}  // namespace
-
-uint16_t CardCrc16(const uint8_t* data, size_t length)
+// CRC-16/XMODEM as the card's firmware computes it, bit by bit.
+uint16_t ReadoutCrc16(const uint8_t* data, size_t length)
 {
     uint16_t crc = 0;
     for (size_t i = 0; i < length; ++i) {
@@ -29,10 +28,12 @@ uint16_t CardCrc16(const uint8_t* data, size_t length)
     return crc;
 }
 
+}  // namespace
+
 bool CheckedFlashBlockValid(SimulatedSendingCard& card, uint32_t flashAddress)
 {
     const std::vector<uint8_t> block = FlashBytes(card, flashAddress, 1024);
-    return block[1020] == 0 && block[1021] == 0 && Be16(block.data() + 1022) == CardCrc16(block.data(), 1020);
+    return block[1020] == 0 && block[1021] == 0 && Be16(block.data() + 1022) == ReadoutCrc16(block.data(), 1020);
 }
 
 CardReceiverTable ReadReceiverTable(SimulatedSendingCard& card, uint32_t flashAddress)
@@ -55,7 +56,7 @@ CardScreenBlock ReadScreenBlock(SimulatedSendingCard& card, uint32_t flashAddres
 {
     CardScreenBlock block;
     const std::vector<uint8_t> bytes = FlashBytes(card, flashAddress, 24);
-    if (Be32(bytes.data() + 16) != CardCrc16(bytes.data(), 16))
+    if (Be32(bytes.data() + 16) != ReadoutCrc16(bytes.data(), 16))
         return block;
     block.valid = true;
     for (size_t port = 0; port < 2; ++port) {
@@ -73,7 +74,7 @@ CardImageData ReadImageData(SimulatedSendingCard& card, int port)
 {
     CardImageData data;
     const std::vector<uint8_t> bytes = card.Memory().Read(kImageData[port], kImageSize);
-    data.crc = CardCrc16(bytes.data(), kImageSize - 4);
+    data.crc = ReadoutCrc16(bytes.data(), kImageSize - 4);
     bool valid = data.crc == static_cast<uint16_t>(bytes[4092] | (bytes[4093] << 8));
     const size_t count = bytes[4088];
     valid = valid && count <= 63;

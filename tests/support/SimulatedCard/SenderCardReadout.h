@@ -43,9 +43,6 @@ struct CardImageData {
     std::vector<CardImageRecord> records;
 };
 
-// CRC-16/XMODEM as the card's firmware computes it.
-uint16_t CardCrc16(const uint8_t* data, size_t length);
-
 // A 1024-byte receiver table in the sending card's flash.
 CardReceiverTable ReadReceiverTable(SimulatedSendingCard& card, uint32_t flashAddress);
 // The 24-byte screen block at a flash address.
