@@ -169,6 +169,8 @@ constexpr uint8_t kStatusCardLost = 0x01;
 // ten bits are 0x0A: start sector in bits 20-29, sector count in bits 10-19.
 constexpr uint32_t kMirrorInfoMarker = 0xC0000000;
 constexpr uint32_t kMirrorCopyMode = 0x0A;
+// Chosen: with low ten bits 0x05 the card loads the same sectors from flash into SDRAM.
+constexpr uint32_t kMirrorLoadMode = 0x05;
 
 // Chosen sizes of a receiving card's memories (the protocol uses addresses up to 0x2FFFFF).
 constexpr uint32_t kReceiverSdramSize = 0x300000;
