@@ -1,0 +1,23 @@
+#pragma once
+// The box grid of the controller management dialog: its two column sets (with and
+// without a driver file; the texts are language keys of module "Halvern") and the
+// columns the context menu works on. Column 0 is the fixed row-number column, row 0
+// the header row.
+
+#include <vector>
+
+namespace boxgrid {
+
+constexpr int kColumnBoxName = 1;
+constexpr int kColumnBpv = 6;         // by-pixel correction
+constexpr int kColumnBoxNumber = 8;
+constexpr int kColumnGamma = 13;
+constexpr int kColumnBreakLine = 15;  // broken display
+constexpr int kNoDriverColumnGamma = 1;
+constexpr int kNoDriverHeaderHeight = 30;
+
+// Header keys of columns 1, 2, ...
+const std::vector<const wchar_t*>& DriverColumnKeys();
+const std::vector<const wchar_t*>& NoDriverColumnKeys();
+
+}  // namespace boxgrid
