@@ -192,6 +192,7 @@ bool ControlDialogModel::StartWithDriver(bool fromRunButton)
     m_linkState = 1;
     m_driverLoaded = true;
     m_boardReady = true;
+    m_withoutDriverReady = false;
     Queue(ControlDialogViewUpdate::Kind::ShowDriverGrid, 1);
     Queue(ControlDialogViewUpdate::Kind::PropertyPane, 5);
     const int type = m_core.DeviceType();
@@ -222,8 +223,9 @@ void ControlDialogModel::ReadSenderScreenParameter()
 
 bool ControlDialogModel::StartWithoutDriver()
 {
-    if (m_linkState == 0 && m_driverLoaded)
+    if (m_linkState == 0 && m_withoutDriverReady)
         return true;
+    m_withoutDriverReady = false;
     m_linkState = 0;
     m_driverLoaded = false;
     ReadSenderScreenParameter();
@@ -234,7 +236,7 @@ bool ControlDialogModel::StartWithoutDriver()
     const int type = m_core.DeviceType();
     Queue(ControlDialogViewUpdate::Kind::SecondPane, type == 2 || type == 3 ? 5 : 0);
     m_boardReady = true;
-    m_driverLoaded = true;  // the mode without a driver file is set up
+    m_withoutDriverReady = true;
     return true;
 }
 
@@ -290,7 +292,7 @@ bool ControlDialogModel::StartRunMode()
             } else if (m_linkState == 1) {
                 Queue(ControlDialogViewUpdate::Kind::Message, static_cast<int>(UserMessage::InvalidDriverFile));
             } else {
-                m_driverLoaded = false;  // run mode sets the mode up again
+                m_withoutDriverReady = false;  // run mode sets the mode up again
                 done = StartWithoutDriver();
             }
         } catch (const std::exception&) {

@@ -129,6 +129,7 @@ private:
     bool m_driverLoaded = false;
     bool m_boardReady = false;
     bool m_dataLoaded = false;
+    bool m_withoutDriverReady = false;  // the mode without a driver file is set up
     bool m_stopping = false;
     int m_systemStatus = static_cast<int>(SystemStatus::Detect);
     int m_driverSwitchState = 0;
