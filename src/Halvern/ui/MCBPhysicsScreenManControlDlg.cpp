@@ -398,7 +398,11 @@ bool MCBPhysicsScreenManControlDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+        // A key the grid leaves goes on to this window: one press, one command.
+        const bool seen = event == m_lastKey && key->timestamp() == m_lastKeyTime;
+        m_lastKey = event;
+        m_lastKeyTime = key->timestamp();
+        if (!seen && (key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
             if (const auto command = boxgrid::ShortcutCommand(static_cast<char>('A' + (key->key() - Qt::Key_A))))
                 QMetaObject::invokeMethod(this, [this, id = *command] { RunCommand(id); }, Qt::QueuedConnection);
         }

@@ -82,6 +82,8 @@ private:
     QTableView* m_grid = nullptr;     // 5013
 
     bool m_propertyPaneShown = true;
+    const QEvent* m_lastKey = nullptr;
+    quint64 m_lastKeyTime = 0;
     QRect m_initialClient;
     std::array<QRect, 6> m_initialRects{};
 };
