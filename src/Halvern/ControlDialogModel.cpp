@@ -3,6 +3,7 @@
 #include "Halvern/ByteOrder.h"
 #include "Halvern/ControllerIdText.h"
 #include "Halvern/LinkChecksums.h"
+#include "Halvern/VideoParameterFile.h"
 #include "Sorrent/ILPC23XXChipCommInterface.h"
 #include "common/IPhysicsScreenDataInterface.h"
 #include "common/SupportHelpers.h"
@@ -59,8 +60,22 @@ void ControlDialogModel::ScreenDataRelease::operator()(IPhysicsScreenDataInterfa
 }
 
 ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices services)
-    : m_core(core), m_services(std::move(services)), m_loader(m_services.pictureDecoder, m_services.displayRate)
+    : m_core(core), m_services(std::move(services)), m_settings(ControlDialogSettings::Read()),
+      m_loader(m_services.pictureDecoder, m_services.displayRate)
 {
+    std::filesystem::path program = m_services.programFolder;
+    if (program.empty())
+        program = std::filesystem::path(WideToAnsi(GetModuleFolder().c_str()));
+    m_verifyDataFolder = program / "userdata" / "VerifyData";
+    m_tempFolder = program / "temp";
+    std::error_code error;
+    std::filesystem::create_directories(m_verifyDataFolder, error);
+    std::filesystem::create_directories(m_tempFolder, error);
+    ControlDialogState& state = m_core.DialogState();
+    state.videoParameters = ReadVideoParameterFile((program / "VideoParameter.xml").wstring());
+    const int rate = m_services.displayRate ? m_services.displayRate() : 0;
+    if (DriverDataLoader::IsUsableFrameRate(rate))
+        state.frameRateHz = rate;
 }
 
 ControlDialogModel::~ControlDialogModel()
@@ -310,7 +325,7 @@ std::filesystem::path ControlDialogModel::DeviceDataPath() const
 {
     std::filesystem::path folder = m_services.userDataFolder;
     if (folder.empty())
-        folder = std::filesystem::path(WideToAnsi(GetModuleFolder().c_str())) / "userdata";
+        folder = m_verifyDataFolder.parent_path();  // "userdata" below the program folder
     // One file per controller and screen: two cards with the same driver keep
     // their box data apart.
     const std::string id = WideToAnsi(ControllerIdText(m_core.DialogState().deviceKey).c_str());

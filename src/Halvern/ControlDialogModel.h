@@ -9,6 +9,7 @@
 // only after the lock has been released.
 
 #include "Halvern/BoxParameterImages.h"
+#include "Halvern/ControlDialogSettings.h"
 #include "Halvern/ControlDialogSeams.h"
 #include "Halvern/DeviceDataFile.h"
 #include "Halvern/DriverDataLoader.h"
@@ -30,6 +31,7 @@ struct ControlDialogServices {
     IControlDialogView* view = nullptr;         // may be null
     PictureDecoder pictureDecoder;
     std::function<int()> displayRate;        // 0 when unknown
+    std::filesystem::path programFolder;     // empty: the program folder
     std::filesystem::path userDataFolder;    // empty: "userdata/" below the program folder
     std::function<ProgramVersion()> version;  // empty: the run-info file's version
 };
@@ -49,6 +51,10 @@ public:
     ControlDialogModel& operator=(const ControlDialogModel&) = delete;
 
     MCBLinkCore& Core() { return m_core; }
+    const ControlDialogSettings& Settings() const { return m_settings; }
+    // "userdata/VerifyData/" and "temp/" below the program folder (made when missing).
+    const std::filesystem::path& VerifyDataFolder() const { return m_verifyDataFolder; }
+    const std::filesystem::path& TempFolder() const { return m_tempFolder; }
 
     // ---- Device ----
     void SetDeviceKey(const std::array<uint8_t, 8>& key) { m_core.DialogState().deviceKey = key; }
@@ -119,6 +125,9 @@ private:
 
     MCBLinkCore& m_core;
     ControlDialogServices m_services;
+    ControlDialogSettings m_settings;
+    std::filesystem::path m_verifyDataFolder;
+    std::filesystem::path m_tempFolder;
     DriverDataLoader m_loader;
     ILPC23XXChipCommInterface* m_device = nullptr;  // owned by the core
 

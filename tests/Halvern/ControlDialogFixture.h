@@ -106,6 +106,7 @@ protected:
         services.view = &view;
         services.pictureDecoder = DecodePictureWithQt;
         services.displayRate = [] { return 0; };
+        services.programFolder = folder;
         services.userDataFolder = userData;
         services.version = [] { return ProgramVersion{1, 6, 1}; };
         return services;
