@@ -3,6 +3,7 @@
 #include "Halvern/ByteOrder.h"
 #include "Halvern/ControllerIdText.h"
 #include "Halvern/LinkChecksums.h"
+#include "Halvern/VerifyDataRefresh.h"
 #include "Halvern/VideoParameterFile.h"
 #include "Sorrent/ILPC23XXChipCommInterface.h"
 #include "common/IPhysicsScreenDataInterface.h"
@@ -458,4 +459,23 @@ void ControlDialogModel::SetPointVerifyEnable(const std::vector<uint16_t> receiv
     }
     m_core.BusyFlag() = false;
     FlushView();
+}
+
+void ControlDialogModel::UpdateVerifyData(const std::vector<uint16_t> receivers[2])
+{
+    wchar_t source[kSettingLength] = {};
+    if (!ReadUserSetting(L"DeviceVerifyInfo", L"VerifyDataPath", source, kSettingLength))
+        source[0] = L'\0';
+    const VerifyDataRefresh refresh(m_verifyDataFolder, source);
+    m_core.BusyFlag() = true;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+        for (auto& [port, box] : BoxesInConnectionOrder()) {
+            if (refresh.FromCards() && box->status.linkState != 1)
+                continue;
+            if (InPort(receivers[port], box->receiverIndex))
+                refresh.Refresh(box->name);
+        }
+    }
+    m_core.BusyFlag() = false;
 }

@@ -85,6 +85,9 @@ public:
     // By-pixel correction on (10) or off (0) for the receivers of each port; a box
     // takes the new value only when the card took it. Rebuilds the order tables.
     void SetPointVerifyEnable(const std::vector<uint16_t> receivers[2], bool on);
+    // "Update correction data" for the boxes of those receivers (from the cards:
+    // only boxes that are connected).
+    void UpdateVerifyData(const std::vector<uint16_t> receivers[2]);
 
     // ---- State ----
     int LinkState() const { return m_linkState; }

@@ -6,6 +6,7 @@
 #include "ControlDialogFixture.h"
 
 #include "Halvern/ControlDialogSettings.h"
+#include "Halvern/VerifyDataRefresh.h"
 #include "Halvern/VideoParameterFile.h"
 #include "common/IConfigFilebase.h"
 #include "common/PluginHost.h"
@@ -164,4 +165,89 @@ TEST(VideoParameterFileTest, ShippedFileInFileOrder)
         }
     }
     EXPECT_TRUE(ReadVideoParameterFile(L"/nonexistent/VideoParameter.xml").empty());
+}
+
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Msn(std::initializer_list<const char*> serials)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<BoxSerialNumberInfo>\n<ModuleRowInfo>\n";
+    for (const char* serial : serials)
+        text += std::string("<ModuleSerialNumber>") + serial + "</ModuleSerialNumber>\n";
+    return text + "</ModuleRowInfo>\n</BoxSerialNumberInfo>\n";
+}
+
+}  // namespace
+
+class UpdateVerifyDataTest : public ControlDialogSettingsTest {
+protected:
+    void SetUp() override
+    {
+        ControlDialogSettingsTest::SetUp();
+        ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+        verify = model->VerifyDataFolder();
+        // BoxA (port 0, receiver 0) is connected, BoxB (port 0, receiver 1) is not.
+        core->LogicScreenGroups()[0].screens[0]->boxes.front().status.linkState = 1;
+        WriteFile(verify / "BoxA.MSN", Msn({"0123456789:;&lt;=&gt;?", "1111111111111111"}));
+        WriteFile(verify / "0123456789:;<=>?.MVD", "a");
+        WriteFile(verify / "1111111111111111.MVD", "b");
+        WriteFile(verify / "BoxB.MSN", Msn({"2222222222222222"}));
+        WriteFile(verify / "2222222222222222.MVD", "c");
+    }
+
+    void Update()
+    {
+        std::vector<uint16_t> receivers[2] = {{0, 1}, {}};
+        model->UpdateVerifyData(receivers);
+        EXPECT_FALSE(core->BusyFlag().load());
+    }
+
+    std::filesystem::path verify;
+};
+
+TEST_F(UpdateVerifyDataTest, FromTheCardsForgetsTheConnectedBoxesFiles)
+{
+    settings.user[L"DeviceVerifyInfo/VerifyDataPath"] = L"BoxDevice";
+    Update();
+    EXPECT_FALSE(std::filesystem::exists(verify / "BoxA.MSN"));
+    EXPECT_FALSE(std::filesystem::exists(verify / "0123456789:;<=>?.MVD"));
+    EXPECT_FALSE(std::filesystem::exists(verify / "1111111111111111.MVD"));
+    EXPECT_TRUE(std::filesystem::exists(verify / "BoxB.MSN")) << "a box that is not connected keeps its files";
+    EXPECT_TRUE(std::filesystem::exists(verify / "2222222222222222.MVD"));
+}
+
+TEST_F(UpdateVerifyDataTest, FromAFolderCopiesTheBoxesFiles)
+{
+    const std::filesystem::path source = folder / "source";
+    WriteFile(source / "BoxA.MSN", Msn({"1111111111111111", "../../outside"}));
+    WriteFile(source / "1111111111111111.MVD", "new");
+    WriteFile(folder / "outside.MVD", "x");
+    WriteFile(source / "BoxB.MSN", Msn({"3333333333333333"}));
+    WriteFile(source / "3333333333333333.MVD", "three");
+    // A folder without a trailing separator is the folder.
+    settings.user[L"DeviceVerifyInfo/VerifyDataPath"] = source.wstring();
+    Update();
+    std::ifstream copied(verify / "1111111111111111.MVD");
+    std::string text;
+    copied >> text;
+    EXPECT_EQ(text, "new");
+    EXPECT_TRUE(std::filesystem::exists(verify / "3333333333333333.MVD")) << "every box of the list in folder mode";
+    EXPECT_EQ(VerifyDataRefresh::ReadSerials(verify / "BoxB.MSN"), std::vector<std::wstring>{L"3333333333333333"});
+    EXPECT_FALSE(std::filesystem::exists(verify.parent_path() / "outside.MVD")) << "a serial with a path is passed over";
+    EXPECT_TRUE(std::filesystem::exists(verify / "0123456789:;<=>?.MVD")) << "nothing is deleted in folder mode";
+}
+
+TEST_F(UpdateVerifyDataTest, TheVerifyFolderItselfChangesNothing)
+{
+    settings.user[L"DeviceVerifyInfo/VerifyDataPath"] = verify.wstring();
+    Update();
+    EXPECT_TRUE(std::filesystem::exists(verify / "BoxA.MSN"));
+    EXPECT_TRUE(std::filesystem::exists(verify / "1111111111111111.MVD"));
+    EXPECT_TRUE(std::filesystem::exists(verify / "BoxB.MSN"));
 }

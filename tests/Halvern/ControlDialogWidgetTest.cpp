@@ -62,7 +62,6 @@ public:
     {
         calls.push_back("box number " + QString::fromStdWString(name + L" " + number).toStdString());
     }
-    void UpdateVerifyData(const std::vector<uint16_t> r[2]) override { Record("verify", r); }
     void ColourCorrection() override { calls.push_back("colour"); }
     void WriteReceiverSdramData() override { calls.push_back("sdram"); }
     void SetBreakLineMode(uint8_t mode, const std::vector<uint16_t> r[2]) override
@@ -178,7 +177,8 @@ TEST_F(ControlDialogWidgetTest, ContextMenuCommands)
         {"broken display off its column", 1, 2, kColumnBpv, -1, kBreakLineMode0, false, ""},
         {"box number", 2, 2, kColumnBoxNumber, -1, kBoxNumber, true, "box number BoxB NO-1"},
         {"box number of two cells", 1, 2, kColumnBoxNumber, -1, kBoxNumber, false, ""},
-        {"correction data", 3, 3, kColumnBoxNumber, -1, kUpdateVerifyData, true, "verify [ 1:0 ]"},
+        {"correction data (the dialog's own)", 3, 3, kColumnBoxNumber, -1, kUpdateVerifyData, true, ""},
+        {"correction data off its column", 3, 3, kColumnBpv, -1, kUpdateVerifyData, false, ""},
         {"colour correction", 1, 1, 1, -1, kColourCorrect, true, "colour"},
         {"receiver SDRAM data", 1, 1, 1, -1, kReceiverSdramData, true, "sdram"},
         {"by-pixel over two columns", 1, 2, kColumnBpv - 1, kColumnBpv, kPointVerifyOn, false, ""},

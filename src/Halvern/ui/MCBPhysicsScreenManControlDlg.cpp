@@ -365,10 +365,10 @@ bool MCBPhysicsScreenManControlDlg::RunCommand(uint32_t command)
         return false;
     }
     case kUpdateVerifyData:
-        if (!m_commands || !selection.OneColumn(kColumnBoxNumber))
+        if (!selection.OneColumn(kColumnBoxNumber))
             return false;
         SelectedReceivers(kColumnBoxNumber, receivers);
-        m_commands->UpdateVerifyData(receivers);
+        m_model->UpdateVerifyData(receivers);
         return true;
     case kColourCorrect:
         if (!m_commands)
