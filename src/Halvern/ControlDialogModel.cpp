@@ -81,7 +81,22 @@ ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices 
 
 ControlDialogModel::~ControlDialogModel()
 {
+    m_linkThread.Stop();
     ClearScreen();
+}
+
+void ControlDialogModel::LinkThreadBody()
+{
+    if (m_services.linkLoop)
+        m_services.linkLoop->Run(m_core, [this] { return m_linkThread.IsStopRequested(); });
+}
+
+void ControlDialogModel::ResetLinkThread()
+{
+    if (!m_services.linkLoop || m_linkThread.IsRunning())
+        return;
+    WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "Reset StartLinkThread !!! ");
+    m_linkThread.Start(this, &ControlDialogModel::LinkThreadBody);
 }
 
 // ---- View updates ----
@@ -143,6 +158,8 @@ void ControlDialogModel::AttachDevice(ILPC23XXChipCommInterface* device)
             WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "Device Number [%d]", m_core.DeviceNumber());
         ReadControllerSettings();
     }
+    if (device)
+        ResetLinkThread();
     Queue(ControlDialogViewUpdate::Kind::RefreshView);
     FlushView();
 }
@@ -150,6 +167,9 @@ void ControlDialogModel::AttachDevice(ILPC23XXChipCommInterface* device)
 void ControlDialogModel::StopLink()
 {
     m_core.BusyFlag() = true;
+    // The loop ends at its next check; it is not waited for under the device lock,
+    // which it needs for its transactions.
+    m_linkThread.Stop();
     {
         std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
         m_stopping = true;
@@ -182,6 +202,7 @@ bool ControlDialogModel::StartWithDriver(bool fromRunButton)
 {
     SetStatus(SystemStatus::InitialisingDriver);
     InitBoxManData();
+    ResetLinkThread();
     m_lastLoad = m_loader.Load(*m_screenData, m_core, m_images, m_dataLoaded);
     if (!fromRunButton && m_services.association)
         m_services.association->SetDeviceDriverAssociation(m_core.DialogState().deviceKey, m_driverFilePath);

@@ -14,6 +14,7 @@
 #include "Halvern/DeviceDataFile.h"
 #include "Halvern/DriverDataLoader.h"
 #include "Halvern/MCBLinkCore.h"
+#include "common/QuibUseThread.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,7 @@ struct ControlDialogServices {
     ISenderStartup* startup = nullptr;
     IScreenDataSource* screenData = nullptr;
     IDriverAssociation* association = nullptr;  // may be null
+    ILinkLoop* linkLoop = nullptr;              // may be null: no link thread
     IControlDialogView* view = nullptr;         // may be null
     PictureDecoder pictureDecoder;
     std::function<int()> displayRate;        // 0 when unknown
@@ -62,8 +64,13 @@ public:
     // Binds the device object (the core releases it), reads the controller's AV
     // flag and frame mode and its offsets from the user settings.
     void AttachDevice(ILPC23XXChipCommInterface* device);
-    // Saves the device data, stops the work on the device and releases it.
+    // Saves the device data, stops the link thread and releases the device.
     void StopLink();
+    // Starts the link thread when it is not running.
+    void ResetLinkThread();
+    bool LinkThreadRunning() const { return m_linkThread.IsRunning(); }
+    // Tests only: the clock of the link thread's bounded stop.
+    void SetLinkStopTimingForTest(ThreadStopTiming timing) { m_linkThread.SetStopTimingForTest(std::move(timing)); }
 
     // ---- Driver switch and run mode ----
     // With `load` loads `path` as the driver; else manages the card without one.
@@ -125,6 +132,7 @@ private:
     void EndConfiguration();
     void ClearScreen();
     void ReadControllerSettings();
+    void LinkThreadBody();
 
     MCBLinkCore& m_core;
     ControlDialogServices m_services;
@@ -153,6 +161,8 @@ private:
     uint16_t m_senderScreenParameter = 0;
     std::filesystem::file_time_type m_driverFileTime{};
     uintmax_t m_driverFileSize = 0;
+
+    CQuibUseThread<ControlDialogModel> m_linkThread;
 
     std::mutex m_viewLock;  // guards the pending updates only
     std::vector<ControlDialogViewUpdate> m_pending;

@@ -6,11 +6,14 @@
 // - IScreenDataSource: a new physical-screen data object of the design data
 //   plug-in (the caller releases it), or null when the plug-in is missing;
 // - IDriverAssociation: remembers which driver file a device uses;
+// - ILinkLoop: the link and detection loop that the dialog's link thread runs
+//   while the controller is linked;
 // - IControlDialogView: what the window shows; every call reaches it as a queued
 //   call on its own thread, after the dialog has released its locks.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class IPhysicsScreenDataInterface;
@@ -21,6 +24,15 @@ public:
     virtual ~ISenderStartup() = default;
     // Called with the device lock held and the busy flag set.
     virtual int InitMCB(MCBLinkCore& core) = 0;
+};
+
+class ILinkLoop {
+public:
+    virtual ~ILinkLoop() = default;
+    // Runs on the dialog's link thread until `stopRequested` answers true. It takes
+    // the device lock for each of its transactions and skips its polling while the
+    // core's busy flag is set.
+    virtual void Run(MCBLinkCore& core, const std::function<bool()>& stopRequested) = 0;
 };
 
 class IScreenDataSource {

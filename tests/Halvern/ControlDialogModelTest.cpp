@@ -8,6 +8,10 @@
 #include "Halvern/LinkChecksums.h"
 #include "platform/LedCardFirmware.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 using namespace ledcard;
 
 TEST(ControllerIdTextTest, TwoDigitsPerByte)
@@ -214,4 +218,92 @@ TEST_F(ControlDialogModelTest, PointVerifySwitchWritesOnlyWhatChanges)
     EXPECT_EQ(card->Port(1).Card(0)->Register32(kRegisterBpv), 0x80000000u);
     model->SetPointVerifyEnable(receivers, false);
     EXPECT_EQ(card->Port(0).Card(1)->Register32(kRegisterBpv), 0x80000000u) << "retried";
+}
+
+namespace {
+
+// A link loop that polls the core the way detection does: one locked step at a
+// time, nothing while the busy flag is set.
+class PollingLoop final : public ILinkLoop {
+public:
+    void Run(MCBLinkCore& core, const std::function<bool()>& stopRequested) override
+    {
+        ++runs;
+        while (!stopRequested()) {
+            {
+                std::lock_guard<std::recursive_mutex> lock(core.DeviceLock());
+                if (!core.BusyFlag())
+                    ++polls;
+            }
+            std::this_thread::yield();
+        }
+    }
+    std::atomic<int> runs{0};
+    std::atomic<long> polls{0};
+};
+
+// Checks from another thread, on every update, that the model holds no lock of the
+// device while it hands the update over.
+class LockCheckingView final : public IControlDialogView {
+public:
+    explicit LockCheckingView(MCBLinkCore& core) : m_core(core) {}
+    void Post(const ControlDialogViewUpdate&) override
+    {
+        ++posts;
+        const bool free = std::async(std::launch::async, [this] {
+                              if (!m_core.DeviceLock().try_lock())
+                                  return false;
+                              m_core.DeviceLock().unlock();
+                              return true;
+                          }).get();
+        if (!free)
+            ++postsUnderLock;
+    }
+    int posts = 0;
+    int postsUnderLock = 0;
+
+private:
+    MCBLinkCore& m_core;
+};
+
+}  // namespace
+
+TEST_F(ControlDialogModelTest, UpdatesAreHandedOverWithoutTheDeviceLock)
+{
+    ownedModel.reset();
+    LockCheckingView checking(*core);
+    ControlDialogServices services = Services();
+    services.view = &checking;
+    ownedModel = std::make_unique<ControlDialogModel>(*core, std::move(services));
+    model = ownedModel.get();
+    Attach(0);
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    startup.fail = true;
+    EXPECT_FALSE(model->StartRunMode());
+    EXPECT_GT(checking.posts, 5);
+    EXPECT_EQ(checking.postsUnderLock, 0);
+}
+
+TEST_F(ControlDialogModelTest, LinkThreadRunsFromAttachUntilStop)
+{
+    ownedModel.reset();
+    PollingLoop loop;
+    ControlDialogServices services = Services();
+    services.linkLoop = &loop;
+    ownedModel = std::make_unique<ControlDialogModel>(*core, std::move(services));
+    model = ownedModel.get();
+    EXPECT_FALSE(model->LinkThreadRunning());
+    Attach(0);
+    EXPECT_TRUE(model->LinkThreadRunning());
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    EXPECT_EQ(loop.runs.load(), 1) << "a running link thread is not started again";
+    while (loop.polls.load() == 0)
+        std::this_thread::yield();
+    model->StopLink();
+    EXPECT_FALSE(model->LinkThreadRunning());
+    EXPECT_FALSE(core->HasDevice());
+    // A new attach starts it again.
+    Attach(0);
+    EXPECT_TRUE(model->LinkThreadRunning());
+    EXPECT_EQ(loop.runs.load(), 2);
 }

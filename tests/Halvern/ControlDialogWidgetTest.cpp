@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QThread>
+
+#include <thread>
 
 using namespace boxgrid;
 
@@ -248,4 +251,21 @@ TEST_F(ControlDialogWidgetTest, PromptControlsStayCentred)
     EXPECT_EQ(run->geometry(), start.translated(100, 50));
     dialog->resize(size.width() - 100, size.height() - 50);
     EXPECT_EQ(run->geometry(), start.translated(100, 50)) << "smaller than at the start: the controls stay";
+}
+
+TEST_F(ControlDialogWidgetTest, WorkOnAnotherThreadIsShownOnTheWindowThread)
+{
+    std::vector<QThread*> threads;
+    QObject::connect(dialog.get(), &MCBPhysicsScreenManControlDlg::systemStatusChanged,
+                     [&threads](int) { threads.push_back(QThread::currentThread()); });
+    bool switched = false;
+    std::thread worker([&] { switched = model->SetDriverFileName(driverPath.wstring(), true, 0); });
+    worker.join();
+    ASSERT_TRUE(switched);
+    EXPECT_TRUE(threads.empty());
+    QApplication::processEvents();
+    ASSERT_FALSE(threads.empty());
+    for (QThread* thread : threads)
+        EXPECT_EQ(thread, dialog->thread());
+    EXPECT_TRUE(dialog->Grid()->isVisible());
 }
