@@ -56,9 +56,4 @@ uint8_t BreakLineMode(uint32_t command)
     return static_cast<uint8_t>((command - kBreakLineMode0) * 16);
 }
 
-bool PassedOnAfterWork(uint32_t command)
-{
-    return command == kTabStrip || (command >= kColourCorrect && command <= kBreakLineMode3);
-}
-
 }  // namespace boxgrid

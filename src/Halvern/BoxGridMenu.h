@@ -53,7 +53,4 @@ std::optional<uint32_t> ShortcutCommand(char key);
 // The disconnect-line display mode of commands 0x10013 to 0x10016 (0, 16, 32, 48).
 uint8_t BreakLineMode(uint32_t command);
 
-// Commands after whose work the window's own handling still runs.
-bool PassedOnAfterWork(uint32_t command);
-
 }  // namespace boxgrid

@@ -441,6 +441,7 @@ int ControlDialogModel::InitBoxManData()
 
 std::vector<std::pair<int, LogicScreenBoxRecord*>> ControlDialogModel::BoxesInConnectionOrder()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
     std::vector<std::pair<int, LogicScreenBoxRecord*>> boxes;
     std::vector<LogicScreenGroup>& groups = m_core.LogicScreenGroups();
     for (size_t g = 0; g < groups.size(); ++g) {

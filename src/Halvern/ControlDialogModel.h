@@ -114,7 +114,8 @@ public:
     // The sending card's screen parameter read without a driver file (0 when none).
     uint16_t SenderScreenParameter() const { return m_senderScreenParameter; }
     // Boxes of the loaded screen in port order (line board by line board, each in
-    // connection order).
+    // connection order). The pointers stay valid while the caller holds the device
+    // lock and no driver is loaded.
     std::vector<std::pair<int, LogicScreenBoxRecord*>> BoxesInConnectionOrder();
 
 private:

@@ -110,10 +110,6 @@ TEST(BoxGridMenuTest, ShortcutsAndModes)
     EXPECT_EQ(BreakLineMode(kBreakLineMode0), 0);
     EXPECT_EQ(BreakLineMode(kBreakLineMode1), 16);
     EXPECT_EQ(BreakLineMode(kBreakLineMode3), 48);
-    EXPECT_TRUE(PassedOnAfterWork(kTabStrip));
-    EXPECT_TRUE(PassedOnAfterWork(kBreakLineMode2));
-    EXPECT_FALSE(PassedOnAfterWork(kExpandAll));
-    EXPECT_FALSE(PassedOnAfterWork(kUpdateVerifyData));
 }
 
 TEST(BoxGridLayoutTest, ColumnSets)

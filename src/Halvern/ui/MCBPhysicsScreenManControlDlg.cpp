@@ -141,6 +141,8 @@ void MCBPhysicsScreenManControlDlg::Apply(const ControlDialogViewUpdate& update)
                 header->setMinimumHeight(0);
                 header->setMaximumHeight(QWIDGETSIZE_MAX);
             }
+            // The records are read under the device lock; the link thread waits.
+            std::lock_guard<std::recursive_mutex> lock(m_core->DeviceLock());
             m_gridModel->ShowBoxes(*m_model);
         }
         m_grid->show();
@@ -302,6 +304,7 @@ void MCBPhysicsScreenManControlDlg::ShowContextMenu(const QPoint& globalPosition
     bool boxFound = false;
     if (m_gridModel && selection.cells == 1 && selection.minColumn == boxgrid::kColumnBoxNumber && selection.minRow >= 1) {
         const uint32_t data = m_gridModel->CellData(selection.minRow - 1, selection.minColumn - 1);
+        std::lock_guard<std::recursive_mutex> lock(m_core->DeviceLock());
         for (auto& [port, box] : m_model->BoxesInConnectionOrder())
             boxFound = boxFound || (box->status.linkState == 1 && box->receiverIndex == (data & 0xFFFF) &&
                                     port == ((data >> 16) != 0 ? 1 : 0));
@@ -355,12 +358,23 @@ bool MCBPhysicsScreenManControlDlg::RunCommand(uint32_t command)
         if (!m_commands || m_model->LinkState() == 0 || selection.cells != 1 || !selection.OneColumn(kColumnBoxNumber))
             return false;
         const uint32_t data = m_gridModel ? m_gridModel->CellData(selection.minRow - 1, selection.minColumn - 1) : 0;
-        for (auto& [port, box] : m_model->BoxesInConnectionOrder()) {
-            if (box->status.linkState == 1 && box->receiverIndex == (data & 0xFFFF) && port == ((data >> 16) != 0 ? 1 : 0)) {
-                const QModelIndex cell = m_grid->model()->index(selection.minRow - 1, selection.minColumn - 1);
-                m_commands->EditBoxNumber(box->name, cell.data().toString().toStdWString());
-                return true;
+        std::wstring name;
+        bool found = false;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_core->DeviceLock());
+            for (auto& [port, box] : m_model->BoxesInConnectionOrder()) {
+                if (!found && box->status.linkState == 1 && box->receiverIndex == (data & 0xFFFF) &&
+                    port == ((data >> 16) != 0 ? 1 : 0)) {
+                    name = box->name;
+                    found = true;
+                }
             }
+        }
+        // The editor runs without the device lock: it writes through the link.
+        if (found) {
+            const QModelIndex cell = m_grid->model()->index(selection.minRow - 1, selection.minColumn - 1);
+            m_commands->EditBoxNumber(name, cell.data().toString().toStdWString());
+            return true;
         }
         return false;
     }
