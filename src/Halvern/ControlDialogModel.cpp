@@ -5,7 +5,7 @@
 #include "Halvern/LinkChecksums.h"
 #include "Halvern/VerifyDataRefresh.h"
 #include "Halvern/VideoParameterFile.h"
-#include "Sorrent/ILPC23XXChipCommInterface.h"
+#include "common/usb/ILPC23XXChipCommInterface.h"
 #include "common/IPhysicsScreenDataInterface.h"
 #include "common/SupportHelpers.h"
 #include "platform/Archive.h"

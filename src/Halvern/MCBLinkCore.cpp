@@ -1,6 +1,6 @@
 #include "Halvern/MCBLinkCore.h"
 
-#include "Sorrent/ILPC23XXChipCommInterface.h"
+#include "common/usb/ILPC23XXChipCommInterface.h"
 #include "common/SupportHelpers.h"
 #include "platform/Folders.h"
 

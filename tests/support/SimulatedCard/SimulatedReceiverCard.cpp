@@ -1,10 +1,10 @@
 #include "support/SimulatedCard/SimulatedReceiverCard.h"
 
-#include "platform/LedCardFirmware.h"
+#include "support/SimulatedCard/CardFirmware.h"
 
 namespace sim {
 
-using namespace ledcard;
+using namespace fw;
 
 SimulatedReceiverCard::SimulatedReceiverCard(int index)
     : m_index(index), m_registers(kRegisterPageSize, 0), m_sdram(0), m_flash(kReceiverFlashSize / kFlashSectorSize)
