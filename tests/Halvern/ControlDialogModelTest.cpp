@@ -292,18 +292,24 @@ TEST_F(ControlDialogModelTest, LinkThreadRunsFromAttachUntilStop)
     services.linkLoop = &loop;
     ownedModel = std::make_unique<ControlDialogModel>(*core, std::move(services));
     model = ownedModel.get();
+    // The stop's bounded wait on a clock of the test: each poll is a yield.
+    model->SetLinkStopTimingForTest({[] { return int64_t{0}; }, [](std::chrono::milliseconds) { std::this_thread::yield(); }});
+    const auto waitFor = [](const std::function<bool()>& condition) {
+        while (!condition())
+            std::this_thread::yield();
+    };
     EXPECT_FALSE(model->LinkThreadRunning());
     Attach(0);
     EXPECT_TRUE(model->LinkThreadRunning());
+    waitFor([&] { return loop.polls.load() > 0; });
     ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
     EXPECT_EQ(loop.runs.load(), 1) << "a running link thread is not started again";
-    while (loop.polls.load() == 0)
-        std::this_thread::yield();
     model->StopLink();
     EXPECT_FALSE(model->LinkThreadRunning());
     EXPECT_FALSE(core->HasDevice());
     // A new attach starts it again.
     Attach(0);
     EXPECT_TRUE(model->LinkThreadRunning());
+    waitFor([&] { return loop.runs.load() == 2; });
     EXPECT_EQ(loop.runs.load(), 2);
 }
