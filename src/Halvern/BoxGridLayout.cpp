@@ -33,4 +33,15 @@ const std::vector<const wchar_t*>& NoDriverColumnKeys()
     return keys;
 }
 
+const wchar_t* BreakLineModeKey(uint8_t mode)
+{
+    switch (mode) {
+    case 0: return L"IDS_MCBMAN_BREAKELINE_MODE0";
+    case 16: return L"IDS_MCBMAN_BREAKELINE_MODE1";
+    case 32: return L"IDS_MCBMAN_BREAKELINE_MODE2";
+    case 48: return L"IDS_MCBMAN_BREAKELINE_MODE3";
+    default: return nullptr;
+    }
+}
+
 }  // namespace boxgrid

@@ -4,6 +4,7 @@
 // columns the context menu works on. Column 0 is the fixed row-number column, row 0
 // the header row.
 
+#include <cstdint>
 #include <vector>
 
 namespace boxgrid {
@@ -19,5 +20,9 @@ constexpr int kNoDriverHeaderHeight = 30;
 // Header keys of columns 1, 2, ...
 const std::vector<const wchar_t*>& DriverColumnKeys();
 const std::vector<const wchar_t*>& NoDriverColumnKeys();
+
+// The text key of a disconnect-line display mode (0, 16, 32, 48) as the broken
+// display column shows it; null for another value.
+const wchar_t* BreakLineModeKey(uint8_t mode);
 
 }  // namespace boxgrid

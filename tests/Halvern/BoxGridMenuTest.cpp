@@ -110,6 +110,11 @@ TEST(BoxGridMenuTest, ShortcutsAndModes)
     EXPECT_EQ(BreakLineMode(kBreakLineMode0), 0);
     EXPECT_EQ(BreakLineMode(kBreakLineMode1), 16);
     EXPECT_EQ(BreakLineMode(kBreakLineMode3), 48);
+    // The menu's modes are the ones the broken display column names.
+    for (uint32_t command = kBreakLineMode0; command <= kBreakLineMode3; ++command)
+        EXPECT_EQ(std::wstring(BreakLineModeKey(BreakLineMode(command))),
+                  L"IDS_MCBMAN_BREAKELINE_MODE" + std::to_wstring(command - kBreakLineMode0));
+    EXPECT_EQ(BreakLineModeKey(8), nullptr);
 }
 
 TEST(BoxGridLayoutTest, ColumnSets)

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 // The sending card's start-up for the tests: it opens the receiving cards for
@@ -33,12 +34,15 @@ public:
         core.Sender().SendSenderDisplayFlag(false);
         if (fail)
             return 0;
+        if (fault)
+            throw std::runtime_error("card gone");
         core.BuildSenderMemoryData();
         for (int port = 0; port < 2; ++port)
             core.Writer().EnableSDRAMWritePretect(port, 255, false);
         return 1;
     }
     bool fail = false;
+    bool fault = false;
     int calls = 0;
 };
 

@@ -92,6 +92,21 @@ TEST_F(ControlDialogModelTest, AFailedStartLeavesTheDisplayOnAndTheCardsProtecte
     EXPECT_EQ(startup.calls, 3);
 }
 
+TEST_F(ControlDialogModelTest, AFaultInsideTheSwitchReleasesTheDevice)
+{
+    startup.fault = true;
+    EXPECT_FALSE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    EXPECT_FALSE(core->BusyFlag().load());
+    const bool free = std::async(std::launch::async, [this] {
+                          if (!core->DeviceLock().try_lock())
+                              return false;
+                          core->DeviceLock().unlock();
+                          return true;
+                      }).get();
+    EXPECT_TRUE(free) << "the device lock is released";
+    EXPECT_EQ(card->DisplaySwitches().back(), 0x55u) << "the configuration still ends";
+}
+
 TEST_F(ControlDialogModelTest, RunModeWithoutADriver)
 {
     EXPECT_FALSE(model->StartRunMode());
