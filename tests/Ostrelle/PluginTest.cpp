@@ -114,7 +114,7 @@ TEST_F(PluginTest, OtherIdsAreNotServed)
 {
     void* out = reinterpret_cast<void*>(0x1);
     EXPECT_FALSE(plugin->QueryInterface(0x8000, &out));
-    EXPECT_EQ(out, reinterpret_cast<void*>(0x1)) << "an unserved id leaves the out-pointer alone";
+    EXPECT_EQ(out, nullptr) << "an unserved id nulls the out-pointer";
     EXPECT_FALSE(plugin->QueryInterface(IID_SETTING_BASE, &out)) << "the settings page is not built yet";
 }
 

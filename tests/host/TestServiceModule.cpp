@@ -3,6 +3,7 @@
 // see the order in which the host drove it.
 
 #include "tests/host/TestInterfaces.h"
+#include "common/QueryInterfaceTable.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,10 +47,7 @@ public:
     const char* GetClsid() override { return CLSID_TEST_SERVICE; }
     bool QueryInterface(int iid, void** out) override
     {
-        if (iid != IID_TEST_ECHO)
-            return false;
-        *out = static_cast<IBaseInterface*>(&m_echo);
-        return true;
+        return AnswerQuery(iid, out, ServeInterface<ITestEcho>(IID_TEST_ECHO, [this] { return &m_echo; }));
     }
     void SetHost(IPluginHost* host) override { m_host = host; }
 
