@@ -22,7 +22,9 @@ bool CBrenvikImpl::QueryInterface(int iid, void** out)
                            if (!m_service)
                                m_service = std::make_unique<CNotifyServiceImpl>(MakePacer());
                            return m_service.get();
-                       }));
+                       }),
+                       // Nothing to quiesce before the service is made.
+                       ServeInterface<IPluginQuiesce>(IID_PLUGIN_QUIESCE, [this] { return m_service.get(); }));
 }
 
 std::unique_ptr<IDispatchPacer> CBrenvikImpl::MakePacer() const
