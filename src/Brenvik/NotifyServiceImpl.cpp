@@ -50,15 +50,23 @@ private:
 
 }  // namespace
 
+// Counted before the bus looks at whether it is quiesced, so Quiesce either sees
+// the delivery and waits for it, or the delivery sees the bus quiesced.
 class CNotifyServiceImpl::SyncDeliveryScope {
 public:
-    explicit SyncDeliveryScope(std::atomic<int>& count) : m_count(count) { ++m_count; }
-    ~SyncDeliveryScope() { --m_count; }
+    explicit SyncDeliveryScope(DispatchState& state) : m_state(state) { ++m_state.syncDeliveries; }
+    ~SyncDeliveryScope()
+    {
+        if (--m_state.syncDeliveries == 0 && m_state.stopping.load()) {
+            std::lock_guard<std::mutex> lock(m_state.endLock);
+            m_state.endChanged.notify_all();
+        }
+    }
     SyncDeliveryScope(const SyncDeliveryScope&) = delete;
     SyncDeliveryScope& operator=(const SyncDeliveryScope&) = delete;
 
 private:
-    std::atomic<int>& m_count;
+    DispatchState& m_state;
 };
 
 CNotifyServiceImpl::CNotifyServiceImpl(std::unique_ptr<IDispatchPacer> pacer) : m_state(std::make_shared<DispatchState>())
@@ -78,9 +86,11 @@ void CNotifyServiceImpl::QuiesceWithin(std::chrono::milliseconds stopWait)
         return;
     bool ended = false;
     {
-        // The pause ends at once; a delivery in progress is waited for a bounded time.
+        // The pause ends at once; deliveries in progress (the worker's, and the
+        // synchronous ones of other threads) are waited for a bounded time.
         std::unique_lock<std::mutex> lock(m_state->endLock);
-        ended = m_state->endChanged.wait_for(lock, stopWait, [this] { return m_state->loopEnded; });
+        ended = m_state->endChanged.wait_for(
+            lock, stopWait, [this] { return m_state->loopEnded && m_state->syncDeliveries.load() == 0; });
     }
     if (ended) {
         m_worker.join();
@@ -107,13 +117,15 @@ int CNotifyServiceImpl::Post(const char* target, int msg, WPARAM wparam, LPARAM 
 
 int CNotifyServiceImpl::Send(const char* target, int msg, WPARAM wparam, LPARAM lparam)
 {
+    // The state outlives the service for a delivery still returning after Quiesce gave up on it.
+    const std::shared_ptr<DispatchState> state = m_state;
+    SyncDeliveryScope scope(*state);
     IPluginHost* host = GetPluginHost();
-    if (!host || !target || m_state->stopping.load())
+    if (!host || !target || state->stopping.load())
         return -1;
     INotifySink* receiver = FindReceiver(host, target);
-    if (!receiver)
+    if (!receiver || state->stopping.load())
         return -1;
-    SyncDeliveryScope scope(m_state->syncDeliveries);
     return receiver->OnNotify(msg, wparam, lparam);
 }
 
@@ -168,11 +180,12 @@ int CNotifyServiceImpl::Broadcast(int filter, int msg, int async, WPARAM wparam,
 
 void CNotifyServiceImpl::DeliverBroadcast(int filter, int msg, WPARAM wparam, LPARAM lparam)
 {
+    const std::shared_ptr<DispatchState> state = m_state;
+    SyncDeliveryScope scope(*state);
     IPluginHost* host = GetPluginHost();
-    if (!host || m_state->stopping.load())
+    if (!host || state->stopping.load())
         return;
-    SyncDeliveryScope scope(m_state->syncDeliveries);
-    DeliverToAll(*m_state, host, filter, msg, wparam, lparam);
+    DeliverToAll(*state, host, filter, msg, wparam, lparam);
 }
 
 void CNotifyServiceImpl::DeliverToAll(const DispatchState& state, IPluginHost* host, int filter, int msg,

@@ -42,7 +42,9 @@ public:
     int Initialize() override
     {
         Log(m_host ? "initialize with host" : "initialize without host");
-        return 0;
+        // The answer the test asks for (a failing initialisation), 0 by default.
+        const char* answer = std::getenv("TEST_SERVICE_INITIALIZE");
+        return answer ? std::atoi(answer) : 0;
     }
     const char* GetClsid() override { return CLSID_TEST_SERVICE; }
     bool QueryInterface(int iid, void** out) override
