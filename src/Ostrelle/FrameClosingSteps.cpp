@@ -6,6 +6,8 @@
 #include "Ostrelle/OstrelleIds.h"
 #include "common/SupportHelpers.h"
 
+#include <exception>
+
 namespace ostrelle {
 
 namespace {
@@ -54,8 +56,16 @@ void CFrameClosingSteps::UnregisterHotKeys()
 
 void CFrameClosingSteps::BroadcastClosing()
 {
-    if (INotifyService* bus = GetNotifyService())
-        bus->BroadcastAll(NTF_APP_CLOSING, 0, 0, 0);
+    // Every plug-in's receiver runs inside this call: whatever one throws is traced
+    // here and the closing goes on with its remaining steps.
+    try {
+        if (INotifyService* bus = GetNotifyService())
+            bus->BroadcastAll(NTF_APP_CLOSING, 0, 0, 0);
+    } catch (const std::exception& failure) {
+        WriteTraceA(kTrace, "the closing broadcast failed: %s", failure.what());
+    } catch (...) {
+        WriteTraceA(kTrace, "the closing broadcast failed with an exception of unknown type");
+    }
 }
 
 void CFrameClosingSteps::RemoveWindowMark() { m_frame.WindowMark().Remove(); }

@@ -68,7 +68,7 @@ CFrameCore::CFrameCore(std::unique_ptr<IControllerManager> manager)
     m_settings = ReadFrameSettings(runInfo);
     LoadPowerPlanFile();
     LoadTimedBrightnessFile();
-    m_autoSwitchScreen = m_settings.autoSwitchScreen;
+    m_autoSwitchScreen = m_settings.autoSwitchScreen ? 1 : 0;
     m_timerLum = m_settings.timerLum;
     // The monitor worker and the now-playing worker come with the status bar and
     // the pipe client; the controller manager is started here as the player needs it.
@@ -177,7 +177,7 @@ int CFrameCore::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
     case NTF_AUTO_SWITCH_SCREEN: {
         const int value = static_cast<int>(wparam);
         CMutexGuard guard(&m_mtxSchedule);
-        m_autoSwitchScreen = value != 0;
+        m_autoSwitchScreen = value;  // the value as sent, not only on or off
         WriteRunInfoLog(nullptr, L"[电源][%d]", value);
         break;
     }
@@ -283,7 +283,7 @@ FrameSettings CFrameCore::Settings() const
         settings = m_settings;
     }
     CMutexGuard guard(&m_mtxSchedule);
-    settings.autoSwitchScreen = m_autoSwitchScreen;
+    settings.autoSwitchScreen = m_autoSwitchScreen != 0;
     settings.timerLum = m_timerLum;
     return settings;
 }
@@ -300,7 +300,9 @@ std::vector<TimedBrightnessItem> CFrameCore::TimedBrightness() const
     return m_lstTimerLum;
 }
 
-bool CFrameCore::AutoSwitchScreen() const
+bool CFrameCore::AutoSwitchScreen() const { return AutoSwitchScreenValue() != 0; }
+
+int CFrameCore::AutoSwitchScreenValue() const
 {
     CMutexGuard guard(&m_mtxSchedule);
     return m_autoSwitchScreen;

@@ -302,15 +302,18 @@ void CMainFrame::SetTopMost(bool topMost)
 
 void CMainFrame::ApplyMaximisedGeometry()
 {
-    // Maximised, the frame covers its screen's full geometry, panels and task bars
-    // included, not the work area: the frame is frameless and draws its own caption
+    // Maximised, the frame covers its screen's available area: the desktop's panels
+    // and task bars stay visible. The frame is frameless and draws its own caption
     // band and border, so there is no caption or dialog frame of the window manager
     // to add to the height. The native window is resized: a widget geometry change
     // outside a window-state change would count as leaving the maximised state.
     QWindow* window = windowHandle();
     const QScreen* frameScreen = screen();
-    if (window && frameScreen && geometry() != frameScreen->geometry())
-        window->setGeometry(frameScreen->geometry());
+    if (!window || !frameScreen)
+        return;
+    const QRect area = m_workArea ? m_workArea(*frameScreen) : frameScreen->availableGeometry();
+    if (geometry() != area)
+        window->setGeometry(area);
 }
 
 void CMainFrame::BuildSystemMenu()
@@ -436,8 +439,9 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
 void CMainFrame::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMaximized() && !isMinimized())
+    if (event->type() == QEvent::WindowStateChange && isMaximized() && !isMinimized()) {
         ApplyMaximisedGeometry();
+    }
 }
 
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event)

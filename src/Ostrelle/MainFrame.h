@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+class QScreen;
 class QTimer;
 
 namespace ostrelle {
@@ -89,6 +90,8 @@ public:
     bool PlayerWindowsHidden() const { return m_bPlayerWindowsHidden; }
     // The system menu; null until the dialog is initialised.
     CSystemMenu* SystemMenu() const { return m_systemMenu.get(); }
+    // Where the screen's available area comes from (the screen's own by default).
+    void SetWorkAreaSource(std::function<QRect(const QScreen&)> source) { m_workArea = std::move(source); }
     // What the system menu's states are computed from.
     SystemMenuFlags SystemMenuState() const;
     // Opens the system menu at a global position (nothing before initialisation).
@@ -166,6 +169,7 @@ private:
     CWindowMark m_windowMark;
     CFrameClosingSteps m_closingSteps;
     std::unique_ptr<CSystemMenu> m_systemMenu;
+    std::function<QRect(const QScreen&)> m_workArea;
 };
 
 }  // namespace ostrelle

@@ -52,8 +52,12 @@ int FakeNotifyPlugin::Send(const char* target, int msg, WPARAM, LPARAM)
 
 int FakeNotifyPlugin::BroadcastAll(int msg, int async, WPARAM, LPARAM)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_records.push_back({"BroadcastAll", "", msg, async});
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_records.push_back({"BroadcastAll", "", msg, async});
+    }
+    if (throwInBroadcast)
+        throw 42;  // what a receiver of another module may throw
     return 0;
 }
 
