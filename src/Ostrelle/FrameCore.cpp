@@ -10,32 +10,6 @@ namespace ostrelle {
 
 namespace {
 
-// Notification numbers of the frame's sink.
-enum : int {
-    NTF_PLAYER_RUN = 4107,
-    NTF_PLAYER_PAUSE = 4108,
-    NTF_PLAYER_STOP = 4109,
-    NTF_PLAYER_SOUND = 4110,
-    NTF_PLAYER_PREVIEW = 4111,
-    NTF_PREVIEW_OBJECT = 8215,
-    NTF_BACK_STATE = 16384,
-    NTF_FORWARD_STATE = 16385,
-    NTF_UP_STATE = 16387,
-    NTF_EXPLORER_STATE = 16388,
-    NTF_PROPERTY_STATE = 16389,
-    NTF_PLAY_STATE = 16390,
-    NTF_PREVIEW_STATE = 16391,
-    NTF_SCREEN_CHANGED = 16392,
-    NTF_SOLUTION_OPENED = 16401,
-    NTF_UPDATE_SWITCH_PLAN = 16404,
-    NTF_AUTO_SWITCH_SCREEN = 16405,
-    NTF_LANGUAGE_CHANGED = 20486,
-    NTF_FIXED_BRIGHTNESS = 20487,
-    NTF_TIMED_BRIGHTNESS = 20491,
-    NTF_UPDATE_TIMED_BRIGHTNESS = 20492,
-    NTF_TIMED_EXIT = 20493,
-};
-
 std::wstring ProgramFile(const char* name)
 {
     return AnsiToWide((platform::ProgramFolder() + name).c_str());

@@ -243,7 +243,7 @@ TEST_F(MainFrameClosingTest, LanguageRestartConfirmedClosesWithoutQuestionsAndSt
         return true;
     });
     prompts.answers = {PromptAnswer::Ok};
-    core->OnNotify(20486, 0, 0);
+    core->OnNotify(NTF_LANGUAGE_CHANGED, 0, 0);
     EXPECT_TRUE(prompts.asked.empty()) << "the offer is queued, not run inside the notification";
     QCoreApplication::processEvents();  // the offer
     QCoreApplication::processEvents();  // the queued close
