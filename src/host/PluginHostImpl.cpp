@@ -1,12 +1,19 @@
 #include "host/PluginHostImpl.h"
 
+#include "common/PluginHost.h"
+#include "common/SupportHelpers.h"
 #include "host/PluginRecordset.h"
 
 #include <cstring>
 
 namespace host {
 
-PluginHostImpl::~PluginHostImpl() { ReleasePlugins(); }
+PluginHostImpl::~PluginHostImpl()
+{
+    ReleasePlugins();
+    if (GetPluginHost() == this)
+        SetPluginHost(nullptr);
+}
 
 PluginHostImpl::Lease::~Lease()
 {
@@ -59,7 +66,9 @@ int PluginHostImpl::LoadModules(const registry::ModuleRegistry& modules, const s
 void PluginHostImpl::StartPlugins()
 {
     // Every plug-in has its host before any of them is initialised: the
-    // initialisation of one may already ask for another.
+    // initialisation of one may already ask for another. The host's own traces go
+    // through the trace plug-in as well.
+    SetPluginHost(this);
     for (size_t i = 0; i < PluginCount(); ++i)
         if (Lease lease = LeaseAt(i))
             lease.plugin()->SetHost(this);
@@ -71,6 +80,8 @@ void PluginHostImpl::StartPlugins()
         if (result != 0) {
             const std::string name = m_modules[i]->entry().name;
             Tell("module " + name + ": Initialize failed with " + std::to_string(result));
+            WriteTraceA(TracePosition {__FILE__, __LINE__, TRACE_LEVEL_FAILURE}, "module %s: Initialize failed with %d",
+                        name.c_str(), result);
             m_failures.push_back(name + ": not initialised (Initialize answered " + std::to_string(result) + ")");
         }
     }
@@ -113,6 +124,8 @@ void PluginHostImpl::ReleasePlugins()
 {
     // The workers that deliver into other plug-ins stop before any plug-in goes.
     QuiescePlugins();
+    if (GetPluginHost() == this)
+        SetPluginHost(nullptr);  // the host's traces reach no plug-in being released
     // All plug-in objects go first, in reverse order of loading; the modules are
     // unloaded only afterwards, because a plug-in released late may still hold
     // interfaces of one released earlier.
