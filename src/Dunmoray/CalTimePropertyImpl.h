@@ -3,7 +3,7 @@
 // ahead, at midnight; a countdown made on 29 February starts at 28 February. The
 // record holds its texts as long texts and does not depend on the file version.
 
-#include "Dunmoray/ICalTimeProperty.h"
+#include "common/property/ICalTimeProperty.h"
 #include "Dunmoray/PropertyImplBase.h"
 
 #include <string>

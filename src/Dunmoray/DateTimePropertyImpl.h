@@ -8,7 +8,7 @@
 //
 // Its fonts are stored with their byte count, which must be 92.
 
-#include "Dunmoray/IDateTimeProperty.h"
+#include "common/property/IDateTimeProperty.h"
 #include "Dunmoray/PropertyImplBase.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // The Flash item. Defaults from section "flash".
 
 #include "Dunmoray/FileItemImpl.h"
-#include "Dunmoray/IFlashProperty.h"
+#include "common/property/IFlashProperty.h"
 
 class CFlashPropertyImpl final : public TFileItemImpl<IFlashProperty, PROPERTY_FLASH> {
 public:

@@ -4,6 +4,6 @@
 // then system settings), height -13, output precision 3, clip precision 2, quality 1
 // and pitch-and-family 2.
 
-#include "Dunmoray/WinRecords.h"
+#include "platform/WinRecords.h"
 
 LOGFONTW MakeDefaultItemFont();

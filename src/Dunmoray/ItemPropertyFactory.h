@@ -3,7 +3,7 @@
 // file's reader does before it reads the item's record. An Office document item is
 // made as a presentation (document kind 2); its record sets its document type.
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 
 #include <memory>
 

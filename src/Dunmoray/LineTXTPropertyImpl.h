@@ -11,7 +11,7 @@
 // effects from 1.2. Its font is stored with its byte count, which must be 92.
 
 #include "Dunmoray/EffectItemImpl.h"
-#include "Dunmoray/ILineTXTProperty.h"
+#include "common/property/ILineTXTProperty.h"
 
 class CLineTXTPropertyImpl final : public TEffectItemImpl<ILineTXTProperty, PROPERTY_LINE_TEXT> {
 public:

@@ -6,7 +6,7 @@
 // after 1.3.13, the mute flag after 1.3.21.
 
 #include "Dunmoray/FileItemImpl.h"
-#include "Dunmoray/IMediaProperty.h"
+#include "common/property/IMediaProperty.h"
 
 #include <cstdint>
 

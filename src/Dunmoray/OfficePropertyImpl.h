@@ -8,7 +8,7 @@
 // The sheet parameters are stored from version 1.4 on.
 
 #include "Dunmoray/EffectItemImpl.h"
-#include "Dunmoray/IOfficeProperty.h"
+#include "common/property/IOfficeProperty.h"
 
 #include <string>
 

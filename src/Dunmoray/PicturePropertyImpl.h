@@ -4,7 +4,7 @@
 // end information; the end information of such a file is 1.
 
 #include "Dunmoray/EffectItemImpl.h"
-#include "Dunmoray/IPictureProperty.h"
+#include "common/property/IPictureProperty.h"
 
 class CPicturePropertyImpl final : public TEffectItemImpl<IPictureProperty, PROPERTY_PICTURE> {
 public:

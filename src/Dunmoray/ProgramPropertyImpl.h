@@ -6,7 +6,7 @@
 // The record grew over the versions: the play time came with 1.3.22, the music with
 // 1.3.24; the music order was never stored.
 
-#include "Dunmoray/IProgramProperty.h"
+#include "common/property/IProgramProperty.h"
 #include "Dunmoray/PropertyImplBase.h"
 #include "Dunmoray/TimeRecordset.h"
 

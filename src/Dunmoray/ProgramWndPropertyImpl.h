@@ -4,7 +4,7 @@
 // text "false").
 
 #include "Dunmoray/AreaPropertyImpl.h"
-#include "Dunmoray/IProgramWndProperty.h"
+#include "common/property/IProgramWndProperty.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // A copy takes the name (and, in the concrete class, every data field); status, id,
 // owner and selection mark start again at 0, null and false.
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 #include "Dunmoray/PropertyListener.h"
 #include "platform/Archive.h"
 

@@ -8,7 +8,7 @@
 // answers during a read too; otherwise the installed listener is asked. With neither,
 // there is no version and each reader follows its kind's rule for that case.
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 #include "Dunmoray/SolutionFileVersion.h"
 
 #include <optional>

@@ -12,7 +12,7 @@
 // anything is allocated: a count that cannot fit throws CArchiveException like any
 // other read past the end.
 
-#include "Dunmoray/WinRecords.h"
+#include "platform/WinRecords.h"
 #include "platform/Archive.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // or empty, and a missing "bordercolor" gives 255). A copy gets a new identity.
 
 #include "Dunmoray/AreaPropertyImpl.h"
-#include "Dunmoray/IScreenProperty.h"
+#include "common/property/IScreenProperty.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // programme windows of each programme and the items of each window. The nodes own
 // their objects.
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 #include "Dunmoray/ProgramPropertyImpl.h"
 #include "Dunmoray/ProgramWndPropertyImpl.h"
 #include "Dunmoray/ScreenPropertyImpl.h"

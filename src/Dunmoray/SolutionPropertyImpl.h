@@ -4,7 +4,7 @@
 // a solution. OnNotify answers 0 for every notification; Serialize writes and reads
 // nothing (the solution file's framing is CSolutionFile's).
 
-#include "Dunmoray/ISolutionProperty.h"
+#include "common/property/ISolutionProperty.h"
 #include "Dunmoray/PropertyImplBase.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // The rich-text file item. Defaults from section "text".
 
 #include "Dunmoray/EffectItemImpl.h"
-#include "Dunmoray/ITextProperty.h"
+#include "common/property/ITextProperty.h"
 
 #include <string>
 

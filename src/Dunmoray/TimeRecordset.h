@@ -1,7 +1,7 @@
 #pragma once
 // The play periods of a programme, in the order they were added.
 
-#include "Dunmoray/IProgramProperty.h"
+#include "common/property/IProgramProperty.h"
 
 #include <memory>
 #include <vector>

@@ -9,7 +9,7 @@
 // above 1024 is refused as a damaged record.
 
 #include "Dunmoray/EndRuleItemImpl.h"
-#include "Dunmoray/IVideoInputProperty.h"
+#include "common/property/IVideoInputProperty.h"
 
 #include <array>
 #include <cstdint>

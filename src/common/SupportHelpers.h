@@ -12,7 +12,7 @@
 #include "common/INotifyService.h"
 #include "common/IPhysicsScreenDataInterface.h"
 #include "common/IQuibTraceInterface.h"
-#include "common/ISlideShowPlayInterface.h"
+#include "common/content/ISlideShowPlayInterface.h"
 #include "common/PluginHost.h"
 #include "common/PluginInterfaces.h"
 

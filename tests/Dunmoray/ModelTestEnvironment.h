@@ -5,7 +5,7 @@
 // answers a chosen file version and records what reached it, a fixed screen dpi and
 // no capture devices. Everything is undone when the environment ends.
 
-#include "Dunmoray/IProperty.h"
+#include "common/property/IProperty.h"
 #include "Dunmoray/SolutionFileVersion.h"
 #include "common/IConfigFilebase.h"
 #include "common/IMultilingualInterface.h"
