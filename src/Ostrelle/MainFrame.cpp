@@ -24,7 +24,6 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
-#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -62,7 +61,9 @@ CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
       m_core(core),
       m_prompts(&m_messageBoxes),
       m_autoReset(*this, RunInfoFile()),
-      m_arguments(ApplicationArguments())
+      m_arguments(ApplicationArguments()),
+      m_windowMark(*this),
+      m_closingSteps(*this, core)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_core.AttachView(this);
@@ -105,7 +106,7 @@ void CMainFrame::CreateFrameWindow()
     // The tool tips, the menu, the skin images, the icon and the frame font are
     // built by the skin and the menu when they attach to the frame.
 
-    SetWindowMark();
+    m_windowMark.Set();
     KeyboardHook::Instance().Register(this);
 
     resize(kStartWidth, kStartHeight);
@@ -301,15 +302,18 @@ void CMainFrame::SetTopMost(bool topMost)
 
 void CMainFrame::ApplyMaximisedGeometry()
 {
-    // Maximised, the frame covers its screen's full geometry, panels and task bars
-    // included, not the work area: the frame is frameless and draws its own caption
+    // Maximised, the frame covers its screen's available area: the desktop's panels
+    // and task bars stay visible. The frame is frameless and draws its own caption
     // band and border, so there is no caption or dialog frame of the window manager
     // to add to the height. The native window is resized: a widget geometry change
     // outside a window-state change would count as leaving the maximised state.
     QWindow* window = windowHandle();
     const QScreen* frameScreen = screen();
-    if (window && frameScreen && geometry() != frameScreen->geometry())
-        window->setGeometry(frameScreen->geometry());
+    if (!window || !frameScreen)
+        return;
+    const QRect area = m_workArea ? m_workArea(*frameScreen) : frameScreen->availableGeometry();
+    if (geometry() != area)
+        window->setGeometry(area);
 }
 
 void CMainFrame::BuildSystemMenu()
@@ -435,8 +439,9 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
 void CMainFrame::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMaximized() && !isMinimized())
+    if (event->type() == QEvent::WindowStateChange && isMaximized() && !isMinimized()) {
         ApplyMaximisedGeometry();
+    }
 }
 
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
@@ -470,7 +475,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     const CloseReason reason = m_closeReason;
     m_closeReason = CloseReason::User;
-    if (!RunClosingSequence(reason, *this)) {
+    if (!RunClosingSequence(reason, m_closingSteps)) {
         event->ignore();
         return;
     }
@@ -480,7 +485,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     done(QDialog::Rejected);
 }
 
-// ---- closing steps ----
+// ---- what the closing steps use ----
 
 ILayoutControlInterface* CMainFrame::AcquireEditor()
 {
@@ -489,86 +494,13 @@ ILayoutControlInterface* CMainFrame::AcquireEditor()
     return nullptr;
 }
 
-SaveAnswer CMainFrame::AskSaveChanges()
-{
-    switch (Ask(L"IDS_OSTREL_ISSAVECHANGED", PromptButtons::YesNoCancel, PromptIcon::Question)) {
-    case PromptAnswer::Yes:
-        return SaveAnswer::Yes;
-    case PromptAnswer::No:
-        return SaveAnswer::No;
-    default:
-        return SaveAnswer::Cancel;
-    }
-}
-
-bool CMainFrame::AskExit()
-{
-    return Ask(L"IDS_OSTREL_ISEXIT", PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes;
-}
-
-bool CMainFrame::IsManagerBusy() { return m_core.ManagerBusy(); }
-
-void CMainFrame::ShowManagerBusy()
-{
-    Ask(L"IDS_OSTREL_BEFOREEXITCLOSEMANAGER", PromptButtons::Ok, PromptIcon::Exclamation);
-}
-
-void CMainFrame::StopPlaying()
+void CMainFrame::StopPlayingAndTimers()
 {
     // The now-playing and monitor workers stop here once the status bar and the
     // pipe client run them.
     m_bPlaying = false;
     for (auto& [id, timer] : m_timers)
         timer->stop();
-}
-
-void CMainFrame::TellControllerManager()
-{
-    if (IControllerManager* manager = m_core.ControllerManager())
-        manager->TellPlayerClosing();
-}
-
-void CMainFrame::UnregisterHotKeys()
-{
-    if (KeyboardHook::Instance().IsRegistered(this))
-        KeyboardHook::Instance().Unregister(this);
-}
-
-void CMainFrame::BroadcastClosing()
-{
-    if (INotifyService* bus = GetNotifyService())
-        bus->BroadcastAll(NTF_APP_CLOSING, 0, 0, 0);
-}
-
-void CMainFrame::RemoveWindowMark()
-{
-    setProperty(kMainWindowMark, QVariant());
-    m_endpointNotifier.reset();
-    m_endpoint.Close();
-}
-
-void CMainFrame::TraceExitException() { WriteTraceA(kTrace, "Exit Exception!!!"); }
-
-// ---- the window mark: other programs find the player by its endpoint ----
-
-void CMainFrame::SetWindowMark()
-{
-    setProperty(kMainWindowMark, 1);
-    std::string error;
-    if (!m_endpoint.Open(platform::kPlayerEndpoint, &error)) {
-        WriteTraceA(kTrace, "the player's endpoint is not available: %s", error.c_str());
-        return;
-    }
-    m_endpointNotifier = std::make_unique<QSocketNotifier>(m_endpoint.fd(), QSocketNotifier::Read);
-    connect(m_endpointNotifier.get(), &QSocketNotifier::activated, this, [this] { ReceiveLocalMessages(); });
-}
-
-void CMainFrame::ReceiveLocalMessages()
-{
-    m_endpoint.ReceivePending([](const platform::LocalMessage& message, const platform::PeerCredentials& peer) {
-        WriteTraceA(kTrace, "message %u from process %d has no receiver in the player", message.code,
-                    static_cast<int>(peer.pid));
-    });
 }
 
 // ---- hot keys ----

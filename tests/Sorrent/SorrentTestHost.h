@@ -7,6 +7,7 @@
 #include "Sorrent/CMultiDeviceUIPluginImpl.h"
 #include "Sorrent/IMultiDeviceMgrInterface.h"
 #include "Sorrent/SorrentIds.h"
+#include "common/QueryInterfaceTable.h"
 #include "common/SupportHelpers.h"
 #include "support/InProcessHost.h"
 #include "support/SimulatedCard/SimulatedUsbBus.h"
@@ -119,10 +120,7 @@ public:
     const char* GetClsid() override { return m_clsid.c_str(); }
     bool QueryInterface(int iid, void** out) override
     {
-        if (iid != m_iid)
-            return false;
-        *out = m_object;
-        return true;
+        return AnswerQuery(iid, out, ServeInterface<IBaseInterface>(m_iid, [this] { return m_object; }));
     }
     void SetHost(IPluginHost*) override {}
 
@@ -217,6 +215,12 @@ protected:
         FILE* file = std::fopen(conf.c_str(), "w");
         std::fprintf(file, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<doc>\n%s</doc>\n", items.c_str());
         std::fclose(file);
+        StartPluginWith(conf);
+    }
+
+    // Loads the plug-in on the bus with the given card-type file.
+    void StartPluginWith(const std::filesystem::path& conf)
+    {
         plugin = new CMultiDeviceUIPluginImpl(bus, conf.wstring(), [this](std::chrono::milliseconds pause) { gate.Sleep(pause); });
         host.Load(plugin);
         manager = plugin->Manager();
