@@ -276,7 +276,9 @@ void DrawSeparatorColumn(QImage& image, int column, const QColor& colour)
 void BuildImages(SkinButton& button, const QImage& band, QPoint from, QPoint to, int drawnUpTo,
                  const std::function<void(QPainter&, int)>& draw)
 {
-    for (int index = 0; index < kSkinStateCount; ++index) {
+    // An element without a background has no image for the looks it does not draw.
+    const int last = band.isNull() ? drawnUpTo : kSkinStateCount - 1;
+    for (int index = 0; index <= last; ++index) {
         QImage& image = button.stateImages[static_cast<size_t>(index)];
         if (!image.isNull())
             continue;
