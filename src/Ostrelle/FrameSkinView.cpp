@@ -267,14 +267,29 @@ void CFrameSkinView::SendCommand(int id)
         m_owner.sendCommand(id);
 }
 
-void CFrameSkinView::Minimise() { m_window.setWindowState(m_window.windowState() | Qt::WindowMinimized); }
+void CFrameSkinView::Minimise()
+{
+    if (m_owner.sysCommand)
+        m_owner.sysCommand(SYSCMD_MINIMIZE);
+    else
+        m_window.setWindowState(m_window.windowState() | Qt::WindowMinimized);
+}
 
 void CFrameSkinView::Maximise()
 {
-    m_window.setWindowState((m_window.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    if (m_owner.sysCommand)
+        m_owner.sysCommand(SYSCMD_MAXIMIZE);
+    else
+        m_window.setWindowState((m_window.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 }
 
-void CFrameSkinView::Restore() { m_window.setWindowState(Qt::WindowNoState); }
+void CFrameSkinView::Restore()
+{
+    if (m_owner.sysCommand)
+        m_owner.sysCommand(SYSCMD_RESTORE);
+    else
+        m_window.setWindowState(Qt::WindowNoState);
+}
 
 void CFrameSkinView::Close()
 {

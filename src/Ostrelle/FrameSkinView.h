@@ -31,6 +31,8 @@ public:
         std::function<std::optional<bool>(int tabId)> panelShown;
         std::function<void(int id)> postCommand;
         std::function<void(int id)> sendCommand;
+        // The window's own minimise (28673), maximise (28672) and restore (28674).
+        std::function<void(int sysCommand)> sysCommand;
     };
 
     // `measurer` null: the installed fonts measure the texts.

@@ -126,6 +126,7 @@ void CMainFrame::CreateFrameWindow()
         };
         owner.postCommand = [this](int id) { PostCommand(id); };
         owner.sendCommand = [this](int id) { OnCommand(id, 0); };
+        owner.sysCommand = [this](int id) { OnSysCommand(id); };
         m_skinView = std::make_unique<CFrameSkinView>(*this, std::move(owner));
         m_skinView->Build(screen ? screen->geometry().width() : kStartWidth,
                           GetModuleFolder(), GetModuleFolder(kModuleName));
