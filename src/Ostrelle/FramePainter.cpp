@@ -184,6 +184,15 @@ void CFramePainter::PaintNavigationButtons(QPainter& painter, const FrameSkin& s
         if (!image)
             continue;
         region |= QRect(button->x, button->y, button->cx, button->cy);
+        if (button->hasFrame && button->showFrame && !button->frameImage.isNull()) {
+            // The framed look: the ring, then the state image inside it.
+            QImage framed = button->frameImage.copy();
+            QPainter compose(&framed);
+            compose.drawImage(QPoint(2, 2), *image, QRect(2, 2, button->cx - 3, button->cy - 3));
+            compose.end();
+            Put(painter, framed, QPoint(button->x, button->y));
+            continue;
+        }
         Put(painter, *image, QPoint(button->x, button->y));
     }
 }

@@ -94,7 +94,7 @@ struct SkinSlider {
     int commandId = ID_VOLUME_TRACK;
     QImage trackImage;
     bool enabled = false;
-    int x = -86, y = -27, cx = 74, cy = 12;
+    int x = 0, y = 0, cx = 0, cy = 0;  // unset (never hit) until the control bar is built
     int value = 200;  // 0 to 255
     SkinButton thumb;
 };

@@ -119,6 +119,16 @@ TEST_F(MouseTrackingTest, HitTestOrder)
     EXPECT_EQ(mouse.HitTestButton(0, At(skin.playButton)), ID_PAUSE) << "the pause button is at the play place";
 }
 
+TEST(MouseTrackingUnbuilt, ElementsThatWereNeverBuiltAreNeverHit)
+{
+    FrameSkin skin;  // no band images, so no elements
+    FakeSkinHost host;
+    CFrameButtonStates buttons {skin, host};
+    CFrameMouseTracking mouse {skin, buttons, host};
+    for (const QPoint point : {QPoint(490 - 86 + 10, 390 - 27 + 5), QPoint(20, 370), QPoint(470, 10), QPoint(20, 40)})
+        EXPECT_EQ(mouse.HitTestButton(0, point), -1) << point.x() << "," << point.y();
+}
+
 TEST_F(MouseTrackingTest, MenuTitlesAreTestedFirstAndTraced)
 {
     skin.menuBarItems = {{L"File", 120, 5, 30, 16, true, false}, {L"Edit", 150, 5, 30, 16, true, false}};
