@@ -13,17 +13,6 @@ using namespace skin;
 
 namespace {
 
-void SetElement(SkinButton& button, int id, int x, int y, int cx, int cy, int state, Anchor anchor)
-{
-    button.commandId = id;
-    button.x = x;
-    button.y = y;
-    button.cx = cx;
-    button.cy = cy;
-    button.state = state;
-    button.anchor = anchor;
-}
-
 struct BodyColours {
     Colours rim, upper, lower;
 };

@@ -90,6 +90,18 @@ struct SkinButton {
     }
 };
 
+// Sets an element's place, size, command id, starting state and anchoring.
+inline void SetElement(SkinButton& button, int id, int x, int y, int cx, int cy, int state, Anchor anchor)
+{
+    button.commandId = id;
+    button.x = x;
+    button.y = y;
+    button.cx = cx;
+    button.cy = cy;
+    button.state = state;
+    button.anchor = anchor;
+}
+
 struct SkinSlider {
     int commandId = ID_VOLUME_TRACK;
     QImage trackImage;

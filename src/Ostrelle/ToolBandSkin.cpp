@@ -16,17 +16,6 @@ namespace {
 constexpr int kTabHeight = 26;
 constexpr int kTabY = 31;
 
-void SetElement(SkinButton& button, int id, int x, int y, int cx, int cy, int state, Anchor anchor)
-{
-    button.commandId = id;
-    button.x = x;
-    button.y = y;
-    button.cx = cx;
-    button.cy = cy;
-    button.state = state;
-    button.anchor = anchor;
-}
-
 // ---- tab buttons ----
 
 void DrawTabSides(QPainter& p, int cx)
