@@ -167,8 +167,7 @@ struct FrameSkin {
     // Composed on the first paint that needs them, then only copied.
     QImage logoIconImage;
     QImage clientLogoImage;
-    bool logoIconTried = false;
-    bool clientLogoTried = false;
+    bool logoIconTried = false;  // a missing logo file is looked for once
 
     SkinButton* TabButton(int commandId) const;
     // The element with that command id (tabs and the volume thumb included), or null.
