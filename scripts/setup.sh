@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6
   libusb-1.0-0-dev zlib1g-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Chinese captions of the default language.
+  fonts-wqy-microhei
   # The XML bench's references only (bench/xml_parse_bench.cpp).
   libpugixml-dev libexpat1-dev
 )
