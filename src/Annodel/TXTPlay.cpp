@@ -1,0 +1,184 @@
+#include "Annodel/TXTPlay.h"
+
+#include "Annodel/PlayTimeThread.h"
+#include "Annodel/ProgramWindowWidget.h"
+#include "common/player/IVelmoraProgramWindowMgr.h"
+#include "common/property/ILineTXTProperty.h"
+#include "common/property/IProgramWndProperty.h"
+#include "platform/CodePage.h"
+#include "platform/WindowHandle.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+QColor ColorOf(int color)
+{
+    return QColor(GetRValue(COLORREF(color)), GetGValue(COLORREF(color)), GetBValue(COLORREF(color)));
+}
+
+QFont FontOf(const LOGFONTW* font, int frameHeight)
+{
+    QFont result;
+    if (!font)
+        return result;
+    const QString face = QString::fromUtf16(font->lfFaceName);
+    if (!face.isEmpty())
+        result.setFamily(face);
+    const int height = font->lfHeight < 0 ? -font->lfHeight : font->lfHeight;
+    result.setPixelSize(std::clamp(height > 0 ? height : frameHeight * 3 / 4, 1, std::max(frameHeight, 1)));
+    if (font->lfWeight > 0)
+        result.setWeight(font->lfWeight >= 700 ? QFont::Bold : QFont::Normal);
+    result.setItalic(font->lfItalic != 0);
+    result.setUnderline(font->lfUnderline != 0);
+    return result;
+}
+
+}  // namespace
+
+QString ReadLineText(const std::wstring& path)
+{
+    QFile file(QString::fromStdWString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromStdWString(platform::AnsiToWideString(std::string_view(bytes.constData(), bytes.size())));
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text.trimmed();
+}
+
+CTXTPlay::CTXTPlay(HWND target, IProperty* item)
+    : m_target(target), m_item(item),
+      m_thread(std::make_unique<CQuibUseThread<CTXTPlay>>(this, &CTXTPlay::ScrollLoop))
+{
+    m_thread->SetStopTimingForTest(QuickStopTiming());
+}
+
+CTXTPlay::~CTXTPlay()
+{
+    Stop(true);
+}
+
+void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
+{
+    Stop(true);
+    m_prepared.store(false);
+    auto* line = dynamic_cast<ILineTXTProperty*>(m_item);
+    auto* area = window ? dynamic_cast<IProgramWndProperty*>(window->GetProperty()) : nullptr;
+    if (!line || !area || area->GetWidth() <= 0 || area->GetHeight() <= 0)
+        return;
+    if (window->GetHwnd())
+        m_target = window->GetHwnd();
+    m_widget = platform::ToWidget(m_target);
+    m_frameSize = QSize(area->GetWidth(), area->GetHeight());
+    const QString text = ReadLineText(line->GetFilePath() ? line->GetFilePath() : L"");
+    if (text.isEmpty())
+        return;
+    m_background = ColorOf(line->GetBkColor());
+    m_transparent = line->GetBkTransparent();
+    m_step = std::max(1, line->GetSpeed());
+    const QFont font = FontOf(line->GetFont(), m_frameSize.height());
+    const QFontMetrics metrics(font);
+    const int width = std::max(1, metrics.horizontalAdvance(text));
+    m_strip = QImage(width, m_frameSize.height(), QImage::Format_ARGB32_Premultiplied);
+    m_strip.fill(Qt::transparent);
+    QPainter painter(&m_strip);
+    painter.setFont(font);
+    painter.setPen(ColorOf(line->GetTextColor()));
+    int y = (m_frameSize.height() - metrics.height()) / 2;
+    if (line->GetAlign() == 0)
+        y = 0;
+    else if (line->GetAlign() == 2)
+        y = m_frameSize.height() - metrics.height();
+    painter.drawText(0, y + metrics.ascent(), text);
+    painter.end();
+    m_prepared.store(true);
+}
+
+void CTXTPlay::ComposeFrame(int x, QImage& frame) const
+{
+    if (frame.size() != m_frameSize || frame.format() != QImage::Format_ARGB32_Premultiplied)
+        frame = QImage(m_frameSize, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(m_transparent ? QColor(Qt::transparent) : m_background);
+    QPainter painter(&frame);
+    painter.drawImage(x, 0, m_strip);
+}
+
+bool CTXTPlay::Play()
+{
+    if (!m_prepared.load())
+        return false;
+    const int state = m_state.load();
+    if (state == 2) {
+        m_state.store(1);
+        return true;
+    }
+    if (state != 0)
+        return false;
+    m_passFinished.store(false);
+    m_stopEvent.Reset();
+    m_frames.store(0);
+    if (auto* window = qobject_cast<ProgramWindowWidget*>(m_widget.data()))
+        window->SetLayered(m_transparent);
+    m_state.store(1);
+    IPlayerClock& clock = PlayerClock();
+    clock.WorkerStarting();
+    if (m_thread->Start() != 0) {
+        clock.WorkerStartFailed();
+        m_state.store(0);
+        return false;
+    }
+    return true;
+}
+
+bool CTXTPlay::Stop(bool release)
+{
+    m_stopEvent.Set();
+    if (m_thread && m_thread->IsRunning())
+        m_thread->Stop();
+    m_passFinished.store(false);
+    m_state.store(0);
+    if (release) {
+        m_strip = QImage();
+        m_prepared.store(false);
+    }
+    if (m_widget)
+        QMetaObject::invokeMethod(m_widget.data(), "update", Qt::QueuedConnection);
+    return true;
+}
+
+void CTXTPlay::ScrollLoop()
+{
+    ClockScope scope;
+    IPlayerClock& clock = PlayerClock();
+    int x = m_frameSize.width();
+    const int end = -m_strip.width();
+    QImage frame;
+    for (;;) {
+        if (m_state.load() == 1) {
+            ComposeFrame(x, frame);
+            ProgramWindowWidget::PresentFrame(m_widget.data(), frame);
+            m_frames.fetch_add(1);
+            x -= m_step;
+            if (x <= end) {
+                m_passFinished.store(true);
+                return;
+            }
+        }
+        PlayEvent* events[] = {&m_stopEvent};
+        if (clock.Wait(events, 1, kFrameMs) == 0)
+            return;
+    }
+}
