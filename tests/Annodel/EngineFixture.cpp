@@ -179,8 +179,10 @@ bool FakeServicePlugin::QueryInterface(int iid, void** out)
 
 // ---- fixture ----
 
-EngineFixture::EngineFixture()
+EngineFixture::EngineFixture(bool simulatedClock)
 {
+    if (simulatedClock)
+        m_clockScope.emplace();
     platform::SetProgramFolderOverride(Folder());
     SetPluginHost(&m_host);
     ResetSupportCachesForTest();

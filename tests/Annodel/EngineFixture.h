@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,10 +168,11 @@ private:
 
 class EngineFixture : public ::testing::Test {
 protected:
-    EngineFixture();
+    // Without the simulated clock the players run on the system clock (real media).
+    explicit EngineFixture(bool simulatedClock = true);
     ~EngineFixture() override;
 
-    SimulatedClock& Clock() { return m_clockScope.clock; }
+    SimulatedClock& Clock() { return m_clockScope->clock; }
     // Advances in steps of `step` ms, pumping the Qt events in between.
     void Run(uint32_t ms, uint32_t step = 100);
     std::string Folder() const;
@@ -195,7 +197,7 @@ protected:
     std::unique_ptr<FakeTextToImage> m_textToImage;
 
 private:
-    SimulatedClockScope m_clockScope;
+    std::optional<SimulatedClockScope> m_clockScope;
     QTemporaryDir m_dir;
     std::vector<std::unique_ptr<IProperty>> m_objects;
     std::vector<std::unique_ptr<FakeServicePlugin>> m_plugins;

@@ -1,5 +1,6 @@
 #include "outside/Zoravel/QtMediaPlayer.h"
 
+#include "common/SupportHelpers.h"
 #include "common/property/IMediaProperty.h"
 #include "platform/WindowHandle.h"
 
@@ -59,6 +60,9 @@ bool QtMediaPlayer::Open(IProperty* item, HWND window)
     m_player->setAudioOutput(m_audio.get());
     m_video = new QVideoWidget(target);
     m_player->setVideoOutput(m_video.data());
+    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, [](QMediaPlayer::Error, const QString& text) {
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_ERROR_CODE}, "media error: %s", text.toUtf8().constData());
+    });
     m_player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     return m_player->error() == QMediaPlayer::NoError;
 }
