@@ -171,11 +171,13 @@ bool CPicPlay::Play()
         return false;
     if (m_state.load() == 2) {
         m_state.store(1);
+        m_stateChanged.Set();
         return true;
     }
     if (m_state.load() != 0)
         return true;
     m_stopEvent.Reset();
+    m_stateChanged.Reset();
     m_finished.store(false);
     if (auto* window = qobject_cast<ProgramWindowWidget*>(m_widget.data()))
         window->SetLayered(m_transparent);
@@ -195,6 +197,7 @@ bool CPicPlay::Pause()
     if (!m_prepared.load())
         return false;
     m_state.store(2);
+    m_stateChanged.Set();
     return true;
 }
 
@@ -225,14 +228,18 @@ bool CPicPlay::IsFinished() const
 
 bool CPicPlay::WaitStay()
 {
+    // Waits the whole remaining stay in one wait; a pause or resume wakes it to
+    // account for the time shown so far.
     IPlayerClock& clock = PlayerClock();
     int shown = 0;
     while (shown < m_stayMs) {
+        const bool playing = m_state.load() != 2;
         const uint32_t start = clock.TickCount();
-        PlayEvent* events[] = {&m_stopEvent};
-        if (clock.Wait(events, 1, 20) == 0)
+        PlayEvent* events[] = {&m_stopEvent, &m_stateChanged};
+        const int woken = clock.Wait(events, 2, playing ? m_stayMs - shown : 1000);
+        if (woken == 0)
             return false;
-        if (m_state.load() != 2)
+        if (playing)
             shown += int(clock.TickCount() - start);
     }
     return true;

@@ -63,6 +63,7 @@ private:
     std::atomic<bool> m_prepared{false};
     std::atomic<bool> m_finished{false};
     PlayEvent m_stopEvent{false};
+    PlayEvent m_stateChanged{false};
     QSize m_frameSize;
     QColor m_background = Qt::black;
     bool m_transparent = false;

@@ -104,16 +104,38 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         y = m_frameSize.height() - metrics.height();
     painter.drawText(0, y + metrics.ascent(), text);
     painter.end();
+    if (!m_transparent) {
+        // On an opaque background the strip is laid onto it once, so that every frame
+        // only copies the visible part instead of blending it.
+        QImage opaque(m_strip.size(), QImage::Format_ARGB32_Premultiplied);
+        opaque.fill(m_background);
+        QPainter onto(&opaque);
+        onto.drawImage(0, 0, m_strip);
+        onto.end();
+        m_strip = std::move(opaque);
+    }
     m_prepared.store(true);
 }
 
 void CTXTPlay::ComposeFrame(int x, QImage& frame) const
 {
-    if (frame.size() != m_frameSize || frame.format() != QImage::Format_ARGB32_Premultiplied)
+    // A frame still held by the window is left to it: a new one is cheaper than a copy.
+    if (frame.size() != m_frameSize || frame.format() != QImage::Format_ARGB32_Premultiplied || !frame.isDetached())
         frame = QImage(m_frameSize, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(m_transparent ? QColor(Qt::transparent) : m_background);
     QPainter painter(&frame);
-    painter.drawImage(x, 0, m_strip);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QColor background = m_transparent ? QColor(Qt::transparent) : m_background;
+    const int width = m_frameSize.width(), height = m_frameSize.height();
+    const int left = std::clamp(x, 0, width), right = std::clamp(x + m_strip.width(), 0, width);
+    if (left > 0)
+        painter.fillRect(0, 0, left, height, background);
+    if (right < width)
+        painter.fillRect(right, 0, width - right, height, background);
+    if (right > left) {
+        if (m_strip.height() < height)
+            painter.fillRect(left, m_strip.height(), right - left, height - m_strip.height(), background);
+        painter.drawImage(QPoint(left, 0), m_strip, QRect(left - x, 0, right - left, std::min(height, m_strip.height())));
+    }
 }
 
 bool CTXTPlay::Play()
