@@ -63,8 +63,7 @@ bool CLineTXTProgram::Play()
             m_timeThread->ResetPause();
         }
         if (m_timeThread) {
-            m_timeThread->SetWindowAlive(ProgramWindowWidget::AliveFlagOf(TargetWidget()));
-            m_timeThread->StartIfIdle();
+            m_timeThread->StartIfIdle(ProgramWindowWidget::AliveFlagOf(TargetWidget()));
         }
         try {
             return m_play->Play();

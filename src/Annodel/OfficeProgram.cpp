@@ -99,8 +99,7 @@ bool COfficeProgram::Play()
         } else if (status == 2 && mode == ITEM_END_BY_TIME) {
             m_timeThread.ResetPause();
         }
-        m_timeThread.SetWindowAlive(ProgramWindowWidget::AliveFlagOf(TargetWidget()));
-        m_timeThread.StartIfIdle();
+        m_timeThread.StartIfIdle(ProgramWindowWidget::AliveFlagOf(TargetWidget()));
         if (m_slideShow)
             return m_slideShow->Play(item) == 0;
         return m_play->Play();

@@ -181,6 +181,7 @@ bool CPicPlay::Play()
     m_finished.store(false);
     if (auto* window = qobject_cast<ProgramWindowWidget*>(m_widget.data()))
         window->SetLayered(m_transparent);
+    m_output = m_widget.data();
     m_state.store(1);
     IPlayerClock& clock = PlayerClock();
     clock.WorkerStarting();
@@ -253,7 +254,7 @@ void CPicPlay::DrawLoop()
         const QImage page = DecodePage(i);
         if (page.isNull())
             break;  // the end of the usable pages
-        ProgramWindowWidget::PresentFrame(m_widget.data(), ComposeFrame(page));
+        ProgramWindowWidget::PresentFrame(m_output, ComposeFrame(page));
         if (!WaitStay())
             return;
     }

@@ -69,6 +69,9 @@ private:
     bool m_transparent = false;
     int m_stayMs = 0;
     QPointer<QWidget> m_widget;
+    // The window the drawing thread hands its frames to; set before the thread starts
+    // and only read by it. The window outlives its items' threads.
+    QWidget* m_output = nullptr;
     std::vector<QImage> m_pages;  // a picture: its one page
     mutable std::mutex m_packageLock;
     std::unique_ptr<CParseFile> m_package;

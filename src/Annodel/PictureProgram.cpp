@@ -60,8 +60,7 @@ bool CPictureProgram::Play()
         } else if (status == 2 && mode == ITEM_END_BY_TIME) {
             m_timeThread.ResetPause();
         }
-        m_timeThread.SetWindowAlive(ProgramWindowWidget::AliveFlagOf(TargetWidget()));
-        m_timeThread.StartIfIdle();
+        m_timeThread.StartIfIdle(ProgramWindowWidget::AliveFlagOf(TargetWidget()));
         return m_play->Play();
     } catch (...) {
         TraceException(m_kind, "Play");

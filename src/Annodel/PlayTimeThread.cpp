@@ -21,10 +21,11 @@ PlayTimeThread::~PlayTimeThread()
     Finish();
 }
 
-void PlayTimeThread::StartIfIdle()
+void PlayTimeThread::StartIfIdle(std::shared_ptr<std::atomic<bool>> windowAlive)
 {
     if (m_thread->IsRunning())
         return;
+    m_alive = std::move(windowAlive);
     IPlayerClock& clock = PlayerClock();
     clock.WorkerStarting();
     if (m_thread->Start() != 0)

@@ -20,9 +20,9 @@ public:
     PlayTimeThread& operator=(const PlayTimeThread&) = delete;
 
     void SetPlayTime(int seconds) { m_playTime.store(seconds); }
-    void SetWindowAlive(std::shared_ptr<std::atomic<bool>> alive) { m_alive = std::move(alive); }
-    // Starts the loop when it is not running.
-    void StartIfIdle();
+    // Starts the loop when it is not running, with the flag that tells it whether the
+    // target window still exists (kept until the next start).
+    void StartIfIdle(std::shared_ptr<std::atomic<bool>> windowAlive);
     bool IsRunning() const;
     void ResetEvents();
     void ResetPause() { m_pause.Reset(); }

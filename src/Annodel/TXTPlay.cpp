@@ -154,6 +154,7 @@ bool CTXTPlay::Play()
     m_frames.store(0);
     if (auto* window = qobject_cast<ProgramWindowWidget*>(m_widget.data()))
         window->SetLayered(m_transparent);
+    m_output = m_widget.data();
     m_state.store(1);
     IPlayerClock& clock = PlayerClock();
     clock.WorkerStarting();
@@ -191,7 +192,7 @@ void CTXTPlay::ScrollLoop()
     for (;;) {
         if (m_state.load() == 1) {
             ComposeFrame(x, frame);
-            ProgramWindowWidget::PresentFrame(m_widget.data(), frame);
+            ProgramWindowWidget::PresentFrame(m_output, frame);
             m_frames.fetch_add(1);
             x -= m_step;
             if (x <= end) {

@@ -64,6 +64,9 @@ private:
     bool m_transparent = false;
     int m_step = 1;
     QPointer<QWidget> m_widget;
+    // The window the scrolling thread hands its frames to; set before the thread
+    // starts and only read by it.
+    QWidget* m_output = nullptr;
     std::unique_ptr<CQuibUseThread<CTXTPlay>> m_thread;
 };
 

@@ -136,8 +136,7 @@ bool CVideoInputProgram::Play()
         }
         m_state.store(1);
         if (m_timeThread) {
-            m_timeThread->SetWindowAlive(ProgramWindowWidget::AliveFlagOf(TargetWidget()));
-            m_timeThread->StartIfIdle();
+            m_timeThread->StartIfIdle(ProgramWindowWidget::AliveFlagOf(TargetWidget()));
         }
         if (m_programWindow) {
             m_mute = m_programWindow->Mute();
