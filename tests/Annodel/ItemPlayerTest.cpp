@@ -13,6 +13,9 @@
 #include "Annodel/VideoInputProgram.h"
 #include "Dunmoray/OfficePropertyImpl.h"
 #include "EngineFixture.h"
+#include "common/AnnodelIds.h"
+#include "common/content/IMediaPlayerInterface.h"
+#include "common/content/ISlideShowPlayInterface.h"
 #include "common/property/IOfficeProperty.h"
 #include "common/property/IFlashProperty.h"
 #include "common/property/ILineTXTProperty.h"
@@ -24,6 +27,97 @@
 #include <QCoreApplication>
 
 namespace {
+
+// Records the calls of the office player; the slide show runs until `running` is cleared.
+class FakeSlideShow final : public ISlideShowPlayInterface {
+public:
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
+    int Open(IProperty*) override { return 0; }
+    int RemovePresentation(IProperty*) override { return -1; }
+    int ClearPresentations() override { return 0; }
+    int PreparePresentations() override { return -1; }
+    int Play(IProperty*) override
+    {
+        calls.push_back("play");
+        running = true;
+        state = 1;
+        return 0;
+    }
+    int RePlay(IProperty*) override
+    {
+        calls.push_back("replay");
+        running = true;
+        return 0;
+    }
+    int Pause(IProperty*, bool keepVisible) override
+    {
+        calls.push_back(keepVisible ? "pause visible" : "pause hidden");
+        state = 2;
+        return 0;
+    }
+    int GetState(IProperty*) override { return state; }
+    bool IsPlaying(IProperty*) override { return running; }
+    int Stop(IProperty*) override
+    {
+        calls.push_back("stop");
+        state = 0;
+        return 0;
+    }
+    int ClosePresentation(IProperty*) override { return -1; }
+    int CloseAllPresentations() override { return 0; }
+    int UpdatePlayRegion(IProperty*) override
+    {
+        calls.push_back("fit");
+        return 0;
+    }
+    void SetTaskIconHidden(IProperty*, bool) override {}
+    std::vector<std::string> calls;
+    bool running = false;
+    int state = 0;
+};
+
+// A media player for video inputs whose source is a media player.
+class FakeMediaPlayer final : public IMediaPlayerInterface {
+public:
+    explicit FakeMediaPlayer(int* live) : m_live(live) { ++*m_live; }
+    int GetStatus() override { return 0; }
+    int Release() override
+    {
+        --*m_live;
+        delete this;
+        return 0;
+    }
+    bool Open(IProperty* item, HWND window) override { return m_open = item && window; }
+    bool IsOpen() override { return m_open; }
+    int Reserved4() override { return 0; }
+    void FitPicture() override {}
+    bool Play() override { return m_open; }
+    bool Stop(bool release) override
+    {
+        if (release)
+            m_open = false;
+        return true;
+    }
+    bool Pause(bool) override { return m_open; }
+    bool RePlay() override { return m_open; }
+    int GetPlayState() override { return m_open ? 1 : 0; }
+    void SetVolume(int volume) override { lastVolume = volume; }
+    int Reserved12() override { return 0; }
+    void Repaint() override {}
+    bool GetPosition(int64_t* position) override
+    {
+        *position = 0;
+        return true;
+    }
+    bool GetVideoSize(int*, int*) override { return false; }
+    int lastVolume = 0;
+
+private:
+    int* m_live;
+    bool m_open = false;
+};
 
 class ItemPlayerTest : public EngineFixture {
 protected:
@@ -161,6 +255,62 @@ TEST_F(ItemPlayerTest, PresentationWithoutSlideShowService)
     EXPECT_FALSE(player->PreparePlay(true));
     EXPECT_FALSE(player->Play());
     EXPECT_EQ(player->Timer(1), 1);
+}
+
+TEST_F(ItemPlayerTest, PresentationThroughTheSlideShowService)
+{
+    FakeSlideShow slides;
+    FakeServicePlugin plugin(CLSID_SLIDE_SHOW_PLAY, IID_SLIDE_SHOW_PLAY,
+                             [&] { return static_cast<IBaseInterface*>(&slides); });
+    m_host.Register(&plugin);
+    IProperty* item = MakeItem(PROPERTY_OFFICE);
+    dynamic_cast<COfficePropertyImpl*>(item)->SetDocumentType(OFFICE_POWERPOINT);
+    dynamic_cast<IOfficeProperty*>(item)->SetEndMode(ITEM_END_BY_COUNT);
+    dynamic_cast<IOfficeProperty*>(item)->SetEndInfo(2);
+    auto* player = Create<COfficeProgram>(item);
+    ASSERT_TRUE(player->HasSlideShow());
+    EXPECT_FALSE(player->HasRenderer());
+    ASSERT_TRUE(player->PreparePlay(true));
+    ASSERT_TRUE(player->Play());
+    EXPECT_EQ(player->GetStatus(), 1);
+    EXPECT_EQ(player->Timer(1), -1);  // the slide show runs
+    slides.running = false;
+    EXPECT_EQ(player->Timer(1), -1);  // first pass over: replayed
+    slides.running = false;
+    EXPECT_EQ(player->Timer(1), 1);
+    EXPECT_TRUE(player->Pause(false));
+    player->UpdatePlayRegion();
+    EXPECT_TRUE(player->Stop(false));
+    EXPECT_EQ(slides.calls, (std::vector<std::string>{"play", "replay", "pause hidden", "fit", "stop"}));
+    m_window->DestroyItem(player);
+    m_host.Unregister(CLSID_SLIDE_SHOW_PLAY);
+}
+
+TEST_F(ItemPlayerTest, VideoInputFromTheMediaPlayerBuildsNoCaptureGraph)
+{
+    int live = 0;
+    FakeServicePlugin plugin(CLSID_MEDIA_PLAYER, IID_MEDIA_PLAYER, [&] {
+        return static_cast<IBaseInterface*>(static_cast<IMediaPlayerInterface*>(new FakeMediaPlayer(&live)));
+    });
+    m_host.Register(&plugin);
+    IProperty* item = MakeItem(PROPERTY_VIDEO_INPUT);
+    auto* input = dynamic_cast<IVideoInputProperty*>(item);
+    input->SetCaptureValueN(1);
+    input->SetEndMode(ITEM_END_BY_TIME);
+    input->SetEndInfo(1);
+    auto* player = Create<CVideoInputProgram>(item);
+    ASSERT_TRUE(player->PreparePlay(true));
+    EXPECT_TRUE(player->UsesMediaPlayer());
+    EXPECT_FALSE(player->Capture().HasGraph());
+    m_window->OnNotify(NOTIFY_PLAYER_VOLUME, 100, 0);
+    ASSERT_TRUE(player->Play());
+    Run(1000, 20);
+    EXPECT_EQ(player->Timer(1), -1);
+    Run(40, 20);
+    EXPECT_EQ(player->Timer(1), 1);
+    EXPECT_TRUE(player->Stop(true));
+    EXPECT_EQ(live, 0);  // a releasing stop gives the media player back
+    m_host.Unregister(CLSID_MEDIA_PLAYER);
 }
 
 TEST_F(ItemPlayerTest, DocumentWithoutConversionServiceIsSkipped)
