@@ -8,6 +8,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools gstreamer1.0-libav
   libusb-1.0-0-dev zlib1g-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The XML bench's references only (bench/xml_parse_bench.cpp).
+  libpugixml-dev libexpat1-dev
 )
 
 missing=()
