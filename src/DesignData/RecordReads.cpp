@@ -110,16 +110,22 @@ LayoutRecord ReadLayout(DesignStream& in, bool twoFlags)
 
 ExecPointRecord ReadExecPoint(DesignStream& in)
 {
+    // One read of the whole record (three 16-bit values, one 32-bit value, five
+    // 16-bit values), then the fields out of it: a module layout holds thousands.
+    std::array<uint8_t, kExecPointBytes> b;
+    in.Bytes(b);
+    const auto i16 = [&b](size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); };
     ExecPointRecord p;
-    p.sParam1 = in.I16();
-    p.sParam2 = in.I16();
-    p.sParam3 = in.I16();
-    p.lParam4 = in.I32();
-    p.sParam5 = in.I16();
-    p.sParam6 = in.I16();
-    p.sParam7 = in.I16();
-    p.sParam8 = in.I16();
-    p.sParam9 = in.I16();
+    p.sParam1 = i16(0);
+    p.sParam2 = i16(2);
+    p.sParam3 = i16(4);
+    p.lParam4 = static_cast<int32_t>(static_cast<uint32_t>(b[6]) | static_cast<uint32_t>(b[7]) << 8 |
+                                     static_cast<uint32_t>(b[8]) << 16 | static_cast<uint32_t>(b[9]) << 24);
+    p.sParam5 = i16(10);
+    p.sParam6 = i16(12);
+    p.sParam7 = i16(14);
+    p.sParam8 = i16(16);
+    p.sParam9 = i16(18);
     return p;
 }
 
