@@ -152,6 +152,7 @@ bool CSolutionFile::Read(CArchive& ar, SolutionContent& content, SolutionFileVer
         const CCaptureDeviceCatalog::LoadScope devicesOnce;
         const CSystemSettingsCache::LoadScope settingsOnce;
         const CPropertyDefaults::LoadScope defaultsOnce;
+        const CItemPropertyFactory::LoadScope itemDefaultsOnce;
         SolutionContent readContent = ReadContent(ar);
         content = std::move(readContent);
         version = read;
