@@ -67,13 +67,11 @@ ModuleDataRecord ReadModule(DesignStream& in, ModuleBytesAt bytes)
     return m;
 }
 
-LEDRecord ReadLED(DesignStream& in)
+namespace {
+
+LEDRecord DecodeLED(const uint8_t* b)
 {
-    // One read of the whole record (eleven 16-bit values, three flag bytes, one
-    // 32-bit value), then the fields out of it: a layout holds thousands of them.
-    std::array<uint8_t, kLEDBytes> b;
-    in.Bytes(b);
-    const auto i16 = [&b](size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); };
+    const auto i16 = [b](size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); };
     LEDRecord led;
     led.sParam1 = i16(0);
     led.sParam2 = i16(2);
@@ -94,6 +92,17 @@ LEDRecord ReadLED(DesignStream& in)
     return led;
 }
 
+}  // namespace
+
+LEDRecord ReadLED(DesignStream& in)
+{
+    // One read of the whole record (eleven 16-bit values, three flag bytes, one
+    // 32-bit value), then the fields out of it: a layout holds thousands of them.
+    std::array<uint8_t, kLEDBytes> b;
+    in.Bytes(b);
+    return DecodeLED(b.data());
+}
+
 LayoutRecord ReadLayout(DesignStream& in, bool twoFlags)
 {
     LayoutRecord layout;
@@ -104,7 +113,13 @@ LayoutRecord ReadLayout(DesignStream& in, bool twoFlags)
     layout.byParam5 = in.Flag() ? 1 : 0;
     if (twoFlags)
         layout.byParam6 = in.Flag() ? 1 : 0;
-    layout.lstLEDs = in.List<LEDRecord>(kLEDBytes, [&in] { return ReadLED(in); });
+    // The records lie one after the other: the count is checked against the rest of
+    // the file, then all of them are decoded where they lie.
+    const uint16_t count = in.Count(kLEDBytes);
+    const uint8_t* records = in.InPlace(size_t{count} * kLEDBytes);
+    layout.lstLEDs.reserve(count);
+    for (uint16_t i = 0; i < count; ++i)
+        layout.lstLEDs.push_back(DecodeLED(records + size_t{i} * kLEDBytes));
     return layout;
 }
 
