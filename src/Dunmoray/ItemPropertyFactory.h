@@ -11,4 +11,16 @@ class CItemPropertyFactory {
 public:
     // Null for a code that is not an item kind.
     static std::unique_ptr<IProperty> Create(int typeCode);
+
+    // While one lives on a thread, the first item of each kind made there is built
+    // with its defaults and every later one is a copy of it: a file load makes
+    // thousands of items whose defaults (settings, capture devices) do not change
+    // within the load. Scopes may nest; the outermost one owns the first items.
+    class LoadScope {
+    public:
+        LoadScope();
+        ~LoadScope();
+        LoadScope(const LoadScope&) = delete;
+        LoadScope& operator=(const LoadScope&) = delete;
+    };
 };

@@ -8,9 +8,15 @@
 // The system settings file is read through CSystemSettingsCache, which keeps one
 // parsed copy and reloads it when the file changes, so building an object does not
 // parse the file once per key.
+//
+// While a LoadScope lives on a thread, every answer found there is kept for the rest
+// of the scope: a file load builds thousands of objects that ask the same keys, and
+// the settings do not change within one load.
 
 #include <optional>
 #include <string>
+
+class IConfigFilebase;
 
 class CPropertyDefaults {
 public:
@@ -30,7 +36,21 @@ public:
 
     static int ToNumber(const std::wstring& text);
 
+    // Scopes may nest; the outermost one owns the kept answers.
+    class LoadScope {
+    public:
+        LoadScope();
+        ~LoadScope();
+        LoadScope(const LoadScope&) = delete;
+        LoadScope& operator=(const LoadScope&) = delete;
+    };
+
 private:
+    // The key's text, kept in the thread's scope while one lives (valid until the
+    // scope ends), else in `fresh`.
+    const std::optional<std::wstring>& Find(const wchar_t* key, std::optional<std::wstring>& fresh) const;
+    std::optional<std::wstring> Ask(IConfigFilebase* config, const wchar_t* key) const;
+
     std::wstring m_section;
     unsigned m_bufferChars;
 };

@@ -11,12 +11,12 @@ using platform::CArchiveException;
 
 namespace {
 
-// The bytes of a text are read as a NUL-terminated ANSI string.
-std::wstring AnsiBytesToWide(const std::string& bytes)
+// The bytes of a text are read as a NUL-terminated ANSI string, converted where
+// they lie in the archive.
+std::wstring AnsiBytesToWide(std::string_view bytes)
 {
     const size_t end = bytes.find('\0');
-    return platform::AnsiToWideString(end == std::string::npos ? std::string_view(bytes)
-                                                                : std::string_view(bytes).substr(0, end));
+    return platform::AnsiToWideString(end == std::string_view::npos ? bytes : bytes.substr(0, end));
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void CRecordCodec::WriteShortText(CArchive& ar, const std::wstring& text) { ar.W
 
 void CRecordCodec::ReadShortText(CArchive& ar, std::wstring& field)
 {
-    const std::string bytes = ar.ReadAnsiString();
+    const std::string_view bytes = ar.ReadAnsiView();
     if (!bytes.empty())
         field = AnsiBytesToWide(bytes);
 }
@@ -46,7 +46,7 @@ void CRecordCodec::ReadLongText(CArchive& ar, std::wstring& field)
     if (count <= 0)
         return;
     RequireFits(ar, static_cast<uint64_t>(count), 1);
-    field = AnsiBytesToWide(ar.ReadBytes(static_cast<size_t>(count)));
+    field = AnsiBytesToWide(ar.ReadView(static_cast<size_t>(count)));
 }
 
 void CRecordCodec::WriteFont(CArchive& ar, const LOGFONTW& font)

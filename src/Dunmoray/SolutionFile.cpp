@@ -2,6 +2,7 @@
 
 #include "Dunmoray/CaptureDeviceCatalog.h"
 #include "Dunmoray/ItemPropertyFactory.h"
+#include "Dunmoray/PropertyDefaults.h"
 #include "Dunmoray/PropertyListener.h"
 #include "Dunmoray/RecordCodec.h"
 #include "Dunmoray/SolutionPropertyImpl.h"
@@ -147,9 +148,11 @@ bool CSolutionFile::Read(CArchive& ar, SolutionContent& content, SolutionFileVer
         ar >> read.major >> read.minor >> read.build;
         const CPropertyListener::ReadScope scope(read);
         // Every item of the file is built here: the capture devices and the
-        // settings file are looked at once for all of them.
+        // settings are looked at once for all of them.
         const CCaptureDeviceCatalog::LoadScope devicesOnce;
         const CSystemSettingsCache::LoadScope settingsOnce;
+        const CPropertyDefaults::LoadScope defaultsOnce;
+        const CItemPropertyFactory::LoadScope itemDefaultsOnce;
         SolutionContent readContent = ReadContent(ar);
         content = std::move(readContent);
         version = read;

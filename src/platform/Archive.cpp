@@ -93,7 +93,7 @@ void CArchive::RequireAvailable(uint64_t count, const char* what) const
                                     std::to_string(m_position) + " with " + std::to_string(Remaining()) + " left");
 }
 
-void CArchive::ReadBytes(void* data, size_t count)
+void CArchive::ReadBytesChecked(void* data, size_t count)
 {
     RequireLoading();
     RequireAvailable(count, "read");
@@ -111,7 +111,16 @@ std::string CArchive::ReadBytes(size_t count)
     return bytes;
 }
 
-bool CArchive::ReadAndCompare(std::string_view expected) { return ReadBytes(expected.size()) == expected; }
+std::string_view CArchive::ReadView(size_t count)
+{
+    RequireLoading();
+    RequireAvailable(count, "read");
+    const std::string_view bytes(m_data.data() + m_position, count);
+    m_position += count;
+    return bytes;
+}
+
+bool CArchive::ReadAndCompare(std::string_view expected) { return ReadView(expected.size()) == expected; }
 
 void CArchive::WriteAnsiString(std::string_view bytes)
 {
@@ -123,16 +132,18 @@ void CArchive::WriteAnsiString(std::string_view bytes)
     WriteBytes(bytes);
 }
 
-std::string CArchive::ReadAnsiString()
+std::string CArchive::ReadAnsiString() { return std::string(ReadAnsiView()); }
+
+std::string_view CArchive::ReadAnsiView()
 {
     uint16_t count = 0;
     *this >> count;
-    return ReadBytes(count);
+    return ReadView(count);
 }
 
 void CArchive::WriteString(std::wstring_view text) { WriteAnsiString(WideToAnsiString(text)); }
 
-std::wstring CArchive::ReadString() { return AnsiToWideString(ReadAnsiString()); }
+std::wstring CArchive::ReadString() { return AnsiToWideString(ReadAnsiView()); }
 
 CArchive& CArchive::operator<<(bool v) { return WriteLE(static_cast<uint8_t>(v ? 1 : 0)); }
 

@@ -86,8 +86,21 @@ public:
     // Raw bytes, no count (magics, markers, blocks).
     void WriteBytes(const void* data, size_t count);
     void WriteBytes(std::string_view bytes) { WriteBytes(bytes.data(), bytes.size()); }
-    void ReadBytes(void* data, size_t count);
+    void ReadBytes(void* data, size_t count)
+    {
+        // The common case inline (readers take records field by field); the checked
+        // read throws with its message otherwise.
+        if (!m_storing && count <= m_data.size() - m_position && count > 0) {
+            std::memcpy(data, m_data.data() + m_position, count);
+            m_position += count;
+        } else {
+            ReadBytesChecked(data, count);
+        }
+    }
     std::string ReadBytes(size_t count);
+    // Loading only: the next `count` bytes in place, valid while the archive lives and
+    // is not moved; a reader that converts or copies them needs no buffer of its own.
+    std::string_view ReadView(size_t count);
     // Reads expected.size() bytes and tells whether they equal `expected` byte for byte.
     bool ReadAndCompare(std::string_view expected);
 
@@ -97,6 +110,8 @@ public:
     std::wstring ReadString();
     void WriteAnsiString(std::string_view bytes);
     std::string ReadAnsiString();
+    // The counted bytes in place, as ReadView.
+    std::string_view ReadAnsiView();
 
     CArchive& operator<<(bool v);
     CArchive& operator<<(char v) { return WriteLE(static_cast<uint8_t>(v)); }
@@ -168,7 +183,7 @@ private:
             std::memcpy(bytes, m_data.data() + m_position, sizeof(U));
             m_position += sizeof(U);
         } else {
-            ReadBytes(bytes, sizeof(U));
+            ReadBytesChecked(bytes, sizeof(U));
         }
         U v = 0;
         for (size_t i = 0; i < sizeof(U); ++i)
@@ -183,6 +198,7 @@ private:
         return *this;
     }
 
+    void ReadBytesChecked(void* data, size_t count);
     void RequireStoring() const;
     void RequireLoading() const;
     void RequireAvailable(uint64_t count, const char* what) const;

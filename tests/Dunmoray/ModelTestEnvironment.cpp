@@ -42,6 +42,7 @@ bool FakeConfigService::GetString(const wchar_t* section, const wchar_t* key, wc
         ++systemScopeReads;
         return false;
     }
+    ++userScopeReads;
     const auto found = user.find({section, key});
     return found != user.end() && CopyIfFits(found->second, buffer, size);
 }

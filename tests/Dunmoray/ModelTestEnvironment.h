@@ -25,6 +25,7 @@ public:
     std::map<std::pair<std::wstring, std::wstring>, std::wstring> user;
     std::wstring runInfoVersion;  // empty: the run-info file has no version
     int systemScopeReads = 0;
+    int userScopeReads = 0;
 
     int GetStatus() override { return 0; }
     int Release() override { return 0; }

@@ -9,6 +9,7 @@
 #include "Dunmoray/CaptureDeviceCatalog.h"
 #include "Dunmoray/DateTimePropertyImpl.h"
 #include "Dunmoray/FlashPropertyImpl.h"
+#include "Dunmoray/ItemPropertyFactory.h"
 #include "Dunmoray/LineTXTPropertyImpl.h"
 #include "Dunmoray/MediaPropertyImpl.h"
 #include "Dunmoray/OfficePropertyImpl.h"
@@ -215,6 +216,40 @@ TEST(SolutionFile, ALoadListsTheCaptureDevicesOnce)
 
     CVideoInputPropertyImpl outside;  // after the load each item lists them again
     EXPECT_EQ(enumerations, 2);
+}
+
+TEST(SolutionFile, ALoadAsksTheDefaultsOfEachKindOnce)
+{
+    ModelTestEnvironment environment;
+    environment.SetUser(L"picture", L"bkcolor", L"17");
+    const std::string one = Written(EveryItemKind());
+    SolutionContent manyContent = EveryItemKind();
+    auto& items = manyContent.screens.at(0).programs.at(0).windows.at(0).items;
+    for (int copy = 0; copy < 3; ++copy) {
+        for (int kind = PROPERTY_TEXT; kind <= PROPERTY_CAL_TIME; ++kind) {
+            std::unique_ptr<IProperty> item = CItemPropertyFactory::Create(kind);
+            item->SetName((L"Copy " + std::to_wstring(copy)).c_str());
+            items.push_back(std::move(item));
+        }
+    }
+    const std::string many = Written(manyContent);
+
+    auto readsOfALoad = [&environment](const std::string& bytes) {
+        const int before = environment.Config().userScopeReads;
+        CArchive ar = CArchive::ForLoading(bytes);
+        SolutionContent read;
+        SolutionFileVersion version;
+        EXPECT_TRUE(CSolutionFile::Read(ar, read, version));
+        EXPECT_EQ(Written(read), bytes) << "items made as copies of the first of their kind read as fresh ones";
+        return environment.Config().userScopeReads - before;
+    };
+    const int readsForOneEach = readsOfALoad(one);
+    EXPECT_GT(readsForOneEach, 0);
+    EXPECT_EQ(readsOfALoad(many), readsForOneEach) << "four items of each kind, one round of settings reads";
+    EXPECT_EQ(readsOfALoad(one), readsForOneEach) << "every load asks again";
+
+    environment.SetUser(L"picture", L"bkcolor", L"18");
+    EXPECT_EQ(CPicturePropertyImpl().GetBkColor(), 18) << "outside a load every object asks the settings";
 }
 
 TEST(SolutionFile, SaveWritesTheRunInfoVersionAndOpenNamesTheSolution)

@@ -18,10 +18,9 @@ Block DesignStream::ReadBlock(uint32_t length)
 {
     if (length > Remaining())
         FailTruncated("a block of " + std::to_string(length) + " bytes with " + std::to_string(Remaining()) + " left");
-    auto bytes = std::make_shared<std::vector<uint8_t>>(length);
-    if (length > 0)
-        m_archive.ReadBytes(bytes->data(), length);
-    return bytes;
+    // Copied straight out of the archive: no zero-filled buffer first.
+    const auto* bytes = reinterpret_cast<const uint8_t*>(m_archive.ReadView(length).data());
+    return std::make_shared<std::vector<uint8_t>>(bytes, bytes + length);
 }
 
 uint16_t DesignStream::Count(uint32_t minItemBytes)

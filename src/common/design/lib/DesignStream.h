@@ -44,6 +44,9 @@ public:
         m_archive.ReadBytes(out.data(), N);
     }
     void Skip(uint64_t count) { m_archive.Skip(count); }
+    // The next `count` bytes where they lie (valid while the stream's archive lives),
+    // for readers that decode many fixed-size records at once; fails when fewer are left.
+    const uint8_t* InPlace(size_t count) { return reinterpret_cast<const uint8_t*>(m_archive.ReadView(count).data()); }
 
     // A block of `length` bytes; fails when fewer bytes are left.
     Block ReadBlock(uint32_t length);

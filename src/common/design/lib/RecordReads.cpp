@@ -67,13 +67,11 @@ ModuleDataRecord ReadModule(DesignStream& in, ModuleBytesAt bytes)
     return m;
 }
 
-LEDRecord ReadLED(DesignStream& in)
+namespace {
+
+LEDRecord DecodeLED(const uint8_t* b)
 {
-    // One read of the whole record (eleven 16-bit values, three flag bytes, one
-    // 32-bit value), then the fields out of it: a layout holds thousands of them.
-    std::array<uint8_t, kLEDBytes> b;
-    in.Bytes(b);
-    const auto i16 = [&b](size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); };
+    const auto i16 = [b](size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); };
     LEDRecord led;
     led.sParam1 = i16(0);
     led.sParam2 = i16(2);
@@ -94,6 +92,17 @@ LEDRecord ReadLED(DesignStream& in)
     return led;
 }
 
+}  // namespace
+
+LEDRecord ReadLED(DesignStream& in)
+{
+    // One read of the whole record (eleven 16-bit values, three flag bytes, one
+    // 32-bit value), then the fields out of it: a layout holds thousands of them.
+    std::array<uint8_t, kLEDBytes> b;
+    in.Bytes(b);
+    return DecodeLED(b.data());
+}
+
 LayoutRecord ReadLayout(DesignStream& in, bool twoFlags)
 {
     LayoutRecord layout;
@@ -104,22 +113,34 @@ LayoutRecord ReadLayout(DesignStream& in, bool twoFlags)
     layout.byParam5 = in.Flag() ? 1 : 0;
     if (twoFlags)
         layout.byParam6 = in.Flag() ? 1 : 0;
-    layout.lstLEDs = in.List<LEDRecord>(kLEDBytes, [&in] { return ReadLED(in); });
+    // The records lie one after the other: the count is checked against the rest of
+    // the file, then all of them are decoded where they lie.
+    const uint16_t count = in.Count(kLEDBytes);
+    const uint8_t* records = in.InPlace(size_t{count} * kLEDBytes);
+    layout.lstLEDs.reserve(count);
+    for (uint16_t i = 0; i < count; ++i)
+        layout.lstLEDs.push_back(DecodeLED(records + size_t{i} * kLEDBytes));
     return layout;
 }
 
 ExecPointRecord ReadExecPoint(DesignStream& in)
 {
+    // One read of the whole record (three 16-bit values, one 32-bit value, five
+    // 16-bit values), then the fields out of it: a module layout holds thousands.
+    std::array<uint8_t, kExecPointBytes> b;
+    in.Bytes(b);
+    const auto i16 = [&b](size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); };
     ExecPointRecord p;
-    p.sParam1 = in.I16();
-    p.sParam2 = in.I16();
-    p.sParam3 = in.I16();
-    p.lParam4 = in.I32();
-    p.sParam5 = in.I16();
-    p.sParam6 = in.I16();
-    p.sParam7 = in.I16();
-    p.sParam8 = in.I16();
-    p.sParam9 = in.I16();
+    p.sParam1 = i16(0);
+    p.sParam2 = i16(2);
+    p.sParam3 = i16(4);
+    p.lParam4 = static_cast<int32_t>(static_cast<uint32_t>(b[6]) | static_cast<uint32_t>(b[7]) << 8 |
+                                     static_cast<uint32_t>(b[8]) << 16 | static_cast<uint32_t>(b[9]) << 24);
+    p.sParam5 = i16(10);
+    p.sParam6 = i16(12);
+    p.sParam7 = i16(14);
+    p.sParam8 = i16(16);
+    p.sParam9 = i16(18);
     return p;
 }
 
