@@ -6,6 +6,7 @@
 #include "Halvern/EnvironmentMonitor.h"
 #include "Halvern/NoSignalLogo.h"
 #include "Halvern/PowerCardControl.h"
+#include "Halvern/ScreenWideCommands.h"
 #include "Halvern/SenderParameterWriter.h"
 #include "Halvern/SpecialCards.h"
 #include "LinkFixture.h"
@@ -394,4 +395,85 @@ TEST_F(FlashParameterTest, LogoPackedAndWritten)
     EXPECT_EQ(card->Memory().Read(0xA70C00, 8), head) << "group reversed, colour byte B<<4 | G<<2 | R";
     EXPECT_EQ(SenderFlash(0x81C00, 8), head);
     EXPECT_EQ(card->Flash().EraseCount(0x81), 1);
+}
+
+namespace {
+
+class ScreenWideTest : public LinkFixture {
+protected:
+    uint16_t currentPort = 0;
+    std::vector<uint8_t> DisplayMode(int port, int index) { return card->Port(port).Card(index)->Registers(0xCA000014, 4); }
+};
+
+}  // namespace
+
+TEST_F(ScreenWideTest, AutoPowerPictureOutputOnlyWhenItChanges)
+{
+    PowerCardControl power(*core, currentPort);
+    ScreenWideCommands commands(*core, currentPort, power);
+    EXPECT_EQ(commands.ApplyAutoPowerCommand(0), 1);
+    EXPECT_FALSE(commands.ImageEnabled());
+    for (int port = 0; port < 2; ++port)
+        EXPECT_EQ(DisplayMode(port, 0)[3], 0x00) << port;
+    EXPECT_EQ(commands.ApplyAutoPowerCommand(1), 1);
+    EXPECT_EQ(DisplayMode(1, 1)[3], 0x0A);
+    const int packets = PassedPackets();
+    EXPECT_EQ(commands.ApplyAutoPowerCommand(1), 1);
+    EXPECT_EQ(commands.ApplyAutoPowerCommand(4), 1);
+    EXPECT_EQ(PassedPackets(), packets) << "the same state twice, and value 4, send nothing";
+    EXPECT_EQ(commands.LastAutoPowerValue(), 4);
+
+    auto& powerCard = card->Port(0).AddPowerCard();
+    EXPECT_EQ(commands.ApplyAutoPowerCommand(3), 1);
+    EXPECT_EQ(powerCard.Flash().Read(0x227000, 2), (std::vector<uint8_t>{0x80, 0xFF}));
+    EXPECT_EQ(commands.ApplyAutoPowerCommand(2), 1);
+    EXPECT_EQ(powerCard.Flash().Read(0x227000, 2), (std::vector<uint8_t>{0x80, 0x00}));
+    EXPECT_FALSE(core->BusyFlag().load());
+}
+
+TEST_F(ScreenWideTest, DisplaySwitchOnThePortWhereCardZeroAnswers)
+{
+    PowerCardControl power(*core, currentPort);
+    ScreenWideCommands commands(*core, currentPort, power);
+    card->Port(0).Card(0)->SetPresent(false);
+    EXPECT_EQ(commands.SwitchDisplayOnAnsweringPort(1), 1);
+    EXPECT_EQ(currentPort, 1);
+    EXPECT_EQ(DisplayMode(1, 0)[3], 0xA0);
+    ASSERT_FALSE(card->DisplaySwitches().empty());
+    EXPECT_EQ(card->DisplaySwitches().back(), 0u);
+    EXPECT_TRUE(core->BusyFlag().load()) << "the detection cycle waits for the end";
+
+    EXPECT_EQ(commands.SwitchDisplayOnAnsweringPort(0), 0);
+    EXPECT_EQ(DisplayMode(1, 0)[3], 0x0A);
+    EXPECT_EQ(card->DisplaySwitches().back(), 0x55u);
+    EXPECT_FALSE(core->BusyFlag().load());
+
+    card->Port(1).Card(0)->SetPresent(false);
+    const size_t switches = card->DisplaySwitches().size();
+    EXPECT_EQ(commands.SwitchDisplayOnAnsweringPort(1), 0);
+    EXPECT_EQ(card->DisplaySwitches().size(), switches) << "no port answers: nothing written";
+    EXPECT_FALSE(core->BusyFlag().load()) << "a failed start lets the detection cycle go on";
+}
+
+TEST_F(ScreenWideTest, ControlParameterAndDisplayBytes)
+{
+    PowerCardControl power(*core, currentPort);
+    ScreenWideCommands commands(*core, currentPort, power);
+    const uint8_t parameter[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    currentPort = 1;
+    EXPECT_EQ(commands.ApplyControlParameter(parameter), 1);
+    EXPECT_EQ(card->Port(1).Card(1)->Registers(0xCA00002C, 8), std::vector<uint8_t>(parameter, parameter + 8));
+    EXPECT_NE(card->Port(0).Card(1)->Registers(0xCA00002C, 8), std::vector<uint8_t>(parameter, parameter + 8));
+
+    auto& groups = core->LogicScreenGroups();
+    groups.resize(1);
+    groups[0].screens.push_back(std::make_unique<LogicScreenRecord>());
+    groups[0].screens[0]->boxes.resize(3);
+    int saves = 0;
+    EXPECT_EQ(commands.SetAllBoxesDisplayFlag(7, [&] { ++saves; }), 1);
+    for (const auto& box : groups[0].screens[0]->boxes)
+        EXPECT_EQ(box.status.displayFlag, 10);
+    EXPECT_EQ(commands.SetAllBoxesDisplayFlag(0, [&] { ++saves; }), 1);
+    EXPECT_EQ(groups[0].screens[0]->boxes.front().status.displayFlag, 0);
+    EXPECT_EQ(saves, 2);
 }
