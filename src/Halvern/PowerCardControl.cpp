@@ -19,7 +19,8 @@ bool PowerCardControl::ReadSpecialCard(MCBLinkCore& core, uint16_t& currentPort,
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         uint32_t status = 0;
-        if (core.ReadReceiverCardInfo(info, currentPort, index, status) && info.valid)
+        if (core.ReadReceiverCardInfo(info, currentPort, index, status) && info.valid &&
+            (info.StatusFlags() & ledcard::kStatusCardLost) == 0)
             return true;
         if (attempt == 0)
             currentPort = currentPort != 0 ? 0 : 1;
