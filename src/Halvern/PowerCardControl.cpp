@@ -71,6 +71,23 @@ bool PowerCardControl::SetPowerCardSwitch(uint8_t value)
     return true;
 }
 
+bool PowerCardControl::SwitchPowerOutputs(uint8_t selected, bool on)
+{
+    DeviceTransaction transaction(m_core);
+    ReceiverCardInfo info;
+    // The outputs that are not selected keep their state, so the card's own state is
+    // the base, not a value remembered from an earlier patrol.
+    if (!ReadSpecialCard(m_core, m_currentPort, kPowerCardIndex, info))
+        return false;
+    const uint8_t current = info.raw[kPowerStateByte];
+    const uint8_t value = on ? static_cast<uint8_t>(current | selected) : static_cast<uint8_t>(current & ~selected);
+    if (!SetPowerCardSwitch(value))
+        return false;
+    m_answered = true;
+    m_powerState = value;
+    return true;
+}
+
 void PowerCardControl::PatrolPowerCard(bool monitoring, bool patrolEnabled, int displayState)
 {
     if (!monitoring || m_core.BusyFlag().load())

@@ -20,6 +20,10 @@ public:
     // 0 off, 255 on; true when every step succeeded. A failed step leaves the card
     // as it was (its write protection set again when it had been lifted).
     bool SetPowerCardSwitch(uint8_t value);
+    // Switches the selected outputs (bit i - 1 for output i; a set bit of the
+    // switch value is an output that is on) and leaves the others as the card
+    // reports them. False, with nothing written, when the card does not answer.
+    bool SwitchPowerOutputs(uint8_t selected, bool on);
     // The detection-cycle step: reads the card and switches it when the patrol is
     // on and its state differs from the display state.
     void PatrolPowerCard(bool monitoring, bool patrolEnabled, int displayState);

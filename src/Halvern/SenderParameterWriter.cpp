@@ -4,6 +4,8 @@
 #include "Halvern/MCBLinkCore.h"
 #include "Halvern/NoSignalLogo.h"
 #include "Halvern/OffsetSettings.h"
+#include "Halvern/SenderRamInitialiser.h"
+#include "Halvern/VideoParameterTable.h"
 #include "common/SupportHelpers.h"
 
 #include <QImage>
@@ -94,11 +96,35 @@ bool SenderParameterWriter::WriteAvFlag(bool on)
     std::vector<uint8_t>& image = m_core.MemoryData().blocks[kParameterBlock];
     const uint8_t av = on ? kAvOn : 0;
     image[kAvFlagOffset] = av;
-    if (!m_core.Transport().write_data(kVideoBlockAddress, image.data() + kVideoBlockOffset, kVideoBlockSize))
-        return false;
-    if (!WriteParameterSector())
+    m_core.DialogState().avFlag = av;
+    if (!WriteVideoBlockAndSector())
         return false;
     Store(L"AVFlag", av, "[W] SetUserSetting avflag failed ");
+    return true;
+}
+
+bool SenderParameterWriter::WriteVideoBlockAndSector()
+{
+    const std::vector<uint8_t>& image = m_core.MemoryData().blocks[kParameterBlock];
+    // No message of its own: the caller's result tells.
+    if (!m_core.Transport().write_data(kVideoBlockAddress, image.data() + kVideoBlockOffset, kVideoBlockSize))
+        return false;
+    return WriteParameterSector();
+}
+
+bool SenderParameterWriter::WriteFMode(uint16_t mode)
+{
+    if (!TypeKeepsParameters())
+        return true;
+    DeviceTransaction transaction(m_core);
+    ControlDialogState& state = m_core.DialogState();
+    state.frameMode = mode;
+    state.videoValues = SettleVideoValues(state.videoParameters, state.frameMode, state.frameRateHz);
+    std::vector<uint8_t>& image = m_core.MemoryData().blocks[kParameterBlock];
+    SenderRamInitialiser::FillVideoParameterBlock(image.data() + kVideoBlockOffset, state);
+    if (!WriteVideoBlockAndSector())
+        return false;
+    Store(L"FMode", mode, "[W] SetUserSetting FMode failed ");
     return true;
 }
 

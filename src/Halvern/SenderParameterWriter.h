@@ -37,6 +37,9 @@ public:
     // keys: mode 5, every switch on).
     void LoadDetectParameters();
     bool WriteAvFlag(bool on);
+    // The frame mode with the video values of its entry in the video parameter
+    // table, into the video block and the parameter sector; then "FMode" stored.
+    bool WriteFMode(uint16_t mode);
     int WriteSenderParameters(const DetectConfig& config);
     // 0 for device types other than 2 and 3.
     int GetDetectConfig(DetectConfig& config) const;
@@ -52,6 +55,8 @@ private:
     bool TypeKeepsParameters() const;
     // Erases the parameter sector and writes the image in 16 pieces.
     bool WriteParameterSector();
+    // The video block on its own, then the whole parameter sector.
+    bool WriteVideoBlockAndSector();
     std::wstring Read(const wchar_t* key) const;
     void Store(const wchar_t* key, unsigned value, const char* failure);
 

@@ -198,6 +198,27 @@ TEST_F(SpecialCardTest, PatrolSwitchesOnlyWhenTheStateDiffers)
     EXPECT_EQ(PassedPackets(), before) << "monitoring off or busy: the card is not read";
 }
 
+TEST_F(SpecialCardTest, SelectedOutputsSwitchedOthersKept)
+{
+    auto& power = card->Port(0).AddPowerCard();
+    PowerCardControl control(*core, currentPort);
+    ASSERT_TRUE(control.SetPowerCardSwitch(0xF0));
+    const struct {
+        uint8_t selected;
+        bool on;
+        uint8_t expected;
+    } steps[] = {{0x01, true, 0xF1}, {0x10, false, 0xE1}, {0xFF, true, 0xFF}, {0x04, false, 0xFB}, {0x00, true, 0xFB}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(control.SwitchPowerOutputs(step.selected, step.on));
+        EXPECT_EQ(power.Flash().Read(0x227001, 1)[0], step.expected) << int(step.selected) << " " << step.on;
+        EXPECT_EQ(control.PowerState(), step.expected);
+    }
+    power.SetPresent(false);
+    const int before = PassedPackets();
+    EXPECT_FALSE(control.SwitchPowerOutputs(0x01, false));
+    EXPECT_EQ(PassedPackets() - before, 4) << "nothing but the information reads on both ports";
+}
+
 TEST_F(SpecialCardTest, FailedPowerStepLeavesTheCardAsItWas)
 {
     auto& power = card->Port(0).AddPowerCard();
@@ -352,12 +373,34 @@ TEST_F(FlashParameterTest, AvFlagRewritesTheParameterSector)
     EXPECT_EQ(settings.values.at(L"TQX_X_Parameter/AVFlag"), L"0");
 }
 
+TEST_F(FlashParameterTest, FrameModeWithItsVideoValues)
+{
+    SenderParameterWriter writer = Writer();
+    core->DialogState().avFlag = 0;
+    card->Flash().ResetCounters();
+    ASSERT_TRUE(writer.WriteFMode(32));
+    EXPECT_EQ(core->DialogState().frameMode, 32);
+    const std::vector<uint8_t> mode{0x00, 0x20};
+    EXPECT_EQ(card->Memory().Read(0xA70800, 2), mode);
+    EXPECT_EQ(card->Memory().Read(0xA70820, 8), (std::vector<uint8_t>{0x04, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0xB6}))
+        << "yn, xn and hid of the defaults, the AV byte off";
+    EXPECT_EQ(SenderFlash(0x81800, 2), mode);
+    EXPECT_EQ(card->Flash().EraseCount(0x81), 1);
+    EXPECT_EQ(settings.values.at(L"TQX_X_Parameter/FMode"), L"32");
+
+    faults->FailHeaders(ledcard::kServiceWriteMemory, ledcard::kDirectionWrite, 1);
+    EXPECT_FALSE(writer.WriteFMode(64)) << "the video block did not go out";
+    EXPECT_EQ(card->Flash().EraseCount(0x81), 1) << "the sector is not touched then";
+    EXPECT_FALSE(core->BusyFlag().load());
+}
+
 TEST_F(FlashParameterTest, OtherDeviceTypesKeepNoParameters)
 {
     Start(false, 1);
     SenderParameterWriter writer = Writer();
     card->Flash().ResetCounters();
     EXPECT_TRUE(writer.WriteAvFlag(true));
+    EXPECT_TRUE(writer.WriteFMode(32));
     EXPECT_EQ(writer.WriteSenderParameters(DetectConfig{}), 0);
     DetectConfig config;
     EXPECT_EQ(writer.GetDetectConfig(config), 0);
