@@ -7,6 +7,7 @@
 #include "Halvern/NoSignalLogo.h"
 #include "Halvern/PowerCardControl.h"
 #include "Halvern/ScreenWideCommands.h"
+#include "Halvern/SenderFlashStatus.h"
 #include "Halvern/SenderParameterWriter.h"
 #include "Halvern/SpecialCards.h"
 #include "LinkFixture.h"
@@ -394,6 +395,24 @@ TEST_F(FlashParameterTest, FrameModeWithItsVideoValues)
     EXPECT_FALSE(core->BusyFlag().load());
 }
 
+TEST_F(FlashParameterTest, FlashStatusFollowsTheWrites)
+{
+    SenderParameterWriter writer = Writer();
+    SenderFlashStatusRecord record;
+    ASSERT_EQ(SenderFlashStatus::GetSenderFlashStatus(*core, record), 1);
+    EXPECT_EQ(record.states[1], kFlashNotCompared);
+    ASSERT_EQ(writer.WriteSenderParameters(DetectConfig{}), 1);
+    core->MemoryData().changed = {};
+    core->MemoryData().changed[4] = 1;
+    core->MemoryData().changed[2] = 1;  // a block without a changed mark
+    core->MemoryData().usFlashStatus[16] = 9;
+    ASSERT_EQ(SenderFlashStatus::GetSenderFlashStatus(*core, record), 1);
+    EXPECT_EQ(record.states[1], kFlashEqual) << "the detection block was written";
+    EXPECT_EQ(record.states[4], 5) << "rebuilt, waiting to be written again";
+    EXPECT_EQ(record.states[2], core->MemoryData().usFlashStatus[2]);
+    EXPECT_EQ(record.states[16], 9);
+}
+
 TEST_F(FlashParameterTest, OtherDeviceTypesKeepNoParameters)
 {
     Start(false, 1);
@@ -404,6 +423,10 @@ TEST_F(FlashParameterTest, OtherDeviceTypesKeepNoParameters)
     EXPECT_EQ(writer.WriteSenderParameters(DetectConfig{}), 0);
     DetectConfig config;
     EXPECT_EQ(writer.GetDetectConfig(config), 0);
+    SenderFlashStatusRecord record;
+    record.states[0] = 77;
+    EXPECT_EQ(SenderFlashStatus::GetSenderFlashStatus(*core, record), 0);
+    EXPECT_EQ(record.states[0], 77);
     EXPECT_EQ(card->Flash().EraseCount(), 0);
     EXPECT_TRUE(settings.values.empty());
 }
