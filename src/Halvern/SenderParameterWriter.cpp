@@ -67,18 +67,30 @@ void SenderParameterWriter::LoadDetectParameters()
 
 bool SenderParameterWriter::WriteParameterSector()
 {
-    const std::vector<uint8_t>& image = m_core.MemoryData().blocks[kParameterBlock];
-    m_core.MemoryData().RecomputeCheckValue(kParameterBlock);
+    SenderMemoryData& memory = m_core.MemoryData();
+    const std::vector<uint8_t>& image = memory.blocks[kParameterBlock];
+    uint16_t& state = memory.usFlashStatus[kParameterBlock];
+    const uint32_t check = memory.ComputeCheckValue(kParameterBlock);
+    if (check != memory.checkValue[kParameterBlock]) {
+        memory.checkValue[kParameterBlock] = check;
+        state = kFlashNotCompared;
+    }
+    // The flash already holds this image: the sector is not worn by a rewrite.
+    if (state == kFlashEqual)
+        return true;
     SenderCardTransactions& sender = m_core.Sender();
+    state = kFlashErasing;
     if (!sender.SendSenderControlCode(kParameterSector)) {
         WriteTraceA(kTrace, "[E] failed to init erase flash data");
         return false;
     }
+    state = kFlashWriting;
     for (uint32_t piece = 0; piece < image.size() / kPiece; ++piece)
         if (!sender.WriteSenderData(image.data() + piece * kPiece, kPiece, kParameterSector * 4096 + piece * kPiece)) {
             WriteTraceA(kTrace, "[W] failed to init write flash data");
             return false;
         }
+    state = kFlashEqual;
     return true;
 }
 

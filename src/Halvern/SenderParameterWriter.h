@@ -4,7 +4,8 @@
 // and the detection block (0x90000). Each write changes the dialog's image, erases
 // the sector it writes and rewrites it in 256-byte pieces, and only then stores the
 // values in the controller's "TQX_<id>_Parameter" settings section. The detection
-// block is written only when its contents changed since it was last written.
+// block and the parameter sector are written only when their contents changed since
+// they were last written (the video block in the card's memory is always sent).
 // Only sending cards of device types 2 and 3 keep these sectors.
 
 #include "Halvern/DetectConfig.h"
@@ -53,7 +54,8 @@ public:
 
 private:
     bool TypeKeepsParameters() const;
-    // Erases the parameter sector and writes the image in 16 pieces.
+    // Erases the parameter sector and writes the image in 16 pieces, unless the
+    // flash already holds it.
     bool WriteParameterSector();
     // The video block on its own, then the whole parameter sector.
     bool WriteVideoBlockAndSector();

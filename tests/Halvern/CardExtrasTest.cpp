@@ -369,7 +369,12 @@ TEST_F(FlashParameterTest, AvFlagRewritesTheParameterSector)
     EXPECT_EQ(SenderFlash(0x81824, 1)[0], 0xA0);
     EXPECT_EQ(card->Memory().Read(0xA70824, 1)[0], 0xA0) << "the video block on its own";
     EXPECT_EQ(settings.values.at(L"TQX_X_Parameter/AVFlag"), L"160");
+    const int programs = card->Flash().ProgramCount();
+    ASSERT_TRUE(writer.WriteAvFlag(true));
+    EXPECT_EQ(card->Flash().EraseCount(0x81), 1) << "unchanged: the sector is not rewritten";
+    EXPECT_EQ(card->Flash().ProgramCount(), programs);
     ASSERT_TRUE(writer.WriteAvFlag(false));
+    EXPECT_EQ(card->Flash().EraseCount(0x81), 2);
     EXPECT_EQ(SenderFlash(0x81824, 1)[0], 0x00);
     EXPECT_EQ(settings.values.at(L"TQX_X_Parameter/AVFlag"), L"0");
 }
