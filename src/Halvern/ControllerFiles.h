@@ -1,0 +1,20 @@
+#pragma once
+// The per-controller and default files below the program folder (which ends with
+// "/"). The id text is the controller's six id bytes, "%X" each without padding,
+// as the other programs of the suite name these files.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ControllerFiles {
+
+std::string IdText(const std::array<uint8_t, 8>& deviceKey);
+std::string GetAvLogoFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey);
+std::string GetColorCorrectDataFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey);
+std::string GetUserDefaultColorCorrectDataFile(const std::string& programFolder);
+std::string GetDefaultColorCorrectDataFile(const std::string& programFolder);
+std::string GetDefaultPositiveGammaFile(const std::string& programFolder);
+std::string GetDefaultNegativeGammaFile(const std::string& programFolder);
+
+}  // namespace ControllerFiles

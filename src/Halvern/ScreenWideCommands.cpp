@@ -1,0 +1,97 @@
+#include "Halvern/ScreenWideCommands.h"
+
+#include "Halvern/DeviceTransaction.h"
+#include "Halvern/MCBLinkCore.h"
+#include "Halvern/PowerCardControl.h"
+#include "Halvern/SpecialCards.h"
+#include "Halvern/TransferStatus.h"
+#include "common/SupportHelpers.h"
+
+namespace {
+
+const TracePosition kTrace{__FILE__, __LINE__, TRACE_LEVEL_INFO};
+constexpr int kAllCards = 255;
+constexpr uint8_t kDisplayByteOn = 10;
+
+}  // namespace
+
+int ScreenWideCommands::ApplyAutoPowerCommand(int value)
+{
+    WriteTraceA(kTrace, "[自动电源]--->%d", value);
+    m_lastAutoPower = value;
+    if (value == 0 || value == 1) {
+        const bool enable = value == 1;
+        if (enable == m_imageEnabled)
+            return 1;
+        m_imageEnabled = enable;
+        WriteTraceA(kTrace, "m_bEnbaleImageCMD(%d) = bEnable(%d)", int(enable), int(enable));
+        DeviceTransaction transaction(m_core);
+        ReceiverRegisterWriter& writer = m_core.Writer();
+        writer.SendPortBroadcastChecked(0);
+        writer.SendPortBroadcastChecked(1);
+        writer.WriteReceiverDisplayMode(0, kAllCards, m_imageEnabled, false);
+        writer.WriteReceiverDisplayMode(1, kAllCards, m_imageEnabled, false);
+    } else if (value == 2) {
+        WriteTraceA(kTrace, "[自动电源]--->关");
+        m_power.SetPowerCardSwitch(special_cards::kPowerOff);
+    } else if (value == 3) {
+        WriteTraceA(kTrace, "[自动电源]--->开");
+        m_power.SetPowerCardSwitch(special_cards::kPowerOn);
+    }
+    return 1;
+}
+
+bool ScreenWideCommands::SwitchDisplayMode(int flag)
+{
+    const bool written = m_core.Writer().WriteReceiverDisplayMode(m_currentPort, 0, true, flag != 0);
+    if (written && flag != 0) {
+        m_core.Sender().SendSenderDisplayFlag(false);
+        return written;
+    }
+    m_core.Sender().SendSenderDisplayFlag(true);  // 0x55; its answer is not checked
+    return written;
+}
+
+int ScreenWideCommands::SwitchDisplayOnAnsweringPort(int flag)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    if (flag == 0) {
+        SwitchDisplayMode(0);
+        m_core.BusyFlag() = false;
+        return 0;
+    }
+    m_core.BusyFlag() = true;
+    for (int port = 0; port < 2; ++port) {
+        uint32_t status = 0;
+        if (!m_core.Writer().SendPortBroadcastCommand(port, status) && DecodeTransferStatus(status) < 1)
+            continue;
+        ReceiverCardInfo info;
+        uint32_t readStatus = 0;
+        if (m_core.ReadReceiverCardInfo(info, port, 0, readStatus) && info.valid) {
+            m_currentPort = static_cast<uint16_t>(port);
+            // The busy flag stays set: the detection cycle waits for the end call.
+            return SwitchDisplayMode(flag) ? 1 : 0;
+        }
+    }
+    // No end call follows a failed start, so the detection cycle is let go here.
+    m_core.BusyFlag() = false;
+    return 0;
+}
+
+int ScreenWideCommands::ApplyControlParameter(const uint8_t* parameter8)
+{
+    DeviceTransaction transaction(m_core);
+    return m_core.Writer().WriteReceiverControlParameter(m_currentPort, parameter8) ? 1 : 0;
+}
+
+int ScreenWideCommands::SetAllBoxesDisplayFlag(int flag, const std::function<void()>& saveDeviceData)
+{
+    DeviceTransaction transaction(m_core);
+    for (auto& group : m_core.LogicScreenGroups())
+        for (auto& screen : group.screens)
+            for (LogicScreenBoxRecord& box : screen->boxes)
+                box.status.displayFlag = flag != 0 ? kDisplayByteOn : 0;
+    if (saveDeviceData)
+        saveDeviceData();
+    return 1;
+}
