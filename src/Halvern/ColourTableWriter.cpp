@@ -71,6 +71,10 @@ int ColourTableWriter::SaveStartupGammaAndBrightness()
     auto& groups = m_core.LogicScreenGroups();
     for (size_t g = 0; g < groups.size(); ++g) {
         const int port = g == 0 ? 0 : 1;
+        // The cards are addressed one by one, so they need their indexes.
+        uint32_t status = 0;
+        if (groups[g].screens.empty() || !writer.SendPortBroadcastCommand(port, status))
+            continue;
         for (const auto& screen : groups[g].screens) {
             // Every card gets the codes of its own box: one screen's values written to
             // all cards of the port would overwrite the other screens' cards.
