@@ -1,5 +1,6 @@
 #include "Halvern/AddressAssignment.h"
 
+#include "Halvern/CardStatusFields.h"
 #include "Halvern/CorrectionImage.h"
 #include "Halvern/LinkModeContext.h"
 #include "Halvern/MCBLinkCore.h"
@@ -174,7 +175,7 @@ uint32_t AddressAssignment::MirrorState(int port, LogicScreenBoxRecord& box, con
     case 10:
     case 11:
         if (matched && m_context.FlashSaveAllowed()) {
-            if (!writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, index, 3)) {
+            if (!CardStatusFields::Verify(writer, info, port, index, 3)) {
                 link.correctionSaveStatus = 0;
                 mask |= 4;
                 break;
@@ -186,16 +187,16 @@ uint32_t AddressAssignment::MirrorState(int port, LogicScreenBoxRecord& box, con
                             m_context.core.Addressing().portTargetFlag[port != 0 ? 1 : 0], index);
         } else {
             if (matched && info.raw[ledcard::kInfoMirrorData] == 10)
-                writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, index, 2);
+                CardStatusFields::Verify(writer, info, port, index, 2);
             link.correctionSaveStatus = 0;
         }
         break;
     case 12:
         link.correctionSaveStatus = matched ? 2 : 0;
-        writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, index, matched ? 4 : 1);
+        CardStatusFields::Verify(writer, info, port, index, matched ? 4 : 1);
         break;
     default:
-        writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, index, 0);
+        CardStatusFields::Verify(writer, info, port, index, 0);
         break;
     }
     return mask;

@@ -1,5 +1,6 @@
 #include "Halvern/BoxTemplateVerifier.h"
 
+#include "Halvern/CardStatusFields.h"
 #include "Halvern/LinkModeContext.h"
 #include "Halvern/MCBLinkCore.h"
 #include "Halvern/ReceiverCheckReads.h"
@@ -102,14 +103,14 @@ void BoxTemplateVerifier::MirrorState(int port, LogicScreenBoxRecord& box, const
     case 9:
         link.boxDataSaveStatus = verifiedFinished ? 2 : 0;
         if (link.boxDataSaveStatus == 2)
-            writer.WriteRQXResigerSDRAMOrFLASHStatus(port, index, 4);
+            CardStatusFields::SdramOrFlash(writer, info, port, index, 4);
         else if (!link.templateVerified)
-            writer.WriteRQXResigerSDRAMOrFLASHStatus(port, index, 3);
+            CardStatusFields::SdramOrFlash(writer, info, port, index, 3);
         break;
     case 10:
     case 11:
         if (verifiedFinished && m_context.FlashSaveAllowed()) {
-            writer.WriteRQXResigerSDRAMOrFLASHStatus(port, index, 3);
+            CardStatusFields::SdramOrFlash(writer, info, port, index, 3);
             link.boxDataSaveStatus = 1;
             m_context.Refresh(box, 0x1C3);
             WriteTraceA(kTrace,
@@ -120,22 +121,22 @@ void BoxTemplateVerifier::MirrorState(int port, LogicScreenBoxRecord& box, const
                 WriteTraceA(kTrace, "!WritedRQXResigerMirrorInfo(%d,%d,%d,0,242,0xA)", port,
                             m_context.core.Addressing().portTargetFlag[port != 0 ? 1 : 0], index);
         } else {
-            writer.WriteRQXResigerSDRAMOrFLASHStatus(port, index, 2);
+            CardStatusFields::SdramOrFlash(writer, info, port, index, 2);
         }
         break;
     case 12:
         link.boxDataSaveStatus = verifiedFinished ? 2 : 0;
-        writer.WriteRQXResigerSDRAMOrFLASHStatus(port, index, verifiedFinished ? 4 : 1);
+        CardStatusFields::SdramOrFlash(writer, info, port, index, verifiedFinished ? 4 : 1);
         break;
     case 13:
         link.boxDataSaveStatus = verifiedFinished ? 2 : 0;
         if (!verifiedFinished)
-            writer.WriteRQXResigerSDRAMOrFLASHStatus(port, index, 1);
+            CardStatusFields::SdramOrFlash(writer, info, port, index, 1);
         break;
     default:
         WriteTraceA(kTrace, "DEFAULT = %d, WRITE_RQX_MIRROR_DATA = [%d] BOX_MT_VERFIY_MATCH = %d CRC = %d ", mirror, index,
                     link.templateVerified ? 1 : 0, info.CrcStatus());
-        writer.WriteRQXResigerSDRAMOrFLASHStatus(port, index, 0);
+        CardStatusFields::SdramOrFlash(writer, info, port, index, 0);
         break;
     }
 }

@@ -1,6 +1,7 @@
 #include "Halvern/CheckModes.h"
 
 #include "Halvern/ByteOrder.h"
+#include "Halvern/CardStatusFields.h"
 #include "Halvern/LinkModeContext.h"
 #include "Halvern/MCBLinkCore.h"
 #include "Halvern/ReceiverCheckReads.h"
@@ -145,7 +146,7 @@ uint32_t CheckModes::CheckTemplate(int port, LogicScreenBoxRecord& box, const Re
     const bool matched = link.templateMatch;
     const bool allowed = m_context.FlashSaveAllowed();
     auto mirror = [&] {
-        writer.WriteRQXResigerSDRAMOrFLASHImageStatus(port, index, 3);
+        CardStatusFields::Image(writer, info, port, index, 3);
         link.templateMirror = 1;
         writer.WritedRQXResigerMirrorInfo(port, index, ledcard::kBoxTemplateDataAddress / ledcard::kFlashSectorSize, 128,
                                           0x0A);
@@ -160,7 +161,7 @@ uint32_t CheckModes::CheckTemplate(int port, LogicScreenBoxRecord& box, const Re
         } else if (allowed) {
             mirror();
         } else {
-            writer.WriteRQXResigerSDRAMOrFLASHImageStatus(port, index, 2);
+            CardStatusFields::Image(writer, info, port, index, 2);
             link.templateMirror = 0;
         }
         break;
@@ -172,15 +173,15 @@ uint32_t CheckModes::CheckTemplate(int port, LogicScreenBoxRecord& box, const Re
         break;
     case 12:
         link.templateMirror = matched ? 2 : 0;
-        writer.WriteRQXResigerSDRAMOrFLASHImageStatus(port, index, matched ? 4 : 1);
+        CardStatusFields::Image(writer, info, port, index, matched ? 4 : 1);
         break;
     case 13:
         link.templateMirror = matched ? 2 : 0;
         if (!matched)
-            writer.WriteRQXResigerSDRAMOrFLASHImageStatus(port, index, 1);
+            CardStatusFields::Image(writer, info, port, index, 1);
         break;
     default:
-        writer.WriteRQXResigerSDRAMOrFLASHImageStatus(port, index, 0);
+        CardStatusFields::Image(writer, info, port, index, 0);
         break;
     }
     return 0x28;

@@ -38,6 +38,8 @@ void SimulatedReceiverCard::ApplyWrite(uint32_t address, const uint8_t* data, si
         }
         m_sdram.Write(address, data, length);
         ++m_sdramWrites;
+        if (address < kTemplateImageSize)
+            m_templateCrcs.clear();
         if (address + length > kVerifyDataAddress && address < kVerifyTrailerAddress + kVerifyTrailerSize)
             m_verifyChecked = false;
         // The first piece of box template data binds it to the template number the
@@ -132,10 +134,14 @@ std::vector<uint8_t> SimulatedReceiverCard::AnswerPage(uint32_t address, size_t 
             }
         } else {
             const uint32_t k = (at - kAnswerTemplateCrc) / 4;
-            if (k * 1024 < kTemplateImageSize) {
-                m_sdram.Read(k * 1024, block.data(), block.size());
-                value = CardCrc16(block.data(), block.size());
+            if (m_templateCrcs.empty()) {
+                for (uint32_t b = 0; b * 1024 < kTemplateImageSize; ++b) {
+                    m_sdram.Read(b * 1024, block.data(), block.size());
+                    m_templateCrcs.push_back(CardCrc16(block.data(), block.size()));
+                }
             }
+            if (k < m_templateCrcs.size())
+                value = m_templateCrcs[k];
         }
         for (int i = 0; i < 4; ++i)
             bytes[word + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (24 - 8 * i));

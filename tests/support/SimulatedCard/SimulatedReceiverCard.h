@@ -51,6 +51,7 @@ public:
     {
         m_sdram.Write(address, bytes.data(), bytes.size());
         m_verifyChecked = false;
+        m_templateCrcs.clear();
     }
     // The template number the card took its box template data (0x280000) with; 0 none.
     int HeldTemplateNumber() const { return m_heldTemplate; }
@@ -77,6 +78,7 @@ private:
     int m_readsAnswered = 0;
     int m_heldTemplate = 0;
     bool m_verifyChecked = false;
+    std::vector<uint16_t> m_templateCrcs;  // computed once after the template changed, as the card does
 };
 
 }  // namespace sim
