@@ -11,6 +11,7 @@
 #include "platform/LedCardFirmware.h"
 
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -142,15 +143,36 @@ void PixelColorCorrection::WriteImage(int port, LogicScreenBoxRecord& box)
         box.link.correctionMarkers[0] = 1;
         m_context.Refresh(box, 4);
     }
-    writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, kAllCards, 1);
-    if (VerifyDataUpload::Send(m_context.core, port, kAllCards, box.link.verifyFile, type->verifyDataSize,
-                               box.link.verifyBlockCrcs) != VerifyDataUpload::Result::Sent)
+    // One write to every card of the port when they all take images of this size;
+    // on a port that mixes sizes each card of this size gets it on its own, so that
+    // no card takes data of another size.
+    std::vector<int> targets;
+    bool mixed = false;
+    for (LogicScreenBoxRecord* other : ReceiverPortWalk::PortBoxes(m_context, port)) {
+        const BoxTypeData* otherType = m_context.TypeOf(*other);
+        if (otherType && otherType->verifyDataSize == type->verifyDataSize)
+            targets.push_back(other->receiverIndex);
+        else
+            mixed = true;
+    }
+    if (!mixed)
+        targets.assign(1, kAllCards);
+    bool sent = false;
+    for (int index : targets) {
+        writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, index, 1);
+        sent = VerifyDataUpload::Send(m_context.core, port, index, box.link.verifyFile, type->verifyDataSize,
+                                      box.link.verifyBlockCrcs) == VerifyDataUpload::Result::Sent ||
+               sent;
+    }
+    if (!sent)
         return;
     box.link.lastWriteTick = m_context.TickMs();
     if (!m_context.state.autoSaveData)
         return;
-    writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, kAllCards, 3);
     box.link.correctionMarkers[1] = 1;
     m_context.Refresh(box, 16);
-    writer.WritedRQXResigerMirrorInfo(port, kAllCards, kMirrorFirstSector, kMirrorSectors, 0x0A);
+    for (int index : targets) {
+        writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, index, 3);
+        writer.WritedRQXResigerMirrorInfo(port, index, kMirrorFirstSector, kMirrorSectors, 0x0A);
+    }
 }

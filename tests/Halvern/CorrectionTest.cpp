@@ -115,6 +115,19 @@ TEST_F(CorrectionTest, RebuildRemovesTheStaleImageAndAutoSaveOffKeepsFlashUntouc
     }
 }
 
+TEST_F(CorrectionTest, MixedPortGivesTheImageOnlyToCardsOfItsSize)
+{
+    types[1].verifyDataSize = 8192 + 4 * 1024;  // another box type with a smaller correction image
+    Box(1, 2).designLink = 1;
+    state.autoSaveData = false;
+    PixelColorCorrection correction(*context);
+    correction.ApplyPixelColorCorrection(true, 1, 2, 3, 4);
+    EXPECT_EQ(Card(1, 0).Sdram().Read(ledcard::kVerifyDataAddress + 4, 4), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(Card(1, 1).Sdram().Read(ledcard::kVerifyDataAddress + 4, 4), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(Card(1, 2).SdramWrites(), 0) << "the card of the other size takes none of it";
+    EXPECT_TRUE(Card(1, 2).IsSdramWriteProtected());
+}
+
 TEST_F(CorrectionTest, CardsOfAnotherModeGetOnlyTheBroadcastAndInformationReads)
 {
     for (sim::SimulatedReceiverCard* c : AllCards())
