@@ -239,6 +239,14 @@ uint32_t CheckModes::CheckGamma(int port, LogicScreenBoxRecord& box, const Recei
             break;
         }
     }
+    const std::array<uint8_t, 3> cardGamma{info.raw[kGammaAt], info.raw[kGammaAt + 1], info.raw[kGammaAt + 2]};
+    if (m_context.gammaCodesKnown && !m_context.gammaCodesKnown(cardGamma, m_context.gammaType)) {
+        WriteTraceA(kTrace, "GMA val is invalid p%d rqx%d type%d val%d,%d,%d", port, index, m_context.gammaType,
+                    cardGamma[0], cardGamma[1], cardGamma[2]);
+        const uint8_t code = m_context.gammaType == 1 ? 73 : 9;
+        box.storedCardData.gamma = {code, code, code};
+        mask |= kBitGamma;
+    }
     for (size_t i = 0; i < 3; ++i) {
         if (entry.brightness[i] != info.raw[kBrightnessAt + i])
             mask |= kBitBrightness;

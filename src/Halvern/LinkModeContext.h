@@ -43,6 +43,9 @@ public:
 
     std::function<const BoxTypeData*(const LogicScreenBoxRecord&)> boxType;
     std::function<void(LogicScreenBoxRecord&, int32_t mask)> refreshRow;
+    // Whether the gamma type list of `gammaType` knows the three codes; unset: all are known.
+    std::function<bool(const std::array<uint8_t, 3>& codes, int gammaType)> gammaCodesKnown;
+    int gammaType = 0;  // 0, 1 or 2: the gamma type of the stored card data
 
     int switchDriverMode = 0;             // the mode value of the last driver switch
     int writeSdramCount = 2;              // runinfo "WriteSdram"/"count"

@@ -284,6 +284,27 @@ TEST_F(LinkModesTest, GammaModeRewritesDifferingStartupValuesThenFindsThemEqual)
     EXPECT_EQ(c.WritesReceived(), writes) << "nothing written when all is equal";
 }
 
+TEST_F(LinkModesTest, GammaModeReplacesUnknownCodesByTheTypesDefaults)
+{
+    struct Case {
+        int gammaType;
+        uint8_t code;
+    };
+    for (const Case c : {Case{0, 9}, Case{1, 73}, Case{2, 9}}) {
+        Start({1, 1}, 2);
+        for (int port = 0; port < 2; ++port)
+            Box(port, 0).storedCardData.gamma = {50, 50, 50};
+        context->gammaType = c.gammaType;
+        context->gammaCodesKnown = [](const std::array<uint8_t, 3>& codes, int) { return codes[0] == 9 || codes[0] == 73; };
+        CheckModes checks(*context);
+        checks.CheckGammaMode();
+        const uint32_t expected = 0xFF000000u | (uint32_t{c.code} << 16) | (uint32_t{c.code} << 8) | c.code;
+        EXPECT_EQ(Card(0, 0).Register32(ledcard::kRegisterPage), expected) << "type " << c.gammaType;
+        EXPECT_EQ(Box(0, 0).storedCardData.gamma, (std::array<uint8_t, 3>{c.code, c.code, c.code}));
+        EXPECT_EQ(Card(0, 0).Sdram().Read(0x220000, 4), (Bytes{0x80, c.code, c.code, c.code}));
+    }
+}
+
 TEST_F(LinkModesTest, CrcModeWritesTheNumberTextOnce)
 {
     LogicScreenBoxRecord& box = Box(0, 2);
