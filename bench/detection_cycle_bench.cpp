@@ -194,6 +194,12 @@ int main()
     const double baseline = Median(baselineMs);
     std::printf("detection cycle, 2 x %d cards (%d linked): %.2f ms (median of 7), link time on the card's clock %.0f ms\n",
                 kCardsPerPort, connected, cycle, Median(simMs));
+    for (int port = 0; port < 2; ++port) {
+        const sim::PortCounters& counters = rig.card->Port(port).Counters();
+        std::printf("  port %d packets: %d taken, %d refused, %d unanswered\n", port, counters.accepted,
+                    counters.refusedFormat + counters.refusedChecksum + counters.refusedCrc + counters.refusedAddress,
+                    counters.unanswered);
+    }
     for (const auto& [name, ms] : rig.timed->totals)
         std::printf("  %-22s %7.2f ms per cycle\n", name, ms / 7);
     std::printf("baseline, one pass of information reads over every card: %.2f ms; cycle / baseline %.1f\n", baseline,
