@@ -77,8 +77,9 @@ uint32_t AddressAssignment::CheckCard(int port, LogicScreenBoxRecord& box, const
     if (info.raw[ledcard::kInfoVerifyMode] == 0x0A && compared) {
         const uint32_t now = m_context.TickMs();
         const bool cardMatches = (info.raw[ledcard::kInfoVerifyFlags] & ledcard::kVerifyFlagMatch) != 0;
-        if (cardMatches)
+        if (cardMatches || !link.verifyClockStarted)
             link.verifyStartTick = now;
+        link.verifyClockStarted = true;
         if (equal && cardMatches) {
             link.correctionSendStatus = 2;
             link.verifyMismatches = 0;

@@ -36,6 +36,7 @@ struct ReceiverLinkState {
     uint32_t crcStartTick = 0;
     bool crcClockStarted = false;  // the time limit runs from the first sight of the card
     uint32_t verifyStartTick = 0;
+    bool verifyClockStarted = false;  // the verify wait runs from the first sight of the card
     bool displayWasOn = false;
 
     // Box-template check mode.

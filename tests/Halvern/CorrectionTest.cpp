@@ -99,6 +99,25 @@ TEST_F(CorrectionTest, AppliedOncePerPortCheckedByTheCardsAndVerifiedByTheNextCy
     }
 }
 
+TEST_F(CorrectionTest, VerifyDataDifferingOnFiveCyclesIsUploadedOnTheFifth)
+{
+    state.autoSaveData = false;
+    PixelColorCorrection correction(*context);
+    correction.ApplyPixelColorCorrection(true, 1, 2, 3, 4);
+    sim::SimulatedReceiverCard& c = Card(0, 1);
+    c.WriteSdramDirect(ledcard::kVerifyTrailerAddress, Bytes(16, 0x55));  // the card's trailer no longer ours
+    AddressAssignment link(*context);
+    for (int cycle = 1; cycle <= 4; ++cycle) {
+        link.AssignAddressesAndLink();
+        EXPECT_EQ(c.Sdram().Read(ledcard::kVerifyTrailerAddress, 2), (Bytes{0x55, 0x55})) << "cycle " << cycle;
+    }
+    link.AssignAddressesAndLink();
+    EXPECT_NE(c.Sdram().Read(ledcard::kVerifyTrailerAddress, 2), (Bytes{0x55, 0x55})) << "uploaded on the fifth";
+    EXPECT_TRUE(c.IsSdramWriteProtected());
+    link.AssignAddressesAndLink();
+    EXPECT_EQ(Box(0, 1).link.correctionSendStatus, 2) << "verified after the upload";
+}
+
 TEST_F(CorrectionTest, RebuildRemovesTheStaleImageAndAutoSaveOffKeepsFlashUntouched)
 {
     state.autoSaveData = false;
