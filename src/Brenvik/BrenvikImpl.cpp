@@ -18,13 +18,13 @@ int CBrenvikImpl::Initialize()
 
 bool CBrenvikImpl::QueryInterface(int iid, void** out)
 {
-    if (out)
-        *out = nullptr;
-    if (iid != IID_NOTIFY_SERVICE)
-        return false;
-    if (m_service)
-        return ServeObject<INotifyService>(m_service, out);
-    return ServeObject<INotifyService>(m_service, out, MakePacer());
+    return AnswerQuery(iid, out, ServeInterface<INotifyService>(IID_NOTIFY_SERVICE, [this] {
+                           if (!m_service)
+                               m_service = std::make_unique<CNotifyServiceImpl>(MakePacer());
+                           return m_service.get();
+                       }),
+                       // Nothing to quiesce before the service is made.
+                       ServeInterface<IPluginQuiesce>(IID_PLUGIN_QUIESCE, [this] { return m_service.get(); }));
 }
 
 std::unique_ptr<IDispatchPacer> CBrenvikImpl::MakePacer() const

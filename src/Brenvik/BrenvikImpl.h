@@ -1,7 +1,8 @@
 #pragma once
 // The notification bus's plug-in object: a service plug-in serving its one
-// CNotifyServiceImpl for IID_NOTIFY_SERVICE. The service is made by Initialize or
-// by the first query for it, whichever comes first, and lives until Release.
+// CNotifyServiceImpl for IID_NOTIFY_SERVICE (and, once made, for
+// IID_PLUGIN_QUIESCE). The service is made by Initialize or by the first query for
+// it, whichever comes first, and lives until Release.
 
 #include "Brenvik/DispatchPacer.h"
 #include "Brenvik/NotifyServiceImpl.h"

@@ -2,11 +2,10 @@
 // What the plug-in objects of the design data plug-ins repeat: each is a service
 // whose queries hand out new objects that the caller releases. `Owner` is the
 // plug-in class (final) and gives its GUID text as `kClsid`; it answers
-// QueryInterface itself.
+// QueryInterface itself (ServeNew rows hand out the new objects).
 
 #include "common/PluginBase.h"
 
-#include <new>
 
 namespace design {
 
@@ -24,18 +23,6 @@ public:
 
 protected:
     ~CDesignServicePlugin() = default;
-
-    // Hands out a new `Object` as its `Interface` part; false when memory runs out.
-    template <typename Interface, typename Object>
-    static bool HandOutNew(void** out)
-    {
-        Object* object = new (std::nothrow) Object();
-        if (object == nullptr)
-            return false;
-        Interface* served = object;
-        *out = static_cast<IBaseInterface*>(served);
-        return true;
-    }
 };
 
 }  // namespace design

@@ -10,7 +10,6 @@
 
 #include "DesignData/CDesignServicePlugin.h"
 
-#include <new>
 #include <string>
 #include <utility>
 
@@ -24,19 +23,10 @@ public:
 
     bool QueryInterface(int iid, void** out) override
     {
-        if (out == nullptr)
-            return false;
-        *out = nullptr;
-        if (iid != Owner::kServedIid)
-            return false;
-        try {
-            const std::wstring path = m_libraryPath.empty() ? Loader::DefaultPath() : m_libraryPath;
-            Served* served = new Recordset(Loader::Load(path));
-            *out = static_cast<IBaseInterface*>(served);
-            return true;
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
+        return AnswerQuery(iid, out, ServeInterface<Served>(Owner::kServedIid, [this] {
+                               const std::wstring path = m_libraryPath.empty() ? Loader::DefaultPath() : m_libraryPath;
+                               return new Recordset(Loader::Load(path));
+                           }));
     }
 
 protected:

@@ -5,7 +5,6 @@
 #include "Halvern/LinkClock.h"
 #include "Halvern/LinkOperationState.h"
 #include "Halvern/MCBLinkCore.h"
-#include "Halvern/SystemStatus.h"
 #include "common/SupportHelpers.h"
 #include "platform/LedCardFirmware.h"
 
@@ -83,8 +82,8 @@ bool DetectionLoop::RunCycle(MCBLinkCore& core, const std::function<bool()>& sto
         } else if (!ScanMode(stopRequested)) {
             return false;
         }
-        if (m_status && m_status->Current() != 0)
-            m_status->SetSystemStatus(0);  // shown again after its hold of five cycles
+        if (m_revertStatus)
+            m_revertStatus();
     } catch (...) {
         WriteTraceA(kTrace, "failed--%.8d", kCycleFailureMarker);
     }

@@ -15,11 +15,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class IDetectionSteps;
 class ILinkClock;
 class MCBLinkCore;
-class SystemStatus;
 struct LinkOperationState;
 
 class DetectionLoop {
@@ -27,8 +27,12 @@ public:
     static constexpr int kWaits = 10;
     static constexpr int kWaitMs = 10;
 
-    DetectionLoop(ILinkClock& clock, LinkOperationState& state, IDetectionSteps& steps, SystemStatus* status = nullptr)
-        : m_clock(clock), m_state(state), m_steps(steps), m_status(status)
+    // `revertStatus` runs at the end of every full-link cycle: it asks the status line
+    // to return to the detecting text (SystemStatus::SetSystemStatus(0), which holds a
+    // temporary text for five such requests).
+    DetectionLoop(ILinkClock& clock, LinkOperationState& state, IDetectionSteps& steps,
+                  std::function<void()> revertStatus = {})
+        : m_clock(clock), m_state(state), m_steps(steps), m_revertStatus(std::move(revertStatus))
     {
     }
 
@@ -52,7 +56,7 @@ private:
     ILinkClock& m_clock;
     LinkOperationState& m_state;
     IDetectionSteps& m_steps;
-    SystemStatus* m_status;
+    std::function<void()> m_revertStatus;
     std::atomic<bool> m_ended{false};
     bool m_flagRead[2] = {false, false};
     int m_cycles = 0;

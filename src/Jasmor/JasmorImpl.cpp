@@ -9,9 +9,6 @@ int CJasmorImpl::Release()
 
 bool CJasmorImpl::QueryInterface(int iid, void** out)
 {
-    if (out)
-        *out = nullptr;
-    if (iid != IID_CONFIG_FILE)
-        return false;
-    return ServeObject<IConfigFilebase>(m_config, out);
+    return AnswerQuery(iid, out,
+                       ServeInterface<IConfigFilebase>(IID_CONFIG_FILE, [this] { return EnsureObject(m_config); }));
 }

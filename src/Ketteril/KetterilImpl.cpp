@@ -10,14 +10,8 @@ int CKetterilImpl::Release()
 
 bool CKetterilImpl::QueryInterface(int iid, void** out)
 {
-    if (out)
-        *out = nullptr;
-    switch (iid) {
-    case IID_MULTILINGUAL:
-        return ServeObject<IMultilingualInterface>(m_service, out);
-    case IID_SETTING_BASE:
-        return ServeObject<ISettingBase>(m_page, out);
-    default:
-        return false;
-    }
+    return AnswerQuery(
+        iid, out,
+        ServeInterface<IMultilingualInterface>(IID_MULTILINGUAL, [this] { return EnsureObject(m_service); }),
+        ServeInterface<ISettingBase>(IID_SETTING_BASE, [this] { return EnsureObject(m_page); }));
 }

@@ -116,7 +116,7 @@ int CLanguageDlg::Apply()
     language->Release();
 
     if (INotifyService* notify = GetNotifyService()) {
-        notify->Send(CLSID_MAIN_FRAME, NOTIFY_LANGUAGE_CHANGED, 0, 0);
+        notify->Send(ostrelle::kClsidOstrelle, ostrelle::NTF_LANGUAGE_CHANGED, 0, 0);
         notify->Release();
     }
     return 0;

@@ -2,7 +2,7 @@
 // The language page of the settings dialog: one radio button per installed language
 // (see LanguageCatalog.h). Applying a language other than the one pending when the
 // page was built makes it the service's pending language and tells the main frame
-// (notification 20486, sent synchronously), which offers a restart. The buttons are
+// (NTF_LANGUAGE_CHANGED, sent synchronously), which offers a restart. The buttons are
 // disabled while the solution editor plays.
 //
 // The list of languages and the initial choice are read once, when the page object
@@ -10,6 +10,7 @@
 
 #include "Ketteril/LanguageCatalog.h"
 #include "Ketteril/LanguagePageWidget.h"
+#include "common/OstrelleIds.h"
 #include "common/PluginInterfaces.h"
 
 #include <QPointer>
@@ -17,10 +18,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// The main frame, told of a language change.
-inline constexpr const char* CLSID_MAIN_FRAME = "A6A9BD42-E555-4a95-BD0D-20A61812A875";
-inline constexpr int NOTIFY_LANGUAGE_CHANGED = 20486;
 
 class CLanguageDlg final : public ISettingBase {
 public:

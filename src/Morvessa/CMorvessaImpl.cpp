@@ -6,12 +6,8 @@ namespace morvessa {
 
 bool CMorvessaImpl::QueryInterface(int iid, void** out)
 {
-    if (out == nullptr)
-        return false;
-    *out = nullptr;
-    if (iid != IID_PHYSICS_SCREEN_DATA)
-        return false;
-    return HandOutNew<IPhysicsScreenDataInterface, CParsePhysicsScreenData>(out);
+    return AnswerQuery(iid, out,
+                       ServeNew<IPhysicsScreenDataInterface, CParsePhysicsScreenData>(IID_PHYSICS_SCREEN_DATA));
 }
 
 }  // namespace morvessa

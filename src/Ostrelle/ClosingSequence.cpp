@@ -2,7 +2,6 @@
 
 #include "common/ILayoutControlInterface.h"
 
-#include <exception>
 
 namespace ostrelle {
 
@@ -52,7 +51,9 @@ bool RunClosingSequence(CloseReason reason, IClosingSteps& steps)
         steps.UnregisterHotKeys();
         steps.BroadcastClosing();
         steps.RemoveWindowMark();
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Whatever a step throws (a plug-in's receiver may throw anything), the
+        // window still closes.
         steps.TraceExitException();
     }
     return true;

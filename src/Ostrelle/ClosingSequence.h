@@ -6,7 +6,7 @@
 // language restart and the timed exit included, and a failed save keeps the window
 // open: unsaved work is never dropped silently. Only the user's own close asks
 // whether to exit; every close is refused while the controller manager is bound to
-// the player.
+// the player. Whatever a step throws is traced and the window closes all the same.
 
 class ILayoutControlInterface;
 

@@ -10,32 +10,6 @@ namespace ostrelle {
 
 namespace {
 
-// Notification numbers of the frame's sink.
-enum : int {
-    NTF_PLAYER_RUN = 4107,
-    NTF_PLAYER_PAUSE = 4108,
-    NTF_PLAYER_STOP = 4109,
-    NTF_PLAYER_SOUND = 4110,
-    NTF_PLAYER_PREVIEW = 4111,
-    NTF_PREVIEW_OBJECT = 8215,
-    NTF_BACK_STATE = 16384,
-    NTF_FORWARD_STATE = 16385,
-    NTF_UP_STATE = 16387,
-    NTF_EXPLORER_STATE = 16388,
-    NTF_PROPERTY_STATE = 16389,
-    NTF_PLAY_STATE = 16390,
-    NTF_PREVIEW_STATE = 16391,
-    NTF_SCREEN_CHANGED = 16392,
-    NTF_SOLUTION_OPENED = 16401,
-    NTF_UPDATE_SWITCH_PLAN = 16404,
-    NTF_AUTO_SWITCH_SCREEN = 16405,
-    NTF_LANGUAGE_CHANGED = 20486,
-    NTF_FIXED_BRIGHTNESS = 20487,
-    NTF_TIMED_BRIGHTNESS = 20491,
-    NTF_UPDATE_TIMED_BRIGHTNESS = 20492,
-    NTF_TIMED_EXIT = 20493,
-};
-
 std::wstring ProgramFile(const char* name)
 {
     return AnsiToWide((platform::ProgramFolder() + name).c_str());
@@ -68,7 +42,7 @@ CFrameCore::CFrameCore(std::unique_ptr<IControllerManager> manager)
     m_settings = ReadFrameSettings(runInfo);
     LoadPowerPlanFile();
     LoadTimedBrightnessFile();
-    m_autoSwitchScreen = m_settings.autoSwitchScreen;
+    m_autoSwitchScreen = m_settings.autoSwitchScreen ? 1 : 0;
     m_timerLum = m_settings.timerLum;
     // The monitor worker and the now-playing worker come with the status bar and
     // the pipe client; the controller manager is started here as the player needs it.
@@ -177,7 +151,7 @@ int CFrameCore::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
     case NTF_AUTO_SWITCH_SCREEN: {
         const int value = static_cast<int>(wparam);
         CMutexGuard guard(&m_mtxSchedule);
-        m_autoSwitchScreen = value != 0;
+        m_autoSwitchScreen = value;  // the value as sent, not only on or off
         WriteRunInfoLog(nullptr, L"[电源][%d]", value);
         break;
     }
@@ -283,7 +257,7 @@ FrameSettings CFrameCore::Settings() const
         settings = m_settings;
     }
     CMutexGuard guard(&m_mtxSchedule);
-    settings.autoSwitchScreen = m_autoSwitchScreen;
+    settings.autoSwitchScreen = m_autoSwitchScreen != 0;
     settings.timerLum = m_timerLum;
     return settings;
 }
@@ -300,7 +274,9 @@ std::vector<TimedBrightnessItem> CFrameCore::TimedBrightness() const
     return m_lstTimerLum;
 }
 
-bool CFrameCore::AutoSwitchScreen() const
+bool CFrameCore::AutoSwitchScreen() const { return AutoSwitchScreenValue() != 0; }
+
+int CFrameCore::AutoSwitchScreenValue() const
 {
     CMutexGuard guard(&m_mtxSchedule);
     return m_autoSwitchScreen;

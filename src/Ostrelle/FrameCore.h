@@ -47,6 +47,8 @@ public:
     std::vector<PowerPlanItem> PowerPlan() const;
     std::vector<TimedBrightnessItem> TimedBrightness() const;
     bool AutoSwitchScreen() const;
+    // The switching value as last set (1 on, 0 off; 16405 stores any value it carries).
+    int AutoSwitchScreenValue() const;
     bool TimerLum() const;
     int ScreenIndex() const;
     std::chrono::system_clock::time_point StartTime() const { return m_timeStart; }
@@ -79,7 +81,7 @@ private:
     mutable JMutex m_mtxSchedule;  // the power plan, automatic switching and timed brightness
     std::vector<PowerPlanItem> m_vecPowerPlan;
     std::vector<TimedBrightnessItem> m_lstTimerLum;
-    bool m_autoSwitchScreen = false;
+    int m_autoSwitchScreen = 0;
     bool m_timerLum = false;
 
     std::recursive_mutex m_viewMutex;  // guards m_view while work is handed to the window

@@ -24,7 +24,6 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
-#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -62,7 +61,9 @@ CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
       m_core(core),
       m_prompts(&m_messageBoxes),
       m_autoReset(*this, RunInfoFile()),
-      m_arguments(ApplicationArguments())
+      m_arguments(ApplicationArguments()),
+      m_windowMark(*this),
+      m_closingSteps(*this, core)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_core.AttachView(this);
@@ -102,15 +103,34 @@ void CMainFrame::CreateFrameWindow()
             m_pSplash->show();
     }
 
-    // The tool tips, the menu, the skin images, the icon and the frame font are
-    // built by the skin and the menu when they attach to the frame.
+    // The menu, the icon and the frame font are built by the menu when it attaches
+    // to the frame.
 
-    SetWindowMark();
+    m_windowMark.Set();
     KeyboardHook::Instance().Register(this);
 
     resize(kStartWidth, kStartHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
         move(screen->availableGeometry().center() - QPoint(kStartWidth / 2, kStartHeight / 2));
+    if (!m_skinView) {
+        CFrameSkinView::Owner owner;
+        owner.editorShown = [this] { return m_core.ShowLayout(); };
+        owner.panelShown = [this](int tabId) -> std::optional<bool> {
+            ILayoutControlInterface* editor = HostedEditor();
+            if (!editor)
+                return std::nullopt;
+            const bool shown = tabId == ID_EXPLORER_TAB ? editor->IsExplorerShown() : editor->IsPropertyPanelShown();
+            editor->Release();
+            return shown;
+        };
+        owner.postCommand = [this](int id) { PostCommand(id); };
+        owner.sendCommand = [this](int id) { OnCommand(id, 0); };
+        owner.sysCommand = [this](int id) { OnSysCommand(id); };
+        m_skinView = std::make_unique<CFrameSkinView>(*this, std::move(owner));
+        m_skinView->Build(screen ? screen->geometry().width() : kStartWidth,
+                          GetModuleFolder(), GetModuleFolder(kModuleName));
+    }
 }
 
 void CMainFrame::InitDialog()
@@ -301,15 +321,18 @@ void CMainFrame::SetTopMost(bool topMost)
 
 void CMainFrame::ApplyMaximisedGeometry()
 {
-    // Maximised, the frame covers its screen's full geometry, panels and task bars
-    // included, not the work area: the frame is frameless and draws its own caption
+    // Maximised, the frame covers its screen's available area: the desktop's panels
+    // and task bars stay visible. The frame is frameless and draws its own caption
     // band and border, so there is no caption or dialog frame of the window manager
     // to add to the height. The native window is resized: a widget geometry change
     // outside a window-state change would count as leaving the maximised state.
     QWindow* window = windowHandle();
     const QScreen* frameScreen = screen();
-    if (window && frameScreen && geometry() != frameScreen->geometry())
-        window->setGeometry(frameScreen->geometry());
+    if (!window || !frameScreen)
+        return;
+    const QRect area = m_workArea ? m_workArea(*frameScreen) : frameScreen->availableGeometry();
+    if (geometry() != area)
+        window->setGeometry(area);
 }
 
 void CMainFrame::BuildSystemMenu()
@@ -359,7 +382,25 @@ void CMainFrame::SetButtonState(FrameButton button, int state)
     if (index >= m_buttonStates.size() || m_buttonStates[index] == state)
         return;
     m_buttonStates[index] = state;
-    update();
+    if (!m_skinView)
+        return;
+    CFrameButtonStates& looks = m_skinView->Buttons();
+    switch (button) {
+    case FrameButton::Back: looks.SetStateById(ID_BACK, state); break;
+    case FrameButton::BackHistory: looks.SetStateById(ID_BACK_HISTORY, state); break;
+    case FrameButton::Forward: looks.SetStateById(ID_FORWARD, state); break;
+    case FrameButton::ForwardHistory: looks.SetStateById(ID_FORWARD_HISTORY, state); break;
+    case FrameButton::Up: looks.SetStateById(ID_UP, state); break;
+    case FrameButton::ExplorerTab: looks.SetStateById(ID_EXPLORER_TAB, state); break;
+    case FrameButton::PropertyTab: looks.SetStateById(ID_PROPERTY_TAB, state); break;
+    case FrameButton::Play: looks.SetStateById(ID_PLAY, state); break;
+    case FrameButton::Preview: looks.SetStateById(ID_PREVIEW, state); break;
+    case FrameButton::ProgrammeButtons:
+        looks.SetStateById(ID_PREVIOUS_PROGRAM, state);
+        looks.SetStateById(ID_NEXT_PROGRAM, state);
+        break;
+    case FrameButton::Count: break;
+    }
 }
 
 void CMainFrame::RedrawVideoCardIndicator()
@@ -435,8 +476,9 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
 void CMainFrame::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMaximized() && !isMinimized())
+    if (event->type() == QEvent::WindowStateChange && isMaximized() && !isMinimized()) {
         ApplyMaximisedGeometry();
+    }
 }
 
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
@@ -470,7 +512,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     const CloseReason reason = m_closeReason;
     m_closeReason = CloseReason::User;
-    if (!RunClosingSequence(reason, *this)) {
+    if (!RunClosingSequence(reason, m_closingSteps)) {
         event->ignore();
         return;
     }
@@ -480,7 +522,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     done(QDialog::Rejected);
 }
 
-// ---- closing steps ----
+// ---- what the closing steps use ----
 
 ILayoutControlInterface* CMainFrame::AcquireEditor()
 {
@@ -489,86 +531,13 @@ ILayoutControlInterface* CMainFrame::AcquireEditor()
     return nullptr;
 }
 
-SaveAnswer CMainFrame::AskSaveChanges()
-{
-    switch (Ask(L"IDS_OSTREL_ISSAVECHANGED", PromptButtons::YesNoCancel, PromptIcon::Question)) {
-    case PromptAnswer::Yes:
-        return SaveAnswer::Yes;
-    case PromptAnswer::No:
-        return SaveAnswer::No;
-    default:
-        return SaveAnswer::Cancel;
-    }
-}
-
-bool CMainFrame::AskExit()
-{
-    return Ask(L"IDS_OSTREL_ISEXIT", PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes;
-}
-
-bool CMainFrame::IsManagerBusy() { return m_core.ManagerBusy(); }
-
-void CMainFrame::ShowManagerBusy()
-{
-    Ask(L"IDS_OSTREL_BEFOREEXITCLOSEMANAGER", PromptButtons::Ok, PromptIcon::Exclamation);
-}
-
-void CMainFrame::StopPlaying()
+void CMainFrame::StopPlayingAndTimers()
 {
     // The now-playing and monitor workers stop here once the status bar and the
     // pipe client run them.
     m_bPlaying = false;
     for (auto& [id, timer] : m_timers)
         timer->stop();
-}
-
-void CMainFrame::TellControllerManager()
-{
-    if (IControllerManager* manager = m_core.ControllerManager())
-        manager->TellPlayerClosing();
-}
-
-void CMainFrame::UnregisterHotKeys()
-{
-    if (KeyboardHook::Instance().IsRegistered(this))
-        KeyboardHook::Instance().Unregister(this);
-}
-
-void CMainFrame::BroadcastClosing()
-{
-    if (INotifyService* bus = GetNotifyService())
-        bus->BroadcastAll(NTF_APP_CLOSING, 0, 0, 0);
-}
-
-void CMainFrame::RemoveWindowMark()
-{
-    setProperty(kMainWindowMark, QVariant());
-    m_endpointNotifier.reset();
-    m_endpoint.Close();
-}
-
-void CMainFrame::TraceExitException() { WriteTraceA(kTrace, "Exit Exception!!!"); }
-
-// ---- the window mark: other programs find the player by its endpoint ----
-
-void CMainFrame::SetWindowMark()
-{
-    setProperty(kMainWindowMark, 1);
-    std::string error;
-    if (!m_endpoint.Open(platform::kPlayerEndpoint, &error)) {
-        WriteTraceA(kTrace, "the player's endpoint is not available: %s", error.c_str());
-        return;
-    }
-    m_endpointNotifier = std::make_unique<QSocketNotifier>(m_endpoint.fd(), QSocketNotifier::Read);
-    connect(m_endpointNotifier.get(), &QSocketNotifier::activated, this, [this] { ReceiveLocalMessages(); });
-}
-
-void CMainFrame::ReceiveLocalMessages()
-{
-    m_endpoint.ReceivePending([](const platform::LocalMessage& message, const platform::PeerCredentials& peer) {
-        WriteTraceA(kTrace, "message %u from process %d has no receiver in the player", message.code,
-                    static_cast<int>(peer.pid));
-    });
 }
 
 // ---- hot keys ----

@@ -5,20 +5,24 @@
 // plug-ins rely on. Its state lives in the frame core; the window exists from
 // RunModal to the end of the modal loop and lives on the user-interface thread.
 // It offers its own system menu (CSystemMenu) and, maximised, covers its screen.
+// Its closing steps live in CFrameClosingSteps, its window mark and local endpoint
+// in CWindowMark.
 //
-// The main menu, the command handler, the skin and the status bar attach to it later:
-// commands reach the handler given to SetCommandHandler, and the button states the
-// notifications set are kept for the skin to draw.
+// Its skin (CFrameSkinView) paints it and tracks the mouse. The main menu, the
+// command handler and the status bar attach to it later: commands reach the handler
+// given to SetCommandHandler.
 
 #include "Ostrelle/AutoResetSequence.h"
 #include "Ostrelle/ClosingSequence.h"
+#include "Ostrelle/FrameClosingSteps.h"
 #include "Ostrelle/FileDropHandler.h"
+#include "Ostrelle/FrameSkinView.h"
 #include "Ostrelle/FramePrompts.h"
 #include "Ostrelle/HotKeyTable.h"
 #include "Ostrelle/IFrameView.h"
 #include "Ostrelle/KeyboardHook.h"
 #include "Ostrelle/SystemMenuRules.h"
-#include "platform/LocalIpc.h"
+#include "Ostrelle/WindowMark.h"
 
 #include <QDialog>
 #include <array>
@@ -29,7 +33,7 @@
 #include <string>
 #include <vector>
 
-class QSocketNotifier;
+class QScreen;
 class QTimer;
 
 namespace ostrelle {
@@ -42,7 +46,6 @@ class CMainFrame final : public QDialog,
                          public IFrameView,
                          public ITimerHost,
                          public KeyboardHook::Receiver,
-                         public IClosingSteps,
                          public IDropActions {
     Q_OBJECT
 public:
@@ -86,8 +89,13 @@ public:
     int DropOpenResult() const { return m_nDropOpenResult; }
     bool TopMost() const { return m_bTopMost; }
     bool PlayerWindowsHidden() const { return m_bPlayerWindowsHidden; }
+    // The skin (images, painting, button looks, mouse tracking); null until the
+    // window is created.
+    CFrameSkinView* SkinView() const { return m_skinView.get(); }
     // The system menu; null until the dialog is initialised.
     CSystemMenu* SystemMenu() const { return m_systemMenu.get(); }
+    // Where the screen's available area comes from (the screen's own by default).
+    void SetWorkAreaSource(std::function<QRect(const QScreen&)> source) { m_workArea = std::move(source); }
     // What the system menu's states are computed from.
     SystemMenuFlags SystemMenuState() const;
     // Opens the system menu at a global position (nothing before initialisation).
@@ -111,20 +119,13 @@ public:
     // KeyboardHook::Receiver: the hot keys.
     void Notify(int key, int data) override;
 
-    // IClosingSteps
-    ILayoutControlInterface* AcquireEditor() override;
-    SaveAnswer AskSaveChanges() override;
-    bool AskExit() override;
-    bool IsManagerBusy() override;
-    void ShowManagerBusy() override;
-    void StopPlaying() override;
-    void TellControllerManager() override;
-    void UnregisterHotKeys() override;
-    void BroadcastClosing() override;
-    void RemoveWindowMark() override;
-    void TraceExitException() override;
+    // What the closing steps use.
+    PromptAnswer Ask(const wchar_t* textKey, PromptButtons buttons, PromptIcon icon);
+    void StopPlayingAndTimers();
+    CWindowMark& WindowMark() { return m_windowMark; }
 
-    // IDropActions (AcquireEditor above)
+    // IDropActions
+    ILayoutControlInterface* AcquireEditor() override;
     IPhysicsScreenDataInterface* AcquireScreenData() override;
     bool AreasPerLogicScreen() override;
     void EditorShown() override;
@@ -144,9 +145,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    PromptAnswer Ask(const wchar_t* textKey, PromptButtons buttons, PromptIcon icon);
-    void SetWindowMark();
-    void ReceiveLocalMessages();
     bool StartRestartProgram();
     ILayoutControlInterface* HostedEditor() const;
     void BuildSystemMenu();
@@ -172,9 +170,11 @@ private:
     std::function<bool()> m_restartLauncher;
     std::vector<std::wstring> m_arguments;
     std::optional<DroppedFileClassifier> m_classifier;
-    platform::LocalEndpoint m_endpoint;
-    std::unique_ptr<QSocketNotifier> m_endpointNotifier;
+    CWindowMark m_windowMark;
+    CFrameClosingSteps m_closingSteps;
     std::unique_ptr<CSystemMenu> m_systemMenu;
+    std::unique_ptr<CFrameSkinView> m_skinView;
+    std::function<QRect(const QScreen&)> m_workArea;
 };
 
 }  // namespace ostrelle

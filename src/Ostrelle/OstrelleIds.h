@@ -1,12 +1,14 @@
 #pragma once
 // Fixed values of the player's main frame: GUID texts, notification numbers, window
-// messages, commands and timers that the frame's classes share.
+// messages, commands and timers that the frame's classes share. The ids other
+// deliverables use too live in common/OstrelleIds.h.
+
+#include "common/OstrelleIds.h"
 
 #include <cstdint>
 
 namespace ostrelle {
 
-inline constexpr const char* kClsidOstrelle = "A6A9BD42-E555-4a95-BD0D-20A61812A875";
 inline constexpr const char* kClsidEditor = "5F2E4C5B-1324-4c2a-9FEE-CC690A4574D8";
 inline constexpr const char* kClsidMediaPlayer = "DFC9A550-1F29-4ea9-A212-9C8DDE58875E";  // Zoravel
 inline constexpr const char* kClsidSlideShow = "24E9F3C0-DCAA-4458-AB58-DF8ADA48E5DE";
@@ -14,11 +16,8 @@ inline constexpr const wchar_t* kModuleName = L"Ostrelle";
 
 // The mark of a screen player window (a dynamic property of that window).
 inline constexpr const char* kPlayerWindowMark = "VELMORA:{FEB24CB7-DA53-4779-A209-68707D72E217}";
-// The mark other programs find the player's main window by (a property of the frame).
-inline constexpr const char* kMainWindowMark = "Orvane:{639C60BE-2B58-4944-9B5C-9C15025E7C93}";
 
-// Notifications.
-inline constexpr int NTF_APP_CLOSING = 5;
+// Sent to the media player when the frame is initialised.
 inline constexpr int NTF_MEDIA_PLAYER_FRAME = 20489;
 
 // Commands of the main window (WM_COMMAND ids).

@@ -66,15 +66,8 @@ CMainFrame* COstrelleImpl::EnsureFrame()
 
 bool COstrelleImpl::QueryInterface(int iid, void** out)
 {
-    if (!out)
-        return false;
-    if (iid == IID_NOTIFY_SINK) {
-        // The core (not the window): the first query may come from the bus's worker.
-        CFrameCore* core = EnsureCore();
-        *out = core ? static_cast<IBaseInterface*>(static_cast<INotifySink*>(core)) : nullptr;
-        return core != nullptr;
-    }
-    return false;
+    // The sink is the core (not the window): the first query may come from the bus's worker.
+    return AnswerQuery(iid, out, ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] { return EnsureCore(); }));
 }
 
 int COstrelleImpl::RunModal()

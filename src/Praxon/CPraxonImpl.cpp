@@ -7,12 +7,8 @@ namespace praxon {
 
 bool CPraxonImpl::QueryInterface(int iid, void** out)
 {
-    if (out == nullptr)
-        return false;
-    *out = nullptr;
-    if (iid != design_ids::IID_BOX_DESIGN_DATA)
-        return false;
-    return HandOutNew<IBoxDesignDataInterface, CBoxDesignDataImpl>(out);
+    return AnswerQuery(iid, out,
+                       ServeNew<IBoxDesignDataInterface, CBoxDesignDataImpl>(design_ids::IID_BOX_DESIGN_DATA));
 }
 
 }  // namespace praxon

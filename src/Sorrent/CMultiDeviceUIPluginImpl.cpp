@@ -53,16 +53,7 @@ CDisconnNotifySink* CMultiDeviceUIPluginImpl::Sink()
 
 bool CMultiDeviceUIPluginImpl::QueryInterface(int iid, void** out)
 {
-    if (out == nullptr)
-        return false;
-    if (iid == IID_NOTIFY_SINK) {
-        *out = static_cast<IBaseInterface*>(static_cast<INotifySink*>(Sink()));
-        return true;
-    }
-    if (iid == IID_MULTI_DEVICE_MANAGER) {
-        *out = static_cast<IBaseInterface*>(static_cast<IMultiDeviceManMgrInterface*>(Manager()));
-        return true;
-    }
-    *out = nullptr;
-    return false;
+    return AnswerQuery(
+        iid, out, ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] { return Sink(); }),
+        ServeInterface<IMultiDeviceManMgrInterface>(IID_MULTI_DEVICE_MANAGER, [this] { return Manager(); }));
 }

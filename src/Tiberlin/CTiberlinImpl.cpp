@@ -7,12 +7,9 @@ namespace tiberlin {
 
 bool CTiberlinImpl::QueryInterface(int iid, void** out)
 {
-    if (out == nullptr)
-        return false;
-    *out = nullptr;
-    if (iid != design_ids::IID_LOGIC_LARGE_SCREEN_DATA)
-        return false;
-    return HandOutNew<ILogicLargeScreenDataInterface, CParseLargeScreenData>(out);
+    return AnswerQuery(
+        iid, out,
+        ServeNew<ILogicLargeScreenDataInterface, CParseLargeScreenData>(design_ids::IID_LOGIC_LARGE_SCREEN_DATA));
 }
 
 }  // namespace tiberlin

@@ -8,14 +8,8 @@ namespace ulvenor {
 
 bool CUlvenorImpl::QueryInterface(int iid, void** out)
 {
-    if (out == nullptr)
-        return false;
-    *out = nullptr;
-    if (iid == design_ids::IID_SOCKET_DESIGN)
-        return HandOutNew<ISocketDesign, CSocketData>(out);
-    if (iid == design_ids::IID_MODULE_LED_LAYOUT)
-        return HandOutNew<IModuleLedLayoutInterface, CModuleDesignImpl>(out);
-    return false;
+    return AnswerQuery(iid, out, ServeNew<ISocketDesign, CSocketData>(design_ids::IID_SOCKET_DESIGN),
+                       ServeNew<IModuleLedLayoutInterface, CModuleDesignImpl>(design_ids::IID_MODULE_LED_LAYOUT));
 }
 
 }  // namespace ulvenor

@@ -15,6 +15,7 @@
 //          picture's file name and bytes
 
 #include "Ulvenor/ModuleContent.h"
+#include "common/UlvenorIds.h"
 #include "platform/Archive.h"
 
 namespace ulvenor {
@@ -28,7 +29,7 @@ public:
 
     static constexpr const char* kMagic = ".MDR";
     static constexpr const char* kInfoMarker = "70ABEE71-F4AB-4c5c-87F8-3C064AB39FE7";
-    static constexpr const char* kSocketMarker = "094D7714-905C-4b37-AF57-DB3A8624D4AB";
+    static constexpr const char* kSocketMarker = ulvenor_ids::kSocketMarker;
     static constexpr const char* kExecPointMarker = "D4494FB0-8153-45de-9A42-02BE9D74F86B";
     static constexpr const char* kBackgroundMarker = "1AA84514-4D4D-4e2d-9E09-A7436B3E04C5";
 

@@ -10,6 +10,8 @@
 //
 // Bytes 16 onward are the socket section of a module file.
 
+#include "common/UlvenorIds.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,7 +22,7 @@ namespace ulvenor {
 class SocketFileFormat {
 public:
     static constexpr const char* kMagic = ".MJK";
-    static constexpr const char* kMarker = "094D7714-905C-4b37-AF57-DB3A8624D4AB";
+    static constexpr const char* kMarker = ulvenor_ids::kSocketMarker;
 
     struct Content {
         uint32_t versions[3] = {0, 0, 0};

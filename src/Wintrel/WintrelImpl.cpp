@@ -17,16 +17,10 @@ const char* CWintrelImpl::GetClsid() { return CLSID_DATE_TIME_PLAY; }
 
 bool CWintrelImpl::QueryInterface(int iid, void** out)
 {
-    if (!out)
-        return false;
-    *out = nullptr;
-    if (iid != IID_DATE_TIME_PLAY)
-        return false;
-    IDateTimePlayInterface* player = new (std::nothrow) CDateTimePlayImpl(Host());
-    if (!player)
-        return false;
-    *out = static_cast<IBaseInterface*>(player);
-    return true;
+    // A new player per query; the caller releases it.
+    return AnswerQuery(iid, out, ServeInterface<IDateTimePlayInterface>(IID_DATE_TIME_PLAY, [this] {
+                           return new (std::nothrow) CDateTimePlayImpl(Host());
+                       }));
 }
 
 }  // namespace wintrel

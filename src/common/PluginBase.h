@@ -4,18 +4,15 @@
 //
 //     class CJasmorImpl final : public PluginBase<IBasePlugins> {
 //         bool QueryInterface(int iid, void** out) override {
-//             if (iid == IID_CONFIG_FILE)
-//                 return ServeObject<IConfigFilebase>(m_config, out);
-//             return false;
+//             return AnswerQuery(iid, out, ServeInterface<IConfigFilebase>(
+//                                              IID_CONFIG_FILE, [this] { return EnsureObject(m_config); }));
 //         }
 //         std::unique_ptr<CConfigFileImpl> m_config;
 //     };
 
 #include "common/PluginHost.h"
 #include "common/PluginInterfaces.h"
-
-#include <memory>
-#include <new>
+#include "common/QueryInterfaceTable.h"
 
 template <typename Base>  // IBasePlugins or IBaseUIPlugin
 class PluginBase : public Base {
@@ -32,27 +29,6 @@ public:
 
 protected:
     ~PluginBase() = default;
-
-    // Creates the served object on the first request (kept in slot for later ones)
-    // and hands out its Interface part as IBaseInterface. Allocation failure gives
-    // false with a null out-pointer.
-    template <typename Interface, typename Object, typename... Args>
-    static bool ServeObject(std::unique_ptr<Object>& slot, void** out, Args&&... args)
-    {
-        if (!out)
-            return false;
-        *out = nullptr;
-        if (!slot) {
-            try {
-                slot = std::make_unique<Object>(std::forward<Args>(args)...);
-            } catch (const std::bad_alloc&) {
-                return false;
-            }
-        }
-        Interface* served = slot.get();
-        *out = static_cast<IBaseInterface*>(served);
-        return true;
-    }
 
     int m_status = 0;
     IPluginHost* m_host = nullptr;

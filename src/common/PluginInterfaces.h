@@ -15,6 +15,7 @@
 constexpr int32_t IID_NOTIFY_SINK = static_cast<int32_t>(0xff800001u);
 constexpr int32_t IID_SETTING_BASE = 0x1001;
 constexpr int32_t IID_QUERY_PLUGINS_RECORDSET = static_cast<int32_t>(0xff800003u);
+constexpr int32_t IID_PLUGIN_QUIESCE = static_cast<int32_t>(0xff800002u);
 // Interface ids of the core services.
 constexpr int32_t IID_NOTIFY_SERVICE = static_cast<int32_t>(0xff800000u);
 constexpr int32_t IID_CONFIG_FILE = 0x1000;
@@ -124,6 +125,19 @@ public:
 
 protected:
     ~IQueryPluginsRecordset() = default;
+};
+
+// Served (id IID_PLUGIN_QUIESCE) by a plug-in whose own threads call into other
+// plug-ins, the notification bus above all. The host quiesces every such plug-in
+// before it releases any plug-in: afterwards the plug-in reaches no other plug-in
+// any more (its worker has ended or was given up and can no longer reach freed
+// state); it is released in its turn later.
+class IPluginQuiesce : public IBaseInterface {
+public:
+    virtual void Quiesce() = 0;
+
+protected:
+    ~IPluginQuiesce() = default;
 };
 
 // What the plug-ins call on the host program. The first, second and fourth entries

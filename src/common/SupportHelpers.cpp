@@ -141,6 +141,15 @@ std::wstring GetOwnModuleName()
     return platform::Utf8ToWide(name);
 }
 
+bool PinOwnModule()
+{
+    Dl_info info {};
+    if (::dladdr(reinterpret_cast<void*>(&PinOwnModule), &info) == 0 || !info.dli_fname)
+        return false;
+    // A reference that is never given back, on a module that is already loaded.
+    return ::dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE) != nullptr;
+}
+
 int CreateDirectoryTree(const wchar_t* path)
 {
     if (!path)

@@ -34,6 +34,10 @@ std::wstring GetModuleFolder(const wchar_t* moduleName = nullptr);
 // The file name, without folder and extension, of the module (plug-in or program)
 // that this copy of the support library is linked into: "Ostrelle" for Ostrelle.so.
 std::wstring GetOwnModuleName();
+// Keeps the module this support library is linked into loaded for the rest of the
+// process, whatever the host unloads: for a thread of the module that had to be
+// given up while it still runs. False when the module cannot be found.
+bool PinOwnModule();
 // Makes sure every level of a '/'-separated path exists. 1 on success; 0 after a
 // failure, with the levels this call created removed again (folders that existed
 // before are never removed).

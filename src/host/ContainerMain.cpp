@@ -4,9 +4,15 @@
 //
 // Host options (taken off the command line before the plug-ins see it):
 //   --screenshot FILE [--screenshot-delay MS]   save a picture of the main window, then close
+//   --help                                      print the options and end
+//
+// A fatal start error (registry missing or damaged, main plug-in not loaded) goes to
+// stderr and, when a display is present, into a message box; the modules that failed
+// to load or initialise are summarised on stderr.
 
 #include "common/ModuleRegistry.h"
 #include "host/PluginHostImpl.h"
+#include "host/StartReport.h"
 #include "host/WindowSnapshot.h"
 #include "platform/Folders.h"
 
@@ -43,10 +49,19 @@ HostOptions TakeHostOptions(int& argc, char** argv)
 
 void Report(const std::string& text) { std::fprintf(stderr, "Container: %s\n", text.c_str()); }
 
+void ReportFatal(const std::string& text)
+{
+    host::ReportStartError("Container", text, host::DisplayPresent(), host::ShowStartErrorBox);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (host::AsksForHelp(argc, argv)) {
+        std::fputs(host::StartOptionsHelp("Container").c_str(), stdout);
+        return 0;
+    }
     const HostOptions options = TakeHostOptions(argc, argv);
     QApplication app(argc, argv);
 
@@ -54,13 +69,15 @@ int main(int argc, char** argv)
     registry::ModuleRegistry modules;
     std::string error;
     if (!registry::ReadModuleRegistry(folder + "Mouleconfig/modules.xml", modules, error)) {
-        Report(error);
+        ReportFatal(error);
         return 1;
     }
 
     host::PluginHostImpl pluginHost;
     pluginHost.LoadModules(modules, folder, Report);
     pluginHost.StartPlugins();
+    if (const std::string summary = pluginHost.FailureSummary(); !summary.empty())
+        Report(summary);
 
     std::unique_ptr<host::WindowSnapshot> snapshot;
     if (!options.screenshot.isEmpty())
@@ -68,7 +85,7 @@ int main(int argc, char** argv)
 
     const int result = pluginHost.RunMainPlugin(error);
     if (result < 0 && !error.empty())
-        Report(error);
+        ReportFatal(error);
     pluginHost.ReleasePlugins();
     return result < 0 ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "host/Launcher.h"
 
+#include "host/StartReport.h"
 #include "platform/Folders.h"
 
 #include <cerrno>
@@ -11,8 +12,26 @@
 
 namespace host {
 
+namespace {
+
+std::string ProgramName(int argc, char** argv)
+{
+    if (argc < 1 || !argv[0])
+        return "launcher";
+    const std::string path = argv[0];
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
 int RunContainerOfThisFolder(int argc, char** argv)
 {
+    const std::string program = ProgramName(argc, argv);
+    if (AsksForHelp(argc, argv)) {
+        std::fputs(StartOptionsHelp(program).c_str(), stdout);
+        return 0;
+    }
     const std::string container = platform::ProgramFolder() + "Container";
     std::vector<char*> args;
     args.push_back(const_cast<char*>(container.c_str()));
@@ -20,8 +39,8 @@ int RunContainerOfThisFolder(int argc, char** argv)
         args.push_back(argv[i]);
     args.push_back(nullptr);
     ::execv(container.c_str(), args.data());
-    std::fprintf(stderr, "%s: cannot start %s: %s\n", argc > 0 ? argv[0] : "launcher", container.c_str(),
-                 std::strerror(errno));
+    ReportStartError(program, "cannot start " + container + ": " + std::strerror(errno), DisplayPresent(),
+                     ShowStartErrorBox);
     return 1;
 }
 

@@ -6,7 +6,9 @@
 
 namespace host {
 
-// Does not return on success; returns 1 after printing the reason otherwise.
+// Does not return on success; returns 1 after reporting the reason otherwise
+// (stderr, and a message box when a display is present). With --help it prints
+// the options and returns 0 without starting the host.
 int RunContainerOfThisFolder(int argc, char** argv);
 
 }  // namespace host

@@ -33,6 +33,10 @@ public:
     // pointer to it afterwards.
     IBasePlugins* TakePlugin();
 
+    // Calls into the plug-in in progress on any thread (leases the host gave out);
+    // guarded by the host's lock of live plug-ins.
+    int leases = 0;
+
 private:
     LoadedModule(registry::ModuleEntry entry, void* handle, IBasePlugins* plugin);
 

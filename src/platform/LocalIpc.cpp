@@ -2,12 +2,12 @@
 
 #include "platform/Folders.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -118,30 +118,6 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
                 continue;
             return false;
         }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Reads exactly `size` bytes unless the peer ends or the time runs out.
-bool ReadExactly(int fd, uint8_t* out, size_t size, std::chrono::steady_clock::time_point deadline)
-{
-    size_t done = 0;
-    while (done < size) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return false;
-        pollfd p {fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return false;
-        const ssize_t n = ::recv(fd, out + done, size - done, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
         done += static_cast<size_t>(n);
     }
     return true;
@@ -266,6 +242,7 @@ bool LocalEndpoint::Open(const std::string& name, std::string* error)
 
 void LocalEndpoint::Close()
 {
+    m_partial.clear();
     if (!m_fd.valid())
         return;
     m_fd.Reset();
@@ -273,37 +250,92 @@ void LocalEndpoint::Close()
     m_path.clear();
 }
 
+std::chrono::steady_clock::time_point LocalEndpoint::Now() const
+{
+    return m_clock ? m_clock() : std::chrono::steady_clock::now();
+}
+
+LocalEndpoint::ReadState LocalEndpoint::ReadAvailable(Partial& partial)
+{
+    for (;;) {
+        // The header first, then exactly the size it announces.
+        size_t wanted = 8;
+        if (partial.bytes.size() >= 8) {
+            const uint32_t size = GetLe32(partial.bytes.data() + 4);
+            if (size > kMaxLocalMessageData)
+                return ReadState::Failed;
+            wanted = 8 + size;
+        }
+        const size_t done = partial.bytes.size();
+        if (done == wanted && done >= 8)
+            return ReadState::Complete;
+        partial.bytes.resize(wanted);
+        const ssize_t n = ::recv(partial.fd.get(), partial.bytes.data() + done, wanted - done, MSG_DONTWAIT);
+        partial.bytes.resize(done + static_cast<size_t>(std::max<ssize_t>(n, 0)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno == EAGAIN || errno == EWOULDBLOCK ? ReadState::Waiting : ReadState::Failed;
+        }
+        if (n == 0)
+            return ReadState::Failed;  // the peer ended before its message was complete
+    }
+}
+
 int LocalEndpoint::ReceivePending(const Receiver& receive, int readTimeoutMs)
 {
-    int handed = 0;
-    while (m_fd.valid()) {
-        UniqueFd connection(::accept4(m_fd.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    const auto now = Now();
+    for (int taken = 0; m_fd.valid() && taken < kMaxAcceptsPerCall;) {
+        UniqueFd connection(::accept4(m_fd.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
         if (!connection.valid()) {
             if (errno == EINTR)
                 continue;
             break;  // nothing more waiting (EAGAIN) or a failure
         }
+        ++taken;
         PeerCredentials peer;
         if (!ReadPeerCredentials(connection.get(), peer) || !IsTrustedPeer(peer, ::geteuid()))
             continue;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(readTimeoutMs);
-        std::vector<uint8_t> bytes(8);
-        if (!ReadExactly(connection.get(), bytes.data(), 8, deadline))
-            continue;
-        const uint32_t size = GetLe32(bytes.data() + 4);
-        if (size > kMaxLocalMessageData)
-            continue;
-        bytes.resize(8 + size);
-        if (size > 0 && !ReadExactly(connection.get(), bytes.data() + 8, size, deadline))
-            continue;
+        m_partial.push_back({std::move(connection), peer, {}, now + std::chrono::milliseconds(readTimeoutMs)});
+    }
+
+    // Complete messages are handed on only after the list is settled: a receiver
+    // may call this endpoint again.
+    std::vector<std::pair<LocalMessage, PeerCredentials>> complete;
+    for (auto it = m_partial.begin(); it != m_partial.end();) {
+        const ReadState state = ReadAvailable(*it);
         LocalMessage message;
-        if (!DecodeLocalMessage(bytes, message))
-            continue;
-        ++handed;
+        if (state == ReadState::Complete && DecodeLocalMessage(it->bytes, message))
+            complete.emplace_back(std::move(message), it->peer);
+        if (state != ReadState::Waiting || it->deadline <= now)
+            it = m_partial.erase(it);
+        else
+            ++it;
+    }
+    for (const auto& [message, peer] : complete)
         if (receive)
             receive(message, peer);
-    }
-    return handed;
+    return static_cast<int>(complete.size());
+}
+
+std::vector<int> LocalEndpoint::PartialConnections() const
+{
+    std::vector<int> fds;
+    fds.reserve(m_partial.size());
+    for (const Partial& partial : m_partial)
+        fds.push_back(partial.fd.get());
+    return fds;
+}
+
+std::optional<std::chrono::milliseconds> LocalEndpoint::TimeToNextDeadline() const
+{
+    if (m_partial.empty())
+        return std::nullopt;
+    auto first = m_partial.front().deadline;
+    for (const Partial& partial : m_partial)
+        first = std::min(first, partial.deadline);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - Now());
+    return std::max(left, std::chrono::milliseconds(0));
 }
 
 bool IsLocalEndpointServed(const std::string& name) { return ConnectToTrusted(name, nullptr).valid(); }

@@ -14,8 +14,10 @@
 
 #include "platform/UniqueFd.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -73,15 +75,44 @@ public:
     // The listening descriptor (non-blocking), for a readiness notifier.
     int fd() const { return m_fd.get(); }
 
-    // Takes every connection waiting now, without blocking on new ones. A connection
-    // of a trusted peer that delivers a whole message within `readTimeoutMs` is handed
-    // to `receive`; the others are closed unread. Returns the number handed on.
+    // Never waits for a peer (the caller is a window's thread): takes at most
+    // `kMaxAcceptsPerCall` of the connections waiting now, then reads what has
+    // arrived on every connection still open. A connection of a trusted peer that
+    // completes its message within `readTimeoutMs` of being taken is handed to
+    // `receive`; the others are closed unread (at once for an untrusted peer or a
+    // malformed header, at their deadline for a silent one). Returns the number
+    // handed on. More connections than the cap stay waiting for the next call (the
+    // listening descriptor stays readable).
     using Receiver = std::function<void(const LocalMessage&, const PeerCredentials&)>;
     int ReceivePending(const Receiver& receive, int readTimeoutMs = 200);
 
+    static constexpr int kMaxAcceptsPerCall = 8;
+
+    // The taken connections whose message is not complete yet, for readiness
+    // notifiers of their own; and the time until the first of them runs out.
+    std::vector<int> PartialConnections() const;
+    std::optional<std::chrono::milliseconds> TimeToNextDeadline() const;
+
+    // The clock of the read deadlines (the steady clock by default; tests give theirs).
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
+
 private:
+    struct Partial {
+        UniqueFd fd;
+        PeerCredentials peer;
+        std::vector<uint8_t> bytes;
+        std::chrono::steady_clock::time_point deadline;
+    };
+    enum class ReadState { Waiting, Complete, Failed };
+
+    std::chrono::steady_clock::time_point Now() const;
+    static ReadState ReadAvailable(Partial& partial);
+
     UniqueFd m_fd;
     std::string m_path;
+    std::vector<Partial> m_partial;
+    Clock m_clock;
 };
 
 // Whether the endpoint `name` exists and is served by a process of this user.

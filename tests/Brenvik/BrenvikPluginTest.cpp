@@ -61,7 +61,7 @@ TEST(BrenvikPluginTest, InitializeMakesTheServiceOnceAndStartsItsWorker)
     EXPECT_EQ(plugin->Initialize(), 0);
     EXPECT_EQ(pacersMade, 1);
     ASSERT_NE(pacer, nullptr);
-    EXPECT_TRUE(pacer->WaitUntilPausing(1)) << "the worker was not started";
+    EXPECT_TRUE(pacer->WaitUntilWaiting()) << "the worker was not started";
 
     void* out = nullptr;
     ASSERT_TRUE(plugin->QueryInterface(IID_NOTIFY_SERVICE, &out));

@@ -4,6 +4,7 @@
 // owns it; Release does nothing.
 
 #include "common/PluginInterfaces.h"
+#include "common/QueryInterfaceTable.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -58,11 +59,8 @@ public:
     const char* GetClsid() override { return m_clsid.c_str(); }
     bool QueryInterface(int iid, void** out) override
     {
-        *out = nullptr;
-        if (iid != IID_NOTIFY_SINK || !m_hasSink)
-            return false;
-        *out = static_cast<IBaseInterface*>(static_cast<INotifySink*>(&m_sink));
-        return true;
+        return AnswerQuery(iid, out,
+                           ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] { return m_hasSink ? &m_sink : nullptr; }));
     }
     void SetHost(IPluginHost*) override {}
 

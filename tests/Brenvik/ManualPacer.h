@@ -2,7 +2,8 @@
 // A pacer on a clock of the test's own: a pause ends when the test has advanced
 // the clock by the pause's interval (or the service interrupts it for good). The
 // test sees how many pauses were taken, of what length, and whether the worker is
-// waiting in one now, so it can step the worker one cycle at a time.
+// waiting in one now (or idle, waiting for work), so it can step the worker one
+// cycle at a time.
 
 #include "Brenvik/DispatchPacer.h"
 
@@ -21,9 +22,23 @@ public:
         m_intervals.push_back(interval);
         const std::chrono::milliseconds deadline = m_now + interval;
         m_waiting = true;
+        ++m_entries;
         m_changed.notify_all();
         m_changed.wait(lock, [&] { return interrupted() || m_now >= deadline; });
         m_waiting = false;
+    }
+
+    void WaitForWork(const std::function<bool()>& ready, const std::function<bool()>& interrupted) override
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        if (ready() || interrupted())
+            return;
+        ++m_idleWaits;
+        m_idle = &ready;
+        ++m_entries;
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return ready() || interrupted(); });
+        m_idle = nullptr;
     }
 
     void Interrupt() override
@@ -46,18 +61,42 @@ public:
         return m_changed.wait_for(lock, kTimeout, [&] { return m_waiting && m_intervals.size() >= count; });
     }
 
+    // Waits until the worker waits, in a pause or idle for work (it has started).
+    bool WaitUntilWaiting()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_changed.wait_for(lock, kTimeout, [&] { return m_waiting || m_idle; });
+    }
+
+    // Waits until the worker is idle, waiting for work.
+    bool WaitUntilIdle()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_changed.wait_for(lock, kTimeout, [&] { return m_idle && !(*m_idle)(); });
+    }
+
     // Lets the worker run exactly one cycle: advances the clock by one pause and
-    // waits until the worker is back in its next pause. False when it does not
+    // waits until the worker is back in its next pause or idle. An idle worker with
+    // nothing queued has no cycle to run (true at once). False when it does not
     // come back (it hangs or has ended).
     bool Step(std::chrono::milliseconds by = std::chrono::milliseconds(10))
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        if (!m_changed.wait_for(lock, kTimeout, [&] { return m_waiting; }))
+        if (!m_changed.wait_for(lock, kTimeout, [&] { return m_waiting || (m_idle && !(*m_idle)()); }))
             return false;
-        const std::size_t current = m_intervals.size();
+        if (!m_waiting)
+            return true;
+        const std::size_t current = m_entries;
         m_now += by;
         m_changed.notify_all();
-        return m_changed.wait_for(lock, kTimeout, [&] { return m_waiting && m_intervals.size() > current; });
+        return m_changed.wait_for(lock, kTimeout, [&] { return (m_waiting || m_idle) && m_entries > current; });
+    }
+
+    // How often the worker began waiting for work.
+    std::size_t IdleWaits()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_idleWaits;
     }
 
     std::size_t Pauses()
@@ -78,4 +117,7 @@ private:
     std::chrono::milliseconds m_now{0};
     std::vector<std::chrono::milliseconds> m_intervals;
     bool m_waiting = false;
+    const std::function<bool()>* m_idle = nullptr;  // the readiness of an idle wait in progress
+    std::size_t m_entries = 0;                       // pauses and idle waits begun
+    std::size_t m_idleWaits = 0;
 };

@@ -49,7 +49,7 @@ protected:
         auto pacer = std::make_unique<ManualPacer>();
         m_clock = pacer.get();
         m_bus = std::make_unique<CNotifyServiceImpl>(std::move(pacer));
-        ASSERT_TRUE(m_clock->WaitUntilPausing(1)) << "the worker did not start";
+        ASSERT_TRUE(m_clock->WaitUntilWaiting()) << "the worker did not start";
     }
 
     void TearDown() override
@@ -80,6 +80,7 @@ TEST_F(NotifyBusTest, QueuedRecordsArriveInOrderOnePerTenMillisecondCycle)
     EXPECT_EQ(m_bus->Post(kUiGuid, 2, 20, 200), 0);
     EXPECT_EQ(m_bus->Post(kUiGuid, 3, 30, 300), 0);
 
+    ASSERT_TRUE(m_clock->WaitUntilPausing(1)) << "the first record did not wake the worker";
     m_clock->Advance(9ms);
     EXPECT_TRUE(m_ui.Deliveries().empty()) << "delivered before the 10 ms pause was over";
     m_clock->Advance(1ms);
@@ -419,6 +420,74 @@ TEST_F(NotifyBusTest, DestructionWithRecordsQueuedDeliversNoneAndReturnsPromptly
     m_bus.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "the worker's pause was not cut short";
     EXPECT_TRUE(m_ui.Deliveries().empty());
+    EXPECT_TRUE(m_service.Deliveries().empty());
+}
+
+TEST_F(NotifyBusTest, IdleWorkerWaitsForWorkWithoutWakingAndPausesBeforeEachDelivery)
+{
+    ASSERT_TRUE(m_clock->WaitUntilIdle());
+    m_clock->Advance(1000ms);
+    EXPECT_EQ(m_clock->Pauses(), 0u) << "an empty queue woke the worker on the clock";
+
+    m_bus->Post(kUiGuid, 1, 0, 0);
+    ASSERT_TRUE(m_clock->WaitUntilPausing(1)) << "a queued record did not wake the worker";
+    EXPECT_TRUE(m_ui.Deliveries().empty()) << "delivered without the pause";
+    Steps(1);
+    EXPECT_EQ(m_ui.Messages(), (std::vector<int> {1}));
+    ASSERT_TRUE(m_clock->WaitUntilIdle());
+    m_clock->Advance(1000ms);
+    EXPECT_EQ(m_clock->Pauses(), 1u) << "one pause per delivery, none while idle";
+    EXPECT_EQ(m_clock->IdleWaits(), 2u);
+}
+
+TEST_F(NotifyBusTest, QuiescedBusDeliversNothingMore)
+{
+    m_bus->Post(kUiGuid, 1, 0, 0);
+    m_bus->Subscribe(kUiGuid, 2, 0, 0);
+    m_bus->Quiesce();
+    EXPECT_FALSE(m_bus->WorkerAbandoned());
+    EXPECT_EQ(m_bus->Post(kUiGuid, 3, 0, 0), 0);
+    EXPECT_EQ(m_bus->Publish(2), 0);
+    EXPECT_EQ(m_bus->Send(kUiGuid, 4, 0, 0), -1);
+    EXPECT_EQ(m_bus->BroadcastAll(5, 0, 0, 0), -1);
+    EXPECT_EQ(m_bus->BroadcastUI(6, 1, 0, 0), -1);
+    EXPECT_EQ(m_bus->WaitingRecords(), 1u) << "nothing is queued after the bus was quiesced";
+    EXPECT_TRUE(m_ui.Deliveries().empty());
+    m_bus.reset();
+}
+
+// A worker stuck in a receiver beyond the stop wait is given up; when the
+// receiver finally returns, the worker ends without touching the destroyed
+// service or any other plug-in.
+TEST_F(NotifyBusTest, WorkerGivenUpInsideAReceiverReachesNothingAfterItReturns)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    m_ui.SetBehaviour([released](int msg, WPARAM, LPARAM) {
+        if (msg == 7)
+            released.wait();
+        return 0;
+    });
+    m_bus->BroadcastUI(7, 1, 0, 0);
+    m_bus->Post(kServiceGuid, 8, 0, 0);
+    m_bus->BroadcastAll(9, 1, 0, 0);
+    ASSERT_TRUE(m_clock->WaitUntilPausing(1));
+    m_clock->Advance(10ms);  // the pause before the broadcast
+    ASSERT_TRUE(m_ui.WaitForDeliveries(1));
+
+    m_bus->QuiesceWithin(0ms);
+    EXPECT_TRUE(m_bus->WorkerAbandoned());
+    const std::weak_ptr<const void> workerState = m_bus->WorkerState();
+    m_bus.reset();
+    EXPECT_FALSE(workerState.expired()) << "the given-up worker lost the state it still uses";
+    release.set_value();
+    // The worker ends on its own once its receiver has returned.
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    while (!workerState.expired() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+    EXPECT_TRUE(workerState.expired()) << "the given-up worker did not end";
+    // The queue held records 8 and 9: neither may be delivered.
+    EXPECT_EQ(m_ui.Messages(), (std::vector<int> {7}));
     EXPECT_TRUE(m_service.Deliveries().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "Dunmoray/PropertyListener.h"
 #include "Dunmoray/ScreenDpi.h"
 #include "common/PluginHost.h"
+#include "common/QueryInterfaceTable.h"
 #include "common/SupportHelpers.h"
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
@@ -63,13 +64,7 @@ int FakeLanguageService::GetString(const wchar_t* module, const wchar_t* key, wc
 
 bool FakeServicePlugin::QueryInterface(int iid, void** out)
 {
-    if (!out)
-        return false;
-    *out = nullptr;
-    if (iid != m_iid)
-        return false;
-    *out = m_service;
-    return true;
+    return AnswerQuery(iid, out, ServeInterface<IBaseInterface>(m_iid, [this] { return m_service; }));
 }
 
 int RecordingListener::SelectObject(IProperty* object)

@@ -175,7 +175,10 @@ TEST_F(DetectionLoopTest, TemporaryStatusReturnsToDetectingOnTheSixthFullLinkCyc
     SystemStatus::ResetHoldCounterForTest();
     std::vector<std::wstring> shown;
     SystemStatus status([&](const std::wstring& text) { shown.push_back(text); });
-    DetectionLoop withStatus(*clock, state, *steps, &status);
+    DetectionLoop withStatus(*clock, state, *steps, [&status] {
+        if (status.Current() != 0)
+            status.SetSystemStatus(0);
+    });
     withStatus.driverStarted = true;
     status.SetSystemStatus(4);
     shown.clear();
@@ -207,3 +210,4 @@ TEST_F(DetectionLoopTest, RealLinkModesFindACardRemovedMidChainWithinTwoCycles)
     EXPECT_LE(cycles, 2);
     EXPECT_EQ(Box(0, 3).link.connected, 1) << "the card behind it stays linked";
 }
+

@@ -13,6 +13,7 @@
 #include "Halvern/SenderSettingsReader.h"
 #include "common/IConfigFilebase.h"
 #include "common/PluginHost.h"
+#include "common/QueryInterfaceTable.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "support/InProcessHost.h"
@@ -92,10 +93,7 @@ public:
     const char* GetClsid() override { return CLSID_CONFIG_FILE; }
     bool QueryInterface(int iid, void** out) override
     {
-        if (iid != IID_CONFIG_FILE)
-            return false;
-        *out = static_cast<IBaseInterface*>(static_cast<IConfigFilebase*>(this));
-        return true;
+        return AnswerQuery(iid, out, ServeInterface<IConfigFilebase>(IID_CONFIG_FILE, [this] { return this; }));
     }
     void SetHost(IPluginHost*) override {}
 

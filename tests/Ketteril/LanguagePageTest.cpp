@@ -5,6 +5,7 @@
 #include "Ketteril/LanguageDlg.h"
 #include "ProgramFolderFixture.h"
 #include "RecordingNotifyPlugin.h"
+#include "common/OstrelleIds.h"
 #include "common/SupportHelpers.h"
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"
@@ -58,8 +59,8 @@ protected:
         int count = 0;
         for (const auto& call : m_notify.calls) {
             EXPECT_EQ(call.kind, "Send") << "the main frame is told synchronously";
-            if (call.target == "A6A9BD42-E555-4a95-BD0D-20A61812A875" && call.msg == 20486 && call.wparam == 0
-                && call.lparam == 0)
+            if (call.target == ostrelle::kClsidOstrelle && call.msg == ostrelle::NTF_LANGUAGE_CHANGED
+                && call.wparam == 0 && call.lparam == 0)
                 ++count;
         }
         return count;

@@ -2,6 +2,7 @@
 // A notification-bus plug-in for the tests: its service records every call.
 
 #include "common/INotifyService.h"
+#include "common/QueryInterfaceTable.h"
 
 #include <string>
 #include <vector>
@@ -28,11 +29,7 @@ public:
     const char* GetClsid() override { return CLSID_NOTIFY_SERVICE; }
     bool QueryInterface(int iid, void** out) override
     {
-        *out = nullptr;
-        if (iid != IID_NOTIFY_SERVICE)
-            return false;
-        *out = static_cast<IBaseInterface*>(static_cast<INotifyService*>(this));
-        return true;
+        return AnswerQuery(iid, out, ServeInterface<INotifyService>(IID_NOTIFY_SERVICE, [this] { return this; }));
     }
     void SetHost(IPluginHost*) override {}
 

@@ -1,6 +1,7 @@
 // The settings-dialog stand-in: pages collected from the loaded plug-ins and driven
 // through their ISettingBase operations.
 
+#include "common/QueryInterfaceTable.h"
 #include "outside/Idrenne/SettingPageCollector.h"
 #include "outside/Idrenne/SettingsDialog.h"
 #include "platform/WindowHandle.h"
@@ -90,11 +91,7 @@ public:
     const char* GetClsid() override { return m_clsid.c_str(); }
     bool QueryInterface(int iid, void** out) override
     {
-        *out = nullptr;
-        if (iid != IID_SETTING_BASE || !m_page)
-            return false;
-        *out = static_cast<IBaseInterface*>(m_page);
-        return true;
+        return AnswerQuery(iid, out, ServeInterface<ISettingBase>(IID_SETTING_BASE, [this] { return m_page; }));
     }
     void SetHost(IPluginHost*) override {}
 

@@ -23,6 +23,7 @@ public:
     bool exitAnswer = true;
     bool busy = false;
     bool throwInBroadcast = false;
+    bool throwOtherInBroadcast = false;
     std::vector<std::string> steps;
 
     ILayoutControlInterface* AcquireEditor() override { return editor; }
@@ -48,6 +49,8 @@ public:
         steps.push_back("broadcast 5");
         if (throwInBroadcast)
             throw std::runtime_error("receiver failed");
+        if (throwOtherInBroadcast)
+            throw 7;
     }
     void RemoveWindowMark() override { steps.push_back("remove mark"); }
     void TraceExitException() override { steps.push_back("Exit Exception!!!"); }
@@ -126,6 +129,16 @@ TEST(ClosingSequenceTest, ExceptionInAStepIsTracedAndTheCloseGoesOn)
     EXPECT_EQ(steps.steps.back(), "Exit Exception!!!");
 }
 
+TEST(ClosingSequenceTest, ExceptionOfNoStandardTypeIsCaughtAsWell)
+{
+    RecordingSteps steps;
+    steps.throwOtherInBroadcast = true;
+    bool closes = false;
+    EXPECT_NO_THROW(closes = RunClosingSequence(CloseReason::User, steps));
+    EXPECT_TRUE(closes);
+    EXPECT_EQ(steps.steps.back(), "Exit Exception!!!");
+}
+
 // The real window against the fake editor and scripted answers.
 class MainFrameClosingTest : public FrameFixture {
 protected:
@@ -187,6 +200,18 @@ TEST_F(MainFrameClosingTest, NoClosesWithoutSavingAndTellsEveryone)
     EXPECT_FALSE(platform::IsLocalEndpointServed(platform::kPlayerEndpoint)) << "the mark is removed";
 }
 
+TEST_F(MainFrameClosingTest, ThrowingReceiverOfTheClosingBroadcastDoesNotStopTheClose)
+{
+    bus.throwInBroadcast = true;
+    prompts.answers = {PromptAnswer::Yes};
+    bool closed = false;
+    EXPECT_NO_THROW(closed = frame->close());
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(Broadcasts5(), 1);
+    EXPECT_FALSE(platform::IsLocalEndpointServed(platform::kPlayerEndpoint)) << "the steps after the broadcast ran";
+}
+
 TEST_F(MainFrameClosingTest, YesSavesAndAFailedSaveKeepsTheWindow)
 {
     editor.modified = true;
@@ -218,7 +243,7 @@ TEST_F(MainFrameClosingTest, LanguageRestartConfirmedClosesWithoutQuestionsAndSt
         return true;
     });
     prompts.answers = {PromptAnswer::Ok};
-    core->OnNotify(20486, 0, 0);
+    core->OnNotify(NTF_LANGUAGE_CHANGED, 0, 0);
     EXPECT_TRUE(prompts.asked.empty()) << "the offer is queued, not run inside the notification";
     QCoreApplication::processEvents();  // the offer
     QCoreApplication::processEvents();  // the queued close

@@ -5,6 +5,7 @@
 
 #include "common/DataIterator.h"
 #include "common/ILayoutControlInterface.h"
+#include "common/QueryInterfaceTable.h"
 
 #include <string>
 #include <vector>
@@ -119,10 +120,7 @@ public:
     const char* GetClsid() override { return CLSID_LAYOUT_CONTROL; }
     bool QueryInterface(int iid, void** out) override
     {
-        if (iid != IID_LAYOUT_CONTROL)
-            return false;
-        *out = static_cast<IBaseInterface*>(&editor);
-        return true;
+        return AnswerQuery(iid, out, ServeInterface<IBaseInterface>(IID_LAYOUT_CONTROL, [this] { return &editor; }));
     }
     void SetHost(IPluginHost*) override {}
     int RunModal() override { return 0; }

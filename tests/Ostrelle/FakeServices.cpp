@@ -1,5 +1,6 @@
 #include "FakeServices.h"
 
+#include "common/QueryInterfaceTable.h"
 #include "platform/IniFile.h"
 
 #include <cwchar>
@@ -7,10 +8,7 @@
 
 bool FakeConfigPlugin::QueryInterface(int iid, void** out)
 {
-    if (iid != IID_CONFIG_FILE)
-        return false;
-    *out = static_cast<IBaseInterface*>(static_cast<IConfigFilebase*>(this));
-    return true;
+    return AnswerQuery(iid, out, ServeInterface<IConfigFilebase>(IID_CONFIG_FILE, [this] { return this; }));
 }
 
 bool FakeConfigPlugin::GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size,
@@ -36,10 +34,7 @@ bool FakeConfigPlugin::ReadIni(const wchar_t* section, const wchar_t* key, wchar
 
 bool FakeNotifyPlugin::QueryInterface(int iid, void** out)
 {
-    if (iid != IID_NOTIFY_SERVICE)
-        return false;
-    *out = static_cast<IBaseInterface*>(static_cast<INotifyService*>(this));
-    return true;
+    return AnswerQuery(iid, out, ServeInterface<INotifyService>(IID_NOTIFY_SERVICE, [this] { return this; }));
 }
 
 std::vector<FakeNotifyPlugin::Record> FakeNotifyPlugin::Records() const
@@ -57,17 +52,18 @@ int FakeNotifyPlugin::Send(const char* target, int msg, WPARAM, LPARAM)
 
 int FakeNotifyPlugin::BroadcastAll(int msg, int async, WPARAM, LPARAM)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_records.push_back({"BroadcastAll", "", msg, async});
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_records.push_back({"BroadcastAll", "", msg, async});
+    }
+    if (throwInBroadcast)
+        throw 42;  // what a receiver of another module may throw
     return 0;
 }
 
 bool FakeLanguagePlugin::QueryInterface(int iid, void** out)
 {
-    if (iid != IID_MULTILINGUAL)
-        return false;
-    *out = static_cast<IBaseInterface*>(static_cast<IMultilingualInterface*>(this));
-    return true;
+    return AnswerQuery(iid, out, ServeInterface<IMultilingualInterface>(IID_MULTILINGUAL, [this] { return this; }));
 }
 
 int FakeLanguagePlugin::GetString(const wchar_t*, const wchar_t* key, wchar_t* buffer, int size)

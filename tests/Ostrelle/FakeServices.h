@@ -46,6 +46,8 @@ public:
         int async = 0;
     };
     std::vector<Record> Records() const;
+    // BroadcastAll throws an exception of no standard type after recording.
+    bool throwInBroadcast = false;
 
     int GetStatus() override { return 0; }
     int Release() override { return 0; }

@@ -1,6 +1,13 @@
 // The local message layer: one endpoint per application, the peer's user checked.
+#include "Ostrelle/WindowMark.h"
 #include "platform/LocalIpc.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -172,6 +179,142 @@ TEST_F(LocalIpcTest, ReceiverSeesTheSendersCredentials)
     EXPECT_EQ(endpoint.ReceivePending([&](const platform::LocalMessage&, const platform::PeerCredentials& p) { seen = p; }), 1);
     EXPECT_EQ(seen.uid, ::geteuid());
     EXPECT_EQ(seen.pid, ::getpid());
+}
+
+// A connection to an endpoint of this user that says nothing (or only part of its
+// message) until the test writes.
+platform::UniqueFd ConnectIdle(const std::string& name)
+{
+    const std::string path = platform::LocalIpcFolder() + name;
+    platform::UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    if (::connect(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+        return {};
+    return fd;
+}
+
+void WriteBytes(int fd, const std::vector<uint8_t>& bytes)
+{
+    ASSERT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+}
+
+TEST_F(LocalIpcTest, ReadingNeverWaitsAndAMessageInPartsArrivesWhenComplete)
+{
+    platform::LocalEndpoint endpoint;
+    auto now = std::chrono::steady_clock::time_point {};
+    endpoint.SetClock([&] { return now; });
+    ASSERT_TRUE(endpoint.Open(platform::kPlayerEndpoint));
+    platform::UniqueFd peer = ConnectIdle(platform::kPlayerEndpoint);
+    ASSERT_TRUE(peer.valid());
+    platform::LocalMessage message;
+    message.code = 41;
+    message.data = {7, 8, 9};
+    const std::vector<uint8_t> bytes = platform::EncodeLocalMessage(message);
+    WriteBytes(peer.get(), {bytes.begin(), bytes.begin() + 5});
+
+    EXPECT_TRUE(Drain(endpoint).empty()) << "half a header is no message";
+    EXPECT_EQ(endpoint.PartialConnections().size(), 1u);
+    ASSERT_TRUE(endpoint.TimeToNextDeadline().has_value());
+    EXPECT_EQ(*endpoint.TimeToNextDeadline(), std::chrono::milliseconds(200));
+
+    now += std::chrono::milliseconds(150);
+    WriteBytes(peer.get(), {bytes.begin() + 5, bytes.end() - 1});
+    EXPECT_TRUE(Drain(endpoint).empty());
+    WriteBytes(peer.get(), {bytes.end() - 1, bytes.end()});
+    const auto got = Drain(endpoint);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].code, 41u);
+    EXPECT_EQ(got[0].data, (std::vector<uint8_t> {7, 8, 9}));
+    EXPECT_TRUE(endpoint.PartialConnections().empty());
+    EXPECT_FALSE(endpoint.TimeToNextDeadline().has_value());
+}
+
+TEST_F(LocalIpcTest, SilentConnectionIsClosedAtItsDeadline)
+{
+    platform::LocalEndpoint endpoint;
+    auto now = std::chrono::steady_clock::time_point {};
+    endpoint.SetClock([&] { return now; });
+    ASSERT_TRUE(endpoint.Open(platform::kPlayerEndpoint));
+    platform::UniqueFd silent = ConnectIdle(platform::kPlayerEndpoint);
+    ASSERT_TRUE(silent.valid());
+    EXPECT_TRUE(Drain(endpoint).empty());
+    now += std::chrono::milliseconds(199);
+    EXPECT_TRUE(Drain(endpoint).empty());
+    EXPECT_EQ(endpoint.PartialConnections().size(), 1u) << "closed before its deadline";
+    now += std::chrono::milliseconds(1);
+    EXPECT_TRUE(Drain(endpoint).empty());
+    EXPECT_TRUE(endpoint.PartialConnections().empty()) << "kept after its deadline";
+    char byte = 0;
+    EXPECT_EQ(::recv(silent.get(), &byte, 1, 0), 0) << "the peer sees its connection closed";
+}
+
+TEST_F(LocalIpcTest, EachCallTakesABoundedNumberOfNewConnections)
+{
+    platform::LocalEndpoint endpoint;
+    ASSERT_TRUE(endpoint.Open(platform::kPlayerEndpoint));
+    std::vector<platform::UniqueFd> idle;
+    for (int i = 0; i < 12; ++i) {
+        idle.push_back(ConnectIdle(platform::kPlayerEndpoint));
+        ASSERT_TRUE(idle.back().valid()) << i;
+    }
+    platform::LocalMessage message;
+    message.code = 9;
+    ASSERT_TRUE(platform::SendLocalMessage(platform::kPlayerEndpoint, message));
+
+    EXPECT_TRUE(Drain(endpoint).empty());
+    EXPECT_EQ(endpoint.PartialConnections().size(), static_cast<size_t>(platform::LocalEndpoint::kMaxAcceptsPerCall));
+    const auto got = Drain(endpoint);
+    ASSERT_EQ(got.size(), 1u) << "the message behind the idle connections arrives on a later wake-up";
+    EXPECT_EQ(got[0].code, 9u);
+    EXPECT_EQ(endpoint.PartialConnections().size(), 12u);
+}
+
+// Many connections that send nothing must not hold up the window's event loop:
+// the gaps between the runs of a zero-time timer stay a few milliseconds.
+TEST_F(LocalIpcTest, IdleConnectionsDoNotDelayTheWindowsEventLoop)
+{
+    QWidget window;
+    ostrelle::CWindowMark mark(window);
+    std::vector<platform::LocalMessage> received;
+    mark.SetReceiver([&](const platform::LocalMessage& m, const platform::PeerCredentials&) { received.push_back(m); });
+    mark.Set();
+    ASSERT_TRUE(mark.IsEndpointOpen());
+    std::vector<platform::UniqueFd> idle;
+    for (int i = 0; i < 14; ++i) {  // with the late one, within the endpoint's backlog
+        idle.push_back(ConnectIdle(platform::kPlayerEndpoint));
+        ASSERT_TRUE(idle.back().valid()) << i;
+    }
+    platform::UniqueFd late = ConnectIdle(platform::kPlayerEndpoint);
+    ASSERT_TRUE(late.valid());
+
+    QTimer tick;
+    tick.setInterval(0);
+    QElapsedTimer sinceLast;
+    qint64 longestGap = 0;
+    int ticks = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceLast.restart());
+        ++ticks;
+    });
+    sinceLast.start();
+    tick.start();
+    while (ticks < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    EXPECT_LT(longestGap, 50) << "the event loop stalled on idle connections (ms)";
+    EXPECT_EQ(mark.PartialConnections(), 15u) << "every connection was taken, over several wake-ups";
+
+    // A message completed later on one of them arrives through its own notifier.
+    platform::LocalMessage message;
+    message.code = 77;
+    WriteBytes(late.get(), platform::EncodeLocalMessage(message));
+    for (int i = 0; i < 200 && received.empty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].code, 77u);
+    mark.Remove();
+    EXPECT_EQ(mark.PartialConnections(), 0u);
 }
 
 }  // namespace

@@ -167,6 +167,10 @@ TEST_F(NotificationTest, StoredValues)
     EXPECT_TRUE(core->AutoSwitchScreen());
     core->OnNotify(16405, 0, 0);
     EXPECT_FALSE(core->AutoSwitchScreen());
+    for (const int value : {2, -1, 1, 0}) {
+        core->OnNotify(16405, static_cast<WPARAM>(value), 0);
+        EXPECT_EQ(core->AutoSwitchScreenValue(), value) << "16405 keeps the integer it carries";
+    }
     core->OnNotify(20493, 1, 90);
     EXPECT_TRUE(core->Settings().timedExit);
     EXPECT_EQ(core->Settings().exitTime, 90);

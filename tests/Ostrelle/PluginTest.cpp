@@ -36,9 +36,24 @@ protected:
     COstrelleImpl* plugin = nullptr;
 };
 
+TEST(OstrelleIdsTest, SharedWireValues)
+{
+    // The values other deliverables and programs rely on, written out by hand.
+    EXPECT_STREQ(kClsidOstrelle, "A6A9BD42-E555-4a95-BD0D-20A61812A875");
+    EXPECT_STREQ(kMainWindowMark, "Orvane:{639C60BE-2B58-4944-9B5C-9C15025E7C93}");
+    const struct {
+        int id, wire;
+    } numbers[] = {{NTF_APP_CLOSING, 5},         {NTF_PLAYER_RUN, 4107},        {NTF_PLAYER_PREVIEW, 4111},
+                   {NTF_PREVIEW_OBJECT, 8215},   {NTF_BACK_STATE, 16384},       {NTF_SCREEN_CHANGED, 16392},
+                   {NTF_SOLUTION_OPENED, 16401}, {NTF_AUTO_SWITCH_SCREEN, 16405}, {NTF_LANGUAGE_CHANGED, 20486},
+                   {NTF_FIXED_BRIGHTNESS, 20487}, {NTF_TIMED_EXIT, 20493}};
+    for (const auto& n : numbers)
+        EXPECT_EQ(n.id, n.wire);
+}
+
 TEST_F(PluginTest, FixedValues)
 {
-    EXPECT_STREQ(plugin->GetClsid(), "A6A9BD42-E555-4a95-BD0D-20A61812A875");
+    EXPECT_STREQ(plugin->GetClsid(), kClsidOstrelle);
     EXPECT_EQ(plugin->GetKind(), 0);
     EXPECT_EQ(plugin->GetStatus(), 0);
     EXPECT_EQ(plugin->Initialize(), 0);
@@ -114,7 +129,7 @@ TEST_F(PluginTest, OtherIdsAreNotServed)
 {
     void* out = reinterpret_cast<void*>(0x1);
     EXPECT_FALSE(plugin->QueryInterface(0x8000, &out));
-    EXPECT_EQ(out, reinterpret_cast<void*>(0x1)) << "an unserved id leaves the out-pointer alone";
+    EXPECT_EQ(out, nullptr) << "an unserved id nulls the out-pointer";
     EXPECT_FALSE(plugin->QueryInterface(IID_SETTING_BASE, &out)) << "the settings page is not built yet";
 }
 

@@ -219,17 +219,27 @@ TEST_F(SystemMenuTest, WithoutAnEditorTheMarkedWindowsAreThePlayers)
     EXPECT_EQ(OpenedStates(), "EEGGEE") << "players shown again";
 }
 
-TEST_F(SystemMenuTest, MaximisedCoversTheScreensFullGeometry)
+TEST_F(SystemMenuTest, MaximisedCoversTheScreensAvailableArea)
 {
     ASSERT_NE(frame->screen(), nullptr);
-    const QRect full = frame->screen()->geometry();
-    ASSERT_NE(frame->geometry(), full);
+    // The offscreen platform places a maximised window itself (over its available
+    // area, which there is the whole screen); what the frame asks for is watched
+    // through the source of the available area.
+    const QRect available = frame->screen()->availableGeometry();
+    std::vector<QRect> asked;
+    frame->SetWorkAreaSource([&](const QScreen& screen) {
+        EXPECT_EQ(&screen, frame->screen());
+        asked.push_back(screen.availableGeometry());
+        return screen.availableGeometry();
+    });
+    ASSERT_NE(frame->geometry(), available);
 
     frame->OnSysCommand(SYSCMD_MAXIMIZE);
-    EXPECT_TRUE(frame->isMaximized()) << "the full geometry keeps the window maximised";
+    EXPECT_TRUE(frame->isMaximized()) << "the available area keeps the window maximised";
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame->isMaximized());
-    EXPECT_EQ(frame->geometry(), full) << "through the maximise command";
+    EXPECT_EQ(frame->geometry(), available) << "through the maximise command";
+    EXPECT_FALSE(asked.empty()) << "maximising did not ask for the screen's available area";
 
     frame->OnSysCommand(SYSCMD_MINIMIZE);
     EXPECT_TRUE(frame->isMinimized());
@@ -237,16 +247,18 @@ TEST_F(SystemMenuTest, MaximisedCoversTheScreensFullGeometry)
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame->isMinimized());
     EXPECT_TRUE(frame->isMaximized()) << "restored from minimised to maximised";
-    EXPECT_EQ(frame->geometry(), full);
+    EXPECT_EQ(frame->geometry(), available);
 
     frame->OnSysCommand(SYSCMD_RESTORE);
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame->isMaximized());
     EXPECT_EQ(frame->size(), QSize(kStartWidth, kStartHeight)) << "restored to the normal size";
 
+    asked.clear();
     frame->setWindowState(Qt::WindowMaximized);  // any other way of maximising
     QCoreApplication::processEvents();
-    EXPECT_EQ(frame->geometry(), full) << "through the window state";
+    EXPECT_EQ(frame->geometry(), available) << "through the window state";
+    EXPECT_FALSE(asked.empty());
 }
 
 TEST(SystemMenuTextsTest, ShippedLanguageFilesCarryTheSixTexts)

@@ -7,6 +7,7 @@
 #include "Sorrent/CMultiDeviceUIPluginImpl.h"
 #include "Sorrent/IMultiDeviceMgrInterface.h"
 #include "Sorrent/SorrentIds.h"
+#include "common/QueryInterfaceTable.h"
 #include "common/SupportHelpers.h"
 #include "support/InProcessHost.h"
 #include "support/SimulatedCard/SimulatedUsbBus.h"
@@ -119,10 +120,7 @@ public:
     const char* GetClsid() override { return m_clsid.c_str(); }
     bool QueryInterface(int iid, void** out) override
     {
-        if (iid != m_iid)
-            return false;
-        *out = m_object;
-        return true;
+        return AnswerQuery(iid, out, ServeInterface<IBaseInterface>(m_iid, [this] { return m_object; }));
     }
     void SetHost(IPluginHost*) override {}
 

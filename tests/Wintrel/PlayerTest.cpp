@@ -10,6 +10,7 @@
 #include "Wintrel/WintrelImpl.h"
 #include "common/IMultilingualInterface.h"
 #include "common/PluginHost.h"
+#include "common/QueryInterfaceTable.h"
 #include "common/WintrelIds.h"
 #include "common/player/IPlayerMgr.h"
 #include "platform/WindowHandle.h"
@@ -111,11 +112,10 @@ public:
     const char* GetClsid() override { return CLSID_MULTILINGUAL; }
     bool QueryInterface(int iid, void** out) override
     {
-        if (iid != IID_MULTILINGUAL)
-            return false;
-        ++queries;
-        *out = static_cast<IBaseInterface*>(static_cast<IMultilingualInterface*>(this));
-        return true;
+        return AnswerQuery(iid, out, ServeInterface<IMultilingualInterface>(IID_MULTILINGUAL, [this] {
+                               ++queries;
+                               return this;
+                           }));
     }
     void SetHost(IPluginHost*) override {}
     int GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size) override

@@ -2,6 +2,7 @@
 // Plug-ins and services made for the framework tests.
 
 #include "common/SupportHelpers.h"
+#include "common/QueryInterfaceTable.h"
 #include "platform/CodePage.h"
 
 #include <cstdio>
@@ -24,11 +25,7 @@ public:
     const char* GetClsid() override { return m_clsid.c_str(); }
     bool QueryInterface(int iid, void** out) override
     {
-        const auto it = m_served.find(iid);
-        if (it == m_served.end())
-            return false;
-        *out = it->second;
-        return true;
+        return AnswerQueryFrom(m_served, iid, out);
     }
     void SetHost(IPluginHost* host) override { m_host = host; }
 

@@ -36,9 +36,8 @@ public:
     const char* GetClsid() override { return "A6A9BD42-E555-4a95-BD0D-20A61812A875"; }
     bool QueryInterface(int iid, void** out) override
     {
-        if (iid == IID_NOTIFY_SINK)
-            return ServeObject<INotifySink>(m_sink, out, m_alive);
-        return false;
+        return AnswerQuery(iid, out,
+                           ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] { return EnsureObject(m_sink, m_alive); }));
     }
     int RunModal() override { return 0; }
     int Create(HWND, int x, int y, int cx, int cy) override

@@ -37,9 +37,8 @@ public:
     const char* GetClsid() override { return TEST_MODULE_CLSID; }
     bool QueryInterface(int iid, void** out) override
     {
-        if (iid == IID_MODULE_REPORT)
-            return ServeObject<IModuleReport>(m_report, out);
-        return false;
+        return AnswerQuery(iid, out,
+                           ServeInterface<IModuleReport>(IID_MODULE_REPORT, [this] { return EnsureObject(m_report); }));
     }
 
 private:

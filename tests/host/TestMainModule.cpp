@@ -3,6 +3,7 @@
 // 1000 * (plug-ins walked) + echo(20).
 
 #include "tests/host/TestInterfaces.h"
+#include "common/QueryInterfaceTable.h"
 
 #include <new>
 
@@ -19,7 +20,7 @@ public:
     int GetKind() override { return PLUGIN_KIND_UI; }
     int Initialize() override { return 0; }
     const char* GetClsid() override { return CLSID_TEST_MAIN; }
-    bool QueryInterface(int, void**) override { return false; }
+    bool QueryInterface(int iid, void** out) override { return AnswerQuery(iid, out); }
     void SetHost(IPluginHost* host) override { m_host = host; }
 
     int RunModal() override

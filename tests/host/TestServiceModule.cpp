@@ -3,6 +3,7 @@
 // see the order in which the host drove it.
 
 #include "tests/host/TestInterfaces.h"
+#include "common/QueryInterfaceTable.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,15 +42,14 @@ public:
     int Initialize() override
     {
         Log(m_host ? "initialize with host" : "initialize without host");
-        return 0;
+        // The answer the test asks for (a failing initialisation), 0 by default.
+        const char* answer = std::getenv("TEST_SERVICE_INITIALIZE");
+        return answer ? std::atoi(answer) : 0;
     }
     const char* GetClsid() override { return CLSID_TEST_SERVICE; }
     bool QueryInterface(int iid, void** out) override
     {
-        if (iid != IID_TEST_ECHO)
-            return false;
-        *out = static_cast<IBaseInterface*>(&m_echo);
-        return true;
+        return AnswerQuery(iid, out, ServeInterface<ITestEcho>(IID_TEST_ECHO, [this] { return &m_echo; }));
     }
     void SetHost(IPluginHost* host) override { m_host = host; }
 

@@ -1,6 +1,7 @@
 #include "outside/AppFrame/AppFramePlugin.h"
 
 #include "outside/AppFrame/AppFrameWindow.h"
+#include "common/QueryInterfaceTable.h"
 #include "platform/WindowHandle.h"
 
 namespace appframe {
@@ -14,11 +15,10 @@ int AppFramePlugin::Release()
     return 0;
 }
 
-bool AppFramePlugin::QueryInterface(int, void** out)
+bool AppFramePlugin::QueryInterface(int iid, void** out)
 {
     // The stand-in frame serves no interfaces of its own.
-    (void)out;
-    return false;
+    return AnswerQuery(iid, out);
 }
 
 void AppFramePlugin::SetHost(IPluginHost* host) { m_host = host; }

@@ -11,12 +11,10 @@ int IdrennePlugin::Release()
     return 0;
 }
 
-bool IdrennePlugin::QueryInterface(int, void** out)
+bool IdrennePlugin::QueryInterface(int iid, void** out)
 {
     // The dialog serves no interfaces of its own.
-    if (out)
-        *out = nullptr;
-    return false;
+    return AnswerQuery(iid, out);
 }
 
 int IdrennePlugin::RunModal()

@@ -13,13 +13,9 @@ int LunthropPlugin::Release()
 
 bool LunthropPlugin::QueryInterface(int iid, void** out)
 {
-    if (out)
-        *out = nullptr;
-    if (iid != IID_TRACE)
-        return false;
-    if (m_writer)
-        return ServeObject<IQuibTraceInterface>(m_writer, out);
-    return ServeObject<IQuibTraceInterface>(m_writer, out, IsTraceActive(platform::ProgramFolder()));
+    return AnswerQuery(iid, out, ServeInterface<IQuibTraceInterface>(IID_TRACE, [this] {
+                           return EnsureObject(m_writer, IsTraceActive(platform::ProgramFolder()));
+                       }));
 }
 
 }  // namespace lunthrop

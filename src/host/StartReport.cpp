@@ -1,0 +1,67 @@
+#include "host/StartReport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace host {
+
+std::string StartOptionsHelp(const std::string& program)
+{
+    return "usage: " + program +
+           " [options] [arguments for the application]\n"
+           "Starts the application of this program folder.\n"
+           "\n"
+           "options:\n"
+           "  --help                     print these options and end\n"
+           "  --screenshot FILE          save a picture of the main window to FILE, then close\n"
+           "  --screenshot-delay MS      wait MS milliseconds before the picture (default 4000)\n";
+}
+
+bool AsksForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return true;
+    return false;
+}
+
+bool DisplayPresent(const char* qpaPlatform, const char* display, const char* waylandDisplay)
+{
+    if (qpaPlatform && (std::strcmp(qpaPlatform, "offscreen") == 0 || std::strcmp(qpaPlatform, "minimal") == 0))
+        return false;
+    return (display && *display) || (waylandDisplay && *waylandDisplay);
+}
+
+bool DisplayPresent()
+{
+    return DisplayPresent(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+}
+
+void ReportStartError(const std::string& program, const std::string& text, bool displayPresent, const ErrorBox& box,
+                      std::FILE* err)
+{
+    if (err) {
+        std::fprintf(err, "%s: %s\n", program.c_str(), text.c_str());
+        std::fflush(err);
+    }
+    if (displayPresent && box)
+        box(program, text);
+}
+
+void ShowStartErrorBox(const std::string& title, const std::string& text)
+{
+    std::unique_ptr<QApplication> own;
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "launcher";
+        static char* argv[] = {name, nullptr};
+        own = std::make_unique<QApplication>(argc, argv);
+    }
+    QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
+}
+
+}  // namespace host
