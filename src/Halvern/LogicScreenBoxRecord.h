@@ -2,6 +2,7 @@
 // One box (one receiving card) of a logic screen: the design part, the card status
 // block that detection fills, and the box's stored card data.
 
+#include "Halvern/ReceiverLinkState.h"
 #include "Halvern/ReceiverParameterBlock.h"
 
 #include <array>
@@ -84,4 +85,5 @@ struct LogicScreenBoxRecord {
     uint16_t receiverIndex = 0;  // the card's index on its port
     int designLink = -1;         // the element of the box design list the box uses; -1: none
     ReceiverParameterBlock storedCardData;
+    ReceiverLinkState link;  // the detection cycle's progress with the card
 };

@@ -63,6 +63,7 @@ public:
     void AttachDevice(ILPC23XXChipCommInterface* device);
     void DetachDevice();
     bool HasDevice() const;
+    ILPC23XXChipCommInterface* Device() const { return m_device; }
     int DeviceType() const { return m_deviceType; }
     uint16_t DeviceNumber() const { return m_addressing.deviceNumber; }
     // Nonzero when the card answers the keep-alive reversed; the flash copies of the

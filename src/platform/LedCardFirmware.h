@@ -176,4 +176,25 @@ constexpr uint32_t kMirrorLoadMode = 0x05;
 constexpr uint32_t kReceiverSdramSize = 0x300000;
 constexpr uint32_t kReceiverFlashSize = 0x300000;
 
+// Chosen: the card's answer page. Reads of 32-bit big-endian words, 128 bytes per
+// piece: at kAnswerTemplateCrc + 4k the CRC-16 of 1024-byte block k of the box
+// template image in SDRAM (from 0); at kAnswerVerifyBlock + 4k the CRC-16 of
+// 1024-byte block k of the verify trailer at 0x1FC000 (the entries behind the data
+// entries, which carry these check values, counting as 0); at kAnswerTemplateMatch + 4n
+// 1 when the box template data at 0x280000 is the one the card took with template
+// number n, else 0.
+constexpr uint32_t kAnswerTemplateCrc = 0xCB000000;
+constexpr uint32_t kAnswerVerifyBlock = 0xCB100000;
+constexpr uint32_t kAnswerTemplateMatch = 0xCB200000;
+// Verify data of a card: the image at 0xF8000 reaches the 8192-byte trailer at
+// 0x1FC000, so it is 0x106000 bytes; its 1040 data blocks are checked against the
+// trailer's first 1040 entries (verify flag bit 2 set when all match).
+constexpr uint32_t kVerifyDataAddress = 0x000F8000;
+constexpr uint32_t kVerifyTrailerAddress = 0x001FC000;
+constexpr uint32_t kVerifyTrailerSize = 8192;
+constexpr uint32_t kVerifyImageSize = kVerifyTrailerAddress + kVerifyTrailerSize - kVerifyDataAddress;
+constexpr uint8_t kVerifyFlagMatch = 0x04;
+constexpr uint32_t kTemplateImageSize = 0xF2000;
+constexpr uint32_t kBoxTemplateDataAddress = 0x280000;
+
 }  // namespace ledcard

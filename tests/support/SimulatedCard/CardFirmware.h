@@ -102,4 +102,23 @@ constexpr uint32_t kMirrorCopyMode = 0x0A;
 constexpr uint32_t kReceiverSdramSize = 0x300000;
 constexpr uint32_t kReceiverFlashSize = 0x300000;
 
+// ---- The card's answer page and its verify data ----
+constexpr uint32_t kAnswerTemplateCrc = 0xCB000000;
+constexpr uint32_t kAnswerVerifyBlock = 0xCB100000;
+constexpr uint32_t kAnswerTemplateMatch = 0xCB200000;
+constexpr uint32_t kAnswerPageSize = 0x300000;
+constexpr uint32_t kVerifyDataAddress = 0x000F8000;
+constexpr uint32_t kVerifyTrailerAddress = 0x001FC000;
+constexpr uint32_t kVerifyTrailerSize = 8192;
+constexpr uint32_t kVerifyDataBlocks = (kVerifyTrailerAddress - kVerifyDataAddress) / 1024;
+constexpr int kInfoMirrorData = 0x43;
+constexpr int kInfoVerifyMode = 0x44;
+constexpr int kInfoVerifyFlags = 0x45;
+constexpr int kInfoTemplateReady = 0x46;
+constexpr uint8_t kVerifyFlagMatch = 0x04;
+constexpr uint32_t kTemplateImageSize = 0xF2000;
+constexpr uint32_t kBoxTemplateDataAddress = 0x280000;
+constexpr uint32_t kRegisterStatus = 0xCA000010;
+constexpr int kStatusFieldImage = 1;
+
 }  // namespace sim::fw

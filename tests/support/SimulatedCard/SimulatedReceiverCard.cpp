@@ -1,6 +1,9 @@
 #include "support/SimulatedCard/SimulatedReceiverCard.h"
 
+#include "support/SimulatedCard/CardCrc.h"
 #include "support/SimulatedCard/CardFirmware.h"
+
+#include <algorithm>
 
 namespace sim {
 
@@ -18,6 +21,7 @@ SimulatedReceiverCard::SimulatedReceiverCard(int index)
     : m_index(index), m_registers(kRegisterPageSize, 0), m_sdram(0), m_flash(kReceiverFlashSize / kFlashSectorSize)
 {
     m_registers[kInfoCrcStatus] = kCrcStatusFinished;
+    m_registers[kInfoTemplateReady] = 1;
 }
 
 void SimulatedReceiverCard::ApplyWrite(uint32_t address, const uint8_t* data, size_t length)
@@ -34,6 +38,14 @@ void SimulatedReceiverCard::ApplyWrite(uint32_t address, const uint8_t* data, si
         }
         m_sdram.Write(address, data, length);
         ++m_sdramWrites;
+        if (address < kTemplateImageSize)
+            m_templateCrcs.clear();
+        if (address + length > kVerifyDataAddress && address < kVerifyTrailerAddress + kVerifyTrailerSize)
+            m_verifyChecked = false;
+        // The first piece of box template data binds it to the template number the
+        // image status field holds.
+        if (address == kBoxTemplateDataAddress)
+            m_heldTemplate = m_registers[(kRegisterStatus - kRegisterPage) + kStatusFieldImage];
     }
 }
 
@@ -79,9 +91,71 @@ void SimulatedReceiverCard::MirrorToFlash(uint32_t value)
     ++m_mirrorCopies;
 }
 
+void SimulatedReceiverCard::CheckVerifyData()
+{
+    // The card checks every data block of its verify image against the trailer's entries.
+    if (m_verifyChecked)
+        return;
+    m_verifyChecked = true;
+    const std::vector<uint8_t> trailer = m_sdram.Read(kVerifyTrailerAddress, kVerifyTrailerSize);
+    bool match = true;
+    std::vector<uint8_t> block(1024);
+    for (uint32_t k = 0; k < kVerifyDataBlocks && match; ++k) {
+        m_sdram.Read(kVerifyDataAddress + k * 1024, block.data(), block.size());
+        const uint32_t entry = (uint32_t{trailer[4 * k]} << 24) | (uint32_t{trailer[4 * k + 1]} << 16) |
+                               (uint32_t{trailer[4 * k + 2]} << 8) | trailer[4 * k + 3];
+        match = entry != 0 && entry == CardCrc16(block.data(), block.size());
+    }
+    if (match)
+        m_registers[kInfoVerifyFlags] |= kVerifyFlagMatch;
+    else
+        m_registers[kInfoVerifyFlags] &= static_cast<uint8_t>(~kVerifyFlagMatch);
+}
+
+std::vector<uint8_t> SimulatedReceiverCard::AnswerPage(uint32_t address, size_t length)
+{
+    std::vector<uint8_t> bytes(length, 0);
+    std::vector<uint8_t> block(1024);
+    for (size_t word = 0; word + 4 <= length; word += 4) {
+        const uint32_t at = address + static_cast<uint32_t>(word);
+        uint32_t value = 0;
+        if (at >= kAnswerTemplateMatch) {
+            value = static_cast<int>((at - kAnswerTemplateMatch) / 4) == m_heldTemplate && m_heldTemplate != 0 ? 1 : 0;
+        } else if (at >= kAnswerVerifyBlock) {
+            const uint32_t k = (at - kAnswerVerifyBlock) / 4;
+            if (k < kVerifyTrailerSize / 1024) {
+                // The entries behind the data entries carry these very check values
+                // and count as 0 in them.
+                m_sdram.Read(kVerifyTrailerAddress + k * 1024, block.data(), block.size());
+                for (uint32_t entry = 0; entry < 256; ++entry)
+                    if (k * 256 + entry >= kVerifyDataBlocks)
+                        std::fill_n(block.begin() + entry * 4, 4, uint8_t{0});
+                value = CardCrc16(block.data(), block.size());
+            }
+        } else {
+            const uint32_t k = (at - kAnswerTemplateCrc) / 4;
+            if (m_templateCrcs.empty()) {
+                for (uint32_t b = 0; b * 1024 < kTemplateImageSize; ++b) {
+                    m_sdram.Read(b * 1024, block.data(), block.size());
+                    m_templateCrcs.push_back(CardCrc16(block.data(), block.size()));
+                }
+            }
+            if (k < m_templateCrcs.size())
+                value = m_templateCrcs[k];
+        }
+        for (int i = 0; i < 4; ++i)
+            bytes[word + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (24 - 8 * i));
+    }
+    return bytes;
+}
+
 std::vector<uint8_t> SimulatedReceiverCard::ReadData(uint32_t address, size_t length)
 {
     ++m_readsAnswered;
+    if (address >= kAnswerTemplateCrc && address - kAnswerTemplateCrc < kAnswerPageSize)
+        return AnswerPage(address, length);
+    if (address == kRegisterPage)
+        CheckVerifyData();
     if (address >= kRegisterPage && address - kRegisterPage < static_cast<uint32_t>(kRegisterPageSize)) {
         if (address == kRegisterPage && (m_registers[kInfoCrcStatus] & kCrcStatusFinished) != kCrcStatusFinished) {
             if (--m_crcReadsLeft <= 0)

@@ -47,11 +47,20 @@ public:
     // The next `stores` copies into flash keep a wrong first byte, as a worn flash would.
     void FailFlashStores(int stores) { m_failedStores = stores; }
     int MirrorLoads() const { return m_mirrorLoads; }
-    void WriteSdramDirect(uint32_t address, const std::vector<uint8_t>& bytes) { m_sdram.Write(address, bytes.data(), bytes.size()); }
+    void WriteSdramDirect(uint32_t address, const std::vector<uint8_t>& bytes)
+    {
+        m_sdram.Write(address, bytes.data(), bytes.size());
+        m_verifyChecked = false;
+        m_templateCrcs.clear();
+    }
+    // The template number the card took its box template data (0x280000) with; 0 none.
+    int HeldTemplateNumber() const { return m_heldTemplate; }
 
 private:
     void WriteRegisters(uint32_t offset, const uint8_t* data, size_t length);
     void MirrorToFlash(uint32_t value);
+    std::vector<uint8_t> AnswerPage(uint32_t address, size_t length);
+    void CheckVerifyData();
 
     int m_index;
     bool m_present = true;
@@ -67,6 +76,9 @@ private:
     int m_failedStores = 0;
     int m_writesReceived = 0;
     int m_readsAnswered = 0;
+    int m_heldTemplate = 0;
+    bool m_verifyChecked = false;
+    std::vector<uint16_t> m_templateCrcs;  // computed once after the template changed, as the card does
 };
 
 }  // namespace sim

@@ -1,0 +1,233 @@
+// One run-mode detection cycle with 2 x 254 receiving cards (plus the power and
+// environment cards) on the simulated card, against the cycle's 100 ms period and
+// beside a baseline from the same run: one plain pass of information reads over
+// every card (the least traffic any cycle needs). Then the detection loop runs on
+// its own thread in real time while a panel command takes the device lock again
+// and again, and the longest and the median wait for the lock are printed.
+
+#include "Halvern/DetectionLoop.h"
+#include "Halvern/IDetectionSteps.h"
+#include "Halvern/LinkClock.h"
+#include "Halvern/LinkModeContext.h"
+#include "Halvern/LinkModeSteps.h"
+#include "Halvern/LinkOperationState.h"
+#include "Halvern/MCBLinkCore.h"
+#include "Sorrent/CLPC23XXChipComm.h"
+#include "platform/LedCardFirmware.h"
+#include "support/SimulatedCard/SimulatedUsbBus.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kCardsPerPort = 254;
+constexpr double kPeriodMs = 100.0;
+using Clock = std::chrono::steady_clock;
+
+// The link clock moved only by the link's own sleeps (the simulated card's time).
+class SimClock final : public ILinkClock {
+public:
+    explicit SimClock(sim::SimulatedClock& clock) : m_clock(clock) {}
+    int64_t Counter() const override { return m_clock.NowMs() * 1000; }
+    int64_t Frequency() const override { return 1000000; }
+    void SleepMs(int ms) override { m_clock.Advance(ms); }
+
+private:
+    sim::SimulatedClock& m_clock;
+};
+
+// Times every step of the cycle.
+class TimedSteps final : public IDetectionSteps {
+public:
+    explicit TimedSteps(IDetectionSteps& inner) : m_inner(inner) {}
+    void ParseManageMCBoardData() override { Time("board", [&] { m_inner.ParseManageMCBoardData(); }); }
+    void PatrolPowerCard() override { Time("power", [&] { m_inner.PatrolPowerCard(); }); }
+    void ReadEnvironmentMonitor() override { Time("environment", [&] { m_inner.ReadEnvironmentMonitor(); }); }
+    void KeepAlive() override { Time("keep-alive", [&] { m_inner.KeepAlive(); }); }
+    void ScanReceiverCards() override { Time("scan", [&] { m_inner.ScanReceiverCards(); }); }
+    void VerifyBoxTemplates() override { Time("template verification", [&] { m_inner.VerifyBoxTemplates(); }); }
+    void CheckGammaMode() override { Time("gamma check", [&] { m_inner.CheckGammaMode(); }); }
+    void AssignAddressesAndLink() override { Time("address assignment", [&] { m_inner.AssignAddressesAndLink(); }); }
+    void CheckBoxTemplateMode() override { Time("template check", [&] { m_inner.CheckBoxTemplateMode(); }); }
+    void CheckCrcMode() override { Time("CRC check", [&] { m_inner.CheckCrcMode(); }); }
+    void SyncParameterBlock() override { Time("parameter block", [&] { m_inner.SyncParameterBlock(); }); }
+    void SyncMemoryDataBlocks() override { Time("memory blocks", [&] { m_inner.SyncMemoryDataBlocks(); }); }
+
+    std::vector<std::pair<const char*, double>> totals;
+
+private:
+    template <typename F>
+    void Time(const char* name, F&& step)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        for (auto& total : totals)
+            if (total.first == name) {
+                total.second += ms;
+                return;
+            }
+        totals.emplace_back(name, ms);
+    }
+    IDetectionSteps& m_inner;
+};
+
+struct Rig {
+    Rig(ILinkClock* linkClock)
+    {
+        bus = std::make_shared<sim::SimulatedUsbBus>();
+        card = &bus->AddCard();
+        card->SetDeviceNumber(2);
+        card->PresentModel(2);
+        simClock = std::make_unique<SimClock>(bus->Clock());
+        clock = linkClock ? linkClock : simClock.get();
+        LinkCoreSettings settings;
+        settings.dumpFolder = (std::filesystem::temp_directory_path() / "detection_cycle_bench_log").string() + "/";
+        core = std::make_unique<MCBLinkCore>(*clock, settings);
+        DeviceObjectSetup setup;
+        setup.path = bus->PathOf(0);
+        setup.deviceNumber = 2;
+        setup.deviceType = 2;
+        core->AttachDevice(new CLPC23XXChipComm(bus, setup));
+        core->SetPortTargetFlag(0, 1);
+        core->SetPortTargetFlag(1, 0);
+
+        type.templateMain.assign(4096, 0x3C);
+        type.templateSecond.assign(BoxTypeData::kSecondPartSize, 1);
+        type.templateThird.assign(BoxTypeData::kThirdPartSize, 2);
+        type.ComputeTemplateCrcs(4);
+        type.boxTemplateData.assign(64, 7);
+        type.verifyDataSize = ledcard::kVerifyImageSize;
+        const std::vector<uint8_t> image = type.TemplateImage();
+
+        auto& groups = core->LogicScreenGroups();
+        groups.resize(2);
+        for (int port = 0; port < 2; ++port) {
+            groups[static_cast<size_t>(port)].screens.push_back(std::make_unique<LogicScreenRecord>());
+            for (int i = 0; i < kCardsPerPort; ++i) {
+                sim::SimulatedReceiverCard& c = card->Port(port).AddCard();
+                c.WriteSdramDirect(0, image);
+                LogicScreenBoxRecord& box = groups[static_cast<size_t>(port)].screens[0]->boxes.emplace_back();
+                box.receiverIndex = static_cast<uint16_t>(i);
+                box.designLink = 0;
+                box.storedCardData.boxNumberText = L"1234";
+            }
+            card->Port(port).AddPowerCard();
+            card->Port(port).AddEnvironmentCard();
+        }
+        state.runMode = 1;
+        state.driverLoaded = true;
+        state.boardInitOk = true;
+        context = std::make_unique<LinkModeContext>(*core, *clock, state);
+        context->boxType = [this](const LogicScreenBoxRecord&) { return &type; };
+        steps = std::make_unique<LinkModeSteps>(*context);
+        timed = std::make_unique<TimedSteps>(*steps);
+        loop = std::make_unique<DetectionLoop>(*clock, state, *timed);
+        loop->driverStarted = true;
+    }
+
+    std::shared_ptr<sim::SimulatedUsbBus> bus;
+    sim::SimulatedSendingCard* card = nullptr;
+    std::unique_ptr<SimClock> simClock;
+    ILinkClock* clock = nullptr;
+    std::unique_ptr<MCBLinkCore> core;
+    BoxTypeData type;
+    LinkOperationState state;
+    std::unique_ptr<LinkModeContext> context;
+    std::unique_ptr<LinkModeSteps> steps;
+    std::unique_ptr<TimedSteps> timed;
+    std::unique_ptr<DetectionLoop> loop;
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main()
+{
+    Rig rig(nullptr);
+    auto never = [] { return false; };
+    // Two settling cycles: address issue, first connections, the cards' first writes.
+    rig.loop->RunCycle(*rig.core, never);
+    rig.loop->RunCycle(*rig.core, never);
+
+    rig.timed->totals.clear();
+    std::vector<double> cycleMs;
+    std::vector<double> simMs;
+    for (int run = 0; run < 7; ++run) {
+        const int64_t simStart = rig.bus->Clock().NowMs();
+        const auto start = Clock::now();
+        rig.loop->RunCycle(*rig.core, never);
+        cycleMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        simMs.push_back(static_cast<double>(rig.bus->Clock().NowMs() - simStart));
+    }
+    int connected = 0;
+    for (const auto& group : rig.core->LogicScreenGroups())
+        for (const auto& screen : group.screens)
+            for (const LogicScreenBoxRecord& box : screen->boxes)
+                connected += box.link.connected;
+
+    std::vector<double> baselineMs;
+    for (int run = 0; run < 7; ++run) {
+        const auto start = Clock::now();
+        std::lock_guard<std::recursive_mutex> lock(rig.core->DeviceLock());
+        for (int port = 0; port < 2; ++port)
+            for (int i = 0; i < kCardsPerPort; ++i) {
+                ReceiverCardInfo info;
+                uint32_t status = 0;
+                rig.core->Reader().ReadReceiverCardInfo(info, port, i, status, rig.core->ReceiverTypes());
+            }
+        baselineMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    const double cycle = Median(cycleMs);
+    const double baseline = Median(baselineMs);
+    std::printf("detection cycle, 2 x %d cards (%d linked): %.2f ms (median of 7), link time on the card's clock %.0f ms\n",
+                kCardsPerPort, connected, cycle, Median(simMs));
+    for (int port = 0; port < 2; ++port) {
+        const sim::PortCounters& counters = rig.card->Port(port).Counters();
+        std::printf("  port %d packets: %d taken, %d refused, %d unanswered\n", port, counters.accepted,
+                    counters.refusedFormat + counters.refusedChecksum + counters.refusedCrc + counters.refusedAddress,
+                    counters.unanswered);
+    }
+    for (const auto& [name, ms] : rig.timed->totals)
+        std::printf("  %-22s %7.2f ms per cycle\n", name, ms / 7);
+    std::printf("baseline, one pass of information reads over every card: %.2f ms; cycle / baseline %.1f\n", baseline,
+                cycle / baseline);
+    std::printf("cycle / 100 ms period: %.1f %% (goal: under 10 %%)\n", 100.0 * cycle / kPeriodMs);
+
+    // The loop in real time on its thread; a panel command waits for the device lock.
+    SteadyLinkClock steady;
+    Rig live(&steady);
+    live.loop->RunCycle(*live.core, never);
+    live.loop->RunCycle(*live.core, never);
+    std::atomic<bool> stop{false};
+    std::thread detection([&] { live.loop->Run(*live.core, [&] { return stop.load(); }); });
+    std::vector<double> waits;
+    const auto until = Clock::now() + std::chrono::seconds(3);
+    unsigned seed = 12345;
+    while (Clock::now() < until) {
+        seed = seed * 1103515245u + 12345u;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 + (seed >> 16) % 40));
+        const auto start = Clock::now();
+        std::lock_guard<std::recursive_mutex> lock(live.core->DeviceLock());
+        waits.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    stop = true;
+    detection.join();
+    const double longest = *std::max_element(waits.begin(), waits.end());
+    std::printf("panel command's wait for the device lock over %zu tries in %d cycles: longest %.2f ms, median %.3f ms; "
+                "longest / one cycle %.2f\n",
+                waits.size(), live.loop->Cycles(), longest, Median(waits), longest / cycle);
+    return 0;
+}
