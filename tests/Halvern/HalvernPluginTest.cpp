@@ -17,6 +17,10 @@
 #include "common/PluginHost.h"
 #include "platform/LocalBlockServer.h"
 #include "platform/WindowHandle.h"
+#include "outside/AppFrame/AppFrameWindow.h"
+#include "support/InProcessHost.h"
+
+#include <QApplication>
 
 #include <dlfcn.h>
 #include <poll.h>
@@ -228,4 +232,33 @@ TEST(PanelBrightnessSettingsTest, ReadFromUserThenSystemAndWrittenBack)
     EXPECT_EQ(files.user[L"TimerLum/Enable"], L"True");
     EXPECT_EQ(files.user[L"AutoSwitchScreen/val"], L"off");
     EXPECT_EQ(files.Make()->FixedCodes(), codes) << "read back";
+}
+
+TEST_F(HalvernPluginTest, TheFrameHostsThePanel)
+{
+    InProcessHost host;
+    auto* plugin = new CHalvernImpl();
+    host.Register(plugin);
+    plugin->SetHost(&host);
+    {
+        appframe::AppFrameWindow frame(&host);
+        EXPECT_EQ(frame.HostedPanel(), HALVERN_PLUGIN_GUID);
+        ASSERT_NE(plugin->Panel(), nullptr);
+        EXPECT_EQ(plugin->Panel()->parentWidget(), frame.PanelArea());
+        EXPECT_FALSE(plugin->Panel()->isHidden());
+        frame.resize(800, 600);
+        frame.show();
+        QApplication::processEvents();
+        EXPECT_EQ(plugin->Panel()->size(), frame.PanelArea()->size()) << "the panel follows the frame's area";
+        plugin->Destroy();  // before the frame takes its children down
+    }
+    plugin->SetHost(nullptr);
+    host.ReleaseAll();
+}
+
+TEST(AppFrameWithoutControllerTest, NoPanelWithoutTheControllerPlugin)
+{
+    InProcessHost host;
+    appframe::AppFrameWindow frame(&host);
+    EXPECT_TRUE(frame.HostedPanel().empty());
 }
