@@ -180,3 +180,45 @@ TEST_F(PhysicsScreenPropertyTest, DialogItemsActOnlyWhenTheirButtonWasPressed)
     model.OnPropertyChanged(Model::kOffset, L"");
     EXPECT_EQ(partner.offsets, 1) << "no offsets without a screen";
 }
+
+// The grid widget over the panel's items: what it shows and what a change in it does.
+#include "Halvern/ui/PropertyGridWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QToolButton>
+#include <QTreeWidget>
+
+TEST_F(PhysicsScreenPropertyTest, TheGridWidgetShowsAndReportsChanges)
+{
+    FillLoadedScreen();
+    PropertyGridWidget grid(model.Items());
+    grid.SetChangeHandler([this](int id, const std::wstring& value) { model.OnPropertyChanged(id, value); });
+    EXPECT_EQ(grid.Tree()->topLevelItemCount(), 3);
+    ASSERT_NE(grid.Row(Model::kBoxCount), nullptr);
+    EXPECT_EQ(grid.Row(Model::kBoxCount)->text(1), QStringLiteral("9"));
+    EXPECT_TRUE(grid.Row(Model::kScreenName)->isDisabled());
+
+    auto* ports = qobject_cast<QComboBox*>(grid.Editor(Model::kPortChoice));
+    ASSERT_NE(ports, nullptr);
+    EXPECT_EQ(ports->count(), 3);
+    ports->setCurrentText(QStringLiteral("P1 connection box"));
+    EXPECT_EQ(partner.shown.back(), (std::pair<int, int>{1, -1}));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(grid.Row(Model::kBoxCount)->text(1), QStringLiteral("4")) << "refreshed after the change";
+    auto* show = qobject_cast<QCheckBox*>(grid.Editor(Model::kScreenShow));
+    ASSERT_NE(show, nullptr);
+    EXPECT_TRUE(show->isEnabled());
+
+    QWidget* brightness = grid.Editor(Model::kBrightness);
+    ASSERT_NE(brightness, nullptr);
+    auto* button = brightness->findChild<QToolButton*>(QStringLiteral("dialogButton"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(partner.brightness, 1);
+
+    model.ResetPortBoxItems(0);
+    grid.Refresh();
+    EXPECT_TRUE(grid.Row(Model::kScreenName)->isHidden());
+}
