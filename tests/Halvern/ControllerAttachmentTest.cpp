@@ -227,3 +227,24 @@ TEST_F(ControllerAttachmentTest, PipeCommandsWhileCardsComeAndGo)
     EXPECT_GT(rounds, 0);
     EXPECT_EQ(list.Snapshot().size(), 2u);
 }
+
+#include "Halvern/plugin/CMasterControlBoardManPanel.h"
+
+TEST_F(ControllerAttachmentTest, ThePanelListsTheCardsOfItsDeviceManager)
+{
+    attachments.reset();  // the panel has its own
+    CMasterControlBoardManPanel::Setup setup;
+    setup.programFolder = folder;
+    setup.startPipes = false;
+    setup.manager = manager.get();
+    setup.devicePollMs = 0;
+    CMasterControlBoardManPanel panel(std::move(setup));
+    EXPECT_TRUE(panel.Devices().Snapshot().empty());
+    panel.RefreshDevices();
+    ASSERT_EQ(panel.Devices().Snapshot().size(), 2u);
+    EXPECT_EQ(panel.SummaryText().count(QLatin1Char('\n')), 1) << "one line per card";
+    bus->Unplug(1);
+    panel.RefreshDevices();
+    ASSERT_EQ(panel.Devices().Snapshot().size(), 1u);
+    EXPECT_EQ(panel.Devices().Snapshot()[0]->Key(), bus->Card(0).Id());
+}

@@ -1,8 +1,10 @@
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
 
+#include "common/SorrentIds.h"
 #include "common/SupportHelpers.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +26,23 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
     auto* layout = new QVBoxLayout(this);
     m_summary = new QLabel(this);
     layout->addWidget(m_summary);
+    m_manager = setup.manager ? setup.manager
+                              : QueryPluginInterface<IMultiDeviceManMgrInterface>(CLSID_MULTI_DEVICE, IID_MULTI_DEVICE_MANAGER,
+                                                                                  GetPluginHost());
+    if (m_manager) {
+        ControllerSessionServices services;
+        services.clock = &m_clock;
+        services.settings = &m_linkSettings;
+        services.screenData = &m_screenData;
+        services.association = &m_associations;
+        services.programFolder = setup.programFolder;
+        m_attachments = std::make_unique<ControllerAttachments>(*m_manager, m_devices, services, &m_associations);
+        if (setup.devicePollMs > 0) {
+            m_devicePoll = new QTimer(this);
+            connect(m_devicePoll, &QTimer::timeout, this, &CMasterControlBoardManPanel::RefreshDevices);
+            m_devicePoll->start(setup.devicePollMs);
+        }
+    }
     AttachmentChanged();
     if (setup.startPipes) {
         std::string error;
@@ -34,13 +53,35 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
 
 CMasterControlBoardManPanel::~CMasterControlBoardManPanel()
 {
-    // The pipe threads go before the list and the settings they use.
+    if (m_devicePoll)
+        m_devicePoll->stop();
+    // The pipe threads go before the controllers, the list and the settings they use.
     m_pipes.reset();
+    m_attachments.reset();
 }
+
+void CMasterControlBoardManPanel::RefreshDevices()
+{
+    if (!m_manager)
+        return;
+    m_manager->Init();
+    if (m_manager->HasPendingChanges())
+        m_manager->DispatchDeviceChanges();
+    AttachmentChanged();
+}
+
+QString CMasterControlBoardManPanel::SummaryText() const { return m_summary->text(); }
 
 void CMasterControlBoardManPanel::AttachmentChanged()
 {
-    m_summary->setText(QString::number(m_devices.Snapshot().size()));
+    QStringList keys;
+    for (const PipeDevicePtr& device : m_devices.Snapshot()) {
+        QString key;
+        for (const uint8_t byte : device->Key())
+            key += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+        keys.push_back(key);
+    }
+    m_summary->setText(keys.join(QLatin1Char('\n')));
 }
 
 int CMasterControlBoardManPanel::OnNotify(int msg, WPARAM, LPARAM lparam)

@@ -6,6 +6,10 @@
 
 #include "Halvern/DeviceDriverAssociationFile.h"
 #include "Halvern/HalvernPipeServers.h"
+#include "Halvern/LinkClock.h"
+#include "Halvern/OffsetSettings.h"
+#include "Halvern/plugin/ControllerAttachments.h"
+#include "Halvern/plugin/HostScreenDataSource.h"
 #include "Halvern/plugin/PanelBrightnessSettings.h"
 #include "Halvern/plugin/PanelDeviceList.h"
 #include "common/PluginInterfaces.h"
@@ -16,6 +20,7 @@
 #include <memory>
 
 class QLabel;
+class QTimer;
 
 class CMasterControlBoardManPanel final : public QWidget, public INotifySink {
     Q_OBJECT
@@ -24,6 +29,9 @@ public:
         std::filesystem::path programFolder;  // empty: the program folder
         std::unique_ptr<PanelBrightnessSettings> settings;  // null: the host's settings
         bool startPipes = true;
+        // The device manager whose cards the panel lists; null: the host's.
+        IMultiDeviceManMgrInterface* manager = nullptr;
+        int devicePollMs = 1000;  // 0: only RefreshDevices looks for cards
     };
 
     explicit CMasterControlBoardManPanel(Setup setup, QWidget* parent = nullptr);
@@ -39,6 +47,9 @@ public:
     HalvernPipeServers& Pipes() { return *m_pipes; }
     DeviceDriverAssociationFile& Associations() { return m_associations; }
     bool Bound() const { return m_bound; }
+    // Looks for cards that arrived or left and hands the changes to the sessions.
+    void RefreshDevices();
+    QString SummaryText() const;
 
     // Notification numbers of the plug-in.
     static constexpr int kNotifyUnbind = 4104;
@@ -52,6 +63,12 @@ private:
     std::unique_ptr<PanelBrightnessSettings> m_settings;
     DeviceDriverAssociationFile m_associations;
     std::unique_ptr<HalvernPipeServers> m_pipes;
+    IMultiDeviceManMgrInterface* m_manager = nullptr;
+    SteadyLinkClock m_clock;
+    UserSettingsStore m_linkSettings;
+    HostScreenDataSource m_screenData;
+    std::unique_ptr<ControllerAttachments> m_attachments;
+    QTimer* m_devicePoll = nullptr;
     QLabel* m_summary = nullptr;
     bool m_bound = false;
 };
