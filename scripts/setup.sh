@@ -5,8 +5,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools gstreamer1.0-libav
   libusb-1.0-0-dev zlib1g-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Chinese captions of the default language.
+  fonts-wqy-microhei
   # The XML bench's references only (bench/xml_parse_bench.cpp).
   libpugixml-dev libexpat1-dev
 )

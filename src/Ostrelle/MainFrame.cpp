@@ -103,15 +103,34 @@ void CMainFrame::CreateFrameWindow()
             m_pSplash->show();
     }
 
-    // The tool tips, the menu, the skin images, the icon and the frame font are
-    // built by the skin and the menu when they attach to the frame.
+    // The menu, the icon and the frame font are built by the menu when it attaches
+    // to the frame.
 
     m_windowMark.Set();
     KeyboardHook::Instance().Register(this);
 
     resize(kStartWidth, kStartHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
         move(screen->availableGeometry().center() - QPoint(kStartWidth / 2, kStartHeight / 2));
+    if (!m_skinView) {
+        CFrameSkinView::Owner owner;
+        owner.editorShown = [this] { return m_core.ShowLayout(); };
+        owner.panelShown = [this](int tabId) -> std::optional<bool> {
+            ILayoutControlInterface* editor = HostedEditor();
+            if (!editor)
+                return std::nullopt;
+            const bool shown = tabId == ID_EXPLORER_TAB ? editor->IsExplorerShown() : editor->IsPropertyPanelShown();
+            editor->Release();
+            return shown;
+        };
+        owner.postCommand = [this](int id) { PostCommand(id); };
+        owner.sendCommand = [this](int id) { OnCommand(id, 0); };
+        owner.sysCommand = [this](int id) { OnSysCommand(id); };
+        m_skinView = std::make_unique<CFrameSkinView>(*this, std::move(owner));
+        m_skinView->Build(screen ? screen->geometry().width() : kStartWidth,
+                          GetModuleFolder(), GetModuleFolder(kModuleName));
+    }
 }
 
 void CMainFrame::InitDialog()
@@ -363,7 +382,25 @@ void CMainFrame::SetButtonState(FrameButton button, int state)
     if (index >= m_buttonStates.size() || m_buttonStates[index] == state)
         return;
     m_buttonStates[index] = state;
-    update();
+    if (!m_skinView)
+        return;
+    CFrameButtonStates& looks = m_skinView->Buttons();
+    switch (button) {
+    case FrameButton::Back: looks.SetStateById(ID_BACK, state); break;
+    case FrameButton::BackHistory: looks.SetStateById(ID_BACK_HISTORY, state); break;
+    case FrameButton::Forward: looks.SetStateById(ID_FORWARD, state); break;
+    case FrameButton::ForwardHistory: looks.SetStateById(ID_FORWARD_HISTORY, state); break;
+    case FrameButton::Up: looks.SetStateById(ID_UP, state); break;
+    case FrameButton::ExplorerTab: looks.SetStateById(ID_EXPLORER_TAB, state); break;
+    case FrameButton::PropertyTab: looks.SetStateById(ID_PROPERTY_TAB, state); break;
+    case FrameButton::Play: looks.SetStateById(ID_PLAY, state); break;
+    case FrameButton::Preview: looks.SetStateById(ID_PREVIEW, state); break;
+    case FrameButton::ProgrammeButtons:
+        looks.SetStateById(ID_PREVIOUS_PROGRAM, state);
+        looks.SetStateById(ID_NEXT_PROGRAM, state);
+        break;
+    case FrameButton::Count: break;
+    }
 }
 
 void CMainFrame::RedrawVideoCardIndicator()

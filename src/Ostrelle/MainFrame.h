@@ -8,14 +8,15 @@
 // Its closing steps live in CFrameClosingSteps, its window mark and local endpoint
 // in CWindowMark.
 //
-// The main menu, the command handler, the skin and the status bar attach to it later:
-// commands reach the handler given to SetCommandHandler, and the button states the
-// notifications set are kept for the skin to draw.
+// Its skin (CFrameSkinView) paints it and tracks the mouse. The main menu, the
+// command handler and the status bar attach to it later: commands reach the handler
+// given to SetCommandHandler.
 
 #include "Ostrelle/AutoResetSequence.h"
 #include "Ostrelle/ClosingSequence.h"
 #include "Ostrelle/FrameClosingSteps.h"
 #include "Ostrelle/FileDropHandler.h"
+#include "Ostrelle/FrameSkinView.h"
 #include "Ostrelle/FramePrompts.h"
 #include "Ostrelle/HotKeyTable.h"
 #include "Ostrelle/IFrameView.h"
@@ -88,6 +89,9 @@ public:
     int DropOpenResult() const { return m_nDropOpenResult; }
     bool TopMost() const { return m_bTopMost; }
     bool PlayerWindowsHidden() const { return m_bPlayerWindowsHidden; }
+    // The skin (images, painting, button looks, mouse tracking); null until the
+    // window is created.
+    CFrameSkinView* SkinView() const { return m_skinView.get(); }
     // The system menu; null until the dialog is initialised.
     CSystemMenu* SystemMenu() const { return m_systemMenu.get(); }
     // Where the screen's available area comes from (the screen's own by default).
@@ -169,6 +173,7 @@ private:
     CWindowMark m_windowMark;
     CFrameClosingSteps m_closingSteps;
     std::unique_ptr<CSystemMenu> m_systemMenu;
+    std::unique_ptr<CFrameSkinView> m_skinView;
     std::function<QRect(const QScreen&)> m_workArea;
 };
 

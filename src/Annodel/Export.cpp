@@ -1,0 +1,8 @@
+#include "Annodel/AnnodelImpl.h"
+
+#include <new>
+
+PLUGIN_EXPORT IBasePlugins* CreatePlugin()
+{
+    return new (std::nothrow) CAnnodelImpl();
+}

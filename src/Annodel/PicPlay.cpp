@@ -1,0 +1,264 @@
+#include "Annodel/PicPlay.h"
+
+#include "Annodel/AnnodelSupport.h"
+#include "Annodel/PlayTimeThread.h"
+#include "Annodel/ProgramWindowWidget.h"
+#include "Annodel/TempImageNames.h"
+#include "common/player/IVelmoraProgramWindowMgr.h"
+#include "common/property/IOfficeProperty.h"
+#include "common/property/IPictureProperty.h"
+#include "common/property/IProgramWndProperty.h"
+#include "common/property/ITextProperty.h"
+#include "platform/CodePage.h"
+#include "platform/WindowHandle.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+#include <filesystem>
+
+namespace {
+
+QColor ColorOf(int color)
+{
+    return QColor(GetRValue(COLORREF(color)), GetGValue(COLORREF(color)), GetBValue(COLORREF(color)));
+}
+
+std::wstring TempFolder()
+{
+    const std::wstring folder = GetProgramFolder() + L"temp/";
+    CreateDirectoryTree(folder.c_str());
+    return folder;
+}
+
+bool FileExists(const std::wstring& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(platform::WideToUtf8(path), error);
+}
+
+}  // namespace
+
+CPicPlay::CPicPlay(HWND target, IProperty* item)
+    : m_target(target), m_item(item), m_thread(std::make_unique<CQuibUseThread<CPicPlay>>(this, &CPicPlay::DrawLoop))
+{
+    m_thread->SetStopTimingForTest(QuickStopTiming());
+}
+
+CPicPlay::~CPicPlay()
+{
+    Stop(true);
+}
+
+int CPicPlay::PageCount() const
+{
+    std::lock_guard<std::mutex> lock(m_packageLock);
+    return m_package ? int(m_package->GetCount()) : int(m_pages.size());
+}
+
+void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
+{
+    Stop(true);
+    auto* area = window ? dynamic_cast<IProgramWndProperty*>(window->GetProperty()) : nullptr;
+    m_frameSize = area ? QSize(area->GetWidth(), area->GetHeight()) : QSize();
+    if (window && window->GetHwnd())
+        m_target = window->GetHwnd();
+    m_widget = platform::ToWidget(m_target);
+    if (m_frameSize.isEmpty() || !m_item)
+        return;
+    bool ready = false;
+    switch (m_item->GetType()) {
+    case PROPERTY_PICTURE: {
+        auto* picture = dynamic_cast<IPictureProperty*>(m_item);
+        m_background = ColorOf(picture->GetBkColor());
+        m_transparent = picture->GetBkTransparent();
+        m_stayMs = std::max<int>(picture->GetStayTime(), 0) * 1000;
+        ready = PreparePicture();
+        break;
+    }
+    case PROPERTY_TEXT: {
+        auto* text = dynamic_cast<ITextProperty*>(m_item);
+        m_background = ColorOf(text->GetBkColor());
+        m_transparent = text->GetBkTransparent();
+        m_stayMs = std::max<int>(text->GetStayTime(), 0) * 1000;
+        const std::wstring source = text->GetFilePath() ? text->GetFilePath() : L"";
+        const std::wstring package =
+            TempFolder() + MakeTempImageName(source, m_frameSize.width(), m_frameSize.height());
+        if (!FileExists(package)) {
+            ITextChangeToImageService* service = GetTextToImageService();
+            if (!service)
+                break;
+            service->RenderPages(package.c_str(), source.c_str(), m_frameSize.width(), m_frameSize.height(),
+                                 text->GetBkColor());
+            SafeReleaseInterface(service);
+        }
+        ready = PreparePackage(package);
+        break;
+    }
+    case PROPERTY_OFFICE: {
+        auto* office = dynamic_cast<IOfficeProperty*>(m_item);
+        m_background = ColorOf(office->GetBkColor());
+        m_stayMs = std::max<int>(office->GetStayTime(), 0) * 1000;
+        const std::wstring source = office->GetFilePath() ? office->GetFilePath() : L"";
+        const std::wstring package =
+            TempFolder() + MakeTempImageName(source, m_frameSize.width(), m_frameSize.height());
+        if (!FileExists(package)) {
+            IOfficeToImageInterface* service = GetOfficeToImageInterface();
+            if (!service)
+                break;
+            const int result = service->Convert(source.c_str(), package.c_str(), office->GetDocumentType(), 0,
+                                                m_frameSize.width(), m_frameSize.height(), office->GetBkColor(),
+                                                office->GetUseFontColor(), office->GetFontColor());
+            SafeReleaseInterface(service);
+            if (result != 0)
+                break;
+        }
+        ready = PreparePackage(package);
+        break;
+    }
+    default:
+        break;
+    }
+    m_prepared.store(ready);
+}
+
+bool CPicPlay::PreparePicture()
+{
+    auto* picture = dynamic_cast<IPictureProperty*>(m_item);
+    const QString path = QString::fromStdWString(picture && picture->GetFilePath() ? picture->GetFilePath() : L"");
+    QImage image;
+    if (!QFileInfo(path).isFile() || !image.load(path))
+        return false;
+    m_pages.clear();
+    m_pages.push_back(image.scaled(m_frameSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return true;
+}
+
+bool CPicPlay::PreparePackage(const std::wstring& path)
+{
+    auto package = std::make_unique<CParseFile>();
+    if (!package->Open(path))
+        return false;
+    std::lock_guard<std::mutex> lock(m_packageLock);
+    m_package = std::move(package);
+    return true;
+}
+
+QImage CPicPlay::DecodePage(int index)
+{
+    std::lock_guard<std::mutex> lock(m_packageLock);
+    if (!m_package)
+        return index < int(m_pages.size()) ? m_pages[size_t(index)] : QImage();
+    if (index == 0 ? !m_package->MoveFirst() : !m_package->MoveNext())
+        return QImage();
+    auto bytes = m_package->GetImageStream();
+    if (!bytes)
+        return QImage();
+    return QImage::fromData(bytes->data(), int(bytes->size()));
+}
+
+QImage CPicPlay::ComposeFrame(const QImage& page) const
+{
+    QImage frame(m_frameSize, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(m_transparent ? QColor(Qt::transparent) : m_background);
+    QPainter painter(&frame);
+    painter.drawImage(QRect(QPoint(0, 0), m_frameSize), page);
+    return frame;
+}
+
+bool CPicPlay::Play()
+{
+    if (!m_prepared.load())
+        return false;
+    if (m_state.load() == 2) {
+        m_state.store(1);
+        m_stateChanged.Set();
+        return true;
+    }
+    if (m_state.load() != 0)
+        return true;
+    m_stopEvent.Reset();
+    m_stateChanged.Reset();
+    m_finished.store(false);
+    if (auto* window = qobject_cast<ProgramWindowWidget*>(m_widget.data()))
+        window->SetLayered(m_transparent);
+    m_output = m_widget.data();
+    m_state.store(1);
+    IPlayerClock& clock = PlayerClock();
+    clock.WorkerStarting();
+    if (m_thread->Start() != 0) {
+        clock.WorkerStartFailed();
+        m_state.store(0);
+        return false;
+    }
+    return true;
+}
+
+bool CPicPlay::Pause()
+{
+    if (!m_prepared.load())
+        return false;
+    m_state.store(2);
+    m_stateChanged.Set();
+    return true;
+}
+
+bool CPicPlay::Stop(bool release)
+{
+    m_stopEvent.Set();
+    if (m_thread && m_thread->IsRunning())
+        m_thread->Stop();
+    m_state.store(0);
+    if (release) {
+        std::lock_guard<std::mutex> lock(m_packageLock);
+        m_pages.clear();
+        m_package.reset();
+        m_prepared.store(false);
+    }
+    return true;
+}
+
+bool CPicPlay::Replay()
+{
+    return Stop(false) && Play();
+}
+
+bool CPicPlay::IsFinished() const
+{
+    return !m_prepared.load() || m_finished.load();
+}
+
+bool CPicPlay::WaitStay()
+{
+    // Waits the whole remaining stay in one wait; a pause or resume wakes it to
+    // account for the time shown so far.
+    IPlayerClock& clock = PlayerClock();
+    int shown = 0;
+    while (shown < m_stayMs) {
+        const bool playing = m_state.load() != 2;
+        const uint32_t start = clock.TickCount();
+        PlayEvent* events[] = {&m_stopEvent, &m_stateChanged};
+        const int woken = clock.Wait(events, 2, playing ? m_stayMs - shown : 1000);
+        if (woken == 0)
+            return false;
+        if (playing)
+            shown += int(clock.TickCount() - start);
+    }
+    return true;
+}
+
+void CPicPlay::DrawLoop()
+{
+    ClockScope scope;
+    const int count = PageCount();
+    for (int i = 0; i < count; ++i) {
+        const QImage page = DecodePage(i);
+        if (page.isNull())
+            break;  // the end of the usable pages
+        ProgramWindowWidget::PresentFrame(m_output, ComposeFrame(page));
+        if (!WaitStay())
+            return;
+    }
+    m_finished.store(true);
+}

@@ -1,0 +1,207 @@
+#include "Annodel/TXTPlay.h"
+
+#include "Annodel/PlayTimeThread.h"
+#include "Annodel/ProgramWindowWidget.h"
+#include "common/player/IVelmoraProgramWindowMgr.h"
+#include "common/property/ILineTXTProperty.h"
+#include "common/property/IProgramWndProperty.h"
+#include "platform/CodePage.h"
+#include "platform/WindowHandle.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+QColor ColorOf(int color)
+{
+    return QColor(GetRValue(COLORREF(color)), GetGValue(COLORREF(color)), GetBValue(COLORREF(color)));
+}
+
+QFont FontOf(const LOGFONTW* font, int frameHeight)
+{
+    QFont result;
+    if (!font)
+        return result;
+    const QString face = QString::fromUtf16(font->lfFaceName);
+    if (!face.isEmpty())
+        result.setFamily(face);
+    const int height = font->lfHeight < 0 ? -font->lfHeight : font->lfHeight;
+    result.setPixelSize(std::clamp(height > 0 ? height : frameHeight * 3 / 4, 1, std::max(frameHeight, 1)));
+    if (font->lfWeight > 0)
+        result.setWeight(font->lfWeight >= 700 ? QFont::Bold : QFont::Normal);
+    result.setItalic(font->lfItalic != 0);
+    result.setUnderline(font->lfUnderline != 0);
+    return result;
+}
+
+}  // namespace
+
+QString ReadLineText(const std::wstring& path)
+{
+    QFile file(QString::fromStdWString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromStdWString(platform::AnsiToWideString(std::string_view(bytes.constData(), bytes.size())));
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text.trimmed();
+}
+
+CTXTPlay::CTXTPlay(HWND target, IProperty* item)
+    : m_target(target), m_item(item),
+      m_thread(std::make_unique<CQuibUseThread<CTXTPlay>>(this, &CTXTPlay::ScrollLoop))
+{
+    m_thread->SetStopTimingForTest(QuickStopTiming());
+}
+
+CTXTPlay::~CTXTPlay()
+{
+    Stop(true);
+}
+
+void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
+{
+    Stop(true);
+    m_prepared.store(false);
+    auto* line = dynamic_cast<ILineTXTProperty*>(m_item);
+    auto* area = window ? dynamic_cast<IProgramWndProperty*>(window->GetProperty()) : nullptr;
+    if (!line || !area || area->GetWidth() <= 0 || area->GetHeight() <= 0)
+        return;
+    if (window->GetHwnd())
+        m_target = window->GetHwnd();
+    m_widget = platform::ToWidget(m_target);
+    m_frameSize = QSize(area->GetWidth(), area->GetHeight());
+    const QString text = ReadLineText(line->GetFilePath() ? line->GetFilePath() : L"");
+    if (text.isEmpty())
+        return;
+    m_background = ColorOf(line->GetBkColor());
+    m_transparent = line->GetBkTransparent();
+    m_step = std::max(1, line->GetSpeed());
+    const QFont font = FontOf(line->GetFont(), m_frameSize.height());
+    const QFontMetrics metrics(font);
+    const int width = std::max(1, metrics.horizontalAdvance(text));
+    m_strip = QImage(width, m_frameSize.height(), QImage::Format_ARGB32_Premultiplied);
+    m_strip.fill(Qt::transparent);
+    QPainter painter(&m_strip);
+    painter.setFont(font);
+    painter.setPen(ColorOf(line->GetTextColor()));
+    int y = (m_frameSize.height() - metrics.height()) / 2;
+    if (line->GetAlign() == 0)
+        y = 0;
+    else if (line->GetAlign() == 2)
+        y = m_frameSize.height() - metrics.height();
+    painter.drawText(0, y + metrics.ascent(), text);
+    painter.end();
+    if (!m_transparent) {
+        // On an opaque background the strip is laid onto it once, so that every frame
+        // only copies the visible part instead of blending it.
+        QImage opaque(m_strip.size(), QImage::Format_ARGB32_Premultiplied);
+        opaque.fill(m_background);
+        QPainter onto(&opaque);
+        onto.drawImage(0, 0, m_strip);
+        onto.end();
+        m_strip = std::move(opaque);
+    }
+    m_prepared.store(true);
+}
+
+void CTXTPlay::ComposeFrame(int x, QImage& frame) const
+{
+    // A frame still held by the window is left to it: a new one is cheaper than a copy.
+    if (frame.size() != m_frameSize || frame.format() != QImage::Format_ARGB32_Premultiplied || !frame.isDetached())
+        frame = QImage(m_frameSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&frame);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QColor background = m_transparent ? QColor(Qt::transparent) : m_background;
+    const int width = m_frameSize.width(), height = m_frameSize.height();
+    const int left = std::clamp(x, 0, width), right = std::clamp(x + m_strip.width(), 0, width);
+    if (left > 0)
+        painter.fillRect(0, 0, left, height, background);
+    if (right < width)
+        painter.fillRect(right, 0, width - right, height, background);
+    if (right > left) {
+        if (m_strip.height() < height)
+            painter.fillRect(left, m_strip.height(), right - left, height - m_strip.height(), background);
+        painter.drawImage(QPoint(left, 0), m_strip, QRect(left - x, 0, right - left, std::min(height, m_strip.height())));
+    }
+}
+
+bool CTXTPlay::Play()
+{
+    if (!m_prepared.load())
+        return false;
+    const int state = m_state.load();
+    if (state == 2) {
+        m_state.store(1);
+        return true;
+    }
+    if (state != 0)
+        return false;
+    m_passFinished.store(false);
+    m_stopEvent.Reset();
+    m_frames.store(0);
+    if (auto* window = qobject_cast<ProgramWindowWidget*>(m_widget.data()))
+        window->SetLayered(m_transparent);
+    m_output = m_widget.data();
+    m_state.store(1);
+    IPlayerClock& clock = PlayerClock();
+    clock.WorkerStarting();
+    if (m_thread->Start() != 0) {
+        clock.WorkerStartFailed();
+        m_state.store(0);
+        return false;
+    }
+    return true;
+}
+
+bool CTXTPlay::Stop(bool release)
+{
+    m_stopEvent.Set();
+    if (m_thread && m_thread->IsRunning())
+        m_thread->Stop();
+    m_passFinished.store(false);
+    m_state.store(0);
+    if (release) {
+        m_strip = QImage();
+        m_prepared.store(false);
+    }
+    if (m_widget)
+        QMetaObject::invokeMethod(m_widget.data(), "update", Qt::QueuedConnection);
+    return true;
+}
+
+void CTXTPlay::ScrollLoop()
+{
+    ClockScope scope;
+    IPlayerClock& clock = PlayerClock();
+    int x = m_frameSize.width();
+    const int end = -m_strip.width();
+    QImage frame;
+    for (;;) {
+        if (m_state.load() == 1) {
+            ComposeFrame(x, frame);
+            ProgramWindowWidget::PresentFrame(m_output, frame);
+            m_frames.fetch_add(1);
+            x -= m_step;
+            if (x <= end) {
+                m_passFinished.store(true);
+                return;
+            }
+        }
+        PlayEvent* events[] = {&m_stopEvent};
+        if (clock.Wait(events, 1, kFrameMs) == 0)
+            return;
+    }
+}

@@ -1,0 +1,108 @@
+// The skin on the real main window under the offscreen platform: the painted frame
+// at three sizes, the customisation file of the program folder, the button states
+// the notifications set, and the mouse.
+
+#include "FrameFixture.h"
+#include "SkinTestSupport.h"
+
+#include "Ostrelle/FrameCore.h"
+#include "Ostrelle/MainFrame.h"
+#include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/StartupSplashDlg.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+using namespace ostrelle;
+
+namespace {
+
+class MainFrameSkinTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        WriteRunInfo("[monitor]\r\nmonitor=false\r\n[StartupSplash]\r\nshow=false\r\n");
+        // A red placeholder background: COLORREF 255.
+        WriteProgramFile("skin.xml",
+                         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<skincustomize><client><background>"
+                         "<usecolor>true</usecolor><color1>255</color1></background></client></skincustomize>\n");
+        core = std::make_unique<CFrameCore>(nullptr);
+        frame = std::make_unique<CMainFrame>(*core);
+        frame->SetPrompts(&prompts);
+        frame->SetArguments({L"Container"});
+        frame->CreateFrameWindow();
+        frame->InitDialog();
+        frame->Splash()->OnTimerTick();
+        frame->Splash()->OnTimerTick();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        core.reset();
+        FrameFixture::TearDown();
+    }
+    QImage Shown() { return frame->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(at), frame->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(frame.get(), &event);
+    }
+
+    std::unique_ptr<CFrameCore> core;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+}  // namespace
+
+TEST_F(MainFrameSkinTest, ThePaintedFrameAtThreeSizes)
+{
+    ASSERT_NE(frame->SkinView(), nullptr);
+    const QSize sizes[] = {{490, 390}, {490, 95}, {900, 640}};
+    for (const QSize size : sizes) {
+        frame->resize(size);
+        QCoreApplication::processEvents();
+        const QImage shown = Shown();
+        ASSERT_EQ(shown.size(), size);
+        const int W = size.width(), H = size.height();
+        EXPECT_TRUE(SameColour(shown.pixel(W / 2, 0), 118, 121, 125)) << W << "x" << H << " outline";
+        EXPECT_TRUE(SameColour(shown.pixel(W / 2, H - 69), 114, 117, 121)) << W << "x" << H << " status line";
+        EXPECT_TRUE(SameColour(shown.pixel(3, H - 10), 104, 107, 110)) << W << "x" << H << " side line";
+        const FrameSkin& skin = frame->SkinView()->Skin();
+        EXPECT_EQ(shown.pixel(W - 29 + 8, 4 + 12), skin.closeButton.CurrentImage()->pixel(8, 12)) << W << "x" << H;
+        if (H > 131)
+            EXPECT_TRUE(SameColour(shown.pixel(10, 70), 255, 0, 0)) << W << "x" << H << " skin.xml background";
+        else
+            EXPECT_FALSE(SameColour(shown.pixel(10, 40), 255, 0, 0)) << "compact: no client area";
+    }
+}
+
+TEST_F(MainFrameSkinTest, NotificationStatesShowOnTheButtons)
+{
+    const FrameSkin& skin = frame->SkinView()->Skin();
+    EXPECT_EQ(skin.backButton.state, SKIN_DISABLED);
+    frame->SetButtonState(FrameButton::Back, SKIN_NORMAL);
+    frame->SetButtonState(FrameButton::ProgrammeButtons, SKIN_NORMAL);
+    EXPECT_EQ(skin.backButton.state, SKIN_NORMAL);
+    EXPECT_EQ(skin.nextProgramButton.state, SKIN_NORMAL);
+    EXPECT_EQ(skin.previousProgramButton.state, SKIN_NORMAL);
+    const QImage shown = Shown();
+    EXPECT_EQ(shown.pixel(10 + 14, 31 + 14), skin.backButton.stateImages[SKIN_NORMAL].pixel(14, 14));
+}
+
+TEST_F(MainFrameSkinTest, TheMouseLightsAButtonAndMaximises)
+{
+    const FrameSkin& skin = frame->SkinView()->Skin();
+    const QPoint maximise(frame->width() - 50 + 8, 4 + 8);
+    SendMouse(QEvent::MouseMove, maximise, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(frame->SkinView()->Mouse().HotButton(), ID_MAXIMIZE);
+    EXPECT_EQ(skin.maximizeButton.state, SKIN_HOT);
+    EXPECT_EQ(Shown().pixel(maximise), skin.maximizeButton.stateImages[SKIN_HOT].pixel(8, 8));
+
+    SendMouse(QEvent::MouseButtonPress, maximise, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(skin.maximizeButton.state, SKIN_PRESSED);
+    SendMouse(QEvent::MouseButtonRelease, maximise, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->isMaximized());
+}
