@@ -91,14 +91,10 @@ bool LocalBlockServer::Open(const std::string& name, std::string* error)
     UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!fd.valid())
         return Fail(error, std::string("cannot create a socket: ") + std::strerror(errno));
-    // The socket is made private before anybody can connect to it.
-    const mode_t previous = ::umask(0177);
-    const int bound = ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-    ::umask(previous);
-    if (bound != 0)
+    // The folder is private to the user; the socket itself is made so before it listens.
+    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
         return Fail(error, "cannot bind '" + path + "': " + std::strerror(errno));
-    ::chmod(path.c_str(), 0600);
-    if (::listen(fd.get(), 8) != 0) {
+    if (::chmod(path.c_str(), 0600) != 0 || ::listen(fd.get(), 8) != 0) {
         ::unlink(path.c_str());
         return Fail(error, "cannot listen on '" + path + "': " + std::strerror(errno));
     }

@@ -12,6 +12,7 @@
 #include "platform/LocalIpc.h"
 #include "platform/UniqueFd.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -68,7 +69,7 @@ private:
     PeerCheck m_peerCheck;
     Timing m_timing;
     Clock m_clock;
-    int m_refused = 0;
+    std::atomic<int> m_refused{0};
 };
 
 // Connects to the endpoint `name` served by this user; an invalid descriptor when
