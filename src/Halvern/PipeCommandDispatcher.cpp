@@ -204,7 +204,7 @@ PipeCommandDispatcher::Block PipeCommandDispatcher::SetOffsets(Block block)
 PipeCommandDispatcher::Block PipeCommandDispatcher::QueryDriverText(Block block)
 {
     uint32_t status = kFailed;
-    uint8_t linked = block[devicedriver::kFlagAt];
+    uint8_t linked = block[drivertext::kLinkedAt];
     for (const PipeDevicePtr& device : Select(m_devices.Snapshot(), false, block.data() + drivertext::kKeyAt)) {
         const std::string text = platform::WideToAnsiString(device->DriverText());
         // A text longer than the field is cut, always terminated.

@@ -96,6 +96,7 @@ namespace drivertext {
 inline constexpr size_t kKeyAt = 4;
 inline constexpr size_t kTextAt = 12;
 inline constexpr size_t kTextSize = 520;
+inline constexpr size_t kLinkedAt = 532;
 inline constexpr size_t kReplyPayloadAt = 8;
 inline constexpr size_t kReplyPayloadSize = 528;
 inline constexpr size_t kReplyLinkedAt = 536;
