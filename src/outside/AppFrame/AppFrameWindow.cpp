@@ -1,7 +1,9 @@
 #include "outside/AppFrame/AppFrameWindow.h"
 
+#include "common/HalvernIds.h"
 #include "common/PluginInterfaces.h"
 #include "platform/Folders.h"
+#include "platform/WindowHandle.h"
 
 #include <QDir>
 #include <QLabel>
@@ -11,7 +13,7 @@
 namespace appframe {
 
 AppFrameWindow::AppFrameWindow(IPluginHost* host, QWidget* parent)
-    : QDialog(parent), m_host(host), m_plugins(new QListWidget(this))
+    : QDialog(parent), m_host(host), m_plugins(new QListWidget(this)), m_panelArea(new QWidget(this))
 {
     const QString folder = QString::fromStdString(platform::ProgramFolder());
     const QString app = QDir(folder).dirName();
@@ -20,8 +22,38 @@ AppFrameWindow::AppFrameWindow(IPluginHost* host, QWidget* parent)
     layout->addWidget(new QLabel(tr("Application folder: %1").arg(folder), this));
     layout->addWidget(new QLabel(tr("Loaded plug-ins:"), this));
     layout->addWidget(m_plugins);
+    layout->addWidget(m_panelArea, 1);
     resize(640, 400);
     RefreshPluginList();
+    HostPanel();
+}
+
+void AppFrameWindow::HostPanel()
+{
+    if (!m_host)
+        return;
+    bool loaded = false;
+    void* out = nullptr;
+    if (m_host->QueryPlugin(nullptr, IID_QUERY_PLUGINS_RECORDSET, &out) && out) {
+        auto* recordset = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
+        for (IBasePlugins* plugin = recordset->First(); plugin && !loaded; plugin = recordset->Next())
+            loaded = plugin->GetKind() == PLUGIN_KIND_UI && plugin->GetClsid() &&
+                     std::string(plugin->GetClsid()) == HALVERN_PLUGIN_GUID;
+        recordset->Release();
+    }
+    if (!loaded)
+        return;
+    const QSize size = m_panelArea->size();
+    if (m_host->CreatePluginWindow(HALVERN_PLUGIN_GUID, platform::ToHandle(m_panelArea), 0, 0, size.width(),
+                                   size.height()) != 0)
+        m_hostedPanel = HALVERN_PLUGIN_GUID;
+}
+
+void AppFrameWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (m_host && !m_hostedPanel.empty())
+        m_host->MovePluginWindow(m_hostedPanel.c_str(), 0, 0, m_panelArea->width(), m_panelArea->height(), true);
 }
 
 void AppFrameWindow::RefreshPluginList()

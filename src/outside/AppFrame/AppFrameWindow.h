@@ -2,8 +2,13 @@
 // The main window of the stand-in frame: the application's name and the plug-ins
 // its host has loaded. It stands where the outside main frames of the controller
 // manager and the design tool sit, until those applications get frames of their own.
+// When the controller plug-in is loaded, its main panel fills the frame's panel
+// area: the frame has the plug-in create its window there and moves it with the
+// area.
 
 #include <QDialog>
+
+#include <string>
 
 class IPluginHost;
 class QListWidget;
@@ -18,10 +23,20 @@ public:
     // Fills the list from the host's walk over the loaded plug-ins.
     void RefreshPluginList();
     int PluginListCount() const;
+    // The class id of the panel the frame hosts (empty when none).
+    const std::string& HostedPanel() const { return m_hostedPanel; }
+    QWidget* PanelArea() const { return m_panelArea; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void HostPanel();
+
     IPluginHost* m_host;
     QListWidget* m_plugins;
+    QWidget* m_panelArea;
+    std::string m_hostedPanel;
 };
 
 }  // namespace appframe

@@ -1,0 +1,102 @@
+#include "Halvern/plugin/CHalvernImpl.h"
+
+#include "Halvern/plugin/CMasterControlBoardManPanel.h"
+#include "common/PluginHost.h"
+#include "common/QueryInterfaceTable.h"
+#include "common/SupportHelpers.h"
+#include "platform/WindowHandle.h"
+
+#include <QDialog>
+#include <QVBoxLayout>
+
+CHalvernImpl::CHalvernImpl() = default;
+CHalvernImpl::~CHalvernImpl() = default;
+
+int CHalvernImpl::Release()
+{
+    delete this;
+    return 0;
+}
+
+CMasterControlBoardManPanel* CHalvernImpl::EnsurePanel()
+{
+    if (!m_panel) {
+        m_panel = std::make_unique<CMasterControlBoardManPanel>(CMasterControlBoardManPanel::Setup{});
+        m_panel->hide();
+    }
+    return m_panel.get();
+}
+
+int CHalvernImpl::Initialize()
+{
+    EnsurePanel();
+    return 0;
+}
+
+bool CHalvernImpl::QueryInterface(int iid, void** out)
+{
+    return AnswerQuery(iid, out, ServeInterface<INotifySink>(static_cast<int>(HALVERN_IID_NOTIFY_SINK), [this] {
+                           return static_cast<INotifySink*>(EnsurePanel());
+                       }));
+}
+
+void CHalvernImpl::SetHost(IPluginHost* host)
+{
+    m_host = host;
+    SetPluginHost(host);
+}
+
+int CHalvernImpl::RunModal()
+{
+    CMasterControlBoardManPanel* panel = EnsurePanel();
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    panel->setParent(&dialog);
+    layout->addWidget(panel);
+    panel->show();
+    const int result = dialog.exec();
+    // The panel outlives the modal run.
+    layout->removeWidget(panel);
+    panel->setParent(nullptr);
+    panel->hide();
+    return result;
+}
+
+int CHalvernImpl::Create(HWND parent, int x, int y, int cx, int cy)
+{
+    CMasterControlBoardManPanel* panel = EnsurePanel();
+    if (!panel) {
+        WriteTraceA({__FILE__, __LINE__, 3}, "NULL == m_pMCBPhysicsScreenManPanelDlg");
+        return 0;
+    }
+    if (parent)
+        panel->setParent(platform::ToWidget(parent), Qt::Widget);
+    Move(x, y, cx, cy, true);
+    panel->show();
+    return 1;
+}
+
+void CHalvernImpl::Move(int x, int y, int cx, int cy, bool repaint)
+{
+    if (!m_panel)
+        return;
+    m_panel->setGeometry(x, y, cx, cy);
+    if (repaint)
+        m_panel->update();
+}
+
+int CHalvernImpl::Hide()
+{
+    if (m_panel)
+        m_panel->hide();
+    return 1;
+}
+
+void CHalvernImpl::Destroy()
+{
+    // The panel object stays; only its window goes away from the frame.
+    if (m_panel) {
+        m_panel->hide();
+        m_panel->setParent(nullptr);
+    }
+}

@@ -1,0 +1,81 @@
+#include "Halvern/plugin/ControllerAttachments.h"
+
+#include "Halvern/DeviceDriverAssociationFile.h"
+#include "common/SorrentIds.h"
+
+#include <algorithm>
+
+ControllerAttachments::ControllerAttachments(IMultiDeviceManMgrInterface& manager, PanelDeviceList& list,
+                                             ControllerSessionServices services, DeviceDriverAssociationFile* associations)
+    : m_manager(manager), m_list(list), m_services(std::move(services)), m_associations(associations)
+{
+    m_manager.RegisterSink(this);
+}
+
+ControllerAttachments::~ControllerAttachments()
+{
+    m_manager.UnregisterSink(this);
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (auto& [key, entry] : m_sessions)
+        m_list.Remove(entry.second);
+    m_sessions.clear();
+}
+
+size_t ControllerAttachments::SessionCount()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_sessions.size();
+}
+
+void ControllerAttachments::OnDeviceChange(int event, const unsigned char* id, const wchar_t*)
+{
+    if (!id)
+        return;
+    DeviceKey key{};
+    std::copy(id, id + key.size(), key.begin());
+    if (event == DEVICE_EVENT_ARRIVED)
+        Arrived(key);
+    else if (event == DEVICE_EVENT_REMOVED)
+        Removed(key);
+}
+
+void ControllerAttachments::Arrived(const DeviceKey& key)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_sessions.count(key) != 0)
+            return;
+    }
+    ILPC23XXChipCommInterface* device = m_manager.GetDevice(key.data());
+    if (!device)
+        return;
+    auto session = std::make_shared<ControllerSession>(m_services, key);
+    session->Attach(device);
+    PipeDevicePtr pipeDevice = ControllerSession::PipeDevice(session);
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_sessions[key] = {session, pipeDevice};
+    }
+    m_list.Add(pipeDevice);
+    // A card that ran with a driver file before gets it again.
+    if (m_associations) {
+        bool load = true;
+        const std::wstring path = m_associations->GetDeviceDriverAssociation(key, load);
+        if (!path.empty())
+            pipeDevice->SwitchDriver(path, load);
+    }
+}
+
+void ControllerAttachments::Removed(const DeviceKey& key)
+{
+    PipeDevicePtr pipeDevice;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        const auto found = m_sessions.find(key);
+        if (found == m_sessions.end())
+            return;
+        pipeDevice = found->second.second;
+        m_sessions.erase(found);
+    }
+    m_list.Remove(pipeDevice);
+}

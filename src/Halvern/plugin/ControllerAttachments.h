@@ -1,0 +1,39 @@
+#pragma once
+// Arrival and removal of sending cards, as the device manager reports them: an
+// arrived card gets a session of its own, which is listed for the pipes; when the
+// card was associated with a driver file, that driver is loaded. A removed card's
+// session leaves the list.
+
+#include "Halvern/plugin/ControllerSession.h"
+#include "Halvern/plugin/PanelDeviceList.h"
+#include "common/usb/IMultiDeviceManMgrInterface.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+class DeviceDriverAssociationFile;
+
+class ControllerAttachments final : public IMultiDeviceMgrInterface {
+public:
+    ControllerAttachments(IMultiDeviceManMgrInterface& manager, PanelDeviceList& list, ControllerSessionServices services,
+                          DeviceDriverAssociationFile* associations = nullptr);
+    ~ControllerAttachments();
+    ControllerAttachments(const ControllerAttachments&) = delete;
+    ControllerAttachments& operator=(const ControllerAttachments&) = delete;
+
+    void OnDeviceChange(int event, const unsigned char* id, const wchar_t* name) override;
+
+    size_t SessionCount();
+
+private:
+    void Arrived(const DeviceKey& key);
+    void Removed(const DeviceKey& key);
+
+    IMultiDeviceManMgrInterface& m_manager;
+    PanelDeviceList& m_list;
+    ControllerSessionServices m_services;
+    DeviceDriverAssociationFile* m_associations;
+    std::mutex m_lock;  // guards the sessions only; never held during card work
+    std::map<DeviceKey, std::pair<std::shared_ptr<ControllerSession>, PipeDevicePtr>> m_sessions;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// One attached sending card as the controller manager keeps it: its link core, its
+// control dialog's model with the real start-up, and the panel operations the pipe
+// commands reach. Made when the card arrives; the last user of its pipe device
+// ends it (a command may still run on it after the card has left).
+
+#include "Halvern/ControlDialogModel.h"
+#include "Halvern/ControllerPipeDevice.h"
+#include "Halvern/LinkOperationState.h"
+#include "Halvern/MCBLinkCore.h"
+#include "Halvern/OffsetSettings.h"
+#include "Halvern/PanelServiceOperations.h"
+#include "Halvern/ReceiverValueUpdates.h"
+#include "Halvern/SenderStartup.h"
+#include "Halvern/SenderStartupLink.h"
+
+#include <filesystem>
+#include <memory>
+
+class ILinkClock;
+class ILPC23XXChipCommInterface;
+
+struct ControllerSessionServices {
+    ILinkClock* clock = nullptr;
+    ILinkSettingsStore* settings = nullptr;
+    IScreenDataSource* screenData = nullptr;
+    IDriverAssociation* association = nullptr;
+    std::filesystem::path programFolder;  // empty: the program folder
+    std::function<ProgramVersion()> version;  // empty: the run-info file's version
+};
+
+class ControllerSession {
+public:
+    ControllerSession(const ControllerSessionServices& services, const DeviceKey& key);
+    ~ControllerSession();
+    ControllerSession(const ControllerSession&) = delete;
+    ControllerSession& operator=(const ControllerSession&) = delete;
+
+    // Binds the card's device object (the session releases it).
+    void Attach(ILPC23XXChipCommInterface* device);
+
+    // The pipe device; it keeps the whole session alive while it is used.
+    static PipeDevicePtr PipeDevice(const std::shared_ptr<ControllerSession>& session);
+
+    const DeviceKey& Key() const { return m_key; }
+    ControlDialogModel& Dialog() { return m_dialog; }
+    MCBLinkCore& Core() { return m_core; }
+
+private:
+    DeviceKey m_key;
+    LinkCoreSettings m_coreSettings;
+    MCBLinkCore m_core;
+    LinkOperationState m_state;
+    SenderStartup m_startup;
+    SenderStartupLink m_startupLink;
+    ControlDialogModel m_dialog;
+    ReceiverValueUpdates m_values;
+    PanelServiceOperations m_panel;
+    ControllerPipeDevice m_pipeDevice;
+};
