@@ -180,7 +180,9 @@ int CCalTimeService::Render(void*)
         WriteTraceA(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_ERROR_CODE}, "%s", "countdown arrival time out of range, shown as reached");
     m_fallback = !target;
     const int64_t left = target ? *target - m_frameTime.load() : 0;
-    PaintCountdown(frame, DescribeFrame(*m_item, left, m_background.get()));
+    const CountdownFrame description = DescribeFrame(*m_item, left, m_background.get());
+    m_lastCount = description.count;
+    PaintCountdown(frame, description);
     m_link->Present(std::move(frame));
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "common/content/ICalTimeInterface.h"
 
 #include <QImage>
+#include <QString>
 
 #include <atomic>
 #include <functional>
@@ -55,6 +56,12 @@ public:
     const CountdownWindowLink* WindowLink() const { return m_link.get(); }
     // True when the last frame met an arrival time it could not use.
     bool LastFrameUsedFallback() const { return m_fallback.load(); }
+    // The count text of the last frame drawn.
+    QString LastCountText() const
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_frameLock);
+        return m_lastCount;
+    }
 
 private:
     void WorkerLoop();
@@ -64,7 +71,8 @@ private:
     std::atomic<int> m_state{0};
     std::atomic<int64_t> m_frameTime{0};
     std::atomic<bool> m_fallback{false};
-    std::recursive_mutex m_frameLock;
+    mutable std::recursive_mutex m_frameLock;
+    QString m_lastCount;
     HWND m_window = nullptr;
     ICalTimeProperty* m_item = nullptr;
     IProgramWndProperty* m_area = nullptr;

@@ -20,15 +20,16 @@ using namespace hestovan;
 
 namespace {
 
-// Frames come only when the test ticks; Ticked waits until the worker is back waiting.
+// Frames come only when the test ticks; Tick returns once the worker drew its frame.
 class StepTicker final : public IFrameTicker {
 public:
     bool Wait() override
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        ++m_waits;
+        m_waiting = true;
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_signalled || m_permits > 0; });
+        m_waiting = false;
         if (m_signalled)
             return true;
         --m_permits;
@@ -49,10 +50,12 @@ public:
     void Tick(const CCalTimeService& service)
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        const int waits = m_waits;
         ++m_permits;
         m_changed.notify_all();
-        m_changed.wait(lock, [&] { return m_waits > waits || !service.WorkerRunning(); });
+        // The permit taken and the frame drawn: the worker waits again.
+        // A worker that ended gives no notice: looked at again every few milliseconds.
+        while (!((m_permits == 0 && m_waiting) || !service.WorkerRunning()))
+            m_changed.wait_for(lock, std::chrono::milliseconds(10));
     }
 
 private:
@@ -60,7 +63,7 @@ private:
     std::condition_variable m_changed;
     bool m_signalled = false;
     int m_permits = 0;
-    int m_waits = 0;
+    bool m_waiting = false;
 };
 
 class FakePlayer final : public IPlayerMgr {
@@ -225,6 +228,59 @@ TEST_F(CalTimeServiceTest, FrameShowsBackgroundOrTransparency)
     m_item.SetTransparent(true);
     m_ticker->Tick(*m_service);
     EXPECT_EQ(qAlpha(m_service->WindowLink()->Frame().pixel(0, 0)), 0);
+}
+
+// Bands of rows that hold text-coloured pixels (white text on a dark ground).
+int TextBands(const QImage& frame)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < frame.height(); ++y) {
+        bool text = false;
+        for (int x = 0; x < frame.width() && !text; ++x)
+            text = qRed(frame.pixel(x, y)) > 0xc0 && qGreen(frame.pixel(x, y)) > 0xc0;
+        if (text && !inBand)
+            ++bands;
+        inBand = text;
+    }
+    return bands;
+}
+
+TEST_F(CalTimeServiceTest, CountTextsAndRowsOnTheInjectedClock)
+{
+    struct Case {
+        const char* name;
+        int64_t left;
+        bool day;
+        const wchar_t* label;
+        bool singleLine;
+        const wchar_t* count;
+        int bands;
+    };
+    const Case cases[] = {
+        {"all parts, single line with label", 90061, true, L"Go", true, L"1天1时1分1秒", 1},
+        {"day off, multi-row with label", 90061, false, L"Go", false, L"25时1分1秒", 2},
+        {"multi-row without label is one line", 3599, true, L"", false, L"0时59分59秒", 1},
+        {"one second late", -1, true, L"", true, L"0时0分-1秒", 1},
+    };
+    m_area.SetHeight(120);
+    m_window.resize(160, 120);
+    LOGFONTW font{};
+    font.lfHeight = -24;
+    m_item.SetFont(&font);
+    for (const auto& c : cases) {
+        const SYSTEMTIME arrival = LocalTime(m_now + c.left);
+        m_item.SetArriveTime(&arrival);
+        m_item.SetShowDay(c.day);
+        m_item.SetShowText(c.label);
+        m_item.SetSingleLine(c.singleLine);
+        ASSERT_EQ(InitService(), 0) << c.name;
+        ASSERT_EQ(m_service->Play(), 0) << c.name;
+        m_ticker->Tick(*m_service);
+        EXPECT_EQ(m_service->LastCountText().toStdWString(), std::wstring(c.count)) << c.name;
+        EXPECT_EQ(TextBands(m_service->WindowLink()->Frame()), c.bands) << c.name;
+        ASSERT_EQ(m_service->Stop(false), 0);
+    }
 }
 
 TEST(HestovanPlugin, EveryQueryMakesANewPlayerOthersGetNothing)

@@ -131,6 +131,19 @@ TEST(RtfReader, WordProcessorFileKeepsRunsParagraphsAndUnicode)
     EXPECT_EQ(blocks[2].Text(), QStringLiteral("Unicode 中文 Ünïcödé €"));
 }
 
+TEST(RtfReader, CodePageBytesByDocumentAndFont)
+{
+    // GB2312 bytes of 你好 under \ansicpg936, and under a font of charset 134.
+    const auto byDocument = Read("{\\rtf1\\ansi\\ansicpg936 \\'c4\\'e3\\'ba\\'c3}");
+    EXPECT_EQ(byDocument->toPlainText(), QStringLiteral("你好"));
+    const auto byFont =
+        Read("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 SimSun;}}\\f1 \\'c4\\'e3\\f0 \\'e9}");
+    EXPECT_EQ(byFont->toPlainText(), QStringLiteral("你é"));
+    // \uc2 skips two fallback bytes after each \u.
+    const auto skipped = Read("{\\rtf1\\uc2 a\\u20320\\'c4\\'e3b}");
+    EXPECT_EQ(skipped->toPlainText(), QStringLiteral("a你b"));
+}
+
 TEST(RtfCodec, WriteThenReadGivesTheSameDocument)
 {
     QTextDocument original;
