@@ -377,12 +377,21 @@ private:
         AddText(text);
     }
 
-    void AddText(const QString& text)
+    void AddText(const QString& given)
     {
-        if (m_state.destination != Destination::Text || text.isEmpty())
+        if (m_state.destination != Destination::Text || given.isEmpty())
             return;
         // Bytes collected before this text come first.
         FlushBytes();
+        // Control characters are no text (a tab is written as \tab, but some
+        // writers leave it as it is).
+        QString text;
+        text.reserve(given.size());
+        for (const QChar c : given)
+            if (c.unicode() >= 0x20 || c == QLatin1Char('\t'))
+                text += c;
+        if (text.isEmpty())
+            return;
         QTextCharFormat format;
         const auto font = m_fonts.find(m_state.font >= 0 ? m_state.font : m_defaultFont);
         if (font != m_fonts.end() && !font->second.family.isEmpty())
