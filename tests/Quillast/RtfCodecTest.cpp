@@ -143,7 +143,7 @@ TEST(RtfReader, CodePageBytesByDocumentAndFont)
     const auto skipped = Read("{\\rtf1\\uc2 a\\u20320\\'c4\\'e3b}");
     EXPECT_EQ(skipped->toPlainText(), QStringLiteral("a你b"));
     // Control characters are no text, whichever way they come.
-    const auto controls = Read(QByteArray("{\\rtf1 a\\'05b\x01c\\u7?d}"));
+    const auto controls = Read(QByteArray("{\\rtf1 a\\'05b\x01" "c\\u7?d}"));
     EXPECT_EQ(controls->toPlainText(), QStringLiteral("abcd"));
 }
 
