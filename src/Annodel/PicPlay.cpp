@@ -106,8 +106,7 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
             if (!service)
                 break;
             const int result = service->Convert(source.c_str(), package.c_str(), office->GetDocumentType(), 0,
-                                                m_frameSize.width(), m_frameSize.height(), 0xffffff,
-                                                office->GetUseFontColor(), office->GetFontColor());
+                                                m_frameSize.width(), m_frameSize.height(), 0xffffff, false, 0);
             SafeReleaseInterface(service);
             if (result != 0)
                 break;
