@@ -5,71 +5,31 @@
 // boards, logic screens, boxes and their module positions), beside a walk over the
 // same records without recordsets.
 //
-// Memory is counted by replacing the global allocation functions of this program:
-// the live bytes and their peak, and the number of allocations.
+// Memory is counted by replacing the global allocation functions of this program
+// (CountingAllocator.cpp): the live bytes and their peak, and the number of
+// allocations.
+//
+// First a summary: the load's best time against a plain one-read fread of the same
+// file, and its peak of memory above what was live before against the file size,
+// with the ratios; then the Google Benchmark runs.
 
 #include "Morvessa/CParsePhysicsScreenData.h"
 #include "Morvessa/PhysicsScreenFileReader.h"
 #include "platform/Archive.h"
 #include "support/DesignFiles/PdtBuilder.h"
 
-#include <benchmark/benchmark.h>
-#include <malloc.h>
+#include "BenchSupport.h"
+#include "CountingAllocator.h"
 
-#include <atomic>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <string>
-
-namespace {
-
-std::atomic<long long> g_liveBytes{0};
-std::atomic<long long> g_peakBytes{0};
-std::atomic<long long> g_allocations{0};
-
-void Counted(void* p)
-{
-    const long long live = g_liveBytes += static_cast<long long>(malloc_usable_size(p));
-    long long peak = g_peakBytes.load();
-    while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live)) {
-    }
-    ++g_allocations;
-}
-
-}  // namespace
-
-void* operator new(size_t size)
-{
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    Counted(p);
-    return p;
-}
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept
-{
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p != nullptr)
-        Counted(p);
-    return p;
-}
-void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept
-{
-    if (p == nullptr)
-        return;
-    g_liveBytes -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
-}
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, size_t) noexcept { operator delete(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 
 namespace {
 
@@ -132,7 +92,7 @@ std::wstring WidePath(const std::filesystem::path& path)
 
 void SetMemoryCounters(benchmark::State& state, long long start, long long allocations)
 {
-    state.counters["peak_bytes"] = static_cast<double>(g_peakBytes.load() - start);
+    state.counters["peak_bytes"] = static_cast<double>(benchmemory::PeakBytes() - start);
     state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(LargeScreenFile()));
 }
@@ -141,30 +101,30 @@ void SetMemoryCounters(benchmark::State& state, long long start, long long alloc
 void BM_ReadFileBytes(benchmark::State& state)
 {
     const std::filesystem::path& file = LargeScreenFile();
-    const long long start = g_liveBytes.load();
-    g_peakBytes = start;
-    const long long allocations = g_allocations.load();
+    const long long start = benchmemory::LiveBytes();
+    benchmemory::ResetPeak();
+    const long long allocations = benchmemory::Allocations();
     for (auto _ : state) {
         std::optional<platform::CArchive> archive = platform::CArchive::LoadFile(file);
         benchmark::DoNotOptimize(archive->Size());
     }
-    SetMemoryCounters(state, start, g_allocations.load() - allocations);
+    SetMemoryCounters(state, start, benchmemory::Allocations() - allocations);
 }
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 
 void BM_LoadPhysicsScreen(benchmark::State& state)
 {
     const std::wstring path = WidePath(LargeScreenFile());
-    const long long start = g_liveBytes.load();
-    g_peakBytes = start;
-    const long long allocations = g_allocations.load();
+    const long long start = benchmemory::LiveBytes();
+    benchmemory::ResetPeak();
+    const long long allocations = benchmemory::Allocations();
     for (auto _ : state) {
         auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
         if (reader->Load(path.c_str()) != 0)
             state.SkipWithError("the large file did not load");
         reader->Release();
     }
-    SetMemoryCounters(state, start, g_allocations.load() - allocations);
+    SetMemoryCounters(state, start, benchmemory::Allocations() - allocations);
 }
 BENCHMARK(BM_LoadPhysicsScreen)->Unit(benchmark::kMillisecond);
 
@@ -187,7 +147,7 @@ void BM_RecordsetQueriesPerCycle(benchmark::State& state)
         reader->Release();
         return;
     }
-    const long long allocations = g_allocations.load();
+    const long long allocations = benchmemory::Allocations();
     long long sum = 0;
     for (auto _ : state) {
         Hold<IBoxDesignDataListInterface> designs(reader->GetBoxDesignDataList());
@@ -212,7 +172,7 @@ void BM_RecordsetQueriesPerCycle(benchmark::State& state)
     }
     benchmark::DoNotOptimize(sum);
     state.counters["allocations"] =
-        static_cast<double>(g_allocations.load() - allocations) / static_cast<double>(state.iterations());
+        static_cast<double>(benchmemory::Allocations() - allocations) / static_cast<double>(state.iterations());
     reader->Release();
 }
 BENCHMARK(BM_RecordsetQueriesPerCycle)->Unit(benchmark::kMicrosecond);
@@ -246,6 +206,43 @@ void BM_DirectRecordWalk(benchmark::State& state)
 }
 BENCHMARK(BM_DirectRecordWalk)->Unit(benchmark::kMicrosecond);
 
+void Summary()
+{
+    const std::wstring path = WidePath(LargeScreenFile());
+    const double fileBytes = static_cast<double>(std::filesystem::file_size(LargeScreenFile()));
+    long long peak = 0;
+    bool loaded = true;
+    double best = 1e300;
+    for (int run = 0; run < 16; ++run) {
+        const bool measureMemory = run == 0;  // the others are timed without counting
+        benchmemory::SetCounting(measureMemory);
+        auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
+        const long long before = benchmemory::ResetPeak();
+        const double ms = benchsupport::BestMs(1, [&] { loaded &= reader->Load(path.c_str()) == 0; });
+        if (measureMemory)
+            peak = benchmemory::PeakBytes() - before;
+        else
+            best = std::min(best, ms);
+        reader->Release();
+    }
+    benchmemory::SetCounting(true);
+    if (!loaded)
+        std::printf("the large file did not load\n");
+    const double plain = benchsupport::PlainFreadMs(LargeScreenFile().string(), 15);
+    std::printf("screen file: %.2f MB\n", fileBytes / 1e6);
+    benchsupport::PrintRatio("CParsePhysicsScreenData::Load", best, "plain fread", plain);
+    benchsupport::PrintRatio("peak memory above the baseline", static_cast<double>(peak) / 1e6, "file size",
+                             fileBytes / 1e6, "MB");
+    std::printf("\n");
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    Summary();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,7 +2,8 @@
 // stack (link core, receiving-card packets, Sorrent's device object, the transport
 // interface) on the simulated card, beside the raw transport throughput of
 // 512-byte memory writes (the measurement of usb_transport_bench) in the same run.
-// Prints USB transfers per megabyte and per second, and MB/s.
+// Prints USB transfers per megabyte and per second, MB/s, and at the end both
+// figures in ms/MB with the link's share of the raw transport rate.
 
 #include "RawTransportWrite.h"
 
@@ -14,7 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -100,8 +104,47 @@ void BM_LinkBoxDataWrite(benchmark::State& state)
 
 void BM_TransportMemoryWrite(benchmark::State& state) { rawtransport::MemoryWrites(state); }
 
+// The console report, keeping the byte rate of each benchmark for the summary.
+class RateKeepingReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        for (const Run& run : reports) {
+            const auto rate = run.counters.find("bytes_per_second");
+            if (!run.error_occurred && rate != run.counters.end())
+                rates[run.benchmark_name()] = rate->second.value;
+        }
+        ConsoleReporter::ReportRuns(reports);
+    }
+    std::map<std::string, double> rates;
+};
+
 }  // namespace
 
 BENCHMARK(BM_LinkBoxDataWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransportMemoryWrite);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RateKeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    // With --benchmark_repetitions the medians are compared, the figures least
+    // disturbed by other work on the machine.
+    auto rate = [&reporter](const std::string& name) {
+        const auto median = reporter.rates.find(name + "_median");
+        return median != reporter.rates.end() ? median : reporter.rates.find(name);
+    };
+    const auto link = rate("BM_LinkBoxDataWrite");
+    const auto raw = rate("BM_TransportMemoryWrite");
+    if (link == reporter.rates.end() || raw == reporter.rates.end() || link->second <= 0 || raw->second <= 0)
+        return 0;
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    std::printf("link write through the whole stack: %.3f ms/MB\n", 1000.0 * kMegabyte / link->second);
+    std::printf("raw transport (512-byte writes):    %.3f ms/MB\n", 1000.0 * kMegabyte / raw->second);
+    std::printf("link write rate / raw transport rate: %.1f%%\n", 100.0 * link->second / raw->second);
+    return 0;
+}

@@ -1,12 +1,21 @@
 // Open and save of a large solution (16 screens x 20 programmes x 8 windows x 20
 // items, every item kind in turn), beside a plain read of the same file.
+//
+// First a summary: the open's best time against a plain one-read fread of the same
+// file, and its peak of memory above what was live before, against the file size,
+// with the ratios; then the Google Benchmark runs (any benchmark flags apply).
 
 #include "Dunmoray/ItemPropertyFactory.h"
 #include "Dunmoray/SolutionFile.h"
 #include "platform/AtomicFile.h"
 
+#include "BenchSupport.h"
+#include "CountingAllocator.h"
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -112,6 +121,44 @@ void BM_PlainRead(benchmark::State& state)
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 
+void Summary()
+{
+    Fixture& fixture = Shared();
+    const std::wstring path = fixture.folder.File().wstring();
+    const double fileBytes = static_cast<double>(std::filesystem::file_size(fixture.folder.File()));
+    long long peak = 0;
+    bool opened = true;
+    double best = 1e300;
+    for (int run = 0; run < 8; ++run) {
+        const bool measureMemory = run == 0;  // the others are timed without counting
+        benchmemory::SetCounting(measureMemory);
+        SolutionContent content;
+        SolutionFileVersion version;
+        const long long before = benchmemory::ResetPeak();
+        const double ms = benchsupport::BestMs(1, [&] { opened &= CSolutionFile::Load(path, content, version); });
+        if (measureMemory)
+            peak = benchmemory::PeakBytes() - before;
+        else
+            best = std::min(best, ms);
+    }  // the content is freed outside the timed open
+    benchmemory::SetCounting(true);
+    if (!opened)
+        std::printf("the solution did not open\n");
+    const double plain = benchsupport::PlainFreadMs(fixture.folder.File().string(), 7);
+    std::printf("solution file: %.1f MB\n", fileBytes / 1e6);
+    benchsupport::PrintRatio("CSolutionFile::Load (open)", best, "plain fread", plain);
+    benchsupport::PrintRatio("peak memory above the baseline", static_cast<double>(peak) / 1e6, "file size",
+                             fileBytes / 1e6, "MB");
+    std::printf("\n");
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    Summary();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

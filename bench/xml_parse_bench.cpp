@@ -1,11 +1,21 @@
-// XML parse throughput of CXmlDocument on a large settings-like document made in the
-// run, beside a plain read of the same file: read only, read and UTF-8 decoding,
-// parsing of the decoded text, and Load (all three).
+// Loading a large XML file into CXmlDocument, for two shapes of file made in the run:
+// settings-shaped (many small elements with attributes, short values, some entities
+// and a few non-ASCII texts) and text-heavy (long paragraphs, a share of them in
+// Chinese). Each load is printed beside the same file loaded by pugixml (which parses
+// UTF-8 in place and decodes nothing), by expat (fed the bytes of one fread) and a
+// plain one-read fread of the file, with the ratios; and the peak of memory the
+// document's load allocates, in bytes per byte of the file.
+//
+// Usage: xml_parse_bench [megabytes per file] [runs]   (default 16 MB, 5 runs)
+
+#include "BenchSupport.h"
+#include "CountingAllocator.h"
 
 #include "common/XmlDocument.h"
 #include "platform/AtomicFile.h"
 
-#include <benchmark/benchmark.h>
+#include <expat.h>
+#include <pugixml.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,12 +24,13 @@
 
 namespace {
 
-// Sections of keys as the settings files hold them, with attributes, entities and
-// a few non-ASCII texts; about 16 MB.
-std::string MakeDocument()
+using benchsupport::BestMs;
+using benchsupport::PrintRatio;
+
+std::string SettingsShaped(size_t bytes)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<OrvaneDoc>\r\n";
-    for (int section = 0; text.size() < 16u * 1024 * 1024; ++section) {
+    for (int section = 0; text.size() < bytes; ++section) {
         text += "<section" + std::to_string(section) + " name=\"Section &amp; " + std::to_string(section) + "\">\r\n";
         for (int key = 0; key < 40; ++key) {
             text += "<Key" + std::to_string(key) + " type=\"int\" id='" + std::to_string(section * 40 + key) + "'>";
@@ -32,103 +43,106 @@ std::string MakeDocument()
     return text;
 }
 
-class BenchFile {
-public:
-    BenchFile()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "xml-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_folder = pattern;
-        m_path = (m_folder / "settings.xml").string();
-        const std::string text = MakeDocument();
-        m_bytes = text.size();
-        platform::WriteFileAtomically(m_path, text);
-        CXmlDocument::ReadFileText(Wide(), m_text);
+std::string TextHeavy(size_t bytes)
+{
+    const std::string english =
+        "The screen shows the programme in its windows one after another; every window plays its items in turn, "
+        "pictures, texts and clocks, until the programme's time is over and the next one begins. ";
+    const std::string chinese = "\xE5\xB1\x8F\xE5\xB9\x95\xE6\x98\xBE\xE7\xA4\xBA\xE8\x8A\x82\xE7\x9B\xAE\xEF\xBC\x8C"
+                                "\xE7\xAA\x97\xE5\x8F\xA3\xE4\xBE\x9D\xE6\xAC\xA1\xE6\x92\xAD\xE6\x94\xBE\xE3\x80\x82";
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Texts>\r\n";
+    for (int n = 0; text.size() < bytes; ++n) {
+        text += "<Text id=\"" + std::to_string(n) + "\">";
+        for (int k = 0; k < 12; ++k)
+            text += (n % 4 == 3 && k % 3 == 0) ? chinese : english;
+        text += "</Text>\r\n";
     }
-    ~BenchFile()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_folder, ec);
-    }
-    const std::string& Path() const { return m_path; }
-    std::wstring Wide() const { return std::wstring(m_path.begin(), m_path.end()); }
-    const std::wstring& Text() const { return m_text; }
-    size_t Bytes() const { return m_bytes; }
+    text += "</Texts>\r\n";
+    return text;
+}
 
-private:
-    std::filesystem::path m_folder;
-    std::string m_path;
-    std::wstring m_text;
-    size_t m_bytes = 0;
+struct ExpatCount {
+    long elements = 0;
 };
 
-BenchFile& File()
+bool ExpatParse(const std::string& path)
 {
-    static BenchFile file;
-    return file;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    std::fseek(f, 0, SEEK_END);
+    const long size = std::ftell(f);
+    std::fseek(f, 0, SEEK_SET);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    ExpatCount count;
+    XML_SetUserData(parser, &count);
+    XML_SetElementHandler(
+        parser, [](void* data, const XML_Char*, const XML_Char**) { ++static_cast<ExpatCount*>(data)->elements; },
+        [](void*, const XML_Char*) {});
+    XML_SetCharacterDataHandler(parser, [](void*, const XML_Char*, int) {});
+    const bool ok = XML_Parse(parser, bytes.data(), static_cast<int>(got), 1) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    return ok && count.elements > 0;
 }
 
-void Account(benchmark::State& state)
+void Shape(const char* name, const std::string& text, const std::filesystem::path& folder, int runs)
 {
-    const double bytes = static_cast<double>(File().Bytes()) * static_cast<double>(state.iterations());
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
-    state.counters["MB/s"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsRate);
-}
+    const std::string path = (folder / (std::string(name) + ".xml")).string();
+    platform::WriteFileAtomically(path, text);
+    const std::wstring wide(path.begin(), path.end());
+    const double bytes = static_cast<double>(text.size());
 
-// The baseline: the file's bytes into memory with one fread, nothing else.
-void PlainRead(benchmark::State& state)
-{
-    std::string bytes(File().Bytes(), '\0');
-    for (auto _ : state) {
-        std::FILE* f = std::fopen(File().Path().c_str(), "rb");
-        if (!f) {
-            state.SkipWithError("the file cannot be opened");
-            break;
-        }
-        const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-        benchmark::DoNotOptimize(got);
-        benchmark::DoNotOptimize(bytes.data());
+    bool loaded = true;
+    long long peak = 0;
+    {
+        const long long before = benchmemory::ResetPeak();
+        CXmlDocument doc;
+        loaded &= doc.Load(wide);
+        peak = benchmemory::PeakBytes() - before;
     }
-    Account(state);
-}
-
-void ReadAndDecode(benchmark::State& state)
-{
-    std::wstring text;
-    for (auto _ : state) {
-        CXmlDocument::ReadFileText(File().Wide(), text);
-        benchmark::DoNotOptimize(text.data());
+    benchmemory::SetCounting(false);  // timed without counting
+    const double ours = BestMs(runs, [&] {
+        CXmlDocument doc;
+        loaded &= doc.Load(wide);
+    });
+    benchmemory::SetCounting(true);
+    bool pugiLoaded = true;
+    const double pugi = BestMs(runs, [&] {
+        pugi::xml_document doc;
+        pugiLoaded &= static_cast<bool>(doc.load_file(path.c_str()));
+    });
+    bool expatLoaded = true;
+    const double expat = BestMs(runs, [&] { expatLoaded &= ExpatParse(path); });
+    const double plain = benchsupport::PlainFreadMs(path, runs);
+    if (!loaded || !pugiLoaded || !expatLoaded) {
+        std::printf("%s: a parser failed on the file\n", name);
+        std::exit(1);
     }
-    Account(state);
-}
 
-void ParseOnly(benchmark::State& state)
-{
-    CXmlDocument doc;
-    for (auto _ : state) {
-        if (!doc.SetDocument(File().Text().c_str()))
-            state.SkipWithError("the document does not parse");
-    }
-    state.counters["elements"] = doc.GetRecordCount() - 1;
-    Account(state);
+    std::printf("\n%s file: %.1f MB\n", name, bytes / 1e6);
+    PrintRatio("CXmlDocument::Load", ours, "pugixml load_file", pugi);
+    PrintRatio("CXmlDocument::Load", ours, "expat (one fread + parse)", expat);
+    PrintRatio("CXmlDocument::Load", ours, "plain fread", plain);
+    std::printf("%-44s %10.2f bytes per file byte (%lld bytes)\n", "peak memory of the load", static_cast<double>(peak) / bytes,
+                peak);
 }
-
-void Load(benchmark::State& state)
-{
-    CXmlDocument doc;
-    for (auto _ : state) {
-        if (!doc.Load(File().Wide()))
-            state.SkipWithError("the document does not load");
-    }
-    Account(state);
-}
-
-BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadAndDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(Load)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const size_t megabytes = argc > 1 ? static_cast<size_t>(std::atoi(argv[1])) : 16;
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    std::string pattern = (std::filesystem::temp_directory_path() / "xml-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        return 1;
+    const std::filesystem::path folder = pattern;
+    Shape("settings-shaped", SettingsShaped(megabytes << 20), folder, runs);
+    Shape("text-heavy", TextHeavy(megabytes << 20), folder, runs);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return 0;
+}

@@ -9,6 +9,8 @@ packages=(
   libusb-1.0-0-dev zlib1g-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libreoffice-core libreoffice-writer libreoffice-calc libreoffice-impress libpoppler-qt6-dev
+  # The XML bench's references only (bench/xml_parse_bench.cpp).
+  libpugixml-dev libexpat1-dev
 )
 
 missing=()

@@ -97,7 +97,8 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
     }
     case PROPERTY_OFFICE: {
         auto* office = dynamic_cast<IOfficeProperty*>(m_item);
-        m_stayMs = 5000;
+        m_background = ColorOf(office->GetBkColor());
+        m_stayMs = std::max<int>(office->GetStayTime(), 0) * 1000;
         const std::wstring source = office->GetFilePath() ? office->GetFilePath() : L"";
         const std::wstring package =
             TempFolder() + MakeTempImageName(source, m_frameSize.width(), m_frameSize.height());
@@ -106,7 +107,8 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
             if (!service)
                 break;
             const int result = service->Convert(source.c_str(), package.c_str(), office->GetDocumentType(), 0,
-                                                m_frameSize.width(), m_frameSize.height(), 0xffffff, false, 0);
+                                                m_frameSize.width(), m_frameSize.height(), office->GetBkColor(),
+                                                office->GetUseFontColor(), office->GetFontColor());
             SafeReleaseInterface(service);
             if (result != 0)
                 break;

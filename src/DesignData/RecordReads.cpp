@@ -1,5 +1,7 @@
 #include "DesignData/RecordReads.h"
 
+#include <array>
+
 namespace design {
 
 MCBRecord ReadMCB(DesignStream& in, SocketOrder sockets)
@@ -67,22 +69,28 @@ ModuleDataRecord ReadModule(DesignStream& in, ModuleBytesAt bytes)
 
 LEDRecord ReadLED(DesignStream& in)
 {
+    // One read of the whole record (eleven 16-bit values, three flag bytes, one
+    // 32-bit value), then the fields out of it: a layout holds thousands of them.
+    std::array<uint8_t, kLEDBytes> b;
+    in.Bytes(b);
+    const auto i16 = [&b](size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); };
     LEDRecord led;
-    led.sParam1 = in.I16();
-    led.sParam2 = in.I16();
-    led.sParam3 = in.I16();
-    led.sParam4 = in.I16();
-    led.sParam5 = in.I16();
-    led.sParam6 = in.I16();
-    led.sParam7 = in.I16();
-    led.sParam8 = in.I16();
-    led.sParam9 = in.I16();
-    led.sParam10 = in.I16();
-    led.sParam11 = in.I16();
-    led.byParam12 = in.Flag() ? 1 : 0;
-    led.byParam13 = in.Flag() ? 1 : 0;
-    led.byParam14 = in.Flag() ? 1 : 0;
-    led.lParam15 = in.I32();
+    led.sParam1 = i16(0);
+    led.sParam2 = i16(2);
+    led.sParam3 = i16(4);
+    led.sParam4 = i16(6);
+    led.sParam5 = i16(8);
+    led.sParam6 = i16(10);
+    led.sParam7 = i16(12);
+    led.sParam8 = i16(14);
+    led.sParam9 = i16(16);
+    led.sParam10 = i16(18);
+    led.sParam11 = i16(20);
+    led.byParam12 = b[22] != 0 ? 1 : 0;
+    led.byParam13 = b[23] != 0 ? 1 : 0;
+    led.byParam14 = b[24] != 0 ? 1 : 0;
+    led.lParam15 = static_cast<int32_t>(static_cast<uint32_t>(b[25]) | static_cast<uint32_t>(b[26]) << 8 |
+                                        static_cast<uint32_t>(b[27]) << 16 | static_cast<uint32_t>(b[28]) << 24);
     return led;
 }
 

@@ -5,11 +5,32 @@
 
 #include <QDate>
 
+#include <ctime>
+
 using platform::CArchive;
+
+namespace {
+
+// Today's local date. The local-time conversion looks at the time-zone files on
+// every call and a file load builds many of these items, so the date is kept for
+// the second it was taken in.
+QDate Today()
+{
+    thread_local std::time_t second = -1;
+    thread_local QDate date;
+    const std::time_t now = std::time(nullptr);
+    if (now != second || !date.isValid()) {
+        date = QDate::currentDate();
+        second = now;
+    }
+    return date;
+}
+
+}  // namespace
 
 CCalTimePropertyImpl::CCalTimePropertyImpl() : m_font(MakeDefaultItemFont())
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = Today();
     m_arrival = DefaultArrival(today.year(), today.month(), today.day());
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -23,13 +24,37 @@ std::string FirstLine(const std::filesystem::path& file)
     return line;
 }
 
+struct LoadList {
+    int depth = 0;
+    std::optional<std::vector<std::wstring>> devices;
+};
+
+thread_local LoadList t_loadList;
+
+std::vector<std::wstring> Enumerate()
+{
+    if (Override())
+        return Override()();
+    return CCaptureDeviceCatalog::EnumerateVideo4Linux("/sys/class/video4linux");
+}
+
 }  // namespace
 
 std::vector<std::wstring> CCaptureDeviceCatalog::VideoDevices()
 {
-    if (Override())
-        return Override()();
-    return EnumerateVideo4Linux("/sys/class/video4linux");
+    if (t_loadList.depth == 0)
+        return Enumerate();
+    if (!t_loadList.devices)
+        t_loadList.devices = Enumerate();
+    return *t_loadList.devices;
+}
+
+CCaptureDeviceCatalog::LoadScope::LoadScope() { ++t_loadList.depth; }
+
+CCaptureDeviceCatalog::LoadScope::~LoadScope()
+{
+    if (--t_loadList.depth == 0)
+        t_loadList.devices.reset();
 }
 
 void CCaptureDeviceCatalog::SetEnumerator(Enumerator enumerator) { Override() = std::move(enumerator); }

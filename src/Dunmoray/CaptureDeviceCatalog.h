@@ -15,6 +15,17 @@ public:
     using Enumerator = std::function<std::vector<std::wstring>()>;
 
     static std::vector<std::wstring> VideoDevices();
+
+    // While one lives on a thread, VideoDevices lists the devices only once there and
+    // hands out that list: a file load builds many video-input items, and the devices
+    // do not change within it. Scopes may nest; the outermost one owns the list.
+    class LoadScope {
+    public:
+        LoadScope();
+        ~LoadScope();
+        LoadScope(const LoadScope&) = delete;
+        LoadScope& operator=(const LoadScope&) = delete;
+    };
     // Replaces the system enumeration; an empty function restores it.
     static void SetEnumerator(Enumerator enumerator);
 

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -59,16 +60,32 @@ void CRecordCodec::WriteFont(CArchive& ar, const LOGFONTW& font)
 
 void CRecordCodec::ReadFont(CArchive& ar, LOGFONTW& font)
 {
+    // One read of the whole record (five 32-bit values, eight bytes, 32 UTF-16
+    // units), then the fields out of it: a file holds a font for every item.
     RequireFits(ar, 1, LOGFONTW_RECORD_SIZE);
+    unsigned char record[LOGFONTW_RECORD_SIZE];
+    ar.ReadBytes(record, sizeof record);
+    const auto i32 = [&record](size_t at) {
+        return static_cast<int32_t>(static_cast<uint32_t>(record[at]) | static_cast<uint32_t>(record[at + 1]) << 8 |
+                                    static_cast<uint32_t>(record[at + 2]) << 16 |
+                                    static_cast<uint32_t>(record[at + 3]) << 24);
+    };
     LOGFONTW read;
-    ar >> read.lfHeight >> read.lfWidth >> read.lfEscapement >> read.lfOrientation >> read.lfWeight;
-    ar >> read.lfItalic >> read.lfUnderline >> read.lfStrikeOut >> read.lfCharSet >> read.lfOutPrecision >>
-        read.lfClipPrecision >> read.lfQuality >> read.lfPitchAndFamily;
-    for (char16_t& unit : read.lfFaceName) {
-        uint16_t value = 0;
-        ar >> value;
-        unit = static_cast<char16_t>(value);
-    }
+    read.lfHeight = i32(0);
+    read.lfWidth = i32(4);
+    read.lfEscapement = i32(8);
+    read.lfOrientation = i32(12);
+    read.lfWeight = i32(16);
+    read.lfItalic = record[20];
+    read.lfUnderline = record[21];
+    read.lfStrikeOut = record[22];
+    read.lfCharSet = record[23];
+    read.lfOutPrecision = record[24];
+    read.lfClipPrecision = record[25];
+    read.lfQuality = record[26];
+    read.lfPitchAndFamily = record[27];
+    for (size_t k = 0; k < std::size(read.lfFaceName); ++k)
+        read.lfFaceName[k] = static_cast<char16_t>(record[28 + 2 * k] | record[29 + 2 * k] << 8);
     font = read;
 }
 

@@ -1,11 +1,13 @@
 #include "Dunmoray/SolutionFile.h"
 
+#include "Dunmoray/CaptureDeviceCatalog.h"
 #include "Dunmoray/ItemPropertyFactory.h"
 #include "Dunmoray/PropertyListener.h"
 #include "Dunmoray/RecordCodec.h"
 #include "Dunmoray/SolutionPropertyImpl.h"
+#include "Dunmoray/SystemSettingsCache.h"
 #include "common/SupportHelpers.h"
-#include "common/XmlFile.h"
+#include "platform/Utf8Codec.h"
 #include "platform/Archive.h"
 
 #include <exception>
@@ -144,6 +146,10 @@ bool CSolutionFile::Read(CArchive& ar, SolutionContent& content, SolutionFileVer
         SolutionFileVersion read;
         ar >> read.major >> read.minor >> read.build;
         const CPropertyListener::ReadScope scope(read);
+        // Every item of the file is built here: the capture devices and the
+        // settings file are looked at once for all of them.
+        const CCaptureDeviceCatalog::LoadScope devicesOnce;
+        const CSystemSettingsCache::LoadScope settingsOnce;
         SolutionContent readContent = ReadContent(ar);
         content = std::move(readContent);
         version = read;
@@ -160,13 +166,13 @@ bool CSolutionFile::Save(const std::wstring& path, const SolutionContent& conten
     CArchive ar = CArchive::ForStoring();
     if (!Write(ar, content, version, error))
         return false;
-    return ar.SaveTo(CXmlFile::NativePath(path), error);
+    return ar.SaveTo(platform::NativePath(path), error);
 }
 
 bool CSolutionFile::Load(const std::wstring& path, SolutionContent& content, SolutionFileVersion& version,
                          std::string* error)
 {
-    std::optional<CArchive> ar = CArchive::LoadFile(CXmlFile::NativePath(path), error);
+    std::optional<CArchive> ar = CArchive::LoadFile(platform::NativePath(path), error);
     if (!ar)
         return false;
     return Read(*ar, content, version, error);

@@ -2,9 +2,31 @@
 
 #include "common/SupportHelpers.h"
 #include "common/XmlDocument.h"
-#include "common/XmlFile.h"
+#include "platform/Utf8Codec.h"
 
+#include <algorithm>
 #include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+// The caches checked in this thread's load scope.
+struct ScopeChecks {
+    int depth = 0;
+    std::vector<const CSystemSettingsCache*> checked;
+};
+
+thread_local ScopeChecks t_scope;
+
+}  // namespace
+
+CSystemSettingsCache::LoadScope::LoadScope() { ++t_scope.depth; }
+
+CSystemSettingsCache::LoadScope::~LoadScope()
+{
+    if (--t_scope.depth == 0)
+        t_scope.checked.clear();
+}
 
 CSystemSettingsCache::CSystemSettingsCache(PathSource pathSource) : m_pathSource(std::move(pathSource)) {}
 
@@ -16,15 +38,21 @@ CSystemSettingsCache& CSystemSettingsCache::Module()
     return cache;
 }
 
-std::optional<std::wstring> CSystemSettingsCache::Find(const std::wstring& section, const std::wstring& key)
+std::optional<std::wstring> CSystemSettingsCache::Find(std::wstring_view section, std::wstring_view key)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    RefreshIfChanged();
-    const auto known = m_answers.find({section, key});
+    if (t_scope.depth == 0) {
+        RefreshIfChanged();
+    } else if (std::find(t_scope.checked.begin(), t_scope.checked.end(), this) == t_scope.checked.end()) {
+        RefreshIfChanged();
+        t_scope.checked.push_back(this);
+    }
+    const auto known = m_answers.find(std::make_pair(section, key));
     if (known != m_answers.end())
         return known->second;
-    std::optional<std::wstring> answer = Lookup(section, key);
-    m_answers.emplace(std::make_pair(section, key), answer);
+    std::pair<std::wstring, std::wstring> name{std::wstring(section), std::wstring(key)};
+    std::optional<std::wstring> answer = Lookup(name.first, name.second);
+    m_answers.emplace(std::move(name), answer);
     return answer;
 }
 
@@ -39,7 +67,7 @@ CSystemSettingsCache::Stamp CSystemSettingsCache::StampOf(const std::wstring& pa
     Stamp stamp;
     stamp.path = path;
     struct stat info {};
-    if (path.empty() || ::stat(CXmlFile::NativePath(path).c_str(), &info) != 0)
+    if (path.empty() || ::stat(platform::NativePath(path).c_str(), &info) != 0)
         return stamp;
     stamp.exists = true;
     stamp.inode = static_cast<unsigned long long>(info.st_ino);

@@ -15,7 +15,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 class CXmlDocument;
 
@@ -32,7 +34,18 @@ public:
     static CSystemSettingsCache& Module();
 
     // The key's text; nothing when the file, the root, the section or the key is missing.
-    std::optional<std::wstring> Find(const std::wstring& section, const std::wstring& key);
+    std::optional<std::wstring> Find(std::wstring_view section, std::wstring_view key);
+
+    // While one lives on a thread, lookups from there check the file's identity only
+    // at the first lookup of each cache: a file load asks for many defaults, and the
+    // settings file does not change within it. Scopes may nest.
+    class LoadScope {
+    public:
+        LoadScope();
+        ~LoadScope();
+        LoadScope(const LoadScope&) = delete;
+        LoadScope& operator=(const LoadScope&) = delete;
+    };
 
     // How often the file has been parsed (for tests and the benchmark).
     int ParseCount() const;
@@ -51,10 +64,24 @@ private:
     void RefreshIfChanged();
     std::optional<std::wstring> Lookup(const std::wstring& section, const std::wstring& key);
 
+    // Orders the remembered answers by section, then key; looks up views without
+    // building the strings.
+    struct KeyLess {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const
+        {
+            const std::wstring_view as(a.first), bs(b.first);
+            if (as != bs)
+                return as < bs;
+            return std::wstring_view(a.second) < std::wstring_view(b.second);
+        }
+    };
+
     PathSource m_pathSource;
     mutable std::mutex m_mutex;
     std::optional<Stamp> m_stamp;
     std::unique_ptr<CXmlDocument> m_document;  // null while the file is missing or broken
-    std::map<std::pair<std::wstring, std::wstring>, std::optional<std::wstring>> m_answers;
+    std::map<std::pair<std::wstring, std::wstring>, std::optional<std::wstring>, KeyLess> m_answers;
     int m_parseCount = 0;
 };

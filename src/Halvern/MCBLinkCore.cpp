@@ -1,6 +1,6 @@
 #include "Halvern/MCBLinkCore.h"
 
-#include "Sorrent/ILPC23XXChipCommInterface.h"
+#include "common/usb/ILPC23XXChipCommInterface.h"
 #include "common/SupportHelpers.h"
 #include "platform/Folders.h"
 
@@ -61,6 +61,7 @@ void MCBLinkCore::AttachDevice(ILPC23XXChipCommInterface* device)
     m_device = device;
     m_transport.SetDevice(device);
     m_deviceType = device ? device->GetDeviceType() : 0;
+    m_answerByteOrder = device ? device->GetAnswerByteOrder() : 0;
     m_addressing.deviceNumber = device ? device->GetDeviceNumber() : 0;
 }
 

@@ -40,7 +40,7 @@
 class ILPC23XXChipCommInterface;
 
 struct LinkCoreSettings {
-    AnswerTiming timing;           // "rqx_time_out", "rqx_sleep_time"
+    AnswerTiming timing;           // ReadLinkSettings().answer: "rqx_time_out", "rqx_sleep_time"
     bool extendedBlocks = false;   // "wirte_flash_detect_data" / "enable" is "true"
     std::string dumpFolder;        // refused answers; empty: "LOG/" below the program folder
 };
@@ -65,6 +65,9 @@ public:
     bool HasDevice() const;
     int DeviceType() const { return m_deviceType; }
     uint16_t DeviceNumber() const { return m_addressing.deviceNumber; }
+    // Nonzero when the card answers the keep-alive reversed; the flash copies of the
+    // oldest generation's data are kept only then.
+    int AnswerByteOrder() const { return m_answerByteOrder; }
     void SetPortTargetFlag(int port, int flag);
 
     std::recursive_mutex& DeviceLock() { return m_deviceLock; }
@@ -122,6 +125,7 @@ private:
 
     ILPC23XXChipCommInterface* m_device = nullptr;
     int m_deviceType = 0;
+    int m_answerByteOrder = 0;
     LinkAddressing m_addressing;
     PictureParameters m_picture;
 

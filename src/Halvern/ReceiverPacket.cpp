@@ -4,6 +4,8 @@
 #include "Halvern/LinkChecksums.h"
 #include "platform/LedCardFirmware.h"
 
+#include <algorithm>
+
 namespace ReceiverPacket {
 
 namespace {
@@ -43,12 +45,20 @@ I2C_COMMAND ReadHeader(uint16_t target, uint16_t source, uint32_t address, uint1
 
 std::vector<uint8_t> BuildWriteRequest(const I2C_COMMAND& header, const uint8_t* data, size_t size)
 {
-    std::vector<uint8_t> packet = Prefix(header, kReadRequestSize + size + 2);
-    packet.insert(packet.end(), data, data + size);
-    uint8_t crc[2];
-    halvern::PutBe16(crc, Crc16Ccitt(data, size));
-    packet.insert(packet.end(), crc, crc + 2);
+    std::vector<uint8_t> packet;
+    BuildWriteRequest(header, data, size, packet);
     return packet;
+}
+
+void BuildWriteRequest(const I2C_COMMAND& header, const uint8_t* data, size_t size, std::vector<uint8_t>& packet)
+{
+    packet.resize(kReadRequestSize + size + 2);
+    packet[0] = ledcard::kPacketSync;
+    packet[1] = ledcard::kPacketSync;
+    const auto bytes = header.Encode();
+    std::copy(bytes.begin(), bytes.end(), packet.begin() + 2);
+    std::copy(data, data + size, packet.begin() + kReadRequestSize);
+    halvern::PutBe16(packet.data() + kReadRequestSize + size, Crc16Ccitt(data, size));
 }
 
 std::vector<uint8_t> BuildReadRequest(const I2C_COMMAND& header)

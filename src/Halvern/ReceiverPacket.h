@@ -19,6 +19,8 @@ I2C_COMMAND ReadHeader(uint16_t target, uint16_t source, uint32_t address, uint1
 
 // 2 + 16 + size + 2 bytes.
 std::vector<uint8_t> BuildWriteRequest(const I2C_COMMAND& header, const uint8_t* data, size_t size);
+// The same into a buffer the caller keeps, so that a long write allocates once.
+void BuildWriteRequest(const I2C_COMMAND& header, const uint8_t* data, size_t size, std::vector<uint8_t>& packet);
 // 18 bytes.
 std::vector<uint8_t> BuildReadRequest(const I2C_COMMAND& header);
 // A link command of the port (data addresses 0x35xxxxxx): header and data, no CRC.

@@ -145,12 +145,13 @@ bool ReceiverRegisterWriter::CWriteRQXSDRAMData(int port, int index, uint32_t ad
 
 bool ReceiverRegisterWriter::WriteRQXSDRAMData(int port, int index, uint32_t address, const uint8_t* data, size_t length)
 {
+    std::vector<uint8_t> packet;
     for (size_t done = 0; done < length; done += kSdramPiece) {
         const size_t piece = std::min<size_t>(kSdramPiece, length - done);
         const I2C_COMMAND header = ReceiverPacket::WriteHeader(m_addressing.Target(port, index), m_addressing.Source(port),
                                                                address + static_cast<uint32_t>(done),
                                                                static_cast<uint16_t>(piece));
-        const std::vector<uint8_t> packet = ReceiverPacket::BuildWriteRequest(header, data + done, piece);
+        ReceiverPacket::BuildWriteRequest(header, data + done, piece, packet);
         if (!m_transport.WriteRQXData(port, packet.data(), static_cast<uint16_t>(packet.size()))) {
             WriteTraceA(kTrace, "CMCBPhysicsScreenManControlDlg::WriteRQXSDRAMData %s_LEN[%d]", "[USB] failed",
                         static_cast<int>(piece));

@@ -1,8 +1,8 @@
 #include "Halvern/SenderCardTransactions.h"
 
 #include "Halvern/UsbCommandTransport.h"
-#include "Sorrent/CommandHeader.h"
-#include "Sorrent/ILPC23XXChipCommInterface.h"
+#include "common/usb/CommandHeader.h"
+#include "common/usb/ILPC23XXChipCommInterface.h"
 #include "platform/LedCardFirmware.h"
 
 #include <cstring>

@@ -23,6 +23,15 @@ SenderFlashSynchroniser::SenderFlashSynchroniser(SenderMemoryData& data, SenderC
 {
 }
 
+bool SenderFlashSynchroniser::ReadChunks(uint32_t address, uint32_t chunks, std::vector<uint8_t>& buffer)
+{
+    for (uint32_t j = 0; j < chunks; ++j) {
+        if (!m_sender.ReadSenderData(buffer.data() + j * kChunk, kChunk, address + j * kChunk))
+            return false;
+    }
+    return true;
+}
+
 bool SenderFlashSynchroniser::SyncFlashBlock(int block, bool track)
 {
     const FlashBlockInfo& info = SenderMemoryData::BlockTable()[static_cast<size_t>(block)];
@@ -31,24 +40,29 @@ bool SenderFlashSynchroniser::SyncFlashBlock(int block, bool track)
     if (track)
         state = kFlashReading;
     std::vector<uint8_t> buffer;
+    std::vector<uint8_t> readBack;
     try {
         buffer.resize(static_cast<size_t>(info.chunks) * kChunk);
+        readBack.resize(buffer.size());
     } catch (const std::bad_alloc&) {
         WriteTraceA(kTrace, "[M] failed to alloc data");
         return false;
     }
-    for (uint32_t j = 0; j < info.chunks; ++j) {
-        if (!m_sender.ReadSenderData(buffer.data() + j * kChunk, kChunk, address + j * kChunk)) {
-            WriteTraceA(kTrace, "[R] failed to init read flash data");
-            return false;
-        }
+    if (!ReadChunks(address, info.chunks, buffer)) {
+        WriteTraceA(kTrace, "[R] failed to init read flash data");
+        return false;
     }
     if (Crc16CcittWide(buffer.data(), info.bytes) != m_data.checkValue[static_cast<size_t>(block)]) {
         if (track)
             state = kFlashErasing;
-        if (!m_sender.SendSenderControlCode(info.sector)) {
-            WriteTraceA(kTrace, "[E] failed to init erase flash data");
-            return false;
+        // Flash only clears bits when programmed: every sector the block spans must
+        // be erased, or its later sectors end up as old AND new data.
+        const uint32_t sectors = (static_cast<uint32_t>(buffer.size()) + ledcard::kFlashSectorSize - 1) / ledcard::kFlashSectorSize;
+        for (uint32_t s = 0; s < sectors; ++s) {
+            if (!m_sender.SendSenderControlCode(info.sector + s)) {
+                WriteTraceA(kTrace, "[E] failed to init erase flash data");
+                return false;
+            }
         }
         if (track)
             state = kFlashWriting;
@@ -59,6 +73,15 @@ bool SenderFlashSynchroniser::SyncFlashBlock(int block, bool track)
                 WriteTraceA(kTrace, "[W] failed to init write flash data");
                 return false;
             }
+        }
+        // Only what the card reads back counts as written.
+        if (!ReadChunks(address, info.chunks, readBack)) {
+            WriteTraceA(kTrace, "[R] failed to read back flash data");
+            return false;
+        }
+        if (readBack != buffer) {
+            WriteTraceA(kTrace, "[W] flash data read back differs from the written data");
+            return false;
         }
     }
     if (track)

@@ -1,11 +1,13 @@
 #pragma once
 // Brings the sending card's flash parameter blocks in line with the controller's
-// mirror: a block's sector is read back, and erased and rewritten only when its
-// check value differs. The caller holds the device lock; the two synchronisation
+// mirror: a block's sectors are read, and erased, rewritten and read back only
+// when the check value differs. The caller holds the device lock; the two synchronisation
 // routines step aside between blocks while the busy flag is set.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class SenderCardTransactions;
 struct SenderMemoryData;
@@ -26,6 +28,7 @@ public:
 
 private:
     bool Busy() const { return m_busy.load(); }
+    bool ReadChunks(uint32_t address, uint32_t chunks, std::vector<uint8_t>& buffer);
     bool InitialPass(const std::function<bool()>& writeSenderMemoryBlocks);
     void ChangedFlagPass();
 

@@ -76,8 +76,8 @@ bool SenderSettingsReader::ReadReceiverTable(uint32_t address, std::vector<Sende
     }
     if (!CheckWordMatches(table.data(), kTableCheckOffset))
         return false;
-    for (size_t index = 0; index < kTableWords; ++index) {
-        if ((table[4 * index] & kPresentMark) != 0)
+    for (size_t index = 0; index + 1 < kTableWords; ++index) {
+        if ((table[4 * (index + 1)] & kPresentMark) != 0)
             cards.push_back({static_cast<int>(index), 0, 0});
     }
     return true;

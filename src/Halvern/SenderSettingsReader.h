@@ -10,9 +10,9 @@
 //   16-19 0, 0, CRC-16 of bytes 0-15 (high byte first)
 //   20-23 screen parameter
 //
-// Receiver table (1024 bytes): 255 words, word i for receiver index i (byte 0 =
-// 0x80 for a present card, byte 3 its connection order), then 0, 0 and the CRC-16 of
-// bytes 0-1019 (high byte first).
+// Receiver table (1024 bytes, as SenderScreenTables builds it): the count word,
+// then word 1 + i for receiver index i (0-253; byte 0 has 0x80 set for a present
+// card), then 0, 0 and the CRC-16 of bytes 0-1019 (high byte first).
 
 #include "Halvern/SenderSettingsRecord.h"
 
@@ -30,7 +30,7 @@ public:
     static constexpr uint32_t kReceiverTable[2] = {0x8000, 0x9000};
     static constexpr size_t kSettingsSize = 24;
     static constexpr size_t kTableSize = 1024;
-    static constexpr size_t kTableWords = 255;
+    static constexpr size_t kTableWords = 255;  // the count word and 254 receiver words
     static constexpr uint16_t kGammaList = 1;
     static constexpr const wchar_t* kNotConfigured = L"未配置";
 

@@ -3,8 +3,8 @@
 #include "Halvern/ByteOrder.h"
 #include "Halvern/PerformanceTimer.h"
 #include "Halvern/TransferStatus.h"
-#include "Sorrent/CommandHeader.h"
-#include "Sorrent/ILPC23XXChipCommInterface.h"
+#include "common/usb/CommandHeader.h"
+#include "common/usb/ILPC23XXChipCommInterface.h"
 #include "common/SupportHelpers.h"
 #include "platform/LedCardFirmware.h"
 

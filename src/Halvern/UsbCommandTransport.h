@@ -8,16 +8,12 @@
 #include "Halvern/I2C_COMMAND.h"
 #include "Halvern/LinkClock.h"
 #include "Halvern/RQXAnswerParser.h"
+#include "common/usb/LinkSettings.h"
 
 #include <cstdint>
 #include <vector>
 
 class ILPC23XXChipCommInterface;
-
-struct AnswerTiming {
-    int timeoutMs = 20;      // "rqx_time_out"
-    int pollIntervalMs = 2;  // "rqx_sleep_time"
-};
 
 // What the picture-parameter read of the sending card gives.
 struct PictureParameters {

@@ -1,7 +1,7 @@
 #include "Jasmor/SettingsFile.h"
 
 #include "common/XmlDocument.h"
-#include "common/XmlFile.h"
+#include "platform/Utf8Codec.h"
 #include "platform/AtomicFile.h"
 
 #include <cerrno>
@@ -52,7 +52,7 @@ const std::string& CSettingsFile::NewFileContent()
     return content;
 }
 
-std::string CSettingsFile::NativePath(const std::wstring& path) { return CXmlFile::NativePath(path); }
+std::string CSettingsFile::NativePath(const std::wstring& path) { return platform::NativePath(path); }
 
 CSettingsFile::CreateResult CSettingsFile::CreateNew(const std::wstring& path)
 {

@@ -1,9 +1,10 @@
 #include "Sorrent/CLPC23XXChipComm.h"
 
-#include "Sorrent/CommandHeader.h"
+#include "common/usb/CommandHeader.h"
 #include "Sorrent/DeviceObjectRegistry.h"
 #include "Sorrent/SorrentIds.h"
 #include "common/SupportHelpers.h"
+#include "common/usb/LinkSettings.h"
 #include "platform/Checksums.h"
 #include "platform/LedCardFirmware.h"
 
@@ -41,12 +42,10 @@ CLPC23XXChipComm::~CLPC23XXChipComm()
 
 void CLPC23XXChipComm::ReadTimeoutSettings()
 {
-    wchar_t buffer[260] = {};
-    if (ReadUserSetting(L"usb_conn_timeout", L"enable", buffer, 260))
-        m_timeoutOverride = std::wcscmp(buffer, L"true") == 0;
-    buffer[0] = 0;
-    if (ReadUserSetting(L"usb_conn_timeout", L"val", buffer, 260))
-        m_timeoutOverrideMs = static_cast<int>(std::wcstol(buffer, nullptr, 10));
+    // Validated: a time-out from the file never waits without limit under the device lock.
+    const UsbTimeoutOverride settings = ReadLinkSettings().usbTimeout;
+    m_timeoutOverride = settings.overrideEnabled;
+    m_timeoutOverrideMs = settings.overrideMs;
     WriteTraceA({nullptr, -1, TRACE_LEVEL_EXCEPTION}, "usb_conn_timeout enable=%d val=%d", m_timeoutOverride ? 1 : 0,
                 m_timeoutOverrideMs);
 }
@@ -95,11 +94,11 @@ int CLPC23XXChipComm::Transfer(Direction direction, int endpoint, unsigned char*
     const int timeout = m_timeoutOverride ? m_timeoutOverrideMs : timeoutMs;
     const platform::UsbTransferResult result =
         in ? m_endpoints.Read(endpoint, buffer, count, timeout) : m_endpoints.Write(endpoint, buffer, count, timeout);
-    // A transfer through the USB stack always waits for its completion, so a
-    // successful one leaves the error count as it is: only ClearErrors and a
-    // correct keep-alive answer reset it.
+    // Only errors in a row make a card lost: every transfer that moves its full
+    // count ends the run, so sporadic errors hours apart never add up.
     switch (result.status) {
     case platform::UsbTransferStatus::Completed:
+        ResetErrorCount();
         return count;
     case platform::UsbTransferStatus::Short:
         CountError();
@@ -145,6 +144,15 @@ void CLPC23XXChipComm::SendLossNotification()
     }
 }
 
+void CLPC23XXChipComm::ResetErrorCount()
+{
+    // A transfer only runs while the card is not lost, so the lost mark stays as it is.
+    if (m_errorCount.load() == 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_errorLock);
+    m_errorCount = 0;
+}
+
 int CLPC23XXChipComm::ReportError()
 {
     return CountError();
@@ -152,6 +160,9 @@ int CLPC23XXChipComm::ReportError()
 
 int CLPC23XXChipComm::ClearErrors()
 {
+    // Called after every acknowledged write: nothing to clear is the common case.
+    if (m_errorCount.load() == 0 && !m_lost.load())
+        return 0;
     std::lock_guard<std::mutex> lock(m_errorLock);
     m_errorCount = 0;
     m_lost = false;

@@ -1,10 +1,11 @@
 #pragma once
 // The device object of one sending card: timed transfers on the card's endpoints
-// under the device lock, the count of errors in a row with the loss notification
-// on the fourth, the keep-alive probe and the CRC-16 of the command protocol.
+// under the device lock, the count of errors in a row (a transfer that moves its
+// full count ends the run) with the loss notification on the fourth, the
+// keep-alive probe and the CRC-16 of the command protocol.
 
 #include "Sorrent/EndpointTable.h"
-#include "Sorrent/ILPC23XXChipCommInterface.h"
+#include "common/usb/ILPC23XXChipCommInterface.h"
 #include "Sorrent/SerialBlockDecoder.h"
 
 #include <atomic>
@@ -52,6 +53,7 @@ private:
     enum class Direction { In, Out };
     int Transfer(Direction direction, int endpoint, unsigned char* buffer, int count, int timeoutMs);
     int CountError();
+    void ResetErrorCount();
     void SendLossNotification();
     void ReadTimeoutSettings();
     void TraceTransfer(const char* format, int endpoint) const;

@@ -1,6 +1,6 @@
 #include "Sorrent/CardProbe.h"
 
-#include "Sorrent/CommandHeader.h"
+#include "common/usb/CommandHeader.h"
 #include "common/SupportHelpers.h"
 #include "platform/LedCardFirmware.h"
 

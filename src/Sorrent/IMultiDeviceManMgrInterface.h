@@ -3,7 +3,7 @@
 // It belongs to its plug-in: Release does nothing. The order of the operations is
 // the contract between modules.
 
-#include "Sorrent/ILPC23XXChipCommInterface.h"
+#include "common/usb/ILPC23XXChipCommInterface.h"
 #include "Sorrent/IMultiDeviceMgrInterface.h"
 #include "common/PluginInterfaces.h"
 

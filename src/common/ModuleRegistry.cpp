@@ -17,10 +17,12 @@ std::string Trimmed(const std::wstring& text)
     return utf8.substr(first, last - first + 1);
 }
 
-// The text of the child `name` of the current element, or empty.
+// The text of the child `name` of the current element, or empty. The children may
+// come in any order: each look-up starts again from the first child.
 std::string ChildText(CXmlDocument& xml, const wchar_t* name)
 {
     std::string value;
+    xml.ResetChildPosition();
     if (!xml.EnterElement())
         return value;
     if (xml.FindNextElement(name))
@@ -36,13 +38,21 @@ bool ReadModuleRegistry(const std::string& path, ModuleRegistry& out, std::strin
     std::string bytes;
     if (!platform::ReadWholeFile(path, bytes, &error))
         return false;
+    return ParseModuleRegistry(bytes, path, out, error);
+}
+
+bool ParseModuleRegistry(std::string_view bytes, const std::string& path, ModuleRegistry& out, std::string& error)
+{
     CXmlDocument xml;
-    xml.SetDocument(platform::Utf8ToWide(bytes).c_str());
+    // A registry cut short or otherwise damaged would read as one without modules
+    // (or without main plug-in): refuse it and say where it broke.
+    if (!xml.SetDocument(platform::Utf8ToWide(bytes).c_str())) {
+        error = "module registry " + path + " is damaged: " + platform::WideToUtf8(xml.GetError());
+        return false;
+    }
     xml.ResetPosition();
     if (!xml.FindNextElement(L"main")) {
         error = "module registry " + path + " has no <main> element";
-        if (!xml.IsWellFormed())
-            error += " (" + platform::WideToUtf8(xml.GetError()) + ")";
         return false;
     }
 

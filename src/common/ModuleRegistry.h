@@ -14,6 +14,7 @@
 //   </main>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace registry {
@@ -34,5 +35,7 @@ struct ModuleRegistry {
 // Reads the registry file. Returns false with a readable reason when the file
 // cannot be read or is not a registry.
 bool ReadModuleRegistry(const std::string& path, ModuleRegistry& out, std::string& error);
+// The same for the file's bytes; `path` only names the file in the reason.
+bool ParseModuleRegistry(std::string_view bytes, const std::string& path, ModuleRegistry& out, std::string& error);
 
 }  // namespace registry

@@ -34,10 +34,21 @@ bool CXmlAttributeScanner::Next(XmlAttributeSpan& span)
             return true;
         }
         ++q;
+        const size_t afterEquals = q;
         while (q < m_end && CXmlTokenizer::IsSpace(m_text[q]))
             ++q;
         span.hasValue = true;
-        if (q < m_end && (m_text[q] == L'"' || m_text[q] == L'\'')) {
+        const bool quote = q < m_end && (m_text[q] == L'"' || m_text[q] == L'\'');
+        if (!quote && (q > afterEquals || q >= m_end)) {
+            // "x=" before whitespace (and no quote after it) or before the end of the
+            // tag: an empty value, and whatever follows is the next attribute.
+            span.valueStart = afterEquals;
+            span.valueLength = 0;
+            span.end = afterEquals;
+            m_pos = q;
+            return true;
+        }
+        if (quote) {
             const wchar_t quote = m_text[q];
             size_t close = q + 1;
             while (close < m_end && m_text[close] != quote)

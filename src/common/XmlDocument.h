@@ -19,6 +19,11 @@
 // Numeric references up to 0x10FFFF give their character (see CXmlEntities).
 //
 // Not thread-safe: one document belongs to one thread at a time.
+//
+// The members are implemented in four sources along these seams: parsing
+// (XmlDocumentParse.cpp), the cursor and reading (XmlDocumentCursor.cpp), editing
+// (XmlDocumentEdit.cpp), and the records, links and static helpers they share
+// (XmlDocument.cpp).
 
 #include "common/XmlRecordPages.h"
 
@@ -74,6 +79,9 @@ public:
     bool FindNextElement(const wchar_t* name = nullptr);
     bool EnterElement();
     bool LeaveElement();
+    // Forgets the saved child, so the next EnterElement starts before the current
+    // element's first child again.
+    void ResetChildPosition() { m_iPosChild = 0; }
     // The search behind FindNextElement: the first child of `parent` after `after`
     // (from the first child when `after` is 0) whose tag matches; 0 when none.
     int LocateElement(int parent, int after, const wchar_t* name) const;
@@ -86,7 +94,10 @@ public:
 
     // --- editing ---
     // Every editing member returns false and changes nothing when its precondition
-    // fails. Beyond the cursor rules: an element needs a non-empty name, and no edit
+    // fails. Beyond the cursor rules: an element needs a name that reads back as one
+    // tag name (it starts as the tokenizer's tag names start and holds no
+    // whitespace, '=', '>', '/' or '?'); an attribute edit must leave the start tag
+    // one tag of the same kind whose other attributes read as before; and no edit
     // may make a start tag longer than a record can hold (4194303 characters) or an
     // end tag longer than 1023.
     bool AddElement(const wchar_t* name, const wchar_t* value = nullptr, int flags = 0);
@@ -114,8 +125,9 @@ public:
     static bool ReadFileText(const std::wstring& path, std::wstring& text);
     static bool WriteFileText(const std::wstring& path, const std::wstring& text, std::wstring& status);
     static bool WriteFileText(const std::wstring& path, const std::wstring& text);
-    // Decodes UTF-8 bytes (see CXmlUtf8::Decode): without `out` the number of wide
-    // characters needed, with `out` the bytes consumed (a terminating zero is written).
+    // Decodes UTF-8 bytes as file text (see platform/Utf8Codec.h): without `out` the
+    // number of wide characters needed, with `out` (room for `count` characters and
+    // the zero) the bytes consumed; a terminating zero is written.
     static size_t DecodeUtf8(wchar_t* out, const char* bytes, size_t count);
     static std::wstring DecodeEntities(const wchar_t* text, size_t length);
     static std::wstring EncodeEntities(const wchar_t* text, int flags);

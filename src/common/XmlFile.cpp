@@ -1,28 +1,28 @@
 #include "common/XmlFile.h"
 
-#include "common/XmlUtf8.h"
 #include "platform/AtomicFile.h"
+#include "platform/LargeBuffer.h"
+#include "platform/Utf8Codec.h"
 #include "platform/WideFormat.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // The system's text for an error, cut before its first line break.
 std::wstring FirstLine(const std::string& text)
 {
-    std::wstring wide = CXmlUtf8::Decode(text);
+    std::wstring wide = platform::DecodeUtf8(text, platform::Utf8Source::String);
     const size_t br = wide.find_first_of(L"\r\n");
     if (br != std::wstring::npos)
         wide.erase(br);
     return wide;
 }
-
-std::wstring SystemErrorText(int error) { return FirstLine(std::strerror(error)); }
 
 // WriteFileAtomically says "<what> '<path>': <reason>"; the reason is the system's text.
 std::wstring ReasonOf(const std::string& message)
@@ -31,47 +31,88 @@ std::wstring ReasonOf(const std::string& message)
     return FirstLine(at == std::string::npos ? message : message.substr(at + 3));
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+}  // namespace
+
+namespace {
+
+// Where the last, possibly incomplete UTF-8 sequence of `bytes` begins: bytes from
+// there on wait for the next piece of the file.
+size_t CompleteLength(const char* bytes, size_t n)
+{
+    for (size_t k = 1; k <= 3 && k <= n; ++k) {
+        const auto b = static_cast<unsigned char>(bytes[n - k]);
+        if ((b & 0xC0) == 0x80)
+            continue;  // a continuation byte: look further back
+        const size_t need = b >= 0xF8 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        return need >= k ? n - k : n;
+    }
+    return n;
+}
 
 }  // namespace
 
-std::string CXmlFile::NativePath(const std::wstring& path) { return CXmlUtf8::Encode(path); }
-
 bool CXmlFile::ReadText(const std::wstring& path, std::wstring& text, std::wstring& status)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(NativePath(path).c_str(), "rb"));
-    if (!file) {
-        status = SystemErrorText(errno);
+    // The file is read in pieces that are decoded straight into the text as they
+    // come, so the whole file is never held twice (peak: the text and one piece).
+    const std::string native = platform::NativePath(path);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        status = FirstLine(std::strerror(errno));
         return false;
     }
-    std::string bytes;
     struct stat st {};
-    if (::fstat(fileno(file.get()), &st) == 0 && st.st_size > 0)
-        bytes.reserve(static_cast<size_t>(st.st_size));
-    char chunk[65536];
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        status = FirstLine(std::strerror(EISDIR));
+        return false;
+    }
+    constexpr size_t kPiece = size_t{1} << 20;
+    std::unique_ptr<char[]> piece = std::make_unique_for_overwrite<char[]>(kPiece + 4);
+    std::wstring decoded;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        decoded.reserve(static_cast<size_t>(st.st_size));
+        platform::AdviseHugePages(decoded.data(), decoded.capacity() * sizeof(wchar_t));
+    }
+    size_t total = 0;
+    size_t carried = 0;  // bytes of a sequence cut by the end of the last piece
+    bool ended = false;  // a zero byte ended the text: the rest is only counted
     for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-        bytes.append(chunk, got);
-        if (got < sizeof chunk)
+        const ssize_t got = ::read(fd, piece.get() + carried, kPiece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            status = FirstLine(std::strerror(error));
+            return false;
+        }
+        total += static_cast<size_t>(got);
+        const size_t have = carried + static_cast<size_t>(got);
+        if (ended) {
+            carried = 0;
+        } else {
+            const size_t complete = got == 0 ? have : CompleteLength(piece.get(), have);
+            const std::string_view bytes(piece.get(), complete);
+            ended = platform::DecodeUtf8Append(bytes, decoded, platform::Utf8Source::Text) < complete;
+            carried = have - complete;
+            std::memmove(piece.get(), piece.get() + complete, carried);
+        }
+        if (got == 0)
             break;
     }
-    if (std::ferror(file.get())) {
-        status = SystemErrorText(errno);
-        return false;
-    }
-    text = CXmlUtf8::Decode(bytes);
-    status = platform::FormatWide(L"%s%d bytes to %d wide chars", L"", static_cast<int>(bytes.size()),
+    ::close(fd);
+    text = std::move(decoded);
+    status = platform::FormatWide(L"%s%d bytes to %d wide chars", L"", static_cast<int>(total),
                                   static_cast<int>(text.size()));
     return true;
 }
 
 bool CXmlFile::WriteText(const std::wstring& path, const std::wstring& text, std::wstring& status)
 {
-    const std::string bytes = CXmlUtf8::Encode(text);
+    const std::string bytes = platform::EncodeUtf8(text);
     std::string error;
-    if (!platform::WriteFileAtomically(NativePath(path), bytes, &error)) {
+    if (!platform::WriteFileAtomically(platform::NativePath(path), bytes, &error)) {
         status = ReasonOf(error);
         return false;
     }

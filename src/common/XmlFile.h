@@ -5,8 +5,8 @@
 
 class CXmlFile {
 public:
-    // Reads the whole file ("rb") and decodes it from UTF-8 (see CXmlUtf8; a
-    // byte-order mark is neither looked for nor removed). Status: "<bytes> bytes to
+    // Reads the whole file and decodes it from UTF-8 as file text (see
+    // platform/Utf8Codec.h; a byte-order mark is neither looked for nor removed). Status: "<bytes> bytes to
     // <chars> wide chars". When the file cannot be opened or read: false, the text
     // unchanged, and the status holds the system's reason.
     static bool ReadText(const std::wstring& path, std::wstring& text, std::wstring& status);
@@ -16,7 +16,4 @@ public:
     // target, so a failed write leaves the old file as it was. Status: "<chars> wide
     // chars to <bytes> bytes", or the system's reason on failure.
     static bool WriteText(const std::wstring& path, const std::wstring& text, std::wstring& status);
-
-    // File names are UTF-8 on this system.
-    static std::string NativePath(const std::wstring& path);
 };

@@ -164,14 +164,10 @@ XmlToken CXmlTokenizer::StartTag(size_t start)
     bool boundary = true;
     bool slashEnds = false;
     size_t slashAt = npos;
-    wchar_t quote = 0;
     for (size_t i = nameEnd; i < n; ++i) {
         const wchar_t c = m_text[i];
-        if (quote) {
-            if (c == quote) {
-                quote = 0;
-                boundary = true;
-            }
+        if (c > L'>') {  // letters and most name characters: nothing to track
+            boundary = false;
             continue;
         }
         if (c == L'>') {
@@ -186,8 +182,11 @@ XmlToken CXmlTokenizer::StartTag(size_t start)
             return t;
         }
         if (c == L'"' || c == L'\'') {
-            quote = c;
-            boundary = false;
+            const size_t close = m_text.find(c, i + 1);
+            if (close == npos)
+                break;  // the quote never closes: the tag is unterminated
+            i = close;
+            boundary = true;
         } else if (c == L'/') {
             slashAt = i;
             slashEnds = boundary;

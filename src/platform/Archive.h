@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -162,7 +163,13 @@ private:
     U ReadLE()
     {
         unsigned char bytes[sizeof(U)];
-        ReadBytes(bytes, sizeof(U));
+        // The common case inline; the checked read throws with its message otherwise.
+        if (!m_storing && sizeof(U) <= m_data.size() - m_position) {
+            std::memcpy(bytes, m_data.data() + m_position, sizeof(U));
+            m_position += sizeof(U);
+        } else {
+            ReadBytes(bytes, sizeof(U));
+        }
         U v = 0;
         for (size_t i = 0; i < sizeof(U); ++i)
             v = static_cast<U>(v | (static_cast<U>(bytes[i]) << (8 * i)));

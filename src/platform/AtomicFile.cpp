@@ -1,11 +1,12 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/LargeBuffer.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,23 +128,61 @@ bool WriteAll(int fd, std::string_view bytes)
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        // A folder opens like a file and then reads as empty; say what it is instead.
-        errno = EISDIR;
-        SetError(error, "cannot read", path);
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         SetError(error, "cannot open", path);
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        // A folder opens like a file and then reads as empty; say what it is instead.
+        if (S_ISDIR(st.st_mode))
+            errno = EISDIR;
         SetError(error, "cannot read", path);
+        ::close(fd);
         return false;
     }
+    // The file's size and one read; files whose size the system does not know (or
+    // that grew meanwhile) are read on in chunks until the end.
+    const size_t known = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    std::string data;
+    data.reserve(known);
+    AdviseHugePages(data.data(), known);
+    data.resize(known);
+    size_t filled = 0;
+    bool more = true;
+    while (filled < known) {
+        const ssize_t got = ::read(fd, data.data() + filled, known - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            SetError(error, "cannot read", path);
+            ::close(fd);
+            return false;
+        }
+        if (got == 0) {
+            more = false;  // shorter than its size said
+            break;
+        }
+        filled += static_cast<size_t>(got);
+    }
+    data.resize(filled);
+    char chunk[65536];
+    while (more) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            SetError(error, "cannot read", path);
+            ::close(fd);
+            return false;
+        }
+        if (got == 0)
+            break;
+        data.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    bytes = std::move(data);
     return true;
 }
 

@@ -24,7 +24,9 @@ int CreateTempFileBeside(const std::filesystem::path& folder, const std::string&
 // writes. False (with errno set) when a write fails.
 bool WriteAll(int fd, std::string_view bytes);
 
-// Reads a whole file. Returns false when it cannot be opened or read.
+// Reads a whole file: its size from the system and one read (a file that is longer
+// than its size said is read on to its end). Returns false when it cannot be opened
+// or read, or is a folder.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr);
 
 }  // namespace platform

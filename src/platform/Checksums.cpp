@@ -2,36 +2,171 @@
 
 #include <array>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define PLATFORM_CRC_FOLDING 1
+#endif
+
 namespace platform {
 
 namespace {
 
-constexpr std::array<uint16_t, 256> MakeCrc16Table()
+// Slicing by eight: kCrc16Tables[k][x] is the CRC of the byte x followed by k zero
+// bytes, so eight bytes are folded into the CRC with eight independent look-ups
+// instead of eight dependent steps.
+using Crc16Tables = std::array<std::array<uint16_t, 256>, 8>;
+
+constexpr Crc16Tables MakeCrc16Tables()
 {
-    std::array<uint16_t, 256> table{};
+    Crc16Tables tables{};
     for (unsigned i = 0; i < 256; ++i) {
         unsigned value = i << 8;
         for (int bit = 0; bit < 8; ++bit)
             value = (value & 0x8000u) != 0 ? (value << 1) ^ 0x1021u : value << 1;
-        table[i] = static_cast<uint16_t>(value);
+        tables[0][i] = static_cast<uint16_t>(value);
     }
-    return table;
+    for (size_t k = 1; k < tables.size(); ++k) {
+        for (unsigned i = 0; i < 256; ++i) {
+            const unsigned previous = tables[k - 1][i];
+            tables[k][i] = static_cast<uint16_t>((previous << 8) ^ tables[0][previous >> 8]);
+        }
+    }
+    return tables;
 }
 
-constexpr std::array<uint16_t, 256> kCrc16Table = MakeCrc16Table();
+constexpr Crc16Tables kCrc16Tables = MakeCrc16Tables();
+
+uint16_t Crc16Step(uint16_t crc, uint8_t byte)
+{
+    return static_cast<uint16_t>((crc << 8) ^ kCrc16Tables[0][(crc >> 8) ^ byte]);
+}
+
+uint16_t Crc16Sliced(uint16_t start, const uint8_t* data, size_t length)
+{
+    const auto& t = kCrc16Tables;
+    unsigned crc = start;
+    while (length >= 8) {
+        // The CRC so far joins the first two bytes; the other six fold in as they are.
+        crc = t[7][(crc >> 8) ^ data[0]] ^ t[6][(crc & 0xFFu) ^ data[1]] ^ t[5][data[2]] ^ t[4][data[3]] ^
+              t[3][data[4]] ^ t[2][data[5]] ^ t[1][data[6]] ^ t[0][data[7]];
+        data += 8;
+        length -= 8;
+    }
+    uint16_t value = static_cast<uint16_t>(crc);
+    for (; length > 0; --length)
+        value = Crc16Step(value, *data++);
+    return value;
+}
+
+#ifdef PLATFORM_CRC_FOLDING
+
+// x^n mod P for the CRC polynomial P = x^16 + x^12 + x^5 + 1, as a 16-bit value.
+uint64_t PowerOfXModP(unsigned n)
+{
+    uint32_t value = 1;
+    for (unsigned i = 0; i < n; ++i) {
+        value <<= 1;
+        if ((value & 0x10000u) != 0)
+            value ^= 0x11021u;
+    }
+    return value;
+}
+
+// Carry-less folding: the message is read as one polynomial, 16 bytes at a time
+// with the first byte highest. Four 128-bit lanes run side by side; a lane A
+// followed by 512 more bits becomes A_hi * (x^576 mod P) + A_lo * (x^512 mod P),
+// which is the same polynomial modulo P. At the end the lanes fold into one, which
+// is folded down to 8 bytes that run through the table as the message so far.
+struct FoldingConstants {
+    __m128i by512;  // low half x^(512+64) mod P, high half x^512 mod P
+    __m128i by128;  // low half x^(128+64) mod P, high half x^128 mod P
+    __m128i by64;   // low half x^64 mod P
+};
+
+const FoldingConstants& Folding()
+{
+    static const FoldingConstants constants = {
+        _mm_set_epi64x(static_cast<long long>(PowerOfXModP(512)), static_cast<long long>(PowerOfXModP(576))),
+        _mm_set_epi64x(static_cast<long long>(PowerOfXModP(128)), static_cast<long long>(PowerOfXModP(192))),
+        _mm_set_epi64x(0, static_cast<long long>(PowerOfXModP(64))),
+    };
+    return constants;
+}
+
+__attribute__((target("pclmul,ssse3"))) __m128i LoadBigEndian(const uint8_t* data)
+{
+    const __m128i reverse = _mm_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data)), reverse);
+}
+
+__attribute__((target("pclmul,ssse3"))) __m128i Fold(__m128i lane, __m128i constants)
+{
+    // High 64 bits times the low constant, low 64 bits times the high constant.
+    return _mm_xor_si128(_mm_clmulepi64_si128(lane, constants, 0x01), _mm_clmulepi64_si128(lane, constants, 0x10));
+}
+
+__attribute__((target("pclmul,ssse3"))) uint16_t Crc16Folded(const uint8_t* data, size_t length)
+{
+    const FoldingConstants& k = Folding();
+    __m128i lanes[4];
+    for (int i = 0; i < 4; ++i)
+        lanes[i] = LoadBigEndian(data + 16 * i);
+    data += 64;
+    length -= 64;
+    while (length >= 64) {
+        for (int i = 0; i < 4; ++i)
+            lanes[i] = _mm_xor_si128(Fold(lanes[i], k.by512), LoadBigEndian(data + 16 * i));
+        data += 64;
+        length -= 64;
+    }
+    __m128i folded = lanes[0];
+    for (int i = 1; i < 4; ++i)
+        folded = _mm_xor_si128(Fold(folded, k.by128), lanes[i]);
+    while (length >= 16) {
+        folded = _mm_xor_si128(Fold(folded, k.by128), LoadBigEndian(data));
+        data += 16;
+        length -= 16;
+    }
+    // Down to 64 bits: the high half moves to x^64 mod P, twice (the first product
+    // still reaches 15 bits above the low half).
+    for (int i = 0; i < 2; ++i)
+        folded = _mm_xor_si128(_mm_clmulepi64_si128(folded, k.by64, 0x01), _mm_move_epi64(folded));
+    const uint64_t rest = static_cast<uint64_t>(_mm_cvtsi128_si64(folded));
+    uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<uint8_t>(rest >> (56 - 8 * i));
+    return Crc16Sliced(Crc16Sliced(0, bytes, sizeof bytes), data, length);
+}
+
+bool CanFold()
+{
+    static const bool supported = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("ssse3");
+    return supported;
+}
+
+#endif
 
 }  // namespace
 
 uint16_t Crc16Xmodem(const uint8_t* data, size_t length)
 {
-    return static_cast<uint16_t>(Crc16XmodemWide(data, length) & 0xFFFFu);
+#ifdef PLATFORM_CRC_FOLDING
+    if (length >= 128 && CanFold())
+        return Crc16Folded(data, length);
+#endif
+    return Crc16Sliced(0, data, length);
 }
 
 uint32_t Crc16XmodemWide(const uint8_t* data, size_t length)
 {
-    uint32_t value = 0;
-    for (size_t i = 0; i < length; ++i)
-        value = (value << 8) ^ kCrc16Table[((value >> 8) & 0xFFu) ^ data[i]];
+    // Bits 16-31 of the unmasked accumulator are the high bytes of the CRC two
+    // steps and one step before the end: everything older is shifted out. So the
+    // CRC runs at full speed up to two bytes before the end, and the last two
+    // bytes take the wide steps.
+    const size_t head = length > 2 ? length - 2 : 0;
+    uint32_t value = Crc16Xmodem(data, head);
+    for (size_t i = head; i < length; ++i)
+        value = (value << 8) ^ kCrc16Tables[0][((value >> 8) & 0xFFu) ^ data[i]];
     return value;
 }
 

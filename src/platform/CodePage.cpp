@@ -1,10 +1,15 @@
 #include "platform/CodePage.h"
 
+#include "platform/Utf8Codec.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <iconv.h>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -22,6 +27,18 @@ std::string IconvName(int codePage)
 }
 
 int Resolve(int codePage) { return codePage == CP_ACP ? g_ansiCodePage.load() : codePage; }
+
+// Code pages in which the bytes below 0x80 are ASCII and never part of a longer
+// character: pure-ASCII text converts byte for byte without iconv.
+bool AsciiCompatible(int codePage)
+{
+    switch (codePage) {
+    case 874: case 932: case CP_GBK: case 949: case CP_BIG5: case 20127: case 54936:
+        return true;
+    default:
+        return (codePage >= 1250 && codePage <= 1258) || (codePage >= 28591 && codePage <= 28605);
+    }
+}
 
 // Owns one iconv conversion descriptor.
 class Converter {
@@ -41,7 +58,8 @@ public:
     // cannot be converted, appends the replacement and skips `skip` input bytes.
     void Run(const char* in, size_t inBytes, std::string& out, const std::string& replacement, size_t skip)
     {
-        char buffer[1024];
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);  // a fresh shift state for every text
+        char buffer[4096];
         char* src = const_cast<char*>(in);
         size_t left = inBytes;
         while (left > 0) {
@@ -72,14 +90,37 @@ private:
 
 constexpr const char* kWideName = sizeof(wchar_t) == 4 ? "UTF-32LE" : "UTF-16LE";
 
+enum class Direction { ToWide, FromWide };
+
+// Opening a descriptor costs far more than most conversions: every thread keeps one
+// per code page and direction for as long as it runs.
+Converter* ThreadConverter(int codePage, Direction direction)
+{
+    thread_local std::map<std::pair<int, Direction>, std::unique_ptr<Converter>> converters;
+    std::unique_ptr<Converter>& slot = converters[{codePage, direction}];
+    if (!slot) {
+        slot = direction == Direction::ToWide ? std::make_unique<Converter>(kWideName, IconvName(codePage))
+                                              : std::make_unique<Converter>(IconvName(codePage), kWideName);
+    }
+    return slot->valid() ? slot.get() : nullptr;
+}
+
+bool AllBelow0x80(std::wstring_view text)
+{
+    for (const wchar_t c : text) {
+        if (static_cast<uint32_t>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SetAnsiCodePage(int codePage)
 {
     if (codePage == CP_ACP)
         return false;
-    Converter probe(kWideName, IconvName(codePage));
-    if (!probe.valid())
+    if (!ThreadConverter(codePage, Direction::ToWide))
         return false;
     g_ansiCodePage = codePage;
     return true;
@@ -91,12 +132,19 @@ std::wstring MultiByteToWide(std::string_view text, int codePage)
 {
     if (text.empty())
         return {};
-    Converter conv(kWideName, IconvName(Resolve(codePage)));
-    if (!conv.valid())
+    const int resolved = Resolve(codePage);
+    if (resolved == CP_UTF8)
+        return DecodeUtf8(text, Utf8Source::String);
+    if (AsciiCompatible(resolved) && IsAscii(text))
+        return std::wstring(text.begin(), text.end());
+    Converter* conv = ThreadConverter(resolved, Direction::ToWide);
+    if (!conv)
         return {};
     const wchar_t question = L'?';
     std::string bytes;
-    conv.Run(text.data(), text.size(), bytes, std::string(reinterpret_cast<const char*>(&question), sizeof(wchar_t)), 1);
+    bytes.reserve(text.size() * sizeof(wchar_t));
+    conv->Run(text.data(), text.size(), bytes, std::string(reinterpret_cast<const char*>(&question), sizeof(wchar_t)),
+              1);
     std::wstring result(bytes.size() / sizeof(wchar_t), L'\0');
     for (size_t i = 0; i < result.size(); ++i) {
         uint32_t v = 0;
@@ -111,8 +159,17 @@ std::string WideToMultiByte(std::wstring_view text, int codePage)
 {
     if (text.empty())
         return {};
-    Converter conv(IconvName(Resolve(codePage)), kWideName);
-    if (!conv.valid())
+    const int resolved = Resolve(codePage);
+    if (resolved == CP_UTF8)
+        return EncodeUtf8(text);
+    if (AsciiCompatible(resolved) && AllBelow0x80(text)) {
+        std::string result(text.size(), '\0');
+        for (size_t i = 0; i < text.size(); ++i)
+            result[i] = static_cast<char>(text[i]);
+        return result;
+    }
+    Converter* conv = ThreadConverter(resolved, Direction::FromWide);
+    if (!conv)
         return {};
     std::string wide;
     wide.reserve(text.size() * sizeof(wchar_t));
@@ -122,7 +179,7 @@ std::string WideToMultiByte(std::wstring_view text, int codePage)
             wide.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
     }
     std::string result;
-    conv.Run(wide.data(), wide.size(), result, "?", sizeof(wchar_t));
+    conv->Run(wide.data(), wide.size(), result, "?", sizeof(wchar_t));
     return result;
 }
 

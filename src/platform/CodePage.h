@@ -3,7 +3,10 @@
 //
 // "ANSI" is the code page of the original users' systems; the binary files hold
 // their strings in it. It is one process-wide setting, GBK (936) unless changed.
-// Code pages are given by their Windows numbers; the conversion runs through iconv.
+// Code pages are given by their Windows numbers. UTF-8 goes through the system's
+// UTF-8 codec (platform/Utf8Codec.h, its counted-string rules); pure-ASCII text in
+// an ASCII-compatible code page is copied byte for byte; everything else runs
+// through iconv, with one descriptor per thread, code page and direction.
 
 #include <string>
 #include <string_view>

@@ -2,9 +2,11 @@
 // Values fixed by the firmware of the LED sending and receiving cards.
 //
 // Firmware constants: to be confirmed against real cards. Where the protocol leaves
-// a card-side value open, the value chosen here is the one the controller, the
-// device manager and the simulated card of the tests all use; nothing else in the
-// code base spells these numbers. The values given by the protocol itself are
+// a card-side value open, the value chosen here is the one the controller and the
+// device manager use; nothing else in the product spells these numbers. The
+// simulated card of the tests spells the values it checks and answers with on its
+// own side (tests/support/SimulatedCard/CardFirmware.h), so that a wrong value here
+// is not agreed on by both sides. The values given by the protocol itself are
 // marked "protocol".
 
 #include <cstdint>
@@ -37,6 +39,13 @@ constexpr uint32_t kPortSelector[2] = {0x00000, 0x10000};
 constexpr uint32_t kParameterBlockAddress = 0x00640000;  // 64 bytes; card code at 32-35, version 32-39
 constexpr uint32_t kParameterBlockAddressType0 = 0x00060000;
 constexpr int kParameterBlockSize = 64;
+// Chosen: the card codes (bytes 32-35 of the parameter block, big-endian) of the
+// three sending-card models, as "SenderConf.xml" lists them with their types 1-3;
+// each item's version has the low word 1 (bytes 36-39).
+constexpr uint32_t kSenderCardCodeType1 = 0x54515831;
+constexpr uint32_t kSenderCardCodeType2 = 0x54515832;
+constexpr uint32_t kSenderCardCodeType3 = 0x54515833;
+constexpr uint32_t kSenderCardVersionLow = 0x00000001;
 constexpr uint32_t kPortTargetFlagAddress[2] = {0x00A70380, 0x00A70780};  // bit 15 of the BE word at byte 10
 constexpr uint8_t kNoPictureParametersPrefix = 0xDD;  // both prefix bytes
 
@@ -160,6 +169,8 @@ constexpr uint8_t kStatusCardLost = 0x01;
 // ten bits are 0x0A: start sector in bits 20-29, sector count in bits 10-19.
 constexpr uint32_t kMirrorInfoMarker = 0xC0000000;
 constexpr uint32_t kMirrorCopyMode = 0x0A;
+// Chosen: with low ten bits 0x05 the card loads the same sectors from flash into SDRAM.
+constexpr uint32_t kMirrorLoadMode = 0x05;
 
 // Chosen sizes of a receiving card's memories (the protocol uses addresses up to 0x2FFFFF).
 constexpr uint32_t kReceiverSdramSize = 0x300000;

@@ -13,6 +13,7 @@
 #include "common/content/IMediaPlayerInterface.h"
 #include "common/property/IMediaProperty.h"
 #include "common/property/IPictureProperty.h"
+#include "common/property/IProgramProperty.h"
 #include "outside/Zoravel/ZoravelPlugin.h"
 
 #include <QCoreApplication>
@@ -143,6 +144,24 @@ TEST_F(MediaTest, GeneratedSoundPlaysToItsEnd)
     ASSERT_TRUE(WaitFor([&] { return music.IsCompleted(); }, 30000)) << "the sound never ended";
     // About half a second of sound: ending at once means it did not play.
     EXPECT_GE(timer.elapsed(), 300) << "no media backend played the sound";
+}
+
+TEST_F(MediaTest, PlaylistDropsTheMissingTrackAndPlaysTheNext)
+{
+    const std::wstring sound = Generate("music.wav", "audiotestsrc num-buffers=20 ! wavenc");
+    IProgramProperty* object = MakeProgram(PLAY_IN_ORDER, END_BY_LOOPS, 1);
+    object->SetMusicEnabled(true);
+    object->SetMusicList({L"/no/such/music.wav", sound});
+    CVelmoraProgramImpl programme;
+    programme.SetProperty(object);
+    programme.Play();
+    EXPECT_EQ(programme.AdvanceBackgroundMusic(), 0);  // the missing track leaves the run's list
+    EXPECT_EQ(programme.Playlist(), std::vector<std::wstring>{sound});
+    EXPECT_EQ(programme.AdvanceBackgroundMusic(), 0);  // the generated one loads and starts
+    EXPECT_EQ(programme.Playlist(), std::vector<std::wstring>{sound});  // it was not dropped
+    EXPECT_EQ(programme.TrackIndex(), 0);
+    programme.Stop(true);
+    EXPECT_TRUE(programme.Playlist().empty());
 }
 
 TEST_F(MediaTest, MissingOrCorruptMediaEndsItsItem)

@@ -80,6 +80,12 @@ int SimulatedClock::Wait(PlayEvent* const* events, int count, int timeoutMs)
         hub.changed.wait(lock);
     }
     m_waiters.remove(&waiter);
+    // Until it waits again (or ends), the worker is busy with what woke it: time
+    // stands still for it, whether a time-out or an event woke it.
+    if (!waiter.released) {
+        m_owes[waiter.thread] = true;
+        ++m_pending;
+    }
     hub.changed.notify_all();
     return result;
 }

@@ -6,6 +6,7 @@
 #include "ModelTestEnvironment.h"
 
 #include "Dunmoray/CalTimePropertyImpl.h"
+#include "Dunmoray/CaptureDeviceCatalog.h"
 #include "Dunmoray/DateTimePropertyImpl.h"
 #include "Dunmoray/FlashPropertyImpl.h"
 #include "Dunmoray/LineTXTPropertyImpl.h"
@@ -186,6 +187,34 @@ TEST(SolutionFile, EveryItemKindSurvivesARoundTrip)
     EXPECT_EQ(program.Periods().Count(), 1u);
     // Written again, the read solution gives the same bytes.
     EXPECT_EQ(Written(read), bytes);
+}
+
+TEST(SolutionFile, ALoadListsTheCaptureDevicesOnce)
+{
+    ModelTestEnvironment environment;
+    SolutionContent original = EveryItemKind();
+    auto& items = original.screens.at(0).programs.at(0).windows.at(0).items;
+    for (int i = 0; i < 3; ++i)
+        items.push_back(std::make_unique<CVideoInputPropertyImpl>());
+    const std::string bytes = Written(original);
+
+    int enumerations = 0;
+    CCaptureDeviceCatalog::SetEnumerator([&enumerations] {
+        ++enumerations;
+        return std::vector<std::wstring>{L"USB Camera"};
+    });
+    CArchive ar = CArchive::ForLoading(bytes);
+    SolutionContent read;
+    SolutionFileVersion version;
+    ASSERT_TRUE(CSolutionFile::Read(ar, read, version));
+    EXPECT_EQ(enumerations, 1) << "four video-input items, one listing";
+    const auto& video = static_cast<const CVideoInputPropertyImpl&>(*read.screens[0].programs[0].windows[0].items.back());
+    std::vector<std::wstring> list;
+    video.GetDeviceList(list);
+    EXPECT_EQ(list, (std::vector<std::wstring>{L"USB Camera"}));
+
+    CVideoInputPropertyImpl outside;  // after the load each item lists them again
+    EXPECT_EQ(enumerations, 2);
 }
 
 TEST(SolutionFile, SaveWritesTheRunInfoVersionAndOpenNamesTheSolution)

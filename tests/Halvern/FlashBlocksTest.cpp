@@ -90,6 +90,32 @@ TEST_F(FlashBlocksTest, ABlockIsWrittenOnlyWhenItDiffers)
     EXPECT_EQ(Flash().ProgramCount(), 0) << "unchanged data: no write";
 }
 
+TEST_F(FlashBlocksTest, ABlockOfSeveralSectorsIsErasedWholeAndReadBack)
+{
+    // Block 2 spans sectors 0xA0-0xA7 (30,720 bytes): a second content written over
+    // the first must reach every sector, not only the first.
+    SenderMemoryData& data = core->MemoryData();
+    std::lock_guard<std::recursive_mutex> lock(core->DeviceLock());
+    for (const uint8_t seed : {0x11, 0xE7}) {
+        data.SetBlock(2, Pattern(30720, seed));
+        data.usFlashStatus[2] = kFlashNotCompared;
+        Flash().ResetCounters();
+        ASSERT_TRUE(core->FlashSync().SyncFlashBlock(2, true)) << "content " << int{seed};
+        EXPECT_EQ(data.usFlashStatus[2], kFlashEqual);
+        for (uint32_t sector = 0xA0; sector <= 0xA7; ++sector)
+            EXPECT_EQ(Flash().EraseCount(sector), 1) << "sector " << sector << ", content " << int{seed};
+        EXPECT_EQ(Flash().ProgramConflicts(), 0) << "content " << int{seed};
+        EXPECT_EQ(Flash().Read(BlockAddress(2), 30720), data.blocks[2]) << "content " << int{seed};
+    }
+
+    // A sector that keeps its old cells is found by the read-back: the step fails.
+    Flash().ProtectSector(0xA7);
+    data.SetBlock(2, Pattern(30720, 0x42));
+    data.usFlashStatus[2] = kFlashNotCompared;
+    EXPECT_FALSE(core->FlashSync().SyncFlashBlock(2, true));
+    EXPECT_EQ(data.usFlashStatus[2], kFlashWriting) << "the failure stays at the write step";
+}
+
 TEST_F(FlashBlocksTest, FailedStepsLeaveTheirStatusAndAreRetriedNextTime)
 {
     SenderMemoryData& data = core->MemoryData();

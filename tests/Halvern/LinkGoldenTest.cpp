@@ -10,6 +10,7 @@
 #include "Halvern/TransferStatus.h"
 
 #include "SimLinkClock.h"
+#include "support/SimulatedCard/CardCrc.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,43 @@ TEST(LinkGoldenTest, Crc16OfTheCheckStringAndItsWideForm)
     const uint32_t wide = Crc16CcittWide(bytes, 9);
     EXPECT_EQ(wide & 0xFFFF, 0x31C3u) << "the low 16 bits of the unmasked accumulator are the CRC";
     EXPECT_NE(wide >> 16, 0u) << "the accumulator keeps the shifted-out bytes";
+}
+
+TEST(LinkGoldenTest, FastCrcsAgreeWithTheBitwiseDefinitionAtEveryLength)
+{
+    // The CRC and its wide accumulator straight from their definition, a bit at a time.
+    auto reference = [](const uint8_t* data, size_t length) {
+        uint32_t wide = 0;
+        for (size_t i = 0; i < length; ++i) {
+            unsigned entry = (((wide >> 8) & 0xFFu) ^ data[i]) << 8;
+            for (int bit = 0; bit < 8; ++bit)
+                entry = (entry & 0x8000u) != 0 ? (entry << 1) ^ 0x1021u : entry << 1;
+            wide = (wide << 8) ^ (entry & 0xFFFFu);
+        }
+        return wide;
+    };
+    std::vector<uint8_t> bytes(70000);
+    uint32_t seed = 12345;
+    for (uint8_t& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(seed >> 16);
+    }
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 300; ++n)
+        lengths.push_back(n);
+    for (size_t n : {511u, 512u, 513u, 4095u, 4096u, 30720u, 65535u, 70000u})
+        lengths.push_back(n);
+    for (const size_t length : lengths) {
+        for (const size_t offset : {size_t{0}, size_t{3}}) {
+            if (offset + length > bytes.size())
+                continue;
+            const uint8_t* data = bytes.data() + offset;
+            const uint32_t expected = reference(data, length);
+            EXPECT_EQ(Crc16CcittWide(data, length), expected) << "length " << length << " offset " << offset;
+            EXPECT_EQ(Crc16Ccitt(data, length), expected & 0xFFFFu) << "length " << length << " offset " << offset;
+            EXPECT_EQ(sim::CardCrc16(data, length), expected & 0xFFFFu) << "simulator, length " << length;
+        }
+    }
 }
 
 TEST(LinkGoldenTest, CommandChecksumOfFourteenFFBytesInBothByteOrders)

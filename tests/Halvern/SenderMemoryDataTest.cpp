@@ -376,10 +376,12 @@ protected:
 
     static Bytes ReceiverTable(std::initializer_list<int> present, bool goodCrc)
     {
+        // The count word first (it must not read as a card), then word 1 + i for index i.
         Bytes table(1024, 0);
+        Put(table, 0, {0x80, 0, 0, static_cast<int>(present.size())});
         int order = 1;
         for (int index : present)
-            Put(table, 4 * static_cast<size_t>(index), {0x80, 0, 0, order++});
+            Put(table, 4 + 4 * static_cast<size_t>(index), {0x80, 0, 0, order++});
         const uint16_t crc = BitwiseXmodem(table.data(), 1020);
         Put(table, 1020, {0, 0, crc >> 8, (crc & 0xFF) ^ (goodCrc ? 0 : 1)});
         return table;
@@ -400,7 +402,7 @@ TEST_F(SenderSettingsTextTest, TypeOneCardGivesTextsCardsAndVideoValues)
 {
     Start(false, 1);
     Program(0x112000, SettingsBlock(true));
-    Program(0x110000, ReceiverTable({0, 1, 5, 254}, true));
+    Program(0x110000, ReceiverTable({0, 1, 5, 253}, true));
     Program(0x111000, ReceiverTable({2}, false));
     // Picture parameters: width 2048, height 1080, 60 Hz.
     uint8_t picture[64] = {};
@@ -419,7 +421,7 @@ TEST_F(SenderSettingsTextTest, TypeOneCardGivesTextsCardsAndVideoValues)
     EXPECT_EQ(record.brightnessText[0], L"100%,75%,50%");
     EXPECT_EQ(record.gammaText[1], L"未配置") << "codes not in the gamma list";
     EXPECT_EQ(record.brightnessText[1], L"100%,100%,100%");
-    EXPECT_EQ(Indexes(record.receivers[0]), (std::vector<int>{0, 1, 5, 254}));
+    EXPECT_EQ(Indexes(record.receivers[0]), (std::vector<int>{0, 1, 5, 253}));
     EXPECT_TRUE(record.receivers[1].empty()) << "a table whose CRC does not match counts nothing";
     EXPECT_EQ(record.width, 2048);
     EXPECT_EQ(record.height, 1080);

@@ -3,7 +3,7 @@
 // command header of a chosen service (as a transfer that did not go out) while
 // armed, so that a test can break one step of a longer exchange.
 
-#include "Sorrent/ILPC23XXChipCommInterface.h"
+#include "common/usb/ILPC23XXChipCommInterface.h"
 #include "platform/LedCardFirmware.h"
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 
 #include "SorrentTestHost.h"
 
+#include "platform/LedCardFirmware.h"
+
 namespace {
 
 // Card codes of the test's SenderConf.xml.
@@ -72,6 +74,35 @@ TEST_F(SorrentTest, TypeTableTakesTheLastItemOfACodeAndItsBetaMark)
     CSenderTypeTable missing;
     missing.Load(L"/nonexistent/SenderConf.xml");
     EXPECT_EQ(missing.Size(), 0u);
+}
+
+TEST_F(SorrentTest, TheShippedTypeTableNamesTheThreeCardModels)
+{
+    // Each model of the simulated card presents its card code; the file shipped in
+    // the controller's program folder must name every one with its type.
+    struct Row {
+        int type;
+        uint32_t code;
+    };
+    const Row rows[] = {{1, ledcard::kSenderCardCodeType1}, {2, ledcard::kSenderCardCodeType2}, {3, ledcard::kSenderCardCodeType3}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        sim::SimulatedSendingCard& card = bus->AddCard();
+        card.SetSerial({0x10, 0x20, 0x30, 0x40, 0x50, static_cast<uint8_t>(i + 1)});
+        card.PresentModel(rows[i].type);
+    }
+    StartPluginWith(std::filesystem::path(SHIPPED_DATA_DIR) / "controller" / "SenderConf.xml");
+    EXPECT_EQ(manager->TypeTable().Size(), 3u) << "three items with distinct card codes";
+    Refresh();
+    const std::vector<DeviceEntry> devices = manager->Devices();
+    ASSERT_EQ(devices.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(devices[i].cardType, rows[i].type) << "model " << rows[i].type;
+        EXPECT_FALSE(devices[i].cardName.empty()) << "model " << rows[i].type;
+        EXPECT_EQ(devices[i].cardName.find(L"beta"), std::wstring::npos) << "model " << rows[i].type;
+        EXPECT_EQ(manager->TypeTable().Classify((uint64_t{rows[i].code} << 32) | ledcard::kSenderCardVersionLow).type,
+                  rows[i].type)
+            << "the controller's constant of model " << rows[i].type;
+    }
 }
 
 TEST_F(SorrentTest, GetDeviceHandsOutOneObjectPerCard)

@@ -5,6 +5,8 @@
 #include "SorrentTestHost.h"
 
 #include "Sorrent/CLPC23XXChipComm.h"
+#include "common/usb/LinkSettings.h"
+#include "platform/CodePage.h"
 #include "platform/LedCardFirmware.h"
 
 namespace {
@@ -86,6 +88,46 @@ TEST_F(DeviceObjectTest, TheFourthFailedTransferLosesTheCardAndReachesTheListene
     EXPECT_EQ(listener.changes[0].id, bus->Card(0).Id());
 }
 
+TEST_F(DeviceObjectTest, OnlyErrorsInARowLoseTheCard)
+{
+    // Each row: the transfers in order, true for one that fails (a time-out on the
+    // status pipe), false for a read the card answers in full; then whether the card
+    // is lost at the end.
+    struct Row {
+        const char* name;
+        std::vector<bool> fails;
+        bool lost;
+    };
+    const Row rows[] = {
+        {"3 errors, a good read, 1 error", {true, true, true, false, true}, false},
+        {"errors spread between good reads", {true, false, true, true, false, true, true, true}, false},
+        {"4 errors in a row", {true, true, true, true}, true},
+        {"a good read, then 4 errors in a row", {false, true, true, true, true}, true},
+    };
+    for (const Row& row : rows) {
+        auto rowBus = std::make_shared<sim::SimulatedUsbBus>();
+        rowBus->AddCard();
+        DeviceObjectSetup setup;
+        setup.path = rowBus->PathOf(0);
+        CLPC23XXChipComm device(rowBus, setup);
+        for (const bool fails : row.fails) {
+            if (fails) {
+                rowBus->Card(0).InjectTimeout(ledcard::kPipeStatus);
+                unsigned char byte = 0;
+                EXPECT_EQ(device.Read(ledcard::kPipeStatus, &byte, 1, 2000), -1) << row.name;
+            } else {
+                // A keep-alive header leaves its status byte and answer waiting on the card.
+                uint8_t header[16] = {ledcard::kDirectionRead, ledcard::kServiceKeepAlive};
+                header[12] = 8;
+                rowBus->Card(0).Write(ledcard::kPipeCommand, header, 16, 2000);
+                unsigned char byte = 0;
+                EXPECT_EQ(device.Read(ledcard::kPipeStatus, &byte, 1, 2000), 1) << row.name;
+            }
+        }
+        EXPECT_EQ(device.IsLost(), row.lost) << row.name;
+    }
+}
+
 TEST_F(DeviceObjectTest, TwoLossesCloseTogetherAreBothReported)
 {
     StartWithCards(2);
@@ -120,6 +162,9 @@ TEST_F(DeviceObjectTest, TimeOutsRunOnTheSimulatedClock)
         {"override replaces the caller's", L"true", L"500", 2000, 500},
         {"value read while disabled is not used", L"false", L"300", 750, 750},
         {"enable must read exactly true", L"TRUE", L"300", 1200, 1200},
+        {"a negative override is clamped, never waits for ever", L"true", L"-1", 2000, 100},
+        {"an override that is not a number keeps the default", L"true", L"fast", 750, 2000},
+        {"a huge override is clamped", L"true", L"99999999999", 750, 60000},
     };
     bus->AddCard();
     StartPlugin();
@@ -136,6 +181,8 @@ TEST_F(DeviceObjectTest, TimeOutsRunOnTheSimulatedClock)
         EXPECT_EQ(bus->Clock().NowMs() - before, row.waitedMs) << row.name;
     }
     EXPECT_TRUE(services->Traced("usb_conn_timeout enable=1 val=500"));
+    EXPECT_TRUE(services->Traced("[usb_conn_timeout] val=-1 is outside 100-60000: 100 used"));
+    EXPECT_TRUE(services->Traced("[usb_conn_timeout] val=\"fast\" is not a whole number: 2000 kept"));
 
     services->settings.clear();
     std::unique_ptr<CLPC23XXChipComm> device = MakeDevice(0);
@@ -144,6 +191,43 @@ TEST_F(DeviceObjectTest, TimeOutsRunOnTheSimulatedClock)
     device->Read(ledcard::kPipeStatus, &byte, 1, platform::kUsbWaitForever);
     ASSERT_EQ(bus->Card(0).Log().size(), 1u);
     EXPECT_EQ(bus->Card(0).Log()[0].timeoutMs, -1) << "a wait without limit reaches the bus as such";
+}
+
+TEST_F(DeviceObjectTest, LinkSettingsAreReadIntoOneValidatedRecord)
+{
+    struct Row {
+        const wchar_t* text;
+        int value;
+        ValidatedSetting::Outcome outcome;
+    };
+    using Outcome = ValidatedSetting::Outcome;
+    const Row rows[] = {
+        {L"500", 500, Outcome::Accepted},   {L" 750 ", 750, Outcome::Accepted}, {L"100", 100, Outcome::Accepted},
+        {L"60000", 60000, Outcome::Accepted}, {L"99", 100, Outcome::Clamped},  {L"-1", 100, Outcome::Clamped},
+        {L"60001", 60000, Outcome::Clamped}, {L"", 2000, Outcome::Refused},    {L"12ms", 2000, Outcome::Refused},
+        {L"abc", 2000, Outcome::Refused},    {L"1.5", 2000, Outcome::Refused},
+    };
+    for (const Row& row : rows) {
+        const ValidatedSetting result = ValidateSetting(row.text, kUsbTimeoutRange);
+        EXPECT_EQ(result.value, row.value) << "\"" << platform::WideToUtf8(row.text) << "\"";
+        EXPECT_EQ(result.outcome, row.outcome) << "\"" << platform::WideToUtf8(row.text) << "\"";
+    }
+
+    StartPlugin();
+    services->settings.clear();
+    const LinkSettings defaults = ReadLinkSettings();
+    EXPECT_FALSE(defaults.usbTimeout.overrideEnabled);
+    EXPECT_EQ(defaults.usbTimeout.overrideMs, 2000);
+    EXPECT_EQ(defaults.answer.timeoutMs, 20);
+    EXPECT_EQ(defaults.answer.pollIntervalMs, 2);
+
+    services->settings[L"rqx_time_out/val"] = L"0";
+    services->settings[L"rqx_sleep_time/val"] = L"x";
+    const LinkSettings read = ReadLinkSettings();
+    EXPECT_EQ(read.answer.timeoutMs, 1) << "a zero answer time-out is clamped";
+    EXPECT_EQ(read.answer.pollIntervalMs, 2) << "a poll interval that is no number keeps its default";
+    EXPECT_TRUE(services->Traced("[rqx_time_out] val=0 is outside 1-10000: 1 used"));
+    EXPECT_TRUE(services->Traced("[rqx_sleep_time] val=\"x\" is not a whole number: 2 kept"));
 }
 
 TEST_F(DeviceObjectTest, KeepAliveAcceptsBothOrdersAndClearsTheCount)

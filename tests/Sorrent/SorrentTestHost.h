@@ -217,6 +217,12 @@ protected:
         FILE* file = std::fopen(conf.c_str(), "w");
         std::fprintf(file, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<doc>\n%s</doc>\n", items.c_str());
         std::fclose(file);
+        StartPluginWith(conf);
+    }
+
+    // Loads the plug-in on the bus with the given card-type file.
+    void StartPluginWith(const std::filesystem::path& conf)
+    {
         plugin = new CMultiDeviceUIPluginImpl(bus, conf.wstring(), [this](std::chrono::milliseconds pause) { gate.Sleep(pause); });
         host.Load(plugin);
         manager = plugin->Manager();

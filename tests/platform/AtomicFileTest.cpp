@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
@@ -36,6 +37,33 @@ TEST(AtomicFileTest, NewFilesTakeTheUmaskAndReplacedFilesKeepTheirMode)
     EXPECT_EQ(bytes, "two");
     // Nothing but the file is left in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(AtomicFileTest, WholeFilesAreReadByteExactWhateverTheSystemSaysOfTheirSize)
+{
+    TempFolder temp;
+    std::string big;
+    for (size_t k = 0; big.size() < 300000; ++k)
+        big += static_cast<char>(k * 31 % 256);  // zero bytes included
+    std::string bytes = "old";
+    for (const std::string& content : {big, std::string(), std::string("x")}) {
+        ASSERT_TRUE(platform::WriteFileAtomically(temp / "f.bin", content));
+        ASSERT_TRUE(platform::ReadWholeFile(temp / "f.bin", bytes));
+        EXPECT_EQ(bytes.size(), content.size());
+        EXPECT_TRUE(bytes == content);
+    }
+    // The system gives no size for this file: it is read on to its end.
+    ASSERT_TRUE(platform::ReadWholeFile("/proc/self/status", bytes));
+    EXPECT_NE(bytes.find("Name:"), std::string::npos);
+    EXPECT_EQ(bytes.back(), '\n');
+
+    std::string error;
+    bytes = "kept";
+    EXPECT_FALSE(platform::ReadWholeFile(temp.path(), bytes, &error));
+    EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
+    EXPECT_FALSE(platform::ReadWholeFile(temp / "none", bytes, &error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+    EXPECT_EQ(bytes, "kept");
 }
 
 }  // namespace

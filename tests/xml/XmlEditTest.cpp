@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +111,12 @@ const EditCase kEditCases[] = {
      L"<r/>"},
     {"element without a name", L"<r/>", [](Doc& d) { return Goto(d, {L"r"}) && d.AddElement(L"", nullptr, Doc::kChild); },
      false, L"<r/>"},
+    {"element name that would end its tag", L"<r/>",
+     [](Doc& d) { return Goto(d, {L"r"}) && d.AddElement(L"a>", nullptr, Doc::kChild); }, false, L"<r/>"},
+    {"element name that would be a name and an attribute", L"<r/>",
+     [](Doc& d) { return Goto(d, {L"r"}) && d.AddElement(L"a b", L"1", Doc::kChild); }, false, L"<r/>"},
+    {"element name starting with a digit", L"<r/>",
+     [](Doc& d) { return Goto(d, {L"r"}) && d.AddElement(L"1a", nullptr, Doc::kChild); }, false, L"<r/>"},
     {"before the current element with flag 0x2000", L"<r>\r\n<a/>\r\n</r>",
      [](Doc& d) { return Goto(d, {L"r", L"a"}) && d.AddElement(L"b", nullptr, Doc::kBefore); }, true,
      L"<r>\r\n<b/>\r\n<a/>\r\n</r>"},
@@ -162,6 +169,58 @@ TEST(XmlEdit, ExactText)
         EXPECT_EQ(c.edit(doc), c.result) << c.name;
         EXPECT_EQ(Visible(doc.GetDocument()), Visible(c.after)) << c.name;
         EXPECT_EQ(CompareWithReparse(doc), "") << c.name;
+    }
+}
+
+// Attribute edits on tags the attribute reader once got wrong: each edit either
+// succeeds, leaving a document that parses well formed again with every attribute
+// reading as expected, or fails and leaves the text as it was.
+TEST(XmlEdit, AttributeEditsKeepTheDocumentWellFormed)
+{
+    struct Read {
+        const wchar_t* name;
+        const wchar_t* value;
+    };
+    const struct {
+        const char* name;
+        const wchar_t* before;
+        const wchar_t* attribute;
+        bool result;
+        const wchar_t* after;
+        std::vector<Read> reads;
+    } cases[] = {
+        {"empty value before the empty-element marker", L"<a x= />", L"x", true, L"<a x=\"v\" />", {{L"x", L"v"}}},
+        {"new attribute beside an empty value before the marker", L"<a x= />", L"y", true, L"<a x= y=\"v\" />",
+         {{L"x", L""}, {L"y", L"v"}}},
+        {"attribute after an empty value is its own", L"<a x= b=\"1\"/>", L"b", true, L"<a x= b=\"v\"/>",
+         {{L"x", L""}, {L"b", L"v"}}},
+        {"empty value before another attribute", L"<a x= b=\"1\"/>", L"x", true, L"<a x=\"v\" b=\"1\"/>",
+         {{L"x", L"v"}, {L"b", L"1"}}},
+        {"new attribute after an empty value at the end of the tag", L"<d n=></d>", L"m", true,
+         L"<d n= m=\"v\"></d>", {{L"n", L""}, {L"m", L"v"}}},
+        {"empty value at the end of the tag", L"<d n=></d>", L"n", true, L"<d n=\"v\"></d>", {{L"n", L"v"}}},
+        {"bare value with its slash in a start tag", L"<a x=y/></a>", L"x", true, L"<a x=\"v\"></a>", {{L"x", L"v"}}},
+        {"quoted value after spaces around =", L"<a x = \"1\"/>", L"x", true, L"<a x = \"v\"/>", {{L"x", L"v"}}},
+        {"a name that is two attributes is refused", L"<a x=\"1\"/>", L"b c", false, L"<a x=\"1\"/>", {{L"x", L"1"}}},
+        {"a name that ends the tag is refused", L"<a x=\"1\"></a>", L"b>", false, L"<a x=\"1\"></a>",
+         {{L"x", L"1"}}},
+        {"new attribute after a bare value with a slash", L"<a x=y/ ></a>", L"z", true, L"<a x=y/ z=\"v\" ></a>",
+         {{L"x", L"y/"}, {L"z", L"v"}}},
+    };
+    for (const auto& c : cases) {
+        Doc doc;
+        ASSERT_TRUE(doc.SetDocument(c.before)) << c.name;
+        ASSERT_TRUE(Goto(doc, {nullptr})) << c.name;
+        EXPECT_EQ(doc.SetAttribute(c.attribute, L"v"), c.result) << c.name;
+        EXPECT_EQ(Visible(doc.GetDocument()), Visible(c.after)) << c.name;
+        EXPECT_EQ(CompareWithReparse(doc), "") << c.name;
+        Doc again;
+        EXPECT_TRUE(again.SetDocument(doc.GetDocument().c_str())) << c.name << ": " << Visible(again.GetError());
+        ASSERT_TRUE(Goto(again, {nullptr})) << c.name;
+        for (const Read& read : c.reads) {
+            EXPECT_EQ(Visible(doc.GetAttribute(read.name)), Visible(read.value)) << c.name << " " << Visible(read.name);
+            EXPECT_EQ(Visible(again.GetAttribute(read.name)), Visible(read.value)) << c.name << " " << Visible(read.name);
+        }
     }
 }
 

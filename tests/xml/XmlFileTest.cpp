@@ -4,7 +4,7 @@
 #include "XmlTreeCompare.h"
 
 #include "common/XmlDocument.h"
-#include "common/XmlUtf8.h"
+#include "platform/Utf8Codec.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ const DecodeCase kDecodeCases[] = {
 TEST(XmlUtf8, Decoding)
 {
     for (const DecodeCase& c : kDecodeCases) {
-        EXPECT_EQ(CXmlUtf8::Decode(c.bytes), c.text) << c.name;
+        EXPECT_EQ(platform::DecodeUtf8(c.bytes, platform::Utf8Source::Text), c.text) << c.name;
         EXPECT_EQ(CXmlDocument::DecodeUtf8(nullptr, c.bytes.data(), c.bytes.size()), c.text.size()) << c.name;
         std::wstring buffer(c.bytes.size() + 1, L'#');
         CXmlDocument::DecodeUtf8(buffer.data(), c.bytes.data(), c.bytes.size());
@@ -96,7 +96,7 @@ TEST(XmlUtf8, Encoding)
         {"high surrogate without low", W({0xD83D, 'b'}), "?b"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(CXmlUtf8::Encode(row.text), row.bytes) << row.name;
+        EXPECT_EQ(platform::EncodeUtf8(row.text), row.bytes) << row.name;
 }
 
 TEST(XmlFile, LoadWithByteOrderMark)
@@ -125,6 +125,42 @@ TEST(XmlFile, LoadReportsStatusAndParseError)
     WriteBytes(path, "");
     EXPECT_FALSE(doc.Load(path));
     EXPECT_EQ(doc.GetError(), L"0 bytes to 0 wide chars, Empty document");
+}
+
+// Files longer than the pieces the reader takes at a time: characters cut by the
+// end of a piece, a zero byte far into the file, a sequence cut off by the end of
+// the file. The text is what decoding the whole file at once gives.
+TEST(XmlFile, LargeFilesDecodeAsOneWhole)
+{
+    XmlTempFolder folder;
+    const std::wstring path = folder.File("large.xml");
+    std::string body = "<r>";
+    const std::string pieces[] = {"\xE4\xB8\xAD", "ab", "\xF0\x9F\x98\x80", "\xC3\xA9", "x", "\xFF"};
+    for (size_t k = 0; body.size() < (size_t{3} << 20) + 100; ++k)
+        body += pieces[k % std::size(pieces)];
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool wellFormed;
+    } cases[] = {
+        {"whole", body + "</r>", true},
+        {"zero byte after the first megabyte", body.substr(0, (size_t{1} << 20) + 7) + std::string(1, '\0') + body,
+         false},
+        {"cut off at the end", body + "</r>\xE4\xB8", true},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(path, c.bytes);
+        const std::wstring expected = platform::DecodeUtf8(c.bytes, platform::Utf8Source::Text);
+        CXmlDocument doc;
+        EXPECT_EQ(doc.Load(path), c.wellFormed) << c.name;
+        EXPECT_TRUE(doc.GetDocument() == expected) << c.name << ": " << doc.GetDocument().size() << " against "
+                                                   << expected.size();
+        EXPECT_EQ(doc.GetError().rfind(std::to_wstring(c.bytes.size()) + L" bytes to " +
+                                           std::to_wstring(expected.size()) + L" wide chars",
+                                       0),
+                  0u)
+            << c.name;
+    }
 }
 
 TEST(XmlFile, MissingFile)

@@ -1,6 +1,6 @@
 #include "support/SimulatedCard/SerialBlockEncoder.h"
 
-#include "platform/Checksums.h"
+#include "support/SimulatedCard/CardCrc.h"
 #include "platform/LedCardFirmware.h"
 
 namespace sim {
@@ -31,7 +31,7 @@ DeviceId MakeDeviceId(const SerialBytes& serial)
     id[0] = ledcard::kSerialFamilyByte;
     for (size_t i = 0; i < serial.size(); ++i)
         id[i + 1] = serial[i];
-    id[7] = platform::Crc8Maxim(id.data(), 7);
+    id[7] = CardCrc8(id.data(), 7);
     return id;
 }
 

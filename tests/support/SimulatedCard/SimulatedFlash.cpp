@@ -1,20 +1,22 @@
 #include "support/SimulatedCard/SimulatedFlash.h"
 
-#include "platform/LedCardFirmware.h"
+#include "support/SimulatedCard/CardFirmware.h"
 
 namespace sim {
 
 uint32_t SimulatedFlash::Size() const
 {
-    return m_sectorCount * ledcard::kFlashSectorSize;
+    return m_sectorCount * fw::kFlashSectorSize;
 }
 
 bool SimulatedFlash::EraseSector(uint32_t sector)
 {
     if (sector >= m_sectorCount)
         return false;
-    const std::vector<uint8_t> erased(ledcard::kFlashSectorSize, 0xFF);
-    m_cells.Write(sector * ledcard::kFlashSectorSize, erased.data(), erased.size());
+    if (m_protected.count(sector) == 0) {
+        const std::vector<uint8_t> erased(fw::kFlashSectorSize, 0xFF);
+        m_cells.Write(sector * fw::kFlashSectorSize, erased.data(), erased.size());
+    }
     ++m_eraseCount;
     ++m_erasesPerSector[sector];
     return true;
@@ -26,6 +28,8 @@ bool SimulatedFlash::Program(uint32_t address, const uint8_t* data, size_t lengt
         return false;
     for (size_t i = 0; i < length; ++i) {
         const uint32_t at = address + static_cast<uint32_t>(i);
+        if (m_protected.count(at / fw::kFlashSectorSize) != 0)
+            continue;
         const uint8_t old = m_cells.At(at);
         if ((data[i] & ~old) != 0)
             ++m_programConflicts;

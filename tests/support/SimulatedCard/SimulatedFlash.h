@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace sim {
@@ -26,6 +27,10 @@ public:
     std::vector<uint8_t> Read(uint32_t address, size_t length) const { return m_cells.Read(address, length); }
     void Read(uint32_t address, uint8_t* data, size_t length) const { m_cells.Read(address, data, length); }
 
+    // A protected sector keeps its cells through erases and programming, while the
+    // card still reports both as done (a worn or locked sector).
+    void ProtectSector(uint32_t sector) { m_protected.insert(sector); }
+
     int EraseCount() const { return m_eraseCount; }
     int EraseCount(uint32_t sector) const;
     int ProgramCount() const { return m_programCount; }
@@ -39,6 +44,7 @@ private:
     int m_programCount = 0;
     int m_programConflicts = 0;
     std::map<uint32_t, int> m_erasesPerSector;
+    std::set<uint32_t> m_protected;
 };
 
 }  // namespace sim

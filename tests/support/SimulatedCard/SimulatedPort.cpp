@@ -1,11 +1,11 @@
 #include "support/SimulatedCard/SimulatedPort.h"
 
-#include "platform/Checksums.h"
-#include "platform/LedCardFirmware.h"
+#include "support/SimulatedCard/CardCrc.h"
+#include "support/SimulatedCard/CardFirmware.h"
 
 namespace sim {
 
-using namespace ledcard;
+using namespace fw;
 
 namespace {
 
@@ -26,23 +26,27 @@ uint16_t HeaderSum(const uint8_t* header)
 
 }  // namespace
 
+SimulatedReceiverCard& SimulatedPort::Connect(int index)
+{
+    m_connectionOrder.push_back(index);
+    auto& card = m_cards[index] = std::make_unique<SimulatedReceiverCard>(index);
+    m_byIndex[static_cast<size_t>(index & 0xFF)] = card.get();
+    return *card;
+}
+
 SimulatedReceiverCard& SimulatedPort::AddCard()
 {
-    const int index = m_nextIndex++;
-    m_connectionOrder.push_back(index);
-    return *(m_cards[index] = std::make_unique<SimulatedReceiverCard>(index));
+    return Connect(m_nextIndex++);
 }
 
 SimulatedReceiverCard& SimulatedPort::AddPowerCard()
 {
-    m_connectionOrder.push_back(kReceiverIndexPower);
-    return *(m_cards[kReceiverIndexPower] = std::make_unique<SimulatedReceiverCard>(kReceiverIndexPower));
+    return Connect(kReceiverIndexPower);
 }
 
 SimulatedReceiverCard& SimulatedPort::AddEnvironmentCard()
 {
-    m_connectionOrder.push_back(kReceiverIndexEnvironment);
-    return *(m_cards[kReceiverIndexEnvironment] = std::make_unique<SimulatedReceiverCard>(kReceiverIndexEnvironment));
+    return Connect(kReceiverIndexEnvironment);
 }
 
 SimulatedReceiverCard* SimulatedPort::Card(int index)
@@ -56,7 +60,7 @@ void SimulatedPort::BreakChainAfter(int index)
     bool after = false;
     for (int i : m_connectionOrder) {
         if (after)
-            m_cards[i]->SetPresent(false);
+            m_byIndex[static_cast<size_t>(i)]->SetPresent(false);
         if (i == index)
             after = true;
     }
@@ -76,17 +80,27 @@ bool SimulatedPort::AddressesMatch(uint16_t target, uint16_t source, bool bit15E
     return true;
 }
 
-std::vector<SimulatedReceiverCard*> SimulatedPort::Targets(int index)
+bool SimulatedPort::AnyCardPresent() const
 {
-    std::vector<SimulatedReceiverCard*> targets;
-    for (int i : m_connectionOrder) {
-        SimulatedReceiverCard* card = m_cards[i].get();
-        if (!card->IsPresent())
-            continue;
-        if (index == kReceiverIndexAll || (m_addressesIssued && index == i))
-            targets.push_back(card);
+    for (const auto& [index, card] : m_cards) {
+        if (card->IsPresent())
+            return true;
     }
-    return targets;
+    return false;
+}
+
+SimulatedReceiverCard* SimulatedPort::AddressedCard(int index) const
+{
+    if (index == kReceiverIndexAll) {
+        for (int i : m_connectionOrder) {
+            SimulatedReceiverCard* card = m_byIndex[static_cast<size_t>(i)];
+            if (card->IsPresent())
+                return card;
+        }
+        return nullptr;
+    }
+    SimulatedReceiverCard* card = m_addressesIssued ? m_byIndex[static_cast<size_t>(index & 0xFF)] : nullptr;
+    return card != nullptr && card->IsPresent() ? card : nullptr;
 }
 
 std::optional<std::vector<uint8_t>> SimulatedPort::HandlePacket(const uint8_t* packet, size_t length, bool bit15Expected,
@@ -116,7 +130,7 @@ std::optional<std::vector<uint8_t>> SimulatedPort::HandlePacket(const uint8_t* p
             ++m_counters.refusedFormat;
             return std::nullopt;
         }
-        if (!linkCommand && platform::Crc16Xmodem(data, size) != Be16(data + size)) {
+        if (!linkCommand && CardCrc16(data, size) != Be16(data + size)) {
             ++m_counters.refusedCrc;
             return std::nullopt;
         }
@@ -137,33 +151,39 @@ std::optional<std::vector<uint8_t>> SimulatedPort::HandlePacket(const uint8_t* p
     const int index = target & 0xFF;
     if (service == kPacketServiceWrite && linkCommand) {
         m_linkCommands.push_back(address);
-        if (address == kAddressIssueCommand && index == kReceiverIndexAll && !Targets(index).empty())
+        if (address == kAddressIssueCommand && index == kReceiverIndexAll && AnyCardPresent())
             m_addressesIssued = true;
         ++m_counters.accepted;
         return std::nullopt;
     }
-    const std::vector<SimulatedReceiverCard*> targets = Targets(index);
-    if (targets.empty()) {
+    SimulatedReceiverCard* const addressed = AddressedCard(index);
+    if (addressed == nullptr) {
         ++m_counters.unanswered;
         return std::nullopt;
     }
     ++m_counters.accepted;
     if (service == kPacketServiceWrite) {
-        for (SimulatedReceiverCard* card : targets)
-            card->ApplyWrite(address, data, size);
+        if (index != kReceiverIndexAll) {
+            addressed->ApplyWrite(address, data, size);
+            return std::nullopt;
+        }
+        for (int i : m_connectionOrder) {
+            if (SimulatedReceiverCard* card = m_byIndex[static_cast<size_t>(i)]; card->IsPresent())
+                card->ApplyWrite(address, data, size);
+        }
         return std::nullopt;
     }
     // A read of index 255 is answered by the first card of the chain. The answer is
     // the request's header with target and source exchanged, the serial number kept
     // in the fill field, then the data and its CRC-16.
-    const std::vector<uint8_t> bytes = targets.front()->ReadData(address, size);
+    const std::vector<uint8_t> bytes = addressed->ReadData(address, size);
     std::vector<uint8_t> answer(kPacketHeaderSize + size + 2u);
     std::copy(header, header + kPacketHeaderSize, answer.begin());
     PutBe16(answer.data() + 2, source);
     PutBe16(answer.data() + 10, target);
     PutBe16(answer.data() + 14, HeaderSum(answer.data()));
     std::copy(bytes.begin(), bytes.end(), answer.begin() + kPacketHeaderSize);
-    PutBe16(answer.data() + kPacketHeaderSize + size, platform::Crc16Xmodem(bytes.data(), bytes.size()));
+    PutBe16(answer.data() + kPacketHeaderSize + size, CardCrc16(bytes.data(), bytes.size()));
     return answer;
 }
 

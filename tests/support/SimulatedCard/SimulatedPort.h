@@ -7,6 +7,7 @@
 
 #include "support/SimulatedCard/SimulatedReceiverCard.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -52,11 +53,17 @@ public:
 
 private:
     bool AddressesMatch(uint16_t target, uint16_t source, bool bit15Expected, int deviceNumber) const;
-    std::vector<SimulatedReceiverCard*> Targets(int index);
+    SimulatedReceiverCard& Connect(int index);
+    // The card a packet for this index reaches, looked up directly: the indexed card
+    // once addresses are issued, or for index 255 the first card of the chain; null
+    // when none is present.
+    SimulatedReceiverCard* AddressedCard(int index) const;
+    bool AnyCardPresent() const;
 
     int m_port;
     std::map<int, std::unique_ptr<SimulatedReceiverCard>> m_cards;
     std::vector<int> m_connectionOrder;
+    std::array<SimulatedReceiverCard*, 256> m_byIndex{};
     int m_nextIndex = 0;
     bool m_addressesIssued = false;
     std::vector<uint32_t> m_linkCommands;

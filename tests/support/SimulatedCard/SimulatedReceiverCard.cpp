@@ -1,10 +1,18 @@
 #include "support/SimulatedCard/SimulatedReceiverCard.h"
 
-#include "platform/LedCardFirmware.h"
+#include "support/SimulatedCard/CardFirmware.h"
 
 namespace sim {
 
-using namespace ledcard;
+using namespace fw;
+
+namespace {
+
+// The card's own value: with these low ten bits a mirror-information write loads
+// the sectors from flash back into SDRAM.
+constexpr uint32_t kCardMirrorLoadMode = 0x05;
+
+}  // namespace
 
 SimulatedReceiverCard::SimulatedReceiverCard(int index)
     : m_index(index), m_registers(kRegisterPageSize, 0), m_sdram(0), m_flash(kReceiverFlashSize / kFlashSectorSize)
@@ -43,15 +51,31 @@ void SimulatedReceiverCard::WriteRegisters(uint32_t offset, const uint8_t* data,
 
 void SimulatedReceiverCard::MirrorToFlash(uint32_t value)
 {
-    if ((value & 0xC0000000u) != kMirrorInfoMarker || (value & 0x3FFu) != kMirrorCopyMode)
+    if ((value & 0xC0000000u) != kMirrorInfoMarker)
         return;
     const uint32_t start = (value >> 20) & 0x3FFu;
     const uint32_t count = (value >> 10) & 0x3FFu;
+    if ((value & 0x3FFu) == kCardMirrorLoadMode) {
+        // Flash back into SDRAM; the write protection guards only the link's writes.
+        for (uint32_t sector = start; sector < start + count && sector < m_flash.SectorCount(); ++sector) {
+            const std::vector<uint8_t> bytes = m_flash.Read(sector * kFlashSectorSize, kFlashSectorSize);
+            m_sdram.Write(sector * kFlashSectorSize, bytes.data(), bytes.size());
+        }
+        ++m_mirrorLoads;
+        return;
+    }
+    if ((value & 0x3FFu) != kMirrorCopyMode)
+        return;
     for (uint32_t sector = start; sector < start + count && sector < m_flash.SectorCount(); ++sector) {
         const std::vector<uint8_t> bytes = m_sdram.Read(sector * kFlashSectorSize, kFlashSectorSize);
         m_flash.EraseSector(sector);
-        m_flash.Program(sector * kFlashSectorSize, bytes.data(), bytes.size());
+        std::vector<uint8_t> stored = bytes;
+        if (m_failedStores > 0)
+            stored[0] = static_cast<uint8_t>(~stored[0]);
+        m_flash.Program(sector * kFlashSectorSize, stored.data(), stored.size());
     }
+    if (m_failedStores > 0)
+        --m_failedStores;
     ++m_mirrorCopies;
 }
 

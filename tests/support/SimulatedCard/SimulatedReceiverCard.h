@@ -44,6 +44,9 @@ public:
     void SetCardLost(bool lost);
     // The CRC status reads "finished" only from the n-th information read on.
     void SetCrcFinishAfterReads(int reads);
+    // The next `stores` copies into flash keep a wrong first byte, as a worn flash would.
+    void FailFlashStores(int stores) { m_failedStores = stores; }
+    int MirrorLoads() const { return m_mirrorLoads; }
     void WriteSdramDirect(uint32_t address, const std::vector<uint8_t>& bytes) { m_sdram.Write(address, bytes.data(), bytes.size()); }
 
 private:
@@ -60,6 +63,8 @@ private:
     int m_sdramWrites = 0;
     int m_sdramWritesRefused = 0;
     int m_mirrorCopies = 0;
+    int m_mirrorLoads = 0;
+    int m_failedStores = 0;
     int m_writesReceived = 0;
     int m_readsAnswered = 0;
 };

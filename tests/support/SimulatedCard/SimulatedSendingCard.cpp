@@ -1,13 +1,13 @@
 #include "support/SimulatedCard/SimulatedSendingCard.h"
 
-#include "platform/Checksums.h"
-#include "platform/LedCardFirmware.h"
+#include "support/SimulatedCard/CardCrc.h"
+#include "support/SimulatedCard/CardFirmware.h"
 
 #include <algorithm>
 
 namespace sim {
 
-using namespace ledcard;
+using namespace fw;
 using platform::UsbTransferResult;
 using platform::UsbTransferStatus;
 
@@ -28,7 +28,7 @@ int PortOfSelector(uint32_t selector)
 }  // namespace
 
 SimulatedSendingCard::SimulatedSendingCard(SimulatedClock& clock)
-    : m_clock(clock), m_vendor(platform::kLedCardVendorId), m_product(platform::kLedCardProductId), m_memory(0),
+    : m_clock(clock), m_vendor(fw::kLedCardVendorId), m_product(fw::kLedCardProductId), m_memory(0),
       m_flash(kSenderFlashSectors)
 {
     SetSerial({0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC});
@@ -55,7 +55,15 @@ void SimulatedSendingCard::SetCardCode(uint32_t code, uint32_t versionLow)
         bytes[i] = static_cast<uint8_t>(code >> (24 - 8 * i));
         bytes[4 + i] = static_cast<uint8_t>(versionLow >> (24 - 8 * i));
     }
-    m_memory.Write(kParameterBlockAddress + 32, bytes, sizeof bytes);
+    m_memory.Write(kParameterBlockAddress + kCardCodeOffset, bytes, sizeof bytes);
+}
+
+void SimulatedSendingCard::PresentModel(int type)
+{
+    for (const CardModel& model : kCardModels) {
+        if (model.type == type)
+            SetCardCode(model.cardCode, model.versionLow);
+    }
 }
 
 void SimulatedSendingCard::SetPortTargetFlag(int port, int flag)
@@ -257,8 +265,10 @@ void SimulatedSendingCard::HandleHeader(const uint8_t* header)
             m_wrongAcks.pop_front();
         }
         m_status.push_back(ack);
-        if (ack == kAckWrite)
+        if (ack == kAckWrite) {
             m_pendingWrite = PendingWrite{service, address, size, {}};
+            m_pendingWrite->data.reserve(size);
+        }
     };
 
     switch (service) {
@@ -353,7 +363,7 @@ void SimulatedSendingCard::HandleHeader(const uint8_t* header)
 
 void SimulatedSendingCard::CompleteWrite()
 {
-    const PendingWrite pending = *m_pendingWrite;
+    const PendingWrite pending = std::move(*m_pendingWrite);
     m_pendingWrite.reset();
     switch (pending.service) {
     case kServiceWriteMemory:
@@ -418,7 +428,7 @@ void SimulatedSendingCard::UpdateImageStatus(uint32_t address, size_t length)
         if (address >= start + kImageDataSize || address + length <= start)
             continue;
         const std::vector<uint8_t> image = m_memory.Read(start, kImageDataSize);
-        const uint16_t crc = platform::Crc16Xmodem(image.data(), kImageDataSize - 4);
+        const uint16_t crc = CardCrc16(image.data(), kImageDataSize - 4);
         const uint8_t bytes[2] = {static_cast<uint8_t>(crc), static_cast<uint8_t>(crc >> 8)};
         m_memory.Write(kImageStatusAddress[port] + kImageStatusCrcOffset, bytes, 2);
     }

@@ -51,6 +51,8 @@ public:
     DeviceId Id() const { return m_id; }
     // The card code and version (bytes 32-39 of the parameter block, big-endian).
     void SetCardCode(uint32_t code, uint32_t versionLow);
+    // The card code and version of one of the three sending-card models (types 1-3).
+    void PresentModel(int type);
     // Keep-alive answered with the pattern reversed (answer byte order 1).
     void SetAnswerReversed(bool reversed) { m_answerReversed = reversed; }
     // Reads of the parameter block answer with the prefix 0xDD 0xDD.

@@ -1,5 +1,6 @@
 #include "support/SimulatedCard/SimulatedUsbBus.h"
 
+#include "support/SimulatedCard/CardFirmware.h"
 #include "support/SimulatedCard/SimulatedConnection.h"
 
 namespace sim {
@@ -65,7 +66,7 @@ std::vector<std::string> SimulatedUsbBus::Enumerate()
     std::vector<std::string> paths;
     for (size_t i = 0; i < m_slots.size(); ++i) {
         const SimulatedSendingCard& card = *m_slots[i]->card;
-        if (IsPlugged(i) && card.VendorId() == platform::kLedCardVendorId && card.ProductId() == platform::kLedCardProductId)
+        if (IsPlugged(i) && card.VendorId() == fw::kLedCardVendorId && card.ProductId() == fw::kLedCardProductId)
             paths.push_back(PathOf(i));
     }
     return paths;
@@ -78,8 +79,8 @@ std::unique_ptr<platform::IUsbConnection> SimulatedUsbBus::Open(const std::strin
             continue;
         Slot& slot = *m_slots[i];
         std::lock_guard<std::mutex> lock(slot.mutex);
-        if (!slot.plugged || slot.card->VendorId() != platform::kLedCardVendorId ||
-            slot.card->ProductId() != platform::kLedCardProductId)
+        if (!slot.plugged || slot.card->VendorId() != fw::kLedCardVendorId ||
+            slot.card->ProductId() != fw::kLedCardProductId)
             return nullptr;
         if (slot.failOpens > 0) {
             --slot.failOpens;

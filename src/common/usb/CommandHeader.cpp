@@ -1,4 +1,4 @@
-#include "Sorrent/CommandHeader.h"
+#include "common/usb/CommandHeader.h"
 
 std::array<uint8_t, 16> MakeCommandHeader(uint8_t direction, uint8_t service, uint32_t address, uint16_t size)
 {

@@ -1,0 +1,49 @@
+#pragma once
+// The tie between a clock player and the item's window. The player draws its frames
+// into images on any thread and hands them over here; the window paints itself as
+// usual and then the latest frame over that painting, with the frame's alpha, so a
+// transparent clock shows what lies under it without a compositing window manager.
+//
+// Created and destroyed on the window's thread; Present may be called from any
+// thread (the repaint is queued to the window's thread).
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+#include <mutex>
+
+class QWidget;
+
+namespace wintrel {
+
+class ClockWindowLink final : public QObject {
+public:
+    explicit ClockWindowLink(QWidget* window);
+    ~ClockWindowLink() override;
+
+    // False once the window is destroyed.
+    bool WindowExists() const { return m_exists.load(); }
+    bool WindowVisible() const { return m_exists.load() && m_visible.load(); }
+
+    // Keeps the frame and asks the window to repaint, unless the window is painting
+    // right now (its own painting drew the frame, which is composited next).
+    void Present(QImage frame);
+    QImage Frame() const;
+    int PresentedCount() const { return m_presented.load(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> m_window;
+    std::atomic<bool> m_exists{true};
+    std::atomic<bool> m_visible{false};
+    std::atomic<bool> m_painting{false};
+    std::atomic<int> m_presented{0};
+    mutable std::mutex m_frameLock;
+    QImage m_frame;
+};
+
+}  // namespace wintrel

@@ -1,0 +1,89 @@
+#pragma once
+// `CDateTimePlayImpl`: the clock player of one clock item. A worker redraws the
+// clock every 50 ms while the item plays or is paused (a paused clock keeps the time
+// of its last playing frame); the item's window shows the latest frame.
+
+#include "Wintrel/ClockPainter.h"
+#include "Wintrel/ClockTexts.h"
+#include "Wintrel/ClockTime.h"
+#include "Wintrel/ClockWindowLink.h"
+#include "Wintrel/FrameTicker.h"
+#include "Wintrel/QtTextMeasurer.h"
+#include "common/QuibUseThread.h"
+#include "common/content/IDateTimePlayInterface.h"
+
+#include <QImage>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class IDateTimeProperty;
+class IPluginHost;
+class IProgramWndProperty;
+class IScreenProperty;
+
+namespace wintrel {
+
+class CDateTimePlayImpl final : public IDateTimePlayInterface {
+public:
+    struct Options {
+        SecondsClock clock = SystemSecondsClock();
+        std::shared_ptr<IFrameTicker> ticker;  // default: 50 ms
+        // One pause of Stop's short wait for the worker (20 ms by default).
+        std::function<void()> stopPause;
+    };
+
+    explicit CDateTimePlayImpl(IPluginHost* host);
+    CDateTimePlayImpl(IPluginHost* host, Options options);
+    ~CDateTimePlayImpl();
+
+    CDateTimePlayImpl(const CDateTimePlayImpl&) = delete;
+    CDateTimePlayImpl& operator=(const CDateTimePlayImpl&) = delete;
+
+    // IBaseInterface / INotifySink
+    int GetStatus() override { return m_status.load(); }
+    int Release() override;
+    int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override;
+
+    // IDateTimePlayInterface
+    int Init(HWND window, IProperty* item, IPlayerMgr* programWindow, IPlayerMgr* screen) override;
+    int Play() override;
+    int Pause() override;
+    int Stop(bool release) override;
+    int GetState() override { return m_state.load(); }
+    bool IsActive() override { return m_state.load() != 0; }
+    int Render(void* unused) override;
+
+    // For tests and the window: the worker's state and the frames drawn.
+    bool WorkerRunning() const { return m_worker.IsRunning(); }
+    int64_t DisplayClock() const { return m_displayClock.load(); }
+    const ClockWindowLink* WindowLink() const { return m_link.get(); }
+    bool HasBackgroundImage() const { return m_background != nullptr; }
+
+private:
+    void WorkerLoop();
+    void LoadBackgroundImage();
+
+    IProgramWndProperty* m_programWindowProperty = nullptr;
+    HWND m_window = nullptr;
+    HWND m_screenWindow = nullptr;
+    IDateTimeProperty* m_item = nullptr;
+    std::atomic<int> m_status{-1};
+    std::atomic<int> m_state{0};
+    std::unique_ptr<QImage> m_background;
+    std::atomic<int64_t> m_displayClock{0};
+    CQuibUseThread<CDateTimePlayImpl> m_worker;
+    std::recursive_mutex m_frameLock;
+    IPlayerMgr* m_programWindow = nullptr;
+    IPlayerMgr* m_screen = nullptr;
+    IScreenProperty* m_screenProperty = nullptr;
+
+    Options m_options;
+    std::shared_ptr<const ClockTexts> m_texts;
+    std::unique_ptr<ClockWindowLink> m_link;
+    QtTextMeasurer m_measurer;
+};
+
+}  // namespace wintrel

@@ -1,0 +1,298 @@
+#include "platform/Utf8Codec.h"
+
+#include "platform/LargeBuffer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+namespace {
+
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+constexpr uint64_t kLowBits = 0x0101010101010101ull;
+
+uint64_t Load8(const unsigned char* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+bool HasZeroByte(uint64_t v) { return ((v - kLowBits) & ~v & kHighBits) != 0; }
+
+// Decodes from p[i] on while i < limit and writes the characters to w; a sequence
+// that begins before `limit` may run past it (up to n). Returns the number of
+// characters written and advances i; `ended` is set where decoding must stop (a
+// zero byte or a dropped cut-off sequence of file text), i then stays at that byte.
+size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wchar_t* out, Utf8Source source,
+                 bool& ended)
+{
+    const bool text = source == Utf8Source::Text;
+    wchar_t* w = out;
+    while (i < limit) {
+#if defined(__SSE2__)
+        // Sixteen ASCII bytes (none of them zero in file text) widen in four stores.
+        if (i + 16 <= limit && sizeof(wchar_t) == 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const int high = _mm_movemask_epi8(v);
+            const int zeros = text ? _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) : 0;
+            if ((high | zeros) == 0) {
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i lo = _mm_unpacklo_epi8(v, zero);
+                const __m128i hi = _mm_unpackhi_epi8(v, zero);
+                auto* dst = reinterpret_cast<__m128i*>(w);
+                _mm_storeu_si128(dst, _mm_unpacklo_epi16(lo, zero));
+                _mm_storeu_si128(dst + 1, _mm_unpackhi_epi16(lo, zero));
+                _mm_storeu_si128(dst + 2, _mm_unpacklo_epi16(hi, zero));
+                _mm_storeu_si128(dst + 3, _mm_unpackhi_epi16(hi, zero));
+                w += 16;
+                i += 16;
+                continue;
+            }
+        }
+#endif
+        if (i + 8 <= limit) {
+            const uint64_t v = Load8(p + i);
+            if ((v & kHighBits) == 0 && !(text && HasZeroByte(v))) {
+                for (size_t k = 0; k < 8; ++k)
+                    w[k] = static_cast<wchar_t>(p[i + k]);
+                w += 8;
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            if (b == 0 && text) {
+                ended = true;
+                break;
+            }
+            *w++ = static_cast<wchar_t>(b);
+            ++i;
+            continue;
+        }
+        size_t need;
+        char32_t cp;
+        char32_t minimum;
+        if (b >= 0xC0 && b <= 0xDF) {
+            need = 1;
+            cp = b & 0x1F;
+            minimum = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need = 2;
+            cp = b & 0x0F;
+            minimum = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF7) {
+            need = 3;
+            cp = b & 0x07;
+            minimum = 0x10000;
+        } else {
+            *w++ = L'?';  // a continuation byte without lead, or 0xF8..0xFF
+            ++i;
+            continue;
+        }
+        size_t j = 1;
+        bool broken = false;
+        bool cutOff = false;
+        for (; j <= need; ++j) {
+            if (i + j >= n) {
+                cutOff = true;
+                break;
+            }
+            const unsigned char c = p[i + j];
+            if ((c & 0xC0) != 0x80) {
+                broken = true;
+                break;
+            }
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (cutOff) {
+            if (text) {
+                ended = true;  // the rest of the sequence never came: dropped
+                break;
+            }
+            *w++ = L'?';
+            i = n;
+            break;
+        }
+        if (broken) {
+            *w++ = L'?';
+            i += j;  // go on at the byte that broke the sequence
+            continue;
+        }
+        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            *w++ = L'?';
+        else
+            *w++ = static_cast<wchar_t>(cp);
+        i += need + 1;
+    }
+    return static_cast<size_t>(w - out);
+}
+
+constexpr size_t kChunk = 8192;
+
+// Runs the decoder over the bytes in chunks through a small buffer that stays in
+// the cache; `sink` takes each chunk of characters.
+template <typename Sink>
+size_t DecodeChunked(std::string_view bytes, Utf8Source source, Sink sink)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    wchar_t buffer[kChunk];
+    size_t i = 0;
+    bool ended = false;
+    while (i < n && !ended) {
+        const size_t got = DecodeRun(p, n, i, std::min(n, i + kChunk), buffer, source, ended);
+        sink(buffer, got);
+    }
+    return i;
+}
+
+void AppendCodePoint(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source source)
+{
+    if (out.capacity() < out.size() + bytes.size()) {
+        out.reserve(out.size() + bytes.size());
+        AdviseHugePages(out.data(), out.capacity() * sizeof(wchar_t));
+    }
+    return DecodeChunked(bytes, source, [&out](const wchar_t* chars, size_t count) { out.append(chars, count); });
+}
+
+size_t DecodeUtf8Into(std::string_view bytes, wchar_t* out, Utf8Source source, size_t* consumed)
+{
+    size_t i = 0;
+    bool ended = false;
+    const size_t written = DecodeRun(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), i,
+                                     bytes.size(), out, source, ended);
+    if (consumed)
+        *consumed = i;
+    return written;
+}
+
+size_t DecodedUtf8Length(std::string_view bytes, Utf8Source source)
+{
+    size_t chars = 0;
+    DecodeChunked(bytes, source, [&chars](const wchar_t*, size_t count) { chars += count; });
+    return chars;
+}
+
+std::wstring DecodeUtf8(std::string_view bytes, Utf8Source source)
+{
+    std::wstring text;
+    DecodeUtf8Append(bytes, text, source);
+    return text;
+}
+
+void EncodeUtf8Append(std::wstring_view text, std::string& out)
+{
+    out.reserve(out.size() + text.size() + text.size() / 4);
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<char32_t>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c >= 0xD800 && c <= 0xDBFF) {
+            const auto low = i + 1 < n ? static_cast<char32_t>(text[i + 1]) : 0;
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                AppendCodePoint(out, 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00));
+                ++i;
+            } else {
+                out += '?';
+            }
+        } else if ((c >= 0xDC00 && c <= 0xDFFF) || c > 0x10FFFF) {
+            out += '?';
+        } else {
+            AppendCodePoint(out, c);
+        }
+    }
+}
+
+std::string EncodeUtf8(std::wstring_view text)
+{
+    std::string out;
+    EncodeUtf8Append(text, out);
+    return out;
+}
+
+bool IsValidUtf8(std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i < n) {
+        if (i + 8 <= n && (Load8(p + i) & kHighBits) == 0) {
+            i += 8;
+            continue;
+        }
+        const unsigned char c = p[i];
+        size_t extra = 0;
+        char32_t cp = 0;
+        char32_t min = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1, cp = c & 0x1F, min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, cp = c & 0x0F, min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, cp = c & 0x07, min = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const unsigned char t = p[i + k];
+            if ((t & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (t & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+bool IsAscii(std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    size_t i = 0;
+    uint64_t any = 0;
+    for (; i + 8 <= n; i += 8)
+        any |= Load8(p + i);
+    for (; i < n; ++i)
+        any |= p[i];
+    return (any & kHighBits) == 0;
+}
+
+std::string NativePath(std::wstring_view path) { return EncodeUtf8(path); }
+
+}  // namespace platform

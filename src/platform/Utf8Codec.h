@@ -1,0 +1,57 @@
+#pragma once
+// The one UTF-8 codec of the system: the XML files, the INI reader's encoding check,
+// the code-page layer's UTF-8 conversions and file names all go through it.
+//
+// Replacement rules (the same for every caller): an invalid byte (a continuation
+// byte without lead, 0xF8..0xFF) and an invalid sequence (overlong, a surrogate code
+// point, above U+10FFFF, a missing continuation byte) each become one '?'; after a
+// sequence broken by a byte that is no continuation, decoding goes on at that byte.
+// Two things differ by source and are given by Utf8Source:
+// - text read from a file or resource ends at a zero byte, and a sequence cut off by
+//   the end of the bytes is dropped (the rest of the file never came);
+// - a string handed to the code-page layer keeps its zero bytes, and a cut-off
+//   sequence at its end becomes one '?' like any other invalid sequence.
+//
+// Wide characters are 32 bits here, so a code point above U+FFFF is one wide
+// character. Encoding writes a surrogate pair that arrives in a wide text (from a
+// 16-bit source) as the one four-byte sequence it stands for; a lone surrogate and
+// a value above U+10FFFF become '?'.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class Utf8Source {
+    Text,    // file or resource text: a zero byte ends it, a cut-off end is dropped
+    String,  // a counted string: zero bytes kept, a cut-off end becomes '?'
+};
+
+// Appends the decoded characters to `out` (which grows at most by the byte count)
+// and returns the number of bytes consumed: all of them, or with Utf8Source::Text
+// those before a zero byte or before a sequence cut off at the end. Pure ASCII runs
+// are copied eight bytes at a time.
+size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source source);
+// Writes the characters to `out` (room for bytes.size() characters; no terminating
+// zero) and returns how many were written; `consumed` gets the bytes consumed.
+size_t DecodeUtf8Into(std::string_view bytes, wchar_t* out, Utf8Source source, size_t* consumed = nullptr);
+// The number of wide characters the bytes decode to.
+size_t DecodedUtf8Length(std::string_view bytes, Utf8Source source);
+std::wstring DecodeUtf8(std::string_view bytes, Utf8Source source);
+
+// UTF-8 without byte-order mark.
+void EncodeUtf8Append(std::wstring_view text, std::string& out);
+std::string EncodeUtf8(std::wstring_view text);
+
+// Strict UTF-8: no invalid byte, no overlong form, no surrogate, nothing above
+// U+10FFFF, no sequence cut off at the end.
+bool IsValidUtf8(std::string_view bytes);
+
+// True when every byte is below 0x80.
+bool IsAscii(std::string_view bytes);
+
+// The native form of a wide file name: file names are UTF-8 on this system.
+std::string NativePath(std::wstring_view path);
+
+}  // namespace platform

@@ -1,0 +1,330 @@
+// The controller management dialog's model on the simulated card: binding the
+// device, the driver switch with its failures, run mode with and without a driver
+// file, the device data file per controller and the by-pixel correction command.
+
+#include "ControlDialogFixture.h"
+
+#include "Halvern/ControllerIdText.h"
+#include "Halvern/LinkChecksums.h"
+#include "platform/LedCardFirmware.h"
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+using namespace ledcard;
+
+TEST(ControllerIdTextTest, TwoDigitsPerByte)
+{
+    const std::array<uint8_t, 8> a = {9, 0x01, 0x23, 0x00, 0x0A, 0xFF, 0x05, 7};
+    const std::array<uint8_t, 8> b = {9, 0x12, 0x03, 0x00, 0x0A, 0xFF, 0x05, 7};
+    EXPECT_EQ(ControllerIdText(a), L"0123000AFF05");
+    EXPECT_NE(ControllerIdText(a), ControllerIdText(b)) << "ids that the unpadded form could not tell apart";
+    EXPECT_EQ(ControllerSection(a, L"offset"), L"TQX_0123000AFF05_offset");
+}
+
+class ControlDialogModelTest : public ControlDialogFixture {};
+
+TEST_F(ControlDialogModelTest, DriverSwitchBringsTheScreenUp)
+{
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 3));
+    EXPECT_EQ(model->LinkState(), 1);
+    EXPECT_TRUE(model->DriverLoaded());
+    EXPECT_TRUE(model->BoardReady());
+    EXPECT_FALSE(core->BusyFlag().load());
+    EXPECT_EQ(model->DriverSwitchState(), 3);
+    EXPECT_EQ(model->DriverFilePath(), driverPath.wstring());
+    EXPECT_EQ(startup.calls, 1);
+    EXPECT_EQ(core->LogicScreenGroups().size(), 2u);
+    ASSERT_EQ(association.calls.size(), 1u);
+    EXPECT_EQ(association.calls[0].first, kDeviceKey);
+    EXPECT_EQ(association.calls[0].second, driverPath.wstring());
+    // The configuration phase ends with the display switched on.
+    ASSERT_FALSE(card->DisplaySwitches().empty());
+    EXPECT_EQ(card->DisplaySwitches().back(), 0x55u);
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::Status, static_cast<int>(SystemStatus::InitialisingDriver)));
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::ShowDriverGrid, 1));
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::PropertyPane, 5));
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::SecondPane, 0)) << "device type 0 has no second pane";
+
+    // A second switch replaces the loaded driver.
+    view.updates.clear();
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::Status, static_cast<int>(SystemStatus::ReplacingDriver)));
+}
+
+TEST_F(ControlDialogModelTest, ADriverThatCannotBeReadKeepsThePreviousOne)
+{
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    std::ofstream(folder / "bad.PDT") << "not a driver";
+    EXPECT_FALSE(model->SetDriverFileName((folder / "bad.PDT").wstring(), true, 0));
+    EXPECT_EQ(model->SystemStatusCode(), static_cast<int>(SystemStatus::DriverLoadFailed));
+    EXPECT_EQ(model->DriverFilePath(), driverPath.wstring());
+    EXPECT_TRUE(model->HasScreenData());
+    EXPECT_EQ(startup.calls, 1);
+    EXPECT_FALSE(core->BusyFlag().load()) << "the busy flag is cleared on the failure too";
+}
+
+TEST_F(ControlDialogModelTest, AFailedStartLeavesTheDisplayOnAndTheCardsProtected)
+{
+    startup.fail = true;
+    EXPECT_FALSE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    EXPECT_EQ(model->SystemStatusCode(), static_cast<int>(SystemStatus::BoardInitFailed));
+    EXPECT_FALSE(model->DriverLoaded());
+    EXPECT_FALSE(model->BoardReady());
+    EXPECT_FALSE(core->BusyFlag().load());
+    EXPECT_TRUE(core->LogicScreenGroups().empty()) << "the partial screen is dropped";
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::HideGrid, 0));
+    // The start-up lifted the protection and switched the display off before it failed.
+    for (int port = 0; port < 2; ++port)
+        for (int i = 0; i < card->Port(port).CardCount(); ++i)
+            EXPECT_TRUE(card->Port(port).Card(i)->IsSdramWriteProtected()) << "port " << port << " card " << i;
+    ASSERT_GE(card->DisplaySwitches().size(), 2u);
+    EXPECT_EQ(card->DisplaySwitches().back(), 0x55u);
+
+    // The Run button tries again with the loaded driver and tells the user.
+    view.updates.clear();
+    EXPECT_FALSE(model->StartRunMode());
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::Message, static_cast<int>(UserMessage::BoardInitFailed)));
+    startup.fail = false;
+    EXPECT_TRUE(model->StartRunMode());
+    EXPECT_TRUE(model->DriverLoaded());
+    EXPECT_EQ(startup.calls, 3);
+}
+
+TEST_F(ControlDialogModelTest, AFaultInsideTheSwitchReleasesTheDevice)
+{
+    startup.fault = true;
+    EXPECT_FALSE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    EXPECT_FALSE(core->BusyFlag().load());
+    const bool free = std::async(std::launch::async, [this] {
+                          if (!core->DeviceLock().try_lock())
+                              return false;
+                          core->DeviceLock().unlock();
+                          return true;
+                      }).get();
+    EXPECT_TRUE(free) << "the device lock is released";
+    EXPECT_EQ(card->DisplaySwitches().back(), 0x55u) << "the configuration still ends";
+}
+
+TEST_F(ControlDialogModelTest, RunModeWithoutADriver)
+{
+    EXPECT_FALSE(model->StartRunMode());
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::Message, static_cast<int>(UserMessage::InvalidDriverFile)));
+    EXPECT_EQ(startup.calls, 0);
+}
+
+TEST_F(ControlDialogModelTest, ManagingWithoutADriverReadsTheSendingCard)
+{
+    struct Row {
+        const char* name;
+        uint32_t parameter;
+        bool goodCrc;
+        uint16_t kept;
+    } rows[] = {
+        {"valid", 8, true, 8}, {"lowest", 4, true, 4}, {"highest", 16, true, 16},
+        {"too small", 3, true, 0}, {"too large", 17, true, 0}, {"bad check word", 8, false, 0},
+    };
+    for (const Row& row : rows) {
+        uint8_t block[24] = {};
+        for (int i = 0; i < 16; ++i)
+            block[i] = static_cast<uint8_t>(0x30 + i);
+        const uint16_t crc = Crc16Ccitt(block, 16);
+        block[18] = static_cast<uint8_t>(crc >> 8);
+        block[19] = static_cast<uint8_t>(row.goodCrc ? crc : crc ^ 1);
+        block[20] = static_cast<uint8_t>(row.parameter);
+        // The settings block as the card keeps it in its flash.
+        ASSERT_TRUE(card->Flash().EraseSector(0xA000 / 4096));
+        ASSERT_TRUE(card->Flash().Program(0xA000, block, sizeof block));
+        model->SetManageWithoutDriver(true);
+        const int reads = card->ServiceCount(kServiceSenderData);
+        ASSERT_TRUE(model->StartRunMode()) << row.name;
+        EXPECT_EQ(card->ServiceCount(kServiceSenderData), reads + 1) << row.name;
+        EXPECT_EQ(model->SenderScreenParameter(), row.kept) << row.name;
+        EXPECT_EQ(model->LinkState(), 0) << row.name;
+        EXPECT_TRUE(model->BoardReady()) << row.name;
+        ASSERT_EQ(model->PortEntries().size(), 2u) << row.name;
+        EXPECT_EQ(model->PortEntries()[0].port, 0);
+        EXPECT_EQ(model->PortEntries()[1].port, 1);
+        EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::ShowDriverGrid, 0)) << row.name;
+    }
+    // A switch to the mode that is already set up reads nothing again; one from a
+    // running driver does.
+    const int reads = card->ServiceCount(kServiceSenderData);
+    ASSERT_TRUE(model->SetDriverFileName(L"", false, 0));
+    EXPECT_EQ(card->ServiceCount(kServiceSenderData), reads);
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    ASSERT_TRUE(model->SetDriverFileName(L"", false, 0));
+    EXPECT_EQ(card->ServiceCount(kServiceSenderData), reads + 1);
+    EXPECT_EQ(model->LinkState(), 0);
+    EXPECT_EQ(model->SaveDeviceData(), 0) << "nothing is written without a driver file";
+}
+
+TEST_F(ControlDialogModelTest, CardsOfTypesTwoAndThreeAreNotRead)
+{
+    Start(2);
+    const int reads = card->ServiceCount(kServiceSenderData);
+    model->SetManageWithoutDriver(true);
+    ASSERT_TRUE(model->SetDriverFileName(L"", false, 0));
+    EXPECT_EQ(card->ServiceCount(kServiceSenderData), reads);
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::SecondPane, 5));
+}
+
+TEST_F(ControlDialogModelTest, DeviceDataFilePerControllerAndRestoredOnTheNextStart)
+{
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    EXPECT_FALSE(model->DataLoaded());
+    LogicScreenBoxRecord& box = core->LogicScreenGroups()[0].screens[0]->boxes.front();
+    box.storedCardData.gamma = {11, 12, 13};
+    core->DialogState().offsetRow = 9;
+    ASSERT_EQ(model->SaveDeviceData(), 1);
+    const std::filesystem::path mine = userData / "0102030A0B0C_Stage left.DAT";
+    EXPECT_TRUE(std::filesystem::exists(mine));
+
+    // Another controller with the same driver keeps a file of its own.
+    model->SetDeviceKey({0, 0x01, 0x02, 0x03, 0x0A, 0x0B, 0x0D, 0});
+    box.storedCardData.gamma = {21, 22, 23};
+    ASSERT_EQ(model->SaveDeviceData(), 1);
+    EXPECT_TRUE(std::filesystem::exists(userData / "0102030A0B0D_Stage left.DAT"));
+    model->SetDeviceKey(kDeviceKey);
+
+    box.storedCardData.gamma = {0, 0, 0};
+    core->DialogState().offsetRow = 0;
+    ASSERT_TRUE(model->StartRunMode());
+    EXPECT_TRUE(model->DataLoaded());
+    EXPECT_EQ(model->ParameterImages().blocks.size(), 3u);
+    EXPECT_EQ(core->LogicScreenGroups()[0].screens[0]->boxes.front().storedCardData.gamma,
+              (std::array<uint8_t, 3>{11, 12, 13}));
+    EXPECT_EQ(core->DialogState().offsetRow, 9);
+
+    // StopLink saves as well and lets the device go.
+    core->LogicScreenGroups()[0].screens[0]->boxes.front().storedCardData.gamma = {31, 32, 33};
+    model->StopLink();
+    EXPECT_FALSE(core->HasDevice());
+    DeviceDataContent saved;
+    std::ifstream in(mine, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(DeviceDataFile::Load(bytes, model->ScreenName(), saved), DeviceDataFile::ReadResult::Read);
+    EXPECT_EQ(saved.boxes[0].gamma, (std::array<uint8_t, 3>{31, 32, 33}));
+}
+
+TEST_F(ControlDialogModelTest, PointVerifySwitchWritesOnlyWhatChanges)
+{
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    for (auto& [port, box] : model->BoxesInConnectionOrder())
+        box->status.linkState = 1;  // as detection finds them
+    std::vector<uint16_t> receivers[2] = {{1}, {0}};
+    model->SetPointVerifyEnable(receivers, true);
+    EXPECT_EQ(card->Port(0).Card(1)->Register32(kRegisterBpv), 0x8000000Au);
+    EXPECT_EQ(card->Port(0).Card(0)->Register32(kRegisterBpv), 0u) << "not selected";
+    EXPECT_EQ(card->Port(1).Card(0)->Register32(kRegisterBpv), 0x8000000Au);
+    EXPECT_FALSE(core->BusyFlag().load());
+
+    // Off for a box already off sends nothing.
+    const int packets = card->ServiceCount(kServicePassPacket);
+    std::vector<uint16_t> offOnly[2] = {{0}, {}};
+    model->SetPointVerifyEnable(offOnly, false);
+    EXPECT_EQ(card->ServiceCount(kServicePassPacket), packets);
+
+    // A write the card did not take is not recorded, so the next request retries it.
+    faults->FailHeaders(kServicePassPacket, kDirectionWrite, 1);
+    model->SetPointVerifyEnable(receivers, false);
+    EXPECT_EQ(card->Port(0).Card(1)->Register32(kRegisterBpv), 0x8000000Au) << "the first write failed";
+    EXPECT_EQ(card->Port(1).Card(0)->Register32(kRegisterBpv), 0x80000000u);
+    model->SetPointVerifyEnable(receivers, false);
+    EXPECT_EQ(card->Port(0).Card(1)->Register32(kRegisterBpv), 0x80000000u) << "retried";
+}
+
+namespace {
+
+// A link loop that polls the core the way detection does: one locked step at a
+// time, nothing while the busy flag is set.
+class PollingLoop final : public ILinkLoop {
+public:
+    void Run(MCBLinkCore& core, const std::function<bool()>& stopRequested) override
+    {
+        ++runs;
+        while (!stopRequested()) {
+            {
+                std::lock_guard<std::recursive_mutex> lock(core.DeviceLock());
+                if (!core.BusyFlag())
+                    ++polls;
+            }
+            std::this_thread::yield();
+        }
+    }
+    std::atomic<int> runs{0};
+    std::atomic<long> polls{0};
+};
+
+// Checks from another thread, on every update, that the model holds no lock of the
+// device while it hands the update over.
+class LockCheckingView final : public IControlDialogView {
+public:
+    explicit LockCheckingView(MCBLinkCore& core) : m_core(core) {}
+    void Post(const ControlDialogViewUpdate&) override
+    {
+        ++posts;
+        const bool free = std::async(std::launch::async, [this] {
+                              if (!m_core.DeviceLock().try_lock())
+                                  return false;
+                              m_core.DeviceLock().unlock();
+                              return true;
+                          }).get();
+        if (!free)
+            ++postsUnderLock;
+    }
+    int posts = 0;
+    int postsUnderLock = 0;
+
+private:
+    MCBLinkCore& m_core;
+};
+
+}  // namespace
+
+TEST_F(ControlDialogModelTest, UpdatesAreHandedOverWithoutTheDeviceLock)
+{
+    ownedModel.reset();
+    LockCheckingView checking(*core);
+    ControlDialogServices services = Services();
+    services.view = &checking;
+    ownedModel = std::make_unique<ControlDialogModel>(*core, std::move(services));
+    model = ownedModel.get();
+    Attach(0);
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    startup.fail = true;
+    EXPECT_FALSE(model->StartRunMode());
+    EXPECT_GT(checking.posts, 5);
+    EXPECT_EQ(checking.postsUnderLock, 0);
+}
+
+TEST_F(ControlDialogModelTest, LinkThreadRunsFromAttachUntilStop)
+{
+    ownedModel.reset();
+    PollingLoop loop;
+    ControlDialogServices services = Services();
+    services.linkLoop = &loop;
+    ownedModel = std::make_unique<ControlDialogModel>(*core, std::move(services));
+    model = ownedModel.get();
+    // The stop's bounded wait on a clock of the test: each poll is a yield.
+    model->SetLinkStopTimingForTest({[] { return int64_t{0}; }, [](std::chrono::milliseconds) { std::this_thread::yield(); }});
+    const auto waitFor = [](const std::function<bool()>& condition) {
+        while (!condition())
+            std::this_thread::yield();
+    };
+    EXPECT_FALSE(model->LinkThreadRunning());
+    Attach(0);
+    EXPECT_TRUE(model->LinkThreadRunning());
+    waitFor([&] { return loop.polls.load() > 0; });
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    EXPECT_EQ(loop.runs.load(), 1) << "a running link thread is not started again";
+    model->StopLink();
+    EXPECT_FALSE(model->LinkThreadRunning());
+    EXPECT_FALSE(core->HasDevice());
+    // A new attach starts it again.
+    Attach(0);
+    EXPECT_TRUE(model->LinkThreadRunning());
+    waitFor([&] { return loop.runs.load() == 2; });
+    EXPECT_EQ(loop.runs.load(), 2);
+}

@@ -1,0 +1,112 @@
+// The UTF-8 codec: the two sets of source rules, long texts whose ASCII runs and
+// multi-byte characters cross the decoder's chunks, strict validation, and the
+// code-page layer's UTF-8 and pure-ASCII conversions.
+
+#include "platform/CodePage.h"
+#include "platform/Utf8Codec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+TEST(Utf8Codec, FileTextAndCountedStringRules)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::wstring text;
+        std::wstring string;
+    } rows[] = {
+        {"zero byte", std::string("a\0b", 3), L"a", std::wstring(L"a\0b", 3)},
+        {"cut off at the end", "ab\xE4\xB8", L"ab", L"ab?"},
+        {"cut off lead alone", "ab\xF0", L"ab", L"ab?"},
+        {"broken in the middle", "\xE4\xB8" "A", L"?A", L"?A"},
+        {"overlong", "\xC0\x80z", L"?z", L"?z"},
+        {"surrogate code point", "\xED\xA0\x80", L"?", L"?"},
+        {"continuation without lead", "\x80\x80", L"??", L"??"},
+        {"zero after eight ASCII bytes", std::string("abcdefgh\0ij", 11), L"abcdefgh", std::wstring(L"abcdefgh\0ij", 11)},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(DecodeUtf8(row.bytes, Utf8Source::Text), row.text) << row.name;
+        EXPECT_EQ(DecodedUtf8Length(row.bytes, Utf8Source::Text), row.text.size()) << row.name;
+        EXPECT_EQ(DecodeUtf8(row.bytes, Utf8Source::String), row.string) << row.name;
+        EXPECT_EQ(MultiByteToWide(row.bytes, CP_UTF8), row.string) << row.name;
+    }
+}
+
+TEST(Utf8Codec, LongTextsAcrossChunksAndRuns)
+{
+    // Pieces that decode independently of their neighbours; every offset of a
+    // multi-byte character against the eight-byte runs and the chunks is met.
+    const struct {
+        std::string bytes;
+        std::wstring text;
+    } pieces[] = {{"abcdefghijk", L"abcdefghijk"}, {"\xC3\xA9", L"\u00E9"}, {"\xE4\xB8\xAD", L"\u4E2D"},
+                  {"\xF0\x9F\x98\x80", std::wstring(1, static_cast<wchar_t>(0x1F600))}, {"\xFF", L"?"},
+                  {"x", L"x"}, {"\x80", L"?"}, {"<tag a=\"1\">", L"<tag a=\"1\">"}};
+    std::string bytes;
+    std::wstring text;
+    for (size_t k = 0; bytes.size() < 70000; ++k) {
+        const auto& piece = pieces[(k * 7 + k / 3) % std::size(pieces)];
+        bytes += piece.bytes;
+        text += piece.text;
+    }
+    EXPECT_EQ(DecodeUtf8(bytes, Utf8Source::Text), text);
+    EXPECT_EQ(DecodedUtf8Length(bytes, Utf8Source::Text), text.size());
+    EXPECT_EQ(DecodeUtf8(bytes, Utf8Source::String), text);
+    std::wstring out(bytes.size(), L'#');
+    size_t consumed = 0;
+    EXPECT_EQ(DecodeUtf8Into(bytes, out.data(), Utf8Source::Text, &consumed), text.size());
+    EXPECT_EQ(consumed, bytes.size());
+    EXPECT_EQ(out.substr(0, text.size()), text);
+
+    std::wstring appended = L"head";
+    EXPECT_EQ(DecodeUtf8Append(bytes, appended, Utf8Source::Text), bytes.size());
+    EXPECT_EQ(appended, L"head" + text);
+
+    // Encoding gives back the valid pieces byte for byte.
+    std::string valid;
+    std::wstring validText;
+    for (size_t k = 0; valid.size() < 20000; ++k) {
+        const auto& piece = pieces[k % 4];
+        valid += piece.bytes;
+        validText += piece.text;
+    }
+    EXPECT_EQ(EncodeUtf8(validText), valid);
+    EXPECT_TRUE(IsValidUtf8(valid));
+    EXPECT_EQ(WideToMultiByte(validText, CP_UTF8), valid);
+}
+
+TEST(Utf8Codec, StrictValidation)
+{
+    EXPECT_TRUE(IsValidUtf8(""));
+    EXPECT_TRUE(IsValidUtf8("plain ascii text, longer than eight"));
+    EXPECT_TRUE(IsValidUtf8("\xE4\xB8\xAD\xF0\x9F\x98\x80"));
+    for (const char* bad : {"abcdefgh\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "\xC3" "A",
+                            "12345678\xFF"})
+        EXPECT_FALSE(IsValidUtf8(bad)) << bad;
+    EXPECT_TRUE(IsAscii("abcdefghijklmnop"));
+    EXPECT_FALSE(IsAscii("abcdefghijklmno\x80"));
+    EXPECT_FALSE(IsAscii("\xC3\xA9"));
+}
+
+TEST(Utf8Codec, AsciiThroughTheCodePagesAndBackOnEveryThreadsDescriptors)
+{
+    const std::string ascii = "Screen 1: 128x64 <ok>";
+    for (const int codePage : {CP_GBK, CP_BIG5, 1252}) {
+        EXPECT_EQ(MultiByteToWide(ascii, codePage), L"Screen 1: 128x64 <ok>") << codePage;
+        EXPECT_EQ(WideToMultiByte(L"Screen 1: 128x64 <ok>", codePage), ascii) << codePage;
+    }
+    // The kept descriptors start every text in a fresh state, whatever came before.
+    EXPECT_EQ(MultiByteToWide("A\x81", CP_GBK), L"A?");
+    EXPECT_EQ(MultiByteToWide("\xD6\xD0", CP_GBK), L"中");
+    EXPECT_EQ(WideToMultiByte(L"中\u0E01", CP_GBK), "\xD6\xD0?");
+    EXPECT_EQ(WideToMultiByte(L"文", CP_GBK), "\xCE\xC4");
+    EXPECT_EQ(NativePath(L"/tmp/中"), "/tmp/\xE4\xB8\xAD");
+}
+
+}  // namespace
