@@ -10,7 +10,8 @@ the CMakeLists.txt files below src/ define, and reports, one line each as
   - common that includes or links a plug-in, the host or an application;
   - platform that includes or links anything above it;
   - a GUI library or libusb linked by a target of platform or common other than the
-    small targets split off for them (platform_usb, common_widgets).
+    small targets split off for them (platform_usb, common_widgets, and the rich-text
+    and office-page libraries that draw with Qt Gui).
 Exit status 0 when the tree is clean, 1 when something is wrong, 2 on bad usage.
 
 Usage: layer_check.py [REPOSITORY_ROOT]   (default: the folder above this script)
@@ -30,7 +31,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 # Libraries that only the targets split off for them may link, in platform and common.
 GUI_OR_USB = re.compile(r"^(Qt6?::(Gui|Widgets|Multimedia\w*|OpenGL\w*|Svg\w*)|PkgConfig::LIBUSB)$")
 SPLIT_TARGETS = {"platform_usb": re.compile(r"^PkgConfig::LIBUSB$"),
-                 "common_widgets": re.compile(r"^Qt6?::Widgets$")}
+                 "common_widgets": re.compile(r"^Qt6?::Widgets$"),
+                 "rtf_codec": re.compile(r"^Qt6?::Gui$"),
+                 "office_pages": re.compile(r"^Qt6?::Gui$")}
 LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "LINK_PUBLIC", "LINK_PRIVATE",
                  "LINK_INTERFACE_LIBRARIES", "debug", "optimized", "general"}
 

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # Chinese captions of the default language.
   fonts-wqy-microhei
+  # Office documents to page images (LibreOffice headless, poppler).
+  libreoffice-core libreoffice-writer libreoffice-calc libreoffice-impress libpoppler-qt6-dev
   # The XML bench's references only (bench/xml_parse_bench.cpp).
   libpugixml-dev libexpat1-dev
 )

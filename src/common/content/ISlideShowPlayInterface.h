@@ -37,6 +37,9 @@ public:
     // Re-fits the slide-show window to the item's window.
     virtual int UpdatePlayRegion(IProperty* item) = 0;
     virtual void SetTaskIconHidden(IProperty* item, bool hidden) = 0;
+    // Opens the item's document with the desktop's program for it; 0 when handed
+    // over. Not pure, so that players built before it keep their table.
+    virtual int RunProgram(IProperty*) { return -1; }
 
 protected:
     ~ISlideShowPlayInterface() = default;

@@ -1,0 +1,83 @@
+#include "Hestovan/CountdownPainter.h"
+
+#include "Hestovan/CountdownLayout.h"
+#include "common/property/ICalTimeProperty.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace hestovan {
+
+namespace {
+
+QColor Opaque(int color)
+{
+    const COLORREF c = COLORREF(color);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+QSize TextSize(const QFontMetrics& metrics, const QString& text)
+{
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+}  // namespace
+
+CountdownFrame DescribeFrame(ICalTimeProperty& item, int64_t secondsLeft, const QImage* image)
+{
+    CountdownFrame out;
+    out.background = item.GetBkColor();
+    out.transparent = item.GetTransparent();
+    out.image = item.GetEnableBkImage() ? image : nullptr;
+    out.label = QString::fromWCharArray(item.GetShowText() ? item.GetShowText() : L"");
+    const CountdownParts parts{item.GetShowDay(), item.GetShowHour(), item.GetShowMinute(), item.GetShowSecond()};
+    out.count = QString::fromStdWString(CountdownText(secondsLeft, parts));
+    out.singleLine = item.GetSingleLine();
+    out.font = item.GetFont();
+    out.textColor = item.GetTextColor();
+    return out;
+}
+
+QFont FontOf(const LOGFONTW* font)
+{
+    QFont out;
+    if (!font)
+        return out;
+    size_t length = 0;
+    while (length < 32 && font->lfFaceName[length])
+        ++length;
+    if (length)
+        out.setFamily(QString::fromUtf16(font->lfFaceName, qsizetype(length)));
+    const int pixels = int(std::abs(int64_t(font->lfHeight)) * 72 / 96);
+    if (pixels > 0)
+        out.setPixelSize(pixels);
+    out.setBold(font->lfWeight == 700);
+    out.setItalic(font->lfItalic != 0);
+    out.setUnderline(font->lfUnderline != 0);
+    out.setStrikeOut(font->lfStrikeOut != 0);
+    return out;
+}
+
+void PaintCountdown(QImage& frame, const CountdownFrame& in)
+{
+    frame.fill(in.transparent ? QColor(Qt::transparent) : Opaque(in.background));
+    QPainter painter(&frame);
+    if (in.image && !in.image->isNull())
+        painter.drawImage(frame.rect(), *in.image);
+    const QFont font = FontOf(in.font);
+    painter.setFont(font);
+    painter.setPen(Opaque(in.textColor));
+    const QFontMetrics metrics(font);
+    const bool hasLabel = !in.label.isEmpty();
+    const QString oneLine = in.singleLine ? in.label + in.count : in.count;
+    const CountdownPlacement place =
+        PlaceCountdown(frame.size(), TextSize(metrics, in.label), TextSize(metrics, oneLine), in.singleLine, hasLabel);
+    if (place.twoLines)
+        painter.drawText(place.label + QPoint(0, metrics.ascent()), in.label);
+    painter.drawText(place.count + QPoint(0, metrics.ascent()), oneLine);
+}
+
+}  // namespace hestovan

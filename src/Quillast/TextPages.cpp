@@ -1,0 +1,121 @@
+#include "Quillast/TextPages.h"
+
+#include "common/rtf/RtfCodec.h"
+#include "platform/CodePage.h"
+#include "platform/Types.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QStringDecoder>
+#include <QTextFrame>
+
+namespace quillast {
+
+namespace {
+
+constexpr qint64 kLargestTextFile = 64 * 1024 * 1024;
+
+QRgb OpaqueOf(int colorref)
+{
+    const COLORREF c = COLORREF(colorref);
+    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+QString DecodePlain(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromStdWString(platform::AnsiToWideString(std::string_view(bytes.constData(), size_t(bytes.size()))));
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> LoadTextFile(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile()) {
+        if (error)
+            *error = QStringLiteral("no text file at %1").arg(path);
+        return nullptr;
+    }
+    QFile file(path);
+    if (info.size() > kLargestTextFile || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read %1").arg(path);
+        return nullptr;
+    }
+    const QByteArray bytes = file.readAll();
+    auto document = std::make_unique<QTextDocument>();
+    if (rtf::LooksLikeRtf(bytes)) {
+        QString reason;
+        // A damaged file still shows what could be read of it.
+        if (!rtf::ReadRtf(bytes, *document, &reason) && error)
+            *error = reason;
+    } else {
+        document->setPlainText(DecodePlain(bytes));
+    }
+    return document;
+}
+
+std::vector<QImage> RenderPageImages(QTextDocument& document, int width, int height, int background)
+{
+    std::vector<QImage> pages;
+    if (width <= 0 || height <= 0)
+        return pages;
+    document.setDocumentMargin(0);
+    document.setPageSize(QSizeF(width, height));
+    const int count = document.pageCount();
+    const QRgb opaque = OpaqueOf(background);
+    for (int page = 0; page < count; ++page) {
+        QImage image(width, height, QImage::Format_ARGB32);
+        if (image.isNull())
+            return {};
+        image.fill(opaque);
+        {
+            QPainter painter(&image);
+            painter.translate(0, -qreal(page) * height);
+            const QRectF clip(0, qreal(page) * height, width, height);
+            painter.setClipRect(clip);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = clip;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            document.documentLayout()->draw(&painter, context);
+        }
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                if (line[x] == opaque)
+                    line[x] = 0x00FFFFFFu;
+        }
+        pages.push_back(std::move(image));
+    }
+    return pages;
+}
+
+std::optional<QByteArray> EncodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image) || bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+std::vector<QString> SplitIntoChunks(const QString& text)
+{
+    std::vector<QString> pieces;
+    for (qsizetype at = 0; at < text.size(); at += 150)
+        pieces.push_back(text.mid(at, 150));
+    return pieces;
+}
+
+}  // namespace quillast

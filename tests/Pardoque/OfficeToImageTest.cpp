@@ -1,0 +1,291 @@
+// The office-to-image service: statuses, LibreOffice conversions of documents the
+// test makes, the editor's table renderer, and opening documents for editing.
+#include "Dunmoray/OfficePropertyImpl.h"
+#include "Pardoque/FlatDocuments.h"
+#include "Pardoque/OfficeToImageImpl.h"
+#include "Pardoque/PardoqueImpl.h"
+#include "common/ILayoutControlInterface.h"
+#include "common/INotifyService.h"
+#include "common/content/TableBlockRequest.h"
+#include "common/PardoqueIds.h"
+#include "common/content/ImagePackage.h"
+#include "common/office/PdfPages.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace pardoque;
+
+namespace {
+
+std::vector<QImage> Images(const QString& package)
+{
+    CParseFile reader;
+    std::vector<QImage> out;
+    if (!reader.Open(package.toStdWString()))
+        return out;
+    for (bool ok = reader.MoveFirst(); ok; ok = reader.MoveNext()) {
+        auto bytes = reader.GetImageStream();
+        out.push_back(bytes ? QImage::fromData(bytes->data(), int(bytes->size())) : QImage());
+    }
+    return out;
+}
+
+// The editor's side of the table notifications: records the requests and answers
+// each block with a small PNG.
+class FakeEditorBus final : public INotifyService {
+public:
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int Post(const char*, int, WPARAM, LPARAM) override { return 0; }
+    int Send(const char* target, int msg, WPARAM, LPARAM lparam) override
+    {
+        if (QByteArray(target) != CLSID_LAYOUT_CONTROL)
+            return -1;
+        auto* request = reinterpret_cast<TableBlockRequest*>(lparam);
+        if (msg == NOTIFY_TABLE_LAYOUT) {
+            layouts.push_back(*request);
+            return 1;
+        }
+        if (msg != NOTIFY_TABLE_RENDER)
+            return 0;
+        blocks.push_back(*request);
+        QImage image(40, 10 * request->rows, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "png");
+        request->imageBytes.assign(bytes.begin(), bytes.end());
+        return 1;
+    }
+    int Subscribe(const char*, int, WPARAM, LPARAM) override { return 0; }
+    int Unsubscribe(const char*, int) override { return 0; }
+    int BroadcastAll(int, int, WPARAM, LPARAM) override { return 0; }
+    int BroadcastUI(int, int, WPARAM, LPARAM) override { return 0; }
+    int BroadcastService(int, int, WPARAM, LPARAM) override { return 0; }
+    int Publish(int) override { return 0; }
+
+    std::vector<TableBlockRequest> layouts;
+    std::vector<TableBlockRequest> blocks;
+};
+
+class OfficeToImageTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    // A stand-in LibreOffice that only leaves a mark, to see whether one was started.
+    QString MarkingProgram()
+    {
+        const QString path = WriteFile("fake-soffice", "#!/bin/sh\ntouch \"" + Path("started").toUtf8() + "\"\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+    static int Convert(COfficeToImageImpl& service, const QString& source, const QString& package, int kind,
+                       int format = 0, bool recolor = false, int color = 0)
+    {
+        return service.Convert(source.toStdWString().c_str(), package.toStdWString().c_str(), kind, format, 320,
+                               240, 0xffffff, recolor, color);
+    }
+    static bool LibreOfficeMissing() { return !office::OfficeConverter().IsAvailable(); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(OfficeToImageTest, BadFormatOrKindFailsWithoutStartingAProcess)
+{
+    COfficeToImageImpl::Options options;
+    options.converter.executable = MarkingProgram();
+    options.useHostNotify = false;
+    COfficeToImageImpl service(options);
+    const QString source = WriteFile("doc.docx", "not really a document");
+    struct Case {
+        int kind;
+        int format;
+        int status;
+    };
+    for (const Case c : {Case{0, 3, OFFICE_STATUS_BAD_FORMAT}, Case{0, -1, OFFICE_STATUS_BAD_FORMAT},
+                         Case{2, 0, OFFICE_STATUS_BAD_KIND}, Case{5, 1, OFFICE_STATUS_BAD_KIND}}) {
+        EXPECT_EQ(Convert(service, source, Path("out.pkg"), c.kind, c.format), -1);
+        EXPECT_EQ(service.GetStatus(), c.status) << c.kind << "/" << c.format;
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("started")));
+    // The mark works: a real attempt starts the program (which converts nothing).
+    const QString stale = WriteFile("out.pkg", "old package");
+    EXPECT_EQ(Convert(service, source, stale, 0), -1);
+    EXPECT_EQ(service.GetStatus(), OFFICE_STATUS_WORD_FAILED);
+    EXPECT_TRUE(QFileInfo::exists(Path("started")));
+    EXPECT_FALSE(QFileInfo::exists(stale)) << "a failed conversion leaves no package";
+    EXPECT_EQ(Convert(service, Path("missing.xlsx"), Path("x.pkg"), 1), -1);
+    EXPECT_EQ(service.GetStatus(), OFFICE_STATUS_EXCEL_FAILED);
+}
+
+TEST_F(OfficeToImageTest, AHangingConverterIsStoppedAtItsTimeOut)
+{
+    const QString program = WriteFile("hanging-soffice", "#!/bin/sh\nexec sleep 30\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    office::OfficeConverter::Options options;
+    options.executable = program;
+    options.timeout = std::chrono::milliseconds(200);
+    const QString source = WriteFile("doc.docx", "x");
+    QElapsedTimer timer;
+    timer.start();
+    const office::ConversionResult result = office::OfficeConverter(options).Convert(source, "pdf", m_dir.path());
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("in time"))) << result.error.toStdString();
+    EXPECT_LT(timer.elapsed(), 10000);
+}
+
+TEST_F(OfficeToImageTest, RealWordDocumentGivesOneImagePerPage)
+{
+    if (LibreOfficeMissing())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/setup.sh installs it";
+    const QString docx = flatdocs::MakeDocument(m_dir.path(), "three", "fodt", flatdocs::TextDocument(3), "docx",
+                                                "MS Word 2007 XML");
+    ASSERT_FALSE(docx.isEmpty()) << "LibreOffice could not make the test's .docx";
+    COfficeToImageImpl::Options options;
+    options.useHostNotify = false;
+    COfficeToImageImpl service(options);
+    const QString package = Path("three.pkg");
+    ASSERT_EQ(Convert(service, docx, package, OFFICE_WORD), 0) << service.LastError().toStdString();
+    EXPECT_EQ(service.GetStatus(), 0);
+    const auto pages = Images(package);
+    ASSERT_EQ(pages.size(), 3u);
+    for (const QImage& page : pages) {
+        EXPECT_EQ(page.size(), QSize(320, 240));
+        EXPECT_TRUE(office::HasVisibleContent(page));
+    }
+    // Recoloured, every drawn pixel takes the colour (0x0000FF is red).
+    ASSERT_EQ(Convert(service, docx, package, OFFICE_WORD, 0, true, 0x000000FF), 0);
+    const auto red = Images(package);
+    ASSERT_EQ(red.size(), 3u);
+    int drawn = 0;
+    for (int y = 0; y < red[0].height(); ++y)
+        for (int x = 0; x < red[0].width(); ++x) {
+            const QRgb p = red[0].pixel(x, y);
+            if (qAlpha(p) == 0)
+                continue;
+            ++drawn;
+            ASSERT_EQ(qRed(p), 255);
+            ASSERT_EQ(qGreen(p), 0);
+        }
+    EXPECT_GT(drawn, 0);
+}
+
+TEST_F(OfficeToImageTest, RealSpreadsheetWithoutTheEditorIsDrawnAsPrinted)
+{
+    if (LibreOfficeMissing())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/setup.sh installs it";
+    const QString xlsx = flatdocs::MakeDocument(m_dir.path(), "sheet", "fods", flatdocs::Spreadsheet(25), "xlsx",
+                                                "Calc MS Excel 2007 XML");
+    ASSERT_FALSE(xlsx.isEmpty()) << "LibreOffice could not make the test's .xlsx";
+    COfficeToImageImpl::Options options;
+    options.useHostNotify = false;
+    COfficeToImageImpl service(options);
+    const QString package = Path("sheet.pkg");
+    ASSERT_EQ(Convert(service, xlsx, package, OFFICE_EXCEL), 0) << service.LastError().toStdString();
+    EXPECT_FALSE(service.LastSheetUsedTableRenderer());
+    const auto pages = Images(package);
+    ASSERT_GE(pages.size(), 1u);
+    EXPECT_EQ(pages[0].size(), QSize(320, 240));
+    EXPECT_TRUE(office::HasVisibleContent(pages[0]));
+}
+
+TEST_F(OfficeToImageTest, SpreadsheetCellsReachTheEditorInBlocks)
+{
+    if (LibreOfficeMissing())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/setup.sh installs it";
+    const QString xlsx = flatdocs::MakeDocument(m_dir.path(), "cells", "fods", flatdocs::Spreadsheet(25), "xlsx",
+                                                "Calc MS Excel 2007 XML");
+    ASSERT_FALSE(xlsx.isEmpty());
+    FakeEditorBus bus;
+    COfficeToImageImpl::Options options;
+    options.notify = &bus;
+    COfficeToImageImpl service(options);
+    const QString package = Path("cells.pkg");
+    ASSERT_EQ(Convert(service, xlsx, package, OFFICE_EXCEL, 0, true, 0x00336699), 0)
+        << service.LastError().toStdString();
+    EXPECT_TRUE(service.LastSheetUsedTableRenderer());
+    ASSERT_EQ(bus.layouts.size(), 1u);
+    EXPECT_EQ(bus.layouts[0].rows, 25);
+    EXPECT_EQ(bus.layouts[0].columns, 3);
+    ASSERT_EQ(bus.blocks.size(), 3u);
+    EXPECT_EQ(bus.blocks[0].rows, 10);
+    EXPECT_EQ(bus.blocks[1].rows, 10);
+    EXPECT_EQ(bus.blocks[2].rows, 5);
+    EXPECT_EQ(bus.blocks[2].cells.front(), L"R21C1");
+    EXPECT_EQ(bus.blocks[2].cells.back(), L"R25C3");
+    EXPECT_EQ(bus.blocks[0].color1, 0x00336699);
+    const auto images = Images(package);
+    ASSERT_EQ(images.size(), 3u) << "one record per block image";
+    EXPECT_EQ(images[2].size(), QSize(40, 50));
+}
+
+TEST_F(OfficeToImageTest, OnlyExistingDocumentsAreOpenedForEditing)
+{
+    std::vector<QString> opened;
+    COfficeToImageImpl::Options options;
+    options.useHostNotify = false;
+    options.opener = [&](const QString& path) {
+        opened.push_back(path);
+        return true;
+    };
+    COfficeToImageImpl service(options);
+    QDir(m_dir.path()).mkdir("folder.docx");
+    struct Case {
+        QString path;
+        int kind;
+        int result;
+    };
+    const Case cases[] = {
+        {WriteFile("report.DOCX", "x"), OFFICE_WORD, 0},
+        {WriteFile("sheet.xls", "x"), OFFICE_EXCEL, 0},
+        {WriteFile("run.sh", "#!/bin/sh"), OFFICE_WORD, -1},
+        {WriteFile("tool.desktop", "x"), OFFICE_EXCEL, -1},
+        {Path("missing.docx"), OFFICE_WORD, -1},
+        {Path("folder.docx"), OFFICE_WORD, -1},
+        {WriteFile("show.pptx", "x"), OFFICE_POWERPOINT, 1},
+    };
+    for (const auto& c : cases) {
+        COfficePropertyImpl item(c.kind);
+        item.SetDocumentType(c.kind);
+        item.SetFilePath(c.path.toStdWString().c_str());
+        EXPECT_EQ(service.OpenForEditing(&item, true), c.result) << c.path.toStdString();
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("report.DOCX")));
+}
+
+TEST(PardoquePlugin, OneSharedServiceAndItsSinkOnceMade)
+{
+    auto* plugin = new CPardoqueImpl();
+    EXPECT_STREQ(plugin->GetClsid(), "8A6644A9-01A1-4f3d-B58E-448DD457293B");
+    void* sink = reinterpret_cast<void*>(1);
+    EXPECT_FALSE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
+    EXPECT_EQ(sink, nullptr);
+    void* a = nullptr;
+    void* b = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_OFFICE_TO_IMAGE, &a));
+    ASSERT_TRUE(plugin->QueryInterface(IID_OFFICE_TO_IMAGE, &b));
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
+    void* other = reinterpret_cast<void*>(1);
+    EXPECT_FALSE(plugin->QueryInterface(0xff03, &other));
+    EXPECT_EQ(other, nullptr);
+    plugin->Release();
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The text-to-image service: packages laid out as the player reads them.
+#include "Quillast/QuillastImpl.h"
+#include "Quillast/TextChangeToImageService.h"
+#include "Quillast/TextPages.h"
+#include "common/QuillastIds.h"
+#include "common/content/ImagePackage.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+using namespace quillast;
+
+namespace {
+
+class TextToImageTest : public ::testing::Test {
+protected:
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    bool Render(const QString& package, const QString& text, int w, int h, int background)
+    {
+        return m_service.RenderPages(package.toStdWString().c_str(), text.toStdWString().c_str(), w, h, background);
+    }
+    std::vector<QImage> Images(const QString& package)
+    {
+        CParseFile reader;
+        std::vector<QImage> out;
+        if (!reader.Open(package.toStdWString()))
+            return out;
+        for (bool ok = reader.MoveFirst(); ok; ok = reader.MoveNext()) {
+            auto bytes = reader.GetImageStream();
+            out.push_back(bytes ? QImage::fromData(bytes->data(), int(bytes->size())) : QImage());
+        }
+        return out;
+    }
+
+    QTemporaryDir m_dir;
+    CTextChangeToImageService m_service;
+};
+
+uint32_t U32At(const QByteArray& bytes, int at)
+{
+    return uint8_t(bytes[at]) | uint32_t(uint8_t(bytes[at + 1])) << 8 | uint32_t(uint8_t(bytes[at + 2])) << 16 |
+           uint32_t(uint8_t(bytes[at + 3])) << 24;
+}
+
+TEST_F(TextToImageTest, OnePagePackageHasTheHandLaidLayout)
+{
+    const QString text = Write("one.txt", "Hello");
+    const QString package = m_dir.filePath("one.pkg");
+    ASSERT_TRUE(Render(package, text, 120, 40, 0x00000000));
+    const QByteArray bytes = ReadAll(package);
+    ASSERT_GT(bytes.size(), 20);
+    EXPECT_EQ(bytes.left(12), QByteArray::fromHex("474D4900" "01000100" "01000000"));
+    const uint32_t size = U32At(bytes, 12);
+    EXPECT_EQ(uint32_t(bytes.size()), 16 + size);
+    EXPECT_EQ(bytes.mid(16, 8), QByteArray::fromHex("89504E470D0A1A0A"));
+    const auto images = Images(package);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].size(), QSize(120, 40));
+}
+
+TEST_F(TextToImageTest, BackgroundExactlyTransparentNeighbourColourOpaque)
+{
+    // Text in the background colour with one component off by one.
+    QTextDocument document;
+    QTextCharFormat near;
+    near.setForeground(QColor(0x99 + 1, 0x66, 0x33));
+    near.setFontPointSize(30);
+    QTextCursor(&document).insertText(QStringLiteral("MMMM"), near);
+    const std::vector<QImage> pages = RenderPageImages(document, 200, 60, 0x00336699);
+    ASSERT_EQ(pages.size(), 1u);
+    const QImage& page = pages[0];
+    EXPECT_EQ(page.pixel(199, 59), 0x00FFFFFFu) << "the background is transparent white";
+    bool nearOpaque = false;
+    for (int y = 0; y < page.height() && !nearOpaque; ++y)
+        for (int x = 0; x < page.width() && !nearOpaque; ++x)
+            nearOpaque = page.pixel(x, y) == qRgba(0x9A, 0x66, 0x33, 255);
+    EXPECT_TRUE(nearOpaque);
+}
+
+TEST_F(TextToImageTest, ThreePagesGiveThreeRecordsTheLastWithTheRest)
+{
+    QByteArray lines;
+    for (int i = 0; i < 25; ++i)
+        lines += "line " + QByteArray::number(i) + "\n";
+    const QString text = Write("long.txt", lines);
+    QTextDocument probe;
+    probe.setPlainText(QString::fromLatin1(lines));
+    const int lineHeight = QFontMetrics(probe.defaultFont()).lineSpacing();
+    const int height = lineHeight * 10 + lineHeight / 2;
+    probe.setDocumentMargin(0);
+    probe.setPageSize(QSizeF(200, height));
+    ASSERT_EQ(probe.pageCount(), 3) << "test set-up: 25 lines at 10 a page";
+    const QString package = m_dir.filePath("long.pkg");
+    ASSERT_TRUE(Render(package, text, 200, height, 0x00FFFFFF));
+    const auto images = Images(package);
+    ASSERT_EQ(images.size(), 3u);
+    for (const QImage& image : images) {
+        EXPECT_EQ(image.size(), QSize(200, height));
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_GT(opaque, 0) << "every page holds text";
+    }
+}
+
+TEST_F(TextToImageTest, EmptyTextFailsAndWritesNoPackage)
+{
+    const QString text = Write("empty.txt", "");
+    const QString package = Write("empty.pkg", "stale bytes");
+    EXPECT_FALSE(Render(package, text, 100, 100, 0));
+    EXPECT_FALSE(QFileInfo::exists(package)) << "a stale package is not left for the player";
+    EXPECT_FALSE(Render(package, m_dir.filePath("missing.txt"), 100, 100, 0));
+    EXPECT_FALSE(Render(package, Write("ok.txt", "x"), 0, 100, 0));
+    EXPECT_FALSE(QFileInfo::exists(package));
+}
+
+TEST_F(TextToImageTest, CurrentPackageIsKeptAChangedTextIsRenderedAgain)
+{
+    const QString text = Write("cache.txt", "first");
+    const QString package = m_dir.filePath("cache.pkg");
+    ASSERT_TRUE(Render(package, text, 80, 30, 0x00FFFFFF));
+    const QByteArray first = ReadAll(package);
+    // Not changed: kept byte for byte, even when asked for another colour.
+    ASSERT_TRUE(Render(package, text, 80, 30, 0x00000000));
+    EXPECT_EQ(ReadAll(package), first);
+    // The text changes after the package was made: rendered again.
+    Write("cache.txt", "second, longer text");
+    QFile touched(text);
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    touched.close();
+    ASSERT_GT(QFileInfo(text).lastModified(), QFileInfo(package).lastModified());
+    ASSERT_TRUE(Render(package, text, 80, 30, 0x00FFFFFF));
+    EXPECT_NE(ReadAll(package), first);
+    // A damaged package is not taken for a finished one.
+    Write("cache.pkg", QByteArray::fromHex("474D490001000100" "00000000"));
+    ASSERT_TRUE(Render(package, text, 80, 30, 0));
+    EXPECT_EQ(Images(package).size(), 1u);
+}
+
+TEST_F(TextToImageTest, RichTextIsRecognisedInAnyLetterCase)
+{
+    struct Case {
+        const char* bytes;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 Hello}", "Hello"},
+        {"{\\RTF1 Hello}", "Hello"},
+        {"{\\RtF1 Hello}", "Hello"},
+        {"{\\rtx1 Hello}", "{\\rtx1 Hello}"},
+        {"plain {\\rtf1}", "plain {\\rtf1}"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const auto document = LoadTextFile(Write("case.txt", c.bytes), &error);
+        ASSERT_TRUE(document) << c.bytes;
+        EXPECT_EQ(document->toPlainText(), QString::fromLatin1(c.plain)) << c.bytes;
+    }
+}
+
+TEST_F(TextToImageTest, TextLinesInChunksAndByWidth)
+{
+    EXPECT_EQ(SplitIntoChunks(QString(296, 'a')).size(), 2u);
+    EXPECT_EQ(SplitIntoChunks(QString(296, 'a'))[1].size(), 146);
+    EXPECT_EQ(SplitIntoChunks(QString(300, 'a')).size(), 2u);
+    EXPECT_EQ(SplitIntoChunks(QString(300, 'a'))[1].size(), 150);
+    EXPECT_EQ(SplitIntoChunks(QString(149, 'a')).size(), 1u);
+    const auto fixed = [](const QString& s) { return int(s.size()) * 10; };
+    EXPECT_EQ(SplitByWidth(QStringLiteral("abcd"), 0, fixed).size(), 4u) << "one strip per character";
+    const auto pieces = SplitByWidth(QStringLiteral("abcdefg"), 30, fixed);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0], QStringLiteral("abc"));
+    EXPECT_EQ(pieces[2], QStringLiteral("g"));
+
+    // 292 characters read plus four spaces: 150 + 146.
+    const QString text = Write("lines.txt", QByteArray(146, 'x') + "\r\n" + QByteArray(146, 'y'));
+    const QString package = m_dir.filePath("lines.pkg");
+    LOGFONTW font{};
+    font.lfHeight = -16;
+    ASSERT_TRUE(m_service.RenderTextLines(package.toStdWString().c_str(), text.toStdWString().c_str(), &font,
+                                          0x000000FF, 100, false));
+    const auto strips = Images(package);
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_EQ(strips[0].height(), strips[1].height());
+    EXPECT_GT(strips[0].width(), strips[1].width());
+    EXPECT_FALSE(m_service.RenderTextLines(package.toStdWString().c_str(), L"", &font, 0, 100, false));
+}
+
+TEST(QuillastPlugin, AllQueriesShareOneServiceOtherIdsGetNothing)
+{
+    auto* plugin = new CQuillastImpl();
+    EXPECT_STREQ(plugin->GetClsid(), "0FEB52E5-25E5-4565-A859-4EB3CD1AD50F");
+    void* a = nullptr;
+    void* b = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_TEXT_TO_IMAGE, &a));
+    ASSERT_TRUE(plugin->QueryInterface(IID_TEXT_TO_IMAGE, &b));
+    EXPECT_EQ(a, b);
+    void* other = reinterpret_cast<void*>(1);
+    EXPECT_FALSE(plugin->QueryInterface(0x1fff, &other));
+    EXPECT_EQ(other, nullptr);
+    plugin->Release();
+}
+
+}  // namespace
