@@ -1,4 +1,5 @@
 #include "Elsmoor/ElsmoorImpl.h"
+#include "common/QueryInterfaceTable.h"
 
 #include "common/ElsmoorIds.h"
 
@@ -23,20 +24,14 @@ bool CElsmoorImpl::MakePlayer()
 
 bool CElsmoorImpl::QueryInterface(int iid, void** out)
 {
-    if (!out)
-        return false;
-    *out = nullptr;
-    if (iid == IID_SLIDE_SHOW_PLAY) {
-        if (!MakePlayer())
-            return false;
-        *out = static_cast<IBaseInterface*>(static_cast<ISlideShowPlayInterface*>(m_player.get()));
-        return true;
-    }
-    if (iid == IID_NOTIFY_SINK && m_player) {
-        *out = static_cast<IBaseInterface*>(static_cast<INotifySink*>(m_player.get()));
-        return true;
-    }
-    return false;
+    // The notification sink is the player once it exists; it is not made for it.
+    return AnswerQuery(iid, out,
+                       ServeInterface<ISlideShowPlayInterface>(IID_SLIDE_SHOW_PLAY, [this] {
+                           return MakePlayer() ? m_player.get() : nullptr;
+                       }),
+                       ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] {
+                           return static_cast<ISlideShowPlayInterface*>(m_player.get());
+                       }));
 }
 
 int CElsmoorImpl::Create(HWND, int, int, int, int) { return MakePlayer() ? 0 : -1; }

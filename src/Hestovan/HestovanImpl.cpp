@@ -1,4 +1,5 @@
 #include "Hestovan/HestovanImpl.h"
+#include "common/QueryInterfaceTable.h"
 
 #include "Hestovan/CalTimeService.h"
 #include "common/HestovanIds.h"
@@ -17,16 +18,10 @@ const char* CHestovanImpl::GetClsid() { return CLSID_CAL_TIME; }
 
 bool CHestovanImpl::QueryInterface(int iid, void** out)
 {
-    if (!out)
-        return false;
-    *out = nullptr;
-    if (iid != IID_CAL_TIME)
-        return false;
-    ICalTimeInterface* service = new (std::nothrow) CCalTimeService();
-    if (!service)
-        return false;
-    *out = static_cast<IBaseInterface*>(service);
-    return true;
+    // A new countdown player per query; the caller releases it.
+    return AnswerQuery(iid, out, ServeInterface<ICalTimeInterface>(IID_CAL_TIME, [] {
+                           return new (std::nothrow) CCalTimeService();
+                       }));
 }
 
 }  // namespace hestovan

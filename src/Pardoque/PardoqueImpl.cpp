@@ -1,4 +1,5 @@
 #include "Pardoque/PardoqueImpl.h"
+#include "common/QueryInterfaceTable.h"
 
 #include "common/PardoqueIds.h"
 
@@ -12,24 +13,21 @@ int CPardoqueImpl::Release()
 
 int CPardoqueImpl::Initialize()
 {
-    void* unused = nullptr;
-    return ServeObject<IOfficeToImageInterface>(m_service, &unused) ? 0 : -1;
+    try {
+        return EnsureObject(m_service) ? 0 : -1;
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
 }
 
 const char* CPardoqueImpl::GetClsid() { return CLSID_OFFICE_TO_IMAGE; }
 
 bool CPardoqueImpl::QueryInterface(int iid, void** out)
 {
-    if (!out)
-        return false;
-    *out = nullptr;
-    if (iid == IID_OFFICE_TO_IMAGE)
-        return ServeObject<IOfficeToImageInterface>(m_service, out);
-    if (iid == IID_NOTIFY_SINK && m_service) {
-        *out = static_cast<IBaseInterface*>(static_cast<INotifySink*>(m_service.get()));
-        return true;
-    }
-    return false;
+    // The notification sink is the service once it exists; it is not made for it.
+    return AnswerQuery(iid, out,
+                       ServeInterface<IOfficeToImageInterface>(IID_OFFICE_TO_IMAGE, [this] { return EnsureObject(m_service); }),
+                       ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] { return static_cast<INotifySink*>(m_service.get()); }));
 }
 
 }  // namespace pardoque

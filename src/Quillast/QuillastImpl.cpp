@@ -1,4 +1,5 @@
 #include "Quillast/QuillastImpl.h"
+#include "common/QueryInterfaceTable.h"
 
 #include "common/QuillastIds.h"
 
@@ -14,12 +15,9 @@ const char* CQuillastImpl::GetClsid() { return CLSID_TEXT_TO_IMAGE; }
 
 bool CQuillastImpl::QueryInterface(int iid, void** out)
 {
-    if (iid != IID_TEXT_TO_IMAGE) {
-        if (out)
-            *out = nullptr;
-        return false;
-    }
-    return ServeObject<ITextChangeToImageService>(m_service, out);
+    return AnswerQuery(iid, out, ServeInterface<ITextChangeToImageService>(IID_TEXT_TO_IMAGE, [this] {
+                           return EnsureObject(m_service);
+                       }));
 }
 
 }  // namespace quillast
