@@ -335,7 +335,7 @@ int CPlayerMgrControl::Play()
             m_music.push_back(programme);
         switch (mode) {
         case PLAY_IN_ORDER: m_ordered.push_back(programme); break;
-        case PLAY_TIMED: m_timed.push_back({programme, 0, false}); break;
+        case PLAY_TIMED: m_timed.push_back({programme, kNoMinute, false}); break;
         case PLAY_LOOP: m_loop.push_back(programme); break;
         case PLAY_INSERT: m_insert.push_back({programme, 0, false}); break;
         default: break;
