@@ -627,8 +627,8 @@ QRegion CPlayerMgrControl::BuildPaintRegion(bool* editing)
             if (!window->Widget() || !window->Widget()->isVisible())
                 region -= Ring(ObjectRect(object), object->GetBorderWidth());
         }
-        if (m_screenSelected)
-            m_screenTracker.ExcludeHandles(region);
+        // The screen's frame is drawn only without a selected programme, so its
+        // handles are not cut out here: they would stay unpainted.
         if (editing)
             *editing = true;
         return region;
