@@ -260,6 +260,12 @@ bool CPlayerMgrControl::ResizeSelection(int direction)
 
 bool CPlayerMgrControl::KeyPress(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (key == Qt::Key_Escape && m_tracked) {
+        m_windowTracker.CancelTrack();
+        m_tracked = nullptr;
+        Repaint();
+        return true;
+    }
     const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (mods == Qt::AltModifier) {
         static const int letters[] = {Qt::Key_C, Qt::Key_H, Qt::Key_V, Qt::Key_L, Qt::Key_T, Qt::Key_R, Qt::Key_B};

@@ -396,6 +396,13 @@ TEST_F(ScreenEditingTest, DraggingASelectedWindowHandle)
     m_screen.MouseRelease(QPoint(500, 20), Qt::LeftButton);
     EXPECT_EQ(WindowRect(), QRect(0, 18, 1000, 132));
     EXPECT_EQ(m_changes.changes.size(), 1u);
+    // So does Escape.
+    m_screen.MousePress(QPoint(2, 20), Qt::LeftButton, Qt::NoModifier);
+    m_screen.MouseMove(QPoint(500, 20), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(m_screen.KeyPress(Qt::Key_Escape, Qt::NoModifier));
+    m_screen.MouseRelease(QPoint(500, 20), Qt::LeftButton);
+    EXPECT_EQ(WindowRect(), QRect(0, 18, 1000, 132));
+    EXPECT_EQ(m_changes.changes.size(), 1u);
 }
 
 TEST_F(ScreenEditingTest, ContextMenuByEditorState)
