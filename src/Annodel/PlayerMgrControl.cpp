@@ -148,6 +148,12 @@ void CPlayerMgrControl::OnWidgetGone()
     m_capturing = false;
 }
 
+void CPlayerMgrControl::OnWindowPlaced()
+{
+    if (m_notificationLayer)
+        m_notificationLayer->UpdateFirstWindowRegion();
+}
+
 int CPlayerMgrControl::SetZOrder(int z)
 {
     if (!m_screen || (z != 0 && z != 1 && z != -1 && z != -2))

@@ -159,6 +159,8 @@ private:
     void MoveProgrammeWindows(QPoint offset);
     void Repaint();
     void OnWidgetGone();
+    // The window moved or changed its size: the notification layer follows its bottom.
+    void OnWindowPlaced();
 
     bool SelectedInList() const;
     std::vector<CVelmoraProgramWindowImpl*> SelectedWindows() const;

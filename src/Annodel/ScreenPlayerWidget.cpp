@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPainter>
 
 ScreenPlayerWidget::ScreenPlayerWidget(CPlayerMgrControl* owner)
@@ -85,4 +87,16 @@ void ScreenPlayerWidget::closeEvent(QCloseEvent* event)
 {
     setProperty(SCREEN_WINDOW_PROPERTY, QVariant());
     QWidget::closeEvent(event);
+}
+
+void ScreenPlayerWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    m_owner->OnWindowPlaced();
+}
+
+void ScreenPlayerWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_owner->OnWindowPlaced();
 }

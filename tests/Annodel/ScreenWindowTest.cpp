@@ -13,6 +13,7 @@
 #include "common/AnnodelIds.h"
 #include "common/property/IPictureProperty.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -232,4 +233,27 @@ TEST_F(ScreenWindowTest, TwoProgrammeSolutionPlaysInTheWindow)
     EXPECT_EQ(m_screen.Stop(false), 0);
     EXPECT_TRUE(window->isEnabled());
     check("stopped", {{{80, 32}, Qt::blue}, {{240, 32}, Qt::blue}});
+}
+
+TEST_F(ScreenWindowTest, NotificationLayerFollowsTheWindowsBottom)
+{
+    IProgramProperty* layerObject = MakeProgram(PLAY_LOOP, END_BY_LOOPS, 1);
+    layerObject->SetId(PROPERTY_TEMPORARY_ID);
+    auto* layer = static_cast<CVelmoraProgramImpl*>(m_screen.CreateProgram(layerObject));
+    IProgramWndProperty* object = MakeWindow(0, 0, 10, 10);
+    object->SetId(PROPERTY_TEMPORARY_ID);
+    auto* window = static_cast<CVelmoraProgramWindowImpl*>(layer->CreateProgramWindow(object));
+    int32_t placement[4] = {10, 10, 5, 32};  // left, right and bottom margins, height
+    IProperty* item = MakeItem(PROPERTY_LINE_TEXT);
+    item->SetOwner(placement);
+    window->CreateItem(item);
+    m_screen.Widget()->resize(400, 200);
+    QCoreApplication::processEvents();
+    ASSERT_NE(window->Widget(), nullptr);
+    EXPECT_EQ(window->Widget()->parentWidget(), m_screen.Widget());
+    EXPECT_EQ(window->Widget()->geometry(), QRect(10, 163, 380, 32));
+    m_screen.Widget()->resize(400, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Widget()->geometry(), QRect(10, 63, 380, 32));
+    EXPECT_EQ(object->GetYPos(), 63);
 }
