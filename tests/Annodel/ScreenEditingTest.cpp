@@ -373,6 +373,25 @@ TEST_F(ScreenEditingTest, CornerDragKeepsTheProgrammeWindowsInside)
     EXPECT_EQ(m_changes.changes, (std::vector<Change>{{m_screenObject, 1, 12}}));
 }
 
+TEST_F(ScreenEditingTest, RightDragMovesTheScreen)
+{
+    m_screen.MousePress(QPoint(10, 10), Qt::RightButton, Qt::NoModifier);
+    m_screen.MouseMove(QPoint(30, 25), Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(m_screenObject->GetXPos(), 20);
+    EXPECT_EQ(m_screenObject->GetYPos(), 15);
+    EXPECT_EQ(m_screen.Widget()->pos(), QPoint(20, 15));
+    // The next event comes in the moved window's coordinates.
+    m_screen.MouseMove(QPoint(15, 10), Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(m_screen.Widget()->pos(), QPoint(25, 15));
+    m_screen.MouseRelease(QPoint(15, 10), Qt::RightButton);
+    EXPECT_EQ(m_screen.MenuTarget(), m_screenObject);
+    m_screen.MouseMove(QPoint(40, 40), Qt::NoButton, Qt::NoModifier);  // released: no more moving
+    EXPECT_EQ(m_screen.Widget()->pos(), QPoint(25, 15));
+    EXPECT_EQ(m_changes.changes, (std::vector<Change>{{m_screenObject, 1, 3}, {m_screenObject, 1, 3}}));
+    // The window follows as a child.
+    EXPECT_EQ(m_window->Widget()->mapToGlobal(QPoint(0, 0)), QPoint(925, 115));
+}
+
 TEST_F(ScreenEditingTest, DraggingASelectedWindowHandle)
 {
     SelectWindow();
