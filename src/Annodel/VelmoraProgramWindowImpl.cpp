@@ -243,7 +243,14 @@ bool CVelmoraProgramWindowImpl::CreateWindowIfNeeded()
     const int left = (screen ? screen->GetXPos() : 0) + m_property->GetXPos();
     const int top = (screen ? screen->GetYPos() : 0) + m_property->GetYPos();
     m_widget = std::make_unique<ProgramWindowWidget>();
-    m_widget->setGeometry(left, top, m_property->GetWidth(), m_property->GetHeight());
+    // A child of the screen window, in its client coordinates, once that exists.
+    if (QWidget* parent = platform::ToWidget(m_screenPlayer->GetHwnd())) {
+        m_widget->setParent(parent, Qt::Widget);
+        m_widget->setGeometry(m_property->GetXPos(), m_property->GetYPos(), m_property->GetWidth(),
+                              m_property->GetHeight());
+    } else {
+        m_widget->setGeometry(left, top, m_property->GetWidth(), m_property->GetHeight());
+    }
     m_widget->SetBackground(FromColorRef(m_property->GetBackgroundColor()));
     m_widget->SetMouseTarget(platform::ToWidget(m_screenPlayer->GetHwnd()));
     m_widget->SetMouseHook([this] {
@@ -484,8 +491,13 @@ void CVelmoraProgramWindowImpl::UpdatePlayRegion()
             m_property->SetHeight(height);
             CreateWindowIfNeeded();
             const int left = area.left() + leftMargin;
-            m_widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-            m_widget->setGeometry(left, bottom - height - bottomMargin, right - rightMargin - left, height);
+            if (m_widget->parentWidget()) {
+                m_widget->setGeometry(m_property->GetXPos(), m_property->GetYPos(), m_property->GetWidth(), height);
+                m_widget->raise();
+            } else {
+                m_widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+                m_widget->setGeometry(left, bottom - height - bottomMargin, right - rightMargin - left, height);
+            }
         }
     }
     m_items.front()->UpdatePlayRegion();

@@ -76,6 +76,8 @@ public:
     int Volume() const { return m_volume; }
     bool Mute() const { return m_mute; }
     const QRect& TrackerRect() const { return m_tracker; }
+    // The screen window moved or sized this window: its frame follows.
+    void SetTrackerRect(const QRect& rect) { m_tracker = rect; }
     ProgramWindowWidget* Widget() const { return m_widget.get(); }
     size_t ItemCount() const { return m_items.size(); }
 

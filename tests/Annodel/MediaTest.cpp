@@ -108,7 +108,9 @@ TEST_F(MediaTest, GeneratedVideoPlaysToItsEnd)
     const std::wstring video = Generate(
         "clip.avi", "videotestsrc num-buffers=25 ! video/x-raw,width=160,height=120,framerate=25/1 ! jpegenc ! avimux");
     Window w = MakeWindowWith({Media(video), Picture()});
-    ASSERT_EQ(w.screen->Play(), 0);
+    // Loop programmes alone play on although the screen reports nothing else to run.
+    EXPECT_EQ(w.screen->Play(), -1);
+    ASSERT_EQ(w.screen->GetState(), 1);
     auto* player = static_cast<CVideoProgram*>(w.window->CurrentItem());
     ASSERT_NE(player, nullptr);
     ASSERT_EQ(player->GetProperty()->GetType(), PROPERTY_MEDIA);

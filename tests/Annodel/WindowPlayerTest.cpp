@@ -23,6 +23,8 @@ protected:
     {
         m_screen.SetProperty(MakeScreen(0, 0, 1024, 768));
         m_screen.CreatePlayerWindow();
+        // Shown as the editor shows it: the programme windows are its children.
+        m_screen.SetZOrder(0);
         m_programme = static_cast<CVelmoraProgramImpl*>(m_screen.CreateProgram(MakeProgram(PLAY_IN_ORDER, END_BY_LOOPS, 1)));
         m_object = MakeWindow(100, 100, 200, 100);
         m_window = static_cast<CVelmoraProgramWindowImpl*>(m_programme->CreateProgramWindow(m_object));
