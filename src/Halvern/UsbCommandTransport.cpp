@@ -8,6 +8,7 @@
 #include "common/SupportHelpers.h"
 #include "platform/LedCardFirmware.h"
 
+#include <limits>
 #include <algorithm>
 #include <cstring>
 
@@ -174,7 +175,10 @@ bool UsbCommandTransport::ReadVGAParameter(int deviceType, PictureParameters& ou
         out.height = halvern::GetLe16(d + 14) + 1;
         periods = (uint32_t{d[16]} | (uint32_t{d[17]} << 8) | (uint32_t{d[18]} << 16)) + 1;
     }
-    const float rate = 1000000000.0f / (static_cast<float>(periods) * 20.0f);
-    out.refreshRate = static_cast<int>(rate * 100.0f);
+    // Hundredths of a hertz. A nonsense period count (a few clock periods a frame)
+    // gives a rate beyond an int: keep the largest value instead of an undefined one.
+    const float rate = 1000000000.0f / (static_cast<float>(periods) * 20.0f) * 100.0f;
+    out.refreshRate = rate >= static_cast<float>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                                  : static_cast<int>(rate);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "Halvern/TransferStatus.h"
 #include "platform/LedCardFirmware.h"
 
+#include <limits>
 #include <functional>
 
 using namespace ledcard;
@@ -343,6 +344,11 @@ TEST_F(LinkEndToEndTest, CardInformationAndPictureParameters)
     EXPECT_EQ(core->ScreenWidth(), 2048);
     EXPECT_EQ(core->ScreenHeight(), 1080);
     EXPECT_EQ(core->RefreshRate(), 6000);
+    // A card that reports no periods at all: a rate beyond any int is kept at the largest.
+    block[17] = block[18] = block[19] = 0;
+    card->Memory().Write(kParameterBlockAddress, block, 64);
+    ASSERT_TRUE(core->ReadVGAParameter());
+    EXPECT_EQ(core->RefreshRate(), std::numeric_limits<int>::max());
     card->SetNoPictureParameters(true);
     ASSERT_TRUE(core->ReadVGAParameter());
     EXPECT_EQ(core->ScreenWidth(), 0);
