@@ -229,7 +229,10 @@ TEST_F(ItemPlayerTest, TextPagesComeFromTheConversionService)
     Run(1000);
     EXPECT_EQ(player->Timer(1), 1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_window->Widget()->FrameCount(), 2);
+    // Two pages, then the transparent item's window is cleared at the end of the show.
+    EXPECT_TRUE(text->GetBkTransparent());
+    EXPECT_EQ(m_window->Widget()->FrameCount(), 3);
+    EXPECT_TRUE(m_window->Widget()->CurrentFrame().isNull());
     // The package is kept: a second preparation converts nothing.
     player->Stop(true);
     EXPECT_TRUE(player->PreparePlay(true));
