@@ -1,6 +1,7 @@
 #pragma once
 // What an effect step draws with: the pages of the scene and the frame of the step.
-// Every copy replaces the frame's pixels (no blending) except the fade's.
+// Every copy replaces the frame's pixels (no blending) except the fade's. The frame
+// and the pages are Format_ARGB32_Premultiplied.
 
 #include <QColor>
 #include <QImage>
@@ -49,6 +50,8 @@ public:
 
     const EffectScene& Scene() const { return m_scene; }
     void Whole(const QImage& source);
+    // The whole frame in the background (or see-through) colour.
+    void Ground();
     void BlitRects(const QImage& source, const std::vector<BlitRect>& pieces);
     void Through(const QImage& source, const QRegion& clip);
     void Through(const QImage& source, const QPainterPath& clip);
@@ -57,6 +60,9 @@ public:
     void Clear(const QRegion& area);
     // The whole source scaled into the rectangle, nearest pixel.
     void Scaled(const QImage& source, const QRect& target);
+    // The mosaic: the page where a tile's rank (tiles column by column) is below shown,
+    // elsewhere the page under it or, without one, the background.
+    void Tiles(const std::vector<int>& rank, int size, int shown, const QImage* under);
     // The whole source over the frame with a constant alpha of 0..255.
     void Blend(const QImage& source, int alpha);
 

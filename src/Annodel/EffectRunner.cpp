@@ -11,7 +11,8 @@ void EffectRunner::DrawStep(const EffectSteps& steps, const EffectScene& scene, 
     if (frame.size() != scene.page.size() || frame.format() != QImage::Format_ARGB32_Premultiplied ||
         !frame.isDetached())
         frame = QImage(scene.page.size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(steps.fill ? scene.Fill() : scene.Blank());
+    if (!steps.covers)
+        frame.fill(steps.fill ? scene.Fill() : scene.Blank());
     EffectCanvas canvas(frame, scene);
     const bool result = steps.draw(canvas, p);
     if (drawn)

@@ -20,17 +20,40 @@ EffectSteps Steps(int extent, int factor, int start, int limit, Draw draw)
 }
 
 // Entries draw the previous page under the new one where there is one; without it
-// the background fill shows.
+// the background shows. Plans that start with it set every pixel (covers).
 void Previous(EffectCanvas& canvas)
 {
     if (canvas.Scene().HasPrevious())
         canvas.Whole(canvas.Scene().previous);
+    else
+        canvas.Ground();
 }
 
-void PreviousPieces(EffectCanvas& canvas, const std::vector<BlitRect>& pieces)
+int64_t Area(const std::vector<BlitRect>& pieces)
 {
-    if (canvas.Scene().HasPrevious())
-        canvas.BlitRects(canvas.Scene().previous, pieces);
+    int64_t area = 0;
+    for (const BlitRect& piece : pieces)
+        area += piece.width > 0 && piece.height > 0 ? int64_t(piece.width) * piece.height : 0;
+    return area;
+}
+
+// The new page's and the previous page's pieces, which never overlap: the background
+// is filled first only where they leave a gap.
+void TwoPages(EffectCanvas& canvas, const std::vector<BlitRect>& in, const std::vector<BlitRect>& out)
+{
+    const EffectScene& scene = canvas.Scene();
+    const bool previous = scene.HasPrevious();
+    if (Area(in) + (previous ? Area(out) : 0) < int64_t(scene.Width()) * scene.Height())
+        canvas.Ground();
+    if (previous)
+        canvas.BlitRects(scene.previous, out);
+    canvas.BlitRects(scene.page, in);
+}
+
+EffectSteps Covering(EffectSteps steps)
+{
+    steps.covers = true;
+    return steps;
 }
 
 QPainterPath Polygon(std::initializer_list<QPoint> points)
@@ -248,6 +271,7 @@ EffectSteps StaticDisplay(const EffectScene& scene, bool showPage)
     });
     steps.fixedDelay = 50;
     steps.fill = false;
+    steps.covers = showPage;
     steps.finalFrame = false;
     return steps;
 }
@@ -266,6 +290,16 @@ std::vector<QRect> ShuffledTiles(int width, int height, int size, EffectRandom& 
         std::swap(tiles[size_t(i)], tiles[size_t(j)]);
     }
     return tiles;
+}
+
+std::vector<int> TileRanks(int width, int height, int size, EffectRandom& random)
+{
+    const auto tiles = ShuffledTiles(width, height, size, random);
+    const int rows = (height + size - 1) / size;
+    std::vector<int> rank(tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i)
+        rank[size_t(tiles[i].x() / size * rows + tiles[i].y() / size)] = int(i);
+    return rank;
 }
 
 int HalfDiagonal(int width, int height)
@@ -306,43 +340,41 @@ EffectSteps PlanEntryEffect(int code, const EffectScene& scene, EffectRandom& ra
     if (code == 1)
         return StaticDisplay(scene, true);
     if (code == 2) {
-        auto tiles = ShuffledTiles(W, H, scene.textPlayer ? 20 : 30, random);
-        const int count = int(tiles.size());
+        const int size = scene.textPlayer ? 20 : 30;
+        auto rank = TileRanks(W, H, size, random);
+        const int count = int(rank.size());
         const int step = PaceEffect(scene.time, count, 100).step;
-        return Steps(count, 100, 0, count, [tiles = std::move(tiles), step](EffectCanvas& canvas, int p) {
-            if (canvas.Scene().textPlayer)
-                Previous(canvas);
-            const size_t shown = std::min(tiles.size(), size_t(p + step));
-            std::vector<BlitRect> pieces;
-            for (size_t i = 0; i < shown; ++i)
-                pieces.push_back(Piece(tiles[i].x(), tiles[i].y(), tiles[i].x(), tiles[i].y(), tiles[i].width(),
-                                       tiles[i].height()));
-            canvas.BlitRects(canvas.Scene().page, pieces);
+        EffectSteps steps = Steps(count, 100, 0, count, [rank = std::move(rank), size, step](EffectCanvas& canvas, int p) {
+            const EffectScene& scene = canvas.Scene();
+            // The text player shows the previous page under the tiles to come.
+            const QImage* under = scene.textPlayer && scene.HasPrevious() ? &scene.previous : nullptr;
+            canvas.Tiles(rank, size, p + step, under);
             return true;
         });
+        steps.covers = true;
+        return steps;
     }
     if (code == 3 || code == 4) {
         const bool rows = code == 3;
-        return Steps(20, 100, -1, 20, [W, H, rows](EffectCanvas& canvas, int k) {
+        return Covering(Steps(20, 100, -1, 20, [W, H, rows](EffectCanvas& canvas, int k) {
             Previous(canvas);
             canvas.BlitRects(canvas.Scene().page, Slats(W, H, k, rows));
             return true;
-        });
+        }));
     }
     if (code >= 5 && code <= 18) {
         const int factor = (code == 9 || code == 10 || code == 15 || code == 16) ? 200 : 100;
-        return Steps(StripExtent(code, W, H), factor, -1, StripLimit(code, W, H), [code, W, H](EffectCanvas& canvas, int p) {
+        return Covering(Steps(StripExtent(code, W, H), factor, -1, StripLimit(code, W, H), [code, W, H](EffectCanvas& canvas, int p) {
             std::vector<BlitRect> in, out;
             StripEntry(code, W, H, p, in, out);
-            PreviousPieces(canvas, out);
-            canvas.BlitRects(canvas.Scene().page, in);
+            TwoPages(canvas, in, out);
             return true;
-        });
+        }));
     }
     if (code == 19 || code == 20) {
         const bool rows = code == 19;
         const int extent = rows ? W : H;
-        return Steps(extent, 100, -1, extent, [W, H, rows](EffectCanvas& canvas, int p) {
+        return Covering(Steps(extent, 100, -1, extent, [W, H, rows](EffectCanvas& canvas, int p) {
             std::vector<BlitRect> in, out;
             for (const Band& b : Bands(rows ? H : W, true)) {
                 if (rows && b.first) {
@@ -359,10 +391,9 @@ EffectSteps PlanEntryEffect(int code, const EffectScene& scene, EffectRandom& ra
                     out.push_back(Piece(b.at, p, b.at, 0, b.size, H - p));
                 }
             }
-            PreviousPieces(canvas, out);
-            canvas.BlitRects(canvas.Scene().page, in);
+            TwoPages(canvas, in, out);
             return true;
-        });
+        }));
     }
     const int longer = std::max(W, H);
     if (code >= 21 && code <= 24) {
@@ -376,17 +407,17 @@ EffectSteps PlanEntryEffect(int code, const EffectScene& scene, EffectRandom& ra
         });
     }
     if (code == 25) {
-        return Steps(longer, 200, 1, landscape ? W / 2 : H / 2, [W, H, landscape](EffectCanvas& canvas, int d) {
+        return Covering(Steps(longer, 200, 1, landscape ? W / 2 : H / 2, [W, H, landscape](EffectCanvas& canvas, int d) {
             Previous(canvas);
             const QRect in = landscape ? QRect(W / 2 - d, H / 2 - H * d / W, 2 * d, 2 * H * d / W)
                                        : QRect(W / 2 - W * d / H, H / 2 - d, 2 * W * d / H, 2 * d);
             canvas.Scaled(canvas.Scene().page, in);
             return true;
-        });
+        }));
     }
     if (code >= 26 && code <= 28) {
         const int extent = code == 28 ? HalfDiagonal(W, H) : W;
-        return Steps(extent, 100, 1, extent, [code, W, H](EffectCanvas& canvas, int c) {
+        return Covering(Steps(extent, 100, 1, extent, [code, W, H](EffectCanvas& canvas, int c) {
             Previous(canvas);
             const int f = c * H / W;
             const QPainterPath shape = code == 26   ? Ellipse(W / 2 - c, H / 2 - f, W / 2 + c, H / 2 + f)
@@ -394,22 +425,22 @@ EffectSteps PlanEntryEffect(int code, const EffectScene& scene, EffectRandom& ra
                                                     : Ellipse(W / 2 - c, H / 2 - c, W / 2 + c, H / 2 + c);
             canvas.Through(canvas.Scene().page, shape);
             return true;
-        });
+        }));
     }
     if (code == 29) {
-        return Steps(W, 200, 1, W / 2, [W, H](EffectCanvas& canvas, int c) {
+        return Covering(Steps(W, 200, 1, W / 2, [W, H](EffectCanvas& canvas, int c) {
             Previous(canvas);
             const int f = c * H / W;
             canvas.BlitRects(canvas.Scene().page, {Piece(0, 0, 0, 0, c, f), Piece(W - c, 0, W - c, 0, c, f),
                                                    Piece(0, H - f, 0, H - f, c, f),
                                                    Piece(W - c, H - f, W - c, H - f, c, f)});
             return true;
-        });
+        }));
     }
     if (code >= 30 && code <= 32) {
         const int radius = HalfDiagonal(W, H);
         const int extent = code == 32 ? radius : W;
-        return Steps(extent, 100, 1, extent, [code, W, H, radius](EffectCanvas& canvas, int c) {
+        return Covering(Steps(extent, 100, 1, extent, [code, W, H, radius](EffectCanvas& canvas, int c) {
             // The previous page inside the closing shape, the new page around it.
             canvas.Whole(canvas.Scene().page);
             const QPainterPath shape =
@@ -421,10 +452,10 @@ EffectSteps PlanEntryEffect(int code, const EffectScene& scene, EffectRandom& ra
             else
                 canvas.Clear(shape);
             return true;
-        });
+        }));
     }
     if (code >= 33 && code <= 36) {
-        return Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape](EffectCanvas& canvas, int s) {
+        return Covering(Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape](EffectCanvas& canvas, int s) {
             const int dx = landscape ? s : s * W / H, dy = landscape ? s * H / W : s;
             BlitRect in, out;
             switch (code) {
@@ -433,34 +464,33 @@ EffectSteps PlanEntryEffect(int code, const EffectScene& scene, EffectRandom& ra
             case 35: in = Piece(W - dx, 0, 0, H - dy, dx, dy); out = Piece(0, dy, dx, 0, W - dx, H - dy); break;
             default: in = Piece(0, 0, W - dx, H - dy, dx, dy); out = Piece(dx, dy, 0, 0, W - dx, H - dy); break;
             }
-            PreviousPieces(canvas, {out});
-            canvas.BlitRects(canvas.Scene().page, {in});
+            TwoPages(canvas, {in}, {out});
             return true;
-        });
+        }));
     }
     if (code >= 37 && code <= 40) {
-        return Steps(W, 50, 1, 2 * W, [code, W, H](EffectCanvas& canvas, int c) {
+        return Covering(Steps(W, 50, 1, 2 * W, [code, W, H](EffectCanvas& canvas, int c) {
             Previous(canvas);
             canvas.Through(canvas.Scene().page, DiagonalTriangle(code, W, H, c));
             return true;
-        });
+        }));
     }
     if (code >= 41 && code <= 43) {
         const int sweep = SweepOf(code);
-        return Steps(sweep, 100, 1, sweep, [code, W, H](EffectCanvas& canvas, int a) {
+        return Covering(Steps(sweep, 100, 1, sweep, [code, W, H](EffectCanvas& canvas, int a) {
             if (SweepSkips(code, a))
                 return false;
             Previous(canvas);
             canvas.Through(canvas.Scene().page, Swept(code, W, H, a));
             return true;
-        });
+        }));
     }
     if (code == 44) {
         EffectSteps steps = Steps(255, 100, 1, 255, [](EffectCanvas& canvas, int alpha) {
             canvas.Blend(canvas.Scene().page, alpha);
             return true;
         });
-        steps.fill = false;
+        steps.covers = true;
         return steps;
     }
     return {};
@@ -477,16 +507,15 @@ EffectSteps PlanExitEffect(int code, const EffectScene& scene, EffectRandom& ran
     if (code == 1)
         return StaticDisplay(scene, scene.textPlayer);
     if (code == 2) {
-        auto tiles = ShuffledTiles(W, H, scene.textPlayer ? 20 : 30, random);
-        const int count = int(tiles.size());
-        steps = Steps(count, 100, 0, count, [tiles = std::move(tiles)](EffectCanvas& canvas, int p) {
-            std::vector<BlitRect> pieces;
-            for (size_t i = 0; i < tiles.size() - size_t(p); ++i)
-                pieces.push_back(Piece(tiles[i].x(), tiles[i].y(), tiles[i].x(), tiles[i].y(), tiles[i].width(),
-                                       tiles[i].height()));
-            canvas.BlitRects(canvas.Scene().page, pieces);
+        const int size = scene.textPlayer ? 20 : 30;
+        auto rank = TileRanks(W, H, size, random);
+        const int count = int(rank.size());
+        // The first count - p tiles of the shuffled list stay; the last ones go first.
+        steps = Steps(count, 100, 0, count, [rank = std::move(rank), size, count](EffectCanvas& canvas, int p) {
+            canvas.Tiles(rank, size, count - p, nullptr);
             return true;
         });
+        steps.covers = true;
     } else if (code == 3 || code == 4) {
         const bool rows = code == 3;
         steps = Steps(20, 100, -1, 20, [W, H, rows](EffectCanvas& canvas, int k) {
@@ -494,7 +523,7 @@ EffectSteps PlanExitEffect(int code, const EffectScene& scene, EffectRandom& ran
             canvas.Clear(RegionOf(Slats(W, H, k, rows)));
             return true;
         });
-        steps.fill = false;
+        steps.covers = true;
     } else if (code >= 5 && code <= 18) {
         const int factor = (code == 9 || code == 10 || code == 15 || code == 16) ? 200 : 100;
         steps = Steps(StripExtent(code, W, H), factor, -1, StripLimit(code, W, H), [code, W, H](EffectCanvas& canvas, int p) {
@@ -565,7 +594,7 @@ EffectSteps PlanExitEffect(int code, const EffectScene& scene, EffectRandom& ran
             }
             return true;
         });
-        steps.fill = code == 32;
+        steps.covers = code == 28;
     } else if (code == 29) {
         if (W / 2 < 2)
             return {};
@@ -595,7 +624,7 @@ EffectSteps PlanExitEffect(int code, const EffectScene& scene, EffectRandom& ran
             canvas.Clear(DiagonalTriangle(code, W, H, p));
             return true;
         });
-        steps.fill = false;
+        steps.covers = true;
     } else if (code >= 41 && code <= 43) {
         const int sweep = SweepOf(code);
         steps = Steps(sweep, 100, 1, sweep, [code, W, H](EffectCanvas& canvas, int a) {
@@ -605,13 +634,13 @@ EffectSteps PlanExitEffect(int code, const EffectScene& scene, EffectRandom& ran
             canvas.Clear(Swept(code, W, H, a));
             return true;
         });
-        steps.fill = false;
+        steps.covers = true;
     } else if (code == 44) {
         steps = Steps(255, 100, 1, 255, [](EffectCanvas& canvas, int b) {
             canvas.Blend(canvas.Scene().page, 255 - b);
             return true;
         });
-        steps.fill = false;
+        steps.covers = true;
         steps.inclusive = !scene.textPlayer;
     } else {
         return {};

@@ -16,6 +16,7 @@ struct EffectSteps {
     bool inclusive = false;
     int fixedDelay = 0;       // static display: a fixed wait and a step of 1
     bool fill = true;         // fill the frame with the background first (else: blank)
+    bool covers = false;      // the drawing sets every pixel itself: no fill at all
     bool finalFrame = true;   // end on the whole page (entries)
     // Draws the step at progress p; false when the step draws no frame.
     std::function<bool(EffectCanvas&, int p)> draw;
@@ -27,6 +28,8 @@ EffectSteps PlanExitEffect(int code, const EffectScene& scene, EffectRandom& ran
 
 // The mosaic's tiles of size S, column by column, shuffled with the generator.
 std::vector<QRect> ShuffledTiles(int width, int height, int size, EffectRandom& random);
+// Each tile's place in that list, tiles column by column.
+std::vector<int> TileRanks(int width, int height, int size, EffectRandom& random);
 // The frame part swept clockwise from 12 o'clock by a hand from startDegrees over
 // sweepDegrees about the centre (width / 2, height / 2).
 QPainterPath SweptSector(int width, int height, int startDegrees, int sweepDegrees);
