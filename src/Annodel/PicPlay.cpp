@@ -84,7 +84,7 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         m_background = ColorOf(picture->GetBkColor());
         ReadEffects(picture, m_entryEffect, m_entryTime, m_exitEnabled, m_exitEffect, m_exitTime);
         m_transparent = picture->GetBkTransparent();
-        m_stayMs = std::max<int>(picture->GetStayTime(), 0) * 1000;
+        m_stayMs = int(uint16_t(picture->GetStayTime())) * 100;  // tenths of a second
         ready = PreparePicture();
         break;
     }
@@ -93,7 +93,7 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         m_background = ColorOf(text->GetBkColor());
         ReadEffects(text, m_entryEffect, m_entryTime, m_exitEnabled, m_exitEffect, m_exitTime);
         m_transparent = text->GetBkTransparent();
-        m_stayMs = std::max<int>(text->GetStayTime(), 0) * 1000;
+        m_stayMs = int(uint16_t(text->GetStayTime())) * 100;  // tenths of a second
         const std::wstring source = text->GetFilePath() ? text->GetFilePath() : L"";
         const std::wstring package =
             TempFolder() + MakeTempImageName(source, m_frameSize.width(), m_frameSize.height());
@@ -112,7 +112,7 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         auto* office = dynamic_cast<IOfficeProperty*>(m_item);
         m_background = ColorOf(office->GetBkColor());
         ReadEffects(office, m_entryEffect, m_entryTime, m_exitEnabled, m_exitEffect, m_exitTime);
-        m_stayMs = std::max<int>(office->GetStayTime(), 0) * 1000;
+        m_stayMs = int(uint16_t(office->GetStayTime())) * 100;  // tenths of a second
         const std::wstring source = office->GetFilePath() ? office->GetFilePath() : L"";
         const std::wstring package =
             TempFolder() + MakeTempImageName(source, m_frameSize.width(), m_frameSize.height());
