@@ -2,13 +2,16 @@
 // in, while shown and on the way out, the random codes of a play, and a stop inside
 // an effect.
 
+#include "Annodel/LineTXTProgram.h"
 #include "Annodel/PicPlay.h"
 #include "Annodel/PictureProgram.h"
 #include "Annodel/PlayerMgrControl.h"
+#include "Annodel/TXTPlay.h"
 #include "Annodel/ProgramWindowWidget.h"
 #include "Annodel/VelmoraProgramImpl.h"
 #include "Annodel/VelmoraProgramWindowImpl.h"
 #include "EngineFixture.h"
+#include "common/property/ILineTXTProperty.h"
 #include "common/property/ITextProperty.h"
 
 #include <QCoreApplication>
@@ -115,6 +118,60 @@ TEST_F(RendererEffectTest, StopInsideAnEffectEndsThePlayAndReplayStartsAgain)
     ASSERT_TRUE(renderer->Replay());
     Run(200, 20);
     EXPECT_GT(Frames(), during);
+}
+
+TEST(TextPagesTest, PagesFitTheFrameAndSpreadOverIt)
+{
+    struct Case {
+        std::vector<int> widths;
+        int frame;
+        std::vector<TextPage> pages;
+    };
+    const std::vector<Case> cases = {
+        {{10, 10, 10}, 100, {{0, 3, 23}}},                  // one page, 70 free pixels over 3 characters
+        {{30, 30, 30}, 91, {{0, 3, 0}}},                    // 1 free pixel for 3 characters: no spacing
+        {{40, 40, 40, 40, 40}, 100, {{0, 2, 10}, {2, 2, 10}, {4, 1, 60}}},
+        {{10, 10, 90, 90}, 100, {{0, 2, 40}, {2, 1, 10}, {3, 1, 10}}},  // wider characters at the end still fit
+        {{150, 10}, 100, {{0, 1, 0}, {1, 1, 90}}},          // a character wider than the frame is a page of its own
+        {{}, 100, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CutTextPages(c.widths, c.frame), c.pages) << c.frame << " " << c.widths.size();
+}
+
+TEST_F(RendererEffectTest, SingleLinePagesEnterAndStay)
+{
+    struct Case {
+        bool exit;
+        int frames;
+    };
+    // Static exit on the text player holds the page: 4 more frames of it.
+    for (const Case& c : {Case{false, 25 + 20}, Case{true, 25 + 20 + 4}}) {
+        IProperty* item = MakeItem(PROPERTY_LINE_TEXT, ITEM_END_BY_COUNT, 1);
+        auto* line = dynamic_cast<ILineTXTProperty*>(item);
+        line->SetFilePath(MakeTextFile("line.txt", "ab").c_str());
+        line->SetPlayStyle(1);
+        line->SetBkTransparent(false);
+        line->SetBkColor(RGB(0, 0, 255));
+        line->SetInEffect(13);
+        line->SetInTime(5);
+        line->SetStayTime(10);
+        line->SetOutEffectEnabled(c.exit);
+        line->SetOutEffect(1);
+        line->SetOutTime(2);
+        auto* player = static_cast<CLineTXTProgram*>(static_cast<CProgram*>(m_window->CreateItem(item)));
+        ASSERT_TRUE(player->PreparePlay(true));
+        CTXTPlay* renderer = player->Scroller();
+        ASSERT_TRUE(renderer->PagesMode());
+        ASSERT_EQ(renderer->Pages().size(), 1u);
+        const int before = Frames();
+        ASSERT_TRUE(player->Play());
+        Run(3000, 20);
+        EXPECT_TRUE(renderer->PassFinished());
+        EXPECT_EQ(Frames() - before, c.frames) << c.exit;
+        EXPECT_EQ(m_window->Widget()->CurrentFrame().pixel(99, 39), qRgb(0, 0, 255)) << c.exit;
+        m_window->DestroyItem(player);
+    }
 }
 
 }  // namespace
