@@ -2,6 +2,7 @@
 
 #include "Annodel/AnnodelSupport.h"
 #include "Annodel/EffectRunner.h"
+#include "Annodel/OfficePages.h"
 #include "Annodel/PlayTimeThread.h"
 #include "Annodel/ProgramWindowWidget.h"
 #include "Annodel/TempImageNames.h"
@@ -111,22 +112,12 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
     case PROPERTY_OFFICE: {
         auto* office = dynamic_cast<IOfficeProperty*>(m_item);
         m_background = ColorOf(office->GetBkColor());
+        m_transparent = office->GetBkTransparent();
         ReadEffects(office, m_entryEffect, m_entryTime, m_exitEnabled, m_exitEffect, m_exitTime);
         m_stayMs = int(uint16_t(office->GetStayTime())) * 100;  // tenths of a second
-        const std::wstring source = office->GetFilePath() ? office->GetFilePath() : L"";
-        const std::wstring package =
-            TempFolder() + MakeTempImageName(source, m_frameSize.width(), m_frameSize.height());
-        if (!FileExists(package)) {
-            IOfficeToImageInterface* service = GetOfficeToImageInterface();
-            if (!service)
-                break;
-            const int result = service->Convert(source.c_str(), package.c_str(), office->GetDocumentType(), 0,
-                                                m_frameSize.width(), m_frameSize.height(), office->GetBkColor(),
-                                                office->GetUseFontColor(), office->GetFontColor());
-            SafeReleaseInterface(service);
-            if (result != 0)
-                break;
-        }
+        const std::wstring package = PrepareOfficePages(*office, m_frameSize, TempFolder(), m_item);
+        if (package.empty())
+            break;
         ready = PreparePackage(package);
         break;
     }
