@@ -331,320 +331,583 @@ QPainterPath SweptSector(int width, int height, int startDegrees, int sweepDegre
     return path;
 }
 
+namespace {
+
+// Entry: static display.
+EffectSteps EntryStatic([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    return StaticDisplay(scene, true);
+}
+
+// Entry: the mosaic.
+EffectSteps EntryMosaic([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    const int size = scene.textPlayer ? 20 : 30;
+    auto rank = TileRanks(W, H, size, random);
+    const int count = int(rank.size());
+    const int step = PaceEffect(scene.time, count, 100).step;
+    EffectSteps steps = Steps(count, 100, 0, count, [rank = std::move(rank), size, step](EffectCanvas& canvas, int p) {
+        const EffectScene& scene = canvas.Scene();
+        // The text player shows the previous page under the tiles to come.
+        const QImage* under = scene.textPlayer && scene.HasPrevious() ? &scene.previous : nullptr;
+        canvas.Tiles(rank, size, p + step, under);
+        return true;
+    });
+    steps.covers = true;
+    return steps;
+}
+
+// Entry: blinds.
+EffectSteps EntryBlinds([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    const bool rows = code == 3;
+    return Covering(Steps(20, 100, -1, 20, [W, H, rows](EffectCanvas& canvas, int k) {
+        Previous(canvas);
+        canvas.BlitRects(canvas.Scene().page, Slats(W, H, k, rows));
+        return true;
+    }));
+}
+
+// Entry: scans, pushes, splits and crosses.
+EffectSteps EntryStrips([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    const int factor = (code == 9 || code == 10 || code == 15 || code == 16) ? 200 : 100;
+    return Covering(Steps(StripExtent(code, W, H), factor, -1, StripLimit(code, W, H), [code, W, H](EffectCanvas& canvas, int p) {
+        std::vector<BlitRect> in, out;
+        StripEntry(code, W, H, p, in, out);
+        TwoPages(canvas, in, out);
+        return true;
+    }));
+}
+
+// Entry: the grids.
+EffectSteps EntryGrids([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    const bool rows = code == 19;
+    const int extent = rows ? W : H;
+    return Covering(Steps(extent, 100, -1, extent, [W, H, rows](EffectCanvas& canvas, int p) {
+        std::vector<BlitRect> in, out;
+        for (const Band& b : Bands(rows ? H : W, true)) {
+            if (rows && b.first) {
+                in.push_back(Piece(W - p, b.at, 0, b.at, p, b.size));
+                out.push_back(Piece(0, b.at, p, b.at, W - p, b.size));
+            } else if (rows) {
+                in.push_back(Piece(0, b.at, W - p, b.at, p, b.size));
+                out.push_back(Piece(p, b.at, 0, b.at, W - p, b.size));
+            } else if (b.first) {
+                in.push_back(Piece(b.at, H - p, b.at, 0, b.size, p));
+                out.push_back(Piece(b.at, 0, b.at, p, b.size, H - p));
+            } else {
+                in.push_back(Piece(b.at, 0, b.at, H - p, b.size, p));
+                out.push_back(Piece(b.at, p, b.at, 0, b.size, H - p));
+            }
+        }
+        TwoPages(canvas, in, out);
+        return true;
+    }));
+}
+
+// Entry: scaled from or into a corner.
+EffectSteps EntryCornerScale([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    return Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape](EffectCanvas& canvas, int s) {
+        QRect in, out;
+        CornerGrow(code, W, H, landscape, s, in, out);
+        if (canvas.Scene().HasPrevious())
+            canvas.Scaled(canvas.Scene().previous, out);
+        canvas.Scaled(canvas.Scene().page, in);
+        return true;
+    });
+}
+
+// Entry: scaled from or into the centre.
+EffectSteps EntryCentreScale([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    return Covering(Steps(longer, 200, 1, landscape ? W / 2 : H / 2, [W, H, landscape](EffectCanvas& canvas, int d) {
+        Previous(canvas);
+        const QRect in = landscape ? QRect(W / 2 - d, H / 2 - H * d / W, 2 * d, 2 * H * d / W)
+                                   : QRect(W / 2 - W * d / H, H / 2 - d, 2 * W * d / H, 2 * d);
+        canvas.Scaled(canvas.Scene().page, in);
+        return true;
+    }));
+}
+
+// Entry: growing ellipse, rhombus and circle.
+EffectSteps EntryGrowingShapes([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    const int extent = code == 28 ? HalfDiagonal(W, H) : W;
+    return Covering(Steps(extent, 100, 1, extent, [code, W, H](EffectCanvas& canvas, int c) {
+        Previous(canvas);
+        const int f = c * H / W;
+        const QPainterPath shape = code == 26   ? Ellipse(W / 2 - c, H / 2 - f, W / 2 + c, H / 2 + f)
+                                   : code == 27 ? Rhombus(W, H, c, false)
+                                                : Ellipse(W / 2 - c, H / 2 - c, W / 2 + c, H / 2 + c);
+        canvas.Through(canvas.Scene().page, shape);
+        return true;
+    }));
+}
+
+// Entry: corner blocks.
+EffectSteps EntryCornerBlocks([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    return Covering(Steps(W, 200, 1, W / 2, [W, H](EffectCanvas& canvas, int c) {
+        Previous(canvas);
+        const int f = c * H / W;
+        canvas.BlitRects(canvas.Scene().page, {Piece(0, 0, 0, 0, c, f), Piece(W - c, 0, W - c, 0, c, f),
+                                               Piece(0, H - f, 0, H - f, c, f),
+                                               Piece(W - c, H - f, W - c, H - f, c, f)});
+        return true;
+    }));
+}
+
+// Entry: closing ellipse, rhombus and circle.
+EffectSteps EntryClosingShapes([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    const int radius = HalfDiagonal(W, H);
+    const int extent = code == 32 ? radius : W;
+    return Covering(Steps(extent, 100, 1, extent, [code, W, H, radius](EffectCanvas& canvas, int c) {
+        // The previous page inside the closing shape, the new page around it.
+        canvas.Whole(canvas.Scene().page);
+        const QPainterPath shape =
+            code == 30   ? ClosingEllipse(W, H, c)
+            : code == 31 ? Rhombus(W, H, c, true)
+                         : Ellipse(W / 2 + c - radius, H / 2 + c - radius, W / 2 + radius - c, H / 2 + radius - c);
+        if (canvas.Scene().HasPrevious())
+            canvas.Through(canvas.Scene().previous, shape);
+        else
+            canvas.Clear(shape);
+        return true;
+    }));
+}
+
+// Entry: diagonal slides.
+EffectSteps EntryCornerSlides([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    return Covering(Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape](EffectCanvas& canvas, int s) {
+        const int dx = landscape ? s : s * W / H, dy = landscape ? s * H / W : s;
+        BlitRect in, out;
+        switch (code) {
+        case 33: in = Piece(W - dx, H - dy, 0, 0, dx, dy); out = Piece(0, 0, dx, dy, W - dx, H - dy); break;
+        case 34: in = Piece(0, H - dy, W - dx, 0, dx, dy); out = Piece(dx, 0, 0, dy, W - dx, H - dy); break;
+        case 35: in = Piece(W - dx, 0, 0, H - dy, dx, dy); out = Piece(0, dy, dx, 0, W - dx, H - dy); break;
+        default: in = Piece(0, 0, W - dx, H - dy, dx, dy); out = Piece(dx, dy, 0, 0, W - dx, H - dy); break;
+        }
+        TwoPages(canvas, {in}, {out});
+        return true;
+    }));
+}
+
+// Entry: diagonal wipes.
+EffectSteps EntryDiagonalWipes([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    return Covering(Steps(W, 50, 1, 2 * W, [code, W, H](EffectCanvas& canvas, int c) {
+        Previous(canvas);
+        canvas.Through(canvas.Scene().page, DiagonalTriangle(code, W, H, c));
+        return true;
+    }));
+}
+
+// Entry: clock-hand sweeps.
+EffectSteps EntryClockHands([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    const int sweep = SweepOf(code);
+    return Covering(Steps(sweep, 100, 1, sweep, [code, W, H](EffectCanvas& canvas, int a) {
+        if (SweepSkips(code, a))
+            return false;
+        Previous(canvas);
+        canvas.Through(canvas.Scene().page, Swept(code, W, H, a));
+        return true;
+    }));
+}
+
+// Entry: the fade.
+EffectSteps EntryFade([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps = Steps(255, 100, 1, 255, [](EffectCanvas& canvas, int alpha) {
+        canvas.Blend(canvas.Scene().page, alpha);
+        return true;
+    });
+    steps.covers = true;
+    return steps;
+}
+
+// Exit: static display.
+EffectSteps ExitStatic([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    return StaticDisplay(scene, scene.textPlayer);
+}
+
+// Exit: the mosaic.
+EffectSteps ExitMosaic([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    const int size = scene.textPlayer ? 20 : 30;
+    auto rank = TileRanks(W, H, size, random);
+    const int count = int(rank.size());
+    // The first count - p tiles of the shuffled list stay; the last ones go first.
+    steps = Steps(count, 100, 0, count, [rank = std::move(rank), size, count](EffectCanvas& canvas, int p) {
+        canvas.Tiles(rank, size, count - p, nullptr);
+        return true;
+    });
+    steps.covers = true;
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: blinds.
+EffectSteps ExitBlinds([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    const bool rows = code == 3;
+    steps = Steps(20, 100, -1, 20, [W, H, rows](EffectCanvas& canvas, int k) {
+        canvas.Whole(canvas.Scene().page);
+        canvas.Clear(RegionOf(Slats(W, H, k, rows)));
+        return true;
+    });
+    steps.covers = true;
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: scans, pushes, splits and crosses.
+EffectSteps ExitStrips([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    const int factor = (code == 9 || code == 10 || code == 15 || code == 16) ? 200 : 100;
+    steps = Steps(StripExtent(code, W, H), factor, -1, StripLimit(code, W, H), [code, W, H](EffectCanvas& canvas, int p) {
+        canvas.BlitRects(canvas.Scene().page, StripExit(code, W, H, p));
+        return true;
+    });
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: the grids.
+EffectSteps ExitGrids([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    const bool rows = code == 19;
+    const int extent = rows ? W : H;
+    steps = Steps(extent, 100, -1, extent, [W, H, rows](EffectCanvas& canvas, int p) {
+        std::vector<BlitRect> pieces;
+        for (const Band& b : Bands(rows ? H : W, false)) {
+            if (rows)
+                pieces.push_back(b.first ? Piece(p, b.at, 0, b.at, W - p, b.size) : Piece(0, b.at, p, b.at, W - p, b.size));
+            else
+                pieces.push_back(b.first ? Piece(b.at, p, b.at, 0, b.size, H - p) : Piece(b.at, 0, b.at, p, b.size, H - p));
+        }
+        canvas.BlitRects(canvas.Scene().page, pieces);
+        return true;
+    });
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: scaled from or into a corner.
+EffectSteps ExitCornerScale([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    const bool text = scene.textPlayer;
+    steps = Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape, text](EffectCanvas& canvas, int p) {
+        const int q = landscape ? p * H / W : p * W / H;
+        int width = landscape ? W - p : W - q, height = landscape ? H - q : H - p;
+        if (text && code != 24) {
+            // The text player scales the shrinking side from the remaining length.
+            if (landscape)
+                height = (W - p) * H / W;
+            else
+                width = (H - p) * W / H;
+        }
+        const int dx = landscape ? p : q, dy = landscape ? q : p;
+        QPoint at(0, 0);
+        if (code == 22)
+            at = QPoint(dx, 0);
+        else if (code == 23)
+            at = QPoint(0, text && landscape ? H - height : dy);
+        else if (code == 24)
+            at = QPoint(dx, dy);
+        canvas.Scaled(canvas.Scene().page, QRect(at, QSize(width, height)));
+        return true;
+    });
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: scaled from or into the centre.
+EffectSteps ExitCentreScale([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    steps = Steps(longer, 200, 1, landscape ? W / 2 : H / 2, [W, H, landscape](EffectCanvas& canvas, int p) {
+        const QRect rect = landscape ? QRect(p, p * H / W, W - 2 * p, H - 2 * H * p / W)
+                                     : QRect(W * p / H, p, W - 2 * W * p / H, H - 2 * p);
+        canvas.Scaled(canvas.Scene().page, rect);
+        return true;
+    });
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: closing ellipse, rhombus and circle.
+EffectSteps ExitClosingShapes([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    const bool ellipse = code == 26 || code == 30;
+    steps = Steps(W, 100, 1, W, [ellipse, W, H](EffectCanvas& canvas, int p) {
+        canvas.Through(canvas.Scene().page, ellipse ? ClosingEllipse(W, H, p) : Rhombus(W, H, p, true));
+        return true;
+    });
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: the growing hole and the closing circle.
+EffectSteps ExitCircles([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    const int radius = HalfDiagonal(W, H);
+    if (code == 28 && radius < 2)
+        return {};
+    steps = Steps(radius, 100, 1, radius, [code, W, H, radius](EffectCanvas& canvas, int e) {
+        if (code == 28) {
+            canvas.Whole(canvas.Scene().page);
+            canvas.Clear(Ellipse(W / 2 - e, H / 2 - e, W / 2 + e, H / 2 + e));
+        } else {
+            canvas.Through(canvas.Scene().page,
+                           Ellipse(W / 2 + e - radius, H / 2 + e - radius, W / 2 + radius - e, H / 2 + radius - e));
+        }
+        return true;
+    });
+    steps.covers = code == 28;
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: corner blocks.
+EffectSteps ExitCornerBlocks([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    if (W / 2 < 2)
+        return {};
+    steps = Steps(W, 200, 1, W / 2, [W, H](EffectCanvas& canvas, int p) {
+        const int f = p * H / W;
+        canvas.BlitRects(canvas.Scene().page, {Piece(p, 0, p, 0, W - 2 * p, f), Piece(0, f, 0, f, W, H - 2 * f),
+                                               Piece(p, H - f, p, H - f, W - 2 * p, f)});
+        return true;
+    });
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: diagonal slides.
+EffectSteps ExitCornerSlides([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    steps = Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape](EffectCanvas& canvas, int p) {
+        const int q = landscape ? p * H / W : p * W / H;
+        const int dx = landscape ? p : q, dy = landscape ? q : p;
+        BlitRect piece;
+        switch (code) {
+        case 33: piece = Piece(dx, dy, 0, 0, W - dx, H - dy); break;
+        case 34: piece = Piece(0, dy, dx, 0, W - dx, H - dy); break;
+        case 35: piece = Piece(dx, 0, 0, dy, W - dx, H - dy); break;
+        default: piece = Piece(0, 0, dx, dy, W - dx, H - dy); break;
+        }
+        canvas.BlitRects(canvas.Scene().page, {piece});
+        return true;
+    });
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: diagonal wipes.
+EffectSteps ExitDiagonalWipes([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    steps = Steps(W, 50, 1, 2 * W, [code, W, H](EffectCanvas& canvas, int p) {
+        canvas.Whole(canvas.Scene().page);
+        canvas.Clear(DiagonalTriangle(code, W, H, p));
+        return true;
+    });
+    steps.covers = true;
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: clock-hand sweeps.
+EffectSteps ExitClockHands([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    const int sweep = SweepOf(code);
+    steps = Steps(sweep, 100, 1, sweep, [code, W, H](EffectCanvas& canvas, int a) {
+        if (SweepSkips(code, a))
+            return false;
+        canvas.Whole(canvas.Scene().page);
+        canvas.Clear(Swept(code, W, H, a));
+        return true;
+    });
+    steps.covers = true;
+    steps.finalFrame = false;
+    return steps;
+}
+
+// Exit: the fade.
+EffectSteps ExitFade([[maybe_unused]] int code, const EffectScene& scene, [[maybe_unused]] EffectRandom& random)
+{
+    [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
+    [[maybe_unused]] const bool landscape = Landscape(W, H);
+    [[maybe_unused]] const int longer = std::max(W, H);
+    EffectSteps steps;
+    steps = Steps(255, 100, 1, 255, [](EffectCanvas& canvas, int b) {
+        canvas.Blend(canvas.Scene().page, 255 - b);
+        return true;
+    });
+    steps.covers = true;
+    steps.inclusive = !scene.textPlayer;
+    steps.finalFrame = false;
+    return steps;
+}
+
+using Planner = EffectSteps (*)(int code, const EffectScene& scene, EffectRandom& random);
+
+constexpr uint64_t Codes(int first, int last)
+{
+    uint64_t mask = 0;
+    for (int code = first; code <= last; ++code)
+        mask |= uint64_t(1) << code;
+    return mask;
+}
+
+// One row per effect family: its codes and its planner.
+struct EffectFamily {
+    uint64_t codes;
+    Planner plan;
+};
+
+constexpr EffectFamily kEntryFamilies[] = {
+    {Codes(1, 1), EntryStatic},         {Codes(2, 2), EntryMosaic},          {Codes(3, 4), EntryBlinds},
+    {Codes(5, 18), EntryStrips},        {Codes(19, 20), EntryGrids},         {Codes(21, 24), EntryCornerScale},
+    {Codes(25, 25), EntryCentreScale},  {Codes(26, 28), EntryGrowingShapes}, {Codes(29, 29), EntryCornerBlocks},
+    {Codes(30, 32), EntryClosingShapes}, {Codes(33, 36), EntryCornerSlides}, {Codes(37, 40), EntryDiagonalWipes},
+    {Codes(41, 43), EntryClockHands},   {Codes(44, 44), EntryFade},
+};
+
+constexpr EffectFamily kExitFamilies[] = {
+    {Codes(1, 1), ExitStatic},
+    {Codes(2, 2), ExitMosaic},
+    {Codes(3, 4), ExitBlinds},
+    {Codes(5, 18), ExitStrips},
+    {Codes(19, 20), ExitGrids},
+    {Codes(21, 24), ExitCornerScale},
+    {Codes(25, 25), ExitCentreScale},
+    {Codes(26, 27) | Codes(30, 31), ExitClosingShapes},  // 27 and 31 are one exit
+    {Codes(28, 28) | Codes(32, 32), ExitCircles},
+    {Codes(29, 29), ExitCornerBlocks},
+    {Codes(33, 36), ExitCornerSlides},
+    {Codes(37, 40), ExitDiagonalWipes},
+    {Codes(41, 43), ExitClockHands},
+    {Codes(44, 44), ExitFade},
+};
+
+template <size_t N>
+EffectSteps Plan(const EffectFamily (&families)[N], int code, const EffectScene& scene, EffectRandom& random)
+{
+    if (code < 1 || code > 44 || scene.Width() <= 0 || scene.Height() <= 0)
+        return {};
+    for (const EffectFamily& family : families)
+        if (family.codes & (uint64_t(1) << code))
+            return family.plan(code, scene, random);
+    return {};
+}
+
+}  // namespace
+
 EffectSteps PlanEntryEffect(int code, const EffectScene& scene, EffectRandom& random)
 {
-    const int W = scene.Width(), H = scene.Height();
-    if (W <= 0 || H <= 0)
-        return {};
-    const bool landscape = Landscape(W, H);
-    if (code == 1)
-        return StaticDisplay(scene, true);
-    if (code == 2) {
-        const int size = scene.textPlayer ? 20 : 30;
-        auto rank = TileRanks(W, H, size, random);
-        const int count = int(rank.size());
-        const int step = PaceEffect(scene.time, count, 100).step;
-        EffectSteps steps = Steps(count, 100, 0, count, [rank = std::move(rank), size, step](EffectCanvas& canvas, int p) {
-            const EffectScene& scene = canvas.Scene();
-            // The text player shows the previous page under the tiles to come.
-            const QImage* under = scene.textPlayer && scene.HasPrevious() ? &scene.previous : nullptr;
-            canvas.Tiles(rank, size, p + step, under);
-            return true;
-        });
-        steps.covers = true;
-        return steps;
-    }
-    if (code == 3 || code == 4) {
-        const bool rows = code == 3;
-        return Covering(Steps(20, 100, -1, 20, [W, H, rows](EffectCanvas& canvas, int k) {
-            Previous(canvas);
-            canvas.BlitRects(canvas.Scene().page, Slats(W, H, k, rows));
-            return true;
-        }));
-    }
-    if (code >= 5 && code <= 18) {
-        const int factor = (code == 9 || code == 10 || code == 15 || code == 16) ? 200 : 100;
-        return Covering(Steps(StripExtent(code, W, H), factor, -1, StripLimit(code, W, H), [code, W, H](EffectCanvas& canvas, int p) {
-            std::vector<BlitRect> in, out;
-            StripEntry(code, W, H, p, in, out);
-            TwoPages(canvas, in, out);
-            return true;
-        }));
-    }
-    if (code == 19 || code == 20) {
-        const bool rows = code == 19;
-        const int extent = rows ? W : H;
-        return Covering(Steps(extent, 100, -1, extent, [W, H, rows](EffectCanvas& canvas, int p) {
-            std::vector<BlitRect> in, out;
-            for (const Band& b : Bands(rows ? H : W, true)) {
-                if (rows && b.first) {
-                    in.push_back(Piece(W - p, b.at, 0, b.at, p, b.size));
-                    out.push_back(Piece(0, b.at, p, b.at, W - p, b.size));
-                } else if (rows) {
-                    in.push_back(Piece(0, b.at, W - p, b.at, p, b.size));
-                    out.push_back(Piece(p, b.at, 0, b.at, W - p, b.size));
-                } else if (b.first) {
-                    in.push_back(Piece(b.at, H - p, b.at, 0, b.size, p));
-                    out.push_back(Piece(b.at, 0, b.at, p, b.size, H - p));
-                } else {
-                    in.push_back(Piece(b.at, 0, b.at, H - p, b.size, p));
-                    out.push_back(Piece(b.at, p, b.at, 0, b.size, H - p));
-                }
-            }
-            TwoPages(canvas, in, out);
-            return true;
-        }));
-    }
-    const int longer = std::max(W, H);
-    if (code >= 21 && code <= 24) {
-        return Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape](EffectCanvas& canvas, int s) {
-            QRect in, out;
-            CornerGrow(code, W, H, landscape, s, in, out);
-            if (canvas.Scene().HasPrevious())
-                canvas.Scaled(canvas.Scene().previous, out);
-            canvas.Scaled(canvas.Scene().page, in);
-            return true;
-        });
-    }
-    if (code == 25) {
-        return Covering(Steps(longer, 200, 1, landscape ? W / 2 : H / 2, [W, H, landscape](EffectCanvas& canvas, int d) {
-            Previous(canvas);
-            const QRect in = landscape ? QRect(W / 2 - d, H / 2 - H * d / W, 2 * d, 2 * H * d / W)
-                                       : QRect(W / 2 - W * d / H, H / 2 - d, 2 * W * d / H, 2 * d);
-            canvas.Scaled(canvas.Scene().page, in);
-            return true;
-        }));
-    }
-    if (code >= 26 && code <= 28) {
-        const int extent = code == 28 ? HalfDiagonal(W, H) : W;
-        return Covering(Steps(extent, 100, 1, extent, [code, W, H](EffectCanvas& canvas, int c) {
-            Previous(canvas);
-            const int f = c * H / W;
-            const QPainterPath shape = code == 26   ? Ellipse(W / 2 - c, H / 2 - f, W / 2 + c, H / 2 + f)
-                                       : code == 27 ? Rhombus(W, H, c, false)
-                                                    : Ellipse(W / 2 - c, H / 2 - c, W / 2 + c, H / 2 + c);
-            canvas.Through(canvas.Scene().page, shape);
-            return true;
-        }));
-    }
-    if (code == 29) {
-        return Covering(Steps(W, 200, 1, W / 2, [W, H](EffectCanvas& canvas, int c) {
-            Previous(canvas);
-            const int f = c * H / W;
-            canvas.BlitRects(canvas.Scene().page, {Piece(0, 0, 0, 0, c, f), Piece(W - c, 0, W - c, 0, c, f),
-                                                   Piece(0, H - f, 0, H - f, c, f),
-                                                   Piece(W - c, H - f, W - c, H - f, c, f)});
-            return true;
-        }));
-    }
-    if (code >= 30 && code <= 32) {
-        const int radius = HalfDiagonal(W, H);
-        const int extent = code == 32 ? radius : W;
-        return Covering(Steps(extent, 100, 1, extent, [code, W, H, radius](EffectCanvas& canvas, int c) {
-            // The previous page inside the closing shape, the new page around it.
-            canvas.Whole(canvas.Scene().page);
-            const QPainterPath shape =
-                code == 30   ? ClosingEllipse(W, H, c)
-                : code == 31 ? Rhombus(W, H, c, true)
-                             : Ellipse(W / 2 + c - radius, H / 2 + c - radius, W / 2 + radius - c, H / 2 + radius - c);
-            if (canvas.Scene().HasPrevious())
-                canvas.Through(canvas.Scene().previous, shape);
-            else
-                canvas.Clear(shape);
-            return true;
-        }));
-    }
-    if (code >= 33 && code <= 36) {
-        return Covering(Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape](EffectCanvas& canvas, int s) {
-            const int dx = landscape ? s : s * W / H, dy = landscape ? s * H / W : s;
-            BlitRect in, out;
-            switch (code) {
-            case 33: in = Piece(W - dx, H - dy, 0, 0, dx, dy); out = Piece(0, 0, dx, dy, W - dx, H - dy); break;
-            case 34: in = Piece(0, H - dy, W - dx, 0, dx, dy); out = Piece(dx, 0, 0, dy, W - dx, H - dy); break;
-            case 35: in = Piece(W - dx, 0, 0, H - dy, dx, dy); out = Piece(0, dy, dx, 0, W - dx, H - dy); break;
-            default: in = Piece(0, 0, W - dx, H - dy, dx, dy); out = Piece(dx, dy, 0, 0, W - dx, H - dy); break;
-            }
-            TwoPages(canvas, {in}, {out});
-            return true;
-        }));
-    }
-    if (code >= 37 && code <= 40) {
-        return Covering(Steps(W, 50, 1, 2 * W, [code, W, H](EffectCanvas& canvas, int c) {
-            Previous(canvas);
-            canvas.Through(canvas.Scene().page, DiagonalTriangle(code, W, H, c));
-            return true;
-        }));
-    }
-    if (code >= 41 && code <= 43) {
-        const int sweep = SweepOf(code);
-        return Covering(Steps(sweep, 100, 1, sweep, [code, W, H](EffectCanvas& canvas, int a) {
-            if (SweepSkips(code, a))
-                return false;
-            Previous(canvas);
-            canvas.Through(canvas.Scene().page, Swept(code, W, H, a));
-            return true;
-        }));
-    }
-    if (code == 44) {
-        EffectSteps steps = Steps(255, 100, 1, 255, [](EffectCanvas& canvas, int alpha) {
-            canvas.Blend(canvas.Scene().page, alpha);
-            return true;
-        });
-        steps.covers = true;
-        return steps;
-    }
-    return {};
+    return Plan(kEntryFamilies, code, scene, random);
 }
 
 EffectSteps PlanExitEffect(int code, const EffectScene& scene, EffectRandom& random)
 {
-    const int W = scene.Width(), H = scene.Height();
-    EffectSteps steps;
-    if (W <= 0 || H <= 0)
-        return steps;
-    const bool landscape = Landscape(W, H);
-    const int longer = std::max(W, H);
-    if (code == 1)
-        return StaticDisplay(scene, scene.textPlayer);
-    if (code == 2) {
-        const int size = scene.textPlayer ? 20 : 30;
-        auto rank = TileRanks(W, H, size, random);
-        const int count = int(rank.size());
-        // The first count - p tiles of the shuffled list stay; the last ones go first.
-        steps = Steps(count, 100, 0, count, [rank = std::move(rank), size, count](EffectCanvas& canvas, int p) {
-            canvas.Tiles(rank, size, count - p, nullptr);
-            return true;
-        });
-        steps.covers = true;
-    } else if (code == 3 || code == 4) {
-        const bool rows = code == 3;
-        steps = Steps(20, 100, -1, 20, [W, H, rows](EffectCanvas& canvas, int k) {
-            canvas.Whole(canvas.Scene().page);
-            canvas.Clear(RegionOf(Slats(W, H, k, rows)));
-            return true;
-        });
-        steps.covers = true;
-    } else if (code >= 5 && code <= 18) {
-        const int factor = (code == 9 || code == 10 || code == 15 || code == 16) ? 200 : 100;
-        steps = Steps(StripExtent(code, W, H), factor, -1, StripLimit(code, W, H), [code, W, H](EffectCanvas& canvas, int p) {
-            canvas.BlitRects(canvas.Scene().page, StripExit(code, W, H, p));
-            return true;
-        });
-    } else if (code == 19 || code == 20) {
-        const bool rows = code == 19;
-        const int extent = rows ? W : H;
-        steps = Steps(extent, 100, -1, extent, [W, H, rows](EffectCanvas& canvas, int p) {
-            std::vector<BlitRect> pieces;
-            for (const Band& b : Bands(rows ? H : W, false)) {
-                if (rows)
-                    pieces.push_back(b.first ? Piece(p, b.at, 0, b.at, W - p, b.size) : Piece(0, b.at, p, b.at, W - p, b.size));
-                else
-                    pieces.push_back(b.first ? Piece(b.at, p, b.at, 0, b.size, H - p) : Piece(b.at, 0, b.at, p, b.size, H - p));
-            }
-            canvas.BlitRects(canvas.Scene().page, pieces);
-            return true;
-        });
-    } else if (code >= 21 && code <= 24) {
-        const bool text = scene.textPlayer;
-        steps = Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape, text](EffectCanvas& canvas, int p) {
-            const int q = landscape ? p * H / W : p * W / H;
-            int width = landscape ? W - p : W - q, height = landscape ? H - q : H - p;
-            if (text && code != 24) {
-                // The text player scales the shrinking side from the remaining length.
-                if (landscape)
-                    height = (W - p) * H / W;
-                else
-                    width = (H - p) * W / H;
-            }
-            const int dx = landscape ? p : q, dy = landscape ? q : p;
-            QPoint at(0, 0);
-            if (code == 22)
-                at = QPoint(dx, 0);
-            else if (code == 23)
-                at = QPoint(0, text && landscape ? H - height : dy);
-            else if (code == 24)
-                at = QPoint(dx, dy);
-            canvas.Scaled(canvas.Scene().page, QRect(at, QSize(width, height)));
-            return true;
-        });
-    } else if (code == 25) {
-        steps = Steps(longer, 200, 1, landscape ? W / 2 : H / 2, [W, H, landscape](EffectCanvas& canvas, int p) {
-            const QRect rect = landscape ? QRect(p, p * H / W, W - 2 * p, H - 2 * H * p / W)
-                                         : QRect(W * p / H, p, W - 2 * W * p / H, H - 2 * p);
-            canvas.Scaled(canvas.Scene().page, rect);
-            return true;
-        });
-    } else if (code == 26 || code == 27 || code == 30 || code == 31) {
-        const bool ellipse = code == 26 || code == 30;
-        steps = Steps(W, 100, 1, W, [ellipse, W, H](EffectCanvas& canvas, int p) {
-            canvas.Through(canvas.Scene().page, ellipse ? ClosingEllipse(W, H, p) : Rhombus(W, H, p, true));
-            return true;
-        });
-    } else if (code == 28 || code == 32) {
-        const int radius = HalfDiagonal(W, H);
-        if (code == 28 && radius < 2)
-            return {};
-        steps = Steps(radius, 100, 1, radius, [code, W, H, radius](EffectCanvas& canvas, int e) {
-            if (code == 28) {
-                canvas.Whole(canvas.Scene().page);
-                canvas.Clear(Ellipse(W / 2 - e, H / 2 - e, W / 2 + e, H / 2 + e));
-            } else {
-                canvas.Through(canvas.Scene().page,
-                               Ellipse(W / 2 + e - radius, H / 2 + e - radius, W / 2 + radius - e, H / 2 + radius - e));
-            }
-            return true;
-        });
-        steps.covers = code == 28;
-    } else if (code == 29) {
-        if (W / 2 < 2)
-            return {};
-        steps = Steps(W, 200, 1, W / 2, [W, H](EffectCanvas& canvas, int p) {
-            const int f = p * H / W;
-            canvas.BlitRects(canvas.Scene().page, {Piece(p, 0, p, 0, W - 2 * p, f), Piece(0, f, 0, f, W, H - 2 * f),
-                                                   Piece(p, H - f, p, H - f, W - 2 * p, f)});
-            return true;
-        });
-    } else if (code >= 33 && code <= 36) {
-        steps = Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape](EffectCanvas& canvas, int p) {
-            const int q = landscape ? p * H / W : p * W / H;
-            const int dx = landscape ? p : q, dy = landscape ? q : p;
-            BlitRect piece;
-            switch (code) {
-            case 33: piece = Piece(dx, dy, 0, 0, W - dx, H - dy); break;
-            case 34: piece = Piece(0, dy, dx, 0, W - dx, H - dy); break;
-            case 35: piece = Piece(dx, 0, 0, dy, W - dx, H - dy); break;
-            default: piece = Piece(0, 0, dx, dy, W - dx, H - dy); break;
-            }
-            canvas.BlitRects(canvas.Scene().page, {piece});
-            return true;
-        });
-    } else if (code >= 37 && code <= 40) {
-        steps = Steps(W, 50, 1, 2 * W, [code, W, H](EffectCanvas& canvas, int p) {
-            canvas.Whole(canvas.Scene().page);
-            canvas.Clear(DiagonalTriangle(code, W, H, p));
-            return true;
-        });
-        steps.covers = true;
-    } else if (code >= 41 && code <= 43) {
-        const int sweep = SweepOf(code);
-        steps = Steps(sweep, 100, 1, sweep, [code, W, H](EffectCanvas& canvas, int a) {
-            if (SweepSkips(code, a))
-                return false;
-            canvas.Whole(canvas.Scene().page);
-            canvas.Clear(Swept(code, W, H, a));
-            return true;
-        });
-        steps.covers = true;
-    } else if (code == 44) {
-        steps = Steps(255, 100, 1, 255, [](EffectCanvas& canvas, int b) {
-            canvas.Blend(canvas.Scene().page, 255 - b);
-            return true;
-        });
-        steps.covers = true;
-        steps.inclusive = !scene.textPlayer;
-    } else {
-        return {};
-    }
-    steps.finalFrame = false;
-    return steps;
+    return Plan(kExitFamilies, code, scene, random);
 }

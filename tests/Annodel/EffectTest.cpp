@@ -62,6 +62,34 @@ TEST(EffectModeTableTest, CodesAreTheirPositionsWithTheirKeys)
         EXPECT_EQ(std::wstring(EffectModeOf(c.code).key), c.key) << c.code;
 }
 
+TEST(EffectModeTableTest, EveryCodePlansAnEntryAndAnExit)
+{
+    EffectScene scene;
+    scene.page = QImage(64, 48, QImage::Format_ARGB32_Premultiplied);
+    scene.page.fill(Qt::red);
+    scene.time = 10;
+    EffectRandom random;
+    for (int code = 1; code <= kEffectLast; ++code) {
+        EXPECT_GT(PlanEntryEffect(code, scene, random).extent, 0) << code;
+        EXPECT_TRUE(PlanEntryEffect(code, scene, random).finalFrame || code == kEffectStatic) << code;
+        const EffectSteps exit = PlanExitEffect(code, scene, random);
+        EXPECT_GT(exit.extent, 0) << code;
+        EXPECT_FALSE(exit.finalFrame) << code;  // an exit leaves its last step up
+    }
+    for (int code : {0, 45, -1, 1000}) {
+        EXPECT_EQ(PlanEntryEffect(code, scene, random).extent, 0) << code;
+        EXPECT_EQ(PlanExitEffect(code, scene, random).extent, 0) << code;
+    }
+    // 27 and 31 leave the same way.
+    const EffectSteps rhombus = PlanExitEffect(27, scene, random), closing = PlanExitEffect(31, scene, random);
+    for (int p : {1, 20, 40, 63}) {
+        QImage a, b;
+        EffectRunner::DrawStep(rhombus, scene, p, a);
+        EffectRunner::DrawStep(closing, scene, p, b);
+        EXPECT_EQ(a, b) << p;
+    }
+}
+
 TEST(EffectRandomTest, FifteenBitSequenceAndCodes)
 {
     EffectRandom random(1);
