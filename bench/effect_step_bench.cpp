@@ -35,10 +35,13 @@ double Best(Measure measure)
     return best;
 }
 
+std::vector<uint32_t> g_source(size_t(kWidth) * kHeight, 0x5a5a5a5a), g_target(g_source.size());
+
 double FrameCopySeconds()
 {
-    std::vector<uint32_t> source(size_t(kWidth) * kHeight, 0x5a5a5a5a), target(source.size());
-    const int rounds = 60;
+    std::vector<uint32_t>& source = g_source;
+    std::vector<uint32_t>& target = g_target;
+    const int rounds = 20;
     const double start = Seconds();
     for (int i = 0; i < rounds; ++i) {
         source[size_t(i) * 7919 % source.size()] = uint32_t(i);
@@ -106,20 +109,29 @@ int main(int argc, char** argv)
     EffectScene exitScene = scene;
     exitScene.previous = QImage();
 
-    const double copy = Best(FrameCopySeconds);
-    std::printf("plain %dx%d frame copy: %.3f ms\n\n", kWidth, kHeight, copy * 1e3);
-    std::printf("%-18s %5s %12s %7s %12s %7s\n", "family", "code", "entry ms", "ratio", "exit ms", "ratio");
+    const double overall = Best(FrameCopySeconds);
+    std::printf("plain %dx%d frame copy: %.3f ms (best of the run; each row uses the best copy timed beside it)\n\n",
+                kWidth, kHeight, overall * 1e3);
+    std::printf("%-18s %5s %9s %10s %7s %10s %7s\n", "family", "code", "copy ms", "entry ms", "ratio", "exit ms",
+                "ratio");
     int over = 0;
     for (const Family& family : families) {
         EffectRandom random(1);
         const EffectSteps entrySteps = PlanEntryEffect(family.code, scene, random);
         const EffectSteps exitSteps = PlanExitEffect(family.code, exitScene, random);
-        const double entry = Best([&] { return StepSeconds(entrySteps, scene); });
-        const double exit = Best([&] { return StepSeconds(exitSteps, exitScene); });
+        // The copy is timed again beside each family, so that both see the same load.
+        double near = 1e9, entry = 1e9, exit = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            near = std::min(near, FrameCopySeconds());
+            entry = std::min(entry, StepSeconds(entrySteps, scene));
+            near = std::min(near, FrameCopySeconds());
+            exit = std::min(exit, StepSeconds(exitSteps, exitScene));
+        }
+        const double copy = std::min(near, overall);
         const bool late = entry > kLimit * copy || exit > kLimit * copy;
         over += late;
-        std::printf("%-18s %5d %12.3f %6.2fx %12.3f %6.2fx%s\n", family.name, family.code, entry * 1e3, entry / copy,
-                    exit * 1e3, exit / copy, late ? "  over 3x" : "");
+        std::printf("%-18s %5d %9.3f %10.3f %6.2fx %10.3f %6.2fx%s\n", family.name, family.code, copy * 1e3,
+                    entry * 1e3, entry / copy, exit * 1e3, exit / copy, late ? "  over 3x" : "");
     }
     std::printf("\n%d families over %.0fx the frame copy\n", over, kLimit);
     return over == 0 ? 0 : 1;

@@ -6,6 +6,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -41,10 +44,38 @@ inline uint32_t ByteMul(uint32_t pixel, uint32_t alpha)
     return rb | ag;
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define EFFECT_AVX2 1
+// Eight pixels at a time on processors with AVX2.
+__attribute__((target("avx2"))) int BlendRowWide(uint32_t* out, const uint32_t* in, int width, uint32_t alpha,
+                                                 uint32_t topUp)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i factor = _mm256_set1_epi16(short(alpha));
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i top = _mm256_set1_epi32(int(topUp));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), factor), half);
+        __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), factor), half);
+        low = _mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8);
+        high = _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_add_epi32(_mm256_packus_epi16(low, high), top));
+    }
+    return x;
+}
+#endif
+
 // One row of the fade, four pixels at a time where the processor has SSE2.
 void BlendRow(uint32_t* out, const uint32_t* in, int width, uint32_t alpha, uint32_t topUp)
 {
     int x = 0;
+#ifdef EFFECT_AVX2
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        x = BlendRowWide(out, in, width, alpha, topUp);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i factor = _mm_set1_epi16(short(alpha));
@@ -56,7 +87,8 @@ void BlendRow(uint32_t* out, const uint32_t* in, int width, uint32_t alpha, uint
         __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), factor), half);
         low = _mm_srli_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), 8);
         high = _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_add_epi32(_mm_packus_epi16(low, high), top));
+        const __m128i result = _mm_add_epi32(_mm_packus_epi16(low, high), top);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), result);
     }
 #endif
     for (; x < width; ++x)
@@ -109,8 +141,13 @@ void EffectCanvas::Clear(const QPainterPath& area)
 
 void EffectCanvas::Clear(const QRegion& area)
 {
-    for (const QRect& rect : area)
-        m_painter.fillRect(rect, m_scene.Fill());
+    const uint32_t fill = qPremultiply(m_scene.Fill().rgba());
+    for (const QRect& rect : area & m_frame.rect()) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
+            std::fill(row + rect.left(), row + rect.right() + 1, fill);
+        }
+    }
 }
 
 void EffectCanvas::Scaled(const QImage& source, const QRect& target)
@@ -163,7 +200,7 @@ void EffectCanvas::Tiles(const std::vector<int>& rank, int size, int shown, cons
     // Row by row, runs of neighbouring tiles of the same kind in one copy or fill.
     const int width = m_frame.width(), height = m_frame.height();
     const int columns = (width + size - 1) / size, rows = (height + size - 1) / size;
-    const uint32_t fill = m_scene.Fill().rgba() == 0 ? 0u : qPremultiply(m_scene.Fill().rgba());
+    const uint32_t fill = qPremultiply(m_scene.Fill().rgba());
     for (int y = 0; y < height; ++y) {
         auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
         const auto* page = reinterpret_cast<const uint32_t*>(m_scene.page.constScanLine(y));

@@ -428,14 +428,19 @@ EffectSteps EntryCornerScale([[maybe_unused]] int code, const EffectScene& scene
     [[maybe_unused]] const int W = scene.Width(), H = scene.Height();
     [[maybe_unused]] const bool landscape = Landscape(W, H);
     [[maybe_unused]] const int longer = std::max(W, H);
-    return Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape](EffectCanvas& canvas, int s) {
+    return Covering(Steps(longer, 100, 1, landscape ? W : H, [code, W, H, landscape](EffectCanvas& canvas, int s) {
         QRect in, out;
         CornerGrow(code, W, H, landscape, s, in, out);
-        if (canvas.Scene().HasPrevious())
+        // The background only where neither page is drawn.
+        QRegion rest = QRegion(0, 0, W, H) - QRegion(in);
+        if (canvas.Scene().HasPrevious()) {
+            rest -= QRegion(out);
             canvas.Scaled(canvas.Scene().previous, out);
+        }
+        canvas.Clear(rest);
         canvas.Scaled(canvas.Scene().page, in);
         return true;
-    });
+    }));
 }
 
 // Entry: scaled from or into the centre.
