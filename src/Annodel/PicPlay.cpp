@@ -1,6 +1,8 @@
 #include "Annodel/PicPlay.h"
 
 #include "Annodel/AnnodelSupport.h"
+#include "Annodel/EffectRunner.h"
+#include "Annodel/OfficePages.h"
 #include "Annodel/PlayTimeThread.h"
 #include "Annodel/ProgramWindowWidget.h"
 #include "Annodel/TempImageNames.h"
@@ -22,6 +24,16 @@ namespace {
 QColor ColorOf(int color)
 {
     return QColor(GetRValue(COLORREF(color)), GetGValue(COLORREF(color)), GetBValue(COLORREF(color)));
+}
+
+template <class Item>
+void ReadEffects(const Item* item, int& entry, int& entryTime, bool& exitEnabled, int& exit, int& exitTime)
+{
+    entry = uint16_t(item->GetInEffect());
+    entryTime = uint16_t(item->GetInTime());
+    exitEnabled = item->GetOutEffectEnabled();
+    exit = uint16_t(item->GetOutEffect());
+    exitTime = uint16_t(item->GetOutTime());
 }
 
 std::wstring TempFolder()
@@ -71,16 +83,18 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
     case PROPERTY_PICTURE: {
         auto* picture = dynamic_cast<IPictureProperty*>(m_item);
         m_background = ColorOf(picture->GetBkColor());
+        ReadEffects(picture, m_entryEffect, m_entryTime, m_exitEnabled, m_exitEffect, m_exitTime);
         m_transparent = picture->GetBkTransparent();
-        m_stayMs = std::max<int>(picture->GetStayTime(), 0) * 1000;
+        m_stayMs = int(uint16_t(picture->GetStayTime())) * 100;  // tenths of a second
         ready = PreparePicture();
         break;
     }
     case PROPERTY_TEXT: {
         auto* text = dynamic_cast<ITextProperty*>(m_item);
         m_background = ColorOf(text->GetBkColor());
+        ReadEffects(text, m_entryEffect, m_entryTime, m_exitEnabled, m_exitEffect, m_exitTime);
         m_transparent = text->GetBkTransparent();
-        m_stayMs = std::max<int>(text->GetStayTime(), 0) * 1000;
+        m_stayMs = int(uint16_t(text->GetStayTime())) * 100;  // tenths of a second
         const std::wstring source = text->GetFilePath() ? text->GetFilePath() : L"";
         const std::wstring package =
             TempFolder() + MakeTempImageName(source, m_frameSize.width(), m_frameSize.height());
@@ -98,21 +112,12 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
     case PROPERTY_OFFICE: {
         auto* office = dynamic_cast<IOfficeProperty*>(m_item);
         m_background = ColorOf(office->GetBkColor());
-        m_stayMs = std::max<int>(office->GetStayTime(), 0) * 1000;
-        const std::wstring source = office->GetFilePath() ? office->GetFilePath() : L"";
-        const std::wstring package =
-            TempFolder() + MakeTempImageName(source, m_frameSize.width(), m_frameSize.height());
-        if (!FileExists(package)) {
-            IOfficeToImageInterface* service = GetOfficeToImageInterface();
-            if (!service)
-                break;
-            const int result = service->Convert(source.c_str(), package.c_str(), office->GetDocumentType(), 0,
-                                                m_frameSize.width(), m_frameSize.height(), office->GetBkColor(),
-                                                office->GetUseFontColor(), office->GetFontColor());
-            SafeReleaseInterface(service);
-            if (result != 0)
-                break;
-        }
+        m_transparent = office->GetBkTransparent();
+        ReadEffects(office, m_entryEffect, m_entryTime, m_exitEnabled, m_exitEffect, m_exitTime);
+        m_stayMs = int(uint16_t(office->GetStayTime())) * 100;  // tenths of a second
+        const std::wstring package = PrepareOfficePages(*office, m_frameSize, TempFolder(), m_item);
+        if (package.empty())
+            break;
         ready = PreparePackage(package);
         break;
     }
@@ -161,6 +166,8 @@ QImage CPicPlay::DecodePage(int index)
 QImage CPicPlay::ComposeFrame(const QImage& page) const
 {
     QImage frame(m_frameSize, QImage::Format_ARGB32_Premultiplied);
+    if (frame.isNull())
+        return frame;
     frame.fill(m_transparent ? QColor(Qt::transparent) : m_background);
     QPainter painter(&frame);
     painter.drawImage(QRect(QPoint(0, 0), m_frameSize), page);
@@ -248,17 +255,51 @@ bool CPicPlay::WaitStay()
     return true;
 }
 
+int CPicPlay::RunEntryEffect(int code)
+{
+    EffectScene scene{m_image, m_previous, m_background, m_transparent, false, m_entryTime};
+    EffectRunner runner(m_stopEvent, m_state, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
+    return runner.Run(PlanEntryEffect(code, scene, m_random), scene);
+}
+
+int CPicPlay::RunExitEffect(int code)
+{
+    EffectScene scene{m_image, QImage(), m_background, m_transparent, false, m_exitTime};
+    EffectRunner runner(m_stopEvent, m_state, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
+    return runner.Run(PlanExitEffect(code, scene, m_random), scene);
+}
+
 void CPicPlay::DrawLoop()
 {
     ClockScope scope;
+    // A stored random code is drawn once per play, for entry and exit apart.
+    m_random.Seed(PlayerClock().TickCount());
+    m_entryCode.store(m_entryEffect == 0 ? m_random.DrawEffectCode() : m_entryEffect);
+    m_exitCode.store(m_exitEffect == 0 ? m_random.DrawEffectCode() : m_exitEffect);
+    m_previous = QImage();
     const int count = PageCount();
     for (int i = 0; i < count; ++i) {
         const QImage page = DecodePage(i);
         if (page.isNull())
             break;  // the end of the usable pages
-        ProgramWindowWidget::PresentFrame(m_output, ComposeFrame(page));
+        m_image = ComposeFrame(page);
+        if (m_image.isNull())
+            break;  // no drawing buffer: report the item as shown so its window goes on
+        if (RunEntryEffect(m_entryCode.load()) == 0)
+            return;
+        ProgramWindowWidget::PresentFrame(m_output, m_image);
         if (!WaitStay())
             return;
+        if (m_exitEnabled) {
+            if (RunExitEffect(m_exitCode.load()) == 0)
+                return;
+        } else {
+            m_previous = m_image;
+        }
     }
+    m_image = QImage();
+    m_previous = QImage();
+    if (m_transparent)
+        ProgramWindowWidget::PresentFrame(m_output, QImage());
     m_finished.store(true);
 }

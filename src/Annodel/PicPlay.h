@@ -3,11 +3,14 @@
 // images one after another, each for the item's stay time, then reports the item
 // as finished and keeps the last page on screen. Pages are drawn on a worker
 // thread into a QImage of the window's size and handed to the window's thread.
-// Entry and exit effects are not drawn: a page appears and stays.
+// Each page comes in with the item's entry effect and, when the item asks for one,
+// leaves with its exit effect; without an exit effect a page enters over the page
+// before it.
 //
 // Text and office items are converted into an image package through their
 // conversion services; a missing service leaves the renderer unprepared.
 
+#include "Annodel/EffectPacing.h"
 #include "Annodel/PlayerClock.h"
 #include "common/QuibUseThread.h"
 #include "common/content/ImagePackage.h"
@@ -49,6 +52,13 @@ public:
     QSize FrameSize() const { return m_frameSize; }
     // Draws page i into a frame of the window's size (the drawing thread's step).
     QImage ComposeFrame(const QImage& page) const;
+    // The drawing thread's effects on the composed page (codes 1..44): 1 when the
+    // effect ran to its end or had nothing to draw, 0 when a stop ended it.
+    int RunEntryEffect(int code);
+    int RunExitEffect(int code);
+    // The codes of the current play (a stored random code already drawn).
+    int EntryCode() const { return m_entryCode.load(); }
+    int ExitCode() const { return m_exitCode.load(); }
 
 private:
     void DrawLoop();
@@ -68,6 +78,13 @@ private:
     QColor m_background = Qt::black;
     bool m_transparent = false;
     int m_stayMs = 0;
+    int m_entryEffect = 0, m_entryTime = 0;
+    bool m_exitEnabled = false;
+    int m_exitEffect = 0, m_exitTime = 0;
+    std::atomic<int> m_entryCode{0}, m_exitCode{0};
+    EffectRandom m_random;
+    // The drawing thread's pages: the one being shown and the one before it.
+    QImage m_image, m_previous;
     QPointer<QWidget> m_widget;
     // The window the drawing thread hands its frames to; set before the thread starts
     // and only read by it. The window outlives its items' threads.

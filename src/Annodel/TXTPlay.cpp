@@ -1,5 +1,6 @@
 #include "Annodel/TXTPlay.h"
 
+#include "Annodel/EffectRunner.h"
 #include "Annodel/PlayTimeThread.h"
 #include "Annodel/ProgramWindowWidget.h"
 #include "common/player/IVelmoraProgramWindowMgr.h"
@@ -42,6 +43,24 @@ QFont FontOf(const LOGFONTW* font, int frameHeight)
 }
 
 }  // namespace
+
+std::vector<TextPage> CutTextPages(const std::vector<int>& widths, int frameWidth)
+{
+    // Every page is fitted, the last one too, so no page runs past the frame.
+    std::vector<TextPage> pages;
+    const int count = int(widths.size());
+    for (int start = 0; start < count;) {
+        int length = 0, width = 0;
+        while (start + length < count && width + widths[size_t(start + length)] <= frameWidth)
+            width += widths[size_t(start + length++)];
+        if (length == 0)
+            width = widths[size_t(start + length++)];
+        const int free = frameWidth - width;
+        pages.push_back({start, length, free >= length ? free / length : 0});
+        start += length;
+    }
+    return pages;
+}
 
 QString ReadLineText(const std::wstring& path)
 {
@@ -91,6 +110,27 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
     m_step = std::max(1, line->GetSpeed());
     const QFont font = FontOf(line->GetFont(), m_frameSize.height());
     const QFontMetrics metrics(font);
+    m_pagesMode = line->GetPlayStyle() != 0;
+    if (m_pagesMode) {
+        m_entryEffect = uint16_t(line->GetInEffect());
+        m_entryTime = uint16_t(line->GetInTime());
+        m_stayTime = uint16_t(line->GetStayTime());
+        m_exitEnabled = line->GetOutEffectEnabled();
+        m_exitEffect = uint16_t(line->GetOutEffect());
+        m_exitTime = uint16_t(line->GetOutTime());
+        m_font = font;
+        m_textColor = ColorOf(line->GetTextColor());
+        m_text = text;
+        m_widths.clear();
+        for (const QChar character : text)
+            m_widths.push_back(metrics.horizontalAdvance(character));
+        m_pages = CutTextPages(m_widths, m_frameSize.width());
+        const int align = line->GetAlign();
+        m_textTop = align == 0 ? 0 : align == 2 ? m_frameSize.height() - metrics.height()
+                                                : (m_frameSize.height() - metrics.height()) / 2;
+        m_prepared.store(!m_pages.empty());
+        return;
+    }
     const int width = std::max(1, metrics.horizontalAdvance(text));
     m_strip = QImage(width, m_frameSize.height(), QImage::Format_ARGB32_Premultiplied);
     m_strip.fill(Qt::transparent);
@@ -175,6 +215,8 @@ bool CTXTPlay::Stop(bool release)
     m_state.store(0);
     if (release) {
         m_strip = QImage();
+        m_pages.clear();
+        m_text.clear();
         m_prepared.store(false);
     }
     if (m_widget)
@@ -182,9 +224,95 @@ bool CTXTPlay::Stop(bool release)
     return true;
 }
 
+QImage CTXTPlay::DrawPage(const TextPage& page) const
+{
+    QImage image(m_frameSize, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(m_transparent ? QColor(Qt::transparent) : m_background);
+    QPainter painter(&image);
+    painter.setFont(m_font);
+    painter.setPen(m_textColor);
+    const int baseline = m_textTop + QFontMetrics(m_font).ascent();
+    int x = 0;
+    for (int i = page.start; i < page.start + page.length && i < int(m_text.size()); ++i) {
+        painter.drawText(x, baseline, QString(m_text[i]));
+        x += m_widths[size_t(i)] + page.spacing;
+    }
+    return image;
+}
+
+void CTXTPlay::RunEntryEffect(int code)
+{
+    EffectScene scene{m_image, m_previous, m_background, m_transparent, true, m_entryTime};
+    EffectRunner runner(m_stopEvent, m_state, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
+    if (runner.Run(PlanEntryEffect(code, scene, m_random), scene) == 0)
+        m_stopped.store(true);
+}
+
+void CTXTPlay::RunExitEffect(int code)
+{
+    EffectScene scene{m_image, QImage(), m_background, m_transparent, true, m_exitTime};
+    EffectRunner runner(m_stopEvent, m_state, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
+    if (runner.Run(PlanExitEffect(code, scene, m_random), scene) == 0)
+        m_stopped.store(true);
+}
+
+bool CTXTPlay::Stay()
+{
+    // Rounds of 50 ms, two per tenth of a second; a paused round is not counted.
+    IPlayerClock& clock = PlayerClock();
+    for (int round = 0; round < 2 * m_stayTime;) {
+        ProgramWindowWidget::PresentFrame(m_output, m_image);
+        PlayEvent* events[] = {&m_stopEvent};
+        if (clock.Wait(events, 1, 50) == 0)
+            return false;
+        if (m_state.load() == 2)
+            clock.Sleep(EffectRunner::kPausedNapMs);
+        else
+            ++round;
+    }
+    return true;
+}
+
+void CTXTPlay::PagesLoop()
+{
+    m_stopped.store(false);
+    m_random.Seed(PlayerClock().TickCount());
+    m_entryCode.store(m_entryEffect == 0 ? m_random.DrawEffectCode() : m_entryEffect);
+    m_exitCode.store(m_exitEffect == 0 ? m_random.DrawEffectCode() : m_exitEffect);
+    m_previous = QImage();
+    for (const TextPage& page : m_pages) {
+        m_image = DrawPage(page);
+        if (m_image.isNull())
+            break;  // no drawing buffer: the pass ends so the window goes on
+        RunEntryEffect(m_entryCode.load());
+        if (m_stopped.load())
+            return;
+        if (!Stay()) {
+            m_stopped.store(true);
+            return;
+        }
+        if (m_exitEnabled) {
+            RunExitEffect(m_exitCode.load());
+            if (m_stopped.load())
+                return;
+        } else {
+            m_previous = m_image;
+        }
+    }
+    m_image = QImage();
+    m_previous = QImage();
+    m_passFinished.store(true);
+}
+
 void CTXTPlay::ScrollLoop()
 {
     ClockScope scope;
+    if (m_pagesMode) {
+        PagesLoop();
+        return;
+    }
     IPlayerClock& clock = PlayerClock();
     int x = m_frameSize.width();
     const int end = -m_strip.width();

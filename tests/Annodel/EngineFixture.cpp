@@ -9,6 +9,7 @@
 #include "common/SupportHelpers.h"
 #include "common/content/ImagePackage.h"
 #include "common/property/ILineTXTProperty.h"
+#include "common/property/IOfficeProperty.h"
 #include "common/property/IPictureProperty.h"
 #include "common/property/ITextProperty.h"
 #include "platform/CodePage.h"
@@ -254,6 +255,14 @@ void SetRule(IProperty* item, int mode, int info)
     }
 }
 
+// The engine's items show their pages at once; the effects have tests of their own.
+template <typename T>
+void ShowAtOnce(IProperty* item)
+{
+    if (auto* typed = dynamic_cast<T*>(item))
+        typed->SetInTime(0);
+}
+
 }  // namespace
 
 IProperty* EngineFixture::MakeItem(int type, int endMode, int endInfo)
@@ -262,6 +271,10 @@ IProperty* EngineFixture::MakeItem(int type, int endMode, int endInfo)
     SetRule<IPictureProperty>(item.get(), endMode, endInfo);
     SetRule<ITextProperty>(item.get(), endMode, endInfo);
     SetRule<ILineTXTProperty>(item.get(), endMode, endInfo);
+    ShowAtOnce<IPictureProperty>(item.get());
+    ShowAtOnce<ITextProperty>(item.get());
+    ShowAtOnce<IOfficeProperty>(item.get());
+    ShowAtOnce<ILineTXTProperty>(item.get());
     IProperty* result = item.get();
     m_objects.push_back(std::move(item));
     return result;

@@ -45,10 +45,10 @@ TEST_F(HeadlessPlayTest, TwoWindowsPlayTheirItemsInOrder)
 
     IProperty* picture = MakeItem(PROPERTY_PICTURE, 0, 1);
     dynamic_cast<IPictureProperty*>(picture)->SetFilePath(MakePicture("picture.png", 80, 32).c_str());
-    dynamic_cast<IPictureProperty*>(picture)->SetStayTime(1);
+    dynamic_cast<IPictureProperty*>(picture)->SetStayTime(10);
     IProperty* text = MakeItem(PROPERTY_TEXT, 0, 1);
     dynamic_cast<ITextProperty*>(text)->SetFilePath(MakeTextFile("text.rtf", "two pages of text").c_str());
-    dynamic_cast<ITextProperty*>(text)->SetStayTime(1);
+    dynamic_cast<ITextProperty*>(text)->SetStayTime(10);
     left->CreateItem(picture);
     left->CreateItem(text);
     right->CreateItem(MakeItem(PROPERTY_DATE_TIME));

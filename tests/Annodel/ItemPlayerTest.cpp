@@ -141,7 +141,7 @@ protected:
         IProperty* item = MakeItem(PROPERTY_PICTURE, mode, info);
         auto* picture = dynamic_cast<IPictureProperty*>(item);
         picture->SetFilePath(MakePicture("p.png", 50, 20).c_str());
-        picture->SetStayTime(1);
+        picture->SetStayTime(10);
         return item;
     }
 
@@ -219,7 +219,7 @@ TEST_F(ItemPlayerTest, TextPagesComeFromTheConversionService)
     IProperty* item = MakeItem(PROPERTY_TEXT, ITEM_END_BY_COUNT, 1);
     auto* text = dynamic_cast<ITextProperty*>(item);
     text->SetFilePath(MakeTextFile("t.txt", "two pages").c_str());
-    text->SetStayTime(1);
+    text->SetStayTime(10);
     auto* player = Create<CTextProgram>(item);
     EXPECT_TRUE(player->PreparePlay(true));
     EXPECT_EQ(m_textToImage->calls, 1);
@@ -229,7 +229,10 @@ TEST_F(ItemPlayerTest, TextPagesComeFromTheConversionService)
     Run(1000);
     EXPECT_EQ(player->Timer(1), 1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_window->Widget()->FrameCount(), 2);
+    // Two pages, then the transparent item's window is cleared at the end of the show.
+    EXPECT_TRUE(text->GetBkTransparent());
+    EXPECT_EQ(m_window->Widget()->FrameCount(), 3);
+    EXPECT_TRUE(m_window->Widget()->CurrentFrame().isNull());
     // The package is kept: a second preparation converts nothing.
     player->Stop(true);
     EXPECT_TRUE(player->PreparePlay(true));

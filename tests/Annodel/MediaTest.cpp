@@ -87,7 +87,7 @@ protected:
     {
         IProperty* item = MakeItem(PROPERTY_PICTURE, 0, 1);
         dynamic_cast<IPictureProperty*>(item)->SetFilePath(MakePicture("after.png", 16, 16).c_str());
-        dynamic_cast<IPictureProperty*>(item)->SetStayTime(30);
+        dynamic_cast<IPictureProperty*>(item)->SetStayTime(300);
         return item;
     }
     bool Traced(const std::string& text) const

@@ -1,0 +1,138 @@
+// One step of each transition effect family at 1920 x 1080 (the drawing of one frame
+// into the reused step frame, entry over a previous page and exit), beside one plain
+// copy of a 1920 x 1080 frame measured in the same run, with the ratio. A family whose
+// step takes more than three copies is marked.
+
+#include "Annodel/EffectRunner.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr double kLimit = 3.0;
+
+double Seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The machine is shared: each figure is the best of a few runs.
+template <class Measure>
+double Best(Measure measure)
+{
+    double best = measure();
+    for (int i = 0; i < 4; ++i)
+        best = std::min(best, measure());
+    return best;
+}
+
+std::vector<uint32_t> g_source(size_t(kWidth) * kHeight, 0x5a5a5a5a), g_target(g_source.size());
+
+double FrameCopySeconds()
+{
+    std::vector<uint32_t>& source = g_source;
+    std::vector<uint32_t>& target = g_target;
+    const int rounds = 20;
+    const double start = Seconds();
+    for (int i = 0; i < rounds; ++i) {
+        source[size_t(i) * 7919 % source.size()] = uint32_t(i);
+        std::memcpy(target.data(), source.data(), source.size() * sizeof(uint32_t));
+    }
+    const double seconds = (Seconds() - start) / rounds;
+    if (target[0] == 1)
+        std::puts("");  // keeps the copies
+    return seconds;
+}
+
+QImage Page(QRgb colour)
+{
+    QImage page(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(page.scanLine(y));
+        for (int x = 0; x < kWidth; ++x)
+            line[x] = colour ^ uint32_t((x * 31 + y * 17) & 0xff);
+    }
+    return page;
+}
+
+struct Family {
+    const char* name;
+    int code;
+};
+
+// The mean time of one step, taken over progress values across the effect's run.
+double StepSeconds(const EffectSteps& steps, const EffectScene& scene)
+{
+    const EffectPace pace = steps.fixedDelay > 0 ? EffectPace{steps.fixedDelay, 1}
+                                                 : PaceEffect(scene.time, steps.extent, steps.factor);
+    QImage frame;
+    const int first = steps.start < 0 ? pace.step : steps.start;
+    std::vector<int> progress;
+    for (int p = first; steps.inclusive ? p <= steps.limit : p < steps.limit; p += pace.step)
+        progress.push_back(p);
+    EffectRunner::DrawStep(steps, scene, progress[progress.size() / 2], frame);  // warm-up
+    const int rounds = 20;
+    const double start = Seconds();
+    for (int i = 0; i < rounds; ++i)
+        EffectRunner::DrawStep(steps, scene, progress[(size_t(i) * 7 + 1) % progress.size()], frame);
+    return (Seconds() - start) / rounds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const Family families[] = {
+        {"static display", 1},   {"mosaic", 2},        {"blinds", 3},         {"scan", 5},
+        {"push", 13},            {"split move", 15},   {"cross move", 17},    {"grid", 19},
+        {"corner scale", 21},    {"centre scale", 25}, {"growing ellipse", 26}, {"growing rhombus", 27},
+        {"growing circle", 28},  {"corner blocks", 29}, {"closing ellipse", 30}, {"closing circle", 32},
+        {"corner slide", 33},    {"diagonal wipe", 37}, {"clock hands 90", 41}, {"clock hand 360", 43},
+        {"fade", 44},
+    };
+    EffectScene scene;
+    scene.page = Page(0xff336699);
+    scene.previous = Page(0xff996633);
+    scene.background = QColor(10, 20, 30);
+    scene.time = 10;
+    EffectScene exitScene = scene;
+    exitScene.previous = QImage();
+
+    const double overall = Best(FrameCopySeconds);
+    std::printf("plain %dx%d frame copy: %.3f ms (best of the run; each row uses the best copy timed beside it)\n\n",
+                kWidth, kHeight, overall * 1e3);
+    std::printf("%-18s %5s %9s %10s %7s %10s %7s\n", "family", "code", "copy ms", "entry ms", "ratio", "exit ms",
+                "ratio");
+    int over = 0;
+    for (const Family& family : families) {
+        EffectRandom random(1);
+        const EffectSteps entrySteps = PlanEntryEffect(family.code, scene, random);
+        const EffectSteps exitSteps = PlanExitEffect(family.code, exitScene, random);
+        // The copy is timed again beside each family, so that both see the same load.
+        double near = 1e9, entry = 1e9, exit = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            near = std::min(near, FrameCopySeconds());
+            entry = std::min(entry, StepSeconds(entrySteps, scene));
+            near = std::min(near, FrameCopySeconds());
+            exit = std::min(exit, StepSeconds(exitSteps, exitScene));
+        }
+        const double copy = std::min(near, overall);
+        const bool late = entry > kLimit * copy || exit > kLimit * copy;
+        over += late;
+        std::printf("%-18s %5d %9.3f %10.3f %6.2fx %10.3f %6.2fx%s\n", family.name, family.code, copy * 1e3,
+                    entry * 1e3, entry / copy, exit * 1e3, exit / copy, late ? "  over 3x" : "");
+    }
+    std::printf("\n%d families over %.0fx the frame copy\n", over, kLimit);
+    return over == 0 ? 0 : 1;
+}

@@ -1,0 +1,155 @@
+// Office pages: spreadsheet slices, the display modes, and the preparation with its
+// cached conversion on a fake office-to-image service.
+
+#include "Annodel/OfficePages.h"
+#include "Dunmoray/OfficePropertyImpl.h"
+#include "EngineFixture.h"
+#include "common/content/IOfficeToImageInterface.h"
+#include "common/content/ImagePackage.h"
+#include "common/property/IOfficeProperty.h"
+#include "common/SupportHelpers.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QImage Plain(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+TEST(OfficeSliceTest, ThreeTallPagesGiveFiveWindowHighSlices)
+{
+    const QRgb one = qRgb(255, 0, 0), two = qRgb(0, 255, 0), three = qRgb(0, 0, 255), none = qRgba(0, 0, 0, 0);
+    const auto slices = SliceSheetPages({Plain(20, 700, one), Plain(20, 700, two), Plain(20, 700, three)}, 500);
+    ASSERT_EQ(slices.size(), 5u);
+    struct Row {
+        size_t slice;
+        int y;
+        QRgb colour;
+    };
+    const Row rows[] = {{0, 0, one},   {0, 499, one},   {1, 0, one},     {1, 199, one},  {1, 200, two},
+                        {1, 499, two}, {2, 0, two},     {2, 399, two},   {2, 400, three}, {2, 499, three},
+                        {3, 0, three}, {3, 499, three}, {4, 0, three},   {4, 99, three}, {4, 100, none},
+                        {4, 499, none}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(slices[row.slice].size(), QSize(20, 500));
+        EXPECT_EQ(slices[row.slice].pixel(10, row.y), row.colour) << row.slice << " " << row.y;
+    }
+    // A page ending exactly at a slice's bottom is done there.
+    EXPECT_EQ(SliceSheetPages({Plain(20, 500, one), Plain(20, 10, two)}, 500).size(), 2u);
+}
+
+TEST(OfficeFitTest, DisplayModesPlaceThePage)
+{
+    const QRgb page = qRgb(200, 10, 10), none = qRgba(0, 0, 0, 0);
+    struct Sample {
+        int x, y;
+        QRgb colour;
+    };
+    struct Case {
+        int mode;
+        QSize size;
+        std::vector<Sample> samples;
+    };
+    const std::vector<Case> cases = {
+        {OFFICE_CENTRED, {40, 20}, {{29, 30, none}, {30, 30, page}, {69, 49, page}, {70, 50, none}, {50, 29, none}}},
+        {OFFICE_CENTRED, {200, 100}, {{0, 0, page}, {99, 79, page}}},  // larger: its centre part
+        {OFFICE_TILED, {30, 30}, {{0, 0, page}, {99, 79, page}}},
+        {OFFICE_STRETCHED, {10, 10}, {{0, 0, page}, {99, 79, page}}},
+        {OFFICE_KEEP_RATIO, {50, 40}, {{0, 0, page}, {99, 79, page}}},   // the frame's ratio: fills it
+        {OFFICE_KEEP_RATIO, {50, 10}, {{50, 29, none}, {50, 30, page}, {50, 49, page}, {50, 50, none}}},
+        {OFFICE_KEEP_RATIO, {10, 40}, {{39, 40, none}, {40, 40, page}, {59, 40, page}, {60, 40, none}}},
+    };
+    for (const Case& c : cases) {
+        const QImage fitted = FitOfficePage(Plain(c.size.width(), c.size.height(), page), QSize(100, 80), c.mode);
+        ASSERT_EQ(fitted.size(), QSize(100, 80));
+        for (const Sample& s : c.samples)
+            EXPECT_EQ(fitted.pixel(s.x, s.y), s.colour) << c.mode << " " << s.x << "," << s.y;
+    }
+}
+
+// Converts into pages of 60 x 90 and counts its calls.
+class FakeOfficeToImage final : public IOfficeToImageInterface {
+public:
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
+    int Convert(const wchar_t*, const wchar_t* package, int, int, int, int, int, bool, int) override
+    {
+        ++calls;
+        if (fail)
+            return -1;
+        QImage page(60, 90, QImage::Format_RGB32);
+        page.fill(Qt::red);
+        return WritePackagePages(package, {page.convertToFormat(QImage::Format_ARGB32_Premultiplied), page.convertToFormat(QImage::Format_ARGB32_Premultiplied)}) ? 0 : -1;
+    }
+    int OpenForEditing(IProperty*, bool) override { return 0; }
+    int calls = 0;
+    bool fail = false;
+};
+
+class OfficePrepareTest : public EngineFixture {
+protected:
+    OfficePrepareTest()
+    {
+        m_host.Register(&m_plugin);
+    }
+    ~OfficePrepareTest() override { m_host.Unregister(CLSID_OFFICE_TO_IMAGE); }
+
+    COfficePropertyImpl* Document(int type)
+    {
+        auto* item = dynamic_cast<COfficePropertyImpl*>(MakeItem(PROPERTY_OFFICE));
+        item->SetDocumentType(type);
+        item->SetFilePath(MakeTextFile("report.doc", "a document").c_str());
+        item->SetDisplayMode(OFFICE_CENTRED);
+        return item;
+    }
+
+    FakeOfficeToImage m_service;
+    FakeServicePlugin m_plugin{CLSID_OFFICE_TO_IMAGE, IID_OFFICE_TO_IMAGE,
+                               [this] { return static_cast<IBaseInterface*>(&m_service); }};
+};
+
+TEST_F(OfficePrepareTest, ConvertsOnceAndFitsEveryTime)
+{
+    struct Case {
+        int type;
+        size_t pages;  // two 90-row pages: two pages, or 180 rows in 50-row slices
+    };
+    for (const Case& c : {Case{OFFICE_WORD, 2}, Case{OFFICE_EXCEL, 4}}) {
+        m_service.calls = 0;
+        COfficePropertyImpl* item = Document(c.type);
+        const std::wstring temp = platform::Utf8ToWide(Folder() + "temp" + std::to_string(c.type) + "/");
+        CreateDirectoryTree(temp.c_str());
+        const std::wstring first = PrepareOfficePages(*item, QSize(80, 50), temp, item);
+        ASSERT_FALSE(first.empty()) << c.type;
+        const auto pages = ReadPackagePages(first);
+        ASSERT_EQ(pages.size(), c.pages) << c.type;
+        EXPECT_EQ(pages.front().size(), QSize(80, 50));
+        const std::wstring second = PrepareOfficePages(*item, QSize(80, 50), temp, item);
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(m_service.calls, 1) << c.type;  // the converted pages are a cache
+        EXPECT_EQ(ReadPackagePages(second).size(), c.pages);
+    }
+}
+
+TEST_F(OfficePrepareTest, NothingToShowWithoutPages)
+{
+    const std::wstring temp = platform::Utf8ToWide(Folder());
+    EXPECT_TRUE(PrepareOfficePages(*Document(OFFICE_POWERPOINT), QSize(80, 50), temp, this).empty());
+    EXPECT_EQ(m_service.calls, 0);
+    m_service.fail = true;
+    EXPECT_TRUE(PrepareOfficePages(*Document(OFFICE_WORD), QSize(80, 50), temp, this).empty());
+    EXPECT_EQ(m_service.calls, 1);
+}
+
+}  // namespace
