@@ -60,7 +60,7 @@ protected:
         IProperty* item = MakeItem(PROPERTY_PICTURE, 0, 1);
         auto* picture = dynamic_cast<IPictureProperty*>(item);
         picture->SetFilePath(Picture(name, image).c_str());
-        picture->SetStayTime(2);
+        picture->SetStayTime(20);  // tenths of a second
         picture->SetInEffect(0);
         picture->SetOutEffectEnabled(false);
         player->CreateItem(item);
