@@ -12,7 +12,7 @@
 #include "Halvern/SenderStartupLink.h"
 #include "Halvern/ui/BoxGridSeamModel.h"
 #include "platform/LedCardFirmware.h"
-#include "support/SimulatedCard/SenderCardReadout.h"
+#include "common/usb/sim/SenderCardReadout.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "common/HalvernPipe.h"
 #include "platform/LocalBlockServer.h"
 #include "support/DesignFiles/PdtBuilder.h"
-#include "support/SimulatedCard/SimulatedUsbBus.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
