@@ -1,7 +1,7 @@
 #include "RawTransportWrite.h"
 
 #include "platform/LedCardFirmware.h"
-#include "support/SimulatedCard/SimulatedUsbBus.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
 
 #include <array>
 #include <vector>

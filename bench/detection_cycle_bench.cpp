@@ -14,7 +14,7 @@
 #include "Halvern/MCBLinkCore.h"
 #include "Sorrent/CLPC23XXChipComm.h"
 #include "platform/LedCardFirmware.h"
-#include "support/SimulatedCard/SimulatedUsbBus.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
 
 #include <algorithm>
 #include <atomic>

@@ -4,7 +4,7 @@
 // Prints transactions and transfers per second and MB/s of data.
 
 #include "RawTransportWrite.h"
-#include "support/SimulatedCard/SparseMemory.h"
+#include "common/usb/sim/SparseMemory.h"
 
 #include <benchmark/benchmark.h>
 

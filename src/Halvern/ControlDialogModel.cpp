@@ -119,7 +119,7 @@ void ControlDialogModel::FlushView()
             m_services.view->Post(update);
 }
 
-void ControlDialogModel::SetStatus(SystemStatus status)
+void ControlDialogModel::SetStatus(DialogStatusCode status)
 {
     m_systemStatus = static_cast<int>(status);
     Queue(ControlDialogViewUpdate::Kind::Status, m_systemStatus);
@@ -200,7 +200,7 @@ void ControlDialogModel::EndConfiguration()
 
 bool ControlDialogModel::StartWithDriver(bool fromRunButton)
 {
-    SetStatus(SystemStatus::InitialisingDriver);
+    SetStatus(DialogStatusCode::InitialisingDriver);
     InitBoxManData();
     ResetLinkThread();
     m_lastLoad = m_loader.Load(*m_screenData, m_core, m_images, m_dataLoaded);
@@ -215,7 +215,7 @@ bool ControlDialogModel::StartWithDriver(bool fromRunButton)
         Queue(ControlDialogViewUpdate::Kind::SecondPane, 0);
         m_boardReady = false;
         m_driverLoaded = false;
-        SetStatus(SystemStatus::BoardInitFailed);
+        SetStatus(DialogStatusCode::BoardInitFailed);
         if (fromRunButton)
             Queue(ControlDialogViewUpdate::Kind::Message, static_cast<int>(UserMessage::BoardInitFailed));
         // A start that failed half-way must not leave the receiving cards open for
@@ -291,10 +291,10 @@ bool ControlDialogModel::SetDriverFileName(const std::wstring& path, bool load, 
                 m_device->ClearErrors();
             if (load) {
                 if (m_driverLoaded && m_linkState == 1)
-                    SetStatus(SystemStatus::ReplacingDriver);
+                    SetStatus(DialogStatusCode::ReplacingDriver);
                 ScreenDataPtr data(m_services.screenData ? m_services.screenData->CreateScreenData() : nullptr);
                 if (!data || data->Load(path.c_str()) != 0) {
-                    SetStatus(SystemStatus::DriverLoadFailed);
+                    SetStatus(DialogStatusCode::DriverLoadFailed);
                 } else {
                     m_screenData = std::move(data);
                     m_driverFilePath = path;

@@ -124,7 +124,7 @@ private:
     };
     using ScreenDataPtr = std::unique_ptr<IPhysicsScreenDataInterface, ScreenDataRelease>;
 
-    void SetStatus(SystemStatus status);
+    void SetStatus(DialogStatusCode status);
     void Queue(ControlDialogViewUpdate::Kind kind, int value = 0, std::wstring text = {});
     void FlushView();
     bool StartWithDriver(bool fromRunButton);
@@ -152,7 +152,7 @@ private:
     bool m_dataLoaded = false;
     bool m_withoutDriverReady = false;  // the mode without a driver file is set up
     bool m_stopping = false;
-    int m_systemStatus = static_cast<int>(SystemStatus::Detect);
+    int m_systemStatus = static_cast<int>(DialogStatusCode::Detect);
     int m_driverSwitchState = 0;
     DriverLoadResult m_lastLoad;
     BoxParameterImages m_images;

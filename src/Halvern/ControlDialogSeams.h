@@ -48,7 +48,7 @@ public:
 };
 
 // Status codes shown on the status bar.
-enum class SystemStatus : int {
+enum class DialogStatusCode : int {
     DriverLoadFailed = 2,
     BoardInitFailed = 3,
     ModifyOffset = 6,

@@ -60,6 +60,8 @@ bool DetectionLoop::RunCycle(MCBLinkCore& core, const std::function<bool()>& sto
         if (core.BusyFlag())
             return true;
         std::unique_lock<std::recursive_mutex> lock(core.DeviceLock());
+        if (refreshInputs)
+            refreshInputs();
         // Read under the lock: the reads are transactions like any other.
         ReadPortTargetFlags(core);
         if (!driverStarted || detectPaused) {

@@ -43,10 +43,14 @@ public:
 
     std::atomic<bool> driverStarted{false};
     std::atomic<bool> detectPaused{false};
+    // Runs at the start of every cycle with the device lock held: whoever owns the
+    // loop copies the controller's current driver and board flags into the loop's
+    // inputs there, so they change only between transactions.
+    std::function<void()> refreshInputs;
 
     bool Ended() const { return m_ended; }
     bool PortTargetFlagsRead() const { return m_flagRead[0] && m_flagRead[1]; }
-    int Cycles() const { return m_cycles; }
+    int Cycles() const { return m_cycles.load(); }
 
 private:
     void ReadPortTargetFlags(MCBLinkCore& core);
@@ -59,5 +63,5 @@ private:
     std::function<void()> m_revertStatus;
     std::atomic<bool> m_ended{false};
     bool m_flagRead[2] = {false, false};
-    int m_cycles = 0;
+    std::atomic<int> m_cycles{0};
 };

@@ -2,11 +2,14 @@
 
 #include "Sorrent/SorrentIds.h"
 #include "common/SupportHelpers.h"
-#include "platform/LibUsbTransport.h"
 
 CMultiDeviceUIPluginImpl::CMultiDeviceUIPluginImpl(std::shared_ptr<platform::IUsbTransport> transport,
-                                                   std::wstring senderConfPath, Sleeper sleeper)
-    : m_transport(std::move(transport)), m_senderConfPath(std::move(senderConfPath)), m_sleeper(std::move(sleeper))
+                                                   std::wstring senderConfPath, Sleeper sleeper,
+                                                   TransportMaker makeTransport)
+    : m_transport(std::move(transport)),
+      m_makeTransport(std::move(makeTransport)),
+      m_senderConfPath(std::move(senderConfPath)),
+      m_sleeper(std::move(sleeper))
 {
 }
 
@@ -36,8 +39,8 @@ const char* CMultiDeviceUIPluginImpl::GetClsid()
 CMultiDeviceMgr* CMultiDeviceUIPluginImpl::Manager()
 {
     if (!m_manager) {
-        if (!m_transport)
-            m_transport = std::make_shared<platform::LibUsbTransport>();
+        if (!m_transport && m_makeTransport)
+            m_transport = m_makeTransport();
         const std::wstring path = m_senderConfPath.empty() ? GetModuleFolder() + L"SenderConf.xml" : m_senderConfPath;
         m_manager = std::make_unique<CMultiDeviceMgr>(m_transport, path, m_sleeper);
     }

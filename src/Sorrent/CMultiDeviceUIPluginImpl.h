@@ -8,15 +8,20 @@
 #include "common/PluginBase.h"
 #include "platform/UsbTransport.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class CMultiDeviceUIPluginImpl final : public PluginBase<IBasePlugins> {
 public:
-    // Production: no transport (libusb is opened with the manager) and the program
-    // folder's SenderConf.xml. Tests give the simulated bus, a file and a sleeper.
+    using TransportMaker = std::function<std::shared_ptr<platform::IUsbTransport>()>;
+
+    // Production: no transport but its maker (the transport is opened with the
+    // manager) and the program folder's SenderConf.xml. Tests give the simulated
+    // bus, a file and a sleeper.
     explicit CMultiDeviceUIPluginImpl(std::shared_ptr<platform::IUsbTransport> transport = nullptr,
-                                      std::wstring senderConfPath = std::wstring(), Sleeper sleeper = nullptr);
+                                      std::wstring senderConfPath = std::wstring(), Sleeper sleeper = nullptr,
+                                      TransportMaker makeTransport = nullptr);
     ~CMultiDeviceUIPluginImpl();
 
     int Release() override;
@@ -30,6 +35,7 @@ public:
 
 private:
     std::shared_ptr<platform::IUsbTransport> m_transport;
+    TransportMaker m_makeTransport;
     std::wstring m_senderConfPath;
     Sleeper m_sleeper;
     std::unique_ptr<CMultiDeviceMgr> m_manager;

@@ -4,6 +4,7 @@
 //
 // Host options (taken off the command line before the plug-ins see it):
 //   --screenshot FILE [--screenshot-delay MS]   save a picture of the main window, then close
+//   --simulated-card                            use the simulated sending card in place of USB
 //   --help                                      print the options and end
 //
 // A fatal start error (registry missing or damaged, main plug-in not loaded) goes to
@@ -11,6 +12,7 @@
 // to load or initialise are summarised on stderr.
 
 #include "common/ModuleRegistry.h"
+#include "common/usb/UsbTransportChoice.h"
 #include "host/PluginHostImpl.h"
 #include "host/StartReport.h"
 #include "host/WindowSnapshot.h"
@@ -38,6 +40,9 @@ HostOptions TakeHostOptions(int& argc, char** argv)
             options.screenshot = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--screenshot-delay" && i + 1 < argc) {
             options.screenshotDelayMs = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (arg == "--simulated-card") {
+            // Read by the device manager when it opens its transport.
+            usbchoice::ChooseSimulated();
         } else {
             argv[out++] = argv[i];
         }

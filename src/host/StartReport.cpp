@@ -18,7 +18,8 @@ std::string StartOptionsHelp(const std::string& program)
            "options:\n"
            "  --help                     print these options and end\n"
            "  --screenshot FILE          save a picture of the main window to FILE, then close\n"
-           "  --screenshot-delay MS      wait MS milliseconds before the picture (default 4000)\n";
+           "  --screenshot-delay MS      wait MS milliseconds before the picture (default 4000)\n"
+           "  --simulated-card           use a simulated sending card in place of the USB cards\n";
 }
 
 bool AsksForHelp(int argc, char** argv)

@@ -5,7 +5,7 @@
 // a card-side value open, the value chosen here is the one the controller and the
 // device manager use; nothing else in the product spells these numbers. The
 // simulated card of the tests spells the values it checks and answers with on its
-// own side (tests/support/SimulatedCard/CardFirmware.h), so that a wrong value here
+// own side (src/common/usb/sim/CardFirmware.h), so that a wrong value here
 // is not agreed on by both sides. The values given by the protocol itself are
 // marked "protocol".
 

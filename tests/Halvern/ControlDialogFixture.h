@@ -11,7 +11,7 @@
 #include "SimLinkClock.h"
 #include "Sorrent/CLPC23XXChipComm.h"
 #include "support/DesignFiles/PdtBuilder.h"
-#include "support/SimulatedCard/SimulatedUsbBus.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
 
 #include <gtest/gtest.h>
 

@@ -42,7 +42,7 @@ TEST_F(ControlDialogModelTest, DriverSwitchBringsTheScreenUp)
     // The configuration phase ends with the display switched on.
     ASSERT_FALSE(card->DisplaySwitches().empty());
     EXPECT_EQ(card->DisplaySwitches().back(), 0x55u);
-    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::Status, static_cast<int>(SystemStatus::InitialisingDriver)));
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::Status, static_cast<int>(DialogStatusCode::InitialisingDriver)));
     EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::ShowDriverGrid, 1));
     EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::PropertyPane, 5));
     EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::SecondPane, 0)) << "device type 0 has no second pane";
@@ -50,7 +50,7 @@ TEST_F(ControlDialogModelTest, DriverSwitchBringsTheScreenUp)
     // A second switch replaces the loaded driver.
     view.updates.clear();
     ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
-    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::Status, static_cast<int>(SystemStatus::ReplacingDriver)));
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::Status, static_cast<int>(DialogStatusCode::ReplacingDriver)));
 }
 
 TEST_F(ControlDialogModelTest, ADriverThatCannotBeReadKeepsThePreviousOne)
@@ -58,7 +58,7 @@ TEST_F(ControlDialogModelTest, ADriverThatCannotBeReadKeepsThePreviousOne)
     ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
     std::ofstream(folder / "bad.PDT") << "not a driver";
     EXPECT_FALSE(model->SetDriverFileName((folder / "bad.PDT").wstring(), true, 0));
-    EXPECT_EQ(model->SystemStatusCode(), static_cast<int>(SystemStatus::DriverLoadFailed));
+    EXPECT_EQ(model->SystemStatusCode(), static_cast<int>(DialogStatusCode::DriverLoadFailed));
     EXPECT_EQ(model->DriverFilePath(), driverPath.wstring());
     EXPECT_TRUE(model->HasScreenData());
     EXPECT_EQ(startup.calls, 1);
@@ -69,7 +69,7 @@ TEST_F(ControlDialogModelTest, AFailedStartLeavesTheDisplayOnAndTheCardsProtecte
 {
     startup.fail = true;
     EXPECT_FALSE(model->SetDriverFileName(driverPath.wstring(), true, 0));
-    EXPECT_EQ(model->SystemStatusCode(), static_cast<int>(SystemStatus::BoardInitFailed));
+    EXPECT_EQ(model->SystemStatusCode(), static_cast<int>(DialogStatusCode::BoardInitFailed));
     EXPECT_FALSE(model->DriverLoaded());
     EXPECT_FALSE(model->BoardReady());
     EXPECT_FALSE(core->BusyFlag().load());

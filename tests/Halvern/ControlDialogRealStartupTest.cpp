@@ -12,7 +12,7 @@
 #include "Halvern/SenderStartupLink.h"
 #include "Halvern/ui/BoxGridSeamModel.h"
 #include "platform/LedCardFirmware.h"
-#include "support/SimulatedCard/SenderCardReadout.h"
+#include "common/usb/sim/SenderCardReadout.h"
 
 #include <algorithm>
 
@@ -98,7 +98,7 @@ TEST_F(RealStartupDialogTest, AStartTheCardRefusesIsReported)
     EXPECT_FALSE(model->BoardReady());
     EXPECT_FALSE(state.boardReady);
     EXPECT_EQ(realStartup->LastErrorCode(), 2001);
-    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::Status, static_cast<int>(SystemStatus::BoardInitFailed)));
+    EXPECT_TRUE(view.Has(ControlDialogViewUpdate::Kind::Status, static_cast<int>(DialogStatusCode::BoardInitFailed)));
     EXPECT_FALSE(core->BusyFlag().load());
 }
 

@@ -15,7 +15,7 @@
 #include "common/HalvernPipe.h"
 #include "platform/LocalBlockServer.h"
 #include "support/DesignFiles/PdtBuilder.h"
-#include "support/SimulatedCard/SimulatedUsbBus.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <thread>
 
 using namespace halvernpipe;
 
@@ -163,8 +164,8 @@ TEST_F(ControllerAttachmentTest, ArrivedCardsAreListedAndRemovedOnesLeave)
     ASSERT_EQ(cards.size(), 2u);
     const DeviceKey first = bus->Card(0).Id();
     const DeviceKey second = bus->Card(1).Id();
-    // Port 0 is counted from the start; port 1 once detection has read the card's
-    // port target flags, which no detection thread does here.
+    // Port 0 is counted from the start; port 1 once the link thread's detection has
+    // read the card's port target flags, which need not have happened yet.
     EXPECT_EQ(cards[first][0], 1);
     EXPECT_EQ(cards[second][0], 2);
 
@@ -247,4 +248,26 @@ TEST_F(ControllerAttachmentTest, ThePanelListsTheCardsOfItsDeviceManager)
     panel.RefreshDevices();
     ASSERT_EQ(panel.Devices().Snapshot().size(), 1u);
     EXPECT_EQ(panel.Devices().Snapshot()[0]->Key(), bus->Card(0).Id());
+}
+
+TEST_F(ControllerAttachmentTest, TheLinkThreadFindsTheCardsOfBothPorts)
+{
+    bus->Card(1).Port(1).AddCard();
+    Refresh();
+    const DeviceKey key = bus->Card(1).Id();
+    std::shared_ptr<ControllerSession> session = attachments->Session(key);
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(session->Dialog().LinkThreadRunning());
+    // The simulated clock makes the loop's waits instant: its third cycle starting
+    // means two full cycles ran. The wall-clock limit only ends a hung test.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (session->Detection().Cycles() < 3 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+    ASSERT_GE(session->Detection().Cycles(), 3) << "the link thread runs the detection loop";
+    EXPECT_TRUE(session->Detection().PortTargetFlagsRead());
+    const std::optional<std::array<uint16_t, 2>> counts = ControllerSession::PipeDevice(session)->CountReceiverCards();
+    ASSERT_TRUE(counts);
+    EXPECT_EQ((*counts)[0], 2);
+    EXPECT_EQ((*counts)[1], 2) << "port 1 is reached once its target flag was read";
+    session.reset();
 }

@@ -13,7 +13,7 @@
 #include "SimLinkClock.h"
 #include "Sorrent/CLPC23XXChipComm.h"
 #include "platform/LedCardFirmware.h"
-#include "support/SimulatedCard/SimulatedUsbBus.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
 
 #include <gtest/gtest.h>
 

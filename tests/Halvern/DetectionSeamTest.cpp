@@ -1,11 +1,12 @@
-// The detection loop behind the controller dialog's link-loop seam. Kept apart
-// from the loop's other tests: the dialog's seam header and the status line's
-// header both name a SystemStatus.
+// The detection loop behind the controller dialog's link-loop seam. The dialog's
+// seam header and the status line's header are included together: their names
+// must not clash.
 
 #include "DetectFixture.h"
 
 #include "Halvern/DetectionLinkLoop.h"
 #include "Halvern/IDetectionSteps.h"
+#include "Halvern/SystemStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "Morvessa/CParsePhysicsScreenData.h"
 #include "SimLinkClock.h"
 #include "support/DesignFiles/PdtBuilder.h"
-#include "support/SimulatedCard/SimulatedClock.h"
+#include "common/usb/sim/SimulatedClock.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "ServiceFaultDevice.h"
 #include "SimLinkClock.h"
 #include "Sorrent/CLPC23XXChipComm.h"
-#include "support/SimulatedCard/SimulatedUsbBus.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "Halvern/TransferStatus.h"
 
 #include "SimLinkClock.h"
-#include "support/SimulatedCard/CardCrc.h"
+#include "common/usb/sim/CardCrc.h"
 
 #include <gtest/gtest.h>
 

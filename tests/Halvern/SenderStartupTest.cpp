@@ -10,7 +10,7 @@
 #include "Halvern/LinkOperationState.h"
 #include "Halvern/SenderStartup.h"
 #include "platform/LedCardFirmware.h"
-#include "support/SimulatedCard/SenderCardReadout.h"
+#include "common/usb/sim/SenderCardReadout.h"
 
 #include <gtest/gtest.h>
 

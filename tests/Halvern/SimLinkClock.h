@@ -3,7 +3,7 @@
 // link's sleeps and by the card's time-outs.
 
 #include "Halvern/LinkClock.h"
-#include "support/SimulatedCard/SimulatedClock.h"
+#include "common/usb/sim/SimulatedClock.h"
 
 class SimLinkClock final : public ILinkClock {
 public:

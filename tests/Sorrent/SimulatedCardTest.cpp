@@ -4,7 +4,7 @@
 
 #include "platform/Checksums.h"
 #include "platform/LedCardFirmware.h"
-#include "support/SimulatedCard/SimulatedUsbBus.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "common/QueryInterfaceTable.h"
 #include "common/SupportHelpers.h"
 #include "support/InProcessHost.h"
-#include "support/SimulatedCard/SimulatedUsbBus.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -79,3 +79,10 @@ void ControllerAttachments::Removed(const DeviceKey& key)
     }
     m_list.Remove(pipeDevice);
 }
+
+std::shared_ptr<ControllerSession> ControllerAttachments::Session(const DeviceKey& key)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto it = m_sessions.find(key);
+    return it == m_sessions.end() ? nullptr : it->second.first;
+}

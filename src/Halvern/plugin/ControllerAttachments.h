@@ -25,6 +25,8 @@ public:
     void OnDeviceChange(int event, const unsigned char* id, const wchar_t* name) override;
 
     size_t SessionCount();
+    // The controller of an attached card; null when none is.
+    std::shared_ptr<ControllerSession> Session(const DeviceKey& key);
 
 private:
     void Arrived(const DeviceKey& key);

@@ -12,10 +12,12 @@ LinkCoreSettings CoreSettings(const ControllerSessionServices& services)
     return settings;
 }
 
-ControlDialogServices DialogServices(const ControllerSessionServices& services, ISenderStartup& startup)
+ControlDialogServices DialogServices(const ControllerSessionServices& services, ISenderStartup& startup,
+                                     ILinkLoop& linkLoop)
 {
     ControlDialogServices dialog;
     dialog.startup = &startup;
+    dialog.linkLoop = &linkLoop;
     dialog.screenData = services.screenData;
     dialog.association = services.association;
     dialog.pictureDecoder = DecodePictureWithQt;
@@ -31,14 +33,31 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
     : m_key(key),
       m_coreSettings(CoreSettings(services)),
       m_core(*services.clock, m_coreSettings),
+      m_linkContext(m_core, *services.clock, m_state),
+      m_steps(m_linkContext),
+      m_detection(*services.clock, m_state, m_steps),
+      m_linkLoop(m_detection),
       m_startup(m_core, m_state, *services.settings),
       m_startupLink(m_core, m_state, m_startup),
-      m_dialog(m_core, DialogServices(services, m_startupLink)),
+      m_dialog(m_core, DialogServices(services, m_startupLink, m_linkLoop)),
       m_values(m_core, m_state, m_startup.TableSync()),
       m_panel(m_core, m_state, m_startup.TableSync(), m_values),
       m_pipeDevice(m_dialog, m_panel)
 {
     m_dialog.SetDeviceKey(key);
+    m_linkContext.verifyFolder = m_dialog.VerifyDataFolder();
+    m_detection.refreshInputs = [this] { RefreshDetectionInputs(); };
+}
+
+// Called by the link thread with the device lock held, under which the dialog
+// changes its driver and board flags.
+void ControllerSession::RefreshDetectionInputs()
+{
+    const bool driverLoaded = m_dialog.DriverLoaded();
+    m_state.runMode = m_dialog.LinkState() == 1 ? 1 : 0;
+    m_state.driverLoaded = driverLoaded;
+    m_state.boardInitOk = m_dialog.BoardReady();
+    m_detection.driverStarted = driverLoaded;
 }
 
 ControllerSession::~ControllerSession() { m_dialog.StopLink(); }

@@ -2,10 +2,15 @@
 // One attached sending card as the controller manager keeps it: its link core, its
 // control dialog's model with the real start-up, and the panel operations the pipe
 // commands reach. Made when the card arrives; the last user of its pipe device
-// ends it (a command may still run on it after the card has left).
+// ends it (a command may still run on it after the card has left). The dialog's
+// link thread runs the detection loop on the card from its attachment on.
 
 #include "Halvern/ControlDialogModel.h"
 #include "Halvern/ControllerPipeDevice.h"
+#include "Halvern/DetectionLinkLoop.h"
+#include "Halvern/DetectionLoop.h"
+#include "Halvern/LinkModeContext.h"
+#include "Halvern/LinkModeSteps.h"
 #include "Halvern/LinkOperationState.h"
 #include "Halvern/MCBLinkCore.h"
 #include "Halvern/OffsetSettings.h"
@@ -45,16 +50,23 @@ public:
     const DeviceKey& Key() const { return m_key; }
     ControlDialogModel& Dialog() { return m_dialog; }
     MCBLinkCore& Core() { return m_core; }
+    const DetectionLoop& Detection() const { return m_detection; }
 
 private:
     DeviceKey m_key;
     LinkCoreSettings m_coreSettings;
     MCBLinkCore m_core;
     LinkOperationState m_state;
+    LinkModeContext m_linkContext;
+    LinkModeSteps m_steps;
+    DetectionLoop m_detection;
+    DetectionLinkLoop m_linkLoop;
     SenderStartup m_startup;
     SenderStartupLink m_startupLink;
     ControlDialogModel m_dialog;
     ReceiverValueUpdates m_values;
     PanelServiceOperations m_panel;
     ControllerPipeDevice m_pipeDevice;
+
+    void RefreshDetectionInputs();
 };

@@ -255,7 +255,7 @@ void MCBPhysicsScreenManControlDlg::OnBrowse()
     std::wstring path;
     if (!BrowsePdtFile(this, path))
         return;
-    if (!m_model->SetDriverFileName(path, true, 0) && m_model->SystemStatusCode() == static_cast<int>(SystemStatus::DriverLoadFailed))
+    if (!m_model->SetDriverFileName(path, true, 0) && m_model->SystemStatusCode() == static_cast<int>(DialogStatusCode::DriverLoadFailed))
         Post({ControlDialogViewUpdate::Kind::Message, static_cast<int>(UserMessage::ParseError), {}});
 }
 

@@ -1,4 +1,4 @@
-#include "support/SimulatedCard/SparseMemory.h"
+#include "common/usb/sim/SparseMemory.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -9,11 +9,11 @@
 // ends as timed out; a wait without limit ends the same way at once, so that a
 // test cannot hang.
 
-#include "support/SimulatedCard/SerialBlockEncoder.h"
-#include "support/SimulatedCard/SimulatedClock.h"
-#include "support/SimulatedCard/SimulatedFlash.h"
-#include "support/SimulatedCard/SimulatedPort.h"
-#include "support/SimulatedCard/SparseMemory.h"
+#include "common/usb/sim/SerialBlockEncoder.h"
+#include "common/usb/sim/SimulatedClock.h"
+#include "common/usb/sim/SimulatedFlash.h"
+#include "common/usb/sim/SimulatedPort.h"
+#include "common/usb/sim/SparseMemory.h"
 #include "platform/UsbTransport.h"
 
 #include <array>

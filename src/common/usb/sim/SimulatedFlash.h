@@ -4,7 +4,7 @@
 // over data that was not erased therefore leaves the wrong bytes behind, and
 // ProgramConflicts counts every byte where a write wanted a 1 over a 0.
 
-#include "support/SimulatedCard/SparseMemory.h"
+#include "common/usb/sim/SparseMemory.h"
 
 #include <cstddef>
 #include <cstdint>

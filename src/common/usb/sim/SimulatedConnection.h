@@ -2,7 +2,7 @@
 // An opened simulated card. It dies for good when the card is unplugged: every
 // transfer then reports that the device is gone, even after the card is back.
 
-#include "support/SimulatedCard/SimulatedUsbBus.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
 
 #include <memory>
 

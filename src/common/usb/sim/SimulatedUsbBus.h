@@ -4,8 +4,8 @@
 // they were added; unplugging and plugging again are reported to the hot-plug
 // listener at once, on the calling thread.
 
-#include "support/SimulatedCard/SimulatedClock.h"
-#include "support/SimulatedCard/SimulatedSendingCard.h"
+#include "common/usb/sim/SimulatedClock.h"
+#include "common/usb/sim/SimulatedSendingCard.h"
 #include "platform/UsbTransport.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "support/SimulatedCard/SimulatedUsbBus.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
 
-#include "support/SimulatedCard/CardFirmware.h"
-#include "support/SimulatedCard/SimulatedConnection.h"
+#include "common/usb/sim/CardFirmware.h"
+#include "common/usb/sim/SimulatedConnection.h"
 
 namespace sim {
 

@@ -1,4 +1,4 @@
-#include "support/SimulatedCard/CardCrc.h"
+#include "common/usb/sim/CardCrc.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "support/SimulatedCard/SenderCardReadout.h"
+#include "common/usb/sim/SenderCardReadout.h"
 
 namespace sim {
 

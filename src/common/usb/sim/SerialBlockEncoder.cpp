@@ -1,6 +1,6 @@
-#include "support/SimulatedCard/SerialBlockEncoder.h"
+#include "common/usb/sim/SerialBlockEncoder.h"
 
-#include "support/SimulatedCard/CardCrc.h"
+#include "common/usb/sim/CardCrc.h"
 #include "platform/LedCardFirmware.h"
 
 namespace sim {

@@ -1,4 +1,4 @@
-#include "support/SimulatedCard/SimulatedConnection.h"
+#include "common/usb/sim/SimulatedConnection.h"
 
 namespace sim {
 

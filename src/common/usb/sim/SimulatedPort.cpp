@@ -1,7 +1,7 @@
-#include "support/SimulatedCard/SimulatedPort.h"
+#include "common/usb/sim/SimulatedPort.h"
 
-#include "support/SimulatedCard/CardCrc.h"
-#include "support/SimulatedCard/CardFirmware.h"
+#include "common/usb/sim/CardCrc.h"
+#include "common/usb/sim/CardFirmware.h"
 
 namespace sim {
 

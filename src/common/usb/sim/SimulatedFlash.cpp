@@ -1,6 +1,6 @@
-#include "support/SimulatedCard/SimulatedFlash.h"
+#include "common/usb/sim/SimulatedFlash.h"
 
-#include "support/SimulatedCard/CardFirmware.h"
+#include "common/usb/sim/CardFirmware.h"
 
 namespace sim {
 

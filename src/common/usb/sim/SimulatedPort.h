@@ -5,7 +5,7 @@
 // packet that fails any check, applies a write to the addressed card or, for index
 // 255, to every card of the port, and builds the answer to a read.
 
-#include "support/SimulatedCard/SimulatedReceiverCard.h"
+#include "common/usb/sim/SimulatedReceiverCard.h"
 
 #include <array>
 #include <cstdint>

@@ -4,8 +4,8 @@
 // protection, and its flash, which it fills from SDRAM when the mirror-information
 // register tells it to.
 
-#include "support/SimulatedCard/SimulatedFlash.h"
-#include "support/SimulatedCard/SparseMemory.h"
+#include "common/usb/sim/SimulatedFlash.h"
+#include "common/usb/sim/SparseMemory.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 // records. Each reader checks what the card checks and reports a table that fails
 // as invalid, so the tests see what the card would take.
 
-#include "support/SimulatedCard/SimulatedSendingCard.h"
+#include "common/usb/sim/SimulatedSendingCard.h"
 
 #include <array>
 #include <cstdint>

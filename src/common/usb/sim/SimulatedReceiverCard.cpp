@@ -1,7 +1,7 @@
-#include "support/SimulatedCard/SimulatedReceiverCard.h"
+#include "common/usb/sim/SimulatedReceiverCard.h"
 
-#include "support/SimulatedCard/CardCrc.h"
-#include "support/SimulatedCard/CardFirmware.h"
+#include "common/usb/sim/CardCrc.h"
+#include "common/usb/sim/CardFirmware.h"
 
 #include <algorithm>
 
