@@ -57,7 +57,10 @@ bool CPictureProgram::Play()
                 m_timeThread.ResetEvents();
                 m_timeThread.TakeTimeUp();
             }
-        } else if (status == 2 && mode == ITEM_END_BY_TIME) {
+        } else if (mode == ITEM_END_BY_TIME) {
+            // Resuming: the renderer may already be playing again (a page that ended
+            // as the pause came is replayed by Timer), so its state does not tell
+            // whether the play time is paused; playing always lifts the pause.
             m_timeThread.ResetPause();
         }
         m_timeThread.StartIfIdle(ProgramWindowWidget::AliveFlagOf(TargetWidget()));

@@ -62,7 +62,11 @@ void PlayTimeThread::Loop()
         if (woken == 0)
             return;
         if (woken == 1) {
-            clock.Sleep(100);
+            // Paused: look again in 100 ms, but leave at once on a stop, so that
+            // stopping a paused item never waits on the clock.
+            PlayEvent* stop[] = {&m_stop};
+            if (clock.Wait(stop, 1, 100) == 0)
+                return;
             continue;
         }
         if (m_alive && !m_alive->load()) {

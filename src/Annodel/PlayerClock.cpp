@@ -4,12 +4,19 @@
 
 #include <atomic>
 #include <chrono>
+#include <new>
 #include <thread>
 
 EventHub& EventHub::Instance()
 {
-    static EventHub hub;
-    return hub;
+    // Constructed in place and never destroyed (see the header).
+    union Holder {
+        Holder() { new (&hub) EventHub(); }
+        ~Holder() {}
+        EventHub hub;
+    };
+    static Holder holder;
+    return holder.hub;
 }
 
 void PlayEvent::Set()

@@ -16,6 +16,9 @@
 #include <mutex>
 
 // The lock and wake-up shared by every event and every clock wait of the module.
+// It is never destroyed: a worker that was left to end by itself may still wait on
+// it while the process exits, and destroying a condition variable that a thread
+// waits on blocks the exit.
 struct EventHub {
     std::mutex mutex;
     std::condition_variable changed;
@@ -35,6 +38,8 @@ public:
     bool IsSet() const;
     // Called with the hub's lock held: true when set (consuming an auto-reset event).
     bool TakeLocked();
+    // Called with the hub's lock held: true when set, consuming nothing.
+    bool IsSetLocked() const { return m_set; }
 
 private:
     const bool m_manual;

@@ -193,6 +193,21 @@ TEST_F(ItemPlayerTest, PictureByTimeDoesNotCountPauses)
     EXPECT_EQ(player->Timer(1), 1);
 }
 
+TEST_F(ItemPlayerTest, PictureByTimeResumesWhenThePageEndedAtThePause)
+{
+    auto* player = Create<CPictureProgram>(Picture(ITEM_END_BY_TIME, 2));
+    ASSERT_TRUE(player->Play());
+    Run(1000);  // the one-second page ends
+    ASSERT_TRUE(player->Pause(false));
+    // The ended page is replayed while the item is paused: the renderer plays again.
+    EXPECT_EQ(player->Timer(1), -1);
+    Run(5000);
+    EXPECT_EQ(player->Timer(1), -1);
+    ASSERT_TRUE(player->Play());
+    Run(1300);
+    EXPECT_EQ(player->Timer(1), 1);  // the resume lifted the pause of the play time
+}
+
 TEST_F(ItemPlayerTest, OtherEndModesAndPhases)
 {
     auto* player = Create<CPictureProgram>(Picture(2, 1));

@@ -63,7 +63,7 @@ int SimulatedClock::Wait(PlayEvent* const* events, int count, int timeoutMs)
     EventHub& hub = EventHub::Instance();
     std::unique_lock<std::mutex> lock(hub.mutex);
     ConsumeLocked();
-    Waiter waiter{std::this_thread::get_id(), m_now + uint64_t(std::max(timeoutMs, 0))};
+    Waiter waiter{std::this_thread::get_id(), m_now + uint64_t(std::max(timeoutMs, 0)), events, count};
     m_waiters.push_back(&waiter);
     hub.changed.notify_all();
     int result = -1;
@@ -118,13 +118,25 @@ void SimulatedClock::WorkerLeaving()
     hub.changed.notify_all();
 }
 
+bool SimulatedClock::AnyWaiterSignalledLocked() const
+{
+    for (const Waiter* waiter : m_waiters)
+        if (!waiter->released)
+            for (int i = 0; i < waiter->count; ++i)
+                if (waiter->events[i] && waiter->events[i]->IsSetLocked())
+                    return true;
+    return false;
+}
+
 void SimulatedClock::Settle(std::unique_lock<std::mutex>& lock)
 {
     EventHub& hub = EventHub::Instance();
     // Workers end cooperatively within microseconds; a generous real bound keeps a
-    // broken worker from hanging the test run.
-    const bool settled = hub.changed.wait_for(lock, std::chrono::seconds(10),
-                                              [this] { return m_pending == 0 && m_starting == 0; });
+    // broken worker from hanging the test run. A set event wakes its waiter now: on
+    // a busy machine that thread may not have run yet, and time must not pass it by.
+    const bool settled = hub.changed.wait_for(lock, std::chrono::seconds(10), [this] {
+        return m_pending == 0 && m_starting == 0 && !AnyWaiterSignalledLocked();
+    });
     if (!settled)
         throw std::runtime_error("a worker did not come back to the simulated clock");
 }

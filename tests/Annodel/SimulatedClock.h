@@ -42,9 +42,14 @@ private:
     struct Waiter {
         std::thread::id thread;
         uint64_t deadline;
+        PlayEvent* const* events;
+        int count;
         bool released = false;
     };
     void Settle(std::unique_lock<std::mutex>& lock);
+    // A waiter one of whose events is set has been woken at the current instant,
+    // even while its thread has not run yet.
+    bool AnyWaiterSignalledLocked() const;
     void ConsumeLocked();
 
     uint64_t m_now = 0;

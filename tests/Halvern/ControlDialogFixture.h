@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <vector>
+#include <unistd.h>
 
 // The sending card's start-up for the tests: it opens the receiving cards for
 // writes, switches the display off, builds the memory data and closes the cards
@@ -84,7 +85,8 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("halvern_dialog_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("hvd_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         userData = folder / "userdata";

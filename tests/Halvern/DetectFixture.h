@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 class DetectFixture : public ::testing::Test {
 protected:
@@ -53,7 +54,7 @@ protected:
         card->PresentModel(deviceType);
         clock = std::make_unique<SimLinkClock>(bus->Clock());
         folder = std::filesystem::temp_directory_path() /
-                 ("halvern_detect_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 ("halvern_detect_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         LinkCoreSettings settings;
         settings.dumpFolder = (folder / "log").string() + "/";

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -16,7 +17,8 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("halvern_assoc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("halvern_assoc_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         file = DeviceDriverAssociationFile::DefaultPath(folder);
     }

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace designfiles;
 
@@ -55,7 +56,8 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("halvern_driver_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("halvern_driver_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         file = SamplePdt();
         // Design 0: version 1.3 (no frame rate), a 100 x 20 picture with row selector 4.

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 class LinkFixture : public ::testing::Test {
 protected:
@@ -33,7 +34,7 @@ protected:
             card->Port(1).AddCard();
         clock = std::make_unique<SimLinkClock>(bus->Clock());
         dumpFolder = std::filesystem::temp_directory_path() /
-                     ("halvern_link_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                     ("halvern_link_" + std::to_string(::getpid()) + "_" +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         LinkCoreSettings settings;
         settings.extendedBlocks = extendedBlocks;

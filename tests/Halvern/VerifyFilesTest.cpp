@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <cstring>
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -23,7 +24,8 @@ protected:
     void SetUp() override
     {
         folder = fs::temp_directory_path() /
-                 ("halvern_verify_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("halvern_verify_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
