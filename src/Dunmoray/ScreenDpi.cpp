@@ -1,14 +1,17 @@
 #include "Dunmoray/ScreenDpi.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
 int g_override = 0;
+
+CScreenDpi::Source& InstalledSource()
+{
+    static CScreenDpi::Source source;
+    return source;
+}
 
 }  // namespace
 
@@ -16,14 +19,14 @@ int CScreenDpi::Vertical()
 {
     if (g_override > 0)
         return g_override;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            return static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
-    }
-    return 96;
+    if (const Source& source = InstalledSource())
+        return source();
+    return kHeadlessDpi;
 }
 
 void CScreenDpi::SetOverride(int dpi) { g_override = dpi; }
+
+void CScreenDpi::SetSource(Source source) { InstalledSource() = std::move(source); }
 
 int CScreenDpi::MulDiv(int a, int b, int c)
 {
