@@ -522,8 +522,10 @@ void ControlDialogModel::UpdateVerifyData(const std::vector<uint16_t> receivers[
         for (auto& [port, box] : BoxesInConnectionOrder()) {
             if (refresh.FromCards() && box->status.linkState != 1)
                 continue;
-            if (InPort(receivers[port], box->receiverIndex))
+            if (InPort(receivers[port], box->receiverIndex)) {
+                box->ForgetVerifyImage();
                 refresh.Refresh(box->name);
+            }
         }
     }
     m_core.BusyFlag() = false;
