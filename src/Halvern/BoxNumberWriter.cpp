@@ -58,6 +58,7 @@ uint16_t BoxNumberWriter::WriteBoxNumber(const std::wstring& number, const BoxNu
     if (!written || !writer.WritedRQXResigerMirrorInfo(port, receiver, BoxNumberBlock::kFlashSector, 1, kStoreMode))
         return 3;
     target->storedCardData.boxNumberText = number;
+    target->ForgetVerifyImage();
     if (m_forget)
         m_forget(*target);
     return 0;

@@ -18,6 +18,12 @@
 
 namespace {
 
+// Without the design data plug-in no driver can be pushed into the cards.
+class NoScreenData final : public IScreenDataSource {
+public:
+    IPhysicsScreenDataInterface* CreateScreenData() override { return nullptr; }
+};
+
 constexpr int kSettingLength = 260;
 
 // The id text of earlier versions (one "%X" per byte, no padding); settings kept
@@ -77,6 +83,26 @@ ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices 
     const int rate = m_services.displayRate ? m_services.displayRate() : 0;
     if (DriverDataLoader::IsUsableFrameRate(rate))
         state.frameRateHz = rate;
+    ControlDialogCommandHooks hooks;
+    hooks.saveDeviceData = [this] { return SaveDeviceData(); };
+    hooks.traceSettings = m_services.traceSettings;
+    hooks.moduleFolder = program.string() + "/";
+    static NoScreenData noScreenData;
+    m_commands = std::make_unique<ControlDialogCommands>(
+        m_core, m_services.screenData ? *m_services.screenData : static_cast<IScreenDataSource&>(noScreenData),
+        m_services.clock ? *m_services.clock : static_cast<ILinkClock&>(m_steadyClock), std::move(hooks));
+}
+
+void ControlDialogModel::SetAutoBrightnessEnabled(uint32_t enable)
+{
+    m_autoBrightnessEnable = enable;
+    m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
+}
+
+void ControlDialogModel::SetAutoBrightnessRows(std::vector<AutoBrightnessRow> rows)
+{
+    m_autoBrightnessRows = std::move(rows);
+    m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
 }
 
 ControlDialogModel::~ControlDialogModel()
@@ -429,6 +455,7 @@ int ControlDialogModel::InitBoxManData()
     m_images.blocks = std::move(content.boxes);
     m_autoBrightnessEnable = content.autoBrightnessEnable;
     m_autoBrightnessRows = std::move(content.autoBrightnessRows);
+    m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
     m_dataLoaded = !m_images.blocks.empty();
     if (result == DeviceDataFile::ReadResult::Damaged) {
         WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] Exception", "InitBoxManData");
@@ -495,8 +522,10 @@ void ControlDialogModel::UpdateVerifyData(const std::vector<uint16_t> receivers[
         for (auto& [port, box] : BoxesInConnectionOrder()) {
             if (refresh.FromCards() && box->status.linkState != 1)
                 continue;
-            if (InPort(receivers[port], box->receiverIndex))
+            if (InPort(receivers[port], box->receiverIndex)) {
+                box->ForgetVerifyImage();
                 refresh.Refresh(box->name);
+            }
         }
     }
     m_core.BusyFlag() = false;

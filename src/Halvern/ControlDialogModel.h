@@ -9,6 +9,7 @@
 // only after the lock has been released.
 
 #include "Halvern/BoxParameterImages.h"
+#include "Halvern/ControlDialogCommands.h"
 #include "Halvern/ControlDialogSettings.h"
 #include "Halvern/ControlDialogSeams.h"
 #include "Halvern/DeviceDataFile.h"
@@ -36,6 +37,8 @@ struct ControlDialogServices {
     std::filesystem::path programFolder;     // empty: the program folder
     std::filesystem::path userDataFolder;    // empty: "userdata/" below the program folder
     std::function<ProgramVersion()> version;  // empty: the run-info file's version
+    ILinkClock* clock = nullptr;                // empty: the steady clock
+    ILinkSettingsStore* traceSettings = nullptr;  // the "TRACE" switches; null: no dumps
 };
 
 // One sending-card port as the dialog lists it while no driver file is loaded.
@@ -95,6 +98,15 @@ public:
     // "Update correction data" for the boxes of those receivers (from the cards:
     // only boxes that are connected).
     void UpdateVerifyData(const std::vector<uint16_t> receivers[2]);
+
+    // ---- Screen-wide commands, power card and monitoring card ----
+    ControlDialogCommands& Commands() { return *m_commands; }
+    // Sets every box's display byte and saves the device data.
+    int SetAllBoxesDisplayFlag(int flag) { return m_commands->SetAllBoxesDisplayFlag(flag); }
+    int SendDataToCard(const std::wstring& driverPath) { return m_commands->SendDataToCard(driverPath); }
+    void SetAutoBrightnessEnabled(uint32_t enable);
+    void SetAutoBrightnessRows(std::vector<AutoBrightnessRow> rows);
+    EnvironmentStatus GetEnvironmentStatus() const { return m_commands->Environment().GetEnvironmentStatus(); }
 
     // ---- State ----
     int LinkState() const { return m_linkState; }
@@ -162,6 +174,9 @@ private:
     uint16_t m_senderScreenParameter = 0;
     std::filesystem::file_time_type m_driverFileTime{};
     uintmax_t m_driverFileSize = 0;
+
+    SteadyLinkClock m_steadyClock;
+    std::unique_ptr<ControlDialogCommands> m_commands;
 
     CQuibUseThread<ControlDialogModel> m_linkThread;
 

@@ -8,3 +8,13 @@ void LogicScreenBoxRecord::ResetCardStatus()
     fresh.value40 = status.value40;
     status = fresh;
 }
+
+void LogicScreenBoxRecord::ForgetVerifyImage()
+{
+    if (!verifyImageFile.empty()) {
+        std::error_code error;
+        std::filesystem::remove(verifyImageFile, error);
+    }
+    verifyImageFile.clear();
+    verifyImageCrcs.clear();
+}

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <list>
 #include <string>
 #include <utility>
@@ -86,4 +87,11 @@ struct LogicScreenBoxRecord {
     int designLink = -1;         // the element of the box design list the box uses; -1: none
     ReceiverParameterBlock storedCardData;
     ReceiverLinkState link;  // the detection cycle's progress with the card
+
+    // The box's composed verify image and the CRCs of its CRC table; both go when
+    // the data behind the image changes.
+    std::filesystem::path verifyImageFile;
+    std::vector<uint32_t> verifyImageCrcs;
+    // Deletes the image file when it exists and clears the path and the CRCs.
+    void ForgetVerifyImage();
 };

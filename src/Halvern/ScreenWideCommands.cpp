@@ -2,10 +2,14 @@
 
 #include "Halvern/DeviceTransaction.h"
 #include "Halvern/MCBLinkCore.h"
+#include "Halvern/OffsetSettings.h"
 #include "Halvern/PowerCardControl.h"
 #include "Halvern/SpecialCards.h"
 #include "Halvern/TransferStatus.h"
+#include "Halvern/WriteBufferToFile.h"
 #include "common/SupportHelpers.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -81,7 +85,41 @@ int ScreenWideCommands::SwitchDisplayOnAnsweringPort(int flag)
 int ScreenWideCommands::ApplyControlParameter(const uint8_t* parameter8)
 {
     DeviceTransaction transaction(m_core);
-    return m_core.Writer().WriteReceiverControlParameter(m_currentPort, parameter8) ? 1 : 0;
+    const int result = m_core.Writer().WriteReceiverControlParameter(m_currentPort, parameter8) ? 1 : 0;
+    DumpControlParameter(parameter8);
+    return result;
+}
+
+void ScreenWideCommands::DumpControlParameter(const uint8_t* parameter8)
+{
+    if (!m_traceSettings)
+        return;
+    const auto isTrue = [this](const wchar_t* key) {
+        std::wstring value;
+        return m_traceSettings->Read(L"TRACE", key, value) && value == L"True";
+    };
+    if (!isTrue(L"PrintFile"))
+        return;
+    std::string folder = m_moduleFolder + "Log/";
+    std::wstring path;
+    std::error_code error;
+    if (m_traceSettings->Read(L"TRACE", L"Path", path) && !path.empty() &&
+        std::filesystem::is_directory(std::filesystem::path(path), error)) {
+        folder = std::filesystem::path(path).string();
+        if (folder.back() != '/')
+            folder += '/';
+    }
+    std::filesystem::create_directories(folder, error);
+    const std::string file = folder + "SDRAMepcontrolparameter.data";
+    if (isTrue(L"ReadSDRAM")) {
+        ReceiverCardInfo info;
+        uint32_t status = 0;
+        if (m_core.ReadReceiverCardInfo(info, m_currentPort, 0, status) && info.valid) {
+            WriteBufferToFile(file, info.raw.data(), info.raw.size());
+            return;
+        }
+    }
+    WriteBufferToFile(file, parameter8, 8);
 }
 
 int ScreenWideCommands::SetAllBoxesDisplayFlag(int flag, const std::function<void()>& saveDeviceData)

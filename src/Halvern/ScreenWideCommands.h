@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
+class ILinkSettingsStore;
 class MCBLinkCore;
 class PowerCardControl;
 
@@ -32,7 +34,18 @@ public:
     // Runs under the caller's lock.
     bool SwitchDisplayMode(int flag);
 
+    // Writes the 8 bytes to the current port's cards. With "TRACE" / "PrintFile"
+    // "True" it also dumps "SDRAMepcontrolparameter.data": the card's 128-byte
+    // information block when "TRACE" / "ReadSDRAM" is "True" and it was read, else
+    // the 8 bytes; into "TRACE" / "Path" when that folder exists, else "Log/" in
+    // the module folder.
     int ApplyControlParameter(const uint8_t* parameter8);
+    // Without a store no dump is written.
+    void SetTraceSettings(ILinkSettingsStore* settings, std::string moduleFolder)
+    {
+        m_traceSettings = settings;
+        m_moduleFolder = std::move(moduleFolder);
+    }
     // Display byte 10 (non-zero flag) or 0 in every box record, then the device data saved.
     int SetAllBoxesDisplayFlag(int flag, const std::function<void()>& saveDeviceData);
 
@@ -42,4 +55,8 @@ private:
     PowerCardControl& m_power;
     bool m_imageEnabled = true;
     int m_lastAutoPower = -1;
+    ILinkSettingsStore* m_traceSettings = nullptr;
+    std::string m_moduleFolder;
+
+    void DumpControlParameter(const uint8_t* parameter8);
 };

@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -64,7 +65,15 @@ TEST_F(BoxNumberTest, WrittenIntoSdramAndStoredInFlash)
     BoxNumberWriter writer(*core);
     int forgotten = -1;
     writer.SetVerifyImageForget([&](LogicScreenBoxRecord& box) { forgotten = box.receiverIndex; });
+    std::filesystem::create_directories(dumpFolder);
+    const auto image = dumpFolder / "box.img";
+    std::ofstream(image) << "image";
+    Box(1, 1).verifyImageFile = image;
+    Box(1, 1).verifyImageCrcs = {7};
     EXPECT_EQ(writer.WriteBoxNumber(L"123456789012", Cell(1, 1), 1), 0);
+    EXPECT_FALSE(std::filesystem::exists(image)) << "the composed verify image is stale now";
+    EXPECT_TRUE(Box(1, 1).verifyImageFile.empty());
+    EXPECT_TRUE(Box(1, 1).verifyImageCrcs.empty());
     const auto block = Vec(BoxNumberBlock::Build(L"123456789012"));
     auto* target = card->Port(1).Card(1);
     EXPECT_EQ(target->Sdram().Read(0x1FF000, 512), block);

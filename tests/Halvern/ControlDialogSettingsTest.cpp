@@ -246,7 +246,19 @@ TEST_F(UpdateVerifyDataTest, FromAFolderCopiesTheBoxesFiles)
 TEST_F(UpdateVerifyDataTest, TheVerifyFolderItselfChangesNothing)
 {
     settings.user[L"DeviceVerifyInfo/VerifyDataPath"] = verify.wstring();
+    auto& boxes = core->LogicScreenGroups()[0].screens[0]->boxes;
+    const std::filesystem::path image = folder / "image.bin";
+    WriteFile(image, "image");
+    boxes.back().verifyImageFile = image;
+    boxes.back().verifyImageCrcs = {1, 2};
+    const std::filesystem::path other = folder / "other.bin";
+    WriteFile(other, "other");
+    core->LogicScreenGroups()[1].screens[0]->boxes.front().verifyImageFile = other;
     Update();
+    EXPECT_FALSE(std::filesystem::exists(image)) << "the box's composed image goes, connected or not";
+    EXPECT_TRUE(boxes.back().verifyImageFile.empty());
+    EXPECT_TRUE(boxes.back().verifyImageCrcs.empty());
+    EXPECT_TRUE(std::filesystem::exists(other)) << "a box of another port keeps its image";
     EXPECT_TRUE(std::filesystem::exists(verify / "BoxA.MSN"));
     EXPECT_TRUE(std::filesystem::exists(verify / "1111111111111111.MVD"));
     EXPECT_TRUE(std::filesystem::exists(verify / "BoxB.MSN"));
