@@ -2,6 +2,7 @@
 // the fault rule with its settings, and when the summary reports brightness and
 // the disconnect-line mode.
 
+#include "Halvern/BoxListing.h"
 #include "Halvern/BoxStateCounts.h"
 #include "Halvern/LinkOperationState.h"
 
@@ -151,4 +152,26 @@ TEST_F(BoxStateCountsTest, SummaryReportsWhatAllConnectedBoxesShare)
 
     state.driverLoaded = false;
     EXPECT_FALSE(counts.GetScreenSummary({11, 22, 33, 44, 55}, summary));
+}
+
+TEST_F(BoxStateCountsTest, CountsFollowThePortEntryAndScreenTheGridShows)
+{
+    groups[0].screens.push_back(std::make_unique<LogicScreenRecord>());
+    groups[0].screens[1]->boxes = {ConnectedBox(), ConnectedBox()};
+    Boxes(0) = {ConnectedBox(), LogicScreenBoxRecord{}};
+    Boxes(1) = {ConnectedBox(), ConnectedBox(), ConnectedBox()};
+    struct Case {
+        int view;
+        int screen;
+        int listed;
+        BoxStateTotals totals;
+    };
+    const Case cases[] = {{-1, -1, 7, {6, 1, 0}}, {0, -1, 4, {3, 1, 0}}, {1, -1, 3, {3, 0, 0}},
+                          {0, 1, 2, {2, 0, 0}},   {-1, 0, 5, {4, 1, 0}}, {1, 1, 0, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(BoxListing::MarkListed(groups, c.view, c.screen), c.listed) << c.view << "," << c.screen;
+        BoxStateTotals totals;
+        ASSERT_TRUE(counts.CountBoxStates(totals));
+        EXPECT_EQ(totals, c.totals) << c.view << "," << c.screen;
+    }
 }
