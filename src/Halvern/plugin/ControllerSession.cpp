@@ -39,6 +39,8 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
       m_pipeDevice(m_dialog, m_panel)
 {
     m_dialog.SetDeviceKey(key);
+    // The card operations save the boxes' stored card data through the dialog's file.
+    m_state.saveDeviceData = [this] { m_dialog.SaveDeviceData(); };
 }
 
 ControllerSession::~ControllerSession() { m_dialog.StopLink(); }
