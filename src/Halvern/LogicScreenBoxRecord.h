@@ -84,6 +84,7 @@ struct LogicScreenBoxRecord {
     std::list<std::vector<uint8_t>> items;
 
     uint16_t receiverIndex = 0;  // the card's index on its port
+    uint8_t listed = 1;          // the box is among the rows the grid shows now
     int designLink = -1;         // the element of the box design list the box uses; -1: none
     ReceiverParameterBlock storedCardData;
     ReceiverLinkState link;  // the detection cycle's progress with the card

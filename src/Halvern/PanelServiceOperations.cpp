@@ -47,8 +47,9 @@ int PanelServiceOperations::SetAllBrightness(uint8_t code1, uint8_t code2, uint8
     uint32_t status = 0;
     m_core.Writer().SendPortBroadcastCommand(0, status);
     m_core.Writer().SendPortBroadcastCommand(1, status);
-    // The card's start-up word in the order the panel's codes come in.
-    const std::array<uint8_t, 4> word{0x80, code3, code1, code2};
+    // The same start-up word as a single card's brightness change writes: the codes
+    // are first to third in the pipe's order, the word holds them third first.
+    const std::array<uint8_t, 4> word = ReceiverValueUpdates::BrightnessWord(codes);
     int result = 1;
     for (int port = 0; port < 2; ++port) {
         if (!m_core.Writer().WriteRQXResigerLUMVal(port, kAllCards, code1, code2, code3)) {

@@ -29,6 +29,9 @@ struct ReceiverLinkState {
     uint16_t correctionSaveStatus = 0;
     uint16_t boxDataSendStatus = 0;
     uint16_t boxDataSaveStatus = 0;
+    uint16_t standbySendStatus = 0;
+    uint16_t standbySaveStatus = 0;
+    uint8_t imagePresent = 1;  // 0 once a check found the card without its standby picture
     bool templateVerified = false;
     int16_t verifyRetries = 0;
     bool verifyFailed = false;

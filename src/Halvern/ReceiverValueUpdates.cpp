@@ -46,7 +46,7 @@ bool ReceiverValueUpdates::WriteBrightness(int port, int index, const std::array
     }
     if (!m_state.autoSaveStartSettingData)
         return true;
-    return StoreInCardFlash(port, index, kBrightnessSdram, kBrightnessSector, {0x80, codes[2], codes[1], codes[0]});
+    return StoreInCardFlash(port, index, kBrightnessSdram, kBrightnessSector, BrightnessWord(codes));
 }
 
 bool ReceiverValueUpdates::UpdateBrightness(const BrightnessTask& task)

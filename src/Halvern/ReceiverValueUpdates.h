@@ -34,6 +34,13 @@ public:
     // The 4-byte SDRAM value written under lifted protection and mirrored into the
     // card's flash sector; the protection is restored whenever it was lifted.
     bool StoreInCardFlash(int port, int index, uint32_t address, uint32_t sector, const std::array<uint8_t, 4>& value);
+    // The card's start-up brightness word from the codes first to third: 0x80, then
+    // the third, second and first code. Every writer of that area uses this one
+    // order, whether it writes one card or all cards of a port.
+    static std::array<uint8_t, 4> BrightnessWord(const std::array<uint8_t, 3>& codes)
+    {
+        return {0x80, codes[2], codes[1], codes[0]};
+    }
     // The two bytes of the line timing word as the disconnect-line register takes
     // them (low byte, high byte), and as its start-up word in SDRAM keeps them (low
     // byte with bit 7 set, high byte).

@@ -271,3 +271,31 @@ TEST_F(ControllerAttachmentTest, TheLinkThreadFindsTheCardsOfBothPorts)
     EXPECT_EQ((*counts)[1], 2) << "port 1 is reached once its target flag was read";
     session.reset();
 }
+
+TEST_F(ControllerAttachmentTest, ABrightnessChangeOfAllCardsIsSavedInTheDeviceDataFile)
+{
+    const std::filesystem::path driver = folder / "stage.PDT";
+    std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
+    const DeviceKey first = bus->Card(0).Id();
+    ASSERT_TRUE(associations->SetDeviceDriverAssociation(first, driver.wstring(), true));
+    Refresh();
+    auto readData = [this] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().extension() == ".DAT")
+                files.push_back(entry.path());
+        if (files.size() != 1)
+            return std::string();
+        std::ifstream in(files[0], std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const PipeDevicePtr& device : list.Snapshot()) {
+        if (device->Key() != first)
+            continue;
+        const std::string before = readData();
+        device->SetBrightness({100, 110, 120});
+        const std::string after = readData();
+        EXPECT_FALSE(after.empty()) << "the device data file was written";
+        EXPECT_NE(after, before) << "the boxes' new stored brightness was saved";
+    }
+}

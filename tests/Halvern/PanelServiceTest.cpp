@@ -63,12 +63,39 @@ TEST_F(PanelServiceTest, BrightnessForAllCardsWithFlashAutoSave)
     EXPECT_FALSE(core->BusyFlag());
     for (sim::SimulatedReceiverCard* c : AllCards()) {
         EXPECT_EQ(c->Register32(ledcard::kRegisterBrightness), 0xFF646E78u);
-        EXPECT_EQ(c->Sdram().Read(0x222000, 4), (Bytes{0x80, 120, 100, 110}));
-        EXPECT_EQ(c->Flash().Read(0x222000, 4), (Bytes{0x80, 120, 100, 110})) << "mirrored into sector 0x222";
+        EXPECT_EQ(c->Sdram().Read(0x222000, 4), (Bytes{0x80, 120, 110, 100})) << "third, second, first code";
+        EXPECT_EQ(c->Flash().Read(0x222000, 4), (Bytes{0x80, 120, 110, 100})) << "mirrored into sector 0x222";
         EXPECT_TRUE(c->IsSdramWriteProtected());
     }
     EXPECT_EQ(startup->Tables().screenBlock[4], 128);
     EXPECT_EQ(startup->Tables().screenBlock[5 + 8], 120) << "both ports' brightness words";
+}
+
+TEST_F(PanelServiceTest, AllCardsAndOneCardLeaveTheSameStartupBrightnessWord)
+{
+    // Golden bytes laid out by hand for the codes 0x11, 0x22, 0x33 (first to third).
+    const Bytes golden{0x80, 0x33, 0x22, 0x11};
+    auto& groups = core->LogicScreenGroups();
+    groups.resize(1);
+    groups[0].screens.push_back(std::make_unique<LogicScreenRecord>());
+    groups[0].screens[0]->boxes.resize(3);
+    uint16_t index = 0;
+    for (LogicScreenBoxRecord& box : groups[0].screens[0]->boxes)
+        box.receiverIndex = index++;
+    ASSERT_EQ(panel->SetAllBrightness(0x01, 0x02, 0x03), 1);
+    BrightnessTask task;
+    task.codes = {0x11, 0x22, 0x33};
+    task.selection.indexes[0] = {1};
+    state.gridScope = 0;
+    ASSERT_TRUE(values->UpdateBrightness(task));
+    EXPECT_EQ(card->Port(0).Card(1)->Flash().Read(0x222000, 4), golden) << "one card's change";
+    EXPECT_EQ(card->Port(0).Card(0)->Flash().Read(0x222000, 4), (Bytes{0x80, 0x03, 0x02, 0x01})) << "not selected";
+
+    ASSERT_EQ(panel->SetAllBrightness(0x11, 0x22, 0x33), 1);
+    for (sim::SimulatedReceiverCard* c : AllCards()) {
+        EXPECT_EQ(c->Sdram().Read(0x222000, 4), golden) << "the change of all cards";
+        EXPECT_EQ(c->Flash().Read(0x222000, 4), golden);
+    }
 }
 
 TEST_F(PanelServiceTest, BrightnessWithPortZeroUnreachableFailsAndStoresNothingInFlash)

@@ -47,6 +47,8 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
     m_dialog.SetDeviceKey(key);
     m_linkContext.verifyFolder = m_dialog.VerifyDataFolder();
     m_detection.refreshInputs = [this] { RefreshDetectionInputs(); };
+    // The card operations save the boxes' stored card data through the dialog's file.
+    m_state.saveDeviceData = [this] { m_dialog.SaveDeviceData(); };
 }
 
 // Called by the link thread with the device lock held, under which the dialog
