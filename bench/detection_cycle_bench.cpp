@@ -86,6 +86,9 @@ struct Rig {
         card = &bus->AddCard();
         card->SetDeviceNumber(2);
         card->PresentModel(2);
+        // The simulator's transfer log is for tests that inspect the traffic; kept here it
+        // would grow by every packet of every cycle and its reallocations would be timed.
+        card->SetLogging(false);
         simClock = std::make_unique<SimClock>(bus->Clock());
         clock = linkClock ? linkClock : simClock.get();
         LinkCoreSettings settings;

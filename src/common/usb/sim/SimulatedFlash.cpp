@@ -2,6 +2,8 @@
 
 #include "common/usb/sim/CardFirmware.h"
 
+#include <algorithm>
+
 namespace sim {
 
 uint32_t SimulatedFlash::Size() const
@@ -26,15 +28,24 @@ bool SimulatedFlash::Program(uint32_t address, const uint8_t* data, size_t lengt
 {
     if (address > Size() || length > Size() - address)
         return false;
-    for (size_t i = 0; i < length; ++i) {
-        const uint32_t at = address + static_cast<uint32_t>(i);
-        if (m_protected.count(at / fw::kFlashSectorSize) != 0)
-            continue;
-        const uint8_t old = m_cells.At(at);
-        if ((data[i] & ~old) != 0)
-            ++m_programConflicts;
-        const uint8_t programmed = static_cast<uint8_t>(old & data[i]);
-        m_cells.Write(at, &programmed, 1);
+    // A sector at a time: a protected sector keeps its cells, the others take old AND new.
+    std::vector<uint8_t> cells;
+    size_t done = 0;
+    while (done < length) {
+        const uint32_t at = address + static_cast<uint32_t>(done);
+        const size_t chunk = std::min<size_t>(length - done, fw::kFlashSectorSize - at % fw::kFlashSectorSize);
+        if (m_protected.count(at / fw::kFlashSectorSize) == 0) {
+            cells.resize(chunk);
+            m_cells.Read(at, cells.data(), chunk);
+            for (size_t i = 0; i < chunk; ++i) {
+                const uint8_t wanted = data[done + i];
+                if ((wanted & ~cells[i]) != 0)
+                    ++m_programConflicts;
+                cells[i] = static_cast<uint8_t>(cells[i] & wanted);
+            }
+            m_cells.Write(at, cells.data(), chunk);
+        }
+        done += chunk;
     }
     ++m_programCount;
     return true;

@@ -79,9 +79,8 @@ void SimulatedReceiverCard::MirrorToFlash(uint32_t value)
     if ((value & 0x3FFu) != kMirrorCopyMode)
         return;
     for (uint32_t sector = start; sector < start + count && sector < m_flash.SectorCount(); ++sector) {
-        const std::vector<uint8_t> bytes = m_sdram.Read(sector * kFlashSectorSize, kFlashSectorSize);
+        std::vector<uint8_t> stored = m_sdram.Read(sector * kFlashSectorSize, kFlashSectorSize);
         m_flash.EraseSector(sector);
-        std::vector<uint8_t> stored = bytes;
         if (m_failedStores > 0)
             stored[0] = static_cast<uint8_t>(~stored[0]);
         m_flash.Program(sector * kFlashSectorSize, stored.data(), stored.size());
