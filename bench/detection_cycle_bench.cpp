@@ -57,10 +57,23 @@ public:
     void AssignAddressesAndLink() override { Time("address assignment", [&] { m_inner.AssignAddressesAndLink(); }); }
     void CheckBoxTemplateMode() override { Time("template check", [&] { m_inner.CheckBoxTemplateMode(); }); }
     void CheckCrcMode() override { Time("CRC check", [&] { m_inner.CheckCrcMode(); }); }
-    void SyncParameterBlock() override { Time("parameter block", [&] { m_inner.SyncParameterBlock(); }); }
-    void SyncMemoryDataBlocks() override { Time("memory blocks", [&] { m_inner.SyncMemoryDataBlocks(); }); }
+    // A run-mode cycle opens with the parameter block and closes with the memory blocks,
+    // all of it under the device lock: the span between them is how long a cycle holds it.
+    void SyncParameterBlock() override
+    {
+        m_cycleStart = std::chrono::steady_clock::now();
+        Time("parameter block", [&] { m_inner.SyncParameterBlock(); });
+    }
+    void SyncMemoryDataBlocks() override
+    {
+        Time("memory blocks", [&] { m_inner.SyncMemoryDataBlocks(); });
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_cycleStart).count();
+        longestCycleMs = std::max(longestCycleMs, ms);
+    }
 
     std::vector<std::pair<const char*, double>> totals;
+    double longestCycleMs = 0;
 
 private:
     template <typename F>
@@ -77,6 +90,7 @@ private:
         totals.emplace_back(name, ms);
     }
     IDetectionSteps& m_inner;
+    std::chrono::steady_clock::time_point m_cycleStart;
 };
 
 struct Rig {
@@ -214,6 +228,7 @@ int main()
     Rig live(&steady);
     live.loop->RunCycle(*live.core, never);
     live.loop->RunCycle(*live.core, never);
+    live.timed->longestCycleMs = 0;
     std::atomic<bool> stop{false};
     std::thread detection([&] { live.loop->Run(*live.core, [&] { return stop.load(); }); });
     std::vector<double> waits;
@@ -228,9 +243,14 @@ int main()
     }
     stop = true;
     detection.join();
+    // A panel command waits at most for the rest of the cycle that holds the lock: the
+    // loop lets go of it for its 100 ms of pacing. Beyond one median cycle a wait only
+    // follows a longer cycle (the machine's own load), which the longest cycle shows.
     const double longest = *std::max_element(waits.begin(), waits.end());
     std::printf("panel command's wait for the device lock over %zu tries in %d cycles: longest %.2f ms, median %.3f ms; "
                 "longest / one cycle %.2f\n",
                 waits.size(), live.loop->Cycles(), longest, Median(waits), longest / cycle);
+    std::printf("longest lock hold of one of those cycles: %.2f ms; longest wait / longest cycle %.2f\n",
+                live.timed->longestCycleMs, longest / live.timed->longestCycleMs);
     return 0;
 }

@@ -152,6 +152,64 @@ TEST_F(DetectionLoopTest, OneIdleCycleLastsTenWaitsOfTenMilliseconds)
     EXPECT_EQ(steps->log, "board power environment keepalive") << "one idle cycle, then the stop is seen";
 }
 
+namespace {
+
+// The loop's clock: at every wait another thread (a panel command) tries the device
+// lock, and a wait while a run-mode cycle is still open is counted.
+class ProbingClock final : public ILinkClock {
+public:
+    ProbingClock(ILinkClock& inner, MCBLinkCore& core) : m_inner(inner), m_core(core) {}
+    int64_t Counter() const override { return m_inner.Counter(); }
+    int64_t Frequency() const override { return m_inner.Frequency(); }
+    void SleepMs(int ms) override
+    {
+        bool free = false;
+        std::thread([&] {
+            std::unique_lock<std::recursive_mutex> probe(m_core.DeviceLock(), std::try_to_lock);
+            free = probe.owns_lock();
+        }).join();
+        ++waits;
+        freeWaits += free ? 1 : 0;
+        waitsInsideCycle += cycleOpen ? 1 : 0;
+        m_inner.SleepMs(ms);
+    }
+
+    int waits = 0;
+    int freeWaits = 0;
+    int waitsInsideCycle = 0;
+    bool cycleOpen = false;
+
+private:
+    ILinkClock& m_inner;
+    MCBLinkCore& m_core;
+};
+
+}  // namespace
+
+TEST_F(DetectionLoopTest, PanelCommandWaitsAtMostForTheCycleThatHoldsTheLock)
+{
+    // The lock is held only while a cycle does its work: it is never kept across a
+    // wait, and all ten waits between two cycles leave it to whoever asks.
+    ProbingClock probing(*clock, *core);
+    DetectionLoop paced(probing, state, *steps);
+    paced.driverStarted = true;
+    int cycles = 0;
+    steps->onStep = [&](const std::string& step) {
+        if (step == "parameters")
+            probing.cycleOpen = true;
+        if (step == "memory") {
+            probing.cycleOpen = false;
+            ++cycles;
+        }
+    };
+    paced.Run(*core, [&] { return cycles == 3 && probing.waits == 30; });
+    EXPECT_EQ(cycles, 3);
+    EXPECT_EQ(probing.waits, 30);
+    EXPECT_EQ(probing.freeWaits, 30) << "every wait between cycles leaves the lock free";
+    EXPECT_EQ(probing.waitsInsideCycle, 0) << "no wait while the cycle holds the lock";
+    EXPECT_TRUE(steps->lockHeldThroughout);
+}
+
 TEST_F(DetectionLoopTest, PortTargetFlagsAreReadUntilBothReadsSucceed)
 {
     card->SetPortTargetFlag(0, 0);

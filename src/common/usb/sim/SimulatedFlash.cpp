@@ -3,6 +3,8 @@
 #include "common/usb/sim/CardFirmware.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace sim {
 
@@ -37,7 +39,21 @@ bool SimulatedFlash::Program(uint32_t address, const uint8_t* data, size_t lengt
         if (m_protected.count(at / fw::kFlashSectorSize) == 0) {
             cells.resize(chunk);
             m_cells.Read(at, cells.data(), chunk);
-            for (size_t i = 0; i < chunk; ++i) {
+            size_t i = 0;
+            // Eight cells at once; a conflict (a bit the erase did not leave set) is
+            // counted per cell, as below.
+            for (; i + 8 <= chunk; i += 8) {
+                uint64_t wanted = 0;
+                uint64_t old = 0;
+                std::memcpy(&wanted, data + done + i, 8);
+                std::memcpy(&old, cells.data() + i, 8);
+                if ((wanted & ~old) != 0)
+                    for (size_t b = 0; b < 8; ++b)
+                        m_programConflicts += (data[done + i + b] & ~cells[i + b]) != 0 ? 1 : 0;
+                old &= wanted;
+                std::memcpy(cells.data() + i, &old, 8);
+            }
+            for (; i < chunk; ++i) {
                 const uint8_t wanted = data[done + i];
                 if ((wanted & ~cells[i]) != 0)
                     ++m_programConflicts;

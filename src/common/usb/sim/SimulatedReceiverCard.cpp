@@ -38,6 +38,7 @@ void SimulatedReceiverCard::ApplyWrite(uint32_t address, const uint8_t* data, si
         }
         m_sdram.Write(address, data, length);
         ++m_sdramWrites;
+        m_trailerCrcs.clear();
         if (address < kTemplateImageSize)
             m_templateCrcs.clear();
         if (address + length > kVerifyDataAddress && address < kVerifyTrailerAddress + kVerifyTrailerSize)
@@ -72,6 +73,7 @@ void SimulatedReceiverCard::MirrorToFlash(uint32_t value)
         for (uint32_t sector = start; sector < start + count && sector < m_flash.SectorCount(); ++sector) {
             const std::vector<uint8_t> bytes = m_flash.Read(sector * kFlashSectorSize, kFlashSectorSize);
             m_sdram.Write(sector * kFlashSectorSize, bytes.data(), bytes.size());
+            m_trailerCrcs.clear();
         }
         ++m_mirrorLoads;
         return;
@@ -123,13 +125,18 @@ std::vector<uint8_t> SimulatedReceiverCard::AnswerPage(uint32_t address, size_t 
         } else if (at >= kAnswerVerifyBlock) {
             const uint32_t k = (at - kAnswerVerifyBlock) / 4;
             if (k < kVerifyTrailerSize / 1024) {
-                // The entries behind the data entries carry these very check values
-                // and count as 0 in them.
-                m_sdram.Read(kVerifyTrailerAddress + k * 1024, block.data(), block.size());
-                for (uint32_t entry = 0; entry < 256; ++entry)
-                    if (k * 256 + entry >= kVerifyDataBlocks)
-                        std::fill_n(block.begin() + entry * 4, 4, uint8_t{0});
-                value = CardCrc16(block.data(), block.size());
+                if (m_trailerCrcs.empty()) {
+                    for (uint32_t b = 0; b < kVerifyTrailerSize / 1024; ++b) {
+                        // The entries behind the data entries carry these very check values
+                        // and count as 0 in them.
+                        m_sdram.Read(kVerifyTrailerAddress + b * 1024, block.data(), block.size());
+                        for (uint32_t entry = 0; entry < 256; ++entry)
+                            if (b * 256 + entry >= kVerifyDataBlocks)
+                                std::fill_n(block.begin() + entry * 4, 4, uint8_t{0});
+                        m_trailerCrcs.push_back(CardCrc16(block.data(), block.size()));
+                    }
+                }
+                value = m_trailerCrcs[k];
             }
         } else {
             const uint32_t k = (at - kAnswerTemplateCrc) / 4;

@@ -52,6 +52,7 @@ public:
         m_sdram.Write(address, bytes.data(), bytes.size());
         m_verifyChecked = false;
         m_templateCrcs.clear();
+        m_trailerCrcs.clear();
     }
     // The template number the card took its box template data (0x280000) with; 0 none.
     int HeldTemplateNumber() const { return m_heldTemplate; }
@@ -79,6 +80,7 @@ private:
     int m_heldTemplate = 0;
     bool m_verifyChecked = false;
     std::vector<uint16_t> m_templateCrcs;  // computed once after the template changed, as the card does
+    std::vector<uint16_t> m_trailerCrcs;   // the verify trailer's check values, until SDRAM changes
 };
 
 }  // namespace sim
