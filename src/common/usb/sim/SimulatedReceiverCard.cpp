@@ -38,7 +38,8 @@ void SimulatedReceiverCard::ApplyWrite(uint32_t address, const uint8_t* data, si
         }
         m_sdram.Write(address, data, length);
         ++m_sdramWrites;
-        m_trailerCrcs.clear();
+        if (address + length > kVerifyTrailerAddress && address < kVerifyTrailerAddress + kVerifyTrailerSize)
+            m_trailerCrcs.clear();
         if (address < kTemplateImageSize)
             m_templateCrcs.clear();
         if (address + length > kVerifyDataAddress && address < kVerifyTrailerAddress + kVerifyTrailerSize)
