@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace sim {
@@ -21,7 +21,9 @@ public:
 private:
     static constexpr uint32_t kPageSize = 4096;
     uint8_t m_fill;
-    std::map<uint32_t, std::vector<uint8_t>> m_pages;
+    // Hashed: with many cards the pages of all memories spread over the heap, and a
+    // tree walk would miss the cache at every level of every access.
+    std::unordered_map<uint32_t, std::vector<uint8_t>> m_pages;
 };
 
 }  // namespace sim
