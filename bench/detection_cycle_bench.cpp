@@ -70,10 +70,12 @@ public:
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_cycleStart).count();
         longestCycleMs = std::max(longestCycleMs, ms);
+        cycleHoldsMs.push_back(ms);
     }
 
     std::vector<std::pair<const char*, double>> totals;
     double longestCycleMs = 0;
+    std::vector<double> cycleHoldsMs;
 
 private:
     template <typename F>
@@ -229,6 +231,7 @@ int main()
     live.loop->RunCycle(*live.core, never);
     live.loop->RunCycle(*live.core, never);
     live.timed->longestCycleMs = 0;
+    live.timed->cycleHoldsMs.clear();
     std::atomic<bool> stop{false};
     std::thread detection([&] { live.loop->Run(*live.core, [&] { return stop.load(); }); });
     std::vector<double> waits;
@@ -250,7 +253,7 @@ int main()
     std::printf("panel command's wait for the device lock over %zu tries in %d cycles: longest %.2f ms, median %.3f ms; "
                 "longest / one cycle %.2f\n",
                 waits.size(), live.loop->Cycles(), longest, Median(waits), longest / cycle);
-    std::printf("longest lock hold of one of those cycles: %.2f ms; longest wait / longest cycle %.2f\n",
-                live.timed->longestCycleMs, longest / live.timed->longestCycleMs);
+    std::printf("lock hold of one of those cycles: longest %.2f ms, median %.2f ms; longest wait / longest hold %.2f\n",
+                live.timed->longestCycleMs, Median(live.timed->cycleHoldsMs), longest / live.timed->longestCycleMs);
     return 0;
 }
