@@ -374,7 +374,9 @@ TEST_F(PipeServerTest, ShortRequestsAndOtherUsersAreRefused)
     servers->SetPeerCheck([self](const platform::PeerCredentials& peer) { return platform::IsTrustedPeer(peer, self + 1); });
     ASSERT_TRUE(servers->Start());
     Client stranger(HALVERN_COMMAND_PIPE);
-    ASSERT_TRUE(stranger.Send(Block(2)));
+    // The server may refuse the connection before the block is even written, so the
+    // send itself can fail; what counts is that it is closed unread.
+    stranger.Send(Block(2));
     EXPECT_TRUE(stranger.Closed()) << "closed unread";
     EXPECT_EQ(servers->RefusedPeers(), 1);
     Client statusStranger(HALVERN_STATUS_PIPE);
