@@ -79,7 +79,7 @@ int CCalTimeService::Init(HWND window, IProperty* item, IPlayerMgr* programWindo
     }
     std::lock_guard<std::recursive_mutex> lock(m_frameLock);
     if (m_window != window || !m_link) {
-        m_link = std::make_unique<CountdownWindowLink>(platform::ToWidget(window));
+        m_link = std::make_unique<content::ItemWindowLink>(platform::ToWidget(window));
         m_window = window;
     }
     m_item = static_cast<ICalTimeProperty*>(item);

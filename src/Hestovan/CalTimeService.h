@@ -3,7 +3,7 @@
 // countdown every 50 ms while the item plays or is paused (a paused countdown keeps
 // the time of its last playing frame); the item's window shows the latest frame.
 
-#include "Hestovan/CountdownWindowLink.h"
+#include "common/content/ItemWindowLink.h"
 #include "Hestovan/FrameTicker.h"
 #include "common/QuibUseThread.h"
 #include "common/content/ICalTimeInterface.h"
@@ -53,7 +53,7 @@ public:
 
     bool WorkerRunning() const { return m_worker.IsRunning(); }
     int64_t FrameTime() const { return m_frameTime.load(); }
-    const CountdownWindowLink* WindowLink() const { return m_link.get(); }
+    const content::ItemWindowLink* WindowLink() const { return m_link.get(); }
     // True when the last frame met an arrival time it could not use.
     bool LastFrameUsedFallback() const { return m_fallback.load(); }
     // The count text of the last frame drawn.
@@ -77,7 +77,7 @@ private:
     ICalTimeProperty* m_item = nullptr;
     IProgramWndProperty* m_area = nullptr;
     std::unique_ptr<QImage> m_background;
-    std::unique_ptr<CountdownWindowLink> m_link;
+    std::unique_ptr<content::ItemWindowLink> m_link;
     CQuibUseThread<CCalTimeService> m_worker;
 };
 

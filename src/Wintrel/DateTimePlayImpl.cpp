@@ -79,7 +79,7 @@ int CDateTimePlayImpl::Init(HWND window, IProperty* item, IPlayerMgr* programWin
     m_options.ticker->Reset();
     m_state = 0;
     if (m_window != window || !m_link) {
-        m_link = std::make_unique<ClockWindowLink>(platform::ToWidget(window));
+        m_link = std::make_unique<content::ItemWindowLink>(platform::ToWidget(window));
         m_window = window;
     }
     m_item = static_cast<IDateTimeProperty*>(item);

@@ -6,7 +6,7 @@
 #include "Wintrel/ClockPainter.h"
 #include "Wintrel/ClockTexts.h"
 #include "Wintrel/ClockTime.h"
-#include "Wintrel/ClockWindowLink.h"
+#include "common/content/ItemWindowLink.h"
 #include "Wintrel/FrameTicker.h"
 #include "Wintrel/QtTextMeasurer.h"
 #include "common/QuibUseThread.h"
@@ -59,7 +59,7 @@ public:
     // For tests and the window: the worker's state and the frames drawn.
     bool WorkerRunning() const { return m_worker.IsRunning(); }
     int64_t DisplayClock() const { return m_displayClock.load(); }
-    const ClockWindowLink* WindowLink() const { return m_link.get(); }
+    const content::ItemWindowLink* WindowLink() const { return m_link.get(); }
     bool HasBackgroundImage() const { return m_background != nullptr; }
 
 private:
@@ -82,7 +82,7 @@ private:
 
     Options m_options;
     std::shared_ptr<const ClockTexts> m_texts;
-    std::unique_ptr<ClockWindowLink> m_link;
+    std::unique_ptr<content::ItemWindowLink> m_link;
     QtTextMeasurer m_measurer;
 };
 
