@@ -39,7 +39,7 @@ CCalTimeService::CCalTimeService(Options options)
     if (!m_options.clock)
         m_options.clock = SystemSecondsClock();
     if (!m_options.ticker)
-        m_options.ticker = std::make_shared<IntervalTicker>(kFrameInterval);
+        m_options.ticker = std::make_shared<content::IntervalTicker>(kFrameInterval);
     if (!m_options.stopPause)
         m_options.stopPause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
 }

@@ -4,7 +4,7 @@
 // the time of its last playing frame); the item's window shows the latest frame.
 
 #include "common/content/ItemWindowLink.h"
-#include "Hestovan/FrameTicker.h"
+#include "common/content/FrameTicker.h"
 #include "common/QuibUseThread.h"
 #include "common/content/ICalTimeInterface.h"
 
@@ -28,7 +28,7 @@ class CCalTimeService final : public ICalTimeInterface {
 public:
     struct Options {
         SecondsClock clock;                    // default: the system clock
-        std::shared_ptr<IFrameTicker> ticker;  // default: 50 ms
+        std::shared_ptr<content::IFrameTicker> ticker;  // default: 50 ms
         std::function<void()> stopPause;       // one 20 ms pause of Stop's wait
     };
 

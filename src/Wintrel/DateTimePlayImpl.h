@@ -7,7 +7,7 @@
 #include "Wintrel/ClockTexts.h"
 #include "Wintrel/ClockTime.h"
 #include "common/content/ItemWindowLink.h"
-#include "Wintrel/FrameTicker.h"
+#include "common/content/FrameTicker.h"
 #include "Wintrel/QtTextMeasurer.h"
 #include "common/QuibUseThread.h"
 #include "common/content/IDateTimePlayInterface.h"
@@ -30,7 +30,7 @@ class CDateTimePlayImpl final : public IDateTimePlayInterface {
 public:
     struct Options {
         SecondsClock clock = SystemSecondsClock();
-        std::shared_ptr<IFrameTicker> ticker;  // default: 50 ms
+        std::shared_ptr<content::IFrameTicker> ticker;  // default: 50 ms
         // One pause of Stop's short wait for the worker (20 ms by default).
         std::function<void()> stopPause;
     };

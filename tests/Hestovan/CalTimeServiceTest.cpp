@@ -21,7 +21,7 @@ using namespace hestovan;
 namespace {
 
 // Frames come only when the test ticks; Tick returns once the worker drew its frame.
-class StepTicker final : public IFrameTicker {
+class StepTicker final : public content::IFrameTicker {
 public:
     bool Wait() override
     {

@@ -34,7 +34,7 @@ using namespace wintrel;
 namespace {
 
 // The worker's beat, stepped by the test.
-class StepTicker final : public IFrameTicker {
+class StepTicker final : public content::IFrameTicker {
 public:
     bool Wait() override
     {
