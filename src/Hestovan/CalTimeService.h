@@ -4,8 +4,8 @@
 // the time of its last playing frame); the item's window shows the latest frame.
 
 #include "common/content/ItemWindowLink.h"
+#include "common/content/FramePlayback.h"
 #include "common/content/FrameTicker.h"
-#include "common/QuibUseThread.h"
 #include "common/content/ICalTimeInterface.h"
 
 #include <QImage>
@@ -51,7 +51,7 @@ public:
     int Render(void* unused) override;
     void Delete() override;
 
-    bool WorkerRunning() const { return m_worker.IsRunning(); }
+    bool WorkerRunning() const { return m_playback.WorkerRunning(); }
     int64_t FrameTime() const { return m_frameTime.load(); }
     const content::ItemWindowLink* WindowLink() const { return m_link.get(); }
     // True when the last frame met an arrival time it could not use.
@@ -64,7 +64,6 @@ public:
     }
 
 private:
-    void WorkerLoop();
 
     Options m_options;
     std::atomic<int> m_status{-1};
@@ -78,7 +77,7 @@ private:
     IProgramWndProperty* m_area = nullptr;
     std::unique_ptr<QImage> m_background;
     std::unique_ptr<content::ItemWindowLink> m_link;
-    CQuibUseThread<CCalTimeService> m_worker;
+    content::FramePlayback m_playback;
 };
 
 }  // namespace hestovan
