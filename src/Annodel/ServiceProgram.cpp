@@ -4,29 +4,78 @@
 #include "Annodel/ProgramWindowWidget.h"
 #include "Annodel/VelmoraProgramWindowImpl.h"
 
-// ---- clock ----
+// ---- both ----
 
-CDateTimeProgram::~CDateTimeProgram()
-{
-    Stop(true);
-    SafeReleaseInterface(m_service);
-}
-
-bool CDateTimeProgram::PreparePlay(bool)
+template <typename ServiceInterface>
+bool CServiceProgram<ServiceInterface>::PreparePlay(bool)
 {
     try {
         SafeReleaseInterface(m_service);
-        m_service = GetDateTimePlayInterface();
+        m_service = m_getter();
         if (!m_service) {
-            PLAYER_RUN_LOG("datatime interface null");
+            PLAYER_RUN_LOG(m_nullText);
             return false;
         }
         return m_service->Init(TargetWindow(), item, m_programWindow,
                                m_programWindow ? m_programWindow->GetScreenPlayer() : nullptr) == 0;
     } catch (...) {
-        TraceException("CDateTimeProgram", "PreparePlay");
+        TraceException(m_kind, "PreparePlay");
         return false;
     }
+}
+
+template <typename ServiceInterface>
+bool CServiceProgram<ServiceInterface>::Stop(bool release)
+{
+    if (!m_service)
+        return false;
+    try {
+        m_service->Stop(release);
+        if (release)
+            SafeReleaseInterface(m_service);
+        return true;
+    } catch (...) {
+        TraceException(m_kind, "Stop");
+        return false;
+    }
+}
+
+template <typename ServiceInterface>
+int CServiceProgram<ServiceInterface>::Timer(unsigned phase)
+{
+    if (phase != 1 && phase != 2)
+        return -1;
+    try {
+        if (!m_service)
+            return 1;
+        return m_service->IsActive() ? -1 : 1;
+    } catch (...) {
+        TraceException(m_kind, "Timer");
+        return 1;
+    }
+}
+
+template <typename ServiceInterface>
+void CServiceProgram<ServiceInterface>::Draw(QPainter*)
+{
+    if (m_service && TargetWindow())
+        m_service->Render(nullptr);
+}
+
+template class CServiceProgram<IDateTimePlayInterface>;
+template class CServiceProgram<ICalTimeInterface>;
+
+// ---- clock ----
+
+CDateTimeProgram::CDateTimeProgram(HWND target, IProperty* item)
+    : CServiceProgram(target, item, &GetDateTimePlayInterface, "CDateTimeProgram", "datatime interface null")
+{
+}
+
+CDateTimeProgram::~CDateTimeProgram()
+{
+    Stop(true);
+    SafeReleaseInterface(m_service);
 }
 
 bool CDateTimeProgram::Play()
@@ -38,22 +87,7 @@ bool CDateTimeProgram::Play()
             window->SetLayered(true);
         return m_service->Play() == 0;
     } catch (...) {
-        TraceException("CDateTimeProgram", "Play");
-        return false;
-    }
-}
-
-bool CDateTimeProgram::Stop(bool release)
-{
-    if (!m_service)
-        return false;
-    try {
-        m_service->Stop(release);
-        if (release)
-            SafeReleaseInterface(m_service);
-        return true;
-    } catch (...) {
-        TraceException("CDateTimeProgram", "Stop");
+        TraceException(Kind(), "Play");
         return false;
     }
 }
@@ -63,7 +97,7 @@ bool CDateTimeProgram::Pause(bool)
     try {
         return m_service && m_service->Pause() == 0;
     } catch (...) {
-        TraceException("CDateTimeProgram", "Pause");
+        TraceException(Kind(), "Pause");
         return false;
     }
 }
@@ -75,48 +109,16 @@ int CDateTimeProgram::GetStatus()
     return state;
 }
 
-int CDateTimeProgram::Timer(unsigned phase)
-{
-    if (phase != 1 && phase != 2)
-        return -1;
-    try {
-        if (!m_service)
-            return 1;
-        return m_service->IsActive() ? -1 : 1;
-    } catch (...) {
-        TraceException("CDateTimeProgram", "Timer");
-        return 1;
-    }
-}
-
-void CDateTimeProgram::Draw(QPainter*)
-{
-    if (m_service && TargetWindow())
-        m_service->Render(nullptr);
-}
-
 // ---- countdown ----
+
+CCalTimeProgram::CCalTimeProgram(HWND target, IProperty* item)
+    : CServiceProgram(target, item, &GetCalTimeInterface, "CalTimeProgram", "caltime interface null")
+{
+}
 
 CCalTimeProgram::~CCalTimeProgram()
 {
     Stop(true);
-}
-
-bool CCalTimeProgram::PreparePlay(bool)
-{
-    try {
-        SafeReleaseInterface(m_service);
-        m_service = GetCalTimeInterface();
-        if (!m_service) {
-            PLAYER_RUN_LOG("caltime interface null");
-            return false;
-        }
-        return m_service->Init(TargetWindow(), item, m_programWindow,
-                               m_programWindow ? m_programWindow->GetScreenPlayer() : nullptr) == 0;
-    } catch (...) {
-        TraceException("CalTimeProgram", "PreparePlay");
-        return false;
-    }
 }
 
 bool CCalTimeProgram::Play()
@@ -124,22 +126,7 @@ bool CCalTimeProgram::Play()
     try {
         return m_service && m_service->Play() == 0;
     } catch (...) {
-        TraceException("CalTimeProgram", "Play");
-        return false;
-    }
-}
-
-bool CCalTimeProgram::Stop(bool release)
-{
-    if (!m_service)
-        return false;
-    try {
-        m_service->Stop(release);
-        if (release)
-            SafeReleaseInterface(m_service);
-        return true;
-    } catch (...) {
-        TraceException("CalTimeProgram", "Stop");
+        TraceException(Kind(), "Play");
         return false;
     }
 }
@@ -149,7 +136,7 @@ bool CCalTimeProgram::Pause(bool)
     try {
         return m_service && m_service->Pause(false) == 0;
     } catch (...) {
-        TraceException("CalTimeProgram", "Pause");
+        TraceException(Kind(), "Pause");
         return false;
     }
 }
@@ -157,24 +144,4 @@ bool CCalTimeProgram::Pause(bool)
 int CCalTimeProgram::GetStatus()
 {
     return m_service ? m_service->GetState() : 0;
-}
-
-int CCalTimeProgram::Timer(unsigned phase)
-{
-    if (phase != 1 && phase != 2)
-        return -1;
-    try {
-        if (!m_service)
-            return 1;
-        return m_service->IsActive() ? -1 : 1;
-    } catch (...) {
-        TraceException("CalTimeProgram", "Timer");
-        return 1;
-    }
-}
-
-void CCalTimeProgram::Draw(QPainter*)
-{
-    if (m_service && TargetWindow())
-        m_service->Render(nullptr);
 }

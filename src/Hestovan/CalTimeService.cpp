@@ -11,13 +11,11 @@
 #include <QFileInfo>
 
 #include <chrono>
-#include <thread>
 
 namespace hestovan {
 
 namespace {
 
-constexpr std::chrono::milliseconds kFrameInterval{50};
 constexpr int kLargestSide = 16384;
 
 }  // namespace
@@ -34,14 +32,11 @@ SecondsClock SystemSecondsClock()
 CCalTimeService::CCalTimeService() : CCalTimeService(Options{}) {}
 
 CCalTimeService::CCalTimeService(Options options)
-    : m_options(std::move(options)), m_worker(this, &CCalTimeService::WorkerLoop)
+    : m_options(std::move(options)),
+      m_playback(m_state, m_options.ticker, m_options.stopPause, [this] { Render(nullptr); })
 {
     if (!m_options.clock)
         m_options.clock = SystemSecondsClock();
-    if (!m_options.ticker)
-        m_options.ticker = std::make_shared<IntervalTicker>(kFrameInterval);
-    if (!m_options.stopPause)
-        m_options.stopPause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
 }
 
 CCalTimeService::~CCalTimeService() { Delete(); }
@@ -55,10 +50,7 @@ int CCalTimeService::Release()
 void CCalTimeService::Delete()
 {
     Stop(true);
-    m_state = 0;
-    m_options.ticker->Signal();
-    if (m_worker.IsRunning())
-        m_worker.Stop();
+    m_playback.EndWorker();
     std::lock_guard<std::recursive_mutex> lock(m_frameLock);
     m_background.reset();
     m_link.reset();
@@ -72,19 +64,16 @@ int CCalTimeService::Init(HWND window, IProperty* item, IPlayerMgr* programWindo
         m_status = -1;
         return -1;
     }
-    if (m_worker.IsRunning()) {
-        m_state = 0;
-        m_options.ticker->Signal();
-        m_worker.Stop();
-    }
+    if (m_playback.WorkerRunning())
+        m_playback.EndWorker();
     std::lock_guard<std::recursive_mutex> lock(m_frameLock);
     if (m_window != window || !m_link) {
-        m_link = std::make_unique<CountdownWindowLink>(platform::ToWidget(window));
+        m_link = std::make_unique<content::ItemWindowLink>(platform::ToWidget(window));
         m_window = window;
     }
     m_item = static_cast<ICalTimeProperty*>(item);
     m_area = static_cast<IProgramWndProperty*>(area);
-    m_options.ticker->Reset();
+    m_playback.Ticker().Reset();
     m_state = 0;
     m_status = 0;
     if (m_item->GetEnableBkImage() && m_item->GetBkImage()) {
@@ -105,16 +94,10 @@ int CCalTimeService::Play()
         return 0;
     // The worker starts whenever it does not run, also after a Pause from stopped,
     // so that such a countdown ticks once it plays.
-    if (!m_worker.IsRunning()) {
-        m_options.ticker->Reset();
-        m_state = 1;
-        if (m_worker.Start() != JThread::kStarted) {
-            m_state = 0;
-            m_status = -1;
-            return -1;
-        }
+    if (!m_playback.StartWorker()) {
+        m_status = -1;
+        return -1;
     }
-    m_state = 1;
     return 0;
 }
 
@@ -131,12 +114,7 @@ int CCalTimeService::Stop(bool reset)
     const int status = m_status;
     if (status != 0)
         return status;
-    m_options.ticker->Signal();
-    m_state = 0;
-    for (int i = 0; i < 5 && m_worker.IsRunning(); ++i)
-        m_options.stopPause();
-    if (m_worker.IsRunning())
-        m_worker.Stop();
+    m_playback.StopWorker();
     if (reset) {
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);
         m_link.reset();
@@ -146,15 +124,6 @@ int CCalTimeService::Stop(bool reset)
         m_status = -1;
     }
     return 0;
-}
-
-void CCalTimeService::WorkerLoop()
-{
-    while (!m_options.ticker->Wait()) {
-        if (m_state == 0)
-            return;
-        Render(nullptr);
-    }
 }
 
 int CCalTimeService::Render(void*)

@@ -3,9 +3,9 @@
 // countdown every 50 ms while the item plays or is paused (a paused countdown keeps
 // the time of its last playing frame); the item's window shows the latest frame.
 
-#include "Hestovan/CountdownWindowLink.h"
-#include "Hestovan/FrameTicker.h"
-#include "common/QuibUseThread.h"
+#include "common/content/ItemWindowLink.h"
+#include "common/content/FramePlayback.h"
+#include "common/content/FrameTicker.h"
 #include "common/content/ICalTimeInterface.h"
 
 #include <QImage>
@@ -28,7 +28,7 @@ class CCalTimeService final : public ICalTimeInterface {
 public:
     struct Options {
         SecondsClock clock;                    // default: the system clock
-        std::shared_ptr<IFrameTicker> ticker;  // default: 50 ms
+        std::shared_ptr<content::IFrameTicker> ticker;  // default: 50 ms
         std::function<void()> stopPause;       // one 20 ms pause of Stop's wait
     };
 
@@ -51,9 +51,9 @@ public:
     int Render(void* unused) override;
     void Delete() override;
 
-    bool WorkerRunning() const { return m_worker.IsRunning(); }
+    bool WorkerRunning() const { return m_playback.WorkerRunning(); }
     int64_t FrameTime() const { return m_frameTime.load(); }
-    const CountdownWindowLink* WindowLink() const { return m_link.get(); }
+    const content::ItemWindowLink* WindowLink() const { return m_link.get(); }
     // True when the last frame met an arrival time it could not use.
     bool LastFrameUsedFallback() const { return m_fallback.load(); }
     // The count text of the last frame drawn.
@@ -64,7 +64,6 @@ public:
     }
 
 private:
-    void WorkerLoop();
 
     Options m_options;
     std::atomic<int> m_status{-1};
@@ -77,8 +76,8 @@ private:
     ICalTimeProperty* m_item = nullptr;
     IProgramWndProperty* m_area = nullptr;
     std::unique_ptr<QImage> m_background;
-    std::unique_ptr<CountdownWindowLink> m_link;
-    CQuibUseThread<CCalTimeService> m_worker;
+    std::unique_ptr<content::ItemWindowLink> m_link;
+    content::FramePlayback m_playback;
 };
 
 }  // namespace hestovan

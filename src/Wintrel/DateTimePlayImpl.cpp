@@ -10,13 +10,11 @@
 #include <QFileInfo>
 #include <QString>
 
-#include <thread>
 
 namespace wintrel {
 
 namespace {
 
-constexpr std::chrono::milliseconds kFrameInterval{50};
 // A programme window larger than this on either side is not a clock's area.
 constexpr int kLargestSide = 16384;
 
@@ -25,23 +23,15 @@ constexpr int kLargestSide = 16384;
 CDateTimePlayImpl::CDateTimePlayImpl(IPluginHost* host) : CDateTimePlayImpl(host, Options{}) {}
 
 CDateTimePlayImpl::CDateTimePlayImpl(IPluginHost* host, Options options)
-    : m_worker(this, &CDateTimePlayImpl::WorkerLoop), m_options(std::move(options)), m_texts(ModuleClockTexts(host))
+    : m_options(std::move(options)),
+      m_texts(ModuleClockTexts(host)),
+      m_playback(m_state, m_options.ticker, m_options.stopPause, [this] { Render(nullptr); })
 {
     if (!m_options.clock)
         m_options.clock = SystemSecondsClock();
-    if (!m_options.ticker)
-        m_options.ticker = std::make_shared<IntervalTicker>(kFrameInterval);
-    if (!m_options.stopPause)
-        m_options.stopPause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
 }
 
-CDateTimePlayImpl::~CDateTimePlayImpl()
-{
-    m_state = 0;
-    m_options.ticker->Signal();
-    if (m_worker.IsRunning())
-        m_worker.Stop();
-}
+CDateTimePlayImpl::~CDateTimePlayImpl() { m_playback.EndWorker(); }
 
 int CDateTimePlayImpl::Release()
 {
@@ -64,11 +54,8 @@ int CDateTimePlayImpl::Init(HWND window, IProperty* item, IPlayerMgr* programWin
         return -1;
     }
     // A stopped player may be initialised again: the worker has ended.
-    if (m_worker.IsRunning()) {
-        m_state = 0;
-        m_options.ticker->Signal();
-        m_worker.Stop();
-    }
+    if (m_playback.WorkerRunning())
+        m_playback.EndWorker();
     std::lock_guard<std::recursive_mutex> lock(m_frameLock);
     m_programWindow = programWindow;
     m_programWindowProperty = static_cast<IProgramWndProperty*>(windowObject);
@@ -76,10 +63,10 @@ int CDateTimePlayImpl::Init(HWND window, IProperty* item, IPlayerMgr* programWin
     m_screenProperty = (screenObject && screenObject->GetType() == PROPERTY_SCREEN)
                            ? static_cast<IScreenProperty*>(screenObject)
                            : nullptr;
-    m_options.ticker->Reset();
+    m_playback.Ticker().Reset();
     m_state = 0;
     if (m_window != window || !m_link) {
-        m_link = std::make_unique<ClockWindowLink>(platform::ToWidget(window));
+        m_link = std::make_unique<content::ItemWindowLink>(platform::ToWidget(window));
         m_window = window;
     }
     m_item = static_cast<IDateTimeProperty*>(item);
@@ -112,16 +99,10 @@ int CDateTimePlayImpl::Play()
     // so that such a clock ticks once it plays.
     if (m_state == 0 && m_item->GetBkTransparent())
         m_displayClock = m_options.clock();
-    if (!m_worker.IsRunning()) {
-        m_options.ticker->Reset();
-        m_state = 1;
-        if (m_worker.Start() != JThread::kStarted) {
-            m_state = 0;
-            m_status = -1;
-            return -1;
-        }
+    if (!m_playback.StartWorker()) {
+        m_status = -1;
+        return -1;
     }
-    m_state = 1;
     m_status = 0;
     return 0;
 }
@@ -139,12 +120,7 @@ int CDateTimePlayImpl::Stop(bool release)
     const int status = m_status;
     if (status != 0)
         return status;
-    m_options.ticker->Signal();
-    m_state = 0;
-    for (int i = 0; i < 5 && m_worker.IsRunning(); ++i)
-        m_options.stopPause();
-    if (m_worker.IsRunning())
-        m_worker.Stop();
+    m_playback.StopWorker();
     if (release) {
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);
         m_link.reset();
@@ -155,15 +131,6 @@ int CDateTimePlayImpl::Stop(bool release)
         m_status = -1;
     }
     return 0;
-}
-
-void CDateTimePlayImpl::WorkerLoop()
-{
-    while (!m_options.ticker->Wait()) {
-        if (m_state == 0)
-            return;
-        Render(nullptr);
-    }
 }
 
 int CDateTimePlayImpl::Render(void*)

@@ -6,10 +6,10 @@
 #include "Wintrel/ClockPainter.h"
 #include "Wintrel/ClockTexts.h"
 #include "Wintrel/ClockTime.h"
-#include "Wintrel/ClockWindowLink.h"
-#include "Wintrel/FrameTicker.h"
+#include "common/content/ItemWindowLink.h"
+#include "common/content/FramePlayback.h"
+#include "common/content/FrameTicker.h"
 #include "Wintrel/QtTextMeasurer.h"
-#include "common/QuibUseThread.h"
 #include "common/content/IDateTimePlayInterface.h"
 
 #include <QImage>
@@ -30,7 +30,7 @@ class CDateTimePlayImpl final : public IDateTimePlayInterface {
 public:
     struct Options {
         SecondsClock clock = SystemSecondsClock();
-        std::shared_ptr<IFrameTicker> ticker;  // default: 50 ms
+        std::shared_ptr<content::IFrameTicker> ticker;  // default: 50 ms
         // One pause of Stop's short wait for the worker (20 ms by default).
         std::function<void()> stopPause;
     };
@@ -57,13 +57,12 @@ public:
     int Render(void* unused) override;
 
     // For tests and the window: the worker's state and the frames drawn.
-    bool WorkerRunning() const { return m_worker.IsRunning(); }
+    bool WorkerRunning() const { return m_playback.WorkerRunning(); }
     int64_t DisplayClock() const { return m_displayClock.load(); }
-    const ClockWindowLink* WindowLink() const { return m_link.get(); }
+    const content::ItemWindowLink* WindowLink() const { return m_link.get(); }
     bool HasBackgroundImage() const { return m_background != nullptr; }
 
 private:
-    void WorkerLoop();
     void LoadBackgroundImage();
 
     IProgramWndProperty* m_programWindowProperty = nullptr;
@@ -74,7 +73,6 @@ private:
     std::atomic<int> m_state{0};
     std::unique_ptr<QImage> m_background;
     std::atomic<int64_t> m_displayClock{0};
-    CQuibUseThread<CDateTimePlayImpl> m_worker;
     std::recursive_mutex m_frameLock;
     IPlayerMgr* m_programWindow = nullptr;
     IPlayerMgr* m_screen = nullptr;
@@ -82,8 +80,9 @@ private:
 
     Options m_options;
     std::shared_ptr<const ClockTexts> m_texts;
-    std::unique_ptr<ClockWindowLink> m_link;
+    std::unique_ptr<content::ItemWindowLink> m_link;
     QtTextMeasurer m_measurer;
+    content::FramePlayback m_playback;
 };
 
 }  // namespace wintrel

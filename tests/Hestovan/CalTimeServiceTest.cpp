@@ -6,6 +6,7 @@
 #include "common/HestovanIds.h"
 #include "common/player/IPlayerMgr.h"
 #include "platform/WindowHandle.h"
+#include "support/StepTicker.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -20,51 +21,7 @@ using namespace hestovan;
 
 namespace {
 
-// Frames come only when the test ticks; Tick returns once the worker drew its frame.
-class StepTicker final : public IFrameTicker {
-public:
-    bool Wait() override
-    {
-        std::unique_lock<std::mutex> lock(m_lock);
-        m_waiting = true;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_signalled || m_permits > 0; });
-        m_waiting = false;
-        if (m_signalled)
-            return true;
-        --m_permits;
-        return false;
-    }
-    void Signal() override
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_signalled = true;
-        m_changed.notify_all();
-    }
-    void Reset() override
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_signalled = false;
-    }
-    // Lets one frame be drawn and returns once the worker waits again (or has ended).
-    void Tick(const CCalTimeService& service)
-    {
-        std::unique_lock<std::mutex> lock(m_lock);
-        ++m_permits;
-        m_changed.notify_all();
-        // The permit taken and the frame drawn: the worker waits again.
-        // A worker that ended gives no notice: looked at again every few milliseconds.
-        while (!((m_permits == 0 && m_waiting) || !service.WorkerRunning()))
-            m_changed.wait_for(lock, std::chrono::milliseconds(10));
-    }
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    bool m_signalled = false;
-    int m_permits = 0;
-    bool m_waiting = false;
-};
+using support::StepTicker;
 
 class FakePlayer final : public IPlayerMgr {
 public:

@@ -15,6 +15,7 @@
 #include "common/player/IPlayerMgr.h"
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"
+#include "support/StepTicker.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -33,49 +34,7 @@ using namespace wintrel;
 
 namespace {
 
-// The worker's beat, stepped by the test.
-class StepTicker final : public IFrameTicker {
-public:
-    bool Wait() override
-    {
-        std::unique_lock<std::mutex> lock(m_lock);
-        m_waiting = true;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_signalled || m_ticks > 0; });
-        m_waiting = false;
-        if (m_signalled)
-            return true;
-        --m_ticks;
-        return false;
-    }
-    void Signal() override
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_signalled = true;
-        m_changed.notify_all();
-    }
-    void Reset() override
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_signalled = false;
-    }
-    // One time-out: returns once the worker has handled it and waits again (false
-    // when the worker did not come back within a bound).
-    bool Tick()
-    {
-        std::unique_lock<std::mutex> lock(m_lock);
-        ++m_ticks;
-        m_changed.notify_all();
-        return m_changed.wait_for(lock, std::chrono::seconds(5), [this] { return m_ticks == 0 && m_waiting; });
-    }
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    bool m_signalled = false;
-    bool m_waiting = false;
-    int m_ticks = 0;
-};
+using support::StepTicker;
 
 class FakePlayer final : public IPlayerMgr {
 public:

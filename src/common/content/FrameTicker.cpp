@@ -1,6 +1,6 @@
-#include "Wintrel/FrameTicker.h"
+#include "common/content/FrameTicker.h"
 
-namespace wintrel {
+namespace content {
 
 bool IntervalTicker::Wait()
 {
@@ -23,4 +23,4 @@ void IntervalTicker::Reset()
     m_signalled = false;
 }
 
-}  // namespace wintrel
+}  // namespace content

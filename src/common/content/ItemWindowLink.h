@@ -1,8 +1,9 @@
 #pragma once
-// The tie between a clock player and the item's window. The player draws its frames
-// into images on any thread and hands them over here; the window paints itself as
-// usual and then the latest frame over that painting, with the frame's alpha, so a
-// transparent clock shows what lies under it without a compositing window manager.
+// The tie between a content service's player and the item's window. The player draws
+// its frames into images on any thread and hands them over here; the window paints
+// itself as usual and then the latest frame over that painting, with the frame's
+// alpha, so a transparent item shows what lies under it without a compositing window
+// manager.
 //
 // Created and destroyed on the window's thread; Present may be called from any
 // thread (the repaint is queued to the window's thread).
@@ -16,12 +17,12 @@
 
 class QWidget;
 
-namespace wintrel {
+namespace content {
 
-class ClockWindowLink final : public QObject {
+class ItemWindowLink final : public QObject {
 public:
-    explicit ClockWindowLink(QWidget* window);
-    ~ClockWindowLink() override;
+    explicit ItemWindowLink(QWidget* window);
+    ~ItemWindowLink() override;
 
     // False once the window is destroyed.
     bool WindowExists() const { return m_exists.load(); }
@@ -46,4 +47,4 @@ private:
     QImage m_frame;
 };
 
-}  // namespace wintrel
+}  // namespace content

@@ -1,12 +1,12 @@
-#include "Hestovan/CountdownWindowLink.h"
+#include "common/content/ItemWindowLink.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
-namespace hestovan {
+namespace content {
 
-CountdownWindowLink::CountdownWindowLink(QWidget* window) : m_window(window)
+ItemWindowLink::ItemWindowLink(QWidget* window) : m_window(window)
 {
     if (!window) {
         m_exists = false;
@@ -17,7 +17,7 @@ CountdownWindowLink::CountdownWindowLink(QWidget* window) : m_window(window)
     connect(window, &QObject::destroyed, this, [this] { m_exists = false; });
 }
 
-CountdownWindowLink::~CountdownWindowLink()
+ItemWindowLink::~ItemWindowLink()
 {
     if (m_window) {
         m_window->removeEventFilter(this);
@@ -25,7 +25,7 @@ CountdownWindowLink::~CountdownWindowLink()
     }
 }
 
-void CountdownWindowLink::Present(QImage frame)
+void ItemWindowLink::Present(QImage frame)
 {
     {
         std::lock_guard<std::mutex> lock(m_frameLock);
@@ -43,13 +43,13 @@ void CountdownWindowLink::Present(QImage frame)
         Qt::QueuedConnection);
 }
 
-QImage CountdownWindowLink::Frame() const
+QImage ItemWindowLink::Frame() const
 {
     std::lock_guard<std::mutex> lock(m_frameLock);
     return m_frame;
 }
 
-bool CountdownWindowLink::eventFilter(QObject* watched, QEvent* event)
+bool ItemWindowLink::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_window)
         return false;
@@ -57,6 +57,8 @@ bool CountdownWindowLink::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show: m_visible = true; break;
     case QEvent::Hide: m_visible = false; break;
     case QEvent::Paint: {
+        // The window's own painting first (a repaint there may draw a new frame),
+        // then the item's frame over it.
         m_painting = true;
         static_cast<QObject*>(m_window.data())->event(event);
         m_painting = false;
@@ -70,4 +72,4 @@ bool CountdownWindowLink::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-}  // namespace hestovan
+}  // namespace content

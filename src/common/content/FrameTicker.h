@@ -1,12 +1,13 @@
 #pragma once
-// The clock worker's beat: a wake event waited on with the frame interval as
-// time-out. Tests give their own beat so that frames come when the test says.
+// The frame beat of a content player's worker: a wake event waited on with the frame
+// interval as time-out. Tests give their own beat so that frames come when the test
+// says.
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 
-namespace wintrel {
+namespace content {
 
 class IFrameTicker {
 public:
@@ -33,4 +34,4 @@ private:
     bool m_signalled = false;
 };
 
-}  // namespace wintrel
+}  // namespace content
