@@ -1,7 +1,8 @@
 #pragma once
 // The entry and exit effects: for each code the plan of its steps. Each effect
 // family (strips, blinds, shapes, clock hands, ...) is one small planner, chosen by
-// code from one table per direction; the runner (EffectRunner) paces, draws,
+// code from one table per direction (EntryEffects.cpp, ExitEffects.cpp, their shared
+// shapes in EffectShapes); the runner (EffectRunner) paces, draws,
 // presents and waits.
 
 #include "Annodel/EffectCanvas.h"
