@@ -114,6 +114,8 @@ public:
     bool BoardReady() const { return m_boardReady; }
     bool DataLoaded() const { return m_dataLoaded; }
     int SystemStatusCode() const { return m_systemStatus; }
+    // Shows a status text of an operation that is started from outside the window.
+    void SetSystemStatus(DialogStatusCode status) { SetStatus(status); }
     int DriverSwitchState() const { return m_driverSwitchState; }
     const std::wstring& DriverFilePath() const { return m_driverFilePath; }
     bool HasScreenData() const { return m_screenData != nullptr; }

@@ -1,16 +1,26 @@
 #pragma once
 // One attached controller as the pipe commands see it: its control dialog's model
-// (driver switch, driver text, link state) and the panel operations on all of its
-// cards (card count, brightness, disconnect line). Operations this controller
-// cannot carry out answer failure.
+// (driver switch, driver data sent to the cards, driver text, link state, box
+// display byte, box-number lists), the screen-wide commands (automatic power,
+// offsets) and the panel operations on all of its cards (card count, brightness,
+// disconnect line). Every operation that reaches the cards first lets a detection
+// cycle that is owed its turn run, so that a client polling without pause cannot
+// keep the cycle out.
 
 #include "Halvern/ControlDialogModel.h"
 #include "Halvern/PanelServiceOperations.h"
 #include "Halvern/PipeDevices.h"
 
+class ILinkSettingsStore;
+class SenderOffsetWriter;
+
 class ControllerPipeDevice final : public IPipeDevice {
 public:
-    ControllerPipeDevice(ControlDialogModel& dialog, PanelServiceOperations& panel) : m_dialog(dialog), m_panel(panel) {}
+    ControllerPipeDevice(ControlDialogModel& dialog, PanelServiceOperations& panel, ILinkSettingsStore& settings,
+                         SenderOffsetWriter& offsets)
+        : m_dialog(dialog), m_panel(panel), m_settings(settings), m_offsets(offsets)
+    {
+    }
 
     DeviceKey Key() const override { return m_dialog.Core().DialogState().deviceKey; }
     bool SwitchDriver(const std::wstring& path, bool load) override;
@@ -27,6 +37,10 @@ public:
     bool SetDisconnectLine(uint8_t value) override;
 
 private:
+    void WaitForTurn();
+
     ControlDialogModel& m_dialog;
     PanelServiceOperations& m_panel;
+    ILinkSettingsStore& m_settings;
+    SenderOffsetWriter& m_offsets;
 };

@@ -4,10 +4,12 @@
 // its brightness settings.
 
 #include "ControlDialogFixture.h"
+#include "MemorySettingsStore.h"
 
 #include "Halvern/ControllerPipeDevice.h"
 #include "Halvern/LinkOperationState.h"
 #include "Halvern/ReceiverValueUpdates.h"
+#include "Halvern/SenderOffsetWriter.h"
 #include "Halvern/SenderScreenTableSync.h"
 #include "Halvern/SenderScreenTables.h"
 #include "Halvern/plugin/CHalvernImpl.h"
@@ -97,6 +99,7 @@ protected:
     {
         panel.reset();
         device.reset();
+        offsetWriter.reset();
         panelOps.reset();
         values.reset();
         tableSync.reset();
@@ -112,7 +115,8 @@ protected:
         tableSync = std::make_unique<SenderScreenTableSync>(*core, state, tables);
         values = std::make_unique<ReceiverValueUpdates>(*core, state, *tableSync);
         panelOps = std::make_unique<PanelServiceOperations>(*core, state, *tableSync, *values);
-        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps);
+        offsetWriter = std::make_unique<SenderOffsetWriter>(*core, state);
+        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, linkSettings, *offsetWriter);
     }
 
     MemorySettingsFiles files;
@@ -121,6 +125,8 @@ protected:
     std::unique_ptr<SenderScreenTableSync> tableSync;
     std::unique_ptr<ReceiverValueUpdates> values;
     std::unique_ptr<PanelServiceOperations> panelOps;
+    MemorySettings linkSettings;
+    std::unique_ptr<SenderOffsetWriter> offsetWriter;
     std::shared_ptr<ControllerPipeDevice> device;
     std::unique_ptr<CMasterControlBoardManPanel> panel;
 };

@@ -42,7 +42,7 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
       m_dialog(m_core, DialogServices(services, m_startupLink, m_linkLoop)),
       m_values(m_core, m_state, m_startup.TableSync()),
       m_panel(m_core, m_state, m_startup.TableSync(), m_values),
-      m_pipeDevice(m_dialog, m_panel)
+      m_pipeDevice(m_dialog, m_panel, *services.settings, m_startup.OffsetWriter())
 {
     m_dialog.SetDeviceKey(key);
     m_linkContext.verifyFolder = m_dialog.VerifyDataFolder();
