@@ -1,11 +1,18 @@
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
 
+#include "Halvern/ByteOrder.h"
+#include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
+#include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
 #include "common/SorrentIds.h"
 #include "common/SupportHelpers.h"
 
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -23,9 +30,17 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
       m_pipes(std::make_unique<HalvernPipeServers>(m_devices, *m_settings))
 {
     setObjectName(QStringLiteral("MasterControlBoardManPanel"));
+    m_userGammaDialog = std::move(setup.userGammaDialog);
+    m_senderQueryDialog = std::move(setup.senderQueryDialog);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // Both views start hidden; notifications 8 and 9 choose the one to show.
     m_summary = new QLabel(this);
+    m_summary->hide();
     layout->addWidget(m_summary);
+    m_tabs = new CMCBPhysicsScreenManPanelDlg(QString::fromStdString(ProgramFolder(setup.programFolder).string()), this);
+    m_tabs->hide();
+    layout->addWidget(m_tabs, 1);
     m_manager = setup.manager ? setup.manager
                               : QueryPluginInterface<IMultiDeviceManMgrInterface>(CLSID_MULTI_DEVICE, IID_MULTI_DEVICE_MANAGER,
                                                                                   GetPluginHost());
@@ -37,6 +52,8 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
         services.association = &m_associations;
         services.programFolder = setup.programFolder;
         m_attachments = std::make_unique<ControllerAttachments>(*m_manager, m_devices, services, &m_associations);
+        m_attachments->SetObserver([this](int event, const std::shared_ptr<ControllerSession>& session,
+                                          const std::wstring& name) { DeviceChanged(event, session, name); });
         if (setup.devicePollMs > 0) {
             m_devicePoll = new QTimer(this);
             connect(m_devicePoll, &QTimer::timeout, this, &CMasterControlBoardManPanel::RefreshDevices);
@@ -55,8 +72,11 @@ CMasterControlBoardManPanel::~CMasterControlBoardManPanel()
 {
     if (m_devicePoll)
         m_devicePoll->stop();
-    // The pipe threads go before the controllers, the list and the settings they use.
+    // The pipe threads go before the controllers, the list and the settings they use;
+    // the tabs' windows before the controllers they show.
     m_pipes.reset();
+    delete m_tabs;
+    m_tabs = nullptr;
     m_attachments.reset();
 }
 
@@ -72,6 +92,8 @@ void CMasterControlBoardManPanel::RefreshDevices()
 
 QString CMasterControlBoardManPanel::SummaryText() const { return m_summary->text(); }
 
+QWidget& CMasterControlBoardManPanel::DeviceListView() { return *m_summary; }
+
 void CMasterControlBoardManPanel::AttachmentChanged()
 {
     QStringList keys;
@@ -84,9 +106,159 @@ void CMasterControlBoardManPanel::AttachmentChanged()
     m_summary->setText(keys.join(QLatin1Char('\n')));
 }
 
-int CMasterControlBoardManPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
+void CMasterControlBoardManPanel::DeviceChanged(int event, const std::shared_ptr<ControllerSession>& session,
+                                                const std::wstring& name)
+{
+    if (!m_tabs || !session)
+        return;
+    // The tabs are windows: they change on the window's thread only.
+    auto apply = [this, event, session, name] {
+        if (!m_tabs)
+            return;
+        if (event == DEVICE_EVENT_ARRIVED)
+            m_tabs->OnDeviceArrived(session, name);
+        else if (event == DEVICE_EVENT_REMOVED)
+            m_tabs->OnDeviceRemoved(session->Key());
+    };
+    if (QThread::currentThread() == thread())
+        apply();
+    else
+        QMetaObject::invokeMethod(this, apply, Qt::BlockingQueuedConnection);
+}
+
+int CMasterControlBoardManPanel::StartDevice(const StartRequest& request)
+{
+    constexpr int kDone = 200;
+    constexpr int kFailed = 100;
+    const std::vector<CMCBPhysicsScreenCtrl*> screens = m_tabs->CollectScreenControls();
+    if (request.command == 9) {
+        if (screens.empty())
+            return kFailed;
+        CMCBPhysicsScreenCtrl* first = screens.front();
+        if (first->Session().Dialog().Commands().ScreenWide().SwitchDisplayOnAnsweringPort(1) == 0)
+            return kFailed;
+        m_current = first->SessionPtr();
+        return kDone;
+    }
+    const std::shared_ptr<ControllerSession> current = m_current.lock();
+    const auto listed = std::find_if(screens.begin(), screens.end(), [&](CMCBPhysicsScreenCtrl* screen) {
+        return current && &screen->Session() == current.get();
+    });
+    if (listed == screens.end())
+        return kFailed;
+    if (request.command == 17) {
+        (*listed)->Session().Dialog().Commands().ScreenWide().SwitchDisplayOnAnsweringPort(0);
+        return kDone;
+    }
+    // Sub-commands 19 and 20 carry two values for an operation of the view that
+    // this controller does not offer: they fail rather than report work not done.
+    return kFailed;
+}
+
+void CMasterControlBoardManPanel::FillSummary(uint8_t* record)
+{
+    using halvern::PutLe16;
+    using halvern::PutLe32;
+    std::memset(record, 0, kSummarySize);
+    constexpr size_t kEntries = 16;
+    constexpr size_t kEntrySize = 32;
+    const std::vector<CMCBPhysicsScreenCtrl*> screens = m_tabs->CollectScreenControls();
+    BoxStateTotals totals;
+    uint32_t linked = 0;
+    for (size_t i = 0; i < screens.size() && i < kEntries; ++i) {
+        ControllerSession& session = screens[i]->Session();
+        uint8_t* entry = record + 4 + kEntrySize * i;
+        std::copy(session.Key().begin(), session.Key().end(), entry);
+        ScreenSummary summary;
+        const bool counted = session.GetScreenSummary(summary);
+        entry[8] = counted ? 1 : 0;
+        entry[9] = static_cast<uint8_t>(summary.runMode);
+        PutLe16(entry + 10, static_cast<uint16_t>(summary.boxes.connected));
+        PutLe16(entry + 12, static_cast<uint16_t>(summary.boxes.unconnected));
+        PutLe16(entry + 14, static_cast<uint16_t>(summary.boxes.faulty));
+        const std::array<uint16_t, 3> brightness = summary.brightness.value_or(std::array<uint16_t, 3>{0xFFFF, 0xFFFF, 0xFFFF});
+        PutLe16(entry + 16, brightness[0]);
+        PutLe16(entry + 18, brightness[1]);
+        PutLe16(entry + 20, brightness[2]);
+        PutLe16(entry + 22, summary.breakLineMode);
+        uint16_t rate = 0, width = 0, height = 0;
+        screens[i]->GetPropertyValues(rate, width, height);
+        PutLe16(entry + 24, width);
+        PutLe16(entry + 26, height);
+        PutLe32(entry + 28, rate);
+        totals.connected += summary.boxes.connected;
+        totals.unconnected += summary.boxes.unconnected;
+        totals.faulty += summary.boxes.faulty;
+        linked += static_cast<uint32_t>(summary.boxes.connected);
+    }
+    PutLe16(record + 0, 200);
+    PutLe16(record + 2, static_cast<uint16_t>(std::min<uint32_t>(linked, 0xFFFF)));
+    record[516] = screens.empty() ? 0 : 1;
+    PutLe16(record + 518, static_cast<uint16_t>(std::min(screens.size(), kEntries)));
+    PutLe16(record + 520, static_cast<uint16_t>(totals.connected));
+    PutLe16(record + 522, static_cast<uint16_t>(totals.unconnected));
+    PutLe16(record + 524, static_cast<uint16_t>(totals.faulty));
+    if (!screens.empty()) {
+        uint16_t rate = 0, width = 0, height = 0;
+        screens.front()->GetPropertyValues(rate, width, height);
+        PutLe16(record + 526, rate);
+        PutLe16(record + 528, width);
+        PutLe16(record + 530, height);
+    }
+    const PanelBrightnessSettings& settings = *m_settings;
+    const std::array<uint16_t, 3> rgb = settings.FixedCodes();
+    PutLe16(record + 536, rgb[0]);
+    PutLe16(record + 538, rgb[1]);
+    PutLe16(record + 540, rgb[2]);
+    PutLe32(record + 544, settings.FixedBrightness() ? 1 : 0);
+    PutLe32(record + 548, settings.TimedBrightness() ? 1 : 0);
+    PutLe32(record + 552, settings.AutoSwitchScreen() ? 1 : 0);
+}
+
+int CMasterControlBoardManPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
 {
     switch (msg) {
+    case kNotifyStopAll:
+        m_tabs->OnNotify(msg, wparam, lparam);
+        return 0;
+    case kNotifyShowDeviceList:
+        m_tabs->hide();
+        m_summary->show();
+        return 0;
+    case kNotifyShowTabs:
+        m_summary->hide();
+        m_tabs->show();
+        return 0;
+    case kNotifyPresentation:
+        if (!m_presentation)
+            return -1;
+        m_bound = true;
+        if (wparam == 0) {
+            m_presentation->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            m_presentation->show();
+            m_presentation->raise();
+        } else {
+            m_presentation->hide();
+        }
+        return 0;
+    case kNotifyUserGamma:
+        if (m_userGammaDialog)
+            m_userGammaDialog(this);
+        return 0;
+    case kNotifyStartDevice: {
+        const auto* request = reinterpret_cast<const StartRequest*>(lparam);
+        return request ? StartDevice(*request) : 100;
+    }
+    case kNotifySummary:
+        if (lparam)
+            FillSummary(reinterpret_cast<uint8_t*>(lparam));
+        return 0;
+    case kNotifySenderQuery:
+        if (!m_senderQuery && m_senderQueryDialog)
+            m_senderQuery = m_senderQueryDialog(*m_tabs, this);
+        if (m_senderQuery)
+            m_senderQuery->show();
+        return 0;
     case kNotifyUnbind:
         m_bound = false;
         return 0;

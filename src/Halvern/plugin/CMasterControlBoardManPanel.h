@@ -17,8 +17,10 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
+class CMCBPhysicsScreenManPanelDlg;
 class QLabel;
 class QTimer;
 
@@ -32,6 +34,19 @@ public:
         // The device manager whose cards the panel lists; null: the host's.
         IMultiDeviceManMgrInterface* manager = nullptr;
         int devicePollMs = 1000;  // 0: only RefreshDevices looks for cards
+        // The windows the notifications open, from the dialogs that provide them;
+        // without one the notification opens nothing.
+        std::function<int(QWidget* parent)> userGammaDialog;  // run modally
+        std::function<QWidget*(CMCBPhysicsScreenManPanelDlg& tabs, QWidget* parent)> senderQueryDialog;
+    };
+
+    // The 556-byte record of notification 4117.
+    static constexpr size_t kSummarySize = 556;
+    // Sub-commands of notification 4116.
+    struct StartRequest {
+        uint32_t command = 0;
+        uint32_t value1 = 0;
+        uint32_t value2 = 0;
     };
 
     explicit CMasterControlBoardManPanel(Setup setup, QWidget* parent = nullptr);
@@ -47,17 +62,32 @@ public:
     HalvernPipeServers& Pipes() { return *m_pipes; }
     DeviceDriverAssociationFile& Associations() { return m_associations; }
     bool Bound() const { return m_bound; }
+    CMCBPhysicsScreenManPanelDlg& Tabs() { return *m_tabs; }
+    QWidget& DeviceListView();
+    // The window notification 4103 shows on top or hides (null: none).
+    void SetPresentationWindow(QWidget* window) { m_presentation = window; }
     // Looks for cards that arrived or left and hands the changes to the sessions.
     void RefreshDevices();
     QString SummaryText() const;
 
     // Notification numbers of the plug-in.
+    static constexpr int kNotifyStopAll = 6;
+    static constexpr int kNotifyShowDeviceList = 8;
+    static constexpr int kNotifyShowTabs = 9;
+    static constexpr int kNotifyPresentation = 4103;
     static constexpr int kNotifyUnbind = 4104;
+    static constexpr int kNotifyUserGamma = 4105;
+    static constexpr int kNotifyStartDevice = 4116;
+    static constexpr int kNotifySummary = 4117;
+    static constexpr int kNotifySenderQuery = 4119;
     static constexpr int kNotifyRestartCommandPipe = 4113;
     static constexpr int kNotifyLoadDriverFile = 4115;
 
 private:
     void AttachmentChanged();
+    void DeviceChanged(int event, const std::shared_ptr<ControllerSession>& session, const std::wstring& name);
+    int StartDevice(const StartRequest& request);
+    void FillSummary(uint8_t* record);
 
     PanelDeviceList m_devices;
     std::unique_ptr<PanelBrightnessSettings> m_settings;
@@ -70,5 +100,12 @@ private:
     std::unique_ptr<ControllerAttachments> m_attachments;
     QTimer* m_devicePoll = nullptr;
     QLabel* m_summary = nullptr;
+    CMCBPhysicsScreenManPanelDlg* m_tabs = nullptr;
+    QWidget* m_presentation = nullptr;
+    QWidget* m_senderQuery = nullptr;
+    std::function<int(QWidget*)> m_userGammaDialog;
+    std::function<QWidget*(CMCBPhysicsScreenManPanelDlg&, QWidget*)> m_senderQueryDialog;
+    // The controller the status pipe or a start request chose.
+    std::weak_ptr<ControllerSession> m_current;
     bool m_bound = false;
 };

@@ -13,9 +13,10 @@ LinkCoreSettings CoreSettings(const ControllerSessionServices& services)
 }
 
 ControlDialogServices DialogServices(const ControllerSessionServices& services, ISenderStartup& startup,
-                                     ILinkLoop& linkLoop)
+                                     ILinkLoop& linkLoop, IControlDialogView& view)
 {
     ControlDialogServices dialog;
+    dialog.view = &view;
     dialog.startup = &startup;
     dialog.linkLoop = &linkLoop;
     dialog.screenData = services.screenData;
@@ -39,7 +40,7 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
       m_linkLoop(m_detection),
       m_startup(m_core, m_state, *services.settings),
       m_startupLink(m_core, m_state, m_startup),
-      m_dialog(m_core, DialogServices(services, m_startupLink, m_linkLoop)),
+      m_dialog(m_core, DialogServices(services, m_startupLink, m_linkLoop, m_viewRelay)),
       m_values(m_core, m_state, m_startup.TableSync()),
       m_panel(m_core, m_state, m_startup.TableSync(), m_values),
       m_pipeDevice(m_dialog, m_panel, *services.settings, m_startup.OffsetWriter())
@@ -69,4 +70,31 @@ void ControllerSession::Attach(ILPC23XXChipCommInterface* device) { m_dialog.Att
 PipeDevicePtr ControllerSession::PipeDevice(const std::shared_ptr<ControllerSession>& session)
 {
     return PipeDevicePtr(session, &session->m_pipeDevice);
+}
+
+void ControllerSession::SetAutoSaveData(bool on)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    m_state.autoSaveData = on;
+}
+
+void ControllerSession::SetAutoSaveStartSettings(bool on)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    m_state.autoSaveStartSettingData = on;
+}
+
+bool ControllerSession::GetSenderSettingTexts(SenderSettingsRecord& record)
+{
+    record.deviceId = m_key;
+    return m_core.GetSenderSettingTexts(record) == 1;
+}
+
+bool ControllerSession::GetScreenSummary(ScreenSummary& summary)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    const ControlDialogState& dialog = m_core.DialogState();
+    const std::array<int16_t, 5> offsets{dialog.offsetP0X, dialog.offsetP0Y, dialog.offsetRow, dialog.offsetP1X,
+                                         dialog.offsetP1Y};
+    return BoxStateCounts(m_state, m_core.LogicScreenGroups(), m_scanEntries).GetScreenSummary(offsets, summary);
 }

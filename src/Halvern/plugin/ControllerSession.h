@@ -5,7 +5,9 @@
 // ends it (a command may still run on it after the card has left). The dialog's
 // link thread runs the detection loop on the card from its attachment on.
 
+#include "Halvern/BoxStateCounts.h"
 #include "Halvern/ControlDialogModel.h"
+#include "Halvern/ControlDialogViewRelay.h"
 #include "Halvern/ControllerPipeDevice.h"
 #include "Halvern/DetectionLinkLoop.h"
 #include "Halvern/DetectionLoop.h"
@@ -18,6 +20,7 @@
 #include "Halvern/ReceiverValueUpdates.h"
 #include "Halvern/SenderStartup.h"
 #include "Halvern/SenderStartupLink.h"
+#include "Halvern/SenderSettingsRecord.h"
 
 #include <filesystem>
 #include <memory>
@@ -49,8 +52,25 @@ public:
 
     const DeviceKey& Key() const { return m_key; }
     ControlDialogModel& Dialog() { return m_dialog; }
+    // Where the dialog's view updates go (the window that shows the controller).
+    ControlDialogViewRelay& ViewRelay() { return m_viewRelay; }
+    IPipeDevice& PipeOperations() { return m_pipeDevice; }
     MCBLinkCore& Core() { return m_core; }
     const DetectionLoop& Detection() const { return m_detection; }
+
+    // The panel's commands over all controllers: the detection cycle paused (it
+    // skips its work) or running again; a wait until the running transaction ended.
+    void SetPatrolPaused(bool paused) { m_detection.detectPaused = paused; }
+    bool PatrolPaused() const { return m_detection.detectPaused; }
+    bool WaitDeviceIdle() { return m_panel.WaitDeviceIdle(); }
+    // The automatic saves of the box data and of the cards' start-up settings.
+    void SetAutoSaveData(bool on);
+    void SetAutoSaveStartSettings(bool on);
+    // The sending card's settings texts; false when the card has none to report.
+    bool GetSenderSettingTexts(SenderSettingsRecord& record);
+    // Box counts, brightness and offsets for the main panel's summary; false while
+    // the board or the driver is not ready.
+    bool GetScreenSummary(ScreenSummary& summary);
 
 private:
     DeviceKey m_key;
@@ -63,10 +83,12 @@ private:
     DetectionLinkLoop m_linkLoop;
     SenderStartup m_startup;
     SenderStartupLink m_startupLink;
+    ControlDialogViewRelay m_viewRelay;
     ControlDialogModel m_dialog;
     ReceiverValueUpdates m_values;
     PanelServiceOperations m_panel;
     ControllerPipeDevice m_pipeDevice;
+    std::vector<ScanPortEntry> m_scanEntries;  // no scan of its own yet: scan mode counts nothing
 
     void RefreshDetectionInputs();
 };
