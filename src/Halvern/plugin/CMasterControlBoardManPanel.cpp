@@ -48,7 +48,7 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
         ControllerSessionServices services;
         services.clock = &m_clock;
         services.settings = &m_linkSettings;
-        services.screenData = &m_screenData;
+        services.screenData = setup.screenData ? setup.screenData : &m_screenData;
         services.association = &m_associations;
         services.programFolder = setup.programFolder;
         m_attachments = std::make_unique<ControllerAttachments>(*m_manager, m_devices, services, &m_associations);

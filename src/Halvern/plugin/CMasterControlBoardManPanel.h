@@ -34,6 +34,7 @@ public:
         // The device manager whose cards the panel lists; null: the host's.
         IMultiDeviceManMgrInterface* manager = nullptr;
         int devicePollMs = 1000;  // 0: only RefreshDevices looks for cards
+        IScreenDataSource* screenData = nullptr;  // null: the host's design data plug-in
         // The windows the notifications open, from the dialogs that provide them;
         // without one the notification opens nothing.
         std::function<int(QWidget* parent)> userGammaDialog;  // run modally

@@ -21,7 +21,7 @@ void CViewSplitter::SetRange(int minimum, int maximum)
 
 int CViewSplitter::Centre() const
 {
-    return m_horizontal ? geometry().center().y() : geometry().center().x();
+    return m_horizontal ? y() + height() / 2 : x() + width() / 2;
 }
 
 void CViewSplitter::MoveBarTo(int x, int y)
