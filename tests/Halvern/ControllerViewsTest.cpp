@@ -8,6 +8,7 @@
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
+#include "Halvern/plugin/CMasterControlBoardManagerDlg.h"
 #include "Halvern/plugin/ControllerSession.h"
 #include "Halvern/ui/ViewSplitter.h"
 #include "Morvessa/CParsePhysicsScreenData.h"
@@ -89,6 +90,55 @@ TEST(ViewSplitterTest, DragStopsAtTheEndsOfItsRangeAndReportsTheDistanceFromItsS
     EXPECT_EQ(window.geometry(), QRect(10, 20, 115, 50));
     CViewSplitter::ResizeWindowEdge(CViewSplitter::kLeftEdge, &window, 5);
     EXPECT_EQ(window.geometry(), QRect(5, 20, 120, 50));
+}
+
+TEST(DeviceListViewTest, RowsFollowTheCardsAndScrollWithinTheirRange)
+{
+    CMasterControlBoardManagerDlg view;
+    view.resize(800, 300);
+    const DeviceKey a{1, 1, 1, 1, 1, 1, 1, 1}, b{2, 2, 2, 2, 2, 2, 2, 2}, c{3, 3, 3, 3, 3, 3, 3, 3};
+    EXPECT_EQ(view.OnDeviceChange(0, nullptr), 0);
+    for (const DeviceKey* key : {&a, &b, &c})
+        EXPECT_EQ(view.OnDeviceChange(0, key->data()), 1);
+    EXPECT_EQ(view.OnDeviceChange(0, a.data()), 0) << "a second arrival adds no row";
+    ASSERT_EQ(view.Rows().size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(view.Rows()[i].rect, QRect(20, 23 + 80 * static_cast<int>(i), 760, 80)) << i;
+    EXPECT_EQ(view.Rows()[1].idLink.text, QStringLiteral("22222222"));
+
+    // 3 rows: 353 pixels of content in a 300-pixel window.
+    struct Step {
+        int by;
+        int position;
+    };
+    for (const Step step : {Step{10, 10}, Step{20, 30}, Step{20, 50}, Step{10, 53}, Step{-20, 33}, Step{-1000, 0}}) {
+        view.ScrollBy(step.by);
+        EXPECT_EQ(view.ScrollPosition(), step.position) << step.by;
+    }
+
+    // Hit tests: a global link, a row's id link and command links, and a gap.
+    const CMasterControlBoardManagerDlg::Link& stopAll = view.GlobalLinks().front();
+    const auto global = view.HitTest(stopAll.rect.center());
+    ASSERT_TRUE(global);
+    EXPECT_EQ(global->first.code, 0);
+    EXPECT_FALSE(global->second);
+    EXPECT_EQ(view.GlobalLinks()[3].code, 4) << "start all P0 image commands";
+    const QPoint rowB(20, CMasterControlBoardManagerDlg::kListTop + 103);  // row b's top left in the window
+    const auto id = view.HitTest(rowB + view.Rows()[1].idLink.rect.center());
+    ASSERT_TRUE(id && id->second);
+    EXPECT_EQ(id->first.code, 6);
+    EXPECT_EQ(*id->second, b);
+    const auto stopP1 = view.HitTest(rowB + view.Rows()[1].links[4].rect.center());
+    ASSERT_TRUE(stopP1);
+    EXPECT_EQ(stopP1->first.code, 10);
+    EXPECT_FALSE(view.HitTest(rowB + QPoint(100, 40))) << "the time stamp is no link";
+
+    EXPECT_EQ(view.OnDeviceChange(1, a.data()), 1);
+    ASSERT_EQ(view.Rows().size(), 2u);
+    EXPECT_EQ(view.Rows()[0].id, b);
+    EXPECT_EQ(view.Rows()[0].rect.top(), 23) << "the rows after it move up";
+    EXPECT_EQ(view.Rows()[1].rect.top(), 103);
+    EXPECT_EQ(view.OnDeviceChange(1, a.data()), 1) << "an id without a row";
 }
 
 class ControllerViewsTest : public ::testing::Test {
@@ -355,4 +405,34 @@ TEST_F(ControllerViewsTest, MainPanelNotifications)
     EXPECT_EQ(panel->OnNotify(Panel::kNotifyStopAll, 0, 0), 0);
     for (CMCBPhysicsScreenCtrl* screen : screens)
         EXPECT_FALSE(screen->Session().Dialog().LinkThreadRunning()) << "every link stopped";
+}
+
+TEST_F(ControllerViewsTest, DeviceListViewRunsItsCommandsOnTheTabs)
+{
+    MakePanel();
+    panel->RefreshDevices();
+    CMasterControlBoardManagerDlg& list = panel->DeviceListView();
+    ASSERT_EQ(list.Rows().size(), 2u) << "the list shows the attached cards";
+    panel->OnNotify(CMasterControlBoardManPanel::kNotifyShowDeviceList, 0, 0);
+    list.resize(900, 600);
+    const std::vector<CMCBPhysicsScreenCtrl*> screens = Tabs().CollectScreenControls();
+    EXPECT_TRUE(list.Click(list.GlobalLinks()[0].rect.center()));
+    EXPECT_TRUE(screens[0]->Session().PatrolPaused());
+    EXPECT_TRUE(screens[1]->Session().PatrolPaused());
+
+    const DeviceKey unknown{9, 9, 9, 9, 9, 9, 9, 9};
+    list.OnDeviceChange(0, unknown.data());
+    auto idLink = [&](size_t row) {
+        return QPoint(20, CMasterControlBoardManagerDlg::kListTop + list.Rows()[row].rect.top()) +
+               list.Rows()[row].idLink.rect.center();
+    };
+    EXPECT_FALSE(list.Click(idLink(2))) << "a card the tabs do not have";
+    EXPECT_FALSE(list.isHidden()) << "the list stays";
+    EXPECT_TRUE(list.Click(idLink(0)));
+    EXPECT_EQ(Tabs().TabStrip()->currentIndex(), 0);
+    EXPECT_TRUE(list.isHidden()) << "the chosen card's tab is shown in place of the list";
+    EXPECT_FALSE(Tabs().isHidden());
+    bus->Unplug(1);
+    panel->RefreshDevices();
+    EXPECT_EQ(list.Rows().size(), 2u) << "the left card's row went";
 }

@@ -52,8 +52,10 @@ void CMCBPhysicsScreenCtrl::Post(const ControlDialogViewUpdate& update)
 
 void CMCBPhysicsScreenCtrl::FillPropertyGrid()
 {
-    PhysicsScreenPropertyFill::Take(m_session->Dialog()).ApplyTo(m_property);
+    const PhysicsScreenPropertyFill fill = PhysicsScreenPropertyFill::Take(m_session->Dialog());
+    fill.ApplyTo(m_property);
     m_grid->Refresh();
+    emit driverShown(fill.screenLoaded ? QString::fromStdWString(m_session->Dialog().DriverFilePath()) : QString());
 }
 
 void CMCBPhysicsScreenCtrl::SetStatusBar(QWidget* bar)

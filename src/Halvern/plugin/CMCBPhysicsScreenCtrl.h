@@ -72,6 +72,11 @@ public:
     // IControlDialogView: from any thread.
     void Post(const ControlDialogViewUpdate& update) override;
 
+signals:
+    // The property grid shows the controller again: with the loaded driver's path,
+    // or empty without a driver.
+    void driverShown(const QString& path);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

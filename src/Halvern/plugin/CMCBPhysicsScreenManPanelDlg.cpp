@@ -118,6 +118,9 @@ int CMCBPhysicsScreenManPanelDlg::OnDeviceArrived(const std::shared_ptr<Controll
     Entry entry;
     entry.connectedAt = QDateTime::currentDateTime();
     entry.screen = new CMCBPhysicsScreenCtrl(session, this);
+    const DeviceKey key = session->Key();
+    connect(entry.screen, &CMCBPhysicsScreenCtrl::driverShown, this,
+            [this, key](const QString& path) { emit deviceStatusText(key, path); });
     entry.screen->setGeometry(ViewRect());
     if (m_environmentFactory) {
         entry.environment = m_environmentFactory(*entry.screen, this);

@@ -88,6 +88,8 @@ public:
 
 signals:
     void deviceSelected(const DeviceKey& key);
+    // A controller's view shows its driver (empty: none).
+    void deviceStatusText(const DeviceKey& key, const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

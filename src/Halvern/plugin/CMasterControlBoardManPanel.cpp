@@ -3,10 +3,10 @@
 #include "Halvern/ByteOrder.h"
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
+#include "Halvern/plugin/CMasterControlBoardManagerDlg.h"
 #include "common/SorrentIds.h"
 #include "common/SupportHelpers.h"
 
-#include <QLabel>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,12 +35,22 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // Both views start hidden; notifications 8 and 9 choose the one to show.
-    m_summary = new QLabel(this);
-    m_summary->hide();
-    layout->addWidget(m_summary);
-    m_tabs = new CMCBPhysicsScreenManPanelDlg(QString::fromStdString(ProgramFolder(setup.programFolder).string()), this);
+    const QString moduleFolder = QString::fromStdString(ProgramFolder(setup.programFolder).string());
+    m_deviceList = new CMasterControlBoardManagerDlg(moduleFolder, this);
+    m_deviceList->hide();
+    layout->addWidget(m_deviceList, 1);
+    m_tabs = new CMCBPhysicsScreenManPanelDlg(moduleFolder, this);
     m_tabs->hide();
     layout->addWidget(m_tabs, 1);
+    m_deviceList->SetRunner([this](int code, const uint8_t* id) {
+        const bool done = m_tabs->RunDeviceListCommand(code, id);
+        // A chosen card: the tabbed panel shows its tab in place of the list.
+        if (done && code == 6)
+            OnNotify(kNotifyShowTabs, 0, 0);
+        return done;
+    });
+    connect(m_tabs, &CMCBPhysicsScreenManPanelDlg::deviceStatusText, m_deviceList,
+            &CMasterControlBoardManagerDlg::UpdateDeviceStatusText);
     m_manager = setup.manager ? setup.manager
                               : QueryPluginInterface<IMultiDeviceManMgrInterface>(CLSID_MULTI_DEVICE, IID_MULTI_DEVICE_MANAGER,
                                                                                   GetPluginHost());
@@ -90,9 +100,7 @@ void CMasterControlBoardManPanel::RefreshDevices()
     AttachmentChanged();
 }
 
-QString CMasterControlBoardManPanel::SummaryText() const { return m_summary->text(); }
-
-QWidget& CMasterControlBoardManPanel::DeviceListView() { return *m_summary; }
+QString CMasterControlBoardManPanel::SummaryText() const { return m_summary; }
 
 void CMasterControlBoardManPanel::AttachmentChanged()
 {
@@ -103,7 +111,7 @@ void CMasterControlBoardManPanel::AttachmentChanged()
             key += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
         keys.push_back(key);
     }
-    m_summary->setText(keys.join(QLatin1Char('\n')));
+    m_summary = keys.join(QLatin1Char('\n'));
 }
 
 void CMasterControlBoardManPanel::DeviceChanged(int event, const std::shared_ptr<ControllerSession>& session,
@@ -119,6 +127,8 @@ void CMasterControlBoardManPanel::DeviceChanged(int event, const std::shared_ptr
             m_tabs->OnDeviceArrived(session, name);
         else if (event == DEVICE_EVENT_REMOVED)
             m_tabs->OnDeviceRemoved(session->Key());
+        // The device list view shows the same cards.
+        m_deviceList->OnDeviceChange(event, session->Key().data());
     };
     if (QThread::currentThread() == thread())
         apply();
@@ -223,10 +233,10 @@ int CMasterControlBoardManPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
         return 0;
     case kNotifyShowDeviceList:
         m_tabs->hide();
-        m_summary->show();
+        m_deviceList->show();
         return 0;
     case kNotifyShowTabs:
-        m_summary->hide();
+        m_deviceList->hide();
         m_tabs->show();
         return 0;
     case kNotifyPresentation:

@@ -21,7 +21,7 @@
 #include <memory>
 
 class CMCBPhysicsScreenManPanelDlg;
-class QLabel;
+class CMasterControlBoardManagerDlg;
 class QTimer;
 
 class CMasterControlBoardManPanel final : public QWidget, public INotifySink {
@@ -64,7 +64,7 @@ public:
     DeviceDriverAssociationFile& Associations() { return m_associations; }
     bool Bound() const { return m_bound; }
     CMCBPhysicsScreenManPanelDlg& Tabs() { return *m_tabs; }
-    QWidget& DeviceListView();
+    CMasterControlBoardManagerDlg& DeviceListView() { return *m_deviceList; }
     // The window notification 4103 shows on top or hides (null: none).
     void SetPresentationWindow(QWidget* window) { m_presentation = window; }
     // Looks for cards that arrived or left and hands the changes to the sessions.
@@ -100,8 +100,9 @@ private:
     HostScreenDataSource m_screenData;
     std::unique_ptr<ControllerAttachments> m_attachments;
     QTimer* m_devicePoll = nullptr;
-    QLabel* m_summary = nullptr;
+    QString m_summary;  // the attached cards' keys, one a line
     CMCBPhysicsScreenManPanelDlg* m_tabs = nullptr;
+    CMasterControlBoardManagerDlg* m_deviceList = nullptr;
     QWidget* m_presentation = nullptr;
     QWidget* m_senderQuery = nullptr;
     std::function<int(QWidget*)> m_userGammaDialog;
