@@ -46,6 +46,9 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
       m_pipeDevice(m_dialog, m_panel, *services.settings, m_startup.OffsetWriter())
 {
     m_dialog.SetDeviceKey(key);
+    // The box templates written into the cards are checked as the run-info file says.
+    m_linkContext.writeSdramTimeoutMs = m_dialog.RunInfo().writeSdramTimeoutMs;
+    m_linkContext.writeSdramCount = m_dialog.RunInfo().writeSdramCount;
     m_linkContext.verifyFolder = m_dialog.VerifyDataFolder();
     m_detection.refreshInputs = [this] { RefreshDetectionInputs(); };
     // The card operations save the boxes' stored card data through the dialog's file.

@@ -382,10 +382,11 @@ bool MCBPhysicsScreenManControlDlg::RunCommand(uint32_t command)
                 }
             }
         }
-        // The editor runs without the device lock: it writes through the link.
+        // The editor runs without the device lock: it writes through the link. Its
+        // title starts with the type code the box file gives for the box's model.
         if (found) {
             const QModelIndex cell = m_grid->model()->index(selection.minRow - 1, selection.minColumn - 1);
-            m_commands->EditBoxNumber(name, cell.data().toString().toStdWString());
+            m_commands->EditBoxNumber(m_model->BoxTypeText(name), cell.data().toString().toStdWString());
             return true;
         }
         return false;
