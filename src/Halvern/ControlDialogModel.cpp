@@ -94,6 +94,10 @@ ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices 
     hooks.saveDeviceData = [this] { return SaveDeviceData(); };
     hooks.traceSettings = m_services.traceSettings;
     hooks.moduleFolder = program.string() + "/";
+    // The environment texts before any reading, in the module's language.
+    const std::wstring unknown = GetModuleLanguageText(L"Halvern", L"IDS_MCBMAN_POWER_CONFIG_STATUS_UNKNOWN");
+    if (!unknown.empty())
+        hooks.unknownText = unknown;
     static NoScreenData noScreenData;
     m_commands = std::make_unique<ControlDialogCommands>(
         m_core, m_services.screenData ? *m_services.screenData : static_cast<IScreenDataSource&>(noScreenData),
