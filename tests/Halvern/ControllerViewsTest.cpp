@@ -334,6 +334,12 @@ TEST_F(ControllerViewsTest, PropertyGridShowsTheSwitchedDriver)
     EXPECT_FALSE(loaded.Find(PhysicsScreenPropertyModel::kScreenCount)->value.empty());
     EXPECT_GE(loaded.Find(PhysicsScreenPropertyModel::kPortChoice)->options.size(), 2u);
 
+    const std::vector<CMasterControlBoardManagerDlg::DeviceRow>& rows = panel->DeviceListView().Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].status.toStdWString(), screens[0]->Session().Dialog().DriverFilePath())
+        << "the device list shows the loaded driver";
+    EXPECT_TRUE(rows[1].status.isEmpty());
+
     const PropertyGridItems& bare = screens[1]->Property().Items();
     EXPECT_EQ(screens[1]->Property().ScreenMode(), 0) << "no driver: no screen";
     EXPECT_FALSE(bare.Find(PhysicsScreenPropertyModel::kScreenCount)->shown);
