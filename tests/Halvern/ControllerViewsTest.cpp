@@ -442,3 +442,25 @@ TEST_F(ControllerViewsTest, DeviceListViewRunsItsCommandsOnTheTabs)
     panel->RefreshDevices();
     EXPECT_EQ(list.Rows().size(), 2u) << "the left card's row went";
 }
+
+TEST_F(ControllerViewsTest, StatusTextFollowsTheDialogsStatus)
+{
+    MakePanel();
+    panel->RefreshDevices();  // no driver anywhere: no cycle asks for the inspection text
+    CMCBPhysicsScreenCtrl* screen = Tabs().CollectScreenControls().front();
+    SystemStatus::ResetHoldCounterForTest();
+    QStringList shown;
+    QObject::connect(screen, &CMCBPhysicsScreenCtrl::statusTextChanged, [&](const QString& text) { shown << text; });
+    auto post = [&](int code) {
+        screen->Session().ViewRelay().Post({ControlDialogViewUpdate::Kind::Status, code, {}});
+        QApplication::processEvents();
+    };
+    post(2);
+    EXPECT_EQ(screen->StatusText(), QStringLiteral("Driver failed to load"));
+    for (int i = 0; i < SystemStatus::kHoldRequests; ++i)
+        post(0);
+    EXPECT_EQ(screen->StatusText(), QStringLiteral("Driver failed to load")) << "held for five requests";
+    post(0);
+    EXPECT_EQ(screen->StatusText(), QStringLiteral("System inspection..."));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Driver failed to load"), QStringLiteral("System inspection...")}));
+}

@@ -16,7 +16,11 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
       m_session(std::move(session)),
       m_key(m_session->Key()),
       m_boxGrid(std::make_unique<BoxGridSeamModel>()),
-      m_property(this)
+      m_property(this),
+      m_status([this](const std::wstring& text) {
+          m_statusText = QString::fromStdWString(text);
+          emit statusTextChanged(m_statusText);
+      })
 {
     setObjectName(QStringLiteral("MCBPhysicsScreenCtrl"));
     m_splitter = new CViewSplitter(false, this);
@@ -31,6 +35,10 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
             [this](int show) { ShowPropertyColumn(show != 0); });
     connect(m_dialog, &MCBPhysicsScreenManControlDlg::secondPaneRequested, this,
             [this](int show) { ShowSystemCardPanel(show != 0); });
+    connect(m_dialog, &MCBPhysicsScreenManControlDlg::systemStatusChanged, this, [this](int code) {
+        m_status.SetDriverFile(m_session->Dialog().DriverFilePath());
+        m_status.SetSystemStatus(code);
+    });
     m_session->ViewRelay().SetTarget(this);
     FillPropertyGrid();
     LayOut();

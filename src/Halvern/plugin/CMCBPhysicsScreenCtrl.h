@@ -13,6 +13,7 @@
 #include "Halvern/ControlDialogSeams.h"
 #include "Halvern/PhysicsScreenPropertyModel.h"
 #include "Halvern/PipeDevices.h"
+#include "Halvern/SystemStatus.h"
 
 #include <QWidget>
 
@@ -68,6 +69,7 @@ public:
     void GetPropertyValues(uint16_t& rate, uint16_t& width, uint16_t& height) const;
     // Takes the property grid's contents from the dialog again.
     void FillPropertyGrid();
+    QString StatusText() const { return m_statusText; }
 
     // IControlDialogView: from any thread.
     void Post(const ControlDialogViewUpdate& update) override;
@@ -76,6 +78,8 @@ signals:
     // The property grid shows the controller again: with the loaded driver's path,
     // or empty without a driver.
     void driverShown(const QString& path);
+    // The status text the status bar shows (the dialog's status code in words).
+    void statusTextChanged(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -103,4 +107,6 @@ private:
     bool m_columnShown = true;
     bool m_cardPanelShown = false;
     bool m_columnFixed = false;  // the splitter was moved: the column keeps its width
+    SystemStatus m_status;
+    QString m_statusText;
 };

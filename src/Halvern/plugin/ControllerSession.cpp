@@ -36,7 +36,10 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
       m_core(*services.clock, m_coreSettings),
       m_linkContext(m_core, *services.clock, m_state),
       m_steps(m_linkContext),
-      m_detection(*services.clock, m_state, m_steps),
+      // After a full-link cycle the status line returns to the inspection text (it
+      // holds a temporary text for a few such requests).
+      m_detection(*services.clock, m_state, m_steps,
+                  [this] { m_viewRelay.Post({ControlDialogViewUpdate::Kind::Status, 0, {}}); }),
       m_linkLoop(m_detection),
       m_startup(m_core, m_state, *services.settings),
       m_startupLink(m_core, m_state, m_startup),
