@@ -4,6 +4,7 @@
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
 #include "Halvern/plugin/CMasterControlBoardManagerDlg.h"
+#include "common/HalvernSummary.h"
 #include "common/SorrentIds.h"
 #include "common/SupportHelpers.h"
 
@@ -167,62 +168,56 @@ int CMasterControlBoardManPanel::StartDevice(const StartRequest& request)
 
 void CMasterControlBoardManPanel::FillSummary(uint8_t* record)
 {
+    using namespace halvernsummary;
     using halvern::PutLe16;
     using halvern::PutLe32;
-    std::memset(record, 0, kSummarySize);
-    constexpr size_t kEntries = 16;
-    constexpr size_t kEntrySize = 32;
+    std::memset(record, 0, kSize);
     const std::vector<CMCBPhysicsScreenCtrl*> screens = m_tabs->CollectScreenControls();
+    const size_t listed = std::min(screens.size(), kMaxEntries);
     BoxStateTotals totals;
-    uint32_t linked = 0;
-    for (size_t i = 0; i < screens.size() && i < kEntries; ++i) {
+    for (size_t i = 0; i < listed; ++i) {
         ControllerSession& session = screens[i]->Session();
-        uint8_t* entry = record + 4 + kEntrySize * i;
-        std::copy(session.Key().begin(), session.Key().end(), entry);
+        uint8_t* entry = record + kEntriesAt + kEntrySize * i;
+        std::copy(session.Key().begin(), session.Key().end(), entry + kKeyAt);
         ScreenSummary summary;
-        const bool counted = session.GetScreenSummary(summary);
-        entry[8] = counted ? 1 : 0;
-        entry[9] = static_cast<uint8_t>(summary.runMode);
-        PutLe16(entry + 10, static_cast<uint16_t>(summary.boxes.connected));
-        PutLe16(entry + 12, static_cast<uint16_t>(summary.boxes.unconnected));
-        PutLe16(entry + 14, static_cast<uint16_t>(summary.boxes.faulty));
+        entry[kCountedAt] = session.GetScreenSummary(summary) ? 1 : 0;
+        entry[kRunModeAt] = static_cast<uint8_t>(summary.runMode);
+        PutLe16(entry + kBoxesAt, static_cast<uint16_t>(summary.boxes.connected));
+        PutLe16(entry + kBoxesAt + 2, static_cast<uint16_t>(summary.boxes.unconnected));
+        PutLe16(entry + kBoxesAt + 4, static_cast<uint16_t>(summary.boxes.faulty));
         const std::array<uint16_t, 3> brightness = summary.brightness.value_or(std::array<uint16_t, 3>{0xFFFF, 0xFFFF, 0xFFFF});
-        PutLe16(entry + 16, brightness[0]);
-        PutLe16(entry + 18, brightness[1]);
-        PutLe16(entry + 20, brightness[2]);
-        PutLe16(entry + 22, summary.breakLineMode);
+        for (size_t c = 0; c < 3; ++c)
+            PutLe16(entry + kBrightnessAt + 2 * c, brightness[c]);
+        PutLe16(entry + kBreakLineAt, summary.breakLineMode);
         uint16_t rate = 0, width = 0, height = 0;
         screens[i]->GetPropertyValues(rate, width, height);
-        PutLe16(entry + 24, width);
-        PutLe16(entry + 26, height);
-        PutLe32(entry + 28, rate);
+        PutLe16(entry + kResolutionAt, width);
+        PutLe16(entry + kResolutionAt + 2, height);
+        PutLe32(entry + kRefreshAt, rate);
         totals.connected += summary.boxes.connected;
         totals.unconnected += summary.boxes.unconnected;
         totals.faulty += summary.boxes.faulty;
-        linked += static_cast<uint32_t>(summary.boxes.connected);
     }
-    PutLe16(record + 0, 200);
-    PutLe16(record + 2, static_cast<uint16_t>(std::min<uint32_t>(linked, 0xFFFF)));
-    record[516] = screens.empty() ? 0 : 1;
-    PutLe16(record + 518, static_cast<uint16_t>(std::min(screens.size(), kEntries)));
-    PutLe16(record + 520, static_cast<uint16_t>(totals.connected));
-    PutLe16(record + 522, static_cast<uint16_t>(totals.unconnected));
-    PutLe16(record + 524, static_cast<uint16_t>(totals.faulty));
+    PutLe16(record + kStatusAt, 200);
+    PutLe16(record + kLinkedAt, static_cast<uint16_t>(std::min(totals.connected, 0xFFFF)));
+    record[kListedAt] = listed > 0 ? 1 : 0;
+    PutLe16(record + kCountAt, static_cast<uint16_t>(listed));
+    PutLe16(record + kTotalsAt, static_cast<uint16_t>(totals.connected));
+    PutLe16(record + kTotalsAt + 2, static_cast<uint16_t>(totals.unconnected));
+    PutLe16(record + kTotalsAt + 4, static_cast<uint16_t>(totals.faulty));
     if (!screens.empty()) {
         uint16_t rate = 0, width = 0, height = 0;
         screens.front()->GetPropertyValues(rate, width, height);
-        PutLe16(record + 526, rate);
-        PutLe16(record + 528, width);
-        PutLe16(record + 530, height);
+        PutLe16(record + kVideoAt, rate);
+        PutLe16(record + kVideoAt + 2, width);
+        PutLe16(record + kVideoAt + 4, height);
     }
-    const PanelBrightnessSettings& settings = *m_settings;
-    const std::array<uint16_t, 3> rgb = settings.FixedCodes();
-    PutLe16(record + 536, rgb[0]);
-    PutLe16(record + 538, rgb[1]);
-    PutLe16(record + 540, rgb[2]);
-    PutLe32(record + 544, settings.FixedBrightness() ? 1 : 0);
-    PutLe32(record + 548, settings.TimedBrightness() ? 1 : 0);
-    PutLe32(record + 552, settings.AutoSwitchScreen() ? 1 : 0);
+    const std::array<uint16_t, 3> rgb = m_settings->FixedCodes();
+    for (size_t c = 0; c < 3; ++c)
+        PutLe16(record + kFixedLumAt + 2 * c, rgb[c]);
+    PutLe32(record + kFlagsAt, m_settings->FixedBrightness() ? 1 : 0);
+    PutLe32(record + kFlagsAt + 4, m_settings->TimedBrightness() ? 1 : 0);
+    PutLe32(record + kFlagsAt + 8, m_settings->AutoSwitchScreen() ? 1 : 0);
 }
 
 int CMasterControlBoardManPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)

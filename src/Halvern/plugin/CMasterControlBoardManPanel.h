@@ -12,6 +12,7 @@
 #include "Halvern/plugin/HostScreenDataSource.h"
 #include "Halvern/plugin/PanelBrightnessSettings.h"
 #include "Halvern/plugin/PanelDeviceList.h"
+#include "common/HalvernSummary.h"
 #include "common/PluginInterfaces.h"
 
 #include <QWidget>
@@ -41,8 +42,8 @@ public:
         std::function<QWidget*(CMCBPhysicsScreenManPanelDlg& tabs, QWidget* parent)> senderQueryDialog;
     };
 
-    // The 556-byte record of notification 4117.
-    static constexpr size_t kSummarySize = 556;
+    // The record of notification 4117 (layout in common/HalvernSummary.h).
+    static constexpr size_t kSummarySize = halvernsummary::kSize;
     // Sub-commands of notification 4116.
     struct StartRequest {
         uint32_t command = 0;
@@ -79,7 +80,7 @@ public:
     static constexpr int kNotifyUnbind = 4104;
     static constexpr int kNotifyUserGamma = 4105;
     static constexpr int kNotifyStartDevice = 4116;
-    static constexpr int kNotifySummary = 4117;
+    static constexpr int kNotifySummary = halvernsummary::kNotification;
     static constexpr int kNotifySenderQuery = 4119;
     static constexpr int kNotifyRestartCommandPipe = 4113;
     static constexpr int kNotifyLoadDriverFile = 4115;
