@@ -14,6 +14,7 @@
 #include "Halvern/SenderScreenTables.h"
 #include "Halvern/plugin/CHalvernImpl.h"
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
+#include "Halvern/plugin/SettingPageHook.h"
 #include "common/HalvernIds.h"
 #include "common/HalvernPipe.h"
 #include "common/PluginHost.h"
@@ -163,6 +164,58 @@ TEST_F(HalvernPluginTest, PluginObjectAsTheHostDrivesIt)
     EXPECT_NE(plugin->Panel(), nullptr) << "the panel object stays";
     EXPECT_EQ(plugin->Panel()->parentWidget(), nullptr);
     plugin->Release();
+}
+
+namespace {
+
+// A page that counts its own end.
+class CountedPage final : public ISettingBase {
+public:
+    explicit CountedPage(int& ended) : m_ended(ended) {}
+    ~CountedPage() { ++m_ended; }
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    const wchar_t* GetTitle() override { return L"controller"; }
+    int Apply() override { return 0; }
+    int Close() override { return 0; }
+    bool IsValid() override { return true; }
+    int Refresh() override { return 0; }
+    int Create(HWND, int, int, int, int) override { return 1; }
+    int Hide() override { return 1; }
+    void Move(int, int, int, int, bool) override {}
+    bool CanApply() override { return true; }
+
+private:
+    int& m_ended;
+};
+
+}  // namespace
+
+TEST_F(HalvernPluginTest, SettingPageComesFromItsFactory)
+{
+    void* page = nullptr;
+    auto* bare = new CHalvernImpl();
+    EXPECT_FALSE(bare->QueryInterface(static_cast<int>(HALVERN_IID_SETTING_PAGE), &page)) << "no page source installed";
+    EXPECT_EQ(page, nullptr);
+    bare->Release();
+
+    int ended = 0;
+    CMasterControlBoardManPanel* partner = nullptr;
+    SetSettingPageFactory([&](CMasterControlBoardManPanel& panel) {
+        partner = &panel;
+        return std::make_shared<CountedPage>(ended);
+    });
+    auto* plugin = new CHalvernImpl();
+    EXPECT_EQ(plugin->Page(), nullptr) << "made on the first query";
+    ASSERT_TRUE(plugin->QueryInterface(static_cast<int>(HALVERN_IID_SETTING_PAGE), &page));
+    EXPECT_EQ(static_cast<ISettingBase*>(static_cast<IBaseInterface*>(page)), plugin->Page());
+    EXPECT_EQ(partner, plugin->Panel()) << "the page edits the main panel's devices";
+    void* again = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(static_cast<int>(HALVERN_IID_SETTING_PAGE), &again));
+    EXPECT_EQ(again, page) << "one page";
+    plugin->Release();
+    EXPECT_EQ(ended, 1) << "released with the plug-in";
+    SetSettingPageFactory({});
 }
 
 TEST_F(HalvernPluginTest, StagedModuleExportsCreatePlugin)
