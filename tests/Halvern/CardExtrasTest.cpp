@@ -406,6 +406,8 @@ TEST_F(FlashParameterTest, FrameModeWithItsVideoValues)
     faults->FailHeaders(ledcard::kServiceWriteMemory, ledcard::kDirectionWrite, 1);
     EXPECT_FALSE(writer.WriteFMode(64)) << "the video block did not go out";
     EXPECT_EQ(card->Flash().EraseCount(0x81), 1) << "the sector is not touched then";
+    EXPECT_EQ(core->DialogState().frameMode, 32) << "the refused mode is not reported as the card's";
+    EXPECT_EQ(core->MemoryData().blocks[0][0x801], 0x20);
     EXPECT_FALSE(core->BusyFlag().load());
 }
 

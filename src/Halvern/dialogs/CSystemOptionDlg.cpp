@@ -1,5 +1,6 @@
 #include "Halvern/dialogs/CSystemOptionDlg.h"
 
+#include "Halvern/dialogs/ControllerPasswordGate.h"
 #include "Halvern/dialogs/DialogText.h"
 #include "Halvern/dialogs/ISenderCardControl.h"
 #include "common/SupportHelpers.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <filesystem>
 
 using dialog_text::Text;
 using namespace std::chrono_literals;
@@ -36,9 +39,11 @@ CSystemOptionDlg::CSystemOptionDlg(SystemOptionServices services, QWidget* paren
       m_configure(Tagged(new QPushButton(Text(L"IDS_MCBMAN_SYSTEM_SENDERCONFIG_INPUT_CONFIG"), m_frame), 5144)),
       m_dataStatus(Tagged(new QPushButton(Text(L"IDS_MCBMAN_SYSTEM_SENDERCONFIG_DEVICE_DATA_STATUS"), m_frame), 5145)),
       m_detect(Tagged(new QPushButton(Text(L"IDS_MCBMAN_SYSTEM_SENDERCONFIG_DETECT_CONFIG"), m_frame), 5143)),
-      m_flashStatus(std::make_unique<CSenderFlashDataStatusDlg>(this)),
-      m_logo(std::make_unique<CNODviLogoSettingDlg>(m_services.programFolder, this))
+      m_flashStatus(std::make_unique<CSenderFlashDataStatusDlg>(this))
 {
+    if (m_services.programFolder.empty())
+        m_services.programFolder = std::filesystem::path(GetModuleFolder()).string();
+    m_logo = std::make_unique<CNODviLogoSettingDlg>(m_services.programFolder, this);
     setStyleSheet(QStringLiteral("CSystemOptionDlg { background: rgb(200,200,200); }"));
     m_configure->setFlat(true);
     auto* grid = new QGridLayout(m_frame);
@@ -204,9 +209,15 @@ void CSystemOptionDlg::OnConfigure()
         m_logo->RunModal();
         return;
     }
-    // The check is made for each attempt, so a changed password file counts at once.
-    std::unique_ptr<IPasswordCheck> check = m_services.passwordCheck ? m_services.passwordCheck() : nullptr;
-    Passwordauthentication password(check.get(), this);
+    if (!m_passwordCheckMade) {
+        m_passwordCheckMade = true;
+        m_passwordCheck = m_services.passwordCheck
+                              ? m_services.passwordCheck()
+                              : std::make_unique<ControllerPasswordGate>(
+                                    m_services.programFolder + ControllerPasswordGate::kFileName,
+                                    ControllerPasswordGate::ConfiguredLegacyKey());
+    }
+    Passwordauthentication password(m_passwordCheck.get(), this);
     if (password.exec() != QDialog::Accepted)
         return;
     RunMemberDialog(m_colourDialog, m_services.colourConfig);

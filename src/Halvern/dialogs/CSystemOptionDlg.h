@@ -30,8 +30,9 @@ struct SystemOptionServices {
     using DialogFactory = std::function<std::unique_ptr<QDialog>(ISenderCardControl* control, QWidget* parent)>;
     DialogFactory colourConfig;  // the colour-space configuration; empty: none
     DialogFactory detectConfig;  // the detection configuration; empty: none
-    // The check of the password prompt, made for each attempt to open the colour
-    // configuration; empty or null: every password is refused.
+    // The check of the password prompt, made once and kept by the page (so that its
+    // pause after failures outlives one prompt); empty: the program folder's
+    // password file. A null check refuses every password.
     std::function<std::unique_ptr<IPasswordCheck>()> passwordCheck;
     std::string programFolder;  // ends with '/'
 };
@@ -106,4 +107,6 @@ private:
     std::unique_ptr<CNODviLogoSettingDlg> m_logo;
     std::unique_ptr<QDialog> m_detectDialog;
     std::unique_ptr<QDialog> m_colourDialog;
+    std::unique_ptr<IPasswordCheck> m_passwordCheck;
+    bool m_passwordCheckMade = false;
 };
