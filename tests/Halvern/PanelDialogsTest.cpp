@@ -9,58 +9,17 @@
 #include "Halvern/dialogs/CSendCardInfoQueryDlg.h"
 #include "Halvern/dialogs/CSystemCardPanelDlg.h"
 #include "Halvern/dialogs/ControllerListPanel.h"
-#include "common/IConfigFilebase.h"
+#include "ScopedSettingsService.h"
 #include "common/usb/sim/CardCrc.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
-#include <cwchar>
-#include <map>
-#include <set>
-
-namespace {
-
-// The settings service with a user and a system file ("section/key" -> text).
-class ScopedSettings final : public IConfigFilebase {
-public:
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
-                   const wchar_t*) override
-    {
-        const auto& file = scope == SETTING_SCOPE_USER ? user : system;
-        const auto found = file.find(std::wstring(section) + L"/" + key);
-        if (found == file.end() || found->second.size() >= size)
-            return false;
-        std::wcscpy(buffer, found->second.c_str());
-        return true;
-    }
-    bool SetString(const wchar_t* section, const wchar_t* key, const wchar_t* value, int scope,
-                   const wchar_t*) override
-    {
-        if (failWrites.count(section))
-            return false;
-        (scope == SETTING_SCOPE_USER ? user : system)[std::wstring(section) + L"/" + key] = value;
-        return true;
-    }
-    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
-    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
-    bool ReadIni(const wchar_t*, const wchar_t*, wchar_t*, int, const wchar_t*) override { return false; }
-    int LoadUserSettings() override { return 0; }
-
-    std::map<std::wstring, std::wstring> user, system;
-    std::set<std::wstring> failWrites;
-};
-
-}  // namespace
-
 using DetectSettingsTest = DialogFixture;
 
 TEST_F(DetectSettingsTest, OptionsReadUserFirstAndWrittenWhereTheyAreRead)
 {
-    ScopedSettings files;
+    MemorySettingsService files;
     files.system[L"detect_standbyimage_data/val"] = L"true";  // only the system file has it
     files.user[L"detect_muti_card/val"] = L"false";           // the user's choice wins
     files.system[L"detect_muti_card/val"] = L"true";
