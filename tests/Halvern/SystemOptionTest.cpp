@@ -250,3 +250,20 @@ TEST_F(SystemOptionTest, NoUsablePasswordRefusesEveryEntry)
         EXPECT_EQ(colourOpenedFor, nullptr);
     }
 }
+
+TEST_F(SystemOptionTest, RemovedControllerEndsTheOpenFlashStateDialog)
+{
+    auto page = MakePage();
+    bool polled = false;
+    WhenModal([&](QWidget* modal) {
+        ASSERT_EQ(modal, &page->FlashStatusDialog());
+        polled = page->FlashStatusDialog().Polling();
+        page->CloseChildDialogs();
+    });
+    page->OnDataStatus();
+    EXPECT_TRUE(polled);
+    EXPECT_FALSE(page->FlashStatusDialog().isVisible());
+    EXPECT_FALSE(page->FlashStatusDialog().Polling());
+    page->FlashStatusDialog().OnTimer();
+    EXPECT_EQ(page->FlashStatusDialog().ControlUpdates(), 0) << "no partner any more";
+}
