@@ -1,6 +1,7 @@
 #pragma once
 // The settings-file service for the dialog tests: a user and a system file kept
 // in memory ("section/key" -> text); writes to chosen sections can be made to fail.
+// The plug-in that serves it lets a test hand it to the module through a host.
 
 #include "common/IConfigFilebase.h"
 
@@ -39,5 +40,27 @@ public:
 
     std::map<std::wstring, std::wstring> user, system;
     std::set<std::wstring> failWrites;
+};
+
+// The service as the settings plug-in serves it to the module's host.
+class SettingsServicePlugin final : public IBasePlugins {
+public:
+    explicit SettingsServicePlugin(IConfigFilebase* service) : m_service(service) {}
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int GetKind() override { return PLUGIN_KIND_SERVICE; }
+    int Initialize() override { return 0; }
+    const char* GetClsid() override { return CLSID_CONFIG_FILE; }
+    bool QueryInterface(int iid, void** out) override
+    {
+        if (iid != IID_CONFIG_FILE)
+            return false;
+        *out = m_service;
+        return true;
+    }
+    void SetHost(IPluginHost*) override {}
+
+private:
+    IConfigFilebase* m_service;
 };
 

@@ -5,10 +5,14 @@
 // file).
 
 #include "DialogFixture.h"
+#include "ScopedSettingsService.h"
 
 #include "Halvern/dialogs/CSystemOptionDlg.h"
 #include "Halvern/dialogs/ControllerPasswordGate.h"
+#include "common/PluginHost.h"
+#include "common/SupportHelpers.h"
 #include "common/gate/Blowfish.h"
+#include "support/InProcessHost.h"
 #include "platform/AtomicFile.h"
 #include "platform/LedCardFirmware.h"
 
@@ -266,4 +270,30 @@ TEST_F(SystemOptionTest, RemovedControllerEndsTheOpenFlashStateDialog)
     EXPECT_FALSE(page->FlashStatusDialog().Polling());
     page->FlashStatusDialog().OnTimer();
     EXPECT_EQ(page->FlashStatusDialog().ControlUpdates(), 0) << "no partner any more";
+}
+
+TEST_F(SystemOptionTest, KeyOfEncipheredFilesIsAModuleSetting)
+{
+    MemorySettingsService files;
+    SettingsServicePlugin plugin(&files);
+    InProcessHost host;
+    host.Register(&plugin);
+    SetPluginHost(&host);
+    ResetSupportCachesForTest();
+    struct Case {
+        const wchar_t* configured;  // null: no setting
+        const char* fileKey;
+    };
+    const Case cases[] = {{nullptr, "tawnibex"}, {L"", "tawnibex"}, {L"otherkey", "otherkey"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileKey);
+        files.system.clear();
+        if (c.configured)
+            files.system[L"SettingsPassword/LegacyKey"] = c.configured;
+        WriteLegacyFile("Secret12", c.fileKey);
+        ControllerPasswordGate gate(PasswordFile(), ControllerPasswordGate::ConfiguredLegacyKey(), RecordPauses());
+        EXPECT_TRUE(gate.Check(L"Secret12"));
+    }
+    SetPluginHost(nullptr);
+    ResetSupportCachesForTest();
 }
