@@ -10,10 +10,13 @@
 #include "Halvern/DeviceDriverAssociationFile.h"
 #include "Halvern/dialogs/CMCBSettingPage.h"
 #include "Halvern/dialogs/ControllerListPanel.h"
+#include "Halvern/ui/PropertyGridWidget.h"
 #include "platform/AtomicFile.h"
 #include "platform/WindowHandle.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -195,10 +198,20 @@ TEST_F(SettingPageTest, ReadOnlyFileSavedAndKeptReadOnly)
     auto page = Open();
     ASSERT_EQ(page->Apply(), 0);
     std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    // The driver chosen through the grid's own button, the management switched off
+    // through its check box.
     chosenDriver = driverPath.wstring();
-    const_cast<PropertyGridItem*>(page->Items().Find(CMCBSettingPage::ItemId(0, 1)))->clicked = true;
-    page->OnPropertyChanged(CMCBSettingPage::ItemId(0, 1), L"");
+    page->Grid()->Refresh();
+    QWidget* driverCell = page->Grid()->Editor(CMCBSettingPage::ItemId(0, 1));
+    ASSERT_NE(driverCell, nullptr);
+    driverCell->findChild<QToolButton*>(QStringLiteral("dialogButton"))->click();
+    page->Grid()->Refresh();
+    auto* managed = qobject_cast<QCheckBox*>(page->Grid()->Editor(CMCBSettingPage::ItemId(0, 2)));
+    ASSERT_NE(managed, nullptr);
+    managed->click();
     EXPECT_EQ(page->Apply(), 0);
+    EXPECT_EQ(page->Associations().Records()[0].driverPath, driverPath.wstring());
+    EXPECT_FALSE(page->Associations().Records()[0].driverManaged);
     EXPECT_NE(FileBytes().find("stage.PDT"), std::string::npos);
     EXPECT_EQ(std::filesystem::status(File()).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::group_read);

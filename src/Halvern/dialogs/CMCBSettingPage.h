@@ -76,6 +76,7 @@ public:
     const PropertyGridItems& Items() const { return m_items; }
     const SettingPageAssociations& Associations() const { return m_associations; }
     QComboBox* DataSource() const { return m_source; }
+    PropertyGridWidget* Grid() const { return m_grid; }
     int AcceptedSource() const { return m_acceptedSource; }
     // The grid item ids of a record: device id, driver file, driver management.
     static int ItemId(size_t record, int part) { return 1 + static_cast<int>(record) * 3 + part; }
