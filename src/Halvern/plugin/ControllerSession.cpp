@@ -47,6 +47,13 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
     m_dialog.SetDeviceKey(key);
     m_linkContext.verifyFolder = m_dialog.VerifyDataFolder();
     m_detection.refreshInputs = [this] { RefreshDetectionInputs(); };
+    // The gamma check holds the cards at the brightness the automatic brightness gave them.
+    m_linkContext.autoBrightness = [this]() -> std::optional<std::array<uint8_t, 3>> {
+        const std::optional<uint8_t> code = m_dialog.Commands().Environment().AutoBrightnessInForce();
+        if (!code)
+            return std::nullopt;
+        return std::array<uint8_t, 3>{*code, *code, *code};
+    };
     // The card operations save the boxes' stored card data through the dialog's file.
     m_state.saveDeviceData = [this] { m_dialog.SaveDeviceData(); };
 }
