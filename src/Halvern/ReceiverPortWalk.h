@@ -20,6 +20,7 @@ public:
     static constexpr int kPorts = 2;
     static constexpr uint32_t kConnectedMask = 0x301C3;
     static constexpr uint32_t kTemplateConnectedMask = 0x1C3;
+    static constexpr int kEnvironmentValues = 9;
 
     // Returns the mask of the columns the check changed.
     using CardCheck = std::function<uint32_t(int port, LogicScreenBoxRecord& box, const ReceiverCardInfo& info)>;

@@ -9,6 +9,7 @@
 #include "Halvern/BoxTemplateVerifier.h"
 #include "Halvern/CheckModes.h"
 #include "Halvern/LinkChecksums.h"
+#include "Halvern/ReceiverPortWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -417,6 +418,58 @@ TEST_F(LinkModesTest, CrcModeWritesTheNumberTextOnce)
     const int writes = Card(0, 2).WritesReceived();
     checks.CheckCrcMode();
     EXPECT_EQ(Card(0, 2).WritesReceived(), writes);
+}
+
+// A connected card's row is refreshed with the base mask plus the bit of every
+// other column whose copy changed.
+TEST(PortWalkCopy, EachChangedCopyAddsItsColumnsBit)
+{
+    struct Case {
+        int offset;  // in the information block
+        uint8_t value;
+        uint32_t mask;
+        std::function<uint16_t(const LogicScreenBoxRecord::CardStatus&)> copy;
+    };
+    using Status = LogicScreenBoxRecord::CardStatus;
+    const int env = ledcard::kInfoEnvironment;
+    const Case cases[] = {
+        {9, 50, 0x301C3, [](const Status& s) { return s.brightness[0]; }},
+        {11, 50, 0x303C3, [](const Status& s) { return s.brightness[2]; }},
+        {1, 9, 0x301C3, [](const Status& s) { return s.gamma[0]; }},
+        {env + 0, 7, 0x301C3, [](const Status& s) { return s.scanValue; }},
+        {env + 1, 0, 0x301C3, [](const Status& s) { return s.ones[0]; }},
+        {env + 2, 0, 0x303C3, [](const Status& s) { return s.ones[1]; }},
+        {env + 3, 0, 0x305C3, [](const Status& s) { return s.ones[2]; }},
+        {env + 4, 0, 0x309C3, [](const Status& s) { return s.ones[3]; }},
+        {env + 5, 40, 0x311C3, [](const Status& s) { return s.refresh[0]; }},
+        {env + 6, 40, 0x321C3, [](const Status& s) { return s.refresh[1]; }},
+        {env + 7, 60, 0x341C3, [](const Status& s) { return s.grey[0]; }},
+        {env + 8, 60, 0x381C3, [](const Status& s) { return s.grey[1]; }},
+        {0x1B, 10, 0x701C3, [](const Status& s) { return s.verifyState; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        LogicScreenBoxRecord box;
+        ReceiverCardInfo info;
+        info.raw.fill(0);
+        // What a reset box already holds.
+        info.raw[1] = info.raw[2] = info.raw[3] = 73;
+        info.raw[9] = info.raw[10] = info.raw[11] = 128;
+        const uint8_t environment[9] = {20, 1, 1, 1, 1, 38, 38, 3, 3};
+        std::copy(std::begin(environment), std::end(environment), info.raw.begin() + env);
+        info.raw[ledcard::kInfoMode] = 1;
+        info.entry.name = box.status.receiverTypeName;
+        ASSERT_EQ(ReceiverPortWalk::CopyInfo(info, box, ReceiverPortWalk::kConnectedMask), ReceiverPortWalk::kConnectedMask);
+        info.raw[static_cast<size_t>(c.offset)] = c.value;
+        EXPECT_EQ(ReceiverPortWalk::CopyInfo(info, box, ReceiverPortWalk::kConnectedMask), c.mask);
+        EXPECT_EQ(c.copy(box.status), c.value);
+    }
+    LogicScreenBoxRecord box;
+    ReceiverCardInfo info;
+    info.raw.fill(0);
+    info.entry.name = L"RQX-9";
+    EXPECT_NE(ReceiverPortWalk::CopyInfo(info, box, 0) & 0x80000u, 0u) << "a changed type name";
+    EXPECT_EQ(box.status.receiverTypeName, L"RQX-9");
 }
 
 TEST(NumberTextBlock, DigitsPackedSixteenthFirst)
