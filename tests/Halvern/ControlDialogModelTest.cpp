@@ -6,7 +6,11 @@
 
 #include "Halvern/ControllerIdText.h"
 #include "Halvern/LinkChecksums.h"
+#include "Halvern/grid/CardGridFeed.h"
+#include "Halvern/grid/CardGridModel.h"
 #include "platform/LedCardFirmware.h"
+
+#include <QCoreApplication>
 
 #include <atomic>
 #include <future>
@@ -390,4 +394,40 @@ TEST_F(ControlDialogModelTest, WithoutADriverTheScanListsThePortsCardsAndTheShow
     }
     EXPECT_EQ(model->ScanEntries()[0].cards.size(), 2u);
     EXPECT_EQ(rebuilds, 2) << "a change on a port not shown leaves the rows";
+}
+
+TEST_F(ControlDialogModelTest, ScannedCardsReachTheCardRowsOnTheModelsThread)
+{
+    model->SetManageWithoutDriver(true);
+    ASSERT_TRUE(model->StartRunMode());
+    CardGridModel rows;
+    int changedCells = 0;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&] { ++changedCells; });
+    const auto scan = [&] {
+        std::lock_guard<std::recursive_mutex> lock(core->DeviceLock());
+        model->ScanReceiverCards();
+    };
+    {
+        CardGridFeed feed(*model, rows, 1);
+        scan();
+        EXPECT_EQ(rows.rowCount(), 0) << "the rows change only on the model's thread";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(rows.rowCount(), 5);
+        EXPECT_EQ(rows.CellAt(3, 3).text, L"P1");
+
+        card->Port(0).Card(1)->SetInfoByte(9, 64);  // its first brightness code
+        scan();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(changedCells, 1) << "only the brightness cell of that card";
+        EXPECT_EQ(rows.CellAt(1, 2).text, L"50%,0%,0%");
+        EXPECT_EQ(rows.rowCount(), 5) << "no rebuild";
+
+        model->ShowScanPort(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rows.rowCount(), 3) << "the cards of port 0";
+    }
+    card->Port(0).Card(0)->SetPresent(false);
+    scan();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows.rowCount(), 3) << "a feed that has gone passes nothing on";
 }
