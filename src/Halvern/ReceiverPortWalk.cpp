@@ -38,6 +38,15 @@ std::vector<LogicScreenBoxRecord*> ReceiverPortWalk::PortBoxes(LinkModeContext& 
     return boxes;
 }
 
+bool ReceiverPortWalk::InScreenView(LinkModeContext& context, int port)
+{
+    const auto& groups = context.core.LogicScreenGroups();
+    for (size_t g = 0; g < groups.size(); ++g)
+        if ((g == 0 ? 0 : 1) == port && !groups[g].screens.empty())
+            return groups[g].screens.front()->kind != 1;
+    return true;
+}
+
 bool ReceiverPortWalk::IssueAddresses(LinkModeContext& context, int port)
 {
     uint32_t status = 0;

@@ -3,6 +3,7 @@
 // and the power and environment cards.
 
 #include "DetectFixture.h"
+#include "TraceCapture.h"
 
 #include "Halvern/AddressAssignment.h"
 #include "Halvern/AuxiliaryCardPatrol.h"
@@ -188,6 +189,24 @@ TEST_F(LinkModesTest, CrcThatNeverFinishesIsGivenUpAfterTheTimeLimit)
     EXPECT_EQ(context->templateErrorCount, 1u);
     verifier.VerifyBoxTemplates();
     EXPECT_EQ(context->templateErrorCount, 2u) << "once per cycle while it does not finish";
+}
+
+// A port shown in the port view (its logic screen of the port kind) and one shown
+// in the screen view trace the template verification's steps in their own words.
+TEST_F(LinkModesTest, TemplateVerificationTracesInTheWordsOfThePortsView)
+{
+    TraceCapture traces;
+    core->LogicScreenGroups()[0].screens[0]->kind = 1;
+    for (int port = 0; port < 2; ++port) {
+        Card(port, 0).SetInfoByte(ledcard::kInfoTemplateReady, 0);
+        SpoilTemplate(port, 1);
+    }
+    BoxTemplateVerifier verifier(*context);
+    verifier.VerifyBoxTemplates();
+    EXPECT_EQ(traces.Count("box template verify no finished RQX[0]"), 1);
+    EXPECT_EQ(traces.Count("verify value is different whth local value ！！！ RQX[1]"), 1);
+    EXPECT_EQ(traces.Count("box template verify is unfinished RQX[0]"), 1);
+    EXPECT_EQ(traces.Count("verify data is different with local  ！！！ RQX[1]"), 1);
 }
 
 struct MirrorCase {
