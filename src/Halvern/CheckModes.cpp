@@ -312,12 +312,17 @@ uint32_t CheckModes::CheckGamma(int port, LogicScreenBoxRecord& box, const Recei
         m_entryChanged = true;
         mask &= ~kBitGamma;
     }
-    if (m_context.gammaCodesKnown && !m_context.gammaCodesKnown(cardGamma, link.gammaType)) {
+    const uint8_t defaultCode = link.gammaType == 1 ? 73 : 9;
+    const std::array<uint8_t, 3> defaults{defaultCode, defaultCode, defaultCode};
+    // A card that already holds its type's defaults is left alone even when the
+    // code tables do not know them (no table knows type 0): rewriting them would
+    // copy the start-up areas into its flash on every cycle.
+    if (m_context.gammaCodesKnown && !m_context.gammaCodesKnown(cardGamma, link.gammaType) && cardGamma != defaults) {
         WriteTraceA(kTrace, "GMA val is invalid p%d rqx%d type%d val%d,%d,%d", port, index, link.gammaType,
                     cardGamma[0], cardGamma[1], cardGamma[2]);
-        const uint8_t code = link.gammaType == 1 ? 73 : 9;
-        entry.gamma = {code, code, code};
-        m_entryChanged = true;
+        if (entry.gamma != defaults)
+            m_entryChanged = true;
+        entry.gamma = defaults;
         mask |= kBitGamma;
     }
 

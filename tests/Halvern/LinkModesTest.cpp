@@ -423,6 +423,23 @@ TEST_F(LinkModesTest, GammaModeHoldsTheAutomaticBrightnessUnlessFixedBrightnessO
     EXPECT_EQ(Box(1, 0).link.startupState, 2) << "automatic brightness off: the box's codes";
 }
 
+TEST_F(LinkModesTest, GammaModeWritesUnknownDefaultsOnlyOnce)
+{
+    // No code table knows type 0, its defaults included.
+    context->gammaCodesKnown = [](const std::array<uint8_t, 3>&, int type) { return type == 1 || type == 2; };
+    Box(0, 0).storedCardData.gamma = {50, 50, 50};
+    CheckModes checks(*context);
+    checks.CheckGammaMode();
+    sim::SimulatedReceiverCard& card = Card(0, 0);
+    EXPECT_EQ(card.Register32(ledcard::kRegisterPage), 0xFF090909u);
+    const int writes = card.WritesReceived();
+    const int mirrors = card.MirrorCopies();
+    checks.CheckGammaMode();
+    EXPECT_EQ(Box(0, 0).link.startupState, 2);
+    EXPECT_EQ(card.WritesReceived(), writes) << "the defaults are not written again";
+    EXPECT_EQ(card.MirrorCopies(), mirrors);
+}
+
 TEST_F(LinkModesTest, CrcModeWritesTheNumberTextOnce)
 {
     LogicScreenBoxRecord& box = Box(0, 2);
