@@ -37,7 +37,7 @@ public:
     // Reads the nine detection keys into bytes 3-7 of the detection block (missing
     // keys: mode 5, every switch on).
     void LoadDetectParameters();
-    // The controller initialisation's part of the sender memory data (no device
+    // What the controller initialisation puts into the sender memory data (no device
     // access): everything behind the parameter sector image starts empty, the
     // detection block takes the controller's keys, the receiver tables get their
     // headers and (with the extended blocks) the boxes' entries; then every block's

@@ -49,7 +49,7 @@ public:
     int InitMCB();
     int LastErrorCode() const { return m_lastErrorCode; }
 
-    // Replaces the controller initialisation's part of the sender memory data
+    // Replaces what the controller initialisation puts into the sender memory data
     // (types 2 and 3); by default LoadSenderParameters from the controller's
     // "TQX_<id>_Parameter" settings.
     void SetParameterLoader(std::function<void()> loader) { m_loadParameters = std::move(loader); }
