@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <algorithm>
+
 #include <cwchar>
 #include <filesystem>
 
@@ -64,6 +65,18 @@ void SenderParameterWriter::LoadDetectParameters()
         block[static_cast<size_t>(pair.byte)] =
             static_cast<uint8_t>(number(pair.highKey, pair.highMissing) | number(pair.lowKey, 0x0A));
     }
+}
+
+void SenderParameterWriter::LoadSenderParameters()
+{
+    SenderMemoryData& memory = m_core.MemoryData();
+    for (int k = kParameterBlock + 1; k < SenderMemoryData::kBlockCount; ++k) {
+        std::vector<uint8_t>& block = memory.blocks[static_cast<size_t>(k)];
+        std::fill(block.begin(), block.end(), uint8_t{0});
+    }
+    LoadDetectParameters();
+    m_core.Tables().FillReceiverTables(m_core.LogicScreenGroups());
+    memory.ResetForInitialisation();
 }
 
 bool SenderParameterWriter::WriteParameterSector()
