@@ -33,6 +33,7 @@ struct EditorContext {
     bool playing = false;
     bool loading = false;
     int documentState = DOCUMENT_NONE;
+    bool defaultSolution = false;  // created without the new-solution dialog
     SelectionHistoryLists history;
     EditorClipboard clipboard;
     std::mutex moveMutex;  // held by the moves forward and backward

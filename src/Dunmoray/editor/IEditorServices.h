@@ -15,6 +15,23 @@ class ISlideShowPlayInterface;
 // One entry of a pop-up menu: command id and text.
 using EditorMenuEntry = std::pair<int, std::wstring>;
 
+// An entry of a context menu: a command (id and text), a sub-menu (id 0, text and
+// entries) or a separator (id 0, no text, no entries). `key` is the language key
+// the text came from.
+struct EditorMenuItem {
+    int id = 0;
+    std::wstring key;
+    std::wstring text;
+    bool enabled = true;
+    std::vector<EditorMenuItem> submenu;
+
+    bool IsSeparator() const { return id == 0 && key.empty(); }
+};
+
+constexpr int SAVE_ANSWER_CANCEL = 0;
+constexpr int SAVE_ANSWER_YES = 1;
+constexpr int SAVE_ANSWER_NO = 2;
+
 class IEditorServices {
 public:
     // Sends the notification to the application's main plug-in, both parameters 0.
@@ -32,12 +49,28 @@ public:
     virtual void ShowAddFileMenu() = 0;
     // Tracks a pop-up menu at (x, y); the choice reaches the editor as a command.
     virtual void ShowMenu(const std::vector<EditorMenuEntry>& entries, int x, int y) = 0;
+    // Tracks a context menu at (x, y) with the right button; the choice reaches the
+    // editor as a command.
+    virtual void ShowContextMenu(const std::vector<EditorMenuItem>& menu, int x, int y) = 0;
     // Traces a failure of the editor (level 1 to 4).
     virtual void Trace(int level, const std::string& text) = 0;
     // The editor module's language text of the key.
     virtual std::wstring Text(const wchar_t* key) = 0;
     // The slide-show service, or null; the caller releases it.
     virtual ISlideShowPlayInterface* SlideShow() = 0;
+    // Hands an item to the quick-setting service and runs the quick-setting
+    // plug-in; nothing when the service is missing.
+    virtual void RunQuickSetting(IProperty* item) = 0;
+    // Asks whether to save the modified solution: SAVE_ANSWER_*.
+    virtual int AskSaveChanges() = 0;
+    // Saves the open solution, under a new name when `asNew`; false when it was
+    // not saved (failed or cancelled).
+    virtual bool SaveSolution(bool asNew) = 0;
+    // A value of the user settings; empty when missing.
+    virtual std::wstring UserSetting(const wchar_t* section, const wchar_t* key) = 0;
+    // Starts the preview of an item; stops the running preview.
+    virtual void PreviewItem(IProperty* item) = 0;
+    virtual void StopPreview() = 0;
     // The folder below the program folder that caches document pages ("temp/").
     virtual std::filesystem::path TempFolder() = 0;
 
