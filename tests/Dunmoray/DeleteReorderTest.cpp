@@ -235,6 +235,8 @@ TEST_F(DeleteReorderTest, TreeMovesSwapWithTheNeighbourWithinTheParent)
 
     ASSERT_EQ(ObjectReorderer(context).MoveBackward(), 0);
     EXPECT_THAT(AttachedScreens(), ElementsAre(L"S1", L"S2", L"S3"));
+    EXPECT_EQ(tree.GetSelected(), screens[1]);  // the moved node is still the selection
+    EXPECT_EQ(context.current, screens[1]);
     EXPECT_GE(services.playerOrderRefreshes, 2);
 }
 

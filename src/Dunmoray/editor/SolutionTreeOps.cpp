@@ -15,7 +15,9 @@ constexpr size_t kHistoryLimit = 100;
 
 SolutionTreeOps::SolutionTreeOps(EditorContext& context)
     : m_context(context),
-      m_kinds([&context](const wchar_t* key) { return context.services ? context.services->Text(key) : std::wstring(); })
+      m_kinds([&context](const wchar_t* key) {
+          return context.services ? context.services->Text(key) : std::wstring();
+      })
 {
 }
 
@@ -52,7 +54,8 @@ int SolutionTreeOps::OnExplorerSelectionChanged(IProperty* container, const std:
         if (selection.size() == 1 && selection.front()) {
             IProperty* object = selection.front();
             services->ShowProperty(object);
-            if (IsItemPropertyType(object->GetType()) && services->UserSetting(L"PlayParameter", L"ClickPreview") == L"true")
+            if (IsItemPropertyType(object->GetType()) &&
+                services->UserSetting(L"PlayParameter", L"ClickPreview") == L"true")
                 services->PreviewItem(object);
         } else {
             services->ShowProperty(container);

@@ -76,7 +76,10 @@ std::vector<EditorMenuItem> TreeContextMenu::Build(IProperty* object)
     if (!object)
         return menu;
     const int type = object->GetType();
-    auto quickCreate = [this] { return Submenu(L"IDS_LAYOUT_POPUPMENU_QUICKCREATE", Range(CMD_FIRST_QUICK_CREATE, L"IDS_LAYOUT_POPUPMENU_QUICKCREATE", 4)); };
+    auto quickCreate = [this] {
+        return Submenu(L"IDS_LAYOUT_POPUPMENU_QUICKCREATE",
+                       Range(CMD_FIRST_QUICK_CREATE, L"IDS_LAYOUT_POPUPMENU_QUICKCREATE", 4));
+    };
     switch (type) {
     case PROPERTY_SOLUTION:
         menu.push_back(Command(CMD_CREATE_SCREEN, L"IDS_LAYOUT_POPUPMENU_CREATESCREEN"));
@@ -119,7 +122,8 @@ std::vector<EditorMenuItem> TreeContextMenu::Build(IProperty* object)
     menu.push_back(Command(CMD_RENAME, L"IDS_LAYOUT_POPUPMENU_RENAME", queries.CanRename()));
     if (type == PROPERTY_PROGRAM_WINDOW) {
         menu.push_back(Separator());
-        menu.push_back(Submenu(L"IDS_LAYOUT_POPUPMENU_POSITION", Range(CMD_FIRST_POSITION, L"IDS_LAYOUT_POPUPMENU_POSITION", 7)));
+        menu.push_back(Submenu(L"IDS_LAYOUT_POPUPMENU_POSITION",
+                               Range(CMD_FIRST_POSITION, L"IDS_LAYOUT_POPUPMENU_POSITION", 7)));
         menu.push_back(Separator());
         menu.push_back(Submenu(L"IDS_LAYOUT_POPUPMENU_SIZE", Range(CMD_FIRST_SIZE, L"IDS_LAYOUT_POPUPMENU_SIZE", 9)));
     }
