@@ -124,6 +124,8 @@ public:
     bool saveSucceeds = true;
     std::vector<bool> saves;  // the asNew flag of every save asked for
     int questions = 0;
+    std::vector<std::wstring> chosenFiles;  // what the file dialog answers
+    std::vector<std::wstring> fileFilters;  // the filter of every file dialog shown
     int explorerRefreshes = 0;
     int playerOrderRefreshes = 0;
     int addFileMenus = 0;
@@ -140,6 +142,11 @@ public:
     void ShowContextMenu(const std::vector<EditorMenuItem>& menu, int, int) override { contextMenus.push_back(menu); }
     void RunQuickSetting(IProperty* item) override { quickSettings.push_back(item); }
     std::wstring UserSetting(const wchar_t* section, const wchar_t* key) override;
+    std::vector<std::wstring> ChooseFiles(const std::wstring& filter) override
+    {
+        fileFilters.push_back(filter);
+        return chosenFiles;
+    }
     int AskSaveChanges() override { ++questions; return saveAnswer; }
     bool SaveSolution(bool asNew) override { saves.push_back(asNew); return saveSucceeds; }
     void PreviewItem(IProperty* item) override { previews.push_back(item); }

@@ -61,6 +61,10 @@ public:
     // Hands an item to the quick-setting service and runs the quick-setting
     // plug-in; nothing when the service is missing.
     virtual void RunQuickSetting(IProperty* item) = 0;
+    // Lets the operator choose files to open (several at once); `filter` is a
+    // filter text ending in "||". The chosen paths in the dialog's order; none when
+    // cancelled.
+    virtual std::vector<std::wstring> ChooseFiles(const std::wstring& filter) = 0;
     // Asks whether to save the modified solution: SAVE_ANSWER_*.
     virtual int AskSaveChanges() = 0;
     // Saves the open solution, under a new name when `asNew`; false when it was
