@@ -120,10 +120,6 @@ public:
     std::map<std::wstring, std::wstring> userSettings;  // "section/key" -> value
     std::vector<IProperty*> previews;
     int previewStops = 0;
-    int saveAnswer = SAVE_ANSWER_CANCEL;
-    bool saveSucceeds = true;
-    std::vector<bool> saves;  // the asNew flag of every save asked for
-    int questions = 0;
     std::vector<std::wstring> chosenFiles;  // what the file dialog answers
     std::vector<std::wstring> fileFilters;  // the filter of every file dialog shown
     int explorerRefreshes = 0;
@@ -147,8 +143,6 @@ public:
         fileFilters.push_back(filter);
         return chosenFiles;
     }
-    int AskSaveChanges() override { ++questions; return saveAnswer; }
-    bool SaveSolution(bool asNew) override { saves.push_back(asNew); return saveSucceeds; }
     void PreviewItem(IProperty* item) override { previews.push_back(item); }
     void StopPreview() override { ++previewStops; }
     void Trace(int level, const std::string& text) override { traces.emplace_back(level, text); }

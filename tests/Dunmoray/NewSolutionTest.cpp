@@ -31,6 +31,18 @@ public:
     }
 };
 
+// Stands for the save question and the save behind it.
+class FakeReplaceGuard final : public ISolutionReplaceGuard {
+public:
+    bool answer = true;
+    int asked = 0;
+    bool MayReplaceSolution() override
+    {
+        ++asked;
+        return answer;
+    }
+};
+
 class NewSolutionTest : public EditorFixture {
 protected:
     NewSolutionTest()
@@ -52,51 +64,47 @@ protected:
     }
 
     FakeNewSolutionDialog dialog;
-    NewSolutionMaker maker{context, &dialog, ops};
+    FakeReplaceGuard guard;
+    NewSolutionMaker maker{context, &dialog, guard, ops};
     IProperty* deck = nullptr;
     bool clipboardFilled = false;
 };
 
-TEST_F(NewSolutionTest, TheSaveQuestionDecidesWhetherTheOpenSolutionIsReplaced)
+TEST_F(NewSolutionTest, ANewOrModifiedSolutionIsReplacedOnlyWhenTheGuardAllows)
 {
     struct Case {
         const char* name;
         int documentState;
-        bool defaultSolution;
-        int answer;
-        bool saveSucceeds;
+        bool allowed;
         int result;
-        std::vector<bool> saves;
-        int questions;
+        int asked;
     };
     const Case cases[] = {
-        {"cancel", DOCUMENT_MODIFIED, false, SAVE_ANSWER_CANCEL, true, -1, {}, 1},
-        {"yes, saved", DOCUMENT_MODIFIED, false, SAVE_ANSWER_YES, true, 0, {false}, 1},
-        {"yes, default solution saved as", DOCUMENT_NEW, true, SAVE_ANSWER_YES, true, 0, {true}, 1},
-        {"yes, but the save fails", DOCUMENT_MODIFIED, false, SAVE_ANSWER_YES, false, -1, {false}, 1},
-        {"no", DOCUMENT_NEW, false, SAVE_ANSWER_NO, true, 0, {}, 1},
-        {"unchanged: no question", DOCUMENT_OPENED, false, SAVE_ANSWER_CANCEL, true, 0, {}, 0},
-        {"saved: no question", DOCUMENT_SAVED, false, SAVE_ANSWER_CANCEL, true, 0, {}, 0},
+        {"modified, cancelled or not saved", DOCUMENT_MODIFIED, false, -1, 1},
+        {"new, cancelled or not saved", DOCUMENT_NEW, false, -1, 1},
+        {"modified, saved or discarded", DOCUMENT_MODIFIED, true, 0, 1},
+        {"unchanged: not asked", DOCUMENT_OPENED, false, 0, 0},
+        {"saved: not asked", DOCUMENT_SAVED, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        NewScreen();
         CSolutionPropertyImpl* before = context.solution.get();
         context.documentState = c.documentState;
-        context.defaultSolution = c.defaultSolution;
-        services.saveAnswer = c.answer;
-        services.saveSucceeds = c.saveSucceeds;
-        services.saves.clear();
-        services.questions = 0;
+        guard.answer = c.allowed;
+        guard.asked = 0;
         EXPECT_EQ(maker.PromptAndNewSolution(NewSolutionMaker::kWithDialog), c.result);
-        EXPECT_EQ(services.saves, c.saves);
-        EXPECT_EQ(services.questions, c.questions);
+        EXPECT_EQ(guard.asked, c.asked);
         if (c.result < 0) {
             EXPECT_EQ(context.solution.get(), before);
             EXPECT_EQ(context.documentState, c.documentState);
+            EXPECT_FALSE(context.screens.empty());
         } else {
             EXPECT_EQ(std::wstring(context.solution->GetName()), L"Hall");
             EXPECT_EQ(context.documentState, DOCUMENT_NEW);
+            EXPECT_EQ(tree.ChildrenOf(context.solution.get()).size(), 2u);  // the dialog's screens
         }
+        solution = context.solution.get();
     }
 }
 
@@ -151,7 +159,7 @@ TEST_F(NewSolutionTest, ADefaultSolutionComesWithoutTheDialogAndWithoutScreens)
     dialog.confirm = false;
     EXPECT_EQ(maker.PromptAndNewSolution(NewSolutionMaker::kWithDialog), -1);
     EXPECT_EQ(context.solution.get(), before);
-    EXPECT_EQ(NewSolutionMaker(context, nullptr, ops).PromptAndNewSolution(NewSolutionMaker::kWithDialog), -1);
+    EXPECT_EQ(NewSolutionMaker(context, nullptr, guard, ops).PromptAndNewSolution(NewSolutionMaker::kWithDialog), -1);
 }
 
 }  // namespace

@@ -28,10 +28,6 @@ struct EditorMenuItem {
     bool IsSeparator() const { return id == 0 && key.empty(); }
 };
 
-constexpr int SAVE_ANSWER_CANCEL = 0;
-constexpr int SAVE_ANSWER_YES = 1;
-constexpr int SAVE_ANSWER_NO = 2;
-
 class IEditorServices {
 public:
     // Sends the notification to the application's main plug-in, both parameters 0.
@@ -65,11 +61,6 @@ public:
     // filter text ending in "||". The chosen paths in the dialog's order; none when
     // cancelled.
     virtual std::vector<std::wstring> ChooseFiles(const std::wstring& filter) = 0;
-    // Asks whether to save the modified solution: SAVE_ANSWER_*.
-    virtual int AskSaveChanges() = 0;
-    // Saves the open solution, under a new name when `asNew`; false when it was
-    // not saved (failed or cancelled).
-    virtual bool SaveSolution(bool asNew) = 0;
     // A value of the user settings; empty when missing.
     virtual std::wstring UserSetting(const wchar_t* section, const wchar_t* key) = 0;
     // Starts the preview of an item; stops the running preview.

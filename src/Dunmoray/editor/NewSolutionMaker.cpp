@@ -38,18 +38,9 @@ int NewSolutionMaker::PromptAndNewSolution(int mode)
     if (!m_dialog || !services)
         return -1;
     if (m_context.solution &&
-        (m_context.documentState == DOCUMENT_NEW || m_context.documentState == DOCUMENT_MODIFIED)) {
-        switch (services->AskSaveChanges()) {
-        case SAVE_ANSWER_YES:
-            if (!services->SaveSolution(m_context.defaultSolution))
-                return -1;  // the changes are not saved: keep them open
-            break;
-        case SAVE_ANSWER_NO:
-            break;
-        default:
-            return -1;
-        }
-    }
+        (m_context.documentState == DOCUMENT_NEW || m_context.documentState == DOCUMENT_MODIFIED) &&
+        !m_guard.MayReplaceSolution())
+        return -1;  // cancelled, or the changes could not be saved: keep them open
     NewSolutionFields fields;
     if (mode == kDefaultSolution) {
         if (!m_dialog->PrepareDefault(fields))

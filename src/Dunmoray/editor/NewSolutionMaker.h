@@ -11,13 +11,25 @@
 
 class SolutionTreeOps;
 
+// Asked before a new or modified solution is replaced: offers to save it (with a
+// new name for a default solution) and saves it. False stops the replacement: the
+// operator cancelled, or the solution could not be saved.
+class ISolutionReplaceGuard {
+public:
+    virtual bool MayReplaceSolution() = 0;
+
+protected:
+    ~ISolutionReplaceGuard() = default;
+};
+
 class NewSolutionMaker {
 public:
     static constexpr int kWithDialog = 0;
     static constexpr int kDefaultSolution = 1;
 
-    NewSolutionMaker(EditorContext& context, INewSolutionDialog* dialog, SolutionTreeOps& ops)
-        : m_context(context), m_dialog(dialog), m_ops(ops)
+    NewSolutionMaker(EditorContext& context, INewSolutionDialog* dialog, ISolutionReplaceGuard& guard,
+                     SolutionTreeOps& ops)
+        : m_context(context), m_dialog(dialog), m_guard(guard), m_ops(ops)
     {
     }
 
@@ -30,5 +42,6 @@ public:
 private:
     EditorContext& m_context;
     INewSolutionDialog* m_dialog;
+    ISolutionReplaceGuard& m_guard;
     SolutionTreeOps& m_ops;
 };
