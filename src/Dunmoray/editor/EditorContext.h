@@ -14,8 +14,10 @@
 #include "Dunmoray/editor/SelectionHistoryLists.h"
 #include "common/player/IVelmoraScreenMan.h"
 
+#include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <string>
 
 // Document states.
 constexpr int DOCUMENT_NONE = -1;
