@@ -25,16 +25,13 @@ std::optional<std::array<uint16_t, 2>> ControllerPipeDevice::CountReceiverCards(
 std::optional<uint32_t> ControllerPipeDevice::CountFaultyBoxes()
 {
     WaitForTurn();
-    // Counted over the loaded screen: connected boxes whose card reports a fault.
-    // The box records change under the device lock, so they are read under it.
+    // The connected boxes with a fault among the rows the grid lists; none while
+    // the controller is not running a driver file.
+    BoxStateTotals totals;
     std::lock_guard<std::recursive_mutex> lock(m_dialog.Core().DeviceLock());
-    if (!m_dialog.DriverLoaded())
+    if (!m_boxCounts.CountBoxStates(totals))
         return std::nullopt;
-    uint32_t faulty = 0;
-    for (const auto& [port, box] : m_dialog.BoxesInConnectionOrder())
-        if (box->status.linkState == 1 && box->status.faultFlag != 0)
-            ++faulty;
-    return faulty;
+    return static_cast<uint32_t>(totals.faulty);
 }
 
 bool ControllerPipeDevice::SendDriverFile(const std::wstring& path)

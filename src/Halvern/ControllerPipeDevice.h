@@ -7,6 +7,7 @@
 // cycle that is owed its turn run, so that a client polling without pause cannot
 // keep the cycle out.
 
+#include "Halvern/BoxStateCounts.h"
 #include "Halvern/ControlDialogModel.h"
 #include "Halvern/PanelServiceOperations.h"
 #include "Halvern/PipeDevices.h"
@@ -16,9 +17,9 @@ class SenderOffsetWriter;
 
 class ControllerPipeDevice final : public IPipeDevice {
 public:
-    ControllerPipeDevice(ControlDialogModel& dialog, PanelServiceOperations& panel, ILinkSettingsStore& settings,
-                         SenderOffsetWriter& offsets)
-        : m_dialog(dialog), m_panel(panel), m_settings(settings), m_offsets(offsets)
+    ControllerPipeDevice(ControlDialogModel& dialog, PanelServiceOperations& panel, const BoxStateCounts& boxCounts,
+                         ILinkSettingsStore& settings, SenderOffsetWriter& offsets)
+        : m_dialog(dialog), m_panel(panel), m_boxCounts(boxCounts), m_settings(settings), m_offsets(offsets)
     {
     }
 
@@ -41,6 +42,7 @@ private:
 
     ControlDialogModel& m_dialog;
     PanelServiceOperations& m_panel;
+    const BoxStateCounts& m_boxCounts;
     ILinkSettingsStore& m_settings;
     SenderOffsetWriter& m_offsets;
 };

@@ -101,6 +101,7 @@ protected:
         panel.reset();
         device.reset();
         offsetWriter.reset();
+        boxCounts.reset();
         panelOps.reset();
         values.reset();
         tableSync.reset();
@@ -116,8 +117,9 @@ protected:
         tableSync = std::make_unique<SenderScreenTableSync>(*core, state, tables);
         values = std::make_unique<ReceiverValueUpdates>(*core, state, *tableSync);
         panelOps = std::make_unique<PanelServiceOperations>(*core, state, *tableSync, *values);
+        boxCounts = std::make_unique<BoxStateCounts>(state, core->LogicScreenGroups(), scanEntries);
         offsetWriter = std::make_unique<SenderOffsetWriter>(*core, state);
-        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, linkSettings, *offsetWriter);
+        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, *boxCounts, linkSettings, *offsetWriter);
     }
 
     MemorySettingsFiles files;
@@ -126,6 +128,8 @@ protected:
     std::unique_ptr<SenderScreenTableSync> tableSync;
     std::unique_ptr<ReceiverValueUpdates> values;
     std::unique_ptr<PanelServiceOperations> panelOps;
+    std::vector<ScanPortEntry> scanEntries;
+    std::unique_ptr<BoxStateCounts> boxCounts;
     MemorySettings linkSettings;
     std::unique_ptr<SenderOffsetWriter> offsetWriter;
     std::shared_ptr<ControllerPipeDevice> device;

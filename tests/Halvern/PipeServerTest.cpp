@@ -149,8 +149,12 @@ protected:
         tableSync = std::make_unique<SenderScreenTableSync>(*core, state, *tables);
         values = std::make_unique<ReceiverValueUpdates>(*core, state, *tableSync);
         panelOps = std::make_unique<PanelServiceOperations>(*core, state, *tableSync, *values);
+        // The controller runs its driver file as the detection cycle reports it.
+        state.runMode = 1;
+        state.driverLoaded = state.boardInitOk = true;
+        boxCounts = std::make_unique<BoxStateCounts>(state, core->LogicScreenGroups(), scanEntries);
         offsetWriter = std::make_unique<SenderOffsetWriter>(*core, state);
-        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, linkSettings, *offsetWriter);
+        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, *boxCounts, linkSettings, *offsetWriter);
         list.Set({device});
         servers = std::make_unique<HalvernPipeServers>(list, panel);
         platform::LocalBlockServer::Timing timing;
@@ -164,6 +168,7 @@ protected:
         list.current.reset();
         device.reset();
         offsetWriter.reset();
+        boxCounts.reset();
         panelOps.reset();
         values.reset();
         tableSync.reset();
@@ -194,6 +199,8 @@ protected:
     std::unique_ptr<SenderScreenTableSync> tableSync;
     std::unique_ptr<ReceiverValueUpdates> values;
     std::unique_ptr<PanelServiceOperations> panelOps;
+    std::vector<ScanPortEntry> scanEntries;
+    std::unique_ptr<BoxStateCounts> boxCounts;
     MemorySettings linkSettings;
     std::unique_ptr<SenderOffsetWriter> offsetWriter;
     std::shared_ptr<ControllerPipeDevice> device;

@@ -87,8 +87,8 @@ private:
     ControlDialogModel m_dialog;
     ReceiverValueUpdates m_values;
     PanelServiceOperations m_panel;
+    BoxStateCounts m_boxCounts;
     ControllerPipeDevice m_pipeDevice;
-    std::vector<ScanPortEntry> m_scanEntries;  // no scan of its own yet: scan mode counts nothing
 
     void RefreshDetectionInputs();
 };
