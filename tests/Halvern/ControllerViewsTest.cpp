@@ -10,7 +10,10 @@
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
 #include "Halvern/plugin/CMasterControlBoardManagerDlg.h"
 #include "Halvern/plugin/ControllerSession.h"
+#include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
+#include "Halvern/ui/PropertyGridWidget.h"
 #include "Halvern/ui/ViewSplitter.h"
+#include "Halvern/dialogs/CStatusBarMgr.h"
 #include "Morvessa/CParsePhysicsScreenData.h"
 #include "Sorrent/CMultiDeviceMgr.h"
 #include "support/DesignFiles/PdtBuilder.h"
@@ -375,7 +378,16 @@ TEST_F(ControllerViewsTest, MainPanelNotifications)
     EXPECT_FALSE(panel->Bound());
     EXPECT_EQ(panel->OnNotify(Panel::kNotifyUserGamma, 0, 0), 0);
     EXPECT_EQ(gammaRuns, 1);
-    EXPECT_EQ(panel->OnNotify(Panel::kNotifySenderQuery, 0, 0), 0) << "no query dialog given: nothing opens";
+    EXPECT_EQ(panel->SenderQueryDialog(), nullptr) << "made on first use";
+    EXPECT_EQ(panel->OnNotify(Panel::kNotifySenderQuery, 0, 0), 0);
+    QWidget* query = panel->SenderQueryDialog();
+    ASSERT_NE(query, nullptr);
+    EXPECT_FALSE(query->isHidden());
+    query->hide();
+    EXPECT_EQ(panel->OnNotify(Panel::kNotifySenderQuery, 0, 0), 0);
+    EXPECT_EQ(panel->SenderQueryDialog(), query) << "one query dialog";
+    EXPECT_FALSE(query->isHidden());
+    query->hide();
 
     auto start = [&](uint32_t command) {
         Panel::StartRequest request{command, 1, 2};
@@ -395,6 +407,7 @@ TEST_F(ControllerViewsTest, MainPanelNotifications)
     bus->Replug(0);
     panel->RefreshDevices();
 
+    EXPECT_EQ(panel->ControllerPanel().ConnectedControllers().size(), 2u) << "the settings page sees the attached cards";
     std::vector<uint8_t> record(Panel::kSummarySize, 0xEE);
     EXPECT_EQ(panel->OnNotify(Panel::kNotifySummary, 0, reinterpret_cast<LPARAM>(record.data())), 0);
     EXPECT_EQ(record[0] | record[1] << 8, 200);
@@ -471,4 +484,37 @@ TEST_F(ControllerViewsTest, StatusTextFollowsTheDialogsStatus)
     post(0);
     EXPECT_EQ(screen->StatusText(), QStringLiteral("System inspection..."));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Driver failed to load"), QStringLiteral("System inspection...")}));
+    QApplication::processEvents();
+    EXPECT_EQ(screen->StatusBar()->Pane(0).text, L"System inspection...") << "the status bar shows it";
+}
+
+TEST_F(ControllerViewsTest, ViewLayout)
+{
+    MakePanel();
+    panel->OnNotify(CMasterControlBoardManPanel::kNotifyShowTabs, 0, 0);
+    panel->show();
+    panel->RefreshDevices();
+    QApplication::processEvents();
+    CMCBPhysicsScreenCtrl* screen = Tabs().CollectScreenControls().back();  // the current tab's
+    ASSERT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->geometry(), Tabs().ViewRect()) << "the view fills the panel below the tab strip";
+    const int w = screen->width();
+    const int above = screen->height() - 25;
+    ASSERT_GT(w, 300);
+    EXPECT_EQ(screen->PropertyGrid()->geometry(), QRect(0, 0, 210, above)) << "the left column above the status band";
+    EXPECT_EQ(screen->Splitter()->geometry(), QRect(210, 0, 2, above));
+    EXPECT_EQ(screen->Dialog()->geometry(), QRect(212, 0, w - 212, above));
+    EXPECT_EQ(screen->StatusBar()->geometry(), QRect(0, above, w, 25));
+    screen->ShowPropertyColumn(false);
+    EXPECT_EQ(screen->Dialog()->geometry(), QRect(0, 0, w, above)) << "without the column the dialog takes the width";
+    EXPECT_TRUE(screen->PropertyGrid()->isHidden());
+    screen->ShowPropertyColumn(true);
+    screen->SplitterMoved(40);
+    EXPECT_EQ(screen->PropertyGrid()->width(), 250);
+    EXPECT_EQ(screen->Dialog()->geometry().left(), 252);
+    panel->resize(panel->width() + 100, panel->height());
+    QApplication::processEvents();
+    EXPECT_EQ(screen->PropertyGrid()->width(), 250) << "a moved column keeps its width";
+    EXPECT_EQ(screen->Dialog()->geometry(), QRect(252, 0, screen->width() - 252, above));
+    EXPECT_EQ(screen->width(), w + 100);
 }

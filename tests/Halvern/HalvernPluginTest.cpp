@@ -15,6 +15,7 @@
 #include "Halvern/plugin/CHalvernImpl.h"
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
 #include "Halvern/plugin/SettingPageHook.h"
+#include "Halvern/dialogs/CMCBSettingPage.h"
 #include "common/HalvernIds.h"
 #include "common/HalvernPipe.h"
 #include "common/PluginHost.h"
@@ -198,10 +199,11 @@ private:
 TEST_F(HalvernPluginTest, SettingPageComesFromItsFactory)
 {
     void* page = nullptr;
-    auto* bare = new CHalvernImpl();
-    EXPECT_FALSE(bare->QueryInterface(static_cast<int>(HALVERN_IID_SETTING_PAGE), &page)) << "no page source installed";
-    EXPECT_EQ(page, nullptr);
-    bare->Release();
+    auto* own = new CHalvernImpl();
+    ASSERT_TRUE(own->QueryInterface(static_cast<int>(HALVERN_IID_SETTING_PAGE), &page));
+    EXPECT_NE(dynamic_cast<CMCBSettingPage*>(static_cast<ISettingBase*>(static_cast<IBaseInterface*>(page))), nullptr)
+        << "without a factory: the plug-in's controller page";
+    own->Release();
 
     int ended = 0;
     CMasterControlBoardManPanel* partner = nullptr;

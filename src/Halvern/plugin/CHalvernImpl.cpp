@@ -2,6 +2,7 @@
 
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
 #include "Halvern/plugin/SettingPageHook.h"
+#include "Halvern/dialogs/CMCBSettingPage.h"
 #include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
 #include "common/SupportHelpers.h"
@@ -39,9 +40,18 @@ int CHalvernImpl::Initialize()
 ISettingBase* CHalvernImpl::EnsurePage()
 {
     if (!m_page) {
+        CMasterControlBoardManPanel& panel = *EnsurePanel();
         const SettingPageFactory& factory = CurrentSettingPageFactory();
-        if (factory)
-            m_page = factory(*EnsurePanel());
+        if (factory) {
+            m_page = factory(panel);
+        } else {
+            // The controller page: the associations of the attached controllers,
+            // checked with the controllers' own driver reader.
+            SettingPageServices services;
+            services.panel = &panel.ControllerPanel();
+            services.screenData = &panel.ScreenData();
+            m_page = std::make_shared<CMCBSettingPage>(std::move(services));
+        }
     }
     return m_page.get();
 }

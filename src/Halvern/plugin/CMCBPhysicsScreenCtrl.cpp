@@ -7,6 +7,7 @@
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 #include "Halvern/ui/PropertyGridWidget.h"
 #include "Halvern/ui/ViewSplitter.h"
+#include "Halvern/dialogs/CStatusBarMgr.h"
 
 #include <QFileDialog>
 #include <QMetaObject>
@@ -39,6 +40,11 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
         m_status.SetDriverFile(m_session->Dialog().DriverFilePath());
         m_status.SetSystemStatus(code);
     });
+    // The controller's status bar: its status text and box counts.
+    auto* bar = new CStatusBarMgr(&m_session->CardControl(), this);
+    connect(this, &CMCBPhysicsScreenCtrl::statusTextChanged, bar,
+            [bar](const QString& text) { bar->SetStatusText(text.toStdWString()); });
+    m_statusBar = bar;
     m_session->ViewRelay().SetTarget(this);
     FillPropertyGrid();
     LayOut();
@@ -66,14 +72,6 @@ void CMCBPhysicsScreenCtrl::FillPropertyGrid()
     emit driverShown(fill.screenLoaded ? QString::fromStdWString(m_session->Dialog().DriverFilePath()) : QString());
 }
 
-void CMCBPhysicsScreenCtrl::SetStatusBar(QWidget* bar)
-{
-    m_statusBar = bar;
-    if (bar)
-        bar->setParent(this);
-    LayOut();
-}
-
 void CMCBPhysicsScreenCtrl::SetSystemCardPanel(QWidget* panel)
 {
     m_cardPanel = panel;
@@ -96,8 +94,7 @@ void CMCBPhysicsScreenCtrl::ShowViews(bool show)
 {
     setVisible(show);
     m_dialog->setVisible(show);
-    if (m_statusBar)
-        m_statusBar->setVisible(show);
+    m_statusBar->ShowBar(show ? CStatusBarMgr::kShow : 0);
     if (m_bottomChild)
         m_bottomChild->setVisible(show);
 }
@@ -185,8 +182,7 @@ void CMCBPhysicsScreenCtrl::LayOut()
         m_bottomChild->setGeometry(0, above - bottom, column, bottom);
     m_splitter->setGeometry(column, 0, 2, above);
     m_splitter->SetRange(5, w - 10);
-    if (m_statusBar)
-        m_statusBar->setGeometry(0, above, w, kStatusBand);
+    m_statusBar->setGeometry(0, above, w, kStatusBand);
 }
 
 bool CMCBPhysicsScreenCtrl::ShowBoxesInGrid(int, int)

@@ -2,9 +2,10 @@
 // The per-controller view inside the tabbed panel: the controller's management
 // dialog on the right, the physical-screen property grid in a left column of 210
 // pixels with the system card panel and a further child below it, a vertical
-// splitter between the column and the dialog, and the status bar in a 25-pixel
-// band along the bottom. The status bar and the system card panel come from
-// their own dialogs and are handed in; the view only places and shows them.
+// splitter between the column and the dialog, and the controller's status bar in
+// a 25-pixel band along the bottom (its text follows the dialog's status). The
+// system card panel and the bottom child come from their own dialogs and are
+// handed in; the view only places and shows them.
 //
 // The view is the window that shows its controller's dialog model: the model's
 // updates reach the dialog window through the view, which also fills the
@@ -21,6 +22,7 @@
 #include <string>
 
 class BoxGridSeamModel;
+class CStatusBarMgr;
 class CViewSplitter;
 class ControllerSession;
 class MCBPhysicsScreenManControlDlg;
@@ -44,10 +46,10 @@ public:
     PhysicsScreenPropertyModel& Property() { return m_property; }
     PropertyGridWidget* PropertyGrid() const { return m_grid; }
     CViewSplitter* Splitter() const { return m_splitter; }
+    CStatusBarMgr* StatusBar() const { return m_statusBar; }
 
-    // The status bar and the system card panel of this controller (the view takes
-    // them as children); the bottom child of the left column.
-    void SetStatusBar(QWidget* bar);
+    // The system card panel of this controller (the view takes it as a child); the
+    // bottom child of the left column.
     void SetSystemCardPanel(QWidget* panel);
     void SetBottomChild(QWidget* child);
 
@@ -101,7 +103,7 @@ private:
     MCBPhysicsScreenManControlDlg* m_dialog = nullptr;
     PropertyGridWidget* m_grid = nullptr;
     CViewSplitter* m_splitter = nullptr;
-    QWidget* m_statusBar = nullptr;
+    CStatusBarMgr* m_statusBar = nullptr;
     QWidget* m_cardPanel = nullptr;
     QWidget* m_bottomChild = nullptr;
     bool m_columnShown = true;

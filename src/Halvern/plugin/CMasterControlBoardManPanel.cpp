@@ -4,6 +4,7 @@
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
 #include "Halvern/plugin/CMasterControlBoardManagerDlg.h"
+#include "Halvern/dialogs/CSendCardInfoQueryDlg.h"
 #include "common/HalvernSummary.h"
 #include "common/SorrentIds.h"
 #include "common/SupportHelpers.h"
@@ -59,7 +60,9 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
         ControllerSessionServices services;
         services.clock = &m_clock;
         services.settings = &m_linkSettings;
-        services.screenData = setup.screenData ? setup.screenData : &m_screenData;
+        if (setup.screenData)
+            m_screenSource = setup.screenData;
+        services.screenData = m_screenSource;
         services.association = &m_associations;
         services.programFolder = setup.programFolder;
         m_attachments = std::make_unique<ControllerAttachments>(*m_manager, m_devices, services, &m_associations);
@@ -124,10 +127,23 @@ void CMasterControlBoardManPanel::DeviceChanged(int event, const std::shared_ptr
     auto apply = [this, event, session, name] {
         if (!m_tabs)
             return;
-        if (event == DEVICE_EVENT_ARRIVED)
+        if (event == DEVICE_EVENT_ARRIVED) {
             m_tabs->OnDeviceArrived(session, name);
-        else if (event == DEVICE_EVENT_REMOVED)
+            ControllerListPanel::Entry entry;
+            entry.id = session->Key();
+            entry.core = &session->Core();
+            entry.dialog = &session->Dialog();
+            entry.state = &session->State();
+            const std::weak_ptr<ControllerSession> weak = session;
+            entry.running = [weak] {
+                const std::shared_ptr<ControllerSession> alive = weak.lock();
+                return alive && alive->Dialog().LinkThreadRunning();
+            };
+            m_controllerPanel.Add(std::move(entry));
+        } else if (event == DEVICE_EVENT_REMOVED) {
+            m_controllerPanel.Remove(session->Key());
             m_tabs->OnDeviceRemoved(session->Key());
+        }
         // The device list view shows the same cards.
         m_deviceList->OnDeviceChange(event, session->Key().data());
     };
@@ -259,8 +275,13 @@ int CMasterControlBoardManPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
             FillSummary(reinterpret_cast<uint8_t*>(lparam));
         return 0;
     case kNotifySenderQuery:
-        if (!m_senderQuery && m_senderQueryDialog)
+        if (!m_senderQuery && m_senderQueryDialog) {
             m_senderQuery = m_senderQueryDialog(*m_tabs, this);
+        } else if (!m_senderQuery) {
+            auto* query = new CSendCardInfoQueryDlg(this);
+            query->SetPanel(&m_controllerPanel);
+            m_senderQuery = query;
+        }
         if (m_senderQuery)
             m_senderQuery->show();
         return 0;

@@ -12,6 +12,7 @@
 #include "Halvern/plugin/HostScreenDataSource.h"
 #include "Halvern/plugin/PanelBrightnessSettings.h"
 #include "Halvern/plugin/PanelDeviceList.h"
+#include "Halvern/dialogs/ControllerListPanel.h"
 #include "common/HalvernSummary.h"
 #include "common/PluginInterfaces.h"
 
@@ -36,9 +37,9 @@ public:
         IMultiDeviceManMgrInterface* manager = nullptr;
         int devicePollMs = 1000;  // 0: only RefreshDevices looks for cards
         IScreenDataSource* screenData = nullptr;  // null: the host's design data plug-in
-        // The windows the notifications open, from the dialogs that provide them;
-        // without one the notification opens nothing.
-        std::function<int(QWidget* parent)> userGammaDialog;  // run modally
+        // The windows the notifications open: the user gamma table dialog (run
+        // modally; none: nothing opens) and the sender query (none: the plug-in's own).
+        std::function<int(QWidget* parent)> userGammaDialog;
         std::function<QWidget*(CMCBPhysicsScreenManPanelDlg& tabs, QWidget* parent)> senderQueryDialog;
     };
 
@@ -65,6 +66,11 @@ public:
     DeviceDriverAssociationFile& Associations() { return m_associations; }
     bool Bound() const { return m_bound; }
     CMCBPhysicsScreenManPanelDlg& Tabs() { return *m_tabs; }
+    // The attached controllers as the settings page and the sender query see them.
+    IControllerPanel& ControllerPanel() { return m_controllerPanel; }
+    // The reader of physical-screen driver files the controllers use.
+    IScreenDataSource& ScreenData() { return *m_screenSource; }
+    QWidget* SenderQueryDialog() const { return m_senderQuery; }
     CMasterControlBoardManagerDlg& DeviceListView() { return *m_deviceList; }
     // The window notification 4103 shows on top or hides (null: none).
     void SetPresentationWindow(QWidget* window) { m_presentation = window; }
@@ -99,6 +105,8 @@ private:
     SteadyLinkClock m_clock;
     UserSettingsStore m_linkSettings;
     HostScreenDataSource m_screenData;
+    IScreenDataSource* m_screenSource = &m_screenData;
+    ControllerListPanel m_controllerPanel;
     std::unique_ptr<ControllerAttachments> m_attachments;
     QTimer* m_devicePoll = nullptr;
     QString m_summary;  // the attached cards' keys, one a line

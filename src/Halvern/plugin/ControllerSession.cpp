@@ -1,6 +1,7 @@
 #include "Halvern/plugin/ControllerSession.h"
 
 #include "Halvern/ui/QtPictureDecoder.h"
+#include "common/SupportHelpers.h"
 
 namespace {
 
@@ -28,6 +29,20 @@ ControlDialogServices DialogServices(const ControllerSessionServices& services, 
     return dialog;
 }
 
+SenderCardControlParts CardControlParts(const ControllerSessionServices& services, MCBLinkCore& core,
+                                        ControlDialogModel& dialog, const BoxStateCounts& counts)
+{
+    SenderCardControlParts parts;
+    parts.core = &core;
+    parts.settings = services.settings;
+    parts.power = &dialog.Commands().PowerCard();
+    parts.counts = &counts;
+    const std::filesystem::path folder =
+        services.programFolder.empty() ? std::filesystem::path(WideToAnsi(GetModuleFolder().c_str())) : services.programFolder;
+    parts.programFolder = folder.string() + "/";
+    return parts;
+}
+
 }  // namespace
 
 ControllerSession::ControllerSession(const ControllerSessionServices& services, const DeviceKey& key)
@@ -47,7 +62,8 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
       m_values(m_core, m_state, m_startup.TableSync()),
       m_panel(m_core, m_state, m_startup.TableSync(), m_values),
       m_boxCounts(m_state, m_core.LogicScreenGroups(), m_dialog.ScanEntries()),
-      m_pipeDevice(m_dialog, m_panel, m_boxCounts, *services.settings, m_startup.OffsetWriter())
+      m_pipeDevice(m_dialog, m_panel, m_boxCounts, *services.settings, m_startup.OffsetWriter()),
+      m_cardControl(CardControlParts(services, m_core, m_dialog, m_boxCounts))
 {
     m_dialog.SetDeviceKey(key);
     // The box templates written into the cards are checked as the run-info file says.
@@ -81,7 +97,11 @@ void ControllerSession::RefreshDetectionInputs()
     m_detection.driverStarted = driverLoaded;
 }
 
-ControllerSession::~ControllerSession() { m_dialog.StopLink(); }
+ControllerSession::~ControllerSession()
+{
+    m_cardControl.SetOpen(false);
+    m_dialog.StopLink();
+}
 
 void ControllerSession::Attach(ILPC23XXChipCommInterface* device) { m_dialog.AttachDevice(device); }
 

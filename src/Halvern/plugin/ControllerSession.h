@@ -21,6 +21,7 @@
 #include "Halvern/SenderStartup.h"
 #include "Halvern/SenderStartupLink.h"
 #include "Halvern/SenderSettingsRecord.h"
+#include "Halvern/dialogs/SenderCardControl.h"
 
 #include <filesystem>
 #include <memory>
@@ -52,9 +53,13 @@ public:
 
     const DeviceKey& Key() const { return m_key; }
     ControlDialogModel& Dialog() { return m_dialog; }
+    // The link's operation state (change it under the device lock).
+    LinkOperationState& State() { return m_state; }
     // Where the dialog's view updates go (the window that shows the controller).
     ControlDialogViewRelay& ViewRelay() { return m_viewRelay; }
     IPipeDevice& PipeOperations() { return m_pipeDevice; }
+    // What the controller's small dialogs (status bar, power card, logo) reach.
+    SenderCardControl& CardControl() { return m_cardControl; }
     MCBLinkCore& Core() { return m_core; }
     const DetectionLoop& Detection() const { return m_detection; }
 
@@ -89,6 +94,7 @@ private:
     PanelServiceOperations m_panel;
     BoxStateCounts m_boxCounts;
     ControllerPipeDevice m_pipeDevice;
+    SenderCardControl m_cardControl;
 
     void RefreshDetectionInputs();
 };

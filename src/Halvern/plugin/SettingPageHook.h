@@ -1,9 +1,8 @@
 #pragma once
-// The settings page the controller plug-in serves under interface id 0x1001 comes
-// from the page's own source: it installs the factory here, and the plug-in object
-// makes the page with it on the first query (with the main panel, whose tabs and
-// association file the page edits) and drops it when the plug-in is released.
-// Without a factory the plug-in serves no page.
+// The settings page the controller plug-in serves under interface id 0x1001 is made
+// on the first query, with the main panel whose controllers the page edits, and
+// dropped when the plug-in is released. A factory installed here makes it in place
+// of the plug-in's own controller page (a host that brings its own page, or a test).
 
 #include <functional>
 #include <memory>
