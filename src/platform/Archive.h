@@ -10,10 +10,14 @@
 // A storing archive collects the bytes in memory; SaveTo() replaces the target file
 // only when the whole content is there, so a save that fails part-way (a record that
 // throws, a full disk) leaves the previous file exactly as it was.
-// A loading archive reads from a whole file or a byte buffer held in memory.
+// A loading archive reads from a whole file or a byte buffer held in memory, or
+// streams a file through a window of its own (a large file is then never held
+// whole: only what the reader keeps of it).
 // Reading past the end, a write to a loading archive, a read from a storing one, or
 // a string too long for its count throws CArchiveException; the file readers catch
 // it at their load boundary.
+
+#include "platform/UniqueFd.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +58,11 @@ public:
     // A loading archive over the whole content of `path`; nothing when the file cannot
     // be read (`error` says why). The file is not kept open.
     static std::optional<CArchive> LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
+    // A loading archive that reads `path` front to back through a window of a few
+    // hundred kilobytes, keeping the file open while it lives; a file that cannot be
+    // streamed (not a regular file) is read whole as by LoadFile. Views handed out
+    // by ReadView and ReadAnsiView stay valid only until the next read or seek.
+    static std::optional<CArchive> StreamFile(const std::filesystem::path& path, std::string* error = nullptr);
 
     CArchive(CArchive&&) noexcept = default;
     CArchive& operator=(CArchive&&) noexcept = default;
@@ -67,7 +76,7 @@ public:
     // Loading: the read position from the start of the data.
     uint64_t GetPosition() const;
     // Loading: the size of the whole data. Storing: the same as GetPosition().
-    uint64_t Size() const { return m_data.size(); }
+    uint64_t Size() const { return m_storing ? m_data.size() : m_total; }
     // Loading: the bytes left after the read position; lets a reader check that an
     // announced count fits before it allocates. Storing: 0.
     uint64_t Remaining() const;
@@ -90,7 +99,7 @@ public:
     {
         // The common case inline (readers take records field by field); the checked
         // read throws with its message otherwise.
-        if (!m_storing && count <= m_data.size() - m_position && count > 0) {
+        if (!m_storing && count <= m_end - m_position && count > 0) {
             std::memcpy(data, m_data.data() + m_position, count);
             m_position += count;
         } else {
@@ -99,7 +108,8 @@ public:
     }
     std::string ReadBytes(size_t count);
     // Loading only: the next `count` bytes in place, valid while the archive lives and
-    // is not moved; a reader that converts or copies them needs no buffer of its own.
+    // is not moved (for a streamed file: until the next read or seek); a reader that
+    // converts or copies them needs no buffer of its own.
     std::string_view ReadView(size_t count);
     // Reads expected.size() bytes and tells whether they equal `expected` byte for byte.
     bool ReadAndCompare(std::string_view expected);
@@ -179,7 +189,7 @@ private:
     {
         unsigned char bytes[sizeof(U)];
         // The common case inline; the checked read throws with its message otherwise.
-        if (!m_storing && sizeof(U) <= m_data.size() - m_position) {
+        if (!m_storing && sizeof(U) <= m_end - m_position) {
             std::memcpy(bytes, m_data.data() + m_position, sizeof(U));
             m_position += sizeof(U);
         } else {
@@ -199,13 +209,23 @@ private:
     }
 
     void ReadBytesChecked(void* data, size_t count);
+    // Streamed: the window holds at least `count` bytes from the read position.
+    void FillWindow(size_t count);
     void RequireStoring() const;
     void RequireLoading() const;
     void RequireAvailable(uint64_t count, const char* what) const;
 
     bool m_storing;
+    // Storing: the bytes written. Loading: the data, or a streamed file's window.
     std::string m_data;
-    size_t m_position = 0;  // loading only
+    // Loading only: the read position in m_data, the end of the valid bytes there,
+    // and the size of the whole data.
+    size_t m_position = 0;
+    size_t m_end = 0;
+    uint64_t m_total = 0;
+    // Streamed only: the file and the file offset of m_data's first byte.
+    UniqueFd m_file;
+    uint64_t m_windowStart = 0;
 };
 
 }  // namespace platform

@@ -155,6 +155,15 @@ std::wstring MultiByteToWide(std::string_view text, int codePage)
     return result;
 }
 
+void AnsiToWideInto(std::string_view text, std::wstring& out)
+{
+    const int resolved = Resolve(CP_ACP);
+    if (resolved != CP_UTF8 && AsciiCompatible(resolved) && IsAscii(text))
+        out.assign(text.begin(), text.end());
+    else
+        out = MultiByteToWide(text, CP_ACP);
+}
+
 std::string WideToMultiByte(std::wstring_view text, int codePage)
 {
     if (text.empty())

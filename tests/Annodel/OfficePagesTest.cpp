@@ -185,7 +185,9 @@ TEST_F(OfficePrepareTest, FittedPackageNameIsStableAndRemovedWithItsLastHold)
     EXPECT_FALSE(exists(name));
     EXPECT_TRUE(exists(wider.Path()));
     // A later preparation (another run, another item object) makes the same name.
-    auto* again = Document(OFFICE_WORD);
+    auto* again = dynamic_cast<COfficePropertyImpl*>(MakeItem(PROPERTY_OFFICE));
+    again->SetDocumentType(OFFICE_WORD);
+    again->SetDisplayMode(OFFICE_CENTRED);
     again->SetFilePath(one->GetFilePath());
     EXPECT_EQ(PrepareOfficePages(*again, QSize(80, 50), temp).Path(), name);
     EXPECT_EQ(m_service.calls, 1);
