@@ -212,7 +212,7 @@ void CArchive::WriteAnsiString(std::string_view bytes)
 
 std::string CArchive::ReadAnsiString() { return std::string(ReadAnsiView()); }
 
-std::string_view CArchive::ReadAnsiView()
+std::string_view CArchive::ReadAnsiViewChecked()
 {
     uint16_t count = 0;
     *this >> count;
@@ -228,12 +228,6 @@ CArchive& CArchive::operator<<(bool v) { return WriteLE(static_cast<uint8_t>(v ?
 CArchive& CArchive::operator<<(float v) { return WriteLE(std::bit_cast<uint32_t>(v)); }
 
 CArchive& CArchive::operator<<(double v) { return WriteLE(std::bit_cast<uint64_t>(v)); }
-
-CArchive& CArchive::operator>>(bool& v)
-{
-    v = ReadLE<uint8_t>() != 0;
-    return *this;
-}
 
 CArchive& CArchive::operator>>(float& v)
 {

@@ -19,6 +19,7 @@
 
 #include "platform/UniqueFd.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -121,7 +122,20 @@ public:
     void WriteAnsiString(std::string_view bytes);
     std::string ReadAnsiString();
     // The counted bytes in place, as ReadView.
-    std::string_view ReadAnsiView();
+    std::string_view ReadAnsiView()
+    {
+        // The common case inline (a file holds several texts per record).
+        if (!m_storing && m_end - m_position >= 2) {
+            const size_t count = static_cast<size_t>(static_cast<unsigned char>(m_data[m_position])) |
+                                 static_cast<size_t>(static_cast<unsigned char>(m_data[m_position + 1])) << 8;
+            if (count <= m_end - m_position - 2) {
+                const std::string_view bytes(m_data.data() + m_position + 2, count);
+                m_position += 2 + count;
+                return bytes;
+            }
+        }
+        return ReadAnsiViewChecked();
+    }
 
     CArchive& operator<<(bool v);
     CArchive& operator<<(char v) { return WriteLE(static_cast<uint8_t>(v)); }
@@ -141,7 +155,11 @@ public:
         return *this;
     }
 
-    CArchive& operator>>(bool& v);
+    CArchive& operator>>(bool& v)
+    {
+        v = ReadLE<uint8_t>() != 0;
+        return *this;
+    }
     CArchive& operator>>(char& v) { return ReadInto<uint8_t>(v); }
     CArchive& operator>>(int8_t& v) { return ReadInto<uint8_t>(v); }
     CArchive& operator>>(uint8_t& v) { return ReadInto<uint8_t>(v); }
@@ -190,6 +208,12 @@ private:
         unsigned char bytes[sizeof(U)];
         // The common case inline; the checked read throws with its message otherwise.
         if (!m_storing && sizeof(U) <= m_end - m_position) {
+            if constexpr (std::endian::native == std::endian::little) {
+                U v;  // the file's byte order is the machine's: one load
+                std::memcpy(&v, m_data.data() + m_position, sizeof(U));
+                m_position += sizeof(U);
+                return v;
+            }
             std::memcpy(bytes, m_data.data() + m_position, sizeof(U));
             m_position += sizeof(U);
         } else {
@@ -209,6 +233,7 @@ private:
     }
 
     void ReadBytesChecked(void* data, size_t count);
+    std::string_view ReadAnsiViewChecked();
     // Streamed: the window holds at least `count` bytes from the read position.
     void FillWindow(size_t count);
     void RequireStoring() const;

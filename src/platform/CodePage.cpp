@@ -158,9 +158,14 @@ std::wstring MultiByteToWide(std::string_view text, int codePage)
 void AnsiToWideInto(std::string_view text, std::wstring& out)
 {
     const int resolved = Resolve(CP_ACP);
-    if (resolved != CP_UTF8 && AsciiCompatible(resolved) && IsAscii(text))
-        out.assign(text.begin(), text.end());
-    else
+    if (resolved != CP_UTF8 && AsciiCompatible(resolved) && IsAscii(text)) {
+        // Widened in place: assigning the bytes as a range would build a temporary
+        // wide string first.
+        out.resize(text.size());
+        wchar_t* chars = out.data();
+        for (size_t i = 0; i < text.size(); ++i)
+            chars[i] = static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
+    } else
         out = MultiByteToWide(text, CP_ACP);
 }
 
