@@ -2,7 +2,7 @@
 #include "FakeEditor.h"
 #include "Ostrelle/DroppedFileClassifier.h"
 #include "Ostrelle/FileDropHandler.h"
-#include "Ostrelle/ScreenAreaReader.h"
+#include "common/ScreenAreaReader.h"
 #include "common/IPhysicsScreenDataInterface.h"
 
 #include <gtest/gtest.h>
