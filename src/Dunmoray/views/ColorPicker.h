@@ -5,6 +5,7 @@
 // as the signal ColorApplied with the button's control id, queued as a posted command
 // would be; the parent reads the colour from the button.
 
+#include "Dunmoray/views/ColorPaletteWindow.h"
 #include "platform/Types.h"
 
 #include <QPointer>
@@ -15,8 +16,6 @@
 class QPoint;
 
 namespace dunmoray {
-
-class ColorPaletteWindow;
 
 class CColorPicker final : public QPushButton {
     Q_OBJECT
