@@ -2,6 +2,7 @@
 #include "Dunmoray/views/ExplorerViewModel.h"
 #include "Dunmoray/views/InPlaceEditEx.h"
 
+#include "FakeObject.h"
 #include "ViewsTestEnvironment.h"
 #include "common/property/IProperty.h"
 
@@ -16,34 +17,6 @@ using Keys = ExplorerViewModel::Modifiers;
 using Key = ExplorerViewModel::Key;
 
 namespace {
-
-// A solution object that only has a name, a kind and a selection mark.
-class FakeObject final : public IProperty {
-public:
-    FakeObject(int type, std::wstring name) : m_type(type), m_name(std::move(name)) {}
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
-    int GetType() const override { return m_type; }
-    const wchar_t* GetName() const override { return m_name.c_str(); }
-    int SetName(const wchar_t* name) override
-    {
-        m_name = name;
-        return 0;
-    }
-    void SetId(int) override {}
-    void SetOwner(void*) override {}
-    int GetId() const override { return 0; }
-    void* GetOwner() const override { return nullptr; }
-    void SetSelected(bool selected) override { m_selected = selected; }
-    bool IsSelected() const override { return m_selected; }
-    bool Serialize(platform::CArchive&) override { return false; }
-
-private:
-    int m_type;
-    std::wstring m_name;
-    bool m_selected = false;
-};
 
 class Receiver final : public IExplorerNofity {
 public:
