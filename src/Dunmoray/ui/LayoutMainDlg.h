@@ -1,0 +1,48 @@
+#pragma once
+// The main editor dialog: the child window of the editor's panel that shows the
+// solution editor, owns the editor (LayoutEditor) and answers its services (the
+// main frame's notifications, menus, the player windows' order, traces, language
+// texts) and its questions (message boxes and the solution file dialog).
+
+#include "Dunmoray/editor/LayoutEditor.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class CLayoutMainDlg final : public QWidget, public IEditorServices, public IEditorPrompts {
+public:
+    // The editor asks the host for the player service and the settings.
+    explicit CLayoutMainDlg(QWidget* parent);
+    ~CLayoutMainDlg() override;
+
+    LayoutEditor& Editor() { return *m_editor; }
+
+    // IEditorServices
+    void NotifyFrame(int code) override;
+    void ShowProperty(IProperty* object) override;
+    void UpdateProperty(IProperty* object, int what) override;
+    void RefreshExplorerView() override;
+    void RefreshPlayerOrder() override;
+    void ShowAddFileMenu() override;
+    void ShowMenu(const std::vector<EditorMenuEntry>& entries, int x, int y) override;
+    void Trace(int level, const std::string& text) override;
+    std::wstring Text(const wchar_t* key) override;
+    ISlideShowPlayInterface* SlideShow() override;
+    std::filesystem::path TempFolder() override;
+
+    // IEditorPrompts
+    SaveChoice AskSaveChanges() override;
+    std::wstring ChooseSolutionFile(bool open) override;
+    void ShowParseFailed() override;
+    void ShowCannotOpen(const std::wstring& path) override;
+
+    // A menu command of the editor (screen menu, history menus).
+    int OnEditorCommand(int id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::unique_ptr<LayoutEditor> m_editor;
+};
