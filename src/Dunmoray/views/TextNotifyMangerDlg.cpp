@@ -76,6 +76,28 @@ LOGFONTW LogFontOf(const QFont& qfont, LOGFONTW font)
 
 }  // namespace
 
+ScreenNotifyControl ScreenNotifyControl::ThroughEditor()
+{
+    ScreenNotifyControl control;
+    control.stop = [](int index) {
+        ILayoutControlInterface* editor = GetLayoutControlInterface();
+        if (!editor)
+            return false;
+        const bool done = editor->StopScreenNotify(index);
+        editor->Release();
+        return done;
+    };
+    control.show = [](int index, IProperty* text) {
+        ILayoutControlInterface* editor = GetLayoutControlInterface();
+        if (!editor)
+            return false;
+        const bool done = editor->ShowScreenNotify(index, text);
+        editor->Release();
+        return done;
+    };
+    return control;
+}
+
 std::filesystem::path CTextNotifyMangerDlg::ResourceFolder()
 {
     return std::filesystem::path(GetModuleFolder()) / "TempResource";

@@ -4,11 +4,13 @@
 // what plays, without touching the solution. The manager edits one single-line text
 // object and a placement, keeps both in "NotifyManager.nic" and the text itself in
 // "notify_text.txt" (both in "TempResource/" below the program folder), and starts
-// and stops the display through the editor (ScreenNotifyControl). Modeless; one new
+// and stops the display through the editor (ScreenNotifyControl): the text object it
+// hands over has the placement (NotifyPlacement) as its owner. Modeless; one new
 // manager per request of the main frame.
 
 #include "Dunmoray/LineTXTPropertyImpl.h"
 #include "Dunmoray/views/NotifyManagerFile.h"
+#include "common/ILayoutControlInterface.h"
 
 #include <QDialog>
 
@@ -28,20 +30,15 @@ namespace dunmoray {
 
 class CColorPicker;
 
-// Where a text notification lies on its screen window, in pixels. The text object
-// handed to the editor carries it as its owner.
-struct NotifyTextPlacement {
-    int32_t left = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    int32_t height = 0;
-};
-
 // The editor's display of text notifications: stop and show on screen `index` (-1
 // for every screen). Empty functions do nothing, as a missing editor does.
 struct ScreenNotifyControl {
     std::function<bool(int index)> stop;
     std::function<bool(int index, IProperty* text)> show;
+
+    // Through the editor's control interface, asked for at every call; nothing
+    // happens without it.
+    static ScreenNotifyControl ThroughEditor();
 };
 
 class CTextNotifyMangerDlg final : public QDialog {
@@ -67,7 +64,7 @@ public:
 
     CLineTXTPropertyImpl& TextObject() { return m_text; }
     const NotifyManagerState& State() const { return m_state; }
-    const NotifyTextPlacement& Placement() const { return m_placement; }
+    const NotifyPlacement& Placement() const { return m_placement; }
     const std::wstring& NotifyText() const { return m_notifyText; }
 
     QComboBox* ScreenList() const { return m_screens; }
@@ -105,7 +102,7 @@ private:
     CLineTXTPropertyImpl m_text;
     int m_screenCount = 0;
     std::wstring m_notifyText;
-    NotifyTextPlacement m_placement;
+    NotifyPlacement m_placement;
 
     CColorPicker* m_bkColor = nullptr;
     CColorPicker* m_fontColor = nullptr;

@@ -251,6 +251,12 @@ TEST_F(NotifyManagerTest, WithoutTheEditorPlayAndStopDoNothing)
     dialog.Play();
     dialog.Stop();
     EXPECT_TRUE(std::filesystem::exists(CTextNotifyMangerDlg::StateFile()));
+
+    // Through the control interface: without the editor plug-in nothing is shown.
+    const ScreenNotifyControl editor = ScreenNotifyControl::ThroughEditor();
+    CLineTXTPropertyImpl text;
+    EXPECT_FALSE(editor.stop(-1));
+    EXPECT_FALSE(editor.show(-1, &text));
 }
 
 }  // namespace
