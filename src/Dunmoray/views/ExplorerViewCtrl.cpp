@@ -12,6 +12,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QCursor>
+#include <QLinearGradient>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace dunmoray {
 
@@ -147,7 +152,11 @@ CExplorerViewCtrl::CExplorerViewCtrl()
     LoadIcons();
 }
 
-CExplorerViewCtrl::~CExplorerViewCtrl() { m_model.SetRedraw({}); }
+CExplorerViewCtrl::~CExplorerViewCtrl()
+{
+    m_model.SetRedraw({});
+    delete m_dragWindow.data();
+}
 
 bool CExplorerViewCtrl::Create(QWidget* parent, const QRect& rect)
 {
@@ -352,6 +361,104 @@ void CExplorerViewCtrl::PaintRow(QPainter& p, const ExplorerItem& row)
     }
 }
 
+// ---------------------------------------------------------------- drag picture
+
+QImage CExplorerViewCtrl::DragImage() const
+{
+    constexpr int kWidth = 300, kHeight = 500, kFocusY = 240;
+    const QColor magenta(0xFF, 0x00, 0xFF);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(magenta);
+    const ExplorerItem* focus = m_model.FocusRow();
+    if (!focus)
+        return image;
+    const auto& rows = m_model.Rows();
+    const int selected = m_model.CurrentSelection().GetCount();
+    int focusIndex = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].get() == focus)
+            focusIndex = static_cast<int>(i);
+    QPainter p(&image);
+    p.setFont(m_font);
+    const int nameColumn = m_model.Columns()[ExplorerViewModel::kName].width;
+    int others = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ExplorerItem& row = *rows[i];
+        const int distance = static_cast<int>(i) - focusIndex;
+        if (&row != focus && (!row.IsSelected() || std::abs(distance) > 12))
+            continue;
+        if (&row != focus)
+            ++others;
+        const int y = kFocusY + 20 * distance;
+        if (const QImage* icon = IconOf(row.kind, row.IsSelected(), row.IsCut()))
+            p.drawImage(row.IsCut() ? 0 : 2, y, *icon);
+        const int width = std::min({row.nameWidth, nameColumn - 19, kWidth});
+        const QRect box(18, y - 2, std::max(0, width), 20);
+        if (selected < 12) {
+            p.fillRect(box, QColor(0x00, 0x00, 0x8B));
+            p.setPen(QColor(0xFF, 0xD7, 0x00));
+        } else {
+            QLinearGradient fill(box.topLeft(), box.bottomRight());
+            fill.setColorAt(0, QColor(0x00, 0x00, 0x8B));
+            fill.setColorAt(1, QColor(0x33, 0x33, 0x33));
+            p.fillRect(box, fill);
+            QLinearGradient text(box.topLeft(), box.bottomRight());
+            text.setColorAt(0, QColor(0xFF, 0xD7, 0x00));
+            text.setColorAt(1, QColor(0xF5, 0xDE, 0xB3));
+            p.setPen(QPen(QBrush(text), 1));
+        }
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdWString(row.name));
+        if (&row == focus) {
+            p.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 1, Qt::DotLine));
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+        }
+    }
+    if (others > 6) {
+        p.fillRect(0, 0, kWidth, 120, magenta);
+        p.fillRect(0, kHeight - 120, kWidth, 120, magenta);
+    }
+    return image;
+}
+
+void CExplorerViewCtrl::UpdateDragWindow(const QPoint& global)
+{
+    if (!m_model.Dragging()) {
+        if (m_dragWindow) {
+            m_dragWindow->hide();
+            m_dragWindow->deleteLater();
+            m_dragWindow.clear();
+        }
+        return;
+    }
+    if (!m_dragWindow) {
+        const QImage image = DragImage();
+        auto* window = new QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+        window->setAttribute(Qt::WA_TranslucentBackground);
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        QImage shown = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < shown.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                if ((line[x] & 0xFFFFFF) == 0xFF00FF)
+                    line[x] = 0;  // magenta is transparent
+        }
+        window->resize(shown.size());
+        window->setAutoFillBackground(false);
+        auto* label = new QWidget(window);
+        label->resize(shown.size());
+        QPalette palette;
+        palette.setBrush(QPalette::Window, QPixmap::fromImage(shown));
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+        m_dragWindow = window;
+        const ExplorerItem* focus = m_model.FocusRow();
+        const int y = focus ? (m_pressPoint.y() - 20) % 20 : 0;
+        m_dragHotSpot = QPoint(m_pressPoint.x(), y + 240);
+        window->show();
+    }
+    m_dragWindow->move(global - m_dragHotSpot);
+}
+
 // ---------------------------------------------------------------- input
 
 void CExplorerViewCtrl::AfterInput()
@@ -399,6 +506,7 @@ void CExplorerViewCtrl::mousePressEvent(QMouseEvent* event)
 {
     setFocus();
     const QPoint at = event->position().toPoint();
+    m_pressPoint = at;
     if (event->button() == Qt::LeftButton)
         m_model.LeftDown(at.x(), at.y(), KeysOf(event->modifiers()));
     else if (event->button() == Qt::RightButton)
@@ -415,6 +523,7 @@ void CExplorerViewCtrl::mouseReleaseEvent(QMouseEvent* event)
         const QPoint global = event->globalPosition().toPoint();
         m_model.RightUp(at.x(), at.y(), global.x(), global.y());
     }
+    UpdateDragWindow(event->globalPosition().toPoint());
     AfterInput();
 }
 
@@ -436,12 +545,14 @@ void CExplorerViewCtrl::mouseMoveEvent(QMouseEvent* event)
             m_model.DragOverWindow(reinterpret_cast<intptr_t>(platform::ToHandle(under->window())), global.x(),
                                    global.y(), KeysOf(event->modifiers()));
     }
+    UpdateDragWindow(event->globalPosition().toPoint());
     ApplyCursor();
 }
 
 void CExplorerViewCtrl::keyPressEvent(QKeyEvent* event)
 {
     if (m_model.KeyDown(KeyOf(event->key()), KeysOf(event->modifiers()))) {
+        UpdateDragWindow(QCursor::pos());
         AfterInput();
         return;
     }

@@ -45,6 +45,13 @@ public:
     // The icon drawn for a row of `kind` (null for kind 0 and kinds without icon).
     const QImage* IconOf(int kind, bool selected, bool cut) const;
 
+    // The picture that follows the pointer while rows are dragged: 300 by 500,
+    // magenta where transparent, the focus row at y 240 and the other selected rows
+    // within 12 rows of it above or below.
+    QImage DragImage() const;
+    // The window showing the drag picture while a drag runs; null otherwise.
+    QWidget* DragWindow() const { return m_dragWindow.data(); }
+
     // The rename timer fired (the timer calls it; tests may too).
     void OnRenameTimer();
 
@@ -83,12 +90,16 @@ private:
     void SyncBars();
     void ApplyCursor();
     void PaintRow(class QPainter& p, const ExplorerItem& row);
+    void UpdateDragWindow(const QPoint& global);
 
     ExplorerViewModel m_model;
     QScrollBar* m_hBar = nullptr;
     QScrollBar* m_vBar = nullptr;
     QTimer m_renameTimer;
     QPointer<CInPlaceEditEx> m_edit;
+    QPointer<QWidget> m_dragWindow;
+    QPoint m_dragHotSpot;
+    QPoint m_pressPoint;
     QFont m_font;
     std::array<QImage, 14> m_normalIcons;
     std::array<QImage, 14> m_selectedIcons;

@@ -518,4 +518,43 @@ TEST_F(ExplorerViewCtrlTest, ServesTheEditorsRowQueries)
     EXPECT_TRUE(view->Model().Rows().empty());
 }
 
+TEST_F(ExplorerViewCtrlTest, DragPictureAroundTheFocusRow)
+{
+    FakeObject container(PROPERTY_PROGRAM, L"p");
+    std::vector<std::unique_ptr<FakeObject>> windows;
+    view->Model().SetShownObject(&container);
+    for (int i = 0; i < 20; ++i) {
+        windows.push_back(std::make_unique<FakeObject>(PROPERTY_PROGRAM_WINDOW, L"Window " + std::to_wstring(i)));
+        view->Model().AddObject(windows.back().get());
+    }
+    view->FinishRefill();
+    const QColor magenta(0xFF, 0x00, 0xFF);
+    const QColor darkBlue(0x00, 0x00, 0x8B);
+    // Rows 2 and 3 selected, 3 the focus row: 3 at y 240, 2 one row above.
+    view->Model().SelectAll(false, false);
+    auto* rows = &view->Model().Rows();
+    (*rows)[2]->SetSelected(true);
+    (*rows)[3]->SetSelected(true);
+    view->Model().ScrollVertical(0);
+    view->Model().LeftDown(10, 20 + 3 * 20 + 10, {true, false});
+    ASSERT_EQ(view->Model().FocusRow(), (*rows)[3].get());
+    view->Model().Draw();
+    QImage image = view->DragImage();
+    EXPECT_EQ(image.size(), QSize(300, 500));
+    EXPECT_EQ(image.pixelColor(150, 10), magenta);
+    // One pixel into each box, above its text and inside the focus row's dotted frame.
+    EXPECT_EQ(image.pixelColor(25, 240 - 1), darkBlue) << "the focus row's box";
+    EXPECT_EQ(image.pixelColor(25, 220 - 1), darkBlue) << "the row above it";
+    EXPECT_EQ(image.pixelColor(25, 260 - 1), magenta) << "row 4 is not selected";
+    view->Model().LeftUp(0, 0);
+
+    // More than six other rows: the top and bottom 120 pixels stay clear.
+    view->Model().SelectAll(true, true);
+    image = view->DragImage();
+    EXPECT_EQ(image.pixelColor(19, 100), magenta);
+    EXPECT_EQ(image.pixelColor(19, 450), magenta);
+    EXPECT_NE(image.pixelColor(25, 220 - 1), magenta) << "a gradient box";
+    EXPECT_NE(image.pixelColor(25, 220 - 1), darkBlue) << "not the plain box";
+}
+
 }  // namespace
