@@ -131,6 +131,8 @@ std::filesystem::path CLayoutMainDlg::TempFolder()
 
 SaveChoice CLayoutMainDlg::AskSaveChanges()
 {
+    if (m_prompts)
+        return m_prompts->AskSaveChanges();
     const auto answer = QMessageBox::question(
         this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
         QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_INFO2")),
@@ -142,6 +144,8 @@ SaveChoice CLayoutMainDlg::AskSaveChanges()
 
 std::wstring CLayoutMainDlg::ChooseSolutionFile(bool open)
 {
+    if (m_prompts)
+        return m_prompts->ChooseSolutionFile(open);
     const QString title = QString::fromStdWString(Text(open ? L"IDS_LAYOUT_FILTYER_SLW_OPEN" : L"IDS_LAYOUT_FILTYER_SLW_SAVE"));
     const QString filter = DialogFilter(Text(L"IDS_LAYOUT_FILTYER_SLW"));
     QString path = open ? QFileDialog::getOpenFileName(this, title, QString(), filter)
@@ -153,12 +157,16 @@ std::wstring CLayoutMainDlg::ChooseSolutionFile(bool open)
 
 void CLayoutMainDlg::ShowParseFailed()
 {
+    if (m_prompts)
+        return m_prompts->ShowParseFailed();
     QMessageBox::warning(this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
                          QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_ERRINFO")));
 }
 
 void CLayoutMainDlg::ShowCannotOpen(const std::wstring& path)
 {
+    if (m_prompts)
+        return m_prompts->ShowCannotOpen(path);
     QMessageBox::warning(this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
                          QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_OPENFAIL")) + u'\n' +
                              QString::fromStdWString(path));

@@ -17,6 +17,9 @@ public:
     ~CLayoutMainDlg() override;
 
     LayoutEditor& Editor() { return *m_editor; }
+    // Answers the editor's questions in place of the message boxes and file
+    // dialogs (null: the dialog's own); for programs that run without an operator.
+    void SetPrompts(IEditorPrompts* prompts) { m_prompts = prompts; }
 
     // IEditorServices
     void NotifyFrame(int code) override;
@@ -45,4 +48,5 @@ protected:
 
 private:
     std::unique_ptr<LayoutEditor> m_editor;
+    IEditorPrompts* m_prompts = nullptr;
 };
