@@ -34,6 +34,9 @@ inline constexpr int NTF_TREE_SELECTION_STATE = 16393;
 inline constexpr int NTF_EXPLORER_SELECTION_STATE = 16394;
 inline constexpr int NTF_CLIPBOARD_STATE = 16395;
 inline constexpr int NTF_CONTENT_STATE = 16396;
+// Both sent when a solution was created or opened; the frame takes no action.
+inline constexpr int NTF_SOLUTION_CREATED = 16397;
+inline constexpr int NTF_SOLUTION_LOADED = 16398;
 inline constexpr int NTF_SOLUTION_OPENED = 16401;
 inline constexpr int NTF_UPDATE_SWITCH_PLAN = 16404;
 inline constexpr int NTF_AUTO_SWITCH_SCREEN = 16405;

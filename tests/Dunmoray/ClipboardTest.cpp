@@ -42,9 +42,12 @@ protected:
 TEST_F(ClipboardTest, ACopiedScreenPastesTwiceWithItsOwnPlayersAndContent)
 {
     Build();
+    a->SetWidth(320);
+    w1->SetBackgroundColor(0x123456);
     tree.Select(a);
     ASSERT_EQ(clipboard.CutOrCopy(1), 0);
     a->SetName(L"A renamed after the copy");
+    a->SetWidth(640);
     tree.Select(solution);
     ASSERT_EQ(clipboard.Paste(), 0);
     ASSERT_EQ(clipboard.Paste(), 0);
@@ -59,6 +62,8 @@ TEST_F(ClipboardTest, ACopiedScreenPastesTwiceWithItsOwnPlayersAndContent)
     EXPECT_THAT(tree.ChildNames(first.object.get()), ElementsAre(L"P1", L"P2"));
     WindowEntry& window = *first.programs[0]->windows[0];
     EXPECT_EQ(window.object->GetOwner(), &window);
+    EXPECT_EQ(first.object->GetWidth(), 320);
+    EXPECT_EQ(window.object->GetBackgroundColor(), 0x123456);
     EXPECT_EQ(Names(Children(window.object.get())), (std::vector<std::wstring>{L"i1.png", L"i2.png"}));
     EXPECT_EQ(static_cast<FakeWindowPlayer*>(window.player)->order.size(), 2u);
     EXPECT_EQ(services.shown.back(), solution);

@@ -235,7 +235,25 @@ TEST_F(DeleteReorderTest, TreeMovesSwapWithTheNeighbourWithinTheParent)
 
     ASSERT_EQ(ObjectReorderer(context).MoveBackward(), 0);
     EXPECT_THAT(AttachedScreens(), ElementsAre(L"S1", L"S2", L"S3"));
+    EXPECT_EQ(tree.GetSelected(), screens[1]);  // the moved node is still the selection
+    EXPECT_EQ(context.current, screens[1]);
     EXPECT_GE(services.playerOrderRefreshes, 2);
+}
+
+TEST_F(DeleteReorderTest, TreeMovesNeverCrossIntoAnotherParent)
+{
+    auto screens = BuildScreens({L"S1", L"S2"});
+    IProperty* lastOfFirst = Children(screens[0]).back();
+    IProperty* firstOfSecond = Children(screens[1]).front();
+    explorer.focused = false;
+    tree.Select(firstOfSecond);
+    EXPECT_EQ(ObjectReorderer(context).GetMoveState(), 0);
+    EXPECT_EQ(ObjectReorderer(context).MoveForward(), -1);
+    tree.Select(lastOfFirst);
+    EXPECT_EQ(ObjectReorderer(context).MoveBackward(), -1);
+    EXPECT_EQ(Children(screens[0]), std::vector<IProperty*>{lastOfFirst});
+    EXPECT_EQ(Children(screens[1]), std::vector<IProperty*>{firstOfSecond});
+    EXPECT_EQ(tree.ParentOf(firstOfSecond), screens[1]);
 }
 
 TEST_F(DeleteReorderTest, TreeMovesOfProgrammeWindowsReorderTheirPlayers)

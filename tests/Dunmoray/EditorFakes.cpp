@@ -149,6 +149,12 @@ std::wstring FakeServices::Text(const wchar_t* key)
     return found == texts.end() ? std::wstring() : found->second;
 }
 
+std::wstring FakeServices::UserSetting(const wchar_t* section, const wchar_t* key)
+{
+    auto found = userSettings.find(std::wstring(section) + L"/" + key);
+    return found == userSettings.end() ? std::wstring() : found->second;
+}
+
 // --- players ---
 
 void FakeEngine::Record(const std::string& call, IProperty* object)

@@ -116,6 +116,13 @@ public:
     std::vector<IProperty*> shown;
     std::vector<std::pair<IProperty*, int>> updated;
     std::vector<std::vector<EditorMenuEntry>> menus;
+    std::vector<std::vector<EditorMenuItem>> contextMenus;
+    std::vector<IProperty*> quickSettings;
+    std::map<std::wstring, std::wstring> userSettings;  // "section/key" -> value
+    std::vector<IProperty*> previews;
+    int previewStops = 0;
+    std::vector<std::wstring> chosenFiles;  // what the file dialog answers
+    std::vector<std::wstring> fileFilters;  // the filter of every file dialog shown
     int explorerRefreshes = 0;
     int playerOrderRefreshes = 0;
     int addFileMenus = 0;
@@ -129,6 +136,16 @@ public:
     void RefreshPlayerOrder() override { ++playerOrderRefreshes; }
     void ShowAddFileMenu() override { ++addFileMenus; }
     void ShowMenu(const std::vector<EditorMenuEntry>& entries, int, int) override { menus.push_back(entries); }
+    void ShowContextMenu(const std::vector<EditorMenuItem>& menu, int, int) override { contextMenus.push_back(menu); }
+    void RunQuickSetting(IProperty* item) override { quickSettings.push_back(item); }
+    std::wstring UserSetting(const wchar_t* section, const wchar_t* key) override;
+    std::vector<std::wstring> ChooseFiles(const std::wstring& filter) override
+    {
+        fileFilters.push_back(filter);
+        return chosenFiles;
+    }
+    void PreviewItem(IProperty* item) override { previews.push_back(item); }
+    void StopPreview() override { ++previewStops; }
     void Trace(int level, const std::string& text) override { traces.emplace_back(level, text); }
     std::wstring Text(const wchar_t* key) override;
     ISlideShowPlayInterface* SlideShow() override { return slideShow; }

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "Dunmoray/editor/AddFileCommands.h"
+#include "Dunmoray/editor/EntryRemover.h"
 #include "common/OstrelleIds.h"
 #include "common/property/IFlashProperty.h"
 #include "common/property/ILineTXTProperty.h"
@@ -175,6 +177,70 @@ TEST_F(ItemAdderTest, FileNameIsWhatFollowsTheLastSeparator)
     EXPECT_EQ(ItemAdder::FileName(L"/home/op/clip.mp4"), L"clip.mp4");
     EXPECT_EQ(ItemAdder::FileName(L"D:\\media\\clip.mp4"), L"clip.mp4");
     EXPECT_EQ(ItemAdder::FileName(L"/home/op/"), L"");
+}
+
+}  // namespace
+
+namespace {
+
+using AddFileCommandsTest = EditorFixture;
+
+TEST_F(AddFileCommandsTest, EachCommandAsksForFilesOfItsKindAndAddsThemInOrder)
+{
+    IProperty* window = NewWindowOnNewScreen();
+    struct Case {
+        int command;
+        std::wstring filter;
+        int kind;
+    };
+    const Case cases[] = {
+        {AddFileCommands::kOfficeFiles, services.texts[L"IDS_LAYOUT_FILTYER_OFFICE"] + L"|", PROPERTY_OFFICE},
+        {AddFileCommands::kPictureFiles, services.texts[L"IDS_LAYOUT_FILTYER_PIC"] + L"|", PROPERTY_PICTURE},
+        {AddFileCommands::kMediaFiles, services.texts[L"IDS_LAYOUT_FILTYER_MEDIA"] + L"|", PROPERTY_MEDIA},
+        {AddFileCommands::kTextFiles, services.texts[L"IDS_LAYOUT_FILTYER_TXT"] + L"|", PROPERTY_TEXT},
+        {AddFileCommands::kFlashFiles, services.texts[L"IDS_LAYOUT_FILTYER_FLASH"] + L"|", PROPERTY_FLASH},
+    };
+    services.chosenFiles = {L"/f/one.doc", L"/f/two.pptx", L"/f/three.xls"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        while (!WindowEntryOf(window)->items.empty())
+            EntryRemover(context).DeleteItem(*WindowEntryOf(window)->items.front());
+        services.fileFilters.clear();
+        tree.Select(window);
+        EXPECT_TRUE(AddFileCommands::Handles(c.command));
+        EXPECT_EQ(AddFileCommands(context).Run(c.command), 3);
+        EXPECT_EQ(services.fileFilters, std::vector<std::wstring>{c.filter});
+        EXPECT_EQ(c.filter.substr(c.filter.size() - 2), L"||");
+        EXPECT_EQ(Names(Children(window)), (std::vector<std::wstring>{L"one.doc", L"two.pptx", L"three.xls"}));
+        for (IProperty* item : Children(window))
+            EXPECT_EQ(item->GetType(), c.kind);
+    }
+}
+
+TEST_F(AddFileCommandsTest, AFileThatCannotBeAddedDoesNotStopTheOthers)
+{
+    IProperty* window = NewWindowOnNewScreen();
+    services.chosenFiles = {L"/f/a.doc", L"/f/notes.txt", L"/f/c.docx"};
+    tree.Select(window);
+    EXPECT_EQ(AddFileCommands(context).Run(AddFileCommands::kOfficeFiles), 2);
+    EXPECT_EQ(Names(Children(window)), (std::vector<std::wstring>{L"a.doc", L"c.docx"}));
+
+    services.chosenFiles.clear();  // cancelled
+    EXPECT_EQ(AddFileCommands(context).Run(AddFileCommands::kPictureFiles), 0);
+    EXPECT_EQ(Children(window).size(), 2u);
+}
+
+TEST_F(AddFileCommandsTest, VideoInputNeedsNoDialog)
+{
+    IProperty* window = NewWindowOnNewScreen();
+    tree.Select(window);
+    EXPECT_EQ(AddFileCommands(context).Run(AddFileCommands::kVideoInput), 1);
+    EXPECT_TRUE(services.fileFilters.empty());
+    ASSERT_EQ(Children(window).size(), 1u);
+    EXPECT_EQ(Children(window)[0]->GetType(), PROPERTY_VIDEO_INPUT);
+    EXPECT_EQ(std::wstring(Children(window)[0]->GetName()), L"Video Input");
+    EXPECT_FALSE(AddFileCommands::Handles(32791));
+    EXPECT_EQ(AddFileCommands(context).Run(32791), -1);
 }
 
 }  // namespace

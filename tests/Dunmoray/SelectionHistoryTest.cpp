@@ -163,9 +163,21 @@ TEST_F(SelectionHistoryTest, DeletedObjectsLeaveBothHistories)
     EXPECT_THAT(context.history.back, ElementsAre(screens[0], screens[1], screens[1]));
     EXPECT_THAT(context.history.forward, IsEmpty());
     // Back from B lands on A, never on the deleted C.
-    ASSERT_EQ(history.GoBack(), 0);
+    ASSERT_EQ(history.GoBack(), 0);  // to the B that is selected already
+    EXPECT_EQ(tree.GetSelected(), screens[1]);
     ASSERT_EQ(history.GoBack(), 0);
     EXPECT_EQ(tree.GetSelected(), screens[0]);
+}
+
+TEST_F(SelectionHistoryTest, AStepToTheObjectSelectedAlreadyStillRecordsTheNextSelection)
+{
+    SelectThree();
+    context.history.back = {screens[0], screens[1], screens[2], screens[2]};  // as deletions can leave it
+    ASSERT_EQ(history.GoBack(), 0);
+    EXPECT_EQ(tree.GetSelected(), screens[2]);
+    EXPECT_FALSE(context.history.navigating);
+    tree.Select(screens[0]);
+    EXPECT_EQ(context.history.back.back(), screens[0]);
 }
 
 }  // namespace

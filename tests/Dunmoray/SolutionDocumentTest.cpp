@@ -21,6 +21,18 @@ std::string ReadBytes(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The new-solution dialog: always confirms with the given name in the test's folder.
+class FixedNewSolution final : public INewSolutionDialog {
+public:
+    NewSolutionFields fields;
+    bool Run(NewSolutionFields& out) override
+    {
+        out = fields;
+        return true;
+    }
+    bool PrepareDefault(NewSolutionFields& out) override { return Run(out); }
+};
+
 class SolutionDocumentTest : public EditorFixture {
 protected:
     SolutionDocumentTest()
@@ -30,6 +42,16 @@ protected:
     }
 
     std::wstring Folder() const { return environment.Folder().wstring(); }
+
+    // A new solution as the control interface makes one, with this document asking
+    // before the open one is replaced.
+    int NewSolution(const wchar_t* name, bool defaultSolution)
+    {
+        newSolution.fields.name = name;
+        newSolution.fields.location = Folder();
+        return NewSolutionMaker(context, &newSolution, document, ops)
+            .PromptAndNewSolution(defaultSolution ? NewSolutionMaker::kDefaultSolution : NewSolutionMaker::kWithDialog);
+    }
     std::wstring PathOf(const wchar_t* name) const { return (environment.Folder() / name).wstring(); }
 
     // A solution file with `screens` screens, each with one programme, one window
@@ -70,6 +92,7 @@ protected:
                 context.screens.size(), context.documentState, screenPlayers};
     }
 
+    FixedNewSolution newSolution;
     ScriptedPrompts prompts;
     MemorySettings settings;
     RecentSolutions recent{&settings};
@@ -133,7 +156,7 @@ TEST_F(SolutionDocumentTest, TheSaveQuestionBeforeAnOpenStopsItWhenCancelledOrWh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompts.saveAnswers = {SaveChoice::Discard};
-        ASSERT_EQ(document.NewSolution(L"Show", Folder(), c.defaultSolution), 0);
+        ASSERT_EQ(NewSolution(L"Show", c.defaultSolution), 0);
         NewWindowOnNewScreen();
         prompts.saveAnswers = {c.answer};
         const auto before = Snapshot();
@@ -207,9 +230,9 @@ TEST_F(SolutionDocumentTest, AFileThatCannotBeReadKeepsWhatWasOpen)
 TEST_F(SolutionDocumentTest, SaveAsRenamesTheSolutionAndLaterSavesGoToThatFile)
 {
     NewWindowOnNewScreen();
-    ASSERT_EQ(document.NewSolution(L"Unnamed", Folder(), true), -1) << "the question is cancelled by default";
+    ASSERT_EQ(NewSolution(L"Unnamed", true), -1) << "the question is cancelled by default";
     prompts.saveAnswers = {SaveChoice::Discard};
-    ASSERT_EQ(document.NewSolution(L"Unnamed", Folder(), true), 0);
+    ASSERT_EQ(NewSolution(L"Unnamed", true), 0);
     NewWindowOnNewScreen();
     const int state = context.documentState;
 

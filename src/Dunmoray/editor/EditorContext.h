@@ -14,8 +14,10 @@
 #include "Dunmoray/editor/SelectionHistoryLists.h"
 #include "common/player/IVelmoraScreenMan.h"
 
+#include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <string>
 
 // Document states.
 constexpr int DOCUMENT_NONE = -1;
@@ -33,6 +35,7 @@ struct EditorContext {
     bool playing = false;
     bool loading = false;
     int documentState = DOCUMENT_NONE;
+    bool defaultSolution = false;  // created without the new-solution dialog
     SelectionHistoryLists history;
     EditorClipboard clipboard;
     std::mutex moveMutex;  // held by the moves forward and backward

@@ -15,6 +15,19 @@ class ISlideShowPlayInterface;
 // One entry of a pop-up menu: command id and text.
 using EditorMenuEntry = std::pair<int, std::wstring>;
 
+// An entry of a context menu: a command (id and text), a sub-menu (id 0, text and
+// entries) or a separator (id 0, no text, no entries). `key` is the language key
+// the text came from.
+struct EditorMenuItem {
+    int id = 0;
+    std::wstring key;
+    std::wstring text;
+    bool enabled = true;
+    std::vector<EditorMenuItem> submenu;
+
+    bool IsSeparator() const { return id == 0 && key.empty(); }
+};
+
 class IEditorServices {
 public:
     // Sends the notification to the application's main plug-in, both parameters 0.
@@ -32,12 +45,27 @@ public:
     virtual void ShowAddFileMenu() = 0;
     // Tracks a pop-up menu at (x, y); the choice reaches the editor as a command.
     virtual void ShowMenu(const std::vector<EditorMenuEntry>& entries, int x, int y) = 0;
+    // Tracks a context menu at (x, y) with the right button; the choice reaches the
+    // editor as a command.
+    virtual void ShowContextMenu(const std::vector<EditorMenuItem>& menu, int x, int y) = 0;
     // Traces a failure of the editor (level 1 to 4).
     virtual void Trace(int level, const std::string& text) = 0;
     // The editor module's language text of the key.
     virtual std::wstring Text(const wchar_t* key) = 0;
     // The slide-show service, or null; the caller releases it.
     virtual ISlideShowPlayInterface* SlideShow() = 0;
+    // Hands an item to the quick-setting service and runs the quick-setting
+    // plug-in; nothing when the service is missing.
+    virtual void RunQuickSetting(IProperty* item) = 0;
+    // Lets the operator choose files to open (several at once); `filter` is a
+    // filter text ending in "||". The chosen paths in the dialog's order; none when
+    // cancelled.
+    virtual std::vector<std::wstring> ChooseFiles(const std::wstring& filter) = 0;
+    // A value of the user settings; empty when missing.
+    virtual std::wstring UserSetting(const wchar_t* section, const wchar_t* key) = 0;
+    // Starts the preview of an item; stops the running preview.
+    virtual void PreviewItem(IProperty* item) = 0;
+    virtual void StopPreview() = 0;
     // The folder below the program folder that caches document pages ("temp/").
     virtual std::filesystem::path TempFolder() = 0;
 

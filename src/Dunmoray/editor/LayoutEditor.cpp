@@ -33,9 +33,9 @@ void LayoutEditor::Load()
     m_placement.Load();
 }
 
-int LayoutEditor::NewSolution(const std::wstring& name, const std::wstring& folder, bool defaultSolution)
+int LayoutEditor::NewSolution(int mode)
 {
-    return m_document.NewSolution(name, folder, defaultSolution);
+    return NewSolutionMaker(m_context, m_newSolutionDialog, m_document, m_treeOps).PromptAndNewSolution(mode);
 }
 
 int LayoutEditor::ForwardProgramStep(int code)

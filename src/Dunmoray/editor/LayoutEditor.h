@@ -46,9 +46,11 @@ public:
     ObjectReorderer& Reorderer() { return m_reorderer; }
     VolumeStore& Volume() { return m_volume; }
 
-    // A new solution: with `defaultSolution` one that has no file yet (named by
-    // IDS_LAYOUT_UNNAME_PLAY in `folder`). 0, or -1 when the save question stopped it.
-    int NewSolution(const std::wstring& name, const std::wstring& folder, bool defaultSolution);
+    // The new-solution dialog (its owner keeps it).
+    void SetNewSolutionDialog(INewSolutionDialog* dialog) { m_newSolutionDialog = dialog; }
+    // NewSolutionMaker's kWithDialog or kDefaultSolution; 0, or -1 when cancelled,
+    // when the save question stopped it or without a new-solution dialog.
+    int NewSolution(int mode);
 
     // Forwards 20484 and 20485 to the screen player the play controls act on (all
     // for -1); the answers OR-ed.
@@ -78,4 +80,5 @@ private:
     ClipboardCommands m_clipboard{m_context};
     ObjectDeleter m_deleter{m_context};
     ObjectReorderer m_reorderer{m_context};
+    INewSolutionDialog* m_newSolutionDialog = nullptr;
 };

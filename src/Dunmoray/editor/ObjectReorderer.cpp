@@ -138,6 +138,8 @@ int ObjectReorderer::MoveInTree(bool forward)
     RemoveNodes(tree, later);
     tree.InsertAfter(parent, earlier, later);
     AppendChildNodes(tree, later);
+    if (tree.GetSelected() != selected)
+        tree.Select(selected);  // its node was made again: the selection stays on it
     ReorderPlayers(m_context, parent);
     if (m_context.services)
         m_context.services->RefreshPlayerOrder();
@@ -170,7 +172,8 @@ int ObjectReorderer::MoveInExplorer(bool forward)
                 rest.push_back(std::move(list[i]));
             }
         }
-        auto at = std::find_if(rest.begin(), rest.end(), [neighbour](const Held& held) { return held.get() == neighbour; });
+        auto at = std::find_if(rest.begin(), rest.end(),
+                               [neighbour](const Held& held) { return held.get() == neighbour; });
         if (!forward)
             ++at;
         rest.insert(at, std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));

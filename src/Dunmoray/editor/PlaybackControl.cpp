@@ -147,7 +147,13 @@ int PlaybackControl::Preview()
         return -1;
     if (m_context.services)
         m_context.services->RefreshPlayerOrder();
-    IProperty* object = m_context.explorer->SelectedObjects().front();
+    return PreviewItem(m_context.explorer->SelectedObjects().front());
+}
+
+int PlaybackControl::PreviewItem(IProperty* object)
+{
+    if (m_context.playing)
+        return -1;
     ItemEntry* entry = ItemEntryOf(object);
     if (!entry || !entry->player || !entry->window || !entry->window->player)
         return -1;

@@ -23,6 +23,10 @@ public:
     int Stop();
     // The item selected in the explorer view plays in its programme window.
     int Preview();
+    // The item plays in its programme window (not while playing); 0, or -1.
+    int PreviewItem(IProperty* item);
+    // Stops the running item preview.
+    void StopPreview();
     bool CanPlay() const;
     bool CanPreview() const;
 
@@ -52,7 +56,6 @@ public:
     static IPlayerMgr* ObjectPlayer(const IProperty* object);
 
 private:
-    void StopPreview();
     void SendVolumeAndMute();
     template <typename Action>
     void ForEachScreenPlayer(Action action);

@@ -14,6 +14,16 @@ int SelectionHistory::CanStep(const std::vector<IProperty*>& list) const
     return only == m_context.current ? 0 : 1;
 }
 
+void SelectionHistory::SelectWithoutRecording(IProperty* object)
+{
+    // The tree reports the new selection while Select runs. When the object is
+    // selected already it reports nothing, so the flag is lowered here too: left
+    // raised, it would keep the operator's next selection out of the history.
+    m_context.history.navigating = true;
+    m_context.tree->Select(object);
+    m_context.history.navigating = false;
+}
+
 void SelectionHistory::Stepped()
 {
     using namespace ostrelle;
@@ -31,8 +41,7 @@ int SelectionHistory::GoBack()
     history.back.pop_back();
     if (history.back.empty())
         return -1;  // nothing to go back to; no selection follows
-    history.navigating = true;
-    m_context.tree->Select(history.back.back());
+    SelectWithoutRecording(history.back.back());
     history.forward.push_back(newest);
     Stepped();
     return 0;
@@ -46,8 +55,7 @@ int SelectionHistory::GoForward()
     IProperty* newest = history.forward.back();
     if (!newest)
         return -1;
-    history.navigating = true;
-    m_context.tree->Select(newest);
+    SelectWithoutRecording(newest);
     history.back.push_back(newest);
     history.forward.pop_back();
     Stepped();
@@ -113,9 +121,8 @@ bool SelectionHistory::Jump(int command)
     if (index < 0)
         return false;
     IProperty* target = from[static_cast<size_t>(index)];
-    history.navigating = true;
     from.erase(std::find(from.begin(), from.end(), target));  // its oldest occurrence
-    m_context.tree->Select(target);
+    SelectWithoutRecording(target);
     to.push_back(target);
     Stepped();
     return true;

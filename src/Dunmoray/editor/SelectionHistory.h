@@ -41,6 +41,7 @@ private:
     std::vector<EditorMenuEntry> Menu(const std::vector<IProperty*>& list, int firstId) const;
     // The position in the list of the i-th listed entry; -1 past the end.
     int ListedIndex(const std::vector<IProperty*>& list, int listed) const;
+    void SelectWithoutRecording(IProperty* object);
     void Stepped();
 
     EditorContext& m_context;

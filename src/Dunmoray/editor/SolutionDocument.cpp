@@ -4,6 +4,7 @@
 #include "Dunmoray/SolutionFile.h"
 #include "Dunmoray/editor/EntryBuilder.h"
 #include "Dunmoray/editor/EntryRemover.h"
+#include "Dunmoray/editor/SolutionContentBridge.h"
 #include "Dunmoray/editor/SolutionTreeOps.h"
 #include "common/OstrelleIds.h"
 #include "common/content/ISlideShowPlayInterface.h"
@@ -20,8 +21,6 @@ namespace {
 // The notifications after a solution was opened, in the order the frame expects.
 constexpr std::initializer_list<int> kOpenedNotifications = {16389, 16388, 16390, 16397, 16398,
                                                              16384, 16385, 16387, 16396};
-constexpr std::initializer_list<int> kNewNotifications = {16390, 16384, 16385, 16387, 16388,
-                                                          16389, 16396, 16397, 16398};
 
 bool EndsWithSlw(const std::wstring& path)
 {
@@ -43,55 +42,6 @@ bool IsPresentation(const IProperty* item)
                                                                       : nullptr;
     return office && office->GetDocumentType() == OFFICE_POWERPOINT;
 }
-
-// The objects of the entries, lent to the file writer for one save and given back.
-class LentContent {
-public:
-    explicit LentContent(ScreenList& screens) : m_screens(screens)
-    {
-        for (auto& screen : screens) {
-            SolutionScreenNode& screenNode = content.screens.emplace_back();
-            screenNode.screen = std::move(screen->object);
-            for (auto& program : screen->programs) {
-                SolutionProgramNode& programNode = screenNode.programs.emplace_back();
-                programNode.program = std::move(program->object);
-                for (auto& window : program->windows) {
-                    SolutionWindowNode& windowNode = programNode.windows.emplace_back();
-                    windowNode.window = std::move(window->object);
-                    for (auto& item : window->items)
-                        windowNode.items.push_back(std::move(item->object));
-                }
-            }
-        }
-    }
-    ~LentContent()
-    {
-        for (size_t s = 0; s < m_screens.size(); ++s) {
-            ScreenEntry& screen = *m_screens[s];
-            SolutionScreenNode& screenNode = content.screens[s];
-            screen.object = std::move(screenNode.screen);
-            for (size_t p = 0; p < screen.programs.size(); ++p) {
-                ProgramEntry& program = *screen.programs[p];
-                SolutionProgramNode& programNode = screenNode.programs[p];
-                program.object = std::move(programNode.program);
-                for (size_t w = 0; w < program.windows.size(); ++w) {
-                    WindowEntry& window = *program.windows[w];
-                    SolutionWindowNode& windowNode = programNode.windows[w];
-                    window.object = std::move(windowNode.window);
-                    for (size_t i = 0; i < window.items.size(); ++i)
-                        window.items[i]->object = std::move(windowNode.items[i]);
-                }
-            }
-        }
-    }
-    LentContent(const LentContent&) = delete;
-    LentContent& operator=(const LentContent&) = delete;
-
-    SolutionContent content;
-
-private:
-    ScreenList& m_screens;
-};
 
 class LoadingFlag {
 public:
@@ -120,36 +70,6 @@ bool SolutionDocument::ConfirmReplace()
         break;
     }
     return false;
-}
-
-int SolutionDocument::NewSolution(const std::wstring& name, const std::wstring& folder, bool defaultSolution)
-{
-    if (!ConfirmReplace())
-        return -1;
-    m_context.history.Clear();
-    const bool replaced = m_context.solution != nullptr;
-    if (replaced) {
-        const LoadingFlag loading(m_context);
-        if (m_context.explorer)
-            m_context.explorer->ClearRows();
-        if (m_context.tree)
-            m_context.tree->Clear();
-        DropContent();
-        m_context.solution.reset();
-    }
-    m_context.current = nullptr;
-    m_context.solution = std::make_unique<CSolutionPropertyImpl>();
-    m_context.solution->SetName(name.c_str());
-    m_context.solution->SetFolder(folder);
-    m_context.screenNameCounter = 0;
-    m_defaultSolution = defaultSolution;
-    if (m_context.tree)
-        m_context.tree->AppendToSelected(m_context.solution.get());
-    m_context.Notify(kNewNotifications);
-    if (replaced && m_context.services)
-        m_context.services->ShowProperty(m_context.solution.get());
-    m_context.documentState = DOCUMENT_NEW;
-    return 0;
 }
 
 int SolutionDocument::OpenFile(const std::wstring& path) { return Open(path, false); }
@@ -242,7 +162,7 @@ bool SolutionDocument::Load(const std::wstring& path)
     SolutionTreeOps(m_context).OnTreeSelectionChanged(m_context.solution.get());
     m_recent.Update(FilePathOf(*m_context.solution));
     m_context.Notify(kOpenedNotifications);
-    m_defaultSolution = false;
+    m_context.defaultSolution = false;
     if (m_context.services)
         m_context.services->RefreshExplorerView();
     m_context.documentState = DOCUMENT_OPENED;
@@ -369,12 +289,12 @@ int SolutionDocument::Save()
 {
     if (!m_context.solution)
         return -1;
-    if (m_defaultSolution)
+    if (m_context.defaultSolution)
         return SaveAs();
     const std::wstring path = FilePathOf(*m_context.solution);
     if (!Write(path))
         return -1;
-    m_defaultSolution = false;
+    m_context.defaultSolution = false;
     m_recent.Update(path);
     m_context.documentState = DOCUMENT_SAVED;
     return 0;
@@ -387,7 +307,7 @@ int SolutionDocument::SaveAs()
     const std::wstring path = m_prompts.ChooseSolutionFile(false);
     if (path.empty() || !Write(path))
         return -1;
-    m_defaultSolution = false;
+    m_context.defaultSolution = false;
     m_recent.Update(path);
     std::wstring folder;
     std::wstring title;
@@ -404,11 +324,7 @@ bool SolutionDocument::Write(const std::wstring& path)
 {
     const SolutionFileVersion version = writeVersion ? writeVersion() : CSolutionFile::ProgramVersion();
     std::string error;
-    bool ok = false;
-    {
-        const LentContent lent(m_context.screens);
-        ok = CSolutionFile::Save(path, lent.content, version, &error);
-    }
+    const bool ok = CSolutionFile::Save(path, SolutionContentBridge(m_context).Copy(), version, &error);
     if (!ok)
         m_context.Trace(2, "save failed: " + error);
     return ok;
@@ -418,7 +334,7 @@ int SolutionDocument::Close()
 {
     if (!m_context.solution)
         return -1;
-    m_defaultSolution = false;
+    m_context.defaultSolution = false;
     m_context.history.Clear();
     {
         const LoadingFlag loading(m_context);

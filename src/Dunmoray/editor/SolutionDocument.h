@@ -1,7 +1,9 @@
 #pragma once
-// The open solution as a document: a new solution, opening a solution file (from a
+// The open solution as a document: opening a solution file (from a
 // path, a file dialog, the recent list or a drop on the explorer view), saving it,
 // saving it under a new name and closing it.
+//
+// A new solution is NewSolutionMaker's, with this document as its guard.
 //
 // Replacing a solution that has unsaved changes first asks whether to save it; a
 // cancelled question, a cancelled save-as or a failed save stops the replacement.
@@ -12,6 +14,7 @@
 #include "Dunmoray/SolutionFileVersion.h"
 #include "Dunmoray/editor/EditorContext.h"
 #include "Dunmoray/editor/IEditorPrompts.h"
+#include "Dunmoray/editor/NewSolutionMaker.h"
 #include "Dunmoray/editor/RecentSolutions.h"
 
 #include <functional>
@@ -19,7 +22,7 @@
 
 struct SolutionContent;
 
-class SolutionDocument {
+class SolutionDocument final : public ISolutionReplaceGuard {
 public:
     SolutionDocument(EditorContext& context, IEditorPrompts& prompts, RecentSolutions& recent)
         : m_context(context), m_prompts(prompts), m_recent(recent)
@@ -32,11 +35,7 @@ public:
     // Asks before a new or modified solution is replaced; true when the caller may
     // go on (saved, or the operator chose not to save).
     bool ConfirmReplace();
-
-    // A new empty solution named `name` in `folder`; a default solution is one the
-    // operator never gave a file, so its first save asks for one. 0, or -1 when the
-    // question stopped it.
-    int NewSolution(const std::wstring& name, const std::wstring& folder, bool defaultSolution);
+    bool MayReplaceSolution() override { return ConfirmReplace(); }
 
     // 0 when the file was opened; -1 when the question stopped it, the file cannot
     // be read (the operator is told) or a player could not be made.
@@ -54,7 +53,7 @@ public:
     // 0, or -1 when no solution is open. Asks nothing: the caller asks first.
     int Close();
 
-    bool IsDefaultSolution() const { return m_defaultSolution; }
+    bool IsDefaultSolution() const { return m_context.defaultSolution; }
     const SolutionFileVersion& FileVersion() const { return m_fileVersion; }
     RecentSolutions& Recent() { return m_recent; }
 
@@ -73,6 +72,5 @@ private:
     EditorContext& m_context;
     IEditorPrompts& m_prompts;
     RecentSolutions& m_recent;
-    bool m_defaultSolution = false;
     SolutionFileVersion m_fileVersion;
 };

@@ -15,7 +15,9 @@ constexpr size_t kHistoryLimit = 100;
 
 SolutionTreeOps::SolutionTreeOps(EditorContext& context)
     : m_context(context),
-      m_kinds([&context](const wchar_t* key) { return context.services ? context.services->Text(key) : std::wstring(); })
+      m_kinds([&context](const wchar_t* key) {
+          return context.services ? context.services->Text(key) : std::wstring();
+      })
 {
 }
 
@@ -39,6 +41,60 @@ int SolutionTreeOps::OnTreeSelectionChanged(IProperty* object)
     }
     m_context.Notify({NTF_PREVIEW_STATE, NTF_TREE_SELECTION_STATE, NTF_EXPLORER_SELECTION_STATE, NTF_CLIPBOARD_STATE,
                       NTF_CONTENT_STATE});
+    return 0;
+}
+
+int SolutionTreeOps::OnExplorerSelectionChanged(IProperty* container, const std::vector<IProperty*>& selection)
+{
+    using namespace ostrelle;
+    if (m_context.loading)
+        return -1;
+    IEditorServices* services = m_context.services;
+    if (services) {
+        if (selection.size() == 1 && selection.front()) {
+            IProperty* object = selection.front();
+            services->ShowProperty(object);
+            if (IsItemPropertyType(object->GetType()) &&
+                services->UserSetting(L"PlayParameter", L"ClickPreview") == L"true")
+                services->PreviewItem(object);
+        } else {
+            services->ShowProperty(container);
+        }
+    }
+    if (m_context.players && container) {
+        IPlayerMgr* player = nullptr;
+        if (const ScreenEntry* screen = ScreenEntryOf(container))
+            player = screen->player;
+        else if (const ProgramEntry* program = ProgramEntryOf(container))
+            player = program->player;
+        else if (const WindowEntry* window = WindowEntryOf(container)) {
+            container->SetSelected(true);
+            player = window->player;
+        }
+        m_context.players->SetSelectedPlayer(player);
+    }
+    const bool keepPreview = container && container->GetType() == PROPERTY_PROGRAM_WINDOW && selection.size() == 1;
+    if (!m_context.playing && m_context.preview && !keepPreview) {
+        if (services)
+            services->StopPreview();
+        m_context.preview = nullptr;
+    }
+    m_context.Notify({NTF_PREVIEW_STATE, NTF_TREE_SELECTION_STATE, NTF_EXPLORER_SELECTION_STATE, NTF_CLIPBOARD_STATE,
+                      NTF_CONTENT_STATE});
+    return 0;
+}
+
+int SolutionTreeOps::OnQuickSetting(IProperty* object)
+{
+    if (!object)
+        return 0;
+    const int type = object->GetType();
+    if (type >= PROPERTY_SCREEN && type <= PROPERTY_PROGRAM_WINDOW) {
+        if (m_context.tree)
+            m_context.tree->Select(object);
+    } else if (IsItemPropertyType(type) && m_context.services) {
+        m_context.services->RunQuickSetting(object);
+    }
     return 0;
 }
 

@@ -20,6 +20,15 @@ public:
     // unless a history step selected it, the newest entry of the back history.
     int OnTreeSelectionChanged(IProperty* object);
 
+    // The explorer view's selection under `container` changed: the property panel
+    // shows the one selected object (previewing an item when click preview is on)
+    // or the container, and the screen window shows the container's player.
+    // -1 while loading.
+    int OnExplorerSelectionChanged(IProperty* container, const std::vector<IProperty*>& selection);
+    // A screen, programme or programme window is selected in the tree; an item
+    // goes to the quick-setting service.
+    int OnQuickSetting(IProperty* object);
+
     // Below the tree's selection: a screen under the solution, a programme under a
     // screen, a programme window under a programme; a programme window offers the
     // add-file menu. 0, or -1 with nothing changed.

@@ -3,6 +3,7 @@
 #include "Dunmoray/PropertyListener.h"
 #include "Dunmoray/editor/PublishedTree.h"
 #include "common/AnnodelIds.h"
+#include "common/IConfigFilebase.h"
 #include "common/INotifyService.h"
 #include "common/SupportHelpers.h"
 #include "common/content/ISlideShowPlayInterface.h"
@@ -15,6 +16,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
+
+#include <functional>
 
 namespace {
 
@@ -65,6 +69,7 @@ CLayoutMainDlg::CLayoutMainDlg(QWidget* parent)
       m_editor(std::make_unique<LayoutEditor>(*this, *this, GetConfigFileInterface(), LookUpPlayers()))
 {
     m_editor->Placement().findMonitors = FindMonitors;
+    m_editor->SetNewSolutionDialog(this);
     m_editor->Load();
     m_editor->SetTree(PublishedSolutionTree());
     CPropertyListener::Install(m_editor.get());
@@ -120,7 +125,71 @@ void CLayoutMainDlg::Trace(int level, const std::string& text)
     WriteTraceA(TracePosition{"src/Dunmoray/LayoutMainDlg", __LINE__, level}, "%s", text.c_str());
 }
 
+void CLayoutMainDlg::ShowContextMenu(const std::vector<EditorMenuItem>& items, int x, int y)
+{
+    QMenu menu(this);
+    std::function<void(QMenu&, const std::vector<EditorMenuItem>&)> fill = [&fill](QMenu& into,
+                                                                                  const std::vector<EditorMenuItem>& list) {
+        for (const EditorMenuItem& item : list) {
+            if (item.IsSeparator()) {
+                into.addSeparator();
+            } else if (!item.submenu.empty()) {
+                QMenu* sub = into.addMenu(QString::fromStdWString(item.text));
+                sub->setEnabled(item.enabled);
+                fill(*sub, item.submenu);
+            } else {
+                QAction* action = into.addAction(QString::fromStdWString(item.text));
+                action->setData(item.id);
+                action->setEnabled(item.enabled);
+            }
+        }
+    };
+    fill(menu, items);
+    if (QAction* chosen = menu.exec(QPoint(x, y)))
+        OnEditorCommand(chosen->data().toInt());
+}
+
 std::wstring CLayoutMainDlg::Text(const wchar_t* key) { return GetModuleLanguageText(kModule, key); }
+
+// The quick-setting plug-in is run when it is there; without it nothing happens.
+void CLayoutMainDlg::RunQuickSetting(IProperty*) {}
+
+std::vector<std::wstring> CLayoutMainDlg::ChooseFiles(const std::wstring& filter)
+{
+    std::vector<std::wstring> paths;
+    for (const QString& path : QFileDialog::getOpenFileNames(this, QString(), QString(), DialogFilter(filter)))
+        paths.push_back(path.toStdWString());
+    return paths;
+}
+
+std::wstring CLayoutMainDlg::UserSetting(const wchar_t* section, const wchar_t* key)
+{
+    IConfigFilebase* config = GetConfigFileInterface();
+    wchar_t buffer[260] = {};
+    if (!config || !config->GetString(section, key, buffer, 260, SETTING_SCOPE_USER, nullptr))
+        return {};
+    return buffer;
+}
+
+void CLayoutMainDlg::PreviewItem(IProperty* item) { m_editor->Playback().PreviewItem(item); }
+
+void CLayoutMainDlg::StopPreview() { m_editor->Playback().StopPreview(); }
+
+bool CLayoutMainDlg::PrepareDefault(NewSolutionFields& fields)
+{
+    fields = NewSolutionFields{};
+    fields.name = Text(L"IDS_LAYOUT_UNNAME_PLAY");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) {
+        fields.location = GetModuleFolder();
+        return true;
+    }
+    std::error_code error;
+    const std::filesystem::path projects = std::filesystem::path(documents.toStdWString()) / "VELMORA" / "Projects";
+    std::filesystem::create_directories(projects, error);
+    fields.location = error ? documents.toStdWString() : projects.wstring();
+    return true;
+}
 
 ISlideShowPlayInterface* CLayoutMainDlg::SlideShow() { return GetSlideShowPlayInterface(); }
 
@@ -131,6 +200,8 @@ std::filesystem::path CLayoutMainDlg::TempFolder()
 
 SaveChoice CLayoutMainDlg::AskSaveChanges()
 {
+    if (m_prompts)
+        return m_prompts->AskSaveChanges();
     const auto answer = QMessageBox::question(
         this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
         QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_INFO2")),
@@ -142,6 +213,8 @@ SaveChoice CLayoutMainDlg::AskSaveChanges()
 
 std::wstring CLayoutMainDlg::ChooseSolutionFile(bool open)
 {
+    if (m_prompts)
+        return m_prompts->ChooseSolutionFile(open);
     const QString title = QString::fromStdWString(Text(open ? L"IDS_LAYOUT_FILTYER_SLW_OPEN" : L"IDS_LAYOUT_FILTYER_SLW_SAVE"));
     const QString filter = DialogFilter(Text(L"IDS_LAYOUT_FILTYER_SLW"));
     QString path = open ? QFileDialog::getOpenFileName(this, title, QString(), filter)
@@ -153,12 +226,16 @@ std::wstring CLayoutMainDlg::ChooseSolutionFile(bool open)
 
 void CLayoutMainDlg::ShowParseFailed()
 {
+    if (m_prompts)
+        return m_prompts->ShowParseFailed();
     QMessageBox::warning(this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
                          QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_ERRINFO")));
 }
 
 void CLayoutMainDlg::ShowCannotOpen(const std::wstring& path)
 {
+    if (m_prompts)
+        return m_prompts->ShowCannotOpen(path);
     QMessageBox::warning(this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
                          QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_OPENFAIL")) + u'\n' +
                              QString::fromStdWString(path));

@@ -5,7 +5,6 @@
 #include "common/AnnodelIds.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -25,19 +24,6 @@ std::vector<T> Collect(IDataIteratorInterface<T>* iterator)
     for (bool more = iterator->MoveFirst(); more; more = iterator->MoveNext())
         items.push_back(iterator->GetData());
     return items;
-}
-
-// Where a default solution lives: "VELMORA/Projects" below the documents folder,
-// the documents folder when that cannot be made.
-std::wstring DefaultSolutionFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        return QCoreApplication::applicationDirPath().toStdWString();
-    std::error_code error;
-    const std::filesystem::path projects = std::filesystem::path(documents.toStdWString()) / "VELMORA" / "Projects";
-    std::filesystem::create_directories(projects, error);
-    return error ? documents.toStdWString() : projects.wstring();
 }
 
 }  // namespace
@@ -133,14 +119,13 @@ int CLayoutMainPanelDlg::NewSolution()
     LayoutEditor* editor = Editor();
     if (!editor)
         return 0;
-    const std::wstring name = m_dialog->Text(L"IDS_LAYOUT_UNNAME_PLAY");
-    return editor->NewSolution(name, DefaultSolutionFolder(), true) == 0 ? ShownOn(0) : -1;
+    return editor->NewSolution(NewSolutionMaker::kWithDialog) == 0 ? ShownOn(0) : -1;
 }
 
 int CLayoutMainPanelDlg::NewSolutionWithScreen()
 {
     LayoutEditor* editor = Editor();
-    if (!editor || editor->NewSolution(m_dialog->Text(L"IDS_LAYOUT_UNNAME_PLAY"), DefaultSolutionFolder(), true) != 0)
+    if (!editor || editor->NewSolution(NewSolutionMaker::kDefaultSolution) != 0)
         return -1;
     editor->TreeOps().CreateChildObject();
     return ShownOn(0);
@@ -149,7 +134,7 @@ int CLayoutMainPanelDlg::NewSolutionWithScreen()
 int CLayoutMainPanelDlg::CreateScreensFromRects(IDataIteratorInterface<RECT>* rects)
 {
     LayoutEditor* editor = Editor();
-    if (!editor || editor->NewSolution(m_dialog->Text(L"IDS_LAYOUT_UNNAME_PLAY"), DefaultSolutionFolder(), true) != 0)
+    if (!editor || editor->NewSolution(NewSolutionMaker::kDefaultSolution) != 0)
         return -1;
     const int result = editor->TreeOps().CreateScreensFromRects(Collect(rects));
     ShowEditor();

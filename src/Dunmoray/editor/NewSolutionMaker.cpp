@@ -1,0 +1,72 @@
+#include "Dunmoray/editor/NewSolutionMaker.h"
+
+#include "Dunmoray/editor/EntryRemover.h"
+#include "Dunmoray/editor/SolutionTreeOps.h"
+#include "common/OstrelleIds.h"
+#include "common/content/ISlideShowPlayInterface.h"
+
+void NewSolutionMaker::CloseSolution()
+{
+    if (!m_context.solution)
+        return;
+    m_context.loading = true;
+    if (m_context.explorer)
+        m_context.explorer->ClearRows();
+    if (m_context.tree)
+        m_context.tree->Clear();
+    EntryRemover remover(m_context);
+    while (!m_context.screens.empty())
+        remover.DeleteScreen(*m_context.screens.back());
+    m_context.preview = nullptr;
+    m_context.clipboard.Clear();
+    if (m_context.services) {
+        if (ISlideShowPlayInterface* slides = m_context.services->SlideShow()) {
+            slides->CloseAllPresentations();
+            slides->ClearPresentations();
+            slides->Release();
+        }
+    }
+    m_context.current = nullptr;
+    m_context.solution.reset();
+    m_context.loading = false;
+}
+
+int NewSolutionMaker::PromptAndNewSolution(int mode)
+{
+    using namespace ostrelle;
+    IEditorServices* services = m_context.services;
+    if (!m_dialog || !services)
+        return -1;
+    if (m_context.solution &&
+        (m_context.documentState == DOCUMENT_NEW || m_context.documentState == DOCUMENT_MODIFIED) &&
+        !m_guard.MayReplaceSolution())
+        return -1;  // cancelled, or the changes could not be saved: keep them open
+    NewSolutionFields fields;
+    if (mode == kDefaultSolution) {
+        if (!m_dialog->PrepareDefault(fields))
+            return -1;
+    } else if (!m_dialog->Run(fields)) {
+        return -1;
+    }
+    m_context.defaultSolution = mode == kDefaultSolution;
+    m_context.history.Clear();
+    const bool closed = m_context.solution != nullptr;
+    CloseSolution();
+
+    m_context.solution = std::make_unique<CSolutionPropertyImpl>();
+    CSolutionPropertyImpl* solution = m_context.solution.get();
+    solution->SetName(fields.name.c_str());
+    solution->SetFolder(fields.location);
+    solution->SetDriverFilePath(fields.driverFile);
+    solution->SetDriverWindowMode(fields.driverWindowMode);
+    if (m_context.tree)
+        m_context.tree->AppendToSelected(solution);
+    m_context.Notify({NTF_PLAY_STATE, NTF_BACK_STATE, NTF_FORWARD_STATE, NTF_UP_STATE, NTF_EXPLORER_STATE,
+                      NTF_PROPERTY_STATE, NTF_CONTENT_STATE, NTF_SOLUTION_CREATED, NTF_SOLUTION_LOADED});
+    if (closed)
+        services->ShowProperty(solution);
+    if (mode != kDefaultSolution && !fields.screens.empty())
+        m_ops.CreateScreensFromRects(fields.screens);
+    m_context.documentState = DOCUMENT_NEW;
+    return 0;
+}
