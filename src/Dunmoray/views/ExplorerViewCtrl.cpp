@@ -483,6 +483,12 @@ void CExplorerViewCtrl::ApplyCursor()
     }
 }
 
+void CExplorerViewCtrl::BeginRename()
+{
+    m_model.BeginRename();
+    m_renameTimer.start();  // restarted when it ran
+}
+
 void CExplorerViewCtrl::OnRenameTimer()
 {
     const auto request = m_model.OnRenameTimer();

@@ -52,6 +52,10 @@ public:
     // The window showing the drag picture while a drag runs; null otherwise.
     QWidget* DragWindow() const { return m_dragWindow.data(); }
 
+    // Arms the rename of the focus row (as F2 does): the edit opens when the rename
+    // timer fires.
+    void BeginRename();
+
     // The rename timer fired (the timer calls it; tests may too).
     void OnRenameTimer();
 

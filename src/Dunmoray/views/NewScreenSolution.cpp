@@ -268,6 +268,7 @@ void CNewScreenSolution::BuildScreenRects()
     wchar_t mode[260] = {};
     const bool wholeFile = !ReadUserSetting(L"PlayParameter", L"DriverWindowMode", mode, 260) ||
                            std::wstring(mode) == L"true";
+    m_driverWindowMode = wholeFile;
     AppendDriverFileAreas(*reader, m_driverFile, !wholeFile, m_rects);
     reader->Release();
 }
@@ -315,6 +316,38 @@ void CNewScreenSolution::BrowseDriverFile()
                                                         QStringLiteral("*.PDT (*.PDT *.pdt)"));
     if (!chosen.isEmpty())
         m_driverPath->setText(chosen);
+}
+
+void CNewScreenSolution::TakeResults(NewSolutionFields& fields)
+{
+    fields = NewSolutionFields {};
+    fields.name = m_name;
+    fields.location = m_path;
+    if (m_createScreens) {
+        fields.driverFile = m_driverFile;
+        fields.driverWindowMode = m_driverWindowMode;
+    }
+    fields.screens = std::move(m_rects);
+    m_rects.clear();
+}
+
+bool CNewScreenSolution::Run(NewSolutionFields& fields)
+{
+    if (exec() != QDialog::Accepted)
+        return false;
+    m_unnamed = false;
+    TakeResults(fields);
+    return true;
+}
+
+bool CNewScreenSolution::PrepareDefault(NewSolutionFields& fields)
+{
+    PrepareUnnamedSolution();
+    m_unnamed = true;
+    fields = NewSolutionFields {};
+    fields.name = m_name;
+    fields.location = m_path;
+    return true;
 }
 
 int CNewScreenSolution::exec()

@@ -9,6 +9,7 @@
 // folder that is "." or ".." is refused too, since it would put the solution beside
 // or above the chosen location rather than into a new folder.
 
+#include "Dunmoray/editor/INewSolutionDialog.h"
 #include "common/PluginInterfaces.h"
 #include "platform/Types.h"
 
@@ -25,7 +26,7 @@ class QPushButton;
 
 namespace dunmoray {
 
-class CNewScreenSolution final : public QDialog {
+class CNewScreenSolution final : public QDialog, public INewSolutionDialog {
     Q_OBJECT
 public:
     static constexpr int kNameEditId = 11002;
@@ -77,6 +78,13 @@ public:
     QLineEdit* DriverPathEdit() const { return m_driverPath; }
     QPushButton* OkButton() const { return m_ok; }
 
+    // INewSolutionDialog: the dialog run modally, or the unnamed solution's fields.
+    bool Run(NewSolutionFields& fields) override;
+    bool PrepareDefault(NewSolutionFields& fields) override;
+    // The results of an accepted dialog as the editor takes them (the screen
+    // rectangles are handed over).
+    void TakeResults(NewSolutionFields& fields);
+
     int exec() override;
     void accept() override;
 
@@ -103,6 +111,7 @@ private:
     bool m_createScreens = false;
     std::wstring m_driverFile;
     std::vector<RECT> m_rects;
+    bool m_driverWindowMode = true;
 
     QLineEdit* m_nameEdit = nullptr;
     QComboBox* m_location = nullptr;

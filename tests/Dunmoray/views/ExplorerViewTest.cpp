@@ -494,6 +494,14 @@ TEST_F(ExplorerViewCtrlTest, RenameTimerOpensTheInPlaceEdit)
     EXPECT_EQ(view->InPlaceEdit(), nullptr);
     EXPECT_EQ(receiver.names, (std::vector<std::wstring> {L"Window two"}));
     EXPECT_EQ(view->Model().Rows()[0]->name, L"Window two");
+
+    // The editor's rename command starts the same timer.
+    view->BeginRename();
+    EXPECT_TRUE(view->RenameTimer().isActive());
+    EXPECT_EQ(view->RenameTimer().interval(), 500);
+    view->OnRenameTimer();
+    ASSERT_NE(view->InPlaceEdit(), nullptr);
+    EXPECT_EQ(view->InPlaceEdit()->text(), QStringLiteral("Window two"));
 }
 
 TEST_F(ExplorerViewCtrlTest, ServesTheEditorsRowQueries)

@@ -226,6 +226,31 @@ TEST_F(NewScreenSolutionTest, ScreenRectanglesFromTheDriverFile)
     EXPECT_EQ(screenData.queries, queries);
 }
 
+TEST_F(NewScreenSolutionTest, TheEditorTakesTheResults)
+{
+    screenData.files[L"/one.PDT"] = {{FakeLogicScreen {0, 0, {{0, 0, 64, 32}}}}};
+    dialog.InitDialog();
+    dialog.NameEdit()->setText("Hall");
+    dialog.DriverBox()->setChecked(true);
+    dialog.DriverPathEdit()->setText("/one.PDT");
+    ASSERT_TRUE(dialog.TryAccept());
+    NewSolutionFields fields;
+    dialog.TakeResults(fields);
+    EXPECT_EQ(fields.name, L"Hall");
+    EXPECT_EQ(fields.location, Projects() + L"/Hall");
+    EXPECT_EQ(fields.driverFile, L"/one.PDT");
+    EXPECT_TRUE(fields.driverWindowMode);
+    EXPECT_EQ(fields.screens, (std::vector<RECT> {{0, 0, 64, 32}}));
+    EXPECT_EQ(dialog.TakeScreenRects(), nullptr) << "handed over";
+
+    NewSolutionFields unnamed;
+    ASSERT_TRUE(dialog.PrepareDefault(unnamed));
+    EXPECT_EQ(unnamed.name, L"Unnamed");
+    EXPECT_EQ(unnamed.location, Projects());
+    EXPECT_TRUE(unnamed.screens.empty());
+    EXPECT_TRUE(dialog.IsUnnamed());
+}
+
 TEST_F(NewScreenSolutionTest, UnnamedSolutionFallbacks)
 {
     ASSERT_TRUE(dialog.PrepareUnnamedSolution());
