@@ -132,7 +132,8 @@ void CDockSolutionTreeCtrl::CreateTree()
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setRootIsDecorated(true);
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Labels are edited by a click on the selected node or by F2 (HandleKey).
+    m_tree->setEditTriggers(QAbstractItemView::SelectedClicked);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->setStyleSheet(QStringLiteral("QTreeWidget { background: rgb(235, 235, 235); color: black; }"));
     m_tree->setItemDelegate(new SolutionTreeDelegate(

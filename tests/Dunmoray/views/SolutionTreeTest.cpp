@@ -7,6 +7,9 @@
 #include "common/OstrelleIds.h"
 #include "platform/WindowHandle.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -180,6 +183,23 @@ TEST_F(SolutionTreeTest, RenamingTheSolutionAndOtherNodes)
     solution.SetScreenCount(5);
     EXPECT_FALSE(tree.UpdateObjectLabel(&solution)) << "always false";
     EXPECT_EQ(root->text(0), QStringLiteral("Play solution 'Lobby'(5 project)"));
+}
+
+TEST_F(SolutionTreeTest, F2EditsTheLabelInTheTree)
+{
+    parent.show();
+    tree.AppendObject(nullptr, &solution);
+    tree.HandleKey(Qt::Key_F2, Qt::NoModifier);
+    auto* editor = tree.Tree()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("Show")) << "the bare name";
+    editor->setText(QStringLiteral("Gallery"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();  // the view commits the edit from its event loop
+    EXPECT_EQ(std::wstring(solution.GetName()), L"Gallery");
+    EXPECT_EQ(tree.ItemOf(&solution)->text(0), QStringLiteral("Play solution 'Gallery'(2 project)"));
+    EXPECT_EQ(receiver.calls.back(), "Rename");
 }
 
 TEST_F(SolutionTreeTest, Keys)
