@@ -20,7 +20,7 @@ class QWidget;
 class CProgram : public _HPROGRAM {
 public:
     CProgram(HWND target, IProperty* item);
-    virtual ~CProgram();
+    ~CProgram() override;
     CProgram(const CProgram&) = delete;
     CProgram& operator=(const CProgram&) = delete;
 
@@ -29,7 +29,7 @@ public:
     virtual bool Stop(bool release);
     virtual bool Pause(bool flag);
     // 0 stopped, 1 playing, 2 paused.
-    virtual int GetStatus();
+    int GetStatus() override;
     // True when the played content has reached its end.
     virtual bool GetStopEvent();
     virtual bool PreparePlay(bool flag);
@@ -41,8 +41,8 @@ public:
     virtual IProperty* GetProperty();
     // Re-fits the played picture to the target window.
     virtual void UpdatePlayRegion();
-    virtual void UpdateMute(bool mute);
-    virtual void UpdateVolume(int volume);
+    void UpdateMute(bool mute) override;
+    void UpdateVolume(int volume) override;
     virtual void Draw(QPainter* painter);
 
     // The window the item is drawn into: the programme window's own window (made

@@ -4,6 +4,7 @@
 //
 // Host options (taken off the command line before the plug-ins see it):
 //   --screenshot FILE [--screenshot-delay MS]   save a picture of the main window, then close
+//   --solution FILE                             open the solution file in the editor and play it
 //   --simulated-card                            use the simulated sending card in place of USB
 //   --help                                      print the options and end
 //
@@ -15,6 +16,7 @@
 #include "common/usb/UsbTransportChoice.h"
 #include "host/PluginHostImpl.h"
 #include "host/StartReport.h"
+#include "host/SolutionAutostart.h"
 #include "host/WindowSnapshot.h"
 #include "platform/Folders.h"
 
@@ -28,6 +30,7 @@ namespace {
 struct HostOptions {
     QString screenshot;
     int screenshotDelayMs = 4000;
+    QString solution;
 };
 
 HostOptions TakeHostOptions(int& argc, char** argv)
@@ -40,6 +43,8 @@ HostOptions TakeHostOptions(int& argc, char** argv)
             options.screenshot = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--screenshot-delay" && i + 1 < argc) {
             options.screenshotDelayMs = QString::fromLocal8Bit(argv[++i]).toInt();
+        } else if (arg == "--solution" && i + 1 < argc) {
+            options.solution = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--simulated-card") {
             // Read by the device manager when it opens its transport.
             usbchoice::ChooseSimulated();
@@ -87,6 +92,10 @@ int main(int argc, char** argv)
     std::unique_ptr<host::WindowSnapshot> snapshot;
     if (!options.screenshot.isEmpty())
         snapshot = std::make_unique<host::WindowSnapshot>(options.screenshot, options.screenshotDelayMs);
+
+    std::unique_ptr<host::SolutionAutostart> autostart;
+    if (!options.solution.isEmpty())
+        autostart = std::make_unique<host::SolutionAutostart>(&pluginHost, options.solution);
 
     const int result = pluginHost.RunMainPlugin(error);
     if (result < 0 && !error.empty())

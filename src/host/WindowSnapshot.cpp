@@ -1,10 +1,15 @@
 #include "host/WindowSnapshot.h"
 
+#include "common/AnnodelIds.h"
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace host {
 
@@ -13,12 +18,29 @@ WindowSnapshot::WindowSnapshot(QString path, int delayMs, QObject* parent) : QOb
     QTimer::singleShot(delayMs, this, &WindowSnapshot::Take);
 }
 
+QString WindowSnapshot::NumberedPath(const QString& path, int number)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString stem = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+    return stem + QString::number(number) + (suffix.isEmpty() ? QString() : u'.' + suffix);
+}
+
 void WindowSnapshot::Take()
 {
-    // The main window is the largest visible top-level window.
+    // The screen player windows carry the screen window mark; they are numbered
+    // from the top left, row by row.
+    std::vector<QWidget*> screens;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->property(SCREEN_WINDOW_PROPERTY).isValid())
+            screens.push_back(widget);
+    std::sort(screens.begin(), screens.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    // The main window is the largest other visible top-level window.
     QWidget* best = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible())
+        if (!widget->isVisible() || std::find(screens.begin(), screens.end(), widget) != screens.end())
             continue;
         if (!best || widget->width() * widget->height() > best->width() * best->height())
             best = widget;
@@ -30,6 +52,13 @@ void WindowSnapshot::Take()
                      m_path.toLocal8Bit().constData());
     } else {
         std::fprintf(stderr, "Container: no window was shown, no picture saved\n");
+    }
+    for (size_t i = 0; i < screens.size(); ++i) {
+        const QString path = NumberedPath(m_path, static_cast<int>(i) + 1);
+        const bool screenOk = screens[i]->grab().save(path, "PNG");
+        std::fprintf(stderr, "Container: %s %s\n", screenOk ? "saved a picture of a screen window to" : "could not save",
+                     path.toLocal8Bit().constData());
+        ok = ok && screenOk;
     }
     emit saved(ok);
     // Ends every running event loop, the modal loop of the main window included,

@@ -1,6 +1,8 @@
 #pragma once
-// Saves a picture of the application's main window once it has been shown, then
-// ends the application's event loops so that the application ends. Used by the run
+// Saves a picture of the application's main window once it has been shown, and one
+// of every screen player window beside it (FILE with the screen's number before
+// the extension: player.png, player1.png, player2.png ...), then ends the
+// application's event loops so that the application ends. Used by the run
 // command's --screenshot option (also under the offscreen platform, where no screen
 // exists).
 
@@ -14,6 +16,9 @@ class WindowSnapshot : public QObject {
 public:
     // Takes the picture `delayMs` after the event loop has started.
     WindowSnapshot(QString path, int delayMs, QObject* parent = nullptr);
+
+    // FILE with `number` before its extension ("player.png", 1 -> "player1.png").
+    static QString NumberedPath(const QString& path, int number);
 
 signals:
     void saved(bool ok);

@@ -157,6 +157,15 @@ std::wstring FakeServices::UserSetting(const wchar_t* section, const wchar_t* ke
 
 // --- players ---
 
+void FakeEngine::Record(const std::string& call, IProperty* object)
+{
+    std::string name;
+    if (object && object->GetName())
+        for (const wchar_t* c = object->GetName(); *c; ++c)
+            name += static_cast<char>(*c < 128 ? *c : '?');
+    calls.push_back(call + " " + name);
+}
+
 bool FakeEngine::Refuses(const std::string& kind)
 {
     auto found = refuse.find(kind);

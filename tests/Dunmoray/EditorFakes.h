@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class FakeTree final : public ISolutionTreeMgr {
@@ -158,6 +159,12 @@ struct FakeEngine {
     std::map<std::string, int> refuse;
     bool Refuses(const std::string& kind);
     bool throwOnReorder = false;
+    // "play", "pause", "stop" and "notify <number> <wparam>" of every player, each
+    // followed by the name of the object it plays.
+    std::vector<std::string> calls;
+    // The thread of every OnNotify of a player.
+    std::vector<std::thread::id> notifyThreads;
+    void Record(const std::string& call, IProperty* object);
 };
 
 template <typename Interface>
@@ -166,10 +173,27 @@ public:
     FakePlayer(FakeEngine& engine, IProperty* object) : m_engine(engine), m_object(object) {}
     int GetStatus() override { return 0; }
     int Release() override { return 0; }
-    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
-    int Play() override { return 0; }
-    int Stop(bool) override { return 0; }
-    int Pause(bool) override { return 0; }
+    int OnNotify(int msg, WPARAM wparam, LPARAM) override
+    {
+        m_engine.notifyThreads.push_back(std::this_thread::get_id());
+        m_engine.Record("notify " + std::to_string(msg) + " " + std::to_string(wparam), m_object);
+        return 0;
+    }
+    int Play() override
+    {
+        m_engine.Record("play", m_object);
+        return 0;
+    }
+    int Stop(bool) override
+    {
+        m_engine.Record("stop", m_object);
+        return 0;
+    }
+    int Pause(bool) override
+    {
+        m_engine.Record("pause", m_object);
+        return 0;
+    }
     int GetState() override { return 0; }
     bool SetProperty(IProperty* object) override { m_object = object; return true; }
     IProperty* GetProperty() override { return m_object; }

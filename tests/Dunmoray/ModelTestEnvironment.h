@@ -108,6 +108,7 @@ public:
     const std::filesystem::path& Folder() const { return m_folder; }
     FakeConfigService& Config() { return m_config; }
     FakeLanguageService& Language() { return m_language; }
+    InProcessHost& Host() { return m_host; }
 
 private:
     std::filesystem::path m_folder;

@@ -1,6 +1,7 @@
 // What the launchers and the host tell someone who starts them: the options, and a
 // fatal start error on stderr and, with a display, in a message box.
 #include "host/StartReport.h"
+#include "host/WindowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -86,3 +87,21 @@ TEST(StartReport, LaunchersAndTheHostPrintTheirOptionsWithoutStarting)
 }
 
 }  // namespace
+
+TEST(WindowSnapshotTest, ScreenPicturesTakeTheScreenNumberBeforeTheExtension)
+{
+    struct Case {
+        const char* path;
+        int number;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"player.png", 1, "player1.png"},
+        {"/tmp/shots/player.png", 12, "/tmp/shots/player12.png"},
+        {"/tmp/my.shots/player", 2, "/tmp/my.shots/player2"},
+        {"a.b.png", 3, "a.b3.png"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(host::WindowSnapshot::NumberedPath(QString::fromLatin1(c.path), c.number).toStdString(), c.expected)
+            << c.path;
+}

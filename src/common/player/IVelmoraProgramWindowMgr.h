@@ -6,8 +6,15 @@
 #include "common/player/IPlayerMgr.h"
 
 // The handle under which a programme window keeps and hands out its item players;
-// the item object is its first member.
+// the item object is its data member.
 struct _HPROGRAM {
+    virtual ~_HPROGRAM() = default;
+    // What the editor asks of an item player through its handle: its state (0
+    // stopped, 1 playing, 2 paused) and the playback volume and mute flag.
+    virtual int GetStatus() { return 0; }
+    virtual void UpdateVolume(int) {}
+    virtual void UpdateMute(bool) {}
+
     IProperty* item = nullptr;
 };
 using HPROGRAM = _HPROGRAM*;

@@ -1,0 +1,5 @@
+#include "Dunmoray/ui/DunmorayImpl.h"
+
+#include <new>
+
+PLUGIN_EXPORT IBasePlugins* CreatePlugin() { return new (std::nothrow) CDunmorayImpl(); }

@@ -1,0 +1,189 @@
+// Writes the demo solution that the player opens from its run command: two
+// pictures, a text page and a scrolling line, in three programme windows of one
+// screen. Everything is drawn and written the same way on every run, so the demo
+// is the same on every machine.
+//
+//     make_demo_solution FOLDER RUNINFO
+//
+// writes FOLDER/Demo.slw and the files it plays. The file carries the program
+// version of the run-info file RUNINFO, as the player's own saves do: the records
+// are written in the newest layout, which the readers expect of that version.
+
+#include "Dunmoray/LineTXTPropertyImpl.h"
+#include "Dunmoray/PicturePropertyImpl.h"
+#include "Dunmoray/SolutionContent.h"
+#include "Dunmoray/SolutionFile.h"
+#include "Dunmoray/TextPropertyImpl.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int kScreenWidth = 768;
+constexpr int kScreenHeight = 384;
+constexpr int kTickerHeight = 64;
+
+bool DrawSunrise(const QString& path)
+{
+    QImage image(384, 320, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 320);
+    sky.setColorAt(0, QColor(20, 40, 120));
+    sky.setColorAt(1, QColor(250, 150, 60));
+    painter.fillRect(image.rect(), sky);
+    QRadialGradient sun(192, 230, 90);
+    sun.setColorAt(0, QColor(255, 240, 120));
+    sun.setColorAt(1, QColor(255, 140, 40, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(sun);
+    painter.drawEllipse(QPoint(192, 230), 90, 90);
+    painter.fillRect(0, 250, 384, 70, QColor(30, 70, 40));
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+bool DrawBars(const QString& path)
+{
+    QImage image(384, 320, QImage::Format_RGB32);
+    QPainter painter(&image);
+    static const QColor kBars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
+    const int width = 384 / 7 + 1;
+    for (int i = 0; i < 7; ++i)
+        painter.fillRect(i * width, 0, width, 240, kBars[i]);
+    for (int i = 0; i < 8; ++i)
+        painter.fillRect(i * 48, 240, 48, 80, QColor(i * 36, i * 36, i * 36));
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+bool WriteText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+std::unique_ptr<CProgramWndPropertyImpl> Window(const wchar_t* name, int x, int y, int width, int height)
+{
+    auto window = std::make_unique<CProgramWndPropertyImpl>();
+    window->SetName(name);
+    window->SetXPos(x);
+    window->SetYPos(y);
+    window->SetWidth(width);
+    window->SetHeight(height);
+    return window;
+}
+
+SolutionContent DemoContent(const QString& folder)
+{
+    auto path = [&folder](const char* name) { return QDir(folder).filePath(QString::fromLatin1(name)).toStdWString(); };
+
+    SolutionContent content;
+    SolutionScreenNode& screen = content.screens.emplace_back();
+    screen.screen = std::make_unique<CScreenPropertyImpl>();
+    screen.screen->SetName(L"LED Screen[1]");
+    screen.screen->SetXPos(0);
+    screen.screen->SetYPos(0);
+    screen.screen->SetWidth(kScreenWidth);
+    screen.screen->SetHeight(kScreenHeight);
+
+    SolutionProgramNode& program = screen.programs.emplace_back();
+    program.program = std::make_unique<CProgramPropertyImpl>();
+    program.program->SetName(L"Program[1]");
+
+    SolutionWindowNode& pictures = program.windows.emplace_back();
+    pictures.window = Window(L"Pictures", 0, 0, kScreenWidth / 2, kScreenHeight - kTickerHeight);
+    for (const char* name : {"pictures/sunrise.png", "pictures/bars.png"}) {
+        auto picture = std::make_unique<CPicturePropertyImpl>();
+        picture->SetName(QString::fromLatin1(name).section(u'/', -1).toStdWString().c_str());
+        picture->SetFilePath(path(name).c_str());
+        picture->SetStayTime(3);
+        pictures.items.push_back(std::move(picture));
+    }
+
+    SolutionWindowNode& page = program.windows.emplace_back();
+    page.window = Window(L"Text", kScreenWidth / 2, 0, kScreenWidth / 2, kScreenHeight - kTickerHeight);
+    auto text = std::make_unique<CTextPropertyImpl>();
+    text->SetName(L"welcome.txt");
+    text->SetFilePath(path("text/welcome.txt").c_str());
+    text->SetStayTime(5);
+    page.items.push_back(std::move(text));
+
+    SolutionWindowNode& ticker = program.windows.emplace_back();
+    ticker.window = Window(L"Ticker", 0, kScreenHeight - kTickerHeight, kScreenWidth, kTickerHeight);
+    auto line = std::make_unique<CLineTXTPropertyImpl>();
+    line->SetName(L"ticker.txt");
+    line->SetFilePath(path("text/ticker.txt").c_str());
+    line->SetPlayStyle(0);
+    line->SetTextColor(0x00FFFF);  // yellow (0x00BBGGRR)
+    line->SetBkColor(0x000000);
+    ticker.items.push_back(std::move(line));
+    return content;
+}
+
+// The "version" key of section [version]: major.minor.build.
+std::optional<SolutionFileVersion> ReadVersion(const QString& runInfo)
+{
+    QFile file(runInfo);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    bool inSection = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'['))
+            inSection = line == QStringLiteral("[version]");
+        else if (inSection && line.startsWith(QStringLiteral("version="))) {
+            const QStringList parts = line.mid(8).split(u'.');
+            if (parts.size() != 3)
+                return std::nullopt;
+            return SolutionFileVersion{parts[0].toInt(), parts[1].toInt() % 256, parts[2].toInt() % 256};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_demo_solution FOLDER RUNINFO\n");
+        return 2;
+    }
+    const std::optional<SolutionFileVersion> version = ReadVersion(QString::fromLocal8Bit(argv[2]));
+    if (!version) {
+        std::fprintf(stderr, "make_demo_solution: no version in %s\n", argv[2]);
+        return 1;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir dir;
+    if (!dir.mkpath(folder + "/pictures") || !dir.mkpath(folder + "/text")) {
+        std::fprintf(stderr, "make_demo_solution: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    const bool files =
+        DrawSunrise(folder + "/pictures/sunrise.png") && DrawBars(folder + "/pictures/bars.png") &&
+        WriteText(folder + "/text/welcome.txt",
+                  "Welcome to the LED player demo.\nPictures, text and a scrolling line play on one screen.\n") &&
+        WriteText(folder + "/text/ticker.txt",
+                  "This line scrolls along the bottom of the screen - the demo solution plays in a loop.");
+    if (!files) {
+        std::fprintf(stderr, "make_demo_solution: cannot write the demo's pictures and texts\n");
+        return 1;
+    }
+    std::string error;
+    if (!CSolutionFile::Save((folder + "/Demo.slw").toStdWString(), DemoContent(folder), *version,
+                             &error)) {
+        std::fprintf(stderr, "make_demo_solution: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The questions and messages of the editor's file operations: the save question
+// before the open solution is replaced, the solution file dialog and the failure
+// messages. The editor dialog answers them with message boxes and file dialogs;
+// tests script the answers.
+
+#include <string>
+
+enum class SaveChoice { Save, Discard, Cancel };
+
+class IEditorPrompts {
+public:
+    // "Current project has changed,save?" with Yes, No and Cancel.
+    virtual SaveChoice AskSaveChanges() = 0;
+    // The path chosen in the solution file dialog (open or save mode); empty when
+    // the operator cancelled.
+    virtual std::wstring ChooseSolutionFile(bool open) = 0;
+    // "File parsing failed."
+    virtual void ShowParseFailed() = 0;
+    // The file cannot be read at all (missing, no access).
+    virtual void ShowCannotOpen(const std::wstring& path) = 0;
+
+protected:
+    ~IEditorPrompts() = default;
+};

@@ -1,0 +1,76 @@
+#pragma once
+// The open solution as a document: opening a solution file (from a
+// path, a file dialog, the recent list or a drop on the explorer view), saving it,
+// saving it under a new name and closing it.
+//
+// A new solution is NewSolutionMaker's, with this document as its guard.
+//
+// Replacing a solution that has unsaved changes first asks whether to save it; a
+// cancelled question, a cancelled save-as or a failed save stops the replacement.
+// Reading a file builds every object's player into a list of its own: only a file
+// read through replaces the open solution, so a file that cannot be read leaves
+// what was open (solution, players, tree) as it was.
+
+#include "Dunmoray/SolutionFileVersion.h"
+#include "Dunmoray/editor/EditorContext.h"
+#include "Dunmoray/editor/IEditorPrompts.h"
+#include "Dunmoray/editor/NewSolutionMaker.h"
+#include "Dunmoray/editor/RecentSolutions.h"
+
+#include <functional>
+#include <string>
+
+struct SolutionContent;
+
+class SolutionDocument final : public ISolutionReplaceGuard {
+public:
+    SolutionDocument(EditorContext& context, IEditorPrompts& prompts, RecentSolutions& recent)
+        : m_context(context), m_prompts(prompts), m_recent(recent)
+    {
+    }
+
+    // The version written into saved files (the program's, by default).
+    std::function<SolutionFileVersion()> writeVersion;
+
+    // Asks before a new or modified solution is replaced; true when the caller may
+    // go on (saved, or the operator chose not to save).
+    bool ConfirmReplace();
+    bool MayReplaceSolution() override { return ConfirmReplace(); }
+
+    // 0 when the file was opened; -1 when the question stopped it, the file cannot
+    // be read (the operator is told) or a player could not be made.
+    int OpenFile(const std::wstring& path);
+    // A file dropped on the explorer view: only names ending in ".slw" (any case).
+    int OpenDropped(const std::wstring& path);
+    int OpenDialog();
+    int OpenRecent(int index);
+
+    // 0 saved; -1 without a solution, cancelled or failed (an earlier file keeps its
+    // content).
+    int Save();
+    int SaveAs();
+
+    // 0, or -1 when no solution is open. Asks nothing: the caller asks first.
+    int Close();
+
+    bool IsDefaultSolution() const { return m_context.defaultSolution; }
+    const SolutionFileVersion& FileVersion() const { return m_fileVersion; }
+    RecentSolutions& Recent() { return m_recent; }
+
+private:
+    int Open(const std::wstring& path, bool dropped);
+    bool Load(const std::wstring& path);
+    bool BuildEntries(SolutionContent& content, ScreenList& built);
+    void FillTree();
+    void OpenPresentations();
+    bool Write(const std::wstring& path);
+    // Removes the open solution's entries with their players and forgets
+    // everything that pointed into them.
+    void DropContent();
+    void DestroyEntries(ScreenList& entries);
+
+    EditorContext& m_context;
+    IEditorPrompts& m_prompts;
+    RecentSolutions& m_recent;
+    SolutionFileVersion m_fileVersion;
+};

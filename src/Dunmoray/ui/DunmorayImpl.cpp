@@ -1,0 +1,77 @@
+#include "Dunmoray/ui/DunmorayImpl.h"
+
+#include "Dunmoray/ui/LayoutMainPanelDlg.h"
+#include "common/ILayoutControlInterface.h"
+#include "platform/WindowHandle.h"
+
+#include <QDialog>
+#include <QVBoxLayout>
+#include <QWidget>
+
+CDunmorayImpl::CDunmorayImpl() = default;
+CDunmorayImpl::~CDunmorayImpl() = default;
+
+int CDunmorayImpl::Release()
+{
+    delete this;
+    return 0;
+}
+
+CLayoutMainPanelDlg* CDunmorayImpl::Panel() { return EnsureObject(m_panel); }
+
+bool CDunmorayImpl::QueryInterface(int iid, void** out)
+{
+    return AnswerQuery(iid, out,
+                       ServeInterface<ILayoutControlInterface>(IID_LAYOUT_CONTROL, [this] { return Panel(); }),
+                       ServeInterface<ILayoutControlInterface>(IID_NOTIFY_SINK, [this] { return Panel(); }));
+}
+
+int CDunmorayImpl::RunModal()
+{
+    CLayoutMainPanelDlg* panel = Panel();
+    if (!panel)
+        return -1;
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!panel->CreateWindow(&dialog))
+        return -1;
+    layout->addWidget(panel->Window());
+    return dialog.exec();
+}
+
+int CDunmorayImpl::Create(HWND parent, int x, int y, int cx, int cy)
+{
+    CLayoutMainPanelDlg* panel = Panel();
+    if (!panel)
+        return 0;
+    if (!panel->Window() && !panel->CreateWindow(platform::ToWidget(parent)))
+        return 0;
+    QWidget* window = panel->Window();
+    window->setGeometry(x, y, cx, cy);
+    window->show();
+    window->update();
+    return 1;
+}
+
+void CDunmorayImpl::Move(int x, int y, int cx, int cy, bool repaint)
+{
+    if (QWidget* window = m_panel ? m_panel->Window() : nullptr) {
+        window->setGeometry(x, y, cx, cy);
+        if (repaint)
+            window->update();
+    }
+}
+
+int CDunmorayImpl::Hide()
+{
+    if (QWidget* window = m_panel ? m_panel->Window() : nullptr)
+        window->hide();
+    return 1;
+}
+
+void CDunmorayImpl::Destroy()
+{
+    if (m_panel)
+        m_panel->DestroyWindow();
+}

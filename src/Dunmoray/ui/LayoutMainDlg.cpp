@@ -1,0 +1,257 @@
+#include "Dunmoray/ui/LayoutMainDlg.h"
+
+#include "Dunmoray/PropertyListener.h"
+#include "Dunmoray/editor/PublishedTree.h"
+#include "common/AnnodelIds.h"
+#include "common/IConfigFilebase.h"
+#include "common/INotifyService.h"
+#include "common/SupportHelpers.h"
+#include "common/content/ISlideShowPlayInterface.h"
+#include "common/player/IVelmoraScreenMan.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <functional>
+
+namespace {
+
+constexpr const wchar_t* kModule = L"Dunmoray";
+
+IVelmoraScreenMan* LookUpPlayers()
+{
+    IPluginHost* host = GetPluginHost();
+    void* out = nullptr;
+    if (!host || !host->QueryPlugin(CLSID_ANNODEL, IID_VELMORA_SCREEN_MAN, &out) || !out)
+        return nullptr;
+    return static_cast<IVelmoraScreenMan*>(static_cast<IBaseInterface*>(out));
+}
+
+RECT ToRect(const QRect& r) { return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+MonitorRects FindMonitors()
+{
+    MonitorRects monitors;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    bool secondary = false;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen == primary) {
+            monitors.primary = ToRect(screen->geometry());
+        } else {
+            monitors.secondary = ToRect(screen->geometry());
+            secondary = true;
+        }
+    }
+    if (!secondary)
+        monitors.secondary = RECT{monitors.primary.right, 0, 0, 0};
+    return monitors;
+}
+
+// The filter of the file dialog from the language text "Name (.slw)|*.slw||".
+QString DialogFilter(const std::wstring& text)
+{
+    const QStringList parts = QString::fromStdWString(text).split(u'|', Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return QStringLiteral("*.slw");
+    return parts[0] + QStringLiteral(" (") + parts[1] + u')';
+}
+
+}  // namespace
+
+CLayoutMainDlg::CLayoutMainDlg(QWidget* parent)
+    : QWidget(parent),
+      m_editor(std::make_unique<LayoutEditor>(*this, *this, GetConfigFileInterface(), LookUpPlayers()))
+{
+    m_editor->Placement().findMonitors = FindMonitors;
+    m_editor->SetNewSolutionDialog(this);
+    m_editor->Load();
+    m_editor->SetTree(PublishedSolutionTree());
+    CPropertyListener::Install(m_editor.get());
+    // The temporary image cache is rebuilt by every run.
+    std::error_code error;
+    std::filesystem::remove_all(TempFolder(), error);
+    std::filesystem::create_directories(TempFolder(), error);
+}
+
+CLayoutMainDlg::~CLayoutMainDlg()
+{
+    if (CPropertyListener::Installed() == m_editor.get())
+        CPropertyListener::Install(nullptr);
+}
+
+void CLayoutMainDlg::NotifyFrame(int code)
+{
+    IPluginHost* host = GetPluginHost();
+    const char* frame = host ? host->GetMainPluginClsid() : nullptr;
+    if (!frame)
+        return;
+    if (INotifyService* notify = GetNotifyService(host)) {
+        notify->Send(frame, code, 0, 0);
+        notify->Release();
+    }
+}
+
+// The property panel is looked up when it is there; without it nothing is shown.
+void CLayoutMainDlg::ShowProperty(IProperty*) {}
+void CLayoutMainDlg::UpdateProperty(IProperty*, int) {}
+void CLayoutMainDlg::RefreshExplorerView() {}
+
+void CLayoutMainDlg::RefreshPlayerOrder()
+{
+    m_editor->Placement().RefreshPlayerOrder();
+    if (QWidget* main = window(); main && main->isVisible())
+        main->raise();
+}
+
+void CLayoutMainDlg::ShowAddFileMenu() {}
+
+void CLayoutMainDlg::ShowMenu(const std::vector<EditorMenuEntry>& entries, int x, int y)
+{
+    QMenu menu(this);
+    for (const auto& [id, text] : entries)
+        menu.addAction(QString::fromStdWString(text))->setData(id);
+    if (QAction* chosen = menu.exec(QPoint(x, y)))
+        OnEditorCommand(chosen->data().toInt());
+}
+
+void CLayoutMainDlg::Trace(int level, const std::string& text)
+{
+    WriteTraceA(TracePosition{"src/Dunmoray/LayoutMainDlg", __LINE__, level}, "%s", text.c_str());
+}
+
+void CLayoutMainDlg::ShowContextMenu(const std::vector<EditorMenuItem>& items, int x, int y)
+{
+    QMenu menu(this);
+    std::function<void(QMenu&, const std::vector<EditorMenuItem>&)> fill = [&fill](QMenu& into,
+                                                                                  const std::vector<EditorMenuItem>& list) {
+        for (const EditorMenuItem& item : list) {
+            if (item.IsSeparator()) {
+                into.addSeparator();
+            } else if (!item.submenu.empty()) {
+                QMenu* sub = into.addMenu(QString::fromStdWString(item.text));
+                sub->setEnabled(item.enabled);
+                fill(*sub, item.submenu);
+            } else {
+                QAction* action = into.addAction(QString::fromStdWString(item.text));
+                action->setData(item.id);
+                action->setEnabled(item.enabled);
+            }
+        }
+    };
+    fill(menu, items);
+    if (QAction* chosen = menu.exec(QPoint(x, y)))
+        OnEditorCommand(chosen->data().toInt());
+}
+
+std::wstring CLayoutMainDlg::Text(const wchar_t* key) { return GetModuleLanguageText(kModule, key); }
+
+// The quick-setting plug-in is run when it is there; without it nothing happens.
+void CLayoutMainDlg::RunQuickSetting(IProperty*) {}
+
+std::vector<std::wstring> CLayoutMainDlg::ChooseFiles(const std::wstring& filter)
+{
+    std::vector<std::wstring> paths;
+    for (const QString& path : QFileDialog::getOpenFileNames(this, QString(), QString(), DialogFilter(filter)))
+        paths.push_back(path.toStdWString());
+    return paths;
+}
+
+std::wstring CLayoutMainDlg::UserSetting(const wchar_t* section, const wchar_t* key)
+{
+    IConfigFilebase* config = GetConfigFileInterface();
+    wchar_t buffer[260] = {};
+    if (!config || !config->GetString(section, key, buffer, 260, SETTING_SCOPE_USER, nullptr))
+        return {};
+    return buffer;
+}
+
+void CLayoutMainDlg::PreviewItem(IProperty* item) { m_editor->Playback().PreviewItem(item); }
+
+void CLayoutMainDlg::StopPreview() { m_editor->Playback().StopPreview(); }
+
+bool CLayoutMainDlg::PrepareDefault(NewSolutionFields& fields)
+{
+    fields = NewSolutionFields{};
+    fields.name = Text(L"IDS_LAYOUT_UNNAME_PLAY");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) {
+        fields.location = GetModuleFolder();
+        return true;
+    }
+    std::error_code error;
+    const std::filesystem::path projects = std::filesystem::path(documents.toStdWString()) / "VELMORA" / "Projects";
+    std::filesystem::create_directories(projects, error);
+    fields.location = error ? documents.toStdWString() : projects.wstring();
+    return true;
+}
+
+ISlideShowPlayInterface* CLayoutMainDlg::SlideShow() { return GetSlideShowPlayInterface(); }
+
+std::filesystem::path CLayoutMainDlg::TempFolder()
+{
+    return std::filesystem::path(GetModuleFolder()) / "temp";
+}
+
+SaveChoice CLayoutMainDlg::AskSaveChanges()
+{
+    if (m_prompts)
+        return m_prompts->AskSaveChanges();
+    const auto answer = QMessageBox::question(
+        this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
+        QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_INFO2")),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return SaveChoice::Save;
+    return answer == QMessageBox::No ? SaveChoice::Discard : SaveChoice::Cancel;
+}
+
+std::wstring CLayoutMainDlg::ChooseSolutionFile(bool open)
+{
+    if (m_prompts)
+        return m_prompts->ChooseSolutionFile(open);
+    const QString title = QString::fromStdWString(Text(open ? L"IDS_LAYOUT_FILTYER_SLW_OPEN" : L"IDS_LAYOUT_FILTYER_SLW_SAVE"));
+    const QString filter = DialogFilter(Text(L"IDS_LAYOUT_FILTYER_SLW"));
+    QString path = open ? QFileDialog::getOpenFileName(this, title, QString(), filter)
+                        : QFileDialog::getSaveFileName(this, title, QString(), filter);
+    if (!open && !path.isEmpty() && !path.endsWith(QStringLiteral(".slw"), Qt::CaseInsensitive))
+        path += QStringLiteral(".slw");
+    return path.toStdWString();
+}
+
+void CLayoutMainDlg::ShowParseFailed()
+{
+    if (m_prompts)
+        return m_prompts->ShowParseFailed();
+    QMessageBox::warning(this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
+                         QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_ERRINFO")));
+}
+
+void CLayoutMainDlg::ShowCannotOpen(const std::wstring& path)
+{
+    if (m_prompts)
+        return m_prompts->ShowCannotOpen(path);
+    QMessageBox::warning(this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
+                         QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_OPENFAIL")) + u'\n' +
+                             QString::fromStdWString(path));
+}
+
+int CLayoutMainDlg::OnEditorCommand(int id)
+{
+    if (m_editor->Playback().ChooseScreen(id))
+        return 0;
+    if (m_editor->History().Jump(id))
+        return 0;
+    return 0;
+}
+
+void CLayoutMainDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(235, 235, 235));
+}

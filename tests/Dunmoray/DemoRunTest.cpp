@@ -1,0 +1,74 @@
+// The run command's demo: the staged player opens the demo solution, plays it and
+// saves a picture of its main window and of the screen window. The player runs from
+// a copy of its program folder (the programs copied, the rest linked, the user
+// settings its own), so the run leaves the staged folder as it was.
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path MakeProgramFolder(const fs::path& stage, const fs::path& folder)
+{
+    fs::create_directories(folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(stage)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "temp")
+            continue;
+        if (name == "Startup" || name == "Container" || name == "Restart" || name == "userdata")
+            fs::copy(entry.path(), folder / name, fs::copy_options::recursive);
+        else
+            fs::create_symlink(entry.path(), folder / name);
+    }
+    return folder;
+}
+
+// The number of different colours in a grid of samples.
+size_t Colours(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 8)
+        for (int x = 0; x < image.width(); x += 8)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+TEST(DemoRun, TheDemoPlaysAndThePicturesShowTheMainWindowAndTheScreen)
+{
+    const fs::path stage = LEDSUITE_PLAYER_STAGE;
+    ASSERT_TRUE(fs::is_regular_file(stage / "Demo" / "Demo.slw"));
+    const fs::path root = fs::temp_directory_path() / ("demo-run-" + std::to_string(QCoreApplication::applicationPid()));
+    fs::remove_all(root);
+    const fs::path folder = MakeProgramFolder(stage, root / "player");
+
+    QProcess player;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    player.setProcessEnvironment(environment);
+    const fs::path picture = root / "player.png";
+    player.start(QString::fromStdString((folder / "Startup").string()),
+                 {"--solution", QString::fromStdString((stage / "Demo" / "Demo.slw").string()), "--screenshot",
+                  QString::fromStdString(picture.string()), "--screenshot-delay", "3000"});
+    ASSERT_TRUE(player.waitForFinished(60000)) << "the player did not end";
+    const QString output = QString::fromLocal8Bit(player.readAllStandardError());
+    EXPECT_EQ(player.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("Container: playing")) << output.toStdString();
+
+    const QImage main(QString::fromStdString(picture.string()));
+    const QImage screen(QString::fromStdString((root / "player1.png").string()));
+    ASSERT_FALSE(main.isNull()) << output.toStdString();
+    ASSERT_FALSE(screen.isNull()) << output.toStdString();
+    EXPECT_FALSE(fs::exists(root / "player2.png")) << "the demo has one screen";
+    EXPECT_EQ(screen.size(), QSize(768, 384));
+    EXPECT_GT(Colours(screen), 8u) << "the screen shows pictures and text, not a blank window";
+    fs::remove_all(root);
+}
+
+}  // namespace

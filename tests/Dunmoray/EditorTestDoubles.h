@@ -1,0 +1,74 @@
+#pragma once
+// Scripted answers to the editor's questions and a settings store kept in memory,
+// for the tests of the editor's file operations and the control interface.
+
+#include "Dunmoray/editor/IEditorPrompts.h"
+#include "common/IConfigFilebase.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+class ScriptedPrompts final : public IEditorPrompts {
+public:
+    std::deque<SaveChoice> saveAnswers;  // empty: Cancel
+    std::deque<std::wstring> chosenPaths;  // empty: the dialog is cancelled
+    int saveQuestions = 0;
+    int fileDialogs = 0;
+    int parseFailures = 0;
+    std::vector<std::wstring> cannotOpen;
+
+    SaveChoice AskSaveChanges() override
+    {
+        ++saveQuestions;
+        if (saveAnswers.empty())
+            return SaveChoice::Cancel;
+        const SaveChoice answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+    std::wstring ChooseSolutionFile(bool) override
+    {
+        ++fileDialogs;
+        if (chosenPaths.empty())
+            return {};
+        std::wstring path = chosenPaths.front();
+        chosenPaths.pop_front();
+        return path;
+    }
+    void ShowParseFailed() override { ++parseFailures; }
+    void ShowCannotOpen(const std::wstring& path) override { cannotOpen.push_back(path); }
+};
+
+class MemorySettings final : public IConfigFilebase {
+public:
+    std::map<std::pair<std::wstring, std::wstring>, std::wstring> user;
+    int writes = 0;
+
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
+                   const wchar_t*) override
+    {
+        const auto found = user.find({section, key});
+        if (scope != SETTING_SCOPE_USER || found == user.end() || found->second.size() + 1 > size)
+            return false;
+        std::wcsncpy(buffer, found->second.c_str(), size);
+        return true;
+    }
+    bool SetString(const wchar_t* section, const wchar_t* key, const wchar_t* value, int scope,
+                   const wchar_t*) override
+    {
+        if (scope != SETTING_SCOPE_USER)
+            return false;
+        ++writes;
+        user[{section, key}] = value;
+        return true;
+    }
+    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
+    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
+    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
+    bool ReadIni(const wchar_t*, const wchar_t*, wchar_t*, int, const wchar_t*) override { return false; }
+    int LoadUserSettings() override { return 0; }
+};

@@ -1,0 +1,155 @@
+// Playback from the editor: what play, pause, stop, the volume, the mute flag and
+// the screen menu send to the players, and when they refuse.
+
+#include "EditorFixture.h"
+#include "EditorTestDoubles.h"
+
+#include "Dunmoray/editor/PlaybackControl.h"
+#include "Dunmoray/editor/PlayerPlacement.h"
+
+namespace {
+
+class PlaybackControlTest : public EditorFixture {
+protected:
+    PlaybackControlTest() { services.texts[L"IDS_LAYOUT_SCREENNAME_ALL"] = L"All Screen"; }
+
+    std::vector<std::string> TakeCalls()
+    {
+        std::vector<std::string> taken;
+        taken.swap(engine.calls);
+        return taken;
+    }
+
+    MemorySettings settings;
+    VolumeStore volume{&settings};
+    PlaybackControl playback{context, volume};
+};
+
+TEST_F(PlaybackControlTest, PlayNeedsAnItemInEveryWindowAndPausedPlayResumesWithoutTheVolume)
+{
+    EXPECT_FALSE(playback.CanPlay()) << "no screen";
+    IProperty* window = NewWindowOnNewScreen();
+    EXPECT_FALSE(playback.CanPlay()) << "an empty window";
+    NewItem(window, L"/a.png", PROPERTY_PICTURE);
+    EXPECT_TRUE(playback.CanPlay());
+
+    EXPECT_EQ(playback.Pause(), -1);
+    EXPECT_EQ(playback.Stop(), -1);
+    TakeCalls();
+    ASSERT_EQ(playback.Play(), 0);
+    EXPECT_TRUE(playback.IsRunning());
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"notify 16402 125 Program[1]", "notify 16403 0 Program[1]",
+                                                     "notify 16402 125 Program window[1]",
+                                                     "notify 16403 0 Program window[1]", "play LED Screen[1]"}));
+    ASSERT_EQ(playback.Pause(), 0);
+    EXPECT_TRUE(playback.IsPaused());
+    EXPECT_FALSE(playback.IsRunning());
+    ASSERT_TRUE(playback.ChooseScreen(PlaybackControl::kScreenCommand + 1));
+    EXPECT_EQ(playback.CurrentScreen(), 0);
+    TakeCalls();
+    ASSERT_EQ(playback.Play(), 0);
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"play LED Screen[1]"}) << "resumed without the volume";
+    EXPECT_EQ(playback.CurrentScreen(), -1);
+    EXPECT_FALSE(playback.IsPaused());
+    ASSERT_EQ(playback.Stop(), 0);
+    EXPECT_FALSE(playback.IsPlaying());
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"stop LED Screen[1]"});
+}
+
+TEST_F(PlaybackControlTest, VolumeAndMuteReachThePlayersOnlyWhenTheyChangeAndAreStored)
+{
+    IProperty* full = NewWindowOnNewScreen();
+    NewItem(full, L"/a.png", PROPERTY_PICTURE);
+    NewWindow(ProgramEntryOf(context.screens[0]->programs[0]->object.get())->object.get());  // an empty window
+    TakeCalls();
+    playback.SetVolume(125);
+    playback.SetMute(false);
+    EXPECT_TRUE(TakeCalls().empty()) << "unchanged values send nothing";
+    EXPECT_EQ(settings.writes, 0);
+
+    playback.SetVolume(200);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"notify 16402 200 Program[1]", "notify 16402 200 Program window[1]",
+                                                     "notify 16402 200 Program window[2]"}));
+    playback.SetMute(true);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"notify 16403 1 Program[1]", "notify 16403 1 Program window[1]"}))
+        << "the window without items is not told";
+    EXPECT_EQ((settings.user[{L"VolumeControl", L"Volume"}]), L"200");
+    EXPECT_EQ((settings.user[{L"VolumeControl", L"Mute"}]), L"1");
+}
+
+TEST_F(PlaybackControlTest, TheScreenMenuListsAllAndEveryScreenAndTheChoiceIsAnnounced)
+{
+    for (int i = 0; i < 3; ++i)
+        NewScreen();
+    EXPECT_TRUE(playback.ScreenMenu().empty()) << "only while playing";
+    ASSERT_EQ(playback.Play(), 0);
+    const std::vector<EditorMenuEntry> menu = playback.ScreenMenu();
+    EXPECT_EQ(menu, (std::vector<EditorMenuEntry>{{0x6000, L"All Screen"},
+                                                  {0x6001, L"LED Screen[1]"},
+                                                  {0x6002, L"LED Screen[2]"},
+                                                  {0x6003, L"LED Screen[3]"}}));
+    TakeNotifications();
+    ASSERT_TRUE(playback.ChooseScreen(0x6003));
+    EXPECT_EQ(playback.CurrentScreen(), 2);
+    EXPECT_EQ(TakeNotifications(), std::vector<int>{16392});
+    EXPECT_EQ(std::wstring(playback.ScreenName(2)), L"LED Screen[3]");
+    EXPECT_EQ(std::wstring(playback.ScreenName(-1)), L"All Screen");
+    EXPECT_EQ(playback.ScreenName(3), nullptr);
+    EXPECT_FALSE(playback.ChooseScreen(0x6004));
+    ASSERT_TRUE(playback.ChooseScreen(0x6000));
+    EXPECT_EQ(playback.CurrentScreen(), -1);
+}
+
+TEST_F(PlaybackControlTest, PreviewNeedsOneItemRowOfAShownWindowAndReplacesTheRunningPreview)
+{
+    IProperty* window = NewWindowOnNewScreen();
+    IProperty* first = NewItem(window, L"/a.png", PROPERTY_PICTURE);
+    IProperty* second = NewItem(window, L"/b.png", PROPERTY_PICTURE);
+    tree.Select(window);
+    FocusExplorer(window, {first, second});
+    EXPECT_EQ(playback.Preview(), -1) << "two rows";
+    tree.Select(context.screens[0]->object.get());
+    FocusExplorer(context.screens[0]->object.get(), {context.screens[0]->programs[0]->object.get()});
+    EXPECT_EQ(playback.Preview(), -1) << "a screen shown";
+
+    tree.Select(window);
+    FocusExplorer(window, {first});
+    TakeCalls();
+    ASSERT_EQ(playback.Preview(), 0);
+    EXPECT_EQ(context.preview, ItemEntryOf(first)->player);
+    EXPECT_EQ(TakeCalls().back(), "notify 8192 1 Program window[1]");
+    FocusExplorer(window, {second});
+    ASSERT_EQ(playback.Preview(), 0);
+    const std::vector<std::string> calls = TakeCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "notify 8192 0 Program window[1]") << "the first preview stops";
+    EXPECT_EQ(context.preview, ItemEntryOf(second)->player);
+    ASSERT_EQ(playback.Play(), 0);
+    EXPECT_EQ(context.preview, nullptr) << "playing ends the preview";
+    EXPECT_FALSE(playback.CanPreview());
+}
+
+TEST_F(PlaybackControlTest, BackgroundPlayMovesThePlayersToTheOtherMonitorAndBack)
+{
+    NewScreen();
+    PlayerPlacement placement(context, &settings);
+    placement.findMonitors = [] { return MonitorRects{RECT{0, 0, 1920, 1080}, RECT{1920, 0, 0, 0}}; };
+    placement.Load();
+    EXPECT_FALSE(placement.BackgroundPlay());
+    TakeCalls();
+    ASSERT_TRUE(placement.ToggleBackgroundPlay());
+    EXPECT_EQ((settings.user[{L"PlayerParameter", L"BackgroundPlay"}]), L"true");
+    EXPECT_EQ((settings.user[{L"PlayerParameter", L"MonitorX"}]), L"1920");
+    EXPECT_EQ((settings.user[{L"PlayerParameter", L"MonitorY"}]), L"0");
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"notify 20489 1 LED Screen[1]"});
+    ASSERT_TRUE(placement.ToggleBackgroundPlay());
+    EXPECT_EQ((settings.user[{L"PlayerParameter", L"BackgroundPlay"}]), L"flase");
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"notify 20489 0 LED Screen[1]"});
+
+    settings.user[{L"PlayerParameter", L"BackgroundPlay"}] = L"TRUE";
+    PlayerPlacement reread(context, &settings);
+    reread.Load();
+    EXPECT_FALSE(reread.BackgroundPlay()) << "only the exact text true";
+}
+
+}  // namespace
