@@ -63,8 +63,14 @@ bool ControllerPipeDevice::ImportBoxSerialNumbers(bool main, const std::wstring&
 
 bool ControllerPipeDevice::SetOffsets(const std::array<int16_t, 5>& offsets)
 {
-    WaitForTurn();
     m_dialog.SetSystemStatus(DialogStatusCode::ModifyOffset);
+    return ModifyOffsets(true, offsets);
+}
+
+bool ControllerPipeDevice::ModifyOffsets(bool write, const std::array<int16_t, 5>& offsets)
+{
+    if (write)
+        WaitForTurn();
     DeviceTransaction transaction(m_dialog.Core());
     ControlDialogState& state = m_dialog.Core().DialogState();
     state.offsetRow = offsets[0];
@@ -73,7 +79,7 @@ bool ControllerPipeDevice::SetOffsets(const std::array<int16_t, 5>& offsets)
     state.offsetP1X = offsets[3];
     state.offsetP1Y = offsets[4];
     OffsetSettings::Save(m_settings, state);
-    return m_offsets.WriteControlRegisterCMD(true) == 1;
+    return !write || m_offsets.WriteControlRegisterCMD(true) == 1;
 }
 
 bool ControllerPipeDevice::SetBrightness(const std::array<uint16_t, 3>& codes)

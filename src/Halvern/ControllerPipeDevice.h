@@ -37,6 +37,11 @@ public:
     bool ImportBoxSerialNumbers(bool main, const std::wstring& path) override;
     bool SetDisconnectLine(uint8_t value) override;
 
+    // The five offsets (row, port 0 X and Y, port 1 X and Y) kept in the dialog and
+    // its settings, and with `write` brought into the sending card; true when kept
+    // (and, with `write`, when the card took them).
+    bool ModifyOffsets(bool write, const std::array<int16_t, 5>& offsets);
+
 private:
     void WaitForTurn();
 

@@ -518,3 +518,26 @@ TEST_F(ControllerViewsTest, ViewLayout)
     EXPECT_EQ(screen->Dialog()->geometry(), QRect(252, 0, screen->width() - 252, above));
     EXPECT_EQ(screen->width(), w + 100);
 }
+
+TEST_F(ControllerViewsTest, OffsetsFromTheOffsetDialogReachTheGridAndTheCard)
+{
+    MakePanel();
+    panel->RefreshDevices();
+    CMCBPhysicsScreenCtrl* screen = Tabs().CollectScreenControls().front();
+    const ControlDialogState& state = screen->Session().Core().DialogState();
+    const PropertyGridItem* shown = screen->Property().Items().Find(PhysicsScreenPropertyModel::kOffset);
+    ASSERT_NE(shown, nullptr);
+    // A real-time change: kept, shown, not written.
+    const std::vector<uint8_t> before = bus->Card(0).Memory().Read(0xA70800, 12);
+    screen->ApplyOffsets(5, 10, 20, 30, 40, 0);
+    EXPECT_EQ(state.offsetRow, 5);
+    EXPECT_EQ(state.offsetP1Y, 40);
+    EXPECT_EQ(shown->value, L"10,20,30,40,5") << "P0 X, P0 Y, P1 X, P1 Y, row";
+    EXPECT_EQ(bus->Card(0).Memory().Read(0xA70800, 12), before) << "nothing written";
+    // Applied: written to the card, high byte first after the frame mode.
+    screen->ApplyOffsets(6, 11, 21, 31, 0x0129, 1);
+    const std::vector<uint8_t> block = bus->Card(0).Memory().Read(0xA70800, 12);
+    EXPECT_EQ(std::vector<uint8_t>(block.begin() + 2, block.end()),
+              (std::vector<uint8_t>{0, 6, 0, 21, 0, 11, 0x01, 0x29, 0, 31}));
+    EXPECT_EQ(shown->value, L"11,21,31,297,6");
+}

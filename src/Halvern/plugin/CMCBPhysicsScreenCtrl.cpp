@@ -10,6 +10,8 @@
 #include "Halvern/dialogs/CStatusBarMgr.h"
 
 #include <QFileDialog>
+
+#include <mutex>
 #include <QMetaObject>
 
 CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> session, QWidget* parent)
@@ -194,7 +196,32 @@ bool CMCBPhysicsScreenCtrl::ShowBoxesInGrid(int, int)
 
 bool CMCBPhysicsScreenCtrl::AdjustBrightness(std::wstring&) { return false; }
 void CMCBPhysicsScreenCtrl::AdjustGamma() {}
-void CMCBPhysicsScreenCtrl::AdjustOffsets() {}
+void CMCBPhysicsScreenCtrl::AdjustOffsets()
+{
+    if (m_property.ScreenMode() != 1)
+        return;
+    CPhysicsScreenOffsetCtrl dialog(this);
+    dialog.SetOwner(this);
+    {
+        MCBLinkCore& core = m_session->Core();
+        std::lock_guard<std::recursive_mutex> lock(core.DeviceLock());
+        const ControlDialogState& state = core.DialogState();
+        dialog.SetOffsets(state.offsetP0X, state.offsetP0Y, state.offsetRow, state.offsetP1X, state.offsetP1Y);
+        dialog.SetScreenSize(core.ScreenWidth(), core.ScreenHeight());
+    }
+    dialog.RunModal();
+}
+
+void CMCBPhysicsScreenCtrl::ApplyOffsets(uint16_t row, uint16_t p0x, uint16_t p0y, uint16_t p1x, uint16_t p1y, int write)
+{
+    const std::array<int16_t, 5> offsets{static_cast<int16_t>(row), static_cast<int16_t>(p0x), static_cast<int16_t>(p0y),
+                                         static_cast<int16_t>(p1x), static_cast<int16_t>(p1y)};
+    // A failed write leaves the grid's offsets as they were.
+    if (!m_session->PipeOperations().ModifyOffsets(write != 0, offsets))
+        return;
+    m_property.SetOffsets(offsets[1], offsets[2], offsets[0], offsets[3], offsets[4]);
+    m_grid->Refresh();
+}
 
 std::wstring CMCBPhysicsScreenCtrl::ChooseBoxNumberFile()
 {

@@ -15,6 +15,7 @@
 #include "Halvern/PhysicsScreenPropertyModel.h"
 #include "Halvern/PipeDevices.h"
 #include "Halvern/SystemStatus.h"
+#include "Halvern/dialogs/CPhysicsScreenOffsetCtrl.h"
 
 #include <QWidget>
 
@@ -28,7 +29,10 @@ class ControllerSession;
 class MCBPhysicsScreenManControlDlg;
 class PropertyGridWidget;
 
-class CMCBPhysicsScreenCtrl final : public QWidget, public IControlDialogView, private IPhysicsScreenPropertyPartner {
+class CMCBPhysicsScreenCtrl final : public QWidget,
+                                    public IControlDialogView,
+                                    public IOffsetReceiver,
+                                    private IPhysicsScreenPropertyPartner {
     Q_OBJECT
 public:
     static constexpr int kColumnWidth = 210;
@@ -75,6 +79,12 @@ public:
 
     // IControlDialogView: from any thread.
     void Post(const ControlDialogViewUpdate& update) override;
+
+    // IOffsetReceiver, for the offset dialog: write 0 keeps the offsets in the
+    // dialog and its settings, 1 also writes them to the card; the grid shows them
+    // once they are kept.
+    bool IsOpen() const override { return true; }
+    void ApplyOffsets(uint16_t row, uint16_t p0x, uint16_t p0y, uint16_t p1x, uint16_t p1y, int write) override;
 
 signals:
     // The property grid shows the controller again: with the loaded driver's path,

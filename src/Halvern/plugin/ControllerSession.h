@@ -57,7 +57,7 @@ public:
     LinkOperationState& State() { return m_state; }
     // Where the dialog's view updates go (the window that shows the controller).
     ControlDialogViewRelay& ViewRelay() { return m_viewRelay; }
-    IPipeDevice& PipeOperations() { return m_pipeDevice; }
+    ControllerPipeDevice& PipeOperations() { return m_pipeDevice; }
     // What the controller's small dialogs (status bar, power card, logo) reach.
     SenderCardControl& CardControl() { return m_cardControl; }
     MCBLinkCore& Core() { return m_core; }
