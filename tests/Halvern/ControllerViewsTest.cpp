@@ -505,6 +505,12 @@ TEST_F(ControllerViewsTest, ViewLayout)
     EXPECT_EQ(screen->Splitter()->geometry(), QRect(210, 0, 2, above));
     EXPECT_EQ(screen->Dialog()->geometry(), QRect(212, 0, w - 212, above));
     EXPECT_EQ(screen->StatusBar()->geometry(), QRect(0, above, w, 25));
+    ASSERT_NE(screen->SystemCardPanel(), nullptr);
+    EXPECT_TRUE(screen->SystemCardPanel()->isHidden()) << "shown only for the cards that have a configuration page";
+    screen->ShowSystemCardPanel(true);
+    EXPECT_EQ(screen->SystemCardPanel()->geometry(), QRect(0, above - 250, 210, 250));
+    EXPECT_EQ(screen->PropertyGrid()->geometry(), QRect(0, 0, 210, above - 250)) << "the grid above the card panel";
+    screen->ShowSystemCardPanel(false);
     screen->ShowPropertyColumn(false);
     EXPECT_EQ(screen->Dialog()->geometry(), QRect(0, 0, w, above)) << "without the column the dialog takes the width";
     EXPECT_TRUE(screen->PropertyGrid()->isHidden());

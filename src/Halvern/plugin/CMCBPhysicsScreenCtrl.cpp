@@ -8,6 +8,7 @@
 #include "Halvern/ui/PropertyGridWidget.h"
 #include "Halvern/ui/ViewSplitter.h"
 #include "Halvern/dialogs/CStatusBarMgr.h"
+#include "Halvern/dialogs/CSystemCardPanelDlg.h"
 
 #include <QFileDialog>
 
@@ -47,6 +48,13 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
     connect(this, &CMCBPhysicsScreenCtrl::statusTextChanged, bar,
             [bar](const QString& text) { bar->SetStatusText(text.toStdWString()); });
     m_statusBar = bar;
+    // The sending card's configuration page below the grid (shown for the cards
+    // that have one, as the dialog asks).
+    SystemOptionServices options;
+    options.programFolder = m_session->ProgramFolder();
+    auto* cardPanel = new CSystemCardPanelDlg(std::move(options), this);
+    cardPanel->Page().SetControlDialog(&m_session->CardControl());
+    SetSystemCardPanel(cardPanel);
     m_session->ViewRelay().SetTarget(this);
     FillPropertyGrid();
     LayOut();
@@ -76,6 +84,8 @@ void CMCBPhysicsScreenCtrl::FillPropertyGrid()
 
 void CMCBPhysicsScreenCtrl::SetSystemCardPanel(QWidget* panel)
 {
+    if (m_cardPanel && m_cardPanel != panel)
+        m_cardPanel->deleteLater();
     m_cardPanel = panel;
     if (panel) {
         panel->setParent(this);
@@ -119,10 +129,18 @@ void CMCBPhysicsScreenCtrl::ShowSystemCardPanel(bool show)
     LayOut();
 }
 
+void CMCBPhysicsScreenCtrl::CloseChildDialogs()
+{
+    if (auto* panel = qobject_cast<CSystemCardPanelDlg*>(m_cardPanel))
+        panel->Page().CloseChildDialogs();
+}
+
 void CMCBPhysicsScreenCtrl::RefreshSystemCardPanel()
 {
-    if (m_cardPanel)
-        m_cardPanel->update();
+    if (auto* panel = qobject_cast<CSystemCardPanelDlg*>(m_cardPanel)) {
+        panel->Page().ApplyDeviceType();
+        panel->Page().RefreshFromDevice();
+    }
 }
 
 int CMCBPhysicsScreenCtrl::SwitchDriverFile(const std::wstring& path, int value)

@@ -3,9 +3,9 @@
 // dialog on the right, the physical-screen property grid in a left column of 210
 // pixels with the system card panel and a further child below it, a vertical
 // splitter between the column and the dialog, and the controller's status bar in
-// a 25-pixel band along the bottom (its text follows the dialog's status). The
-// system card panel and the bottom child come from their own dialogs and are
-// handed in; the view only places and shows them.
+// a 25-pixel band along the bottom (its text follows the dialog's status), and
+// the sending card's configuration page below the grid. A bottom child of the
+// left column may be handed in; the view only places and shows it.
 //
 // The view is the window that shows its controller's dialog model: the model's
 // updates reach the dialog window through the view, which also fills the
@@ -52,9 +52,10 @@ public:
     CViewSplitter* Splitter() const { return m_splitter; }
     CStatusBarMgr* StatusBar() const { return m_statusBar; }
 
-    // The system card panel of this controller (the view takes it as a child); the
-    // bottom child of the left column.
+    // The system card panel of this controller (the view makes the sending card's
+    // configuration page; another panel replaces it); the bottom child of the left column.
     void SetSystemCardPanel(QWidget* panel);
+    QWidget* SystemCardPanel() const { return m_cardPanel; }
     void SetBottomChild(QWidget* child);
 
     // Shows or hides the view with its dialog, status bar and bottom child.
@@ -64,6 +65,8 @@ public:
     bool PropertyColumnShown() const { return m_columnShown; }
     void ShowSystemCardPanel(bool show);
     void RefreshSystemCardPanel();
+    // The controller leaves: the dialogs its card panel opened are cancelled.
+    void CloseChildDialogs();
     // Loads the driver file as the pipes' driver switch does (`value` is the
     // dialog's switch state); 0.
     int SwitchDriverFile(const std::wstring& path, int value);

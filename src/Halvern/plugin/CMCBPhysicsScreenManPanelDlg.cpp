@@ -148,6 +148,7 @@ int CMCBPhysicsScreenManPanelDlg::OnDeviceRemoved(const DeviceKey& key)
     if (index < 0)
         return 0;
     Entry entry = m_entries[static_cast<size_t>(index)];
+    entry.screen->CloseChildDialogs();
     entry.screen->Session().Dialog().StopLink();
     int removedTab = -1;
     for (int tab = 0; tab < m_tabs->count(); ++tab)

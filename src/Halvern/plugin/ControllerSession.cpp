@@ -29,6 +29,16 @@ ControlDialogServices DialogServices(const ControllerSessionServices& services, 
     return dialog;
 }
 
+std::string ProgramFolderText(const ControllerSessionServices& services)
+{
+    const std::filesystem::path folder =
+        services.programFolder.empty() ? std::filesystem::path(WideToAnsi(GetModuleFolder().c_str())) : services.programFolder;
+    std::string text = folder.string();
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
 SenderCardControlParts CardControlParts(const ControllerSessionServices& services, MCBLinkCore& core,
                                         ControlDialogModel& dialog, const BoxStateCounts& counts)
 {
@@ -37,9 +47,7 @@ SenderCardControlParts CardControlParts(const ControllerSessionServices& service
     parts.settings = services.settings;
     parts.power = &dialog.Commands().PowerCard();
     parts.counts = &counts;
-    const std::filesystem::path folder =
-        services.programFolder.empty() ? std::filesystem::path(WideToAnsi(GetModuleFolder().c_str())) : services.programFolder;
-    parts.programFolder = folder.string() + "/";
+    parts.programFolder = ProgramFolderText(services);
     return parts;
 }
 
@@ -47,6 +55,7 @@ SenderCardControlParts CardControlParts(const ControllerSessionServices& service
 
 ControllerSession::ControllerSession(const ControllerSessionServices& services, const DeviceKey& key)
     : m_key(key),
+      m_programFolder(ProgramFolderText(services)),
       m_coreSettings(CoreSettings(services)),
       m_core(*services.clock, m_coreSettings),
       m_linkContext(m_core, *services.clock, m_state),

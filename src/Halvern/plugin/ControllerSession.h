@@ -60,6 +60,8 @@ public:
     ControllerPipeDevice& PipeOperations() { return m_pipeDevice; }
     // What the controller's small dialogs (status bar, power card, logo) reach.
     SenderCardControl& CardControl() { return m_cardControl; }
+    // The program folder the controller's files lie in (ends with '/').
+    const std::string& ProgramFolder() const { return m_programFolder; }
     MCBLinkCore& Core() { return m_core; }
     const DetectionLoop& Detection() const { return m_detection; }
 
@@ -79,6 +81,7 @@ public:
 
 private:
     DeviceKey m_key;
+    std::string m_programFolder;
     LinkCoreSettings m_coreSettings;
     MCBLinkCore m_core;
     LinkOperationState m_state;
