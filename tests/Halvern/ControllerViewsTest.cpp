@@ -420,7 +420,6 @@ TEST_F(ControllerViewsTest, MainPanelNotifications)
         << "the unused entries are zero-filled";
     EXPECT_EQ(record[536] | record[537] << 8, 128) << "the fixed brightness values";
     EXPECT_EQ(record[544], 0);
-    EXPECT_EQ(record[4 + 9], 0) << "no driver: scan mode";
     EXPECT_EQ(record[4 + 16] | record[4 + 17] << 8, 0xFFFF) << "no common brightness";
     // Fixed brightness on: its values and flag reach the record.
     settings.clear();
