@@ -243,11 +243,8 @@ void CLayoutMainDlg::ShowCannotOpen(const std::wstring& path)
 
 int CLayoutMainDlg::OnEditorCommand(int id)
 {
-    if (m_editor->Playback().ChooseScreen(id))
-        return 0;
-    if (m_editor->History().Jump(id))
-        return 0;
-    return 0;
+    // Commands the handler does not take have no further handler here.
+    return m_editor->Commands().Run(id).value_or(0);
 }
 
 void CLayoutMainDlg::paintEvent(QPaintEvent*)
