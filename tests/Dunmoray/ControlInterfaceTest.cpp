@@ -19,6 +19,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -199,7 +201,16 @@ TEST_F(ControlInterfaceTest, EverySlotRefusesWithoutTheEditorWindowBeforeCreateA
 
 TEST_F(ControlInterfaceTest, TheFrameOpensPlaysAndClosesASolution)
 {
+    // The editor empties the image cache when it is made, but for dot entries.
+    const std::filesystem::path temp = environment.Folder() / "temp";
+    std::filesystem::create_directories(temp / "pages");
+    std::ofstream(temp / "old.tmp") << "x";
+    std::ofstream(temp / ".keep") << "x";
     ASSERT_EQ(plugin->Create(platform::ToHandle(&frameWindow), 0, 0, 400, 300), 1);
+    EXPECT_FALSE(std::filesystem::exists(temp / "old.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(temp / "pages"));
+    EXPECT_TRUE(std::filesystem::exists(temp / ".keep"));
+
     ASSERT_EQ(plugin->Create(platform::ToHandle(&frameWindow), 5, 5, 300, 200), 1) << "a second Create moves";
     auto* panel = static_cast<CLayoutMainPanelDlg*>(control);
     EXPECT_EQ(panel->Window()->geometry(), QRect(5, 5, 300, 200));
