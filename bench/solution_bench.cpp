@@ -127,6 +127,7 @@ void Summary()
     const std::wstring path = fixture.folder.File().wstring();
     const double fileBytes = static_cast<double>(std::filesystem::file_size(fixture.folder.File()));
     long long peak = 0;
+    long long allocations = 0;
     bool opened = true;
     double best = 1e300;
     for (int run = 0; run < 8; ++run) {
@@ -135,9 +136,12 @@ void Summary()
         SolutionContent content;
         SolutionFileVersion version;
         const long long before = benchmemory::ResetPeak();
+        const long long allocationsBefore = benchmemory::Allocations();
         const double ms = benchsupport::BestMs(1, [&] { opened &= CSolutionFile::Load(path, content, version); });
-        if (measureMemory)
+        if (measureMemory) {
             peak = benchmemory::PeakBytes() - before;
+            allocations = benchmemory::Allocations() - allocationsBefore;
+        }
         else
             best = std::min(best, ms);
     }  // the content is freed outside the timed open
@@ -149,7 +153,7 @@ void Summary()
     benchsupport::PrintRatio("CSolutionFile::Load (open)", best, "plain fread", plain);
     benchsupport::PrintRatio("peak memory above the baseline", static_cast<double>(peak) / 1e6, "file size",
                              fileBytes / 1e6, "MB");
-    std::printf("\n");
+    std::printf("allocations of the open: %lld\n\n", allocations);
 }
 
 }  // namespace

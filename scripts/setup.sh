@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools gstreamer1.0-libav
   libusb-1.0-0-dev zlib1g-dev libminizip-dev
+  # Salted slow hashes of the settings passwords.
+  libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # Chinese captions of the default language.
   fonts-wqy-microhei

@@ -1,5 +1,7 @@
 #include "Annodel/EffectPacing.h"
 
+#include <algorithm>
+
 EffectPace PaceEffect(int time, int extent, int factor)
 {
     if (time <= 0 || extent <= 0 || factor <= 0)
@@ -16,4 +18,12 @@ EffectPace PaceEffect(int time, int extent, int factor)
             pace.step = 1;
     }
     return pace;
+}
+
+EffectPace PaceScroll(int speed, int frameWidth)
+{
+    const int kept = std::max(1, std::min(speed, frameWidth));
+    if (kept <= 100)
+        return EffectPace{120 - kept, 1};
+    return EffectPace{kMinEffectDelayMs, (kept - 100) / 10 + 1};
 }

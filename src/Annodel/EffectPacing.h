@@ -18,6 +18,11 @@ constexpr int kMinEffectDelayMs = 20;
 // or an extent of 0 gives a pace with step 0: nothing to draw.
 EffectPace PaceEffect(int time, int extent, int factor);
 
+// How a single text line scrolls at the item's speed, which is first kept between 1
+// and the frame's width: speeds up to 100 move one pixel every 120 - speed ms,
+// faster ones move 1 + (speed - 100) / 10 pixels every 20 ms.
+EffectPace PaceScroll(int speed, int frameWidth);
+
 // A 15-bit generator (values 0..32767) with the recurrence the effect shuffles were
 // tuned for; each player owns its own, so players never share random state.
 class EffectRandom {

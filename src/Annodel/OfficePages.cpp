@@ -30,26 +30,37 @@ QImage Blank(QSize size)
     return image;
 }
 
-// The cached conversion's name: it changes with the document and its rendering settings.
-std::wstring ConvertedName(const IOfficeProperty& item)
+}  // namespace
+
+std::wstring OfficeConvertedName(const IOfficeProperty& item, const temp_names::NameInputs& inputs)
 {
-    const std::wstring path = item.GetFilePath() ? item.GetFilePath() : L"";
     switch (item.GetDocumentType()) {
     case OFFICE_WORD:
-        return MakeTextTempImageName(path, item.GetUseFontColor(), item.GetFontColor());
+        return temp_names::TextTempImageName(inputs, item.GetUseFontColor(), item.GetFontColor());
     case OFFICE_EXCEL: {
+        // The sheet's rendering settings enter the name as the check value of their
+        // 92-byte font record, in its file layout, beside the sheet values.
         const LOGFONTW* font = item.GetSheetFont();
         const uint16_t crc = font ? platform::Crc16Xmodem(reinterpret_cast<const uint8_t*>(font), sizeof(LOGFONTW)) : 0;
-        return MakeEffectTempImageName(path, item.GetUseFontColor(), item.GetFontColor(), item.GetSheetFlag1(), crc,
-                                       item.GetSheetValue2(), item.GetSheetFlag2(), item.GetSheetValue3(),
-                                       item.GetSheetValue4());
+        return temp_names::EffectTempImageName(inputs, item.GetUseFontColor(), item.GetFontColor(),
+                                               item.GetSheetFlag1(), crc, item.GetSheetValue2(), item.GetSheetFlag2(),
+                                               item.GetSheetValue3(), item.GetSheetValue4());
     }
     default:
         return {};
     }
 }
 
-}  // namespace
+std::wstring OfficeFittedName(const std::wstring& pagesName, QSize frame, int displayMode)
+{
+    // What sets the fitted pages apart beyond their source pages: the frame and the
+    // display mode, packed without overlap for frames below 16M pixels a side.
+    const uint64_t key = (uint64_t(uint8_t(displayMode)) << 48) | (uint64_t(frame.width() & 0xffffff) << 24) |
+                         uint64_t(frame.height() & 0xffffff);
+    wchar_t suffix[32];
+    std::swprintf(suffix, 32, L"office%llx", static_cast<unsigned long long>(key));
+    return pagesName + suffix;
+}
 
 std::vector<QImage> SliceSheetPages(const std::vector<QImage>& pages, int frameHeight)
 {
@@ -150,10 +161,10 @@ bool WritePackagePages(const std::wstring& path, const std::vector<QImage>& page
     return image_package::WritePackage(path, images);
 }
 
-std::wstring PrepareOfficePages(const IOfficeProperty& item, QSize frame, const std::wstring& tempFolder,
-                                const void* identity)
+OfficePackageLease PrepareOfficePages(const IOfficeProperty& item, QSize frame, const std::wstring& tempFolder)
 {
-    const std::wstring name = ConvertedName(item);
+    const std::wstring source = item.GetFilePath() ? item.GetFilePath() : L"";
+    const std::wstring name = OfficeConvertedName(item, temp_names::ReadInputs(source));
     if (name.empty() || frame.isEmpty())
         return {};
     std::wstring converted = tempFolder + name;
@@ -161,7 +172,6 @@ std::wstring PrepareOfficePages(const IOfficeProperty& item, QSize frame, const 
         IOfficeToImageInterface* service = GetOfficeToImageInterface();
         if (!service)
             return {};
-        const std::wstring source = item.GetFilePath() ? item.GetFilePath() : L"";
         const int result = service->Convert(source.c_str(), converted.c_str(), item.GetDocumentType(), 0,
                                             frame.width(), frame.height(), item.GetBkColor(), item.GetUseFontColor(),
                                             item.GetFontColor());
@@ -182,8 +192,10 @@ std::wstring PrepareOfficePages(const IOfficeProperty& item, QSize frame, const 
         if (!image.isNull())
             fitted.push_back(std::move(image));
     }
-    wchar_t suffix[32];
-    std::swprintf(suffix, 32, L"office%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(identity)));
-    const std::wstring result = converted + suffix;
-    return WritePackagePages(result, fitted) ? result : std::wstring();
+    // The hold is taken before the file is written, so that an item letting go of
+    // the same package meanwhile cannot remove the new one.
+    OfficePackageLease lease(OfficeFittedName(converted, frame, item.GetDisplayMode()));
+    if (!WritePackagePages(lease.Path(), fitted))
+        return {};
+    return lease;
 }

@@ -5,6 +5,9 @@
 // display mode, and the fitted pages are written as the image package the renderer
 // shows page by page.
 
+#include "Annodel/OfficePackageLease.h"
+#include "Annodel/TempImageNames.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -27,8 +30,15 @@ std::vector<QImage> ReadPackagePages(const std::wstring& path);
 // encoded or the file cannot be written (nothing is left at the path then).
 bool WritePackagePages(const std::wstring& path, const std::vector<QImage>& pages);
 
-// The whole preparation; the path of the fitted package, empty when there is none
-// (a presentation, no or a failing service, no decodable page). identity tells the
-// items apart in the fitted package's name.
-std::wstring PrepareOfficePages(const IOfficeProperty& item, QSize frame, const std::wstring& tempFolder,
-                                const void* identity);
+// The name of the cached conversion of the item's document (empty for a document
+// type that is not converted): it changes with the document file and its
+// rendering settings.
+std::wstring OfficeConvertedName(const IOfficeProperty& item, const temp_names::NameInputs& inputs);
+// The name of the fitted package made from the package named pagesName: the same
+// for every preparation of the same pages at the same size in the same mode.
+std::wstring OfficeFittedName(const std::wstring& pagesName, QSize frame, int displayMode);
+
+// The whole preparation; a hold on the fitted package, empty when there is none
+// (a presentation, no or a failing service, no decodable page). The package stays
+// while the hold is kept.
+OfficePackageLease PrepareOfficePages(const IOfficeProperty& item, QSize frame, const std::wstring& tempFolder);

@@ -115,10 +115,12 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         m_transparent = office->GetBkTransparent();
         ReadEffects(office, m_entryEffect, m_entryTime, m_exitEnabled, m_exitEffect, m_exitTime);
         m_stayMs = int(uint16_t(office->GetStayTime())) * 100;  // tenths of a second
-        const std::wstring package = PrepareOfficePages(*office, m_frameSize, TempFolder(), m_item);
-        if (package.empty())
+        OfficePackageLease package = PrepareOfficePages(*office, m_frameSize, TempFolder());
+        if (package.Empty())
             break;
-        ready = PreparePackage(package);
+        ready = PreparePackage(package.Path());
+        std::lock_guard<std::mutex> lock(m_packageLock);
+        m_officePackage = std::move(package);
         break;
     }
     default:
@@ -221,6 +223,7 @@ bool CPicPlay::Stop(bool release)
         std::lock_guard<std::mutex> lock(m_packageLock);
         m_pages.clear();
         m_package.reset();
+        m_officePackage.Reset();
         m_prepared.store(false);
     }
     return true;

@@ -11,6 +11,7 @@
 // conversion services; a missing service leaves the renderer unprepared.
 
 #include "Annodel/EffectPacing.h"
+#include "Annodel/OfficePackageLease.h"
 #include "Annodel/PlayerClock.h"
 #include "common/QuibUseThread.h"
 #include "common/content/ImagePackage.h"
@@ -92,5 +93,6 @@ private:
     std::vector<QImage> m_pages;  // a picture: its one page
     mutable std::mutex m_packageLock;
     std::unique_ptr<CParseFile> m_package;
+    OfficePackageLease m_officePackage;  // an office item's fitted pages, while prepared
     std::unique_ptr<CQuibUseThread<CPicPlay>> m_thread;
 };

@@ -107,7 +107,7 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         return;
     m_background = ColorOf(line->GetBkColor());
     m_transparent = line->GetBkTransparent();
-    m_step = std::max(1, line->GetSpeed());
+    m_pace = PaceScroll(line->GetSpeed(), m_frameSize.width());
     const QFont font = FontOf(line->GetFont(), m_frameSize.height());
     const QFontMetrics metrics(font);
     m_pagesMode = line->GetPlayStyle() != 0;
@@ -314,22 +314,28 @@ void CTXTPlay::ScrollLoop()
         return;
     }
     IPlayerClock& clock = PlayerClock();
-    int x = m_frameSize.width();
-    const int end = -m_strip.width();
+    // The text's first pixel enters at the right edge; the pass ends with the frame
+    // in which its last pixel has left the left edge.
+    const int end = m_frameSize.width() + m_strip.width();
+    int offset = 1;
     QImage frame;
+    PlayEvent* events[] = {&m_stopEvent};
     for (;;) {
-        if (m_state.load() == 1) {
-            ComposeFrame(x, frame);
-            ProgramWindowWidget::PresentFrame(m_output, frame);
-            m_frames.fetch_add(1);
-            x -= m_step;
-            if (x <= end) {
-                m_passFinished.store(true);
+        if (m_state.load() == 2) {
+            if (clock.Wait(events, 1, kPausedWaitMs) == 0)
                 return;
-            }
+            continue;
         }
-        PlayEvent* events[] = {&m_stopEvent};
-        if (clock.Wait(events, 1, kFrameMs) == 0)
+        ComposeFrame(m_frameSize.width() - offset, frame);
+        ProgramWindowWidget::PresentFrame(m_output, frame);
+        m_frames.fetch_add(1);
+        if (offset >= end) {
+            m_passFinished.store(true);
             return;
+        }
+        if (clock.Wait(events, 1, m_pace.delay) == 0)
+            return;
+        if (m_state.load() != 2)
+            offset += m_pace.step;
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The scroller of single-line text items: the item's text is drawn once into a
 // strip image at Prepare; the drawing thread moves it from the right edge of the
-// window to the left, one step of the item's speed per 20 ms frame, and raises the
-// pass-finished flag when the text has left the window. Frames are composed on the
-// worker into a QImage of the window's size and handed to the window's thread.
+// window to the left at the pace of the item's speed, and raises the pass-finished
+// flag when the text has left the window. Frames are composed on the worker into a
+// QImage of the window's size and handed to the window's thread.
 // In the effects play style the text is cut into window-wide pages instead, each
 // entering with the item's entry effect, shown for its stay time and, when the item
 // asks for it, leaving with its exit effect.
@@ -44,6 +44,8 @@ std::vector<TextPage> CutTextPages(const std::vector<int>& widths, int frameWidt
 class CTXTPlay {
 public:
     static constexpr int kFrameMs = 20;
+    // A paused scroller looks for its resume this often.
+    static constexpr int kPausedWaitMs = 200;
 
     CTXTPlay(HWND target, IProperty* item);
     virtual ~CTXTPlay();
@@ -65,7 +67,9 @@ public:
     void ComposeFrame(int x, QImage& frame) const;
     QSize FrameSize() const { return m_frameSize; }
     int StripWidth() const { return m_strip.width(); }
-    int Step() const { return m_step; }
+    // How far and how often the scroller moves.
+    int Step() const { return m_pace.step; }
+    int DelayMs() const { return m_pace.delay; }
     // The effects play style: its pages, each drawn at the frame's size.
     bool PagesMode() const { return m_pagesMode; }
     const std::vector<TextPage>& Pages() const { return m_pages; }
@@ -93,7 +97,7 @@ private:
     QImage m_strip;
     QColor m_background = Qt::black;
     bool m_transparent = false;
-    int m_step = 1;
+    EffectPace m_pace{kFrameMs, 1};
     bool m_pagesMode = false;
     QString m_text;
     QFont m_font;

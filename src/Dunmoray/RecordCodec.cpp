@@ -2,7 +2,10 @@
 
 #include "platform/CodePage.h"
 
+#include <bit>
+#include <cstddef>
 #include <iterator>
+#include <type_traits>
 #include <limits>
 #include <string>
 
@@ -12,11 +15,11 @@ using platform::CArchiveException;
 namespace {
 
 // The bytes of a text are read as a NUL-terminated ANSI string, converted where
-// they lie in the archive.
-std::wstring AnsiBytesToWide(std::string_view bytes)
+// they lie in the archive into the field's own storage.
+void AnsiBytesToField(std::string_view bytes, std::wstring& field)
 {
     const size_t end = bytes.find('\0');
-    return platform::AnsiToWideString(end == std::string_view::npos ? bytes : bytes.substr(0, end));
+    platform::AnsiToWideInto(end == std::string_view::npos ? bytes : bytes.substr(0, end), field);
 }
 
 }  // namespace
@@ -27,7 +30,7 @@ void CRecordCodec::ReadShortText(CArchive& ar, std::wstring& field)
 {
     const std::string_view bytes = ar.ReadAnsiView();
     if (!bytes.empty())
-        field = AnsiBytesToWide(bytes);
+        AnsiBytesToField(bytes, field);
 }
 
 void CRecordCodec::WriteLongText(CArchive& ar, const std::wstring& text)
@@ -46,7 +49,7 @@ void CRecordCodec::ReadLongText(CArchive& ar, std::wstring& field)
     if (count <= 0)
         return;
     RequireFits(ar, static_cast<uint64_t>(count), 1);
-    field = AnsiBytesToWide(ar.ReadView(static_cast<size_t>(count)));
+    AnsiBytesToField(ar.ReadView(static_cast<size_t>(count)), field);
 }
 
 void CRecordCodec::WriteFont(CArchive& ar, const LOGFONTW& font)
@@ -61,8 +64,17 @@ void CRecordCodec::WriteFont(CArchive& ar, const LOGFONTW& font)
 void CRecordCodec::ReadFont(CArchive& ar, LOGFONTW& font)
 {
     // One read of the whole record (five 32-bit values, eight bytes, 32 UTF-16
-    // units), then the fields out of it: a file holds a font for every item.
+    // units): a file holds a font for every item. On a little-endian machine the
+    // record's bytes are the structure's own.
     RequireFits(ar, 1, LOGFONTW_RECORD_SIZE);
+    if constexpr (std::endian::native == std::endian::little) {
+        static_assert(std::is_trivially_copyable_v<LOGFONTW> && sizeof(LOGFONTW) == LOGFONTW_RECORD_SIZE &&
+                      offsetof(LOGFONTW, lfItalic) == 20 && offsetof(LOGFONTW, lfFaceName) == 28);
+        LOGFONTW read;
+        ar.ReadBytes(&read, sizeof read);
+        font = read;
+        return;
+    }
     unsigned char record[LOGFONTW_RECORD_SIZE];
     ar.ReadBytes(record, sizeof record);
     const auto i32 = [&record](size_t at) {

@@ -175,7 +175,7 @@ bool CSolutionFile::Save(const std::wstring& path, const SolutionContent& conten
 bool CSolutionFile::Load(const std::wstring& path, SolutionContent& content, SolutionFileVersion& version,
                          std::string* error)
 {
-    std::optional<CArchive> ar = CArchive::LoadFile(platform::NativePath(path), error);
+    std::optional<CArchive> ar = CArchive::StreamFile(platform::NativePath(path), error);
     if (!ar)
         return false;
     return Read(*ar, content, version, error);

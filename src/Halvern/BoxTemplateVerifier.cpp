@@ -16,6 +16,20 @@ constexpr TracePosition kTrace{__FILE__, __LINE__, TRACE_LEVEL_INFO};
 constexpr int kAllCards = ledcard::kReceiverIndexAll;
 constexpr size_t kDisplayRegisterByte = ledcard::kRegisterDisplayMode - ledcard::kRegisterPage + 3;
 
+// The traces of the two views: a port shown in the port view, or in the screen view.
+struct VerifyTraces {
+    const char* notReady;   // receiver index
+    const char* crcError;   // CRC status byte, receiver index
+    const char* timedOut;   // CRC status byte, receiver index (the port view adds the limit)
+    const char* different;  // receiver index
+};
+constexpr VerifyTraces kPortViewTraces{"box template verify no finished RQX[%d]", "crc verify error [%d] RQX[%d]",
+                                       "CRC [%d] RQX[%d] 时间超过 %d s",
+                                       "verify value is different whth local value ！！！ RQX[%d]"};
+constexpr VerifyTraces kScreenViewTraces{"box template verify is unfinished RQX[%d]", "hardsoft crc error [%d] RQX[%d]",
+                                         "hardsoft crc is wrong [%d] RQX[%d]",
+                                         "verify data is different with local  ！！！ RQX[%d]"};
+
 }  // namespace
 
 int BoxTemplateVerifier::VerifyBoxTemplates()
@@ -44,12 +58,14 @@ uint32_t BoxTemplateVerifier::CheckCard(int port, LogicScreenBoxRecord& box, con
 {
     ReceiverLinkState& link = box.link;
     const int index = box.receiverIndex;
+    const bool screenView = ReceiverPortWalk::InScreenView(m_context, port);
+    const VerifyTraces& traces = screenView ? kScreenViewTraces : kPortViewTraces;
     if (link.cardState == 2) {
         m_otherModeOnPort = true;
         return 0;
     }
     if (info.raw[ledcard::kInfoTemplateReady] == 0) {
-        WriteTraceA(kTrace, "box template verify no finished RQX[%d]", index);
+        WriteTraceA(kTrace, traces.notReady, index);
         return 0;
     }
     if (link.cardState == 1)
@@ -62,7 +78,7 @@ uint32_t BoxTemplateVerifier::CheckCard(int port, LogicScreenBoxRecord& box, con
         link.crcStartTick = now;
     link.crcClockStarted = true;
     if (!finished)
-        WriteTraceA(kTrace, "crc verify error [%d] RQX[%d]", crcStatus, index);
+        WriteTraceA(kTrace, traces.crcError, crcStatus, index);
 
     const BoxTypeData* type = m_context.TypeOf(box);
     if (!type)
@@ -77,12 +93,15 @@ uint32_t BoxTemplateVerifier::CheckCard(int port, LogicScreenBoxRecord& box, con
         link.verifyRetries = 0;
         link.templateVerified = true;
         if (!finished && now - link.crcStartTick > m_context.writeSdramTimeoutMs) {
-            WriteTraceA(kTrace, "CRC [%d] RQX[%d] 时间超过 %d s", crcStatus, index,
-                        static_cast<int>(m_context.writeSdramTimeoutMs));
+            if (screenView)
+                WriteTraceA(kTrace, kScreenViewTraces.timedOut, crcStatus, index);
+            else
+                WriteTraceA(kTrace, kPortViewTraces.timedOut, crcStatus, index,
+                            static_cast<int>(m_context.writeSdramTimeoutMs));
             GiveUp(box, displayOn);
         }
     } else {
-        WriteTraceA(kTrace, "verify value is different whth local value ！！！ RQX[%d]", index);
+        WriteTraceA(kTrace, traces.different, index);
         if (link.verifyFailed || link.verifyRetries + 1 >= m_context.writeSdramCount)
             GiveUp(box, displayOn);
         ++link.verifyRetries;

@@ -6,10 +6,12 @@
 #include "Halvern/MCBLinkCore.h"
 #include "Halvern/ReceiverCheckReads.h"
 #include "Halvern/ReceiverPortWalk.h"
+#include "Halvern/ReceiverRegisterWriter.h"
 #include "common/SupportHelpers.h"
 #include "platform/LedCardFirmware.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -20,10 +22,18 @@ constexpr int kAllCards = ledcard::kReceiverIndexAll;
 constexpr size_t kGammaAt = 1;
 constexpr size_t kBrightnessAt = ledcard::kRegisterBrightness - ledcard::kRegisterPage + 1;
 constexpr size_t kDisplayAt = ledcard::kRegisterDisplayMode - ledcard::kRegisterPage + 3;
+constexpr size_t kMirrorAt = ledcard::kRegisterMirrorInfo - ledcard::kRegisterPage;
+constexpr size_t kStatusAt = ledcard::kRegisterStatus - ledcard::kRegisterPage;
+constexpr size_t kTableAt = ledcard::kRegisterTable - ledcard::kRegisterPage;
+constexpr size_t kS1At = ledcard::kRegisterBpv - ledcard::kRegisterPage + 3;
+constexpr size_t kLineAt = ledcard::kRegisterDisconnectLine - ledcard::kRegisterPage;
 
-// Mask bits of the gamma check and their start-up areas (values by bit number).
+// Mask bits of the gamma check; bit n is also the n-th start-up area of the writer.
 constexpr uint32_t kBitGamma = 0x1;
 constexpr uint32_t kBitBrightness = 0x2;
+constexpr uint32_t kBitTable = 0x4;
+constexpr uint32_t kBitS1 = 0x8;
+constexpr uint32_t kBitLine = 0x10;
 constexpr uint32_t kBitDisplay = 0x20;
 constexpr uint32_t kBitMarkerA = 0x80;
 constexpr uint32_t kBitMarkerB = 0x100;
@@ -62,6 +72,7 @@ int CheckModes::Run(Mode mode)
 {
     ReceiverPortWalk walk(m_context);
     m_finished = false;
+    m_entryChanged = false;
     m_uploads.clear();
     walk.Run(
         [this, mode](int port, LogicScreenBoxRecord& box, const ReceiverCardInfo& info) {
@@ -73,6 +84,12 @@ int CheckModes::Run(Mode mode)
             m_finished = false;
             m_uploads.clear();
         });
+    if (m_entryChanged) {
+        // The sending card's gamma tables follow the boxes; the detection cycle's
+        // synchronisation writes them.
+        m_context.core.Tables().BuildReceiverGammaTables(m_context.core.LogicScreenGroups(), false,
+                                                         [this] { m_context.state.SaveDeviceData(); });
+    }
     return 1;
 }
 
@@ -214,12 +231,59 @@ void CheckModes::UploadTemplates(int port)
     }
 }
 
+std::array<uint8_t, 4> CheckModes::TableBytes(const ReceiverParameterBlock& entry)
+{
+    // V2 (high byte marked with 0x80), then V1, both high byte first.
+    return {static_cast<uint8_t>((entry.value4 >> 8) | 0x80), static_cast<uint8_t>(entry.value4),
+            static_cast<uint8_t>(entry.value3 >> 8), static_cast<uint8_t>(entry.value3)};
+}
+
+std::array<uint8_t, 36> CheckModes::RegisterBlock(const ReceiverCardInfo& info, const StartupValues& wanted,
+                                                  uint32_t mask)
+{
+    std::array<uint8_t, 36> block{};
+    std::copy(info.raw.begin(), info.raw.begin() + 36, block.begin());
+    // The mirror register would copy SDRAM into flash once more: left 0, which the card ignores.
+    std::fill_n(block.begin() + kMirrorAt, 4, uint8_t{0});
+    // The start-up setting status was just set to 1.
+    block[kStatusAt + ledcard::kStatusFieldStartupSetting] = 1;
+    if (mask & kBitGamma) {
+        block[kGammaAt - 1] = 0xFF;
+        std::copy(wanted.gamma.begin(), wanted.gamma.end(), block.begin() + kGammaAt);
+    }
+    if (mask & kBitBrightness) {
+        block[kBrightnessAt - 1] = 0xFF;
+        std::copy(wanted.brightness.begin(), wanted.brightness.end(), block.begin() + kBrightnessAt);
+    }
+    if (mask & kBitTable)
+        std::copy(wanted.table.begin(), wanted.table.end(), block.begin() + kTableAt);
+    if (mask & kBitDisplay) {
+        std::fill_n(block.begin() + kDisplayAt - 3, 3, uint8_t{0});
+        block[kDisplayAt] = wanted.displayOn ? 0x0A : 0;
+    }
+    if (mask & kBitS1) {
+        block[kS1At - 3] = 0x80;
+        block[kS1At - 2] = block[kS1At - 1] = 0;
+        block[kS1At] = wanted.s1;
+    }
+    if (mask & kBitLine) {
+        block[kLineAt] = static_cast<uint8_t>(wanted.w);
+        block[kLineAt + 1] = static_cast<uint8_t>(wanted.w >> 8);
+        block[kLineAt + 2] = 0;
+        block[kLineAt + 3] = wanted.s2;
+    }
+    return block;
+}
+
 uint32_t CheckModes::CheckGamma(int port, LogicScreenBoxRecord& box, const ReceiverCardInfo& info)
 {
     MCBLinkCore& core = m_context.core;
     ReceiverRegisterWriter& writer = core.Writer();
     const int index = box.receiverIndex;
-    const ReceiverParameterBlock& entry = box.storedCardData;
+    ReceiverParameterBlock& entry = box.storedCardData;
+    ReceiverLinkState& link = box.link;
+    if (link.gammaType < 0)
+        link.gammaType = m_context.gammaType;
     uint32_t mask = 0;
     uint32_t marker = 0;
     if (ReadLe32(core, port, index, 0x221000, marker) && marker != kMarkerA)
@@ -231,64 +295,96 @@ uint32_t CheckModes::CheckGamma(int port, LogicScreenBoxRecord& box, const Recei
         writer.WriteReceiverDisplayMode(port, index, m_context.displayOn, false);
         mask |= kBitDisplay;
     }
-    for (size_t i = 0; i < 3; ++i) {
-        if (entry.gamma[i] != info.raw[kGammaAt + i]) {
-            mask |= kBitGamma;
-            WriteTraceA(kTrace, "GMA val is different p%d rqx%d type%d val%d,%d,%d", port, index, 0,
-                        info.raw[kGammaAt], info.raw[kGammaAt + 1], info.raw[kGammaAt + 2]);
-            break;
-        }
-    }
     const std::array<uint8_t, 3> cardGamma{info.raw[kGammaAt], info.raw[kGammaAt + 1], info.raw[kGammaAt + 2]};
-    if (m_context.gammaCodesKnown && !m_context.gammaCodesKnown(cardGamma, m_context.gammaType)) {
-        WriteTraceA(kTrace, "GMA val is invalid p%d rqx%d type%d val%d,%d,%d", port, index, m_context.gammaType,
+    if (entry.gamma != cardGamma) {
+        mask |= kBitGamma;
+        WriteTraceA(kTrace, "GMA val is different p%d rqx%d type%d val%d,%d,%d", port, index, link.gammaType,
                     cardGamma[0], cardGamma[1], cardGamma[2]);
-        const uint8_t code = m_context.gammaType == 1 ? 73 : 9;
-        box.storedCardData.gamma = {code, code, code};
+    }
+    // The card's gamma version names the code table its codes come from: the card
+    // is right about its own table, so the box takes both from the card.
+    const int cardVersion = info.FirmwareVersion();
+    if (link.gammaType != cardVersion) {
+        WriteTraceA(kTrace, "GMA version is different p%d rqx%d type%d val%d,%d,%d", port, index, cardVersion,
+                    cardGamma[0], cardGamma[1], cardGamma[2]);
+        link.gammaType = cardVersion;
+        entry.gamma = cardGamma;
+        m_entryChanged = true;
+        mask &= ~kBitGamma;
+    }
+    const uint8_t defaultCode = link.gammaType == 1 ? 73 : 9;
+    const std::array<uint8_t, 3> defaults{defaultCode, defaultCode, defaultCode};
+    // A card that already holds its type's defaults is left alone even when the
+    // code tables do not know them (no table knows type 0): rewriting them would
+    // copy the start-up areas into its flash on every cycle.
+    if (m_context.gammaCodesKnown && !m_context.gammaCodesKnown(cardGamma, link.gammaType) && cardGamma != defaults) {
+        WriteTraceA(kTrace, "GMA val is invalid p%d rqx%d type%d val%d,%d,%d", port, index, link.gammaType,
+                    cardGamma[0], cardGamma[1], cardGamma[2]);
+        if (entry.gamma != defaults)
+            m_entryChanged = true;
+        entry.gamma = defaults;
         mask |= kBitGamma;
     }
-    for (size_t i = 0; i < 3; ++i) {
-        if (entry.brightness[i] != info.raw[kBrightnessAt + i])
-            mask |= kBitBrightness;
+
+    StartupValues wanted;
+    wanted.gamma = entry.gamma;
+    wanted.brightness = entry.brightness;
+    // With the automatic brightness in force the card is to show the profile's
+    // brightness, not the box's own.
+    if (m_context.autoBrightness && !m_context.state.fixedBrightness) {
+        if (const std::optional<std::array<uint8_t, 3>> codes = m_context.autoBrightness())
+            wanted.brightness = *codes;
     }
+    wanted.table = TableBytes(entry);
+    wanted.s1 = entry.connectionOrder;
+    wanted.s2 = static_cast<uint8_t>(entry.value9);
+    wanted.w = m_context.state.lineTiming;
+    wanted.displayOn = m_context.displayOn;
+
+    for (size_t i = 0; i < 3; ++i)
+        if (wanted.brightness[i] != info.raw[kBrightnessAt + i])
+            mask |= kBitBrightness;
+    if (!std::equal(wanted.table.begin(), wanted.table.end(), info.raw.begin() + kTableAt))
+        mask |= kBitTable;
+    if (info.raw[kS1At] != wanted.s1)
+        mask |= kBitS1;
+    const uint16_t cardW = static_cast<uint16_t>(info.raw[kLineAt] | (info.raw[kLineAt + 1] << 8));
+    if (info.raw[kLineAt + 3] != wanted.s2 || cardW != wanted.w)
+        mask |= kBitLine;
     if (mask == 0) {
-        box.link.startupState = 2;
+        link.startupState = 2;
         return 0;
     }
-    box.link.startupState = 1;
+    link.startupState = 1;
     writer.WriteRQXResigerStartupSettingDataStatus(port, index, 1);
-    bool registers = true;
-    if (mask & kBitGamma)
-        registers = writer.WriteReceiverRegister0(port, index, entry.gamma[0], entry.gamma[1], entry.gamma[2]) && registers;
-    if (mask & kBitBrightness)
-        registers = writer.WriteRQXResigerLUMVal(port, index, entry.brightness[0], entry.brightness[1],
-                                                 entry.brightness[2]) &&
-                    registers;
-    if (!registers || !m_context.state.autoSaveStartSettingData)
+    const std::array<uint8_t, 36> block = RegisterBlock(info, wanted, mask);
+    if (!writer.WriteRQXResigerVal(port, index, block.data()) || !m_context.state.autoSaveStartSettingData)
         return 0;
     std::array<std::array<uint8_t, 4>, 9> values{};
-    values[0] = {0x80, entry.gamma[2], entry.gamma[1], entry.gamma[0]};
-    values[1] = {0x80, entry.brightness[2], entry.brightness[1], entry.brightness[0]};
-    values[5] = {0x80, 0, 0, static_cast<uint8_t>(m_context.displayOn ? 10 : 0)};
+    values[0] = {0x80, wanted.gamma[2], wanted.gamma[1], wanted.gamma[0]};
+    values[1] = {0x80, wanted.brightness[2], wanted.brightness[1], wanted.brightness[0]};
+    values[2] = wanted.table;
+    values[3] = {0x80, 0, 0, wanted.s1};
+    values[4] = {static_cast<uint8_t>((wanted.w & 0xFF) | 0x80), static_cast<uint8_t>(wanted.w >> 8), 0, wanted.s2};
+    values[5] = {0x80, 0, 0, static_cast<uint8_t>(wanted.displayOn ? 10 : 0)};
     values[7] = {0xC0, 0x0C, 0x00, 0x00};  // 0xCC0, low byte first
     values[8] = {0x09, 0x09, 0x09, 0x09};
-    // The areas by bit number: bit 0 gamma, 1 brightness, 5 display, 7 and 8 the markers.
-    uint32_t areas = 0;
-    if (mask & kBitGamma)
-        areas |= 1u << 0;
-    if (mask & kBitBrightness)
-        areas |= 1u << 1;
-    if (mask & kBitDisplay)
-        areas |= 1u << 5;
-    if (mask & kBitMarkerA)
-        areas |= 1u << 7;
-    if (mask & kBitMarkerB)
-        areas |= 1u << 8;
     if (!writer.EnableSDRAMWritePretect(port, index, true))
         return 0;
-    const bool written = writer.WriteStartupSettings(port, index, areas, values);
+    // Each area is written on its own; the ones that went in are kept in flash
+    // even when a later one failed (the next cycle finds the rest again).
+    bool anyWritten = false;
+    for (int bit = 0; bit < 9; ++bit) {
+        const uint32_t address = ReceiverRegisterWriter::StartupSettingAddress(bit);
+        if ((mask & (1u << bit)) == 0 || address == 0)
+            continue;
+        if (writer.CWriteRQXSDRAMData(port, index, address, values[static_cast<size_t>(bit)])) {
+            mask &= ~(1u << bit);
+            anyWritten = true;
+        }
+    }
     writer.EnableSDRAMWritePretect(port, index, false);
-    if (written)
+    if (anyWritten)
         writer.WritedRQXResigerMirrorInfo(port, index, kStartupFirstSector, kStartupSectors, 0x0A);
     return 0;
 }

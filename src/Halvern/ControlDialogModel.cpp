@@ -3,6 +3,7 @@
 #include "Halvern/ByteOrder.h"
 #include "Halvern/ControllerIdText.h"
 #include "Halvern/LinkChecksums.h"
+#include "Halvern/StoppingScope.h"
 #include "Halvern/VerifyDataRefresh.h"
 #include "Halvern/VideoParameterFile.h"
 #include "common/usb/ILPC23XXChipCommInterface.h"
@@ -68,7 +69,8 @@ void ControlDialogModel::ScreenDataRelease::operator()(IPhysicsScreenDataInterfa
 
 ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices services)
     : m_core(core), m_services(std::move(services)), m_settings(ControlDialogSettings::Read()),
-      m_loader(m_services.pictureDecoder, m_services.displayRate)
+      m_loader(m_services.pictureDecoder, m_services.displayRate),
+      m_reloadTimer([this](const std::filesystem::path& path) { SetDriverFileName(path.wstring(), true, 0); })
 {
     std::filesystem::path program = m_services.programFolder;
     if (program.empty())
@@ -196,6 +198,7 @@ void ControlDialogModel::StopLink()
     // The loop ends at its next check; it is not waited for under the device lock,
     // which it needs for its transactions.
     m_linkThread.Stop();
+    m_reloadTimer.Stop();
     {
         std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
         m_stopping = true;
@@ -241,6 +244,7 @@ bool ControlDialogModel::StartWithDriver(bool fromRunButton)
         Queue(ControlDialogViewUpdate::Kind::SecondPane, 0);
         m_boardReady = false;
         m_driverLoaded = false;
+        m_reloadTimer.Stop();
         SetStatus(DialogStatusCode::BoardInitFailed);
         if (fromRunButton)
             Queue(ControlDialogViewUpdate::Kind::Message, static_cast<int>(UserMessage::BoardInitFailed));
@@ -263,7 +267,24 @@ bool ControlDialogModel::StartWithDriver(bool fromRunButton)
     std::error_code error;
     m_driverFileSize = std::filesystem::file_size(m_driverFilePath, error);
     m_driverFileTime = std::filesystem::last_write_time(m_driverFilePath, error);
+    m_reloadTimer.Start(m_driverFilePath, m_driverFileTime);
     return true;
+}
+
+bool ControlDialogModel::OnDriverReloadTimer()
+{
+    return m_reloadTimer.OnTimer(m_linkState == 1 && m_boardReady && m_linkThread.IsRunning());
+}
+
+void ControlDialogModel::ShowScanPort(int port)
+{
+    StoppingScope stopping(m_core.BusyFlag());
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    m_cardScan.SetGridPortFilter(port);
+    for (ScanPortEntry& entry : m_scanEntries)
+        entry.shown = port == -1 || port == entry.port ? 1 : 0;
+    if (m_cardScan.restartRowsTimer)
+        m_cardScan.restartRowsTimer();
 }
 
 void ControlDialogModel::ReadSenderScreenParameter()
@@ -291,6 +312,7 @@ bool ControlDialogModel::StartWithoutDriver()
     m_withoutDriverReady = false;
     m_linkState = 0;
     m_driverLoaded = false;
+    m_reloadTimer.Stop();
     ReadSenderScreenParameter();
     // Without a driver file the card's two ports are listed as they answer.
     m_portEntries = {PortEntry{1, 0, {}}, PortEntry{1, 1, {}}};

@@ -14,7 +14,9 @@
 #include "Halvern/ControlDialogSeams.h"
 #include "Halvern/DeviceDataFile.h"
 #include "Halvern/DriverDataLoader.h"
+#include "Halvern/DriverReloadTimer.h"
 #include "Halvern/MCBLinkCore.h"
+#include "Halvern/ReceiverCardScan.h"
 #include "common/QuibUseThread.h"
 
 #include <array>
@@ -108,6 +110,24 @@ public:
     void SetAutoBrightnessRows(std::vector<AutoBrightnessRow> rows);
     EnvironmentStatus GetEnvironmentStatus() const { return m_commands->Environment().GetEnvironmentStatus(); }
 
+    // ---- Cards scanned while no driver file is managed ----
+    // The detection cycle's scan step; called with the device lock held.
+    int ScanReceiverCards() { return m_cardScan.ScanReceiverCards(); }
+    // The cards found on each port; read with the device lock held.
+    const std::vector<ScanPortEntry>& ScanEntries() const { return m_scanEntries; }
+    // Its hooks tell the grid which card rows changed.
+    ReceiverCardScan& CardScan() { return m_cardScan; }
+    // Lists the cards of one port (0 or 1) or of both (-1): the entries' shown
+    // flags follow, and the rows are rebuilt through the scan's rows hook.
+    void ShowScanPort(int port);
+
+    // ---- Driver file watch ----
+    // The window's driver-file timer: in run mode with the board ready and the link
+    // thread running, a driver file rewritten on disk since its load is loaded
+    // again, once. True when it asked for the reload.
+    bool OnDriverReloadTimer();
+    bool DriverWatchRunning() const { return m_reloadTimer.Running(); }
+
     // ---- State ----
     int LinkState() const { return m_linkState; }
     bool DriverLoaded() const { return m_driverLoaded; }
@@ -174,6 +194,10 @@ private:
     uint16_t m_senderScreenParameter = 0;
     std::filesystem::file_time_type m_driverFileTime{};
     uintmax_t m_driverFileSize = 0;
+
+    std::vector<ScanPortEntry> m_scanEntries{ScanPortEntry{0, 1, {}}, ScanPortEntry{1, 1, {}}};
+    ReceiverCardScan m_cardScan{m_core, m_scanEntries};
+    DriverReloadTimer m_reloadTimer;
 
     SteadyLinkClock m_steadyClock;
     std::unique_ptr<ControlDialogCommands> m_commands;

@@ -12,14 +12,13 @@ std::optional<std::array<uint16_t, 2>> ControllerPipeDevice::CountReceiverCards(
 
 std::optional<uint32_t> ControllerPipeDevice::CountFaultyBoxes()
 {
-    // Counted over the loaded screen: connected boxes whose card reports a fault.
-    if (!m_dialog.DriverLoaded())
+    // The connected boxes with a fault among the rows the grid lists; none while
+    // the controller is not running a driver file.
+    BoxStateTotals totals;
+    std::lock_guard<std::recursive_mutex> lock(m_dialog.Core().DeviceLock());
+    if (!m_boxCounts.CountBoxStates(totals))
         return std::nullopt;
-    uint32_t faulty = 0;
-    for (const auto& [port, box] : m_dialog.BoxesInConnectionOrder())
-        if (box->status.linkState == 1 && box->status.faultFlag != 0)
-            ++faulty;
-    return faulty;
+    return static_cast<uint32_t>(totals.faulty);
 }
 
 // Sending a driver file's data, the power card and the box display flags are

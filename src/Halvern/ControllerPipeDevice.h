@@ -4,13 +4,17 @@
 // cards (card count, brightness, disconnect line). Operations this controller
 // cannot carry out answer failure.
 
+#include "Halvern/BoxStateCounts.h"
 #include "Halvern/ControlDialogModel.h"
 #include "Halvern/PanelServiceOperations.h"
 #include "Halvern/PipeDevices.h"
 
 class ControllerPipeDevice final : public IPipeDevice {
 public:
-    ControllerPipeDevice(ControlDialogModel& dialog, PanelServiceOperations& panel) : m_dialog(dialog), m_panel(panel) {}
+    ControllerPipeDevice(ControlDialogModel& dialog, PanelServiceOperations& panel, const BoxStateCounts& boxCounts)
+        : m_dialog(dialog), m_panel(panel), m_boxCounts(boxCounts)
+    {
+    }
 
     DeviceKey Key() const override { return m_dialog.Core().DialogState().deviceKey; }
     bool SwitchDriver(const std::wstring& path, bool load) override;
@@ -29,4 +33,5 @@ public:
 private:
     ControlDialogModel& m_dialog;
     PanelServiceOperations& m_panel;
+    const BoxStateCounts& m_boxCounts;
 };

@@ -36,6 +36,8 @@ void EnvironmentMonitor::SetAutoBrightness(bool enabled, std::vector<AutoBrightn
     std::lock_guard<std::mutex> lock(m_lock);
     m_autoEnabled = enabled;
     m_steps = std::move(steps);
+    if (!enabled)
+        m_inForce.reset();
 }
 
 void EnvironmentMonitor::ReadEnvironmentMonitor(bool monitoring, const std::array<uint8_t, 3>& codes)
@@ -71,13 +73,22 @@ void EnvironmentMonitor::ReadEnvironmentMonitor(bool monitoring, const std::arra
         }
     }
     std::array<uint8_t, 3> shown = codes;
-    if (autoCode && !m_core.BusyFlag().load() && m_applyBrightness) {
+    const bool applied = autoCode && !m_core.BusyFlag().load() && m_applyBrightness;
+    if (applied) {
         m_applyBrightness(*autoCode);
         shown = {*autoCode, *autoCode, *autoCode};
     }
     std::lock_guard<std::mutex> lock(m_lock);
+    if (applied && m_autoEnabled)
+        m_inForce = *autoCode;
     // Without a monitoring card nothing of the environment is known, the brightness included.
     m_status.displayBrightness = answered ? BrightnessText(shown) : m_unknown;
+}
+
+std::optional<uint8_t> EnvironmentMonitor::AutoBrightnessInForce() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_inForce;
 }
 
 EnvironmentStatus EnvironmentMonitor::GetEnvironmentStatus() const

@@ -49,6 +49,9 @@ public:
     // The detection-cycle step; `codes` are the current three brightness codes.
     void ReadEnvironmentMonitor(bool monitoring, const std::array<uint8_t, 3>& codes);
     EnvironmentStatus GetEnvironmentStatus() const;
+    // The brightness code the automatic brightness last gave the screen, while it
+    // is switched on; nullopt before its first reading and while it is off.
+    std::optional<uint8_t> AutoBrightnessInForce() const;
 
 private:
     MCBLinkCore& m_core;
@@ -59,4 +62,5 @@ private:
     EnvironmentStatus m_status;
     bool m_autoEnabled = false;
     std::vector<AutoBrightnessStep> m_steps;
+    std::optional<uint8_t> m_inForce;
 };

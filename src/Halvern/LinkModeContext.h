@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 class MCBLinkCore;
 struct LogicScreenBoxRecord;
@@ -45,7 +46,10 @@ public:
     std::function<void(LogicScreenBoxRecord&, int32_t mask)> refreshRow;
     // Whether the gamma type list of `gammaType` knows the three codes; unset: all are known.
     std::function<bool(const std::array<uint8_t, 3>& codes, int gammaType)> gammaCodesKnown;
-    int gammaType = 0;  // 0, 1 or 2: the gamma type of the stored card data
+    int gammaType = 0;  // 0, 1 or 2: the controller's gamma type, a box's until its card names its own
+    // The three brightness codes of the automatic brightness in force; nullopt (or
+    // unset) while it is off. The main panel's fixed brightness overrides it.
+    std::function<std::optional<std::array<uint8_t, 3>>()> autoBrightness;
 
     int switchDriverMode = 0;             // the mode value of the last driver switch
     int writeSdramCount = 2;              // runinfo "WriteSdram"/"count"
@@ -55,6 +59,5 @@ public:
     std::array<uint8_t, 4> pixelCorrectValues{};  // val_bg, val_gb, val_gr, val_rg
     std::filesystem::path verifyFolder;
     uint32_t verifyState = 0;  // work value copied into the cards' verify state
-    bool displayOn = true;     // the controller's display switch
-    uint16_t lineValue = 0;    // the controller's 16-bit start-up value W
+    bool displayOn = true;  // the controller's display switch
 };

@@ -16,10 +16,12 @@ struct ReceiverLinkState {
         const std::wstring file = verifyFile;
         const std::vector<uint32_t> crcs = verifyBlockCrcs;
         const std::array<uint16_t, 2> markers = correctionMarkers;
+        const int gamma = gammaType;
         *this = ReceiverLinkState{};
         verifyFile = file;
         verifyBlockCrcs = crcs;
         correctionMarkers = markers;
+        gammaType = gamma;
     }
 
     uint16_t connected = 0;   // 1 once the connect trace was written for this connection
@@ -55,6 +57,9 @@ struct ReceiverLinkState {
     std::vector<uint32_t> verifyBlockCrcs;
     std::array<uint16_t, 2> correctionMarkers{};
     uint32_t lastWriteTick = 0;
+    // The gamma type of the box's codes (the version its card reported); -1 until
+    // the gamma check first meets the card: the controller's gamma type.
+    int gammaType = -1;
     // The box number text is the program's own: it is written to the card, not taken from it.
     bool useProgramNumberText = true;
 };

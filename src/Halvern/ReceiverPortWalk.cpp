@@ -38,6 +38,15 @@ std::vector<LogicScreenBoxRecord*> ReceiverPortWalk::PortBoxes(LinkModeContext& 
     return boxes;
 }
 
+bool ReceiverPortWalk::InScreenView(LinkModeContext& context, int port)
+{
+    const auto& groups = context.core.LogicScreenGroups();
+    for (size_t g = 0; g < groups.size(); ++g)
+        if ((g == 0 ? 0 : 1) == port && !groups[g].screens.empty())
+            return groups[g].screens.front()->kind != 1;
+    return true;
+}
+
 bool ReceiverPortWalk::IssueAddresses(LinkModeContext& context, int port)
 {
     uint32_t status = 0;
@@ -66,16 +75,16 @@ void ReceiverPortWalk::Disconnect(int port, LogicScreenBoxRecord& box)
 
 uint32_t ReceiverPortWalk::CopyInfo(const ReceiverCardInfo& info, LogicScreenBoxRecord& box, uint32_t baseMask)
 {
+    // The columns of the gamma codes, the brightness, the connection, the dew
+    // forecast, the first contact state and the box data are in the base mask; each
+    // other copy that changed adds the bit of its own column.
     uint32_t mask = baseMask;
     LogicScreenBoxRecord::CardStatus& status = box.status;
     const size_t gammaAt = ledcard::kRegisterPage - ledcard::kRegisterPage + 1;
     const size_t brightnessAt = ledcard::kRegisterBrightness - ledcard::kRegisterPage + 1;
+    const size_t correctionAt = ledcard::kRegisterBpv - ledcard::kRegisterPage + 3;
     for (size_t i = 0; i < 3; ++i) {
-        const uint16_t gamma = info.raw[gammaAt + i];
-        if (status.gamma[i] != gamma) {
-            status.gamma[i] = gamma;
-            mask |= 0x400;
-        }
+        status.gamma[i] = info.raw[gammaAt + i];
         const uint16_t brightness = info.raw[brightnessAt + i];
         if (status.brightness[i] != brightness) {
             status.brightness[i] = brightness;
@@ -83,11 +92,24 @@ uint32_t ReceiverPortWalk::CopyInfo(const ReceiverCardInfo& info, LogicScreenBox
                 mask |= 0x200;
         }
     }
-    const uint32_t mode = info.Mode();
-    if (status.mode != mode) {
-        status.mode = mode;
-        mask |= 0x800;
+    // Dew forecast, contact states 0-3, fan sensors 0-1, temperature sensors 0-1:
+    // grid columns 22-30, mask bits 7-15.
+    uint16_t* const environment[kEnvironmentValues] = {&status.scanValue, &status.ones[0],   &status.ones[1],
+                                                       &status.ones[2],   &status.ones[3],   &status.refresh[0],
+                                                       &status.refresh[1], &status.grey[0], &status.grey[1]};
+    for (int i = 0; i < kEnvironmentValues; ++i) {
+        const uint16_t value = info.raw[static_cast<size_t>(ledcard::kInfoEnvironment + i)];
+        if (*environment[i] != value) {
+            *environment[i] = value;
+            mask |= 1u << (7 + i);
+        }
     }
+    // The by-pixel correction register is the box's correction switch (10: on).
+    if (status.verifyState != info.raw[correctionAt]) {
+        status.verifyState = info.raw[correctionAt];
+        mask |= 0x40000;
+    }
+    status.mode = info.Mode();
     if (status.receiverTypeName != info.entry.name) {
         status.receiverTypeName = info.entry.name;
         mask |= 0x80000;

@@ -20,6 +20,7 @@ public:
     static constexpr int kPorts = 2;
     static constexpr uint32_t kConnectedMask = 0x301C3;
     static constexpr uint32_t kTemplateConnectedMask = 0x1C3;
+    static constexpr int kEnvironmentValues = 9;
 
     // Returns the mask of the columns the check changed.
     using CardCheck = std::function<uint32_t(int port, LogicScreenBoxRecord& box, const ReceiverCardInfo& info)>;
@@ -34,6 +35,9 @@ public:
 
     // The boxes of a port in connection order (groups after the first feed port 1).
     static std::vector<LogicScreenBoxRecord*> PortBoxes(LinkModeContext& context, int port);
+    // A port whose first logic screen is of the port kind (kind word 1) is shown in
+    // the port view; any other port in the screen view.
+    static bool InScreenView(LinkModeContext& context, int port);
     // The address issue; false (and the failure trace) when the port did not take it.
     static bool IssueAddresses(LinkModeContext& context, int port);
     // Resets the card's status block and link progress and refreshes the whole row.

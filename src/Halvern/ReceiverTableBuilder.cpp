@@ -40,6 +40,42 @@ void ReceiverTableBuilder::WritePair(int firstBlock)
     }
 }
 
+void ReceiverTableBuilder::GammaEntry(const LogicScreenBoxRecord& box, uint8_t* entry)
+{
+    const ReceiverParameterBlock& stored = box.storedCardData;
+    entry[0] = stored.pointCorrection != 0 ? 0x80 : 0xFF;
+    entry[1] = stored.gamma[2];
+    entry[2] = stored.gamma[1];
+    entry[3] = stored.gamma[0];
+}
+
+void ReceiverTableBuilder::BrightnessEntry(const LogicScreenBoxRecord& box, uint8_t* entry)
+{
+    const ReceiverParameterBlock& stored = box.storedCardData;
+    entry[0] = 0x80;
+    entry[1] = stored.brightness[2];
+    entry[2] = stored.brightness[1];
+    entry[3] = stored.brightness[0];
+}
+
+void ReceiverTableBuilder::OrderEntry(const LogicScreenBoxRecord& box, uint8_t* entry)
+{
+    entry[0] = 0x80;
+    entry[1] = 0;
+    entry[2] = 0;
+    entry[3] = box.storedCardData.connectionOrder;
+}
+
+void ReceiverTableBuilder::TableBytesEntry(const LogicScreenBoxRecord& box, uint8_t* entry)
+{
+    // The four table bytes the card keeps at 0x223000: V2 marked with 0x80, then V1.
+    const ReceiverParameterBlock& stored = box.storedCardData;
+    entry[0] = static_cast<uint8_t>((stored.value4 >> 8) | 0x80);
+    entry[1] = static_cast<uint8_t>(stored.value4);
+    entry[2] = static_cast<uint8_t>(stored.value3 >> 8);
+    entry[3] = static_cast<uint8_t>(stored.value3);
+}
+
 void ReceiverTableBuilder::BuildReceiverGammaTables(const std::vector<LogicScreenGroup>& groups, bool writeNow,
                                                     const std::function<void()>& saveDeviceData)
 {
@@ -47,13 +83,7 @@ void ReceiverTableBuilder::BuildReceiverGammaTables(const std::vector<LogicScree
         saveDeviceData();
     if (m_data.bExtendedBlocks == 0)
         return;
-    Fill(groups, 4, [](const LogicScreenBoxRecord& box, uint8_t* entry) {
-        const ReceiverParameterBlock& stored = box.storedCardData;
-        entry[0] = stored.pointCorrection != 0 ? 0x80 : 0xFF;
-        entry[1] = stored.gamma[2];
-        entry[2] = stored.gamma[1];
-        entry[3] = stored.gamma[0];
-    });
+    Fill(groups, 4, GammaEntry);
     if (writeNow)
         WritePair(4);
 }
@@ -62,13 +92,7 @@ void ReceiverTableBuilder::BuildReceiverBrightnessTables(const std::vector<Logic
 {
     if (m_data.bExtendedBlocks == 0)
         return;
-    Fill(groups, 6, [](const LogicScreenBoxRecord& box, uint8_t* entry) {
-        const ReceiverParameterBlock& stored = box.storedCardData;
-        entry[0] = 0x80;
-        entry[1] = stored.brightness[2];
-        entry[2] = stored.brightness[1];
-        entry[3] = stored.brightness[0];
-    });
+    Fill(groups, 6, BrightnessEntry);
     WritePair(6);
 }
 
@@ -76,10 +100,15 @@ void ReceiverTableBuilder::BuildReceiverOrderTables(const std::vector<LogicScree
 {
     if (m_data.bExtendedBlocks == 0)
         return;
-    Fill(groups, 8, [](const LogicScreenBoxRecord& box, uint8_t* entry) {
-        entry[0] = 0x80;
-        entry[1] = 0;
-        entry[2] = 0;
-        entry[3] = box.storedCardData.connectionOrder;
-    });
+    Fill(groups, 8, OrderEntry);
+}
+
+void ReceiverTableBuilder::FillReceiverTables(const std::vector<LogicScreenGroup>& groups)
+{
+    if (m_data.bExtendedBlocks == 0)
+        return;
+    Fill(groups, 4, GammaEntry);
+    Fill(groups, 6, BrightnessEntry);
+    Fill(groups, 8, OrderEntry);
+    Fill(groups, 10, TableBytesEntry);
 }

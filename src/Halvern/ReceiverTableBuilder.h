@@ -22,9 +22,16 @@ public:
     void BuildReceiverBrightnessTables(const std::vector<LogicScreenGroup>& groups);
     // Fills blocks 8 and 9 only; the next synchronisation writes them.
     void BuildReceiverOrderTables(const std::vector<LogicScreenGroup>& groups);
+    // With the extended blocks fills every receiver table (gamma, brightness,
+    // connection order and the table bytes of blocks 10/11) and writes nothing.
+    void FillReceiverTables(const std::vector<LogicScreenGroup>& groups);
 
 private:
     using EntryFunction = std::function<void(const LogicScreenBoxRecord&, uint8_t* entry)>;
+    static void GammaEntry(const LogicScreenBoxRecord& box, uint8_t* entry);
+    static void BrightnessEntry(const LogicScreenBoxRecord& box, uint8_t* entry);
+    static void OrderEntry(const LogicScreenBoxRecord& box, uint8_t* entry);
+    static void TableBytesEntry(const LogicScreenBoxRecord& box, uint8_t* entry);
     void Fill(const std::vector<LogicScreenGroup>& groups, int firstBlock, const EntryFunction& entry);
     void WritePair(int firstBlock);
 

@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include <cwchar>
 #include <filesystem>
 
@@ -65,6 +67,18 @@ void SenderParameterWriter::LoadDetectParameters()
     }
 }
 
+void SenderParameterWriter::LoadSenderParameters()
+{
+    SenderMemoryData& memory = m_core.MemoryData();
+    for (int k = kParameterBlock + 1; k < SenderMemoryData::kBlockCount; ++k) {
+        std::vector<uint8_t>& block = memory.blocks[static_cast<size_t>(k)];
+        std::fill(block.begin(), block.end(), uint8_t{0});
+    }
+    LoadDetectParameters();
+    m_core.Tables().FillReceiverTables(m_core.LogicScreenGroups());
+    memory.ResetForInitialisation();
+}
+
 bool SenderParameterWriter::WriteParameterSector()
 {
     SenderMemoryData& memory = m_core.MemoryData();
@@ -107,10 +121,17 @@ bool SenderParameterWriter::WriteAvFlag(bool on)
     DeviceTransaction transaction(m_core);
     std::vector<uint8_t>& image = m_core.MemoryData().blocks[kParameterBlock];
     const uint8_t av = on ? kAvOn : 0;
+    const uint8_t before = m_core.DialogState().avFlag;
+    const uint8_t imageBefore = image[kAvFlagOffset];
     image[kAvFlagOffset] = av;
     m_core.DialogState().avFlag = av;
-    if (!WriteVideoBlockAndSector())
+    if (!WriteVideoBlockAndSector()) {
+        // A refused write leaves the flag the dialog reports as it was, so that the
+        // same change can be asked for again.
+        image[kAvFlagOffset] = imageBefore;
+        m_core.DialogState().avFlag = before;
         return false;
+    }
     Store(L"AVFlag", av, "[W] SetUserSetting avflag failed ");
     return true;
 }
@@ -130,12 +151,21 @@ bool SenderParameterWriter::WriteFMode(uint16_t mode)
         return true;
     DeviceTransaction transaction(m_core);
     ControlDialogState& state = m_core.DialogState();
+    std::vector<uint8_t>& image = m_core.MemoryData().blocks[kParameterBlock];
+    const uint16_t modeBefore = state.frameMode;
+    const VideoValues valuesBefore = state.videoValues;
+    const std::vector<uint8_t> blockBefore(image.begin() + kVideoBlockOffset,
+                                           image.begin() + kVideoBlockOffset + kVideoBlockSize);
     state.frameMode = mode;
     state.videoValues = SettleVideoValues(state.videoParameters, state.frameMode, state.frameRateHz);
-    std::vector<uint8_t>& image = m_core.MemoryData().blocks[kParameterBlock];
     SenderRamInitialiser::FillVideoParameterBlock(image.data() + kVideoBlockOffset, state);
-    if (!WriteVideoBlockAndSector())
+    if (!WriteVideoBlockAndSector()) {
+        // As for the flag: the mode the dialog reports stays the one it had.
+        state.frameMode = modeBefore;
+        state.videoValues = valuesBefore;
+        std::copy(blockBefore.begin(), blockBefore.end(), image.begin() + kVideoBlockOffset);
         return false;
+    }
     Store(L"FMode", mode, "[W] SetUserSetting FMode failed ");
     return true;
 }

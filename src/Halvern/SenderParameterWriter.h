@@ -37,6 +37,14 @@ public:
     // Reads the nine detection keys into bytes 3-7 of the detection block (missing
     // keys: mode 5, every switch on).
     void LoadDetectParameters();
+    // What the controller initialisation puts into the sender memory data (no device
+    // access): everything behind the parameter sector image starts empty, the
+    // detection block takes the controller's keys, the receiver tables get their
+    // headers and (with the extended blocks) the boxes' entries; then every block's
+    // check value is computed, changed flags and status words are cleared and the
+    // initial synchronisation is left pending. Blocks 2 and 3 stay empty: nothing
+    // the controller keeps goes into them.
+    void LoadSenderParameters();
     bool WriteAvFlag(bool on);
     // The frame mode with the video values of its entry in the video parameter
     // table, into the video block and the parameter sector; then "FMode" stored.

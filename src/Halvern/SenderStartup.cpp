@@ -1,9 +1,11 @@
 #include "Halvern/SenderStartup.h"
 
 #include "Halvern/ByteOrder.h"
+#include "Halvern/ControllerIdText.h"
 #include "Halvern/LinkOperationState.h"
 #include "Halvern/MCBLinkCore.h"
 #include "Halvern/SenderFlashCopy.h"
+#include "Halvern/SenderParameterWriter.h"
 #include "common/SupportHelpers.h"
 
 #include <algorithm>
@@ -171,7 +173,8 @@ int SenderStartup::StartType2Or3(bool withColour)
     if (m_loadParameters)
         m_loadParameters();
     else
-        memory.ResetForInitialisation();
+        SenderParameterWriter(m_core, m_settings, ControllerSection(m_core.DialogState().deviceKey, L"Parameter"))
+            .LoadSenderParameters();
     std::vector<uint8_t> block = memory.blocks[0];
     if (withColour)
         PlaceColourBuffer(BuildColourBuffer(), block);

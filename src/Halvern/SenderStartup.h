@@ -49,8 +49,9 @@ public:
     int InitMCB();
     int LastErrorCode() const { return m_lastErrorCode; }
 
-    // Fills blocks 0-3 and 10-11 of the sender memory data from the controller's
-    // settings (types 2 and 3); by default only the initialisation bookkeeping.
+    // Replaces what the controller initialisation puts into the sender memory data
+    // (types 2 and 3); by default LoadSenderParameters from the controller's
+    // "TQX_<id>_Parameter" settings.
     void SetParameterLoader(std::function<void()> loader) { m_loadParameters = std::move(loader); }
     void SetColourTableFiles(const ColourTableFiles& files) { m_colourFiles = files; }
 

@@ -28,7 +28,9 @@ int CParsePhysicsScreenData::Load(const wchar_t* path)
         return -1;
     m_content.Reset();
     m_status = -1;
-    std::optional<platform::CArchive> archive = platform::CArchive::LoadFile(design::PathFromWide(path));
+    // Streamed: the records are taken out of a window of the file, which is never
+    // held whole beside them.
+    std::optional<platform::CArchive> archive = platform::CArchive::StreamFile(design::PathFromWide(path));
     if (!archive)
         return -1;
     return LoadFromArchive(*archive);

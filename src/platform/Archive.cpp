@@ -3,7 +3,13 @@
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -11,7 +17,21 @@ namespace platform {
 
 CArchiveException::CArchiveException(Cause cause, std::string reason) : m_cause(cause), m_reason(std::move(reason)) {}
 
-CArchive::CArchive(bool storing, std::string data) : m_storing(storing), m_data(std::move(data)) {}
+namespace {
+
+// The streamed window: large enough that the reads cost no more than one whole read,
+// small enough to stay in the cache while the records are taken out of it.
+constexpr size_t kStreamWindow = 256 * 1024;
+
+}  // namespace
+
+CArchive::CArchive(bool storing, std::string data) : m_storing(storing), m_data(std::move(data))
+{
+    if (!m_storing) {
+        m_end = m_data.size();
+        m_total = m_data.size();
+    }
+}
 
 CArchive CArchive::ForStoring() { return CArchive(true, {}); }
 
@@ -25,9 +45,52 @@ std::optional<CArchive> CArchive::LoadFile(const std::filesystem::path& path, st
     return CArchive(false, std::move(bytes));
 }
 
-uint64_t CArchive::GetPosition() const { return m_storing ? m_data.size() : m_position; }
+std::optional<CArchive> CArchive::StreamFile(const std::filesystem::path& path, std::string* error)
+{
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return LoadFile(path, error);  // it says why it cannot be read, or reads it whole
+    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    CArchive ar(false, {});
+    ar.m_total = static_cast<uint64_t>(st.st_size);
+    ar.m_data.resize(static_cast<size_t>(std::min<uint64_t>(ar.m_total, kStreamWindow)));
+    ar.m_file = std::move(file);
+    return ar;
+}
 
-uint64_t CArchive::Remaining() const { return m_storing ? 0 : m_data.size() - m_position; }
+uint64_t CArchive::GetPosition() const { return m_storing ? m_data.size() : m_windowStart + m_position; }
+
+uint64_t CArchive::Remaining() const { return m_storing ? 0 : m_total - (m_windowStart + m_position); }
+
+void CArchive::FillWindow(size_t count)
+{
+    // Only called with count <= Remaining(): keep the unread bytes, move them to the
+    // front and read on behind them.
+    const size_t unread = m_end - m_position;
+    if (unread >= count)
+        return;
+    if (m_position > 0) {
+        std::memmove(m_data.data(), m_data.data() + m_position, unread);
+        m_windowStart += m_position;
+        m_position = 0;
+        m_end = unread;
+    }
+    if (count > m_data.size())
+        m_data.resize(count);
+    while (m_end < count) {
+        const uint64_t at = m_windowStart + m_end;
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(m_data.size() - m_end, m_total - at));
+        const ssize_t got = ::pread(m_file.get(), m_data.data() + m_end, want, static_cast<off_t>(at));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            throw CArchiveException(CArchiveException::Cause::EndOfFile,
+                                    "archive: the file ended or failed at " + std::to_string(at) + " of " +
+                                        std::to_string(m_total) + " bytes");
+        m_end += static_cast<size_t>(got);
+    }
+}
 
 void CArchive::RequireStoring() const
 {
@@ -44,28 +107,35 @@ void CArchive::RequireLoading() const
 void CArchive::Seek(uint64_t position)
 {
     RequireLoading();
-    if (position > m_data.size())
+    if (position > m_total)
         throw CArchiveException(CArchiveException::Cause::BadSeek,
                                 "archive: seek to " + std::to_string(position) + " beyond the end at " +
-                                    std::to_string(m_data.size()));
-    m_position = static_cast<size_t>(position);
+                                    std::to_string(m_total));
+    if (position >= m_windowStart && position - m_windowStart <= m_end) {
+        m_position = static_cast<size_t>(position - m_windowStart);
+    } else {
+        // Streamed, outside the window: it is read again from there when needed.
+        m_windowStart = position;
+        m_position = 0;
+        m_end = 0;
+    }
 }
 
 void CArchive::SeekFromEnd(uint64_t bytesBeforeEnd)
 {
     RequireLoading();
-    if (bytesBeforeEnd > m_data.size())
+    if (bytesBeforeEnd > m_total)
         throw CArchiveException(CArchiveException::Cause::BadSeek,
                                 "archive: seek " + std::to_string(bytesBeforeEnd) + " bytes before the end of " +
-                                    std::to_string(m_data.size()) + " bytes");
-    m_position = m_data.size() - static_cast<size_t>(bytesBeforeEnd);
+                                    std::to_string(m_total) + " bytes");
+    Seek(m_total - bytesBeforeEnd);
 }
 
 void CArchive::Skip(uint64_t count)
 {
     RequireLoading();
     RequireAvailable(count, "skip");
-    m_position += static_cast<size_t>(count);
+    Seek(GetPosition() + count);
 }
 
 bool CArchive::SaveTo(const std::filesystem::path& path, std::string* error) const
@@ -97,17 +167,24 @@ void CArchive::ReadBytesChecked(void* data, size_t count)
 {
     RequireLoading();
     RequireAvailable(count, "read");
-    if (count > 0)
-        std::memcpy(data, m_data.data() + m_position, count);
-    m_position += count;
+    auto* out = static_cast<char*>(data);
+    while (count > 0) {
+        if (m_position == m_end)
+            FillWindow(std::min(count, m_data.size()));
+        const size_t take = std::min(count, m_end - m_position);
+        std::memcpy(out, m_data.data() + m_position, take);
+        m_position += take;
+        out += take;
+        count -= take;
+    }
 }
 
 std::string CArchive::ReadBytes(size_t count)
 {
     RequireLoading();
     RequireAvailable(count, "read");
-    std::string bytes = m_data.substr(m_position, count);
-    m_position += count;
+    std::string bytes(count, '\0');
+    ReadBytesChecked(bytes.data(), count);
     return bytes;
 }
 
@@ -115,6 +192,7 @@ std::string_view CArchive::ReadView(size_t count)
 {
     RequireLoading();
     RequireAvailable(count, "read");
+    FillWindow(count);
     const std::string_view bytes(m_data.data() + m_position, count);
     m_position += count;
     return bytes;
@@ -134,7 +212,7 @@ void CArchive::WriteAnsiString(std::string_view bytes)
 
 std::string CArchive::ReadAnsiString() { return std::string(ReadAnsiView()); }
 
-std::string_view CArchive::ReadAnsiView()
+std::string_view CArchive::ReadAnsiViewChecked()
 {
     uint16_t count = 0;
     *this >> count;
@@ -150,12 +228,6 @@ CArchive& CArchive::operator<<(bool v) { return WriteLE(static_cast<uint8_t>(v ?
 CArchive& CArchive::operator<<(float v) { return WriteLE(std::bit_cast<uint32_t>(v)); }
 
 CArchive& CArchive::operator<<(double v) { return WriteLE(std::bit_cast<uint64_t>(v)); }
-
-CArchive& CArchive::operator>>(bool& v)
-{
-    v = ReadLE<uint8_t>() != 0;
-    return *this;
-}
 
 CArchive& CArchive::operator>>(float& v)
 {

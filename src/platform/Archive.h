@@ -10,11 +10,16 @@
 // A storing archive collects the bytes in memory; SaveTo() replaces the target file
 // only when the whole content is there, so a save that fails part-way (a record that
 // throws, a full disk) leaves the previous file exactly as it was.
-// A loading archive reads from a whole file or a byte buffer held in memory.
+// A loading archive reads from a whole file or a byte buffer held in memory, or
+// streams a file through a window of its own (a large file is then never held
+// whole: only what the reader keeps of it).
 // Reading past the end, a write to a loading archive, a read from a storing one, or
 // a string too long for its count throws CArchiveException; the file readers catch
 // it at their load boundary.
 
+#include "platform/UniqueFd.h"
+
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -54,6 +59,11 @@ public:
     // A loading archive over the whole content of `path`; nothing when the file cannot
     // be read (`error` says why). The file is not kept open.
     static std::optional<CArchive> LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
+    // A loading archive that reads `path` front to back through a window of a few
+    // hundred kilobytes, keeping the file open while it lives; a file that cannot be
+    // streamed (not a regular file) is read whole as by LoadFile. Views handed out
+    // by ReadView and ReadAnsiView stay valid only until the next read or seek.
+    static std::optional<CArchive> StreamFile(const std::filesystem::path& path, std::string* error = nullptr);
 
     CArchive(CArchive&&) noexcept = default;
     CArchive& operator=(CArchive&&) noexcept = default;
@@ -67,7 +77,7 @@ public:
     // Loading: the read position from the start of the data.
     uint64_t GetPosition() const;
     // Loading: the size of the whole data. Storing: the same as GetPosition().
-    uint64_t Size() const { return m_data.size(); }
+    uint64_t Size() const { return m_storing ? m_data.size() : m_total; }
     // Loading: the bytes left after the read position; lets a reader check that an
     // announced count fits before it allocates. Storing: 0.
     uint64_t Remaining() const;
@@ -90,7 +100,7 @@ public:
     {
         // The common case inline (readers take records field by field); the checked
         // read throws with its message otherwise.
-        if (!m_storing && count <= m_data.size() - m_position && count > 0) {
+        if (!m_storing && count <= m_end - m_position && count > 0) {
             std::memcpy(data, m_data.data() + m_position, count);
             m_position += count;
         } else {
@@ -99,7 +109,8 @@ public:
     }
     std::string ReadBytes(size_t count);
     // Loading only: the next `count` bytes in place, valid while the archive lives and
-    // is not moved; a reader that converts or copies them needs no buffer of its own.
+    // is not moved (for a streamed file: until the next read or seek); a reader that
+    // converts or copies them needs no buffer of its own.
     std::string_view ReadView(size_t count);
     // Reads expected.size() bytes and tells whether they equal `expected` byte for byte.
     bool ReadAndCompare(std::string_view expected);
@@ -111,7 +122,20 @@ public:
     void WriteAnsiString(std::string_view bytes);
     std::string ReadAnsiString();
     // The counted bytes in place, as ReadView.
-    std::string_view ReadAnsiView();
+    std::string_view ReadAnsiView()
+    {
+        // The common case inline (a file holds several texts per record).
+        if (!m_storing && m_end - m_position >= 2) {
+            const size_t count = static_cast<size_t>(static_cast<unsigned char>(m_data[m_position])) |
+                                 static_cast<size_t>(static_cast<unsigned char>(m_data[m_position + 1])) << 8;
+            if (count <= m_end - m_position - 2) {
+                const std::string_view bytes(m_data.data() + m_position + 2, count);
+                m_position += 2 + count;
+                return bytes;
+            }
+        }
+        return ReadAnsiViewChecked();
+    }
 
     CArchive& operator<<(bool v);
     CArchive& operator<<(char v) { return WriteLE(static_cast<uint8_t>(v)); }
@@ -131,7 +155,11 @@ public:
         return *this;
     }
 
-    CArchive& operator>>(bool& v);
+    CArchive& operator>>(bool& v)
+    {
+        v = ReadLE<uint8_t>() != 0;
+        return *this;
+    }
     CArchive& operator>>(char& v) { return ReadInto<uint8_t>(v); }
     CArchive& operator>>(int8_t& v) { return ReadInto<uint8_t>(v); }
     CArchive& operator>>(uint8_t& v) { return ReadInto<uint8_t>(v); }
@@ -179,7 +207,13 @@ private:
     {
         unsigned char bytes[sizeof(U)];
         // The common case inline; the checked read throws with its message otherwise.
-        if (!m_storing && sizeof(U) <= m_data.size() - m_position) {
+        if (!m_storing && sizeof(U) <= m_end - m_position) {
+            if constexpr (std::endian::native == std::endian::little) {
+                U v;  // the file's byte order is the machine's: one load
+                std::memcpy(&v, m_data.data() + m_position, sizeof(U));
+                m_position += sizeof(U);
+                return v;
+            }
             std::memcpy(bytes, m_data.data() + m_position, sizeof(U));
             m_position += sizeof(U);
         } else {
@@ -199,13 +233,24 @@ private:
     }
 
     void ReadBytesChecked(void* data, size_t count);
+    std::string_view ReadAnsiViewChecked();
+    // Streamed: the window holds at least `count` bytes from the read position.
+    void FillWindow(size_t count);
     void RequireStoring() const;
     void RequireLoading() const;
     void RequireAvailable(uint64_t count, const char* what) const;
 
     bool m_storing;
+    // Storing: the bytes written. Loading: the data, or a streamed file's window.
     std::string m_data;
-    size_t m_position = 0;  // loading only
+    // Loading only: the read position in m_data, the end of the valid bytes there,
+    // and the size of the whole data.
+    size_t m_position = 0;
+    size_t m_end = 0;
+    uint64_t m_total = 0;
+    // Streamed only: the file and the file offset of m_data's first byte.
+    UniqueFd m_file;
+    uint64_t m_windowStart = 0;
 };
 
 }  // namespace platform

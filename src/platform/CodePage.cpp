@@ -155,6 +155,20 @@ std::wstring MultiByteToWide(std::string_view text, int codePage)
     return result;
 }
 
+void AnsiToWideInto(std::string_view text, std::wstring& out)
+{
+    const int resolved = Resolve(CP_ACP);
+    if (resolved != CP_UTF8 && AsciiCompatible(resolved) && IsAscii(text)) {
+        // Widened in place: assigning the bytes as a range would build a temporary
+        // wide string first.
+        out.resize(text.size());
+        wchar_t* chars = out.data();
+        for (size_t i = 0; i < text.size(); ++i)
+            chars[i] = static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
+    } else
+        out = MultiByteToWide(text, CP_ACP);
+}
+
 std::string WideToMultiByte(std::wstring_view text, int codePage)
 {
     if (text.empty())

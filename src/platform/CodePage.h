@@ -28,6 +28,9 @@ std::wstring MultiByteToWide(std::string_view text, int codePage);
 std::string WideToMultiByte(std::wstring_view text, int codePage);
 
 inline std::wstring AnsiToWideString(std::string_view text) { return MultiByteToWide(text, CP_ACP); }
+// The same conversion into `out`, whose storage is reused where it is large enough
+// (readers that fill the fields of many records in a row allocate less).
+void AnsiToWideInto(std::string_view text, std::wstring& out);
 inline std::string WideToAnsiString(std::wstring_view text) { return WideToMultiByte(text, CP_ACP); }
 inline std::wstring Utf8ToWide(std::string_view text) { return MultiByteToWide(text, CP_UTF8); }
 inline std::string WideToUtf8(std::wstring_view text) { return WideToMultiByte(text, CP_UTF8); }

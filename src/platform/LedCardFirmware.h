@@ -129,6 +129,7 @@ constexpr uint32_t kAddressIssueCommand = 0x350000EE;
 constexpr uint32_t kRegisterPage = 0xCA000000;
 constexpr uint32_t kRegisterMirrorInfo = 0xCA000004;
 constexpr uint32_t kRegisterBrightness = 0xCA000008;
+constexpr uint32_t kRegisterTable = 0xCA00000C;  // the four table bytes the sender keeps in blocks 10/11
 constexpr uint32_t kRegisterStatus = 0xCA000010;
 constexpr uint32_t kRegisterDisplayMode = 0xCA000014;
 constexpr uint32_t kRegisterBpv = 0xCA000018;

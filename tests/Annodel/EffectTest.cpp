@@ -41,6 +41,30 @@ TEST(EffectPacingTest, DelayAndStepFollowTimeAndExtent)
     }
 }
 
+TEST(ScrollPacingTest, SpeedGivesDelayAndStep)
+{
+    struct Case {
+        int speed, frameWidth, delay, step;
+    };
+    const Case cases[] = {
+        {100, 1920, 20, 1},  // the slow range ends at one pixel per 20 ms
+        {101, 1920, 20, 1},
+        {110, 1920, 20, 2},
+        {200, 1920, 20, 11},  // 550 pixels a second
+        {1, 1920, 119, 1},
+        {60, 1920, 60, 1},
+        {0, 1920, 119, 1},   // below 1: as 1
+        {-7, 1920, 119, 1},
+        {300, 150, 20, 6},   // above the frame's width: as the width
+        {300, 100, 20, 1},
+    };
+    for (const Case& c : cases) {
+        const EffectPace pace = PaceScroll(c.speed, c.frameWidth);
+        EXPECT_EQ(pace.delay, c.delay) << c.speed << " " << c.frameWidth;
+        EXPECT_EQ(pace.step, c.step) << c.speed << " " << c.frameWidth;
+    }
+}
+
 TEST(EffectModeTableTest, CodesAreTheirPositionsWithTheirKeys)
 {
     struct Case {

@@ -354,14 +354,15 @@ TEST_F(ItemPlayerTest, LineTextCountsPasses)
     ASSERT_TRUE(player->PreparePlay(true));
     ASSERT_TRUE(player->Play());
     CTXTPlay* scroller = player->Scroller();
-    const int frames = (100 + scroller->StripWidth()) / 40 + 1;
-    Run(uint32_t(frames * CTXTPlay::kFrameMs / 2), 20);
+    const uint32_t delay = uint32_t(scroller->DelayMs());
+    const int frames = (100 + scroller->StripWidth() - 1) / scroller->Step() + 1;
+    Run(uint32_t(frames) * delay / 2, delay);
     EXPECT_FALSE(scroller->PassFinished());
     EXPECT_EQ(player->Timer(1), -1);
-    Run(uint32_t(frames * CTXTPlay::kFrameMs), 20);
+    Run(uint32_t(frames) * delay, delay);
     EXPECT_TRUE(scroller->PassFinished());
     EXPECT_EQ(player->Timer(1), -1);  // the first pass: replayed
-    Run(uint32_t(frames * CTXTPlay::kFrameMs + 40), 20);
+    Run(uint32_t(frames) * delay + 2 * delay, delay);
     EXPECT_EQ(player->Timer(1), 1);
     QCoreApplication::processEvents();
     EXPECT_GE(m_window->Widget()->FrameCount(), 2 * frames - 2);

@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QImage>
+
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -130,12 +133,14 @@ TEST_F(OfficePrepareTest, ConvertsOnceAndFitsEveryTime)
         COfficePropertyImpl* item = Document(c.type);
         const std::wstring temp = platform::Utf8ToWide(Folder() + "temp" + std::to_string(c.type) + "/");
         CreateDirectoryTree(temp.c_str());
-        const std::wstring first = PrepareOfficePages(*item, QSize(80, 50), temp, item);
+        const OfficePackageLease firstLease = PrepareOfficePages(*item, QSize(80, 50), temp);
+        const std::wstring first = firstLease.Path();
         ASSERT_FALSE(first.empty()) << c.type;
         const auto pages = ReadPackagePages(first);
         ASSERT_EQ(pages.size(), c.pages) << c.type;
         EXPECT_EQ(pages.front().size(), QSize(80, 50));
-        const std::wstring second = PrepareOfficePages(*item, QSize(80, 50), temp, item);
+        const OfficePackageLease secondLease = PrepareOfficePages(*item, QSize(80, 50), temp);
+        const std::wstring second = secondLease.Path();
         EXPECT_EQ(second, first);
         EXPECT_EQ(m_service.calls, 1) << c.type;  // the converted pages are a cache
         EXPECT_EQ(ReadPackagePages(second).size(), c.pages);
@@ -145,11 +150,96 @@ TEST_F(OfficePrepareTest, ConvertsOnceAndFitsEveryTime)
 TEST_F(OfficePrepareTest, NothingToShowWithoutPages)
 {
     const std::wstring temp = platform::Utf8ToWide(Folder());
-    EXPECT_TRUE(PrepareOfficePages(*Document(OFFICE_POWERPOINT), QSize(80, 50), temp, this).empty());
+    EXPECT_TRUE(PrepareOfficePages(*Document(OFFICE_POWERPOINT), QSize(80, 50), temp).Empty());
     EXPECT_EQ(m_service.calls, 0);
     m_service.fail = true;
-    EXPECT_TRUE(PrepareOfficePages(*Document(OFFICE_WORD), QSize(80, 50), temp, this).empty());
+    EXPECT_TRUE(PrepareOfficePages(*Document(OFFICE_WORD), QSize(80, 50), temp).Empty());
     EXPECT_EQ(m_service.calls, 1);
+}
+
+// The fitted package of the same pages, size and mode has one name for every item
+// object and every run, and lives while some item holds it.
+TEST_F(OfficePrepareTest, FittedPackageNameIsStableAndRemovedWithItsLastHold)
+{
+    const std::wstring temp = platform::Utf8ToWide(Folder() + "stable/");
+    CreateDirectoryTree(temp.c_str());
+    const auto exists = [](const std::wstring& path) { return QFileInfo::exists(QString::fromStdWString(path)); };
+    COfficePropertyImpl* one = Document(OFFICE_WORD);
+    COfficePropertyImpl* two = Document(OFFICE_WORD);
+    two->SetFilePath(one->GetFilePath());
+    OfficePackageLease first = PrepareOfficePages(*one, QSize(80, 50), temp);
+    OfficePackageLease shared = PrepareOfficePages(*two, QSize(80, 50), temp);
+    ASSERT_FALSE(first.Empty());
+    EXPECT_EQ(shared.Path(), first.Path());
+    const std::wstring name = first.Path();
+    const OfficePackageLease wider = PrepareOfficePages(*one, QSize(120, 50), temp);
+    two->SetDisplayMode(OFFICE_STRETCHED);
+    const OfficePackageLease stretched = PrepareOfficePages(*two, QSize(80, 50), temp);
+    EXPECT_NE(wider.Path(), name);
+    EXPECT_NE(stretched.Path(), name);
+    EXPECT_NE(stretched.Path(), wider.Path());
+    first.Reset();
+    EXPECT_TRUE(exists(name));  // still held by the second item
+    EXPECT_EQ(ReadPackagePages(name).size(), 2u);
+    shared = OfficePackageLease();
+    EXPECT_FALSE(exists(name));
+    EXPECT_TRUE(exists(wider.Path()));
+    // A later preparation (another run, another item object) makes the same name.
+    auto* again = dynamic_cast<COfficePropertyImpl*>(MakeItem(PROPERTY_OFFICE));
+    again->SetDocumentType(OFFICE_WORD);
+    again->SetDisplayMode(OFFICE_CENTRED);
+    again->SetFilePath(one->GetFilePath());
+    EXPECT_EQ(PrepareOfficePages(*again, QSize(80, 50), temp).Path(), name);
+    EXPECT_EQ(m_service.calls, 1);
+}
+
+// A font record laid out by hand: its bytes are the record the name's check value
+// covers, and the names of both document types have every field in place.
+TEST_F(OfficePrepareTest, ConvertedNamesOfWordAndSheetDocuments)
+{
+    const uint8_t record[92] = {
+        0xf0, 0xff, 0xff, 0xff, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xbc, 0x02, 0, 0,  // height -16, weight 700
+        1, 0, 0, 134, 0, 0, 0, 0,                                                      // italic, charset 134
+        'A', 0, 'r', 0, 'i', 0, 'a', 0, 'l', 0};                                      // face, the rest zero
+    LOGFONTW font;
+    font.lfHeight = -16;
+    font.lfWeight = 700;
+    font.lfItalic = 1;
+    font.lfCharSet = 134;
+    SetFaceName(font, L"Arial");
+    ASSERT_EQ(std::memcmp(&font, record, sizeof record), 0);
+
+    COfficePropertyImpl& item = *Document(OFFICE_EXCEL);
+    item.SetUseFontColor(true);
+    item.SetFontColor(255);
+    item.SetSheetFont(&font);
+    item.SetSheetFlag1(true);
+    item.SetSheetValue2(200);
+    item.SetSheetValue3(7);
+    item.SetSheetFlag2(false);
+    item.SetSheetValue4(90);
+    item.SetSheetValue5(30);
+    temp_names::NameInputs in;
+    in.sum = 0x1234;
+    in.crc = 0xabcd;
+    in.year = 2026, in.month = 12, in.day = 31, in.hour = 6, in.minute = 5, in.second = 4;
+    struct Case {
+        int type;
+        bool all;
+        const wchar_t* name;
+    };
+    // The sheet names carry 314b, the CRC-16/XMODEM of the record above.
+    const Case cases[] = {
+        {OFFICE_WORD, false, L"E7eac1f6541234ffabcd.tmp"},
+        {OFFICE_EXCEL, false, L"ME7eac1f6541234ffabcd314bc875a.tmp"},
+        {OFFICE_EXCEL, true, L"AE7eac1f6541234ffabcd314bc8.tmp"},
+        {OFFICE_POWERPOINT, false, L""},
+    };
+    for (const Case& c : cases) {
+        item.SetDocumentType(c.type);
+        item.SetSheetFlag2(c.all);
+        EXPECT_EQ(OfficeConvertedName(item, in), c.name) << c.type << " " << c.all;
+    }
 }
 
 }  // namespace

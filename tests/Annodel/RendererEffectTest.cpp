@@ -174,4 +174,36 @@ TEST_F(RendererEffectTest, SingleLinePagesEnterAndStay)
     }
 }
 
+
+TEST_F(RendererEffectTest, ScrollPassTakesThePaceOfTheSpeed)
+{
+    struct Case {
+        int speed, delay;
+    };
+    // The window is 100 pixels wide: every speed moves one pixel per frame, and a
+    // speed above the width is taken as the width.
+    for (const Case& c : {Case{100, 20}, Case{60, 60}, Case{500, 20}}) {
+        IProperty* item = MakeItem(PROPERTY_LINE_TEXT, ITEM_END_BY_COUNT, 1);
+        auto* line = dynamic_cast<ILineTXTProperty*>(item);
+        line->SetFilePath(MakeTextFile("line.txt", "scroll").c_str());
+        line->SetSpeed(c.speed);
+        auto* player = static_cast<CLineTXTProgram*>(static_cast<CProgram*>(m_window->CreateItem(item)));
+        ASSERT_TRUE(player->PreparePlay(true));
+        CTXTPlay* scroller = player->Scroller();
+        ASSERT_FALSE(scroller->PagesMode());
+        EXPECT_EQ(scroller->DelayMs(), c.delay);
+        EXPECT_EQ(scroller->Step(), 1);
+        // Offsets 1 to width + text width, the last frame showing the text gone.
+        const int frames = 100 + scroller->StripWidth();
+        ASSERT_TRUE(player->Play());
+        Run(uint32_t((frames - 2) * c.delay), uint32_t(c.delay));
+        EXPECT_FALSE(scroller->PassFinished()) << c.speed;
+        EXPECT_EQ(scroller->FrameCount(), frames - 1) << c.speed;
+        Run(uint32_t(c.delay), uint32_t(c.delay));
+        EXPECT_TRUE(scroller->PassFinished()) << c.speed;
+        EXPECT_EQ(scroller->FrameCount(), frames) << c.speed;
+        m_window->DestroyItem(player);
+    }
+}
+
 }  // namespace

@@ -251,6 +251,7 @@ TEST_F(SpecialCardTest, EnvironmentReadingsAndAutomaticBrightness)
     EnvironmentStatus unknown{L"Unknown", L"Unknown", L"Unknown", L"Unknown", L"Unknown", false};
     EXPECT_EQ(monitor.GetEnvironmentStatus(), unknown);
     monitor.ReadEnvironmentMonitor(true, {128, 64, 32});
+    EXPECT_FALSE(monitor.AutoBrightnessInForce());
     EXPECT_EQ(monitor.GetEnvironmentStatus(), (EnvironmentStatus{L"100%,50%,25%", L"Unknown", L"Unknown", L"Unknown",
                                                                  L"Unknown", false}))
         << "a card without a sensor reading";
@@ -265,6 +266,7 @@ TEST_F(SpecialCardTest, EnvironmentReadingsAndAutomaticBrightness)
     monitor.ReadEnvironmentMonitor(true, {128, 128, 128});
     EXPECT_EQ(monitor.GetEnvironmentStatus(), (EnvironmentStatus{L"50%,50%,50%", L"31", L"29", L"65", L"120", true}));
     EXPECT_EQ(applied, std::vector<uint8_t>{64}) << "50 % x 1.28";
+    EXPECT_EQ(monitor.AutoBrightnessInForce(), std::optional<uint8_t>{64});
 
     core->BusyFlag() = true;
     monitor.ReadEnvironmentMonitor(true, {128, 128, 128});
@@ -278,6 +280,9 @@ TEST_F(SpecialCardTest, EnvironmentReadingsAndAutomaticBrightness)
     sensors.SetPresent(false);
     monitor.ReadEnvironmentMonitor(true, {128, 128, 128});
     EXPECT_EQ(monitor.GetEnvironmentStatus(), unknown) << "no monitoring card: all five Unknown";
+    EXPECT_EQ(monitor.AutoBrightnessInForce(), std::optional<uint8_t>{64}) << "the screen keeps the last one";
+    monitor.SetAutoBrightness(false, {});
+    EXPECT_FALSE(monitor.AutoBrightnessInForce());
 }
 
 namespace {
@@ -406,6 +411,8 @@ TEST_F(FlashParameterTest, FrameModeWithItsVideoValues)
     faults->FailHeaders(ledcard::kServiceWriteMemory, ledcard::kDirectionWrite, 1);
     EXPECT_FALSE(writer.WriteFMode(64)) << "the video block did not go out";
     EXPECT_EQ(card->Flash().EraseCount(0x81), 1) << "the sector is not touched then";
+    EXPECT_EQ(core->DialogState().frameMode, 32) << "the refused mode is not reported as the card's";
+    EXPECT_EQ(core->MemoryData().blocks[0][0x801], 0x20);
     EXPECT_FALSE(core->BusyFlag().load());
 }
 

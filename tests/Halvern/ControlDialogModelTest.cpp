@@ -6,7 +6,11 @@
 
 #include "Halvern/ControllerIdText.h"
 #include "Halvern/LinkChecksums.h"
+#include "Halvern/grid/CardGridFeed.h"
+#include "Halvern/grid/CardGridModel.h"
 #include "platform/LedCardFirmware.h"
+
+#include <QCoreApplication>
 
 #include <atomic>
 #include <future>
@@ -327,4 +331,103 @@ TEST_F(ControlDialogModelTest, LinkThreadRunsFromAttachUntilStop)
     EXPECT_TRUE(model->LinkThreadRunning());
     waitFor([&] { return loop.runs.load() == 2; });
     EXPECT_EQ(loop.runs.load(), 2);
+}
+
+TEST_F(ControlDialogModelTest, ADriverFileRewrittenOnDiskIsLoadedAgainOnce)
+{
+    ownedModel.reset();
+    PollingLoop loop;
+    ControlDialogServices services = Services();
+    services.linkLoop = &loop;
+    ownedModel = std::make_unique<ControlDialogModel>(*core, std::move(services));
+    model = ownedModel.get();
+    model->SetLinkStopTimingForTest({[] { return int64_t{0}; }, [](std::chrono::milliseconds) { std::this_thread::yield(); }});
+    Attach(0);
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    const int starts = startup.calls;
+    EXPECT_TRUE(model->DriverWatchRunning());
+    EXPECT_FALSE(model->OnDriverReloadTimer()) << "the file is as it was loaded";
+
+    const auto rewritten = std::filesystem::last_write_time(driverPath) + std::chrono::seconds(10);
+    std::filesystem::last_write_time(driverPath, rewritten);
+    EXPECT_TRUE(model->OnDriverReloadTimer());
+    EXPECT_EQ(startup.calls, starts + 1) << "the driver was switched to again";
+    EXPECT_TRUE(model->DriverLoaded());
+    EXPECT_TRUE(model->DriverWatchRunning()) << "watching the file as loaded now";
+    EXPECT_FALSE(model->OnDriverReloadTimer());
+    EXPECT_EQ(startup.calls, starts + 1);
+
+    ASSERT_TRUE(model->SetDriverFileName(L"", false, 0));
+    EXPECT_FALSE(model->DriverWatchRunning()) << "no driver file to watch";
+    std::filesystem::last_write_time(driverPath, rewritten + std::chrono::seconds(10));
+    EXPECT_FALSE(model->OnDriverReloadTimer());
+    model->StopLink();
+}
+
+TEST_F(ControlDialogModelTest, WithoutADriverTheScanListsThePortsCardsAndTheShownPort)
+{
+    model->SetManageWithoutDriver(true);
+    ASSERT_TRUE(model->StartRunMode());
+    int rebuilds = 0;
+    std::vector<int> counts;
+    model->CardScan().restartRowsTimer = [&] { ++rebuilds; };
+    model->CardScan().setBoxCount = [&](int total) { counts.push_back(total); };
+    {
+        std::lock_guard<std::recursive_mutex> lock(core->DeviceLock());
+        EXPECT_EQ(model->ScanReceiverCards(), 1);
+        ASSERT_EQ(model->ScanEntries().size(), 2u);
+        EXPECT_EQ(model->ScanEntries()[0].cards.size(), 3u);
+        EXPECT_EQ(model->ScanEntries()[1].cards.size(), 2u);
+    }
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(counts, std::vector<int>{5});
+
+    model->ShowScanPort(1);
+    EXPECT_EQ(model->ScanEntries()[0].shown, 0);
+    EXPECT_EQ(model->ScanEntries()[1].shown, 1);
+    EXPECT_EQ(rebuilds, 2) << "the rows are rebuilt for the port shown";
+    EXPECT_FALSE(core->BusyFlag());
+    card->Port(0).Card(2)->SetPresent(false);
+    {
+        std::lock_guard<std::recursive_mutex> lock(core->DeviceLock());
+        model->ScanReceiverCards();
+    }
+    EXPECT_EQ(model->ScanEntries()[0].cards.size(), 2u);
+    EXPECT_EQ(rebuilds, 2) << "a change on a port not shown leaves the rows";
+}
+
+TEST_F(ControlDialogModelTest, ScannedCardsReachTheCardRowsOnTheModelsThread)
+{
+    model->SetManageWithoutDriver(true);
+    ASSERT_TRUE(model->StartRunMode());
+    CardGridModel rows;
+    int changedCells = 0;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&] { ++changedCells; });
+    const auto scan = [&] {
+        std::lock_guard<std::recursive_mutex> lock(core->DeviceLock());
+        model->ScanReceiverCards();
+    };
+    {
+        CardGridFeed feed(*model, rows, 1);
+        scan();
+        EXPECT_EQ(rows.rowCount(), 0) << "the rows change only on the model's thread";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(rows.rowCount(), 5);
+        EXPECT_EQ(rows.CellAt(3, 3).text, L"P1");
+
+        card->Port(0).Card(1)->SetInfoByte(9, 64);  // its first brightness code
+        scan();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(changedCells, 1) << "only the brightness cell of that card";
+        EXPECT_EQ(rows.CellAt(1, 2).text, L"50%,0%,0%");
+        EXPECT_EQ(rows.rowCount(), 5) << "no rebuild";
+
+        model->ShowScanPort(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rows.rowCount(), 3) << "the cards of port 0";
+    }
+    card->Port(0).Card(0)->SetPresent(false);
+    scan();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows.rowCount(), 3) << "a feed that has gone passes nothing on";
 }

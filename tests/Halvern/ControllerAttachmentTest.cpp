@@ -13,6 +13,7 @@
 #include "Sorrent/CMultiDeviceMgr.h"
 #include "common/HalvernIds.h"
 #include "common/HalvernPipe.h"
+#include "platform/LedCardFirmware.h"
 #include "platform/LocalBlockServer.h"
 #include "support/DesignFiles/PdtBuilder.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
@@ -24,6 +25,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -269,6 +271,66 @@ TEST_F(ControllerAttachmentTest, TheLinkThreadFindsTheCardsOfBothPorts)
     ASSERT_TRUE(counts);
     EXPECT_EQ((*counts)[0], 2);
     EXPECT_EQ((*counts)[1], 2) << "port 1 is reached once its target flag was read";
+    session.reset();
+}
+
+namespace {
+
+// Waits (on the wall clock, only to end a hung test) until the condition holds.
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+    return condition();
+}
+
+}  // namespace
+
+TEST_F(ControllerAttachmentTest, ManagedWithoutADriverTheLinkThreadScansTheCards)
+{
+    for (int i = 0; i < 2; ++i)
+        bus->Card(1).Port(0).AddCard();
+    const size_t cards[2] = {static_cast<size_t>(bus->Card(1).Port(0).CardCount()),
+                             static_cast<size_t>(bus->Card(1).Port(1).CardCount())};
+    Refresh();
+    std::shared_ptr<ControllerSession> session = attachments->Session(bus->Card(1).Id());
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(session->Dialog().SetDriverFileName(L"", false, 0));
+    EXPECT_TRUE(Eventually([&] {
+        std::lock_guard<std::recursive_mutex> lock(session->Core().DeviceLock());
+        const std::vector<ScanPortEntry>& entries = session->Dialog().ScanEntries();
+        return entries[0].cards.size() == cards[0] && entries[1].cards.size() == cards[1];
+    })) << "the detection cycle's scan found the ports' cards";
+    EXPECT_FALSE(ControllerSession::PipeDevice(session)->CountFaultyBoxes()) << "no box counts without a driver";
+    session.reset();
+}
+
+TEST_F(ControllerAttachmentTest, TheFaultyBoxCountComesFromTheRunningDriver)
+{
+    const std::filesystem::path driver = folder / "stage.PDT";
+    std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
+    ASSERT_TRUE(associations->SetDeviceDriverAssociation(bus->Card(0).Id(), driver.wstring(), true));
+    Refresh();
+    std::shared_ptr<ControllerSession> session = attachments->Session(bus->Card(0).Id());
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(session->Dialog().DriverLoaded());
+    const int cycles = session->Detection().Cycles();
+    ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= cycles + 2; }));
+    const std::optional<uint32_t> faulty = ControllerSession::PipeDevice(session)->CountFaultyBoxes();
+    ASSERT_TRUE(faulty) << "run mode with the board ready";
+    EXPECT_GT(*faulty, 0u) << "linked cards that report no normal mode count as faulty";
+    // Every card goes over to its normal mode (between two transactions of the
+    // link thread): the next cycles find no fault.
+    {
+        std::lock_guard<std::recursive_mutex> lock(session->Core().DeviceLock());
+        for (int port = 0; port < 2; ++port)
+            for (int i = 0; i < bus->Card(0).Port(port).CardCount(); ++i)
+                bus->Card(0).Port(port).Card(i)->SetInfoByte(ledcard::kInfoMode, 0x05);
+    }
+    const int later = session->Detection().Cycles();
+    ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= later + 2; }));
+    EXPECT_EQ(ControllerSession::PipeDevice(session)->CountFaultyBoxes(), std::optional<uint32_t>{0});
     session.reset();
 }
 

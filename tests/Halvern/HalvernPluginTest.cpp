@@ -97,6 +97,7 @@ protected:
     {
         panel.reset();
         device.reset();
+        boxCounts.reset();
         panelOps.reset();
         values.reset();
         tableSync.reset();
@@ -112,7 +113,8 @@ protected:
         tableSync = std::make_unique<SenderScreenTableSync>(*core, state, tables);
         values = std::make_unique<ReceiverValueUpdates>(*core, state, *tableSync);
         panelOps = std::make_unique<PanelServiceOperations>(*core, state, *tableSync, *values);
-        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps);
+        boxCounts = std::make_unique<BoxStateCounts>(state, core->LogicScreenGroups(), scanEntries);
+        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, *boxCounts);
     }
 
     MemorySettingsFiles files;
@@ -121,6 +123,8 @@ protected:
     std::unique_ptr<SenderScreenTableSync> tableSync;
     std::unique_ptr<ReceiverValueUpdates> values;
     std::unique_ptr<PanelServiceOperations> panelOps;
+    std::vector<ScanPortEntry> scanEntries;
+    std::unique_ptr<BoxStateCounts> boxCounts;
     std::shared_ptr<ControllerPipeDevice> device;
     std::unique_ptr<CMasterControlBoardManPanel> panel;
 };

@@ -3,14 +3,19 @@
 // and the power and environment cards.
 
 #include "DetectFixture.h"
+#include "TraceCapture.h"
 
 #include "Halvern/AddressAssignment.h"
 #include "Halvern/AuxiliaryCardPatrol.h"
 #include "Halvern/BoxTemplateVerifier.h"
 #include "Halvern/CheckModes.h"
 #include "Halvern/LinkChecksums.h"
+#include "Halvern/ReceiverPortWalk.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using Bytes = std::vector<uint8_t>;
 
@@ -186,6 +191,24 @@ TEST_F(LinkModesTest, CrcThatNeverFinishesIsGivenUpAfterTheTimeLimit)
     EXPECT_EQ(context->templateErrorCount, 2u) << "once per cycle while it does not finish";
 }
 
+// A port shown in the port view (its logic screen of the port kind) and one shown
+// in the screen view trace the template verification's steps in their own words.
+TEST_F(LinkModesTest, TemplateVerificationTracesInTheWordsOfThePortsView)
+{
+    TraceCapture traces;
+    core->LogicScreenGroups()[0].screens[0]->kind = 1;
+    for (int port = 0; port < 2; ++port) {
+        Card(port, 0).SetInfoByte(ledcard::kInfoTemplateReady, 0);
+        SpoilTemplate(port, 1);
+    }
+    BoxTemplateVerifier verifier(*context);
+    verifier.VerifyBoxTemplates();
+    EXPECT_EQ(traces.Count("box template verify no finished RQX[0]"), 1);
+    EXPECT_EQ(traces.Count("verify value is different whth local value ！！！ RQX[1]"), 1);
+    EXPECT_EQ(traces.Count("box template verify is unfinished RQX[0]"), 1);
+    EXPECT_EQ(traces.Count("verify data is different with local  ！！！ RQX[1]"), 1);
+}
+
 struct MirrorCase {
     const char* name;
     uint8_t mirror;
@@ -292,8 +315,11 @@ TEST_F(LinkModesTest, GammaModeReplacesUnknownCodesByTheTypesDefaults)
     };
     for (const Case c : {Case{0, 9}, Case{1, 73}, Case{2, 9}}) {
         Start({1, 1}, 2);
-        for (int port = 0; port < 2; ++port)
+        for (int port = 0; port < 2; ++port) {
             Box(port, 0).storedCardData.gamma = {50, 50, 50};
+            // The card's gamma version is the type, so the box keeps it.
+            Card(port, 0).SetInfoByte(ledcard::kInfoFirmwareVersion + 1, static_cast<uint8_t>(c.gammaType));
+        }
         context->gammaType = c.gammaType;
         context->gammaCodesKnown = [](const std::array<uint8_t, 3>& codes, int) { return codes[0] == 9 || codes[0] == 73; };
         CheckModes checks(*context);
@@ -303,6 +329,115 @@ TEST_F(LinkModesTest, GammaModeReplacesUnknownCodesByTheTypesDefaults)
         EXPECT_EQ(Box(0, 0).storedCardData.gamma, (std::array<uint8_t, 3>{c.code, c.code, c.code}));
         EXPECT_EQ(Card(0, 0).Sdram().Read(0x220000, 4), (Bytes{0x80, c.code, c.code, c.code}));
     }
+}
+
+// Once a card holds everything, each start-up value that changes is written to its
+// register and to its own start-up area only, and mirrored into flash.
+TEST_F(LinkModesTest, GammaModeRewritesOnlyTheStartupValueThatChanged)
+{
+    struct Case {
+        const char* name;
+        std::function<void(LogicScreenBoxRecord&, LinkOperationState&)> change;
+        uint32_t registerAddress;
+        uint32_t registerValue;
+        uint32_t area;
+        Bytes areaBytes;
+    };
+    const Case cases[] = {
+        {"V1 and V2", [](LogicScreenBoxRecord& b, LinkOperationState&) { b.storedCardData.value3 = 0x1234;
+                                                                        b.storedCardData.value4 = 0x0567; },
+         ledcard::kRegisterTable, 0x85671234u, 0x223000, {0x85, 0x67, 0x12, 0x34}},
+        {"S1", [](LogicScreenBoxRecord& b, LinkOperationState&) { b.storedCardData.connectionOrder = 7; },
+         ledcard::kRegisterBpv, 0x80000007u, 0x226000, {0x80, 0, 0, 7}},
+        {"S2", [](LogicScreenBoxRecord& b, LinkOperationState&) { b.storedCardData.value9 = 48; },
+         ledcard::kRegisterDisconnectLine, 0x23010030u, 0x228000, {0xA3, 0x01, 0, 0x30}},
+        {"W", [](LogicScreenBoxRecord&, LinkOperationState& s) { s.lineTiming = 0x0456; },
+         ledcard::kRegisterDisconnectLine, 0x56040010u, 0x228000, {0xD6, 0x04, 0, 0x10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start({1, 1}, 2);
+        state.lineTiming = 0x0123;
+        CheckModes checks(*context);
+        checks.CheckGammaMode();
+        checks.CheckGammaMode();
+        sim::SimulatedReceiverCard& card = Card(0, 0);
+        ASSERT_EQ(Box(0, 0).link.startupState, 2) << "the card holds every start-up value";
+        const int sdramWrites = card.SdramWrites();
+        const int mirrors = card.MirrorCopies();
+        c.change(Box(0, 0), state);
+        checks.CheckGammaMode();
+        EXPECT_EQ(Box(0, 0).link.startupState, 1);
+        EXPECT_EQ(card.Register32(c.registerAddress), c.registerValue);
+        EXPECT_EQ(card.SdramWrites(), sdramWrites + 1) << "only the changed value's area";
+        EXPECT_EQ(card.Sdram().Read(c.area, 4), c.areaBytes);
+        EXPECT_EQ(card.MirrorCopies(), mirrors + 1);
+        EXPECT_EQ(card.Flash().Read(c.area, 4), c.areaBytes);
+        EXPECT_EQ(card.Register32(ledcard::kRegisterPage), 0xFF494949u) << "the other registers kept";
+        EXPECT_EQ(card.Register32(ledcard::kRegisterMirrorInfo) & 0x3FFu, 0x0Au) << "the mirror register not spoilt";
+        checks.CheckGammaMode();
+        EXPECT_EQ(Box(0, 0).link.startupState, 2);
+    }
+}
+
+TEST_F(LinkModesTest, GammaModeAdoptsTheCardsGammaVersionAndCodes)
+{
+    core->MemoryData().bExtendedBlocks = 1;
+    int saves = 0;
+    state.saveDeviceData = [&] { ++saves; };
+    sim::SimulatedReceiverCard& card = Card(0, 1);
+    for (const auto& [offset, value] : {std::pair{1, 5}, {2, 6}, {3, 7}, {ledcard::kInfoFirmwareVersion + 1, 2}})
+        card.SetInfoByte(offset, static_cast<uint8_t>(value));
+    context->gammaCodesKnown = [](const std::array<uint8_t, 3>&, int type) { return type == 2 || type == 0; };
+    CheckModes checks(*context);
+    checks.CheckGammaMode();
+    const LogicScreenBoxRecord& box = Box(0, 1);
+    EXPECT_EQ(box.link.gammaType, 2);
+    EXPECT_EQ(box.storedCardData.gamma, (std::array<uint8_t, 3>{5, 6, 7}));
+    EXPECT_EQ(card.Register32(ledcard::kRegisterPage), 0x00050607u) << "the card keeps its codes";
+    EXPECT_EQ(card.Sdram().Read(0x220000, 4), Bytes(4, 0)) << "no gamma area written";
+    EXPECT_EQ(Box(0, 0).link.gammaType, 0) << "a card of the controller's version";
+    const std::vector<uint8_t>& table = core->MemoryData().blocks[4];
+    EXPECT_EQ(Bytes(table.begin() + 16 + 4, table.begin() + 16 + 8), (Bytes{0xFF, 7, 6, 5}));
+    EXPECT_EQ(core->MemoryData().changed[4], 1u) << "left for the synchronisation";
+    EXPECT_EQ(saves, 1);
+    checks.CheckGammaMode();
+    EXPECT_EQ(saves, 1) << "nothing taken a second time";
+}
+
+TEST_F(LinkModesTest, GammaModeHoldsTheAutomaticBrightnessUnlessFixedBrightnessOverrides)
+{
+    std::optional<std::array<uint8_t, 3>> inForce = std::array<uint8_t, 3>{64, 64, 64};
+    context->autoBrightness = [&] { return inForce; };
+    CheckModes checks(*context);
+    checks.CheckGammaMode();
+    sim::SimulatedReceiverCard& card = Card(1, 0);
+    EXPECT_EQ(card.Register32(ledcard::kRegisterBrightness), 0xFF404040u);
+    EXPECT_EQ(card.Sdram().Read(0x222000, 4), (Bytes{0x80, 64, 64, 64}));
+    state.fixedBrightness = true;
+    checks.CheckGammaMode();
+    EXPECT_EQ(card.Register32(ledcard::kRegisterBrightness), 0xFF808080u) << "the box's own codes";
+    state.fixedBrightness = false;
+    inForce.reset();
+    checks.CheckGammaMode();
+    EXPECT_EQ(Box(1, 0).link.startupState, 2) << "automatic brightness off: the box's codes";
+}
+
+TEST_F(LinkModesTest, GammaModeWritesUnknownDefaultsOnlyOnce)
+{
+    // No code table knows type 0, its defaults included.
+    context->gammaCodesKnown = [](const std::array<uint8_t, 3>&, int type) { return type == 1 || type == 2; };
+    Box(0, 0).storedCardData.gamma = {50, 50, 50};
+    CheckModes checks(*context);
+    checks.CheckGammaMode();
+    sim::SimulatedReceiverCard& card = Card(0, 0);
+    EXPECT_EQ(card.Register32(ledcard::kRegisterPage), 0xFF090909u);
+    const int writes = card.WritesReceived();
+    const int mirrors = card.MirrorCopies();
+    checks.CheckGammaMode();
+    EXPECT_EQ(Box(0, 0).link.startupState, 2);
+    EXPECT_EQ(card.WritesReceived(), writes) << "the defaults are not written again";
+    EXPECT_EQ(card.MirrorCopies(), mirrors);
 }
 
 TEST_F(LinkModesTest, CrcModeWritesTheNumberTextOnce)
@@ -319,6 +454,58 @@ TEST_F(LinkModesTest, CrcModeWritesTheNumberTextOnce)
     const int writes = Card(0, 2).WritesReceived();
     checks.CheckCrcMode();
     EXPECT_EQ(Card(0, 2).WritesReceived(), writes);
+}
+
+// A connected card's row is refreshed with the base mask plus the bit of every
+// other column whose copy changed.
+TEST(PortWalkCopy, EachChangedCopyAddsItsColumnsBit)
+{
+    struct Case {
+        int offset;  // in the information block
+        uint8_t value;
+        uint32_t mask;
+        std::function<uint16_t(const LogicScreenBoxRecord::CardStatus&)> copy;
+    };
+    using Status = LogicScreenBoxRecord::CardStatus;
+    const int env = ledcard::kInfoEnvironment;
+    const Case cases[] = {
+        {9, 50, 0x301C3, [](const Status& s) { return s.brightness[0]; }},
+        {11, 50, 0x303C3, [](const Status& s) { return s.brightness[2]; }},
+        {1, 9, 0x301C3, [](const Status& s) { return s.gamma[0]; }},
+        {env + 0, 7, 0x301C3, [](const Status& s) { return s.scanValue; }},
+        {env + 1, 0, 0x301C3, [](const Status& s) { return s.ones[0]; }},
+        {env + 2, 0, 0x303C3, [](const Status& s) { return s.ones[1]; }},
+        {env + 3, 0, 0x305C3, [](const Status& s) { return s.ones[2]; }},
+        {env + 4, 0, 0x309C3, [](const Status& s) { return s.ones[3]; }},
+        {env + 5, 40, 0x311C3, [](const Status& s) { return s.refresh[0]; }},
+        {env + 6, 40, 0x321C3, [](const Status& s) { return s.refresh[1]; }},
+        {env + 7, 60, 0x341C3, [](const Status& s) { return s.grey[0]; }},
+        {env + 8, 60, 0x381C3, [](const Status& s) { return s.grey[1]; }},
+        {0x1B, 10, 0x701C3, [](const Status& s) { return s.verifyState; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        LogicScreenBoxRecord box;
+        ReceiverCardInfo info;
+        info.raw.fill(0);
+        // What a reset box already holds.
+        info.raw[1] = info.raw[2] = info.raw[3] = 73;
+        info.raw[9] = info.raw[10] = info.raw[11] = 128;
+        const uint8_t environment[9] = {20, 1, 1, 1, 1, 38, 38, 3, 3};
+        std::copy(std::begin(environment), std::end(environment), info.raw.begin() + env);
+        info.raw[ledcard::kInfoMode] = 1;
+        info.entry.name = box.status.receiverTypeName;
+        ASSERT_EQ(ReceiverPortWalk::CopyInfo(info, box, ReceiverPortWalk::kConnectedMask), ReceiverPortWalk::kConnectedMask);
+        info.raw[static_cast<size_t>(c.offset)] = c.value;
+        EXPECT_EQ(ReceiverPortWalk::CopyInfo(info, box, ReceiverPortWalk::kConnectedMask), c.mask);
+        EXPECT_EQ(c.copy(box.status), c.value);
+    }
+    LogicScreenBoxRecord box;
+    ReceiverCardInfo info;
+    info.raw.fill(0);
+    info.entry.name = L"RQX-9";
+    EXPECT_NE(ReceiverPortWalk::CopyInfo(info, box, 0) & 0x80000u, 0u) << "a changed type name";
+    EXPECT_EQ(box.status.receiverTypeName, L"RQX-9");
 }
 
 TEST(NumberTextBlock, DigitsPackedSixteenthFirst)

@@ -147,7 +147,11 @@ protected:
         tableSync = std::make_unique<SenderScreenTableSync>(*core, state, *tables);
         values = std::make_unique<ReceiverValueUpdates>(*core, state, *tableSync);
         panelOps = std::make_unique<PanelServiceOperations>(*core, state, *tableSync, *values);
-        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps);
+        // The controller runs its driver file as the detection cycle reports it.
+        state.runMode = 1;
+        state.driverLoaded = state.boardInitOk = true;
+        boxCounts = std::make_unique<BoxStateCounts>(state, core->LogicScreenGroups(), scanEntries);
+        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, *boxCounts);
         list.Set({device});
         servers = std::make_unique<HalvernPipeServers>(list, panel);
         platform::LocalBlockServer::Timing timing;
@@ -160,6 +164,7 @@ protected:
         list.Set({});
         list.current.reset();
         device.reset();
+        boxCounts.reset();
         panelOps.reset();
         values.reset();
         tableSync.reset();
@@ -190,6 +195,8 @@ protected:
     std::unique_ptr<SenderScreenTableSync> tableSync;
     std::unique_ptr<ReceiverValueUpdates> values;
     std::unique_ptr<PanelServiceOperations> panelOps;
+    std::vector<ScanPortEntry> scanEntries;
+    std::unique_ptr<BoxStateCounts> boxCounts;
     std::shared_ptr<ControllerPipeDevice> device;
     ListOfDevices list;
     PanelFlags panel;

@@ -8,6 +8,7 @@
 
 #include "Halvern/ImageCommandData.h"
 #include "Halvern/LinkOperationState.h"
+#include "Halvern/SenderMemoryData.h"
 #include "Halvern/SenderStartup.h"
 #include "platform/LedCardFirmware.h"
 #include "common/usb/sim/SenderCardReadout.h"
@@ -248,6 +249,51 @@ TEST_F(SenderStartupTest, TypesTwoAndThreeWriteBlockZero)
     std::ofstream(positive, std::ios::binary) << std::string(511, '\x11');
     startup->SetColourTableFiles({{}, {}, {}, positive});
     EXPECT_EQ(Slice(startup->BuildColourBuffer(), 0, 512), Bytes(512, 0));
+}
+
+// The start-up of a type-2 card builds the sender memory data from the
+// controller's parameter keys and its boxes, and the detection cycle's first
+// synchronisation puts exactly that into the card's flash.
+TEST_F(SenderStartupTest, TypeTwoLoadsTheControllersParametersAndTheFlashTakesThem)
+{
+    StartAs(2, 0);
+    settings.values[L"TQX_123456789ABC_Parameter/mcu_detect_flag"] = L"10";
+    settings.values[L"TQX_123456789ABC_Parameter/mcu_gma"] = L"0";
+    SenderMemoryData& memory = core->MemoryData();
+    memory.bExtendedBlocks = 1;
+    // What a previous driver left behind.
+    memory.blocks[2].assign(memory.blocks[2].size(), 0x5A);
+    memory.blocks[5][16 + 4 * 7] = 0x33;
+    memory.changed[6] = 1;
+    memory.usFlashStatus[3] = kFlashEqual;
+    ASSERT_EQ(startup->InitMCB(), 1);
+
+    EXPECT_EQ(Slice(memory.blocks[1], 3, 5), (Bytes{10, 0xAA, 0x0A, 0xAA, 0xA0})) << "keys, and missing keys on";
+    EXPECT_EQ(memory.blocks[2], Bytes(memory.blocks[2].size(), 0));
+    EXPECT_EQ(Slice(memory.blocks[10], 0, 16),
+              (Bytes{0xCA, 0, 0, 0x0C, 0, 0x22, 0x30, 0, 0, 0, 0x02, 0x23, 0, 0, 0, 0}));
+    for (uint8_t i = 0; i < 3; ++i)
+        EXPECT_EQ(Slice(memory.blocks[10], 16 + 4u * i, 4), (Bytes{0x83, 0x04, 0x01, static_cast<uint8_t>(0x02 + i)}));
+    EXPECT_EQ(Slice(memory.blocks[11], 16 + 4, 4), (Bytes{0x83, 0x04, 0x01, 0x03})) << "port 1, walked last to first";
+    EXPECT_EQ(Slice(memory.blocks[4], 16, 4), (Bytes{0xFF, 70, 70, 70}));
+    EXPECT_EQ(Slice(memory.blocks[7], 16 + 4, 4), (Bytes{0x80, 64, 100, 128}));
+    EXPECT_EQ(Slice(memory.blocks[5], 16 + 4 * 7, 4), Bytes(4, 0)) << "no box: the entry starts empty";
+    for (int k = 0; k < SenderMemoryData::kBlockCount; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(memory.checkValue[static_cast<size_t>(k)], memory.ComputeCheckValue(k));
+        EXPECT_EQ(memory.changed[static_cast<size_t>(k)], 0u);
+        EXPECT_EQ(memory.usFlashStatus[static_cast<size_t>(k)], kFlashNotCompared);
+    }
+    EXPECT_EQ(memory.bInitPending, 1u);
+
+    core->SyncParameterBlock();
+    core->SyncMemoryDataBlocks();
+    for (int k = 0; k < SenderMemoryData::kBlockCount; ++k) {
+        SCOPED_TRACE(k);
+        const FlashBlockInfo& info = SenderMemoryData::BlockTable()[static_cast<size_t>(k)];
+        EXPECT_EQ(memory.usFlashStatus[static_cast<size_t>(k)], kFlashEqual);
+        EXPECT_EQ(card->Flash().Read(info.sector * 0x1000, info.bytes), memory.blocks[static_cast<size_t>(k)]);
+    }
 }
 
 TEST_F(SenderStartupTest, OffsetsOfGenerationTwoGoToMemoryAndBlockZero)

@@ -402,3 +402,91 @@ TEST_F(ArchiveTest, SaveThatFailsHalfWayLeavesThePreviousFileByteIdentical)
 }
 
 }  // namespace
+
+// A file several windows long, with texts and blocks that straddle the window's
+// edges and one block larger than the window: the streamed archive reads every
+// value, position and remainder exactly as the archive over the whole file.
+TEST_F(ArchiveTest, StreamedFileReadsLikeTheWholeFile)
+{
+    const auto path = m_temp / "large.bin";
+    CArchive out = CArchive::ForStoring();
+    uint32_t seed = 7;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int i = 0; i < 400; ++i) {
+        out << static_cast<uint32_t>(i);
+        out.WriteAnsiString(std::string(next() % 4000, static_cast<char>('a' + i % 26)));
+        out << static_cast<int16_t>(i) << (i % 3 == 0);
+    }
+    const std::string big(300 * 1024, 'z');
+    out << static_cast<uint32_t>(big.size());
+    out.WriteBytes(big);
+    out << static_cast<uint32_t>(0xC0FFEEu);
+    std::string error;
+    ASSERT_TRUE(out.SaveTo(path, &error)) << error;
+
+    auto whole = CArchive::LoadFile(path, &error);
+    auto streamed = CArchive::StreamFile(path, &error);
+    ASSERT_TRUE(whole && streamed) << error;
+    EXPECT_EQ(streamed->Size(), whole->Size());
+    for (int i = 0; i < 400; ++i) {
+        uint32_t a = 0, b = 0;
+        *whole >> a;
+        *streamed >> b;
+        ASSERT_EQ(b, a);
+        ASSERT_EQ(streamed->ReadAnsiView(), whole->ReadAnsiView()) << i;
+        int16_t c = 0, d = 0;
+        bool e = false, f = false;
+        *whole >> c >> e;
+        *streamed >> d >> f;
+        ASSERT_EQ(d, c);
+        ASSERT_EQ(f, e);
+        ASSERT_EQ(streamed->GetPosition(), whole->GetPosition());
+        ASSERT_EQ(streamed->Remaining(), whole->Remaining());
+    }
+    uint32_t length = 0;
+    *streamed >> length;
+    ASSERT_EQ(length, big.size());
+    EXPECT_EQ(streamed->ReadView(length), big);  // larger than the window
+    uint32_t trailer = 0;
+    *streamed >> trailer;
+    EXPECT_EQ(trailer, 0xC0FFEEu);
+    EXPECT_EQ(streamed->Remaining(), 0u);
+    EXPECT_THROW(*streamed >> trailer, platform::CArchiveException);
+
+    // Seeks back to the start, from the end and past the window read the same bytes.
+    streamed->Seek(0);
+    uint32_t first = 99;
+    *streamed >> first;
+    EXPECT_EQ(first, 0u);
+    streamed->SeekFromEnd(4);
+    *streamed >> trailer;
+    EXPECT_EQ(trailer, 0xC0FFEEu);
+    streamed->Seek(whole->Size() - 8 - 1024);
+    streamed->Skip(1024);
+    EXPECT_EQ(streamed->ReadView(4), std::string_view("zzzz"));
+    EXPECT_THROW(streamed->Seek(whole->Size() + 1), platform::CArchiveException);
+}
+
+TEST_F(ArchiveTest, StreamedFileThatShrinksWhileReadThrowsAndUnreadableFilesFail)
+{
+    const auto path = m_temp / "shrinks.bin";
+    ASSERT_TRUE(platform::WriteFileAtomically(path, std::string(600 * 1024, 'x')));
+    std::string error;
+    auto streamed = CArchive::StreamFile(path, &error);
+    ASSERT_TRUE(streamed) << error;
+    EXPECT_EQ(streamed->ReadView(1000), std::string(1000, 'x'));
+    std::filesystem::resize_file(path, 300 * 1024);
+    try {
+        streamed->Skip(299 * 1024);
+        (void)streamed->ReadView(4096);
+        FAIL() << "a read past the shrunk end returned";
+    } catch (const platform::CArchiveException& e) {
+        EXPECT_EQ(e.GetCause(), platform::CArchiveException::Cause::EndOfFile);
+    }
+
+    for (const auto& unreadable : {m_temp / "missing.bin", m_temp.path()}) {
+        error.clear();
+        EXPECT_FALSE(CArchive::StreamFile(unreadable, &error).has_value()) << unreadable;
+        EXPECT_FALSE(error.empty()) << unreadable;
+    }
+}

@@ -72,4 +72,30 @@ TEST_F(CodePageTest, UnknownCodePageIsRejectedAndTheOldOneKept)
     EXPECT_EQ(AnsiCodePage(), CP_GBK);
 }
 
+// Converting into a field that already holds text replaces all of it, whether the
+// new text is ASCII (widened in place) or not, and in every ANSI code page.
+TEST_F(CodePageTest, ConversionIntoAFieldReplacesWhatItHeld)
+{
+    const struct {
+        int codePage;
+        std::string bytes;
+        std::wstring before, after;
+    } rows[] = {
+        {CP_GBK, "short", L"a much longer text held before", L"short"},
+        {CP_GBK, "grows beyond the old one", L"old", L"grows beyond the old one"},
+        {CP_GBK, "LED\xC6\xC1", L"LED plain", L"LED屏"},
+        {CP_GBK, "", L"emptied", L""},
+        {CP_BIG5, "\xA4\xA4", L"x", L"中"},
+        {CP_UTF8, "\xE4\xB8\xAD" "1", L"before", L"中1"},
+        {CP_UTF8, "ascii", L"", L"ascii"},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(SetAnsiCodePage(row.codePage));
+        std::wstring field = row.before;
+        AnsiToWideInto(row.bytes, field);
+        EXPECT_EQ(field, row.after) << row.codePage << " " << row.bytes;
+        EXPECT_EQ(field, AnsiToWideString(row.bytes)) << row.codePage << " " << row.bytes;
+    }
+}
+
 }  // namespace

@@ -42,11 +42,20 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
       m_dialog(m_core, DialogServices(services, m_startupLink, m_linkLoop)),
       m_values(m_core, m_state, m_startup.TableSync()),
       m_panel(m_core, m_state, m_startup.TableSync(), m_values),
-      m_pipeDevice(m_dialog, m_panel)
+      m_boxCounts(m_state, m_core.LogicScreenGroups(), m_dialog.ScanEntries()),
+      m_pipeDevice(m_dialog, m_panel, m_boxCounts)
 {
     m_dialog.SetDeviceKey(key);
     m_linkContext.verifyFolder = m_dialog.VerifyDataFolder();
     m_detection.refreshInputs = [this] { RefreshDetectionInputs(); };
+    m_steps.scanReceiverCards = [this] { m_dialog.ScanReceiverCards(); };
+    // The gamma check holds the cards at the brightness the automatic brightness gave them.
+    m_linkContext.autoBrightness = [this]() -> std::optional<std::array<uint8_t, 3>> {
+        const std::optional<uint8_t> code = m_dialog.Commands().Environment().AutoBrightnessInForce();
+        if (!code)
+            return std::nullopt;
+        return std::array<uint8_t, 3>{*code, *code, *code};
+    };
     // The card operations save the boxes' stored card data through the dialog's file.
     m_state.saveDeviceData = [this] { m_dialog.SaveDeviceData(); };
 }
@@ -55,7 +64,10 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
 // changes its driver and board flags.
 void ControllerSession::RefreshDetectionInputs()
 {
-    const bool driverLoaded = m_dialog.DriverLoaded();
+    // Managed without a driver file, the controller counts as started once that
+    // mode is set up: the cycle then scans the cards.
+    const bool scanReady = m_dialog.LinkState() == 0 && m_dialog.BoardReady();
+    const bool driverLoaded = m_dialog.DriverLoaded() || scanReady;
     m_state.runMode = m_dialog.LinkState() == 1 ? 1 : 0;
     m_state.driverLoaded = driverLoaded;
     m_state.boardInitOk = m_dialog.BoardReady();

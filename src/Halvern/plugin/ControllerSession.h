@@ -5,6 +5,7 @@
 // ends it (a command may still run on it after the card has left). The dialog's
 // link thread runs the detection loop on the card from its attachment on.
 
+#include "Halvern/BoxStateCounts.h"
 #include "Halvern/ControlDialogModel.h"
 #include "Halvern/ControllerPipeDevice.h"
 #include "Halvern/DetectionLinkLoop.h"
@@ -66,6 +67,7 @@ private:
     ControlDialogModel m_dialog;
     ReceiverValueUpdates m_values;
     PanelServiceOperations m_panel;
+    BoxStateCounts m_boxCounts;
     ControllerPipeDevice m_pipeDevice;
 
     void RefreshDetectionInputs();
