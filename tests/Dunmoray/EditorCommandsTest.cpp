@@ -148,3 +148,42 @@ TEST_F(EditorCommandsTest, TheEmptySpaceMenuOfAWindowOffersTheAddFileEntries)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorCommandsTest, PropertyChangesReachThePlayerOrThePanelButNotWhilePlayingOrLoading)
+{
+    IProperty* screen = Screen();
+    tree.Select(screen);
+    PropertyChangeInfo fromPanel{0, NOTIFY_PROPERTY_CHANGED, 1, 0, 0};
+    PropertyChangeInfo fromWindow{1, NOTIFY_PROPERTY_CHANGED, 4, 0, 0};
+    struct Case {
+        const char* name;
+        bool playing;
+        bool loading;
+        PropertyChangeInfo* info;
+        int answer;
+        size_t playerCalls;
+        size_t panelUpdates;
+    };
+    const Case cases[] = {
+        {"panel change", false, false, &fromPanel, 0, 1, 0},
+        {"panel change while playing", true, false, &fromPanel, -1, 0, 0},
+        {"panel change while loading", false, true, &fromPanel, -1, 0, 0},
+        {"window change of the current object", false, false, &fromWindow, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.Context().playing = c.playing;
+        editor.Context().loading = c.loading;
+        TakeCalls();
+        services.updated.clear();
+        EXPECT_EQ(editor.OnPropertyChanged(screen, c.info), c.answer);
+        EXPECT_EQ(TakeCalls().size(), c.playerCalls);
+        EXPECT_EQ(services.updated.size(), c.panelUpdates);
+    }
+    editor.Context().playing = false;
+    editor.Context().loading = false;
+}
+
+}  // namespace
