@@ -1,7 +1,7 @@
 #include "Ostrelle/FileDropHandler.h"
 
 #include "Ostrelle/OstrelleIds.h"
-#include "Ostrelle/ScreenAreaReader.h"
+#include "common/ScreenAreaReader.h"
 #include "common/DataIterator.h"
 #include "common/ILayoutControlInterface.h"
 #include "common/IPhysicsScreenDataInterface.h"

@@ -1,11 +1,11 @@
-#include "Ostrelle/ScreenAreaReader.h"
+#include "common/ScreenAreaReader.h"
 
 #include "common/IPhysicsScreenDataInterface.h"
 
 #include <algorithm>
 #include <optional>
 
-namespace ostrelle {
+
 
 namespace {
 
@@ -101,4 +101,4 @@ bool AppendDriverFileAreas(IPhysicsScreenDataInterface& reader, const std::wstri
     return true;
 }
 
-}  // namespace ostrelle
+

@@ -14,11 +14,11 @@
 
 class IPhysicsScreenDataInterface;
 
-namespace ostrelle {
+
 
 // Appends the areas of `path`, read with `reader` (not released here), to `areas`.
 // False when the file does not load.
 bool AppendDriverFileAreas(IPhysicsScreenDataInterface& reader, const std::wstring& path, bool perLogicScreen,
                            std::vector<RECT>& areas);
 
-}  // namespace ostrelle
+

@@ -1,0 +1,96 @@
+#include "ViewsTestEnvironment.h"
+
+#include "common/PluginHost.h"
+#include "common/QueryInterfaceTable.h"
+#include "common/SupportHelpers.h"
+#include "platform/CodePage.h"
+#include "platform/Folders.h"
+
+#include <atomic>
+#include <cwchar>
+#include <unistd.h>
+
+namespace {
+
+bool CopyIfFits(const std::wstring& text, wchar_t* buffer, size_t size)
+{
+    if (text.size() + 1 > size)
+        return false;
+    std::wmemcpy(buffer, text.c_str(), text.size() + 1);
+    return true;
+}
+
+std::filesystem::path MakeTemporaryFolder()
+{
+    static std::atomic<int> counter{0};
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("dunmoray-views-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+bool MemoryConfigService::GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size,
+                                    int scope, const wchar_t*)
+{
+    if (scope != SETTING_SCOPE_USER)
+        return false;
+    const auto found = user.find({section, key});
+    return found != user.end() && CopyIfFits(found->second, buffer, size);
+}
+
+bool MemoryConfigService::SetString(const wchar_t* section, const wchar_t* key, const wchar_t* value, int scope,
+                                    const wchar_t*)
+{
+    if (scope != SETTING_SCOPE_USER)
+        return false;
+    user[{section, key}] = value;
+    writes.emplace_back(section, key);
+    return true;
+}
+
+bool MemoryConfigService::ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size,
+                                  const wchar_t*)
+{
+    const auto found = ini.find({section, key});
+    return found != ini.end() && CopyIfFits(found->second, buffer, static_cast<size_t>(size));
+}
+
+int TableLanguageService::GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size)
+{
+    const auto found = texts.find({module, key});
+    return found != texts.end() && CopyIfFits(found->second, buffer, static_cast<size_t>(size)) ? 1 : 0;
+}
+
+bool OneInterfacePlugin::QueryInterface(int iid, void** out)
+{
+    return AnswerQuery(iid, out, ServeInterface<IBaseInterface>(m_iid, [this] { return m_service; }));
+}
+
+ViewsTestEnvironment::ViewsTestEnvironment() : m_folder(MakeTemporaryFolder())
+{
+    platform::SetProgramFolderOverride(m_folder.string() + "/");
+    Serve(CLSID_CONFIG_FILE, IID_CONFIG_FILE, &m_config);
+    Serve(CLSID_MULTILINGUAL, IID_MULTILINGUAL, &m_language);
+    SetPluginHost(&m_host);
+    ResetSupportCachesForTest();
+    platform::SetAnsiCodePage(platform::CP_GBK);
+}
+
+ViewsTestEnvironment::~ViewsTestEnvironment()
+{
+    SetPluginHost(nullptr);
+    ResetSupportCachesForTest();
+    platform::SetProgramFolderOverride("");
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+void ViewsTestEnvironment::Serve(const std::string& clsid, int iid, IBaseInterface* service, int kind)
+{
+    m_plugins.push_back(std::make_unique<OneInterfacePlugin>(clsid, iid, service, kind));
+    m_host.Register(m_plugins.back().get());
+}
+
+void ViewsTestEnvironment::RemoveSettingsService() { m_host.Unregister(CLSID_CONFIG_FILE); }

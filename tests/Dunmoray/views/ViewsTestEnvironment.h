@@ -1,0 +1,99 @@
+#pragma once
+// What the editor's view tests run in: a temporary program folder, an in-process host
+// with a settings service that keeps the user settings and INI values in memory and
+// a language service answering from a table, the GBK code page, and room for the
+// test's own plug-ins. Everything is undone when the environment ends.
+
+#include "common/IConfigFilebase.h"
+#include "common/IMultilingualInterface.h"
+#include "common/PluginBase.h"
+#include "support/InProcessHost.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class MemoryConfigService final : public IConfigFilebase {
+public:
+    using Key = std::pair<std::wstring, std::wstring>;
+    std::map<Key, std::wstring> user;
+    std::map<Key, std::wstring> ini;  // every INI file alike
+    std::vector<Key> writes;          // user settings written, in order
+
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
+                   const wchar_t* path) override;
+    bool SetString(const wchar_t* section, const wchar_t* key, const wchar_t* value, int scope,
+                   const wchar_t* path) override;
+    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
+    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
+    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
+    bool ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size, const wchar_t* file) override;
+    int LoadUserSettings() override { return 0; }
+};
+
+class TableLanguageService final : public IMultilingualInterface {
+public:
+    std::map<std::pair<std::wstring, std::wstring>, std::wstring> texts;  // (module, key) -> text
+
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size) override;
+    void SetNoCache(int) override {}
+    int GetNoCache() override { return 0; }
+    void Reload() override {}
+    const wchar_t* GetPendingLanguage() override { return L""; }
+    void SetPendingLanguage(const wchar_t*) override {}
+    void ResetPendingLanguage() override {}
+};
+
+// A plug-in serving one interface under one id.
+class OneInterfacePlugin final : public PluginBase<IBasePlugins> {
+public:
+    OneInterfacePlugin(std::string clsid, int iid, IBaseInterface* service, int kind = PLUGIN_KIND_SERVICE)
+        : m_clsid(std::move(clsid)), m_iid(iid), m_service(service), m_kind(kind)
+    {
+    }
+    int Release() override { return 0; }
+    int GetKind() override { return m_kind; }
+    int Initialize() override { return 0; }
+    const char* GetClsid() override { return m_clsid.c_str(); }
+    bool QueryInterface(int iid, void** out) override;
+
+private:
+    std::string m_clsid;
+    int m_iid;
+    IBaseInterface* m_service;
+    int m_kind;
+};
+
+class ViewsTestEnvironment {
+public:
+    ViewsTestEnvironment();
+    ~ViewsTestEnvironment();
+    ViewsTestEnvironment(const ViewsTestEnvironment&) = delete;
+    ViewsTestEnvironment& operator=(const ViewsTestEnvironment&) = delete;
+
+    void SetText(const std::wstring& module, const std::wstring& key, const std::wstring& text)
+    {
+        m_language.texts[{module, key}] = text;
+    }
+    // Serves `service` under clsid and iid (the environment keeps the plug-in).
+    void Serve(const std::string& clsid, int iid, IBaseInterface* service, int kind = PLUGIN_KIND_SERVICE);
+    void RemoveSettingsService();
+
+    const std::filesystem::path& Folder() const { return m_folder; }
+    MemoryConfigService& Config() { return m_config; }
+    InProcessHost& Host() { return m_host; }
+
+private:
+    std::filesystem::path m_folder;
+    MemoryConfigService m_config;
+    TableLanguageService m_language;
+    std::vector<std::unique_ptr<OneInterfacePlugin>> m_plugins;
+    InProcessHost m_host;
+};
