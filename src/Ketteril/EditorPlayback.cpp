@@ -9,7 +9,7 @@ bool IsEditorPlaying()
     ILayoutControlInterface* editor = GetLayoutControlInterface();
     if (!editor)
         return false;
-    const bool playing = editor->IsPlaying();
+    const bool playing = editor->IsPlaying47();
     editor->Release();
     return playing;
 }

@@ -28,6 +28,12 @@ inline constexpr int NTF_PROPERTY_STATE = 16389;
 inline constexpr int NTF_PLAY_STATE = 16390;
 inline constexpr int NTF_PREVIEW_STATE = 16391;
 inline constexpr int NTF_SCREEN_CHANGED = 16392;
+// Sent by the editor when the selection, the clipboard or the solution's content
+// changed; the frame takes no action on them.
+inline constexpr int NTF_TREE_SELECTION_STATE = 16393;
+inline constexpr int NTF_EXPLORER_SELECTION_STATE = 16394;
+inline constexpr int NTF_CLIPBOARD_STATE = 16395;
+inline constexpr int NTF_CONTENT_STATE = 16396;
 inline constexpr int NTF_SOLUTION_OPENED = 16401;
 inline constexpr int NTF_UPDATE_SWITCH_PLAN = 16404;
 inline constexpr int NTF_AUTO_SWITCH_SCREEN = 16405;

@@ -34,68 +34,68 @@ public:
     int GetStatus() override { return 0; }
     int Release() override { ++releases; return 0; }
     int OnNotify(int, WPARAM, LPARAM) override { return 0; }
-    int Reserved4() override { return -1; }
+    int NewSolution() override { return -1; }
     int NewSolutionWithScreen() override;
     int CreateScreensFromRects(IDataIteratorInterface<RECT>* rects) override;
-    int Reserved7() override { return -1; }
+    int UpdateScreenPositions(IDataIteratorInterface<POINT>*) override { return -1; }
     int OpenSolutionFile(const wchar_t* path) override;
-    int Reserved9() override { return -1; }
-    int Reserved10() override { return -1; }
+    int OpenSolutionDialog() override { return -1; }
+    int CloseSolution() override { return -1; }
     int Save() override;
-    int Reserved12() override { return -1; }
+    int SaveAs() override { return -1; }
     int OpenRecentSolution(int index) override;
-    int Reserved14() override { return -1; }
-    int Reserved15() override { return -1; }
-    int Reserved16() override { return -1; }
-    int Reserved17() override { return -1; }
+    int Reserved14() override { return 0; }
+    int Play() override { return -1; }
+    int Pause() override { return -1; }
+    int Stop() override { return -1; }
     int Preview(IProperty* object) override;
-    int Reserved19() override { return -1; }
-    int Reserved20() override { return -1; }
+    int Reserved19() override { return 0; }
+    int AddChild() override { return -1; }
     int AddFiles(IDataIteratorInterface<const wchar_t*>* files) override;
-    int Reserved22() override { return -1; }
-    int Reserved23() override { return -1; }
-    int Reserved24() override { return -1; }
-    int Reserved25() override { return -1; }
-    int Reserved26() override { return -1; }
-    int Reserved27() override { return -1; }
-    int Reserved28() override { return -1; }
-    int Reserved29() override { return -1; }
+    int DeleteSelection() override { return -1; }
+    int Cut() override { return -1; }
+    int Copy() override { return -1; }
+    int Paste() override { return -1; }
+    int MoveForward() override { return -1; }
+    int MoveBackward() override { return -1; }
+    int Reserved28() override { return 0; }
+    int SelectParent() override { return -1; }
     bool CanGoBack() override;
     bool CanGoForward() override;
     bool CanGoUp() override;
-    int Reserved33() override { return -1; }
-    int Reserved34() override { return -1; }
-    int Reserved35() override { return -1; }
-    int Reserved36() override { return -1; }
+    int GoBack() override { return -1; }
+    int ShowBackMenu(int, int) override { return -1; }
+    int GoForward() override { return -1; }
+    int ShowForwardMenu(int, int) override { return -1; }
     bool IsExplorerShown() override;
     bool IsPropertyPanelShown() override;
-    int Reserved39() override { return -1; }
-    int Reserved40() override { return -1; }
+    int ToggleExplorer() override { return -1; }
+    int TogglePropertyPanel() override { return -1; }
     bool CanPlay() override;
-    int Reserved42() override { return -1; }
+    bool IsRunning() override { return playing && !paused; }
     bool CanPreview() override;
-    int Reserved44() override { return -1; }
-    int Reserved45() override { return -1; }
-    int Reserved46() override { return -1; }
-    int Reserved47() override { return -1; }
+    bool IsPlaying44() override { return IsPlaying(); }
+    bool IsPlaying45() override { return IsPlaying(); }
+    bool IsPlaying46() override { return IsPlaying(); }
+    bool IsPlaying47() override { return IsPlaying(); }
     bool IsPlaying() override;
     bool IsPaused() override;
-    int Reserved50() override { return -1; }
+    int ShowScreenMenu(int, int) override { return -1; }
     int GetCurrentScreenIndex() override;
     const wchar_t* GetScreenName(int index) override;
-    int Reserved53() override { return -1; }
-    int Reserved54() override { return -1; }
-    int Reserved55() override { return -1; }
-    int Reserved56() override { return -1; }
-    int Reserved57() override { return -1; }
-    int Reserved58() override { return -1; }
-    int Reserved59() override { return -1; }
-    int Reserved60() override { return -1; }
-    int Reserved61() override { return -1; }
-    int Reserved62() override { return -1; }
-    int Reserved63() override { return -1; }
+    IPlayListIteratorInterface* GetPlayList() override { return nullptr; }
+    bool IsEditorReady() override { return true; }
+    int GetVolume() override { return 0; }
+    bool GetMute() override { return false; }
+    void SetVolume(int) override {}
+    void SetMute(bool) override {}
+    int GetMoveState() override { return 0; }
+    int GetLockState() override { return 0; }
+    bool CanPaste() override { return false; }
+    int GetCopyState() override { return 0; }
+    bool CanDelete() override { return false; }
     bool HasSolution() override;
-    int Reserved65() override { return -1; }
+    bool HasSolution65() override { return HasSolution(); }
     bool IsModified() override;
     bool ShowPlayerWindows(bool show) override
     {
@@ -103,6 +103,12 @@ public:
         return playerWindowsShown;
     }
     bool playerWindowsShown = false;
+    bool ToggleBackgroundPlay() override { return false; }
+    bool GetBackgroundPlay() override { return false; }
+    bool GetSecondaryMonitorRect(RECT*) override { return false; }
+    int GetScreenPlayerCount() override { return 0; }
+    bool ShowScreenNotify(int, IProperty*) override { return false; }
+    bool StopScreenNotify(int) override { return false; }
 
 private:
     std::wstring m_screenName = L"screen";

@@ -1,0 +1,46 @@
+#pragma once
+// What the editor's operations need of the editor dialog and the services around
+// it: notifications to the main frame, the property panel, the explorer view's
+// refill, the stacking of the player windows, menus, traces, language texts, the
+// slide-show service and the temporary folder.
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+class IProperty;
+class ISlideShowPlayInterface;
+
+// One entry of a pop-up menu: command id and text.
+using EditorMenuEntry = std::pair<int, std::wstring>;
+
+class IEditorServices {
+public:
+    // Sends the notification to the application's main plug-in, both parameters 0.
+    virtual void NotifyFrame(int code) = 0;
+    // Shows the object in the property panel.
+    virtual void ShowProperty(IProperty* object) = 0;
+    // Tells the property panel that the shown object changed (`what` as the panel
+    // takes it).
+    virtual void UpdateProperty(IProperty* object, int what) = 0;
+    // Fills the explorer view again with the children of the current object.
+    virtual void RefreshExplorerView() = 0;
+    // Puts the player windows back in their stacking order.
+    virtual void RefreshPlayerOrder() = 0;
+    // Shows the add-file menu of a programme window at the cursor.
+    virtual void ShowAddFileMenu() = 0;
+    // Tracks a pop-up menu at (x, y); the choice reaches the editor as a command.
+    virtual void ShowMenu(const std::vector<EditorMenuEntry>& entries, int x, int y) = 0;
+    // Traces a failure of the editor (level 1 to 4).
+    virtual void Trace(int level, const std::string& text) = 0;
+    // The editor module's language text of the key.
+    virtual std::wstring Text(const wchar_t* key) = 0;
+    // The slide-show service, or null; the caller releases it.
+    virtual ISlideShowPlayInterface* SlideShow() = 0;
+    // The folder below the program folder that caches document pages ("temp/").
+    virtual std::filesystem::path TempFolder() = 0;
+
+protected:
+    ~IEditorServices() = default;
+};
