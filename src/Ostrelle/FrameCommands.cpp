@@ -320,15 +320,18 @@ void CFrameCommands::ScreenSizeCommand(int id)
     EditorLease editor(m_frame, true);
     if (!editor)
         return;
-    CDataIterator<RECT> iterator(rects);
+    CDataIterator<RECT>* iterator = CDataIterator<RECT>::Create(rects);
+    if (!iterator)
+        return;
     if (id == ID_FILE_AUTOCREATE) {
-        if (editor->CreateScreensFromRects(&iterator) == 0) {
+        if (editor->CreateScreensFromRects(iterator) == 0) {
             m_frame.SetShowLayout(true);
             m_frame.RehostEditor();
         }
     } else {
-        editor->UpdateScreenPositions(&iterator);
+        editor->UpdateScreenPositions(iterator);
     }
+    iterator->Release();
 }
 
 void CFrameCommands::CloseSolution()

@@ -14,8 +14,12 @@ int CLayoutEditor::UpdateScreenPositions(IDataIteratorInterface<RECT>* rects)
             points.push_back(POINT{r.left, r.top});
         } while (rects->MoveNext());
     }
-    CDataIterator<POINT> positions(std::move(points));
-    return m_editor->UpdateScreenPositions(&positions);
+    CDataIterator<POINT>* positions = CDataIterator<POINT>::Create(std::move(points));
+    if (!positions)
+        return -1;
+    const int result = m_editor->UpdateScreenPositions(positions);
+    positions->Release();
+    return result;
 }
 
 int CLayoutEditor::OpenSolutionDialog() { return m_editor->OpenSolutionDialog(); }
