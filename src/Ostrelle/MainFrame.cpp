@@ -1,6 +1,12 @@
 #include "Ostrelle/MainFrame.h"
 
+#include "Ostrelle/ControllerPipes.h"
+#include "Ostrelle/FrameCommandHost.h"
+#include "Ostrelle/FrameCommands.h"
 #include "Ostrelle/FrameCore.h"
+#include "Ostrelle/FrameMonitor.h"
+#include "Ostrelle/StatusBarPainter.h"
+#include "Ostrelle/WindowIcon.h"
 #include "Ostrelle/FrameSettings.h"
 #include "Ostrelle/OstrelleIds.h"
 #include "Ostrelle/PlayerWindows.h"
@@ -20,6 +26,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainterPath>
 #include <QRegion>
@@ -63,14 +70,26 @@ CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
       m_autoReset(*this, RunInfoFile()),
       m_arguments(ApplicationArguments()),
       m_windowMark(*this),
-      m_closingSteps(*this, core)
+      m_closingSteps(*this, core),
+      m_pipes(std::make_unique<CLocalControllerPipes>())
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    CFrameMonitor::Hooks hooks;
+    hooks.toWindow = [this](std::function<void()> task) { RunOnWindowThread(std::move(task)); };
+    hooks.statusChanged = [this](const DeviceStatusRecord& record) { ApplyStatusRecord(record); };
+    hooks.timedExit = [this] {
+        m_closeReason = CloseReason::TimedExit;
+        close();
+    };
+    m_monitor = std::make_unique<CFrameMonitor>(core, *m_pipes, std::move(hooks));
+    m_commandHost = std::make_unique<CFrameCommandHost>(*this, core, m_menuModel, *m_pipes, *m_monitor);
+    m_commands = std::make_unique<CFrameCommands>(*m_commandHost);
     m_core.AttachView(this);
 }
 
 CMainFrame::~CMainFrame()
 {
+    m_monitor->Stop();
     m_core.DetachView();
     KeyboardHook::Instance().Unregister(this);
     m_timers.clear();
@@ -103,8 +122,11 @@ void CMainFrame::CreateFrameWindow()
             m_pSplash->show();
     }
 
-    // The menu, the icon and the frame font are built by the menu when it attaches
-    // to the frame.
+    setWindowIcon(PlayerWindowIcon());
+    m_menuModel.BuildTexts([](const std::wstring& key) { return GetModuleLanguageText(kModuleName, key.c_str()); });
+    m_videoCard = InitialVideoCard({GetModuleLanguageText(kModuleName, L"IDS_OSTREL_SCREENCOUNT"),
+                                    GetModuleLanguageText(kModuleName, L"IDS_OSTREL_VIDEOCARD_CONNECTED"),
+                                    GetModuleLanguageText(kModuleName, L"IDS_OSTREL_VIDEOCARD_DISCONNECTED")});
 
     m_windowMark.Set();
     KeyboardHook::Instance().Register(this);
@@ -127,6 +149,20 @@ void CMainFrame::CreateFrameWindow()
         owner.postCommand = [this](int id) { PostCommand(id); };
         owner.sendCommand = [this](int id) { OnCommand(id, 0); };
         owner.sysCommand = [this](int id) { OnSysCommand(id); };
+        owner.openMenuTitle = [this](int id) { OpenMenuTitle(id); };
+        owner.counterText = [this](int counter) {
+            return counter >= 0 && counter < static_cast<int>(StatusCounter::Count)
+                       ? m_counters.Text(static_cast<StatusCounter>(counter))
+                       : std::wstring();
+        };
+        owner.paintStatus = [this](QPainter& painter, QRegion& region) {
+            StatusBarView view;
+            view.counters = &m_counters;
+            view.videoCard = m_videoCard;
+            view.dviIcon = m_core.Settings().dviIcon;
+            view.moduleFolder = QString::fromStdWString(GetModuleFolder(kModuleName));
+            PaintStatusItems(painter, region, size(), view);
+        };
         m_skinView = std::make_unique<CFrameSkinView>(*this, std::move(owner));
         m_skinView->Build(screen ? screen->geometry().width() : kStartWidth,
                           GetModuleFolder(), GetModuleFolder(kModuleName));
@@ -258,7 +294,82 @@ void CMainFrame::OnCommand(int id, LPARAM lparam)
     if (m_commandHandler)
         m_commandHandler(id, lparam);
     else
-        WriteTraceA(kTrace, "command %d: no command handler is attached", id);
+        m_commands->OnCommand(id, lparam);
+}
+
+void CMainFrame::OpenMenuTitle(int titleId)
+{
+    const int position = titleId - kFirstMenuTitleId;
+    if (!m_skinView || position < 0 || position >= static_cast<int>(m_menuModel.DropDowns().size()) ||
+        m_openMenuTitle == titleId)
+        return;
+    const auto& titles = m_skinView->Skin().menuBarItems;
+    if (position >= static_cast<int>(titles.size()) || !titles[static_cast<size_t>(position)].enabled)
+        return;
+    const MenuBarItem& title = titles[static_cast<size_t>(position)];
+    m_openMenuTitle = titleId;
+
+    MenuContext context;
+    context.editor = HostedEditor();
+    context.showLayout = m_core.ShowLayout();
+    if (position == menu::kFile)
+        context.recentFiles = ReadRecentFiles([](const std::wstring& key) { return ReadUserValue(L"CurrentProject", key.c_str()); });
+    m_menuModel.PrepareDropDown(position, context);
+    if (context.editor)
+        context.editor->Release();
+
+    QMenu dropDown(this);
+    const auto add = [](QMenu& menu, const MenuEntry& entry) {
+        QAction* action = menu.addAction(QString::fromStdWString(entry.text));
+        action->setData(entry.id);
+        action->setEnabled(entry.enabled);
+        action->setCheckable(entry.checked);
+        action->setChecked(entry.checked);
+    };
+    for (const MenuEntry& entry : m_menuModel.DropDown(position).entries) {
+        if (entry.id == 0) {
+            dropDown.addSeparator();
+        } else if (entry.isSubmenu) {
+            QMenu* sub = dropDown.addMenu(QString::fromStdWString(entry.text));
+            for (const MenuEntry& file : entry.submenu)
+                add(*sub, file);
+        } else {
+            add(dropDown, entry);
+        }
+    }
+    QAction* chosen = dropDown.exec(mapToGlobal(QPoint(title.x, title.y + title.cy)));
+    m_openMenuTitle = -1;
+    if (!rect().contains(mapFromGlobal(QCursor::pos())))
+        m_skinView->Mouse().ResetHotButton(true);
+    if (chosen && chosen->data().toInt() != 0)
+        OnCommand(chosen->data().toInt(), 0);
+}
+
+void CMainFrame::StartMonitor()
+{
+    if (m_core.Settings().monitorEnabled)
+        m_monitor->Start();
+}
+
+void CMainFrame::ApplyStatusRecord(const DeviceStatusRecord& record)
+{
+    const VideoCardState card = VideoCardFor(record, {GetModuleLanguageText(kModuleName, L"IDS_OSTREL_SCREENCOUNT"),
+                                                      GetModuleLanguageText(kModuleName, L"IDS_OSTREL_VIDEOCARD_CONNECTED"),
+                                                      GetModuleLanguageText(kModuleName, L"IDS_OSTREL_VIDEOCARD_DISCONNECTED")});
+    bool changed = card.text != m_videoCard.text || card.dviConnected != m_videoCard.dviConnected;
+    m_videoCard = card;
+    changed = !m_counters.Update(record).empty() || changed;
+    if (!m_commands->Playing()) {
+        const int state = ScreenTabStateFor(m_screenTabState, record.connected, m_commands->ScreenOn());
+        if (state != m_screenTabState && m_skinView)
+            m_skinView->Buttons().SetStateById(ID_SCREEN_TAB, state);
+        m_screenTabState = state;
+    }
+    if (changed) {
+        ++m_videoCardRedraws;
+        if (m_skinView)
+            m_skinView->PaintAll();
+    }
 }
 
 void CMainFrame::OnSysCommand(int id)
@@ -533,9 +644,9 @@ ILayoutControlInterface* CMainFrame::AcquireEditor()
 
 void CMainFrame::StopPlayingAndTimers()
 {
-    // The now-playing and monitor workers stop here once the status bar and the
-    // pipe client run them.
+    // The now-playing banner is not drawn yet; the monitor worker ends here.
     m_bPlaying = false;
+    m_monitor->Stop();
     for (auto& [id, timer] : m_timers)
         timer->stop();
 }

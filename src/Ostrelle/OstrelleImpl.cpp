@@ -93,6 +93,7 @@ int COstrelleImpl::RunModal()
         return -1;
     frame->CreateFrameWindow();
     frame->InitDialog();
+    frame->StartMonitor();
     if (m_beforeModal)
         m_beforeModal(*frame);
     return frame->exec();
