@@ -1,0 +1,74 @@
+// The main window's status strip and command routing: status records on the
+// counters, the video-card state and the screen tab; commands reach the command
+// handling when no handler of the test is attached.
+#include "FrameFixture.h"
+
+#include "Ostrelle/FrameCommands.h"
+#include "Ostrelle/FrameCore.h"
+#include "Ostrelle/MainFrame.h"
+
+#include <QApplication>
+
+using namespace ostrelle;
+
+namespace {
+
+class MainFrameStatusTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        WriteRunInfo("[monitor]\r\nmonitor=false\r\n");
+        core = std::make_unique<CFrameCore>(nullptr);
+        frame = std::make_unique<CMainFrame>(*core);
+        frame->SetPrompts(&prompts);
+        frame->CreateFrameWindow();
+        frame->InitDialog();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        core.reset();
+        FrameFixture::TearDown();
+    }
+    std::unique_ptr<CFrameCore> core;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+}  // namespace
+
+TEST_F(MainFrameStatusTest, RecordsSetTheCountersAndTheVideoCardOnlyWhenChanged)
+{
+    EXPECT_EQ(frame->VideoCard().text, L"IDS_OSTREL_VIDEOCARD_DISCONNECTED");
+    const int redraws = frame->VideoCardRedraws();
+
+    DeviceStatusRecord record;
+    record.connected = true;
+    record.dviSignal = {1, 1, 1};
+    record.screenCount = 1;
+    record.receiversConnected = 12;
+    record.deviceCount = 1;
+    frame->ApplyStatusRecord(record);
+    EXPECT_EQ(frame->Counters().Text(StatusCounter::Connected), L"12");
+    EXPECT_EQ(frame->Counters().Text(StatusCounter::Senders), L"1");
+    EXPECT_TRUE(frame->VideoCard().dviConnected);
+    EXPECT_EQ(frame->VideoCardRedraws(), redraws + 1);
+
+    frame->ApplyStatusRecord(record);  // nothing shown changes
+    EXPECT_EQ(frame->VideoCardRedraws(), redraws + 1);
+
+    record.dviSignal[2] = 0;
+    frame->ApplyStatusRecord(record);
+    EXPECT_FALSE(frame->VideoCard().dviConnected);
+    EXPECT_EQ(frame->VideoCard().text, L"IDS_OSTREL_VIDEOCARD_DISCONNECTED");
+    EXPECT_EQ(frame->VideoCardRedraws(), redraws + 2);
+}
+
+TEST_F(MainFrameStatusTest, WithoutATestHandlerCommandsReachTheCommandHandling)
+{
+    editor.playing = false;
+    frame->OnCommand(ID_SOUND, 0);  // the fake editor of the fixture takes the mute
+    EXPECT_TRUE(frame->Commands().Muted());
+    frame->OnCommand(ID_HELP_ABOUT + 1, 0);  // no such command: nothing but the ending
+    EXPECT_TRUE(frame->Commands().Muted());
+}
