@@ -5,6 +5,7 @@
 #include "Ostrelle/FrameCommands.h"
 #include "Ostrelle/FrameCore.h"
 #include "Ostrelle/FrameMonitor.h"
+#include "Ostrelle/MenuBarLayout.h"
 #include "Ostrelle/StatusBarPainter.h"
 #include "Ostrelle/WindowIcon.h"
 #include "Ostrelle/FrameSettings.h"
@@ -166,6 +167,7 @@ void CMainFrame::CreateFrameWindow()
         m_skinView = std::make_unique<CFrameSkinView>(*this, std::move(owner));
         m_skinView->Build(screen ? screen->geometry().width() : kStartWidth,
                           GetModuleFolder(), GetModuleFolder(kModuleName));
+        m_skinView->Skin().menuBarItems = LayoutMenuBar(m_menuModel, CQtTextMeasurer());
     }
 }
 
@@ -318,7 +320,10 @@ void CMainFrame::OpenMenuTitle(int titleId)
     if (context.editor)
         context.editor->Release();
 
-    QMenu dropDown(this);
+    // The drop-down does not block the window's thread: a chosen item arrives as
+    // a command when the menu closes.
+    auto* dropDown = new QMenu(this);
+    dropDown->setAttribute(Qt::WA_DeleteOnClose);
     const auto add = [](QMenu& menu, const MenuEntry& entry) {
         QAction* action = menu.addAction(QString::fromStdWString(entry.text));
         action->setData(entry.id);
@@ -328,21 +333,25 @@ void CMainFrame::OpenMenuTitle(int titleId)
     };
     for (const MenuEntry& entry : m_menuModel.DropDown(position).entries) {
         if (entry.id == 0) {
-            dropDown.addSeparator();
+            dropDown->addSeparator();
         } else if (entry.isSubmenu) {
-            QMenu* sub = dropDown.addMenu(QString::fromStdWString(entry.text));
+            QMenu* sub = dropDown->addMenu(QString::fromStdWString(entry.text));
             for (const MenuEntry& file : entry.submenu)
                 add(*sub, file);
         } else {
-            add(dropDown, entry);
+            add(*dropDown, entry);
         }
     }
-    QAction* chosen = dropDown.exec(mapToGlobal(QPoint(title.x, title.y + title.cy)));
-    m_openMenuTitle = -1;
-    if (!rect().contains(mapFromGlobal(QCursor::pos())))
-        m_skinView->Mouse().ResetHotButton(true);
-    if (chosen && chosen->data().toInt() != 0)
-        OnCommand(chosen->data().toInt(), 0);
+    connect(dropDown, &QMenu::triggered, this, [this](QAction* chosen) {
+        if (const int id = chosen->data().toInt())
+            QMetaObject::invokeMethod(this, [this, id] { OnCommand(id, 0); }, Qt::QueuedConnection);
+    });
+    connect(dropDown, &QMenu::aboutToHide, this, [this] {
+        m_openMenuTitle = -1;
+        if (m_skinView && !rect().contains(mapFromGlobal(QCursor::pos())))
+            m_skinView->Mouse().ResetHotButton(true);
+    });
+    dropDown->popup(mapToGlobal(QPoint(title.x, title.y + title.cy)));
 }
 
 void CMainFrame::StartMonitor()

@@ -8,6 +8,7 @@
 #include "Ostrelle/MainFrame.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 
 using namespace ostrelle;
 
@@ -71,4 +72,27 @@ TEST_F(MainFrameStatusTest, WithoutATestHandlerCommandsReachTheCommandHandling)
     EXPECT_TRUE(frame->Commands().Muted());
     frame->OnCommand(ID_HELP_ABOUT + 1, 0);  // no such command: nothing but the ending
     EXPECT_TRUE(frame->Commands().Muted());
+}
+
+TEST_F(MainFrameStatusTest, ACaptionButtonUpWithoutItsPressStillActs)
+{
+    frame->show();
+    const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), frame->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(frame.get(), &event);
+    };
+    const QPoint maximise(frame->width() - 50 + 8, 4 + 8);
+    send(QEvent::MouseMove, maximise, Qt::NoButton, Qt::NoButton);
+    // The window manager took the press: only the release arrives.
+    send(QEvent::MouseButtonRelease, maximise, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->isMaximized());
+
+    // Below the caption a lone button-up does nothing.
+    frame->showNormal();
+    QCoreApplication::processEvents();
+    const int commandsBefore = frame->VideoCardRedraws();
+    send(QEvent::MouseButtonRelease, QPoint(200, 200), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->VideoCardRedraws(), commandsBefore);
 }

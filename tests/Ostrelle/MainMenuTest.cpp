@@ -3,6 +3,7 @@
 #include "CommandEditor.h"
 
 #include "Ostrelle/MainMenuModel.h"
+#include "Ostrelle/MenuBarLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -166,4 +167,33 @@ TEST(MainMenu, WithoutTheEditorTheStatesStay)
     model.PrepareDropDown(menu::kEdit, MenuContext{nullptr, true, {}});
     EXPECT_FALSE(model.IsEnabled(ID_EDIT_CUT));
     EXPECT_TRUE(model.IsEnabled(ID_EDIT_COPY));
+}
+
+namespace {
+
+class TenPixelsACharacter final : public ITextMeasurer {
+public:
+    QSizeF Measure(const QString& text, const SkinFont& font) const override
+    {
+        EXPECT_EQ(font.family, "Microsoft Sans Serif");
+        EXPECT_EQ(font.pixelSize, 14);
+        return QSizeF(text.size() * 10, 17);
+    }
+};
+
+}  // namespace
+
+TEST(MainMenu, MenuBarTitlesFromX108)
+{
+    CMainMenuModel model;
+    model.BuildTexts([](const std::wstring& key) { return key == L"IDS_OSTREL_MENU_FILE" ? L" File(&F) " : L"View"; });
+    const std::vector<MenuBarItem> titles = LayoutMenuBar(model, TenPixelsACharacter());
+    ASSERT_EQ(titles.size(), 7u);
+    EXPECT_EQ(titles[0].text, L"File(&F)");  // trimmed
+    EXPECT_EQ(titles[0].x, 108);
+    EXPECT_EQ(titles[0].y, 6);
+    EXPECT_EQ(titles[0].cx, 80);
+    EXPECT_EQ(titles[0].cy, 17);
+    EXPECT_EQ(titles[1].x, 188);
+    EXPECT_EQ(titles[6].x, 188 + 5 * 40);
 }
