@@ -131,6 +131,10 @@ void CFrameCommandHost::PostClose()
     QMetaObject::invokeMethod(&m_frame, [this] { m_frame.close(); }, Qt::QueuedConnection);
 }
 
+void CFrameCommandHost::StartBannerWorker() { m_frame.StartBanner(); }
+void CFrameCommandHost::StopBannerWorker() { m_frame.StopBanner(); }
+void CFrameCommandHost::HideBanner() { m_frame.StopBanner(); }
+
 bool CFrameCommandHost::NotifySlideShow(int msg)
 {
     ISlideShowPlayInterface* slideShow = GetSlideShowPlayInterface();

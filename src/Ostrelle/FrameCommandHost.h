@@ -40,9 +40,9 @@ public:
     void ResizeOnTop(QSize size) override;
     void RepaintFrame() override;
     void PostClose() override;
-    void StartBannerWorker() override {}
-    void StopBannerWorker() override {}
-    void HideBanner() override {}
+    void StartBannerWorker() override;
+    void StopBannerWorker() override;
+    void HideBanner() override;
     bool NotifySlideShow(int msg) override;
     void NotifyEditor(int msg) override;
     void ShowPluginSettings(const char* clsid) override;

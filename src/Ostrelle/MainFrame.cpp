@@ -8,6 +8,7 @@
 #include "Ostrelle/MenuBarLayout.h"
 #include "Ostrelle/StatusBarPainter.h"
 #include "Ostrelle/WindowIcon.h"
+#include "common/property/IProperty.h"
 #include "Ostrelle/FrameSettings.h"
 #include "Ostrelle/OstrelleIds.h"
 #include "Ostrelle/PlayerWindows.h"
@@ -85,6 +86,36 @@ CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
     m_monitor = std::make_unique<CFrameMonitor>(core, *m_pipes, std::move(hooks));
     m_commandHost = std::make_unique<CFrameCommandHost>(*this, core, m_menuModel, *m_pipes, *m_monitor);
     m_commands = std::make_unique<CFrameCommands>(*m_commandHost);
+    m_banner = std::make_unique<CNowPlayingBanner>(
+        [this] {
+            std::vector<CNowPlayingBanner::PlayingItem> items;
+            ILayoutControlInterface* editor = HostedEditor();
+            if (!editor)
+                return items;
+            if (IPlayListIteratorInterface* list = editor->GetPlayList()) {
+                if (list->MoveFirst()) {
+                    do {
+                        if (IProperty* item = list->GetCurrent())
+                            items.push_back({item, item->GetName() ? item->GetName() : L""});
+                    } while (list->MoveNext());
+                }
+                list->Release();
+            }
+            editor->Release();
+            return items;
+        },
+        [this](const std::wstring& text) { return fontMetrics().horizontalAdvance(QString::fromStdWString(text)); },
+        fontMetrics().height());
+    m_bannerTimer = std::make_unique<QTimer>();
+    m_bannerTimer->setInterval(20);
+    QObject::connect(m_bannerTimer.get(), &QTimer::timeout, this, [this] {
+        if (!m_commands->Playing()) {
+            StopBanner();
+            return;
+        }
+        if (m_banner->Step() && m_skinView)
+            m_skinView->PaintAll();
+    });
     m_core.AttachView(this);
 }
 
@@ -162,6 +193,8 @@ void CMainFrame::CreateFrameWindow()
             view.videoCard = m_videoCard;
             view.dviIcon = m_core.Settings().dviIcon;
             view.moduleFolder = QString::fromStdWString(GetModuleFolder(kModuleName));
+            view.bannerText = m_banner->Text();
+            view.bannerY = m_banner->TextY();
             PaintStatusItems(painter, region, size(), view);
         };
         m_skinView = std::make_unique<CFrameSkinView>(*this, std::move(owner));
@@ -352,6 +385,22 @@ void CMainFrame::OpenMenuTitle(int titleId)
             m_skinView->Mouse().ResetHotButton(true);
     });
     dropDown->popup(mapToGlobal(QPoint(title.x, title.y + title.cy)));
+}
+
+void CMainFrame::StartBanner()
+{
+    if (m_bannerTimer->isActive())
+        return;
+    m_banner->Start(width() - 134);
+    m_bannerTimer->start();
+}
+
+void CMainFrame::StopBanner()
+{
+    m_bannerTimer->stop();
+    m_banner->Stop();
+    if (m_skinView)
+        m_skinView->PaintAll();
 }
 
 void CMainFrame::StartMonitor()
@@ -653,8 +702,8 @@ ILayoutControlInterface* CMainFrame::AcquireEditor()
 
 void CMainFrame::StopPlayingAndTimers()
 {
-    // The now-playing banner is not drawn yet; the monitor worker ends here.
     m_bPlaying = false;
+    StopBanner();
     m_monitor->Stop();
     for (auto& [id, timer] : m_timers)
         timer->stop();

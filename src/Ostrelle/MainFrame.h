@@ -23,6 +23,7 @@
 #include "Ostrelle/IFrameView.h"
 #include "Ostrelle/KeyboardHook.h"
 #include "Ostrelle/MainMenuModel.h"
+#include "Ostrelle/NowPlayingBanner.h"
 #include "Ostrelle/StatusBarModel.h"
 #include "Ostrelle/SystemMenuRules.h"
 #include "Ostrelle/WindowMark.h"
@@ -87,6 +88,10 @@ public:
     const CStatusCounters& Counters() const { return m_counters; }
     const VideoCardState& VideoCard() const { return m_videoCard; }
     IFramePrompts& Prompts() { return *m_prompts; }
+    // The now-playing banner, stepped every 20 ms while the editor plays.
+    void StartBanner();
+    void StopBanner();
+    const CNowPlayingBanner& Banner() const { return *m_banner; }
     // The commands of the system menu (SYSCMD_*); other ids do nothing.
     void OnSysCommand(int id);
     // Dropped files at a client position.
@@ -201,6 +206,8 @@ private:
     std::unique_ptr<CFrameMonitor> m_monitor;
     std::unique_ptr<CFrameCommandHost> m_commandHost;
     std::unique_ptr<CFrameCommands> m_commands;
+    std::unique_ptr<CNowPlayingBanner> m_banner;
+    std::unique_ptr<QTimer> m_bannerTimer;
     int m_openMenuTitle = -1;
     int m_screenTabState = 0;  // the screen tab's state as the status records set it
 };

@@ -78,6 +78,16 @@ void PaintStatusItems(QPainter& painter, QRegion& region, QSize client, const St
             region |= place;
         }
     }
+    if (!view.bannerText.empty()) {
+        const QRect strip(25, client.height() - 67, client.width() - 30, 26);
+        painter.save();
+        painter.setClipRect(strip);
+        painter.setPen(QColor(0xB0, 0xC4, 0xDE));
+        painter.drawText(QPoint(strip.x(), strip.y() + view.bannerY + painter.fontMetrics().ascent()),
+                         QString::fromStdWString(view.bannerText));
+        painter.restore();
+        region |= strip;
+    }
     // The video-card item, centred between x 160 and the first counter.
     const int areaWidth = client.width() - 109 - 160;
     const int top = client.height() - 38;

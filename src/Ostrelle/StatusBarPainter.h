@@ -18,6 +18,8 @@ struct StatusBarView {
     VideoCardState videoCard;
     bool dviIcon = false;
     QString moduleFolder;  // ends with '/'
+    std::wstring bannerText;  // the now-playing names, at bannerY in the 26-pixel strip
+    int bannerY = 0;
 };
 
 // The counter's place (offsets from the client's right and bottom edges).

@@ -96,3 +96,15 @@ TEST_F(MainFrameStatusTest, ACaptionButtonUpWithoutItsPressStillActs)
     EXPECT_FALSE(frame->isMaximized());
     EXPECT_EQ(frame->VideoCardRedraws(), commandsBefore);
 }
+
+TEST_F(MainFrameStatusTest, TheBannerRunsFromPlayToStop)
+{
+    editor.playing = true;
+    frame->OnCommand(ID_PLAY, 0);
+    EXPECT_TRUE(frame->Commands().Playing());
+    EXPECT_TRUE(frame->Banner().Running());
+    EXPECT_EQ(frame->size(), QSize(490, 95));
+    editor.playing = false;
+    frame->OnCommand(ID_STOP, 0);
+    EXPECT_FALSE(frame->Banner().Running());
+}
