@@ -237,10 +237,7 @@ void CFrameCommandHost::RunScreenSwitch(const std::array<uint8_t, 16>& parameter
 
 std::vector<RECT> CFrameCommandHost::RunScreenSizeTask()
 {
-    std::wstring mode(16, L'\0');
-    const bool read = ReadUserSetting(L"PlayParameter", L"DriverWindowMode", mode.data(), static_cast<int>(mode.size()));
-    mode.resize(std::wcslen(mode.c_str()));
-    const bool unionMode = !read || mode == L"true";
+    const bool unionMode = UnionModeFor(ReadUserValue(L"PlayParameter", L"DriverWindowMode"));
 
     std::vector<RECT> areas;
     CPromptMessageDlg& prompt = Prompt();

@@ -16,6 +16,11 @@ void Fail(IPromptChannel& prompt, const ScreenTaskTexts& texts)
 
 }  // namespace
 
+bool UnionModeFor(const std::optional<std::wstring>& driverWindowMode)
+{
+    return !driverWindowMode || *driverWindowMode == L"true";
+}
+
 void SwitchDisplayTask(IControllerPipes& pipes, IPromptChannel& prompt, const ScreenTaskTexts& texts,
                        const std::array<uint8_t, 16>& parameters)
 {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ void SwitchDisplayTask(IControllerPipes& pipes, IPromptChannel& prompt, const Sc
 // The driver-file reader of the screen-data plug-in, obtained for each file and
 // released by the caller; null when the plug-in is missing.
 using ScreenDataSource = std::function<IPhysicsScreenDataInterface*()>;
+
+// Whether one area gathers all boxes of a card (the default) rather than one area per
+// logic screen: off only when the user setting PlayParameter/DriverWindowMode was
+// read and is not "true".
+bool UnionModeFor(const std::optional<std::wstring>& driverWindowMode);
 
 // Asks each sending card for its driver file and appends the screen areas of the
 // loaded files. A path is loaded only when it is terminated inside its field and

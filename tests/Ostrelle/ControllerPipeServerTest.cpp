@@ -264,3 +264,12 @@ TEST_F(PipeServerTest, MonitorReadsTheStatusPipeAndRefusesShortRecords)
     status.RequestStop();
     serving.join();
 }
+
+TEST(ScreenAreaMode, UnionUnlessTheSettingSaysOtherwise)
+{
+    EXPECT_TRUE(UnionModeFor(std::nullopt));
+    EXPECT_TRUE(UnionModeFor(std::wstring(L"true")));
+    EXPECT_FALSE(UnionModeFor(std::wstring(L"false")));
+    EXPECT_FALSE(UnionModeFor(std::wstring(L"True")));
+    EXPECT_FALSE(UnionModeFor(std::wstring()));
+}
