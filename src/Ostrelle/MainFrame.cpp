@@ -17,6 +17,7 @@
 #include "Ostrelle/SystemMenu.h"
 #include "common/SupportHelpers.h"
 #include "platform/Folders.h"
+#include "platform/LocalIpc.h"
 #include "platform/Process.h"
 #include "platform/WindowHandle.h"
 
@@ -405,8 +406,23 @@ void CMainFrame::StopBanner()
 
 void CMainFrame::StartMonitor()
 {
-    if (m_core.Settings().monitorEnabled)
+    if (!m_core.Settings().monitorEnabled || m_monitor->Running())
+        return;
+    // The monitor ends and restarts a controller manager whose status pipe stays
+    // away; it attaches only once the pipe is served, so that a controller manager
+    // without one is not restarted over and over.
+    if (platform::IsLocalEndpointServed(kStatusPipeEndpoint)) {
+        m_monitorProbe.reset();
         m_monitor->Start();
+        return;
+    }
+    if (!m_monitorProbe) {
+        WriteTraceA(kTrace, "no status pipe yet: the controller-manager monitor waits for it");
+        m_monitorProbe = std::make_unique<QTimer>();
+        m_monitorProbe->setInterval(5000);
+        QObject::connect(m_monitorProbe.get(), &QTimer::timeout, this, [this] { StartMonitor(); });
+        m_monitorProbe->start();
+    }
 }
 
 void CMainFrame::ApplyStatusRecord(const DeviceStatusRecord& record)
@@ -704,6 +720,7 @@ void CMainFrame::StopPlayingAndTimers()
 {
     m_bPlaying = false;
     StopBanner();
+    m_monitorProbe.reset();
     m_monitor->Stop();
     for (auto& [id, timer] : m_timers)
         timer->stop();

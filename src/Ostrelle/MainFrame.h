@@ -78,7 +78,8 @@ public:
     void OnCommand(int id, LPARAM lparam);
     // The drop-down of the menu-bar title `titleId`, opened under it.
     void OpenMenuTitle(int titleId);
-    // Starts the controller-manager monitor (when runinfo.ini enables it).
+    // Starts the controller-manager monitor (when runinfo.ini enables it) once the
+    // controller manager serves its status pipe.
     void StartMonitor();
     // A status record as the status strip shows it (on the window's thread).
     void ApplyStatusRecord(const DeviceStatusRecord& record);
@@ -208,6 +209,7 @@ private:
     std::unique_ptr<CFrameCommands> m_commands;
     std::unique_ptr<CNowPlayingBanner> m_banner;
     std::unique_ptr<QTimer> m_bannerTimer;
+    std::unique_ptr<QTimer> m_monitorProbe;  // waits for the status pipe before the monitor starts
     int m_openMenuTitle = -1;
     int m_screenTabState = 0;  // the screen tab's state as the status records set it
 };

@@ -3,7 +3,10 @@
 // handling when no handler of the test is attached.
 #include "FrameFixture.h"
 
+#include "Ostrelle/ControllerPipes.h"
 #include "Ostrelle/FrameCommands.h"
+#include "Ostrelle/FrameMonitor.h"
+#include "platform/LocalBlockServer.h"
 #include "Ostrelle/FrameCore.h"
 #include "Ostrelle/MainFrame.h"
 
@@ -107,4 +110,21 @@ TEST_F(MainFrameStatusTest, TheBannerRunsFromPlayToStop)
     editor.playing = false;
     frame->OnCommand(ID_STOP, 0);
     EXPECT_FALSE(frame->Banner().Running());
+}
+
+TEST_F(MainFrameStatusTest, TheMonitorWaitsForTheStatusPipe)
+{
+    WriteRunInfo("[monitor]\r\nmonitor=true\r\n");
+    frame.reset();
+    core = std::make_unique<CFrameCore>(nullptr);  // the settings are read when the core is made
+    frame = std::make_unique<CMainFrame>(*core);
+    frame->StartMonitor();
+    EXPECT_FALSE(frame->Monitor().Running());  // nobody serves the status pipe
+
+    platform::LocalBlockServer status;
+    ASSERT_TRUE(status.Open(kStatusPipeEndpoint));
+    frame->StartMonitor();
+    EXPECT_TRUE(frame->Monitor().Running());
+    frame->Monitor().Stop();
+    EXPECT_FALSE(frame->Monitor().Running());
 }
