@@ -10,7 +10,9 @@ std::vector<MenuBarItem> LayoutMenuBar(const CMainMenuModel& menuModel, const IT
     std::vector<MenuBarItem> titles;
     int x = 108;
     for (const MenuDropDown& dropDown : menuModel.DropDowns()) {
-        const QString text = QString::fromStdWString(dropDown.text).trimmed().left(1024);
+        // The mnemonic marker is not drawn ("&&" stands for one "&").
+        QString text = QString::fromStdWString(dropDown.text).trimmed().left(1024);
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
         const QSizeF size = measurer.Measure(text, font);
         MenuBarItem title;
         title.text = text.toStdWString();

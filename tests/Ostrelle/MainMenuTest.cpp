@@ -186,14 +186,15 @@ public:
 TEST(MainMenu, MenuBarTitlesFromX108)
 {
     CMainMenuModel model;
-    model.BuildTexts([](const std::wstring& key) { return key == L"IDS_OSTREL_MENU_FILE" ? L" File(&F) " : L"View"; });
+    model.BuildTexts([](const std::wstring& key) { return key == L"IDS_OSTREL_MENU_FILE" ? L" File(&F) " : L"V&&W"; });
     const std::vector<MenuBarItem> titles = LayoutMenuBar(model, TenPixelsACharacter());
     ASSERT_EQ(titles.size(), 7u);
-    EXPECT_EQ(titles[0].text, L"File(&F)");  // trimmed
+    EXPECT_EQ(titles[0].text, L"File(F)");  // trimmed, without the mnemonic marker
+    EXPECT_EQ(titles[1].text, L"V&W");
     EXPECT_EQ(titles[0].x, 108);
     EXPECT_EQ(titles[0].y, 6);
-    EXPECT_EQ(titles[0].cx, 80);
+    EXPECT_EQ(titles[0].cx, 70);
     EXPECT_EQ(titles[0].cy, 17);
-    EXPECT_EQ(titles[1].x, 188);
-    EXPECT_EQ(titles[6].x, 188 + 5 * 40);
+    EXPECT_EQ(titles[1].x, 178);
+    EXPECT_EQ(titles[6].x, 178 + 5 * 30);
 }
