@@ -1,10 +1,12 @@
 #pragma once
-// The kind of a file dropped on the main window, from the last four characters of
-// its name: ".slw" a solution, ".PDT" a physical-screen driver file (both in any
-// case), a content file when those four characters, in lower case, occur in one of
-// the open-file filter texts (text, media, Flash, Office, picture).
+// The kind of a file dropped on the main window, from its name's extension in any
+// case: "slw" a solution, "PDT" a physical-screen driver file, a content file when
+// one of the open-file filter texts (text, media, Flash, Office, picture) lists the
+// extension as "*.ext". The whole extension must match: "e.ts" is a video, while a
+// name that merely ends in letters of a filter's prose ("profiles") is not content.
 
 #include <array>
+#include <set>
 #include <string>
 
 namespace ostrelle {
@@ -21,6 +23,8 @@ public:
     static Filters LanguageFilters();
 
     DroppedFileKind Classify(const std::wstring& path) const;
+    // The extensions a filter text lists, in lower case.
+    static std::set<std::wstring> FilterExtensions(const std::wstring& filter);
 
 private:
     Filters m_filters;

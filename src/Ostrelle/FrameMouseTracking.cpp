@@ -248,6 +248,15 @@ void CFrameMouseTracking::OnLButtonDown(int flags, QPoint point)
     m_host.Capture(true);
 }
 
+void CFrameMouseTracking::ResetHotButton(bool pressedToo)
+{
+    if (m_nHotButton != -1)
+        m_buttons.SetButtonHot(m_nHotButton, false);
+    m_nHotButton = -1;
+    if (pressedToo)
+        m_nPressedButton = -1;
+}
+
 void CFrameMouseTracking::PressButton(QPoint point)
 {
     const int id = m_nHotButton;

@@ -38,6 +38,9 @@ public:
     void PressButton(QPoint point);
 
     int HotButton() const { return m_nHotButton; }
+    // After a command: the hot button loses its look and is hot no more; with
+    // `pressedToo` no button stays pressed either.
+    void ResetHotButton(bool pressedToo);
     int PressedButton() const { return m_nPressedButton; }
     int FrameZone() const { return m_nFrameZone; }
     bool FrameDragging() const { return m_bFrameDragging; }

@@ -136,8 +136,7 @@ FramePaintInput CFrameSkinView::PaintInput() const
     input.zoomed = IsZoomed();
     input.editorShown = m_owner.editorShown && m_owner.editorShown();
     input.moduleFolder = m_moduleFolder;
-    // The status bar's banner and card counters and the video-card indicator paint
-    // here once the status bar attaches to the frame.
+    input.paintVideoCardIndicator = m_owner.paintStatus;
     return input;
 }
 
@@ -203,14 +202,18 @@ void CFrameSkinView::SetPanelMenuCheck(int, bool)
 
 void CFrameSkinView::RepaintMenuBar() { PaintAll(); }
 
-void CFrameSkinView::OpenMenuTitle(int)
+void CFrameSkinView::OpenMenuTitle(int titleId)
 {
-    // The drop-downs of the menu bar open here once the frame has its main menu.
+    if (m_owner.openMenuTitle)
+        m_owner.openMenuTitle(titleId);
 }
 
 std::wstring CFrameSkinView::Text(const wchar_t* key) { return GetModuleLanguageText(kModuleName, key); }
 
-std::wstring CFrameSkinView::CounterText(int) { return {}; }
+std::wstring CFrameSkinView::CounterText(int counter)
+{
+    return m_owner.counterText ? m_owner.counterText(counter) : std::wstring();
+}
 
 QRect CFrameSkinView::CounterRect(int) { return {}; }
 
@@ -330,8 +333,15 @@ bool CFrameSkinView::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            m_mouse.OnLButtonUp(MouseFlags(*mouse), mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton) {
+            const QPoint point = mouse->position().toPoint();
+            // A button-up in the caption whose press the window never saw (the
+            // window manager's move took it) counts as a press first, so that the
+            // caption button under it still acts.
+            if (point.y() < kCaptionBandHeight && m_mouse.PressedButton() == -1 && !m_mouse.FrameDragging())
+                m_mouse.OnLButtonDown(MK_LBUTTON, point);
+            m_mouse.OnLButtonUp(MouseFlags(*mouse), point);
+        }
         return false;
     }
     case QEvent::Leave:

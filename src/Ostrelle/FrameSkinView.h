@@ -33,6 +33,12 @@ public:
         std::function<void(int id)> sendCommand;
         // The window's own minimise (28673), maximise (28672) and restore (28674).
         std::function<void(int sysCommand)> sysCommand;
+        // The drop-down of a menu-bar title (its id).
+        std::function<void(int titleId)> openMenuTitle;
+        // A card counter's text (0 connected, 1 not connected, 2 initialising, 3 sending cards).
+        std::function<std::wstring(int counter)> counterText;
+        // Paints the status strip's items into the frame.
+        std::function<void(QPainter&, QRegion&)> paintStatus;
     };
 
     // `measurer` null: the installed fonts measure the texts.

@@ -1,6 +1,14 @@
 #include "Ostrelle/MainFrame.h"
 
+#include "Ostrelle/ControllerPipes.h"
+#include "Ostrelle/FrameCommandHost.h"
+#include "Ostrelle/FrameCommands.h"
 #include "Ostrelle/FrameCore.h"
+#include "Ostrelle/FrameMonitor.h"
+#include "Ostrelle/MenuBarLayout.h"
+#include "Ostrelle/StatusBarPainter.h"
+#include "Ostrelle/WindowIcon.h"
+#include "common/property/IProperty.h"
 #include "Ostrelle/FrameSettings.h"
 #include "Ostrelle/OstrelleIds.h"
 #include "Ostrelle/PlayerWindows.h"
@@ -9,6 +17,7 @@
 #include "Ostrelle/SystemMenu.h"
 #include "common/SupportHelpers.h"
 #include "platform/Folders.h"
+#include "platform/LocalIpc.h"
 #include "platform/Process.h"
 #include "platform/WindowHandle.h"
 
@@ -20,6 +29,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainterPath>
 #include <QRegion>
@@ -63,14 +73,56 @@ CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
       m_autoReset(*this, RunInfoFile()),
       m_arguments(ApplicationArguments()),
       m_windowMark(*this),
-      m_closingSteps(*this, core)
+      m_closingSteps(*this, core),
+      m_pipes(std::make_unique<CLocalControllerPipes>())
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    CFrameMonitor::Hooks hooks;
+    hooks.toWindow = [this](std::function<void()> task) { RunOnWindowThread(std::move(task)); };
+    hooks.statusChanged = [this](const DeviceStatusRecord& record) { ApplyStatusRecord(record); };
+    hooks.timedExit = [this] {
+        m_closeReason = CloseReason::TimedExit;
+        close();
+    };
+    m_monitor = std::make_unique<CFrameMonitor>(core, *m_pipes, std::move(hooks));
+    m_commandHost = std::make_unique<CFrameCommandHost>(*this, core, m_menuModel, *m_pipes, *m_monitor);
+    m_commands = std::make_unique<CFrameCommands>(*m_commandHost);
+    m_banner = std::make_unique<CNowPlayingBanner>(
+        [this] {
+            std::vector<CNowPlayingBanner::PlayingItem> items;
+            ILayoutControlInterface* editor = HostedEditor();
+            if (!editor)
+                return items;
+            if (IPlayListIteratorInterface* list = editor->GetPlayList()) {
+                if (list->MoveFirst()) {
+                    do {
+                        if (IProperty* item = list->GetCurrent())
+                            items.push_back({item, item->GetName() ? item->GetName() : L""});
+                    } while (list->MoveNext());
+                }
+                list->Release();
+            }
+            editor->Release();
+            return items;
+        },
+        [this](const std::wstring& text) { return fontMetrics().horizontalAdvance(QString::fromStdWString(text)); },
+        fontMetrics().height());
+    m_bannerTimer = std::make_unique<QTimer>();
+    m_bannerTimer->setInterval(20);
+    QObject::connect(m_bannerTimer.get(), &QTimer::timeout, this, [this] {
+        if (!m_commands->Playing()) {
+            StopBanner();
+            return;
+        }
+        if (m_banner->Step() && m_skinView)
+            m_skinView->PaintAll();
+    });
     m_core.AttachView(this);
 }
 
 CMainFrame::~CMainFrame()
 {
+    m_monitor->Stop();
     m_core.DetachView();
     KeyboardHook::Instance().Unregister(this);
     m_timers.clear();
@@ -103,8 +155,11 @@ void CMainFrame::CreateFrameWindow()
             m_pSplash->show();
     }
 
-    // The menu, the icon and the frame font are built by the menu when it attaches
-    // to the frame.
+    setWindowIcon(PlayerWindowIcon());
+    m_menuModel.BuildTexts([](const std::wstring& key) { return GetModuleLanguageText(kModuleName, key.c_str()); });
+    m_videoCard = InitialVideoCard({GetModuleLanguageText(kModuleName, L"IDS_OSTREL_SCREENCOUNT"),
+                                    GetModuleLanguageText(kModuleName, L"IDS_OSTREL_VIDEOCARD_CONNECTED"),
+                                    GetModuleLanguageText(kModuleName, L"IDS_OSTREL_VIDEOCARD_DISCONNECTED")});
 
     m_windowMark.Set();
     KeyboardHook::Instance().Register(this);
@@ -127,9 +182,26 @@ void CMainFrame::CreateFrameWindow()
         owner.postCommand = [this](int id) { PostCommand(id); };
         owner.sendCommand = [this](int id) { OnCommand(id, 0); };
         owner.sysCommand = [this](int id) { OnSysCommand(id); };
+        owner.openMenuTitle = [this](int id) { OpenMenuTitle(id); };
+        owner.counterText = [this](int counter) {
+            return counter >= 0 && counter < static_cast<int>(StatusCounter::Count)
+                       ? m_counters.Text(static_cast<StatusCounter>(counter))
+                       : std::wstring();
+        };
+        owner.paintStatus = [this](QPainter& painter, QRegion& region) {
+            StatusBarView view;
+            view.counters = &m_counters;
+            view.videoCard = m_videoCard;
+            view.dviIcon = m_core.Settings().dviIcon;
+            view.moduleFolder = QString::fromStdWString(GetModuleFolder(kModuleName));
+            view.bannerText = m_banner->Text();
+            view.bannerY = m_banner->TextY();
+            PaintStatusItems(painter, region, size(), view);
+        };
         m_skinView = std::make_unique<CFrameSkinView>(*this, std::move(owner));
         m_skinView->Build(screen ? screen->geometry().width() : kStartWidth,
                           GetModuleFolder(), GetModuleFolder(kModuleName));
+        m_skinView->Skin().menuBarItems = LayoutMenuBar(m_menuModel, CQtTextMeasurer());
     }
 }
 
@@ -258,7 +330,120 @@ void CMainFrame::OnCommand(int id, LPARAM lparam)
     if (m_commandHandler)
         m_commandHandler(id, lparam);
     else
-        WriteTraceA(kTrace, "command %d: no command handler is attached", id);
+        m_commands->OnCommand(id, lparam);
+}
+
+void CMainFrame::OpenMenuTitle(int titleId)
+{
+    const int position = titleId - kFirstMenuTitleId;
+    if (!m_skinView || position < 0 || position >= static_cast<int>(m_menuModel.DropDowns().size()) ||
+        m_openMenuTitle == titleId)
+        return;
+    const auto& titles = m_skinView->Skin().menuBarItems;
+    if (position >= static_cast<int>(titles.size()) || !titles[static_cast<size_t>(position)].enabled)
+        return;
+    const MenuBarItem& title = titles[static_cast<size_t>(position)];
+    m_openMenuTitle = titleId;
+
+    MenuContext context;
+    context.editor = HostedEditor();
+    context.showLayout = m_core.ShowLayout();
+    if (position == menu::kFile)
+        context.recentFiles = ReadRecentFiles([](const std::wstring& key) { return ReadUserValue(L"CurrentProject", key.c_str()); });
+    m_menuModel.PrepareDropDown(position, context);
+    if (context.editor)
+        context.editor->Release();
+
+    // The drop-down does not block the window's thread: a chosen item arrives as
+    // a command when the menu closes.
+    auto* dropDown = new QMenu(this);
+    dropDown->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [](QMenu& menu, const MenuEntry& entry) {
+        QAction* action = menu.addAction(QString::fromStdWString(entry.text));
+        action->setData(entry.id);
+        action->setEnabled(entry.enabled);
+        action->setCheckable(entry.checked);
+        action->setChecked(entry.checked);
+    };
+    for (const MenuEntry& entry : m_menuModel.DropDown(position).entries) {
+        if (entry.id == 0) {
+            dropDown->addSeparator();
+        } else if (entry.isSubmenu) {
+            QMenu* sub = dropDown->addMenu(QString::fromStdWString(entry.text));
+            for (const MenuEntry& file : entry.submenu)
+                add(*sub, file);
+        } else {
+            add(*dropDown, entry);
+        }
+    }
+    connect(dropDown, &QMenu::triggered, this, [this](QAction* chosen) {
+        if (const int id = chosen->data().toInt())
+            QMetaObject::invokeMethod(this, [this, id] { OnCommand(id, 0); }, Qt::QueuedConnection);
+    });
+    connect(dropDown, &QMenu::aboutToHide, this, [this] {
+        m_openMenuTitle = -1;
+        if (m_skinView && !rect().contains(mapFromGlobal(QCursor::pos())))
+            m_skinView->Mouse().ResetHotButton(true);
+    });
+    dropDown->popup(mapToGlobal(QPoint(title.x, title.y + title.cy)));
+}
+
+void CMainFrame::StartBanner()
+{
+    if (m_bannerTimer->isActive())
+        return;
+    m_banner->Start(width() - 134);
+    m_bannerTimer->start();
+}
+
+void CMainFrame::StopBanner()
+{
+    m_bannerTimer->stop();
+    m_banner->Stop();
+    if (m_skinView)
+        m_skinView->PaintAll();
+}
+
+void CMainFrame::StartMonitor()
+{
+    if (!m_core.Settings().monitorEnabled || m_monitor->Running())
+        return;
+    // The monitor ends and restarts a controller manager whose status pipe stays
+    // away; it attaches only once the pipe is served, so that a controller manager
+    // without one is not restarted over and over.
+    if (platform::IsLocalEndpointServed(kStatusPipeEndpoint)) {
+        m_monitorProbe.reset();
+        m_monitor->Start();
+        return;
+    }
+    if (!m_monitorProbe) {
+        WriteTraceA(kTrace, "no status pipe yet: the controller-manager monitor waits for it");
+        m_monitorProbe = std::make_unique<QTimer>();
+        m_monitorProbe->setInterval(5000);
+        QObject::connect(m_monitorProbe.get(), &QTimer::timeout, this, [this] { StartMonitor(); });
+        m_monitorProbe->start();
+    }
+}
+
+void CMainFrame::ApplyStatusRecord(const DeviceStatusRecord& record)
+{
+    const VideoCardState card = VideoCardFor(record, {GetModuleLanguageText(kModuleName, L"IDS_OSTREL_SCREENCOUNT"),
+                                                      GetModuleLanguageText(kModuleName, L"IDS_OSTREL_VIDEOCARD_CONNECTED"),
+                                                      GetModuleLanguageText(kModuleName, L"IDS_OSTREL_VIDEOCARD_DISCONNECTED")});
+    bool changed = card.text != m_videoCard.text || card.dviConnected != m_videoCard.dviConnected;
+    m_videoCard = card;
+    changed = !m_counters.Update(record).empty() || changed;
+    if (!m_commands->Playing()) {
+        const int state = ScreenTabStateFor(m_screenTabState, record.connected, m_commands->ScreenOn());
+        if (state != m_screenTabState && m_skinView)
+            m_skinView->Buttons().SetStateById(ID_SCREEN_TAB, state);
+        m_screenTabState = state;
+    }
+    if (changed) {
+        ++m_videoCardRedraws;
+        if (m_skinView)
+            m_skinView->PaintAll();
+    }
 }
 
 void CMainFrame::OnSysCommand(int id)
@@ -533,9 +718,10 @@ ILayoutControlInterface* CMainFrame::AcquireEditor()
 
 void CMainFrame::StopPlayingAndTimers()
 {
-    // The now-playing and monitor workers stop here once the status bar and the
-    // pipe client run them.
     m_bPlaying = false;
+    StopBanner();
+    m_monitorProbe.reset();
+    m_monitor->Stop();
     for (auto& [id, timer] : m_timers)
         timer->stop();
 }

@@ -8,9 +8,10 @@
 // Its closing steps live in CFrameClosingSteps, its window mark and local endpoint
 // in CWindowMark.
 //
-// Its skin (CFrameSkinView) paints it and tracks the mouse. The main menu, the
-// command handler and the status bar attach to it later: commands reach the handler
-// given to SetCommandHandler.
+// Its skin (CFrameSkinView) paints it and tracks the mouse. Its main menu is the
+// model CMainMenuModel, shown as a drop-down under each caption title; its commands
+// go to CFrameCommands (or to the handler given to SetCommandHandler), and its
+// status strip shows what the controller-manager monitor (CFrameMonitor) reports.
 
 #include "Ostrelle/AutoResetSequence.h"
 #include "Ostrelle/ClosingSequence.h"
@@ -21,6 +22,9 @@
 #include "Ostrelle/HotKeyTable.h"
 #include "Ostrelle/IFrameView.h"
 #include "Ostrelle/KeyboardHook.h"
+#include "Ostrelle/MainMenuModel.h"
+#include "Ostrelle/NowPlayingBanner.h"
+#include "Ostrelle/StatusBarModel.h"
 #include "Ostrelle/SystemMenuRules.h"
 #include "Ostrelle/WindowMark.h"
 
@@ -38,7 +42,11 @@ class QTimer;
 
 namespace ostrelle {
 
+class CFrameCommandHost;
+class CFrameCommands;
 class CFrameCore;
+class CFrameMonitor;
+class CLocalControllerPipes;
 class CStartupSplashDlg;
 class CSystemMenu;
 
@@ -68,6 +76,23 @@ public:
     void OnLanguageChanged();
     // The command handler.
     void OnCommand(int id, LPARAM lparam);
+    // The drop-down of the menu-bar title `titleId`, opened under it.
+    void OpenMenuTitle(int titleId);
+    // Starts the controller-manager monitor (when runinfo.ini enables it) once the
+    // controller manager serves its status pipe.
+    void StartMonitor();
+    // A status record as the status strip shows it (on the window's thread).
+    void ApplyStatusRecord(const DeviceStatusRecord& record);
+    CMainMenuModel& Menu() { return m_menuModel; }
+    CFrameCommands& Commands() { return *m_commands; }
+    CFrameMonitor& Monitor() { return *m_monitor; }
+    const CStatusCounters& Counters() const { return m_counters; }
+    const VideoCardState& VideoCard() const { return m_videoCard; }
+    IFramePrompts& Prompts() { return *m_prompts; }
+    // The now-playing banner, stepped every 20 ms while the editor plays.
+    void StartBanner();
+    void StopBanner();
+    const CNowPlayingBanner& Banner() const { return *m_banner; }
     // The commands of the system menu (SYSCMD_*); other ids do nothing.
     void OnSysCommand(int id);
     // Dropped files at a client position.
@@ -175,6 +200,18 @@ private:
     std::unique_ptr<CSystemMenu> m_systemMenu;
     std::unique_ptr<CFrameSkinView> m_skinView;
     std::function<QRect(const QScreen&)> m_workArea;
+    CMainMenuModel m_menuModel;
+    CStatusCounters m_counters;
+    VideoCardState m_videoCard;
+    std::unique_ptr<CLocalControllerPipes> m_pipes;
+    std::unique_ptr<CFrameMonitor> m_monitor;
+    std::unique_ptr<CFrameCommandHost> m_commandHost;
+    std::unique_ptr<CFrameCommands> m_commands;
+    std::unique_ptr<CNowPlayingBanner> m_banner;
+    std::unique_ptr<QTimer> m_bannerTimer;
+    std::unique_ptr<QTimer> m_monitorProbe;  // waits for the status pipe before the monitor starts
+    int m_openMenuTitle = -1;
+    int m_screenTabState = 0;  // the screen tab's state as the status records set it
 };
 
 }  // namespace ostrelle

@@ -3,6 +3,7 @@
 #include "Ostrelle/ControllerManager.h"
 #include "Ostrelle/FrameCore.h"
 #include "Ostrelle/MainFrame.h"
+#include "Ostrelle/MainFrmSettingDlg.h"
 #include "Ostrelle/OstrelleIds.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
@@ -18,6 +19,7 @@ COstrelleImpl::COstrelleImpl()
 
 COstrelleImpl::~COstrelleImpl()
 {
+    m_page.reset();
     m_frame.reset();  // the window goes before the core it shows
     m_core.reset();
 }
@@ -67,7 +69,21 @@ CMainFrame* COstrelleImpl::EnsureFrame()
 bool COstrelleImpl::QueryInterface(int iid, void** out)
 {
     // The sink is the core (not the window): the first query may come from the bus's worker.
-    return AnswerQuery(iid, out, ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] { return EnsureCore(); }));
+    return AnswerQuery(iid, out, ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] { return EnsureCore(); }),
+                       ServeInterface<ISettingBase>(IID_SETTING_BASE, [this] { return EnsurePage(); }));
+}
+
+CMainFrmSettingDlg* COstrelleImpl::EnsurePage()
+{
+    std::lock_guard<std::mutex> lock(m_coreMutex);
+    if (!m_page) {
+        try {
+            m_page = std::make_unique<CMainFrmSettingDlg>(nullptr, m_pagePrompts);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    return m_page.get();
 }
 
 int COstrelleImpl::RunModal()
@@ -77,6 +93,7 @@ int COstrelleImpl::RunModal()
         return -1;
     frame->CreateFrameWindow();
     frame->InitDialog();
+    frame->StartMonitor();
     if (m_beforeModal)
         m_beforeModal(*frame);
     return frame->exec();

@@ -4,8 +4,10 @@
 // which exists from the first need of the frame until the plug-in is released; the
 // window itself is made on the user-interface thread by RunModal or Create.
 //
-// The frame's settings page (IID_SETTING_BASE) is served once the page is built.
+// It also serves the frame's page of the settings dialog (IID_SETTING_BASE), made on
+// the first query.
 
+#include "Ostrelle/FramePrompts.h"
 #include "common/PluginBase.h"
 
 #include <functional>
@@ -16,6 +18,7 @@ namespace ostrelle {
 
 class CFrameCore;
 class CMainFrame;
+class CMainFrmSettingDlg;
 class IControllerManager;
 
 class COstrelleImpl final : public PluginBase<IBaseUIPlugin> {
@@ -48,6 +51,7 @@ private:
     ~COstrelleImpl();
     CFrameCore* EnsureCore();
     CMainFrame* EnsureFrame();
+    CMainFrmSettingDlg* EnsurePage();
 
     ManagerFactory m_managerFactory;
     std::function<void(CMainFrame&)> m_beforeModal;
@@ -56,6 +60,8 @@ private:
     std::mutex m_coreMutex;
     std::unique_ptr<CFrameCore> m_core;
     std::unique_ptr<CMainFrame> m_frame;
+    CMessageBoxPrompts m_pagePrompts;
+    std::unique_ptr<CMainFrmSettingDlg> m_page;
 };
 
 }  // namespace ostrelle

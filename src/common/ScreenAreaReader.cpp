@@ -69,7 +69,7 @@ RECT BoxArea(ILogicLargeScreenBoxDataListInterface& box, int32_t offsetX, int32_
 }  // namespace
 
 bool AppendDriverFileAreas(IPhysicsScreenDataInterface& reader, const std::wstring& path, bool perLogicScreen,
-                           std::vector<RECT>& areas)
+                           std::vector<RECT>& areas, const std::array<uint16_t, 5>* cardOffsets)
 {
     if (reader.Load(path.c_str()) != 0)
         return false;
@@ -83,8 +83,13 @@ bool AppendDriverFileAreas(IPhysicsScreenDataInterface& reader, const std::wstri
             do {
                 if (perLogicScreen)
                     region.Clear();
-                const int32_t offsetX = screens.list->GetX();
-                const int32_t offsetY = screens.list->GetY();
+                int32_t offsetX = screens.list->GetX();
+                int32_t offsetY = screens.list->GetY();
+                if (cardOffsets) {
+                    const bool first = areas.empty();
+                    offsetX += (*cardOffsets)[first ? 0 : 2];
+                    offsetY += (*cardOffsets)[first ? 1 : 3] + (*cardOffsets)[4];
+                }
                 ListLease<ILogicLargeScreenBoxDataListInterface> boxes(screens.list->GetBoxDataList());
                 if (!boxes.list || !boxes.list->MoveFirst())
                     continue;

@@ -9,6 +9,8 @@
 
 #include "platform/Types.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,11 @@ class IPhysicsScreenDataInterface;
 
 // Appends the areas of `path`, read with `reader` (not released here), to `areas`.
 // False when the file does not load.
+//
+// With a sending card's five screen offsets, each logic screen also moves by the
+// card's offsets: the first pair (offsets 0 and 1) while `areas` is still empty, the
+// second pair (2 and 3) once it holds an area, the row offset (4) added to y in both.
 bool AppendDriverFileAreas(IPhysicsScreenDataInterface& reader, const std::wstring& path, bool perLogicScreen,
-                           std::vector<RECT>& areas);
+                           std::vector<RECT>& areas, const std::array<uint16_t, 5>* cardOffsets = nullptr);
 
 

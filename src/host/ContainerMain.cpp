@@ -89,13 +89,18 @@ int main(int argc, char** argv)
     if (const std::string summary = pluginHost.FailureSummary(); !summary.empty())
         Report(summary);
 
+    // With a solution to play, the pictures wait until it has played for the delay.
     std::unique_ptr<host::WindowSnapshot> snapshot;
     if (!options.screenshot.isEmpty())
-        snapshot = std::make_unique<host::WindowSnapshot>(options.screenshot, options.screenshotDelayMs);
-
+        snapshot = std::make_unique<host::WindowSnapshot>(options.screenshot, options.screenshotDelayMs,
+                                                          options.solution.isEmpty());
     std::unique_ptr<host::SolutionAutostart> autostart;
-    if (!options.solution.isEmpty())
+    if (!options.solution.isEmpty()) {
         autostart = std::make_unique<host::SolutionAutostart>(&pluginHost, options.solution);
+        if (snapshot)
+            QObject::connect(autostart.get(), &host::SolutionAutostart::finished, snapshot.get(),
+                             &host::WindowSnapshot::Start);
+    }
 
     const int result = pluginHost.RunMainPlugin(error);
     if (result < 0 && !error.empty())

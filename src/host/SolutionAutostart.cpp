@@ -39,6 +39,7 @@ void SolutionAutostart::Try()
         if (--m_triesLeft <= 0) {
             m_timer.stop();
             std::fprintf(stderr, "Container: the editor did not come up, %s not opened\n", m_path.toLocal8Bit().constData());
+            emit finished(false);
         }
         return;
     }
@@ -55,6 +56,7 @@ void SolutionAutostart::Try()
     }
     std::fprintf(stderr, "Container: %s %s\n", opened == 0 ? "playing" : "could not open", m_path.toLocal8Bit().constData());
     editor->Release();
+    emit finished(opened == 0);
 }
 
 }  // namespace host

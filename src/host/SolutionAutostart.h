@@ -17,6 +17,11 @@ class SolutionAutostart : public QObject {
 public:
     SolutionAutostart(IPluginHost* host, QString path, QObject* parent = nullptr);
 
+signals:
+    // The solution plays (true), or could not be opened or the editor did not come
+    // up (false).
+    void finished(bool playing);
+
 private:
     void Try();
 

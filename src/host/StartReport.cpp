@@ -19,7 +19,8 @@ std::string StartOptionsHelp(const std::string& program)
            "  --help                     print these options and end\n"
            "  --screenshot FILE          save a picture of the main window to FILE and of each screen\n"
            "                             window beside it (FILE1, FILE2, ... before the extension), then close\n"
-           "  --screenshot-delay MS      wait MS milliseconds before the picture (default 4000)\n"
+           "  --screenshot-delay MS      wait MS milliseconds before the pictures (default 4000; with\n"
+           "                             --solution, counted from the start of playback)\n"
            "  --solution FILE            open the solution FILE in the editor and play it\n"
            "  --simulated-card           use a simulated sending card in place of the USB cards\n";
 }

@@ -13,9 +13,19 @@
 
 namespace host {
 
-WindowSnapshot::WindowSnapshot(QString path, int delayMs, QObject* parent) : QObject(parent), m_path(std::move(path))
+WindowSnapshot::WindowSnapshot(QString path, int delayMs, bool startNow, QObject* parent)
+    : QObject(parent), m_path(std::move(path)), m_delayMs(delayMs)
 {
-    QTimer::singleShot(delayMs, this, &WindowSnapshot::Take);
+    if (startNow)
+        Start();
+}
+
+void WindowSnapshot::Start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    QTimer::singleShot(m_delayMs, this, &WindowSnapshot::Take);
 }
 
 QString WindowSnapshot::NumberedPath(const QString& path, int number)

@@ -14,8 +14,12 @@ namespace host {
 class WindowSnapshot : public QObject {
     Q_OBJECT
 public:
-    // Takes the picture `delayMs` after the event loop has started.
-    WindowSnapshot(QString path, int delayMs, QObject* parent = nullptr);
+    // Takes the pictures `delayMs` after Start (after the event loop has started
+    // when `startNow`).
+    WindowSnapshot(QString path, int delayMs, bool startNow = true, QObject* parent = nullptr);
+
+    // Starts the wait once, e.g. when the solution has started playing.
+    void Start();
 
     // FILE with `number` before its extension ("player.png", 1 -> "player1.png").
     static QString NumberedPath(const QString& path, int number);
@@ -27,6 +31,8 @@ private:
     void Take();
 
     QString m_path;
+    int m_delayMs;
+    bool m_started = false;
 };
 
 }  // namespace host

@@ -11,6 +11,8 @@
 #include "Dunmoray/ui/DunmorayImpl.h"
 #include "Dunmoray/ui/LayoutMainDlg.h"
 #include "Dunmoray/ui/LayoutMainPanelDlg.h"
+#include "Dunmoray/views/EditorViewServices.h"
+#include "common/IDockBarCtrlBase.h"
 #include "common/AnnodelIds.h"
 #include "common/INotifyService.h"
 #include "platform/WindowHandle.h"
@@ -19,6 +21,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -99,6 +103,14 @@ TEST_F(ControlInterfaceTest, TheControlInterfaceAndTheSinkAreOnePanel)
     void* other = reinterpret_cast<void*>(1);
     EXPECT_FALSE(plugin->QueryInterface(0x1234, &other));
     EXPECT_EQ(other, nullptr);
+    void* page = nullptr;
+    void* again = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_SETTING_BASE, &page));
+    ASSERT_TRUE(plugin->QueryInterface(IID_SETTING_BASE, &again));
+    EXPECT_EQ(page, again) << "one play-settings page";
+    void* bar = nullptr;
+    EXPECT_TRUE(plugin->QueryInterface(IID_DOCK_BAR, &bar));
+    EXPECT_NE(bar, nullptr);
     EXPECT_EQ(plugin->GetKind(), PLUGIN_KIND_UI);
     EXPECT_STREQ(plugin->GetClsid(), CLSID_LAYOUT_CONTROL);
 }
@@ -199,7 +211,16 @@ TEST_F(ControlInterfaceTest, EverySlotRefusesWithoutTheEditorWindowBeforeCreateA
 
 TEST_F(ControlInterfaceTest, TheFrameOpensPlaysAndClosesASolution)
 {
+    // The editor empties the image cache when it is made, but for dot entries.
+    const std::filesystem::path temp = environment.Folder() / "temp";
+    std::filesystem::create_directories(temp / "pages");
+    std::ofstream(temp / "old.tmp") << "x";
+    std::ofstream(temp / ".keep") << "x";
     ASSERT_EQ(plugin->Create(platform::ToHandle(&frameWindow), 0, 0, 400, 300), 1);
+    EXPECT_FALSE(std::filesystem::exists(temp / "old.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(temp / "pages"));
+    EXPECT_TRUE(std::filesystem::exists(temp / ".keep"));
+
     ASSERT_EQ(plugin->Create(platform::ToHandle(&frameWindow), 5, 5, 300, 200), 1) << "a second Create moves";
     auto* panel = static_cast<CLayoutMainPanelDlg*>(control);
     EXPECT_EQ(panel->Window()->geometry(), QRect(5, 5, 300, 200));
@@ -244,8 +265,17 @@ TEST_F(ControlInterfaceTest, TheFrameOpensPlaysAndClosesASolution)
     EXPECT_FALSE(control->IsPlaying());
     EXPECT_EQ(control->Stop(), -1);
 
+    // The frame opens a text-notification manager for the open screens only.
+    EXPECT_EQ(control->OnNotify(20482, 0, 0), 0);
+    EXPECT_EQ(plugin->Views()->OpenNotifyManagers(), 1);
+
     ASSERT_EQ(control->CloseSolution(), 0);
     EXPECT_FALSE(control->HasSolution());
+    EXPECT_EQ(control->OnNotify(20482, 0, 0), 0);
+    EXPECT_EQ(plugin->Views()->OpenNotifyManagers(), 1) << "no screens: no second manager";
+    EXPECT_EQ(control->OnNotify(5, 0, 0), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed managers delete themselves
+    EXPECT_EQ(plugin->Views()->OpenNotifyManagers(), 0) << "closing the application closes them";
     EXPECT_FALSE(panel->Dialog()->isVisibleTo(panel->Window()));
     EXPECT_EQ(control->CloseSolution(), -1);
 }

@@ -5,7 +5,9 @@
 #include "EditorTestDoubles.h"
 
 #include "Dunmoray/editor/PlaybackControl.h"
+#include "Dunmoray/LineTXTPropertyImpl.h"
 #include "Dunmoray/editor/PlayerPlacement.h"
+#include "common/ILayoutControlInterface.h"
 
 namespace {
 
@@ -150,6 +152,79 @@ TEST_F(PlaybackControlTest, BackgroundPlayMovesThePlayersToTheOtherMonitorAndBac
     PlayerPlacement reread(context, &settings);
     reread.Load();
     EXPECT_FALSE(reread.BackgroundPlay()) << "only the exact text true";
+}
+
+}  // namespace
+
+namespace {
+
+class ScreenNotifyTest : public PlaybackControlTest {
+protected:
+    ScreenNotifyTest()
+    {
+        placement.windowRect = [](const ScreenEntry&) { return RECT{0, 0, 1024, 768}; };
+        text.SetName(L"notice");
+        text.SetOwner(&where);
+    }
+
+    // The layer's window object of the screen (the programme window its player shows).
+    const CProgramWndPropertyImpl* LayerWindow(size_t screen)
+    {
+        auto* layer = context.screens[screen]->notificationLayer.get();
+        if (!layer)
+            return nullptr;
+        auto* program = static_cast<FakeScreenPlayer*>(context.screens[screen]->player);
+        if (program->order.empty())
+            return nullptr;
+        auto* programPlayer = static_cast<FakeProgramPlayer*>(program->order.back());
+        if (programPlayer->order.empty())
+            return nullptr;
+        return static_cast<const CProgramWndPropertyImpl*>(programPlayer->order.back()->GetProperty());
+    }
+
+    PlayerPlacement placement{context, &settings};
+    NotifyPlacement where{10, 10, 5, 32};
+    CLineTXTPropertyImpl text;
+};
+
+TEST_F(ScreenNotifyTest, TheTextLiesAlongTheBottomAndASecondTextReusesTheLayer)
+{
+    NewScreen();
+    NewScreen();
+    TakeCalls();
+    EXPECT_TRUE(placement.ShowScreenNotify(3, &text)) << "past the end";
+    EXPECT_TRUE(placement.StopScreenNotify(-1));
+    EXPECT_TRUE(TakeCalls().empty()) << "no layer yet, nothing to stop";
+    EXPECT_EQ(context.screens[0]->notificationLayer, nullptr);
+
+    ASSERT_TRUE(placement.ShowScreenNotify(0, &text));
+    ASSERT_NE(context.screens[0]->notificationLayer, nullptr);
+    EXPECT_EQ(context.screens[1]->notificationLayer, nullptr);
+    const CProgramWndPropertyImpl* window = LayerWindow(0);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetXPos(), 10);
+    EXPECT_EQ(window->GetYPos(), 731);
+    EXPECT_EQ(window->GetWidth(), 1004);
+    EXPECT_EQ(window->GetHeight(), 32);
+    EXPECT_EQ(window->GetId(), PROPERTY_TEMPORARY_ID);
+    const std::vector<std::string> first = TakeCalls();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back().rfind("play", 0), 0u) << "the layer programme plays: " << first.back();
+
+    const auto* layer = context.screens[0]->notificationLayer.get();
+    const size_t programs = static_cast<FakeScreenPlayer*>(context.screens[0]->player)->order.size();
+    where.height = 40;
+    ASSERT_TRUE(placement.ShowScreenNotify(-1, &text));
+    EXPECT_EQ(context.screens[0]->notificationLayer.get(), layer) << "the layer is reused";
+    EXPECT_EQ(static_cast<FakeScreenPlayer*>(context.screens[0]->player)->order.size(), programs);
+    EXPECT_EQ(LayerWindow(0)->GetHeight(), 40);
+    EXPECT_NE(context.screens[1]->notificationLayer, nullptr);
+    TakeCalls();
+    EXPECT_TRUE(placement.StopScreenNotify(-1));
+    const std::vector<std::string> stops = TakeCalls();
+    ASSERT_EQ(stops.size(), 2u);
+    for (const std::string& call : stops)
+        EXPECT_EQ(call.rfind("stop", 0), 0u) << call;
 }
 
 }  // namespace

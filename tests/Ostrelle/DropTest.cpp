@@ -53,8 +53,13 @@ TEST(DroppedFileClassifierTest, Table)
         {L"/d/wall.PDT", DroppedFileKind::DriverFile}, {L"/d/wall.pdt", DroppedFileKind::DriverFile},
         {L"/d/clip.avi", DroppedFileKind::Content},    {L"/d/film.rmvb", DroppedFileKind::Content},
         {L"/d/note.TXT", DroppedFileKind::Content},    {L"/d/deck.pptx", DroppedFileKind::Content},
-        {L"/d/movie.ts", DroppedFileKind::Other},      {L"/d/photo.jpeg", DroppedFileKind::Other},
+        {L"/d/movie.ts", DroppedFileKind::Content},    {L"/d/photo.jpeg", DroppedFileKind::Content},
+        {L"/d/e.ts", DroppedFileKind::Content},        {L"/d/song.WM", DroppedFileKind::Content},
+        {L"/d/a.qt", DroppedFileKind::Content},        {L"/d/old.tar.avi", DroppedFileKind::Content},
         {L".slw", DroppedFileKind::Other},             {L"/d/readme.md", DroppedFileKind::Other},
+        {L"/d/profiles", DroppedFileKind::Other},      {L"/d/my.files", DroppedFileKind::Other},
+        {L"/d/avi.d/clip", DroppedFileKind::Other},    {L"/d/clip.", DroppedFileKind::Other},
+        {L"/d/x.mp", DroppedFileKind::Other},
     };
     for (const Case& c : cases)
         EXPECT_EQ(classifier.Classify(c.path), c.kind) << std::string(c.path, c.path + std::wcslen(c.path));

@@ -28,7 +28,12 @@ public:
 
     bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
                    const wchar_t* path) override;
-    bool SetString(const wchar_t*, const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
+    // Writes go to the map of their scope.
+    bool SetString(const wchar_t* section, const wchar_t* key, const wchar_t* value, int scope, const wchar_t*) override
+    {
+        (scope == SETTING_SCOPE_USER ? user : system)[{section, key}] = value;
+        return true;
+    }
     bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
     bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
     bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }

@@ -32,6 +32,13 @@ void FrameFixture::SetUp()
     host.Register(&config);
     host.Register(&bus);
     host.Register(&language);
+    // The menu-bar titles take their widths from their texts: the caption keeps room
+    // for its buttons only with titles as short as the shipped ones.
+    for (const auto& [key, text] : {std::pair<const wchar_t*, const wchar_t*>{L"IDS_OSTREL_MENU_FILE", L"F"},
+                                    {L"IDS_OSTREL_MENU_VIEW", L"V"}, {L"IDS_OSTREL_MENU_EDIT", L"E"},
+                                    {L"IDS_OSTREL_MENU_ITEM", L"D"}, {L"IDS_OSTREL_MENU_CONTROL", L"C"},
+                                    {L"IDS_OSTREL_MENU_TOOL", L"T"}, {L"IDS_OSTREL_MENU_HELPITEM", L"H"}})
+        language.texts[key] = text;
     host.Register(&editorPlugin);
     SetPluginHost(&host);
 }

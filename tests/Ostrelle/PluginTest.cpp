@@ -130,7 +130,17 @@ TEST_F(PluginTest, OtherIdsAreNotServed)
     void* out = reinterpret_cast<void*>(0x1);
     EXPECT_FALSE(plugin->QueryInterface(0x8000, &out));
     EXPECT_EQ(out, nullptr) << "an unserved id nulls the out-pointer";
-    EXPECT_FALSE(plugin->QueryInterface(IID_SETTING_BASE, &out)) << "the settings page is not built yet";
+}
+
+TEST_F(PluginTest, TheSettingsPageIsServedAndKept)
+{
+    void* first = nullptr;
+    void* second = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_SETTING_BASE, &first));
+    ASSERT_TRUE(plugin->QueryInterface(IID_SETTING_BASE, &second));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(static_cast<ISettingBase*>(static_cast<IBaseInterface*>(first))->Release(), 0);
 }
 
 TEST_F(PluginTest, WindowOperationsBeforeAnyWindow)

@@ -157,6 +157,11 @@ TEST_F(PasswordFile, MissingShortOrUnreadableFilesSetNoPassword)
     EXPECT_FALSE(shortFile.migrated);
     EXPECT_EQ(ReadFile(path()).size(), 7);  // left as it was
 
+    WriteFile(path(), LegacyFile("", kDefaultLegacyKey));
+    const StoredPassword emptyPassword = LoadPasswordFile(path(), kDefaultLegacyKey);
+    EXPECT_EQ(CheckEntry(emptyPassword, ""), CheckResult::NoPassword);
+    EXPECT_FALSE(emptyPassword.migrated);
+
     const QString folder = dir_.filePath("folder.dat");
     ASSERT_TRUE(QDir().mkdir(folder));
     EXPECT_EQ(CheckEntry(LoadPasswordFile(folder, kDefaultLegacyKey), "abc"), CheckResult::NoPassword);

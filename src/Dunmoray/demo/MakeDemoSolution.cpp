@@ -105,16 +105,17 @@ SolutionContent DemoContent(const QString& folder)
         auto picture = std::make_unique<CPicturePropertyImpl>();
         picture->SetName(QString::fromLatin1(name).section(u'/', -1).toStdWString().c_str());
         picture->SetFilePath(path(name).c_str());
-        picture->SetStayTime(3);
+        picture->SetStayTime(30);  // tenths of a second
         pictures.items.push_back(std::move(picture));
     }
 
     SolutionWindowNode& page = program.windows.emplace_back();
     page.window = Window(L"Text", kScreenWidth / 2, 0, kScreenWidth / 2, kScreenHeight - kTickerHeight);
     auto text = std::make_unique<CTextPropertyImpl>();
-    text->SetName(L"welcome.txt");
-    text->SetFilePath(path("text/welcome.txt").c_str());
-    text->SetStayTime(5);
+    text->SetName(L"welcome.rtf");
+    text->SetFilePath(path("text/welcome.rtf").c_str());
+    text->SetStayTime(50);  // tenths of a second
+    text->SetBkColor(0x603010);  // dark blue (0x00BBGGRR)
     page.items.push_back(std::move(text));
 
     SolutionWindowNode& ticker = program.windows.emplace_back();
@@ -171,8 +172,10 @@ int main(int argc, char** argv)
     }
     const bool files =
         DrawSunrise(folder + "/pictures/sunrise.png") && DrawBars(folder + "/pictures/bars.png") &&
-        WriteText(folder + "/text/welcome.txt",
-                  "Welcome to the LED player demo.\nPictures, text and a scrolling line play on one screen.\n") &&
+        WriteText(folder + "/text/welcome.rtf",
+                  "{\\rtf1\\ansi{\\colortbl;\\red255\\green255\\blue255;\\red255\\green200\\blue0;}"
+                  "\\cf2\\fs56 Welcome\\par\\cf1\\fs32 to the LED player demo.\\par "
+                  "Pictures, text and a scrolling line play on one screen.\\par}") &&
         WriteText(folder + "/text/ticker.txt",
                   "This line scrolls along the bottom of the screen - the demo solution plays in a loop.");
     if (!files) {

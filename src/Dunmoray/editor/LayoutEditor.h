@@ -6,6 +6,7 @@
 // tests give it fakes.
 
 #include "Dunmoray/editor/ClipboardCommands.h"
+#include "Dunmoray/editor/EditorCommands.h"
 #include "Dunmoray/editor/EditorContext.h"
 #include "Dunmoray/editor/IEditorPrompts.h"
 #include "Dunmoray/editor/ObjectDeleter.h"
@@ -45,6 +46,7 @@ public:
     ObjectDeleter& Deleter() { return m_deleter; }
     ObjectReorderer& Reorderer() { return m_reorderer; }
     VolumeStore& Volume() { return m_volume; }
+    EditorCommands& Commands() { return m_commands; }
 
     // The new-solution dialog (its owner keeps it).
     void SetNewSolutionDialog(INewSolutionDialog* dialog) { m_newSolutionDialog = dialog; }
@@ -80,5 +82,6 @@ private:
     ClipboardCommands m_clipboard{m_context};
     ObjectDeleter m_deleter{m_context};
     ObjectReorderer m_reorderer{m_context};
+    EditorCommands m_commands{*this};
     INewSolutionDialog* m_newSolutionDialog = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "Dunmoray/ui/DunmorayImpl.h"
 
 #include "Dunmoray/ui/LayoutMainPanelDlg.h"
+#include "Dunmoray/views/EditorViewServices.h"
+#include "common/IDockBarCtrlBase.h"
 #include "common/ILayoutControlInterface.h"
 #include "platform/WindowHandle.h"
 
@@ -9,7 +11,11 @@
 #include <QWidget>
 
 CDunmorayImpl::CDunmorayImpl() = default;
-CDunmorayImpl::~CDunmorayImpl() = default;
+CDunmorayImpl::~CDunmorayImpl()
+{
+    m_panel.reset();  // before the views it uses
+    m_views.reset();
+}
 
 int CDunmorayImpl::Release()
 {
@@ -17,13 +23,28 @@ int CDunmorayImpl::Release()
     return 0;
 }
 
-CLayoutMainPanelDlg* CDunmorayImpl::Panel() { return EnsureObject(m_panel); }
+dunmoray::EditorViewServices* CDunmorayImpl::Views() { return EnsureObject(m_views); }
+
+CLayoutMainPanelDlg* CDunmorayImpl::Panel()
+{
+    if (m_panel)
+        return m_panel.get();
+    dunmoray::EditorViewServices* views = Views();
+    CLayoutMainPanelDlg* panel = EnsureObject(m_panel);
+    if (panel)
+        panel->SetViews(views);
+    return panel;
+}
 
 bool CDunmorayImpl::QueryInterface(int iid, void** out)
 {
     return AnswerQuery(iid, out,
                        ServeInterface<ILayoutControlInterface>(IID_LAYOUT_CONTROL, [this] { return Panel(); }),
-                       ServeInterface<ILayoutControlInterface>(IID_NOTIFY_SINK, [this] { return Panel(); }));
+                       ServeInterface<ILayoutControlInterface>(IID_NOTIFY_SINK, [this] { return Panel(); }),
+                       ServeInterface<ISettingBase>(IID_SETTING_BASE,
+                                                    [this] { return Views() ? Views()->PlaySettingPage() : nullptr; }),
+                       ServeInterface<IDockBarCtrlBase>(IID_DOCK_BAR,
+                                                        [this] { return Views() ? Views()->SolutionTreeBar() : nullptr; }));
 }
 
 int CDunmorayImpl::RunModal()

@@ -73,9 +73,14 @@ CLayoutMainDlg::CLayoutMainDlg(QWidget* parent)
     m_editor->Load();
     m_editor->SetTree(PublishedSolutionTree());
     CPropertyListener::Install(m_editor.get());
-    // The temporary image cache is rebuilt by every run.
+    // The temporary image cache is rebuilt by every run; entries whose names begin
+    // with a dot are not the cache's and stay.
     std::error_code error;
-    std::filesystem::remove_all(TempFolder(), error);
+    for (std::filesystem::directory_iterator it(TempFolder(), error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().string().rfind('.', 0) != 0) {
+            std::error_code ignored;
+            std::filesystem::remove_all(it->path(), ignored);
+        }
     std::filesystem::create_directories(TempFolder(), error);
 }
 
@@ -243,11 +248,8 @@ void CLayoutMainDlg::ShowCannotOpen(const std::wstring& path)
 
 int CLayoutMainDlg::OnEditorCommand(int id)
 {
-    if (m_editor->Playback().ChooseScreen(id))
-        return 0;
-    if (m_editor->History().Jump(id))
-        return 0;
-    return 0;
+    // Commands the handler does not take have no further handler here.
+    return m_editor->Commands().Run(id).value_or(0);
 }
 
 void CLayoutMainDlg::paintEvent(QPaintEvent*)

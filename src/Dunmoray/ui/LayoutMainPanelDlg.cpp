@@ -2,7 +2,10 @@
 
 #include "Dunmoray/editor/PlayListIterator.h"
 #include "Dunmoray/ui/LayoutMainDlg.h"
+#include "Dunmoray/views/EditorViewServices.h"
 #include "common/AnnodelIds.h"
+#include "common/OstrelleIds.h"
+#include "common/PardoqueIds.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int kApplicationClosing = 5;
 constexpr int kPropertyEdited = 4106;
+constexpr int kOpenNotifyManager = 20482;  // from the main frame
 
 template <typename T>
 std::vector<T> Collect(IDataIteratorInterface<T>* iterator)
@@ -81,28 +85,45 @@ int CLayoutMainPanelDlg::ShownOn(int result)
 
 int CLayoutMainPanelDlg::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
 {
-    if (QThread::currentThread() != m_thread->thread()) {
-        // Handled on the panel's thread; the sender on the other thread gets 0.
+    if (QThread::currentThread() == m_thread->thread())
+        return HandleNotify(msg, wparam, lparam);
+    if (msg == NOTIFY_TABLE_LAYOUT || msg == NOTIFY_TABLE_RENDER) {
+        // The sender waits for the drawn table, which it keeps on its stack.
+        int answer = 0;
         QMetaObject::invokeMethod(
-            m_thread.get(), [this, msg, wparam, lparam] { HandleNotify(msg, wparam, lparam); },
-            Qt::QueuedConnection);
-        return 0;
+            m_thread.get(), [this, msg, wparam, lparam, &answer] { answer = HandleNotify(msg, wparam, lparam); },
+            Qt::BlockingQueuedConnection);
+        return answer;
     }
-    return HandleNotify(msg, wparam, lparam);
+    // Handled on the panel's thread; the sender on the other thread gets 0.
+    QMetaObject::invokeMethod(
+        m_thread.get(), [this, msg, wparam, lparam] { HandleNotify(msg, wparam, lparam); }, Qt::QueuedConnection);
+    return 0;
 }
 
-int CLayoutMainPanelDlg::HandleNotify(int msg, WPARAM, LPARAM)
+int CLayoutMainPanelDlg::HandleNotify(int msg, WPARAM, LPARAM lparam)
 {
     LayoutEditor* editor = Editor();
     if (!editor)
         return 0;
     switch (msg) {
     case kApplicationClosing:
+        if (m_views)
+            m_views->CloseNotifyManagers();
         editor->OnApplicationClosing();
         return 0;
     case kPropertyEdited:
         if (m_dialog)
             m_dialog->RefreshExplorerView();
+        return 0;
+    case NOTIFY_TABLE_RENDER:
+        return m_views ? m_views->RenderTable(lparam) : 0;
+    case NOTIFY_TABLE_LAYOUT:
+        return m_views ? m_views->PrepareTable(lparam) : 0;
+    case kOpenNotifyManager:
+        if (m_views && !editor->Context().screens.empty())
+            m_views->OpenNotifyManager(static_cast<int>(editor->Context().screens.size()),
+                                       m_window ? m_window->window() : nullptr);
         return 0;
     case NOTIFY_PREVIOUS_PROGRAM:
     case NOTIFY_NEXT_PROGRAM:

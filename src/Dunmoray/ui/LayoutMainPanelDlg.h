@@ -17,6 +17,9 @@
 
 class CLayoutMainDlg;
 class LayoutEditor;
+namespace dunmoray {
+class EditorViewServices;
+}
 
 class CLayoutMainPanelDlg final : public ILayoutControlInterface {
 public:
@@ -30,6 +33,8 @@ public:
     bool CreateWindow(QWidget* parent);
     void DestroyWindow();
     QWidget* Window() const { return m_window.get(); }
+    // The editor's views that the notifications reach (the plug-in keeps them).
+    void SetViews(dunmoray::EditorViewServices* views) { m_views = views; }
     CLayoutMainDlg* Dialog() const { return m_dialog; }
 
     int GetStatus() override { return 0; }
@@ -118,4 +123,5 @@ private:
     std::unique_ptr<QObject> m_thread;  // lives on the panel's thread
     std::unique_ptr<QWidget> m_window;
     CLayoutMainDlg* m_dialog = nullptr;  // child of m_window
+    dunmoray::EditorViewServices* m_views = nullptr;
 };

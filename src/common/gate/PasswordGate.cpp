@@ -112,7 +112,9 @@ StoredPassword LoadPasswordFile(const QString& path, const QByteArray& key)
         return stored;
     }
     std::optional<QString> password = ReadLegacyPassword(content, key);
-    if (!password)
+    // An enciphered file that holds no password sets none: hashing the empty text
+    // would make an empty entry open the gate.
+    if (!password || password->isEmpty())
         return stored;
     stored.hash = HashPassword(*password);
     password->fill(QChar(0));

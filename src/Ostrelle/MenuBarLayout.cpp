@@ -1,0 +1,29 @@
+#include "Ostrelle/MenuBarLayout.h"
+
+#include <cmath>
+
+namespace ostrelle {
+
+std::vector<MenuBarItem> LayoutMenuBar(const CMainMenuModel& menuModel, const ITextMeasurer& measurer)
+{
+    const SkinFont font{QStringLiteral("Microsoft Sans Serif"), 14, false};
+    std::vector<MenuBarItem> titles;
+    int x = 108;
+    for (const MenuDropDown& dropDown : menuModel.DropDowns()) {
+        // The mnemonic marker is not drawn ("&&" stands for one "&").
+        QString text = QString::fromStdWString(dropDown.text).trimmed().left(1024);
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+        const QSizeF size = measurer.Measure(text, font);
+        MenuBarItem title;
+        title.text = text.toStdWString();
+        title.x = x;
+        title.y = 6;
+        title.cx = static_cast<int>(std::ceil(size.width()));
+        title.cy = static_cast<int>(std::ceil(size.height()));
+        x += title.cx;
+        titles.push_back(title);
+    }
+    return titles;
+}
+
+}  // namespace ostrelle
