@@ -316,8 +316,9 @@ TEST(SparseMemoryTest, WritesAcrossPagesAndRegionsReadBackAndCopiesStandAlone)
         memory.Write(row.address, data.data(), data.size());
         EXPECT_EQ(memory.Read(row.address, row.length), data) << row.name;
         EXPECT_EQ(memory.At(row.address + static_cast<uint32_t>(row.length) - 1), data.back()) << row.name;
-        if (row.address >= 8)
+        if (row.address >= 8) {
             EXPECT_EQ(memory.Read(row.address - 8, 8), std::vector<uint8_t>(8, 0xEE)) << row.name << ": bytes before";
+        }
     }
     EXPECT_EQ(memory.At(0x800000), 0xEE) << "never written";
 
