@@ -18,16 +18,16 @@ Block DesignStream::ReadBlock(uint32_t length)
 {
     if (length > Remaining())
         FailTruncated("a block of " + std::to_string(length) + " bytes with " + std::to_string(Remaining()) + " left");
-    // Copied straight out of the archive: no zero-filled buffer first.
-    const auto* bytes = reinterpret_cast<const uint8_t*>(m_archive.ReadView(length).data());
-    return std::make_shared<std::vector<uint8_t>>(bytes, bytes + length);
-}
-
-uint16_t DesignStream::Count(uint32_t minItemBytes)
-{
-    const uint16_t count = U16();
-    RequireItems(count, minItemBytes);
-    return count;
+    // A small block is copied straight out of the archive (no zero-filled buffer
+    // first); a large one (a template image) is read into its buffer directly, so a
+    // streamed file never gathers it in its window first.
+    if (length <= kDirectBlockBytes) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(m_archive.ReadView(length).data());
+        return std::make_shared<std::vector<uint8_t>>(bytes, bytes + length);
+    }
+    auto block = std::make_shared<std::vector<uint8_t>>(length);
+    m_archive.ReadBytes(block->data(), length);
+    return block;
 }
 
 std::vector<uint8_t> DesignStream::ByteList()
@@ -40,10 +40,9 @@ std::vector<uint32_t> DesignStream::WordList()
     return List<uint32_t>(2, [this] { return uint32_t{U16()}; });
 }
 
-void DesignStream::RequireItems(uint64_t count, uint64_t minItemBytes) const
+void DesignStream::FailItems(uint64_t count, uint64_t minItemBytes) const
 {
-    if (count * minItemBytes > Remaining())
-        FailTruncated(std::to_string(count) + " items of at least " + std::to_string(minItemBytes) + " bytes with " +
+    FailTruncated(std::to_string(count) + " items of at least " + std::to_string(minItemBytes) + " bytes with " +
                       std::to_string(Remaining()) + " left");
 }
 
