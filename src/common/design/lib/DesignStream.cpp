@@ -1,5 +1,6 @@
 #include "common/design/lib/DesignStream.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,15 +19,17 @@ Block DesignStream::ReadBlock(uint32_t length)
 {
     if (length > Remaining())
         FailTruncated("a block of " + std::to_string(length) + " bytes with " + std::to_string(Remaining()) + " left");
-    // A small block is copied straight out of the archive (no zero-filled buffer
-    // first); a large one (a template image) is read into its buffer directly, so a
-    // streamed file never gathers it in its window first.
-    if (length <= kDirectBlockBytes) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(m_archive.ReadView(length).data());
-        return std::make_shared<std::vector<uint8_t>>(bytes, bytes + length);
+    // Copied straight out of the archive, no zero-filled buffer first; a large block
+    // (a template image) piece by piece, so a streamed file never has to gather the
+    // whole block in its window.
+    auto block = std::make_shared<std::vector<uint8_t>>();
+    block->reserve(length);
+    for (uint32_t left = length; left > 0;) {
+        const uint32_t take = std::min(left, kBlockPieceBytes);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(m_archive.ReadView(take).data());
+        block->insert(block->end(), bytes, bytes + take);
+        left -= take;
     }
-    auto block = std::make_shared<std::vector<uint8_t>>(length);
-    m_archive.ReadBytes(block->data(), length);
     return block;
 }
 

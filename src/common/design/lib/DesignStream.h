@@ -90,8 +90,8 @@ public:
     std::vector<uint32_t> WordList();
 
 private:
-    // Blocks up to this size are copied out of the archive's buffer.
-    static constexpr uint32_t kDirectBlockBytes = 64 * 1024;
+    // Blocks are copied out of the archive's buffer in pieces of at most this size.
+    static constexpr uint32_t kBlockPieceBytes = 64 * 1024;
 
     [[noreturn]] void FailItems(uint64_t count, uint64_t minItemBytes) const;
 

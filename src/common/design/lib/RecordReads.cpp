@@ -1,5 +1,6 @@
 #include "common/design/lib/RecordReads.h"
 
+#include <algorithm>
 #include <array>
 
 namespace design {
@@ -146,8 +147,15 @@ std::vector<LayoutRecord> ReadLayoutList(DesignStream& in, bool twoFlags)
     std::vector<LayoutRecord> layouts;
     layouts.reserve(count);
     std::vector<LEDRecord> leds;
-    for (uint16_t i = 0; i < count; ++i)
+    for (uint16_t i = 0; i < count; ++i) {
         layouts.push_back(ReadLayoutInto(in, twoFlags, leds));
+        if (i == 0) {
+            // The entries of a layout mostly hold as many LEDs as the first: room for
+            // that many at once (never more than the rest of the file could hold).
+            const uint64_t guess = uint64_t{count} * leds.size();
+            leds.reserve(static_cast<size_t>(std::min(guess, leds.size() + in.Remaining() / kLEDBytes)));
+        }
+    }
     if (leds.empty())
         return layouts;
     const LEDRun::List all = std::make_shared<const std::vector<LEDRecord>>(std::move(leds));
