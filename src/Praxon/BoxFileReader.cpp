@@ -51,10 +51,8 @@ design::ModuleLayoutRecord ReadModuleLayout(DesignStream& in)
 {
     design::ModuleLayoutRecord ml;
     in.Bytes(ml.byHeader);
-    ml.lstLayouts = in.List<design::LayoutRecord>(design::MinLayoutBytes(true),
-                                                  [&in] { return design::ReadLayout(in, true); });
-    ml.lstExecPoints =
-        in.List<design::ExecPointRecord>(design::kExecPointBytes, [&in] { return design::ReadExecPoint(in); });
+    ml.lstLayouts = design::ReadLayoutList(in, true);
+    ml.lstExecPoints = design::ReadExecPointList(in);
     ml.lstBitmaps = in.List<design::BitmapRecord>(design::kMinBitmapBytes, [&in] { return ReadBitmap(in); });
     ml.bitmapA = ReadBitmap(in);
     ml.bitmapB = ReadBitmap(in);

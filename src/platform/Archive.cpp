@@ -61,8 +61,6 @@ std::optional<CArchive> CArchive::StreamFile(const std::filesystem::path& path, 
 
 uint64_t CArchive::GetPosition() const { return m_storing ? m_data.size() : m_windowStart + m_position; }
 
-uint64_t CArchive::Remaining() const { return m_storing ? 0 : m_total - (m_windowStart + m_position); }
-
 void CArchive::FillWindow(size_t count)
 {
     // Only called with count <= Remaining(): keep the unread bytes, move them to the
@@ -89,6 +87,28 @@ void CArchive::FillWindow(size_t count)
                                     "archive: the file ended or failed at " + std::to_string(at) + " of " +
                                         std::to_string(m_total) + " bytes");
         m_end += static_cast<size_t>(got);
+    }
+}
+
+void CArchive::ReadFileInto(char* out, size_t count)
+{
+    // Only called with the window used up and count <= Remaining(); the window is
+    // left empty just behind the bytes read.
+    uint64_t at = m_windowStart + m_end;
+    m_windowStart = at + count;
+    m_position = 0;
+    m_end = 0;
+    while (count > 0) {
+        const ssize_t got = ::pread(m_file.get(), out, count, static_cast<off_t>(at));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            throw CArchiveException(CArchiveException::Cause::EndOfFile,
+                                    "archive: the file ended or failed at " + std::to_string(at) + " of " +
+                                        std::to_string(m_total) + " bytes");
+        out += got;
+        at += static_cast<uint64_t>(got);
+        count -= static_cast<size_t>(got);
     }
 }
 
@@ -169,6 +189,12 @@ void CArchive::ReadBytesChecked(void* data, size_t count)
     RequireAvailable(count, "read");
     auto* out = static_cast<char*>(data);
     while (count > 0) {
+        if (m_position == m_end && m_file.valid() && count >= m_data.size()) {
+            // Streamed, and at least a window's worth is wanted: read from the file
+            // straight into the destination instead of through the window.
+            ReadFileInto(out, count);
+            return;
+        }
         if (m_position == m_end)
             FillWindow(std::min(count, m_data.size()));
         const size_t take = std::min(count, m_end - m_position);
@@ -188,7 +214,7 @@ std::string CArchive::ReadBytes(size_t count)
     return bytes;
 }
 
-std::string_view CArchive::ReadView(size_t count)
+std::string_view CArchive::ReadViewChecked(size_t count)
 {
     RequireLoading();
     RequireAvailable(count, "read");

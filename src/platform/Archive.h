@@ -80,7 +80,7 @@ public:
     uint64_t Size() const { return m_storing ? m_data.size() : m_total; }
     // Loading: the bytes left after the read position; lets a reader check that an
     // announced count fits before it allocates. Storing: 0.
-    uint64_t Remaining() const;
+    uint64_t Remaining() const { return m_storing ? 0 : m_total - (m_windowStart + m_position); }
 
     // Loading only: move the read position. Throws BadSeek outside [0, Size()].
     void Seek(uint64_t position);
@@ -111,7 +111,16 @@ public:
     // Loading only: the next `count` bytes in place, valid while the archive lives and
     // is not moved (for a streamed file: until the next read or seek); a reader that
     // converts or copies them needs no buffer of its own.
-    std::string_view ReadView(size_t count);
+    std::string_view ReadView(size_t count)
+    {
+        // The common case inline (readers decode many records where they lie).
+        if (!m_storing && count <= m_end - m_position) {
+            const std::string_view bytes(m_data.data() + m_position, count);
+            m_position += count;
+            return bytes;
+        }
+        return ReadViewChecked(count);
+    }
     // Reads expected.size() bytes and tells whether they equal `expected` byte for byte.
     bool ReadAndCompare(std::string_view expected);
 
@@ -234,8 +243,11 @@ private:
 
     void ReadBytesChecked(void* data, size_t count);
     std::string_view ReadAnsiViewChecked();
+    std::string_view ReadViewChecked(size_t count);
     // Streamed: the window holds at least `count` bytes from the read position.
     void FillWindow(size_t count);
+    // Streamed, window used up: the next `count` bytes from the file into `out`.
+    void ReadFileInto(char* out, size_t count);
     void RequireStoring() const;
     void RequireLoading() const;
     void RequireAvailable(uint64_t count, const char* what) const;

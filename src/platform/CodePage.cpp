@@ -158,15 +158,22 @@ std::wstring MultiByteToWide(std::string_view text, int codePage)
 void AnsiToWideInto(std::string_view text, std::wstring& out)
 {
     const int resolved = Resolve(CP_ACP);
-    if (resolved != CP_UTF8 && AsciiCompatible(resolved) && IsAscii(text)) {
-        // Widened in place: assigning the bytes as a range would build a temporary
-        // wide string first.
+    if (resolved != CP_UTF8 && AsciiCompatible(resolved)) {
+        // Widened in place in the same pass that checks for ASCII (assigning the
+        // bytes as a range would build a temporary wide string first); a text with
+        // any other byte is converted again as a whole.
         out.resize(text.size());
         wchar_t* chars = out.data();
-        for (size_t i = 0; i < text.size(); ++i)
-            chars[i] = static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
-    } else
-        out = MultiByteToWide(text, CP_ACP);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        unsigned char any = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            any |= bytes[i];
+            chars[i] = static_cast<wchar_t>(bytes[i]);
+        }
+        if (any < 0x80)
+            return;
+    }
+    out = MultiByteToWide(text, CP_ACP);
 }
 
 std::string WideToMultiByte(std::wstring_view text, int codePage)

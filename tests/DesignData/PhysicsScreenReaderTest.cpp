@@ -314,6 +314,57 @@ TEST_F(PhysicsScreenReaderTest, ListsStayValidAfterTheReaderIsReleased)
     EXPECT_EQ(BytesOf(sdram.data, 64), std::string(64, '\x5A'));
 }
 
+// The entries of a layout keep their LEDs apart: each entry lists its own, in file
+// order, also around an entry with none, and they outlive the reader.
+TEST_F(PhysicsScreenReaderTest, EachLayoutEntryListsItsOwnLEDs)
+{
+    PdtFile file = SamplePdt();
+    ScreenLayout& layout = file.boxDesigns.front().layouts.front();
+    const std::vector<std::vector<int16_t>> wanted = {{11, 12}, {}, {31, 32, 33}, {41}};
+    layout.groups.clear();
+    for (const std::vector<int16_t>& firsts : wanted) {
+        Group group{7, 8, 9, 10, true, false, {}};
+        for (const int16_t first : firsts) {
+            GroupEntry entry;
+            entry.values[0] = static_cast<uint16_t>(first);
+            entry.last = first * 100;
+            group.entries.push_back(entry);
+        }
+        layout.groups.push_back(group);
+    }
+    auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
+    ASSERT_EQ(reader->Load(dir.Write("leds.PDT", BuildPdt(file).bytes).c_str()), 0);
+    std::vector<std::vector<int16_t>> read;
+    std::vector<int32_t> lasts;
+    ILEDDataRecordset* kept = nullptr;  // the first entry's, kept beyond everything else
+    {
+        Released<IBoxDesignDataListInterface> boxes(reader->GetBoxDesignDataList());
+        reader->Release();
+        ASSERT_TRUE(boxes);
+        Released<IModuleLayoutDataInterface> layouts(boxes->GetModuleLayoutList());
+        ASSERT_TRUE(layouts);
+        Released<ILayoutDataRecordset> entries(layouts->GetLayoutList());
+        ASSERT_TRUE(entries);
+        kept = entries->GetLEDList();
+        do {
+            std::vector<int16_t>& firsts = read.emplace_back();
+            Released<ILEDDataRecordset> leds(entries->GetLEDList());
+            for (bool on = static_cast<bool>(leds); on; on = leds->MoveNext()) {
+                firsts.push_back(leds->GetParam1());
+                lasts.push_back(leds->GetParam15());
+            }
+        } while (entries->MoveNext());
+    }
+    EXPECT_EQ(read, wanted);
+    EXPECT_EQ(lasts, (std::vector<int32_t>{1100, 1200, 3100, 3200, 3300, 4100}));
+    Released<ILEDDataRecordset> first(kept);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetParam1(), 11);
+    ASSERT_TRUE(first->MoveNext());
+    EXPECT_EQ(first->GetParam1(), 12);
+    EXPECT_FALSE(first->MoveNext());
+}
+
 TEST_F(PhysicsScreenReaderTest, LoadEdgeCases)
 {
     PdtFile empty;

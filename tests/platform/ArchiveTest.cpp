@@ -417,7 +417,9 @@ TEST_F(ArchiveTest, StreamedFileReadsLikeTheWholeFile)
         out.WriteAnsiString(std::string(next() % 4000, static_cast<char>('a' + i % 26)));
         out << static_cast<int16_t>(i) << (i % 3 == 0);
     }
-    const std::string big(300 * 1024, 'z');
+    std::string big(600 * 1024, '\0');
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7 % 251);
     out << static_cast<uint32_t>(big.size());
     out.WriteBytes(big);
     out << static_cast<uint32_t>(0xC0FFEEu);
@@ -463,8 +465,24 @@ TEST_F(ArchiveTest, StreamedFileReadsLikeTheWholeFile)
     EXPECT_EQ(trailer, 0xC0FFEEu);
     streamed->Seek(whole->Size() - 8 - 1024);
     streamed->Skip(1024);
-    EXPECT_EQ(streamed->ReadView(4), std::string_view("zzzz"));
+    EXPECT_EQ(streamed->ReadView(4), big.substr(big.size() - 4));
     EXPECT_THROW(streamed->Seek(whole->Size() + 1), platform::CArchiveException);
+
+    // Reads into a buffer of more than a window, from an empty window and from one
+    // that holds the first part, take every byte once and leave the archive just
+    // behind the block.
+    const uint64_t bigAt = whole->Size() - 4 - big.size();
+    for (const uint64_t from : {bigAt, bigAt - 4}) {
+        streamed->Seek(from);
+        if (from < bigAt)
+            *streamed >> length;
+        std::string copy(big.size(), '\0');
+        streamed->ReadBytes(copy.data(), copy.size());
+        EXPECT_TRUE(copy == big) << from;
+        EXPECT_EQ(streamed->GetPosition(), bigAt + big.size()) << from;
+        *streamed >> trailer;
+        EXPECT_EQ(trailer, 0xC0FFEEu) << from;
+    }
 }
 
 TEST_F(ArchiveTest, StreamedFileThatShrinksWhileReadThrowsAndUnreadableFilesFail)

@@ -84,6 +84,7 @@ TEST_F(CodePageTest, ConversionIntoAFieldReplacesWhatItHeld)
         {CP_GBK, "short", L"a much longer text held before", L"short"},
         {CP_GBK, "grows beyond the old one", L"old", L"grows beyond the old one"},
         {CP_GBK, "LED\xC6\xC1", L"LED plain", L"LED屏"},
+        {CP_GBK, "\xC6\xC1 LED", L"a longer text held before", L"屏 LED"},
         {CP_GBK, "", L"emptied", L""},
         {CP_BIG5, "\xA4\xA4", L"x", L"中"},
         {CP_UTF8, "\xE4\xB8\xAD" "1", L"before", L"中1"},

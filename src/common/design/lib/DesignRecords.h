@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,34 @@ struct LEDRecord {
     int32_t lParam15 = 0;
 };
 
+// The LEDs of one layout entry. The entries of a module layout keep all their LEDs
+// in one shared list, each entry a run of it: a layout of thousands of entries costs
+// one allocation instead of one per entry. Copies share the list.
+class LEDRun {
+public:
+    using List = std::shared_ptr<const std::vector<LEDRecord>>;
+
+    LEDRun() = default;
+    // `count` records of `all` from `first` on; the caller keeps them inside `all`.
+    LEDRun(List all, size_t first, size_t count) : m_all(std::move(all)), m_first(first), m_count(count) {}
+
+    size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    size_t First() const { return m_first; }
+    std::span<const LEDRecord> Span() const
+    {
+        return m_all ? std::span<const LEDRecord>(*m_all).subspan(m_first, m_count) : std::span<const LEDRecord>();
+    }
+    const LEDRecord& operator[](size_t i) const { return (*m_all)[m_first + i]; }
+    // The whole list the run lies in (keeps the run's records alive).
+    const List& Owner() const { return m_all; }
+
+private:
+    List m_all;
+    size_t m_first = 0;
+    size_t m_count = 0;
+};
+
 struct LayoutRecord {
     int32_t lParam1 = 0;
     int32_t lParam2 = 0;
@@ -101,7 +130,7 @@ struct LayoutRecord {
     int16_t sParam4 = 0;
     uint8_t byParam5 = 0;  // flag
     uint8_t byParam6 = 0;  // flag; not in a physical-screen file
-    std::vector<LEDRecord> lstLEDs;
+    LEDRun lstLEDs;
 };
 
 // A picture or data block with a name.

@@ -1,5 +1,6 @@
 #include "common/design/lib/DesignStream.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,16 +19,18 @@ Block DesignStream::ReadBlock(uint32_t length)
 {
     if (length > Remaining())
         FailTruncated("a block of " + std::to_string(length) + " bytes with " + std::to_string(Remaining()) + " left");
-    // Copied straight out of the archive: no zero-filled buffer first.
-    const auto* bytes = reinterpret_cast<const uint8_t*>(m_archive.ReadView(length).data());
-    return std::make_shared<std::vector<uint8_t>>(bytes, bytes + length);
-}
-
-uint16_t DesignStream::Count(uint32_t minItemBytes)
-{
-    const uint16_t count = U16();
-    RequireItems(count, minItemBytes);
-    return count;
+    // Copied straight out of the archive, no zero-filled buffer first; a large block
+    // (a template image) piece by piece, so a streamed file never has to gather the
+    // whole block in its window.
+    auto block = std::make_shared<std::vector<uint8_t>>();
+    block->reserve(length);
+    for (uint32_t left = length; left > 0;) {
+        const uint32_t take = std::min(left, kBlockPieceBytes);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(m_archive.ReadView(take).data());
+        block->insert(block->end(), bytes, bytes + take);
+        left -= take;
+    }
+    return block;
 }
 
 std::vector<uint8_t> DesignStream::ByteList()
@@ -40,10 +43,9 @@ std::vector<uint32_t> DesignStream::WordList()
     return List<uint32_t>(2, [this] { return uint32_t{U16()}; });
 }
 
-void DesignStream::RequireItems(uint64_t count, uint64_t minItemBytes) const
+void DesignStream::FailItems(uint64_t count, uint64_t minItemBytes) const
 {
-    if (count * minItemBytes > Remaining())
-        FailTruncated(std::to_string(count) + " items of at least " + std::to_string(minItemBytes) + " bytes with " +
+    FailTruncated(std::to_string(count) + " items of at least " + std::to_string(minItemBytes) + " bytes with " +
                       std::to_string(Remaining()) + " left");
 }
 

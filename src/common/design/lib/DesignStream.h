@@ -54,9 +54,18 @@ public:
     Block LengthAndBlock() { return ReadBlock(U32()); }
 
     // A 16-bit count of items that take at least `minItemBytes` each in the file.
-    uint16_t Count(uint32_t minItemBytes);
+    uint16_t Count(uint32_t minItemBytes)
+    {
+        const uint16_t count = U16();
+        RequireItems(count, minItemBytes);
+        return count;
+    }
     // Fails unless `count` items of at least `minItemBytes` each fit in the rest.
-    void RequireItems(uint64_t count, uint64_t minItemBytes) const;
+    void RequireItems(uint64_t count, uint64_t minItemBytes) const
+    {
+        if (count * minItemBytes > Remaining())
+            FailItems(count, minItemBytes);
+    }
 
     // A 16-bit count of items of at least `minItemBytes` each, then the items, each
     // read by `readOne`.
@@ -81,6 +90,11 @@ public:
     std::vector<uint32_t> WordList();
 
 private:
+    // Blocks are copied out of the archive's buffer in pieces of at most this size.
+    static constexpr uint32_t kBlockPieceBytes = 64 * 1024;
+
+    [[noreturn]] void FailItems(uint64_t count, uint64_t minItemBytes) const;
+
     template <typename T>
     T Number()
     {

@@ -1,5 +1,6 @@
 #include "common/design/lib/RecordReads.h"
 
+#include <algorithm>
 #include <array>
 
 namespace design {
@@ -69,6 +70,14 @@ ModuleDataRecord ReadModule(DesignStream& in, ModuleBytesAt bytes)
 
 namespace {
 
+int16_t I16At(const uint8_t* b) { return static_cast<int16_t>(b[0] | b[1] << 8); }
+
+int32_t I32At(const uint8_t* b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                                static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+}
+
 LEDRecord DecodeLED(const uint8_t* b)
 {
     const auto i16 = [b](size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); };
@@ -103,45 +112,115 @@ LEDRecord ReadLED(DesignStream& in)
     return DecodeLED(b.data());
 }
 
-LayoutRecord ReadLayout(DesignStream& in, bool twoFlags)
+namespace {
+
+// One layout entry, its LEDs appended to `leds`; the entry's run gets its list once
+// the whole layout list is read.
+LayoutRecord ReadLayoutInto(DesignStream& in, bool twoFlags, std::vector<LEDRecord>& leds)
 {
+    // The fixed part (numbers, flags and the LED count) in one read.
+    const uint8_t* b = in.InPlace(MinLayoutBytes(twoFlags));
     LayoutRecord layout;
-    layout.lParam1 = in.I32();
-    layout.lParam2 = in.I32();
-    layout.sParam3 = in.I16();
-    layout.sParam4 = in.I16();
-    layout.byParam5 = in.Flag() ? 1 : 0;
+    layout.lParam1 = I32At(b);
+    layout.lParam2 = I32At(b + 4);
+    layout.sParam3 = I16At(b + 8);
+    layout.sParam4 = I16At(b + 10);
+    layout.byParam5 = b[12] != 0 ? 1 : 0;
     if (twoFlags)
-        layout.byParam6 = in.Flag() ? 1 : 0;
+        layout.byParam6 = b[13] != 0 ? 1 : 0;
+    const auto count = static_cast<uint16_t>(I16At(b + (twoFlags ? 14 : 13)));
     // The records lie one after the other: the count is checked against the rest of
     // the file, then all of them are decoded where they lie.
-    const uint16_t count = in.Count(kLEDBytes);
+    in.RequireItems(count, kLEDBytes);
     const uint8_t* records = in.InPlace(size_t{count} * kLEDBytes);
-    layout.lstLEDs.reserve(count);
+    layout.lstLEDs = LEDRun(nullptr, leds.size(), count);
     for (uint16_t i = 0; i < count; ++i)
-        layout.lstLEDs.push_back(DecodeLED(records + size_t{i} * kLEDBytes));
+        leds.push_back(DecodeLED(records + size_t{i} * kLEDBytes));
     return layout;
 }
 
+}  // namespace
+
+std::vector<LayoutRecord> ReadLayoutList(DesignStream& in, bool twoFlags)
+{
+    const uint16_t count = in.Count(MinLayoutBytes(twoFlags));
+    std::vector<LayoutRecord> layouts;
+    layouts.reserve(count);
+    std::vector<LEDRecord> leds;
+    for (uint16_t i = 0; i < count; ++i) {
+        layouts.push_back(ReadLayoutInto(in, twoFlags, leds));
+        if (i == 0) {
+            // The entries of a layout mostly hold as many LEDs as the first: room for
+            // that many at once (never more than the rest of the file could hold).
+            const uint64_t guess = uint64_t{count} * leds.size();
+            leds.reserve(static_cast<size_t>(std::min(guess, leds.size() + in.Remaining() / kLEDBytes)));
+        }
+    }
+    if (leds.empty())
+        return layouts;
+    const LEDRun::List all = std::make_shared<const std::vector<LEDRecord>>(std::move(leds));
+    for (LayoutRecord& layout : layouts)
+        layout.lstLEDs = LEDRun(all, layout.lstLEDs.First(), layout.lstLEDs.size());
+    return layouts;
+}
+
+namespace {
+
+// One execution point (three 16-bit values, one 32-bit value, five 16-bit values).
+ExecPointRecord DecodeExecPoint(const uint8_t* b)
+{
+    ExecPointRecord p;
+    p.sParam1 = I16At(b);
+    p.sParam2 = I16At(b + 2);
+    p.sParam3 = I16At(b + 4);
+    p.lParam4 = I32At(b + 6);
+    p.sParam5 = I16At(b + 10);
+    p.sParam6 = I16At(b + 12);
+    p.sParam7 = I16At(b + 14);
+    p.sParam8 = I16At(b + 16);
+    p.sParam9 = I16At(b + 18);
+    return p;
+}
+
+}  // namespace
+
 ExecPointRecord ReadExecPoint(DesignStream& in)
 {
-    // One read of the whole record (three 16-bit values, one 32-bit value, five
-    // 16-bit values), then the fields out of it: a module layout holds thousands.
     std::array<uint8_t, kExecPointBytes> b;
     in.Bytes(b);
-    const auto i16 = [&b](size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); };
-    ExecPointRecord p;
-    p.sParam1 = i16(0);
-    p.sParam2 = i16(2);
-    p.sParam3 = i16(4);
-    p.lParam4 = static_cast<int32_t>(static_cast<uint32_t>(b[6]) | static_cast<uint32_t>(b[7]) << 8 |
-                                     static_cast<uint32_t>(b[8]) << 16 | static_cast<uint32_t>(b[9]) << 24);
-    p.sParam5 = i16(10);
-    p.sParam6 = i16(12);
-    p.sParam7 = i16(14);
-    p.sParam8 = i16(16);
-    p.sParam9 = i16(18);
-    return p;
+    return DecodeExecPoint(b.data());
+}
+
+std::vector<ExecPointRecord> ReadExecPointList(DesignStream& in)
+{
+    // A module layout holds thousands, one after the other: the count is checked
+    // against the rest of the file, then all of them are decoded where they lie.
+    const uint16_t count = in.Count(kExecPointBytes);
+    const uint8_t* records = in.InPlace(size_t{count} * kExecPointBytes);
+    std::vector<ExecPointRecord> points;
+    points.reserve(count);
+    for (uint16_t i = 0; i < count; ++i)
+        points.push_back(DecodeExecPoint(records + size_t{i} * kExecPointBytes));
+    return points;
+}
+
+std::vector<ModulePosRecord> ReadModulePosList(DesignStream& in)
+{
+    // Each: a 32-bit value, then four 16-bit values; decoded where they lie.
+    const uint16_t count = in.Count(kModulePosBytes);
+    const uint8_t* records = in.InPlace(size_t{count} * kModulePosBytes);
+    std::vector<ModulePosRecord> list;
+    list.reserve(count);
+    for (uint16_t i = 0; i < count; ++i) {
+        const uint8_t* b = records + size_t{i} * kModulePosBytes;
+        ModulePosRecord& pos = list.emplace_back();
+        pos.lParam5 = I32At(b);
+        pos.sParam1 = I16At(b + 4);
+        pos.sParam2 = I16At(b + 6);
+        pos.sParam3 = I16At(b + 8);
+        pos.sParam4 = I16At(b + 10);
+    }
+    return list;
 }
 
 BitmapRecord ReadBitmap(DesignStream& in, BitmapOrder order)

@@ -27,6 +27,7 @@ constexpr uint32_t kMinSocketBytes = 6;
 constexpr uint32_t kMinModuleBytes = 134;
 constexpr uint32_t kLEDBytes = 29;
 constexpr uint32_t kExecPointBytes = 20;
+constexpr uint32_t kModulePosBytes = 12;
 constexpr uint32_t kMinBitmapBytes = 10;
 constexpr uint32_t kPointVerifyBytes = 100;
 // A layout entry: 15 bytes with one flag, 16 with two.
@@ -35,9 +36,14 @@ constexpr uint32_t MinLayoutBytes(bool twoFlags) { return twoFlags ? 16 : 15; }
 MCBRecord ReadMCB(DesignStream& in, SocketOrder sockets);
 ModuleDataRecord ReadModule(DesignStream& in, ModuleBytesAt bytes);
 LEDRecord ReadLED(DesignStream& in);
-// The entry's fields and its LEDs; byParam6 only when the file stores two flags.
-LayoutRecord ReadLayout(DesignStream& in, bool twoFlags);
+// A 16-bit count, then that many layout entries, each with its fields and its LEDs
+// (all the LEDs in one list); byParam6 only when the file stores two flags.
+std::vector<LayoutRecord> ReadLayoutList(DesignStream& in, bool twoFlags);
 ExecPointRecord ReadExecPoint(DesignStream& in);
+// A 16-bit count, then that many execution points.
+std::vector<ExecPointRecord> ReadExecPointList(DesignStream& in);
+// A 16-bit count, then that many module positions.
+std::vector<ModulePosRecord> ReadModulePosList(DesignStream& in);
 BitmapRecord ReadBitmap(DesignStream& in, BitmapOrder order);
 PointVerifyRecord ReadPointVerify(DesignStream& in);
 

@@ -8,7 +8,6 @@ namespace {
 constexpr uint32_t kPlnnBytes = 4;
 constexpr uint32_t kMinHUBBytes = 14;
 constexpr uint32_t kMinModuleLayoutBytes = 90;
-constexpr uint32_t kModulePosBytes = 12;
 constexpr uint32_t kValidPixelBytes = 16;
 constexpr uint32_t kPointBytes = 16;
 
@@ -43,9 +42,8 @@ ModuleLayoutRecord ScreenFileRecordReader::ReadModuleLayout()
 {
     ModuleLayoutRecord ml;
     m_in.Bytes(ml.byHeader);
-    ml.lstExecPoints = m_in.List<ExecPointRecord>(kExecPointBytes, [this] { return ReadExecPoint(m_in); });
-    ml.lstLayouts = m_in.List<LayoutRecord>(MinLayoutBytes(LargeScreen()),
-                                            [this] { return ReadLayout(m_in, LargeScreen()); });
+    ml.lstExecPoints = ReadExecPointList(m_in);
+    ml.lstLayouts = ReadLayoutList(m_in, LargeScreen());
     ml.lstBitmaps =
         m_in.List<BitmapRecord>(kMinBitmapBytes, [this] { return ReadBitmap(m_in, BitmapOrder::DataFirst); });
     ml.bitmapA = ReadBitmap(m_in, BitmapOrder::DataFirst);
@@ -98,15 +96,7 @@ BoxDesignRecord ScreenFileRecordReader::ReadBoxDesign()
 
 void ScreenFileRecordReader::ReadModulePositions(ScreenBoxItem& box)
 {
-    box.lstModulePos = m_in.List<ModulePosRecord>(kModulePosBytes, [this] {
-        ModulePosRecord pos;
-        pos.lParam5 = m_in.I32();
-        pos.sParam1 = m_in.I16();
-        pos.sParam2 = m_in.I16();
-        pos.sParam3 = m_in.I16();
-        pos.sParam4 = m_in.I16();
-        return pos;
-    });
+    box.lstModulePos = ReadModulePosList(m_in);
 }
 
 ScreenBoxItem ScreenFileRecordReader::ReadScreenBox()

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -36,8 +37,14 @@ public:
     using RecordType = Record;
 
     explicit CSnapshotRecordset(SharedList<Record> list)
-        : m_list(list ? std::move(list) : std::make_shared<const std::vector<Record>>()),
-          m_cursor(m_list->size())
+        : m_items(list ? std::span<const Record>(*list) : std::span<const Record>()),
+          m_owner(std::move(list)),
+          m_cursor(m_items.size())
+    {
+    }
+    // The records `items`, kept alive by `owner`.
+    CSnapshotRecordset(std::shared_ptr<const void> owner, std::span<const Record> items)
+        : m_items(items), m_owner(std::move(owner)), m_cursor(m_items.size())
     {
     }
     virtual ~CSnapshotRecordset() = default;
@@ -50,17 +57,17 @@ public:
     }
     bool MoveFirst() override
     {
-        if (m_list->empty())
+        if (m_items.empty())
             return false;
         m_cursor = 0;
         return true;
     }
     bool MoveNext() override
     {
-        if (m_cursor >= m_list->size())
+        if (m_cursor >= m_items.size())
             return false;
         ++m_cursor;
-        return m_cursor < m_list->size();
+        return m_cursor < m_items.size();
     }
 
 protected:
@@ -69,20 +76,21 @@ protected:
     const Record& Current() const
     {
         static const Record kNone{};
-        return m_cursor < m_list->size() ? (*m_list)[m_cursor] : kNone;
+        return m_cursor < m_items.size() ? m_items[m_cursor] : kNone;
     }
     // A list inside the record under the cursor, sharing this snapshot's ownership.
     template <typename T>
     SharedList<T> Child(const std::vector<T>& list) const
     {
-        return ShareList(m_list, list);
+        return ShareList(m_owner, list);
     }
     // The record under the cursor as a pointer that shares this snapshot's ownership.
-    std::shared_ptr<const Record> CurrentShared() const { return std::shared_ptr<const Record>(m_list, &Current()); }
+    std::shared_ptr<const Record> CurrentShared() const { return std::shared_ptr<const Record>(m_owner, &Current()); }
     void SetStatus(int status) { m_status = status; }
 
 private:
-    SharedList<Record> m_list;
+    std::span<const Record> m_items;
+    std::shared_ptr<const void> m_owner;  // keeps m_items alive
     size_t m_cursor;
     int m_status = 0;
 };
