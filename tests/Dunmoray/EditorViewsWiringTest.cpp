@@ -20,6 +20,7 @@
 #include "platform/WindowHandle.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -217,6 +218,26 @@ TEST_F(EditorViewsWiringTest, RenamesInTheTreeAndInTheExplorerViewReachTheObject
     // An empty name renames nothing.
     EXPECT_FALSE(tree->EndLabelEdit(tree->ItemOf(screen), QString()));
     EXPECT_STREQ(screen->GetName(), L"Atrium");
+}
+
+TEST_F(EditorViewsWiringTest, TheRenameCommandEditsInTheViewThatHasTheFocus)
+{
+    OpenSolution();
+    SelectInTree(Screen().object.get());
+    ASSERT_FALSE(explorer->HasFocus());
+    ASSERT_EQ(tree->Tree()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(panel->Dialog()->OnEditorCommand(EditorCommands::kRename), 0);
+    const auto* editor = tree->Tree()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "the tree edits its selection's label";
+    EXPECT_EQ(editor->text(), QStringLiteral("Hall"));
+    EXPECT_FALSE(explorer->Model().RenameTimerArmed());
+
+    QApplication::setActiveWindow(&frameWindow);
+    explorer->setFocus();
+    ASSERT_TRUE(explorer->HasFocus());
+    explorer->Model().SelectObjectItem(Program().object.get());
+    EXPECT_EQ(panel->Dialog()->OnEditorCommand(EditorCommands::kRename), 0);
+    EXPECT_TRUE(explorer->RenameTimer().isActive()) << "the explorer view's rename starts after its delay";
 }
 
 TEST_F(EditorViewsWiringTest, TheTreesDeleteKeyRemovesTheObjectOnceTheEditorAllowsIt)

@@ -1,6 +1,7 @@
 #include "Dunmoray/ui/LayoutMainDlg.h"
 
 #include "Dunmoray/PropertyListener.h"
+#include "Dunmoray/editor/TreeContextMenu.h"
 #include "Dunmoray/views/DockPanelManCtrl.h"
 #include "Dunmoray/views/DockSolutionTreeCtrl.h"
 #include "Dunmoray/views/ExplorerViewCtrl.h"
@@ -15,6 +16,7 @@
 #include "common/player/IVelmoraScreenMan.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -236,7 +238,11 @@ void CLayoutMainDlg::RefreshPlayerOrder()
         main->raise();
 }
 
-void CLayoutMainDlg::ShowAddFileMenu() {}
+void CLayoutMainDlg::ShowAddFileMenu()
+{
+    const QPoint at = QCursor::pos();
+    ShowContextMenu(TreeContextMenu(m_editor->Context()).AddFileEntries(), at.x(), at.y());
+}
 
 void CLayoutMainDlg::ShowMenu(const std::vector<EditorMenuEntry>& entries, int x, int y)
 {
