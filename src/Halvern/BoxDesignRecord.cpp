@@ -20,6 +20,8 @@ void BoxDesignRecord::Clear()
     std::fill(designBlock.begin(), designBlock.end(), uint8_t{0});
     modules.clear();
     layouts.clear();
+    hubs.clear();
+    pointVerify.clear();
     value1 = value2 = value3 = 0;
     value4 = 0;
     value5 = value6 = 0;

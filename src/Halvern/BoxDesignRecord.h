@@ -17,6 +17,30 @@ struct BoxDesignRecord {
     static constexpr size_t kBlockSize = 8192;
     static constexpr size_t kLocalTableSize = 4096;
 
+    // One entry of the design's point-by-point correction data.
+    struct PointVerifyEntry {
+        std::array<char, 24> key{};
+        std::array<char, 64> text{};
+        uint32_t value = 0;
+        uint32_t value2 = 0;
+        uint32_t value3 = 0;  // the entry's size in the card's memory
+    };
+    // One pin of a hub's pin table.
+    struct PlnnEntry {
+        uint8_t first = 0;
+        uint8_t second = 0;
+        uint16_t value = 0;
+    };
+    // One hub of the design; its modules are kept in `modules`, hub after hub.
+    struct HubRecord {
+        uint16_t value1 = 0;
+        std::vector<PlnnEntry> pins;
+        uint16_t value2 = 0;
+        uint32_t value3 = 0;
+        uint32_t value4 = 0;
+        size_t moduleCount = 0;
+    };
+
     BoxDesignRecord() : designBlock(kBlockSize, 0) {}
 
     uint32_t value1 = 0;
@@ -24,7 +48,9 @@ struct BoxDesignRecord {
     uint32_t value3 = 0;
     DesignHeaderRecord header;
     uint16_t value4 = 0;
+    std::list<HubRecord> hubs;
     std::list<ModuleDataRecord> modules;
+    std::list<PointVerifyEntry> pointVerify;
     std::list<ModuleLayoutRecord> layouts;
     uint32_t value5 = 0;
     std::array<uint8_t, 16> zeros1{};

@@ -3,6 +3,7 @@
 #include "Halvern/ByteOrder.h"
 #include "Halvern/ControllerIdText.h"
 #include "Halvern/LinkChecksums.h"
+#include "Halvern/ReceiverConfFile.h"
 #include "Halvern/StoppingScope.h"
 #include "Halvern/VerifyDataRefresh.h"
 #include "Halvern/VideoParameterFile.h"
@@ -80,8 +81,14 @@ ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices 
     std::error_code error;
     std::filesystem::create_directories(m_verifyDataFolder, error);
     std::filesystem::create_directories(m_tempFolder, error);
+    m_runInfo = ControlDialogRunInfo::Read(program);
+    DeviceTypeInfoFile::LoadDeviceTypeInfo(program, m_boxTypeInfo, m_moduleTypeInfo);
     ControlDialogState& state = m_core.DialogState();
     state.videoParameters = ReadVideoParameterFile((program / "VideoParameter.xml").wstring());
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+        ReceiverConfFile::LoadReceiverConf(program, m_core.ReceiverTypes());
+    }
     const int rate = m_services.displayRate ? m_services.displayRate() : 0;
     if (DriverDataLoader::IsUsableFrameRate(rate))
         state.frameRateHz = rate;
@@ -89,10 +96,20 @@ ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices 
     hooks.saveDeviceData = [this] { return SaveDeviceData(); };
     hooks.traceSettings = m_services.traceSettings;
     hooks.moduleFolder = program.string() + "/";
+    // The environment texts before any reading, in the module's language.
+    const std::wstring unknown = GetModuleLanguageText(L"Halvern", L"IDS_MCBMAN_POWER_CONFIG_STATUS_UNKNOWN");
+    if (!unknown.empty())
+        hooks.unknownText = unknown;
     static NoScreenData noScreenData;
     m_commands = std::make_unique<ControlDialogCommands>(
         m_core, m_services.screenData ? *m_services.screenData : static_cast<IScreenDataSource&>(noScreenData),
         m_services.clock ? *m_services.clock : static_cast<ILinkClock&>(m_steadyClock), std::move(hooks));
+}
+
+std::wstring ControlDialogModel::BoxTypeText(const std::wstring& model) const
+{
+    const auto found = m_boxTypeInfo.find(model);
+    return found == m_boxTypeInfo.end() ? std::wstring() : found->second;
 }
 
 void ControlDialogModel::SetAutoBrightnessEnabled(uint32_t enable)

@@ -10,9 +10,11 @@
 
 #include "Halvern/BoxParameterImages.h"
 #include "Halvern/ControlDialogCommands.h"
+#include "Halvern/ControlDialogRunInfo.h"
 #include "Halvern/ControlDialogSettings.h"
 #include "Halvern/ControlDialogSeams.h"
 #include "Halvern/DeviceDataFile.h"
+#include "Halvern/DeviceTypeInfoFile.h"
 #include "Halvern/DriverDataLoader.h"
 #include "Halvern/DriverReloadTimer.h"
 #include "Halvern/MCBLinkCore.h"
@@ -59,6 +61,13 @@ public:
 
     MCBLinkCore& Core() { return m_core; }
     const ControlDialogSettings& Settings() const { return m_settings; }
+    // Read once when the dialog is made: the run-info values, the box and module
+    // type codes by model name, and the receiving-card types (into the core).
+    const ControlDialogRunInfo& RunInfo() const { return m_runInfo; }
+    const DeviceTypeInfoFile::Table& BoxTypeInfo() const { return m_boxTypeInfo; }
+    const DeviceTypeInfoFile::Table& ModuleTypeInfo() const { return m_moduleTypeInfo; }
+    // The type code of a box model (empty when the box file does not list it).
+    std::wstring BoxTypeText(const std::wstring& model) const;
     // "userdata/VerifyData/" and "temp/" below the program folder (made when missing).
     const std::filesystem::path& VerifyDataFolder() const { return m_verifyDataFolder; }
     const std::filesystem::path& TempFolder() const { return m_tempFolder; }
@@ -134,6 +143,8 @@ public:
     bool BoardReady() const { return m_boardReady; }
     bool DataLoaded() const { return m_dataLoaded; }
     int SystemStatusCode() const { return m_systemStatus; }
+    // Shows a status text of an operation that is started from outside the window.
+    void SetSystemStatus(DialogStatusCode status) { SetStatus(status); }
     int DriverSwitchState() const { return m_driverSwitchState; }
     const std::wstring& DriverFilePath() const { return m_driverFilePath; }
     bool HasScreenData() const { return m_screenData != nullptr; }
@@ -170,6 +181,9 @@ private:
     MCBLinkCore& m_core;
     ControlDialogServices m_services;
     ControlDialogSettings m_settings;
+    ControlDialogRunInfo m_runInfo;
+    DeviceTypeInfoFile::Table m_boxTypeInfo;
+    DeviceTypeInfoFile::Table m_moduleTypeInfo;
     std::filesystem::path m_verifyDataFolder;
     std::filesystem::path m_tempFolder;
     DriverDataLoader m_loader;

@@ -25,6 +25,11 @@ void DetectionLoop::Run(MCBLinkCore& core, const std::function<bool()>& stopRequ
         return;
     }
     WriteTraceA(kTrace, "Dectect Thread Start Running ");
+    // No cycle comes after the loop: clients held back for one go on.
+    struct TurnRelease {
+        DeviceTurnGate& gate;
+        ~TurnRelease() { gate.CycleTurnTaken(); }
+    } release{core.Turns()};
     for (;;) {
         for (int i = 0; i < kWaits; ++i) {
             if (stopRequested()) {
@@ -57,9 +62,22 @@ bool DetectionLoop::RunCycle(MCBLinkCore& core, const std::function<bool()>& sto
 {
     ++m_cycles;
     try {
-        if (core.BusyFlag())
+        // A client holds the device: this cycle steps aside, and the next one is
+        // owed the turn after that client's transaction.
+        if (core.BusyFlag()) {
+            core.Turns().RequestCycleTurn();
             return true;
-        std::unique_lock<std::recursive_mutex> lock(core.DeviceLock());
+        }
+        std::unique_lock<std::recursive_mutex> lock(core.DeviceLock(), std::try_to_lock);
+        if (!lock.owns_lock()) {
+            core.Turns().RequestCycleTurn();
+            lock.lock();
+        }
+        // Clients held back wait until this cycle has done its work.
+        struct TurnTaken {
+            DeviceTurnGate& gate;
+            ~TurnTaken() { gate.CycleTurnTaken(); }
+        } taken{core.Turns()};
         if (refreshInputs)
             refreshInputs();
         // Read under the lock: the reads are transactions like any other.

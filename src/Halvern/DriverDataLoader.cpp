@@ -109,6 +109,66 @@ ModuleDataRecord ReadModule(IModuleDataInterface& in)
     return module;
 }
 
+ModuleLayoutRecord::NamedEntry ReadNamed(IBitmapDataRecordset& in)
+{
+    ModuleLayoutRecord::NamedEntry entry;
+    entry.value1 = static_cast<uint16_t>(in.GetParam1());
+    entry.value2 = static_cast<uint16_t>(in.GetParam2());
+    const uint32_t length = in.GetDataLength();
+    if (uint8_t* data = in.GetData()) {
+        entry.data.assign(data, data + length);
+        delete[] data;
+    }
+    entry.name = Text(in.GetName());
+    return entry;
+}
+
+ModuleLayoutRecord ReadLayout(IModuleLayoutDataInterface& layout)
+{
+    using halvern::PutLe16;
+    using halvern::PutLe32;
+    ModuleLayoutRecord record;
+    CopyBlock(record.name, layout.GetHeader());
+    Walk(layout.GetExecPointList(), [&](IExecPointDataRecordset& point) {
+        std::vector<uint8_t> bytes(20);
+        PutLe16(&bytes[0], static_cast<uint16_t>(point.GetParam1()));
+        PutLe16(&bytes[2], static_cast<uint16_t>(point.GetParam2()));
+        PutLe16(&bytes[4], static_cast<uint16_t>(point.GetParam3()));
+        PutLe32(&bytes[6], static_cast<uint32_t>(point.GetParam4()));
+        const int16_t tail[5] = {point.GetParam5(), point.GetParam6(), point.GetParam7(), point.GetParam8(),
+                                 point.GetParam9()};
+        for (size_t i = 0; i < 5; ++i)
+            PutLe16(&bytes[10 + 2 * i], static_cast<uint16_t>(tail[i]));
+        record.placedModules.push_back(std::move(bytes));
+    });
+    Walk(layout.GetLayoutList(), [&](ILayoutDataRecordset& chain) {
+        std::vector<uint8_t> bytes(14, 0);
+        PutLe16(&bytes[8], static_cast<uint16_t>(chain.GetParam3()));
+        PutLe16(&bytes[10], static_cast<uint16_t>(chain.GetParam4()));
+        bytes[12] = chain.GetParam5();
+        Walk(chain.GetLEDList(), [&](ILEDDataRecordset& led) {
+            const int16_t values[11] = {led.GetParam1(), led.GetParam2(), led.GetParam3(), led.GetParam4(),
+                                        led.GetParam5(), led.GetParam6(), led.GetParam7(), led.GetParam8(),
+                                        led.GetParam9(), led.GetParam10(), led.GetParam11()};
+            const size_t at = bytes.size();
+            bytes.resize(at + 28);
+            for (size_t i = 0; i < 11; ++i)
+                PutLe16(&bytes[at + 2 * i], static_cast<uint16_t>(values[i]));
+            bytes[at + 22] = led.GetParam12();
+            bytes[at + 23] = led.GetParam14();
+            PutLe32(&bytes[at + 24], static_cast<uint32_t>(led.GetParam15()));
+        });
+        record.others.push_back(std::move(bytes));
+    });
+    Walk(layout.GetBitmapList(), [&](IBitmapDataRecordset& named) { record.named.push_back(ReadNamed(named)); });
+    // The two single pictures: the first entry of each list only.
+    if (const Owned<IBitmapDataRecordset> single{layout.GetBitmapA()}; single && single->MoveFirst())
+        record.first = ReadNamed(*single);
+    if (const Owned<IBitmapDataRecordset> single{layout.GetBitmapB()}; single && single->MoveFirst())
+        record.second = ReadNamed(*single);
+    return record;
+}
+
 void ReadBoxDesign(IBoxDesignDataListInterface& in, BoxDesignRecord& design, std::vector<uint8_t>& imageSource,
                    bool& valueGiven, std::string& trace)
 {
@@ -142,9 +202,14 @@ void ReadBoxDesign(IBoxDesignDataListInterface& in, BoxDesignRecord& design, std
     }
     size_t verifyBytes = 0;
     Walk(in.GetPointVerifyList(), [&](IBoxModuleByPointVerifyInterface& entry) {
-        entry.GetParam1();
-        entry.GetParam2();
-        verifyBytes += static_cast<uint32_t>(entry.GetParam3());
+        BoxDesignRecord::PointVerifyEntry verify;
+        CopyBlock(verify.key, entry.GetBlockA());
+        CopyBlock(verify.text, entry.GetBlockB());
+        verify.value = static_cast<uint32_t>(entry.GetParam1());
+        verify.value2 = static_cast<uint32_t>(entry.GetParam2());
+        verify.value3 = static_cast<uint32_t>(entry.GetParam3());
+        verifyBytes += verify.value3;
+        design.pointVerify.push_back(verify);
     });
     design.header.name = Text(in.GetMCBName());
     CopyBlock(design.area, in.GetTrailer());
@@ -161,13 +226,21 @@ void ReadBoxDesign(IBoxDesignDataListInterface& in, BoxDesignRecord& design, std
         design.header.entries.push_back(std::move(entry));
     });
     Walk(in.GetHUBList(), [&](IHUBListDataInterface& hub) {
-        Walk(hub.GetModuleList(), [&](IModuleDataInterface& module) { design.modules.push_back(ReadModule(module)); });
+        BoxDesignRecord::HubRecord record;
+        record.value1 = hub.GetPlnnCount();
+        Walk(hub.GetPlnnList(), [&](IPlnnListDataInterface& pin) {
+            record.pins.push_back({pin.GetParam1(), pin.GetParam2(), static_cast<uint16_t>(pin.GetParam3())});
+        });
+        record.value2 = static_cast<uint16_t>(hub.GetParam1());
+        record.value3 = static_cast<uint32_t>(hub.GetParam2());
+        record.value4 = static_cast<uint32_t>(hub.GetParam3());
+        Walk(hub.GetModuleList(), [&](IModuleDataInterface& module) {
+            design.modules.push_back(ReadModule(module));
+            ++record.moduleCount;
+        });
+        design.hubs.push_back(std::move(record));
     });
-    Walk(in.GetModuleLayoutList(), [&](IModuleLayoutDataInterface& layout) {
-        ModuleLayoutRecord record;
-        CopyBlock(record.name, layout.GetHeader());
-        design.layouts.push_back(std::move(record));
-    });
+    Walk(in.GetModuleLayoutList(), [&](IModuleLayoutDataInterface& layout) { design.layouts.push_back(ReadLayout(layout)); });
     valueGiven = in.IsValue();
     uint8_t* source = nullptr;
     const uint32_t length = in.GetValueOrBlock(&source);

@@ -11,6 +11,7 @@
 
 #include "Halvern/BoxDesignRecord.h"
 #include "Halvern/ControlDialogState.h"
+#include "Halvern/DeviceTurnGate.h"
 #include "Halvern/LinkAddressing.h"
 #include "Halvern/LinkClock.h"
 #include "Halvern/LogicScreenGroup.h"
@@ -74,6 +75,8 @@ public:
     std::recursive_mutex& DeviceLock() { return m_deviceLock; }
     DeviceAndGridLock LockDeviceAndGrid();
     std::atomic<bool>& BusyFlag() { return m_busy; }
+    // The hand-over of the device between the detection cycle and polling clients.
+    DeviceTurnGate& Turns() { return m_turns; }
 
     // Records.
     std::vector<LogicScreenGroup>& LogicScreenGroups() { return m_groups; }
@@ -123,6 +126,7 @@ private:
     std::recursive_mutex m_deviceLock;
     std::mutex m_gridLock;
     std::atomic<bool> m_busy{false};
+    DeviceTurnGate m_turns;
 
     ILPC23XXChipCommInterface* m_device = nullptr;
     int m_deviceType = 0;

@@ -13,7 +13,11 @@ struct ReceiverParameterBlock {
     uint32_t value1 = 1;
     uint32_t value2 = 0;
     std::wstring boxNumberText;
-    uint16_t pointCorrection = 0;  // the box's point-correction switch
+    // One 16-bit field with two users: the driver load seeds a new block with the
+    // box's line-board index (and links boxes to blocks by it), the point-correction
+    // task then keeps the box's point-correction switch in it. The device data file
+    // keeps the one field.
+    uint16_t pointCorrection = 0;
     uint8_t connectionOrder = 0;
     uint8_t byte2 = 0;
     std::array<uint8_t, 3> gamma{73, 73, 73};         // first, second, third code

@@ -146,11 +146,12 @@ bool ReceiverRegisterWriter::CWriteRQXSDRAMData(int port, int index, uint32_t ad
 bool ReceiverRegisterWriter::WriteRQXSDRAMData(int port, int index, uint32_t address, const uint8_t* data, size_t length)
 {
     std::vector<uint8_t> packet;
+    const uint16_t target = m_addressing.Target(port, index);
+    const uint16_t source = m_addressing.Source(port);
     for (size_t done = 0; done < length; done += kSdramPiece) {
         const size_t piece = std::min<size_t>(kSdramPiece, length - done);
-        const I2C_COMMAND header = ReceiverPacket::WriteHeader(m_addressing.Target(port, index), m_addressing.Source(port),
-                                                               address + static_cast<uint32_t>(done),
-                                                               static_cast<uint16_t>(piece));
+        const I2C_COMMAND header =
+            ReceiverPacket::WriteHeader(target, source, address + static_cast<uint32_t>(done), static_cast<uint16_t>(piece));
         ReceiverPacket::BuildWriteRequest(header, data + done, piece, packet);
         if (!m_transport.WriteRQXData(port, packet.data(), static_cast<uint16_t>(packet.size()))) {
             WriteTraceA(kTrace, "CMCBPhysicsScreenManControlDlg::WriteRQXSDRAMData %s_LEN[%d]", "[USB] failed",

@@ -144,6 +144,102 @@ bool CanFold()
     return supported;
 }
 
+// The same folding on 256-bit registers, two 128-bit lanes each: four registers
+// take 128 bytes per step, half the instructions of the 128-bit loop. At the end
+// the four registers are moved to the last one's place side by side (three
+// independent products instead of a chain), the two lanes join, and the 16-byte
+// steps and the tail run as above.
+struct WideFoldingConstants {
+    // In each lane: low x^(d+64) mod P, high x^d mod P, for the distance d.
+    uint64_t by1024[4];
+    uint64_t by768[4];
+    uint64_t by512[4];
+    uint64_t by256[4];
+};
+
+void FillBothLanes(uint64_t (&lanes)[4], unsigned distance)
+{
+    lanes[0] = lanes[2] = PowerOfXModP(distance + 64);
+    lanes[1] = lanes[3] = PowerOfXModP(distance);
+}
+
+const WideFoldingConstants& WideFolding()
+{
+    static const WideFoldingConstants constants = [] {
+        WideFoldingConstants c{};
+        FillBothLanes(c.by1024, 1024);
+        FillBothLanes(c.by768, 768);
+        FillBothLanes(c.by512, 512);
+        FillBothLanes(c.by256, 256);
+        return c;
+    }();
+    return constants;
+}
+
+__attribute__((target("avx2"))) __m256i LoadLanes(const uint64_t (&lanes)[4])
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes));
+}
+
+__attribute__((target("avx2"))) __m256i LoadBigEndianLanes(const uint8_t* data)
+{
+    const __m256i reverse = _mm256_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7,
+                                            8, 9, 10, 11, 12, 13, 14, 15);
+    return _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data)), reverse);
+}
+
+__attribute__((target("avx2,vpclmulqdq"))) __m256i FoldLanes(__m256i lanes, __m256i constants)
+{
+    return _mm256_xor_si256(_mm256_clmulepi64_epi128(lanes, constants, 0x01),
+                            _mm256_clmulepi64_epi128(lanes, constants, 0x10));
+}
+
+__attribute__((target("avx2,vpclmulqdq,pclmul,ssse3"))) uint16_t Crc16FoldedWide(const uint8_t* data, size_t length)
+{
+    const WideFoldingConstants& w = WideFolding();
+    const FoldingConstants& k = Folding();
+    const __m256i by1024 = LoadLanes(w.by1024);
+    __m256i a = LoadBigEndianLanes(data);
+    __m256i b = LoadBigEndianLanes(data + 32);
+    __m256i c = LoadBigEndianLanes(data + 64);
+    __m256i d = LoadBigEndianLanes(data + 96);
+    data += 128;
+    length -= 128;
+    while (length >= 128) {
+        a = _mm256_xor_si256(FoldLanes(a, by1024), LoadBigEndianLanes(data));
+        b = _mm256_xor_si256(FoldLanes(b, by1024), LoadBigEndianLanes(data + 32));
+        c = _mm256_xor_si256(FoldLanes(c, by1024), LoadBigEndianLanes(data + 64));
+        d = _mm256_xor_si256(FoldLanes(d, by1024), LoadBigEndianLanes(data + 96));
+        data += 128;
+        length -= 128;
+    }
+    const __m256i joined =
+        _mm256_xor_si256(_mm256_xor_si256(FoldLanes(a, LoadLanes(w.by768)), FoldLanes(b, LoadLanes(w.by512))),
+                         _mm256_xor_si256(FoldLanes(c, LoadLanes(w.by256)), d));
+    __m128i folded = _mm_xor_si128(Fold(_mm256_castsi256_si128(joined), k.by128), _mm256_extracti128_si256(joined, 1));
+    // Clean upper register halves: legacy SSE code after this (ours or the caller's)
+    // would otherwise pay for every instruction.
+    _mm256_zeroupper();
+    while (length >= 16) {
+        folded = _mm_xor_si128(Fold(folded, k.by128), LoadBigEndian(data));
+        data += 16;
+        length -= 16;
+    }
+    for (int i = 0; i < 2; ++i)
+        folded = _mm_xor_si128(_mm_clmulepi64_si128(folded, k.by64, 0x01), _mm_move_epi64(folded));
+    const uint64_t rest = static_cast<uint64_t>(_mm_cvtsi128_si64(folded));
+    uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<uint8_t>(rest >> (56 - 8 * i));
+    return Crc16Sliced(Crc16Sliced(0, bytes, sizeof bytes), data, length);
+}
+
+bool CanFoldWide()
+{
+    static const bool supported = CanFold() && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("vpclmulqdq");
+    return supported;
+}
+
 #endif
 
 }  // namespace
@@ -151,6 +247,9 @@ bool CanFold()
 uint16_t Crc16Xmodem(const uint8_t* data, size_t length)
 {
 #ifdef PLATFORM_CRC_FOLDING
+    // Below 256 bytes the wide registers save too little to pay for their set-up.
+    if (length >= 256 && CanFoldWide())
+        return Crc16FoldedWide(data, length);
     if (length >= 128 && CanFold())
         return Crc16Folded(data, length);
 #endif

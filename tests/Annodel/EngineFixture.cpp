@@ -167,17 +167,6 @@ std::vector<std::string> FakeTrace::Lines() const
     return m_lines;
 }
 
-bool FakeServicePlugin::QueryInterface(int iid, void** out)
-{
-    if (!out)
-        return false;
-    *out = nullptr;
-    if (iid != m_iid)
-        return false;
-    *out = m_make();
-    return *out != nullptr;
-}
-
 // ---- fixture ----
 
 EngineFixture::EngineFixture(bool simulatedClock)
@@ -297,7 +286,7 @@ std::wstring EngineFixture::MakeTextFile(const std::string& name, const std::str
 
 void EngineFixture::RegisterClockService()
 {
-    m_plugins.push_back(std::make_unique<FakeServicePlugin>(CLSID_DATE_TIME_PLAY, IID_DATE_TIME_PLAY, [this] {
+    m_plugins.push_back(std::make_unique<ServicePlugin>(CLSID_DATE_TIME_PLAY, IID_DATE_TIME_PLAY, [this] {
         ++FakeClockService::live;
         return static_cast<IBaseInterface*>(static_cast<IDateTimePlayInterface*>(new FakeClockService(&m_log)));
     }));
@@ -306,7 +295,7 @@ void EngineFixture::RegisterClockService()
 
 void EngineFixture::RegisterCountdownService()
 {
-    m_plugins.push_back(std::make_unique<FakeServicePlugin>(CLSID_CAL_TIME, IID_CAL_TIME, [] {
+    m_plugins.push_back(std::make_unique<ServicePlugin>(CLSID_CAL_TIME, IID_CAL_TIME, [] {
         return static_cast<IBaseInterface*>(static_cast<ICalTimeInterface*>(new FakeCountdownService()));
     }));
     m_host.Register(m_plugins.back().get());
@@ -315,7 +304,7 @@ void EngineFixture::RegisterCountdownService()
 void EngineFixture::RegisterTextToImage(int pages)
 {
     m_textToImage = std::make_unique<FakeTextToImage>(pages);
-    m_plugins.push_back(std::make_unique<FakeServicePlugin>(CLSID_TEXT_TO_IMAGE, IID_TEXT_TO_IMAGE, [this] {
+    m_plugins.push_back(std::make_unique<ServicePlugin>(CLSID_TEXT_TO_IMAGE, IID_TEXT_TO_IMAGE, [this] {
         return static_cast<IBaseInterface*>(m_textToImage.get());
     }));
     m_host.Register(m_plugins.back().get());
@@ -323,7 +312,7 @@ void EngineFixture::RegisterTextToImage(int pages)
 
 void EngineFixture::RegisterTrace()
 {
-    m_plugins.push_back(std::make_unique<FakeServicePlugin>(CLSID_TRACE, IID_TRACE, [this] {
+    m_plugins.push_back(std::make_unique<ServicePlugin>(CLSID_TRACE, IID_TRACE, [this] {
         return static_cast<IBaseInterface*>(&m_trace);
     }));
     m_host.Register(m_plugins.back().get());

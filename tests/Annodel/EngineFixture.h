@@ -12,6 +12,7 @@
 #include "common/content/IDateTimePlayInterface.h"
 #include "common/content/ITextChangeToImageService.h"
 #include "support/InProcessHost.h"
+#include "support/ServicePlugin.h"
 
 #include <gtest/gtest.h>
 
@@ -149,23 +150,6 @@ private:
     std::vector<std::string> m_lines;
 };
 
-// A service plug-in that serves one interface id through a function.
-class FakeServicePlugin final : public PluginBase<IBasePlugins> {
-public:
-    FakeServicePlugin(std::string clsid, int iid, std::function<IBaseInterface*()> make)
-        : m_clsid(std::move(clsid)), m_iid(iid), m_make(std::move(make)) {}
-    int Release() override { return 0; }
-    int GetKind() override { return PLUGIN_KIND_SERVICE; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override { return m_clsid.c_str(); }
-    bool QueryInterface(int iid, void** out) override;
-
-private:
-    std::string m_clsid;
-    int m_iid;
-    std::function<IBaseInterface*()> m_make;
-};
-
 class EngineFixture : public ::testing::Test {
 protected:
     // Without the simulated clock the players run on the system clock (real media).
@@ -200,5 +184,5 @@ private:
     std::optional<SimulatedClockScope> m_clockScope;
     QTemporaryDir m_dir;
     std::vector<std::unique_ptr<IProperty>> m_objects;
-    std::vector<std::unique_ptr<FakeServicePlugin>> m_plugins;
+    std::vector<std::unique_ptr<ServicePlugin>> m_plugins;
 };

@@ -278,7 +278,7 @@ TEST_F(ItemPlayerTest, PresentationWithoutSlideShowService)
 TEST_F(ItemPlayerTest, PresentationThroughTheSlideShowService)
 {
     FakeSlideShow slides;
-    FakeServicePlugin plugin(CLSID_SLIDE_SHOW_PLAY, IID_SLIDE_SHOW_PLAY,
+    ServicePlugin plugin(CLSID_SLIDE_SHOW_PLAY, IID_SLIDE_SHOW_PLAY,
                              [&] { return static_cast<IBaseInterface*>(&slides); });
     m_host.Register(&plugin);
     IProperty* item = MakeItem(PROPERTY_OFFICE);
@@ -307,7 +307,7 @@ TEST_F(ItemPlayerTest, PresentationThroughTheSlideShowService)
 TEST_F(ItemPlayerTest, VideoInputFromTheMediaPlayerBuildsNoCaptureGraph)
 {
     int live = 0;
-    FakeServicePlugin plugin(CLSID_MEDIA_PLAYER, IID_MEDIA_PLAYER, [&] {
+    ServicePlugin plugin(CLSID_MEDIA_PLAYER, IID_MEDIA_PLAYER, [&] {
         return static_cast<IBaseInterface*>(static_cast<IMediaPlayerInterface*>(new FakeMediaPlayer(&live)));
     });
     m_host.Register(&plugin);

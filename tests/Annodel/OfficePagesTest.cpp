@@ -118,7 +118,7 @@ protected:
     }
 
     FakeOfficeToImage m_service;
-    FakeServicePlugin m_plugin{CLSID_OFFICE_TO_IMAGE, IID_OFFICE_TO_IMAGE,
+    ServicePlugin m_plugin{CLSID_OFFICE_TO_IMAGE, IID_OFFICE_TO_IMAGE,
                                [this] { return static_cast<IBaseInterface*>(&m_service); }};
 };
 

@@ -86,10 +86,10 @@ protected:
 
     ModelTestEnvironment environment;
     FrameRecorder frame;
-    FakeServicePlugin notifyPlugin{CLSID_NOTIFY_SERVICE, IID_NOTIFY_SERVICE, &frame};
+    ServicePlugin notifyPlugin{CLSID_NOTIFY_SERVICE, IID_NOTIFY_SERVICE, &frame};
     FakeEngine engine;
     FakeScreenMan players{engine};
-    FakeServicePlugin playerPlugin{CLSID_ANNODEL, IID_VELMORA_SCREEN_MAN, &players};
+    ServicePlugin playerPlugin{CLSID_ANNODEL, IID_VELMORA_SCREEN_MAN, &players};
     std::unique_ptr<CDunmorayImpl> plugin = std::make_unique<CDunmorayImpl>();
     ILayoutControlInterface* control = nullptr;
     QWidget frameWindow;

@@ -63,11 +63,6 @@ int FakeLanguageService::GetString(const wchar_t* module, const wchar_t* key, wc
     return found != texts.end() && CopyIfFits(found->second, buffer, static_cast<size_t>(size)) ? 1 : 0;
 }
 
-bool FakeServicePlugin::QueryInterface(int iid, void** out)
-{
-    return AnswerQuery(iid, out, ServeInterface<IBaseInterface>(m_iid, [this] { return m_service; }));
-}
-
 int RecordingListener::SelectObject(IProperty* object)
 {
     calls.emplace_back("SelectObject", object);
@@ -103,8 +98,8 @@ void RecordingListener::GetFileVersion(int& major, int& minor, int& build)
 ModelTestEnvironment::ModelTestEnvironment() : m_folder(MakeTemporaryFolder())
 {
     platform::SetProgramFolderOverride(m_folder.string() + "/");
-    m_configPlugin = std::make_unique<FakeServicePlugin>(CLSID_CONFIG_FILE, IID_CONFIG_FILE, &m_config);
-    m_languagePlugin = std::make_unique<FakeServicePlugin>(CLSID_MULTILINGUAL, IID_MULTILINGUAL, &m_language);
+    m_configPlugin = std::make_unique<ServicePlugin>(CLSID_CONFIG_FILE, IID_CONFIG_FILE, &m_config);
+    m_languagePlugin = std::make_unique<ServicePlugin>(CLSID_MULTILINGUAL, IID_MULTILINGUAL, &m_language);
     m_host.Register(m_configPlugin.get());
     m_host.Register(m_languagePlugin.get());
     SetPluginHost(&m_host);

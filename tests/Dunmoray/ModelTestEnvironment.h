@@ -11,6 +11,7 @@
 #include "common/IMultilingualInterface.h"
 #include "common/PluginBase.h"
 #include "support/InProcessHost.h"
+#include "support/ServicePlugin.h"
 
 #include <filesystem>
 #include <map>
@@ -54,25 +55,6 @@ public:
     void ResetPendingLanguage() override {}
 };
 
-// A service plug-in serving one interface under one id.
-class FakeServicePlugin final : public PluginBase<IBasePlugins> {
-public:
-    FakeServicePlugin(std::string clsid, int iid, IBaseInterface* service)
-        : m_clsid(std::move(clsid)), m_iid(iid), m_service(service)
-    {
-    }
-    int Release() override { return 0; }
-    int GetKind() override { return PLUGIN_KIND_SERVICE; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override { return m_clsid.c_str(); }
-    bool QueryInterface(int iid, void** out) override;
-
-private:
-    std::string m_clsid;
-    int m_iid;
-    IBaseInterface* m_service;
-};
-
 // Listener that answers a chosen version and counts the calls that reached it.
 class RecordingListener final : public IPropertyNotify {
 public:
@@ -114,8 +96,8 @@ private:
     std::filesystem::path m_folder;
     FakeConfigService m_config;
     FakeLanguageService m_language;
-    std::unique_ptr<FakeServicePlugin> m_configPlugin;
-    std::unique_ptr<FakeServicePlugin> m_languagePlugin;
+    std::unique_ptr<ServicePlugin> m_configPlugin;
+    std::unique_ptr<ServicePlugin> m_languagePlugin;
     InProcessHost m_host;
     RecordingListener m_listener;
 };

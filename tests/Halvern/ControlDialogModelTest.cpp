@@ -333,6 +333,41 @@ TEST_F(ControlDialogModelTest, LinkThreadRunsFromAttachUntilStop)
     EXPECT_EQ(loop.runs.load(), 2);
 }
 
+TEST_F(ControlDialogModelTest, ConstructionReadsRunInfoTypeCodesAndReceivingCardTypes)
+{
+    struct Case {
+        const char* name;
+        const char* runInfo;  // null: no file
+        uint32_t timeout;
+        int count;
+        int ubm;
+    };
+    const Case cases[] = {
+        {"no run-info file", nullptr, 5000, 2, 0},
+        {"all three values", "[version]\r\nversion=1.6.8\r\n[WriteSdram]\r\ntimeout=7000\r\ncount=4\r\n[UBM]\r\ncount=3\r\n", 7000, 4, 3},
+        {"values that are no numbers", "[WriteSdram]\r\ntimeout=soon\r\ncount=\r\n[UBM]\r\ncount=x\r\n", 5000, 2, 0},
+    };
+    std::ofstream(folder / "BoxDeviceTypeInfo.xml")
+        << "<DeviceTypeInfo><Item><Name>BoxA</Name><Type>011111</Type></Item></DeviceTypeInfo>";
+    std::ofstream(folder / "ReceiverConf.xml")
+        << "<doc><item type=\"2\" name=\"CardA\" beta=\"\" v1=\"84\" v2=\"81\" v3=\"88\" v4=\"51\" v5=\"0\" v6=\"0\" v7=\"0\" v8=\"5\"/></doc>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder / "runinfo.ini");
+        if (c.runInfo)
+            std::ofstream(folder / "runinfo.ini", std::ios::binary) << c.runInfo;
+        MCBLinkCore fresh(*clock, LinkCoreSettings{}, serials);
+        ControlDialogModel made(fresh, Services());
+        EXPECT_EQ(made.RunInfo().writeSdramTimeoutMs, c.timeout);
+        EXPECT_EQ(made.RunInfo().writeSdramCount, c.count);
+        EXPECT_EQ(made.RunInfo().ubmCount, c.ubm);
+        EXPECT_EQ(made.BoxTypeText(L"BoxA"), L"011111");
+        EXPECT_EQ(made.BoxTypeText(L"BoxZ"), L"") << "a model the file does not list";
+        EXPECT_EQ(fresh.ReceiverTypes().Size(), 1u);
+        EXPECT_EQ(fresh.ReceiverTypes().Lookup(0x54515833, 0x5451583300000005ull).name, L"CardA");
+    }
+}
+
 TEST_F(ControlDialogModelTest, ADriverFileRewrittenOnDiskIsLoadedAgainOnce)
 {
     ownedModel.reset();

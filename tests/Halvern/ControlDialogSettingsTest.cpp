@@ -4,6 +4,7 @@
 // video parameter file.
 
 #include "ControlDialogFixture.h"
+#include "ScopedSettingsService.h"
 
 #include "Halvern/ControlDialogSettings.h"
 #include "Halvern/VerifyDataRefresh.h"
@@ -15,56 +16,6 @@
 
 #include <cwchar>
 #include <map>
-
-namespace {
-
-// The settings service with a user and a system file ("section/key" -> text).
-class ScopedSettings final : public IConfigFilebase {
-public:
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
-                   const wchar_t*) override
-    {
-        const auto& file = scope == 0 ? user : system;
-        const auto found = file.find(std::wstring(section) + L"/" + key);
-        if (found == file.end() || found->second.size() >= size)
-            return false;
-        std::wcscpy(buffer, found->second.c_str());
-        return true;
-    }
-    bool SetString(const wchar_t*, const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
-    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
-    bool ReadIni(const wchar_t*, const wchar_t*, wchar_t*, int, const wchar_t*) override { return false; }
-    int LoadUserSettings() override { return 0; }
-
-    std::map<std::wstring, std::wstring> user, system;
-};
-
-class SettingsPlugin final : public IBasePlugins {
-public:
-    explicit SettingsPlugin(IConfigFilebase* service) : m_service(service) {}
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int GetKind() override { return PLUGIN_KIND_SERVICE; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override { return CLSID_CONFIG_FILE; }
-    bool QueryInterface(int iid, void** out) override
-    {
-        if (iid != IID_CONFIG_FILE)
-            return false;
-        *out = m_service;
-        return true;
-    }
-    void SetHost(IPluginHost*) override {}
-
-private:
-    IConfigFilebase* m_service;
-};
-
-}  // namespace
 
 class ControlDialogSettingsTest : public ControlDialogFixture {
 protected:
@@ -82,8 +33,8 @@ protected:
         ResetSupportCachesForTest();
     }
 
-    ScopedSettings settings;
-    SettingsPlugin plugin{&settings};
+    MemorySettingsService settings;
+    SettingsServicePlugin plugin{&settings};
     InProcessHost host;
 };
 

@@ -61,9 +61,9 @@ class RecordedCommands final : public IBoxGridCommands {
 public:
     void AdjustGamma(const std::vector<uint16_t> r[2]) override { Record("gamma", r); }
     void AdjustBrightness() override { calls.push_back("brightness"); }
-    void EditBoxNumber(const std::wstring& name, const std::wstring& number) override
+    void EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& number) override
     {
-        calls.push_back("box number " + QString::fromStdWString(name + L" " + number).toStdString());
+        calls.push_back("box number " + QString::fromStdWString(titlePrefix + L" " + number).toStdString());
     }
     void ColourCorrection() override { calls.push_back("colour"); }
     void WriteReceiverSdramData() override { calls.push_back("sdram"); }
@@ -91,6 +91,9 @@ protected:
     {
         ControlDialogFixture::SetUp();
         Start(0, false);
+        // The box-number editor's title starts with the box model's type code.
+        std::ofstream(folder / "BoxDeviceTypeInfo.xml")
+            << "<DeviceTypeInfo><Item><Name>BoxB</Name><Type>011113</Type></Item></DeviceTypeInfo>";
         ControlDialogServices services = Services();
         services.view = nullptr;  // the dialog is the view
         dialog = std::make_unique<MCBPhysicsScreenManControlDlg>(std::move(ownedCore), std::move(services), &grid,
@@ -178,7 +181,7 @@ TEST_F(ControlDialogWidgetTest, ContextMenuCommands)
         {"brightness", 1, 1, 2, -1, kAdjustBrightness, true, "brightness"},
         {"broken display, last image", 1, 2, kColumnBreakLine, -1, kBreakLineMode2, true, "break 32 [ 0:0 0:1 ]"},
         {"broken display off its column", 1, 2, kColumnBpv, -1, kBreakLineMode0, false, ""},
-        {"box number", 2, 2, kColumnBoxNumber, -1, kBoxNumber, true, "box number BoxB NO-1"},
+        {"box number", 2, 2, kColumnBoxNumber, -1, kBoxNumber, true, "box number 011113 NO-1"},
         {"box number of two cells", 1, 2, kColumnBoxNumber, -1, kBoxNumber, false, ""},
         {"correction data (the dialog's own)", 3, 3, kColumnBoxNumber, -1, kUpdateVerifyData, true, ""},
         {"correction data off its column", 3, 3, kColumnBpv, -1, kUpdateVerifyData, false, ""},

@@ -1,17 +1,23 @@
 // The detection loop: pacing on the injected clock, the order of its steps in each
 // branch (through a call log), the stop tests, the port target flags read under
 // the device lock, the status revert, and the whole loop over the real link modes
-// finding a card removed mid-chain.
+// finding a card removed mid-chain, and the fair hand-over of the device to a
+// cycle that a polling client would otherwise keep out.
 
 #include "DetectFixture.h"
 
 #include "Halvern/DetectionLoop.h"
+#include "Halvern/DeviceTransaction.h"
 #include "Halvern/IDetectionSteps.h"
 #include "Halvern/LinkModeSteps.h"
 #include "Halvern/SystemStatus.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -269,3 +275,59 @@ TEST_F(DetectionLoopTest, RealLinkModesFindACardRemovedMidChainWithinTwoCycles)
     EXPECT_EQ(Box(0, 3).link.connected, 1) << "the card behind it stays linked";
 }
 
+
+TEST_F(DetectionLoopTest, PollingClientCannotKeepTheCycleOut)
+{
+    // A client that takes the device again at once after every transaction, as a
+    // pipe client polling without pause does. Each transaction lasts until the
+    // cycle has found the device taken; the client's next transaction must then
+    // wait until that cycle has run.
+    loop->driverStarted = true;
+    std::mutex orderLock;
+    std::string order;
+    auto note = [&](char event) {
+        std::lock_guard<std::mutex> lock(orderLock);
+        order += event;
+    };
+    steps->onStep = [&](const std::string& step) {
+        if (step == "memory")
+            note('Y');  // the last step of a full cycle
+    };
+    constexpr int kTransactions = 30;
+    std::atomic<bool> clientDone{false};
+    std::atomic<bool> timedOut{false};
+    std::thread client([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int i = 0; i < kTransactions && !timedOut; ++i) {
+            core->Turns().WaitForCycleTurn();
+            DeviceTransaction transaction(*core);
+            note('C');
+            const int asked = core->Turns().Requests();
+            while (core->Turns().Requests() == asked) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    timedOut = true;
+                    break;
+                }
+                std::this_thread::yield();
+            }
+        }
+        clientDone = true;
+    });
+    loop->Run(*core, [&] { return clientDone.load(); });
+    client.join();
+    ASSERT_FALSE(timedOut);
+    EXPECT_EQ(std::count(order.begin(), order.end(), 'C'), kTransactions);
+    EXPECT_EQ(order.find("CC"), std::string::npos) << "a cycle between any two transactions: " << order;
+    EXPECT_GE(std::count(order.begin(), order.end(), 'Y'), kTransactions - 1);
+    EXPECT_FALSE(core->Turns().CycleTurnOwed());
+}
+
+TEST_F(DetectionLoopTest, ClientsHeldBackForACycleGoOnWhenTheLoopEnds)
+{
+    core->BusyFlag() = true;  // a transaction outlasts the loop
+    loop->Run(*core, [&] { return loop->Cycles() == 1; });
+    EXPECT_EQ(core->Turns().Requests(), 1) << "the cycle found the device taken";
+    EXPECT_FALSE(core->Turns().CycleTurnOwed()) << "no cycle comes after the loop";
+    core->Turns().WaitForCycleTurn();  // returns at once
+    core->BusyFlag() = false;
+}

@@ -219,3 +219,56 @@ TEST_F(DriverDataLoadTest, SameScreenKeyAtBothEnds)
     file.lineBoards[1].screens[0].id = file.lineBoards[0].screens[0].id + 1;
     EXPECT_FALSE(Load(false).sameEndScreenKey);
 }
+
+TEST_F(DriverDataLoadTest, DesignPartsCopiedFromTheDriver)
+{
+    Load(false);
+    const BoxDesignRecord& design = core.BoxDesignList().front();
+    // Point-by-point correction entries.
+    ASSERT_EQ(design.pointVerify.size(), 1u);
+    const BoxDesignRecord::PointVerifyEntry& verify = design.pointVerify.front();
+    EXPECT_EQ(std::string(verify.key.data()), "key24");
+    EXPECT_EQ(std::string(verify.text.data()), "text64");
+    EXPECT_EQ(design.value6, (verify.value3 + 4095) / 4096 * 4096 + 0x6000) << "the memory size counts the entry's size";
+    // The hub with its pin table; its module stays in the design's module list.
+    ASSERT_EQ(design.hubs.size(), 1u);
+    const BoxDesignRecord::HubRecord& hub = design.hubs.front();
+    ASSERT_EQ(hub.pins.size(), 2u);
+    EXPECT_EQ(hub.value1, 2) << "the pin count";
+    EXPECT_EQ(hub.pins[0].first, 0x12);
+    EXPECT_EQ(hub.pins[0].second, 0x34);
+    EXPECT_EQ(hub.pins[0].value, 0x56);
+    EXPECT_EQ(hub.pins[1].first, 0xFF);
+    EXPECT_EQ(hub.pins[1].value, 7);
+    EXPECT_EQ(hub.value2, 32);
+    EXPECT_EQ(hub.value3, 36u);
+    EXPECT_EQ(hub.value4, 40u);
+    EXPECT_EQ(hub.moduleCount, 1u);
+    EXPECT_EQ(design.modules.size(), 1u);
+    // The module layout, laid out by hand.
+    ASSERT_EQ(design.layouts.size(), 1u);
+    const ModuleLayoutRecord& layout = design.layouts.front();
+    EXPECT_EQ(std::string(layout.name.data()), "layout-name");
+    using Bytes = std::vector<uint8_t>;
+    ASSERT_EQ(layout.placedModules.size(), 1u);
+    EXPECT_EQ(layout.placedModules.front(), (Bytes{1, 0, 2, 0, 3, 0, 4, 0, 0, 0, 5, 0, 6, 0, 7, 0, 8, 0, 9, 0}));
+    ASSERT_EQ(layout.others.size(), 1u);
+    Bytes chain{0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 4, 0, 1, 0};
+    for (uint8_t value = 1; value <= 11; ++value)
+        chain.insert(chain.end(), {value, 0});
+    chain.insert(chain.end(), {1, 1, 15, 0, 0, 0});
+    EXPECT_EQ(layout.others.front(), chain);
+    ASSERT_EQ(layout.named.size(), 1u);
+    EXPECT_EQ(layout.named.front().value1, 1);
+    EXPECT_EQ(layout.named.front().value2, 2);
+    EXPECT_EQ(layout.named.front().data, (Bytes{'I', 'M', 'G'}));
+    EXPECT_EQ(layout.named.front().name, L"lamp.bmp");
+    EXPECT_EQ(layout.first.name, L"a.bmp");
+    EXPECT_EQ(layout.first.value1, 3);
+    EXPECT_EQ(layout.second.name, L"b.bmp");
+    EXPECT_TRUE(layout.second.data.empty());
+
+    core.BoxDesignList().front().Clear();
+    EXPECT_TRUE(core.BoxDesignList().front().hubs.empty());
+    EXPECT_TRUE(core.BoxDesignList().front().pointVerify.empty());
+}

@@ -4,14 +4,18 @@
 // its brightness settings.
 
 #include "ControlDialogFixture.h"
+#include "MemorySettingsStore.h"
 
 #include "Halvern/ControllerPipeDevice.h"
 #include "Halvern/LinkOperationState.h"
 #include "Halvern/ReceiverValueUpdates.h"
+#include "Halvern/SenderOffsetWriter.h"
 #include "Halvern/SenderScreenTableSync.h"
 #include "Halvern/SenderScreenTables.h"
 #include "Halvern/plugin/CHalvernImpl.h"
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
+#include "Halvern/plugin/SettingPageHook.h"
+#include "Halvern/dialogs/CMCBSettingPage.h"
 #include "common/HalvernIds.h"
 #include "common/HalvernPipe.h"
 #include "common/PluginHost.h"
@@ -97,6 +101,7 @@ protected:
     {
         panel.reset();
         device.reset();
+        offsetWriter.reset();
         boxCounts.reset();
         panelOps.reset();
         values.reset();
@@ -114,7 +119,8 @@ protected:
         values = std::make_unique<ReceiverValueUpdates>(*core, state, *tableSync);
         panelOps = std::make_unique<PanelServiceOperations>(*core, state, *tableSync, *values);
         boxCounts = std::make_unique<BoxStateCounts>(state, core->LogicScreenGroups(), scanEntries);
-        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, *boxCounts);
+        offsetWriter = std::make_unique<SenderOffsetWriter>(*core, state);
+        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, *boxCounts, linkSettings, *offsetWriter);
     }
 
     MemorySettingsFiles files;
@@ -125,6 +131,8 @@ protected:
     std::unique_ptr<PanelServiceOperations> panelOps;
     std::vector<ScanPortEntry> scanEntries;
     std::unique_ptr<BoxStateCounts> boxCounts;
+    MemorySettings linkSettings;
+    std::unique_ptr<SenderOffsetWriter> offsetWriter;
     std::shared_ptr<ControllerPipeDevice> device;
     std::unique_ptr<CMasterControlBoardManPanel> panel;
 };
@@ -161,6 +169,59 @@ TEST_F(HalvernPluginTest, PluginObjectAsTheHostDrivesIt)
     EXPECT_NE(plugin->Panel(), nullptr) << "the panel object stays";
     EXPECT_EQ(plugin->Panel()->parentWidget(), nullptr);
     plugin->Release();
+}
+
+namespace {
+
+// A page that counts its own end.
+class CountedPage final : public ISettingBase {
+public:
+    explicit CountedPage(int& ended) : m_ended(ended) {}
+    ~CountedPage() { ++m_ended; }
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    const wchar_t* GetTitle() override { return L"controller"; }
+    int Apply() override { return 0; }
+    int Close() override { return 0; }
+    bool IsValid() override { return true; }
+    int Refresh() override { return 0; }
+    int Create(HWND, int, int, int, int) override { return 1; }
+    int Hide() override { return 1; }
+    void Move(int, int, int, int, bool) override {}
+    bool CanApply() override { return true; }
+
+private:
+    int& m_ended;
+};
+
+}  // namespace
+
+TEST_F(HalvernPluginTest, SettingPageComesFromItsFactory)
+{
+    void* page = nullptr;
+    auto* own = new CHalvernImpl();
+    ASSERT_TRUE(own->QueryInterface(static_cast<int>(HALVERN_IID_SETTING_PAGE), &page));
+    EXPECT_NE(dynamic_cast<CMCBSettingPage*>(static_cast<ISettingBase*>(static_cast<IBaseInterface*>(page))), nullptr)
+        << "without a factory: the plug-in's controller page";
+    own->Release();
+
+    int ended = 0;
+    CMasterControlBoardManPanel* partner = nullptr;
+    SetSettingPageFactory([&](CMasterControlBoardManPanel& panel) {
+        partner = &panel;
+        return std::make_shared<CountedPage>(ended);
+    });
+    auto* plugin = new CHalvernImpl();
+    EXPECT_EQ(plugin->Page(), nullptr) << "made on the first query";
+    ASSERT_TRUE(plugin->QueryInterface(static_cast<int>(HALVERN_IID_SETTING_PAGE), &page));
+    EXPECT_EQ(static_cast<ISettingBase*>(static_cast<IBaseInterface*>(page)), plugin->Page());
+    EXPECT_EQ(partner, plugin->Panel()) << "the page edits the main panel's devices";
+    void* again = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(static_cast<int>(HALVERN_IID_SETTING_PAGE), &again));
+    EXPECT_EQ(again, page) << "one page";
+    plugin->Release();
+    EXPECT_EQ(ended, 1) << "released with the plug-in";
+    SetSettingPageFactory({});
 }
 
 TEST_F(HalvernPluginTest, StagedModuleExportsCreatePlugin)

@@ -6,10 +6,12 @@
 #include "ControlDialogFixture.h"
 #include "MemorySettingsStore.h"
 
+#include "Halvern/BoxNumberListImport.h"
 #include "Halvern/ControllerPipeDevice.h"
 #include "Halvern/HalvernPipeServers.h"
 #include "Halvern/LinkOperationState.h"
 #include "Halvern/ReceiverValueUpdates.h"
+#include "Halvern/SenderOffsetWriter.h"
 #include "Halvern/SenderScreenTableSync.h"
 #include "Halvern/SenderScreenTables.h"
 #include "common/HalvernIds.h"
@@ -151,7 +153,8 @@ protected:
         state.runMode = 1;
         state.driverLoaded = state.boardInitOk = true;
         boxCounts = std::make_unique<BoxStateCounts>(state, core->LogicScreenGroups(), scanEntries);
-        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, *boxCounts);
+        offsetWriter = std::make_unique<SenderOffsetWriter>(*core, state);
+        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, *boxCounts, linkSettings, *offsetWriter);
         list.Set({device});
         servers = std::make_unique<HalvernPipeServers>(list, panel);
         platform::LocalBlockServer::Timing timing;
@@ -164,6 +167,7 @@ protected:
         list.Set({});
         list.current.reset();
         device.reset();
+        offsetWriter.reset();
         boxCounts.reset();
         panelOps.reset();
         values.reset();
@@ -197,6 +201,8 @@ protected:
     std::unique_ptr<PanelServiceOperations> panelOps;
     std::vector<ScanPortEntry> scanEntries;
     std::unique_ptr<BoxStateCounts> boxCounts;
+    MemorySettings linkSettings;
+    std::unique_ptr<SenderOffsetWriter> offsetWriter;
     std::shared_ptr<ControllerPipeDevice> device;
     ListOfDevices list;
     PanelFlags panel;
@@ -232,6 +238,12 @@ TEST_F(PipeServerTest, EveryCommandCodeRequestToReply)
                 << "the request's remaining bytes are kept";
         };
     };
+    designfiles::PdtFile pushFile = designfiles::SamplePdt();
+    pushFile.model.sockets = {{"RJ45-1", 0}, {"RJ45-2", 1}};
+    const std::string push = (folder / "push.PDT").string();
+    std::ofstream(push, std::ios::binary) << designfiles::BuildPdt(pushFile).bytes;
+    const std::string numbers = (folder / "numbers.SNL").string();
+    std::ofstream(numbers) << "<ScreenBoxSNList><Item>N1</Item><Item>N2</Item><Item>N3</Item></ScreenBoxSNList>";
     const int startsBefore = startup.calls;
     std::vector<Row> rows;
     rows.push_back({"switch driver: length beyond the block", LengthPath(1, driver, 2000), false, 0, 0, false,
@@ -250,18 +262,47 @@ TEST_F(PipeServerTest, EveryCommandCodeRequestToReply)
                         EXPECT_EQ(GetU16(reply.data(), 16), 2);
                     }});
     rows.push_back({"count faulty boxes", Block(3), true, 5, 0, true, kept(8)});
-    rows.push_back({"send driver file: not offered by the controller", LengthPath(7, driver, static_cast<uint16_t>(driver.size())),
+    rows.push_back({"send driver file: a port the card does not have", LengthPath(7, driver, static_cast<uint16_t>(driver.size())),
                     true, 8, kFailed, true, [&](const Bytes& request, const Bytes& reply) {
                         EXPECT_TRUE(std::equal(request.begin() + 5, request.end(), reply.begin() + 5)) << "the path stays behind the status byte";
+                    }});
+    rows.push_back({"send driver file: missing file", LengthPath(7, push + ".gone", static_cast<uint16_t>(push.size() + 5)),
+                    true, 8, kFailed, true, {}});
+    rows.push_back({"send driver file", LengthPath(7, push, static_cast<uint16_t>(push.size())), true, 8, kDone, true,
+                    [&](const Bytes&, const Bytes&) {
+                        EXPECT_EQ(card->Port(1).Card(0)->Sdram().Read(0xF0000, 4), Bytes(4, 0x12)) << "the data reached the card";
                     }});
     rows.push_back({"brightness, all", keyed(23, 5, otherKey, [](Bytes& b) { b[4] = 1; PutU16(b.data(), 14, 100); PutU16(b.data(), 16, 110); PutU16(b.data(), 18, 120); }),
                     true, 24, kDone, true, kept(8)});
     rows.push_back({"brightness, by key", keyed(23, 5, kDeviceKey, [](Bytes& b) { PutU16(b.data(), 14, 90); }), true, 24, kDone, true, kept(8)});
     rows.push_back({"brightness, unknown key", keyed(23, 5, otherKey), true, 24, kFailed, true, kept(8)});
     rows.push_back({"brightness, code out of range", keyed(23, 5, kDeviceKey, [](Bytes& b) { PutU16(b.data(), 14, 256); }), true, 24, kFailed, true, kept(8)});
-    rows.push_back({"auto power: not offered", keyed(25, 4, kDeviceKey, [](Bytes& b) { PutU32(b.data(), 12, 1); }), true, 32, kFailed, true, kept(8)});
+    rows.push_back({"auto power: display off", keyed(25, 4, kDeviceKey, [](Bytes& b) { PutU32(b.data(), 12, 0); }), true, 32, kDone, true,
+                    [&](const Bytes& request, const Bytes& reply) {
+                        kept(8)(request, reply);
+                        for (int port = 0; port < 2; ++port)
+                            EXPECT_EQ(card->Port(port).Card(0)->Registers(0xCA000014, 4)[3], 0x00) << port;
+                    }});
+    rows.push_back({"auto power: display on, all", keyed(25, 4, otherKey, [](Bytes& b) { PutU32(b.data(), 12, 1); PutU32(b.data(), 16, 1); }),
+                    true, 32, kDone, true, [&](const Bytes&, const Bytes&) {
+                        EXPECT_EQ(card->Port(1).Card(1)->Registers(0xCA000014, 4)[3], 0x0A);
+                    }});
     rows.push_back({"auto power: unknown command", keyed(25, 4, kDeviceKey, [](Bytes& b) { PutU32(b.data(), 12, 7); }), true, 32, kFailed, true, kept(8)});
-    rows.push_back({"offsets: not offered", keyed(33, 4, kDeviceKey), true, 34, kFailed, true, kept(8)});
+    rows.push_back({"offsets", keyed(33, 4, kDeviceKey, [](Bytes& b) {
+                        for (uint16_t i = 0; i < 5; ++i)
+                            PutU16(b.data(), 12 + 2 * i, static_cast<uint16_t>(0x0101 * (i + 1)));
+                    }),
+                    true, 34, kDone, true, [&](const Bytes& request, const Bytes& reply) {
+                        kept(23)(request, reply);
+                        // Row, port 0 X and Y, port 1 X and Y in the request; the
+                        // oldest card keeps row, row, P0 Y, P0 X, P0 Y, P0 X low byte first.
+                        EXPECT_EQ(card->Memory().Read(0x80000, 12),
+                                  (Bytes{1, 1, 1, 1, 3, 3, 2, 2, 3, 3, 2, 2}));
+                        EXPECT_EQ(linkSettings.values[OffsetSettings::Section(kDeviceKey) + L"/P1_Y_Offset"], L"1285");
+                        EXPECT_EQ(model->SystemStatusCode(), 6);
+                    }});
+    rows.push_back({"offsets, unknown key", keyed(33, 4, otherKey), true, 34, kFailed, true,
+                    [&](const Bytes&, const Bytes&) { EXPECT_EQ(core->DialogState().offsetRow, 0x0101) << "nothing changed"; }});
     rows.push_back({"driver text", keyed(35, 4, kDeviceKey), true, 36, kDone, true, [&](const Bytes& request, const Bytes& reply) {
                         EXPECT_TRUE(std::equal(kDeviceKey.begin(), kDeviceKey.end(), reply.begin() + 8)) << "the key moves to 8";
                         const std::string text(reinterpret_cast<const char*>(reply.data() + 16));
@@ -287,7 +328,35 @@ TEST_F(PipeServerTest, EveryCommandCodeRequestToReply)
     Bytes listUnterminated = keyed(41, 4, kDeviceKey, [](Bytes& b) { PutU32(b.data(), 20, 1); });
     std::fill(listUnterminated.begin() + 24, listUnterminated.begin() + 284, 'm');
     rows.push_back({"box display: unterminated list path", listUnterminated, true, 48, kFailed, true, {}});
-    rows.push_back({"box display: not offered", keyed(41, 4, kDeviceKey), true, 48, kFailed, true, {}});
+    rows.push_back({"box display", keyed(41, 4, kDeviceKey, [](Bytes& b) { PutU32(b.data(), 12, 1); }), true, 48, kDone, true,
+                    [&](const Bytes&, const Bytes&) {
+                        std::lock_guard<std::recursive_mutex> lock(core->DeviceLock());
+                        uint16_t kind = BoxNumberListImport::kM;
+                        for (const auto& [port, box] : model->BoxesInConnectionOrder()) {
+                            EXPECT_EQ(box->status.displayFlag, 10) << port;
+                            // The next row's lists number the M boxes and the S boxes.
+                            box->kind = kind;
+                            kind = kind == BoxNumberListImport::kM ? BoxNumberListImport::kS : BoxNumberListImport::kM;
+                        }
+                    }});
+    rows.push_back({"box display and both lists", keyed(41, 4, kDeviceKey, [&](Bytes& b) {
+                        PutU32(b.data(), 20, 1);
+                        PutText(b, 24, numbers);
+                        PutU32(b.data(), 284, 1);
+                        PutText(b, 288, numbers);
+                    }),
+                    true, 48, kDone, true, [&](const Bytes&, const Bytes&) {
+                        std::vector<std::wstring> texts;
+                        for (const auto& [port, box] : model->BoxesInConnectionOrder())
+                            texts.push_back(box->storedCardData.boxNumberText);
+                        EXPECT_EQ(texts, (std::vector<std::wstring>{L"N1", L"N1", L"N2"})) << "M, S, M";
+                    }});
+    rows.push_back({"box display: a list that is missing", keyed(41, 4, otherKey, [&](Bytes& b) {
+                        PutU32(b.data(), 16, 1);
+                        PutU32(b.data(), 20, 1);
+                        PutText(b, 24, numbers + ".gone");
+                    }),
+                    true, 48, kFailed, true, {}});
     rows.push_back({"disconnect line, all", keyed(49, 5, otherKey, [](Bytes& b) { b[4] = 1; b[13] = 3; }), true, 50, kDone, true, kept(8)});
     rows.push_back({"disconnect line, unknown key", keyed(49, 5, otherKey), true, 50, kFailed, true, {}});
     rows.push_back({"fixed brightness on", [] { Bytes b = Block(51); PutU16(b.data(), 4, 11); PutU16(b.data(), 6, 22); PutU16(b.data(), 8, 33); return b; }(),

@@ -1,12 +1,16 @@
 // The simulated card's own rules, driven through the transport interface: flash
 // that only clears bits, refused headers and packets, index 255 fan-out, SDRAM
-// write protection, and the answer to a read.
+// write protection, the answer to a read, data that comes in several transfers, and
+// the sparse memory behind it all.
 
 #include "platform/Checksums.h"
 #include "platform/LedCardFirmware.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
+#include "common/usb/sim/SparseMemory.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -229,4 +233,102 @@ TEST_F(SimulatedCardTest, AReadIsAnsweredWithTheAddressesExchanged)
     EXPECT_EQ(answer[16 + kInfoCardVersion + 7], 0x88);
     const uint16_t crc = platform::Crc16Xmodem(answer.data() + 16, 128);
     EXPECT_EQ((answer[144] << 8) | answer[145], crc);
+}
+
+TEST_F(SimulatedCardTest, DataInSeveralTransfersIsTakenAsOneWrite)
+{
+    card->Port(0).AddCard();
+    IssueAddresses();
+    std::vector<uint8_t> bytes(300);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7 + 1);
+    const std::vector<uint8_t> packet = RegisterWrite(0, kRegisterPage, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 36));
+    struct Row {
+        const char* name;
+        std::vector<int> pieces;  // sizes of the data transfers, the last one takes the rest
+    };
+    const Row rows[] = {{"whole", {}}, {"one byte, then the rest", {1}}, {"in three", {100, 150}}, {"all but the last byte", {299}}};
+    uint32_t address = 0x120000;
+    for (const Row& row : rows) {
+        // Sending-card memory and a packet for the port, each in the row's pieces.
+        for (const bool packetForPort : {false, true}) {
+            const std::vector<uint8_t>& data = packetForPort ? packet : bytes;
+            const uint8_t service = packetForPort ? kServicePassPacket : kServiceWriteMemory;
+            const uint32_t target = packetForPort ? kPortSelector[0] : address;
+            const std::vector<uint8_t> h = Header(kDirectionWrite, service, target, static_cast<uint16_t>(data.size()));
+            uint8_t ack = 0;
+            ASSERT_EQ(connection->Write(kPipeCommand, h.data(), 16, 2000).transferred, 16) << row.name;
+            ASSERT_EQ(connection->Read(kPipeStatus, &ack, 1, 2000).transferred, 1) << row.name;
+            size_t done = 0;
+            for (const int piece : row.pieces) {
+                const size_t size = std::min(static_cast<size_t>(piece), data.size() - done - 1);
+                ASSERT_EQ(connection->Write(kPipeDataOut, data.data() + done, static_cast<int>(size), 2000).transferred,
+                          static_cast<int>(size))
+                    << row.name;
+                done += size;
+                uint8_t early[2];
+                EXPECT_EQ(connection->Read(kPipeStatus, early, 2, 100).status, platform::UsbTransferStatus::TimedOut)
+                    << row.name << ": no reply before the last byte";
+            }
+            ASSERT_EQ(connection->Write(kPipeDataOut, data.data() + done, static_cast<int>(data.size() - done), 2000).transferred,
+                      static_cast<int>(data.size() - done))
+                << row.name;
+            uint8_t reply[2];
+            ASSERT_EQ(connection->Read(kPipeStatus, reply, 2, 2000).transferred, 2) << row.name;
+        }
+        EXPECT_EQ(card->Memory().Read(address, bytes.size()), bytes) << row.name;
+        const std::vector<uint8_t> registers = card->Port(0).Card(0)->Registers(kRegisterPage, 36);
+        EXPECT_EQ(registers, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 36)) << row.name;
+        address += 0x1000;
+    }
+    EXPECT_EQ(card->Port(0).Counters().refusedCrc, 0);
+
+    // More bytes than announced: the announced ones are taken, the transfer ends short.
+    const std::vector<uint8_t> h = Header(kDirectionWrite, kServiceWriteMemory, 0x130000, 4);
+    uint8_t ack = 0;
+    ASSERT_EQ(connection->Write(kPipeCommand, h.data(), 16, 2000).transferred, 16);
+    ASSERT_EQ(connection->Read(kPipeStatus, &ack, 1, 2000).transferred, 1);
+    const platform::UsbTransferResult longer = connection->Write(kPipeDataOut, bytes.data(), 6, 2000);
+    EXPECT_EQ(longer.status, platform::UsbTransferStatus::Short);
+    EXPECT_EQ(longer.transferred, 4);
+    EXPECT_EQ(card->Memory().Read(0x130000, 6), (std::vector<uint8_t>{bytes[0], bytes[1], bytes[2], bytes[3], 0, 0}));
+}
+
+TEST(SparseMemoryTest, WritesAcrossPagesAndRegionsReadBackAndCopiesStandAlone)
+{
+    struct Row {
+        const char* name;
+        uint32_t address;
+        size_t length;
+    };
+    const Row rows[] = {
+        {"inside one page", 0x1010, 16},
+        {"across a page boundary", 0x2FF8, 16},
+        {"across a 4 MB region", 0x3FFFF0, 64},
+        {"several pages", 0x10000, 3 * 4096 + 5},
+        {"top of the address space", 0xFFFFFFF0u, 16},
+    };
+    sim::SparseMemory memory(0xEE);
+    for (const Row& row : rows) {
+        std::vector<uint8_t> data(row.length);
+        for (size_t i = 0; i < data.size(); ++i)
+            data[i] = static_cast<uint8_t>(row.address + i * 13);
+        memory.Write(row.address, data.data(), data.size());
+        EXPECT_EQ(memory.Read(row.address, row.length), data) << row.name;
+        EXPECT_EQ(memory.At(row.address + static_cast<uint32_t>(row.length) - 1), data.back()) << row.name;
+        if (row.address >= 8) {
+            EXPECT_EQ(memory.Read(row.address - 8, 8), std::vector<uint8_t>(8, 0xEE)) << row.name << ": bytes before";
+        }
+    }
+    EXPECT_EQ(memory.At(0x800000), 0xEE) << "never written";
+
+    sim::SparseMemory copy = memory;
+    const uint8_t changed[4] = {1, 2, 3, 4};
+    memory.Write(0x1010, changed, 4);
+    copy.Write(0x3FFFF0, changed, 4);
+    EXPECT_EQ(copy.At(0x1010), static_cast<uint8_t>(0x1010)) << "the copy keeps its own pages";
+    EXPECT_EQ(memory.At(0x3FFFF0), static_cast<uint8_t>(0x3FFFF0)) << "the original keeps its own pages";
+    memory.Clear();
+    EXPECT_EQ(memory.Read(0x1010, 2), std::vector<uint8_t>(2, 0xEE));
+    EXPECT_EQ(copy.At(0x1011), static_cast<uint8_t>(0x1010 + 13));
 }

@@ -1,6 +1,8 @@
 #include "Halvern/plugin/CHalvernImpl.h"
 
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
+#include "Halvern/plugin/SettingPageHook.h"
+#include "Halvern/dialogs/CMCBSettingPage.h"
 #include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
 #include "common/SupportHelpers.h"
@@ -14,6 +16,8 @@ CHalvernImpl::~CHalvernImpl() = default;
 
 int CHalvernImpl::Release()
 {
+    // The page goes before the panel it edits.
+    m_page.reset();
     delete this;
     return 0;
 }
@@ -33,11 +37,31 @@ int CHalvernImpl::Initialize()
     return 0;
 }
 
+ISettingBase* CHalvernImpl::EnsurePage()
+{
+    if (!m_page) {
+        CMasterControlBoardManPanel& panel = *EnsurePanel();
+        const SettingPageFactory& factory = CurrentSettingPageFactory();
+        if (factory) {
+            m_page = factory(panel);
+        } else {
+            // The controller page: the associations of the attached controllers,
+            // checked with the controllers' own driver reader.
+            SettingPageServices services;
+            services.panel = &panel.ControllerPanel();
+            services.screenData = &panel.ScreenData();
+            m_page = std::make_shared<CMCBSettingPage>(std::move(services));
+        }
+    }
+    return m_page.get();
+}
+
 bool CHalvernImpl::QueryInterface(int iid, void** out)
 {
-    return AnswerQuery(iid, out, ServeInterface<INotifySink>(static_cast<int>(HALVERN_IID_NOTIFY_SINK), [this] {
-                           return static_cast<INotifySink*>(EnsurePanel());
-                       }));
+    return AnswerQuery(iid, out,
+                       ServeInterface<INotifySink>(static_cast<int>(HALVERN_IID_NOTIFY_SINK),
+                                                   [this] { return static_cast<INotifySink*>(EnsurePanel()); }),
+                       ServeInterface<ISettingBase>(static_cast<int>(HALVERN_IID_SETTING_PAGE), [this] { return EnsurePage(); }));
 }
 
 void CHalvernImpl::SetHost(IPluginHost* host)

@@ -1,6 +1,6 @@
 #pragma once
 // The controller plug-in object: a user-interface plug-in that owns the main panel
-// (made on first need) and hands out its notification sink.
+// (made on first need) and hands out its notification sink and its settings page.
 
 #include "common/HalvernIds.h"
 #include "common/PluginInterfaces.h"
@@ -28,12 +28,15 @@ public:
     void Destroy() override;
 
     CMasterControlBoardManPanel* Panel() const { return m_panel.get(); }
+    ISettingBase* Page() const { return m_page.get(); }
 
 private:
     ~CHalvernImpl();
     CMasterControlBoardManPanel* EnsurePanel();
+    ISettingBase* EnsurePage();
 
     int m_status = 0;
     IPluginHost* m_host = nullptr;
     std::unique_ptr<CMasterControlBoardManPanel> m_panel;
+    std::shared_ptr<ISettingBase> m_page;
 };

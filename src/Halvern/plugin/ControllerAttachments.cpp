@@ -27,19 +27,19 @@ size_t ControllerAttachments::SessionCount()
     return m_sessions.size();
 }
 
-void ControllerAttachments::OnDeviceChange(int event, const unsigned char* id, const wchar_t*)
+void ControllerAttachments::OnDeviceChange(int event, const unsigned char* id, const wchar_t* name)
 {
     if (!id)
         return;
     DeviceKey key{};
     std::copy(id, id + key.size(), key.begin());
     if (event == DEVICE_EVENT_ARRIVED)
-        Arrived(key);
+        Arrived(key, name ? std::wstring(name) : std::wstring());
     else if (event == DEVICE_EVENT_REMOVED)
         Removed(key);
 }
 
-void ControllerAttachments::Arrived(const DeviceKey& key)
+void ControllerAttachments::Arrived(const DeviceKey& key, const std::wstring& name)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -57,6 +57,8 @@ void ControllerAttachments::Arrived(const DeviceKey& key)
         m_sessions[key] = {session, pipeDevice};
     }
     m_list.Add(pipeDevice);
+    if (m_observer)
+        m_observer(DEVICE_EVENT_ARRIVED, session, name);
     // A card that ran with a driver file before gets it again.
     if (m_associations) {
         bool load = true;
@@ -69,15 +71,19 @@ void ControllerAttachments::Arrived(const DeviceKey& key)
 void ControllerAttachments::Removed(const DeviceKey& key)
 {
     PipeDevicePtr pipeDevice;
+    std::shared_ptr<ControllerSession> session;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         const auto found = m_sessions.find(key);
         if (found == m_sessions.end())
             return;
+        session = found->second.first;
         pipeDevice = found->second.second;
         m_sessions.erase(found);
     }
     m_list.Remove(pipeDevice);
+    if (m_observer)
+        m_observer(DEVICE_EVENT_REMOVED, session, {});
 }
 
 std::shared_ptr<ControllerSession> ControllerAttachments::Session(const DeviceKey& key)

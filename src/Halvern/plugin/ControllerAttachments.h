@@ -8,9 +8,11 @@
 #include "Halvern/plugin/PanelDeviceList.h"
 #include "common/usb/IMultiDeviceManMgrInterface.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 
 class DeviceDriverAssociationFile;
 
@@ -24,18 +26,26 @@ public:
 
     void OnDeviceChange(int event, const unsigned char* id, const wchar_t* name) override;
 
+    // Told of every arrived card (after its controller is listed, before its
+    // associated driver is loaded) and every removed one (before it is dropped),
+    // on the thread that reports the change.
+    using Observer = std::function<void(int event, const std::shared_ptr<ControllerSession>& session,
+                                        const std::wstring& name)>;
+    void SetObserver(Observer observer) { m_observer = std::move(observer); }
+
     size_t SessionCount();
     // The controller of an attached card; null when none is.
     std::shared_ptr<ControllerSession> Session(const DeviceKey& key);
 
 private:
-    void Arrived(const DeviceKey& key);
+    void Arrived(const DeviceKey& key, const std::wstring& name);
     void Removed(const DeviceKey& key);
 
     IMultiDeviceManMgrInterface& m_manager;
     PanelDeviceList& m_list;
     ControllerSessionServices m_services;
     DeviceDriverAssociationFile* m_associations;
+    Observer m_observer;
     std::mutex m_lock;  // guards the sessions only; never held during card work
     std::map<DeviceKey, std::pair<std::shared_ptr<ControllerSession>, PipeDevicePtr>> m_sessions;
 };

@@ -1,6 +1,7 @@
 #include "Halvern/plugin/ControllerSession.h"
 
 #include "Halvern/ui/QtPictureDecoder.h"
+#include "common/SupportHelpers.h"
 
 namespace {
 
@@ -13,9 +14,10 @@ LinkCoreSettings CoreSettings(const ControllerSessionServices& services)
 }
 
 ControlDialogServices DialogServices(const ControllerSessionServices& services, ISenderStartup& startup,
-                                     ILinkLoop& linkLoop)
+                                     ILinkLoop& linkLoop, IControlDialogView& view)
 {
     ControlDialogServices dialog;
+    dialog.view = &view;
     dialog.startup = &startup;
     dialog.linkLoop = &linkLoop;
     dialog.screenData = services.screenData;
@@ -27,25 +29,55 @@ ControlDialogServices DialogServices(const ControllerSessionServices& services, 
     return dialog;
 }
 
+std::string ProgramFolderText(const ControllerSessionServices& services)
+{
+    const std::filesystem::path folder =
+        services.programFolder.empty() ? std::filesystem::path(WideToAnsi(GetModuleFolder().c_str())) : services.programFolder;
+    std::string text = folder.string();
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
+SenderCardControlParts CardControlParts(const ControllerSessionServices& services, MCBLinkCore& core,
+                                        ControlDialogModel& dialog, const BoxStateCounts& counts)
+{
+    SenderCardControlParts parts;
+    parts.core = &core;
+    parts.settings = services.settings;
+    parts.power = &dialog.Commands().PowerCard();
+    parts.counts = &counts;
+    parts.programFolder = ProgramFolderText(services);
+    return parts;
+}
+
 }  // namespace
 
 ControllerSession::ControllerSession(const ControllerSessionServices& services, const DeviceKey& key)
     : m_key(key),
+      m_programFolder(ProgramFolderText(services)),
       m_coreSettings(CoreSettings(services)),
       m_core(*services.clock, m_coreSettings),
       m_linkContext(m_core, *services.clock, m_state),
       m_steps(m_linkContext),
-      m_detection(*services.clock, m_state, m_steps),
+      // After a full-link cycle the status line returns to the inspection text (it
+      // holds a temporary text for a few such requests).
+      m_detection(*services.clock, m_state, m_steps,
+                  [this] { m_viewRelay.Post({ControlDialogViewUpdate::Kind::Status, 0, {}}); }),
       m_linkLoop(m_detection),
       m_startup(m_core, m_state, *services.settings),
       m_startupLink(m_core, m_state, m_startup),
-      m_dialog(m_core, DialogServices(services, m_startupLink, m_linkLoop)),
+      m_dialog(m_core, DialogServices(services, m_startupLink, m_linkLoop, m_viewRelay)),
       m_values(m_core, m_state, m_startup.TableSync()),
       m_panel(m_core, m_state, m_startup.TableSync(), m_values),
       m_boxCounts(m_state, m_core.LogicScreenGroups(), m_dialog.ScanEntries()),
-      m_pipeDevice(m_dialog, m_panel, m_boxCounts)
+      m_pipeDevice(m_dialog, m_panel, m_boxCounts, *services.settings, m_startup.OffsetWriter()),
+      m_cardControl(CardControlParts(services, m_core, m_dialog, m_boxCounts))
 {
     m_dialog.SetDeviceKey(key);
+    // The box templates written into the cards are checked as the run-info file says.
+    m_linkContext.writeSdramTimeoutMs = m_dialog.RunInfo().writeSdramTimeoutMs;
+    m_linkContext.writeSdramCount = m_dialog.RunInfo().writeSdramCount;
     m_linkContext.verifyFolder = m_dialog.VerifyDataFolder();
     m_detection.refreshInputs = [this] { RefreshDetectionInputs(); };
     m_steps.scanReceiverCards = [this] { m_dialog.ScanReceiverCards(); };
@@ -74,11 +106,42 @@ void ControllerSession::RefreshDetectionInputs()
     m_detection.driverStarted = driverLoaded;
 }
 
-ControllerSession::~ControllerSession() { m_dialog.StopLink(); }
+ControllerSession::~ControllerSession()
+{
+    m_cardControl.SetOpen(false);
+    m_dialog.StopLink();
+}
 
 void ControllerSession::Attach(ILPC23XXChipCommInterface* device) { m_dialog.AttachDevice(device); }
 
 PipeDevicePtr ControllerSession::PipeDevice(const std::shared_ptr<ControllerSession>& session)
 {
     return PipeDevicePtr(session, &session->m_pipeDevice);
+}
+
+void ControllerSession::SetAutoSaveData(bool on)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    m_state.autoSaveData = on;
+}
+
+void ControllerSession::SetAutoSaveStartSettings(bool on)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    m_state.autoSaveStartSettingData = on;
+}
+
+bool ControllerSession::GetSenderSettingTexts(SenderSettingsRecord& record)
+{
+    record.deviceId = m_key;
+    return m_core.GetSenderSettingTexts(record) == 1;
+}
+
+bool ControllerSession::GetScreenSummary(ScreenSummary& summary)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    const ControlDialogState& dialog = m_core.DialogState();
+    const std::array<int16_t, 5> offsets{dialog.offsetP0X, dialog.offsetP0Y, dialog.offsetRow, dialog.offsetP1X,
+                                         dialog.offsetP1Y};
+    return m_boxCounts.GetScreenSummary(offsets, summary);
 }

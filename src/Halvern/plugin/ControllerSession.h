@@ -7,6 +7,7 @@
 
 #include "Halvern/BoxStateCounts.h"
 #include "Halvern/ControlDialogModel.h"
+#include "Halvern/ControlDialogViewRelay.h"
 #include "Halvern/ControllerPipeDevice.h"
 #include "Halvern/DetectionLinkLoop.h"
 #include "Halvern/DetectionLoop.h"
@@ -19,6 +20,8 @@
 #include "Halvern/ReceiverValueUpdates.h"
 #include "Halvern/SenderStartup.h"
 #include "Halvern/SenderStartupLink.h"
+#include "Halvern/SenderSettingsRecord.h"
+#include "Halvern/dialogs/SenderCardControl.h"
 
 #include <filesystem>
 #include <memory>
@@ -50,11 +53,35 @@ public:
 
     const DeviceKey& Key() const { return m_key; }
     ControlDialogModel& Dialog() { return m_dialog; }
+    // The link's operation state (change it under the device lock).
+    LinkOperationState& State() { return m_state; }
+    // Where the dialog's view updates go (the window that shows the controller).
+    ControlDialogViewRelay& ViewRelay() { return m_viewRelay; }
+    ControllerPipeDevice& PipeOperations() { return m_pipeDevice; }
+    // What the controller's small dialogs (status bar, power card, logo) reach.
+    SenderCardControl& CardControl() { return m_cardControl; }
+    // The program folder the controller's files lie in (ends with '/').
+    const std::string& ProgramFolder() const { return m_programFolder; }
     MCBLinkCore& Core() { return m_core; }
     const DetectionLoop& Detection() const { return m_detection; }
 
+    // The panel's commands over all controllers: the detection cycle paused (it
+    // skips its work) or running again; a wait until the running transaction ended.
+    void SetPatrolPaused(bool paused) { m_detection.detectPaused = paused; }
+    bool PatrolPaused() const { return m_detection.detectPaused; }
+    bool WaitDeviceIdle() { return m_panel.WaitDeviceIdle(); }
+    // The automatic saves of the box data and of the cards' start-up settings.
+    void SetAutoSaveData(bool on);
+    void SetAutoSaveStartSettings(bool on);
+    // The sending card's settings texts; false when the card has none to report.
+    bool GetSenderSettingTexts(SenderSettingsRecord& record);
+    // Box counts, brightness and offsets for the main panel's summary; false while
+    // the board or the driver is not ready.
+    bool GetScreenSummary(ScreenSummary& summary);
+
 private:
     DeviceKey m_key;
+    std::string m_programFolder;
     LinkCoreSettings m_coreSettings;
     MCBLinkCore m_core;
     LinkOperationState m_state;
@@ -64,11 +91,13 @@ private:
     DetectionLinkLoop m_linkLoop;
     SenderStartup m_startup;
     SenderStartupLink m_startupLink;
+    ControlDialogViewRelay m_viewRelay;
     ControlDialogModel m_dialog;
     ReceiverValueUpdates m_values;
     PanelServiceOperations m_panel;
     BoxStateCounts m_boxCounts;
     ControllerPipeDevice m_pipeDevice;
+    SenderCardControl m_cardControl;
 
     void RefreshDetectionInputs();
 };

@@ -36,7 +36,7 @@ public:
     virtual void AdjustGamma(const std::vector<uint16_t> receivers[2]) = 0;
     virtual void AdjustBrightness() = 0;
     // The box-number editor for the box; `titlePrefix` is its type text.
-    virtual void EditBoxNumber(const std::wstring& boxName, const std::wstring& currentNumber) = 0;
+    virtual void EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& currentNumber) = 0;
     virtual void ColourCorrection() = 0;
     virtual void WriteReceiverSdramData() = 0;
     virtual void SetBreakLineMode(uint8_t mode, const std::vector<uint16_t> receivers[2]) = 0;

@@ -61,8 +61,20 @@ MCBPhysicsScreenManControlDlg::MCBPhysicsScreenManControlDlg(std::unique_ptr<MCB
     : QWidget(parent), m_core(std::move(core)), m_gridModel(grid), m_commands(commands)
 {
     services.view = this;
-    m_model = std::make_unique<ControlDialogModel>(*m_core, std::move(services));
+    m_ownedModel = std::make_unique<ControlDialogModel>(*m_core, std::move(services));
+    m_model = m_ownedModel.get();
+    Build();
+}
 
+MCBPhysicsScreenManControlDlg::MCBPhysicsScreenManControlDlg(ControlDialogModel& model, IBoxGridModel* grid,
+                                                             IBoxGridCommands* commands, QWidget* parent)
+    : QWidget(parent), m_model(&model), m_gridModel(grid), m_commands(commands)
+{
+    Build();
+}
+
+void MCBPhysicsScreenManControlDlg::Build()
+{
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(200, 200, 200));
@@ -113,7 +125,7 @@ MCBPhysicsScreenManControlDlg::MCBPhysicsScreenManControlDlg(std::unique_ptr<MCB
 MCBPhysicsScreenManControlDlg::~MCBPhysicsScreenManControlDlg()
 {
     // The model goes before the core it works on.
-    m_model.reset();
+    m_ownedModel.reset();
 }
 
 void MCBPhysicsScreenManControlDlg::Post(const ControlDialogViewUpdate& update)
@@ -142,7 +154,7 @@ void MCBPhysicsScreenManControlDlg::Apply(const ControlDialogViewUpdate& update)
                 header->setMaximumHeight(QWIDGETSIZE_MAX);
             }
             // The records are read under the device lock; the link thread waits.
-            std::lock_guard<std::recursive_mutex> lock(m_core->DeviceLock());
+            std::lock_guard<std::recursive_mutex> lock(m_model->Core().DeviceLock());
             m_gridModel->ShowBoxes(*m_model);
         }
         m_grid->show();
@@ -304,7 +316,7 @@ void MCBPhysicsScreenManControlDlg::ShowContextMenu(const QPoint& globalPosition
     bool boxFound = false;
     if (m_gridModel && selection.cells == 1 && selection.minColumn == boxgrid::kColumnBoxNumber && selection.minRow >= 1) {
         const uint32_t data = m_gridModel->CellData(selection.minRow - 1, selection.minColumn - 1);
-        std::lock_guard<std::recursive_mutex> lock(m_core->DeviceLock());
+        std::lock_guard<std::recursive_mutex> lock(m_model->Core().DeviceLock());
         for (auto& [port, box] : m_model->BoxesInConnectionOrder())
             boxFound = boxFound || (box->status.linkState == 1 && box->receiverIndex == (data & 0xFFFF) &&
                                     port == ((data >> 16) != 0 ? 1 : 0));
@@ -361,7 +373,7 @@ bool MCBPhysicsScreenManControlDlg::RunCommand(uint32_t command)
         std::wstring name;
         bool found = false;
         {
-            std::lock_guard<std::recursive_mutex> lock(m_core->DeviceLock());
+            std::lock_guard<std::recursive_mutex> lock(m_model->Core().DeviceLock());
             for (auto& [port, box] : m_model->BoxesInConnectionOrder()) {
                 if (!found && box->status.linkState == 1 && box->receiverIndex == (data & 0xFFFF) &&
                     port == ((data >> 16) != 0 ? 1 : 0)) {
@@ -370,10 +382,11 @@ bool MCBPhysicsScreenManControlDlg::RunCommand(uint32_t command)
                 }
             }
         }
-        // The editor runs without the device lock: it writes through the link.
+        // The editor runs without the device lock: it writes through the link. Its
+        // title starts with the type code the box file gives for the box's model.
         if (found) {
             const QModelIndex cell = m_grid->model()->index(selection.minRow - 1, selection.minColumn - 1);
-            m_commands->EditBoxNumber(name, cell.data().toString().toStdWString());
+            m_commands->EditBoxNumber(m_model->BoxTypeText(name), cell.data().toString().toStdWString());
             return true;
         }
         return false;

@@ -24,10 +24,14 @@ class MCBPhysicsScreenManControlDlg : public QWidget, public IControlDialogView 
 public:
     MCBPhysicsScreenManControlDlg(std::unique_ptr<MCBLinkCore> core, ControlDialogServices services,
                                   IBoxGridModel* grid, IBoxGridCommands* commands, QWidget* parent = nullptr);
+    // Over a model that someone else owns (and that outlives the window); its
+    // owner routes the model's view updates to Post.
+    MCBPhysicsScreenManControlDlg(ControlDialogModel& model, IBoxGridModel* grid, IBoxGridCommands* commands,
+                                  QWidget* parent = nullptr);
     ~MCBPhysicsScreenManControlDlg() override;
 
     ControlDialogModel& Model() { return *m_model; }
-    MCBLinkCore& Core() { return *m_core; }
+    MCBLinkCore& Core() { return m_model->Core(); }
 
     // IControlDialogView: safe from any thread; applied on the window's thread.
     void Post(const ControlDialogViewUpdate& update) override;
@@ -66,9 +70,11 @@ private:
     void OnRun();
     void OnBrowse();
     void OnNoFileToggled(bool checked);
+    void Build();
 
     std::unique_ptr<MCBLinkCore> m_core;
-    std::unique_ptr<ControlDialogModel> m_model;
+    std::unique_ptr<ControlDialogModel> m_ownedModel;
+    ControlDialogModel* m_model = nullptr;
     IBoxGridModel* m_gridModel;
     IBoxGridCommands* m_commands;
 

@@ -12,6 +12,10 @@
 
 namespace appframe {
 
+namespace {
+constexpr int kShowTabbedView = 9;
+}  // namespace
+
 AppFrameWindow::AppFrameWindow(IPluginHost* host, QWidget* parent)
     : QDialog(parent), m_host(host), m_plugins(new QListWidget(this)), m_panelArea(new QWidget(this))
 {
@@ -45,8 +49,14 @@ void AppFrameWindow::HostPanel()
         return;
     const QSize size = m_panelArea->size();
     if (m_host->CreatePluginWindow(HALVERN_PLUGIN_GUID, platform::ToHandle(m_panelArea), 0, 0, size.width(),
-                                   size.height()) != 0)
-        m_hostedPanel = HALVERN_PLUGIN_GUID;
+                                   size.height()) == 0)
+        return;
+    m_hostedPanel = HALVERN_PLUGIN_GUID;
+    // The controller manager works in the plug-in's tabbed view: it asks for it
+    // through the plug-in's notification sink.
+    out = nullptr;
+    if (m_host->QueryPlugin(HALVERN_PLUGIN_GUID, static_cast<int>(HALVERN_IID_NOTIFY_SINK), &out) && out)
+        static_cast<INotifySink*>(static_cast<IBaseInterface*>(out))->OnNotify(kShowTabbedView, 0, 0);
 }
 
 void AppFrameWindow::resizeEvent(QResizeEvent* event)

@@ -63,11 +63,6 @@ int TableLanguageService::GetString(const wchar_t* module, const wchar_t* key, w
     return found != texts.end() && CopyIfFits(found->second, buffer, static_cast<size_t>(size)) ? 1 : 0;
 }
 
-bool OneInterfacePlugin::QueryInterface(int iid, void** out)
-{
-    return AnswerQuery(iid, out, ServeInterface<IBaseInterface>(m_iid, [this] { return m_service; }));
-}
-
 ViewsTestEnvironment::ViewsTestEnvironment() : m_folder(MakeTemporaryFolder())
 {
     platform::SetProgramFolderOverride(m_folder.string() + "/");
@@ -89,7 +84,7 @@ ViewsTestEnvironment::~ViewsTestEnvironment()
 
 void ViewsTestEnvironment::Serve(const std::string& clsid, int iid, IBaseInterface* service, int kind)
 {
-    m_plugins.push_back(std::make_unique<OneInterfacePlugin>(clsid, iid, service, kind));
+    m_plugins.push_back(std::make_unique<ServicePlugin>(clsid, iid, service, kind));
     m_host.Register(m_plugins.back().get());
 }
 

@@ -8,6 +8,7 @@
 #include "common/IMultilingualInterface.h"
 #include "common/PluginBase.h"
 #include "support/InProcessHost.h"
+#include "support/ServicePlugin.h"
 
 #include <filesystem>
 #include <map>
@@ -51,26 +52,6 @@ public:
     void ResetPendingLanguage() override {}
 };
 
-// A plug-in serving one interface under one id.
-class OneInterfacePlugin final : public PluginBase<IBasePlugins> {
-public:
-    OneInterfacePlugin(std::string clsid, int iid, IBaseInterface* service, int kind = PLUGIN_KIND_SERVICE)
-        : m_clsid(std::move(clsid)), m_iid(iid), m_service(service), m_kind(kind)
-    {
-    }
-    int Release() override { return 0; }
-    int GetKind() override { return m_kind; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override { return m_clsid.c_str(); }
-    bool QueryInterface(int iid, void** out) override;
-
-private:
-    std::string m_clsid;
-    int m_iid;
-    IBaseInterface* m_service;
-    int m_kind;
-};
-
 class ViewsTestEnvironment {
 public:
     ViewsTestEnvironment();
@@ -94,6 +75,6 @@ private:
     std::filesystem::path m_folder;
     MemoryConfigService m_config;
     TableLanguageService m_language;
-    std::vector<std::unique_ptr<OneInterfacePlugin>> m_plugins;
+    std::vector<std::unique_ptr<ServicePlugin>> m_plugins;
     InProcessHost m_host;
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr uint32_t kPolynomial = 0x11021;  // x^16 + x^12 + x^5 + 1
 
 // The remainder of each byte shifted to the top of the register, one bit at a time.
-std::array<uint16_t, 256> BuildByteTable()
+constexpr std::array<uint16_t, 256> BuildByteTable()
 {
     std::array<uint16_t, 256> table{};
     for (uint32_t byte = 0; byte < 256; ++byte) {
@@ -28,15 +28,11 @@ std::array<uint16_t, 256> BuildByteTable()
     return table;
 }
 
-const std::array<uint16_t, 256>& ByteTable()
-{
-    static const std::array<uint16_t, 256> table = BuildByteTable();
-    return table;
-}
+constexpr std::array<uint16_t, 256> kByteTable = BuildByteTable();
 
 uint16_t ByteWise(uint16_t crc, const uint8_t* data, size_t length)
 {
-    const std::array<uint16_t, 256>& table = ByteTable();
+    const std::array<uint16_t, 256>& table = kByteTable;
     for (size_t i = 0; i < length; ++i)
         crc = static_cast<uint16_t>((crc << 8) ^ table[static_cast<uint8_t>((crc >> 8) ^ data[i])]);
     return crc;
@@ -45,7 +41,7 @@ uint16_t ByteWise(uint16_t crc, const uint8_t* data, size_t length)
 #ifdef SIM_CRC_CLMUL
 
 // Remainder of x^n by the polynomial.
-uint64_t XPowerRemainder(unsigned n)
+constexpr uint64_t XPowerRemainder(unsigned n)
 {
     uint32_t reg = 1;
     while (n-- > 0) {
@@ -67,16 +63,53 @@ __attribute__((target("pclmul,ssse3"))) __m128i MoveOn(__m128i lane, __m128i ste
     return _mm_xor_si128(_mm_clmulepi64_si128(lane, step, 0x01), _mm_clmulepi64_si128(lane, step, 0x10));
 }
 
+// The low 64 bits of floor(x^80 / P), whose x^64 term is implied: with it the
+// quotient of an 80-bit value by P takes one product.
+constexpr uint64_t BarrettFactor()
+{
+    unsigned __int128 dividend = static_cast<unsigned __int128>(1) << 80;
+    unsigned __int128 quotient = 0;
+    for (int bit = 80; bit >= 16; --bit) {
+        if (((dividend >> bit) & 1u) != 0) {
+            quotient |= static_cast<unsigned __int128>(1) << (bit - 16);
+            dividend ^= static_cast<unsigned __int128>(kPolynomial) << (bit - 16);
+        }
+    }
+    return static_cast<uint64_t>(quotient);
+}
+
+constexpr uint64_t kX64 = XPowerRemainder(64);
+constexpr uint64_t kBarrett = BarrettFactor();
+
+// From a lane with the remainder of the message so far to the CRC, then the bytes
+// that did not fill a lane. The lane shrinks to 64 bits of the same remainder (its
+// top half moves to x^64, twice, since a product reaches 15 bits past the half it
+// lands in). The CRC of those 64 bits v is v * x^16 mod P: Barrett's quotient
+// q = (v * floor(x^80 / P)) / x^64 = v + high half of (v * factor) leaves it as the
+// low 16 bits of q * P, that is of q * (P - x^16), as v * x^16 ends in 16 zero bits.
+__attribute__((target("pclmul,ssse3"))) uint16_t Reduced(__m128i lane, const uint8_t* rest, size_t restLength)
+{
+    const __m128i x64 = _mm_cvtsi64_si128(static_cast<long long>(kX64));
+    for (int i = 0; i < 2; ++i)
+        lane = _mm_xor_si128(_mm_clmulepi64_si128(lane, x64, 0x01), _mm_move_epi64(lane));
+    const __m128i factor = _mm_cvtsi64_si128(static_cast<long long>(kBarrett));
+    const __m128i product = _mm_clmulepi64_si128(lane, factor, 0x00);
+    const __m128i quotient = _mm_xor_si128(_mm_move_epi64(lane), _mm_srli_si128(product, 8));
+    const __m128i low = _mm_cvtsi64_si128(static_cast<long long>(kPolynomial & 0xFFFFu));
+    const uint16_t crc = static_cast<uint16_t>(_mm_cvtsi128_si64(_mm_clmulepi64_si128(quotient, low, 0x00)));
+    return ByteWise(crc, rest, restLength);
+}
+
 // Four 16-byte lanes over 64-byte steps: a lane L moved 512 bits on is
 // L_high * x^576 + L_low * x^512, which keeps its remainder; the lanes meet at the
 // end, 16-byte steps take what is left of whole blocks, and the last 4 bytes of
 // remainder go through the byte table. At least 64 bytes.
 __attribute__((target("pclmul,ssse3"))) uint16_t Folded(const uint8_t* data, size_t length)
 {
-    static const __m128i step512 = _mm_set_epi64x(static_cast<long long>(XPowerRemainder(512)),
-                                                  static_cast<long long>(XPowerRemainder(576)));
-    static const __m128i step128 = _mm_set_epi64x(static_cast<long long>(XPowerRemainder(128)),
-                                                  static_cast<long long>(XPowerRemainder(192)));
+    const __m128i step512 = _mm_set_epi64x(static_cast<long long>(XPowerRemainder(512)),
+                                           static_cast<long long>(XPowerRemainder(576)));
+    const __m128i step128 = _mm_set_epi64x(static_cast<long long>(XPowerRemainder(128)),
+                                           static_cast<long long>(XPowerRemainder(192)));
     __m128i a = LoadHighFirst(data);
     __m128i b = LoadHighFirst(data + 16);
     __m128i c = LoadHighFirst(data + 32);
@@ -93,28 +126,62 @@ __attribute__((target("pclmul,ssse3"))) uint16_t Folded(const uint8_t* data, siz
     lane = _mm_xor_si128(MoveOn(lane, step128), d);
     for (; at + 16 <= length; at += 16)
         lane = _mm_xor_si128(MoveOn(lane, step128), LoadHighFirst(data + at));
-    // Shrink the lane to 32 bits of the same remainder: its top 64 bits move to
-    // x^64, then the top 32 of the rest to x^32, each step twice since a product
-    // reaches 15 bits past the half it lands in.
-    static const __m128i x64 = _mm_set_epi64x(0, static_cast<long long>(XPowerRemainder(64)));
-    for (int i = 0; i < 2; ++i)
-        lane = _mm_xor_si128(_mm_clmulepi64_si128(lane, x64, 0x01), _mm_move_epi64(lane));
-    uint64_t value = static_cast<uint64_t>(_mm_cvtsi128_si64(lane));
-    static const uint64_t x32 = XPowerRemainder(32);
-    for (int i = 0; i < 2; ++i) {
-        const __m128i high = _mm_cvtsi64_si128(static_cast<long long>(value >> 32));
-        const uint64_t moved =
-            static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_clmulepi64_si128(high, _mm_cvtsi64_si128(static_cast<long long>(x32)), 0x00)));
-        value = moved ^ (value & 0xFFFFFFFFu);
+    return Reduced(lane, data + at, length - at);
+}
+
+// The same on 256-bit registers (two lanes each) where the processor has them:
+// two registers take 64 bytes per step with half the instructions, then join into
+// one lane, which goes on 16 bytes at a time as above.
+__attribute__((target("avx2"))) __m256i LoadHighFirstPair(const uint8_t* at)
+{
+    const __m256i byteSwap = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9,
+                                              8, 7, 6, 5, 4, 3, 2, 1, 0);
+    return _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), byteSwap);
+}
+
+__attribute__((target("avx2,vpclmulqdq"))) __m256i MoveOnPair(__m256i lanes, __m256i step)
+{
+    return _mm256_xor_si256(_mm256_clmulepi64_epi128(lanes, step, 0x01), _mm256_clmulepi64_epi128(lanes, step, 0x10));
+}
+
+// At least 64 bytes.
+__attribute__((target("avx2,vpclmulqdq,pclmul,ssse3"))) uint16_t FoldedPairs(const uint8_t* data, size_t length)
+{
+    constexpr uint64_t x512 = XPowerRemainder(512);
+    constexpr uint64_t x576 = XPowerRemainder(576);
+    constexpr uint64_t x256 = XPowerRemainder(256);
+    constexpr uint64_t x320 = XPowerRemainder(320);
+    constexpr uint64_t x128 = XPowerRemainder(128);
+    constexpr uint64_t x192 = XPowerRemainder(192);
+    const __m256i step512 = _mm256_set_epi64x(static_cast<long long>(x512), static_cast<long long>(x576),
+                                              static_cast<long long>(x512), static_cast<long long>(x576));
+    const __m256i step256 = _mm256_set_epi64x(static_cast<long long>(x256), static_cast<long long>(x320),
+                                              static_cast<long long>(x256), static_cast<long long>(x320));
+    const __m128i step128 = _mm_set_epi64x(static_cast<long long>(x128), static_cast<long long>(x192));
+    __m256i first = LoadHighFirstPair(data);
+    __m256i second = LoadHighFirstPair(data + 32);
+    size_t at = 64;
+    for (; at + 64 <= length; at += 64) {
+        first = _mm256_xor_si256(MoveOnPair(first, step512), LoadHighFirstPair(data + at));
+        second = _mm256_xor_si256(MoveOnPair(second, step512), LoadHighFirstPair(data + at + 32));
     }
-    const uint8_t remainder[4] = {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
-                                  static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
-    return ByteWise(ByteWise(0, remainder, 4), data + at, length - at);
+    const __m256i pair = _mm256_xor_si256(MoveOnPair(first, step256), second);
+    __m128i lane = _mm_xor_si128(MoveOn(_mm256_castsi256_si128(pair), step128), _mm256_extracti128_si256(pair, 1));
+    _mm256_zeroupper();  // no penalty for the 128-bit code that follows
+    for (; at + 16 <= length; at += 16)
+        lane = _mm_xor_si128(MoveOn(lane, step128), LoadHighFirst(data + at));
+    return Reduced(lane, data + at, length - at);
 }
 
 bool HasClmul()
 {
     static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+bool HasWideClmul()
+{
+    static const bool has = HasClmul() && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("vpclmulqdq");
     return has;
 }
 
@@ -125,6 +192,8 @@ bool HasClmul()
 uint16_t CardCrc16(const uint8_t* data, size_t length)
 {
 #ifdef SIM_CRC_CLMUL
+    if (length >= 192 && HasWideClmul())
+        return FoldedPairs(data, length);
     if (length >= 64 && HasClmul())
         return Folded(data, length);
 #endif

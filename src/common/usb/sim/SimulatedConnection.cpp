@@ -4,8 +4,7 @@ namespace sim {
 
 bool SimulatedConnection::Alive() const
 {
-    std::lock_guard<std::mutex> lock(m_slot->mutex);
-    return m_slot->plugged && m_slot->generation == m_generation;
+    return m_slot->liveGeneration.load(std::memory_order_acquire) == m_generation;
 }
 
 platform::UsbTransferResult SimulatedConnection::Write(int pipe, const uint8_t* data, int count, int timeoutMs)

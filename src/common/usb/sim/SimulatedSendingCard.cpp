@@ -80,8 +80,7 @@ bool SimulatedSendingCard::PortBit15Expected(int port) const
 int SimulatedSendingCard::ServiceCount(uint8_t service) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_serviceCounts.find(service);
-    return found == m_serviceCounts.end() ? 0 : found->second;
+    return m_serviceCounts[service];
 }
 
 // ---- faults ----
@@ -89,21 +88,22 @@ int SimulatedSendingCard::ServiceCount(uint8_t service) const
 void SimulatedSendingCard::InjectTimeout(int pipe, int count)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_timeouts[pipe] += count;
+    if (pipe >= 0 && static_cast<size_t>(pipe) < kPipeCount)  // no transfer reaches another pipe
+        m_timeouts[static_cast<size_t>(pipe)] += count;
 }
 
 void SimulatedSendingCard::InjectShortRead(int pipe, int missingBytes, int count)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (int i = 0; i < count; ++i)
-        m_readFaults[pipe].push_back({ReadFault::Short, missingBytes, 0});
+    for (int i = 0; i < count && pipe >= 0 && static_cast<size_t>(pipe) < kPipeCount; ++i)
+        m_readFaults[static_cast<size_t>(pipe)].push_back({ReadFault::Short, missingBytes, 0});
 }
 
 void SimulatedSendingCard::InjectCorruptRead(int pipe, int offset, uint8_t xorMask, int count)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (int i = 0; i < count; ++i)
-        m_readFaults[pipe].push_back({ReadFault::Corrupt, offset, xorMask});
+    for (int i = 0; i < count && pipe >= 0 && static_cast<size_t>(pipe) < kPipeCount; ++i)
+        m_readFaults[static_cast<size_t>(pipe)].push_back({ReadFault::Corrupt, offset, xorMask});
 }
 
 void SimulatedSendingCard::InjectWrongAck(uint8_t value, int count)
@@ -141,9 +141,9 @@ void SimulatedSendingCard::ClearLog()
 void SimulatedSendingCard::PowerCycle()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_status.clear();
-    m_data.clear();
-    m_pendingWrite.reset();
+    m_status.Clear();
+    m_data.Clear();
+    m_pendingWrite.active = false;
     m_answers[0].reset();
     m_answers[1].reset();
     m_ports[0].ForgetAddresses();
@@ -154,10 +154,10 @@ void SimulatedSendingCard::PowerCycle()
 
 bool SimulatedSendingCard::TakeTimeout(int pipe)
 {
-    auto found = m_timeouts.find(pipe);
-    if (found == m_timeouts.end() || found->second <= 0)
+    int& left = m_timeouts[static_cast<size_t>(pipe)];
+    if (left <= 0)
         return false;
-    --found->second;
+    --left;
     return true;
 }
 
@@ -194,15 +194,20 @@ UsbTransferResult SimulatedSendingCard::Write(int pipe, const uint8_t* data, int
         return Finish(pipe, true, data, count, count, timeoutMs);
     }
     // Data nobody asked for is not taken: the host's write waits out its time-out.
-    if (!m_pendingWrite)
+    PendingWrite& pending = m_pendingWrite;
+    if (!pending.active)
         return TimeOut(pipe, true, timeoutMs);
-    PendingWrite& pending = *m_pendingWrite;
     const int room = static_cast<int>(pending.size) - static_cast<int>(pending.data.size());
     const int taken = std::min(count, room);
-    pending.data.insert(pending.data.end(), data, data + taken);
     const UsbTransferResult result = Finish(pipe, true, data, taken, count, timeoutMs);
-    if (pending.data.size() == pending.size)
-        CompleteWrite();
+    if (pending.data.empty() && taken == static_cast<int>(pending.size)) {
+        // All of it in one transfer, the usual case: act on the host's bytes as they are.
+        CompleteWrite(data);
+    } else {
+        pending.data.insert(pending.data.end(), data, data + taken);
+        if (pending.data.size() == pending.size)
+            CompleteWrite(pending.data.data());
+    }
     return result;
 }
 
@@ -213,19 +218,18 @@ UsbTransferResult SimulatedSendingCard::Read(int pipe, uint8_t* data, int count,
         return {UsbTransferStatus::Failed, 0};
     if (TakeTimeout(pipe))
         return TimeOut(pipe, false, timeoutMs);
-    std::deque<uint8_t>& queue = pipe == kPipeStatus ? m_status : m_data;
-    if (queue.empty())
+    ByteQueue& queue = pipe == kPipeStatus ? m_status : m_data;
+    if (queue.Empty())
         return TimeOut(pipe, false, timeoutMs);
-    int available = std::min(count, static_cast<int>(queue.size()));
+    int available = std::min(count, static_cast<int>(queue.Size()));
     std::optional<ReadFault> fault;
-    if (auto found = m_readFaults.find(pipe); found != m_readFaults.end() && !found->second.empty()) {
-        fault = found->second.front();
-        found->second.pop_front();
+    if (std::deque<ReadFault>& faults = m_readFaults[static_cast<size_t>(pipe)]; !faults.empty()) {
+        fault = faults.front();
+        faults.pop_front();
     }
     if (fault && fault->kind == ReadFault::Short)
         available = std::max(0, available - fault->value);
-    std::copy(queue.begin(), queue.begin() + available, data);
-    queue.erase(queue.begin(), queue.begin() + available);
+    queue.Take(data, static_cast<size_t>(available));
     if (fault && fault->kind == ReadFault::Corrupt && fault->value >= 0 && fault->value < available)
         data[fault->value] ^= fault->mask;
     return Finish(pipe, false, data, available, count, timeoutMs);
@@ -235,18 +239,18 @@ UsbTransferResult SimulatedSendingCard::Read(int pipe, uint8_t* data, int count,
 
 void SimulatedSendingCard::QueueRead(uint8_t service, const std::vector<uint8_t>& data)
 {
-    m_status.push_back(kStatusReadReady);
-    m_data.push_back(service);
-    m_data.push_back(kReadPrefixSecondByte);
-    m_data.insert(m_data.end(), data.begin(), data.end());
+    m_status.Push(kStatusReadReady);
+    m_data.Push(service);
+    m_data.Push(kReadPrefixSecondByte);
+    m_data.Append(data.data(), data.size());
 }
 
 void SimulatedSendingCard::HandleHeader(const uint8_t* header)
 {
     // A new header abandons whatever the last transaction left behind.
-    m_status.clear();
-    m_data.clear();
-    m_pendingWrite.reset();
+    m_status.Clear();
+    m_data.Clear();
+    m_pendingWrite.active = false;
 
     const uint8_t direction = header[0];
     const uint8_t service = header[1];
@@ -264,10 +268,13 @@ void SimulatedSendingCard::HandleHeader(const uint8_t* header)
             ack = m_wrongAcks.front();
             m_wrongAcks.pop_front();
         }
-        m_status.push_back(ack);
+        m_status.Push(ack);
         if (ack == kAckWrite) {
-            m_pendingWrite = PendingWrite{service, address, size, {}};
-            m_pendingWrite->data.reserve(size);
+            m_pendingWrite.active = true;
+            m_pendingWrite.service = service;
+            m_pendingWrite.address = address;
+            m_pendingWrite.size = size;
+            m_pendingWrite.data.clear();
         }
     };
 
@@ -276,10 +283,10 @@ void SimulatedSendingCard::HandleHeader(const uint8_t* header)
         if (direction != kDirectionRead || size > kSenderDataMaxRead)
             return refuse();
         if (m_noPictureParameters && (address == kParameterBlockAddress || address == kParameterBlockAddressType0)) {
-            m_status.push_back(kStatusReadReady);
-            m_data.assign(2, kNoPictureParametersPrefix);
+            m_status.Push(kStatusReadReady);
+            m_data.Append(2, kNoPictureParametersPrefix);
             const std::vector<uint8_t> bytes = m_memory.Read(address, size);
-            m_data.insert(m_data.end(), bytes.begin(), bytes.end());
+            m_data.Append(bytes.data(), bytes.size());
         } else {
             QueueRead(service, m_memory.Read(address, size));
         }
@@ -332,11 +339,11 @@ void SimulatedSendingCard::HandleHeader(const uint8_t* header)
             ready |= static_cast<uint8_t>(1 << p);
             lengths[p] = static_cast<uint8_t>(m_answers[p]->bytes.size());
         }
-        m_status.push_back(ready);
-        m_status.push_back(lengths[0]);
-        m_status.push_back(lengths[1]);
+        m_status.Push(ready);
+        m_status.Push(lengths[0]);
+        m_status.Push(lengths[1]);
         if ((ready & (1 << port)) != 0) {
-            m_data.assign(m_answers[port]->bytes.begin(), m_answers[port]->bytes.end());
+            m_data.Append(m_answers[port]->bytes.data(), m_answers[port]->bytes.size());
             m_answers[port].reset();
         }
         break;
@@ -347,13 +354,13 @@ void SimulatedSendingCard::HandleHeader(const uint8_t* header)
         m_controlCodes.push_back(address);
         if (address < kSenderFlashSectors)
             m_flash.EraseSector(address);  // a sector number as the control code erases that sector
-        m_status.push_back(kStatusReadReady);
+        m_status.Push(kStatusReadReady);
         break;
     case kServiceDisplaySwitch:
         if (direction != kDirectionWrite || size != 0)
             return refuse();
         m_displaySwitches.push_back(address);
-        m_status.push_back(kStatusReadReady);
+        m_status.Push(kStatusReadReady);
         break;
     default:
         return refuse();
@@ -361,32 +368,32 @@ void SimulatedSendingCard::HandleHeader(const uint8_t* header)
     ++m_serviceCounts[service];
 }
 
-void SimulatedSendingCard::CompleteWrite()
+void SimulatedSendingCard::CompleteWrite(const uint8_t* bytes)
 {
-    const PendingWrite pending = std::move(*m_pendingWrite);
-    m_pendingWrite.reset();
+    PendingWrite& pending = m_pendingWrite;
+    pending.active = false;
     switch (pending.service) {
     case kServiceWriteMemory:
-        m_memory.Write(pending.address, pending.data.data(), pending.data.size());
-        UpdateImageStatus(pending.address, pending.data.size());
+        m_memory.Write(pending.address, bytes, pending.size);
+        UpdateImageStatus(pending.address, pending.size);
         break;
     case kServiceSenderData:
-        m_flash.Program(pending.address, pending.data.data(), pending.data.size());
+        m_flash.Program(pending.address, bytes, pending.size);
         break;
     case kServicePassPacket:
-        PassPacket(PortOfSelector(pending.address), pending.data);
+        PassPacket(PortOfSelector(pending.address), bytes, pending.size);
         break;
     default:
         break;
     }
-    m_status.push_back(kWriteReply[0]);
-    m_status.push_back(kWriteReply[1]);
+    m_status.Push(kWriteReply[0]);
+    m_status.Push(kWriteReply[1]);
 }
 
-void SimulatedSendingCard::PassPacket(int port, const std::vector<uint8_t>& packet)
+void SimulatedSendingCard::PassPacket(int port, const uint8_t* packet, size_t length)
 {
     std::optional<std::vector<uint8_t>> answer =
-        m_ports[port].HandlePacket(packet.data(), packet.size(), PortBit15Expected(port), m_deviceNumber);
+        m_ports[port].HandlePacket(packet, length, PortBit15Expected(port), m_deviceNumber);
     if (!answer)
         return;
     std::vector<uint8_t>& bytes = *answer;

@@ -9,6 +9,7 @@
 // ends as timed out; a wait without limit ends the same way at once, so that a
 // test cannot hang.
 
+#include "common/usb/sim/ByteQueue.h"
 #include "common/usb/sim/SerialBlockEncoder.h"
 #include "common/usb/sim/SimulatedClock.h"
 #include "common/usb/sim/SimulatedFlash.h"
@@ -19,7 +20,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -94,7 +94,10 @@ public:
     void SetLogging(bool on) { m_logging = on; }
 
 private:
+    // The write that the last header announced. Its buffer is kept from one write
+    // to the next; it fills only when the data comes in more than one transfer.
     struct PendingWrite {
+        bool active = false;
         uint8_t service = 0;
         uint32_t address = 0;
         uint16_t size = 0;
@@ -115,8 +118,9 @@ private:
     bool TakeTimeout(int pipe);
     void HandleHeader(const uint8_t* header);
     void QueueRead(uint8_t service, const std::vector<uint8_t>& data);
-    void CompleteWrite();
-    void PassPacket(int port, const std::vector<uint8_t>& packet);
+    // Acts on the announced write's `pending.size` bytes.
+    void CompleteWrite(const uint8_t* bytes);
+    void PassPacket(int port, const uint8_t* packet, size_t length);
     void UpdateImageStatus(uint32_t address, size_t length);
     bool PortBit15Expected(int port) const;
 
@@ -136,18 +140,20 @@ private:
     std::optional<PortAnswer> m_answers[2];
     int m_answerDelay[2] = {0, 0};
 
-    std::deque<uint8_t> m_status;  // pipe 0
-    std::deque<uint8_t> m_data;    // pipe 2
-    std::optional<PendingWrite> m_pendingWrite;
+    static constexpr size_t kPipeCount = 4;
 
-    std::map<int, int> m_timeouts;
-    std::map<int, std::deque<ReadFault>> m_readFaults;
+    ByteQueue m_status;  // pipe 0
+    ByteQueue m_data;    // pipe 2
+    PendingWrite m_pendingWrite;
+
+    std::array<int, kPipeCount> m_timeouts{};
+    std::array<std::deque<ReadFault>, kPipeCount> m_readFaults;
     std::deque<uint8_t> m_wrongAcks;
     std::deque<AnswerFault> m_answerFaults[2];
 
     std::vector<uint32_t> m_controlCodes;
     std::vector<uint32_t> m_displaySwitches;
-    std::map<uint8_t, int> m_serviceCounts;
+    std::array<int, 256> m_serviceCounts{};
     int m_headersRefused = 0;
     bool m_logging = true;
     std::vector<TransferRecord> m_log;

@@ -26,6 +26,7 @@ void SimulatedUsbBus::Unplug(size_t index)
         if (!m_slots[index]->plugged)
             return;
         m_slots[index]->plugged = false;
+        m_slots[index]->liveGeneration = -1;
     }
     Notify(index, false);
 }
@@ -38,6 +39,7 @@ void SimulatedUsbBus::Replug(size_t index)
             return;
         m_slots[index]->plugged = true;
         ++m_slots[index]->generation;
+        m_slots[index]->liveGeneration = m_slots[index]->generation;
     }
     m_slots[index]->card->PowerCycle();
     Notify(index, true);

@@ -8,6 +8,7 @@
 #include "common/usb/sim/SimulatedSendingCard.h"
 #include "platform/UsbTransport.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,6 +45,9 @@ public:
         int generation = 0;
         int failOpens = 0;
         int opens = 0;
+        // The generation while plugged, -1 while unplugged: a connection checks it on
+        // every transfer with one load instead of taking the slot's lock.
+        std::atomic<int> liveGeneration{0};
         std::mutex mutex;
     };
 

@@ -5,6 +5,55 @@
 
 namespace sim {
 
+SparseMemory::SparseMemory(const SparseMemory& other) : m_fill(other.m_fill)
+{
+    *this = other;
+}
+
+SparseMemory& SparseMemory::operator=(const SparseMemory& other)
+{
+    if (this == &other)
+        return *this;
+    m_fill = other.m_fill;
+    m_blocks.clear();
+    if (other.m_blocks.empty())
+        return *this;
+    m_blocks.resize(kBlockCount);
+    for (size_t b = 0; b < kBlockCount; ++b) {
+        if (!other.m_blocks[b])
+            continue;
+        m_blocks[b] = std::make_unique<Block>();
+        for (size_t p = 0; p < kPagesPerBlock; ++p) {
+            if ((*other.m_blocks[b])[p])
+                (*m_blocks[b])[p] = std::make_unique<Page>(*(*other.m_blocks[b])[p]);
+        }
+    }
+    return *this;
+}
+
+const SparseMemory::Page* SparseMemory::FindPage(uint32_t number) const
+{
+    if (m_blocks.empty())
+        return nullptr;
+    const std::unique_ptr<Block>& block = m_blocks[number >> kBlockBits];
+    return block ? (*block)[number & (kPagesPerBlock - 1)].get() : nullptr;
+}
+
+SparseMemory::Page& SparseMemory::WritablePage(uint32_t number)
+{
+    if (m_blocks.empty())
+        m_blocks.resize(kBlockCount);
+    std::unique_ptr<Block>& block = m_blocks[number >> kBlockBits];
+    if (!block)
+        block = std::make_unique<Block>();
+    std::unique_ptr<Page>& page = (*block)[number & (kPagesPerBlock - 1)];
+    if (!page) {
+        page = std::make_unique<Page>();
+        page->fill(m_fill);
+    }
+    return *page;
+}
+
 void SparseMemory::Write(uint32_t address, const uint8_t* data, size_t length)
 {
     size_t done = 0;
@@ -12,9 +61,7 @@ void SparseMemory::Write(uint32_t address, const uint8_t* data, size_t length)
         const uint32_t at = address + static_cast<uint32_t>(done);
         const size_t offset = at % kPageSize;
         const size_t chunk = std::min(length - done, kPageSize - offset);
-        std::vector<uint8_t>& page = m_pages[at / kPageSize];
-        if (page.empty())
-            page.assign(kPageSize, m_fill);
+        Page& page = WritablePage(at >> kPageBits);
         std::copy(data + done, data + done + chunk, page.begin() + static_cast<std::ptrdiff_t>(offset));
         done += chunk;
     }
@@ -27,12 +74,12 @@ void SparseMemory::Read(uint32_t address, uint8_t* data, size_t length) const
         const uint32_t at = address + static_cast<uint32_t>(done);
         const size_t offset = at % kPageSize;
         const size_t chunk = std::min(length - done, kPageSize - offset);
-        const auto page = m_pages.find(at / kPageSize);
-        if (page == m_pages.end())
+        const Page* page = FindPage(at >> kPageBits);
+        if (page == nullptr)
             std::fill(data + done, data + done + chunk, m_fill);
         else
-            std::copy(page->second.begin() + static_cast<std::ptrdiff_t>(offset),
-                      page->second.begin() + static_cast<std::ptrdiff_t>(offset + chunk), data + done);
+            std::copy(page->begin() + static_cast<std::ptrdiff_t>(offset),
+                      page->begin() + static_cast<std::ptrdiff_t>(offset + chunk), data + done);
         done += chunk;
     }
 }
@@ -46,8 +93,8 @@ std::vector<uint8_t> SparseMemory::Read(uint32_t address, size_t length) const
 
 uint8_t SparseMemory::At(uint32_t address) const
 {
-    const auto page = m_pages.find(address / kPageSize);
-    return page == m_pages.end() ? m_fill : page->second[address % kPageSize];
+    const Page* page = FindPage(address >> kPageBits);
+    return page == nullptr ? m_fill : (*page)[address % kPageSize];
 }
 
 }  // namespace sim

@@ -1,0 +1,127 @@
+#pragma once
+// The per-controller view inside the tabbed panel: the controller's management
+// dialog on the right, the physical-screen property grid in a left column of 210
+// pixels with the system card panel and a further child below it, a vertical
+// splitter between the column and the dialog, and the controller's status bar in
+// a 25-pixel band along the bottom (its text follows the dialog's status), and
+// the sending card's configuration page below the grid. A bottom child of the
+// left column may be handed in; the view only places and shows it.
+//
+// The view is the window that shows its controller's dialog model: the model's
+// updates reach the dialog window through the view, which also fills the
+// property grid again whenever the dialog lists a loaded driver's boxes.
+
+#include "Halvern/ControlDialogSeams.h"
+#include "Halvern/PhysicsScreenPropertyModel.h"
+#include "Halvern/PipeDevices.h"
+#include "Halvern/SystemStatus.h"
+#include "Halvern/dialogs/CPhysicsScreenOffsetCtrl.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class BoxGridSeamModel;
+class CStatusBarMgr;
+class CViewSplitter;
+class ControllerSession;
+class MCBPhysicsScreenManControlDlg;
+class PropertyGridWidget;
+
+class CMCBPhysicsScreenCtrl final : public QWidget,
+                                    public IControlDialogView,
+                                    public IOffsetReceiver,
+                                    private IPhysicsScreenPropertyPartner {
+    Q_OBJECT
+public:
+    static constexpr int kColumnWidth = 210;
+    static constexpr int kStatusBand = 25;
+    static constexpr int kBottomChildHeight = 28;
+    static constexpr int kCardPanelHeight = 250;
+
+    CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> session, QWidget* parent = nullptr);
+    ~CMCBPhysicsScreenCtrl() override;
+
+    const DeviceKey& Key() const { return m_key; }
+    ControllerSession& Session() { return *m_session; }
+    const std::shared_ptr<ControllerSession>& SessionPtr() const { return m_session; }
+    MCBPhysicsScreenManControlDlg* Dialog() const { return m_dialog; }
+    PhysicsScreenPropertyModel& Property() { return m_property; }
+    PropertyGridWidget* PropertyGrid() const { return m_grid; }
+    CViewSplitter* Splitter() const { return m_splitter; }
+    CStatusBarMgr* StatusBar() const { return m_statusBar; }
+
+    // The system card panel of this controller (the view makes the sending card's
+    // configuration page; another panel replaces it); the bottom child of the left column.
+    void SetSystemCardPanel(QWidget* panel);
+    QWidget* SystemCardPanel() const { return m_cardPanel; }
+    void SetBottomChild(QWidget* child);
+
+    // Shows or hides the view with its dialog, status bar and bottom child.
+    void ShowViews(bool show);
+    // The property column (grid, splitter and card panel) shown or hidden.
+    void ShowPropertyColumn(bool show);
+    bool PropertyColumnShown() const { return m_columnShown; }
+    void ShowSystemCardPanel(bool show);
+    void RefreshSystemCardPanel();
+    // The controller leaves: the dialogs its card panel opened are cancelled.
+    void CloseChildDialogs();
+    // Loads the driver file as the pipes' driver switch does (`value` is the
+    // dialog's switch state); 0.
+    int SwitchDriverFile(const std::wstring& path, int value);
+    // Loads the driver (`load`) or manages the card without one; -1 without a dialog.
+    int SwitchDeviceDriver(bool load, const std::wstring& path);
+    // The splitter was moved by `distance` pixels.
+    void SplitterMoved(int distance);
+    // Refresh rate in whole hertz, width and height of the video input.
+    void GetPropertyValues(uint16_t& rate, uint16_t& width, uint16_t& height) const;
+    // Takes the property grid's contents from the dialog again.
+    void FillPropertyGrid();
+    QString StatusText() const { return m_statusText; }
+
+    // IControlDialogView: from any thread.
+    void Post(const ControlDialogViewUpdate& update) override;
+
+    // IOffsetReceiver, for the offset dialog: write 0 keeps the offsets in the
+    // dialog and its settings, 1 also writes them to the card; the grid shows them
+    // once they are kept.
+    bool IsOpen() const override { return true; }
+    void ApplyOffsets(uint16_t row, uint16_t p0x, uint16_t p0y, uint16_t p1x, uint16_t p1y, int write) override;
+
+signals:
+    // The property grid shows the controller again: with the loaded driver's path,
+    // or empty without a driver.
+    void driverShown(const QString& path);
+    // The status text the status bar shows (the dialog's status code in words).
+    void statusTextChanged(const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void LayOut();
+    // IPhysicsScreenPropertyPartner
+    bool ShowBoxesInGrid(int screenNumber, int port) override;
+    bool AdjustBrightness(std::wstring& text) override;
+    void AdjustGamma() override;
+    void AdjustOffsets() override;
+    std::wstring ChooseBoxNumberFile() override;
+    void ImportBoxSerialNumbers(bool main, const std::wstring& path) override;
+
+    std::shared_ptr<ControllerSession> m_session;
+    DeviceKey m_key{};
+    std::unique_ptr<BoxGridSeamModel> m_boxGrid;
+    PhysicsScreenPropertyModel m_property;
+    MCBPhysicsScreenManControlDlg* m_dialog = nullptr;
+    PropertyGridWidget* m_grid = nullptr;
+    CViewSplitter* m_splitter = nullptr;
+    CStatusBarMgr* m_statusBar = nullptr;
+    QWidget* m_cardPanel = nullptr;
+    QWidget* m_bottomChild = nullptr;
+    bool m_columnShown = true;
+    bool m_cardPanelShown = false;
+    bool m_columnFixed = false;  // the splitter was moved: the column keeps its width
+    SystemStatus m_status;
+    QString m_statusText;
+};
