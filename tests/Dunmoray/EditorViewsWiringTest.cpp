@@ -114,7 +114,7 @@ protected:
     ModelTestEnvironment environment;
     FakeEngine engine;
     FakeScreenMan players{engine};
-    FakeServicePlugin playerPlugin{CLSID_ANNODEL, IID_VELMORA_SCREEN_MAN, &players};
+    ServicePlugin playerPlugin{CLSID_ANNODEL, IID_VELMORA_SCREEN_MAN, &players};
     std::unique_ptr<CDunmorayImpl> plugin = std::make_unique<CDunmorayImpl>();
     ILayoutControlInterface* control = nullptr;
     QWidget frameWindow;
