@@ -1,7 +1,13 @@
 #include "Dunmoray/ui/LayoutMainDlg.h"
 
 #include "Dunmoray/PropertyListener.h"
-#include "Dunmoray/editor/PublishedTree.h"
+#include "Dunmoray/editor/TreeContextMenu.h"
+#include "Dunmoray/views/DockPanelManCtrl.h"
+#include "Dunmoray/views/DockSolutionTreeCtrl.h"
+#include "Dunmoray/views/ExplorerViewCtrl.h"
+#include "Dunmoray/views/InPlaceEditEx.h"
+#include "Dunmoray/views/NewScreenSolution.h"
+#include "Dunmoray/views/ProgramLayoutCreator.h"
 #include "common/AnnodelIds.h"
 #include "common/IConfigFilebase.h"
 #include "common/INotifyService.h"
@@ -10,13 +16,14 @@
 #include "common/player/IVelmoraScreenMan.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QTabBar>
 
 #include <functional>
 
@@ -69,9 +76,8 @@ CLayoutMainDlg::CLayoutMainDlg(QWidget* parent)
       m_editor(std::make_unique<LayoutEditor>(*this, *this, GetConfigFileInterface(), LookUpPlayers()))
 {
     m_editor->Placement().findMonitors = FindMonitors;
-    m_editor->SetNewSolutionDialog(this);
     m_editor->Load();
-    m_editor->SetTree(PublishedSolutionTree());
+    CreateViews();
     CPropertyListener::Install(m_editor.get());
     // The temporary image cache is rebuilt by every run; entries whose names begin
     // with a dot are not the cache's and stay.
@@ -88,7 +94,86 @@ CLayoutMainDlg::~CLayoutMainDlg()
 {
     if (CPropertyListener::Installed() == m_editor.get())
         CPropertyListener::Install(nullptr);
+    if (dunmoray::CDockSolutionTreeCtrl* tree = Tree())
+        tree->SetNotify(nullptr);
+    m_editor->SetTree(nullptr);
+    m_editor->SetExplorer(nullptr);
+    m_editor->SetNewSolutionDialog(nullptr);
+    DetachDockPanels();
 }
+
+void CLayoutMainDlg::CreateViews()
+{
+    m_newSolution = std::make_unique<dunmoray::CNewScreenSolution>(this);
+    m_editor->SetNewSolutionDialog(m_newSolution.get());
+    m_layouts = std::make_unique<dunmoray::ProgramLayoutCreator>(m_editor->Context(), [this](const QString& filter) {
+        std::vector<std::wstring> paths;
+        for (const QString& path : QFileDialog::getOpenFileNames(this, QString(), QString(), filter))
+            paths.push_back(path.toStdWString());
+        return paths;
+    });
+    // The dock panel manager collects the plug-ins' dock bars, the solution tree among
+    // them, and creates their windows: the tree exists from here on.
+    m_dock = std::make_unique<dunmoray::CDockPanelManCtrl>();
+    m_dock->Create(this, QRect(0, 0, kDockWidth, height()));
+    m_explorer = std::make_unique<dunmoray::CExplorerViewCtrl>();
+    m_explorer->Create(this, QRect(kDockWidth + kSplitterWidth, 0, 0, height()));
+    if (dunmoray::CDockSolutionTreeCtrl* tree = Tree()) {
+        m_editor->SetTree(tree);
+        tree->SetNotify(this);
+    }
+    m_editor->SetExplorer(m_explorer.get());
+    m_explorer->Model().AddNotify(this);
+    LayoutViews();
+}
+
+// The dock bars belong to their plug-ins and outlive this dialog: their windows
+// leave the dock panel manager before it goes, so that it does not take them along.
+void CLayoutMainDlg::DetachDockPanels()
+{
+    if (!m_dock)
+        return;
+    for (QWidget* child : m_dock->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != m_dock->TabStrip()) {
+            child->hide();
+            child->setParent(nullptr);
+        }
+    m_dock.reset();
+}
+
+dunmoray::CDockSolutionTreeCtrl* CLayoutMainDlg::Tree() const
+{
+    dunmoray::CDockSolutionTreeCtrl* tree = dunmoray::CDockSolutionTreeCtrl::Current();
+    // Only a tree the dock panel manager placed in this dialog is this dialog's.
+    return tree && m_dock && m_dock->isAncestorOf(tree) ? tree : nullptr;
+}
+
+bool CLayoutMainDlg::IsDockPanelShown(int panelId) const { return m_dock && m_dock->IsPanelShown(panelId); }
+
+int CLayoutMainDlg::ToggleDockPanel(int panelId)
+{
+    if (!m_dock)
+        return -1;
+    const int result = m_dock->ShowPanel(panelId, !m_dock->IsPanelShown(panelId));
+    QMetaObject::invokeMethod(this, [this] { LayoutViews(); }, Qt::QueuedConnection);
+    return result;
+}
+
+void CLayoutMainDlg::LayoutViews()
+{
+    if (!m_dock || !m_explorer)
+        return;
+    const bool dockShown = width() >= kMinDockClientWidth && m_dock->CountShownPanels() > 0;
+    m_dock->setVisible(dockShown);
+    int left = 0;
+    if (dockShown) {
+        m_dock->setGeometry(0, 0, kDockWidth, height());
+        left = kDockWidth + kSplitterWidth;
+    }
+    m_explorer->setGeometry(left, 0, std::max(0, width() - left), height());
+}
+
+void CLayoutMainDlg::resizeEvent(QResizeEvent*) { LayoutViews(); }
 
 void CLayoutMainDlg::NotifyFrame(int code)
 {
@@ -102,10 +187,49 @@ void CLayoutMainDlg::NotifyFrame(int code)
     }
 }
 
-// The property panel is looked up when it is there; without it nothing is shown.
-void CLayoutMainDlg::ShowProperty(IProperty*) {}
+// No property panel is part of this suite yet: what it would show is traced.
+void CLayoutMainDlg::ShowProperty(IProperty* object)
+{
+    if (object)
+        Trace(4, "no property panel to show the selected object");
+}
+
 void CLayoutMainDlg::UpdateProperty(IProperty*, int) {}
-void CLayoutMainDlg::RefreshExplorerView() {}
+
+void CLayoutMainDlg::RefreshExplorerView()
+{
+    IProperty* current = m_editor->Context().current;
+    if (!current || !m_explorer) {
+        Trace(4, "update explorer view failed");
+        return;
+    }
+    dunmoray::ExplorerViewModel& model = m_explorer->Model();
+    if (IProperty* shown = model.ShownObject(); shown != current) {
+        if (shown)
+            shown->SetSelected(0);
+        model.SetShownObject(current);
+    }
+    model.ClearItems(false);
+    const int type = current->GetType();
+    if (type == PROPERTY_SOLUTION) {
+        for (const auto& screen : m_editor->Context().screens)
+            model.AddObject(screen->object.get());
+    } else if (const ScreenEntry* screen = ScreenEntryOf(current)) {
+        for (const auto& program : screen->programs)
+            model.AddObject(program->object.get());
+    } else if (const ProgramEntry* program = ProgramEntryOf(current)) {
+        for (const auto& window : program->windows)
+            model.AddObject(window->object.get());
+    } else if (const WindowEntry* window = WindowEntryOf(current)) {
+        for (const auto& item : window->items) {
+            model.AddObject(item->object.get());
+            if (window->player)
+                window->player->SetSelected(true);
+        }
+    }
+    model.FinishRefill();
+    m_explorer->Redraw();
+}
 
 void CLayoutMainDlg::RefreshPlayerOrder()
 {
@@ -114,7 +238,11 @@ void CLayoutMainDlg::RefreshPlayerOrder()
         main->raise();
 }
 
-void CLayoutMainDlg::ShowAddFileMenu() {}
+void CLayoutMainDlg::ShowAddFileMenu()
+{
+    const QPoint at = QCursor::pos();
+    ShowContextMenu(TreeContextMenu(m_editor->Context()).AddFileEntries(), at.x(), at.y());
+}
 
 void CLayoutMainDlg::ShowMenu(const std::vector<EditorMenuEntry>& entries, int x, int y)
 {
@@ -180,22 +308,6 @@ void CLayoutMainDlg::PreviewItem(IProperty* item) { m_editor->Playback().Preview
 
 void CLayoutMainDlg::StopPreview() { m_editor->Playback().StopPreview(); }
 
-bool CLayoutMainDlg::PrepareDefault(NewSolutionFields& fields)
-{
-    fields = NewSolutionFields{};
-    fields.name = Text(L"IDS_LAYOUT_UNNAME_PLAY");
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty()) {
-        fields.location = GetModuleFolder();
-        return true;
-    }
-    std::error_code error;
-    const std::filesystem::path projects = std::filesystem::path(documents.toStdWString()) / "VELMORA" / "Projects";
-    std::filesystem::create_directories(projects, error);
-    fields.location = error ? documents.toStdWString() : projects.wstring();
-    return true;
-}
-
 ISlideShowPlayInterface* CLayoutMainDlg::SlideShow() { return GetSlideShowPlayInterface(); }
 
 std::filesystem::path CLayoutMainDlg::TempFolder()
@@ -248,6 +360,17 @@ void CLayoutMainDlg::ShowCannotOpen(const std::wstring& path)
 
 int CLayoutMainDlg::OnEditorCommand(int id)
 {
+    if (id >= kQuickLayoutFirst && id <= kQuickLayoutLast)
+        return m_layouts->AddProgramWithLayout(id - kQuickLayoutFirst);
+    if (id == kAddAnyFiles)
+        return m_layouts->AddFilesDialog();
+    if (id == EditorCommands::kRename) {
+        if (m_explorer && m_explorer->HasFocus())
+            m_explorer->BeginRename();
+        else if (dunmoray::CDockSolutionTreeCtrl* tree = Tree())
+            tree->EditSelectedLabel();
+        return 0;
+    }
     // Commands the handler does not take have no further handler here.
     return m_editor->Commands().Run(id).value_or(0);
 }

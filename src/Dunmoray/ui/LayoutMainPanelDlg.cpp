@@ -4,6 +4,7 @@
 #include "Dunmoray/ui/LayoutMainDlg.h"
 #include "Dunmoray/views/EditorViewServices.h"
 #include "common/AnnodelIds.h"
+#include "common/IDockBarCtrlBase.h"
 #include "common/OstrelleIds.h"
 #include "common/PardoqueIds.h"
 
@@ -354,12 +355,21 @@ int CLayoutMainPanelDlg::ShowForwardMenu(int x, int y)
     return editor ? editor->History().ShowForwardMenu(x, y) : -1;
 }
 
-// ---- dock panels: the dock panel manager shows and hides them; without it none is shown ----
+// ---- dock panels: the editor dialog's dock panel manager shows and hides them ----
 
-bool CLayoutMainPanelDlg::IsExplorerShown() { return false; }
-bool CLayoutMainPanelDlg::IsPropertyPanelShown() { return false; }
-int CLayoutMainPanelDlg::ToggleExplorer() { return -1; }
-int CLayoutMainPanelDlg::TogglePropertyPanel() { return -1; }
+bool CLayoutMainPanelDlg::IsExplorerShown() { return m_dialog && m_dialog->IsDockPanelShown(DOCK_PANEL_SOLUTION_TREE); }
+
+bool CLayoutMainPanelDlg::IsPropertyPanelShown()
+{
+    return m_dialog && m_dialog->IsDockPanelShown(DOCK_PANEL_PROPERTIES);
+}
+
+int CLayoutMainPanelDlg::ToggleExplorer() { return m_dialog ? m_dialog->ToggleDockPanel(DOCK_PANEL_SOLUTION_TREE) : -1; }
+
+int CLayoutMainPanelDlg::TogglePropertyPanel()
+{
+    return m_dialog ? m_dialog->ToggleDockPanel(DOCK_PANEL_PROPERTIES) : -1;
+}
 
 // ---- state ----
 

@@ -88,12 +88,15 @@ bool CDockSolutionTreeCtrl::SetFlag(bool shown)
 
 int CDockSolutionTreeCtrl::Create(HWND parent, int x, int y, int cx, int cy)
 {
+    QWidget* area = platform::ToWidget(parent);
     if (!m_tree) {
-        QWidget* parentWidget = platform::ToWidget(parent);
-        if (!parentWidget)
+        if (!area)
             return -1;
-        setParent(parentWidget);
+        setParent(area);
         CreateTree();
+    } else if (area && area != parentWidget()) {
+        // A new dock area after the old one was closed: the tree moves into it.
+        setParent(area);
     }
     setGeometry(x, y, cx, cy);
     if (isHidden()) {
