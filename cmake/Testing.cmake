@@ -1,18 +1,24 @@
 include(GoogleTest)
 
-# add_unit_test(<name> SOURCES <files...> LIBS <targets...> [NO_MAIN])
+# add_unit_test(<name> SOURCES <files...> LIBS <targets...> [NO_MAIN] [SERIAL])
 # One GoogleTest executable; each test is registered with CTest on its own and runs
 # under the offscreen Qt platform. NO_MAIN: the test brings its own main (for
-# example one that creates a QApplication first).
+# example one that creates a QApplication first). SERIAL: its tests run while no
+# other test runs (whole programs started as processes, whose pictures depend on
+# the machine not being swamped by a parallel run).
 function(add_unit_test name)
-  cmake_parse_arguments(T "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_MAIN;SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(NOT T_NO_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  set(serial FALSE)
+  if(T_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 RUN_SERIAL ${serial})
 endfunction()

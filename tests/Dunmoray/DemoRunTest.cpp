@@ -125,7 +125,7 @@ TEST(DemoRun, TheDemoPlaysAndThePicturesShowTheMainWindowAndTheScreen)
         TextLines(main, main.width() * 42 / 100, main.width() * 95 / 100, top, bottom);
     EXPECT_EQ(explorer.size(), 2u) << "the column titles and the screen's row:" << Describe(explorer);
     EXPECT_EQ(screen.size(), QSize(768, 384));
-    EXPECT_GT(Colours(screen), 8u) << "the screen shows pictures and text, not a blank window";
+    EXPECT_GT(Colours(screen), 8u) << "the screen shows pictures and text, not a blank window\n" << output.toStdString();
     fs::remove_all(root);
 }
 
