@@ -31,6 +31,7 @@ namespace {
 constexpr int kScreenWidth = 768;
 constexpr int kScreenHeight = 384;
 constexpr int kTickerHeight = 64;
+constexpr int16_t kStaticEntry = 1;  // the entry effect that shows the picture at once
 
 bool DrawSunrise(const QString& path)
 {
@@ -105,7 +106,13 @@ SolutionContent DemoContent(const QString& folder)
         auto picture = std::make_unique<CPicturePropertyImpl>();
         picture->SetName(QString::fromLatin1(name).section(u'/', -1).toStdWString().c_str());
         picture->SetFilePath(path(name).c_str());
-        picture->SetStayTime(30);  // tenths of a second
+        // The first picture appears at once and stays a while, so whoever looks
+        // at the screen in its first seconds sees it whole; the others come in
+        // with the player's changing effects.
+        const bool first = pictures.items.empty();
+        if (first)
+            picture->SetInEffect(kStaticEntry);
+        picture->SetStayTime(first ? 60 : 30);  // tenths of a second
         pictures.items.push_back(std::move(picture));
     }
 
