@@ -1,3 +1,4 @@
+// The main frame's life cycle: creation, start-up, timers, geometry, closing.
 #include "Ostrelle/MainFrame.h"
 
 #include "Ostrelle/ControllerPipes.h"
@@ -5,39 +6,28 @@
 #include "Ostrelle/FrameCommands.h"
 #include "Ostrelle/FrameCore.h"
 #include "Ostrelle/FrameMonitor.h"
-#include "Ostrelle/MenuBarLayout.h"
-#include "Ostrelle/StatusBarPainter.h"
-#include "Ostrelle/WindowIcon.h"
-#include "common/property/IProperty.h"
 #include "Ostrelle/FrameSettings.h"
+#include "Ostrelle/MenuBarLayout.h"
 #include "Ostrelle/OstrelleIds.h"
-#include "Ostrelle/PlayerWindows.h"
 #include "Ostrelle/StartupDecision.h"
 #include "Ostrelle/StartupSplashDlg.h"
+#include "Ostrelle/StatusBarPainter.h"
 #include "Ostrelle/SystemMenu.h"
+#include "Ostrelle/WindowIcon.h"
 #include "common/SupportHelpers.h"
+#include "common/property/IProperty.h"
 #include "platform/Folders.h"
-#include "platform/LocalIpc.h"
 #include "platform/Process.h"
 #include "platform/WindowHandle.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
 #include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
-#include <QWindow>
 #include <filesystem>
 
 namespace ostrelle {
@@ -325,232 +315,6 @@ int CMainFrame::TimerPeriod(int id) const
     return found != m_timers.end() ? found->second->interval() : -1;
 }
 
-void CMainFrame::OnCommand(int id, LPARAM lparam)
-{
-    if (m_commandHandler)
-        m_commandHandler(id, lparam);
-    else
-        m_commands->OnCommand(id, lparam);
-}
-
-void CMainFrame::OpenMenuTitle(int titleId)
-{
-    const int position = titleId - kFirstMenuTitleId;
-    if (!m_skinView || position < 0 || position >= static_cast<int>(m_menuModel.DropDowns().size()) ||
-        m_openMenuTitle == titleId)
-        return;
-    const auto& titles = m_skinView->Skin().menuBarItems;
-    if (position >= static_cast<int>(titles.size()) || !titles[static_cast<size_t>(position)].enabled)
-        return;
-    const MenuBarItem& title = titles[static_cast<size_t>(position)];
-    m_openMenuTitle = titleId;
-
-    MenuContext context;
-    context.editor = HostedEditor();
-    context.showLayout = m_core.ShowLayout();
-    if (position == menu::kFile)
-        context.recentFiles = ReadRecentFiles([](const std::wstring& key) { return ReadUserValue(L"CurrentProject", key.c_str()); });
-    m_menuModel.PrepareDropDown(position, context);
-    if (context.editor)
-        context.editor->Release();
-
-    // The drop-down does not block the window's thread: a chosen item arrives as
-    // a command when the menu closes.
-    auto* dropDown = new QMenu(this);
-    dropDown->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [](QMenu& menu, const MenuEntry& entry) {
-        QAction* action = menu.addAction(QString::fromStdWString(entry.text));
-        action->setData(entry.id);
-        action->setEnabled(entry.enabled);
-        action->setCheckable(entry.checked);
-        action->setChecked(entry.checked);
-    };
-    for (const MenuEntry& entry : m_menuModel.DropDown(position).entries) {
-        if (entry.id == 0) {
-            dropDown->addSeparator();
-        } else if (entry.isSubmenu) {
-            QMenu* sub = dropDown->addMenu(QString::fromStdWString(entry.text));
-            for (const MenuEntry& file : entry.submenu)
-                add(*sub, file);
-        } else {
-            add(*dropDown, entry);
-        }
-    }
-    connect(dropDown, &QMenu::triggered, this, [this](QAction* chosen) {
-        if (const int id = chosen->data().toInt())
-            QMetaObject::invokeMethod(this, [this, id] { OnCommand(id, 0); }, Qt::QueuedConnection);
-    });
-    connect(dropDown, &QMenu::aboutToHide, this, [this] {
-        m_openMenuTitle = -1;
-        if (m_skinView && !rect().contains(mapFromGlobal(QCursor::pos())))
-            m_skinView->Mouse().ResetHotButton(true);
-    });
-    dropDown->popup(mapToGlobal(QPoint(title.x, title.y + title.cy)));
-}
-
-void CMainFrame::StartBanner()
-{
-    if (m_bannerTimer->isActive())
-        return;
-    m_banner->Start(width() - 134);
-    m_bannerTimer->start();
-}
-
-void CMainFrame::StopBanner()
-{
-    m_bannerTimer->stop();
-    m_banner->Stop();
-    if (m_skinView)
-        m_skinView->PaintAll();
-}
-
-void CMainFrame::StartMonitor()
-{
-    if (!m_core.Settings().monitorEnabled || m_monitor->Running())
-        return;
-    // The monitor ends and restarts a controller manager whose status pipe stays
-    // away; it attaches only once the pipe is served, so that a controller manager
-    // without one is not restarted over and over.
-    if (platform::IsLocalEndpointServed(kStatusPipeEndpoint)) {
-        m_monitorProbe.reset();
-        m_monitor->Start();
-        return;
-    }
-    if (!m_monitorProbe) {
-        WriteTraceA(kTrace, "no status pipe yet: the controller-manager monitor waits for it");
-        m_monitorProbe = std::make_unique<QTimer>();
-        m_monitorProbe->setInterval(5000);
-        QObject::connect(m_monitorProbe.get(), &QTimer::timeout, this, [this] { StartMonitor(); });
-        m_monitorProbe->start();
-    }
-}
-
-void CMainFrame::ApplyStatusRecord(const DeviceStatusRecord& record)
-{
-    const VideoCardState card = VideoCardFor(record, {GetModuleLanguageText(kModuleName, L"IDS_OSTREL_SCREENCOUNT"),
-                                                      GetModuleLanguageText(kModuleName, L"IDS_OSTREL_VIDEOCARD_CONNECTED"),
-                                                      GetModuleLanguageText(kModuleName, L"IDS_OSTREL_VIDEOCARD_DISCONNECTED")});
-    bool changed = card.text != m_videoCard.text || card.dviConnected != m_videoCard.dviConnected;
-    m_videoCard = card;
-    changed = !m_counters.Update(record).empty() || changed;
-    if (!m_commands->Playing()) {
-        const int state = ScreenTabStateFor(m_screenTabState, record.connected, m_commands->ScreenOn());
-        if (state != m_screenTabState && m_skinView)
-            m_skinView->Buttons().SetStateById(ID_SCREEN_TAB, state);
-        m_screenTabState = state;
-    }
-    if (changed) {
-        ++m_videoCardRedraws;
-        if (m_skinView)
-            m_skinView->PaintAll();
-    }
-}
-
-void CMainFrame::OnSysCommand(int id)
-{
-    const Qt::WindowStates state = windowState();
-    switch (id) {
-    case SYSCMD_MAXIMIZE:
-        setWindowState((state & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
-        break;
-    case SYSCMD_MINIMIZE:
-        setWindowState(state | Qt::WindowMinimized);
-        break;
-    case SYSCMD_RESTORE:
-        // From minimised back to the state before (maximised stays maximised), and
-        // from maximised to the normal size.
-        setWindowState(state.testFlag(Qt::WindowMinimized) ? state & ~Qt::WindowMinimized : Qt::WindowNoState);
-        break;
-    case SYSCMD_SHOW_PLAYERS:
-        if (ShowScreenPlayers(true))
-            m_bPlayerWindowsHidden = false;
-        break;
-    case SYSCMD_HIDE_PLAYERS:
-        if (ShowScreenPlayers(false))
-            m_bPlayerWindowsHidden = true;
-        break;
-    case SYSCMD_TOPMOST:
-        SetTopMost(!m_bTopMost);
-        break;
-    default:
-        break;
-    }
-}
-
-bool CMainFrame::ShowScreenPlayers(bool show)
-{
-    // The editor owns the screen players (and knows whether a preview runs); without
-    // it, the marked top-level windows of this process are the players.
-    if (ILayoutControlInterface* editor = HostedEditor()) {
-        const bool done = editor->ShowPlayerWindows(show);
-        editor->Release();
-        return done;
-    }
-    return ShowPlayerWindows(show);
-}
-
-void CMainFrame::SetTopMost(bool topMost)
-{
-    m_bTopMost = topMost;
-    if (QWindow* window = windowHandle()) {
-        // Changing the widget's flags would recreate, and so hide, the window, which
-        // ends the modal loop: the native window takes the hint in place, and the
-        // widget only records it. Neither moves nor resizes the window.
-        overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, topMost));
-        window->setFlag(Qt::WindowStaysOnTopHint, topMost);
-    } else {
-        setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
-    }
-    raise();
-}
-
-void CMainFrame::ApplyMaximisedGeometry()
-{
-    // Maximised, the frame covers its screen's available area: the desktop's panels
-    // and task bars stay visible. The frame is frameless and draws its own caption
-    // band and border, so there is no caption or dialog frame of the window manager
-    // to add to the height. The native window is resized: a widget geometry change
-    // outside a window-state change would count as leaving the maximised state.
-    QWindow* window = windowHandle();
-    const QScreen* frameScreen = screen();
-    if (!window || !frameScreen)
-        return;
-    const QRect area = m_workArea ? m_workArea(*frameScreen) : frameScreen->availableGeometry();
-    if (geometry() != area)
-        window->setGeometry(area);
-}
-
-void CMainFrame::BuildSystemMenu()
-{
-    if (m_systemMenu)
-        return;
-    m_systemMenu = std::make_unique<CSystemMenu>(
-        this, [this](int id) { OnSysCommand(id); }, [this] { return SystemMenuState(); });
-}
-
-SystemMenuFlags CMainFrame::SystemMenuState() const
-{
-    SystemMenuFlags flags;
-    flags.topMost = m_bTopMost;
-    flags.disabled = !isEnabled();
-    flags.playing = m_bPlaying;
-    flags.playerWindowsHidden = m_bPlayerWindowsHidden;
-    flags.minimised = isMinimized();
-    flags.maximised = isMaximized();
-    return flags;
-}
-
-void CMainFrame::ShowSystemMenu(const QPoint& globalPosition)
-{
-    if (m_systemMenu)
-        m_systemMenu->Popup(globalPosition);
-}
-
-void CMainFrame::PostCommand(int id)
-{
-    QMetaObject::invokeMethod(this, [this, id] { OnCommand(id, 0); }, Qt::QueuedConnection);
-}
-
 bool CMainFrame::IsWindowThread() const { return QThread::currentThread() == thread(); }
 
 void CMainFrame::RunOnWindowThread(std::function<void()> task)
@@ -559,39 +323,6 @@ void CMainFrame::RunOnWindowThread(std::function<void()> task)
         task();
     else
         QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
-}
-
-void CMainFrame::SetButtonState(FrameButton button, int state)
-{
-    const auto index = static_cast<size_t>(button);
-    if (index >= m_buttonStates.size() || m_buttonStates[index] == state)
-        return;
-    m_buttonStates[index] = state;
-    if (!m_skinView)
-        return;
-    CFrameButtonStates& looks = m_skinView->Buttons();
-    switch (button) {
-    case FrameButton::Back: looks.SetStateById(ID_BACK, state); break;
-    case FrameButton::BackHistory: looks.SetStateById(ID_BACK_HISTORY, state); break;
-    case FrameButton::Forward: looks.SetStateById(ID_FORWARD, state); break;
-    case FrameButton::ForwardHistory: looks.SetStateById(ID_FORWARD_HISTORY, state); break;
-    case FrameButton::Up: looks.SetStateById(ID_UP, state); break;
-    case FrameButton::ExplorerTab: looks.SetStateById(ID_EXPLORER_TAB, state); break;
-    case FrameButton::PropertyTab: looks.SetStateById(ID_PROPERTY_TAB, state); break;
-    case FrameButton::Play: looks.SetStateById(ID_PLAY, state); break;
-    case FrameButton::Preview: looks.SetStateById(ID_PREVIEW, state); break;
-    case FrameButton::ProgrammeButtons:
-        looks.SetStateById(ID_PREVIOUS_PROGRAM, state);
-        looks.SetStateById(ID_NEXT_PROGRAM, state);
-        break;
-    case FrameButton::Count: break;
-    }
-}
-
-void CMainFrame::RedrawVideoCardIndicator()
-{
-    ++m_videoCardRedraws;
-    update();
 }
 
 void CMainFrame::PostLanguageChanged()
@@ -666,32 +397,7 @@ void CMainFrame::changeEvent(QEvent* event)
     }
 }
 
-void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (event->reason() == QContextMenuEvent::Mouse && event->pos().y() < kCaptionBandHeight) {
-        ShowSystemMenu(event->globalPos());
-        event->accept();
-        return;
-    }
-    QDialog::contextMenuEvent(event);
-}
-
 void CMainFrame::reject() { close(); }
-
-void CMainFrame::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is a hot key of the player (pause or stop), never a way to close the window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier) {
-        ShowSystemMenu(mapToGlobal(QPoint(0, kCaptionBandHeight)));
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
@@ -724,84 +430,6 @@ void CMainFrame::StopPlayingAndTimers()
     m_monitor->Stop();
     for (auto& [id, timer] : m_timers)
         timer->stop();
-}
-
-// ---- hot keys ----
-
-void CMainFrame::Notify(int key, int data)
-{
-    const QWidget* active = QApplication::activeWindow();
-    ActiveWindow kind = ActiveWindow::None;
-    if (active == this)
-        kind = ActiveWindow::Frame;
-    else if (active && active->property(kPlayerWindowMark).isValid())
-        kind = ActiveWindow::PlayerWindow;
-    if (kind == ActiveWindow::None)
-        return;
-
-    const auto modifiers = Qt::KeyboardModifiers(data);
-    HotKey hotKey;
-    hotKey.key = key;
-    hotKey.ctrl = modifiers.testFlag(Qt::ControlModifier);
-    hotKey.shift = modifiers.testFlag(Qt::ShiftModifier);
-    hotKey.alt = modifiers.testFlag(Qt::AltModifier);
-
-    ILayoutControlInterface* editor = AcquireEditor();
-    const int command =
-        HotKeyCommand(hotKey, kind, editor, ButtonState(FrameButton::ProgrammeButtons) != 0);
-    if (editor)
-        editor->Release();
-    if (command != 0)
-        PostCommand(command);
-}
-
-// ---- dropped files ----
-
-IPhysicsScreenDataInterface* CMainFrame::AcquireScreenData() { return GetPhysicsScreenDataInterface(); }
-
-bool CMainFrame::AreasPerLogicScreen()
-{
-    const auto mode = ReadUserValue(L"PlayParameter", L"DriverWindowMode");
-    return mode && *mode != L"true";
-}
-
-void CMainFrame::EditorShown()
-{
-    m_core.SetShowLayout(true);
-    OnRehostEditor(kClsidEditor);
-}
-
-DropResult CMainFrame::OnDropFiles(const std::vector<std::wstring>& files, QPoint position)
-{
-    DropPlace place;
-    place.clientWidth = width();
-    place.clientHeight = height();
-    place.x = position.x();
-    place.y = position.y();
-    place.showLayout = m_core.ShowLayout();
-    if (!m_classifier)  // the filter texts are read once
-        m_classifier.emplace(DroppedFileClassifier::LanguageFilters());
-    const DropResult result = HandleDroppedFiles(files, place, *m_classifier, *this);
-    if (result.editorCalled)
-        m_nDropOpenResult = result.openResult;
-    return result;
-}
-
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
-}
-
-void CMainFrame::dropEvent(QDropEvent* event)
-{
-    std::vector<std::wstring> files;
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            files.push_back(url.toLocalFile().left(260).toStdWString());
-    }
-    event->acceptProposedAction();
-    OnDropFiles(files, event->position().toPoint());
 }
 
 }  // namespace ostrelle
