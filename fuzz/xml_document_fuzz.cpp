@@ -2,13 +2,17 @@
 // parsed; every element is walked (text and attributes read); then edits run over
 // the tree. Whenever the document was well formed before an edit that reports
 // success, it must parse well formed again afterwards, and its records must match
-// those of a fresh parse of the edited text.
+// those of a fresh parse of the edited text. The tokenizer led by a markup map
+// grown in uneven pieces, as the loader grows it, gives the same tokens as without.
 //
 // Built with g++ it is a plain program too, run by CTest over fuzz/corpus/xml.
 
 #include "common/XmlDocument.h"
+#include "common/XmlMarkupMap.h"
+#include "common/XmlTokenizer.h"
 #include "platform/Utf8Codec.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -96,6 +100,24 @@ void AfterEdit(CXmlDocument& doc, bool wasWellFormed, bool done)
     Check(SameRecords(doc, again));
 }
 
+void CheckMappedTokens(const std::wstring& text)
+{
+    CXmlMarkupMap map;
+    for (size_t grown = 0; grown < text.size();) {
+        grown = std::min(text.size(), grown + 1 + grown * 7919 % 6000);
+        map.Extend(std::wstring_view(text).substr(0, grown));
+    }
+    CXmlTokenizer plain(text);
+    CXmlTokenizer mapped(text, 0, &map);
+    for (;;) {
+        const XmlToken a = plain.Next();
+        const XmlToken b = mapped.Next();
+        Check(a.kind == b.kind && a.start == b.start && a.end == b.end);
+        if (a.kind == XmlTokenKind::End)
+            break;
+    }
+}
+
 void Edit(CXmlDocument& doc, Words& words, int depth, int& budget)
 {
     while (budget > 0 && doc.FindNextElement()) {
@@ -132,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::wstring text =
         platform::DecodeUtf8(std::string_view(reinterpret_cast<const char*>(data), size), platform::Utf8Source::Text);
+    CheckMappedTokens(text);
     CXmlDocument doc;
     doc.SetDocument(text.c_str());
     Words words = WordsOf(text);

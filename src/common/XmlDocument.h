@@ -32,6 +32,8 @@
 #include <string_view>
 #include <vector>
 
+class CXmlMarkupMap;
+
 class CXmlDocument {
 public:
     // Flags of AddElement and SetElementText (may be combined).
@@ -136,8 +138,9 @@ public:
 private:
     struct OpenElement;
 
-    bool ParseWithStatus(const std::wstring& status);
-    void ScanDocument(std::wstring& error);
+    // `map`, when given, is the markup map of the whole document text.
+    bool ParseWithStatus(const std::wstring& status, const CXmlMarkupMap* map = nullptr);
+    void ScanDocument(std::wstring& error, const CXmlMarkupMap* map);
     bool CloseUnended(std::vector<OpenElement>& stack, size_t from);
     void RecomputeLevels();
 

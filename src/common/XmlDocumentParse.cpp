@@ -1,5 +1,7 @@
 #include "common/XmlDocument.h"
 
+#include "common/XmlFile.h"
+#include "common/XmlMarkupMap.h"
 #include "common/XmlTokenizer.h"
 #include "platform/WideFormat.h"
 
@@ -37,16 +39,17 @@ bool CXmlDocument::Load(const std::wstring& path)
     // Decoded straight into the document's own buffer (a file that cannot be read
     // leaves it as it was).
     std::wstring status;
-    if (!ReadFileText(path, m_strDoc, status)) {
+    CXmlMarkupMap map;
+    if (!CXmlFile::ReadText(path, m_strDoc, status, map)) {
         m_strError = status;
         return false;
     }
-    return ParseWithStatus(status);
+    return ParseWithStatus(status, &map);
 }
 
 bool CXmlDocument::Save(const std::wstring& path) { return WriteFileText(path, m_strDoc, m_strError); }
 
-bool CXmlDocument::ParseWithStatus(const std::wstring& status)
+bool CXmlDocument::ParseWithStatus(const std::wstring& status, const CXmlMarkupMap* map)
 {
     m_iPosParent = m_iPos = m_iPosChild = m_nNodeType = 0;
     m_iPosFree = 1;
@@ -58,7 +61,7 @@ bool CXmlDocument::ParseWithStatus(const std::wstring& status)
     if (m_strDoc.empty()) {
         error = L"Empty document";
     } else {
-        ScanDocument(error);
+        ScanDocument(error, map);
         const int root = Rec(0).firstChild;
         if (!root)
             error = L"No root element";
@@ -77,7 +80,7 @@ bool CXmlDocument::ParseWithStatus(const std::wstring& status)
     return m_wellFormed;
 }
 
-void CXmlDocument::ScanDocument(std::wstring& error)
+void CXmlDocument::ScanDocument(std::wstring& error, const CXmlMarkupMap* map)
 {
     const std::wstring_view text(m_strDoc);
     std::vector<OpenElement> stack;
@@ -90,7 +93,7 @@ void CXmlDocument::ScanDocument(std::wstring& error)
     };
     const auto nameOf = [&text](const OpenElement& open) { return Str(text.substr(open.nameStart, open.nameLength)); };
 
-    CXmlTokenizer tokens(text);
+    CXmlTokenizer tokens(text, 0, map);
     for (;;) {
         XmlToken t = tokens.Next();
         if (t.kind == XmlTokenKind::End)

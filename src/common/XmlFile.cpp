@@ -1,5 +1,7 @@
 #include "common/XmlFile.h"
 
+#include "common/XmlMarkupMap.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/LargeBuffer.h"
 #include "platform/Utf8Codec.h"
@@ -53,6 +55,13 @@ size_t CompleteLength(const char* bytes, size_t n)
 
 bool CXmlFile::ReadText(const std::wstring& path, std::wstring& text, std::wstring& status)
 {
+    CXmlMarkupMap map;
+    return ReadText(path, text, status, map);
+}
+
+bool CXmlFile::ReadText(const std::wstring& path, std::wstring& text, std::wstring& status, CXmlMarkupMap& map)
+{
+    map.Clear();
     // The file is read in pieces that are decoded straight into the text as they
     // come, so the whole file is never held twice (peak: the text and one piece).
     const std::string native = platform::NativePath(path);
@@ -68,6 +77,7 @@ bool CXmlFile::ReadText(const std::wstring& path, std::wstring& text, std::wstri
         return false;
     }
     constexpr size_t kPiece = size_t{1} << 20;
+    constexpr size_t kSlice = size_t{1} << 14;
     std::unique_ptr<char[]> piece = std::make_unique_for_overwrite<char[]>(kPiece + 4);
     std::wstring decoded;
     if (S_ISREG(st.st_mode) && st.st_size > 0) {
@@ -93,8 +103,17 @@ bool CXmlFile::ReadText(const std::wstring& path, std::wstring& text, std::wstri
             carried = 0;
         } else {
             const size_t complete = got == 0 ? have : CompleteLength(piece.get(), have);
-            const std::string_view bytes(piece.get(), complete);
-            ended = platform::DecodeUtf8Append(bytes, decoded, platform::Utf8Source::Text) < complete;
+            // Decoded a slice at a time, each slice marked while its characters are
+            // still in the cache.
+            size_t done = 0;
+            while (done < complete && !ended) {
+                const size_t end =
+                    complete - done <= kSlice ? complete : done + CompleteLength(piece.get() + done, kSlice);
+                const std::string_view bytes(piece.get() + done, end - done);
+                ended = platform::DecodeUtf8Append(bytes, decoded, platform::Utf8Source::Text) < bytes.size();
+                map.Extend(decoded);
+                done = end;
+            }
             carried = have - complete;
             std::memmove(piece.get(), piece.get() + complete, carried);
         }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+class CXmlMarkupMap;
+
 class CXmlFile {
 public:
     // Reads the whole file and decodes it from UTF-8 as file text (see
@@ -10,6 +12,9 @@ public:
     // <chars> wide chars". When the file cannot be opened or read: false, the text
     // unchanged, and the status holds the system's reason.
     static bool ReadText(const std::wstring& path, std::wstring& text, std::wstring& status);
+    // The same, and `map` (cleared first) gets the markup map of the text read; on
+    // failure it is left empty.
+    static bool ReadText(const std::wstring& path, std::wstring& text, std::wstring& status, CXmlMarkupMap& map);
 
     // Encodes the text as UTF-8 without byte-order mark and replaces the file with it
     // in one step: the bytes go to a temporary file beside it that is renamed over the

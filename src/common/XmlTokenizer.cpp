@@ -1,5 +1,7 @@
 #include "common/XmlTokenizer.h"
 
+#include "common/XmlMarkupMap.h"
+
 namespace {
 constexpr size_t npos = std::wstring_view::npos;
 }
@@ -52,7 +54,7 @@ XmlToken CXmlTokenizer::Next()
     if (m_text[start] == L'<')
         return Markup(start);
 
-    size_t end = m_text.find(L'<', start);
+    size_t end = m_map ? m_map->FindOpen(m_text, start) : m_text.find(L'<', start);
     if (end == npos)
         end = n;
     XmlToken t;

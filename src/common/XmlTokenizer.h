@@ -3,10 +3,13 @@
 // sections, processing instructions, comments, document type (and markup)
 // declarations, tokens in error and the end of the text.
 //
-// Offsets are positions in the text handed to the tokenizer.
+// Offsets are positions in the text handed to the tokenizer. A markup map of that
+// text (see XmlMarkupMap.h), when given, lets text runs be passed over quickly.
 
 #include <cstddef>
 #include <string_view>
+
+class CXmlMarkupMap;
 
 enum class XmlTokenKind {
     StartTag,
@@ -36,7 +39,10 @@ struct XmlToken {
 
 class CXmlTokenizer {
 public:
-    explicit CXmlTokenizer(std::wstring_view text, size_t position = 0) : m_text(text), m_pos(position) {}
+    explicit CXmlTokenizer(std::wstring_view text, size_t position = 0, const CXmlMarkupMap* map = nullptr)
+        : m_text(text), m_map(map), m_pos(position)
+    {
+    }
 
     XmlToken Next();
 
@@ -58,5 +64,6 @@ private:
                        const wchar_t* what);
 
     std::wstring_view m_text;
+    const CXmlMarkupMap* m_map;
     size_t m_pos;
 };

@@ -1,0 +1,67 @@
+#include "common/XmlMarkupMap.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+constexpr size_t npos = std::wstring_view::npos;
+}
+
+void CXmlMarkupMap::Clear()
+{
+    m_bits.clear();
+    m_length = 0;
+    m_dense = false;
+}
+
+void CXmlMarkupMap::Extend(std::wstring_view text)
+{
+    if (m_dense)
+        return;
+    const size_t n = text.size();
+    m_bits.resize((n + kBlock * 64 - 1) / (kBlock * 64), 0);
+    size_t marked = 0;
+    for (size_t at = text.find(L'<', m_length); at != npos; at = text.find(L'<', at)) {
+        const size_t block = at / kBlock;
+        m_bits[block / 64] |= uint64_t{1} << (block % 64);
+        ++marked;
+        at = (block + 1) * kBlock;  // the rest of the block need not be read
+        if (at >= n)
+            break;
+    }
+    // Markup in most blocks: the map would only slow the search down, so it stops
+    // here and the rest of the text is searched directly.
+    const size_t blocks = (n - m_length) / kBlock;
+    if (blocks >= kDenseCheck && marked * 2 > blocks) {
+        m_dense = true;
+        return;
+    }
+    m_length = n;
+}
+
+size_t CXmlMarkupMap::FindOpen(std::wstring_view text, size_t from) const
+{
+    const size_t covered = std::min(m_length, text.size());
+    size_t at = from;
+    while (at < covered) {
+        const size_t block = at / kBlock;
+        if (m_bits[block / 64] & (uint64_t{1} << (block % 64))) {
+            // A marked block is read to its end (short: no call for it).
+            const size_t end = std::min(covered, (block + 1) * kBlock);
+            for (; at < end; ++at) {
+                if (text[at] == L'<')
+                    return at;
+            }
+            continue;
+        }
+        // Unmarked blocks are passed over a word of the map at a time.
+        size_t word = block / 64;
+        uint64_t bits = m_bits[word] & (~uint64_t{0} << (block % 64));
+        while (!bits && ++word < m_bits.size())
+            bits = m_bits[word];
+        if (!bits)
+            return covered < text.size() ? text.find(L'<', covered) : npos;
+        at = (word * 64 + static_cast<size_t>(std::countr_zero(bits))) * kBlock;
+    }
+    return text.find(L'<', at);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Where markup may begin in a wide text: one bit per block of 64 characters, set
+// when the block holds a '<'. Built while a file is decoded (each piece is marked
+// while it is still in the cache), it lets the tokenizer step over long runs of
+// text without reading them again. A set bit may be wrong in the safe direction
+// (the block is then read), a clear bit never is.
+//
+// The map covers the first Length() characters of the text it was built from;
+// beyond them FindOpen reads the text itself. A piece of text with markup in most
+// of its blocks ends the map there (a dense map saves nothing).
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class CXmlMarkupMap {
+public:
+    static constexpr size_t kBlock = 64;
+    // Pieces of at least this many blocks are checked for density.
+    static constexpr size_t kDenseCheck = 64;
+
+    // Marks text[Length() .. text.size()): `text` is the same text as before, grown.
+    void Extend(std::wstring_view text);
+    void Clear();
+    size_t Length() const { return m_length; }
+
+    // The first '<' at or after `from` in `text`, or npos.
+    size_t FindOpen(std::wstring_view text, size_t from) const;
+
+private:
+    std::vector<uint64_t> m_bits;  // bit b of word w: block w * 64 + b
+    size_t m_length = 0;
+    bool m_dense = false;
+};
