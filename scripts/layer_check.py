@@ -33,6 +33,7 @@ GUI_OR_USB = re.compile(r"^(Qt6?::(Gui|Widgets|Multimedia\w*|OpenGL\w*|Svg\w*)|P
 SPLIT_TARGETS = {"platform_usb": re.compile(r"^PkgConfig::LIBUSB$"),
                  "common_widgets": re.compile(r"^Qt6?::Widgets$"),
                  "rtf_codec": re.compile(r"^Qt6?::Gui$"),
+                 "common_gui": re.compile(r"^Qt6?::Gui$"),
                  "office_pages": re.compile(r"^Qt6?::Gui$")}
 LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "LINK_PUBLIC", "LINK_PRIVATE",
                  "LINK_INTERFACE_LIBRARIES", "debug", "optimized", "general"}

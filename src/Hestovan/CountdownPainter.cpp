@@ -1,4 +1,5 @@
 #include "Hestovan/CountdownPainter.h"
+#include "common/gui/LogFontToQFont.h"
 
 #include "Hestovan/CountdownLayout.h"
 #include "common/property/ICalTimeProperty.h"
@@ -41,33 +42,13 @@ CountdownFrame DescribeFrame(ICalTimeProperty& item, int64_t secondsLeft, const 
     return out;
 }
 
-QFont FontOf(const LOGFONTW* font)
-{
-    QFont out;
-    if (!font)
-        return out;
-    size_t length = 0;
-    while (length < 32 && font->lfFaceName[length])
-        ++length;
-    if (length)
-        out.setFamily(QString::fromUtf16(font->lfFaceName, qsizetype(length)));
-    const int pixels = int(std::abs(int64_t(font->lfHeight)) * 72 / 96);
-    if (pixels > 0)
-        out.setPixelSize(pixels);
-    out.setBold(font->lfWeight == 700);
-    out.setItalic(font->lfItalic != 0);
-    out.setUnderline(font->lfUnderline != 0);
-    out.setStrikeOut(font->lfStrikeOut != 0);
-    return out;
-}
-
 void PaintCountdown(QImage& frame, const CountdownFrame& in)
 {
     frame.fill(in.transparent ? QColor(Qt::transparent) : Opaque(in.background));
     QPainter painter(&frame);
     if (in.image && !in.image->isNull())
         painter.drawImage(frame.rect(), *in.image);
-    const QFont font = FontOf(in.font);
+    const QFont font = LogFontToQFont(in.font);
     painter.setFont(font);
     painter.setPen(Opaque(in.textColor));
     const QFontMetrics metrics(font);

@@ -1,4 +1,5 @@
 #include "Quillast/TextChangeToImageService.h"
+#include "common/gui/LogFontToQFont.h"
 
 #include "Quillast/TextPages.h"
 #include "common/SupportHelpers.h"
@@ -20,26 +21,6 @@ namespace {
 constexpr int kLargestSide = 16384;
 
 QString ToQString(const wchar_t* text) { return text ? QString::fromWCharArray(text) : QString(); }
-
-QFont FontOf(const LOGFONTW* font)
-{
-    QFont out;
-    if (!font)
-        return out;
-    size_t length = 0;
-    while (length < 32 && font->lfFaceName[length])
-        ++length;
-    if (length)
-        out.setFamily(QString::fromUtf16(font->lfFaceName, qsizetype(length)));
-    const int pixels = int(std::abs(int64_t(font->lfHeight)) * 72 / 96);
-    if (pixels > 0)
-        out.setPixelSize(pixels);
-    out.setBold(font->lfWeight == 700);
-    out.setItalic(font->lfItalic != 0);
-    out.setUnderline(font->lfUnderline != 0);
-    out.setStrikeOut(font->lfStrikeOut != 0);
-    return out;
-}
 
 bool PackageIsCurrent(const QString& packagePath, const QString& textPath)
 {
@@ -125,7 +106,7 @@ bool CTextChangeToImageService::RenderTextLines(const wchar_t* packagePath, cons
         QString::fromStdWString(platform::AnsiToWideString(std::string_view(bytes.constData(), size_t(bytes.size()))));
     text.remove(QStringLiteral("\r\n"));
     text += QStringLiteral("    ");
-    const QFont qfont = FontOf(font);
+    const QFont qfont = LogFontToQFont(font);
     const QFontMetrics metrics(qfont);
     const int stripHeight = std::max(1, metrics.height());
     const std::vector<QString> pieces =

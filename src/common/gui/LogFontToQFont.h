@@ -1,0 +1,10 @@
+#pragma once
+// The Qt font a stored font record describes: its face name (at most 32 characters),
+// its height in pixels at 96 dpi taken as points, weight 700 as bold, italic,
+// underline and strike-out. A null record gives Qt's default font.
+
+#include "platform/WinRecords.h"
+
+#include <QFont>
+
+QFont LogFontToQFont(const LOGFONTW* font);
