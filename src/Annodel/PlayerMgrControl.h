@@ -120,6 +120,7 @@ public:
     // Direction 0 left, 1 up, 2 right, 3 down; false when the step was refused.
     bool NudgeSelection(int direction);
     bool ResizeSelection(int direction);
+    bool StepSelection(int direction, bool resize);
     // The context menu for the current menu target (built, not shown).
     std::unique_ptr<QMenu> BuildContextMenu(const EditorPlayState& editor);
     IProperty* MenuTarget() const { return m_menuTarget; }

@@ -172,50 +172,36 @@ void CPlayerMgrControl::ApplyPreset(int command)
     Repaint();
 }
 
-bool CPlayerMgrControl::NudgeSelection(int direction)
-{
-    if (m_state != 0 || !m_screen)
-        return false;
-    int detail = 0;
-    if (m_screenSelected) {
-        if (m_screen->IsLocked())
-            return false;
-        QRect rect(m_screen->GetXPos(), m_screen->GetYPos(), m_screen->GetWidth(), m_screen->GetHeight());
-        if (!NudgeRect(rect, DesktopSize(), direction, detail))
-            return false;
-        m_screen->SetXPos(rect.x());
-        m_screen->SetYPos(rect.y());
-        if (m_widget)
-            m_widget->move(rect.topLeft());
-        NotifyChanged(m_screen, detail);
-        return true;
-    }
-    CVelmoraProgramWindowImpl* window = FirstSelectedWindow();
-    if (!window || WindowObject(window)->IsLocked())
-        return false;
-    QRect rect = ObjectRect(WindowObject(window));
-    if (!NudgeRect(rect, QSize(m_screen->GetWidth(), m_screen->GetHeight()), direction, detail))
-        return false;
-    ApplyWindowGeometry(window, rect, detail);
-    return true;
-}
+bool CPlayerMgrControl::NudgeSelection(int direction) { return StepSelection(direction, false); }
 
-bool CPlayerMgrControl::ResizeSelection(int direction)
+bool CPlayerMgrControl::ResizeSelection(int direction) { return StepSelection(direction, true); }
+
+// One arrow-key step of the selection: the screen within the desktop, or the first
+// selected window within the screen; locked objects stay where they are.
+bool CPlayerMgrControl::StepSelection(int direction, bool resize)
 {
     if (m_state != 0 || !m_screen)
         return false;
+    const auto step = resize ? ResizeRect : NudgeRect;
     int detail = 0;
     if (m_screenSelected) {
         if (m_screen->IsLocked())
             return false;
         QRect rect(m_screen->GetXPos(), m_screen->GetYPos(), m_screen->GetWidth(), m_screen->GetHeight());
-        if (!ResizeRect(rect, DesktopSize(), direction, detail))
+        if (!step(rect, DesktopSize(), direction, detail))
             return false;
-        m_screen->SetWidth(rect.width());
-        m_screen->SetHeight(rect.height());
-        if (m_widget)
-            m_widget->resize(rect.size());
-        Repaint();
+        if (resize) {
+            m_screen->SetWidth(rect.width());
+            m_screen->SetHeight(rect.height());
+            if (m_widget)
+                m_widget->resize(rect.size());
+            Repaint();
+        } else {
+            m_screen->SetXPos(rect.x());
+            m_screen->SetYPos(rect.y());
+            if (m_widget)
+                m_widget->move(rect.topLeft());
+        }
         NotifyChanged(m_screen, detail);
         return true;
     }
@@ -223,7 +209,7 @@ bool CPlayerMgrControl::ResizeSelection(int direction)
     if (!window || WindowObject(window)->IsLocked())
         return false;
     QRect rect = ObjectRect(WindowObject(window));
-    if (!ResizeRect(rect, QSize(m_screen->GetWidth(), m_screen->GetHeight()), direction, detail))
+    if (!step(rect, QSize(m_screen->GetWidth(), m_screen->GetHeight()), direction, detail))
         return false;
     ApplyWindowGeometry(window, rect, detail);
     return true;
