@@ -1,4 +1,5 @@
 #include "ModelTestEnvironment.h"
+#include "support/FixtureHelpers.h"
 
 #include "Dunmoray/CaptureDeviceCatalog.h"
 #include "Dunmoray/PropertyListener.h"
@@ -14,27 +15,6 @@
 #include <fstream>
 #include <unistd.h>
 
-namespace {
-
-bool CopyIfFits(const std::wstring& text, wchar_t* buffer, size_t size)
-{
-    if (text.size() + 1 > size)
-        return false;
-    std::wmemcpy(buffer, text.c_str(), text.size() + 1);
-    return true;
-}
-
-std::filesystem::path MakeTemporaryFolder()
-{
-    static std::atomic<int> counter{0};
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("dunmoray-model-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-}  // namespace
-
 bool FakeConfigService::GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size,
                                   int scope, const wchar_t*)
 {
@@ -44,7 +24,7 @@ bool FakeConfigService::GetString(const wchar_t* section, const wchar_t* key, wc
     }
     ++userScopeReads;
     const auto found = user.find({section, key});
-    return found != user.end() && CopyIfFits(found->second, buffer, size);
+    return found != user.end() && fixture::CopyIfFits(found->second, buffer, size);
 }
 
 bool FakeConfigService::ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size,
@@ -52,7 +32,7 @@ bool FakeConfigService::ReadIni(const wchar_t* section, const wchar_t* key, wcha
 {
     if (std::wstring(section) != L"version" || std::wstring(key) != L"version" || runInfoVersion.empty())
         return false;
-    return CopyIfFits(runInfoVersion, buffer, static_cast<size_t>(size));
+    return fixture::CopyIfFits(runInfoVersion, buffer, static_cast<size_t>(size));
 }
 
 int FakeLanguageService::GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size)
@@ -60,7 +40,7 @@ int FakeLanguageService::GetString(const wchar_t* module, const wchar_t* key, wc
     if (std::wstring(module) != L"Dunmoray")
         return 0;
     const auto found = texts.find(key);
-    return found != texts.end() && CopyIfFits(found->second, buffer, static_cast<size_t>(size)) ? 1 : 0;
+    return found != texts.end() && fixture::CopyIfFits(found->second, buffer, static_cast<size_t>(size)) ? 1 : 0;
 }
 
 int RecordingListener::SelectObject(IProperty* object)
@@ -95,7 +75,7 @@ void RecordingListener::GetFileVersion(int& major, int& minor, int& build)
     build = version.build;
 }
 
-ModelTestEnvironment::ModelTestEnvironment() : m_folder(MakeTemporaryFolder())
+ModelTestEnvironment::ModelTestEnvironment() : m_folder(fixture::MakeTemporaryFolder("dunmoray-model"))
 {
     platform::SetProgramFolderOverride(m_folder.string() + "/");
     m_configPlugin = std::make_unique<ServicePlugin>(CLSID_CONFIG_FILE, IID_CONFIG_FILE, &m_config);

@@ -1,4 +1,5 @@
 #include "ViewsTestEnvironment.h"
+#include "support/FixtureHelpers.h"
 
 #include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
@@ -10,34 +11,13 @@
 #include <cwchar>
 #include <unistd.h>
 
-namespace {
-
-bool CopyIfFits(const std::wstring& text, wchar_t* buffer, size_t size)
-{
-    if (text.size() + 1 > size)
-        return false;
-    std::wmemcpy(buffer, text.c_str(), text.size() + 1);
-    return true;
-}
-
-std::filesystem::path MakeTemporaryFolder()
-{
-    static std::atomic<int> counter{0};
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("dunmoray-views-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-}  // namespace
-
 bool MemoryConfigService::GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size,
                                     int scope, const wchar_t*)
 {
     if (scope != SETTING_SCOPE_USER)
         return false;
     const auto found = user.find({section, key});
-    return found != user.end() && CopyIfFits(found->second, buffer, size);
+    return found != user.end() && fixture::CopyIfFits(found->second, buffer, size);
 }
 
 bool MemoryConfigService::SetString(const wchar_t* section, const wchar_t* key, const wchar_t* value, int scope,
@@ -54,16 +34,16 @@ bool MemoryConfigService::ReadIni(const wchar_t* section, const wchar_t* key, wc
                                   const wchar_t*)
 {
     const auto found = ini.find({section, key});
-    return found != ini.end() && CopyIfFits(found->second, buffer, static_cast<size_t>(size));
+    return found != ini.end() && fixture::CopyIfFits(found->second, buffer, static_cast<size_t>(size));
 }
 
 int TableLanguageService::GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size)
 {
     const auto found = texts.find({module, key});
-    return found != texts.end() && CopyIfFits(found->second, buffer, static_cast<size_t>(size)) ? 1 : 0;
+    return found != texts.end() && fixture::CopyIfFits(found->second, buffer, static_cast<size_t>(size)) ? 1 : 0;
 }
 
-ViewsTestEnvironment::ViewsTestEnvironment() : m_folder(MakeTemporaryFolder())
+ViewsTestEnvironment::ViewsTestEnvironment() : m_folder(fixture::MakeTemporaryFolder("dunmoray-views"))
 {
     platform::SetProgramFolderOverride(m_folder.string() + "/");
     Serve(CLSID_CONFIG_FILE, IID_CONFIG_FILE, &m_config);
