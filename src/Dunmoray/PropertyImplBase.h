@@ -4,17 +4,21 @@
 //
 // A copy takes the name (and, in the concrete class, every data field); status, id,
 // owner and selection mark start again at 0, null and false.
+//
+// A solution holds tens of thousands of these, all made by one load: they come from
+// the small-object pool rather than the general heap.
 
 #include "common/property/IProperty.h"
 #include "Dunmoray/PropertyListener.h"
 #include "platform/Archive.h"
+#include "platform/SmallObjectPool.h"
 
 #include <exception>
 #include <string>
 #include <type_traits>
 
 template <class Interface, int TypeCode>
-class TPropertyImpl : public Interface {
+class TPropertyImpl : public Interface, public platform::PooledObject {
 public:
     int GetStatus() override { return m_status; }
     int Release() override { return 0; }

@@ -4,12 +4,19 @@
 #include "Dunmoray/RecordCodec.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 using platform::CArchive;
 
 namespace {
 
 constexpr uint64_t kRoutingPairBytes = 8;
+
+constexpr std::array<uint8_t, CVideoInputPropertyImpl::kFormatBlockSize> kZeroBlock{};
+
+// At most a block's worth.
+bool AllZero(std::string_view bytes) { return std::memcmp(bytes.data(), kZeroBlock.data(), bytes.size()) == 0; }
 
 }  // namespace
 
@@ -28,10 +35,14 @@ CVideoInputPropertyImpl::CVideoInputPropertyImpl(const CVideoInputPropertyImpl& 
       m_valueD(other.m_valueD),
       m_valuesEtoM(other.m_valuesEtoM),
       m_formatLength(other.m_formatLength),
-      m_formatBlock(other.m_formatBlock),
-      m_valueN(other.m_valueN)
+      m_formatBlock(other.m_formatBlock ? std::make_unique<FormatBlock>(*other.m_formatBlock) : nullptr),
+      m_valueN(other.m_valueN),
+      m_deviceList(CCaptureDeviceCatalog::VideoDevices())
 {
-    EnumerateDevices();
+    // The lists are built here rather than assigned: a load makes thousands of copies
+    // and should not read what it has not written yet.
+    if (!m_deviceList.empty())
+        m_deviceName = m_deviceList.front();
 }
 
 void CVideoInputPropertyImpl::EnumerateDevices()
@@ -45,6 +56,11 @@ void CVideoInputPropertyImpl::EnumerateDevices()
         m_inputName = m_inputList.front();
 }
 
+const std::array<uint8_t, CVideoInputPropertyImpl::kFormatBlockSize>& CVideoInputPropertyImpl::GetFormatBlock() const
+{
+    return m_formatBlock ? m_formatBlock->bytes : kZeroBlock;
+}
+
 void CVideoInputPropertyImpl::GetChannelList(std::vector<std::wstring>& list) const
 {
     if (!m_channelList.empty())
@@ -54,7 +70,14 @@ void CVideoInputPropertyImpl::GetChannelList(std::vector<std::wstring>& list) co
 void CVideoInputPropertyImpl::SetFormatBlock(uint16_t length, const std::array<uint8_t, kFormatBlockSize>& block)
 {
     m_formatLength = static_cast<uint16_t>(std::min<size_t>(length, kFormatBlockSize));
-    m_formatBlock = block;
+    const std::string_view bytes(reinterpret_cast<const char*>(block.data()), block.size());
+    if (AllZero(bytes)) {
+        m_formatBlock.reset();
+        return;
+    }
+    if (!m_formatBlock)
+        m_formatBlock = std::make_unique<FormatBlock>();
+    m_formatBlock->bytes = block;
 }
 
 int CVideoInputPropertyImpl::OnNotify(int msg, WPARAM, LPARAM lparam)
@@ -93,7 +116,7 @@ void CVideoInputPropertyImpl::Store(CArchive& ar) const
     for (int value : m_valuesEtoM)
         ar << value;
     ar << m_formatLength;
-    ar.WriteBytes(m_formatBlock.data(), kFormatBlockSize - m_formatLength);
+    ar.WriteBytes(GetFormatBlock().data(), kFormatBlockSize - m_formatLength);
 }
 
 bool CVideoInputPropertyImpl::Load(CArchive& ar)
@@ -125,7 +148,12 @@ bool CVideoInputPropertyImpl::Load(CArchive& ar)
     ar >> length;
     if (length > kFormatBlockSize)
         return false;
-    ar.ReadBytes(m_formatBlock.data(), kFormatBlockSize - length);
+    // The bytes after those stored keep what they held.
+    const std::string_view bytes = ar.ReadView(kFormatBlockSize - length);
+    if (!m_formatBlock && !AllZero(bytes))
+        m_formatBlock = std::make_unique<FormatBlock>();
+    if (m_formatBlock)
+        std::memcpy(m_formatBlock->bytes.data(), bytes.data(), bytes.size());
     m_formatLength = length;
     return true;
 }

@@ -6,13 +6,15 @@
 //
 // The record holds the capture parameters from version 1.4.9 on. The format block is
 // stored as its length v and the first 1024 - v bytes of the block; a stored length
-// above 1024 is refused as a damaged record.
+// above 1024 is refused as a damaged record. Most items never had a capture format:
+// their block is all zero and takes no memory (a solution holds thousands of them).
 
 #include "Dunmoray/EndRuleItemImpl.h"
 #include "common/property/IVideoInputProperty.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,11 +76,15 @@ public:
     const std::vector<RoutingPair>& GetRouting() const { return m_routing; }
     void SetRouting(std::vector<RoutingPair> routing) { m_routing = std::move(routing); }
     uint16_t GetFormatLength() const { return m_formatLength; }
-    const std::array<uint8_t, kFormatBlockSize>& GetFormatBlock() const { return m_formatBlock; }
+    const std::array<uint8_t, kFormatBlockSize>& GetFormatBlock() const;
     // A length above 1024 is taken as 1024.
     void SetFormatBlock(uint16_t length, const std::array<uint8_t, kFormatBlockSize>& block);
 
 private:
+    struct FormatBlock : platform::PooledObject {
+        std::array<uint8_t, kFormatBlockSize> bytes{};
+    };
+
     void EnumerateDevices();
     void Store(platform::CArchive& ar) const;
     bool Load(platform::CArchive& ar);
@@ -94,7 +100,7 @@ private:
     int16_t m_valueD = 1;
     std::array<int, 9> m_valuesEtoM = {0, 0, 0, 0, 0, 0, 1, 1, 86};
     uint16_t m_formatLength = 0;
-    std::array<uint8_t, kFormatBlockSize> m_formatBlock = {};
+    std::unique_ptr<FormatBlock> m_formatBlock;  // none while the block is all zero
     int m_valueN = 0;
     // Run-time lists for the property panel; not saved.
     std::vector<std::wstring> m_deviceList;

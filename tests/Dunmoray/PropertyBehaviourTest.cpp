@@ -13,6 +13,7 @@
 #include "Dunmoray/OfficePropertyImpl.h"
 #include "Dunmoray/PicturePropertyImpl.h"
 #include "Dunmoray/ProgramPropertyImpl.h"
+#include "Dunmoray/PropertyListener.h"
 #include "Dunmoray/ProgramWndPropertyImpl.h"
 #include "Dunmoray/ScreenPropertyImpl.h"
 #include "Dunmoray/SolutionPropertyImpl.h"
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -304,6 +307,43 @@ TEST(PropertyKinds, VideoInputListsTheCaptureDevices)
     EXPECT_EQ(enumerations, 2) << "a copy lists the devices again";
     copy.GetDeviceList(list);
     EXPECT_EQ(list.size(), 2u);
+}
+
+TEST(PropertyKinds, VideoInputKeepsItsFormatBlockThroughCopiesAndFiles)
+{
+    ModelTestEnvironment environment;
+    using Block = std::array<uint8_t, CVideoInputPropertyImpl::kFormatBlockSize>;
+    Block block{};
+    block[0] = 7;
+    block[1000] = 9;
+    block[1023] = 5;
+    CVideoInputPropertyImpl video;
+    EXPECT_EQ(video.GetFormatBlock(), Block{});
+    video.SetFormatBlock(20, block);
+    CVideoInputPropertyImpl copy(video);
+    video.SetFormatBlock(0, Block{});
+    EXPECT_EQ(video.GetFormatBlock(), Block{});
+    EXPECT_EQ(copy.GetFormatBlock(), block) << "a copy has a block of its own";
+    EXPECT_EQ(copy.GetFormatLength(), 20);
+
+    // Stored: the first 1024 - 20 bytes. Read into an item, the bytes after them keep
+    // what that item held.
+    platform::CArchive out = platform::CArchive::ForStoring();
+    ASSERT_TRUE(copy.Serialize(out));
+    const CPropertyListener::ReadScope version(SolutionFileVersion{1, 6, 8});
+    for (const uint8_t tail : {uint8_t{0}, uint8_t{0xAA}}) {
+        SCOPED_TRACE(tail);
+        CVideoInputPropertyImpl read;
+        Block held{};
+        held.fill(tail);
+        read.SetFormatBlock(0, held);
+        platform::CArchive in = platform::CArchive::ForLoading(out.Bytes());
+        ASSERT_TRUE(read.Serialize(in));
+        Block expected = block;
+        std::fill(expected.begin() + 1004, expected.end(), tail);
+        EXPECT_EQ(read.GetFormatBlock(), expected);
+        EXPECT_EQ(read.GetFormatLength(), 20);
+    }
 }
 
 TEST(PropertyKinds, CaptureDevicesFromVideo4Linux)

@@ -1,0 +1,202 @@
+#include "platform/SmallObjectPool.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr size_t kClasses = SmallObjectPool::kLargest / SmallObjectPool::kGranule;
+constexpr size_t kChunkBytes = 64 * 1024;
+constexpr size_t kMostCached = SmallObjectPool::kMostCached;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct BlockList {
+    FreeBlock* head = nullptr;
+    size_t count = 0;
+
+    void Push(FreeBlock* block)
+    {
+        block->next = head;
+        head = block;
+        ++count;
+    }
+    // `blockBytes`: the size of the class's blocks.
+    FreeBlock* Pop(size_t blockBytes)
+    {
+        FreeBlock* block = head;
+        head = block->next;
+        --count;
+        // The next block of the class will be written soon, and its link read: fetch
+        // its lines now, so that a run of allocations (a file's objects, each filled
+        // right after it is made) does not wait on one cache miss after another.
+        if (head != nullptr) {
+            const auto* lines = reinterpret_cast<const char*>(head);
+            for (size_t at = 0; at < blockBytes; at += 64)
+                __builtin_prefetch(lines + at, 1);
+        }
+        return block;
+    }
+    // Moves the whole of `other` in front of this list.
+    void Splice(BlockList& other)
+    {
+        if (other.head == nullptr)
+            return;
+        FreeBlock* last = other.head;
+        while (last->next != nullptr)
+            last = last->next;
+        last->next = head;
+        head = other.head;
+        count += other.count;
+        other = BlockList();
+    }
+};
+
+size_t ClassOf(size_t size) { return (std::max<size_t>(size, 1) - 1) / SmallObjectPool::kGranule; }
+size_t BlockBytes(size_t sizeClass) { return (sizeClass + 1) * SmallObjectPool::kGranule; }
+
+// What all threads share: the chunks (kept for the life of the process, so that an
+// object freed during shutdown still finds its pool) and the blocks given back.
+class SharedPool {
+public:
+    static SharedPool& Instance()
+    {
+        static SharedPool* const pool = new SharedPool;  // never destroyed, see above
+        return *pool;
+    }
+
+    // Fills `list` (empty) with blocks of `sizeClass`.
+    void Refill(size_t sizeClass, BlockList& list)
+    {
+        const std::lock_guard lock(m_mutex);
+        BlockList& spare = m_spare[sizeClass];
+        if (spare.head != nullptr) {
+            list = spare;
+            spare = BlockList();
+            return;
+        }
+        const size_t blockBytes = BlockBytes(sizeClass);
+        const size_t blocks = std::max<size_t>(kChunkBytes / blockBytes, 8);
+        m_chunks.reserve(m_chunks.size() + 1);
+        auto* chunk = static_cast<unsigned char*>(::operator new(blocks * blockBytes));
+        m_chunks.push_back(chunk);
+        for (size_t i = blocks; i-- > 0;)
+            list.Push(reinterpret_cast<FreeBlock*>(chunk + i * blockBytes));
+    }
+
+    void GiveBack(size_t sizeClass, BlockList& list) noexcept
+    {
+        const std::lock_guard lock(m_mutex);
+        m_spare[sizeClass].Splice(list);
+    }
+
+    void GiveBack(size_t sizeClass, FreeBlock* block) noexcept
+    {
+        const std::lock_guard lock(m_mutex);
+        m_spare[sizeClass].Push(block);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::array<BlockList, kClasses> m_spare{};
+    std::vector<unsigned char*> m_chunks;
+};
+
+// The calling thread's free lists; at the thread's end they go back to the shared pool.
+class ThreadLists {
+public:
+    ThreadLists() { t_state = State::Alive; }
+    ~ThreadLists()
+    {
+        t_state = State::Gone;
+        for (size_t c = 0; c < kClasses; ++c)
+            SharedPool::Instance().GiveBack(c, m_lists[c]);
+    }
+
+    // Gone once the thread's lists have been given back (objects freed by other
+    // thread-local objects' destructors after them).
+    enum class State : unsigned char { NotYet, Alive, Gone };
+    static State Current() { return t_state; }
+
+    void* Take(size_t sizeClass)
+    {
+        BlockList& list = m_lists[sizeClass];
+        if (list.head == nullptr)
+            SharedPool::Instance().Refill(sizeClass, list);
+        return list.Pop(BlockBytes(sizeClass));
+    }
+
+    void Put(size_t sizeClass, FreeBlock* block) noexcept
+    {
+        BlockList& list = m_lists[sizeClass];
+        list.Push(block);
+        if (list.count > kMostCached) {
+            BlockList surplus;
+            while (list.count > kMostCached / 2)
+                surplus.Push(list.Pop(0));
+            SharedPool::Instance().GiveBack(sizeClass, surplus);
+        }
+    }
+
+    size_t Cached(size_t sizeClass) const { return m_lists[sizeClass].count; }
+
+private:
+    static thread_local State t_state;
+    std::array<BlockList, kClasses> m_lists{};
+};
+
+thread_local ThreadLists::State ThreadLists::t_state = ThreadLists::State::NotYet;
+
+ThreadLists& ThisThread()
+{
+    thread_local ThreadLists lists;
+    return lists;
+}
+
+}  // namespace
+
+#ifdef PLATFORM_POOL_USES_HEAP
+
+void* SmallObjectPool::Allocate(size_t size) { return ::operator new(size); }
+void SmallObjectPool::Free(void* block, size_t size) noexcept { ::operator delete(block, size); }
+size_t SmallObjectPool::CachedOnThisThread(size_t) { return 0; }
+
+#else
+
+void* SmallObjectPool::Allocate(size_t size)
+{
+    if (size > kLargest)
+        return ::operator new(size);
+    return ThisThread().Take(ClassOf(size));
+}
+
+void SmallObjectPool::Free(void* block, size_t size) noexcept
+{
+    if (block == nullptr)
+        return;
+    if (size > kLargest) {
+        ::operator delete(block);
+        return;
+    }
+    auto* freed = static_cast<FreeBlock*>(block);
+    if (ThreadLists::Current() != ThreadLists::State::Gone)
+        ThisThread().Put(ClassOf(size), freed);
+    else
+        SharedPool::Instance().GiveBack(ClassOf(size), freed);
+}
+
+size_t SmallObjectPool::CachedOnThisThread(size_t size)
+{
+    return size > kLargest ? 0 : ThisThread().Cached(ClassOf(size));
+}
+
+#endif
+
+}  // namespace platform
