@@ -134,6 +134,8 @@ void CRecordCodec::ReadTime(CArchive& ar, SYSTEMTIME& time)
 
 void CRecordCodec::RequireFits(const CArchive& ar, uint64_t count, uint64_t bytesEach)
 {
-    if (bytesEach != 0 && count > ar.Remaining() / bytesEach)
+    // A product instead of a division: asked for every font and count of a file.
+    uint64_t bytes = 0;
+    if (__builtin_mul_overflow(count, bytesEach, &bytes) || bytes > ar.Remaining())
         throw CArchiveException(CArchiveException::Cause::EndOfFile, "a stored count does not fit the file");
 }

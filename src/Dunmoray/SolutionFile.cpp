@@ -86,6 +86,10 @@ void CSolutionFile::WriteContent(CArchive& ar, const SolutionContent& content)
 
 SolutionContent CSolutionFile::ReadContent(CArchive& ar)
 {
+    // Every programme and window starts from the same defaults: they are read from the
+    // settings once, and each record read over a copy.
+    const CProgramPropertyImpl programDefaults;
+    const CProgramWndPropertyImpl windowDefaults;
     SolutionContent content;
     const uint32_t screens = ReadCount(ar, kMinScreenBytes);
     content.screens.reserve(screens);
@@ -97,13 +101,13 @@ SolutionContent CSolutionFile::ReadContent(CArchive& ar)
         screen.programs.reserve(programs);
         for (uint32_t p = 0; p < programs; ++p) {
             SolutionProgramNode& program = screen.programs.emplace_back();
-            program.program = std::make_unique<CProgramPropertyImpl>();
+            program.program = std::make_unique<CProgramPropertyImpl>(programDefaults);
             Serialize(*program.program, ar, "programme");
             const uint32_t windows = ReadCount(ar, kMinWindowBytes);
             program.windows.reserve(windows);
             for (uint32_t w = 0; w < windows; ++w) {
                 SolutionWindowNode& window = program.windows.emplace_back();
-                window.window = std::make_unique<CProgramWndPropertyImpl>();
+                window.window = std::make_unique<CProgramWndPropertyImpl>(windowDefaults);
                 Serialize(*window.window, ar, "programme window");
                 const uint32_t items = ReadCount(ar, kMinItemBytes);
                 window.items.reserve(items);
