@@ -96,8 +96,9 @@ static_assert(offsetof(LEDRecord, sParam1) == 0 && offsetof(LEDRecord, sParam11)
 void DecodeLEDInto(const uint8_t* b, LEDRecord& led)
 {
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(static_cast<void*>(&led), b, 22);
-        std::memcpy(&led.lParam15, b + 25, 4);
+        auto* out = reinterpret_cast<unsigned char*>(&led);
+        std::memcpy(out, b, 22);
+        std::memcpy(out + offsetof(LEDRecord, lParam15), b + 25, 4);
     } else {
         led.sParam1 = I16At(b);
         led.sParam2 = I16At(b + 2);
@@ -196,20 +197,21 @@ static_assert(offsetof(ExecPointRecord, sParam1) == 0 && offsetof(ExecPointRecor
 void DecodeExecPointInto(const uint8_t* b, ExecPointRecord& p)
 {
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(static_cast<void*>(&p), b, 6);
-        std::memcpy(&p.lParam4, b + 6, 4);
-        std::memcpy(&p.sParam5, b + 10, 10);
-        return;
+        auto* out = reinterpret_cast<unsigned char*>(&p);
+        std::memcpy(out, b, 6);
+        std::memcpy(out + offsetof(ExecPointRecord, lParam4), b + 6, 4);
+        std::memcpy(out + offsetof(ExecPointRecord, sParam5), b + 10, 10);
+    } else {
+        p.sParam1 = I16At(b);
+        p.sParam2 = I16At(b + 2);
+        p.sParam3 = I16At(b + 4);
+        p.lParam4 = I32At(b + 6);
+        p.sParam5 = I16At(b + 10);
+        p.sParam6 = I16At(b + 12);
+        p.sParam7 = I16At(b + 14);
+        p.sParam8 = I16At(b + 16);
+        p.sParam9 = I16At(b + 18);
     }
-    p.sParam1 = I16At(b);
-    p.sParam2 = I16At(b + 2);
-    p.sParam3 = I16At(b + 4);
-    p.lParam4 = I32At(b + 6);
-    p.sParam5 = I16At(b + 10);
-    p.sParam6 = I16At(b + 12);
-    p.sParam7 = I16At(b + 14);
-    p.sParam8 = I16At(b + 16);
-    p.sParam9 = I16At(b + 18);
 }
 
 }  // namespace
