@@ -237,6 +237,20 @@ std::string_view CArchive::ReadViewChecked(size_t count)
     return bytes;
 }
 
+std::string_view CArchive::ReadSomeChecked(size_t count)
+{
+    RequireLoading();
+    RequireAvailable(count, "read");
+    // Streamed, and more wanted than the window holds: what it holds, or a new window
+    // once it is used up (so no unread bytes are moved to its front).
+    if (m_position == m_end)
+        FillWindow(std::min(count, m_data.size()));
+    const size_t take = std::min(count, m_end - m_position);
+    const std::string_view bytes(m_data.data() + m_position, take);
+    m_position += take;
+    return bytes;
+}
+
 bool CArchive::ReadAndCompare(std::string_view expected) { return ReadView(expected.size()) == expected; }
 
 void CArchive::WriteAnsiString(std::string_view bytes)

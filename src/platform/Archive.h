@@ -122,6 +122,20 @@ public:
         }
         return ReadViewChecked(count);
     }
+    // Loading only: the next bytes in place, as many of `count` as lie ready without
+    // moving bytes around (all of them unless the file is streamed; then at least one,
+    // the window refilled only once it is used up), valid as ReadView. A reader that
+    // copies a large block takes it this way piece by piece. Fails as a read of
+    // `count` bytes when fewer are left.
+    std::string_view ReadSome(size_t count)
+    {
+        if (!m_storing && count <= m_end - m_position) {
+            const std::string_view bytes(m_data.data() + m_position, count);
+            m_position += count;
+            return bytes;
+        }
+        return ReadSomeChecked(count);
+    }
     // Reads expected.size() bytes and tells whether they equal `expected` byte for byte.
     bool ReadAndCompare(std::string_view expected);
 
@@ -245,6 +259,7 @@ private:
     void ReadBytesChecked(void* data, size_t count);
     std::string_view ReadAnsiViewChecked();
     std::string_view ReadViewChecked(size_t count);
+    std::string_view ReadSomeChecked(size_t count);
     // Streamed: the window holds at least `count` bytes from the read position.
     void FillWindow(size_t count);
     // Streamed, window used up: the next `count` bytes from the file into `out`.

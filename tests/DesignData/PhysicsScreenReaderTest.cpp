@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -315,54 +316,136 @@ TEST_F(PhysicsScreenReaderTest, ListsStayValidAfterTheReaderIsReleased)
 }
 
 // The entries of a layout keep their LEDs apart: each entry lists its own, in file
-// order, also around an entry with none, and they outlive the reader.
+// order, also around entries with none (in the middle, or before the first LED of
+// the layout), and they outlive the reader.
 TEST_F(PhysicsScreenReaderTest, EachLayoutEntryListsItsOwnLEDs)
+{
+    const std::vector<std::vector<std::vector<int16_t>>> cases = {
+        {{11, 12}, {}, {31, 32, 33}, {41}},
+        {{}, {}, {31, 32}, {}, {51, 52, 53}},
+    };
+    for (const std::vector<std::vector<int16_t>>& wanted : cases) {
+        SCOPED_TRACE(testing::Message() << "entries: " << wanted.size());
+        PdtFile file = SamplePdt();
+        ScreenLayout& layout = file.boxDesigns.front().layouts.front();
+        layout.groups.clear();
+        std::vector<int32_t> wantedLasts;
+        for (const std::vector<int16_t>& firsts : wanted) {
+            Group group{7, 8, 9, 10, true, false, {}};
+            for (const int16_t first : firsts) {
+                GroupEntry entry;
+                entry.values[0] = static_cast<uint16_t>(first);
+                entry.last = first * 100;
+                wantedLasts.push_back(entry.last);
+                group.entries.push_back(entry);
+            }
+            layout.groups.push_back(group);
+        }
+        auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
+        ASSERT_EQ(reader->Load(dir.Write("leds.PDT", BuildPdt(file).bytes).c_str()), 0);
+        std::vector<std::vector<int16_t>> read;
+        std::vector<int32_t> lasts;
+        ILEDDataRecordset* kept = nullptr;  // the first LEDs' recordset, kept beyond everything else
+        {
+            Released<IBoxDesignDataListInterface> boxes(reader->GetBoxDesignDataList());
+            reader->Release();
+            ASSERT_TRUE(boxes);
+            Released<IModuleLayoutDataInterface> layouts(boxes->GetModuleLayoutList());
+            ASSERT_TRUE(layouts);
+            Released<ILayoutDataRecordset> entries(layouts->GetLayoutList());
+            ASSERT_TRUE(entries);
+            do {
+                std::vector<int16_t>& firsts = read.emplace_back();
+                ILEDDataRecordset* leds = entries->GetLEDList();
+                EXPECT_EQ(leds == nullptr, wanted[read.size() - 1].empty()) << "entry " << read.size() - 1;
+                for (bool on = leds != nullptr; on; on = leds->MoveNext()) {
+                    firsts.push_back(leds->GetParam1());
+                    lasts.push_back(leds->GetParam15());
+                }
+                if (leds != nullptr && kept == nullptr)
+                    kept = entries->GetLEDList();
+                if (leds != nullptr)
+                    leds->Release();
+            } while (entries->MoveNext());
+        }
+        EXPECT_EQ(read, wanted);
+        EXPECT_EQ(lasts, wantedLasts);
+        Released<ILEDDataRecordset> first(kept);
+        ASSERT_TRUE(first);
+        const std::vector<int16_t>& firstLEDs =
+            *std::find_if(wanted.begin(), wanted.end(), [](const auto& leds) { return !leds.empty(); });
+        for (size_t i = 0; i < firstLEDs.size(); ++i) {
+            EXPECT_EQ(first->GetParam1(), firstLEDs[i]);
+            EXPECT_EQ(first->MoveNext(), i + 1 < firstLEDs.size());
+        }
+    }
+}
+
+// Every field of an LED and of an execution point comes from its own place in the
+// record: distinct values (negative ones among them) in every field, and flag bytes
+// that are neither 0 nor 1, which are served as 1.
+TEST_F(PhysicsScreenReaderTest, LEDsAndExecutionPointsCarryEveryFieldFromItsPlace)
 {
     PdtFile file = SamplePdt();
     ScreenLayout& layout = file.boxDesigns.front().layouts.front();
-    const std::vector<std::vector<int16_t>> wanted = {{11, 12}, {}, {31, 32, 33}, {41}};
-    layout.groups.clear();
-    for (const std::vector<int16_t>& firsts : wanted) {
-        Group group{7, 8, 9, 10, true, false, {}};
-        for (const int16_t first : firsts) {
-            GroupEntry entry;
-            entry.values[0] = static_cast<uint16_t>(first);
-            entry.last = first * 100;
-            group.entries.push_back(entry);
-        }
-        layout.groups.push_back(group);
-    }
-    auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
-    ASSERT_EQ(reader->Load(dir.Write("leds.PDT", BuildPdt(file).bytes).c_str()), 0);
-    std::vector<std::vector<int16_t>> read;
-    std::vector<int32_t> lasts;
-    ILEDDataRecordset* kept = nullptr;  // the first entry's, kept beyond everything else
-    {
-        Released<IBoxDesignDataListInterface> boxes(reader->GetBoxDesignDataList());
-        reader->Release();
-        ASSERT_TRUE(boxes);
-        Released<IModuleLayoutDataInterface> layouts(boxes->GetModuleLayoutList());
-        ASSERT_TRUE(layouts);
-        Released<ILayoutDataRecordset> entries(layouts->GetLayoutList());
-        ASSERT_TRUE(entries);
-        kept = entries->GetLEDList();
-        do {
-            std::vector<int16_t>& firsts = read.emplace_back();
-            Released<ILEDDataRecordset> leds(entries->GetLEDList());
-            for (bool on = static_cast<bool>(leds); on; on = leds->MoveNext()) {
-                firsts.push_back(leds->GetParam1());
-                lasts.push_back(leds->GetParam15());
-            }
-        } while (entries->MoveNext());
-    }
-    EXPECT_EQ(read, wanted);
-    EXPECT_EQ(lasts, (std::vector<int32_t>{1100, 1200, 3100, 3200, 3300, 4100}));
-    Released<ILEDDataRecordset> first(kept);
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->GetParam1(), 11);
-    ASSERT_TRUE(first->MoveNext());
-    EXPECT_EQ(first->GetParam1(), 12);
-    EXPECT_FALSE(first->MoveNext());
+    layout.placements = {Placement{{-101, 102, 103}, -0x12345678, {105, 106, -107, 108, 109}},
+                         Placement{{201, 202, 203}, 0x7FFFFFFF, {205, 206, 207, 208, -209}}};
+    GroupEntry led;
+    for (size_t i = 0; i < led.values.size(); ++i)
+        led.values[i] = static_cast<uint16_t>(0x7101 + i);
+    led.values[4] = static_cast<uint16_t>(-5);
+    led.flags = {true, true, true};
+    led.last = -123456789;
+    GroupEntry plain;
+    plain.values.fill(9);
+    plain.last = 77;
+    layout.groups = {Group{1, 2, 3, 4, true, false, {led, plain}}};
+    std::string bytes = BuildPdt(file).bytes;
+    // The first LED's flags, just behind its eleven values, become 2, 0x80 and 0xFF.
+    std::string values;
+    for (const uint16_t v : led.values)
+        values += {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+    const size_t at = bytes.find(values);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(values, at + 1), std::string::npos);
+    bytes[at + 22] = '\x02';
+    bytes[at + 23] = '\x80';
+    bytes[at + 24] = '\xFF';
+
+    auto reader = NewReader();
+    ASSERT_EQ(reader->Load(dir.Write("fields.PDT", bytes).c_str()), 0);
+    Released<IBoxDesignDataListInterface> boxes(reader->GetBoxDesignDataList());
+    ASSERT_TRUE(boxes);
+    Released<IModuleLayoutDataInterface> layouts(boxes->GetModuleLayoutList());
+    ASSERT_TRUE(layouts);
+
+    Released<IExecPointDataRecordset> points(layouts->GetExecPointList());
+    ASSERT_TRUE(points);
+    const auto pointFields = [&points] {
+        return std::vector<int32_t>{points->GetParam1(), points->GetParam2(), points->GetParam3(),
+                                    points->GetParam4(), points->GetParam5(), points->GetParam6(),
+                                    points->GetParam7(), points->GetParam8(), points->GetParam9()};
+    };
+    EXPECT_EQ(pointFields(), (std::vector<int32_t>{-101, 102, 103, -0x12345678, 105, 106, -107, 108, 109}));
+    ASSERT_TRUE(points->MoveNext());
+    EXPECT_EQ(pointFields(), (std::vector<int32_t>{201, 202, 203, 0x7FFFFFFF, 205, 206, 207, 208, -209}));
+    EXPECT_FALSE(points->MoveNext());
+
+    Released<ILayoutDataRecordset> entries(layouts->GetLayoutList());
+    ASSERT_TRUE(entries);
+    Released<ILEDDataRecordset> leds(entries->GetLEDList());
+    ASSERT_TRUE(leds);
+    const auto ledFields = [&leds] {
+        return std::vector<int32_t>{leds->GetParam1(),  leds->GetParam2(),  leds->GetParam3(),  leds->GetParam4(),
+                                    leds->GetParam5(),  leds->GetParam6(),  leds->GetParam7(),  leds->GetParam8(),
+                                    leds->GetParam9(),  leds->GetParam10(), leds->GetParam11(), leds->GetParam12(),
+                                    leds->GetParam14(), leds->GetParam15()};
+    };
+    EXPECT_EQ(ledFields(), (std::vector<int32_t>{0x7101, 0x7102, 0x7103, 0x7104, -5, 0x7106, 0x7107, 0x7108,
+                                                 0x7109, 0x710A, 0x710B, 1, 1, -123456789}));
+    ASSERT_TRUE(leds->MoveNext());
+    EXPECT_EQ(ledFields(), (std::vector<int32_t>{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 0, 0, 77}));
+    EXPECT_FALSE(leds->MoveNext());
 }
 
 TEST_F(PhysicsScreenReaderTest, LoadEdgeCases)

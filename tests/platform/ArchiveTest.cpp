@@ -485,6 +485,50 @@ TEST_F(ArchiveTest, StreamedFileReadsLikeTheWholeFile)
     }
 }
 
+// ReadSome hands out what lies ready: everything over a whole file; over a streamed
+// file what is left of the window, then a fresh window, never more than asked for.
+// Taken piece by piece, a block several windows long comes out whole, the archive
+// ends just behind it, and asking for more than is left fails as a read would.
+TEST_F(ArchiveTest, ReadSomeTakesABlockPieceByPiece)
+{
+    const auto path = m_temp / "pieces.bin";
+    std::string content(700 * 1024 + 3, '\0');
+    for (size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(i * 13 % 253);
+    ASSERT_TRUE(platform::WriteFileAtomically(path, content));
+    std::string error;
+    auto whole = CArchive::LoadFile(path, &error);
+    auto streamed = CArchive::StreamFile(path, &error);
+    ASSERT_TRUE(whole && streamed) << error;
+
+    EXPECT_EQ(whole->ReadView(5), content.substr(0, 5));
+    EXPECT_EQ(whole->ReadSome(content.size() - 5), content.substr(5)) << "a whole file holds it all";
+    EXPECT_EQ(whole->Remaining(), 0u);
+
+    EXPECT_EQ(streamed->ReadView(1000), content.substr(0, 1000));
+    std::string taken;
+    size_t pieces = 0;
+    for (size_t left = content.size() - 1000 - 2; left > 0; ++pieces) {
+        const std::string_view piece = streamed->ReadSome(left);
+        ASSERT_FALSE(piece.empty());
+        ASSERT_LE(piece.size(), left);
+        taken += piece;
+        left -= piece.size();
+    }
+    EXPECT_GE(pieces, 3u) << "the block is longer than two windows";
+    EXPECT_TRUE(taken == content.substr(1000, content.size() - 1000 - 2));
+    EXPECT_EQ(streamed->GetPosition(), content.size() - 2);
+    EXPECT_EQ(streamed->ReadSome(1), content.substr(content.size() - 2, 1)) << "never more than asked for";
+    try {
+        (void)streamed->ReadSome(2);
+        FAIL() << "a piece beyond the end was handed out";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.GetCause(), CArchiveException::Cause::EndOfFile);
+    }
+    EXPECT_EQ(streamed->ReadSome(1), content.substr(content.size() - 1));
+    EXPECT_TRUE(streamed->ReadSome(0).empty());
+}
+
 TEST_F(ArchiveTest, StreamedFileThatShrinksWhileReadThrowsAndUnreadableFilesFail)
 {
     const auto path = m_temp / "shrinks.bin";

@@ -20,15 +20,15 @@ Block DesignStream::ReadBlock(uint32_t length)
     if (length > Remaining())
         FailTruncated("a block of " + std::to_string(length) + " bytes with " + std::to_string(Remaining()) + " left");
     // Copied straight out of the archive, no zero-filled buffer first; a large block
-    // (a template image) piece by piece, so a streamed file never has to gather the
-    // whole block in its window.
+    // (a template image) in the pieces that a streamed file's window holds, so the
+    // window never has to gather the whole block nor move its unread bytes for it.
     auto block = std::make_shared<std::vector<uint8_t>>();
     block->reserve(length);
-    for (uint32_t left = length; left > 0;) {
-        const uint32_t take = std::min(left, kBlockPieceBytes);
-        const auto* bytes = reinterpret_cast<const uint8_t*>(m_archive.ReadView(take).data());
-        block->insert(block->end(), bytes, bytes + take);
-        left -= take;
+    for (size_t left = length; left > 0;) {
+        const std::string_view piece = m_archive.ReadSome(left);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(piece.data());
+        block->insert(block->end(), bytes, bytes + piece.size());
+        left -= piece.size();
     }
     return block;
 }

@@ -10,6 +10,7 @@
 #include "platform/Archive.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,6 +43,18 @@ public:
     void Bytes(std::array<uint8_t, N>& out)
     {
         m_archive.ReadBytes(out.data(), N);
+    }
+    // N 32-bit values one after the other (a register table): on a little-endian
+    // machine one copy of the bytes, which lie as the values do in memory.
+    template <size_t N>
+    void U32s(std::array<uint32_t, N>& out)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            m_archive.ReadBytes(out.data(), N * sizeof(uint32_t));
+        } else {
+            for (uint32_t& value : out)
+                value = U32();
+        }
     }
     void Skip(uint64_t count) { m_archive.Skip(count); }
     // The next `count` bytes where they lie (valid while the stream's archive lives),
@@ -90,9 +103,6 @@ public:
     std::vector<uint32_t> WordList();
 
 private:
-    // Blocks are copied out of the archive's buffer in pieces of at most this size.
-    static constexpr uint32_t kBlockPieceBytes = 64 * 1024;
-
     [[noreturn]] void FailItems(uint64_t count, uint64_t minItemBytes) const;
 
     template <typename T>

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <type_traits>
 
 namespace design {
 
@@ -78,27 +83,39 @@ int32_t I32At(const uint8_t* b)
                                 static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
 }
 
-LEDRecord DecodeLED(const uint8_t* b)
+// The LED's eleven 16-bit values lie in the record as in the file, and so does the
+// 32-bit value behind the flags: on a little-endian machine they are copied as they
+// are instead of taken field by field.
+static_assert(std::is_standard_layout_v<LEDRecord> && std::is_trivially_copyable_v<LEDRecord>);
+static_assert(offsetof(LEDRecord, sParam1) == 0 && offsetof(LEDRecord, sParam11) == 20 &&
+              offsetof(LEDRecord, byParam12) == 22);
+
+// Decodes one LED (eleven 16-bit values, three flag bytes, one 32-bit value) straight
+// into `led`: a record built aside and then copied into its list would cost a stalled
+// wide load of bytes just stored narrow, for each of thousands of records.
+void DecodeLEDInto(const uint8_t* b, LEDRecord& led)
 {
-    const auto i16 = [b](size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); };
-    LEDRecord led;
-    led.sParam1 = i16(0);
-    led.sParam2 = i16(2);
-    led.sParam3 = i16(4);
-    led.sParam4 = i16(6);
-    led.sParam5 = i16(8);
-    led.sParam6 = i16(10);
-    led.sParam7 = i16(12);
-    led.sParam8 = i16(14);
-    led.sParam9 = i16(16);
-    led.sParam10 = i16(18);
-    led.sParam11 = i16(20);
+    if constexpr (std::endian::native == std::endian::little) {
+        auto* out = reinterpret_cast<unsigned char*>(&led);
+        std::memcpy(out, b, 22);
+        std::memcpy(out + offsetof(LEDRecord, lParam15), b + 25, 4);
+    } else {
+        led.sParam1 = I16At(b);
+        led.sParam2 = I16At(b + 2);
+        led.sParam3 = I16At(b + 4);
+        led.sParam4 = I16At(b + 6);
+        led.sParam5 = I16At(b + 8);
+        led.sParam6 = I16At(b + 10);
+        led.sParam7 = I16At(b + 12);
+        led.sParam8 = I16At(b + 14);
+        led.sParam9 = I16At(b + 16);
+        led.sParam10 = I16At(b + 18);
+        led.sParam11 = I16At(b + 20);
+        led.lParam15 = I32At(b + 25);
+    }
     led.byParam12 = b[22] != 0 ? 1 : 0;
     led.byParam13 = b[23] != 0 ? 1 : 0;
     led.byParam14 = b[24] != 0 ? 1 : 0;
-    led.lParam15 = static_cast<int32_t>(static_cast<uint32_t>(b[25]) | static_cast<uint32_t>(b[26]) << 8 |
-                                        static_cast<uint32_t>(b[27]) << 16 | static_cast<uint32_t>(b[28]) << 24);
-    return led;
 }
 
 }  // namespace
@@ -109,18 +126,17 @@ LEDRecord ReadLED(DesignStream& in)
     // 32-bit value), then the fields out of it: a layout holds thousands of them.
     std::array<uint8_t, kLEDBytes> b;
     in.Bytes(b);
-    return DecodeLED(b.data());
+    LEDRecord led;
+    DecodeLEDInto(b.data(), led);
+    return led;
 }
 
 namespace {
 
-// One layout entry, its LEDs appended to `leds`; the entry's run gets its list once
-// the whole layout list is read.
-LayoutRecord ReadLayoutInto(DesignStream& in, bool twoFlags, std::vector<LEDRecord>& leds)
+// The fixed part of one layout entry (numbers, flags) into `layout`; gives the count
+// of its LEDs.
+uint16_t DecodeLayoutInto(const uint8_t* b, bool twoFlags, LayoutRecord& layout)
 {
-    // The fixed part (numbers, flags and the LED count) in one read.
-    const uint8_t* b = in.InPlace(MinLayoutBytes(twoFlags));
-    LayoutRecord layout;
     layout.lParam1 = I32At(b);
     layout.lParam2 = I32At(b + 4);
     layout.sParam3 = I16At(b + 8);
@@ -128,15 +144,7 @@ LayoutRecord ReadLayoutInto(DesignStream& in, bool twoFlags, std::vector<LEDReco
     layout.byParam5 = b[12] != 0 ? 1 : 0;
     if (twoFlags)
         layout.byParam6 = b[13] != 0 ? 1 : 0;
-    const auto count = static_cast<uint16_t>(I16At(b + (twoFlags ? 14 : 13)));
-    // The records lie one after the other: the count is checked against the rest of
-    // the file, then all of them are decoded where they lie.
-    in.RequireItems(count, kLEDBytes);
-    const uint8_t* records = in.InPlace(size_t{count} * kLEDBytes);
-    layout.lstLEDs = LEDRun(nullptr, leds.size(), count);
-    for (uint16_t i = 0; i < count; ++i)
-        leds.push_back(DecodeLED(records + size_t{i} * kLEDBytes));
-    return layout;
+    return static_cast<uint16_t>(I16At(b + (twoFlags ? 14 : 13)));
 }
 
 }  // namespace
@@ -146,40 +154,64 @@ std::vector<LayoutRecord> ReadLayoutList(DesignStream& in, bool twoFlags)
     const uint16_t count = in.Count(MinLayoutBytes(twoFlags));
     std::vector<LayoutRecord> layouts;
     layouts.reserve(count);
-    std::vector<LEDRecord> leds;
+    // All the entries' LEDs go into one list, made with the first LED; each entry's
+    // run shares it from the start (runs hold positions, so the list may grow).
+    std::shared_ptr<std::vector<LEDRecord>> all;
     for (uint16_t i = 0; i < count; ++i) {
-        layouts.push_back(ReadLayoutInto(in, twoFlags, leds));
-        if (i == 0) {
-            // The entries of a layout mostly hold as many LEDs as the first: room for
-            // that many at once (never more than the rest of the file could hold).
-            const uint64_t guess = uint64_t{count} * leds.size();
-            leds.reserve(static_cast<size_t>(std::min(guess, leds.size() + in.Remaining() / kLEDBytes)));
+        // Each entry decoded where it lies and straight into its place in the list.
+        LayoutRecord& layout = layouts.emplace_back();
+        const uint16_t ledCount = DecodeLayoutInto(in.InPlace(MinLayoutBytes(twoFlags)), twoFlags, layout);
+        if (ledCount == 0)
+            continue;
+        // The records lie one after the other: the count is checked against the rest
+        // of the file, then all of them are decoded where they lie.
+        in.RequireItems(ledCount, kLEDBytes);
+        const uint8_t* records = in.InPlace(size_t{ledCount} * kLEDBytes);
+        if (!all) {
+            all = std::make_shared<std::vector<LEDRecord>>();
+            // The entries of a layout mostly hold as many LEDs as the first that has
+            // any: room for that many at once (never more than the rest of the file
+            // could hold).
+            const uint64_t guess = static_cast<uint64_t>(count - i) * ledCount;
+            all->reserve(static_cast<size_t>(std::min(guess, ledCount + in.Remaining() / kLEDBytes)));
         }
+        std::vector<LEDRecord>& leds = *all;
+        layout.lstLEDs = LEDRun(all, leds.size(), ledCount);
+        for (uint16_t l = 0; l < ledCount; ++l)
+            DecodeLEDInto(records + size_t{l} * kLEDBytes, leds.emplace_back());
     }
-    if (leds.empty())
-        return layouts;
-    const LEDRun::List all = std::make_shared<const std::vector<LEDRecord>>(std::move(leds));
-    for (LayoutRecord& layout : layouts)
-        layout.lstLEDs = LEDRun(all, layout.lstLEDs.First(), layout.lstLEDs.size());
     return layouts;
 }
 
 namespace {
 
-// One execution point (three 16-bit values, one 32-bit value, five 16-bit values).
-ExecPointRecord DecodeExecPoint(const uint8_t* b)
+// An execution point's values lie in the record as in the file but for the padding
+// before the 32-bit value: on a little-endian machine they are copied in three runs.
+static_assert(std::is_standard_layout_v<ExecPointRecord> && std::is_trivially_copyable_v<ExecPointRecord>);
+static_assert(offsetof(ExecPointRecord, sParam1) == 0 && offsetof(ExecPointRecord, sParam3) == 4 &&
+              offsetof(ExecPointRecord, lParam4) == 8 && offsetof(ExecPointRecord, sParam5) == 12 &&
+              offsetof(ExecPointRecord, sParam9) == 20);
+
+// One execution point (three 16-bit values, one 32-bit value, five 16-bit values),
+// decoded straight into `p` (see DecodeLEDInto).
+void DecodeExecPointInto(const uint8_t* b, ExecPointRecord& p)
 {
-    ExecPointRecord p;
-    p.sParam1 = I16At(b);
-    p.sParam2 = I16At(b + 2);
-    p.sParam3 = I16At(b + 4);
-    p.lParam4 = I32At(b + 6);
-    p.sParam5 = I16At(b + 10);
-    p.sParam6 = I16At(b + 12);
-    p.sParam7 = I16At(b + 14);
-    p.sParam8 = I16At(b + 16);
-    p.sParam9 = I16At(b + 18);
-    return p;
+    if constexpr (std::endian::native == std::endian::little) {
+        auto* out = reinterpret_cast<unsigned char*>(&p);
+        std::memcpy(out, b, 6);
+        std::memcpy(out + offsetof(ExecPointRecord, lParam4), b + 6, 4);
+        std::memcpy(out + offsetof(ExecPointRecord, sParam5), b + 10, 10);
+    } else {
+        p.sParam1 = I16At(b);
+        p.sParam2 = I16At(b + 2);
+        p.sParam3 = I16At(b + 4);
+        p.lParam4 = I32At(b + 6);
+        p.sParam5 = I16At(b + 10);
+        p.sParam6 = I16At(b + 12);
+        p.sParam7 = I16At(b + 14);
+        p.sParam8 = I16At(b + 16);
+        p.sParam9 = I16At(b + 18);
+    }
 }
 
 }  // namespace
@@ -188,7 +220,9 @@ ExecPointRecord ReadExecPoint(DesignStream& in)
 {
     std::array<uint8_t, kExecPointBytes> b;
     in.Bytes(b);
-    return DecodeExecPoint(b.data());
+    ExecPointRecord p;
+    DecodeExecPointInto(b.data(), p);
+    return p;
 }
 
 std::vector<ExecPointRecord> ReadExecPointList(DesignStream& in)
@@ -200,7 +234,7 @@ std::vector<ExecPointRecord> ReadExecPointList(DesignStream& in)
     std::vector<ExecPointRecord> points;
     points.reserve(count);
     for (uint16_t i = 0; i < count; ++i)
-        points.push_back(DecodeExecPoint(records + size_t{i} * kExecPointBytes));
+        DecodeExecPointInto(records + size_t{i} * kExecPointBytes, points.emplace_back());
     return points;
 }
 

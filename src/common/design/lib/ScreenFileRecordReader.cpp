@@ -64,8 +64,7 @@ BoxDesignRecord ScreenFileRecordReader::ReadBoxDesign()
             m_onMissingTemplate();
     }
     box.usRegisterCount = m_in.U16();
-    for (uint32_t& entry : box.ulRegisterTable)
-        entry = m_in.U32();
+    m_in.U32s(box.ulRegisterTable);
     box.lstPointVerify = m_in.List<PointVerifyRecord>(kPointVerifyBytes, [this] { return ReadPointVerify(m_in); });
     box.fParamValue = m_in.F32();
     m_in.Bytes(box.byParamBlock);
