@@ -10,6 +10,7 @@
 
 #include "common/property/IProperty.h"
 #include "Dunmoray/PropertyListener.h"
+#include "Dunmoray/PropertyName.h"
 #include "platform/Archive.h"
 #include "platform/SmallObjectPool.h"
 
@@ -83,7 +84,7 @@ protected:
         }
     }
 
-    std::wstring m_name;
+    CPropertyName m_name;
 
 private:
     int m_status = 0;

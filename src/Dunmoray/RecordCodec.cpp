@@ -22,9 +22,18 @@ void AnsiBytesToField(std::string_view bytes, std::wstring& field)
     platform::AnsiToWideInto(end == std::string_view::npos ? bytes : bytes.substr(0, end), field);
 }
 
+// A name is converted through one buffer per thread, kept from text to text, and
+// then copied into the name: no heap block per name read.
+void AnsiBytesToName(std::string_view bytes, CPropertyName& field)
+{
+    thread_local std::wstring t_converted;
+    AnsiBytesToField(bytes, t_converted);
+    field = t_converted;
+}
+
 }  // namespace
 
-void CRecordCodec::WriteShortText(CArchive& ar, const std::wstring& text) { ar.WriteString(text); }
+void CRecordCodec::WriteShortText(CArchive& ar, std::wstring_view text) { ar.WriteString(text); }
 
 void CRecordCodec::ReadShortText(CArchive& ar, std::wstring& field)
 {
@@ -33,7 +42,14 @@ void CRecordCodec::ReadShortText(CArchive& ar, std::wstring& field)
         AnsiBytesToField(bytes, field);
 }
 
-void CRecordCodec::WriteLongText(CArchive& ar, const std::wstring& text)
+void CRecordCodec::ReadShortText(CArchive& ar, CPropertyName& field)
+{
+    const std::string_view bytes = ar.ReadAnsiView();
+    if (!bytes.empty())
+        AnsiBytesToName(bytes, field);
+}
+
+void CRecordCodec::WriteLongText(CArchive& ar, std::wstring_view text)
 {
     const std::string bytes = platform::WideToAnsiString(text);
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
@@ -50,6 +66,16 @@ void CRecordCodec::ReadLongText(CArchive& ar, std::wstring& field)
         return;
     RequireFits(ar, static_cast<uint64_t>(count), 1);
     AnsiBytesToField(ar.ReadView(static_cast<size_t>(count)), field);
+}
+
+void CRecordCodec::ReadLongText(CArchive& ar, CPropertyName& field)
+{
+    int32_t count = 0;
+    ar >> count;
+    if (count <= 0)
+        return;
+    RequireFits(ar, static_cast<uint64_t>(count), 1);
+    AnsiBytesToName(ar.ReadView(static_cast<size_t>(count)), field);
 }
 
 void CRecordCodec::WriteFont(CArchive& ar, const LOGFONTW& font)

@@ -14,16 +14,19 @@
 
 #include "platform/WinRecords.h"
 #include "platform/Archive.h"
+#include "Dunmoray/PropertyName.h"
 
 #include <cstdint>
 #include <string>
 
 class CRecordCodec {
 public:
-    static void WriteShortText(platform::CArchive& ar, const std::wstring& text);
+    static void WriteShortText(platform::CArchive& ar, std::wstring_view text);
     static void ReadShortText(platform::CArchive& ar, std::wstring& field);
-    static void WriteLongText(platform::CArchive& ar, const std::wstring& text);
+    static void ReadShortText(platform::CArchive& ar, CPropertyName& field);
+    static void WriteLongText(platform::CArchive& ar, std::wstring_view text);
     static void ReadLongText(platform::CArchive& ar, std::wstring& field);
+    static void ReadLongText(platform::CArchive& ar, CPropertyName& field);
 
     static void WriteFont(platform::CArchive& ar, const LOGFONTW& font);
     static void ReadFont(platform::CArchive& ar, LOGFONTW& font);

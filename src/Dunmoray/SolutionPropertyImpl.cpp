@@ -13,7 +13,7 @@ bool CSolutionPropertyImpl::Serialize(platform::CArchive&) { return true; }
 
 const wchar_t* CSolutionPropertyImpl::GetFilePath() const
 {
-    g_filePathBuffer = MakeFilePath(m_folder, m_name);
+    g_filePathBuffer = MakeFilePath(m_folder, std::wstring(m_name.View()));
     return g_filePathBuffer.c_str();
 }
 
