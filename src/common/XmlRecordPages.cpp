@@ -1,6 +1,20 @@
 #include "common/XmlRecordPages.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
+#include <type_traits>
+
+// Storage for records that come into being without being written (they are
+// assigned before they are read).
+static_assert(std::is_trivially_copyable_v<XmlElementRecord> && std::is_trivially_destructible_v<XmlElementRecord>);
+
+void CXmlRecordPages::PageFree::operator()(XmlElementRecord* page) const { ::operator delete(page); }
+
+CXmlRecordPages::Page CXmlRecordPages::NewPage(int count)
+{
+    return Page(static_cast<XmlElementRecord*>(::operator new(static_cast<size_t>(count) * sizeof(XmlElementRecord))));
+}
 
 void CXmlRecordPages::Reserve(int count)
 {
@@ -19,12 +33,13 @@ void CXmlRecordPages::Reserve(int count)
         const int held = m_reserved - last * kPageSize;
         const int wanted = pageSizeFor(last);
         if (wanted > held) {
-            auto page = std::make_unique<XmlElementRecord[]>(static_cast<size_t>(wanted));
-            std::copy_n(m_pages[last].get(), held, page.get());
+            Page page = NewPage(wanted);
+            // As bytes: records reserved but never taken into use hold nothing yet.
+            std::memcpy(page.get(), m_pages[last].get(), static_cast<size_t>(held) * sizeof(XmlElementRecord));
             m_pages[last] = std::move(page);
         }
     }
     for (int page = pages; page < pagesNeeded; ++page)
-        m_pages.push_back(std::make_unique<XmlElementRecord[]>(static_cast<size_t>(pageSizeFor(page))));
+        m_pages.push_back(NewPage(pageSizeFor(page)));
     m_reserved = count;
 }

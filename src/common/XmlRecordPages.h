@@ -4,7 +4,10 @@
 // One record per element, addressed by index; record 0 stands for the document.
 // Record i is entry i % 65536 of page i / 65536. Every page but the last holds
 // 65536 records, the last only as many as are reserved, so growing copies at most
-// the records of one partly filled page.
+// the records of one partly filled page. A page is not filled when it is made: a
+// record is written when it is taken into use (a load reserves one per 64
+// characters, which a file of long texts never fills, and pages never written are
+// never touched).
 
 #include <cstdint>
 #include <memory>
@@ -58,6 +61,12 @@ public:
     void Reserve(int count);
 
 private:
-    std::vector<std::unique_ptr<XmlElementRecord[]>> m_pages;
+    struct PageFree {
+        void operator()(XmlElementRecord* page) const;
+    };
+    using Page = std::unique_ptr<XmlElementRecord[], PageFree>;
+    static Page NewPage(int count);
+
+    std::vector<Page> m_pages;
     int m_reserved = 0;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -79,6 +80,54 @@ TEST(Utf8Codec, LongTextsAcrossChunksAndRuns)
     EXPECT_EQ(EncodeUtf8(validText), valid);
     EXPECT_TRUE(IsValidUtf8(valid));
     EXPECT_EQ(WideToMultiByte(validText, CP_UTF8), valid);
+}
+
+// Marking while decoding: exactly the blocks that get a '<' are marked, wherever the
+// '<' falls against the sixteen- and eight-byte runs and after multi-byte or invalid
+// sequences; nothing is marked past a zero byte that ends file text, and bits set
+// before stay set.
+TEST(Utf8Codec, AppendMarksTheBlocksThatGetTheMarkCharacter)
+{
+    const std::string pieces[] = {"abcdefghijklmnopq", "<", "ä¸­", "x<y", "ð", "ÿ",
+                                  "0123456", "<<", "Ã©", "ä¸" "<"};
+    std::string bytes;
+    for (size_t k = 0; bytes.size() < 5000; ++k)
+        bytes += pieces[(k * 5 + k / 4) % std::size(pieces)];
+    const struct {
+        const char* name;
+        std::string bytes;
+        Utf8Source source;
+        unsigned shift;
+    } rows[] = {
+        {"blocks of 16, counted string", bytes, Utf8Source::String, 4},
+        {"blocks of 64, file text", bytes, Utf8Source::Text, 6},
+        {"blocks of 1", bytes.substr(0, 700), Utf8Source::Text, 0},
+        {"zero byte ends file text", bytes.substr(0, 1000) + std::string(1, '\0') + "<<<<" + bytes.substr(1000),
+         Utf8Source::Text, 4},
+    };
+    const std::wstring head = L"head<";  // its block is not decoded here: only the bit set before marks it
+    for (const auto& row : rows) {
+        const size_t blocks = ((head.size() + row.bytes.size()) >> row.shift) + 1;
+        std::vector<uint64_t> bits((blocks + 63) / 64, 0);
+        bits[0] = 1;
+        const Utf8BlockMarks marks{'<', row.shift, bits.data()};
+        std::wstring out = head;
+        const size_t consumed = DecodeUtf8Append(row.bytes, out, row.source, &marks);
+
+        std::wstring plain = head;
+        EXPECT_EQ(DecodeUtf8Append(row.bytes, plain, row.source), consumed) << row.name;
+        EXPECT_EQ(out, plain) << row.name;
+        std::vector<bool> expected(blocks, false);
+        expected[0] = true;
+        for (size_t i = head.size(); i < out.size(); ++i) {
+            if (out[i] == L'<')
+                expected[i >> row.shift] = true;
+        }
+        size_t wrong = 0;
+        for (size_t b = 0; b < blocks; ++b)
+            wrong += ((bits[b / 64] >> (b % 64)) & 1) != expected[b];
+        EXPECT_EQ(wrong, 0u) << row.name;
+    }
 }
 
 TEST(Utf8Codec, StrictValidation)
