@@ -7,7 +7,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace platform {
@@ -30,6 +30,52 @@ void Mark(const Utf8BlockMarks& marks, size_t index)
     const size_t block = index >> marks.blockShift;
     marks.bits[block / 64] |= uint64_t{1} << (block % 64);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+#define UTF8_WIDEN_AVX2 1
+// Widens 32 ASCII bytes at a time (none of them zero in file text) where the
+// processor has AVX2, marking as it goes; stops before the first 32 bytes that are
+// not all such. Returns the bytes widened (a multiple of 32); out[k] is character
+// base + k of the text `marks` covers.
+template <bool Text, bool Marking>
+__attribute__((target("avx2"))) size_t WidenAsciiAvx2(const unsigned char* p, size_t n, wchar_t* out,
+                                                     const Utf8BlockMarks* marks, size_t base)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    [[maybe_unused]] const __m256i markVector = _mm256_set1_epi8(Marking ? marks->mark : 0);
+    size_t k = 0;
+    for (; k + 32 <= n; k += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k));
+        auto stop = static_cast<unsigned>(_mm256_movemask_epi8(v));
+        if constexpr (Text)
+            stop |= static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero)));
+        if (stop)
+            break;
+        if constexpr (Marking) {
+            for (auto hits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, markVector))); hits;
+                 hits &= hits - 1)
+                Mark(*marks, base + k + static_cast<size_t>(__builtin_ctz(hits)));
+        }
+        const __m128i lo = _mm256_castsi256_si128(v);
+        const __m128i hi = _mm256_extracti128_si256(v, 1);
+        auto* dst = reinterpret_cast<__m256i*>(out + k);
+        _mm256_storeu_si256(dst, _mm256_cvtepu8_epi32(lo));
+        _mm256_storeu_si256(dst + 1, _mm256_cvtepu8_epi32(_mm_srli_si128(lo, 8)));
+        _mm256_storeu_si256(dst + 2, _mm256_cvtepu8_epi32(hi));
+        _mm256_storeu_si256(dst + 3, _mm256_cvtepu8_epi32(_mm_srli_si128(hi, 8)));
+    }
+    return k;
+}
+
+bool HasAvx2()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();  // may run before the library's own start-up code
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
 
 // Decodes from p[i] on while i < limit and writes the characters to w; a sequence
 // that begins before `limit` may run past it (up to n). Returns the number of
@@ -70,6 +116,16 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
                 _mm_storeu_si128(dst + 3, _mm_unpackhi_epi16(hi, zero));
                 w += 16;
                 i += 16;
+#if defined(UTF8_WIDEN_AVX2)
+                // A run of ASCII has begun: the rest of it goes 32 bytes at a time.
+                if (i + 32 <= limit && HasAvx2()) {
+                    const size_t at = base + static_cast<size_t>(w - out);
+                    const size_t k = text ? WidenAsciiAvx2<true, Marking>(p + i, limit - i, w, marks, at)
+                                          : WidenAsciiAvx2<false, Marking>(p + i, limit - i, w, marks, at);
+                    w += k;
+                    i += k;
+                }
+#endif
                 continue;
             }
         }

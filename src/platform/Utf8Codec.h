@@ -44,8 +44,8 @@ struct Utf8BlockMarks {
 // Appends the decoded characters to `out` (which grows at most by the byte count)
 // and returns the number of bytes consumed: all of them, or with Utf8Source::Text
 // those before a zero byte or before a sequence cut off at the end. Pure ASCII runs
-// are widened sixteen bytes at a time, straight into the string's buffer where the
-// library allows it. With `marks`, the blocks of `out` (indices counted from its
+// are widened 16 bytes at a time (32 where the processor has AVX2), straight into
+// the string's buffer where the library allows it. With `marks`, the blocks of `out` (indices counted from its
 // start) that get the mark character are marked.
 size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source source,
                         const Utf8BlockMarks* marks = nullptr);
