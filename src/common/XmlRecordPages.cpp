@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <type_traits>
 
-// Storage for records that come into being without being written (they are
-// assigned before they are read).
-static_assert(std::is_trivially_copyable_v<XmlElementRecord> && std::is_trivially_destructible_v<XmlElementRecord>);
+namespace {
 
-void CXmlRecordPages::PageFree::operator()(XmlElementRecord* page) const { ::operator delete(page); }
+static_assert(std::is_trivially_default_constructible_v<XmlElementRecord> &&
+              std::is_trivially_copyable_v<XmlElementRecord>);
 
-CXmlRecordPages::Page CXmlRecordPages::NewPage(int count)
+// A page of records that are not written yet.
+std::unique_ptr<XmlElementRecord[]> NewPage(int count)
 {
-    return Page(static_cast<XmlElementRecord*>(::operator new(static_cast<size_t>(count) * sizeof(XmlElementRecord))));
+    return std::make_unique_for_overwrite<XmlElementRecord[]>(static_cast<size_t>(count));
 }
+
+}  // namespace
 
 void CXmlRecordPages::Reserve(int count)
 {
@@ -33,7 +34,7 @@ void CXmlRecordPages::Reserve(int count)
         const int held = m_reserved - last * kPageSize;
         const int wanted = pageSizeFor(last);
         if (wanted > held) {
-            Page page = NewPage(wanted);
+            auto page = NewPage(wanted);
             // As bytes: records reserved but never taken into use hold nothing yet.
             std::memcpy(page.get(), m_pages[last].get(), static_cast<size_t>(held) * sizeof(XmlElementRecord));
             m_pages[last] = std::move(page);

@@ -25,14 +25,16 @@ struct XmlElementRecord {
     static constexpr uint32_t kMaxStartTagLength = 0x3FFFFF;  // 22 bits
     static constexpr uint32_t kMaxEndTagLength = 0x3FF;       // 10 bits
 
-    uint32_t start = 0;       // offset of the element's '<'
-    uint32_t length = 0;      // '<' to the end of the end tag (or of the start tag without one)
-    uint32_t tagLengths = 0;  // start-tag length in the low 22 bits, end-tag length in the high 10
-    uint32_t flags = 0;       // level in the low 16 bits, then the bits above
-    int32_t parent = 0;
-    int32_t firstChild = 0;
-    int32_t next = 0;  // 0 after the last sibling
-    int32_t prev = 0;  // for the first child: the last child
+    // No member initialisers, so pages can be made without writing them: a record
+    // is set to XmlElementRecord{} (all zero) when it is taken into use.
+    uint32_t start;       // offset of the element's '<'
+    uint32_t length;      // '<' to the end of the end tag (or of the start tag without one)
+    uint32_t tagLengths;  // start-tag length in the low 22 bits, end-tag length in the high 10
+    uint32_t flags;       // level in the low 16 bits, then the bits above
+    int32_t parent;
+    int32_t firstChild;
+    int32_t next;  // 0 after the last sibling
+    int32_t prev;  // for the first child: the last child
 
     uint32_t StartTagLength() const { return tagLengths & kMaxStartTagLength; }
     uint32_t EndTagLength() const { return tagLengths >> 22; }
@@ -61,12 +63,6 @@ public:
     void Reserve(int count);
 
 private:
-    struct PageFree {
-        void operator()(XmlElementRecord* page) const;
-    };
-    using Page = std::unique_ptr<XmlElementRecord[], PageFree>;
-    static Page NewPage(int count);
-
-    std::vector<Page> m_pages;
+    std::vector<std::unique_ptr<XmlElementRecord[]>> m_pages;
     int m_reserved = 0;
 };
