@@ -3,7 +3,8 @@
 // the tree. Whenever the document was well formed before an edit that reports
 // success, it must parse well formed again afterwards, and its records must match
 // those of a fresh parse of the edited text. The tokenizer led by a markup map
-// grown in uneven pieces, as the loader grows it, gives the same tokens as without.
+// grown in uneven pieces, as the loader grows it, gives the same tokens as without,
+// and so does one the decoder marks while it decodes uneven slices of the bytes.
 //
 // Built with g++ it is a plain program too, run by CTest over fuzz/corpus/xml.
 
@@ -100,13 +101,8 @@ void AfterEdit(CXmlDocument& doc, bool wasWellFormed, bool done)
     Check(SameRecords(doc, again));
 }
 
-void CheckMappedTokens(const std::wstring& text)
+void CheckTokensWithMap(const std::wstring& text, const CXmlMarkupMap& map)
 {
-    CXmlMarkupMap map;
-    for (size_t grown = 0; grown < text.size();) {
-        grown = std::min(text.size(), grown + 1 + grown * 7919 % 6000);
-        map.Extend(std::wstring_view(text).substr(0, grown));
-    }
     CXmlTokenizer plain(text);
     CXmlTokenizer mapped(text, 0, &map);
     for (;;) {
@@ -116,6 +112,32 @@ void CheckMappedTokens(const std::wstring& text)
         if (a.kind == XmlTokenKind::End)
             break;
     }
+}
+
+void CheckMappedTokens(const std::wstring& text)
+{
+    CXmlMarkupMap map;
+    for (size_t grown = 0; grown < text.size();) {
+        grown = std::min(text.size(), grown + 1 + grown * 7919 % 6000);
+        map.Extend(std::wstring_view(text).substr(0, grown));
+    }
+    CheckTokensWithMap(text, map);
+}
+
+// The map the decoder marks while it decodes uneven slices of the bytes.
+void CheckDecoderMarkedTokens(std::string_view bytes)
+{
+    CXmlMarkupMap map;
+    std::wstring text;
+    for (size_t done = 0; done < bytes.size();) {
+        const size_t slice = std::min(bytes.size() - done, 1 + done * 7919 % 6000);
+        uint64_t* bits = map.Room(text.size() + slice);
+        const platform::Utf8BlockMarks marks{'<', CXmlMarkupMap::kBlockShift, bits};
+        platform::DecodeUtf8Append(bytes.substr(done, slice), text, platform::Utf8Source::String, bits ? &marks : nullptr);
+        map.Marked(text.size());
+        done += slice;
+    }
+    CheckTokensWithMap(text, map);
 }
 
 void Edit(CXmlDocument& doc, Words& words, int depth, int& budget)
@@ -155,6 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::wstring text =
         platform::DecodeUtf8(std::string_view(reinterpret_cast<const char*>(data), size), platform::Utf8Source::Text);
     CheckMappedTokens(text);
+    CheckDecoderMarkedTokens(std::string_view(reinterpret_cast<const char*>(data), size));
     CXmlDocument doc;
     doc.SetDocument(text.c_str());
     Words words = WordsOf(text);

@@ -8,6 +8,7 @@
 #include "platform/WideFormat.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -83,6 +84,7 @@ bool CXmlFile::ReadText(const std::wstring& path, std::wstring& text, std::wstri
     if (S_ISREG(st.st_mode) && st.st_size > 0) {
         decoded.reserve(static_cast<size_t>(st.st_size));
         platform::AdviseHugePages(decoded.data(), decoded.capacity() * sizeof(wchar_t));
+        map.Room(static_cast<size_t>(st.st_size));
     }
     size_t total = 0;
     size_t carried = 0;  // bytes of a sequence cut by the end of the last piece
@@ -103,15 +105,18 @@ bool CXmlFile::ReadText(const std::wstring& path, std::wstring& text, std::wstri
             carried = 0;
         } else {
             const size_t complete = got == 0 ? have : CompleteLength(piece.get(), have);
-            // Decoded a slice at a time, each slice marked while its characters are
-            // still in the cache.
+            // Decoded a slice at a time; the decoder marks the map's blocks as it
+            // writes the characters, so the map costs no pass of its own.
             size_t done = 0;
             while (done < complete && !ended) {
                 const size_t end =
                     complete - done <= kSlice ? complete : done + CompleteLength(piece.get() + done, kSlice);
                 const std::string_view bytes(piece.get() + done, end - done);
-                ended = platform::DecodeUtf8Append(bytes, decoded, platform::Utf8Source::Text) < bytes.size();
-                map.Extend(decoded);
+                uint64_t* bits = map.Room(decoded.size() + bytes.size());
+                const platform::Utf8BlockMarks marks{'<', CXmlMarkupMap::kBlockShift, bits};
+                ended = platform::DecodeUtf8Append(bytes, decoded, platform::Utf8Source::Text,
+                                                   bits ? &marks : nullptr) < bytes.size();
+                map.Marked(decoded.size());
                 done = end;
             }
             carried = have - complete;

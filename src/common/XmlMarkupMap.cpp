@@ -16,27 +16,54 @@ void CXmlMarkupMap::Clear()
 
 void CXmlMarkupMap::Extend(std::wstring_view text)
 {
-    if (m_dense)
+    uint64_t* bits = Room(text.size());
+    if (!bits)
         return;
     const size_t n = text.size();
-    m_bits.resize((n + kBlock * 64 - 1) / (kBlock * 64), 0);
-    size_t marked = 0;
     for (size_t at = text.find(L'<', m_length); at != npos; at = text.find(L'<', at)) {
         const size_t block = at / kBlock;
-        m_bits[block / 64] |= uint64_t{1} << (block % 64);
-        ++marked;
+        bits[block / 64] |= uint64_t{1} << (block % 64);
         at = (block + 1) * kBlock;  // the rest of the block need not be read
         if (at >= n)
             break;
     }
+    Marked(n);
+}
+
+uint64_t* CXmlMarkupMap::Room(size_t length)
+{
+    if (m_dense)
+        return nullptr;
+    const size_t words = (length + kBlock * 64 - 1) / (kBlock * 64);
+    if (m_bits.size() < words)
+        m_bits.resize(words, 0);
+    return m_bits.data();
+}
+
+void CXmlMarkupMap::Marked(size_t length)
+{
+    if (m_dense || length <= m_length)
+        return;
+    // The marked blocks among those the new characters fall in.
+    const size_t first = m_length / kBlock;
+    const size_t last = (length - 1) / kBlock;
+    size_t marked = 0;
+    for (size_t word = first / 64; word <= last / 64; ++word) {
+        uint64_t bits = m_bits[word];
+        if (word == first / 64)
+            bits &= ~uint64_t{0} << (first % 64);
+        if (word == last / 64 && last % 64 != 63)
+            bits &= (uint64_t{1} << (last % 64 + 1)) - 1;
+        marked += static_cast<size_t>(std::popcount(bits));
+    }
     // Markup in most blocks: the map would only slow the search down, so it stops
     // here and the rest of the text is searched directly.
-    const size_t blocks = (n - m_length) / kBlock;
+    const size_t blocks = (length - m_length) / kBlock;
     if (blocks >= kDenseCheck && marked * 2 > blocks) {
         m_dense = true;
         return;
     }
-    m_length = n;
+    m_length = length;
 }
 
 size_t CXmlMarkupMap::FindOpen(std::wstring_view text, size_t from) const

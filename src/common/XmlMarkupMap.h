@@ -1,9 +1,9 @@
 #pragma once
 // Where markup may begin in a wide text: one bit per block of 64 characters, set
-// when the block holds a '<'. Built while a file is decoded (each piece is marked
-// while it is still in the cache), it lets the tokenizer step over long runs of
-// text without reading them again. A set bit may be wrong in the safe direction
-// (the block is then read), a clear bit never is.
+// when the block holds a '<'. Built while a file is decoded (the decoder sets the
+// bits as it writes the characters, see platform::Utf8BlockMarks), it lets the
+// tokenizer step over long runs of text without reading them again. A set bit may
+// be wrong in the safe direction (the block is then read), a clear bit never is.
 //
 // The map covers the first Length() characters of the text it was built from;
 // beyond them FindOpen reads the text itself. A piece of text with markup in most
@@ -16,12 +16,19 @@
 
 class CXmlMarkupMap {
 public:
-    static constexpr size_t kBlock = 64;
+    static constexpr unsigned kBlockShift = 6;
+    static constexpr size_t kBlock = size_t{1} << kBlockShift;
     // Pieces of at least this many blocks are checked for density.
     static constexpr size_t kDenseCheck = 64;
 
     // Marks text[Length() .. text.size()): `text` is the same text as before, grown.
     void Extend(std::wstring_view text);
+    // For a decoder that marks the blocks itself: the bits, with room for a text of
+    // `length` characters, for the characters past Length() to be marked in; null
+    // once the map has ended (the decoder then marks nothing). Marked(n) follows:
+    // the text has grown to n characters, every '<' beyond the old Length() marked.
+    uint64_t* Room(size_t length);
+    void Marked(size_t length);
     void Clear();
     size_t Length() const { return m_length; }
 

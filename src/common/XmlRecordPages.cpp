@@ -1,6 +1,21 @@
 #include "common/XmlRecordPages.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+static_assert(std::is_trivially_default_constructible_v<XmlElementRecord> &&
+              std::is_trivially_copyable_v<XmlElementRecord>);
+
+// A page of records that are not written yet.
+std::unique_ptr<XmlElementRecord[]> NewPage(int count)
+{
+    return std::make_unique_for_overwrite<XmlElementRecord[]>(static_cast<size_t>(count));
+}
+
+}  // namespace
 
 void CXmlRecordPages::Reserve(int count)
 {
@@ -19,12 +34,13 @@ void CXmlRecordPages::Reserve(int count)
         const int held = m_reserved - last * kPageSize;
         const int wanted = pageSizeFor(last);
         if (wanted > held) {
-            auto page = std::make_unique<XmlElementRecord[]>(static_cast<size_t>(wanted));
-            std::copy_n(m_pages[last].get(), held, page.get());
+            auto page = NewPage(wanted);
+            // As bytes: records reserved but never taken into use hold nothing yet.
+            std::memcpy(page.get(), m_pages[last].get(), static_cast<size_t>(held) * sizeof(XmlElementRecord));
             m_pages[last] = std::move(page);
         }
     }
     for (int page = pages; page < pagesNeeded; ++page)
-        m_pages.push_back(std::make_unique<XmlElementRecord[]>(static_cast<size_t>(pageSizeFor(page))));
+        m_pages.push_back(NewPage(pageSizeFor(page)));
     m_reserved = count;
 }

@@ -4,7 +4,10 @@
 // One record per element, addressed by index; record 0 stands for the document.
 // Record i is entry i % 65536 of page i / 65536. Every page but the last holds
 // 65536 records, the last only as many as are reserved, so growing copies at most
-// the records of one partly filled page.
+// the records of one partly filled page. A page is not filled when it is made: a
+// record is written when it is taken into use (a load reserves one per 64
+// characters, which a file of long texts never fills, and pages never written are
+// never touched).
 
 #include <cstdint>
 #include <memory>
@@ -22,14 +25,16 @@ struct XmlElementRecord {
     static constexpr uint32_t kMaxStartTagLength = 0x3FFFFF;  // 22 bits
     static constexpr uint32_t kMaxEndTagLength = 0x3FF;       // 10 bits
 
-    uint32_t start = 0;       // offset of the element's '<'
-    uint32_t length = 0;      // '<' to the end of the end tag (or of the start tag without one)
-    uint32_t tagLengths = 0;  // start-tag length in the low 22 bits, end-tag length in the high 10
-    uint32_t flags = 0;       // level in the low 16 bits, then the bits above
-    int32_t parent = 0;
-    int32_t firstChild = 0;
-    int32_t next = 0;  // 0 after the last sibling
-    int32_t prev = 0;  // for the first child: the last child
+    // No member initialisers, so pages can be made without writing them: a record
+    // is set to XmlElementRecord{} (all zero) when it is taken into use.
+    uint32_t start;       // offset of the element's '<'
+    uint32_t length;      // '<' to the end of the end tag (or of the start tag without one)
+    uint32_t tagLengths;  // start-tag length in the low 22 bits, end-tag length in the high 10
+    uint32_t flags;       // level in the low 16 bits, then the bits above
+    int32_t parent;
+    int32_t firstChild;
+    int32_t next;  // 0 after the last sibling
+    int32_t prev;  // for the first child: the last child
 
     uint32_t StartTagLength() const { return tagLengths & kMaxStartTagLength; }
     uint32_t EndTagLength() const { return tagLengths >> 22; }

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace platform {
@@ -25,15 +25,75 @@ uint64_t Load8(const unsigned char* p)
 
 bool HasZeroByte(uint64_t v) { return ((v - kLowBits) & ~v & kHighBits) != 0; }
 
+void Mark(const Utf8BlockMarks& marks, size_t index)
+{
+    const size_t block = index >> marks.blockShift;
+    marks.bits[block / 64] |= uint64_t{1} << (block % 64);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+#define UTF8_WIDEN_AVX2 1
+// Widens 32 ASCII bytes at a time (none of them zero in file text) where the
+// processor has AVX2, marking as it goes; stops before the first 32 bytes that are
+// not all such. Returns the bytes widened (a multiple of 32); out[k] is character
+// base + k of the text `marks` covers.
+template <bool Text, bool Marking>
+__attribute__((target("avx2"))) size_t WidenAsciiAvx2(const unsigned char* p, size_t n, wchar_t* out,
+                                                     const Utf8BlockMarks* marks, size_t base)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    [[maybe_unused]] const __m256i markVector = _mm256_set1_epi8(Marking ? marks->mark : 0);
+    size_t k = 0;
+    for (; k + 32 <= n; k += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k));
+        auto stop = static_cast<unsigned>(_mm256_movemask_epi8(v));
+        if constexpr (Text)
+            stop |= static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero)));
+        if (stop)
+            break;
+        if constexpr (Marking) {
+            for (auto hits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, markVector))); hits;
+                 hits &= hits - 1)
+                Mark(*marks, base + k + static_cast<size_t>(__builtin_ctz(hits)));
+        }
+        const __m128i lo = _mm256_castsi256_si128(v);
+        const __m128i hi = _mm256_extracti128_si256(v, 1);
+        auto* dst = reinterpret_cast<__m256i*>(out + k);
+        _mm256_storeu_si256(dst, _mm256_cvtepu8_epi32(lo));
+        _mm256_storeu_si256(dst + 1, _mm256_cvtepu8_epi32(_mm_srli_si128(lo, 8)));
+        _mm256_storeu_si256(dst + 2, _mm256_cvtepu8_epi32(hi));
+        _mm256_storeu_si256(dst + 3, _mm256_cvtepu8_epi32(_mm_srli_si128(hi, 8)));
+    }
+    return k;
+}
+
+bool HasAvx2()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();  // may run before the library's own start-up code
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
 // Decodes from p[i] on while i < limit and writes the characters to w; a sequence
 // that begins before `limit` may run past it (up to n). Returns the number of
 // characters written and advances i; `ended` is set where decoding must stop (a
 // zero byte or a dropped cut-off sequence of file text), i then stays at that byte.
+// When Marking, out[k] is character base + k of the text `marks` covers. The mark
+// is ASCII and no multi-byte sequence decodes to ASCII, so only ASCII bytes are
+// compared with it.
+template <bool Marking>
 size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wchar_t* out, Utf8Source source,
-                 bool& ended)
+                 bool& ended, const Utf8BlockMarks* marks = nullptr, size_t base = 0)
 {
     const bool text = source == Utf8Source::Text;
     wchar_t* w = out;
+    [[maybe_unused]] const auto markByte = Marking ? static_cast<unsigned char>(marks->mark) : 0;
+#if defined(__SSE2__)
+    [[maybe_unused]] const __m128i markVector = _mm_set1_epi8(static_cast<char>(markByte));
+#endif
     while (i < limit) {
 #if defined(__SSE2__)
         // Sixteen ASCII bytes (none of them zero in file text) widen in four stores.
@@ -42,6 +102,10 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
             const int high = _mm_movemask_epi8(v);
             const int zeros = text ? _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) : 0;
             if ((high | zeros) == 0) {
+                if constexpr (Marking) {
+                    for (int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(v, markVector)); hits; hits &= hits - 1)
+                        Mark(*marks, base + static_cast<size_t>(w - out) + static_cast<size_t>(__builtin_ctz(hits)));
+                }
                 const __m128i zero = _mm_setzero_si128();
                 const __m128i lo = _mm_unpacklo_epi8(v, zero);
                 const __m128i hi = _mm_unpackhi_epi8(v, zero);
@@ -52,6 +116,16 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
                 _mm_storeu_si128(dst + 3, _mm_unpackhi_epi16(hi, zero));
                 w += 16;
                 i += 16;
+#if defined(UTF8_WIDEN_AVX2)
+                // A run of ASCII has begun: the rest of it goes 32 bytes at a time.
+                if (i + 32 <= limit && HasAvx2()) {
+                    const size_t at = base + static_cast<size_t>(w - out);
+                    const size_t k = text ? WidenAsciiAvx2<true, Marking>(p + i, limit - i, w, marks, at)
+                                          : WidenAsciiAvx2<false, Marking>(p + i, limit - i, w, marks, at);
+                    w += k;
+                    i += k;
+                }
+#endif
                 continue;
             }
         }
@@ -59,6 +133,14 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
         if (i + 8 <= limit) {
             const uint64_t v = Load8(p + i);
             if ((v & kHighBits) == 0 && !(text && HasZeroByte(v))) {
+                if constexpr (Marking) {
+                    if (HasZeroByte(v ^ (kLowBits * markByte))) {
+                        for (size_t k = 0; k < 8; ++k) {
+                            if (p[i + k] == markByte)
+                                Mark(*marks, base + static_cast<size_t>(w - out) + k);
+                        }
+                    }
+                }
                 for (size_t k = 0; k < 8; ++k)
                     w[k] = static_cast<wchar_t>(p[i + k]);
                 w += 8;
@@ -71,6 +153,10 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
             if (b == 0 && text) {
                 ended = true;
                 break;
+            }
+            if constexpr (Marking) {
+                if (b == markByte)
+                    Mark(*marks, base + static_cast<size_t>(w - out));
             }
             *w++ = static_cast<wchar_t>(b);
             ++i;
@@ -147,7 +233,7 @@ size_t DecodeChunked(std::string_view bytes, Utf8Source source, Sink sink)
     size_t i = 0;
     bool ended = false;
     while (i < n && !ended) {
-        const size_t got = DecodeRun(p, n, i, std::min(n, i + kChunk), buffer, source, ended);
+        const size_t got = DecodeRun<false>(p, n, i, std::min(n, i + kChunk), buffer, source, ended);
         sink(buffer, got);
     }
     return i;
@@ -174,21 +260,47 @@ void AppendCodePoint(std::string& out, char32_t cp)
 
 }  // namespace
 
-size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source source)
+size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source source, const Utf8BlockMarks* marks)
 {
     if (out.capacity() < out.size() + bytes.size()) {
         out.reserve(out.size() + bytes.size());
         AdviseHugePages(out.data(), out.capacity() * sizeof(wchar_t));
     }
-    return DecodeChunked(bytes, source, [&out](const wchar_t* chars, size_t count) { out.append(chars, count); });
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    const size_t old = out.size();
+    // Straight into the string's own buffer: its new part is neither filled first
+    // nor copied from elsewhere, every character is written once.
+    size_t consumed = 0;
+    out.resize_and_overwrite(old + n, [&](wchar_t* chars, size_t) {
+        bool ended = false;
+        const size_t written = marks ? DecodeRun<true>(p, n, consumed, n, chars + old, source, ended, marks, old)
+                                     : DecodeRun<false>(p, n, consumed, n, chars + old, source, ended);
+        return old + written;
+    });
+    return consumed;
+#else
+    // Through a small buffer that stays in the cache, appended a chunk at a time.
+    wchar_t buffer[kChunk];
+    size_t i = 0;
+    bool ended = false;
+    while (i < n && !ended) {
+        const size_t limit = std::min(n, i + kChunk);
+        const size_t got = marks ? DecodeRun<true>(p, n, i, limit, buffer, source, ended, marks, out.size())
+                                 : DecodeRun<false>(p, n, i, limit, buffer, source, ended);
+        out.append(buffer, got);
+    }
+    return i;
+#endif
 }
 
 size_t DecodeUtf8Into(std::string_view bytes, wchar_t* out, Utf8Source source, size_t* consumed)
 {
     size_t i = 0;
     bool ended = false;
-    const size_t written = DecodeRun(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), i,
-                                     bytes.size(), out, source, ended);
+    const size_t written = DecodeRun<false>(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), i,
+                                            bytes.size(), out, source, ended);
     if (consumed)
         *consumed = i;
     return written;

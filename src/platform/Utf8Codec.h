@@ -18,6 +18,7 @@
 // a value above U+10FFFF become '?'.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,26 @@ enum class Utf8Source {
     String,  // a counted string: zero bytes kept, a cut-off end becomes '?'
 };
 
+// The blocks of decoded text that hold one ASCII character, marked while the text is
+// decoded, so a search for that character can pass over the other blocks without
+// reading them. The character at index i of the output lies in block
+// i >> blockShift, whose bit is bit (block % 64) of bits[block / 64]. Decoding sets
+// the bit of every block it writes the character into and clears none; `bits` must
+// cover every block the output can reach.
+struct Utf8BlockMarks {
+    char mark;  // ASCII, not zero
+    unsigned blockShift;
+    uint64_t* bits;
+};
+
 // Appends the decoded characters to `out` (which grows at most by the byte count)
 // and returns the number of bytes consumed: all of them, or with Utf8Source::Text
 // those before a zero byte or before a sequence cut off at the end. Pure ASCII runs
-// are copied eight bytes at a time.
-size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source source);
+// are widened 16 bytes at a time (32 where the processor has AVX2), straight into
+// the string's buffer where the library allows it. With `marks`, the blocks of `out` (indices counted from its
+// start) that get the mark character are marked.
+size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source source,
+                        const Utf8BlockMarks* marks = nullptr);
 // Writes the characters to `out` (room for bytes.size() characters; no terminating
 // zero) and returns how many were written; `consumed` gets the bytes consumed.
 size_t DecodeUtf8Into(std::string_view bytes, wchar_t* out, Utf8Source source, size_t* consumed = nullptr);

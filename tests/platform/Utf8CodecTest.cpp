@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -79,6 +80,76 @@ TEST(Utf8Codec, LongTextsAcrossChunksAndRuns)
     EXPECT_EQ(EncodeUtf8(validText), valid);
     EXPECT_TRUE(IsValidUtf8(valid));
     EXPECT_EQ(WideToMultiByte(validText, CP_UTF8), valid);
+}
+
+// Marking while decoding: exactly the blocks that get a '<' are marked, wherever the
+// '<' falls in ASCII runs of every length (against the 16- and 32-byte steps of the
+// widening) and after multi-byte or invalid sequences; nothing is marked past a zero
+// byte that ends file text, and bits set before stay set. The text itself is what
+// the pieces stand for.
+TEST(Utf8Codec, AppendMarksTheBlocksThatGetTheMarkCharacter)
+{
+    const struct {
+        std::string bytes;
+        std::wstring text;
+    } pieces[] = {{"\xE4\xB8\xAD", L"\u4E2D"}, {"\xFF", L"?"}, {"\xC3\xA9", L"\u00E9"}, {"\xE4\xB8<", L"?<"},
+                  {"\xF0\x9F\x98\x80", std::wstring(1, static_cast<wchar_t>(0x1F600))}};
+    std::string bytes;
+    std::wstring text;
+    for (size_t run = 0; run < 140; ++run) {
+        std::string ascii(run, 'a');
+        for (size_t k = 0; k < run; ++k)
+            ascii[k] = static_cast<char>('a' + (k * 7 + run) % 26);
+        if (run > 0)
+            ascii[(run * 13) % run] = '<';
+        if (run > 40)
+            ascii[run - 1 - run % 9] = '<';
+        bytes += ascii + pieces[run % std::size(pieces)].bytes;
+        text += std::wstring(ascii.begin(), ascii.end()) + pieces[run % std::size(pieces)].text;
+    }
+    size_t cut = bytes.size() / 2;
+    while ((static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80)
+        --cut;  // between two characters
+    const std::string withZero = bytes.substr(0, cut) + std::string(1, '\0') + "<<<<" + bytes.substr(cut);
+    const struct {
+        const char* name;
+        std::string bytes;
+        Utf8Source source;
+        unsigned shift;
+    } rows[] = {
+        {"blocks of 16, counted string", bytes, Utf8Source::String, 4},
+        {"blocks of 64, file text", bytes, Utf8Source::Text, 6},
+        {"blocks of 1", bytes, Utf8Source::Text, 0},
+        {"zero byte ends file text", withZero, Utf8Source::Text, 4},
+    };
+    const std::wstring head = L"head<";  // not decoded here: only the bit set before marks its block
+    for (const auto& row : rows) {
+        const size_t blocks = ((head.size() + row.bytes.size()) >> row.shift) + 1;
+        std::vector<uint64_t> bits((blocks + 63) / 64, 0);
+        bits[0] = 1;
+        const Utf8BlockMarks marks{'<', row.shift, bits.data()};
+        std::wstring out = head;
+        const size_t consumed = DecodeUtf8Append(row.bytes, out, row.source, &marks);
+
+        const bool zeroEnds = row.bytes.size() != bytes.size();
+        EXPECT_EQ(consumed, zeroEnds ? cut : bytes.size()) << row.name;
+        const std::wstring expected = head + (zeroEnds ? DecodeUtf8(bytes.substr(0, cut), row.source) : text);
+        EXPECT_TRUE(out == expected) << row.name;
+        std::vector<bool> marked(blocks, false);
+        marked[0] = true;
+        for (size_t i = head.size(); i < out.size(); ++i) {
+            if (out[i] == L'<')
+                marked[i >> row.shift] = true;
+        }
+        size_t wrong = 0;
+        for (size_t b = 0; b < blocks; ++b)
+            wrong += ((bits[b / 64] >> (b % 64)) & 1) != marked[b];
+        EXPECT_EQ(wrong, 0u) << row.name;
+    }
+    // Without marks the same text comes out.
+    std::wstring plain;
+    EXPECT_EQ(DecodeUtf8Append(bytes, plain, Utf8Source::Text), bytes.size());
+    EXPECT_TRUE(plain == text);
 }
 
 TEST(Utf8Codec, StrictValidation)

@@ -6,6 +6,7 @@
 
 #include "common/XmlMarkupMap.h"
 #include "common/XmlTokenizer.h"
+#include "platform/Utf8Codec.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,46 @@ TEST(XmlMarkupMap, FindsWhatAPlainSearchFinds)
     // A map never extended finds through the text itself.
     const std::wstring text = TextWithOpens(5 * B, {2 * B + 1});
     EXPECT_EQ(Mismatch(CXmlMarkupMap(), text), "");
+}
+
+// The map the decoder marks slice by slice (as the loader does) finds what a plain
+// search finds: sparse markup, markup after multi-byte characters, and a text that
+// turns dense half way, after which the map ends and the rest is searched directly.
+TEST(XmlMarkupMap, MarkedByTheDecoderFindsWhatAPlainSearchFinds)
+{
+    std::string sparse;
+    for (int k = 0; sparse.size() < 40000; ++k)
+        sparse += k % 9 == 4 ? "<t a='1'>" : k % 3 == 0 ? "\xE5\xB1\x8F\xE5\xB9\x95 text " : "plain words, ";
+    std::string dense = sparse.substr(0, 9000);
+    for (int k = 0; dense.size() < 30000; ++k)
+        dense += "<k" + std::to_string(k) + "/>";
+    const struct {
+        const char* name;
+        std::string bytes;
+        size_t slice;
+    } cases[] = {{"sparse", sparse, 4096}, {"sparse, odd slices", sparse, 777}, {"dense later", dense, 8192}};
+    for (const auto& c : cases) {
+        CXmlMarkupMap map;
+        std::wstring text;
+        map.Room(c.bytes.size());
+        for (size_t done = 0, end = 0; done < c.bytes.size(); done = end) {
+            // Slices end between characters, as the loader's do.
+            end = std::min(c.bytes.size(), done + c.slice);
+            while (end < c.bytes.size() && (static_cast<unsigned char>(c.bytes[end]) & 0xC0) == 0x80)
+                ++end;
+            const std::string_view slice = std::string_view(c.bytes).substr(done, end - done);
+            uint64_t* bits = map.Room(text.size() + slice.size());
+            const platform::Utf8BlockMarks marks{'<', CXmlMarkupMap::kBlockShift, bits};
+            platform::DecodeUtf8Append(slice, text, platform::Utf8Source::String, bits ? &marks : nullptr);
+            map.Marked(text.size());
+        }
+        ASSERT_TRUE(text == platform::DecodeUtf8(c.bytes, platform::Utf8Source::String)) << c.name;
+        EXPECT_EQ(Mismatch(map, text), "") << c.name;
+        if (c.bytes.size() == dense.size())
+            EXPECT_LT(map.Length(), text.size()) << "a dense text ends the map";
+        else
+            EXPECT_EQ(map.Length(), text.size()) << c.name;
+    }
 }
 
 // A text run crosses many blocks without markup; the tokenizer with the map gives
