@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <type_traits>
 #include <limits>
@@ -96,9 +97,8 @@ void CRecordCodec::ReadFont(CArchive& ar, LOGFONTW& font)
     if constexpr (std::endian::native == std::endian::little) {
         static_assert(std::is_trivially_copyable_v<LOGFONTW> && sizeof(LOGFONTW) == LOGFONTW_RECORD_SIZE &&
                       offsetof(LOGFONTW, lfItalic) == 20 && offsetof(LOGFONTW, lfFaceName) == 28);
-        LOGFONTW read;
-        ar.ReadBytes(&read, sizeof read);
-        font = read;
+        // Taken where it lies, so a failed read leaves the font as it was.
+        std::memcpy(&font, ar.ReadView(sizeof font).data(), sizeof font);
         return;
     }
     unsigned char record[LOGFONTW_RECORD_SIZE];
