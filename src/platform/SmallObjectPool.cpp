@@ -174,7 +174,10 @@ void* SmallObjectPool::Allocate(size_t size)
 {
     if (size > kLargest)
         return ::operator new(size);
-    return ThisThread().Take(ClassOf(size));
+    const size_t sizeClass = ClassOf(size);
+    if (ThreadLists::Current() == ThreadLists::State::Gone)
+        return ::operator new(BlockBytes(sizeClass));  // a whole block: it may join the pool when freed
+    return ThisThread().Take(sizeClass);
 }
 
 void SmallObjectPool::Free(void* block, size_t size) noexcept

@@ -88,3 +88,46 @@ TEST_F(SmallObjectPoolTest, BlocksFreedOnAnotherThreadAreUsedAgain)
     for (void* block : again)
         SmallObjectPool::Free(block, kSize);
 }
+
+namespace {
+
+// Made before the thread's pool lists, so destroyed after them.
+struct UsesThePoolAtThreadEnd {
+    void* made = nullptr;
+    ~UsesThePoolAtThreadEnd()
+    {
+        made = SmallObjectPool::Allocate(64);
+        std::memset(made, 0x5A, 64);
+        SmallObjectPool::Free(made, 64);
+    }
+};
+
+}  // namespace
+
+TEST_F(SmallObjectPoolTest, ObjectsMadeAndFreedAfterTheThreadsListsAreGoneLoseNothing)
+{
+    constexpr size_t kSize = 64;
+    std::vector<void*> freedByThread;
+    std::thread([&] {
+        thread_local UsesThePoolAtThreadEnd last;
+        (void)last.made;
+        for (int i = 0; i < 100; ++i)
+            freedByThread.push_back(SmallObjectPool::Allocate(kSize));
+        for (void* block : freedByThread)
+            SmallObjectPool::Free(block, kSize);
+    }).join();
+
+    // The blocks the thread kept went back when it ended; what its last object did
+    // afterwards must not have taken them away again.
+    const std::set<void*> freed(freedByThread.begin(), freedByThread.end());
+    const size_t ownCached = SmallObjectPool::CachedOnThisThread(kSize);
+    std::vector<void*> again;
+    size_t reused = 0;
+    for (size_t i = 0; i < ownCached + freedByThread.size() + 1; ++i) {
+        again.push_back(SmallObjectPool::Allocate(kSize));
+        reused += freed.count(again.back());
+    }
+    EXPECT_EQ(reused, freedByThread.size());
+    for (void* block : again)
+        SmallObjectPool::Free(block, kSize);
+}
