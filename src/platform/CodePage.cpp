@@ -155,25 +155,28 @@ std::wstring MultiByteToWide(std::string_view text, int codePage)
     return result;
 }
 
-void AnsiToWideInto(std::string_view text, std::wstring& out)
+bool AnsiAsciiToWide(std::string_view text, wchar_t* out)
 {
     const int resolved = Resolve(CP_ACP);
-    if (resolved != CP_UTF8 && AsciiCompatible(resolved)) {
-        // Widened in place in the same pass that checks for ASCII (assigning the
-        // bytes as a range would build a temporary wide string first); a text with
-        // any other byte is converted again as a whole.
-        out.resize(text.size());
-        wchar_t* chars = out.data();
-        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-        unsigned char any = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
-            any |= bytes[i];
-            chars[i] = static_cast<wchar_t>(bytes[i]);
-        }
-        if (any < 0x80)
-            return;
+    if (resolved == CP_UTF8 || !AsciiCompatible(resolved))
+        return false;
+    // Widened in the same pass that checks for ASCII.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    unsigned char any = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        any |= bytes[i];
+        out[i] = static_cast<wchar_t>(bytes[i]);
     }
-    out = MultiByteToWide(text, CP_ACP);
+    return any < 0x80;
+}
+
+void AnsiToWideInto(std::string_view text, std::wstring& out)
+{
+    // Widened in place (assigning the bytes as a range would build a temporary wide
+    // string first); a text with any other byte is converted again as a whole.
+    out.resize(text.size());
+    if (!AnsiAsciiToWide(text, out.data()))
+        out = MultiByteToWide(text, CP_ACP);
 }
 
 std::string WideToMultiByte(std::wstring_view text, int codePage)

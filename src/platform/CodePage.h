@@ -31,6 +31,10 @@ inline std::wstring AnsiToWideString(std::string_view text) { return MultiByteTo
 // The same conversion into `out`, whose storage is reused where it is large enough
 // (readers that fill the fields of many records in a row allocate less).
 void AnsiToWideInto(std::string_view text, std::wstring& out);
+// The ASCII case of that conversion into a buffer of the caller's (room for
+// text.size() characters): true when the ANSI code page reads every byte as ASCII
+// and `out` holds the characters; false, `out` then undefined, otherwise.
+bool AnsiAsciiToWide(std::string_view text, wchar_t* out);
 inline std::string WideToAnsiString(std::wstring_view text) { return WideToMultiByte(text, CP_ACP); }
 inline std::wstring Utf8ToWide(std::string_view text) { return MultiByteToWide(text, CP_UTF8); }
 inline std::string WideToUtf8(std::wstring_view text) { return WideToMultiByte(text, CP_UTF8); }
