@@ -23,12 +23,6 @@ namespace {
 // small enough to stay in the cache while the records are taken out of it.
 constexpr size_t kStreamWindow = 256 * 1024;
 
-// The window of the last streamed archive that ended on this thread, kept for the
-// next one: a fresh window would be one large heap request per file, and a large
-// request makes the heap sort every small block freed since (such as the objects of
-// the solution a reopen has just dropped) before it answers.
-thread_local std::string t_spareWindow;
-
 }  // namespace
 
 CArchive::CArchive(bool storing, std::string data) : m_storing(storing), m_data(std::move(data))
@@ -37,12 +31,6 @@ CArchive::CArchive(bool storing, std::string data) : m_storing(storing), m_data(
         m_end = m_data.size();
         m_total = m_data.size();
     }
-}
-
-CArchive::~CArchive()
-{
-    if (m_file.valid() && m_data.capacity() >= kStreamWindow && m_data.capacity() <= 2 * kStreamWindow)
-        t_spareWindow = std::move(m_data);
 }
 
 CArchive CArchive::ForStoring() { return CArchive(true, {}); }
@@ -66,7 +54,6 @@ std::optional<CArchive> CArchive::StreamFile(const std::filesystem::path& path, 
     ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     CArchive ar(false, {});
     ar.m_total = static_cast<uint64_t>(st.st_size);
-    ar.m_data = std::move(t_spareWindow);
     ar.m_data.resize(static_cast<size_t>(std::min<uint64_t>(ar.m_total, kStreamWindow)));
     ar.m_file = std::move(file);
     return ar;

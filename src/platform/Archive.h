@@ -67,7 +67,6 @@ public:
 
     CArchive(CArchive&&) noexcept = default;
     CArchive& operator=(CArchive&&) noexcept = default;
-    ~CArchive();
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
 
