@@ -98,7 +98,8 @@ int CLPC23XXChipComm::Transfer(Direction direction, int endpoint, unsigned char*
     // count ends the run, so sporadic errors hours apart never add up.
     switch (result.status) {
     case platform::UsbTransferStatus::Completed:
-        ResetErrorCount();
+        if (m_errorCount.load(std::memory_order_relaxed) != 0)
+            ResetErrorCount();
         return count;
     case platform::UsbTransferStatus::Short:
         CountError();
