@@ -3,6 +3,9 @@
 #include "Halvern/ByteOrder.h"
 #include "platform/Checksums.h"
 
+#include <bit>
+#include <cstring>
+
 uint16_t Crc16Ccitt(const uint8_t* data, size_t length)
 {
     return platform::Crc16Xmodem(data, length);
@@ -15,10 +18,19 @@ uint32_t Crc16CcittWide(const uint8_t* data, size_t length)
 
 uint16_t CommandHeaderSum(const uint8_t* header)
 {
-    unsigned sum = 0;
-    for (int i = 0; i < 14; ++i)
-        sum += header[i];
-    return static_cast<uint16_t>(sum);
+    if constexpr (std::endian::native == std::endian::little) {
+        // Bytes 0-7, and bytes 8-13 read as 6-13 with the first two shifted out.
+        uint64_t first = 0;
+        uint64_t second = 0;
+        std::memcpy(&first, header, 8);
+        std::memcpy(&second, header + 6, 8);
+        return HeaderWordSum(first, second >> 16);
+    } else {
+        unsigned sum = 0;
+        for (int i = 0; i < 14; ++i)
+            sum += header[i];
+        return static_cast<uint16_t>(sum);
+    }
 }
 
 void ComputeCommandChecksum(uint8_t* header)

@@ -36,7 +36,7 @@ CLPC23XXChipComm::CLPC23XXChipComm(std::shared_ptr<platform::IUsbTransport> tran
 CLPC23XXChipComm::~CLPC23XXChipComm()
 {
     CDeviceObjectRegistry::Instance().Remove(m_handle);
-    std::lock_guard<std::recursive_mutex> lock(m_deviceLock);
+    std::lock_guard<RecursiveDeviceLock> lock(m_deviceLock);
     m_endpoints.CloseAll();
 }
 
@@ -80,42 +80,52 @@ int CLPC23XXChipComm::Write(int endpoint, const unsigned char* buffer, int count
 
 int CLPC23XXChipComm::Transfer(Direction direction, int endpoint, unsigned char* buffer, int count, int timeoutMs)
 {
-    const bool in = direction == Direction::In;
-    std::lock_guard<std::recursive_mutex> lock(m_deviceLock);
+    std::lock_guard<RecursiveDeviceLock> lock(m_deviceLock);
     if (m_lost)
         return -1;
-    if (!m_endpoints.EnsureOpen(endpoint)) {
-        m_errorCount = kOpenFailedCount;
-        CountError();  // does nothing at this count: the loss is sent by the next keep-alive
-        if (!in)
-            TraceTransfer("[USB-W-Error] to fail open endpoint [%d] ", endpoint);
-        return -1;
-    }
+    if (!m_endpoints.EnsureOpen(endpoint))
+        return OpenFailed(direction, endpoint);
     const int timeout = m_timeoutOverride ? m_timeoutOverrideMs : timeoutMs;
-    const platform::UsbTransferResult result =
-        in ? m_endpoints.Read(endpoint, buffer, count, timeout) : m_endpoints.Write(endpoint, buffer, count, timeout);
+    const platform::UsbTransferResult result = direction == Direction::In
+                                                   ? m_endpoints.Read(endpoint, buffer, count, timeout)
+                                                   : m_endpoints.Write(endpoint, buffer, count, timeout);
+    if (result.status != platform::UsbTransferStatus::Completed)
+        return TransferFailed(direction, endpoint, result.status);
     // Only errors in a row make a card lost: every transfer that moves its full
     // count ends the run, so sporadic errors hours apart never add up.
-    switch (result.status) {
-    case platform::UsbTransferStatus::Completed:
+    if (m_errorCount.load(std::memory_order_relaxed) != 0)
         ResetErrorCount();
-        return count;
+    return count;
+}
+
+int CLPC23XXChipComm::OpenFailed(Direction direction, int endpoint)
+{
+    m_errorCount = kOpenFailedCount;
+    CountError();  // does nothing at this count: the loss is sent by the next keep-alive
+    if (direction == Direction::Out)
+        TraceTransfer("[USB-W-Error] to fail open endpoint [%d] ", endpoint);
+    return -1;
+}
+
+int CLPC23XXChipComm::TransferFailed(Direction direction, int endpoint, platform::UsbTransferStatus status)
+{
+    const bool in = direction == Direction::In;
+    CountError();
+    switch (status) {
     case platform::UsbTransferStatus::Short:
-        CountError();
         TraceTransfer(in ? "[USB-R-Error] dwRet!=len write endpoint [%d] " : "[USB-W-Error] dwRet!=len write endpoint [%d] ",
                       endpoint);
-        return -1;
+        break;
     case platform::UsbTransferStatus::TimedOut:
-        CountError();
         TraceTransfer(in ? "[USB-R-Error] timeout read endpoint [%d] " : "[USB-W-Error] timeout write endpoint [%d] ", endpoint);
-        return -1;
+        break;
     default:
-        CountError();
         TraceTransfer(in ? "[USB-R-Error] !=ERROR_IO_PENDING write endpoint [%d] "
                          : "[USB-W-Error] !=ERROR_IO_PENDING write endpoint [%d] ",
                       endpoint);
-        return -1;
+        break;
     }
+    return -1;
 }
 
 int CLPC23XXChipComm::CountError()
@@ -171,7 +181,7 @@ int CLPC23XXChipComm::ClearErrors()
 
 int CLPC23XXChipComm::KeepAlive(int timeoutMs)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_deviceLock);
+    std::lock_guard<RecursiveDeviceLock> lock(m_deviceLock);
     if (m_lost || m_errorCount > kMaxErrors) {
         SendLossNotification();
         return 0;

@@ -5,6 +5,7 @@
 // keep-alive probe and the CRC-16 of the command protocol.
 
 #include "Sorrent/EndpointTable.h"
+#include "Sorrent/RecursiveDeviceLock.h"
 #include "common/usb/ILPC23XXChipCommInterface.h"
 #include "Sorrent/SerialBlockDecoder.h"
 
@@ -52,13 +53,16 @@ public:
 private:
     enum class Direction { In, Out };
     int Transfer(Direction direction, int endpoint, unsigned char* buffer, int count, int timeoutMs);
+    // The failures of a transfer, kept out of its common path.
+    int OpenFailed(Direction direction, int endpoint);
+    int TransferFailed(Direction direction, int endpoint, platform::UsbTransferStatus status);
     int CountError();
     void ResetErrorCount();
     void SendLossNotification();
     void ReadTimeoutSettings();
     void TraceTransfer(const char* format, int endpoint) const;
 
-    std::recursive_mutex m_deviceLock;
+    RecursiveDeviceLock m_deviceLock;
     std::mutex m_errorLock;
     CEndpointTable m_endpoints;
     std::wstring m_pathText;

@@ -240,6 +240,129 @@ bool CanFoldWide()
     return supported;
 }
 
+// On 512-bit registers (four lanes each) the message is read in 512-byte groups of
+// eight registers. It is taken as led by zero bytes up to a whole number of groups
+// (leading zeros leave this CRC as it is), so the first group is loaded under byte
+// masks and no bytes are left over at the end. After the loop every lane moves to
+// the end of the message times x^16 at once, each by its own distance, and the sum
+// (at most 79 bits) is reduced to the CRC with Barrett's method: a few independent
+// products in place of the chain of 16-byte steps and table bytes of the narrower
+// loops, which is what a piece of a few hundred bytes mostly waits for.
+constexpr size_t kZmmRegisters = 8;
+constexpr size_t kZmmGroup = 64 * kZmmRegisters;
+
+struct ZmmFoldingConstants {
+    // In each lane: low x^(d+64) mod P and high x^d mod P for the distance d.
+    alignas(64) uint64_t byGroup[8];  // d = 8 * kZmmGroup
+    // For register r of the last group: d = 16 + 8 * (the bytes behind the lane).
+    alignas(64) uint64_t toEnd[kZmmRegisters][8];
+    uint64_t barrett;  // low 64 bits of floor(x^80 / P); its x^64 term is implied
+};
+
+uint64_t BarrettQuotient()
+{
+    unsigned __int128 rest = static_cast<unsigned __int128>(1) << 80;
+    uint64_t quotient = 0;
+    for (int bit = 80; bit >= 16; --bit) {
+        if (((rest >> bit) & 1u) != 0) {
+            rest ^= static_cast<unsigned __int128>(0x11021u) << (bit - 16);
+            if (bit - 16 < 64)
+                quotient |= uint64_t{1} << (bit - 16);
+        }
+    }
+    return quotient;
+}
+
+const ZmmFoldingConstants& ZmmFolding()
+{
+    static const ZmmFoldingConstants constants = [] {
+        ZmmFoldingConstants c{};
+        for (unsigned lane = 0; lane < 4; ++lane) {
+            c.byGroup[2 * lane] = PowerOfXModP(8 * kZmmGroup + 64);
+            c.byGroup[2 * lane + 1] = PowerOfXModP(8 * kZmmGroup);
+            for (unsigned reg = 0; reg < kZmmRegisters; ++reg) {
+                const unsigned behind = 64 * (static_cast<unsigned>(kZmmRegisters) - 1 - reg) + 16 * (3 - lane);
+                c.toEnd[reg][2 * lane] = PowerOfXModP(16 + 8 * behind + 64);
+                c.toEnd[reg][2 * lane + 1] = PowerOfXModP(16 + 8 * behind);
+            }
+        }
+        c.barrett = BarrettQuotient();
+        return c;
+    }();
+    return constants;
+}
+
+__attribute__((target("avx512f,avx512bw"))) __m512i ReverseLanes(__m512i bytes)
+{
+    // Bytes 15 to 0 of every lane (the broadcast intrinsics warn wrongly with GCC 12).
+    const __m512i reverse = _mm512_set4_epi32(0x00010203, 0x04050607, 0x08090A0B, 0x0C0D0E0F);
+    return _mm512_shuffle_epi8(bytes, reverse);
+}
+
+// lanes moved on by the constants' distance, plus `plus`.
+__attribute__((target("avx512f,avx512bw,vpclmulqdq"))) __m512i FoldZmm(__m512i lanes, __m512i constants, __m512i plus)
+{
+    return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(lanes, constants, 0x01),
+                                     _mm512_clmulepi64_epi128(lanes, constants, 0x10), plus, 0x96);
+}
+
+// At least 1 byte.
+__attribute__((target("avx512f,avx512bw,vpclmulqdq,pclmul,sse4.1"))) uint16_t Crc16FoldedZmm(const uint8_t* data,
+                                                                                            size_t length)
+{
+    const ZmmFoldingConstants& k = ZmmFolding();
+    const size_t groups = (length + kZmmGroup - 1) / kZmmGroup;
+    const size_t lead = groups * kZmmGroup - length;  // zero bytes in front of the message
+    // The first group starts `lead` bytes before the message; those bytes are
+    // masked out, so they are neither read nor counted.
+    const uintptr_t first = reinterpret_cast<uintptr_t>(data) - lead;
+    __m512i acc[kZmmRegisters];
+    if (lead == 0) {
+#pragma GCC unroll 8
+        for (size_t r = 0; r < kZmmRegisters; ++r)
+            acc[r] = ReverseLanes(_mm512_loadu_si512(data + 64 * r));
+    } else {
+#pragma GCC unroll 8
+        for (size_t r = 0; r < kZmmRegisters; ++r) {
+            const size_t start = 64 * r;
+            const __mmask64 mask =
+                lead >= start + 64 ? 0 : lead <= start ? ~__mmask64{0} : ~__mmask64{0} << (lead - start);
+            acc[r] = ReverseLanes(_mm512_maskz_loadu_epi8(mask, reinterpret_cast<const void*>(first + start)));
+        }
+    }
+    const uint8_t* at = data + (kZmmGroup - lead);
+    const __m512i byGroup = _mm512_load_si512(k.byGroup);
+    for (size_t g = 1; g < groups; ++g, at += kZmmGroup) {
+#pragma GCC unroll 8
+        for (size_t r = 0; r < kZmmRegisters; ++r)
+            acc[r] = FoldZmm(acc[r], byGroup, ReverseLanes(_mm512_loadu_si512(at + 64 * r)));
+    }
+    // Four independent sums of two registers each, then their sum.
+    __m512i pairs[kZmmRegisters / 2];
+#pragma GCC unroll 4
+    for (size_t r = 0; r < kZmmRegisters / 2; ++r)
+        pairs[r] = FoldZmm(acc[2 * r + 1], _mm512_load_si512(k.toEnd[2 * r + 1]),
+                           FoldZmm(acc[2 * r], _mm512_load_si512(k.toEnd[2 * r]), _mm512_setzero_si512()));
+    const __m512i sum = _mm512_ternarylogic_epi64(pairs[0], pairs[1], _mm512_xor_si512(pairs[2], pairs[3]), 0x96);
+    const __m256i half =
+        _mm256_xor_si256(_mm512_maskz_extracti64x4_epi64(0xF, sum, 0), _mm512_maskz_extracti64x4_epi64(0xF, sum, 1));
+    const __m128i w = _mm_xor_si128(_mm256_castsi256_si128(half), _mm256_extracti128_si256(half, 1));
+    // w = high * x^16 + low, low below x^16: the CRC is (high * x^16 mod P) + low,
+    // and high * x^16 mod P is the low 16 bits of q * P for the quotient q.
+    const __m128i high = _mm_srli_si128(w, 2);
+    const __m128i barrett = _mm_cvtsi64_si128(static_cast<long long>(k.barrett));
+    const __m128i quotient = _mm_xor_si128(high, _mm_srli_si128(_mm_clmulepi64_si128(high, barrett, 0x00), 8));
+    const __m128i product = _mm_clmulepi64_si128(quotient, _mm_cvtsi32_si128(0x1021), 0x00);
+    return static_cast<uint16_t>(_mm_cvtsi128_si32(_mm_xor_si128(product, w)));
+}
+
+bool CanFoldZmm()
+{
+    static const bool supported = CanFold() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                                  __builtin_cpu_supports("vpclmulqdq");
+    return supported;
+}
+
 #endif
 
 }  // namespace
@@ -247,6 +370,10 @@ bool CanFoldWide()
 uint16_t Crc16Xmodem(const uint8_t* data, size_t length)
 {
 #ifdef PLATFORM_CRC_FOLDING
+    // From a 64-byte block on the 512-bit fold costs about as much for any length
+    // up to 512 bytes and less than every narrower way.
+    if (length >= 64 && CanFoldZmm())
+        return Crc16FoldedZmm(data, length);
     // Below 256 bytes the wide registers save too little to pay for their set-up.
     if (length >= 256 && CanFoldWide())
         return Crc16FoldedWide(data, length);

@@ -10,10 +10,12 @@
 #include "Halvern/TransferStatus.h"
 
 #include "SimLinkClock.h"
+#include "common/usb/CommandHeader.h"
 #include "common/usb/sim/CardCrc.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -65,10 +67,13 @@ TEST(LinkGoldenTest, FastCrcsAgreeWithTheBitwiseDefinitionAtEveryLength)
     std::vector<size_t> lengths;
     for (size_t n = 0; n <= 300; ++n)
         lengths.push_back(n);
-    for (size_t n : {511u, 512u, 513u, 4095u, 4096u, 30720u, 65535u, 70000u})
+    // Around the 64-byte blocks and 512-byte groups of the widest folds: whole groups,
+    // a group and a part (led by masked zeros), and the bytes behind whole blocks.
+    for (size_t n : {447u, 448u, 511u, 512u, 513u, 575u, 576u, 1023u, 1024u, 1025u, 1087u, 1536u, 2047u, 4092u, 4095u,
+                     4096u, 30720u, 65535u, 70000u - 61u, 70000u})
         lengths.push_back(n);
     for (const size_t length : lengths) {
-        for (const size_t offset : {size_t{0}, size_t{3}}) {
+        for (const size_t offset : {size_t{0}, size_t{3}, size_t{61}}) {
             if (offset + length > bytes.size())
                 continue;
             const uint8_t* data = bytes.data() + offset;
@@ -93,6 +98,43 @@ TEST(LinkGoldenTest, CommandChecksumOfFourteenFFBytesInBothByteOrders)
     EXPECT_EQ(le[15], 0x0D);
     EXPECT_EQ(be[14], 0x0D);
     EXPECT_EQ(be[15], 0xF2);
+}
+
+TEST(LinkGoldenTest, HeaderSumsCountBytesZeroToThirteenOnly)
+{
+    // Distinct high bytes in every position (no lane of a wide sum may carry into
+    // its neighbour), and bytes 14-15 that must not count.
+    uint8_t header[16];
+    unsigned expected = 0;
+    for (int i = 0; i < 16; ++i) {
+        header[i] = static_cast<uint8_t>(0xF0 + i);
+        expected += i < 14 ? header[i] : 0;
+    }
+    EXPECT_EQ(CommandHeaderSum(header), expected);
+    header[14] = 0x00;
+    header[15] = 0x00;
+    EXPECT_EQ(CommandHeaderSum(header), expected) << "the checksum bytes themselves are not summed";
+}
+
+TEST(LinkGoldenTest, HeadersOfHighFieldValuesLaidOutByHand)
+{
+    I2C_COMMAND header;
+    header.version = 0xFE;
+    header.service = 0xFD;
+    header.target = 0xFCFB;
+    header.dataAddress = 0xFAF9F8F7;
+    header.dataSize = 0xF6F5;
+    header.source = 0xF4F3;
+    header.fill = 0xF1F2;  // low byte first on the wire
+    const unsigned sum = 0xFE + 0xFD + 0xFC + 0xFB + 0xFA + 0xF9 + 0xF8 + 0xF7 + 0xF6 + 0xF5 + 0xF4 + 0xF3 + 0xF2 + 0xF1;
+    const std::array<uint8_t, 16> expected = {0xFE, 0xFD, 0xFC, 0xFB, 0xFA, 0xF9, 0xF8, 0xF7, 0xF6, 0xF5, 0xF4, 0xF3, 0xF2,
+                                              0xF1, static_cast<uint8_t>(sum >> 8), static_cast<uint8_t>(sum)};
+    EXPECT_EQ(header.Encode(), expected);
+    EXPECT_EQ(I2C_COMMAND::Decode(expected.data()).checksum, sum);
+
+    // The sending card's command header: little-endian address and size, the rest 0.
+    const std::array<uint8_t, 16> command = {0x02, 0xAA, 0, 0, 0, 0, 0, 0, 0x44, 0x33, 0x22, 0x11, 0x12, 0x02, 0, 0};
+    EXPECT_EQ(MakeCommandHeader(0x02, 0xAA, 0x11223344, 0x0212), command);
 }
 
 TEST(LinkGoldenTest, CardAddresses)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -292,6 +293,52 @@ TEST_F(SimulatedCardTest, DataInSeveralTransfersIsTakenAsOneWrite)
     EXPECT_EQ(longer.status, platform::UsbTransferStatus::Short);
     EXPECT_EQ(longer.transferred, 4);
     EXPECT_EQ(card->Memory().Read(0x130000, 6), (std::vector<uint8_t>{bytes[0], bytes[1], bytes[2], bytes[3], 0, 0}));
+}
+
+TEST_F(SimulatedCardTest, TheCardsFollowThePortTargetFlagWhereverItIsWritten)
+{
+    // The packets of the fixture carry bit 15 clear: taken while port 0's flag is 1
+    // (bit 15 of the flag word clear), refused while it is 0, however the flag word
+    // in the sending card's memory changed since the last packet.
+    card->Port(0).AddCard();
+    IssueAddresses();
+    const uint32_t flagWord = kPortTargetFlagAddress[0] + 10;
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        bool taken;
+    };
+    const Row rows[] = {
+        {"as set up", [] {}, true},
+        {"flag 0 through the card's own setter", [this] { card->SetPortTargetFlag(0, 0); }, false},
+        {"flag 1 written by the host", [&] { ASSERT_TRUE(WriteExchange(kServiceWriteMemory, flagWord, {0x00, 0x00})); }, true},
+        {"flag 0 written by the host", [&] { ASSERT_TRUE(WriteExchange(kServiceWriteMemory, flagWord, {0x80, 0x00})); }, false},
+        {"flag 1 written into the memory directly",
+         [&] {
+             const uint8_t word[2] = {0x00, 0x00};
+             card->Memory().Write(flagWord, word, 2);
+         },
+         true},
+        {"memory cleared (bit 15 reads as the fill, clear)", [this] { card->Memory().Clear(); }, true},
+        {"memory replaced by one with flag 0",
+         [&] {
+             sim::SparseMemory other;
+             const uint8_t word[2] = {0x80, 0x00};
+             other.Write(flagWord, word, 2);
+             card->Memory() = std::move(other);
+         },
+         false},
+    };
+    uint8_t value = 0;
+    for (const Row& row : rows) {
+        row.change();
+        ++value;
+        const int refusedBefore = card->Port(0).Counters().refusedAddress;
+        ASSERT_TRUE(WriteExchange(kServicePassPacket, kPortSelector[0], RegisterWrite(0, kRegisterBpv, {0x80, 0, 0, value})))
+            << row.name;
+        EXPECT_EQ(card->Port(0).Card(0)->Register32(kRegisterBpv) == (0x80000000u | value), row.taken) << row.name;
+        EXPECT_EQ(card->Port(0).Counters().refusedAddress, refusedBefore + (row.taken ? 0 : 1)) << row.name;
+    }
 }
 
 TEST(SparseMemoryTest, WritesAcrossPagesAndRegionsReadBackAndCopiesStandAlone)

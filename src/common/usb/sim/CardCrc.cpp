@@ -173,6 +173,103 @@ __attribute__((target("avx2,vpclmulqdq,pclmul,ssse3"))) uint16_t FoldedPairs(con
     return Reduced(lane, data + at, length - at);
 }
 
+// On 512-bit registers (four lanes each): eight registers of whole 64-byte blocks
+// from the front, 512 bytes per step; the blocks after the last whole step
+// (fewer than eight) join them as they are. Then each lane is carried to the end
+// of the blocks times x^16 by its own constant, all at once, and the sum (below
+// x^79) is brought under P with one Barrett quotient. The bytes behind the last
+// whole block go through the byte table. At least 512 bytes.
+constexpr unsigned kWideBlocks = 8;
+// A block's place counted from the last whole block (0) back; the registers of a
+// step with seven blocks after them reach place 14.
+constexpr unsigned kPlaces = 2 * kWideBlocks - 1;
+
+struct WideConstants {
+    alignas(64) uint64_t step[8];  // every lane: x^(4096+64), x^4096
+    // Place p, lane j: x^(e+64), x^e with e = 16 + 8 * (64p + 16 (3 - j)), the
+    // bits behind the lane and the CRC's x^16.
+    alignas(64) uint64_t place[kPlaces][8];
+};
+
+constexpr WideConstants MakeWideConstants()
+{
+    WideConstants c{};
+    for (unsigned lane = 0; lane < 4; ++lane) {
+        c.step[2 * lane] = XPowerRemainder(8 * 64 * kWideBlocks + 64);
+        c.step[2 * lane + 1] = XPowerRemainder(8 * 64 * kWideBlocks);
+        for (unsigned p = 0; p < kPlaces; ++p) {
+            const unsigned bits = 16 + 8 * (64 * p + 16 * (3 - lane));
+            c.place[p][2 * lane] = XPowerRemainder(bits + 64);
+            c.place[p][2 * lane + 1] = XPowerRemainder(bits);
+        }
+    }
+    return c;
+}
+
+constexpr WideConstants kWide = MakeWideConstants();
+
+__attribute__((target("avx512f,avx512bw"))) __m512i LoadBlock(const uint8_t* at)
+{
+    // 15, 14, ..., 0 in every lane, as dwords (GCC 12 warns wrongly on the broadcasts).
+    const __m512i byteSwap = _mm512_set4_epi32(0x00010203, 0x04050607, 0x08090A0B, 0x0C0D0E0F);
+    return _mm512_shuffle_epi8(_mm512_loadu_si512(at), byteSwap);
+}
+
+// lanes * (x^hi-constant, x^lo-constant) + also.
+__attribute__((target("avx512f,avx512bw,vpclmulqdq"))) __m512i Carry(__m512i lanes, const uint64_t* constants, __m512i also)
+{
+    const __m512i k = _mm512_load_si512(constants);
+    return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(lanes, k, 0x01), _mm512_clmulepi64_epi128(lanes, k, 0x10),
+                                     also, 0x96);
+}
+
+__attribute__((target("avx512f,avx512bw,vpclmulqdq,pclmul,sse4.1"))) uint16_t FoldedBlocks(const uint8_t* data,
+                                                                                         size_t length)
+{
+    const size_t blocks = length / 64;
+    __m512i r[kWideBlocks];
+#pragma GCC unroll 8
+    for (unsigned i = 0; i < kWideBlocks; ++i)
+        r[i] = LoadBlock(data + 64 * i);
+    size_t next = kWideBlocks;
+    for (; next + kWideBlocks <= blocks; next += kWideBlocks) {
+#pragma GCC unroll 8
+        for (unsigned i = 0; i < kWideBlocks; ++i)
+            r[i] = Carry(r[i], kWide.step, LoadBlock(data + 64 * (next + i)));
+    }
+    const unsigned after = static_cast<unsigned>(blocks - next);  // 0 to 7 blocks
+    // Two sums side by side keep the products' chain short.
+    __m512i even = _mm512_setzero_si512();
+    __m512i odd = _mm512_setzero_si512();
+#pragma GCC unroll 8
+    for (unsigned i = 0; i < kWideBlocks; i += 2) {
+        even = Carry(r[i], kWide.place[kWideBlocks - 1 - i + after], even);
+        odd = Carry(r[i + 1], kWide.place[kWideBlocks - 2 - i + after], odd);
+    }
+    for (unsigned i = 0; i < after; ++i)
+        even = Carry(LoadBlock(data + 64 * (next + i)), kWide.place[after - 1 - i], even);
+    const __m512i sum = _mm512_xor_si512(even, odd);
+    const __m512i halves = _mm512_xor_si512(sum, _mm512_maskz_shuffle_i64x2(0xFF, sum, sum, 0x4E));
+    const __m512i lanes = _mm512_xor_si512(halves, _mm512_maskz_shuffle_i64x2(0xFF, halves, halves, 0xB1));
+    const __m128i total = _mm512_maskz_extracti32x4_epi32(0xF, lanes, 0);
+    // total = top * x^16 + bottom with bottom below x^16; the remainder is bottom
+    // plus that of top * x^16, which is the Barrett step of Reduced above.
+    const __m128i top = _mm_srli_si128(total, 2);
+    const __m128i factor = _mm_cvtsi64_si128(static_cast<long long>(kBarrett));
+    const __m128i quotient = _mm_xor_si128(top, _mm_srli_si128(_mm_clmulepi64_si128(top, factor, 0x00), 8));
+    const __m128i low = _mm_cvtsi64_si128(static_cast<long long>(kPolynomial & 0xFFFFu));
+    const __m128i remainder = _mm_xor_si128(_mm_clmulepi64_si128(quotient, low, 0x00), total);
+    const uint16_t crc = static_cast<uint16_t>(_mm_cvtsi128_si32(remainder));
+    return ByteWise(crc, data + 64 * blocks, length - 64 * blocks);
+}
+
+bool HasBlockClmul()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("pclmul");
+    return has;
+}
+
 bool HasClmul()
 {
     static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("ssse3");
@@ -192,6 +289,8 @@ bool HasWideClmul()
 uint16_t CardCrc16(const uint8_t* data, size_t length)
 {
 #ifdef SIM_CRC_CLMUL
+    if (length >= 64 * kWideBlocks && HasBlockClmul())
+        return FoldedBlocks(data, length);
     if (length >= 192 && HasWideClmul())
         return FoldedPairs(data, length);
     if (length >= 64 && HasClmul())

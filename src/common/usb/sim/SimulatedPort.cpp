@@ -3,6 +3,10 @@
 #include "common/usb/sim/CardCrc.h"
 #include "common/usb/sim/CardFirmware.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace sim {
 
 using namespace fw;
@@ -16,12 +20,22 @@ void PutBe16(uint8_t* p, uint16_t v)
     p[0] = static_cast<uint8_t>(v >> 8);
     p[1] = static_cast<uint8_t>(v);
 }
+// The byte sum of header bytes 0-13 (a header is 16 bytes long).
 uint16_t HeaderSum(const uint8_t* header)
 {
+#ifdef __SSE2__
+    // One sum of absolute differences against zero over the header with its last
+    // two bytes masked: two partial sums, one per half.
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(header));
+    const __m128i counted = _mm_and_si128(bytes, _mm_set_epi16(0, -1, -1, -1, -1, -1, -1, -1));
+    const __m128i halves = _mm_sad_epu8(counted, _mm_setzero_si128());
+    return static_cast<uint16_t>(_mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4));
+#else
     unsigned sum = 0;
     for (int i = 0; i < 14; ++i)
         sum += header[i];
     return static_cast<uint16_t>(sum);
+#endif
 }
 
 }  // namespace

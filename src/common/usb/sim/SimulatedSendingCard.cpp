@@ -74,7 +74,13 @@ void SimulatedSendingCard::SetPortTargetFlag(int port, int flag)
 
 bool SimulatedSendingCard::PortBit15Expected(int port) const
 {
-    return (m_memory.At(kPortTargetFlagAddress[port] + 10) & 0x80) != 0;
+    // Every packet asks; the memory lookup is done again only after a write.
+    if (m_flagsVersion != m_memory.Version()) {
+        for (int p = 0; p < 2; ++p)
+            m_bit15Expected[p] = (m_memory.At(kPortTargetFlagAddress[p] + 10) & 0x80) != 0;
+        m_flagsVersion = m_memory.Version();
+    }
+    return m_bit15Expected[port];
 }
 
 int SimulatedSendingCard::ServiceCount(uint8_t service) const

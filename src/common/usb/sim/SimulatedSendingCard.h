@@ -122,6 +122,7 @@ private:
     void CompleteWrite(const uint8_t* bytes);
     void PassPacket(int port, const uint8_t* packet, size_t length);
     void UpdateImageStatus(uint32_t address, size_t length);
+    // Read from the flag block in memory; the bits are kept until the memory changes.
     bool PortBit15Expected(int port) const;
 
     mutable std::mutex m_mutex;
@@ -135,6 +136,8 @@ private:
     int m_deviceNumber = -1;
 
     SparseMemory m_memory;
+    mutable uint64_t m_flagsVersion = ~uint64_t{0};
+    mutable bool m_bit15Expected[2] = {false, false};
     SimulatedFlash m_flash;
     SimulatedPort m_ports[2] = {SimulatedPort(0), SimulatedPort(1)};
     std::optional<PortAnswer> m_answers[2];

@@ -14,6 +14,7 @@ SparseMemory& SparseMemory::operator=(const SparseMemory& other)
 {
     if (this == &other)
         return *this;
+    ++m_version;
     m_fill = other.m_fill;
     m_blocks.clear();
     if (other.m_blocks.empty())
@@ -28,6 +29,17 @@ SparseMemory& SparseMemory::operator=(const SparseMemory& other)
                 (*m_blocks[b])[p] = std::make_unique<Page>(*(*other.m_blocks[b])[p]);
         }
     }
+    return *this;
+}
+
+SparseMemory& SparseMemory::operator=(SparseMemory&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    // Past both versions, so that nothing kept from either memory counts as current.
+    m_version = std::max(m_version, other.m_version) + 1;
+    m_fill = other.m_fill;
+    m_blocks = std::move(other.m_blocks);
     return *this;
 }
 
@@ -56,6 +68,7 @@ SparseMemory::Page& SparseMemory::WritablePage(uint32_t number)
 
 void SparseMemory::Write(uint32_t address, const uint8_t* data, size_t length)
 {
+    ++m_version;
     size_t done = 0;
     while (done < length) {
         const uint32_t at = address + static_cast<uint32_t>(done);

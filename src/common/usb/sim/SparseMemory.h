@@ -16,14 +16,21 @@ public:
     SparseMemory(const SparseMemory& other);
     SparseMemory(SparseMemory&& other) noexcept = default;
     SparseMemory& operator=(const SparseMemory& other);
-    SparseMemory& operator=(SparseMemory&& other) noexcept = default;
+    SparseMemory& operator=(SparseMemory&& other) noexcept;
     ~SparseMemory() = default;
 
     void Write(uint32_t address, const uint8_t* data, size_t length);
     void Read(uint32_t address, uint8_t* data, size_t length) const;
     std::vector<uint8_t> Read(uint32_t address, size_t length) const;
     uint8_t At(uint32_t address) const;
-    void Clear() { m_blocks.clear(); }
+    void Clear()
+    {
+        m_blocks.clear();
+        ++m_version;
+    }
+    // Changes whenever the contents may have changed: a value read from the memory
+    // may be kept as long as the version stays.
+    uint64_t Version() const { return m_version; }
 
 private:
     static constexpr uint32_t kPageSize = 4096;
@@ -41,6 +48,7 @@ private:
 
     uint8_t m_fill;
     std::vector<std::unique_ptr<Block>> m_blocks;  // empty until the first write
+    uint64_t m_version = 0;
 };
 
 }  // namespace sim
