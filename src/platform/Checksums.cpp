@@ -383,6 +383,20 @@ uint16_t Crc16Xmodem(const uint8_t* data, size_t length)
     return Crc16Sliced(0, data, length);
 }
 
+std::vector<Crc16Way> Crc16XmodemWays()
+{
+    std::vector<Crc16Way> ways{{"table", 0, [](const uint8_t* data, size_t length) { return Crc16Sliced(0, data, length); }}};
+#ifdef PLATFORM_CRC_FOLDING
+    if (CanFold())
+        ways.push_back({"128-bit fold", 64, Crc16Folded});
+    if (CanFoldWide())
+        ways.push_back({"256-bit fold", 256, Crc16FoldedWide});
+    if (CanFoldZmm())
+        ways.push_back({"512-bit fold", 1, Crc16FoldedZmm});
+#endif
+    return ways;
+}
+
 uint32_t Crc16XmodemWide(const uint8_t* data, size_t length)
 {
     // Bits 16-31 of the unmasked accumulator are the high bytes of the CRC two

@@ -12,6 +12,7 @@
 #include "SimLinkClock.h"
 #include "common/usb/CommandHeader.h"
 #include "common/usb/sim/CardCrc.h"
+#include "platform/Checksums.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,19 @@ TEST(LinkGoldenTest, FastCrcsAgreeWithTheBitwiseDefinitionAtEveryLength)
             EXPECT_EQ(Crc16CcittWide(data, length), expected) << "length " << length << " offset " << offset;
             EXPECT_EQ(Crc16Ccitt(data, length), expected & 0xFFFFu) << "length " << length << " offset " << offset;
             EXPECT_EQ(sim::CardCrc16(data, length), expected & 0xFFFFu) << "simulator, length " << length;
+            // Every way this processor offers, not only the one each length picks.
+            for (const platform::Crc16Way& way : platform::Crc16XmodemWays()) {
+                if (length >= way.shortest) {
+                    EXPECT_EQ(way.compute(data, length), expected & 0xFFFFu)
+                        << way.name << ", length " << length << " offset " << offset;
+                }
+            }
+            for (const sim::CardCrc16Way& way : sim::CardCrc16Ways()) {
+                if (length >= way.shortest) {
+                    EXPECT_EQ(way.compute(data, length), expected & 0xFFFFu)
+                        << "simulator " << way.name << ", length " << length << " offset " << offset;
+                }
+            }
         }
     }
 }

@@ -299,6 +299,20 @@ uint16_t CardCrc16(const uint8_t* data, size_t length)
     return ByteWise(0, data, length);
 }
 
+std::vector<CardCrc16Way> CardCrc16Ways()
+{
+    std::vector<CardCrc16Way> ways{{"byte by byte", 0, [](const uint8_t* data, size_t length) { return ByteWise(0, data, length); }}};
+#ifdef SIM_CRC_CLMUL
+    if (HasClmul())
+        ways.push_back({"128-bit fold", 64, Folded});
+    if (HasWideClmul())
+        ways.push_back({"256-bit fold", 192, FoldedPairs});
+    if (HasBlockClmul())
+        ways.push_back({"512-bit fold", 64 * kWideBlocks, FoldedBlocks});
+#endif
+    return ways;
+}
+
 uint8_t CardCrc8(const uint8_t* data, size_t length)
 {
     // Bit-serial, as the one-wire serial number chips do it.
