@@ -268,19 +268,6 @@ size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source so
     }
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size();
-#if defined(__cpp_lib_string_resize_and_overwrite)
-    const size_t old = out.size();
-    // Straight into the string's own buffer: its new part is neither filled first
-    // nor copied from elsewhere, every character is written once.
-    size_t consumed = 0;
-    out.resize_and_overwrite(old + n, [&](wchar_t* chars, size_t) {
-        bool ended = false;
-        const size_t written = marks ? DecodeRun<true>(p, n, consumed, n, chars + old, source, ended, marks, old)
-                                     : DecodeRun<false>(p, n, consumed, n, chars + old, source, ended);
-        return old + written;
-    });
-    return consumed;
-#else
     // Through a small buffer that stays in the cache, appended a chunk at a time.
     wchar_t buffer[kChunk];
     size_t i = 0;
@@ -292,7 +279,6 @@ size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source so
         out.append(buffer, got);
     }
     return i;
-#endif
 }
 
 size_t DecodeUtf8Into(std::string_view bytes, wchar_t* out, Utf8Source source, size_t* consumed)
