@@ -8,6 +8,7 @@
 #include <iterator>
 #include <type_traits>
 #include <limits>
+#include <optional>
 #include <string>
 
 using platform::CArchive;
@@ -42,6 +43,17 @@ void AnsiBytesToName(std::string_view bytes, CPropertyName& field)
     field = t_converted;
 }
 
+// A long text's bytes in place; none when its count is not above 0.
+std::optional<std::string_view> LongTextBytes(CArchive& ar)
+{
+    int32_t count = 0;
+    ar >> count;
+    if (count <= 0)
+        return std::nullopt;
+    CRecordCodec::RequireFits(ar, static_cast<uint64_t>(count), 1);
+    return ar.ReadView(static_cast<size_t>(count));
+}
+
 }  // namespace
 
 void CRecordCodec::WriteShortText(CArchive& ar, std::wstring_view text) { ar.WriteString(text); }
@@ -71,22 +83,14 @@ void CRecordCodec::WriteLongText(CArchive& ar, std::wstring_view text)
 
 void CRecordCodec::ReadLongText(CArchive& ar, std::wstring& field)
 {
-    int32_t count = 0;
-    ar >> count;
-    if (count <= 0)
-        return;
-    RequireFits(ar, static_cast<uint64_t>(count), 1);
-    AnsiBytesToField(ar.ReadView(static_cast<size_t>(count)), field);
+    if (const std::optional<std::string_view> bytes = LongTextBytes(ar))
+        AnsiBytesToField(*bytes, field);
 }
 
 void CRecordCodec::ReadLongText(CArchive& ar, CPropertyName& field)
 {
-    int32_t count = 0;
-    ar >> count;
-    if (count <= 0)
-        return;
-    RequireFits(ar, static_cast<uint64_t>(count), 1);
-    AnsiBytesToName(ar.ReadView(static_cast<size_t>(count)), field);
+    if (const std::optional<std::string_view> bytes = LongTextBytes(ar))
+        AnsiBytesToName(*bytes, field);
 }
 
 void CRecordCodec::WriteFont(CArchive& ar, const LOGFONTW& font)

@@ -223,18 +223,24 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
 constexpr size_t kChunk = 8192;
 
 // Runs the decoder over the bytes in chunks through a small buffer that stays in
-// the cache; `sink` takes each chunk of characters.
+// the cache; `sink` takes each chunk of characters. With `marks`, the characters
+// are marked as the decoder writes them, counted from `markedFrom`.
 template <typename Sink>
-size_t DecodeChunked(std::string_view bytes, Utf8Source source, Sink sink)
+size_t DecodeChunked(std::string_view bytes, Utf8Source source, Sink sink, const Utf8BlockMarks* marks = nullptr,
+                     size_t markedFrom = 0)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size();
     wchar_t buffer[kChunk];
     size_t i = 0;
+    size_t written = 0;
     bool ended = false;
     while (i < n && !ended) {
-        const size_t got = DecodeRun<false>(p, n, i, std::min(n, i + kChunk), buffer, source, ended);
+        const size_t limit = std::min(n, i + kChunk);
+        const size_t got = marks ? DecodeRun<true>(p, n, i, limit, buffer, source, ended, marks, markedFrom + written)
+                                 : DecodeRun<false>(p, n, i, limit, buffer, source, ended);
         sink(buffer, got);
+        written += got;
     }
     return i;
 }
@@ -266,19 +272,8 @@ size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source so
         out.reserve(out.size() + bytes.size());
         AdviseHugePages(out.data(), out.capacity() * sizeof(wchar_t));
     }
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const size_t n = bytes.size();
-    // Through a small buffer that stays in the cache, appended a chunk at a time.
-    wchar_t buffer[kChunk];
-    size_t i = 0;
-    bool ended = false;
-    while (i < n && !ended) {
-        const size_t limit = std::min(n, i + kChunk);
-        const size_t got = marks ? DecodeRun<true>(p, n, i, limit, buffer, source, ended, marks, out.size())
-                                 : DecodeRun<false>(p, n, i, limit, buffer, source, ended);
-        out.append(buffer, got);
-    }
-    return i;
+    return DecodeChunked(
+        bytes, source, [&out](const wchar_t* chars, size_t count) { out.append(chars, count); }, marks, out.size());
 }
 
 size_t DecodeUtf8Into(std::string_view bytes, wchar_t* out, Utf8Source source, size_t* consumed)
