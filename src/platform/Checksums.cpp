@@ -105,6 +105,26 @@ __attribute__((target("pclmul,ssse3"))) __m128i Fold(__m128i lane, __m128i const
     return _mm_xor_si128(_mm_clmulepi64_si128(lane, constants, 0x01), _mm_clmulepi64_si128(lane, constants, 0x10));
 }
 
+// The end of every fold: the 16-byte blocks left, one at a time, then down to 64
+// bits (the high half moves to x^64 mod P, twice: the first product still reaches
+// 15 bits above the low half), and the last bytes by the table.
+__attribute__((target("pclmul,ssse3"))) uint16_t FinishFolded(__m128i folded, const uint8_t* data, size_t length)
+{
+    const FoldingConstants& k = Folding();
+    while (length >= 16) {
+        folded = _mm_xor_si128(Fold(folded, k.by128), LoadBigEndian(data));
+        data += 16;
+        length -= 16;
+    }
+    for (int i = 0; i < 2; ++i)
+        folded = _mm_xor_si128(_mm_clmulepi64_si128(folded, k.by64, 0x01), _mm_move_epi64(folded));
+    const uint64_t rest = static_cast<uint64_t>(_mm_cvtsi128_si64(folded));
+    uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<uint8_t>(rest >> (56 - 8 * i));
+    return Crc16Sliced(Crc16Sliced(0, bytes, sizeof bytes), data, length);
+}
+
 __attribute__((target("pclmul,ssse3"))) uint16_t Crc16Folded(const uint8_t* data, size_t length)
 {
     const FoldingConstants& k = Folding();
@@ -122,20 +142,7 @@ __attribute__((target("pclmul,ssse3"))) uint16_t Crc16Folded(const uint8_t* data
     __m128i folded = lanes[0];
     for (int i = 1; i < 4; ++i)
         folded = _mm_xor_si128(Fold(folded, k.by128), lanes[i]);
-    while (length >= 16) {
-        folded = _mm_xor_si128(Fold(folded, k.by128), LoadBigEndian(data));
-        data += 16;
-        length -= 16;
-    }
-    // Down to 64 bits: the high half moves to x^64 mod P, twice (the first product
-    // still reaches 15 bits above the low half).
-    for (int i = 0; i < 2; ++i)
-        folded = _mm_xor_si128(_mm_clmulepi64_si128(folded, k.by64, 0x01), _mm_move_epi64(folded));
-    const uint64_t rest = static_cast<uint64_t>(_mm_cvtsi128_si64(folded));
-    uint8_t bytes[8];
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<uint8_t>(rest >> (56 - 8 * i));
-    return Crc16Sliced(Crc16Sliced(0, bytes, sizeof bytes), data, length);
+    return FinishFolded(folded, data, length);
 }
 
 bool CanFold()
@@ -220,18 +227,7 @@ __attribute__((target("avx2,vpclmulqdq,pclmul,ssse3"))) uint16_t Crc16FoldedWide
     // Clean upper register halves: legacy SSE code after this (ours or the caller's)
     // would otherwise pay for every instruction.
     _mm256_zeroupper();
-    while (length >= 16) {
-        folded = _mm_xor_si128(Fold(folded, k.by128), LoadBigEndian(data));
-        data += 16;
-        length -= 16;
-    }
-    for (int i = 0; i < 2; ++i)
-        folded = _mm_xor_si128(_mm_clmulepi64_si128(folded, k.by64, 0x01), _mm_move_epi64(folded));
-    const uint64_t rest = static_cast<uint64_t>(_mm_cvtsi128_si64(folded));
-    uint8_t bytes[8];
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<uint8_t>(rest >> (56 - 8 * i));
-    return Crc16Sliced(Crc16Sliced(0, bytes, sizeof bytes), data, length);
+    return FinishFolded(folded, data, length);
 }
 
 bool CanFoldWide()

@@ -14,7 +14,7 @@
 #include "Dunmoray/views/EditorViewServices.h"
 #include "common/IDockBarCtrlBase.h"
 #include "common/AnnodelIds.h"
-#include "common/INotifyService.h"
+#include "support/SilentNotifyService.h"
 #include "platform/WindowHandle.h"
 
 #include <QApplication>
@@ -29,25 +29,16 @@
 namespace {
 
 // The notification service: what the editor sends to the frame.
-class FrameRecorder final : public INotifyService {
+class FrameRecorder final : public SilentNotifyService {
 public:
     std::vector<int> toFrame;
 
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int Post(const char*, int, WPARAM, LPARAM) override { return 0; }
     int Send(const char* target, int msg, WPARAM, LPARAM) override
     {
         if (target && std::string(target) == "frame")
             toFrame.push_back(msg);
         return 0;
     }
-    int Subscribe(const char*, int, WPARAM, LPARAM) override { return 0; }
-    int Unsubscribe(const char*, int) override { return 0; }
-    int BroadcastAll(int, int, WPARAM, LPARAM) override { return 0; }
-    int BroadcastUI(int, int, WPARAM, LPARAM) override { return 0; }
-    int BroadcastService(int, int, WPARAM, LPARAM) override { return 0; }
-    int Publish(int) override { return 0; }
 };
 
 class ControlInterfaceTest : public ::testing::Test {

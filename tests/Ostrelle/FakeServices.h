@@ -6,7 +6,7 @@
 
 #include "common/IConfigFilebase.h"
 #include "common/IMultilingualInterface.h"
-#include "common/INotifyService.h"
+#include "support/SilentNotifyService.h"
 
 #include <map>
 #include <mutex>
@@ -42,7 +42,7 @@ public:
     int LoadUserSettings() override { return 0; }
 };
 
-class FakeNotifyPlugin final : public IBasePlugins, public INotifyService {
+class FakeNotifyPlugin final : public IBasePlugins, public SilentNotifyService {
 public:
     struct Record {
         std::string kind;  // "Send" or "BroadcastAll"
@@ -62,14 +62,8 @@ public:
     bool QueryInterface(int iid, void** out) override;
     void SetHost(IPluginHost*) override {}
 
-    int Post(const char*, int, WPARAM, LPARAM) override { return 0; }
     int Send(const char* target, int msg, WPARAM, LPARAM) override;
-    int Subscribe(const char*, int, WPARAM, LPARAM) override { return 0; }
-    int Unsubscribe(const char*, int) override { return 0; }
     int BroadcastAll(int msg, int async, WPARAM, LPARAM) override;
-    int BroadcastUI(int, int, WPARAM, LPARAM) override { return 0; }
-    int BroadcastService(int, int, WPARAM, LPARAM) override { return 0; }
-    int Publish(int) override { return 0; }
 
 private:
     mutable std::mutex m_mutex;

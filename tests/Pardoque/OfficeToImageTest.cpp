@@ -5,7 +5,7 @@
 #include "Pardoque/OfficeToImageImpl.h"
 #include "Pardoque/PardoqueImpl.h"
 #include "common/ILayoutControlInterface.h"
-#include "common/INotifyService.h"
+#include "support/SilentNotifyService.h"
 #include "common/content/TableBlockRequest.h"
 #include "common/PardoqueIds.h"
 #include "common/content/ImagePackage.h"
@@ -40,11 +40,8 @@ std::vector<QImage> Images(const QString& package)
 
 // The editor's side of the table notifications: records the requests and answers
 // each block with a small PNG.
-class FakeEditorBus final : public INotifyService {
+class FakeEditorBus final : public SilentNotifyService {
 public:
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int Post(const char*, int, WPARAM, LPARAM) override { return 0; }
     int Send(const char* target, int msg, WPARAM, LPARAM lparam) override
     {
         if (QByteArray(target) != CLSID_LAYOUT_CONTROL)
@@ -66,12 +63,6 @@ public:
         request->imageBytes.assign(bytes.begin(), bytes.end());
         return 1;
     }
-    int Subscribe(const char*, int, WPARAM, LPARAM) override { return 0; }
-    int Unsubscribe(const char*, int) override { return 0; }
-    int BroadcastAll(int, int, WPARAM, LPARAM) override { return 0; }
-    int BroadcastUI(int, int, WPARAM, LPARAM) override { return 0; }
-    int BroadcastService(int, int, WPARAM, LPARAM) override { return 0; }
-    int Publish(int) override { return 0; }
 
     std::vector<TableBlockRequest> layouts;
     std::vector<TableBlockRequest> blocks;

@@ -11,6 +11,7 @@
 #include "common/SupportHelpers.h"
 #include "support/InProcessHost.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
+#include "support/SilentNotifyService.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,7 +27,7 @@
 #include <string>
 #include <vector>
 
-class TestServices final : public INotifyService, public IConfigFilebase, public IQuibTraceInterface {
+class TestServices final : public SilentNotifyService, public IConfigFilebase, public IQuibTraceInterface {
 public:
     explicit TestServices(IPluginHost* host) : m_host(host) {}
 
@@ -34,7 +35,6 @@ public:
     int Release() override { return 0; }
 
     // INotifyService: Send goes straight to the target's sink.
-    int Post(const char*, int, WPARAM, LPARAM) override { return 0; }
     int Send(const char* target, int msg, WPARAM wparam, LPARAM lparam) override
     {
         {
@@ -46,12 +46,6 @@ public:
             return -1;
         return static_cast<INotifySink*>(static_cast<IBaseInterface*>(out))->OnNotify(msg, wparam, lparam);
     }
-    int Subscribe(const char*, int, WPARAM, LPARAM) override { return 0; }
-    int Unsubscribe(const char*, int) override { return 0; }
-    int BroadcastAll(int, int, WPARAM, LPARAM) override { return 0; }
-    int BroadcastUI(int, int, WPARAM, LPARAM) override { return 0; }
-    int BroadcastService(int, int, WPARAM, LPARAM) override { return 0; }
-    int Publish(int) override { return 0; }
 
     // IConfigFilebase: user settings "section/key".
     bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int, const wchar_t*) override

@@ -4,6 +4,7 @@
 #include "common/SupportHelpers.h"
 #include "common/QueryInterfaceTable.h"
 #include "platform/CodePage.h"
+#include "support/SilentNotifyService.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -39,7 +40,7 @@ private:
 
 // One object behind the four core service interfaces the support helpers reach;
 // each interface is handed out as its own IBaseInterface part.
-class FakeServices final : public INotifyService,
+class FakeServices final : public SilentNotifyService,
                            public IConfigFilebase,
                            public IMultilingualInterface,
                            public IQuibTraceInterface {
@@ -65,14 +66,6 @@ public:
     }
 
     // INotifyService
-    int Post(const char*, int, WPARAM, LPARAM) override { return 0; }
-    int Send(const char*, int, WPARAM, LPARAM) override { return 0; }
-    int Subscribe(const char*, int, WPARAM, LPARAM) override { return 0; }
-    int Unsubscribe(const char*, int) override { return 0; }
-    int BroadcastAll(int, int, WPARAM, LPARAM) override { return 0; }
-    int BroadcastUI(int, int, WPARAM, LPARAM) override { return 0; }
-    int BroadcastService(int, int, WPARAM, LPARAM) override { return 0; }
-    int Publish(int) override { return 0; }
 
     // IConfigFilebase
     bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,

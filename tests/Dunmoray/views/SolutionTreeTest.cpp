@@ -3,7 +3,7 @@
 #include "Dunmoray/SolutionPropertyImpl.h"
 #include "FakeObject.h"
 #include "ViewsTestEnvironment.h"
-#include "common/INotifyService.h"
+#include "support/SilentNotifyService.h"
 #include "common/OstrelleIds.h"
 #include "platform/WindowHandle.h"
 
@@ -47,23 +47,14 @@ private:
 };
 
 // The notification bus: records what is sent to whom.
-class RecordingBus final : public INotifyService {
+class RecordingBus final : public SilentNotifyService {
 public:
     std::vector<std::pair<std::string, int>> sent;
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int Post(const char*, int, WPARAM, LPARAM) override { return 0; }
     int Send(const char* target, int msg, WPARAM, LPARAM) override
     {
         sent.emplace_back(target, msg);
         return 0;
     }
-    int Subscribe(const char*, int, WPARAM, LPARAM) override { return 0; }
-    int Unsubscribe(const char*, int) override { return 0; }
-    int BroadcastAll(int, int, WPARAM, LPARAM) override { return 0; }
-    int BroadcastUI(int, int, WPARAM, LPARAM) override { return 0; }
-    int BroadcastService(int, int, WPARAM, LPARAM) override { return 0; }
-    int Publish(int) override { return 0; }
 };
 
 class SolutionTreeTest : public ::testing::Test {
