@@ -3,7 +3,7 @@
 // for the tests of the editor's file operations and the control interface.
 
 #include "Dunmoray/editor/IEditorPrompts.h"
-#include "common/IConfigFilebase.h"
+#include "support/SilentConfigService.h"
 
 #include <deque>
 #include <map>
@@ -41,13 +41,11 @@ public:
     void ShowCannotOpen(const std::wstring& path) override { cannotOpen.push_back(path); }
 };
 
-class MemorySettings final : public IConfigFilebase {
+class MemorySettings final : public SilentConfigService {
 public:
     std::map<std::pair<std::wstring, std::wstring>, std::wstring> user;
     int writes = 0;
 
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
     bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
                    const wchar_t*) override
     {
@@ -66,9 +64,4 @@ public:
         user[{section, key}] = value;
         return true;
     }
-    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
-    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
-    bool ReadIni(const wchar_t*, const wchar_t*, wchar_t*, int, const wchar_t*) override { return false; }
-    int LoadUserSettings() override { return 0; }
 };

@@ -7,7 +7,7 @@
 
 #include "common/property/IProperty.h"
 #include "Dunmoray/SolutionFileVersion.h"
-#include "common/IConfigFilebase.h"
+#include "support/SilentConfigService.h"
 #include "common/IMultilingualInterface.h"
 #include "common/PluginBase.h"
 #include "support/InProcessHost.h"
@@ -21,23 +21,16 @@
 #include <vector>
 
 // Settings service with the user settings in memory and the run-info version text.
-class FakeConfigService final : public IConfigFilebase {
+class FakeConfigService final : public SilentConfigService {
 public:
     std::map<std::pair<std::wstring, std::wstring>, std::wstring> user;
     std::wstring runInfoVersion;  // empty: the run-info file has no version
     int systemScopeReads = 0;
     int userScopeReads = 0;
 
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
     bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
                    const wchar_t* path) override;
-    bool SetString(const wchar_t*, const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
-    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
     bool ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size, const wchar_t* file) override;
-    int LoadUserSettings() override { return 0; }
 };
 
 class FakeLanguageService final : public IMultilingualInterface {

@@ -2,7 +2,7 @@
 
 #include "Dunmoray/editor/ObjectRenamer.h"
 #include "Dunmoray/editor/VolumeStore.h"
-#include "common/IConfigFilebase.h"
+#include "support/SilentConfigService.h"
 
 #include <cwchar>
 
@@ -44,13 +44,11 @@ TEST_F(RenameTest, ANameIsTakenAndShownButAnEmptyOneIsIgnored)
 }
 
 // User settings in memory, recording every write.
-class MemoryConfig final : public IConfigFilebase {
+class MemoryConfig final : public SilentConfigService {
 public:
     std::map<std::wstring, std::wstring> values;  // key of section "VolumeControl"
     std::vector<std::pair<std::wstring, std::wstring>> writes;
 
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
     bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
                    const wchar_t*) override
     {
@@ -69,11 +67,6 @@ public:
         writes.emplace_back(key, value);
         return true;
     }
-    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
-    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
-    bool ReadIni(const wchar_t*, const wchar_t*, wchar_t*, int, const wchar_t*) override { return false; }
-    int LoadUserSettings() override { return 0; }
 };
 
 TEST(VolumeStoreTest, StoredValuesAreReadWithinRangeAndMissingOnesWritten)

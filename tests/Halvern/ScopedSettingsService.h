@@ -3,17 +3,15 @@
 // in memory ("section/key" -> text); writes to chosen sections can be made to fail.
 // The plug-in that serves it lets a test hand it to the module through a host.
 
-#include "common/IConfigFilebase.h"
+#include "support/SilentConfigService.h"
 
 #include <cwchar>
 #include <map>
 #include <set>
 #include <string>
 
-class MemorySettingsService final : public IConfigFilebase {
+class MemorySettingsService final : public SilentConfigService {
 public:
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
     bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
                    const wchar_t*) override
     {
@@ -32,11 +30,6 @@ public:
         (scope == SETTING_SCOPE_USER ? user : system)[std::wstring(section) + L"/" + key] = value;
         return true;
     }
-    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
-    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
-    bool ReadIni(const wchar_t*, const wchar_t*, wchar_t*, int, const wchar_t*) override { return false; }
-    int LoadUserSettings() override { return 0; }
 
     std::map<std::wstring, std::wstring> user, system;
     std::set<std::wstring> failWrites;

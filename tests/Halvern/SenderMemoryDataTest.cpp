@@ -11,7 +11,7 @@
 #include "Halvern/SenderMemoryDataBuilder.h"
 #include "Halvern/SenderRamInitialiser.h"
 #include "Halvern/SenderSettingsReader.h"
-#include "common/IConfigFilebase.h"
+#include "support/SilentConfigService.h"
 #include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
 #include "platform/AtomicFile.h"
@@ -82,7 +82,7 @@ std::array<uint8_t, 64> TextArea()
 }
 
 // The settings service of the tests: user settings "section/key".
-class SettingsService final : public IConfigFilebase, public IBasePlugins {
+class SettingsService final : public SilentConfigService, public IBasePlugins {
 public:
     std::map<std::wstring, std::wstring> values;
 
@@ -106,12 +106,6 @@ public:
         std::wcscpy(buffer, found->second.c_str());
         return true;
     }
-    bool SetString(const wchar_t*, const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
-    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
-    bool ReadIni(const wchar_t*, const wchar_t*, wchar_t*, int, const wchar_t*) override { return false; }
-    int LoadUserSettings() override { return 0; }
 };
 
 }  // namespace

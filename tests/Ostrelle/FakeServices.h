@@ -4,7 +4,7 @@
 // language service that answers every key with its own name (or a text set by the
 // test) and counts ResetPendingLanguage.
 
-#include "common/IConfigFilebase.h"
+#include "support/SilentConfigService.h"
 #include "common/IMultilingualInterface.h"
 #include "support/SilentNotifyService.h"
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class FakeConfigPlugin final : public IBasePlugins, public IConfigFilebase {
+class FakeConfigPlugin final : public IBasePlugins, public SilentConfigService {
 public:
     using Key = std::pair<std::wstring, std::wstring>;
     std::map<Key, std::wstring> user, system;
@@ -34,12 +34,8 @@ public:
         (scope == SETTING_SCOPE_USER ? user : system)[{section, key}] = value;
         return true;
     }
-    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
-    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
     // Private-profile reads through the INI module, as the real service does.
     bool ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size, const wchar_t* file) override;
-    int LoadUserSettings() override { return 0; }
 };
 
 class FakeNotifyPlugin final : public IBasePlugins, public SilentNotifyService {

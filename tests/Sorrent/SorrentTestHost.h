@@ -11,6 +11,7 @@
 #include "common/SupportHelpers.h"
 #include "support/InProcessHost.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
+#include "support/SilentConfigService.h"
 #include "support/SilentNotifyService.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@
 #include <string>
 #include <vector>
 
-class TestServices final : public SilentNotifyService, public IConfigFilebase, public IQuibTraceInterface {
+class TestServices final : public SilentNotifyService, public SilentConfigService, public IQuibTraceInterface {
 public:
     explicit TestServices(IPluginHost* host) : m_host(host) {}
 
@@ -56,12 +57,6 @@ public:
         std::wcscpy(buffer, found->second.c_str());
         return true;
     }
-    bool SetString(const wchar_t*, const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
-    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
-    bool ReadIni(const wchar_t*, const wchar_t*, wchar_t*, int, const wchar_t*) override { return false; }
-    int LoadUserSettings() override { return 0; }
 
     // IQuibTraceInterface
     void TraceReserved3() override {}

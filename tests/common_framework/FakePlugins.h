@@ -5,6 +5,7 @@
 #include "common/QueryInterfaceTable.h"
 #include "platform/CodePage.h"
 #include "support/SilentNotifyService.h"
+#include "support/SilentConfigService.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -41,7 +42,7 @@ private:
 // One object behind the four core service interfaces the support helpers reach;
 // each interface is handed out as its own IBaseInterface part.
 class FakeServices final : public SilentNotifyService,
-                           public IConfigFilebase,
+                           public SilentConfigService,
                            public IMultilingualInterface,
                            public IQuibTraceInterface {
 public:
@@ -84,9 +85,6 @@ public:
         settingCalls.push_back({L"SetString", section, key, value, scope, 0});
         return true;
     }
-    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
-    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
     bool ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size, const wchar_t* file) override
     {
         ++iniReads;
@@ -99,7 +97,6 @@ public:
         std::wcsncpy(buffer, iniValue.c_str(), static_cast<size_t>(size));
         return !iniValue.empty();
     }
-    int LoadUserSettings() override { return 0; }
 
     // IMultilingualInterface
     int GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size) override

@@ -4,7 +4,7 @@
 // a language service answering from a table, the GBK code page, and room for the
 // test's own plug-ins. Everything is undone when the environment ends.
 
-#include "common/IConfigFilebase.h"
+#include "support/SilentConfigService.h"
 #include "common/IMultilingualInterface.h"
 #include "common/PluginBase.h"
 #include "support/InProcessHost.h"
@@ -17,24 +17,18 @@
 #include <utility>
 #include <vector>
 
-class MemoryConfigService final : public IConfigFilebase {
+class MemoryConfigService final : public SilentConfigService {
 public:
     using Key = std::pair<std::wstring, std::wstring>;
     std::map<Key, std::wstring> user;
     std::map<Key, std::wstring> ini;  // every INI file alike
     std::vector<Key> writes;          // user settings written, in order
 
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
     bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
                    const wchar_t* path) override;
     bool SetString(const wchar_t* section, const wchar_t* key, const wchar_t* value, int scope,
                    const wchar_t* path) override;
-    bool DeleteKey(const wchar_t*, const wchar_t*, int, const wchar_t*) override { return false; }
-    bool DeleteSection(const wchar_t*, int, bool, const wchar_t*) override { return false; }
-    bool WriteIni(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override { return false; }
     bool ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size, const wchar_t* file) override;
-    int LoadUserSettings() override { return 0; }
 };
 
 class TableLanguageService final : public IMultilingualInterface {
