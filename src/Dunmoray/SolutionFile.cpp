@@ -63,19 +63,19 @@ SolutionFileVersion CSolutionFile::ProgramVersion()
     return kFallbackVersion;
 }
 
-void CSolutionFile::WriteContent(CArchive& ar, const SolutionContent& content)
+void CSolutionFile::WriteContent(CArchive& ar, const SolutionContentView& content)
 {
     ar << CountOf(content.screens.size());
-    for (const SolutionScreenNode& screen : content.screens) {
+    for (const SolutionScreenView& screen : content.screens) {
         Serialize(*screen.screen, ar, "screen");
         ar << CountOf(screen.programs.size());
-        for (const SolutionProgramNode& program : screen.programs) {
+        for (const SolutionProgramView& program : screen.programs) {
             Serialize(*program.program, ar, "programme");
             ar << CountOf(program.windows.size());
-            for (const SolutionWindowNode& window : program.windows) {
+            for (const SolutionWindowView& window : program.windows) {
                 Serialize(*window.window, ar, "programme window");
                 ar << CountOf(window.items.size());
-                for (const std::unique_ptr<IProperty>& item : window.items) {
+                for (IProperty* item : window.items) {
                     ar << static_cast<int32_t>(item->GetType());
                     Serialize(*item, ar, "item");
                 }
@@ -129,6 +129,12 @@ SolutionContent CSolutionFile::ReadContent(CArchive& ar)
 bool CSolutionFile::Write(CArchive& ar, const SolutionContent& content, const SolutionFileVersion& version,
                           std::string* error)
 {
+    return Write(ar, SolutionContentView::Of(content), version, error);
+}
+
+bool CSolutionFile::Write(CArchive& ar, const SolutionContentView& content, const SolutionFileVersion& version,
+                          std::string* error)
+{
     try {
         ar.WriteBytes(kTag);
         ar << static_cast<int32_t>(version.major) << static_cast<int32_t>(version.minor)
@@ -169,6 +175,12 @@ bool CSolutionFile::Read(CArchive& ar, SolutionContent& content, SolutionFileVer
 
 bool CSolutionFile::Save(const std::wstring& path, const SolutionContent& content, const SolutionFileVersion& version,
                          std::string* error)
+{
+    return Save(path, SolutionContentView::Of(content), version, error);
+}
+
+bool CSolutionFile::Save(const std::wstring& path, const SolutionContentView& content,
+                         const SolutionFileVersion& version, std::string* error)
 {
     CArchive ar = CArchive::ForStoring();
     if (!Write(ar, content, version, error))

@@ -35,11 +35,15 @@ public:
     // Writes the whole file into a storing archive. False when a record refused.
     static bool Write(platform::CArchive& ar, const SolutionContent& content, const SolutionFileVersion& version,
                       std::string* error = nullptr);
+    static bool Write(platform::CArchive& ar, const SolutionContentView& content, const SolutionFileVersion& version,
+                      std::string* error = nullptr);
     // Reads the whole file; `content` and `version` are replaced only on success.
     static bool Read(platform::CArchive& ar, SolutionContent& content, SolutionFileVersion& version,
                      std::string* error = nullptr);
 
     static bool Save(const std::wstring& path, const SolutionContent& content, const SolutionFileVersion& version,
+                     std::string* error = nullptr);
+    static bool Save(const std::wstring& path, const SolutionContentView& content, const SolutionFileVersion& version,
                      std::string* error = nullptr);
     static bool Load(const std::wstring& path, SolutionContent& content, SolutionFileVersion& version,
                      std::string* error = nullptr);
@@ -60,6 +64,6 @@ public:
     static constexpr uint64_t kMinItemBytes = 4 + 12;
 
 private:
-    static void WriteContent(platform::CArchive& ar, const SolutionContent& content);
+    static void WriteContent(platform::CArchive& ar, const SolutionContentView& content);
     static SolutionContent ReadContent(platform::CArchive& ar);
 };

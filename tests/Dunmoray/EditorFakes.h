@@ -68,6 +68,7 @@ public:
     void ClearSelection() override;
     void RemoveRow(IProperty* object) override;
     void ClearRows() override;
+    void ForgetObjects() override { ClearRows(); }
     void FinishRefill() override { ++finishRefills; }
     bool IsFirstRow(IProperty* object) const override { return !rows.empty() && rows.front() == object; }
     bool IsLastRow(IProperty* object) const override { return !rows.empty() && rows.back() == object; }

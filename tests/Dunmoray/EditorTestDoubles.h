@@ -18,6 +18,8 @@ public:
     int fileDialogs = 0;
     int parseFailures = 0;
     std::vector<std::wstring> cannotOpen;
+    std::vector<std::wstring> dialogFolders;  // where each file dialog started
+    std::vector<std::pair<std::wstring, std::string>> saveFailures;
 
     SaveChoice AskSaveChanges() override
     {
@@ -28,9 +30,10 @@ public:
         saveAnswers.pop_front();
         return answer;
     }
-    std::wstring ChooseSolutionFile(bool) override
+    std::wstring ChooseSolutionFile(bool, const std::wstring& folder) override
     {
         ++fileDialogs;
+        dialogFolders.push_back(folder);
         if (chosenPaths.empty())
             return {};
         std::wstring path = chosenPaths.front();
@@ -39,6 +42,10 @@ public:
     }
     void ShowParseFailed() override { ++parseFailures; }
     void ShowCannotOpen(const std::wstring& path) override { cannotOpen.push_back(path); }
+    void ShowSaveFailed(const std::wstring& path, const std::string& reason) override
+    {
+        saveFailures.emplace_back(path, reason);
+    }
 };
 
 class MemorySettings final : public SilentConfigService {

@@ -120,7 +120,7 @@ TEST_F(ItemAdderTest, OfficeItemsMakeTheTemporaryFolderAndPresentationsOpenTheir
 TEST_F(ItemAdderTest, EveryAddedItemRefreshesTheViewAndTellsTheFrame)
 {
     IProperty* window = NewWindowOnNewScreen();
-    const int documentState = context.documentState = DOCUMENT_SAVED;
+    context.documentState = DOCUMENT_SAVED;
     tree.Select(window);
     TakeNotifications();
     const int refreshes = services.explorerRefreshes;
@@ -130,7 +130,7 @@ TEST_F(ItemAdderTest, EveryAddedItemRefreshesTheViewAndTellsTheFrame)
     using ostrelle::NTF_PLAY_STATE;
     EXPECT_THAT(TakeNotifications(), ElementsAre(NTF_PLAY_STATE, NTF_PLAY_STATE, NTF_PLAY_STATE));
     EXPECT_EQ(services.explorerRefreshes, refreshes + 3);
-    EXPECT_EQ(context.documentState, documentState);  // adding an item leaves the document state
+    EXPECT_EQ(context.documentState, DOCUMENT_MODIFIED) << "an added item is an edit to save";
 }
 
 TEST_F(ItemAdderTest, NothingIsAddedWithoutASelectedWindowOrPlayer)

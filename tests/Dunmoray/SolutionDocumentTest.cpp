@@ -8,8 +8,13 @@
 #include "Dunmoray/editor/EntryBuilder.h"
 #include "Dunmoray/editor/SolutionDocument.h"
 
+#include <csignal>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -283,6 +288,171 @@ TEST_F(SolutionDocumentTest, DroppedFilesOpenOnlyForTheSolutionExtensionAndBring
     const std::vector<int> sent = TakeNotifications();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), 16401);
+}
+
+TEST_F(SolutionDocumentTest, CloseAsksAsAnOpenDoesAndKeepsTheSolutionWhenCancelledOrTheSaveFails)
+{
+    struct Case {
+        const char* name;
+        int state;
+        bool defaultSolution;  // its save asks for a file name, which the test cancels
+        std::deque<SaveChoice> answers;
+        bool asks;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"new, cancelled", DOCUMENT_NEW, false, {SaveChoice::Cancel}, true, false},
+        {"modified, cancelled", DOCUMENT_MODIFIED, false, {SaveChoice::Cancel}, true, false},
+        {"save-as cancelled", DOCUMENT_NEW, true, {SaveChoice::Save}, true, false},
+        {"not saved", DOCUMENT_MODIFIED, false, {SaveChoice::Discard}, true, true},
+        {"saved", DOCUMENT_MODIFIED, false, {SaveChoice::Save}, true, true},
+        {"opened and unchanged", DOCUMENT_OPENED, false, {}, false, true},
+        {"just saved", DOCUMENT_SAVED, false, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(PathOf(L"Show.slw"));
+        prompts.saveAnswers = {SaveChoice::Discard};
+        ASSERT_EQ(NewSolution(L"Show", c.defaultSolution), 0);
+        NewWindowOnNewScreen();
+        context.documentState = c.state;
+        prompts.saveAnswers = c.answers;
+        const int questions = prompts.saveQuestions;
+        const auto before = Snapshot();
+        EXPECT_EQ(document.Close(), c.closes ? 0 : -1);
+        EXPECT_EQ(prompts.saveQuestions - questions, c.asks ? 1 : 0);
+        if (c.closes) {
+            EXPECT_EQ(context.solution, nullptr);
+            EXPECT_TRUE(context.screens.empty());
+            EXPECT_EQ(context.documentState, DOCUMENT_NONE);
+        } else {
+            EXPECT_EQ(Snapshot(), before) << "the solution stays open as it was";
+        }
+        EXPECT_EQ(std::filesystem::is_regular_file(PathOf(L"Show.slw")), std::string(c.name) == "saved");
+    }
+
+    // A save that fails keeps the solution open: its changes are still unsaved.
+    prompts.saveAnswers = {SaveChoice::Discard};
+    ASSERT_EQ(NewSolution(L"Show", false), 0);
+    NewWindowOnNewScreen();
+    context.solution->SetFolder((environment.Folder() / "gone").wstring());
+    prompts.saveAnswers = {SaveChoice::Save};
+    EXPECT_EQ(document.Close(), -1);
+    EXPECT_NE(context.solution, nullptr);
+    EXPECT_EQ(context.screens.size(), 1u);
+    EXPECT_EQ(prompts.saveFailures.size(), 1u);
+}
+
+TEST_F(SolutionDocumentTest, SavesOfAnUnchangedSolutionWriteTheSameBytesWithTheScreensOwnIdentities)
+{
+    for (int s = 0; s < 2; ++s)
+        NewItem(NewWindowOnNewScreen(), L"/pictures/a.png", PROPERTY_PICTURE);
+    std::vector<std::wstring> identities;
+    for (const auto& screen : context.screens)
+        identities.emplace_back(screen->object->GetIdentity());
+    ASSERT_EQ(document.Save(), 0);
+    const std::wstring path = PathOf(L"Show.slw");
+    const std::string first = ReadBytes(path);
+    ASSERT_EQ(document.Save(), 0);
+    EXPECT_EQ(ReadBytes(path), first) << "a second save of the same solution";
+
+    // The file holds the screens' own identities: a reopened solution has them.
+    ASSERT_EQ(document.Close(), 0);
+    ASSERT_EQ(document.OpenFile(path), 0);
+    ASSERT_EQ(context.screens.size(), 2u);
+    for (size_t i = 0; i < identities.size(); ++i)
+        EXPECT_EQ(std::wstring(context.screens[i]->object->GetIdentity()), identities[i]) << "screen " << i;
+    ASSERT_EQ(document.Save(), 0);
+    EXPECT_EQ(ReadBytes(path), first) << "save, close, open, save";
+}
+
+// Makes the writes of this process fail past `bytes` bytes, as a full disk does
+// (the signal that would end the process is ignored while it lives).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST_F(SolutionDocumentTest, AFailedSaveTellsTheFileAndTheReasonAndKeepsTheFile)
+{
+    IProperty* window = NewWindowOnNewScreen();
+    NewItem(window, L"/pictures/a.png", PROPERTY_PICTURE);
+    ASSERT_EQ(document.Save(), 0);
+    const std::wstring path = PathOf(L"Show.slw");
+    const std::string saved = ReadBytes(path);
+    NewItem(window, L"/pictures/b.png", PROPERTY_PICTURE);
+    ASSERT_EQ(context.documentState, DOCUMENT_MODIFIED);
+
+    struct Case {
+        const char* name;
+        std::function<std::wstring()> prepare;  // the path the save goes to
+        std::function<void()> during;           // what holds while it saves
+        const char* reason;                     // in the reason shown
+    };
+    std::unique_ptr<FileSizeLimit> limit;
+    const std::vector<Case> cases = {
+        {"disk full", [&] { return path; }, [&] { limit = std::make_unique<FileSizeLimit>(16); }, "large"},
+        {"folder gone",
+         [&] {
+             context.solution->SetFolder((environment.Folder() / "gone").wstring());
+             return (environment.Folder() / "gone" / "Show.slw").wstring();
+         },
+         [] {}, "No such file"},
+        {"a folder of that name",
+         [&] {
+             const std::filesystem::path folder = environment.Folder() / "taken";
+             std::filesystem::create_directories(folder / "Show.slw");
+             context.solution->SetFolder(folder.wstring());
+             return (folder / "Show.slw").wstring();
+         },
+         [] {}, "rectory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring target = c.prepare();
+        prompts.saveFailures.clear();
+        c.during();
+        const int result = document.Save();
+        limit.reset();
+        EXPECT_EQ(result, -1);
+        ASSERT_EQ(prompts.saveFailures.size(), 1u);
+        EXPECT_EQ(prompts.saveFailures[0].first, target);
+        EXPECT_NE(prompts.saveFailures[0].second.find(c.reason), std::string::npos) << prompts.saveFailures[0].second;
+        EXPECT_EQ(context.documentState, DOCUMENT_MODIFIED) << "still unsaved";
+        context.solution->SetFolder(Folder());
+    }
+    EXPECT_EQ(ReadBytes(path), saved) << "the file keeps what it had";
+    EXPECT_TRUE(std::filesystem::is_directory(environment.Folder() / "taken" / "Show.slw"));
+}
+
+TEST_F(SolutionDocumentTest, TheFileDialogStartsInTheSolutionsFolder)
+{
+    const std::filesystem::path shows = environment.Folder() / "shows";
+    std::filesystem::create_directories(shows);
+    solution->SetFolder(shows.wstring());
+    EXPECT_EQ(document.SaveAs(), -1);
+    EXPECT_EQ(document.OpenDialog(), -1) << "the new solution's question is cancelled";
+    prompts.saveAnswers = {SaveChoice::Discard};
+    EXPECT_EQ(document.OpenDialog(), -1);
+    EXPECT_EQ(prompts.dialogFolders, (std::vector<std::wstring>{shows.wstring(), shows.wstring()}));
 }
 
 TEST(RecentSolutionsTest, TheMostRecentComesFirstAndTheListHoldsFive)

@@ -139,7 +139,7 @@ int ClipboardCommands::Paste()
     for (const ClipboardNode& node : clipboard.Content()) {
         if (!BuildBelow(target, node)) {
             clipboard.ForgetSources();
-            m_context.documentState = DOCUMENT_MODIFIED;
+            m_context.MarkModified();
             if (m_context.services)
                 m_context.services->RefreshExplorerView();
             return -1;
@@ -154,7 +154,7 @@ int ClipboardCommands::Paste()
     if (m_context.services)
         m_context.services->RefreshExplorerView();
     m_context.Notify({ostrelle::NTF_CLIPBOARD_STATE, ostrelle::NTF_PLAY_STATE});
-    m_context.documentState = DOCUMENT_MODIFIED;
+    m_context.MarkModified();
     return 0;
 }
 

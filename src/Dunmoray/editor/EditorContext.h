@@ -45,6 +45,15 @@ struct EditorContext {
     IVelmoraScreenMan* players = nullptr;
     IEditorServices* services = nullptr;
 
+    // Every edit of the open solution ends here, so that closing, replacing or
+    // quitting asks before the edit is lost. Nothing is marked while a file is read
+    // or without a solution.
+    void MarkModified()
+    {
+        if (solution && !loading)
+            documentState = DOCUMENT_MODIFIED;
+    }
+
     bool ExplorerFocused() const { return explorer && explorer->HasFocus(); }
     void Notify(std::initializer_list<int> codes) const
     {

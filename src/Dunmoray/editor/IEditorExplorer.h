@@ -18,6 +18,9 @@ public:
     virtual void RemoveRow(IProperty* object) = 0;
     // Removes every row.
     virtual void ClearRows() = 0;
+    // Removes every row and forgets the object whose children it showed: the
+    // solution's objects are going.
+    virtual void ForgetObjects() = 0;
     // Ends a series of row removals (lays the rows out again).
     virtual void FinishRefill() = 0;
     virtual bool IsFirstRow(IProperty* object) const = 0;

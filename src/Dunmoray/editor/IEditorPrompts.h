@@ -12,13 +12,17 @@ class IEditorPrompts {
 public:
     // "Current project has changed,save?" with Yes, No and Cancel.
     virtual SaveChoice AskSaveChanges() = 0;
-    // The path chosen in the solution file dialog (open or save mode); empty when
-    // the operator cancelled.
-    virtual std::wstring ChooseSolutionFile(bool open) = 0;
+    // The path chosen in the solution file dialog (open or save mode), which starts
+    // in `folder` (the open solution's; empty: the solutions folder). A name typed
+    // without the extension means the ".slw" file, and the save mode asks before an
+    // existing file is replaced. Empty when the operator cancelled.
+    virtual std::wstring ChooseSolutionFile(bool open, const std::wstring& folder) = 0;
     // "File parsing failed."
     virtual void ShowParseFailed() = 0;
     // The file cannot be read at all (missing, no access).
     virtual void ShowCannotOpen(const std::wstring& path) = 0;
+    // A save failed (the file keeps what it had): its path and the system's reason.
+    virtual void ShowSaveFailed(const std::wstring& path, const std::string& reason) = 0;
 
 protected:
     ~IEditorPrompts() = default;

@@ -142,6 +142,7 @@ bool ItemAdder::AddItem(const wchar_t* path, int kind)
             slides->Release();
         }
     }
+    m_context.MarkModified();
     m_context.services->RefreshExplorerView();
     m_context.Notify({ostrelle::NTF_PLAY_STATE});
     return true;

@@ -93,15 +93,22 @@ int LayoutEditor::OnPropertyChanged(IProperty* object, PropertyChangeInfo* info)
                 if (m_context.services)
                     m_context.services->RefreshExplorerView();
             }
-            return player ? player->OnNotify(info->notification, 0, reinterpret_cast<LPARAM>(info)) : 0;
+            // A change the player refuses is undone by the sender: nothing changed.
+            const int answer = player ? player->OnNotify(info->notification, 0, reinterpret_cast<LPARAM>(info)) : 0;
+            if (answer == 0)
+                m_context.MarkModified();
+            return answer;
         }
         if (info->detail < 0 && m_context.services)
             m_context.services->RefreshExplorerView();
+        m_context.MarkModified();
         return 0;
     }
     if (info->origin == 1 && object == m_context.current && type >= PROPERTY_SCREEN &&
         type <= PROPERTY_PROGRAM_WINDOW && object->GetOwner() && m_context.services)
         m_context.services->UpdateProperty(object, info->detail);
+    // A screen player window moved or resized its object.
+    m_context.MarkModified();
     return 0;
 }
 

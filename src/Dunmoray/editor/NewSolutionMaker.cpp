@@ -1,34 +1,14 @@
 #include "Dunmoray/editor/NewSolutionMaker.h"
 
-#include "Dunmoray/editor/EntryRemover.h"
+#include "Dunmoray/editor/SolutionCloser.h"
 #include "Dunmoray/editor/SolutionTreeOps.h"
 #include "common/OstrelleIds.h"
-#include "common/content/ISlideShowPlayInterface.h"
 
 void NewSolutionMaker::CloseSolution()
 {
     if (!m_context.solution)
         return;
-    m_context.loading = true;
-    if (m_context.explorer)
-        m_context.explorer->ClearRows();
-    if (m_context.tree)
-        m_context.tree->Clear();
-    EntryRemover remover(m_context);
-    while (!m_context.screens.empty())
-        remover.DeleteScreen(*m_context.screens.back());
-    m_context.preview = nullptr;
-    m_context.clipboard.Clear();
-    if (m_context.services) {
-        if (ISlideShowPlayInterface* slides = m_context.services->SlideShow()) {
-            slides->CloseAllPresentations();
-            slides->ClearPresentations();
-            slides->Release();
-        }
-    }
-    m_context.current = nullptr;
-    m_context.solution.reset();
-    m_context.loading = false;
+    SolutionCloser(m_context).Close();
 }
 
 int NewSolutionMaker::PromptAndNewSolution(int mode)

@@ -144,5 +144,5 @@ void ObjectDeleter::Finish()
         m_context.services->RefreshExplorerView();
     m_context.Notify({NTF_BACK_STATE, NTF_UP_STATE, NTF_PLAY_STATE, NTF_EXPLORER_STATE, NTF_PROPERTY_STATE,
                       NTF_CONTENT_STATE});
-    m_context.documentState = DOCUMENT_MODIFIED;
+    m_context.MarkModified();
 }

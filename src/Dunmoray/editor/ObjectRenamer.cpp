@@ -6,6 +6,7 @@ bool ObjectRenamer::OnObjectNameEdited(IProperty* object, const wchar_t* name)
         return false;
     if (object->SetName(name) != 0)
         return false;
+    m_context.MarkModified();
     if (object->GetType() <= PROPERTY_PROGRAM_WINDOW && m_context.tree)
         m_context.tree->UpdateItemText(object);
     if (m_context.services)

@@ -101,7 +101,10 @@ int ObjectReorderer::Move(bool forward)
     if (!m_context.tree || !m_context.explorer)
         return -1;
     try {
-        return m_context.ExplorerFocused() ? MoveInExplorer(forward) : MoveInTree(forward);
+        const int moved = m_context.ExplorerFocused() ? MoveInExplorer(forward) : MoveInTree(forward);
+        if (moved == 0)
+            m_context.MarkModified();
+        return moved;
     } catch (const std::exception&) {
         return -1;
     }

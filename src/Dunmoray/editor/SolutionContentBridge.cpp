@@ -42,6 +42,26 @@ bool SolutionContentBridge::Enter(SolutionContent&& content)
     return true;
 }
 
+SolutionContentView SolutionContentBridge::View() const
+{
+    SolutionContentView view;
+    for (const auto& screen : m_context.screens) {
+        SolutionScreenView& screenView = view.screens.emplace_back();
+        screenView.screen = screen->object.get();
+        for (const auto& program : screen->programs) {
+            SolutionProgramView& programView = screenView.programs.emplace_back();
+            programView.program = program->object.get();
+            for (const auto& window : program->windows) {
+                SolutionWindowView& windowView = programView.windows.emplace_back();
+                windowView.window = window->object.get();
+                for (const auto& item : window->items)
+                    windowView.items.push_back(item->object.get());
+            }
+        }
+    }
+    return view;
+}
+
 SolutionContent SolutionContentBridge::Copy() const
 {
     SolutionContent content;

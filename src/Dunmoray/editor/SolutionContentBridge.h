@@ -18,8 +18,11 @@ public:
     // objects entered before stay, the rest are deleted).
     bool Enter(SolutionContent&& content);
 
-    // Copies of every object of the entries, in tree order, as the file stores them.
+    // Copies of every object of the entries, in tree order, as the file stores them
+    // (a copied screen has an identity of its own).
     SolutionContent Copy() const;
+    // The entries' own objects in tree order: what a save writes.
+    SolutionContentView View() const;
 
 private:
     EditorContext& m_context;

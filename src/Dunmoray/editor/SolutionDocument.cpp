@@ -4,6 +4,7 @@
 #include "Dunmoray/SolutionFile.h"
 #include "Dunmoray/editor/EntryBuilder.h"
 #include "Dunmoray/editor/EntryRemover.h"
+#include "Dunmoray/editor/SolutionCloser.h"
 #include "Dunmoray/editor/SolutionContentBridge.h"
 #include "Dunmoray/editor/SolutionTreeOps.h"
 #include "common/OstrelleIds.h"
@@ -85,7 +86,7 @@ int SolutionDocument::OpenDialog()
 {
     if (!ConfirmReplace())
         return -1;
-    const std::wstring path = m_prompts.ChooseSolutionFile(true);
+    const std::wstring path = m_prompts.ChooseSolutionFile(true, StartFolder());
     if (path.empty())
         return -1;
     return Load(path) ? 0 : -1;
@@ -137,13 +138,7 @@ bool SolutionDocument::Load(const std::wstring& path)
             m_prompts.ShowParseFailed();
             return false;
         }
-        if (m_context.explorer)
-            m_context.explorer->ClearRows();
-        if (m_context.tree)
-            m_context.tree->Clear();
-        m_context.history.Clear();
-        DropContent();
-        m_context.current = nullptr;
+        SolutionCloser(m_context).DropContent();
         m_fileVersion = version;
         if (!m_context.solution)
             m_context.solution = std::make_unique<CSolutionPropertyImpl>();
@@ -265,26 +260,6 @@ void SolutionDocument::DestroyEntries(ScreenList& entries)
     std::swap(m_context.screens, entries);
 }
 
-void SolutionDocument::DropContent()
-{
-    if (m_context.screens.empty())
-        return;
-    ISolutionTreeMgr* tree = m_context.tree;
-    m_context.tree = nullptr;  // the tree was cleared as a whole
-    EntryRemover remover(m_context);
-    while (!m_context.screens.empty())
-        remover.DeleteScreen(*m_context.screens.back());
-    m_context.tree = tree;
-    m_context.history.Clear();
-    m_context.preview = nullptr;
-    m_context.clipboard.Clear();
-    if (ISlideShowPlayInterface* slides = m_context.services ? m_context.services->SlideShow() : nullptr) {
-        slides->CloseAllPresentations();
-        slides->ClearPresentations();
-        slides->Release();
-    }
-}
-
 int SolutionDocument::Save()
 {
     if (!m_context.solution)
@@ -304,7 +279,7 @@ int SolutionDocument::SaveAs()
 {
     if (!m_context.solution)
         return -1;
-    const std::wstring path = m_prompts.ChooseSolutionFile(false);
+    const std::wstring path = m_prompts.ChooseSolutionFile(false, StartFolder());
     if (path.empty() || !Write(path))
         return -1;
     m_context.defaultSolution = false;
@@ -324,28 +299,26 @@ bool SolutionDocument::Write(const std::wstring& path)
 {
     const SolutionFileVersion version = writeVersion ? writeVersion() : CSolutionFile::ProgramVersion();
     std::string error;
-    const bool ok = CSolutionFile::Save(path, SolutionContentBridge(m_context).Copy(), version, &error);
-    if (!ok)
+    // The objects themselves are written: a screen keeps its identity from save to save.
+    const bool ok = CSolutionFile::Save(path, SolutionContentBridge(m_context).View(), version, &error);
+    if (!ok) {
         m_context.Trace(2, "save failed: " + error);
+        m_prompts.ShowSaveFailed(path, error);
+    }
     return ok;
+}
+
+std::wstring SolutionDocument::StartFolder() const
+{
+    return m_context.solution ? m_context.solution->GetFolder() : std::wstring();
 }
 
 int SolutionDocument::Close()
 {
-    if (!m_context.solution)
+    if (!m_context.solution || !ConfirmReplace())
         return -1;
     m_context.defaultSolution = false;
-    m_context.history.Clear();
-    {
-        const LoadingFlag loading(m_context);
-        if (m_context.explorer)
-            m_context.explorer->ClearRows();
-        if (m_context.tree)
-            m_context.tree->Clear();
-        DropContent();
-        m_context.current = nullptr;
-        m_context.solution.reset();
-    }
+    SolutionCloser(m_context).Close();
     m_context.documentState = DOCUMENT_NONE;
     return 0;
 }

@@ -50,7 +50,8 @@ public:
     int Save();
     int SaveAs();
 
-    // 0, or -1 when no solution is open. Asks nothing: the caller asks first.
+    // Asks first, as before a replacement; 0, or -1 when no solution is open or
+    // the question kept it (cancelled, or the save failed).
     int Close();
 
     bool IsDefaultSolution() const { return m_context.defaultSolution; }
@@ -63,10 +64,10 @@ private:
     bool BuildEntries(SolutionContent& content, ScreenList& built);
     void FillTree();
     void OpenPresentations();
+    // Tells the operator when the file cannot be written.
     bool Write(const std::wstring& path);
-    // Removes the open solution's entries with their players and forgets
-    // everything that pointed into them.
-    void DropContent();
+    // Where the solution file dialog starts: the open solution's folder.
+    std::wstring StartFolder() const;
     void DestroyEntries(ScreenList& entries);
 
     EditorContext& m_context;

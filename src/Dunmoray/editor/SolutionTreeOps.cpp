@@ -194,7 +194,7 @@ int SolutionTreeOps::CreateChildObject()
         return -1;
     }
     m_context.services->RefreshExplorerView();
-    m_context.documentState = DOCUMENT_MODIFIED;
+    m_context.MarkModified();
     m_context.Notify({ostrelle::NTF_PLAY_STATE});
     return 0;
 }
@@ -213,6 +213,7 @@ int SolutionTreeOps::CreateScreensFromRects(const std::vector<RECT>& rectangles)
             return -1;
         ScreensChanged();
     }
+    m_context.MarkModified();
     m_context.services->RefreshExplorerView();
     return 0;
 }
@@ -264,7 +265,11 @@ int SolutionTreeOps::AddFilesFromList(const std::vector<std::wstring>& paths)
     if (!m_context.solution || !m_context.tree || !m_context.services || m_context.screens.empty())
         return -1;
     m_context.tree->Select(m_context.screens.front()->object.get());
+    const ScreenEntry& first = *m_context.screens.front();
+    const bool hadWindow = !first.programs.empty() && !first.programs.front()->windows.empty();
     ProgramEntry* program = EnsureDefaultStructure();
+    if (!hadWindow && program)
+        m_context.MarkModified();  // the programme or window made for the files
     if (!program || program->windows.empty())
         return -1;
     m_context.tree->Select(program->windows.back()->object.get());

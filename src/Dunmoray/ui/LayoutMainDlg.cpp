@@ -1,5 +1,7 @@
 #include "Dunmoray/ui/LayoutMainDlg.h"
 
+#include "Dunmoray/ui/EditorPromptBoxes.h"
+
 #include "Dunmoray/PropertyListener.h"
 #include "Dunmoray/editor/TreeContextMenu.h"
 #include "Dunmoray/views/DockPanelManCtrl.h"
@@ -20,7 +22,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QTabBar>
@@ -60,20 +61,14 @@ MonitorRects FindMonitors()
     return monitors;
 }
 
-// The filter of the file dialog from the language text "Name (.slw)|*.slw||".
-QString DialogFilter(const std::wstring& text)
-{
-    const QStringList parts = QString::fromStdWString(text).split(u'|', Qt::SkipEmptyParts);
-    if (parts.size() < 2)
-        return QStringLiteral("*.slw");
-    return parts[0] + QStringLiteral(" (") + parts[1] + u')';
-}
-
 }  // namespace
 
 CLayoutMainDlg::CLayoutMainDlg(QWidget* parent)
     : QWidget(parent),
-      m_editor(std::make_unique<LayoutEditor>(*this, *this, GetConfigFileInterface(), LookUpPlayers()))
+      m_editor(std::make_unique<LayoutEditor>(*this, *this, GetConfigFileInterface(), LookUpPlayers())),
+      m_boxes(std::make_unique<EditorPromptBoxes>(
+          this, [this](const wchar_t* key) { return Text(key); },
+          [this] { return m_newSolution ? m_newSolution->SolutionsFolder() : std::wstring(); }))
 {
     m_editor->Placement().findMonitors = FindMonitors;
     m_editor->Load();
@@ -290,7 +285,7 @@ void CLayoutMainDlg::RunQuickSetting(IProperty*) {}
 std::vector<std::wstring> CLayoutMainDlg::ChooseFiles(const std::wstring& filter)
 {
     std::vector<std::wstring> paths;
-    for (const QString& path : QFileDialog::getOpenFileNames(this, QString(), QString(), DialogFilter(filter)))
+    for (const QString& path : QFileDialog::getOpenFileNames(this, QString(), QString(), EditorPromptBoxes::DialogFilter(filter)))
         paths.push_back(path.toStdWString());
     return paths;
 }
@@ -315,47 +310,22 @@ std::filesystem::path CLayoutMainDlg::TempFolder()
     return std::filesystem::path(GetModuleFolder()) / "temp";
 }
 
-SaveChoice CLayoutMainDlg::AskSaveChanges()
+IEditorPrompts& CLayoutMainDlg::Prompts() { return m_prompts ? *m_prompts : *m_boxes; }
+
+SaveChoice CLayoutMainDlg::AskSaveChanges() { return Prompts().AskSaveChanges(); }
+
+std::wstring CLayoutMainDlg::ChooseSolutionFile(bool open, const std::wstring& folder)
 {
-    if (m_prompts)
-        return m_prompts->AskSaveChanges();
-    const auto answer = QMessageBox::question(
-        this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
-        QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_INFO2")),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes)
-        return SaveChoice::Save;
-    return answer == QMessageBox::No ? SaveChoice::Discard : SaveChoice::Cancel;
+    return Prompts().ChooseSolutionFile(open, folder);
 }
 
-std::wstring CLayoutMainDlg::ChooseSolutionFile(bool open)
-{
-    if (m_prompts)
-        return m_prompts->ChooseSolutionFile(open);
-    const QString title = QString::fromStdWString(Text(open ? L"IDS_LAYOUT_FILTYER_SLW_OPEN" : L"IDS_LAYOUT_FILTYER_SLW_SAVE"));
-    const QString filter = DialogFilter(Text(L"IDS_LAYOUT_FILTYER_SLW"));
-    QString path = open ? QFileDialog::getOpenFileName(this, title, QString(), filter)
-                        : QFileDialog::getSaveFileName(this, title, QString(), filter);
-    if (!open && !path.isEmpty() && !path.endsWith(QStringLiteral(".slw"), Qt::CaseInsensitive))
-        path += QStringLiteral(".slw");
-    return path.toStdWString();
-}
+void CLayoutMainDlg::ShowParseFailed() { Prompts().ShowParseFailed(); }
 
-void CLayoutMainDlg::ShowParseFailed()
-{
-    if (m_prompts)
-        return m_prompts->ShowParseFailed();
-    QMessageBox::warning(this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
-                         QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_ERRINFO")));
-}
+void CLayoutMainDlg::ShowCannotOpen(const std::wstring& path) { Prompts().ShowCannotOpen(path); }
 
-void CLayoutMainDlg::ShowCannotOpen(const std::wstring& path)
+void CLayoutMainDlg::ShowSaveFailed(const std::wstring& path, const std::string& reason)
 {
-    if (m_prompts)
-        return m_prompts->ShowCannotOpen(path);
-    QMessageBox::warning(this, QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_TITLE")),
-                         QString::fromStdWString(Text(L"IDS_LAYOUT_PROMPT_OPENFAIL")) + u'\n' +
-                             QString::fromStdWString(path));
+    Prompts().ShowSaveFailed(path, reason);
 }
 
 int CLayoutMainDlg::OnEditorCommand(int id)

@@ -25,6 +25,7 @@ class CExplorerViewCtrl;
 class CNewScreenSolution;
 class ProgramLayoutCreator;
 }  // namespace dunmoray
+class EditorPromptBoxes;
 
 class CLayoutMainDlg final : public QWidget,
                              public IEditorServices,
@@ -47,6 +48,8 @@ public:
     // Answers the editor's questions in place of the message boxes and file
     // dialogs (null: the dialog's own); for programs that run without an operator.
     void SetPrompts(IEditorPrompts* prompts) { m_prompts = prompts; }
+    // The message boxes and file dialogs that answer when no prompts are set.
+    EditorPromptBoxes& PromptBoxes() { return *m_boxes; }
 
     // IEditorServices
     void NotifyFrame(int code) override;
@@ -84,9 +87,10 @@ public:
 
     // IEditorPrompts
     SaveChoice AskSaveChanges() override;
-    std::wstring ChooseSolutionFile(bool open) override;
+    std::wstring ChooseSolutionFile(bool open, const std::wstring& folder) override;
     void ShowParseFailed() override;
     void ShowCannotOpen(const std::wstring& path) override;
+    void ShowSaveFailed(const std::wstring& path, const std::string& reason) override;
 
     // A menu command of the editor (screen menu, history menus, context menus).
     int OnEditorCommand(int id);
@@ -129,8 +133,10 @@ private:
     // of the explorer view (focused): the command is posted when the editor allows it.
     void PostShortcut(bool fromExplorer, int command);
     void PostCommand(int command);
+    IEditorPrompts& Prompts();
 
     std::unique_ptr<LayoutEditor> m_editor;
+    std::unique_ptr<EditorPromptBoxes> m_boxes;
     std::unique_ptr<dunmoray::CNewScreenSolution> m_newSolution;
     std::unique_ptr<dunmoray::ProgramLayoutCreator> m_layouts;
     std::unique_ptr<dunmoray::CDockPanelManCtrl> m_dock;

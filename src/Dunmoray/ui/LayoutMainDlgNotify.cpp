@@ -73,6 +73,7 @@ int CLayoutMainDlg::OnRename(IProperty* object, const wchar_t*)
 {
     if (!object)
         return 0;
+    m_editor->Context().MarkModified();
     if (m_explorer) {
         dunmoray::ExplorerViewModel& model = m_explorer->Model();
         if (dunmoray::ExplorerItem* row = model.FindItem(object)) {

@@ -188,8 +188,9 @@ int CLayoutMainPanelDlg::CloseSolution()
     LayoutEditor* editor = Editor();
     if (!editor)
         return -1;
+    // The question may keep the solution: then the editor stays as it is.
     const int result = editor->Document().Close();
-    if (m_dialog)
+    if (result == 0 && m_dialog)
         m_dialog->hide();
     return result;
 }

@@ -207,6 +207,20 @@ void CExplorerViewCtrl::RemoveRow(IProperty* object) { m_model.RemoveItem(m_mode
 
 void CExplorerViewCtrl::ClearRows() { m_model.ClearItems(false); }
 
+void CExplorerViewCtrl::ForgetObjects()
+{
+    // An open rename holds its row: it ends without renaming anything.
+    m_renameTimer.stop();
+    if (m_edit) {
+        m_edit->disconnect(this);
+        m_edit->deleteLater();
+        m_edit.clear();
+        m_model.SetEditOpen(false);
+    }
+    m_model.ClearItems(true);
+    update();
+}
+
 void CExplorerViewCtrl::FinishRefill() { m_model.FinishRefill(); }
 
 bool CExplorerViewCtrl::IsFirstRow(IProperty* object) const { return m_model.IsFirstItem(m_model.FindItem(object)); }

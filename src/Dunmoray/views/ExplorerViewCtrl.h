@@ -65,6 +65,7 @@ public:
     void ClearSelection() override;
     void RemoveRow(IProperty* object) override;
     void ClearRows() override;
+    void ForgetObjects() override;
     void FinishRefill() override;
     bool IsFirstRow(IProperty* object) const override;
     bool IsLastRow(IProperty* object) const override;

@@ -1,5 +1,7 @@
 #include "Dunmoray/views/NewScreenSolution.h"
 
+#include "Dunmoray/SolutionPropertyImpl.h"
+
 #include "common/DataIterator.h"
 #include "common/IPhysicsScreenDataInterface.h"
 #include "common/ScreenAreaReader.h"
@@ -243,9 +245,19 @@ bool CNewScreenSolution::TryAccept()
             return false;
         }
     }
+    const std::wstring location = m_location->currentText().toStdWString();
+    // The first save of the new solution would replace an older one of the same
+    // name and place: the operator chooses another name or place first.
+    const std::wstring file =
+        CSolutionPropertyImpl::MakeFilePath(m_createFolder ? JoinPath(location, folder) : location, name);
+    if (QFileInfo::exists(QString::fromStdWString(file))) {
+        m_message(GetModuleLanguageText(kModule, L"IDS_LAYOUT_DLG_SOLUTIONEXISTS") + L'\n' + file);
+        m_nameEdit->selectAll();
+        m_nameEdit->setFocus();
+        return false;
+    }
     m_name = name;
     m_folder = folder;
-    const std::wstring location = m_location->currentText().toStdWString();
     WriteUserSetting(L"Solution", L"LastSolutionPath", location.c_str());
     m_path = location;
     if (m_createFolder) {
@@ -280,6 +292,15 @@ IDataIteratorInterface<RECT>* CNewScreenSolution::TakeScreenRects()
     IDataIteratorInterface<RECT>* rects = CDataIterator<RECT>::Create(std::move(m_rects));
     m_rects.clear();
     return rects;
+}
+
+std::wstring CNewScreenSolution::SolutionsFolder() const
+{
+    const std::wstring documents = m_documents();
+    if (documents.empty())
+        return GetModuleFolder();
+    const std::wstring projects = DocumentsProjects(false);
+    return IsFolder(projects) ? projects : documents;
 }
 
 bool CNewScreenSolution::PrepareUnnamedSolution()

@@ -7,7 +7,9 @@
 //
 // A name or folder is refused when it holds one of \ / : * ? " < > | # % & , and a
 // folder that is "." or ".." is refused too, since it would put the solution beside
-// or above the chosen location rather than into a new folder.
+// or above the chosen location rather than into a new folder. A name and place whose
+// solution file exists already are refused as well: the new solution's first save
+// would replace that file.
 
 #include "Dunmoray/editor/INewSolutionDialog.h"
 #include "common/PluginInterfaces.h"
@@ -55,6 +57,10 @@ public:
     bool IsOkEnabled() const;
     // Fills the results for a quick unnamed solution without the dialog; true.
     bool PrepareUnnamedSolution();
+    // Where solutions are kept: the projects sub-folder of the documents folder when
+    // it exists, else the documents folder, else the program folder (as for an
+    // unnamed solution, without creating anything).
+    std::wstring SolutionsFolder() const;
     // The projects sub-folder below the documents folder ("/VELMORA/Projects").
     const std::wstring& ProjectsSubfolder() const { return m_projectsSubfolder; }
 

@@ -103,7 +103,7 @@ int ProgramLayoutCreator::AddProgramWithLayout(int layout)
     created |= AddWindows(*program, LayoutWindows(layout, screen->object->GetWidth(), screen->object->GetHeight()));
     if (!created)
         return 0;
-    m_context.documentState = DOCUMENT_MODIFIED;
+    m_context.MarkModified();
     m_context.services->RefreshExplorerView();
     m_context.services->RefreshPlayerOrder();
     return 1;
