@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using dunmoray::CNewScreenSolution;
 using namespace fake_pdt;
@@ -179,6 +180,45 @@ TEST_F(NewScreenSolutionTest, RefusedNamesAndFoldersKeepTheDialogOpen)
         EXPECT_EQ(messages.size(), 1u) << c.name;
     }
     EXPECT_FALSE((env.Config().user.count({L"Solution", L"LastSolutionPath"}))) << "nothing stored";
+}
+
+TEST_F(NewScreenSolutionTest, ANameAndPlaceOfAnExistingSolutionAreRefused)
+{
+    env.SetText(L"Dunmoray", L"IDS_LAYOUT_DLG_SOLUTIONEXISTS", L"A solution of this name already exists there:");
+    // "Lobby" in its own folder and "Plain" beside the folders already have files.
+    std::filesystem::create_directories(Projects() + L"/Lobby");
+    std::ofstream(std::filesystem::path(Projects() + L"/Lobby/Lobby.slw")) << "older";
+    std::ofstream(std::filesystem::path(Projects() + L"/Plain.slw")) << "older";
+    dialog.InitDialog();
+    const struct {
+        const char* name;
+        QString solution;
+        bool createFolder;
+        std::wstring existing;  // the file that refuses, or empty
+    } cases[] = {
+        {"in its own folder", "Lobby", true, Projects() + L"/Lobby/Lobby.slw"},
+        {"beside the folders", "Plain", false, Projects() + L"/Plain.slw"},
+        {"the folder's name without a folder", "Lobby", false, L""},
+        {"another name", "Foyer", true, L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        dialog.CreateFolderBox()->setChecked(c.createFolder);
+        dialog.NameEdit()->setText(c.solution);
+        const bool accepted = dialog.TryAccept();
+        EXPECT_EQ(accepted, c.existing.empty());
+        if (accepted) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(dialog.SolutionName(), c.solution.toStdWString());
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], L"A solution of this name already exists there:\n" + c.existing);
+        EXPECT_NE(dialog.SolutionName(), c.solution.toStdWString()) << "the results are not taken";
+    }
+    EXPECT_EQ(std::ifstream(std::filesystem::path(Projects() + L"/Lobby/Lobby.slw")).rdbuf()->sgetc(), 'o')
+        << "the older file is untouched";
 }
 
 TEST_F(NewScreenSolutionTest, ScreenRectanglesFromTheDriverFile)

@@ -1,0 +1,315 @@
+// The editor plug-in with its real views and its real questions, driven as the
+// frame and the operator drive it: solutions opened, selected, edited, closed
+// (with each answer to the question) and opened again; the file dialog's save
+// question about an existing file; a failed save told with the file and the reason.
+// Closing lets every view forget the closed solution's objects, so that the next
+// open touches none of them (the address sanitizer build shows any that does).
+
+#include "EditorFakes.h"
+#include "EditorTestDoubles.h"
+#include "ModelTestEnvironment.h"
+
+#include "Dunmoray/PicturePropertyImpl.h"
+#include "Dunmoray/SolutionFile.h"
+#include "Dunmoray/ui/DunmorayImpl.h"
+#include "Dunmoray/ui/EditorPromptBoxes.h"
+#include "Dunmoray/ui/LayoutMainDlg.h"
+#include "Dunmoray/ui/LayoutMainPanelDlg.h"
+#include "Dunmoray/views/DockSolutionTreeCtrl.h"
+#include "Dunmoray/views/ExplorerViewCtrl.h"
+#include "Dunmoray/views/InPlaceEditEx.h"
+#include "common/AnnodelIds.h"
+#include "platform/WindowHandle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using dunmoray::CDockSolutionTreeCtrl;
+using dunmoray::CExplorerViewCtrl;
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What a message box showed and which button the operator pressed.
+struct ShownBox {
+    QString title;
+    QString text;
+};
+
+class SolutionLifecycleTest : public ::testing::Test {
+protected:
+    SolutionLifecycleTest()
+    {
+        environment.Language().texts = {
+            {L"IDS_LAYOUT_PROMPT_TITLE", L"prompt"},
+            {L"IDS_LAYOUT_PROMPT_INFO2", L"Current project has changed,save?"},
+            {L"IDS_LAYOUT_PROMPT_SAVEFAIL", L"The solution file cannot be saved:"},
+            {L"IDS_LAYOUT_FILTYER_SLW", L"Velmora file (.slw)|*.slw||"},
+        };
+        environment.Host().Register(&playerPlugin);
+        environment.Host().Register(plugin.get());  // its dock bar is found through the host
+        plugin->SetHost(&environment.Host());
+        void* out = nullptr;
+        EXPECT_TRUE(plugin->QueryInterface(IID_LAYOUT_CONTROL, &out));
+        control = static_cast<ILayoutControlInterface*>(static_cast<IBaseInterface*>(out));
+        frameWindow.resize(800, 500);
+        frameWindow.show();
+        EXPECT_EQ(plugin->Create(platform::ToHandle(&frameWindow), 0, 0, 800, 500), 1);
+        panel = static_cast<CLayoutMainPanelDlg*>(control);
+        // The real message boxes and file dialog, answered by the test.
+        panel->Dialog()->PromptBoxes().SetRunner([this](QDialog& dialog) { return Answer(dialog); });
+        // Without a run-info file the program would stamp its files with the
+        // fallback version, whose records are older than the ones it writes.
+        panel->Dialog()->Editor().Document().writeVersion = [] { return SolutionFileVersion{1, 6, 8}; };
+    }
+    ~SolutionLifecycleTest() override
+    {
+        plugin->Destroy();
+        environment.Host().Unregister(plugin->GetClsid());
+        plugin.release()->Release();
+    }
+
+    // A solution of one screen with one programme, one window and `pictures`
+    // pictures, named after the screen.
+    std::wstring WriteSolution(const wchar_t* name, int pictures)
+    {
+        SolutionContent content;
+        SolutionScreenNode& screen = content.screens.emplace_back();
+        screen.screen = std::make_unique<CScreenPropertyImpl>();
+        screen.screen->SetName(name);
+        SolutionProgramNode& program = screen.programs.emplace_back();
+        program.program = std::make_unique<CProgramPropertyImpl>();
+        SolutionWindowNode& window = program.windows.emplace_back();
+        window.window = std::make_unique<CProgramWndPropertyImpl>();
+        for (int i = 0; i < pictures; ++i)
+            window.items.push_back(std::make_unique<CPicturePropertyImpl>());
+        const std::wstring path = (environment.Folder() / (std::wstring(name) + L".slw")).wstring();
+        EXPECT_TRUE(CSolutionFile::Save(path, content, SolutionFileVersion{1, 6, 8}));
+        return path;
+    }
+
+    // The answer to a dialog: message boxes press the next scripted button, the
+    // file dialog is handed to `fileDialog`.
+    int Answer(QDialog& dialog)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            boxes.push_back({box->windowTitle(), box->text()});
+            if (buttons.empty())
+                return QMessageBox::Cancel;
+            const QMessageBox::StandardButton button = buttons.front();
+            buttons.pop_front();
+            return button;
+        }
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        return files && fileDialog ? fileDialog(*files) : QDialog::Rejected;
+    }
+
+    EditorContext& Context() { return panel->Dialog()->Editor().Context(); }
+    CDockSolutionTreeCtrl* Tree() { return panel->Dialog()->Tree(); }
+    CExplorerViewCtrl* Explorer() { return panel->Dialog()->Explorer(); }
+    ScreenEntry& Screen() { return *Context().screens.at(0); }
+    WindowEntry& Window() { return *Screen().programs.at(0)->windows.at(0); }
+    bool Shown() { return panel->Dialog()->isVisibleTo(panel->Window()); }
+
+    // Selects the window in the tree and its last item in the explorer view, as
+    // the operator clicks them.
+    void SelectWindowAndItem()
+    {
+        ASSERT_EQ(Tree()->SelectObject(Window().object.get()), 1);
+        ASSERT_EQ(Explorer()->Model().ShownObject(), Window().object.get());
+        IProperty* item = Window().items.back()->object.get();
+        Explorer()->Model().SelectObjectItem(item);
+        Explorer()->Model().Draw();
+        ASSERT_TRUE(item->IsSelected());
+    }
+    // Renames the screen in the tree, as the operator's label edit ends.
+    void RenameScreen(const QString& name)
+    {
+        ASSERT_TRUE(Tree()->EndLabelEdit(Tree()->ItemOf(Screen().object.get()), name));
+    }
+
+    ModelTestEnvironment environment;
+    FakeEngine engine;
+    FakeScreenMan players{engine};
+    ServicePlugin playerPlugin{CLSID_ANNODEL, IID_VELMORA_SCREEN_MAN, &players};
+    std::unique_ptr<CDunmorayImpl> plugin = std::make_unique<CDunmorayImpl>();
+    ILayoutControlInterface* control = nullptr;
+    QWidget frameWindow;
+    CLayoutMainPanelDlg* panel = nullptr;
+    std::deque<QMessageBox::StandardButton> buttons;
+    std::vector<ShownBox> boxes;
+    std::function<int(QFileDialog&)> fileDialog;
+};
+
+TEST_F(SolutionLifecycleTest, ClosingWithSelectionsInTheTreeAndTheExplorerLeavesNoViewPointingIntoIt)
+{
+    ASSERT_EQ(control->OpenSolutionFile(WriteSolution(L"Hall", 2).c_str()), 0);
+    SelectWindowAndItem();
+    ASSERT_NE(players.selected, nullptr);
+
+    ASSERT_EQ(control->CloseSolution(), 0) << "unchanged: no question";
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Explorer()->Model().ShownObject(), nullptr);
+    EXPECT_EQ(Explorer()->Model().PreviousShownObject(), nullptr);
+    EXPECT_TRUE(Explorer()->Model().Rows().empty());
+    EXPECT_EQ(Tree()->Tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(Context().current, nullptr);
+    EXPECT_EQ(players.selected, nullptr) << "the player service's selection went with the players";
+    EXPECT_FALSE(Shown());
+
+    // The next open selects its solution and refills the explorer view.
+    ASSERT_EQ(control->OpenSolutionFile(WriteSolution(L"Foyer", 1).c_str()), 0);
+    EXPECT_EQ(Explorer()->Model().ShownObject(), Context().solution.get());
+    ASSERT_EQ(Explorer()->Model().Rows().size(), 1u);
+    EXPECT_EQ(Explorer()->Model().Rows()[0]->name, L"Foyer");
+
+    // Replacing an open solution with a selection in both views is the same.
+    SelectWindowAndItem();
+    ASSERT_EQ(control->OpenSolutionFile(WriteSolution(L"Lobby", 3).c_str()), 0);
+    EXPECT_EQ(Explorer()->Model().ShownObject(), Context().solution.get());
+    EXPECT_STREQ(Screen().object->GetName(), L"Lobby");
+}
+
+TEST_F(SolutionLifecycleTest, OpenSelectEditAndCloseWithEachAnswerThenOpenAnotherAndAgain)
+{
+    const std::wstring hall = WriteSolution(L"Hall", 2);
+    const std::wstring other = WriteSolution(L"Other", 1);
+    const std::string hallBytes = ReadBytes(hall);
+    const QString question = QStringLiteral("Current project has changed,save?");
+
+    ASSERT_EQ(control->OpenSolutionFile(hall.c_str()), 0);
+    SelectWindowAndItem();
+    RenameScreen(QStringLiteral("Foyer"));
+    ASSERT_TRUE(control->IsModified()) << "a rename in the tree is an edit";
+
+    // Cancel keeps the solution with its edit.
+    buttons = {QMessageBox::Cancel};
+    EXPECT_EQ(control->CloseSolution(), -1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, question);
+    EXPECT_TRUE(control->HasSolution());
+    EXPECT_TRUE(Shown());
+    EXPECT_STREQ(Screen().object->GetName(), L"Foyer");
+    EXPECT_EQ(Explorer()->Model().ShownObject(), Window().object.get()) << "the views are as they were";
+
+    // No closes without saving.
+    buttons = {QMessageBox::No};
+    EXPECT_EQ(control->CloseSolution(), 0);
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_FALSE(control->HasSolution());
+    EXPECT_EQ(ReadBytes(hall), hallBytes) << "discarded";
+
+    // Yes saves, then closes.
+    ASSERT_EQ(control->OpenSolutionFile(hall.c_str()), 0);
+    EXPECT_STREQ(Screen().object->GetName(), L"Hall");
+    SelectWindowAndItem();
+    RenameScreen(QStringLiteral("Atrium"));
+    buttons = {QMessageBox::Yes};
+    EXPECT_EQ(control->CloseSolution(), 0);
+    EXPECT_EQ(boxes.size(), 3u);
+    EXPECT_FALSE(control->HasSolution());
+    EXPECT_NE(ReadBytes(hall), hallBytes);
+
+    // Another solution, selected and closed unchanged: no question.
+    ASSERT_EQ(control->OpenSolutionFile(other.c_str()), 0);
+    SelectWindowAndItem();
+    EXPECT_EQ(control->CloseSolution(), 0);
+    EXPECT_EQ(boxes.size(), 3u);
+
+    // And the first again, with what Yes saved.
+    ASSERT_EQ(control->OpenSolutionFile(hall.c_str()), 0);
+    EXPECT_STREQ(Screen().object->GetName(), L"Atrium");
+    EXPECT_EQ(Window().items.size(), 2u);
+    SelectWindowAndItem();
+    EXPECT_FALSE(control->IsModified());
+}
+
+TEST_F(SolutionLifecycleTest, SaveAsStartsInTheSolutionsFolderAndAsksAboutTheRealFileOfATypedName)
+{
+    const std::filesystem::path shows = environment.Folder() / "shows";
+    std::filesystem::create_directories(shows);
+    std::filesystem::copy_file(WriteSolution(L"Hall", 1), shows / "Hall.slw");
+    const std::filesystem::path existing = shows / "X.slw";
+    ASSERT_EQ(control->OpenSolutionFile((shows / "Hall.slw").wstring().c_str()), 0);
+
+    struct Case {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        int result;
+    };
+    const Case cases[] = {
+        {"keep the existing file", QMessageBox::No, -1},
+        {"replace it", QMessageBox::Yes, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(existing, std::ios::binary | std::ios::trunc) << "older solution";
+        QString folder;
+        QString suffix;
+        QString asked;
+        fileDialog = [&](QFileDialog& dialog) {
+            folder = dialog.directory().absolutePath();
+            suffix = dialog.defaultSuffix();
+            dialog.selectFile(QStringLiteral("X"));  // typed without ".slw"
+            // The dialog's own question opens inside accept(): answer it there.
+            QTimer answer;
+            answer.setSingleShot(true);
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked = box->text();
+                    box->button(c.answer)->click();
+                }
+            });
+            answer.start(0);
+            static_cast<QDialog&>(dialog).accept();
+            return dialog.result();
+        };
+        EXPECT_EQ(control->SaveAs(), c.result);
+        EXPECT_EQ(folder, QString::fromStdWString(shows.wstring())) << "the solution's folder";
+        EXPECT_EQ(suffix, QStringLiteral("slw"));
+        EXPECT_TRUE(asked.contains(QStringLiteral("X.slw"))) << asked.toStdString();
+        if (c.result == 0) {
+            EXPECT_EQ(ReadBytes(existing).substr(0, 4), ".slw") << "replaced by the solution";
+            EXPECT_STREQ(Context().solution->GetName(), L"X");
+        } else {
+            EXPECT_EQ(ReadBytes(existing), "older solution");
+            EXPECT_STREQ(Context().solution->GetName(), L"Hall");
+        }
+    }
+}
+
+TEST_F(SolutionLifecycleTest, AFailedSaveShowsTheFileAndTheReason)
+{
+    const std::wstring hall = WriteSolution(L"Hall", 1);
+    ASSERT_EQ(control->OpenSolutionFile(hall.c_str()), 0);
+    RenameScreen(QStringLiteral("Foyer"));
+    // The file's place is taken by a folder: the save cannot replace it.
+    std::filesystem::remove(hall);
+    std::filesystem::create_directories(std::filesystem::path(hall) / "inside");
+    EXPECT_EQ(control->Save(), -1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("prompt"));
+    const QString text = boxes[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The solution file cannot be saved:\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdWString(hall))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("directory"))) << "the reason: " << text.toStdString();
+    EXPECT_TRUE(control->IsModified());
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(hall) / "inside"));
+}
+
+}  // namespace
