@@ -3,6 +3,18 @@
 #include "Dunmoray/editor/EntryRemover.h"
 #include "common/AnnodelIds.h"
 
+namespace {
+
+// A change reported for an object of the open solution is an edit of it; the objects
+// of a screen's text-notification layer are the editor's own, not the solution's.
+void MarkChanged(EditorContext& context, const IProperty* object)
+{
+    if (object->GetId() != PROPERTY_TEMPORARY_ID)
+        context.MarkModified();
+}
+
+}  // namespace
+
 LayoutEditor::LayoutEditor(IEditorServices& services, IEditorPrompts& prompts, IConfigFilebase* config,
                            IVelmoraScreenMan* players)
     : m_volume(config),
@@ -96,19 +108,19 @@ int LayoutEditor::OnPropertyChanged(IProperty* object, PropertyChangeInfo* info)
             // A change the player refuses is undone by the sender: nothing changed.
             const int answer = player ? player->OnNotify(info->notification, 0, reinterpret_cast<LPARAM>(info)) : 0;
             if (answer == 0)
-                m_context.MarkModified();
+                MarkChanged(m_context, object);
             return answer;
         }
         if (info->detail < 0 && m_context.services)
             m_context.services->RefreshExplorerView();
-        m_context.MarkModified();
+        MarkChanged(m_context, object);
         return 0;
     }
     if (info->origin == 1 && object == m_context.current && type >= PROPERTY_SCREEN &&
         type <= PROPERTY_PROGRAM_WINDOW && object->GetOwner() && m_context.services)
         m_context.services->UpdateProperty(object, info->detail);
     // A screen player window moved or resized its object.
-    m_context.MarkModified();
+    MarkChanged(m_context, object);
     return 0;
 }
 
