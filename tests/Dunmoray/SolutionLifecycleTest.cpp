@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace {
 
@@ -310,6 +311,60 @@ TEST_F(SolutionLifecycleTest, AFailedSaveShowsTheFileAndTheReason)
     EXPECT_TRUE(text.contains(QStringLiteral("directory"))) << "the reason: " << text.toStdString();
     EXPECT_TRUE(control->IsModified());
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(hall) / "inside"));
+}
+
+TEST(EditorPromptBoxesTest, TheFileDialogStartsInTheNamedFolderOrElseInTheSolutionsFolder)
+{
+    const ModelTestEnvironment environment;
+    const std::filesystem::path root = environment.Folder();
+    std::filesystem::create_directories(root / "shows");
+    std::filesystem::create_directories(root / "solutions");
+    std::ofstream(root / "shows" / "Hall.slw") << "x";
+    const std::map<std::wstring, std::wstring> texts = {
+        {L"IDS_LAYOUT_FILTYER_SLW_OPEN", L"Open Velmora file"},
+        {L"IDS_LAYOUT_FILTYER_SLW_SAVE", L"Save Velmora file"},
+        {L"IDS_LAYOUT_FILTYER_SLW", L"Velmora file (.slw)|*.slw||"},
+    };
+    EditorPromptBoxes boxes(
+        nullptr, [&texts](const wchar_t* key) { return texts.count(key) ? texts.at(key) : std::wstring(); },
+        [&root] { return (root / "solutions").wstring(); });
+    struct Seen {
+        QString folder, title, suffix;
+        QFileDialog::AcceptMode mode;
+        QStringList filters;
+    } seen{};
+    boxes.SetRunner([&seen](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        seen = {files.directory().absolutePath(), files.windowTitle(), files.defaultSuffix(), files.acceptMode(),
+                files.nameFilters()};
+        files.selectFile(QStringLiteral("Hall"));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    struct Case {
+        const char* name;
+        bool open;
+        std::filesystem::path folder;
+        std::filesystem::path starts;
+    };
+    const Case cases[] = {
+        {"save in the solution's folder", false, root / "shows", root / "shows"},
+        {"open in the solution's folder", true, root / "shows", root / "shows"},
+        {"save of a solution without a folder", false, "", root / "solutions"},
+        {"open with no solution", true, "", root / "solutions"},
+        {"a folder that is gone", false, root / "gone", root / "solutions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring chosen = boxes.ChooseSolutionFile(c.open, c.folder.wstring());
+        EXPECT_EQ(seen.folder, QString::fromStdWString(c.starts.wstring()));
+        EXPECT_EQ(seen.title, c.open ? QStringLiteral("Open Velmora file") : QStringLiteral("Save Velmora file"));
+        EXPECT_EQ(seen.mode, c.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        EXPECT_EQ(seen.filters, QStringList{QStringLiteral("Velmora file (.slw) (*.slw)")});
+        EXPECT_EQ(seen.suffix, c.open ? QString() : QStringLiteral("slw"));
+        if (!c.open) {
+            EXPECT_EQ(chosen, (c.starts / "Hall.slw").wstring()) << "the typed name with the solution extension";
+        }
+    }
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 //
 // A new solution is NewSolutionMaker's, with this document as its guard.
 //
-// Replacing a solution that has unsaved changes first asks whether to save it; a
-// cancelled question, a cancelled save-as or a failed save stops the replacement.
+// Replacing or closing a solution that has unsaved changes first asks whether to
+// save it; a cancelled question, a cancelled save-as or a failed save stops the
+// replacement or the close. A save writes the editor's own objects (a screen keeps
+// its identity from save to save); a failed one is told with the file's path and
+// the reason, and leaves the file as it was.
 // Reading a file builds every object's player into a list of its own: only a file
 // read through replaces the open solution, so a file that cannot be read leaves
 // what was open (solution, players, tree) as it was.
