@@ -26,8 +26,10 @@ class CArchive;
 class CSolutionFile {
 public:
     static constexpr std::string_view kTag = ".slw";
-    // The version written when the run-info file has none.
-    static constexpr SolutionFileVersion kFallbackVersion{1, 0, 1};
+    // The version written when the run-info file has none: the version of the layout this
+    // program writes its items in, so that such a file reads back as it was written (an older
+    // number would make the reader take the items for an older layout and lose them).
+    static constexpr SolutionFileVersion kFallbackVersion{1, 6, 8};
 
     // The program version of the run-info file ("version" of section "version").
     static SolutionFileVersion ProgramVersion();

@@ -259,7 +259,7 @@ TEST(SolutionFile, SaveWritesTheRunInfoVersionAndOpenNamesTheSolution)
         const char* runInfo;
         SolutionFileVersion expected;
     };
-    for (const Case& c : {Case{"1.6.5", {1, 6, 5}}, Case{"", {1, 0, 1}}}) {
+    for (const Case& c : {Case{"1.6.5", {1, 6, 5}}, Case{"", CSolutionFile::kFallbackVersion}}) {
         SCOPED_TRACE(c.runInfo);
         ResetSupportCachesForTest();
         environment.Config().runInfoVersion = platform::Utf8ToWide(c.runInfo);
@@ -282,6 +282,24 @@ TEST(SolutionFile, SaveWritesTheRunInfoVersionAndOpenNamesTheSolution)
     EXPECT_EQ(solution.GetScreenCount(), 1);
     EXPECT_EQ(std::wstring(solution.GetFilePath()), Wide(path));
     EXPECT_EQ(version, (SolutionFileVersion{1, 6, 5}));
+}
+
+TEST(SolutionFile, ASaveWithoutARunInfoVersionReadsBackWhatItWrote)
+{
+    // The items are always written in this program's own layout; the version in the header
+    // must say so, or the reader takes the items for an older layout and loses them.
+    ModelTestEnvironment environment;
+    ResetSupportCachesForTest();
+    environment.Config().runInfoVersion = L"";
+    const SolutionFileVersion written = CSolutionFile::ProgramVersion();
+    const std::string bytes = Written(EveryItemKind(), written);
+
+    CArchive ar = CArchive::ForLoading(bytes);
+    SolutionContent read;
+    SolutionFileVersion version;
+    ASSERT_TRUE(CSolutionFile::Read(ar, read, version));
+    EXPECT_EQ(version, written);
+    EXPECT_EQ(Written(read, written), bytes);
 }
 
 TEST(SolutionFile, AFailedSaveLeavesTheEarlierFile)
