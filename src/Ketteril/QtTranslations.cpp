@@ -23,7 +23,7 @@ QString QtTranslations::QtLanguageName(std::wstring_view suffix)
 
 bool QtTranslations::Install(std::wstring_view suffix, const QString& folder)
 {
-    m_installed.clear();
+    m_installed.reset();
     const QString language = QtLanguageName(suffix);
     if (language.isEmpty() || !QCoreApplication::instance())
         return false;
@@ -35,10 +35,10 @@ bool QtTranslations::Install(std::wstring_view suffix, const QString& folder)
         if (!translator->load(QLatin1String(catalogue) + language, from))
             continue;
         if (QCoreApplication::installTranslator(translator.get()))
-            m_installed.push_back(std::move(translator));
+            m_installed = std::move(translator);
         break;
     }
-    return !m_installed.empty();
+    return m_installed != nullptr;
 }
 
 }  // namespace ketteril

@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 class QTranslator;
 
@@ -32,7 +31,7 @@ public:
     bool Install(std::wstring_view suffix, const QString& folder = {});
 
 private:
-    std::vector<std::unique_ptr<QTranslator>> m_installed;
+    std::unique_ptr<QTranslator> m_installed;
 };
 
 }  // namespace ketteril
