@@ -30,7 +30,8 @@ std::vector<MenuBarItem> LayoutMenuBar(const CMainMenuModel& menuModel, const IT
 size_t FittingMenuTitles(const FrameSkin& skin, int width, int height)
 {
     int right = width;
-    for (const SkinButton* button : {&skin.minimizeButton, &skin.restoreButton, &skin.maximizeButton, &skin.closeButton}) {
+    for (const SkinButton* button :
+         {&skin.minimizeButton, &skin.restoreButton, &skin.maximizeButton, &skin.closeButton}) {
         if (button->cx > 0)
             right = std::min(right, AnchoredRect(*button, width, height, skin.tabBar).left());
     }

@@ -150,7 +150,8 @@ TEST_F(MainFrameSkinTest, AtTheDefaultWidthTheMenuTitlesLeaveTheCaptionButtonsSh
             const SkinButton& button;
             int x;
         };
-        for (const Button& b : {Button{"minimise", skin.minimizeButton, W - 71}, Button{"maximise", skin.maximizeButton, W - 50},
+        for (const Button& b : {Button{"minimise", skin.minimizeButton, W - 71},
+                                Button{"maximise", skin.maximizeButton, W - 50},
                                 Button{"close", skin.closeButton, W - 29}}) {
             SCOPED_TRACE(b.name);
             for (const QPoint at : {QPoint(3, 3), QPoint(8, 8), QPoint(13, 12)})

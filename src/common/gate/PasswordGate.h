@@ -70,7 +70,8 @@ struct StoredPassword {
 StoredPassword LoadPasswordFile(const QString& path, const QByteArray& key);
 
 // Writes the hash of `password` as the password file at `path`, atomically and
-// readable by its owner only; an enciphered file kept beside it is removed. False, with `error` set when given, on failure.
+// readable by its owner only; an enciphered file kept beside it is removed. False,
+// with `error` set when given, on failure.
 bool StorePasswordFile(const QString& path, const QString& password, QString* error = nullptr);
 
 // The check of one entry against a loaded password file. An accepted entry
