@@ -10,8 +10,9 @@ packages=(
   # Salted slow hashes of the settings passwords.
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  # Chinese captions of the default language.
-  fonts-wqy-microhei
+  # Chinese captions of the default language; Qt's own texts (dialog buttons, file
+  # dialogs) in the chosen language.
+  fonts-wqy-microhei qt6-translations-l10n
   # Office documents to page images (LibreOffice headless, poppler).
   libreoffice-core libreoffice-writer libreoffice-calc libreoffice-impress libpoppler-qt6-dev
   # The XML bench's references only (bench/xml_parse_bench.cpp).

@@ -1,5 +1,12 @@
 #include "Ketteril/KetterilImpl.h"
 
+int CKetterilImpl::Initialize()
+{
+    // Missing catalogues leave Qt's texts in English; that is no reason to fail.
+    m_qtTranslations.Install(EnsureObject(m_service)->CurrentLanguage());
+    return 0;
+}
+
 int CKetterilImpl::Release()
 {
     m_page.reset();

@@ -23,12 +23,20 @@ QString CXdgAutostartEntry::ExecLine(const QString& executable)
     QString quoted;
     for (const QChar c : executable) {
         // Inside quotes the Exec key reserves ", `, $ and \; the entry's own string
-        // escapes then double every backslash.
-        if (c == u'"' || c == u'`' || c == u'$')
-            quoted += QStringLiteral("\\\\");
-        else if (c == u'\\')
-            quoted += QStringLiteral("\\\\\\");
-        quoted += c;
+        // escapes then double every backslash. A percent sign would begin a field
+        // code: a literal one is written twice. Line ends and tabs take the string
+        // escapes, or they would end the key or be lost.
+        switch (c.unicode()) {
+        case u'"':
+        case u'`':
+        case u'$': quoted += QStringLiteral("\\\\") + c; break;
+        case u'\\': quoted += QStringLiteral("\\\\\\\\"); break;
+        case u'%': quoted += QStringLiteral("%%"); break;
+        case u'\n': quoted += QStringLiteral("\\n"); break;
+        case u'\r': quoted += QStringLiteral("\\r"); break;
+        case u'\t': quoted += QStringLiteral("\\t"); break;
+        default: quoted += c;
+        }
     }
     return QStringLiteral("\"") + quoted + QStringLiteral("\" /start");
 }

@@ -2,6 +2,7 @@
 
 #include "Ostrelle/FrameDragGeometry.h"
 #include "Ostrelle/FramePainter.h"
+#include "Ostrelle/MenuBarLayout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -61,7 +62,16 @@ int CFrameMouseTracking::HitTestFree(QPoint point)
 {
     const QSize size = m_host.ClientSize();
     const int W = size.width(), H = size.height();
-    for (size_t i = 0; i < m_skin.menuBarItems.size(); ++i) {
+    // The caption buttons first: a title under them (the window too narrow for the
+    // menu bar) must not take their clicks.
+    const bool zoomed = m_host.IsZoomed();
+    for (const SkinButton* button : {&m_skin.minimizeButton, zoomed ? &m_skin.restoreButton : &m_skin.maximizeButton,
+                                     &m_skin.closeButton}) {
+        if (Contains(*button, point))
+            return button->commandId;
+    }
+    const size_t titles = FittingMenuTitles(m_skin, W, H);
+    for (size_t i = 0; i < titles; ++i) {
         const MenuBarItem& title = m_skin.menuBarItems[i];
         char line[96];
         std::snprintf(line, sizeof line, "[MouseMove][%d,%d,%d,%d][%d,%d]", title.x, title.y, title.x + title.cx,
@@ -69,12 +79,6 @@ int CFrameMouseTracking::HitTestFree(QPoint point)
         m_host.Trace(line);
         if (InRect(title.x, title.y, title.x + title.cx, title.y + title.cy, point))
             return kFirstMenuTitleId + static_cast<int>(i);
-    }
-    const bool zoomed = m_host.IsZoomed();
-    for (const SkinButton* button : {&m_skin.minimizeButton, zoomed ? &m_skin.restoreButton : &m_skin.maximizeButton,
-                                     &m_skin.closeButton}) {
-        if (Contains(*button, point))
-            return button->commandId;
     }
     if (IsExpanded(H)) {
         for (const SkinButton* button : {&m_skin.backButton, &m_skin.backHistoryButton, &m_skin.forwardButton,

@@ -1,5 +1,6 @@
 #include "Ostrelle/FramePainter.h"
 
+#include "Ostrelle/MenuBarLayout.h"
 #include "Ostrelle/SkinDraw.h"
 #include "Ostrelle/ToolBandSkin.h"
 #include "common/SupportHelpers.h"
@@ -7,6 +8,7 @@
 #include <QBrush>
 #include <QPen>
 
+#include <algorithm>
 
 namespace ostrelle {
 
@@ -87,9 +89,10 @@ void CFramePainter::PaintCaptionBar(QPainter& painter, FrameSkin& skin, const Fr
 {
     const int W = input.width;
     QRegion region = WindowRound(W, input.height) & RectRegion(2, 2, W - 2, 27);
-    if (!skin.menuBarItems.empty()) {
+    const size_t shown = FittingMenuTitles(skin, W, input.height);
+    if (shown > 0) {
         const MenuBarItem& first = skin.menuBarItems.front();
-        const MenuBarItem& last = skin.menuBarItems.back();
+        const MenuBarItem& last = skin.menuBarItems[shown - 1];
         region -= RectRegion(first.x, first.y, last.x + last.cx, first.y + last.cy);
     }
     QRegion drawn;
@@ -99,7 +102,7 @@ void CFramePainter::PaintCaptionBar(QPainter& painter, FrameSkin& skin, const Fr
     PaintLogoIcon(painter, skin, input, drawn);
     region -= drawn;
     FillPattern(painter, region, skin.captionBandImage, QPoint(0, 0));
-    PaintMenuBar(painter, skin);
+    PaintMenuBar(painter, skin, shown);
 }
 
 void CFramePainter::PaintSystemButtons(QPainter& painter, const FrameSkin& skin, const FramePaintInput& input,
@@ -129,12 +132,13 @@ void CFramePainter::PaintLogoIcon(QPainter& painter, FrameSkin& skin, const Fram
     Put(painter, skin.logoIconImage, QPoint(2, 2));
 }
 
-void CFramePainter::PaintMenuBar(QPainter& painter, const FrameSkin& skin) const
+void CFramePainter::PaintMenuBar(QPainter& painter, const FrameSkin& skin, size_t shown) const
 {
-    if (skin.menuBarItems.empty() || skin.captionBandImage.isNull())
+    shown = std::min(shown, skin.menuBarItems.size());
+    if (shown == 0 || skin.captionBandImage.isNull())
         return;
     const MenuBarItem& first = skin.menuBarItems.front();
-    const MenuBarItem& last = skin.menuBarItems.back();
+    const MenuBarItem& last = skin.menuBarItems[shown - 1];
     const int x0 = first.x, y0 = first.y;
     QImage row = NewImage(last.x + last.cx - x0, last.cy);
     if (row.isNull())
@@ -143,7 +147,8 @@ void CFramePainter::PaintMenuBar(QPainter& painter, const FrameSkin& skin) const
     {
         SkinPainter p(&row);
         p.setFont(SkinFont {QStringLiteral("Microsoft Sans Serif"), 14, false}.ToQFont());
-        for (const MenuBarItem& item : skin.menuBarItems) {
+        for (size_t i = 0; i < shown; ++i) {
+            const MenuBarItem& item = skin.menuBarItems[i];
             const QRect rect(item.x - x0, item.y - y0, item.cx, item.cy);
             if (item.hot) {
                 FillRegion(p, RoundRectRegion(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1, 2, 2),

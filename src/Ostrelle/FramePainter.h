@@ -44,7 +44,8 @@ public:
     void PaintBk(QPainter& painter, FrameSkin& skin, const FramePaintInput& input) const;
 
     void PaintCaptionBar(QPainter& painter, FrameSkin& skin, const FramePaintInput& input) const;
-    void PaintMenuBar(QPainter& painter, const FrameSkin& skin) const;
+    // Draws the first `shown` titles (those that fit before the caption buttons).
+    void PaintMenuBar(QPainter& painter, const FrameSkin& skin, size_t shown) const;
     void PaintToolbarBand(QPainter& painter, FrameSkin& skin, const FramePaintInput& input) const;
     void PaintStatusStrip(QPainter& painter, const FramePaintInput& input) const;
     void PaintBottomBar(QPainter& painter, FrameSkin& skin, const FramePaintInput& input) const;

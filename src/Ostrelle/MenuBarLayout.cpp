@@ -1,5 +1,6 @@
 #include "Ostrelle/MenuBarLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ostrelle {
@@ -24,6 +25,22 @@ std::vector<MenuBarItem> LayoutMenuBar(const CMainMenuModel& menuModel, const IT
         titles.push_back(title);
     }
     return titles;
+}
+
+size_t FittingMenuTitles(const FrameSkin& skin, int width, int height)
+{
+    int right = width;
+    for (const SkinButton* button :
+         {&skin.minimizeButton, &skin.restoreButton, &skin.maximizeButton, &skin.closeButton}) {
+        if (button->cx > 0)
+            right = std::min(right, AnchoredRect(*button, width, height, skin.tabBar).left());
+    }
+    right -= kMenuBarButtonGap;
+    size_t count = 0;
+    while (count < skin.menuBarItems.size() &&
+           skin.menuBarItems[count].x + skin.menuBarItems[count].cx <= right)
+        ++count;
+    return count;
 }
 
 }  // namespace ostrelle

@@ -1,4 +1,5 @@
-// Launcher of this program folder's application: starts its host with our command line.
+// Launcher of this program folder's application: starts its host with our command line,
+// or sets the password of one of its settings gates.
 #include "host/Launcher.h"
 
-int main(int argc, char** argv) { return host::RunContainerOfThisFolder(argc, argv); }
+int main(int argc, char** argv) { return host::RunContainerOfThisFolder(argc, argv, host::kControllerGates); }

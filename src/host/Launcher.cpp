@@ -25,12 +25,16 @@ std::string ProgramName(int argc, char** argv)
 
 }  // namespace
 
-int RunContainerOfThisFolder(int argc, char** argv)
+int RunContainerOfThisFolder(int argc, char** argv, std::span<const SettingsGate> gates)
 {
     const std::string program = ProgramName(argc, argv);
     if (AsksForHelp(argc, argv)) {
-        std::fputs(StartOptionsHelp(program).c_str(), stdout);
+        std::fputs((StartOptionsHelp(program) + SetPasswordHelp(gates)).c_str(), stdout);
         return 0;
+    }
+    if (const int option = FindSetPasswordOption(argc, argv); option >= 0 && !gates.empty()) {
+        const std::string gate = option + 1 < argc ? argv[option + 1] : "";
+        return SetGatePassword(gates, gate, platform::ProgramFolder(), program, STDIN_FILENO, STDERR_FILENO);
     }
     const std::string container = platform::ProgramFolder() + "Container";
     std::vector<char*> args;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +50,26 @@ private:
     std::string m_path;
 };
 
+// The file that writing to `target` reaches: the end of its chain of symbolic links
+// (each relative link read from its own folder). Replacing the link itself would
+// cut it off from the file it stands for. Nothing, with errno ELOOP, for a chain
+// that does not end.
+std::optional<std::filesystem::path> FollowLinks(std::filesystem::path target)
+{
+    constexpr int kMostLinks = 40;  // as the kernel allows in one path
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)))
+            return target;
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error)
+            return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
 }  // namespace
 
 int CreateTempFileBeside(const std::filesystem::path& folder, const std::string& name, std::string& path)
@@ -66,8 +87,14 @@ int CreateTempFileBeside(const std::filesystem::path& folder, const std::string&
     return -1;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error)
+bool WriteFileAtomically(const std::filesystem::path& link, std::string_view bytes, std::string* error)
 {
+    const std::optional<std::filesystem::path> resolved = FollowLinks(link);
+    if (!resolved) {
+        SetError(error, "cannot follow the links of", link);
+        return false;
+    }
+    const std::filesystem::path& target = *resolved;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::string tempPath;
     const int fd = CreateTempFileBeside(folder, target.filename().string(), tempPath);

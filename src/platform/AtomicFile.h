@@ -2,7 +2,9 @@
 // Replacing a file so that a crash or a power cut never leaves a half-written one:
 // the bytes go to a temporary file in the target's folder, are flushed to disk, and
 // the temporary file is then renamed over the target. On any failure the target is
-// left exactly as it was and the temporary file is removed.
+// left exactly as it was and the temporary file is removed. A target that is a
+// symbolic link is written through: the file at the end of its links is replaced
+// and the links stay as they are.
 
 #include <filesystem>
 #include <string>

@@ -257,6 +257,18 @@ TEST(AutostartEntry, DesktopEntryRunsTheQuotedProgramWithStart)
 {
     EXPECT_EQ(CXdgAutostartEntry::ExecLine("/opt/zv player/Startup"), "\"/opt/zv player/Startup\" /start");
     EXPECT_EQ(CXdgAutostartEntry::ExecLine("/a$b\"c"), "\"/a\\\\$b\\\\\"c\" /start");
+    // A percent sign would start a field code (%f, %u ...): it is doubled. A line end
+    // would end the Exec key: it takes the string escape.
+    struct Case {
+        const char* executable;
+        const char* exec;
+    };
+    for (const Case& c : {Case{"/media/100%/Startup", "\"/media/100%%/Startup\" /start"},
+                          Case{"/srv/%f%u/Startup", "\"/srv/%%f%%u/Startup\" /start"},
+                          Case{"/srv/a\nb/Startup", "\"/srv/a\\nb/Startup\" /start"}}) {
+        SCOPED_TRACE(c.executable);
+        EXPECT_EQ(CXdgAutostartEntry::ExecLine(QString::fromUtf8(c.executable)), QString::fromUtf8(c.exec));
+    }
 
     QTemporaryDir config;
     CXdgAutostartEntry entry(config.path());

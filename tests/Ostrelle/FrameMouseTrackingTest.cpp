@@ -4,6 +4,7 @@
 
 #include "Ostrelle/FrameDragGeometry.h"
 #include "Ostrelle/FrameMouseTracking.h"
+#include "Ostrelle/MenuBarLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,28 @@ TEST_F(MouseTrackingTest, MenuTitlesAreTestedFirstAndTraced)
     host.traces.clear();
     mouse.HitTestButton(0, {300, 200});
     EXPECT_EQ(host.traces.size(), 2u) << "every title tested when none is hit";
+}
+
+TEST_F(MouseTrackingTest, TitlesThatReachTheCaptionButtonsAreNeitherShownNorHit)
+{
+    // At width 490 the minimise button starts at 419: the third title ends under it.
+    ASSERT_EQ(host.size.width(), 490);
+    skin.menuBarItems = {{L"File", 108, 6, 150, 16, true, false},
+                         {L"Edit", 258, 6, 150, 16, true, false},
+                         {L"Help", 408, 6, 60, 16, true, false}};
+    EXPECT_EQ(FittingMenuTitles(skin, 490, 390), 2u);
+    EXPECT_EQ(mouse.HitTestButton(0, At(skin.minimizeButton)), ID_MINIMIZE);
+    EXPECT_EQ(mouse.HitTestButton(0, {410, 10}), -1) << "the part of the Help title left of the buttons";
+    EXPECT_EQ(mouse.HitTestButton(0, {300, 10}), kFirstMenuTitleId + 1);
+    // A title that ends right at the gap before the buttons is shown.
+    skin.menuBarItems[1].cx = 419 - kMenuBarButtonGap - 258;
+    EXPECT_EQ(FittingMenuTitles(skin, 490, 390), 2u);
+    ++skin.menuBarItems[1].cx;
+    EXPECT_EQ(FittingMenuTitles(skin, 490, 390), 1u);
+    // Wider, every title is there.
+    host.size = QSize(900, 390);
+    EXPECT_EQ(FittingMenuTitles(skin, 900, 390), 3u);
+    EXPECT_EQ(mouse.HitTestButton(0, {450, 10}), kFirstMenuTitleId + 2);
 }
 
 TEST_F(MouseTrackingTest, HoverShowsTheHotLookAndTheTip)

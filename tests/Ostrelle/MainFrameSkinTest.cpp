@@ -11,6 +11,7 @@
 #include "Ostrelle/StartupSplashDlg.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMouseEvent>
 
 using namespace ostrelle;
@@ -27,6 +28,13 @@ protected:
         WriteProgramFile("skin.xml",
                          "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<skincustomize><client><background>"
                          "<usecolor>true</usecolor><color1>255</color1></background></client></skincustomize>\n");
+        Build();
+    }
+    // Makes the main window anew (with the language texts set now).
+    void Build()
+    {
+        frame.reset();
+        core.reset();
         core = std::make_unique<CFrameCore>(nullptr);
         frame = std::make_unique<CMainFrame>(*core);
         frame->SetPrompts(&prompts);
@@ -105,4 +113,69 @@ TEST_F(MainFrameSkinTest, TheMouseLightsAButtonAndMaximises)
     SendMouse(QEvent::MouseButtonRelease, maximise, Qt::LeftButton, Qt::NoButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame->isMaximized());
+}
+
+TEST_F(MainFrameSkinTest, AtTheDefaultWidthTheMenuTitlesLeaveTheCaptionButtonsShownAndClickable)
+{
+    // The titles of the shipped language files (the simplified Chinese and the
+    // English ones are the widest).
+    struct Titles {
+        const char* language;
+        std::vector<std::wstring> texts;
+    };
+    const wchar_t* keys[] = {L"IDS_OSTREL_MENU_FILE", L"IDS_OSTREL_MENU_VIEW",    L"IDS_OSTREL_MENU_EDIT",
+                             L"IDS_OSTREL_MENU_ITEM", L"IDS_OSTREL_MENU_CONTROL", L"IDS_OSTREL_MENU_TOOL",
+                             L"IDS_OSTREL_MENU_HELPITEM"};
+    const Titles languages[] = {
+        {"zh-cn", {L"文件(&F)", L"视图(&V)", L"编辑(&E)", L"项目(&D)", L"控制(&C)", L"工具(&T)", L"帮助(&H)"}},
+        {"en-us", {L"File(&F)", L"View(&V)", L"Edit(&E)", L"Project(&D)", L"Control(&C)", L"Tool(&T)", L"Help(&H)"}},
+    };
+    for (const Titles& titles : languages) {
+        SCOPED_TRACE(titles.language);
+        for (size_t i = 0; i < std::size(keys); ++i)
+            language.texts[keys[i]] = titles.texts[i];
+        Build();
+        frame->resize(kCompactWidth, 390);
+        QCoreApplication::processEvents();
+        const FrameSkin& skin = frame->SkinView()->Skin();
+        ASSERT_EQ(skin.menuBarItems.size(), std::size(keys));
+        const int W = frame->width();
+        // The premise: laid out in one row, the titles reach under the caption buttons.
+        const MenuBarItem& help = skin.menuBarItems.back();
+        ASSERT_GT(help.x + help.cx, W - 71) << "the titles would fit anyway";
+
+        const QImage shown = Shown();
+        struct Button {
+            const char* name;
+            const SkinButton& button;
+            int x;
+        };
+        for (const Button& b : {Button{"minimise", skin.minimizeButton, W - 71},
+                                Button{"maximise", skin.maximizeButton, W - 50},
+                                Button{"close", skin.closeButton, W - 29}}) {
+            SCOPED_TRACE(b.name);
+            for (const QPoint at : {QPoint(3, 3), QPoint(8, 8), QPoint(13, 12)})
+                EXPECT_EQ(shown.pixel(b.x + at.x(), 4 + at.y()), b.button.CurrentImage()->pixel(at))
+                    << at.x() << "," << at.y();
+        }
+
+        // A click on minimise minimises and opens no menu.
+        const QPoint minimise(W - 71 + 8, 4 + 8);
+        SendMouse(QEvent::MouseMove, minimise, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(frame->SkinView()->Mouse().HotButton(), ID_MINIMIZE);
+        SendMouse(QEvent::MouseButtonPress, minimise, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(QEvent::MouseButtonRelease, minimise, Qt::LeftButton, Qt::NoButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frame->windowState() & Qt::WindowMinimized);
+        for (const QMenu* menu : frame->findChildren<QMenu*>())
+            EXPECT_FALSE(menu->isVisible()) << "a drop-down opened";
+        frame->setWindowState(Qt::WindowNoState);
+
+        // Wide enough, every title is shown and opens its drop-down.
+        frame->resize(900, 390);
+        QCoreApplication::processEvents();
+        const QPoint onHelp(help.x + help.cx / 2, help.y + help.cy / 2);
+        SendMouse(QEvent::MouseMove, onHelp, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(frame->SkinView()->Mouse().HotButton(), kFirstMenuTitleId + 6);
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 
 using namespace passwordgate;
@@ -28,6 +29,23 @@ QByteArray LegacyFile(const QByteArray& password8bit, const QByteArray& key, int
     QByteArray bytes(reinterpret_cast<const char*>(block.data()), 8);
     bytes.append(QByteArray(filler, '\x5A'));
     return bytes;
+}
+
+// The first password "pw000000", "pw000001", ... whose file, enciphered under
+// `right`, deciphers under `wrong` to printable ASCII: a file that a wrong key
+// migrates without notice.
+QByteArray PasswordReadableUnderBothKeys(const QByteArray& right, const QByteArray& wrong)
+{
+    const Blowfish wrongCipher(std::string_view(wrong.constData(), static_cast<std::size_t>(wrong.size())));
+    for (int n = 0; n < 1000000; ++n) {
+        const QByteArray password = QByteArray("pw") + QByteArray::number(n).rightJustified(6, '0');
+        std::array<unsigned char, 8> block{};
+        std::copy_n(LegacyFile(password, right, 0).constData(), 8, block.begin());
+        wrongCipher.DecryptEcb(block.data(), block.data(), 8);
+        if (std::all_of(block.begin(), block.end(), [](unsigned char b) { return b > 0x20 && b < 0x7F; }))
+            return password;
+    }
+    return {};
 }
 
 QByteArray ReadFile(const QString& path)
@@ -193,4 +211,89 @@ TEST_F(PasswordFile, StoreWritesAHashThatLoadsBack)
 
     EXPECT_FALSE(StorePasswordFile(dir_.filePath("no/such/folder/file.dat"), "x", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(PasswordFile, HashFileWithAByteOrderMarkIsTakenAsItIs)
+{
+    const QByteArray hash = HashPassword("pw");
+    QByteArray utf16le("\xFF\xFE");
+    QByteArray utf16be("\xFE\xFF");
+    for (const char c : hash + "\r\n") {
+        utf16le.append(c).append('\0');
+        utf16be.append('\0').append(c);
+    }
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    for (const Case& c : {Case{"UTF-8", "\xEF\xBB\xBF" + hash + "\r\n"}, Case{"UTF-16 LE", utf16le},
+                          Case{"UTF-16 BE", utf16be}}) {
+        SCOPED_TRACE(c.name);
+        WriteFile(path(), c.bytes);
+        const StoredPassword stored = LoadPasswordFile(path(), kDefaultLegacyKey);
+        EXPECT_FALSE(stored.migrated);
+        EXPECT_EQ(CheckEntry(stored, "pw"), CheckResult::Accepted);
+        EXPECT_EQ(CheckEntry(stored, "pW"), CheckResult::Wrong);
+        EXPECT_EQ(ReadFile(path()), c.bytes);  // not taken for an enciphered file
+        EXPECT_FALSE(QFile::exists(KeptEncipheredFile(path())));
+    }
+}
+
+TEST_F(PasswordFile, BlockThatDeciphersToNoTypedTextIsLeftAsItIs)
+{
+    ASSERT_TRUE(platform::SetAnsiCodePage(936));
+    // What a wrong key makes of a block: control characters, or bytes that are no
+    // character of the code page (0x81 begins a two-byte character, 0x20 cannot end
+    // one; 0xFF begins none).
+    for (const QByteArray& block : {QByteArray("ab\x01" "cd"), QByteArray("\x1B[2J"), QByteArray("abc\x7F"),
+                                    QByteArray("a\x81 b"), QByteArray("\xFFpass")}) {
+        SCOPED_TRACE(block.toHex().constData());
+        const QByteArray legacy = LegacyFile(block, kDefaultLegacyKey);
+        WriteFile(path(), legacy);
+        const StoredPassword stored = LoadPasswordFile(path(), kDefaultLegacyKey);
+        EXPECT_FALSE(stored.migrated);
+        EXPECT_EQ(CheckEntry(stored, QString::fromLatin1(block)), CheckResult::NoPassword);
+        EXPECT_EQ(ReadFile(path()), legacy);
+        EXPECT_FALSE(QFile::exists(KeptEncipheredFile(path())));
+    }
+}
+
+TEST_F(PasswordFile, EncipheredFileIsKeptBesideTheHashUntilAnEntryMatches)
+{
+    const QByteArray rightKey = kDefaultLegacyKey;
+    const QByteArray wrongKey = "wrongkey";
+    const QByteArray password = PasswordReadableUnderBothKeys(rightKey, wrongKey);
+    ASSERT_FALSE(password.isEmpty());
+    const QByteArray legacy = LegacyFile(password, rightKey);
+    WriteFile(path(), legacy);
+    const QString kept = KeptEncipheredFile(path());
+
+    // A wrong key reads some other printable text: migrated, but nothing is lost.
+    const StoredPassword wrong = LoadPasswordFile(path(), wrongKey);
+    EXPECT_TRUE(wrong.migrated);
+    EXPECT_TRUE(wrong.saved);
+    EXPECT_TRUE(IsPasswordHash(ReadFile(path())));
+    EXPECT_EQ(ReadFile(kept), legacy);
+    EXPECT_EQ(QFile::permissions(kept) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    EXPECT_EQ(CheckEntry(wrong, QString::fromLatin1(password)), CheckResult::Wrong);
+    EXPECT_EQ(ReadFile(kept), legacy) << "a refused entry keeps the enciphered file";
+
+    // Once the key is corrected the right password is found again; its first
+    // accepted entry makes the hash the password file for good.
+    const StoredPassword corrected = LoadPasswordFile(path(), rightKey);
+    EXPECT_EQ(CheckEntry(corrected, "wrong"), CheckResult::Wrong);
+    EXPECT_TRUE(QFile::exists(kept));
+    EXPECT_EQ(CheckEntry(corrected, QString::fromLatin1(password)), CheckResult::Accepted);
+    EXPECT_FALSE(QFile::exists(kept));
+    const StoredPassword later = LoadPasswordFile(path(), wrongKey);
+    EXPECT_FALSE(later.migrated);
+    EXPECT_EQ(CheckEntry(later, QString::fromLatin1(password)), CheckResult::Accepted);
+
+    // A password set afterwards replaces a migration still waiting.
+    WriteFile(path(), legacy);
+    (void)LoadPasswordFile(path(), wrongKey);
+    ASSERT_TRUE(QFile::exists(kept));
+    ASSERT_TRUE(StorePasswordFile(path(), "n3w"));
+    EXPECT_FALSE(QFile::exists(kept));
+    EXPECT_EQ(CheckEntry(LoadPasswordFile(path(), rightKey), "n3w"), CheckResult::Accepted);
 }

@@ -66,4 +66,50 @@ TEST(AtomicFileTest, WholeFilesAreReadByteExactWhateverTheSystemSaysOfTheirSize)
     EXPECT_EQ(bytes, "kept");
 }
 
+TEST(AtomicFileTest, WritingThroughSymbolicLinksReplacesTheFileTheyLeadToAndKeepsTheLinks)
+{
+    namespace fs = std::filesystem;
+    TempFolder temp;
+    fs::create_directories(temp / "solutions");
+    fs::create_directories(temp / "shortcuts");
+    const fs::path solution = temp / "solutions" / "Show.slw";
+    ASSERT_TRUE(platform::WriteFileAtomically(solution, "old"));
+    // A relative link in another folder, and a link to that link.
+    fs::create_symlink("../solutions/Show.slw", temp / "shortcuts" / "Show.slw");
+    fs::create_symlink(temp / "shortcuts" / "Show.slw", temp / "Current.slw");
+
+    struct Case {
+        fs::path written;
+        const char* bytes;
+    };
+    for (const Case& c : {Case{temp / "shortcuts" / "Show.slw", "through one link"},
+                          Case{temp / "Current.slw", "through two links"}}) {
+        SCOPED_TRACE(c.written.string());
+        std::string error;
+        ASSERT_TRUE(platform::WriteFileAtomically(c.written, c.bytes, &error)) << error;
+        EXPECT_TRUE(fs::is_symlink(temp / "shortcuts" / "Show.slw"));
+        EXPECT_TRUE(fs::is_symlink(temp / "Current.slw"));
+        std::string bytes;
+        ASSERT_TRUE(platform::ReadWholeFile(solution, bytes));
+        EXPECT_EQ(bytes, c.bytes);
+    }
+    // Only the file and its links are left: no temporary file in any folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp / "solutions"), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp / "shortcuts"), fs::directory_iterator()), 1);
+
+    // A link whose file does not exist yet creates it, as an ordinary write would.
+    fs::create_symlink("solutions/New.slw", temp / "New.slw");
+    ASSERT_TRUE(platform::WriteFileAtomically(temp / "New.slw", "new"));
+    EXPECT_TRUE(fs::is_symlink(temp / "New.slw"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(temp / "solutions" / "New.slw")));
+
+    // Links that lead round in a circle are refused and left alone.
+    fs::create_symlink("LoopB", temp / "LoopA");
+    fs::create_symlink("LoopA", temp / "LoopB");
+    std::string error;
+    EXPECT_FALSE(platform::WriteFileAtomically(temp / "LoopA", "x", &error));
+    EXPECT_NE(error.find("LoopA"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_symlink(temp / "LoopA"));
+}
+
 }  // namespace

@@ -25,8 +25,10 @@ namespace dunmoray {
 
 namespace {
 
+// Every text comes from the editor's own language files, the single-line text
+// settings and effect names included (the quick-settings module, whose texts they
+// are, ships none yet).
 constexpr const wchar_t* kModule = L"Dunmoray";
-constexpr const wchar_t* kQuickSettings = L"Ebbrel";  // the single-line texts of the quick settings
 constexpr int kEndByCount = 0;
 constexpr int kEndByTime = 1;
 
@@ -228,13 +230,11 @@ void CTextNotifyMangerDlg::InitDialog()
 {
     m_initialised = true;
     setWindowTitle(Text(kModule, L"IDS_NOTIFYMAN_TITILE"));
-    const std::pair<int, const wchar_t*> dunmorayTexts[] = {
+    const std::pair<int, const wchar_t*> texts[] = {
         {16200, L"IDS_NOTIFYMAN_SCREENNUMBER"}, {16202, L"IDS_NOTIFYMAN_LEFTMARGIN"},
         {16203, L"IDS_NOTIFYMAN_RIGHTMARGIN"},  {16204, L"IDS_NOTIFYMAN_BOTTOMMARGIN"},
         {11020, L"IDS_NOTIFYMAN_PLAY"},         {11021, L"IDS_NOTIFYMAN_STOP"},
         {2, L"IDS_NOTIFYMAN_EXIT"},
-    };
-    const std::pair<int, const wchar_t*> quickTexts[] = {
         {16062, L"IDS_DLG_VIEW_VARIABLE"},         {16201, L"IDS_DLG_LINETXT_PLAY_STYLE"},
         {16212, L"IDS_DLG_LINETXT_LEFTWARD_SPEED"}, {16199, L"IDS_DLG_LINETXT_END_MODE"},
         {16039, L"IDS_DLG_LINETXT_END_TIME"},      {16040, L"IDS_DLG_TEXT_END_TIMES"},
@@ -244,14 +244,10 @@ void CTextNotifyMangerDlg::InitDialog()
         {16060, L"IDS_DLG_LINETXT_BKCOLOR"},       {16061, L"IDS_DLG_LINETXT_FONT"},
         {16069, L"IDS_DLG_LINETXT_FONT"},
     };
-    auto setTexts = [this](const wchar_t* module, const auto& table) {
-        for (const auto& [id, key] : table)
-            for (QWidget* child : findChildren<QWidget*>())
-                if (child->property(kControlIdProperty).toInt() == id && !qobject_cast<CColorPicker*>(child))
-                    child->setProperty("text", Text(module, key));
-    };
-    setTexts(kModule, dunmorayTexts);
-    setTexts(kQuickSettings, quickTexts);
+    for (const auto& [id, key] : texts)
+        for (QWidget* child : findChildren<QWidget*>())
+            if (child->property(kControlIdProperty).toInt() == id && !qobject_cast<CColorPicker*>(child))
+                child->setProperty("text", Text(kModule, key));
 
     m_bkColor->ApplyColor(static_cast<COLORREF>(m_text.GetBkColor()));
     m_fontColor->ApplyColor(static_cast<COLORREF>(m_text.GetTextColor()));
@@ -266,13 +262,13 @@ void CTextNotifyMangerDlg::InitDialog()
     m_screens->setCurrentIndex(m_state.screenIndex + 1);
 
     m_playMode->clear();
-    m_playMode->addItem(Text(kQuickSettings, L"IDS_DLG_LINETXT_ALLLEFTWARD"));
-    m_playMode->addItem(Text(kQuickSettings, L"IDS_DLG_LINETXT_COMMAND"));
+    m_playMode->addItem(Text(kModule, L"IDS_DLG_LINETXT_ALLLEFTWARD"));
+    m_playMode->addItem(Text(kModule, L"IDS_DLG_LINETXT_COMMAND"));
     m_playMode->setCurrentIndex(m_text.GetPlayStyle() == 0 ? 0 : 1);
 
     m_effects->clear();
     for (const EffectModeEntry& entry : EffectModeTable)
-        m_effects->addItem(Text(kQuickSettings, entry.key));
+        m_effects->addItem(Text(kModule, entry.key));
     m_effects->setCurrentIndex(m_text.GetInEffect());
 
     SetEndMode(m_text.GetEndMode() == kEndByTime);
@@ -303,7 +299,7 @@ void CTextNotifyMangerDlg::SetEndMode(bool byTime)
 {
     m_text.SetEndMode(byTime ? kEndByTime : kEndByCount);
     (byTime ? m_byTime : m_byCount)->setChecked(true);
-    m_unit->setText(Text(kQuickSettings, byTime ? L"IDS_DLG_LINETXT_PLAY_TIME" : L"IDS_DLG_LINETXT_PLAY_COUNT"));
+    m_unit->setText(Text(kModule, byTime ? L"IDS_DLG_LINETXT_PLAY_TIME" : L"IDS_DLG_LINETXT_PLAY_COUNT"));
 }
 
 void CTextNotifyMangerDlg::ChooseFont()
@@ -341,7 +337,7 @@ bool CTextNotifyMangerDlg::WriteTextFile()
     std::string error;
     const std::wstring folder = ResourceFolder().wstring();
     if (!CreateDirectoryTree(folder.c_str()) || !platform::WriteFileAtomically(TextFile(), bytes, &error)) {
-        std::wstring text = GetModuleLanguageText(kQuickSettings, L"IDS_DLG_LINETXT_ERROR");
+        std::wstring text = GetModuleLanguageText(kModule, L"IDS_DLG_LINETXT_ERROR");
         if (!error.empty())
             text += L"\n" + QString::fromStdString(error).toStdWString();
         m_message(text);

@@ -1,5 +1,6 @@
 #include "outside/Idrenne/SettingsDialog.h"
 
+#include "common/SupportHelpers.h"
 #include "platform/WindowHandle.h"
 
 #include <QDialogButtonBox>
@@ -19,10 +20,16 @@ constexpr int kApplyPollMs = 300;
 
 }  // namespace
 
+QString SettingsDialog::Title()
+{
+    const std::wstring title = GetModuleLanguageText(L"Idrenne", L"IDS_IDRENNE_SETTINGS");
+    return title.empty() ? QStringLiteral("Settings") : QString::fromStdWString(title);
+}
+
 SettingsDialog::SettingsDialog(std::vector<ISettingBase*> pages, QWidget* parent)
     : QDialog(parent), m_pages(std::move(pages)), m_created(m_pages.size(), false)
 {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(Title());
     resize(720, 480);
 
     m_titles = new QListWidget(this);

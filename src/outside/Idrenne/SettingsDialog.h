@@ -7,7 +7,9 @@
 // Apply (and OK) store the pages whose CanApply answers true; OK closes only when
 // every page IsValid. When the dialog ends, every page is told to Close and its
 // window is handed back out of the page area, so that destroying the dialog never
-// destroys a window that a page owns.
+// destroys a window that a page owns. Its title is the Idrenne language text
+// IDS_IDRENNE_SETTINGS ("Settings" without a language service); its buttons take
+// Qt's texts, which the language module translates.
 
 #include "common/PluginInterfaces.h"
 
@@ -25,6 +27,9 @@ class SettingsDialog final : public QDialog {
 public:
     explicit SettingsDialog(std::vector<ISettingBase*> pages, QWidget* parent = nullptr);
     ~SettingsDialog() override;
+
+    // The dialog's title in the active language.
+    static QString Title();
 
     // Shows page `index` (creating it on first use); the others are hidden.
     void ShowPage(int index);

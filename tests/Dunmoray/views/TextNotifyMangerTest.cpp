@@ -3,21 +3,45 @@
 #include "Dunmoray/views/TextNotifyMangerDlg.h"
 
 #include "ViewsTestEnvironment.h"
+#include "common/SupportHelpers.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
 using namespace dunmoray;
 
 namespace {
+
+// The items of a shipped language file: key -> text.
+std::map<std::wstring, std::wstring> LanguageFileItems(const QString& path)
+{
+    std::map<std::wstring, std::wstring> items;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"item") {
+            const std::wstring key = xml.attributes().value(QStringLiteral("name")).toString().toStdWString();
+            items[key] = xml.readElementText().toStdWString();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return items;
+}
 
 std::string FileBytes(const std::filesystem::path& path)
 {
@@ -65,9 +89,9 @@ protected:
     {
         env.SetText(L"Dunmoray", L"IDS_LAYOUT_SCREENNAME_ALL", L"All Screen");
         env.SetText(L"Dunmoray", L"IDS_LAYOUT_FORMAT_SCREENNUM", L"Screen %d");
-        env.SetText(L"Ebbrel", L"IDS_DLG_LINETXT_PLAY_TIME", L"(s)");
-        env.SetText(L"Ebbrel", L"IDS_DLG_LINETXT_PLAY_COUNT", L"(times)");
-        env.SetText(L"Ebbrel", L"IDS_DLG_LINETXT_ERROR", L"File access failure!");
+        env.SetText(L"Dunmoray", L"IDS_DLG_LINETXT_PLAY_TIME", L"(s)");
+        env.SetText(L"Dunmoray", L"IDS_DLG_LINETXT_PLAY_COUNT", L"(times)");
+        env.SetText(L"Dunmoray", L"IDS_DLG_LINETXT_ERROR", L"File access failure!");
         std::filesystem::create_directories(CTextNotifyMangerDlg::ResourceFolder());
     }
 
@@ -260,3 +284,45 @@ TEST_F(NotifyManagerTest, WithoutTheEditorPlayAndStopDoNothing)
 }
 
 }  // namespace
+
+TEST_F(NotifyManagerTest, EveryShippedLanguageLabelsEveryControlAndFillsTheLists)
+{
+    for (const char* language : {"en-us", "zh-cn", "zh-tw"}) {
+        SCOPED_TRACE(language);
+        for (const auto& [key, text] :
+             LanguageFileItems(QString::fromUtf8(DUNMORAY_LANGUAGE_FOLDER "/Dunmoray_%1.lang").arg(language)))
+            env.SetText(L"Dunmoray", key, text);
+        CTextNotifyMangerDlg dialog(nullptr, Recording());
+        dialog.SetScreenCount(1);
+        dialog.InitDialog();
+        EXPECT_FALSE(dialog.windowTitle().isEmpty());
+        int labelled = 0;
+        for (QWidget* child : dialog.findChildren<QWidget*>()) {
+            if (!child->property(kControlIdProperty).isValid() || qobject_cast<CColorPicker*>(child))
+                continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(child))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(child))
+                text = button->text();
+            else
+                continue;
+            ++labelled;
+            EXPECT_FALSE(text.trimmed().isEmpty()) << "control " << child->property(kControlIdProperty).toInt();
+        }
+        EXPECT_GE(labelled, 20);
+        EXPECT_FALSE(dialog.UnitLabel()->text().isEmpty());
+        emit dialog.EndByTimeButton()->clicked();
+        EXPECT_FALSE(dialog.UnitLabel()->text().isEmpty());
+        for (QComboBox* list : {dialog.PlayModeList(), dialog.EffectList(), dialog.ScreenList()}) {
+            std::set<QString> texts;
+            for (int i = 0; i < list->count(); ++i) {
+                EXPECT_FALSE(list->itemText(i).isEmpty()) << i;
+                texts.insert(list->itemText(i));
+            }
+            EXPECT_EQ(static_cast<int>(texts.size()), list->count()) << "each choice reads differently";
+        }
+        EXPECT_EQ(dialog.PlayModeList()->count(), 2);
+        EXPECT_EQ(dialog.EffectList()->count(), 45);
+    }
+}
