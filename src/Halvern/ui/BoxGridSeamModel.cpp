@@ -2,6 +2,7 @@
 
 #include "Halvern/ControlDialogModel.h"
 #include "Halvern/grid/BoxGridRows.h"
+#include "common/SupportHelpers.h"
 
 #include <mutex>
 
@@ -9,6 +10,13 @@ void BoxGridSeamModel::SetColumns(const std::vector<const wchar_t*>& headerKeys)
 {
     m_columns = headerKeys;
     m_model.ClearRows();
+    std::vector<QString> headers;
+    headers.reserve(headerKeys.size());
+    for (const wchar_t* key : headerKeys) {
+        const std::wstring text = GetModuleLanguageText(L"Halvern", key);
+        headers.push_back(QString::fromStdWString(text.empty() ? std::wstring(key) : text));
+    }
+    m_model.SetHeaderTexts(std::move(headers));
 }
 
 void BoxGridSeamModel::ShowBoxes(ControlDialogModel& dialog)

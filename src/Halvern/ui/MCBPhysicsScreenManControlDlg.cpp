@@ -1,6 +1,7 @@
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 
 #include "Halvern/BoxGridLayout.h"
+#include "Halvern/ui/BoxGridDelegate.h"
 #include "common/SupportHelpers.h"
 
 #include <QAbstractItemModel>
@@ -108,6 +109,8 @@ void MCBPhysicsScreenManControlDlg::Build()
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    m_grid->setItemDelegate(
+        new BoxGridDelegate(BoxGridPictures(QString::fromStdWString(GetModuleFolder(L"Halvern"))), m_grid));
     if (m_gridModel)
         m_grid->setModel(m_gridModel->ItemModel());
     m_grid->hide();
