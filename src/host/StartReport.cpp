@@ -21,6 +21,8 @@ std::string StartOptionsHelp(const std::string& program)
            "                             window beside it (FILE1, FILE2, ... before the extension), then close\n"
            "  --screenshot-delay MS      wait MS milliseconds before the pictures (default 4000; with\n"
            "                             --solution, counted from the start of playback)\n"
+           "  --widget-report FILE       with --screenshot: also write the main window's widgets and\n"
+           "                             their texts to FILE\n"
            "  --solution FILE            open the solution FILE in the editor and play it\n"
            "  --simulated-card           use a simulated sending card in place of the USB cards\n"
            "\n"
