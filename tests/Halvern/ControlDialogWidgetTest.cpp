@@ -396,15 +396,19 @@ TEST_F(BoxGridPicturesTest, HeadersShowTheirTextsAndStatusColumnsTheirPictures)
     }
     EXPECT_NE(CellCentre(0, 0), kColours[0]) << "a text column shows no picture";
 
-    // The card behind port 1 connects: its row shows the connected picture.
-    BoxGridValues values;
-    values.boxName = grid.Model().Cell(2, 1).text;
-    values.Reset();
-    values.connected = 1;
-    values.boxDataSendStatus = 1;
-    EXPECT_GT(grid.Model().UpdateRow(2, values, (1u << 6) | (1u << 16)), 0);
+    // Detection finds the box behind port 1 connected and its box data sent: the
+    // grid's next refresh shows it.
+    {
+        std::lock_guard<std::recursive_mutex> lock(model->Core().DeviceLock());
+        LogicScreenBoxRecord& box = model->Core().LogicScreenGroups()[1].screens[0]->boxes.front();
+        box.link.connected = 1;
+        box.link.boxDataSendStatus = 1;
+    }
+    EXPECT_EQ(CellCentre(2, 2), kColours[0]) << "shown at the next refresh, not before";
+    dialog->RefreshGrid();
     QApplication::processEvents();
-    EXPECT_EQ(CellCentre(2, 2), kColours[1]);
-    EXPECT_EQ(CellCentre(2, 3), kColours[3]);
+    EXPECT_EQ(CellCentre(2, 2), kColours[1]) << "connected";
+    EXPECT_EQ(CellCentre(2, 3), kColours[3]) << "box data sent";
     EXPECT_EQ(CellCentre(0, 2), kColours[0]) << "the other rows stay as they were";
+    EXPECT_EQ(grid.Model().rowCount(), 3) << "a refresh updates the rows, it does not list them again";
 }

@@ -141,13 +141,14 @@ int main(int argc, char** argv)
     }
 
     const std::filesystem::path module = folder / "Modules" / "Halvern";
-    const QColor off(170, 170, 170), done(40, 170, 60), failed(220, 50, 40), busy(240, 190, 30);
+    // A status of 0 is "not yet", 1 "failed" and 2 "done" (sent and verified, or saved).
+    const QColor off(170, 170, 170), done(40, 170, 60), failed(220, 50, 40), saved(60, 120, 210);
     const struct {
         const char* name;
         QColor colour;
-    } pictures[] = {{"disconnected.bmp", off}, {"connected.bmp", done},  {"sdram_0.bmp", off},
-                    {"sdram_1.bmp", done},     {"sdram_2.bmp", failed},  {"flash_0.bmp", off},
-                    {"flash_1.bmp", busy},     {"flash_2.bmp", failed}};
+    } pictures[] = {{"disconnected.bmp", off}, {"connected.bmp", done}, {"sdram_0.bmp", off},
+                    {"sdram_1.bmp", failed},   {"sdram_2.bmp", done},   {"flash_0.bmp", off},
+                    {"flash_1.bmp", failed},   {"flash_2.bmp", saved}};
     for (const auto& picture : pictures)
         ok = WriteImage(module / picture.name, StatusPicture(picture.colour), "BMP") && ok;
     const QColor bar(200, 200, 200), panel(68, 68, 68);

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -119,6 +120,9 @@ void MCBPhysicsScreenManControlDlg::Build()
 
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowContextMenu(m_grid->viewport()->mapToGlobal(at)); });
+    m_gridTimer = new QTimer(this);
+    m_gridTimer->setInterval(kGridRefreshMs);
+    connect(m_gridTimer, &QTimer::timeout, this, &MCBPhysicsScreenManControlDlg::RefreshGrid);
     connect(m_run, &QPushButton::clicked, this, &MCBPhysicsScreenManControlDlg::OnRun);
     connect(m_browse, &QPushButton::clicked, this, &MCBPhysicsScreenManControlDlg::OnBrowse);
     connect(m_noFile, &QCheckBox::toggled, this, &MCBPhysicsScreenManControlDlg::OnNoFileToggled);
@@ -162,8 +166,13 @@ void MCBPhysicsScreenManControlDlg::Apply(const ControlDialogViewUpdate& update)
         }
         m_grid->show();
         m_grid->viewport()->update();
+        if (update.value == 1)
+            m_gridTimer->start();
+        else
+            m_gridTimer->stop();
         break;
     case Kind::HideGrid:
+        m_gridTimer->stop();
         m_grid->hide();
         ShowPromptControls(true);
         break;
@@ -238,6 +247,12 @@ void MCBPhysicsScreenManControlDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     LayOut();
+}
+
+void MCBPhysicsScreenManControlDlg::RefreshGrid()
+{
+    if (m_gridModel && m_grid->isVisible())
+        m_gridModel->RefreshBoxes(*m_model);
 }
 
 // ---- Buttons ----
