@@ -4,6 +4,7 @@
 //
 // Host options (taken off the command line before the plug-ins see it):
 //   --screenshot FILE [--screenshot-delay MS]   save a picture of the main window, then close
+//   --widget-report FILE                        with --screenshot: also write what the main window shows
 //   --solution FILE                             open the solution file in the editor and play it
 //   --simulated-card                            use the simulated sending card in place of USB
 //   --help                                      print the options and end
@@ -29,6 +30,7 @@ namespace {
 
 struct HostOptions {
     QString screenshot;
+    QString widgetReport;
     int screenshotDelayMs = 4000;
     QString solution;
 };
@@ -41,6 +43,8 @@ HostOptions TakeHostOptions(int& argc, char** argv)
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == "--screenshot" && i + 1 < argc) {
             options.screenshot = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--widget-report" && i + 1 < argc) {
+            options.widgetReport = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--screenshot-delay" && i + 1 < argc) {
             options.screenshotDelayMs = QString::fromLocal8Bit(argv[++i]).toInt();
         } else if (arg == "--solution" && i + 1 < argc) {
@@ -93,7 +97,7 @@ int main(int argc, char** argv)
     std::unique_ptr<host::WindowSnapshot> snapshot;
     if (!options.screenshot.isEmpty())
         snapshot = std::make_unique<host::WindowSnapshot>(options.screenshot, options.screenshotDelayMs,
-                                                          options.solution.isEmpty());
+                                                          options.solution.isEmpty(), nullptr, options.widgetReport);
     std::unique_ptr<host::SolutionAutostart> autostart;
     if (!options.solution.isEmpty()) {
         autostart = std::make_unique<host::SolutionAutostart>(&pluginHost, options.solution);

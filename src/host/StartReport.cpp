@@ -21,8 +21,14 @@ std::string StartOptionsHelp(const std::string& program)
            "                             window beside it (FILE1, FILE2, ... before the extension), then close\n"
            "  --screenshot-delay MS      wait MS milliseconds before the pictures (default 4000; with\n"
            "                             --solution, counted from the start of playback)\n"
+           "  --widget-report FILE       with --screenshot: also write the main window's widgets and\n"
+           "                             their texts to FILE\n"
            "  --solution FILE            open the solution FILE in the editor and play it\n"
-           "  --simulated-card           use a simulated sending card in place of the USB cards\n";
+           "  --simulated-card           use a simulated sending card in place of the USB cards\n"
+           "\n"
+           "trace: the plug-ins the host loaded and the plug-ins' other trace lines go to standard\n"
+           "error when the trace plug-in is on: set LUNTHROP_TRACE=1, or <Active>1</Active> for the\n"
+           "module Lunthrop in Mouleconfig/modules.xml of the program folder.\n";
 }
 
 bool AsksForHelp(int argc, char** argv)

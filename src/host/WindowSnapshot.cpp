@@ -1,6 +1,8 @@
 #include "host/WindowSnapshot.h"
 
 #include "common/AnnodelIds.h"
+#include "host/WidgetReport.h"
+#include "platform/AtomicFile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -13,8 +15,8 @@
 
 namespace host {
 
-WindowSnapshot::WindowSnapshot(QString path, int delayMs, bool startNow, QObject* parent)
-    : QObject(parent), m_path(std::move(path)), m_delayMs(delayMs)
+WindowSnapshot::WindowSnapshot(QString path, int delayMs, bool startNow, QObject* parent, QString reportPath)
+    : QObject(parent), m_path(std::move(path)), m_reportPath(std::move(reportPath)), m_delayMs(delayMs)
 {
     if (startNow)
         Start();
@@ -60,6 +62,14 @@ void WindowSnapshot::Take()
         ok = best->grab().save(m_path, "PNG");
         std::fprintf(stderr, "Container: %s %s\n", ok ? "saved a picture of the main window to" : "could not save",
                      m_path.toLocal8Bit().constData());
+        if (!m_reportPath.isEmpty()) {
+            std::string error;
+            const bool written = platform::WriteFileAtomically(m_reportPath.toLocal8Bit().toStdString(),
+                                                               DescribeWindow(*best).toStdString(), &error);
+            std::fprintf(stderr, "Container: %s %s%s%s\n", written ? "wrote the widget report to" : "could not write",
+                         m_reportPath.toLocal8Bit().constData(), written ? "" : ": ", error.c_str());
+            ok = ok && written;
+        }
     } else {
         std::fprintf(stderr, "Container: no window was shown, no picture saved\n");
     }

@@ -15,8 +15,10 @@ class WindowSnapshot : public QObject {
     Q_OBJECT
 public:
     // Takes the pictures `delayMs` after Start (after the event loop has started
-    // when `startNow`).
-    WindowSnapshot(QString path, int delayMs, bool startNow = true, QObject* parent = nullptr);
+    // when `startNow`); with a `reportPath`, also writes the main window's widget
+    // report there (WidgetReport.h).
+    WindowSnapshot(QString path, int delayMs, bool startNow = true, QObject* parent = nullptr,
+                   QString reportPath = {});
 
     // Starts the wait once, e.g. when the solution has started playing.
     void Start();
@@ -31,6 +33,7 @@ private:
     void Take();
 
     QString m_path;
+    QString m_reportPath;
     int m_delayMs;
     bool m_started = false;
 };

@@ -125,6 +125,7 @@ protected:
         ownedCore.reset();
         bus = std::make_shared<sim::SimulatedUsbBus>();
         card = &bus->AddCard();
+        card->SetLogging(true);  // the tests read the transfer log
         card->SetDeviceNumber(kDeviceNumber);
         for (int i = 0; i < 3; ++i)
             card->Port(0).AddCard();

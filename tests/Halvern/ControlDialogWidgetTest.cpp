@@ -5,10 +5,18 @@
 #include "ControlDialogFixture.h"
 
 #include "Halvern/BoxGridLayout.h"
+#include "Halvern/ui/BoxGridPictures.h"
+#include "Halvern/ui/BoxGridSeamModel.h"
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
+#include "Ketteril/MultilingualImpl.h"
+#include "common/IMultilingualInterface.h"
+#include "common/PluginHost.h"
+#include "platform/Folders.h"
 #include "platform/LedCardFirmware.h"
+#include "support/InProcessHost.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -271,4 +279,136 @@ TEST_F(ControlDialogWidgetTest, WorkOnAnotherThreadIsShownOnTheWindowThread)
     for (QThread* thread : threads)
         EXPECT_EQ(thread, dialog->thread());
     EXPECT_TRUE(dialog->Grid()->isVisible());
+}
+
+namespace {
+
+// The language service of a program folder, served as the language plug-in serves it.
+class LanguagePlugin final : public IBasePlugins {
+public:
+    explicit LanguagePlugin(std::wstring programFolder) : m_service(std::move(programFolder)) {}
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int GetKind() override { return PLUGIN_KIND_SERVICE; }
+    int Initialize() override { return 0; }
+    const char* GetClsid() override { return CLSID_MULTILINGUAL; }
+    bool QueryInterface(int iid, void** out) override
+    {
+        if (iid != IID_MULTILINGUAL)
+            return false;
+        *out = static_cast<IMultilingualInterface*>(&m_service);
+        return true;
+    }
+    void SetHost(IPluginHost*) override {}
+
+private:
+    CMultilingualImpl m_service;
+};
+
+// A 16 x 16 picture of one colour, as the grid's picture files are read.
+void WritePicture(const std::filesystem::path& file, QColor colour)
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "BMP")) << file;
+}
+
+}  // namespace
+
+// The real box grid of the dialog, in the program folder's language and with the
+// status pictures of its module folder, over two ports of simulated cards.
+class BoxGridPicturesTest : public ControlDialogFixture {
+protected:
+    void SetUp() override
+    {
+        ControlDialogFixture::SetUp();
+        const std::filesystem::path module = folder / "Modules" / "Halvern";
+        std::filesystem::create_directories(module);
+        std::filesystem::copy_file(std::filesystem::path(HALVERN_DATA_DIR) / "Modules/Halvern/Halvern_en-us.lang",
+                                   module / "Halvern_en-us.lang");
+        std::ofstream(folder / "runinfo.ini") << "[language]\nactive=_en-us\n";
+        for (int i = 0; i < BoxGridPictures::kCount; ++i)
+            WritePicture(module / BoxGridPictures::FileName(i).toStdString(), kColours[i]);
+        platform::SetProgramFolderOverride(folder.string() + "/");
+        language = std::make_unique<LanguagePlugin>(folder.wstring() + L"/");
+        host.Register(language.get());
+        SetPluginHost(&host);
+
+        Start(0, false);
+        ControlDialogServices services = Services();
+        services.view = nullptr;
+        dialog = std::make_unique<MCBPhysicsScreenManControlDlg>(std::move(ownedCore), std::move(services), &grid,
+                                                                 nullptr);
+        model = &dialog->Model();
+        Attach(0);
+        dialog->resize(1200, 400);
+        dialog->show();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        SetPluginHost(nullptr);
+        platform::SetProgramFolderOverride("");
+        ControlDialogFixture::TearDown();
+    }
+
+    // The colour at the centre of a cell as the grid shows it.
+    QColor CellCentre(int row, int column)
+    {
+        QTableView* view = dialog->Grid();
+        const QImage shown = view->viewport()->grab().toImage();
+        const QRect cell = view->visualRect(view->model()->index(row, column));
+        return shown.pixelColor(cell.center());
+    }
+
+    static constexpr QColor kColours[BoxGridPictures::kCount] = {
+        QColor(255, 0, 0), QColor(0, 200, 0), QColor(0, 0, 255),   QColor(0, 255, 255),
+        QColor(255, 0, 255), QColor(255, 200, 0), QColor(90, 60, 30), QColor(30, 60, 90)};
+
+    InProcessHost host;
+    std::unique_ptr<LanguagePlugin> language;
+    BoxGridSeamModel grid;
+    std::unique_ptr<MCBPhysicsScreenManControlDlg> dialog;
+};
+
+TEST_F(BoxGridPicturesTest, HeadersShowTheirTextsAndStatusColumnsTheirPictures)
+{
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    QApplication::processEvents();
+    QTableView* view = dialog->Grid();
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_EQ(view->model()->rowCount(), 3) << "two boxes behind port 0, one behind port 1";
+    EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Box name"));
+    EXPECT_EQ(view->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Connect"));
+    EXPECT_EQ(view->model()->headerData(29, Qt::Horizontal).toString(), QStringLiteral("Temperature sensor 1"));
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        EXPECT_FALSE(view->model()->headerData(column, Qt::Horizontal).toString().startsWith(QStringLiteral("IDS_")))
+            << "column " << column + 1;
+
+    // A new row: not connected (picture 0), box data not sent (2) and not saved (5).
+    view->resizeColumnsToContents();
+    view->resizeRowsToContents();
+    QApplication::processEvents();
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(CellCentre(row, 2), kColours[0]) << "row " << row + 1 << ": connection";
+        EXPECT_EQ(CellCentre(row, 3), kColours[2]) << "row " << row + 1 << ": box data sent";
+        EXPECT_EQ(CellCentre(row, 4), kColours[5]) << "row " << row + 1 << ": box data saved";
+    }
+    EXPECT_NE(CellCentre(0, 0), kColours[0]) << "a text column shows no picture";
+
+    // Detection finds the box behind port 1 connected and its box data sent: the
+    // grid's next refresh shows it.
+    {
+        std::lock_guard<std::recursive_mutex> lock(model->Core().DeviceLock());
+        LogicScreenBoxRecord& box = model->Core().LogicScreenGroups()[1].screens[0]->boxes.front();
+        box.link.connected = 1;
+        box.link.boxDataSendStatus = 1;
+    }
+    EXPECT_EQ(CellCentre(2, 2), kColours[0]) << "shown at the next refresh, not before";
+    dialog->RefreshGrid();
+    QApplication::processEvents();
+    EXPECT_EQ(CellCentre(2, 2), kColours[1]) << "connected";
+    EXPECT_EQ(CellCentre(2, 3), kColours[3]) << "box data sent";
+    EXPECT_EQ(CellCentre(0, 2), kColours[0]) << "the other rows stay as they were";
+    EXPECT_EQ(grid.Model().rowCount(), 3) << "a refresh updates the rows, it does not list them again";
 }

@@ -500,27 +500,30 @@ TEST_F(ControllerViewsTest, ViewLayout)
     const int w = screen->width();
     const int above = screen->height() - 25;
     ASSERT_GT(w, 300);
-    EXPECT_EQ(screen->PropertyGrid()->geometry(), QRect(0, 0, 210, above)) << "the left column above the status band";
-    EXPECT_EQ(screen->Splitter()->geometry(), QRect(210, 0, 2, above));
-    EXPECT_EQ(screen->Dialog()->geometry(), QRect(212, 0, w - 212, above));
+    // The left column is at least 210 wide, wide enough for the property names in full.
+    const int column = screen->PropertyGrid()->width();
+    EXPECT_EQ(column, std::max(210, screen->PropertyGrid()->sizeHint().width()));
+    EXPECT_EQ(screen->PropertyGrid()->geometry(), QRect(0, 0, column, above)) << "the left column above the status band";
+    EXPECT_EQ(screen->Splitter()->geometry(), QRect(column, 0, 2, above));
+    EXPECT_EQ(screen->Dialog()->geometry(), QRect(column + 2, 0, w - column - 2, above));
     EXPECT_EQ(screen->StatusBar()->geometry(), QRect(0, above, w, 25));
     ASSERT_NE(screen->SystemCardPanel(), nullptr);
     EXPECT_TRUE(screen->SystemCardPanel()->isHidden()) << "shown only for the cards that have a configuration page";
     screen->ShowSystemCardPanel(true);
-    EXPECT_EQ(screen->SystemCardPanel()->geometry(), QRect(0, above - 250, 210, 250));
-    EXPECT_EQ(screen->PropertyGrid()->geometry(), QRect(0, 0, 210, above - 250)) << "the grid above the card panel";
+    EXPECT_EQ(screen->SystemCardPanel()->geometry(), QRect(0, above - 250, column, 250));
+    EXPECT_EQ(screen->PropertyGrid()->geometry(), QRect(0, 0, column, above - 250)) << "the grid above the card panel";
     screen->ShowSystemCardPanel(false);
     screen->ShowPropertyColumn(false);
     EXPECT_EQ(screen->Dialog()->geometry(), QRect(0, 0, w, above)) << "without the column the dialog takes the width";
     EXPECT_TRUE(screen->PropertyGrid()->isHidden());
     screen->ShowPropertyColumn(true);
     screen->SplitterMoved(40);
-    EXPECT_EQ(screen->PropertyGrid()->width(), 250);
-    EXPECT_EQ(screen->Dialog()->geometry().left(), 252);
+    EXPECT_EQ(screen->PropertyGrid()->width(), column + 40);
+    EXPECT_EQ(screen->Dialog()->geometry().left(), column + 42);
     panel->resize(panel->width() + 100, panel->height());
     QApplication::processEvents();
-    EXPECT_EQ(screen->PropertyGrid()->width(), 250) << "a moved column keeps its width";
-    EXPECT_EQ(screen->Dialog()->geometry(), QRect(252, 0, screen->width() - 252, above));
+    EXPECT_EQ(screen->PropertyGrid()->width(), column + 40) << "a moved column keeps its width";
+    EXPECT_EQ(screen->Dialog()->geometry(), QRect(column + 42, 0, screen->width() - column - 42, above));
     EXPECT_EQ(screen->width(), w + 100);
 }
 

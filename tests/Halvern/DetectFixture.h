@@ -50,6 +50,7 @@ protected:
         core.reset();
         bus = std::make_shared<sim::SimulatedUsbBus>();
         card = &bus->AddCard();
+        card->SetLogging(true);  // the tests read the transfer log
         card->SetDeviceNumber(kDeviceNumber);
         card->PresentModel(deviceType);
         clock = std::make_unique<SimLinkClock>(bus->Clock());

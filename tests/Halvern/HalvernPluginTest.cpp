@@ -5,6 +5,7 @@
 
 #include "ControlDialogFixture.h"
 #include "MemorySettingsStore.h"
+#include "ScopedSettingsService.h"
 
 #include "Halvern/ControllerPipeDevice.h"
 #include "Halvern/LinkOperationState.h"
@@ -25,6 +26,7 @@
 #include "support/InProcessHost.h"
 
 #include <QApplication>
+#include <QListWidget>
 
 #include <dlfcn.h>
 #include <poll.h>
@@ -319,6 +321,66 @@ TEST_F(HalvernPluginTest, TheFrameHostsThePanel)
     }
     plugin->SetHost(nullptr);
     host.ReleaseAll();
+}
+
+// The controller manager's main window is the panel: no list of plug-in ids above
+// it, the application's name as its title, a size that fits the panel and the one
+// the user left it at on the next start.
+TEST_F(HalvernPluginTest, TheFrameIsThePanelAtAFittingRememberedSize)
+{
+    MemorySettingsService settings;
+    SettingsServicePlugin settingsPlugin(&settings);
+    {
+        InProcessHost host;
+        host.Register(&settingsPlugin);
+        auto* plugin = new CHalvernImpl();
+        host.Register(plugin);
+        plugin->SetHost(&host);
+        {
+            appframe::AppFrameWindow frame(&host);
+            frame.show();
+            QApplication::processEvents();
+            EXPECT_TRUE(frame.PluginList()->isHidden()) << "the plug-in ids go to the trace, not on screen";
+            EXPECT_EQ(frame.PluginList()->count(), 2) << "both plug-ins were listed";
+            EXPECT_EQ(frame.PanelArea()->geometry(), frame.rect()) << "the panel is the window's whole content";
+            ASSERT_NE(plugin->Panel(), nullptr);
+            EXPECT_EQ(plugin->Panel()->size(), frame.size());
+            EXPECT_EQ(frame.size(), appframe::AppFrameWindow::FittingSize(true)) << "nothing remembered yet";
+            EXPECT_GE(frame.width(), 800) << "the status bar's text pane and its three counts side by side";
+            frame.resize(1010, 707);
+            QApplication::processEvents();
+            frame.done(QDialog::Accepted);
+            plugin->Destroy();
+        }
+        plugin->SetHost(nullptr);
+        host.ReleaseAll();
+    }
+    EXPECT_EQ(settings.user[L"AppFrame/Width"], L"1010");
+    EXPECT_EQ(settings.user[L"AppFrame/Height"], L"707");
+
+    InProcessHost next;
+    next.Register(&settingsPlugin);
+    appframe::AppFrameWindow reopened(&next);
+    EXPECT_EQ(reopened.size(), QSize(1010, 707)) << "the next start opens at the size it was left at";
+    EXPECT_FALSE(reopened.PluginList()->isHidden()) << "without the controller panel the frame lists its plug-ins";
+    next.ReleaseAll();
+
+    settings.user[L"AppFrame/Width"] = L"12";  // too small to be a window the user left
+    InProcessHost small;
+    small.Register(&settingsPlugin);
+    EXPECT_EQ(appframe::AppFrameWindow(&small).size(), appframe::AppFrameWindow::FittingSize(false));
+    small.ReleaseAll();
+}
+
+TEST(AppFrameTitleTest, TheWindowIsTitledWithTheApplicationsName)
+{
+    const struct {
+        const char* folder;
+        const char* title;
+    } rows[] = {{"controller", "Controller manager"}, {"design", "Design tool"}, {"other", "other"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(appframe::AppFrameWindow::ApplicationTitle(QString::fromLatin1(row.folder)),
+                  QString::fromLatin1(row.title));
 }
 
 TEST(AppFrameWithoutControllerTest, NoPanelWithoutTheControllerPlugin)

@@ -187,6 +187,7 @@ TEST_F(PhysicsScreenPropertyTest, DialogItemsActOnlyWhenTheirButtonWasPressed)
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -221,4 +222,32 @@ TEST_F(PhysicsScreenPropertyTest, TheGridWidgetShowsAndReportsChanges)
     model.ResetPortBoxItems(0);
     grid.Refresh();
     EXPECT_TRUE(grid.Row(Model::kScreenName)->isHidden());
+}
+
+// Every name stands in full in the name column, whatever the window's width, and
+// the widget asks for room for its values beside them.
+TEST_F(PhysicsScreenPropertyTest, TheNameColumnShowsEveryLabelInFull)
+{
+    FillLoadedScreen();
+    PropertyGridWidget grid(model.Items());
+    grid.resize(210, 400);
+    grid.show();
+    QCoreApplication::processEvents();
+    QTreeWidget* tree = grid.Tree();
+    const QFontMetrics metrics(tree->font());
+    int shown = 0;
+    for (int id : {Model::kScreenName, Model::kDeviceId, Model::kBoxCount, Model::kModuleCount, Model::kPortChoice,
+                   Model::kBrightness, Model::kP0BoxFile, Model::kResolution, Model::kRefresh}) {
+        QTreeWidgetItem* row = grid.Row(id);
+        ASSERT_NE(row, nullptr) << id;
+        if (row->isHidden())
+            continue;
+        ++shown;
+        // The text starts where the row's indentation ends and keeps a margin of 3 on each side.
+        const int start = tree->visualItemRect(row).left();
+        EXPECT_LE(start + 6 + metrics.horizontalAdvance(row->text(0)), tree->columnWidth(0))
+            << row->text(0).toStdString() << " is cut";
+    }
+    EXPECT_GE(shown, 8);
+    EXPECT_GE(grid.sizeHint().width(), tree->columnWidth(0) + PropertyGridWidget::kValueWidth);
 }

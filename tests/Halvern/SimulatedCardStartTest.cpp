@@ -9,6 +9,8 @@
 #include "platform/LocalBlockServer.h"
 #include "platform/LocalIpc.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,7 +23,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,6 +106,51 @@ protected:
         return false;
     }
 
+    // Starts the staged controller manager with the simulated card, headless, in the
+    // private runtime folder, with `extra` arguments.
+    void StartControllerManager(const std::vector<std::string>& extra)
+    {
+        const std::string launcher = std::string(HALVERN_STAGE_DIR) + "/controller/Dravenholt";
+        ASSERT_TRUE(std::filesystem::exists(launcher)) << launcher;
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+                entry.rfind("LEDSUITE_SENDING_CARD=", 0) != 0)
+                env.push_back(entry);
+        }
+        env.push_back("XDG_RUNTIME_DIR=" + folder.string());
+        env.push_back("QT_QPA_PLATFORM=offscreen");
+        std::vector<char*> envp;
+        for (std::string& entry : env)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> args = {launcher, "--simulated-card"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ASSERT_EQ(::posix_spawn(&child, launcher.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    }
+
+    // Waits (bounded) for the child to end; true when it ended by itself with status 0.
+    bool WaitForExit(std::chrono::seconds limit)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            const pid_t done = ::waitpid(child, &status, WNOHANG);
+            if (done == child) {
+                child = -1;
+                return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            }
+            pollfd none{-1, 0, 0};
+            ::poll(&none, 0, 100);
+        }
+        return false;
+    }
+
     std::filesystem::path folder, ipc;
     pid_t child = -1;
 };
@@ -164,4 +214,116 @@ TEST_F(SimulatedCardStartTest, TheStagedControllerManagerListsTheSimulatedCard)
     child = -1;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it closed after its picture";
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+namespace {
+
+// The lines of a widget report (host/WidgetReport.h) without their indentation.
+std::vector<std::string> ReportLines(const std::filesystem::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.substr(line.find_first_not_of(' ')));
+    return lines;
+}
+
+// The line of the first widget of `className` (and `name`, when given).
+std::string WidgetLine(const std::vector<std::string>& lines, const std::string& className, const std::string& name = {})
+{
+    for (const std::string& line : lines)
+        if (line.rfind(className + " \"" + name, 0) == 0)
+            return line;
+    return {};
+}
+
+// "x,y wxh" of a widget line.
+std::string Geometry(const std::string& line)
+{
+    std::istringstream in(line.substr(line.find("\" ") + 2));
+    std::string at, size;
+    in >> at >> size;
+    return at + " " + size;
+}
+
+}  // namespace
+
+// What a user sees of the controller manager with the simulated card: the panel is
+// the main window's whole content, every text is a text (no raw key), the status
+// bar shows its three counts, and the grid lists the simulated screen's boxes.
+TEST_F(SimulatedCardStartTest, TheMainWindowIsThePanelWithTheSimulatedScreensBoxes)
+{
+    const std::filesystem::path shot = folder / "shot.png";
+    const std::filesystem::path report = folder / "report.txt";
+    StartControllerManager({"--screenshot", shot.string(), "--widget-report", report.string(), "--screenshot-delay",
+                            "8000"});
+    ASSERT_TRUE(WaitForExit(std::chrono::seconds(60))) << "it closed by itself after its picture";
+    const std::vector<std::string> lines = ReportLines(report);
+    ASSERT_FALSE(lines.empty()) << report;
+
+    // The main window, titled with the application's name, is the panel.
+    ASSERT_EQ(lines.front().rfind("appframe::AppFrameWindow", 0), 0u) << lines.front();
+    EXPECT_NE(lines.front().find("text=\"Controller manager\""), std::string::npos) << lines.front();
+    const std::string window = Geometry(lines.front());
+    const std::string area = WidgetLine(lines, "QWidget", "AppFramePanelArea");
+    ASSERT_FALSE(area.empty());
+    EXPECT_EQ(Geometry(area), window) << "the panel area fills the main window";
+    EXPECT_EQ(Geometry(WidgetLine(lines, "CMasterControlBoardManPanel")), window) << "and the panel fills it";
+    EXPECT_TRUE(WidgetLine(lines, "QListWidget").empty()) << "no list of plug-in ids on screen";
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("IDS_"), std::string::npos) << "a raw text key on screen: " << line;
+        EXPECT_EQ(line.find("367C3469"), std::string::npos) << "a plug-in id on screen: " << line;
+    }
+
+    // The status bar: its text and three counts; every box of the screen is counted
+    // as connected or not.
+    const std::string bar = WidgetLine(lines, "CStatusBarMgr");
+    ASSERT_FALSE(bar.empty());
+    const size_t from = bar.find("description=\"");
+    ASSERT_NE(from, std::string::npos) << bar;
+    std::vector<std::string> panes;
+    std::istringstream texts(bar.substr(from + 13, bar.rfind('"') - from - 13));
+    for (std::string pane; std::getline(texts, pane, '|');) {
+        const size_t first = pane.find_first_not_of(' ');
+        panes.push_back(first == std::string::npos ? std::string() : pane.substr(first, pane.find_last_not_of(' ') + 1 - first));
+    }
+    ASSERT_EQ(panes.size(), 4u) << bar;
+    EXPECT_FALSE(panes[0].empty()) << "the status text";
+    const auto number = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos ? std::stoi(text) : -1;
+    };
+    EXPECT_EQ(number(panes[1]) + number(panes[2]), sim::kStandInCardsPort0 + sim::kStandInCardsPort1) << bar;
+    EXPECT_GE(number(panes[3]), 0) << bar;
+
+    // The grid: the boxes of the simulated screen's driver file, four behind port 0
+    // and three behind port 1, under their header texts.
+    const auto grid = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("QTableView \"MCBViewGridCtrl\"", 0) == 0;
+    });
+    ASSERT_NE(grid, lines.end());
+    ASSERT_LT(grid + 9, lines.end());
+    EXPECT_EQ(grid[1].rfind("header: ", 0), 0u) << grid[1];
+    EXPECT_EQ(grid[1].find("header: 1|"), std::string::npos) << "header texts, not numbers: " << grid[1];
+    EXPECT_EQ(grid[2], "rows: 7");
+    std::vector<std::string> names;
+    for (int row = 0; row < 7; ++row)
+        names.push_back(grid[3 + row].substr(grid[3 + row].find(": ") + 2));
+    EXPECT_EQ(names, (std::vector<std::string>{"P0-1", "P0-2", "P0-3", "P0-4", "P1-3", "P1-2", "P1-1"}));
+
+    // The picture shows the three counts beside each other at the status bar's right
+    // end: their pictures and their texts in the connected (yellow), disconnected
+    // (grey) and faulty (red) colours.
+    const QImage picture(QString::fromStdString(shot.string()));
+    ASSERT_FALSE(picture.isNull());
+    const auto seen = [&picture](QColor colour, int fromX) {
+        for (int y = picture.height() - 25; y < picture.height(); ++y)
+            for (int x = fromX; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y) == colour)
+                    return x;
+        return -1;
+    };
+    const int right = picture.width() - 150;
+    EXPECT_GE(seen(QColor(255, 255, 0), right), right) << "the connected count";
+    EXPECT_GE(seen(QColor(153, 153, 153), right), right) << "the disconnected count";
+    EXPECT_GE(seen(QColor(255, 0, 0), right), right) << "the faulty count";
 }

@@ -19,6 +19,7 @@ const char* kItems =
 sim::SimulatedSendingCard& AddCard(sim::SimulatedUsbBus& bus, uint8_t serial, uint32_t code, uint32_t versionLow)
 {
     sim::SimulatedSendingCard& card = bus.AddCard();
+    card.SetLogging(true);  // the tests read the transfer log
     card.SetSerial({0x10, 0x20, 0x30, 0x40, 0x50, serial}, serial % 16);
     card.SetCardCode(code, versionLow);
     return card;
@@ -45,6 +46,7 @@ TEST_F(SorrentTest, ThreeCardsArriveWithTheirNamesAndNumbers)
         ids.push_back(AddCard(*bus, static_cast<uint8_t>(i + 1), rows[i].code, rows[i].versionLow).Id());
     sim::SimulatedSendingCard& foreign = bus->AddCard();
     foreign.SetUsbIds(0x1234, 0x5678);
+    foreign.SetLogging(true);
     StartPlugin(kItems);
 
     Refresh();

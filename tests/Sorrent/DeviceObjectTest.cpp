@@ -21,7 +21,11 @@ protected:
     void StartWithCards(size_t n)
     {
         for (size_t i = 0; i < n; ++i)
-            bus->AddCard().SetSerial({1, 2, 3, 4, 5, static_cast<uint8_t>(i)});
+        {
+            sim::SimulatedSendingCard& card = bus->AddCard();
+            card.SetSerial({1, 2, 3, 4, 5, static_cast<uint8_t>(i)});
+            card.SetLogging(true);  // the tests read the transfer log
+        }
         StartPlugin();
         Refresh();
         for (size_t i = 0; i < n; ++i) {
@@ -166,7 +170,7 @@ TEST_F(DeviceObjectTest, TimeOutsRunOnTheSimulatedClock)
         {"an override that is not a number keeps the default", L"true", L"fast", 750, 2000},
         {"a huge override is clamped", L"true", L"99999999999", 750, 60000},
     };
-    bus->AddCard();
+    bus->AddCard().SetLogging(true);
     StartPlugin();
     for (const Row& row : rows) {
         services->settings.clear();
@@ -232,8 +236,9 @@ TEST_F(DeviceObjectTest, LinkSettingsAreReadIntoOneValidatedRecord)
 
 TEST_F(DeviceObjectTest, KeepAliveAcceptsBothOrdersAndClearsTheCount)
 {
-    bus->AddCard();
+    bus->AddCard().SetLogging(true);
     bus->AddCard().SetAnswerReversed(true);
+    bus->Card(1).SetLogging(true);
     StartPlugin();
     for (size_t card = 0; card < 2; ++card) {
         std::unique_ptr<CLPC23XXChipComm> device = MakeDevice(card);

@@ -341,6 +341,29 @@ TEST_F(SimulatedCardTest, TheCardsFollowThePortTargetFlagWhereverItIsWritten)
     }
 }
 
+// A card that serves a running program (the launcher's --simulated-card) must not
+// grow with its traffic: the transfer log is kept only for a test that asks for it.
+TEST_F(SimulatedCardTest, TheTransferLogIsKeptOnlyWhenAskedFor)
+{
+    const std::vector<uint8_t> data(256, 0x5A);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(WriteExchange(kServiceWriteMemory, 0x1000, data));
+    EXPECT_TRUE(card->Log().empty()) << "a card nobody asked to log keeps no record of its transfers";
+
+    card->SetLogging(true);
+    ASSERT_TRUE(WriteExchange(kServiceWriteMemory, 0x2000, data));
+    const std::vector<sim::TransferRecord> log = card->Log();
+    ASSERT_EQ(log.size(), 4u) << "header, acknowledgement, data and reply";
+    EXPECT_TRUE(log[2].out);
+    EXPECT_EQ(log[2].bytes, data);
+
+    card->SetLogging(false);
+    ASSERT_TRUE(WriteExchange(kServiceWriteMemory, 0x3000, data));
+    EXPECT_EQ(card->Log().size(), 4u) << "logging off again adds nothing";
+    card->ClearLog();
+    EXPECT_TRUE(card->Log().empty());
+}
+
 TEST(SparseMemoryTest, WritesAcrossPagesAndRegionsReadBackAndCopiesStandAlone)
 {
     struct Row {

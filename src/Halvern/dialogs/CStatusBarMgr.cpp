@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
@@ -99,6 +100,15 @@ void CStatusBarMgr::RenderPaneText(StatusPane& pane, const std::wstring& text)
     const QFontMetrics metrics(font);
     const int y = (pane.height - metrics.height()) / 2 + pane.textY;
     painter.drawText(QPoint(pane.pictureWidth + pane.textX, y + metrics.ascent()), QString::fromStdWString(pane.text));
+    DescribePanes();
+}
+
+void CStatusBarMgr::DescribePanes()
+{
+    QStringList texts;
+    for (const int index : {kText, kConnected, kDisconnected, kFaulty})
+        texts << QString::fromStdWString(m_panes[static_cast<size_t>(index)].text);
+    setAccessibleDescription(texts.join(QStringLiteral(" | ")));
 }
 
 void CStatusBarMgr::CopyPaneToBar(const StatusPane& pane)

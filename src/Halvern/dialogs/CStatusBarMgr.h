@@ -64,6 +64,9 @@ protected:
 private:
     void SetUpPane(StatusPane& pane, int x, const wchar_t* pictureFile, const std::wstring& text);
     void RenderPaneText(StatusPane& pane, const std::wstring& text);
+    // The panes' texts as the bar's accessible description ("text | 7 | 0 | 1"), for
+    // screen readers: the bar itself is one picture.
+    void DescribePanes();
     void CopyPaneToBar(const StatusPane& pane);
     void MovePane(StatusPane& pane, int x);
     void ShowStatusText();

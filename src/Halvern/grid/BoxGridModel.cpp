@@ -42,7 +42,15 @@ QVariant BoxGridModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     if (orientation == Qt::Vertical)
         return QString::number(section + 1);
+    if (section >= 0 && static_cast<size_t>(section) < m_headers.size())
+        return m_headers[static_cast<size_t>(section)];
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void BoxGridModel::SetHeaderTexts(std::vector<QString> texts)
+{
+    m_headers = std::move(texts);
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void BoxGridModel::ShowRows(std::vector<BoxGridValues> rows, bool reset)

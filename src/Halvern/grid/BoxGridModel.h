@@ -32,6 +32,8 @@ public:
     // starts from the status values of BoxGridValues::Reset.
     void ShowRows(std::vector<BoxGridValues> rows, bool reset = false);
     void ClearRows();
+    // The texts of the column headers (column 1 first); a column without one shows its number.
+    void SetHeaderTexts(std::vector<QString> texts);
     // Refreshes the columns whose flag bit is set (bit 0 column 13, bit 1 column 14,
     // bits 2-5 columns 9-12, bit 6 column 3, bits 7-15 columns 22-30, bit 16 column
     // 4, bit 17 column 5, bit 18 column 6, bit 19 column 8, bit 20 column 7) and
@@ -50,6 +52,7 @@ private:
     bool Refresh(int row, int column, const BoxGridValues& values);
 
     BoxGridTexts m_texts;
+    std::vector<QString> m_headers;
     std::vector<Row> m_rows;
     std::atomic<bool> m_paused{false};
 };

@@ -12,6 +12,7 @@
 
 #include <QFileDialog>
 
+#include <algorithm>
 #include <mutex>
 #include <QMetaObject>
 
@@ -191,7 +192,7 @@ void CMCBPhysicsScreenCtrl::LayOut()
     const int above = std::max(0, h - kStatusBand);
     int column = 0;
     if (m_columnShown)
-        column = m_columnFixed ? m_grid->width() : kColumnWidth;
+        column = m_columnFixed ? m_grid->width() : std::max(kColumnWidth, m_grid->sizeHint().width());
     m_dialog->setGeometry(column > 0 ? column + 2 : 0, 0, std::max(0, w - (column > 0 ? column + 2 : 0)), above);
     const int bottom = m_bottomChild ? kBottomChildHeight : 0;
     const int panel = m_cardPanel && m_cardPanelShown ? kCardPanelHeight : 0;

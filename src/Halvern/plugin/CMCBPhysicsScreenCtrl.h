@@ -35,6 +35,7 @@ class CMCBPhysicsScreenCtrl final : public QWidget,
                                     private IPhysicsScreenPropertyPartner {
     Q_OBJECT
 public:
+    // The narrowest the property column is; it widens to show its labels in full.
     static constexpr int kColumnWidth = 210;
     static constexpr int kStatusBand = 25;
     static constexpr int kBottomChildHeight = 28;

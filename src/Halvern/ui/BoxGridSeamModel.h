@@ -13,6 +13,7 @@ public:
     QAbstractItemModel* ItemModel() override { return &m_model; }
     void SetColumns(const std::vector<const wchar_t*>& headerKeys) override;
     void ShowBoxes(ControlDialogModel& dialog) override;
+    void RefreshBoxes(ControlDialogModel& dialog) override;
     uint32_t CellData(int modelRow, int modelColumn) const override;
 
     BoxGridModel& Model() { return m_model; }

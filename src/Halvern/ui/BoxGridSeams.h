@@ -26,6 +26,9 @@ public:
     // Lists the boxes of the loaded screen (with a driver file) or the cards of the
     // sending card's ports (without one).
     virtual void ShowBoxes(ControlDialogModel& dialog) = 0;
+    // Brings the listed boxes' cells up to what detection has found since (takes the
+    // device lock); a model that lists no boxes of its own does nothing.
+    virtual void RefreshBoxes(ControlDialogModel&) {}
     // The cell's data: low 16 bits the receiver index, upper 16 bits 0 for port 0.
     virtual uint32_t CellData(int modelRow, int modelColumn) const = 0;
 };

@@ -1,6 +1,7 @@
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 
 #include "Halvern/BoxGridLayout.h"
+#include "Halvern/ui/BoxGridDelegate.h"
 #include "common/SupportHelpers.h"
 
 #include <QAbstractItemModel>
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -108,6 +110,8 @@ void MCBPhysicsScreenManControlDlg::Build()
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    m_grid->setItemDelegate(
+        new BoxGridDelegate(BoxGridPictures(QString::fromStdWString(GetModuleFolder(L"Halvern"))), m_grid));
     if (m_gridModel)
         m_grid->setModel(m_gridModel->ItemModel());
     m_grid->hide();
@@ -116,6 +120,9 @@ void MCBPhysicsScreenManControlDlg::Build()
 
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowContextMenu(m_grid->viewport()->mapToGlobal(at)); });
+    m_gridTimer = new QTimer(this);
+    m_gridTimer->setInterval(kGridRefreshMs);
+    connect(m_gridTimer, &QTimer::timeout, this, &MCBPhysicsScreenManControlDlg::RefreshGrid);
     connect(m_run, &QPushButton::clicked, this, &MCBPhysicsScreenManControlDlg::OnRun);
     connect(m_browse, &QPushButton::clicked, this, &MCBPhysicsScreenManControlDlg::OnBrowse);
     connect(m_noFile, &QCheckBox::toggled, this, &MCBPhysicsScreenManControlDlg::OnNoFileToggled);
@@ -159,8 +166,13 @@ void MCBPhysicsScreenManControlDlg::Apply(const ControlDialogViewUpdate& update)
         }
         m_grid->show();
         m_grid->viewport()->update();
+        if (update.value == 1)
+            m_gridTimer->start();
+        else
+            m_gridTimer->stop();
         break;
     case Kind::HideGrid:
+        m_gridTimer->stop();
         m_grid->hide();
         ShowPromptControls(true);
         break;
@@ -235,6 +247,12 @@ void MCBPhysicsScreenManControlDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     LayOut();
+}
+
+void MCBPhysicsScreenManControlDlg::RefreshGrid()
+{
+    if (m_gridModel && m_grid->isVisible())
+        m_gridModel->RefreshBoxes(*m_model);
 }
 
 // ---- Buttons ----

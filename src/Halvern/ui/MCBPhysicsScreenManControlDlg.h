@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 class MCBPhysicsScreenManControlDlg : public QWidget, public IControlDialogView {
     Q_OBJECT
@@ -42,6 +43,11 @@ public:
     bool RunCommand(uint32_t command);
     // Shows the context menu at a global position (modal while it is open).
     void ShowContextMenu(const QPoint& globalPosition);
+
+    // Brings the grid's cells up to what detection has found (the grid's timer, every
+    // kGridRefreshMs while the grid shows the boxes of a driver file).
+    void RefreshGrid();
+    static constexpr int kGridRefreshMs = 500;
 
     // The path chooser of the browse button; false when cancelled.
     static bool BrowsePdtFile(QWidget* parent, std::wstring& path);
@@ -86,6 +92,7 @@ private:
     QCheckBox* m_noFile = nullptr;    // 5008
     QFrame* m_frame = nullptr;        // 5011
     QTableView* m_grid = nullptr;     // 5013
+    QTimer* m_gridTimer = nullptr;
 
     bool m_propertyPaneShown = true;
     const QEvent* m_lastKey = nullptr;

@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -117,7 +120,22 @@ void PropertyGridWidget::Refresh()
         }
         groupRow->setExpanded(true);
     }
+    // The names in full: the column as wide as its longest label (the group rows
+    // span both columns and do not count).
+    int names = 0;
+    const QFontMetrics metrics(m_tree->font());
+    for (const auto& [id, row] : m_rows)
+        if (!row->isHidden())
+            names = std::max(names, metrics.horizontalAdvance(row->text(0)));
+    m_tree->setColumnWidth(0, names + m_tree->indentation() * 2 + 12);
+    updateGeometry();
     m_refreshing = false;
+}
+
+QSize PropertyGridWidget::sizeHint() const
+{
+    const int frame = m_tree->frameWidth() * 2;
+    return {m_tree->columnWidth(0) + kValueWidth + frame, QWidget::sizeHint().height()};
 }
 
 QTreeWidgetItem* PropertyGridWidget::Row(int id) const

@@ -26,8 +26,12 @@ public:
     explicit PropertyGridWidget(PropertyGridItems& items, QWidget* parent = nullptr);
 
     void SetChangeHandler(ChangeHandler handler) { m_onChange = std::move(handler); }
-    // Rebuilds the rows from the items.
+    // Rebuilds the rows from the items; the name column takes the width of its
+    // longest label.
     void Refresh();
+    // Wide enough for every label beside a value of kValueWidth.
+    QSize sizeHint() const override;
+    static constexpr int kValueWidth = 120;
 
     // For tests and the owner: the row and the editor of an item (null when none).
     QTreeWidgetItem* Row(int id) const;

@@ -1,6 +1,7 @@
 #include "outside/AppFrame/AppFramePlugin.h"
 
 #include "outside/AppFrame/AppFrameWindow.h"
+#include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
 #include "platform/WindowHandle.h"
 
@@ -21,7 +22,11 @@ bool AppFramePlugin::QueryInterface(int iid, void** out)
     return AnswerQuery(iid, out);
 }
 
-void AppFramePlugin::SetHost(IPluginHost* host) { m_host = host; }
+void AppFramePlugin::SetHost(IPluginHost* host)
+{
+    m_host = host;
+    SetPluginHost(host);  // the trace and settings short-cuts of this module
+}
 
 AppFrameWindow* AppFramePlugin::EnsureWindow()
 {

@@ -1,35 +1,110 @@
 #include "outside/AppFrame/AppFrameWindow.h"
 
 #include "common/HalvernIds.h"
+#include "common/IConfigFilebase.h"
 #include "common/PluginInterfaces.h"
+#include "common/SupportHelpers.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 
 #include <QDir>
-#include <QLabel>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
 
 namespace appframe {
 
 namespace {
+
 constexpr int kShowTabbedView = 9;
+constexpr const wchar_t* kSection = L"AppFrame";
+// The controller panel's content: the device list beside a box grid of thirty
+// columns, over its status bar, whose text pane (600 pixels) and three counts (200)
+// need 800 pixels side by side.
+constexpr QSize kPanelFit(1200, 760);
+constexpr QSize kListFit(640, 400);
+constexpr QSize kSmallest(800, 480);
+
+int ReadNumber(IConfigFilebase* config, const wchar_t* key)
+{
+    wchar_t buffer[32] = {};
+    if (!config || !config->GetString(kSection, key, buffer, 32, SETTING_SCOPE_USER, nullptr))
+        return 0;
+    try {
+        return std::stoi(buffer);
+    } catch (...) {
+        return 0;
+    }
+}
+
 }  // namespace
 
 AppFrameWindow::AppFrameWindow(IPluginHost* host, QWidget* parent)
     : QDialog(parent), m_host(host), m_plugins(new QListWidget(this)), m_panelArea(new QWidget(this))
 {
     const QString folder = QString::fromStdString(platform::ProgramFolder());
-    const QString app = QDir(folder).dirName();
-    setWindowTitle(app);
+    setWindowTitle(ApplicationTitle(QDir(folder).dirName()));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Application folder: %1").arg(folder), this));
-    layout->addWidget(new QLabel(tr("Loaded plug-ins:"), this));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(m_plugins);
     layout->addWidget(m_panelArea, 1);
-    resize(640, 400);
+    m_plugins->setObjectName(QStringLiteral("AppFramePlugins"));
+    m_panelArea->setObjectName(QStringLiteral("AppFramePanelArea"));
     RefreshPluginList();
     HostPanel();
+    m_plugins->setVisible(m_hostedPanel.empty());
+    m_panelArea->setVisible(!m_hostedPanel.empty());
+    RestoreSize();
+}
+
+QString AppFrameWindow::ApplicationTitle(const QString& folderName)
+{
+    if (folderName == QLatin1String("controller"))
+        return tr("Controller manager");
+    if (folderName == QLatin1String("design"))
+        return tr("Design tool");
+    if (folderName == QLatin1String("player"))
+        return tr("Player");
+    return folderName;
+}
+
+QSize AppFrameWindow::FittingSize(bool panelHosted)
+{
+    QSize size = panelHosted ? kPanelFit : kListFit;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size();
+        if (room.isValid() && !room.isEmpty())
+            size = size.boundedTo(room);
+    }
+    return size;
+}
+
+void AppFrameWindow::RestoreSize()
+{
+    IConfigFilebase* config = m_host ? GetConfigFileInterface(m_host) : nullptr;
+    const QSize remembered(ReadNumber(config, L"Width"), ReadNumber(config, L"Height"));
+    const bool usable = remembered.width() >= kSmallest.width() && remembered.height() >= kSmallest.height();
+    resize(usable ? remembered : FittingSize(!m_hostedPanel.empty()));
+}
+
+void AppFrameWindow::RememberSize()
+{
+    IConfigFilebase* config = m_host ? GetConfigFileInterface(m_host) : nullptr;
+    if (!config)
+        return;
+    config->SetString(kSection, L"Width", std::to_wstring(width()).c_str(), SETTING_SCOPE_USER, nullptr);
+    config->SetString(kSection, L"Height", std::to_wstring(height()).c_str(), SETTING_SCOPE_USER, nullptr);
+}
+
+void AppFrameWindow::done(int result)
+{
+    RememberSize();
+    QDialog::done(result);
 }
 
 void AppFrameWindow::HostPanel()
@@ -77,8 +152,11 @@ void AppFrameWindow::RefreshPluginList()
     auto* recordset = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
     for (IBasePlugins* plugin = recordset->First(); plugin; plugin = recordset->Next()) {
         const char* clsid = plugin->GetClsid();
-        const QString kind = plugin->GetKind() == PLUGIN_KIND_SERVICE ? tr("service") : tr("user interface");
+        const bool service = plugin->GetKind() == PLUGIN_KIND_SERVICE;
+        const QString kind = service ? tr("service") : tr("user interface");
         m_plugins->addItem(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(clsid ? clsid : ""), kind));
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "loaded plug-in %s (%s)", clsid ? clsid : "",
+                    service ? "service" : "user interface");
     }
     recordset->Release();
 }

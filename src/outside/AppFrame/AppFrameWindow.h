@@ -1,10 +1,14 @@
 #pragma once
-// The main window of the stand-in frame: the application's name and the plug-ins
-// its host has loaded. It stands where the outside main frames of the controller
-// manager and the design tool sit, until those applications get frames of their own.
-// When the controller plug-in is loaded, its main panel fills the frame's panel
-// area: the frame has the plug-in create its window there and moves it with the
-// area.
+// The main window of the stand-in frame. It stands where the outside main frames of
+// the controller manager and the design tool sit, until those applications get
+// frames of their own. When the controller plug-in is loaded, its main panel is the
+// window's whole content: the frame has the plug-in create its window in the panel
+// area and moves it with the area. Without it (the design tool) the window lists
+// the plug-ins its host loaded. Either way the list goes to the trace.
+//
+// The window is titled with the application's name and opens at the size it had
+// when it was last closed (user settings, section "AppFrame"), or at a size that
+// fits the panel's grid and status bar, within the screen.
 
 #include <QDialog>
 
@@ -20,18 +24,28 @@ class AppFrameWindow : public QDialog {
 public:
     AppFrameWindow(IPluginHost* host, QWidget* parent = nullptr);
 
-    // Fills the list from the host's walk over the loaded plug-ins.
+    // Fills the list from the host's walk over the loaded plug-ins and writes it to the trace.
     void RefreshPluginList();
     int PluginListCount() const;
     // The class id of the panel the frame hosts (empty when none).
     const std::string& HostedPanel() const { return m_hostedPanel; }
     QWidget* PanelArea() const { return m_panelArea; }
+    QListWidget* PluginList() const { return m_plugins; }
+
+    // The window title of the application in `folderName` ("controller" -> "Controller manager").
+    static QString ApplicationTitle(const QString& folderName);
+    // The size the window opens at without a remembered one.
+    static QSize FittingSize(bool panelHosted);
+
+    void done(int result) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void HostPanel();
+    void RestoreSize();
+    void RememberSize();
 
     IPluginHost* m_host;
     QListWidget* m_plugins;

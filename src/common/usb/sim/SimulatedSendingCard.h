@@ -2,7 +2,8 @@
 // A simulated LED sending card as seen from the USB bus: the command-header state
 // machine on pipe 1 with its status, data and reply bytes on pipes 0, 2 and 3, the
 // card's memory and flash, two ports with chains of receiving cards, a log of every
-// transfer, and the faults a test asks for.
+// transfer (kept only while a test asks for it: a card that serves a running
+// program for hours must not grow with its traffic), and the faults a test asks for.
 //
 // A transfer that the card would not complete (nothing to read, data nobody asked
 // for, an injected time-out) waits out its time-out on the simulated clock and
@@ -88,10 +89,14 @@ public:
     // The port's next answers show in the collect status only from the n-th poll on.
     void DelayAnswers(int port, int polls);
 
-    // ---- Transfer log ----
+    // ---- Transfer log (off until SetLogging(true)) ----
     std::vector<TransferRecord> Log() const;
     void ClearLog();
-    void SetLogging(bool on) { m_logging = on; }
+    void SetLogging(bool on)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_logging = on;
+    }
 
 private:
     // The write that the last header announced. Its buffer is kept from one write
@@ -158,7 +163,7 @@ private:
     std::vector<uint32_t> m_displaySwitches;
     std::array<int, 256> m_serviceCounts{};
     int m_headersRefused = 0;
-    bool m_logging = true;
+    bool m_logging = false;
     std::vector<TransferRecord> m_log;
 };
 
