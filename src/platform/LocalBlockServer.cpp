@@ -313,4 +313,14 @@ UniqueFd ConnectLocalEndpoint(const std::string& name, std::string* error)
     return fd;
 }
 
+pid_t LocalEndpointServer(const std::string& name)
+{
+    // The peer of a connected client is the process that called listen.
+    const UniqueFd fd = ConnectLocalEndpoint(name);
+    PeerCredentials peer;
+    if (!fd.valid() || !ReadPeerCredentials(fd.get(), peer) || peer.pid <= 0)
+        return -1;
+    return peer.pid;
+}
+
 }  // namespace platform

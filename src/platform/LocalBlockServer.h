@@ -96,4 +96,8 @@ private:
 // nobody of this user serves it.
 UniqueFd ConnectLocalEndpoint(const std::string& name, std::string* error = nullptr);
 
+// The process of this user that serves the endpoint `name` (the one that listens on
+// it); -1 when nobody of this user serves it.
+pid_t LocalEndpointServer(const std::string& name);
+
 }  // namespace platform

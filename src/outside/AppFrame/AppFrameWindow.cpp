@@ -1,6 +1,8 @@
 #include "outside/AppFrame/AppFrameWindow.h"
 
+#include "outside/AppFrame/StatusRecordPipe.h"
 #include "common/HalvernIds.h"
+#include "common/HalvernSummary.h"
 #include "common/PluginInterfaces.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
@@ -8,12 +10,24 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace appframe {
 
 namespace {
 constexpr int kShowTabbedView = 9;
+constexpr int kStatusRefreshMs = 500;
+
+INotifySink* PanelSink(IPluginHost* host)
+{
+    void* out = nullptr;
+    if (!host || !host->QueryPlugin(HALVERN_PLUGIN_GUID, static_cast<int>(HALVERN_IID_NOTIFY_SINK), &out) || !out)
+        return nullptr;
+    return static_cast<INotifySink*>(static_cast<IBaseInterface*>(out));
+}
 }  // namespace
 
 AppFrameWindow::AppFrameWindow(IPluginHost* host, QWidget* parent)
@@ -31,6 +45,8 @@ AppFrameWindow::AppFrameWindow(IPluginHost* host, QWidget* parent)
     RefreshPluginList();
     HostPanel();
 }
+
+AppFrameWindow::~AppFrameWindow() = default;
 
 void AppFrameWindow::HostPanel()
 {
@@ -54,9 +70,26 @@ void AppFrameWindow::HostPanel()
     m_hostedPanel = HALVERN_PLUGIN_GUID;
     // The controller manager works in the plug-in's tabbed view: it asks for it
     // through the plug-in's notification sink.
-    out = nullptr;
-    if (m_host->QueryPlugin(HALVERN_PLUGIN_GUID, static_cast<int>(HALVERN_IID_NOTIFY_SINK), &out) && out)
-        static_cast<INotifySink*>(static_cast<IBaseInterface*>(out))->OnNotify(kShowTabbedView, 0, 0);
+    if (INotifySink* sink = PanelSink(m_host))
+        sink->OnNotify(kShowTabbedView, 0, 0);
+    // The device status pipe the player polls, beside the panel.
+    m_statusPipe = std::make_unique<StatusRecordPipe>();
+    RefreshStatusRecord();
+    if (m_statusPipe->Start()) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &AppFrameWindow::RefreshStatusRecord);
+        timer->start(kStatusRefreshMs);
+    }
+}
+
+void AppFrameWindow::RefreshStatusRecord()
+{
+    INotifySink* sink = m_statusPipe ? PanelSink(m_host) : nullptr;
+    if (!sink)
+        return;
+    std::array<uint8_t, halvernsummary::kSize> summary{};
+    sink->OnNotify(halvernsummary::kNotification, 0, reinterpret_cast<LPARAM>(summary.data()));
+    m_statusPipe->SetSummary(summary.data());
 }
 
 void AppFrameWindow::resizeEvent(QResizeEvent* event)

@@ -4,10 +4,12 @@
 // manager and the design tool sit, until those applications get frames of their own.
 // When the controller plug-in is loaded, its main panel fills the frame's panel
 // area: the frame has the plug-in create its window there and moves it with the
-// area.
+// area. Beside the panel the frame serves the device status pipe the player polls,
+// from the panel's summary of its controllers, taken every half second.
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
 class IPluginHost;
@@ -15,10 +17,13 @@ class QListWidget;
 
 namespace appframe {
 
+class StatusRecordPipe;
+
 class AppFrameWindow : public QDialog {
     Q_OBJECT
 public:
     AppFrameWindow(IPluginHost* host, QWidget* parent = nullptr);
+    ~AppFrameWindow() override;
 
     // Fills the list from the host's walk over the loaded plug-ins.
     void RefreshPluginList();
@@ -26,6 +31,10 @@ public:
     // The class id of the panel the frame hosts (empty when none).
     const std::string& HostedPanel() const { return m_hostedPanel; }
     QWidget* PanelArea() const { return m_panelArea; }
+    // The device status pipe (null unless the controller panel is hosted).
+    StatusRecordPipe* StatusPipe() const { return m_statusPipe.get(); }
+    // Takes the panel's summary into the status pipe's record.
+    void RefreshStatusRecord();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -37,6 +46,7 @@ private:
     QListWidget* m_plugins;
     QWidget* m_panelArea;
     std::string m_hostedPanel;
+    std::unique_ptr<StatusRecordPipe> m_statusPipe;
 };
 
 }  // namespace appframe
