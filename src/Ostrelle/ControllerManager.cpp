@@ -31,19 +31,16 @@ std::string CControllerManagerProcess::ExecutablePath() const
 std::vector<pid_t> CControllerManagerProcess::RunningProcesses() const
 {
     // The launcher replaces itself with the host of its folder, so the running
-    // controller manager is known by its sockets or by that host.
+    // controller manager is known by the sockets it serves in this user's socket
+    // folder; the one started here counts while it lives, also before it serves them.
     std::vector<pid_t> found;
+    if (m_started > 0 && platform::IsProcessRunning(m_started))
+        found.push_back(m_started);
     for (const char* endpoint : {HALVERN_COMMAND_PIPE, HALVERN_STATUS_PIPE, kStatusPipeEndpoint}) {
         const pid_t pid = platform::LocalEndpointServer(endpoint);
         if (pid > 0 && std::find(found.begin(), found.end(), pid) == found.end())
             found.push_back(pid);
     }
-    std::error_code error;
-    const std::filesystem::path launcher = std::filesystem::canonical(ExecutablePath(), error);
-    if (!error)
-        for (const pid_t pid : platform::FindProcessesByExecutable((launcher.parent_path() / "Container").string()))
-            if (std::find(found.begin(), found.end(), pid) == found.end())
-                found.push_back(pid);
     return found;
 }
 
@@ -90,14 +87,10 @@ bool CControllerManagerProcess::Terminate()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     CollectEnded();
-    // Only a process known to be the controller manager: the one started here, else
-    // one of this user that serves its sockets or runs its host.
+    // Only a process known to be the controller manager: the one started here while
+    // it lives, else the one of this user that serves its sockets.
     const std::vector<pid_t> running = RunningProcesses();
-    pid_t target = -1;
-    if (m_started > 0 && std::find(running.begin(), running.end(), m_started) != running.end())
-        target = m_started;
-    else if (!running.empty())
-        target = running.front();
+    const pid_t target = running.empty() ? -1 : running.front();
     if (target <= 0)
         return false;
     std::string error;

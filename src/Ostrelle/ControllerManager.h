@@ -14,15 +14,14 @@ namespace ostrelle {
 class IControllerManager {
 public:
     virtual ~IControllerManager() = default;
-    // Whether it runs: a process of this user serves one of its sockets (command,
-    // status or device status pipe), or runs the host of its program folder.
+    // Whether it runs: the process this player started still lives, or a process of
+    // this user serves one of its sockets (command, status or device status pipe).
     virtual bool IsRunning() = 0;
     // Starts the controller manager's launcher (ExecutablePath) with the arguments
     // "bind" "-player".
     virtual bool Start() = 0;
-    // Stops the controller manager: the process this player started when it is
-    // still the one, else the process that serves its sockets or runs the host of
-    // its program folder.
+    // Stops the controller manager: the process this player started while it lives,
+    // else the process that serves its sockets.
     virtual bool Terminate() = 0;
     // The copy-data message 39 to the controller manager's endpoint.
     virtual bool TellPlayerClosing() = 0;
@@ -46,8 +45,8 @@ private:
     // Collects the started processes that have ended, so that none stays behind as
     // a zombie however often the monitor restarts the controller manager.
     void CollectEnded();
-    // The processes that are the controller manager: those serving its sockets,
-    // then those running the host of its program folder.
+    // The processes that are the controller manager: the one started here while it
+    // lives, then those serving its sockets.
     std::vector<pid_t> RunningProcesses() const;
 
     std::string m_programFolder;

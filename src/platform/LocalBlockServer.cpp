@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -184,6 +185,8 @@ void LocalBlockServer::Serve(const RequestShape& shape, const Handler& handler)
         return handler(request);
     };
     std::list<ConnectionThread> connections;
+    std::mutex faultMutex;
+    std::exception_ptr fault;
     const auto reap = [&connections] {
         for (auto it = connections.begin(); it != connections.end();) {
             if (it->done->load()) {
@@ -215,8 +218,18 @@ void LocalBlockServer::Serve(const RequestShape& shape, const Handler& handler)
             continue;  // closed unread
         }
         ConnectionThread& connection = connections.emplace_back();
-        connection.thread = std::thread([this, fd = std::move(client), &shape, &serialised, done = connection.done] {
-            ServeConnection(fd.get(), shape, serialised);
+        connection.thread = std::thread([this, fd = std::move(client), &shape, &serialised, &fault, &faultMutex,
+                                         done = connection.done] {
+            try {
+                ServeConnection(fd.get(), shape, serialised);
+            } catch (...) {
+                // A fault inside a request ends the server, as it would a server of one
+                // connection: the caller sees it once every connection has ended.
+                std::lock_guard<std::mutex> lock(faultMutex);
+                if (!fault)
+                    fault = std::current_exception();
+                RequestStop();
+            }
             done->store(true);
             const uint64_t one = 1;
             [[maybe_unused]] const ssize_t written = ::write(m_slotFreed.get(), &one, sizeof one);
@@ -225,6 +238,8 @@ void LocalBlockServer::Serve(const RequestShape& shape, const Handler& handler)
     // The stop event stays readable: every connection ends at its next wait.
     for (ConnectionThread& connection : connections)
         connection.thread.join();
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
 void LocalBlockServer::ServeConnection(int fd, const RequestShape& shape, const Handler& handler)

@@ -12,7 +12,8 @@
 // default: the same user). The first request, reading a request, waiting for the
 // next one and writing a reply each have a time-out, so a silent or stuck client is
 // dropped. Serve runs until RequestStop, which may be called from any thread and
-// wakes the server and all its connections at once.
+// wakes the server and all its connections at once. A handler that throws ends the
+// server: Serve rethrows the fault once every connection has ended.
 
 #include "platform/LocalIpc.h"
 #include "platform/UniqueFd.h"

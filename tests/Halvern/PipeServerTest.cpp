@@ -27,6 +27,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 
 using namespace halvernpipe;
 using Bytes = std::vector<uint8_t>;
@@ -639,4 +640,25 @@ TEST_F(PipeServerTest, PowerSwitchNeedsAPowerCard)
     EXPECT_EQ(powerCard.Flash().Read(0x227000, 4), (Bytes{0x80, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(power(2), kDone);
     EXPECT_EQ(powerCard.Flash().Read(0x227000, 4), (Bytes{0x80, 0x00, 0xFF, 0xFF}));
+}
+
+TEST_F(PipeServerTest, AFaultInARequestEndsTheServer)
+{
+    platform::LocalBlockServer server;
+    ASSERT_TRUE(server.Open("faulty"));
+    auto serving = std::async(std::launch::async, [&] {
+        server.Serve(4, [](const Bytes& request) -> Bytes {
+            if (request[0] == 1)
+                throw std::runtime_error("broken request");
+            return request;
+        });
+    });
+    Client other("faulty");
+    Client client("faulty");
+    ASSERT_TRUE(client.Send({2, 0, 0, 0}));
+    EXPECT_EQ(client.Read(4), (Bytes{2, 0, 0, 0}));
+    ASSERT_TRUE(client.Send({1, 0, 0, 0}));
+    ASSERT_EQ(serving.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_THROW(serving.get(), std::runtime_error) << "the fault reaches the server's caller";
+    EXPECT_TRUE(other.Closed()) << "and every connection ends with the server";
 }
