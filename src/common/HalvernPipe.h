@@ -1,7 +1,8 @@
 #pragma once
-// The request and reply layouts of the controller manager's two local pipes, for
-// the server (the controller plug-in) and its clients (the player, the design
-// tool). All numbers are little-endian.
+// The request and reply layouts of the controller manager's local pipes: the
+// status and command pipes of the controller plug-in, for the server and its
+// clients (the player, the design tool), and the device status pipe of its main
+// window, which the player's monitor polls. All numbers are little-endian.
 //
 // Status pipe: a request is a 32-bit code, which the server waits for; what else
 // the client has already sent behind it belongs to the request and is not read,
