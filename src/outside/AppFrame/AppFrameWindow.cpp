@@ -70,8 +70,9 @@ void AppFrameWindow::HostPanel()
     m_hostedPanel = HALVERN_PLUGIN_GUID;
     // The controller manager works in the plug-in's tabbed view: it asks for it
     // through the plug-in's notification sink.
-    if (INotifySink* sink = PanelSink(m_host))
-        sink->OnNotify(kShowTabbedView, 0, 0);
+    out = nullptr;
+    if (m_host->QueryPlugin(HALVERN_PLUGIN_GUID, static_cast<int>(HALVERN_IID_NOTIFY_SINK), &out) && out)
+        static_cast<INotifySink*>(static_cast<IBaseInterface*>(out))->OnNotify(kShowTabbedView, 0, 0);
     // The device status pipe the player polls, beside the panel.
     m_statusPipe = std::make_unique<StatusRecordPipe>();
     RefreshStatusRecord();
