@@ -28,15 +28,6 @@ public:
 
 constexpr int kSettingLength = 260;
 
-// The id text of earlier versions (one "%X" per byte, no padding); settings kept
-// under it are still found.
-std::wstring LegacyControllerSection(const std::array<uint8_t, 8>& key, const wchar_t* suffix)
-{
-    wchar_t text[40] = {};
-    std::swprintf(text, 40, L"TQX_%X%X%X%X%X%X_%ls", key[1], key[2], key[3], key[4], key[5], key[6], suffix);
-    return text;
-}
-
 bool ReadControllerSetting(const std::array<uint8_t, 8>& key, const wchar_t* suffix, const wchar_t* name, long& value)
 {
     wchar_t text[kSettingLength] = {};
@@ -378,10 +369,22 @@ bool ControlDialogModel::SetDriverFileName(const std::wstring& path, bool load, 
     return done;
 }
 
+void ControlDialogModel::SetManageWithoutDriver(bool without)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    const int mode = without ? 0 : 1;
+    if (m_linkState == mode)
+        return;
+    m_linkState = mode;
+    m_driverLoaded = false;
+    m_boardReady = false;
+    m_withoutDriverReady = false;
+}
+
 bool ControlDialogModel::StartRunMode()
 {
     m_driverSwitchState = 0;
-    WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "Start Run Mode [%d]", m_linkState);
+    WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "Start Run Mode [%d]", m_linkState.load());
     bool done = false;
     m_core.BusyFlag() = true;
     {
@@ -415,7 +418,7 @@ std::filesystem::path ControlDialogModel::DeviceDataPath() const
         folder = m_verifyDataFolder.parent_path();  // "userdata" below the program folder
     // One file per controller and screen: two cards with the same driver keep
     // their box data apart.
-    const std::string id = WideToAnsi(ControllerIdText(m_core.DialogState().deviceKey).c_str());
+    const std::string id = ControllerIdTextA(m_core.DialogState().deviceKey);
     return folder / (id + "_" + std::string(m_screenName.data()) + ".DAT");
 }
 

@@ -22,6 +22,7 @@
 #include "common/QuibUseThread.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -92,8 +93,12 @@ public:
     bool SetDriverFileName(const std::wstring& path, bool load, int state);
     // The Run button: starts run mode in the current mode.
     bool StartRunMode();
-    // The tick box for managing without a driver file.
-    void SetManageWithoutDriver(bool without) { m_linkState = without ? 0 : 1; }
+    // The tick box for managing without a driver file. A change of mode takes the
+    // device lock and leaves the new mode not yet started (the Run button or a
+    // driver switch starts it), so that the detection cycle, which reads the mode
+    // and the driver flags under the same lock, never sees the new mode with the
+    // old mode's readiness.
+    void SetManageWithoutDriver(bool without);
 
     // ---- Device data file ----
     // 1 when the file was written; 0 unless a driver is in use.
@@ -192,9 +197,10 @@ private:
     ScreenDataPtr m_screenData;
     std::wstring m_driverFilePath;
     std::array<char, 64> m_screenName{};
-    int m_linkState = 1;
-    bool m_driverLoaded = false;
-    bool m_boardReady = false;
+    // Changed under the device lock; read by the pipe and window threads without it.
+    std::atomic<int> m_linkState{1};
+    std::atomic<bool> m_driverLoaded{false};
+    std::atomic<bool> m_boardReady{false};
     bool m_dataLoaded = false;
     bool m_withoutDriverReady = false;  // the mode without a driver file is set up
     bool m_stopping = false;

@@ -1,21 +1,11 @@
 #include "Halvern/ControllerFiles.h"
 
+#include "Halvern/ControllerIdText.h"
 #include "Halvern/NoSignalLogo.h"
-
-#include <cstdio>
 
 namespace ControllerFiles {
 
-std::string IdText(const std::array<uint8_t, 8>& deviceKey)
-{
-    std::string id;
-    for (size_t i = 1; i <= 6; ++i) {
-        char digits[4];
-        std::snprintf(digits, sizeof(digits), "%X", deviceKey[i]);
-        id += digits;
-    }
-    return id;
-}
+std::string IdText(const std::array<uint8_t, 8>& deviceKey) { return ControllerIdTextA(deviceKey); }
 
 std::string GetAvLogoFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey)
 {
@@ -24,7 +14,12 @@ std::string GetAvLogoFile(const std::string& programFolder, const std::array<uin
 
 std::string GetColorCorrectDataFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey)
 {
-    return programFolder + "userdata/" + IdText(deviceKey) + "_color_correct_data.cca";
+    return ControllerFile(programFolder + "userdata/", deviceKey, "_color_correct_data.cca");
+}
+
+std::string ExistingColorCorrectDataFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey)
+{
+    return ExistingControllerFile(programFolder + "userdata/", deviceKey, "_color_correct_data.cca");
 }
 
 std::string GetUserDefaultColorCorrectDataFile(const std::string& programFolder)

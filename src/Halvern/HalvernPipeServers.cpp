@@ -29,16 +29,21 @@ bool HalvernPipeServers::Start(std::string* error)
         return false;
     }
     // A fault inside a request ends that server; the other one goes on.
-    const auto serve = [](platform::LocalBlockServer& server, size_t size, auto handler) {
+    const auto serve = [](platform::LocalBlockServer& server, platform::LocalBlockServer::RequestShape shape,
+                          auto handler) {
         try {
-            server.Serve(size, handler);
+            server.Serve(shape, handler);
         } catch (const std::exception& fault) {
             WriteRunInfoLogA(nullptr, "[_DEBUG_] pipe server ended: %s", fault.what());
         }
     };
-    m_command = std::thread(serve, std::ref(m_commandServer), halvernpipe::kBlockSize,
+    using Shape = platform::LocalBlockServer::RequestShape;
+    m_command = std::thread(serve, std::ref(m_commandServer),
+                            Shape{halvernpipe::kBlockSize, halvernpipe::kBlockSize, halvernpipe::kBlockSize},
                             [this](const std::vector<uint8_t>& request) { return m_dispatcher.Command(request); });
-    m_status = std::thread(serve, std::ref(m_statusServer), halvernpipe::kStatusRequestSize,
+    m_status = std::thread(serve, std::ref(m_statusServer),
+                           Shape{halvernpipe::kStatusRequestWord, halvernpipe::kStatusFirstRequestLimit,
+                                 halvernpipe::kStatusRequestLimit},
                            [this](const std::vector<uint8_t>& request) { return m_dispatcher.Status(request); });
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The controller manager's two local pipes, each served by a thread of its own:
-// the status pipe and the command pipe (layouts in common/HalvernPipe.h). Both end
-// when the object is destroyed or Stop is called.
+// The controller plug-in's two local pipes, each served by a thread of its own
+// (their connections side by side, requests one at a time): the status pipe and
+// the command pipe (layouts in common/HalvernPipe.h). Both end when the object is
+// destroyed or Stop is called.
 
 #include "Halvern/PipeCommandDispatcher.h"
 #include "platform/LocalBlockServer.h"

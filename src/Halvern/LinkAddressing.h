@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+// Bit 15 of every target on a port, the special cards' (power card 240, monitoring
+// card 241) included, follows the port's target flag and nothing else: the cards
+// of the port take only the targets that agree with it, whether or not the port
+// has boxes.
 struct LinkAddressing {
     uint16_t deviceNumber = 0;
     int portTargetFlag[2] = {1, 1};

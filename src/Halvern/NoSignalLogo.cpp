@@ -1,5 +1,7 @@
 #include "Halvern/NoSignalLogo.h"
 
+#include "Halvern/ControllerIdText.h"
+
 #include <QImage>
 #include <QString>
 
@@ -35,19 +37,19 @@ bool NoSignalLogo::Convert(const QImage& picture, uint8_t* area)
 
 std::string NoSignalLogo::ControllerLogoFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey)
 {
-    std::string id;
-    for (size_t i = 1; i <= 6; ++i) {
-        char digits[4];
-        std::snprintf(digits, sizeof(digits), "%X", deviceKey[i]);
-        id += digits;
-    }
-    return programFolder + "userdata/" + id + "_av_logo.avf";
+    return ControllerFile(programFolder + "userdata/", deviceKey, "_av_logo.avf");
+}
+
+std::string NoSignalLogo::ExistingControllerLogoFile(const std::string& programFolder,
+                                                     const std::array<uint8_t, 8>& deviceKey)
+{
+    return ExistingControllerFile(programFolder + "userdata/", deviceKey, "_av_logo.avf");
 }
 
 bool NoSignalLogo::ConvertLogoFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey,
                                    uint8_t* area)
 {
-    std::string path = ControllerLogoFile(programFolder, deviceKey);
+    std::string path = ExistingControllerLogoFile(programFolder, deviceKey);
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         path = programFolder + kFallbackPicture;

@@ -25,9 +25,14 @@ public:
     // Clears the 1024-byte area and converts the picture into it; false (the area
     // untouched) unless the picture is exactly 32 x 32 pixels.
     static bool Convert(const QImage& picture, uint8_t* area);
-    // The controller's own logo file: "userdata/" + the six id bytes of the device
-    // key (bytes 1-6, "%X" each) + "_av_logo.avf", below the program folder.
+    // The controller's own logo file: "userdata/" + the controller's id text
+    // (ControllerIdText.h) + "_av_logo.avf", below the program folder; the name
+    // written.
     static std::string ControllerLogoFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey);
+    // The logo file to read: that one, or the unpadded name of earlier versions
+    // when only that exists.
+    static std::string ExistingControllerLogoFile(const std::string& programFolder,
+                                                  const std::array<uint8_t, 8>& deviceKey);
     // Converts the controller's logo file or, when it does not exist, the picture
     // "analog_dvi.png" of the program folder. False when nothing was converted.
     static bool ConvertLogoFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey,

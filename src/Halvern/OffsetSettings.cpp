@@ -1,5 +1,6 @@
 #include "Halvern/OffsetSettings.h"
 
+#include "Halvern/ControllerIdText.h"
 #include "common/SupportHelpers.h"
 
 #include <cwchar>
@@ -42,20 +43,16 @@ bool UserSettingsStore::Write(const std::wstring& section, const std::wstring& k
 
 namespace OffsetSettings {
 
-std::wstring Section(const std::array<uint8_t, 8>& deviceKey)
-{
-    wchar_t text[64];
-    std::swprintf(text, 64, L"TQX_%X%X%X%X%X%X_offset", deviceKey[1], deviceKey[2], deviceKey[3], deviceKey[4],
-                  deviceKey[5], deviceKey[6]);
-    return text;
-}
+std::wstring Section(const std::array<uint8_t, 8>& deviceKey) { return ControllerSection(deviceKey, L"offset"); }
 
 void Load(ILinkSettingsStore& store, ControlDialogState& state)
 {
     const std::wstring section = Section(state.deviceKey);
+    // Offsets an earlier version kept under the unpadded id are still found.
+    const std::wstring legacy = LegacyControllerSection(state.deviceKey, L"offset");
     for (const OffsetKey& key : kKeys) {
         std::wstring value;
-        if (!store.Read(section, key.key, value))
+        if (!store.Read(section, key.key, value) && !store.Read(legacy, key.key, value))
             continue;
         wchar_t* end = nullptr;
         const long number = std::wcstol(value.c_str(), &end, 10);

@@ -33,8 +33,11 @@ bool PowerCardControl::SetPowerCardSwitch(uint8_t value)
     DeviceTransaction transaction(m_core);
     WriteTraceA(kTrace, "[电源]--->开始写电源开关[%d]", value);
     ReceiverCardInfo info;
-    if (!ReadSpecialCard(m_core, m_currentPort, kPowerCardIndex, info))
+    // A power card that answers on neither port gets nothing written: the switch fails.
+    if (!ReadSpecialCard(m_core, m_currentPort, kPowerCardIndex, info)) {
         WriteTraceA(kTrace, "[电源]--->读取电源卡寄存器失败[PX=%d]", m_currentPort);
+        return false;
+    }
     const int port = m_currentPort;
     const std::array<uint8_t, 4> record = {0x80, value, 0xFF, 0xFF};
     const LinkAddressing& addressing = m_core.Addressing();

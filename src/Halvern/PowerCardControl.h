@@ -17,7 +17,8 @@ public:
 
     PowerCardControl(MCBLinkCore& core, uint16_t& currentPort) : m_core(core), m_currentPort(currentPort) {}
 
-    // 0 off, 255 on; true when every step succeeded. A failed step leaves the card
+    // 0 off, 255 on; true when every step succeeded. False, with nothing written,
+    // when the power card answers on neither port. A failed step leaves the card
     // as it was (its write protection set again when it had been lifted).
     bool SetPowerCardSwitch(uint8_t value);
     // Switches the selected outputs (bit i - 1 for output i; a set bit of the

@@ -37,10 +37,10 @@ int ScreenWideCommands::ApplyAutoPowerCommand(int value)
         writer.WriteReceiverDisplayMode(1, kAllCards, m_imageEnabled, false);
     } else if (value == 2) {
         WriteTraceA(kTrace, "[自动电源]--->关");
-        m_power.SetPowerCardSwitch(special_cards::kPowerOff);
+        return m_power.SetPowerCardSwitch(special_cards::kPowerOff) ? 1 : 0;
     } else if (value == 3) {
         WriteTraceA(kTrace, "[自动电源]--->开");
-        m_power.SetPowerCardSwitch(special_cards::kPowerOn);
+        return m_power.SetPowerCardSwitch(special_cards::kPowerOn) ? 1 : 0;
     }
     return 1;
 }

@@ -21,7 +21,8 @@ public:
     }
 
     // 0 / 1: picture output of every card off / on (only when it changes); 2 / 3:
-    // the power card off / on; other values do nothing. Always 1.
+    // the power card off / on; other values do nothing. 1, except 0 when the power
+    // card was to be switched and the switch failed (no power card on either port).
     int ApplyAutoPowerCommand(int value);
     bool ImageEnabled() const { return m_imageEnabled; }
     int LastAutoPowerValue() const { return m_lastAutoPower; }

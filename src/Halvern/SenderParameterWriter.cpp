@@ -261,7 +261,7 @@ bool SenderParameterWriter::WriteAvLogoFile(const std::string& programFolder, co
 {
     if (m_core.DeviceType() != 2)
         return true;
-    const std::string path = NoSignalLogo::ControllerLogoFile(programFolder, deviceKey);
+    const std::string path = NoSignalLogo::ExistingControllerLogoFile(programFolder, deviceKey);
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return false;

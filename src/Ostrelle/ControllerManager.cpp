@@ -1,10 +1,14 @@
 #include "Ostrelle/ControllerManager.h"
 
+#include "Ostrelle/ControllerPipes.h"
+#include "common/HalvernIds.h"
 #include "common/SupportHelpers.h"
+#include "platform/LocalBlockServer.h"
 #include "platform/LocalIpc.h"
 #include "platform/Process.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace ostrelle {
@@ -16,7 +20,28 @@ CControllerManagerProcess::CControllerManagerProcess(std::string programFolder)
 
 std::string CControllerManagerProcess::ExecutablePath() const
 {
-    return m_programFolder + "Dravenholt/Dravenholt";
+    const std::string own = m_programFolder + "Dravenholt/Dravenholt";
+    const std::filesystem::path staged = std::filesystem::path(m_programFolder + "../controller/Dravenholt").lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::exists(own, error) && std::filesystem::exists(staged, error))
+        return staged.string();
+    return own;
+}
+
+std::vector<pid_t> CControllerManagerProcess::RunningProcesses() const
+{
+    // The launcher replaces itself with the host of its folder, so the running
+    // controller manager is known by the sockets it serves in this user's socket
+    // folder; the one started here counts while it lives, also before it serves them.
+    std::vector<pid_t> found;
+    if (m_started > 0 && platform::IsProcessRunning(m_started))
+        found.push_back(m_started);
+    for (const char* endpoint : {HALVERN_COMMAND_PIPE, HALVERN_STATUS_PIPE, kStatusPipeEndpoint}) {
+        const pid_t pid = platform::LocalEndpointServer(endpoint);
+        if (pid > 0 && std::find(found.begin(), found.end(), pid) == found.end())
+            found.push_back(pid);
+    }
+    return found;
 }
 
 void CControllerManagerProcess::CollectEnded()
@@ -36,9 +61,7 @@ bool CControllerManagerProcess::IsRunning()
     CollectEnded();
     if (m_programFolder.empty())
         return false;
-    if (platform::IsLocalEndpointServed(platform::kControllerManagerEndpoint))
-        return true;
-    return !platform::FindProcessesByExecutable(ExecutablePath()).empty();
+    return !RunningProcesses().empty();
 }
 
 bool CControllerManagerProcess::Start()
@@ -47,8 +70,9 @@ bool CControllerManagerProcess::Start()
     CollectEnded();
     if (m_programFolder.empty())
         return false;
-    const platform::ProcessStart started =
-        platform::StartProcess(ExecutablePath(), {"bind", "-player"}, m_programFolder + "Dravenholt/");
+    const std::string executable = ExecutablePath();
+    const platform::ProcessStart started = platform::StartProcess(
+        executable, {"bind", "-player"}, std::filesystem::path(executable).parent_path().string() + "/");
     if (!started.ok()) {
         WriteTraceA(TracePosition {__FILE__, __LINE__, TRACE_LEVEL_FAILURE}, "cannot start the controller manager: %s",
                     started.error.c_str());
@@ -63,14 +87,10 @@ bool CControllerManagerProcess::Terminate()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     CollectEnded();
-    // Only a process known to be ours: the one started here, else one of this user
-    // that runs this program folder's controller manager.
-    const std::vector<pid_t> running = platform::FindProcessesByExecutable(ExecutablePath());
-    pid_t target = -1;
-    if (m_started > 0 && std::find(running.begin(), running.end(), m_started) != running.end())
-        target = m_started;
-    else if (!running.empty())
-        target = running.front();
+    // Only a process known to be the controller manager: the one started here while
+    // it lives, else the one of this user that serves its sockets.
+    const std::vector<pid_t> running = RunningProcesses();
+    const pid_t target = running.empty() ? -1 : running.front();
     if (target <= 0)
         return false;
     std::string error;

@@ -14,11 +14,14 @@ namespace ostrelle {
 class IControllerManager {
 public:
     virtual ~IControllerManager() = default;
+    // Whether it runs: the process this player started still lives, or a process of
+    // this user serves one of its sockets (command, status or device status pipe).
     virtual bool IsRunning() = 0;
-    // Starts "<program folder>Dravenholt/Dravenholt" with the arguments "bind" "-player".
+    // Starts the controller manager's launcher (ExecutablePath) with the arguments
+    // "bind" "-player".
     virtual bool Start() = 0;
-    // Stops the controller manager when it is the process this player started, or a
-    // process of this user running the controller manager of this program folder.
+    // Stops the controller manager: the process this player started while it lives,
+    // else the process that serves its sockets.
     virtual bool Terminate() = 0;
     // The copy-data message 39 to the controller manager's endpoint.
     virtual bool TellPlayerClosing() = 0;
@@ -34,12 +37,17 @@ public:
     bool Terminate() override;
     bool TellPlayerClosing() override;
 
+    // "<program folder>Dravenholt/Dravenholt"; when that is missing and the staged
+    // layout's sibling folder has one, "<program folder>../controller/Dravenholt".
     std::string ExecutablePath() const;
 
 private:
     // Collects the started processes that have ended, so that none stays behind as
     // a zombie however often the monitor restarts the controller manager.
     void CollectEnded();
+    // The processes that are the controller manager: the one started here while it
+    // lives, then those serving its sockets.
+    std::vector<pid_t> RunningProcesses() const;
 
     std::string m_programFolder;
     std::mutex m_mutex;  // the monitor worker and the user-interface thread both call in

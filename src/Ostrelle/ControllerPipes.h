@@ -6,6 +6,7 @@
 // one.
 
 #include "common/HalvernIds.h"
+#include "common/HalvernPipe.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,9 +15,9 @@
 
 namespace ostrelle {
 
-// The status pipe of the controller manager's program; the command pipe is the
-// controller plug-in's (HALVERN_COMMAND_PIPE).
-inline constexpr const char* kStatusPipeEndpoint = "Orvane-{A3A0E152-0E92-461b-BC94-C031CB235FC2}";
+// The status pipe of the controller manager's program (its main window); the
+// command pipe is the controller plug-in's (HALVERN_COMMAND_PIPE).
+inline constexpr const char* kStatusPipeEndpoint = halvernpipe::statusrecord::kEndpoint;
 
 class IPipeConnection {
 public:

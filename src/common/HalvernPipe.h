@@ -1,11 +1,15 @@
 #pragma once
-// The request and reply layouts of the controller manager's two local pipes, for
-// the server (the controller plug-in) and its clients (the player, the design
-// tool). All numbers are little-endian.
+// The request and reply layouts of the controller manager's local pipes: the
+// status and command pipes of the controller plug-in, for the server and its
+// clients (the player, the design tool), and the device status pipe of its main
+// window, which the player's monitor polls. All numbers are little-endian.
 //
-// Status pipe: a request is 8 bytes, a 32-bit code then 4 bytes the server does
-// not read. Code 9 is answered with 8 bytes {16, 200} when a controller is
-// attached, else {16, 100}; any other code gets no answer.
+// Status pipe: a request is a 32-bit code, which the server waits for; what else
+// the client has already sent behind it belongs to the request and is not read,
+// up to 12 bytes in all for the first request of a connection and 8 for the
+// others (the project's clients send 8). Code 9 is answered with 8 bytes
+// {16, 200} when a controller is attached, else {16, 100}; any other code gets no
+// answer.
 //
 // Command pipe: a request is one 1024-byte block, the code in bytes 0-3. A reply is
 // again a whole block: the request with the reply code in bytes 0-3 and the reply
@@ -21,7 +25,10 @@
 namespace halvernpipe {
 
 inline constexpr size_t kBlockSize = 1024;
-inline constexpr size_t kStatusRequestSize = 8;
+inline constexpr size_t kStatusRequestSize = 8;  // as the project's clients send it
+inline constexpr size_t kStatusRequestWord = 4;
+inline constexpr size_t kStatusFirstRequestLimit = 12;
+inline constexpr size_t kStatusRequestLimit = 8;
 inline constexpr size_t kStatusReplySize = 8;
 
 inline constexpr uint32_t kDone = 200;
@@ -136,6 +143,37 @@ inline constexpr size_t kRgbAt[3] = {4, 6, 8};
 }  // namespace fixedlum
 
 inline constexpr size_t kKeySize = 8;
+
+// The third pipe, served by the controller manager's main window (not by the
+// plug-in): the player's monitor polls it with the 4-byte request 22 and reads one
+// 556-byte device status record; other requests get no answer.
+namespace statusrecord {
+inline constexpr const char* kEndpoint = "Orvane-{A3A0E152-0E92-461b-BC94-C031CB235FC2}";
+inline constexpr uint32_t kQuery = 22;
+inline constexpr size_t kRequestSize = 4;
+inline constexpr size_t kSize = 556;
+inline constexpr size_t kHeaderAt = 0;          // u16
+inline constexpr size_t kScreenCountAt = 2;     // u16
+inline constexpr size_t kEntriesAt = 4;         // one 32-byte entry per sending card
+inline constexpr size_t kEntrySize = 32;
+inline constexpr size_t kMaxEntries = 16;
+inline constexpr size_t kConnectedAt = 516;     // byte: 1 while a sending card is attached
+inline constexpr size_t kDeviceCountAt = 518;   // u16: entries in use
+inline constexpr size_t kReceiversAt = 520;     // u16 each: connected, initialising, not connected
+inline constexpr size_t kDviSignalAt = 526;     // u16 each: all three non-zero with a signal
+inline constexpr size_t kBusyAt = 532;          // u32
+inline constexpr size_t kFixLumEnabledAt = 536; // u32
+inline constexpr size_t kFixLumRgbAt = 540;     // u16 each: red, green, blue
+inline constexpr size_t kTimerLumAt = 548;      // u32
+inline constexpr size_t kAutoSwitchAt = 552;    // u32
+// Within an entry.
+inline constexpr size_t kIdAt = 0;              // the 8-byte device key
+inline constexpr size_t kStateAt = 8;           // byte
+inline constexpr size_t kBrightnessAt = 10;     // u16 each: red, green, blue codes
+inline constexpr size_t kOffsetsAt = 16;        // five u16
+inline constexpr size_t kDisplayAt = 26;        // byte: 0 off, 1 on
+inline constexpr size_t kValueAt = 28;          // u32
+}  // namespace statusrecord
 
 inline uint16_t GetU16(const uint8_t* block, size_t at)
 {

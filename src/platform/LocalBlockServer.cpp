@@ -1,7 +1,13 @@
 #include "platform/LocalBlockServer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -65,14 +71,17 @@ int Remaining(std::chrono::steady_clock::time_point deadline, std::chrono::stead
 
 }  // namespace
 
-LocalBlockServer::LocalBlockServer() : m_stop(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+LocalBlockServer::LocalBlockServer()
+    : m_stop(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_slotFreed(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+}
 
 LocalBlockServer::~LocalBlockServer() { Close(); }
 
 bool LocalBlockServer::Open(const std::string& name, std::string* error)
 {
     Close();
-    if (!m_stop.valid())
+    if (!m_stop.valid() || !m_slotFreed.valid())
         return Fail(error, "cannot create the stop event");
     const std::string path = PathOf(name, error);
     if (path.empty())
@@ -94,7 +103,9 @@ bool LocalBlockServer::Open(const std::string& name, std::string* error)
     // The folder is private to the user; the socket itself is made so before it listens.
     if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
         return Fail(error, "cannot bind '" + path + "': " + std::strerror(errno));
-    if (::chmod(path.c_str(), 0600) != 0 || ::listen(fd.get(), 8) != 0) {
+    // A long queue: clients that arrive together wait for a free connection slot
+    // instead of being refused.
+    if (::chmod(path.c_str(), 0600) != 0 || ::listen(fd.get(), SOMAXCONN) != 0) {
         ::unlink(path.c_str());
         return Fail(error, "cannot listen on '" + path + "': " + std::strerror(errno));
     }
@@ -146,13 +157,56 @@ LocalBlockServer::Wait LocalBlockServer::WaitFor(int fd, short events, std::chro
     }
 }
 
-void LocalBlockServer::Serve(size_t requestSize, const Handler& handler)
+namespace {
+
+// One connection served on its own thread; `done` is set as the thread ends.
+struct ConnectionThread {
+    std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread;
+};
+
+void Drain(int eventFd)
+{
+    uint64_t count = 0;
+    while (::read(eventFd, &count, sizeof count) > 0) {
+    }
+}
+
+}  // namespace
+
+void LocalBlockServer::Serve(const RequestShape& shape, const Handler& handler)
 {
     if (!m_listen.valid())
         return;
+    // One request at a time reaches the handler, whichever connection it came on.
+    std::mutex handlerMutex;
+    const Handler serialised = [&handlerMutex, &handler](const std::vector<uint8_t>& request) {
+        std::lock_guard<std::mutex> lock(handlerMutex);
+        return handler(request);
+    };
+    std::list<ConnectionThread> connections;
+    std::mutex faultMutex;
+    std::exception_ptr fault;
+    const auto reap = [&connections] {
+        for (auto it = connections.begin(); it != connections.end();) {
+            if (it->done->load()) {
+                it->thread.join();
+                it = connections.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
     for (;;) {
-        if (WaitFor(m_listen.get(), POLLIN, std::chrono::steady_clock::time_point::max()) != Wait::Ready)
-            return;
+        Drain(m_slotFreed.get());
+        reap();
+        // With every slot taken, wait for one to be freed; new clients stay queued.
+        const bool full = connections.size() >= std::max<size_t>(1, m_timing.maxConnections);
+        if (WaitFor(full ? m_slotFreed.get() : m_listen.get(), POLLIN, std::chrono::steady_clock::time_point::max()) !=
+            Wait::Ready)
+            break;
+        if (full)
+            continue;
         UniqueFd client(::accept4(m_listen.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
         if (!client.valid())
             continue;
@@ -163,26 +217,65 @@ void LocalBlockServer::Serve(size_t requestSize, const Handler& handler)
             ++m_refused;
             continue;  // closed unread
         }
-        ServeConnection(client.get(), requestSize, handler);
+        ConnectionThread& connection = connections.emplace_back();
+        connection.thread = std::thread([this, fd = std::move(client), &shape, &serialised, &fault, &faultMutex,
+                                         done = connection.done] {
+            try {
+                ServeConnection(fd.get(), shape, serialised);
+            } catch (...) {
+                // A fault inside a request ends the server, as it would a server of one
+                // connection: the caller sees it once every connection has ended.
+                std::lock_guard<std::mutex> lock(faultMutex);
+                if (!fault)
+                    fault = std::current_exception();
+                RequestStop();
+            }
+            done->store(true);
+            const uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(m_slotFreed.get(), &one, sizeof one);
+        });
     }
+    // The stop event stays readable: every connection ends at its next wait.
+    for (ConnectionThread& connection : connections)
+        connection.thread.join();
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
-void LocalBlockServer::ServeConnection(int fd, size_t requestSize, const Handler& handler)
+void LocalBlockServer::ServeConnection(int fd, const RequestShape& shape, const Handler& handler)
 {
-    std::vector<uint8_t> request(requestSize);
+    std::vector<uint8_t> request;
+    bool first = true;
     for (;;) {
-        if (ReadRequest(fd, request) != 1)
+        request.assign(shape.required, 0);
+        if (ReadRequest(fd, request, first ? m_timing.firstRequestTimeoutMs : m_timing.idleTimeoutMs) != 1)
             return;
+        TakeArrived(fd, request, first ? shape.firstLimit : shape.laterLimit);
+        first = false;
         const std::vector<uint8_t> reply = handler(request);
         if (!reply.empty() && !WriteReply(fd, reply))
             return;
     }
 }
 
-int LocalBlockServer::ReadRequest(int fd, std::vector<uint8_t>& request)
+void LocalBlockServer::TakeArrived(int fd, std::vector<uint8_t>& request, size_t limit)
+{
+    while (request.size() < limit) {
+        uint8_t bytes[256];
+        const size_t want = std::min(sizeof bytes, limit - request.size());
+        const ssize_t n = ::recv(fd, bytes, want, MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;  // nothing more has arrived (or the peer closed: the next read sees it)
+        request.insert(request.end(), bytes, bytes + n);
+    }
+}
+
+int LocalBlockServer::ReadRequest(int fd, std::vector<uint8_t>& request, int waitForFirstByteMs)
 {
     size_t done = 0;
-    auto deadline = Now() + std::chrono::milliseconds(m_timing.idleTimeoutMs);
+    auto deadline = Now() + std::chrono::milliseconds(waitForFirstByteMs);
     while (done < request.size()) {
         if (WaitFor(fd, POLLIN, deadline) != Wait::Ready)
             return -1;
@@ -233,6 +326,16 @@ UniqueFd ConnectLocalEndpoint(const std::string& name, std::string* error)
         return {};
     }
     return fd;
+}
+
+pid_t LocalEndpointServer(const std::string& name)
+{
+    // The peer of a connected client is the process that called listen.
+    const UniqueFd fd = ConnectLocalEndpoint(name);
+    PeerCredentials peer;
+    if (!fd.valid() || !ReadPeerCredentials(fd.get(), peer) || peer.pid <= 0)
+        return -1;
+    return peer.pid;
 }
 
 }  // namespace platform

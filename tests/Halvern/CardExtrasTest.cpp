@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -177,6 +178,72 @@ TEST_F(SpecialCardTest, PowerSwitchFoundOnTheOtherPortAndKeptInFlash)
     ASSERT_TRUE(control.SetPowerCardSwitch(special_cards::kPowerOff));
     EXPECT_EQ(power.Flash().Read(0x227000, 4), (std::vector<uint8_t>{0x80, 0x00, 0xFF, 0xFF}));
     EXPECT_FALSE(core->BusyFlag().load());
+}
+
+TEST_F(SpecialCardTest, PowerSwitchWithoutAPowerCardWritesNothing)
+{
+    PowerCardControl control(*core, currentPort);
+    uint16_t port = 0;
+    PowerCardControl power(*core, port);
+    ScreenWideCommands commands(*core, port, power);
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+    } rows[] = {
+        {"switch", [&] { return control.SetPowerCardSwitch(special_cards::kPowerOn); }},
+        {"automatic power off", [&] { return commands.ApplyAutoPowerCommand(2) == 1; }},
+        {"automatic power on", [&] { return commands.ApplyAutoPowerCommand(3) == 1; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int before = PassedPackets();
+        EXPECT_FALSE(row.run());
+        EXPECT_EQ(PassedPackets() - before, 4) << "only the information reads on both ports";
+        EXPECT_FALSE(core->BusyFlag().load());
+    }
+}
+
+// The power card takes bit 15 of its target by the port's target flag, as every
+// receiving card of the port does, whether or not the port has boxes: the cases
+// where the flag and the box list disagree are the ones that tell.
+TEST_F(SpecialCardTest, PowerSwitchTargetFollowsThePortTargetFlag)
+{
+    const struct {
+        int port;
+        int flag;
+        bool boxes;
+    } rows[] = {{0, 1, true}, {0, 0, true}, {0, 1, false}, {1, 0, false}, {1, 1, false}, {1, 0, true}};
+    sim::SimulatedReceiverCard* powerCards[2] = {&card->Port(0).AddPowerCard(), &card->Port(1).AddPowerCard()};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "port " << row.port << " flag " << row.flag << " boxes " << row.boxes);
+        card->SetPortTargetFlag(row.port, row.flag);
+        core->SetPortTargetFlag(row.port, row.flag);
+        auto& groups = core->LogicScreenGroups();
+        groups.clear();
+        groups.resize(2);
+        if (row.boxes) {
+            auto screen = std::make_unique<LogicScreenRecord>();
+            screen->boxes.push_back(LogicScreenBoxRecord{});
+            groups[static_cast<size_t>(row.port)].screens.push_back(std::move(screen));
+        }
+        sim::SimulatedReceiverCard& power = *powerCards[row.port];
+        currentPort = static_cast<uint16_t>(row.port);
+        PowerCardControl control(*core, currentPort);
+        card->ClearLog();
+        const uint8_t value = row.flag != 0 ? special_cards::kPowerOn : special_cards::kPowerOff;
+        ASSERT_TRUE(control.SetPowerCardSwitch(value));
+        EXPECT_EQ(power.Registers(0xCA00001C, 2), (std::vector<uint8_t>{0x80, value}));
+        // The register packet: sync bytes, then the inner header with the target at 2-3.
+        bool seen = false;
+        for (const sim::TransferRecord& r : card->Log())
+            if (r.out && r.pipe == ledcard::kPipeDataOut && r.bytes.size() == 24 && r.bytes[18] == 0x80) {
+                seen = true;
+                const uint16_t target = static_cast<uint16_t>((r.bytes[4] << 8) | r.bytes[5]);
+                EXPECT_EQ((target & 0x8000) != 0, row.flag == 0) << std::hex << target;
+                EXPECT_EQ(target & 0xFF, 240);
+            }
+        EXPECT_TRUE(seen);
+    }
 }
 
 TEST_F(SpecialCardTest, PatrolSwitchesOnlyWhenTheStateDiffers)
@@ -460,7 +527,7 @@ TEST_F(FlashParameterTest, LogoPackedAndWritten)
     SenderParameterWriter writer = Writer();
     EXPECT_FALSE(writer.WriteAvLogoFile(folder, key)) << "no logo file";
     const std::string file = NoSignalLogo::ControllerLogoFile(folder, key);
-    EXPECT_EQ(file, folder + "userdata/51A0FF230_av_logo.avf");
+    EXPECT_EQ(file, folder + "userdata/051A00FF0230_av_logo.avf");
     for (int side : {31, 64}) {
         QImage wrong(side, 32, QImage::Format_RGB32);
         wrong.fill(Qt::white);

@@ -4,18 +4,25 @@
 
 #include "DialogFixture.h"
 
+#include "Halvern/ControllerFiles.h"
+#include "Halvern/ControllerIdText.h"
 #include "Halvern/LinkOperationState.h"
+#include "Halvern/NoSignalLogo.h"
+#include "Halvern/OffsetSettings.h"
 #include "Halvern/SenderMemoryData.h"
 #include "Halvern/SenderParameterWriter.h"
 #include "Halvern/SpecialCards.h"
 #include "Halvern/dialogs/CPowerCardManDlg.h"
 #include "Halvern/dialogs/CSenderFlashDataStatusDlg.h"
 #include "Halvern/dialogs/CStatusBarMgr.h"
+#include "platform/CodePage.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -290,4 +297,69 @@ TEST_F(PowerCardDialogTest, NothingSelectedAsksForAnOutput)
                                               Key(L"IDS_MCBMAN_POWER_CONFIG_PROMPT_2")}));
     EXPECT_EQ(PassedPackets(), before);
     EXPECT_EQ(CardSwitch(), 0xFF);
+}
+
+namespace {
+
+class CardFileNamesTest : public DialogFixture {};
+
+}  // namespace
+
+// Id bytes below 0x10 (the fixture's key is 00 01 02 03 0A 0B 0C 00): every name
+// made for one card carries two digits a byte, so ids that read alike unpadded
+// ("123ABC") keep apart.
+TEST_F(CardFileNamesTest, EveryPerCardNameUsesThePaddedId)
+{
+    const std::string id = "0102030A0B0C";
+    ASSERT_TRUE(control->WriteAvFlag(true));
+    EXPECT_EQ(settings.values.count(L"TQX_0102030A0B0C_Parameter/AVFlag"), 1u) << "the parameter section";
+    ASSERT_TRUE(OffsetSettings::Save(settings, core->DialogState()));
+    EXPECT_EQ(settings.values.count(L"TQX_0102030A0B0C_offset/P0_X_Offset"), 1u) << "the offsets section";
+    EXPECT_EQ(control->AvLogoFile(), ProgramFolder() + "userdata/" + id + "_av_logo.avf");
+    EXPECT_EQ(ControllerFiles::GetColorCorrectDataFile(ProgramFolder(), kKey),
+              ProgramFolder() + "userdata/" + id + "_color_correct_data.cca");
+
+    // Two ids the unpadded text could not tell apart get names of their own.
+    const std::array<uint8_t, 8> a = {0, 0x01, 0x23, 0x04, 0x05, 0x06, 0x07, 0};
+    const std::array<uint8_t, 8> b = {0, 0x12, 0x03, 0x04, 0x05, 0x06, 0x07, 0};
+    const std::function<std::wstring(const std::array<uint8_t, 8>&)> names[] = {
+        [](const auto& key) { return OffsetSettings::Section(key); },
+        [](const auto& key) { return ControllerSection(key, L"Parameter"); },
+        [&](const auto& key) { return platform::AnsiToWideString(NoSignalLogo::ControllerLogoFile(ProgramFolder(), key)); },
+        [&](const auto& key) {
+            return platform::AnsiToWideString(ControllerFiles::GetColorCorrectDataFile(ProgramFolder(), key));
+        },
+    };
+    for (const auto& name : names)
+        EXPECT_NE(name(a), name(b));
+}
+
+TEST_F(CardFileNamesTest, WhatEarlierVersionsLeftUnderTheUnpaddedIdIsStillRead)
+{
+    // The offsets: a value kept only under the old section is read; one kept under
+    // both is read from the new one.
+    settings.values[L"TQX_123ABC_offset/P0_X_Offset"] = L"17";
+    settings.values[L"TQX_123ABC_offset/P1_Y_Offset"] = L"5";
+    settings.values[L"TQX_0102030A0B0C_offset/P1_Y_Offset"] = L"9";
+    OffsetSettings::Load(settings, core->DialogState());
+    EXPECT_EQ(core->DialogState().offsetP0X, 17);
+    EXPECT_EQ(core->DialogState().offsetP1Y, 9);
+    ASSERT_TRUE(OffsetSettings::Save(settings, core->DialogState()));
+    EXPECT_EQ(settings.values[L"TQX_0102030A0B0C_offset/P0_X_Offset"], L"17") << "written under the new name";
+
+    // The logo: the old file is read until the new one is written.
+    const std::string legacy = ProgramFolder() + "userdata/123ABC_av_logo.avf";
+    QImage red(NoSignalLogo::kSide, NoSignalLogo::kSide, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(legacy), "PNG"));
+    EXPECT_EQ(NoSignalLogo::ExistingControllerLogoFile(ProgramFolder(), kKey), legacy);
+    std::array<uint8_t, NoSignalLogo::kSize> area{};
+    ASSERT_TRUE(NoSignalLogo::ConvertLogoFile(ProgramFolder(), kKey, area.data()));
+    EXPECT_EQ(area[0], NoSignalLogo::ColourByte(255, 0, 0)) << "the old logo, not the fallback picture";
+    QImage blue = red;
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(QString::fromStdString(control->AvLogoFile()), "PNG"));
+    EXPECT_EQ(NoSignalLogo::ExistingControllerLogoFile(ProgramFolder(), kKey), control->AvLogoFile());
+    ASSERT_TRUE(NoSignalLogo::ConvertLogoFile(ProgramFolder(), kKey, area.data()));
+    EXPECT_EQ(area[0], NoSignalLogo::ColourByte(0, 0, 255));
 }

@@ -333,6 +333,94 @@ TEST_F(ControlDialogModelTest, LinkThreadRunsFromAttachUntilStop)
     EXPECT_EQ(loop.runs.load(), 2);
 }
 
+namespace {
+
+// What the detection cycle reads under the device lock: the mode and the flags that
+// say it is started.
+class ModeRecordingLoop final : public ILinkLoop {
+public:
+    struct Seen {
+        int linkState = -1;
+        bool driverLoaded = false;
+        bool boardReady = false;
+    };
+    explicit ModeRecordingLoop(ControlDialogModel*& model) : m_model(model) {}
+    void Run(MCBLinkCore& core, const std::function<bool()>& stopRequested) override
+    {
+        while (!stopRequested()) {
+            {
+                std::lock_guard<std::recursive_mutex> lock(core.DeviceLock());
+                Seen now{m_model->LinkState(), m_model->DriverLoaded(), m_model->BoardReady()};
+                std::lock_guard<std::mutex> seenLock(m_mutex);
+                m_seen = now;
+                ++m_polls;
+            }
+            std::this_thread::yield();
+        }
+    }
+    // The state seen by a poll that began after the call.
+    Seen Next()
+    {
+        const long after = Polls();
+        while (Polls() <= after + 1)
+            std::this_thread::yield();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_seen;
+    }
+
+private:
+    long Polls()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_polls;
+    }
+    ControlDialogModel*& m_model;
+    std::mutex m_mutex;
+    Seen m_seen;
+    long m_polls = 0;
+};
+
+}  // namespace
+
+TEST_F(ControlDialogModelTest, TheTickBoxSwitchesModeAndFlagsInOneStep)
+{
+    ownedModel.reset();
+    ModeRecordingLoop loop(model);
+    ControlDialogServices services = Services();
+    services.linkLoop = &loop;
+    ownedModel = std::make_unique<ControlDialogModel>(*core, std::move(services));
+    model = ownedModel.get();
+    model->SetLinkStopTimingForTest({[] { return int64_t{0}; }, [](std::chrono::milliseconds) { std::this_thread::yield(); }});
+    Attach(0);
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 0));
+    ModeRecordingLoop::Seen seen = loop.Next();
+    EXPECT_EQ(seen.linkState, 1);
+    EXPECT_TRUE(seen.driverLoaded && seen.boardReady);
+
+    // Ticked: the mode without a driver file, not started until Run.
+    model->SetManageWithoutDriver(true);
+    seen = loop.Next();
+    EXPECT_EQ(seen.linkState, 0);
+    EXPECT_FALSE(seen.driverLoaded) << "the driver's flags do not stay with the new mode";
+    EXPECT_FALSE(seen.boardReady);
+    ASSERT_TRUE(model->StartRunMode());
+    seen = loop.Next();
+    EXPECT_EQ(seen.linkState, 0);
+    EXPECT_TRUE(seen.boardReady);
+
+    // Unticked: the driver mode again, started by Run with the loaded driver.
+    model->SetManageWithoutDriver(false);
+    seen = loop.Next();
+    EXPECT_EQ(seen.linkState, 1);
+    EXPECT_FALSE(seen.boardReady) << "the scan mode's readiness does not stay with the driver mode";
+    model->SetManageWithoutDriver(false);
+    ASSERT_TRUE(model->StartRunMode());
+    seen = loop.Next();
+    EXPECT_EQ(seen.linkState, 1);
+    EXPECT_TRUE(seen.driverLoaded && seen.boardReady);
+    model->StopLink();
+}
+
 TEST_F(ControlDialogModelTest, ConstructionReadsRunInfoTypeCodesAndReceivingCardTypes)
 {
     struct Case {

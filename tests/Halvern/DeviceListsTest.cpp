@@ -100,9 +100,9 @@ TEST_F(DeviceListsTest, ReceiverConfEntriesByCardCode)
 TEST(ControllerFilesTest, PathsBelowTheProgramFolder)
 {
     const std::array<uint8_t, 8> key{0xEE, 0x05, 0x1A, 0x00, 0xFF, 0x0B, 0x10, 0xEE};
-    EXPECT_EQ(ControllerFiles::IdText(key), "51A0FFB10") << "no padding: byte 0x05 is \"5\"";
-    EXPECT_EQ(ControllerFiles::GetAvLogoFile("/p/", key), "/p/userdata/51A0FFB10_av_logo.avf");
-    EXPECT_EQ(ControllerFiles::GetColorCorrectDataFile("/p/", key), "/p/userdata/51A0FFB10_color_correct_data.cca");
+    EXPECT_EQ(ControllerFiles::IdText(key), "051A00FF0B10") << "two digits a byte: 0x05 is \"05\"";
+    EXPECT_EQ(ControllerFiles::GetAvLogoFile("/p/", key), "/p/userdata/051A00FF0B10_av_logo.avf");
+    EXPECT_EQ(ControllerFiles::GetColorCorrectDataFile("/p/", key), "/p/userdata/051A00FF0B10_color_correct_data.cca");
     EXPECT_EQ(ControllerFiles::GetUserDefaultColorCorrectDataFile("/p/"), "/p/userdata/default_color_correct_data.cca");
     EXPECT_EQ(ControllerFiles::GetDefaultColorCorrectDataFile("/p/"), "/p/default_color_correct_data.cca");
     EXPECT_EQ(ControllerFiles::GetDefaultPositiveGammaFile("/p/"), "/p/default.pma");

@@ -214,7 +214,7 @@ TEST_F(ParameterTaskTest, OffsetsTaskWritesSettingsAndOnlyAChangeToTheCard)
     OffsetTask same;
     same.apply = true;
     EXPECT_EQ(runner->Run(same), 0) << "nothing changed: the failure text";
-    EXPECT_EQ(settings.values.at(L"TQX_123456_offset/Row_Offset"), L"0") << "the settings are still written";
+    EXPECT_EQ(settings.values.at(L"TQX_010203040506_offset/Row_Offset"), L"0") << "the settings are still written";
     EXPECT_EQ(card->ServiceCount(ledcard::kServiceWriteMemory), writes);
     EXPECT_TRUE(Contains(prompt->texts, L"IDS_MCBMAN_SYSTEM_CONFIGEDFALIED"));
 
@@ -222,8 +222,8 @@ TEST_F(ParameterTaskTest, OffsetsTaskWritesSettingsAndOnlyAChangeToTheCard)
     moved.p0x = 12;
     moved.row = -4;
     EXPECT_EQ(runner->Run(moved), 1);
-    EXPECT_EQ(settings.values.at(L"TQX_123456_offset/P0_X_Offset"), L"12");
-    EXPECT_EQ(settings.values.at(L"TQX_123456_offset/Row_Offset"), L"-4");
+    EXPECT_EQ(settings.values.at(L"TQX_010203040506_offset/P0_X_Offset"), L"12");
+    EXPECT_EQ(settings.values.at(L"TQX_010203040506_offset/Row_Offset"), L"-4");
     EXPECT_EQ(card->Memory().Read(0xA70800, 8), (Bytes{0x00, 0x40, 0xFF, 0xFC, 0x00, 0x00, 0x00, 0x0C}));
 }
 

@@ -27,6 +27,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 
 using namespace halvernpipe;
 using Bytes = std::vector<uint8_t>;
@@ -96,6 +97,24 @@ public:
             done += static_cast<size_t>(n);
         }
         return bytes;
+    }
+    // Ends our side's sending; the server then closes the connection once it has
+    // answered what it took.
+    void EndSending() { ::shutdown(m_fd.get(), SHUT_WR); }
+    // Every byte until the server closes (nothing when it stays open past the wait).
+    std::optional<Bytes> ReadToEnd(int timeoutMs = 5000)
+    {
+        Bytes bytes;
+        for (;;) {
+            pollfd fd{m_fd.get(), POLLIN, 0};
+            if (::poll(&fd, 1, timeoutMs) <= 0)
+                return std::nullopt;
+            uint8_t chunk[256];
+            const ssize_t n = ::recv(m_fd.get(), chunk, sizeof chunk, 0);
+            if (n <= 0)
+                return bytes;
+            bytes.insert(bytes.end(), chunk, chunk + n);
+        }
     }
     // True when the server closed this connection (a reset counts: it closed with
     // our request unread).
@@ -400,7 +419,8 @@ TEST_F(PipeServerTest, EmptyListAndStatusPipe)
         Client status(HALVERN_STATUS_PIPE);
         Bytes query(kStatusRequestSize, 0);
         PutU32(query.data(), 0, PIPE_CMD_QUERY_DEVICE);
-        Bytes other(kStatusRequestSize, 0);
+        // The first request of a connection takes up to 12 bytes of what has arrived.
+        Bytes other(kStatusFirstRequestLimit, 0);
         PutU32(other.data(), 0, 4);
         ASSERT_TRUE(status.Send(other));  // not answered
         ASSERT_TRUE(status.Send(query));
@@ -506,4 +526,139 @@ TEST_F(PipeServerTest, CommandsWhileCardsComeAndGo)
     ASSERT_EQ(statusWork.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "deadlock";
     EXPECT_EQ(clientWork.get(), 3 * kRounds) << "every command got its reply";
     EXPECT_EQ(statusWork.get(), kRounds);
+}
+
+TEST_F(PipeServerTest, StatusRequestIsItsWord)
+{
+    std::string error;
+    ASSERT_TRUE(servers->Start(&error)) << error;
+    const Bytes answer{16, 0, 0, 0, 200, 0, 0, 0};
+    const Bytes word{9, 0, 0, 0};
+    auto join = [](std::initializer_list<Bytes> parts) {
+        Bytes all;
+        for (const Bytes& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    struct Step {
+        Bytes write;     // one write on the connection
+        size_t answers;  // what it is answered with, read before the next write
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } rows[] = {
+        {"a bare 32-bit request", {{word, 1}}},
+        {"two bare requests", {{word, 1}, {word, 1}}},
+        // The first request takes up to 8 bytes behind its word, a later one 4.
+        {"first request of 12 bytes, then a word in the same write", {{join({word, Bytes(8, 0xAA), word}), 2}}},
+        {"the project's 8-byte requests", {{join({word, Bytes(4, 0)}), 1}, {join({word, Bytes(4, 0)}), 1}}},
+        {"a later request of 8 bytes, then a word", {{word, 1}, {join({word, Bytes(4, 0xAA), word}), 2}}},
+        {"an unknown code is not answered", {{join({Bytes{4, 0, 0, 0}, Bytes(8, 0), word}), 1}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Client status(HALVERN_STATUS_PIPE);
+        ASSERT_TRUE(status.Connected());
+        for (size_t i = 0; i < row.steps.size(); ++i) {
+            ASSERT_TRUE(status.Send(row.steps[i].write));
+            if (i + 1 == row.steps.size())
+                break;
+            for (size_t n = 0; n < row.steps[i].answers; ++n)
+                EXPECT_EQ(status.Read(kStatusReplySize), answer);
+        }
+        // The last write's answers, and nothing else, come before the server closes.
+        status.EndSending();
+        const std::optional<Bytes> rest = status.ReadToEnd();
+        ASSERT_TRUE(rest.has_value()) << "the server answered without waiting for more bytes";
+        ASSERT_EQ(rest->size(), row.steps.back().answers * kStatusReplySize);
+        for (size_t at = 0; at < rest->size(); at += kStatusReplySize)
+            EXPECT_TRUE(std::equal(answer.begin(), answer.end(), rest->begin() + static_cast<std::ptrdiff_t>(at)));
+    }
+}
+
+TEST_F(PipeServerTest, IdleClientsDelayNoOtherClient)
+{
+    platform::LocalBlockServer::Timing timing;
+    timing.readTimeoutMs = 200;
+    timing.firstRequestTimeoutMs = 300;
+    servers->SetTiming(timing);
+    ASSERT_TRUE(servers->Start());
+    // Clients that connect first and send nothing, or half a block.
+    Client idleCommand(HALVERN_COMMAND_PIPE);
+    Client idleStatus(HALVERN_STATUS_PIPE);
+    Client halfBlock(HALVERN_COMMAND_PIPE);
+    ASSERT_TRUE(halfBlock.Send(Bytes(500, 2)));
+    // Then many at once, each on its own thread, as players and design tools would.
+    constexpr int kClients = 100;
+    std::vector<std::future<bool>> work;
+    for (int i = 0; i < kClients; ++i)
+        work.push_back(std::async(std::launch::async, [i] {
+            if (i % 4 == 0) {
+                Client status(HALVERN_STATUS_PIPE);
+                Bytes query(kStatusRequestSize, 0);
+                PutU32(query.data(), 0, PIPE_CMD_QUERY_DEVICE);
+                const std::optional<Bytes> reply = status.Send(query) ? status.Read(kStatusReplySize, 5000) : std::nullopt;
+                return reply && GetU32(reply->data(), 0) == kStatusReplyCode;
+            }
+            Client client(HALVERN_COMMAND_PIPE);
+            const std::optional<Bytes> reply = client.Send(Block(2)) ? client.Read(kBlockSize, 5000) : std::nullopt;
+            return reply && GetU32(reply->data(), 0) == 4;
+        }));
+    int answered = 0;
+    for (std::future<bool>& one : work)
+        answered += one.get() ? 1 : 0;
+    EXPECT_EQ(answered, kClients) << "every client is answered, long before the idle time-out";
+    // A silent client is dropped at the first-request deadline, not at the idle time-out.
+    EXPECT_TRUE(idleCommand.Closed());
+    EXPECT_TRUE(idleStatus.Closed());
+    EXPECT_TRUE(halfBlock.Closed());
+}
+
+TEST_F(PipeServerTest, PowerSwitchNeedsAPowerCard)
+{
+    ASSERT_TRUE(servers->Start());
+    Client client(HALVERN_COMMAND_PIPE);
+    auto power = [&](uint32_t command) {
+        Bytes block = Block(PIPE_CMD_AUTO_POWER);
+        PutKey(block, autopower::kKeyAt, kDeviceKey);
+        PutU32(block.data(), autopower::kCommandAt, command);
+        EXPECT_TRUE(client.Send(block));
+        const std::optional<Bytes> reply = client.Read(kBlockSize);
+        EXPECT_EQ(reply ? GetU32(reply->data(), 0) : 0u, 32u);
+        return reply ? GetU32(reply->data(), kStatusAt) : 0u;
+    };
+    auto passed = [&] { return card->ServiceCount(ledcard::kServicePassPacket); };
+    for (const uint32_t command : {2u, 3u}) {
+        SCOPED_TRACE(command);
+        const int before = passed();
+        EXPECT_EQ(power(command), kFailed) << "no power card on either port";
+        EXPECT_EQ(passed() - before, 4) << "the power card's information read on each port, nothing written";
+    }
+    auto& powerCard = card->Port(1).AddPowerCard();
+    EXPECT_EQ(power(3), kDone);
+    EXPECT_EQ(powerCard.Flash().Read(0x227000, 4), (Bytes{0x80, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(power(2), kDone);
+    EXPECT_EQ(powerCard.Flash().Read(0x227000, 4), (Bytes{0x80, 0x00, 0xFF, 0xFF}));
+}
+
+TEST_F(PipeServerTest, AFaultInARequestEndsTheServer)
+{
+    platform::LocalBlockServer server;
+    ASSERT_TRUE(server.Open("faulty"));
+    auto serving = std::async(std::launch::async, [&] {
+        server.Serve(4, [](const Bytes& request) -> Bytes {
+            if (request[0] == 1)
+                throw std::runtime_error("broken request");
+            return request;
+        });
+    });
+    Client other("faulty");
+    Client client("faulty");
+    ASSERT_TRUE(client.Send({2, 0, 0, 0}));
+    EXPECT_EQ(client.Read(4), (Bytes{2, 0, 0, 0}));
+    ASSERT_TRUE(client.Send({1, 0, 0, 0}));
+    ASSERT_EQ(serving.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_THROW(serving.get(), std::runtime_error) << "the fault reaches the server's caller";
+    EXPECT_TRUE(other.Closed()) << "and every connection ends with the server";
 }

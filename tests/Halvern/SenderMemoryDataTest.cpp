@@ -610,7 +610,7 @@ TEST_F(SenderRamDataTest, CopyThatCannotBeCreatedIsLeftOut)
 TEST_F(SenderRamDataTest, LogoFromTheControllerFileFirstAndOnlyAt32By32)
 {
     const std::string own = NoSignalLogo::ControllerLogoFile(programFolder, core->DialogState().deviceKey);
-    EXPECT_EQ(own, programFolder + "userdata/A1F50FF10_av_logo.avf") << "id bytes printed %X without padding";
+    EXPECT_EQ(own, programFolder + "userdata/0A1F0500FF10_av_logo.avf") << "two digits per id byte";
     SavePicture(programFolder + "analog_dvi.png", 32, 32, QColor(0, 0, 0));
     SavePicture(own, 32, 32, QColor(0xFF, 0xFF, 0xFF));
     core->InitSenderRamData();

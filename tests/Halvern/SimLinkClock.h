@@ -1,9 +1,12 @@
 #pragma once
 // The link clock of the tests: the simulated card's clock, moved only by the
-// link's sleeps and by the card's time-outs.
+// link's sleeps and by the card's time-outs. The link thread and the test's own
+// thread both sleep on it.
 
 #include "Halvern/LinkClock.h"
 #include "common/usb/sim/SimulatedClock.h"
+
+#include <atomic>
 
 class SimLinkClock final : public ILinkClock {
 public:
@@ -15,7 +18,7 @@ public:
         ++sleeps;
         m_clock.Advance(ms);
     }
-    int sleeps = 0;
+    std::atomic<int> sleeps{0};
 
 private:
     sim::SimulatedClock& m_clock;

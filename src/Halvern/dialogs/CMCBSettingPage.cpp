@@ -1,7 +1,7 @@
 #include "Halvern/dialogs/CMCBSettingPage.h"
 
 #include "Halvern/ControlDialogSeams.h"
-#include "Halvern/ControllerFiles.h"
+#include "Halvern/ControllerIdText.h"
 #include "Halvern/dialogs/CReceiverDetectSettingDlg.h"
 #include "Halvern/dialogs/DialogText.h"
 #include "Halvern/dialogs/IControllerPanel.h"
@@ -160,8 +160,7 @@ void CMCBSettingPage::AddGroup(size_t record)
     id.id = ItemId(record, 0);
     id.label = Wide(L"IDS_MCBMAN_SYSTEM_SETTING_DEVICEID");
     id.description = id.label;
-    const std::string idText = ControllerFiles::IdText(entry.id);
-    id.value = std::wstring(idText.begin(), idText.end());
+    id.value = ControllerIdDisplayText(entry.id);
     id.enabled = false;
     PropertyGridItem driver;
     driver.id = ItemId(record, 1);

@@ -1,6 +1,6 @@
 #include "Halvern/dialogs/CSendCardInfoQueryDlg.h"
 
-#include "Halvern/ControllerFiles.h"
+#include "Halvern/ControllerIdText.h"
 #include "Halvern/dialogs/DialogText.h"
 #include "Halvern/dialogs/IControllerPanel.h"
 #include "Halvern/ui/PropertyGridWidget.h"
@@ -83,11 +83,10 @@ PropertyGridGroup CSendCardInfoQueryDlg::RecordGroup(const SenderSettingsRecord&
 {
     PropertyGridGroup group;
     group.label = Wide(L"IDS_MCBMAN_SYSTEM_SENDERINFO_QUERY_SENDERINFO");
-    const std::string id = ControllerFiles::IdText(record.deviceId);
     char rate[32];
     std::snprintf(rate, sizeof(rate), "%.2f", record.refreshRate / 100.0);
     group.items = {
-        ReadOnly(nextId++, L"IDS_MCBMAN_SYSTEM_SENDERINFO_QUERY_DEVICEID", std::wstring(id.begin(), id.end())),
+        ReadOnly(nextId++, L"IDS_MCBMAN_SYSTEM_SENDERINFO_QUERY_DEVICEID", ControllerIdDisplayText(record.deviceId)),
         ReadOnly(nextId++, L"IDS_MCBMAN_SYSTEM_SENDERINFO_QUERY_GMAP0", record.gammaText[0]),
         ReadOnly(nextId++, L"IDS_MCBMAN_SYSTEM_SENDERINFO_QUERY_GMAP1", record.gammaText[1]),
         ReadOnly(nextId++, L"IDS_MCBMAN_SYSTEM_SENDERINFO_QUERY_LUMP0", record.brightnessText[0]),

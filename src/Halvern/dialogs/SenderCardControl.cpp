@@ -1,6 +1,7 @@
 #include "Halvern/dialogs/SenderCardControl.h"
 
 #include "Halvern/ControllerFiles.h"
+#include "Halvern/ControllerIdText.h"
 #include "Halvern/MCBLinkCore.h"
 #include "Halvern/PowerCardControl.h"
 #include "Halvern/SenderParameterWriter.h"
@@ -24,8 +25,7 @@ uint16_t SenderCardControl::FrameMode() const
 
 std::wstring SenderCardControl::ParameterSection() const
 {
-    const std::string id = ControllerFiles::IdText(m_parts.core->DialogState().deviceKey);
-    return L"TQX_" + std::wstring(id.begin(), id.end()) + L"_Parameter";
+    return ControllerSection(m_parts.core->DialogState().deviceKey, L"Parameter");
 }
 
 bool SenderCardControl::WriteAvFlag(bool on)

@@ -1,7 +1,9 @@
 #include "outside/AppFrame/AppFrameWindow.h"
 
+#include "outside/AppFrame/StatusRecordPipe.h"
 #include "common/HalvernIds.h"
 #include "common/IConfigFilebase.h"
+#include "common/HalvernSummary.h"
 #include "common/PluginInterfaces.h"
 #include "common/SupportHelpers.h"
 #include "platform/Folders.h"
@@ -11,9 +13,11 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace appframe {
@@ -41,6 +45,15 @@ int ReadNumber(IConfigFilebase* config, const wchar_t* key)
     }
 }
 
+constexpr int kStatusRefreshMs = 500;
+
+INotifySink* PanelSink(IPluginHost* host)
+{
+    void* out = nullptr;
+    if (!host || !host->QueryPlugin(HALVERN_PLUGIN_GUID, static_cast<int>(HALVERN_IID_NOTIFY_SINK), &out) || !out)
+        return nullptr;
+    return static_cast<INotifySink*>(static_cast<IBaseInterface*>(out));
+}
 }  // namespace
 
 AppFrameWindow::AppFrameWindow(IPluginHost* host, QWidget* parent)
@@ -107,6 +120,8 @@ void AppFrameWindow::done(int result)
     QDialog::done(result);
 }
 
+AppFrameWindow::~AppFrameWindow() = default;
+
 void AppFrameWindow::HostPanel()
 {
     if (!m_host)
@@ -132,6 +147,24 @@ void AppFrameWindow::HostPanel()
     out = nullptr;
     if (m_host->QueryPlugin(HALVERN_PLUGIN_GUID, static_cast<int>(HALVERN_IID_NOTIFY_SINK), &out) && out)
         static_cast<INotifySink*>(static_cast<IBaseInterface*>(out))->OnNotify(kShowTabbedView, 0, 0);
+    // The device status pipe the player polls, beside the panel.
+    m_statusPipe = std::make_unique<StatusRecordPipe>();
+    RefreshStatusRecord();
+    if (m_statusPipe->Start()) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &AppFrameWindow::RefreshStatusRecord);
+        timer->start(kStatusRefreshMs);
+    }
+}
+
+void AppFrameWindow::RefreshStatusRecord()
+{
+    INotifySink* sink = m_statusPipe ? PanelSink(m_host) : nullptr;
+    if (!sink)
+        return;
+    std::array<uint8_t, halvernsummary::kSize> summary{};
+    sink->OnNotify(halvernsummary::kNotification, 0, reinterpret_cast<LPARAM>(summary.data()));
+    m_statusPipe->SetSummary(summary.data());
 }
 
 void AppFrameWindow::resizeEvent(QResizeEvent* event)

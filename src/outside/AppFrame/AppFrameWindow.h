@@ -9,9 +9,13 @@
 // The window is titled with the application's name and opens at the size it had
 // when it was last closed (user settings, section "AppFrame"), or at a size that
 // fits the panel's grid and status bar, within the screen.
+//
+// Beside the panel the frame serves the device status pipe the player polls, from the
+// panel's summary of its controllers, taken every half second.
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
 class IPluginHost;
@@ -19,10 +23,13 @@ class QListWidget;
 
 namespace appframe {
 
+class StatusRecordPipe;
+
 class AppFrameWindow : public QDialog {
     Q_OBJECT
 public:
     AppFrameWindow(IPluginHost* host, QWidget* parent = nullptr);
+    ~AppFrameWindow() override;
 
     // Fills the list from the host's walk over the loaded plug-ins and writes it to the trace.
     void RefreshPluginList();
@@ -38,6 +45,10 @@ public:
     static QSize FittingSize(bool panelHosted);
 
     void done(int result) override;
+    // The device status pipe (null unless the controller panel is hosted).
+    StatusRecordPipe* StatusPipe() const { return m_statusPipe.get(); }
+    // Takes the panel's summary into the status pipe's record.
+    void RefreshStatusRecord();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +62,7 @@ private:
     QListWidget* m_plugins;
     QWidget* m_panelArea;
     std::string m_hostedPanel;
+    std::unique_ptr<StatusRecordPipe> m_statusPipe;
 };
 
 }  // namespace appframe
