@@ -325,6 +325,8 @@ void CMainFrame::RunOnWindowThread(std::function<void()> task)
         QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
 }
 
+void CMainFrame::FollowPlayState() { m_commands->FollowPlayState(); }
+
 void CMainFrame::PostLanguageChanged()
 {
     QMetaObject::invokeMethod(this, [this] { OnLanguageChanged(); }, Qt::QueuedConnection);

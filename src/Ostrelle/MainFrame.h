@@ -134,6 +134,7 @@ public:
     void RedrawVideoCardIndicator() override;
     int RehostEditor(const char* clsid) override { return OnRehostEditor(clsid); }
     void PostLanguageChanged() override;
+    void FollowPlayState() override;
 
     // ITimerHost
     void StartTimer(int id, int periodMs) override;
