@@ -107,6 +107,8 @@ public:
     void FollowPlayState();
 
     bool Playing() const { return m_bPlaying; }
+    // The frame closes: it takes itself for stopped from now on.
+    void ForgetPlayState() { m_bPlaying = m_bPaused = false; }
     bool Paused() const { return m_bPaused; }
     bool Muted() const { return m_bMuted; }
     void SetMuted(bool muted) { m_bMuted = muted; }

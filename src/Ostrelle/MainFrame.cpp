@@ -426,7 +426,7 @@ ILayoutControlInterface* CMainFrame::AcquireEditor()
 
 void CMainFrame::StopPlayingAndTimers()
 {
-    m_bPlaying = false;
+    m_commands->ForgetPlayState();
     StopBanner();
     m_monitorProbe.reset();
     m_monitor->Stop();

@@ -183,7 +183,6 @@ private:
     IFramePrompts* m_prompts;
     std::unique_ptr<CStartupSplashDlg> m_pSplash;
     bool m_bStartupDone = true;
-    bool m_bPlaying = false;
     bool m_bTopMost = false;
     bool m_bPlayerWindowsHidden = false;
     int m_nDropOpenResult = 0;
