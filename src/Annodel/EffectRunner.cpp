@@ -1,7 +1,7 @@
 #include "Annodel/EffectRunner.h"
 
-EffectRunner::EffectRunner(PlayEvent& stop, const std::atomic<int>& state, Present present)
-    : m_stop(stop), m_state(state), m_present(std::move(present))
+EffectRunner::EffectRunner(PlayEvent& stop, const std::atomic<int>& state, FramePool& frames, Present present)
+    : m_stop(stop), m_state(state), m_frames(frames), m_present(std::move(present))
 {
 }
 
@@ -31,9 +31,10 @@ int EffectRunner::Run(const EffectSteps& steps, const EffectScene& scene)
     int p = steps.start < 0 ? pace.step : steps.start;
     while (steps.inclusive ? p <= steps.limit : p < steps.limit) {
         bool drawn = false;
-        DrawStep(steps, scene, p, m_frame, &drawn);
-        if (drawn && !m_frame.isNull())
-            m_present(m_frame);
+        QImage& frame = m_frames.Take(scene.page.size(), QImage::Format_ARGB32_Premultiplied);
+        DrawStep(steps, scene, p, frame, &drawn);
+        if (drawn && !frame.isNull())
+            m_present(frame);
         PlayEvent* events[] = {&m_stop};
         if (clock.Wait(events, 1, pace.delay) == 0)
             return 0;

@@ -261,20 +261,21 @@ bool CPicPlay::WaitStay()
 int CPicPlay::RunEntryEffect(int code)
 {
     EffectScene scene{m_image, m_previous, m_background, m_transparent, false, m_entryTime};
-    EffectRunner runner(m_stopEvent, m_state, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
+    EffectRunner runner(m_stopEvent, m_state, m_framePool, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
     return runner.Run(PlanEntryEffect(code, scene, m_random), scene);
 }
 
 int CPicPlay::RunExitEffect(int code)
 {
     EffectScene scene{m_image, QImage(), m_background, m_transparent, false, m_exitTime};
-    EffectRunner runner(m_stopEvent, m_state, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
+    EffectRunner runner(m_stopEvent, m_state, m_framePool, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
     return runner.Run(PlanExitEffect(code, scene, m_random), scene);
 }
 
 void CPicPlay::DrawLoop()
 {
     ClockScope scope;
+    const FramePoolRelease release(m_framePool);
     // A stored random code is drawn once per play, for entry and exit apart.
     m_random.Seed(PlayerClock().TickCount());
     m_entryCode.store(m_entryEffect == 0 ? m_random.DrawEffectCode() : m_entryEffect);

@@ -11,6 +11,7 @@
 // conversion services; a missing service leaves the renderer unprepared.
 
 #include "Annodel/EffectPacing.h"
+#include "Annodel/FramePool.h"
 #include "Annodel/OfficePackageLease.h"
 #include "Annodel/PlayerClock.h"
 #include "common/QuibUseThread.h"
@@ -94,5 +95,7 @@ private:
     mutable std::mutex m_packageLock;
     std::unique_ptr<CParseFile> m_package;
     OfficePackageLease m_officePackage;  // an office item's fitted pages, while prepared
+    // The drawing thread's frames, reused while one play runs.
+    FramePool m_framePool;
     std::unique_ptr<CQuibUseThread<CPicPlay>> m_thread;
 };

@@ -127,6 +127,8 @@ int CPlayerMgrControl::SetZOrder(int z)
     if (!m_widget && CreatePlayerWindow() != 0)
         return -1;
     m_widget->setGeometry(m_screen->GetXPos(), m_screen->GetYPos(), m_screen->GetWidth(), m_screen->GetHeight());
+    if (z == -1 || z == -2)
+        SetTopBand(m_widget.get(), z == -1);
     m_widget->show();
     if (z == 1)
         m_widget->lower();

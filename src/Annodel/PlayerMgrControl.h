@@ -1,5 +1,5 @@
 #pragma once
-// The screen player: one frameless stay-on-top window per screen that covers the
+// The screen player: one frameless window per screen that covers the
 // screen's rectangle on the desktop and holds the screen's programme players. It
 // schedules the programmes (in order one after another, timed at their play
 // periods, inserted every N seconds, in a loop all the time), steps the background
@@ -61,7 +61,8 @@ public:
     int GetStatus() override { return 0; }
     int Release() override;
     int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override;
-    // IPlayerMgr
+    // IPlayerMgr. Every change of the state is reported to the editor
+    // (NOTIFY_SCREEN_PLAY_STATE), whoever asked for it.
     int Play() override;
     int Stop(bool release) override;
     int Pause(bool flag) override;
@@ -123,6 +124,8 @@ public:
     bool StepSelection(int direction, bool resize);
     // The context menu for the current menu target (built, not shown).
     std::unique_ptr<QMenu> BuildContextMenu(const EditorPlayState& editor);
+    // What the editor's control interface reports now (not present without one).
+    static EditorPlayState QueryEditorPlayState();
     IProperty* MenuTarget() const { return m_menuTarget; }
     int HitZone() const { return m_hitZone; }
     bool IsOverWindow() const { return m_overWindow; }
@@ -150,6 +153,11 @@ public:
 
 private:
     friend class ScreenPlayerWidget;
+    int StartOrResume();
+    int PauseScreen(bool flag);
+    int StopScreen();
+    // Tells the editor through the bus when the state is no longer `before`.
+    void ReportPlayState(int before);
     bool StartProgramme(CVelmoraProgramImpl* programme);
     void StartScheduled(ProgramSlot& slot, int minute);
     ProgramSlot* FindSlot(std::vector<ProgramSlot>& list, CVelmoraProgramImpl* programme);

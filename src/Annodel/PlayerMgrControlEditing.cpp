@@ -343,7 +343,7 @@ std::unique_ptr<QMenu> CPlayerMgrControl::BuildContextMenu(const EditorPlayState
     return menu;
 }
 
-void CPlayerMgrControl::ShowContextMenu(QPoint global)
+EditorPlayState CPlayerMgrControl::QueryEditorPlayState()
 {
     EditorPlayState editor;
     if (ILayoutControlInterface* control = GetLayoutControlInterface()) {
@@ -351,9 +351,15 @@ void CPlayerMgrControl::ShowContextMenu(QPoint global)
         editor.canPlay = control->CanPlay();
         editor.playing = control->IsPlaying();
         editor.paused = control->IsPaused();
+        editor.mute = control->GetMute();
         control->Release();
     }
-    std::unique_ptr<QMenu> menu = BuildContextMenu(editor);
+    return editor;
+}
+
+void CPlayerMgrControl::ShowContextMenu(QPoint global)
+{
+    std::unique_ptr<QMenu> menu = BuildContextMenu(QueryEditorPlayState());
     if (QAction* chosen = menu->exec(global))
         OnCommand(chosen->data().toInt());
 }

@@ -10,12 +10,16 @@
 #include "Annodel/VelmoraProgramImpl.h"
 #include "Annodel/VelmoraProgramWindowImpl.h"
 #include "common/AnnodelIds.h"
+#include "common/ILayoutControlInterface.h"
+#include "common/INotifyService.h"
+#include "common/SupportHelpers.h"
 #include "common/property/IProgramProperty.h"
 #include "common/property/IProgramWndProperty.h"
 #include "common/property/IScreenProperty.h"
 #include "platform/WindowHandle.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -55,6 +59,21 @@ void RaiseWindows(CVelmoraProgramImpl* programme)
             window->Widget()->raise();
 }
 
+// With background play on in the editor, the origin of the monitor the screens play
+// on; nothing otherwise.
+std::optional<QPoint> BackgroundPlayOffset()
+{
+    ILayoutControlInterface* editor = GetLayoutControlInterface();
+    if (!editor)
+        return std::nullopt;
+    RECT monitor{};
+    const bool on = editor->GetBackgroundPlay() && editor->GetSecondaryMonitorRect(&monitor);
+    editor->Release();
+    if (!on)
+        return std::nullopt;
+    return QPoint(monitor.left, monitor.top);
+}
+
 }  // namespace
 
 
@@ -90,6 +109,41 @@ void CPlayerMgrControl::Repaint()
 }
 
 int CPlayerMgrControl::Play()
+{
+    const int before = m_state;
+    const int result = StartOrResume();
+    ReportPlayState(before);
+    return result;
+}
+
+int CPlayerMgrControl::Pause(bool flag)
+{
+    const int before = m_state;
+    const int result = PauseScreen(flag);
+    ReportPlayState(before);
+    return result;
+}
+
+int CPlayerMgrControl::Stop(bool)
+{
+    const int before = m_state;
+    const int result = StopScreen();
+    ReportPlayState(before);
+    return result;
+}
+
+void CPlayerMgrControl::ReportPlayState(int before)
+{
+    if (m_state == before)
+        return;
+    if (INotifyService* bus = GetNotifyService()) {
+        bus->Send(CLSID_LAYOUT_CONTROL, NOTIFY_SCREEN_PLAY_STATE, static_cast<WPARAM>(m_state),
+                  reinterpret_cast<LPARAM>(static_cast<IVelmoraScreenMgr*>(this)));
+        bus->Release();
+    }
+}
+
+int CPlayerMgrControl::StartOrResume()
 {
     if (m_state == 2) {
         bool resumeAll = true;
@@ -196,7 +250,7 @@ int CPlayerMgrControl::Play()
     return 0;
 }
 
-int CPlayerMgrControl::Pause(bool flag)
+int CPlayerMgrControl::PauseScreen(bool flag)
 {
     if (m_state != 1)
         return 0;
@@ -224,7 +278,7 @@ int CPlayerMgrControl::Pause(bool flag)
     return 0;
 }
 
-int CPlayerMgrControl::Stop(bool)
+int CPlayerMgrControl::StopScreen()
 {
     if (m_state == 0)
         return -1;
@@ -258,30 +312,43 @@ int CPlayerMgrControl::Stop(bool)
 
 void CPlayerMgrControl::ApplyRunningZOrder()
 {
-    // Screen windows always stay on top of the desktop; the setting only decides
-    // whether they are raised into the top band when playback starts.
+    // Only the exact text "true" puts the windows into the top band while running.
     std::wstring value;
     m_topMost = ReadRunningTopMost(value) && value == L"true";
+    const std::optional<QPoint> offset = BackgroundPlayOffset();
     if (m_widget) {
+        SetTopBand(m_widget.get(), m_topMost);
+        if (offset && m_screen)
+            m_widget->move(m_screen->GetXPos() + offset->x(), m_screen->GetYPos() + offset->y());
         m_widget->show();
         m_widget->raise();
     }
     for (auto programme = m_programs.rbegin(); programme != m_programs.rend(); ++programme)
         for (auto window = (*programme)->Windows().rbegin(); window != (*programme)->Windows().rend(); ++window) {
-            if ((*window)->Widget())
-                (*window)->Widget()->hide();
+            if (QWidget* widget = (*window)->Widget()) {
+                // A window made before the screen window lies on the desktop by itself.
+                if (widget->isWindow()) {
+                    SetTopBand(widget, m_topMost);
+                    if (offset)
+                        widget->move(widget->pos() + *offset);
+                }
+                widget->hide();
+            }
             (*window)->UpdatePlayRegion();
         }
 }
 
 void CPlayerMgrControl::RestoreZOrder()
 {
-    if (m_widget && m_screen) {
-        m_widget->move(m_screen->GetXPos(), m_screen->GetYPos());
+    if (m_widget) {
+        SetTopBand(m_widget.get(), false);
+        if (m_screen)
+            m_widget->move(m_screen->GetXPos(), m_screen->GetYPos());
         m_widget->show();
     }
     for (auto programme = m_programs.rbegin(); programme != m_programs.rend(); ++programme)
         for (auto window = (*programme)->Windows().rbegin(); window != (*programme)->Windows().rend(); ++window) {
+            SetTopBand((*window)->Widget(), false);
             PlaceProgramWindow(*window);
             if ((*window)->Widget())
                 (*window)->Widget()->hide();

@@ -10,8 +10,19 @@
 #include <QResizeEvent>
 #include <QPainter>
 
+void SetTopBand(QWidget* widget, bool top)
+{
+    if (!widget || !widget->isWindow() || widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == top)
+        return;
+    // Changing the flag re-creates the native window, which hides it.
+    const bool shown = widget->isVisible();
+    widget->setWindowFlag(Qt::WindowStaysOnTopHint, top);
+    if (shown)
+        widget->show();
+}
+
 ScreenPlayerWidget::ScreenPlayerWidget(CPlayerMgrControl* owner)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), m_owner(owner)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), m_owner(owner)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -1,6 +1,7 @@
 #pragma once
-// The window of a screen player: a frameless stay-on-top tool window at the
-// screen's rectangle on the desktop. The programme windows are its children. It
+// The window of a screen player: a frameless tool window at the screen's rectangle
+// on the desktop, in the top band of the stacking order only while it plays with
+// the setting that asks for it. The programme windows are its children. It
 // paints and passes its mouse and key events to its CPlayerMgrControl, and keeps
 // the screen's decoded background picture between paints.
 
@@ -9,6 +10,11 @@
 #include <QWidget>
 
 class CPlayerMgrControl;
+
+// Puts a top-level window into the top band of the stacking order (always on top of
+// ordinary windows) or takes it out; child widgets are left alone. A shown window
+// stays shown.
+void SetTopBand(QWidget* widget, bool top);
 
 class ScreenPlayerWidget final : public QWidget {
     Q_OBJECT

@@ -245,7 +245,7 @@ QImage CTXTPlay::DrawPage(const TextPage& page) const
 void CTXTPlay::RunEntryEffect(int code)
 {
     EffectScene scene{m_image, m_previous, m_background, m_transparent, true, m_entryTime};
-    EffectRunner runner(m_stopEvent, m_state, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
+    EffectRunner runner(m_stopEvent, m_state, m_framePool, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
     if (runner.Run(PlanEntryEffect(code, scene, m_random), scene) == 0)
         m_stopped.store(true);
 }
@@ -253,7 +253,7 @@ void CTXTPlay::RunEntryEffect(int code)
 void CTXTPlay::RunExitEffect(int code)
 {
     EffectScene scene{m_image, QImage(), m_background, m_transparent, true, m_exitTime};
-    EffectRunner runner(m_stopEvent, m_state, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
+    EffectRunner runner(m_stopEvent, m_state, m_framePool, [this](const QImage& frame) { ProgramWindowWidget::PresentFrame(m_output, frame); });
     if (runner.Run(PlanExitEffect(code, scene, m_random), scene) == 0)
         m_stopped.store(true);
 }
@@ -309,6 +309,7 @@ void CTXTPlay::PagesLoop()
 void CTXTPlay::ScrollLoop()
 {
     ClockScope scope;
+    const FramePoolRelease release(m_framePool);
     if (m_pagesMode) {
         PagesLoop();
         return;
@@ -318,7 +319,6 @@ void CTXTPlay::ScrollLoop()
     // in which its last pixel has left the left edge.
     const int end = m_frameSize.width() + m_strip.width();
     int offset = 1;
-    QImage frame;
     PlayEvent* events[] = {&m_stopEvent};
     for (;;) {
         if (m_state.load() == 2) {
@@ -326,6 +326,7 @@ void CTXTPlay::ScrollLoop()
                 return;
             continue;
         }
+        QImage& frame = m_framePool.Take(m_frameSize, QImage::Format_ARGB32_Premultiplied);
         ComposeFrame(m_frameSize.width() - offset, frame);
         ProgramWindowWidget::PresentFrame(m_output, frame);
         m_frames.fetch_add(1);

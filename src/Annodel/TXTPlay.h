@@ -9,6 +9,7 @@
 // asks for it, leaving with its exit effect.
 
 #include "Annodel/EffectPacing.h"
+#include "Annodel/FramePool.h"
 #include "Annodel/PlayerClock.h"
 #include "common/QuibUseThread.h"
 #include "platform/Types.h"
@@ -116,6 +117,8 @@ private:
     // The window the scrolling thread hands its frames to; set before the thread
     // starts and only read by it.
     QWidget* m_output = nullptr;
+    // The drawing thread's frames, reused while one play runs.
+    FramePool m_framePool;
     std::unique_ptr<CQuibUseThread<CTXTPlay>> m_thread;
 };
 

@@ -122,8 +122,11 @@ void CFrameCommandHost::ResizeOnTop(QSize size)
 
 void CFrameCommandHost::RepaintFrame()
 {
-    if (CFrameSkinView* skin = m_frame.SkinView())
+    if (CFrameSkinView* skin = m_frame.SkinView()) {
+        // The control bar shows Pause in place of Play while the playback runs.
+        skin->SetPlayState(m_frame.Commands().Playing(), m_frame.Commands().Paused());
         skin->PaintAll();
+    }
 }
 
 void CFrameCommandHost::PostClose()

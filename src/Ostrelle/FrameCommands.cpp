@@ -14,6 +14,18 @@ constexpr int kNotifyTextNotifications = 20482;
 constexpr int kSlideShowPlayStarting = 16399;
 constexpr int kSlideShowPlayStarted = 16400;
 
+// Marks a play, pause or stop command in progress for its lifetime.
+class PlayCommandScope {
+public:
+    explicit PlayCommandScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~PlayCommandScope() { m_flag = false; }
+    PlayCommandScope(const PlayCommandScope&) = delete;
+    PlayCommandScope& operator=(const PlayCommandScope&) = delete;
+
+private:
+    bool& m_flag;
+};
+
 // An editor leased for one command and released at its end.
 class EditorLease {
 public:
@@ -196,15 +208,24 @@ void CFrameCommands::Play()
     if (!editor->IsPlaying())
         slideShowTold = m_frame.NotifySlideShow(kSlideShowPlayStarting);
     const bool wasPaused = m_bPaused;
-    editor->Play();
+    {
+        const PlayCommandScope scope(m_inPlayCommand);
+        editor->Play();
+    }
     RefreshPlayState(*editor);
-    const int ready = editor->IsEditorReady() ? kButtonNormal : kButtonDisabled;
+    if (ShowPlaying(*editor, wasPaused) && slideShowTold)
+        m_frame.NotifySlideShow(kSlideShowPlayStarted);
+}
+
+bool CFrameCommands::ShowPlaying(CLayoutEditor& editor, bool wasPaused)
+{
+    const int ready = editor.IsEditorReady() ? kButtonNormal : kButtonDisabled;
     m_frame.SetButtonState(ID_VOLUME_THUMB, ready);
     m_frame.SetButtonState(ID_SOUND, ready);
     if (!m_bPlaying || m_bPaused) {
         m_frame.SetButtonState(ID_PAUSE, kButtonDisabled);
         m_frame.SetButtonState(ID_PLAY_FILE_INFO, kButtonDisabled);
-        return;
+        return false;
     }
     CMainMenuModel& menuModel = m_frame.Menu();
     menuModel.Enable(ID_CONTROL_PLAY, false);
@@ -225,14 +246,13 @@ void CFrameCommands::Play()
         m_frame.ResizeOnTop(kCompactBar);
     }
     if (m_frame.VideoCardIndicatorExists()) {
-        const int screen = editor->GetCurrentScreenIndex();
+        const int screen = editor.GetCurrentScreenIndex();
         m_frame.SetCurrentScreen(screen);
-        editor->GetScreenName(screen);
+        editor.GetScreenName(screen);
     }
     m_frame.RepaintFrame();
     m_frame.StartBannerWorker();
-    if (slideShowTold)
-        m_frame.NotifySlideShow(kSlideShowPlayStarted);
+    return true;
 }
 
 void CFrameCommands::Pause()
@@ -240,8 +260,16 @@ void CFrameCommands::Pause()
     EditorLease editor(m_frame, false);
     if (!editor)
         return;
-    editor->Pause();
+    {
+        const PlayCommandScope scope(m_inPlayCommand);
+        editor->Pause();
+    }
     RefreshPlayState(*editor);
+    ShowPaused();
+}
+
+void CFrameCommands::ShowPaused()
+{
     if (!(m_bPlaying && m_bPaused))
         return;
     CMainMenuModel& menuModel = m_frame.Menu();
@@ -261,25 +289,33 @@ void CFrameCommands::Stop()
     EditorLease editor(m_frame, false);
     if (!editor)
         return;
-    editor->Stop();
+    {
+        const PlayCommandScope scope(m_inPlayCommand);
+        editor->Stop();
+    }
     m_frame.HideBanner();
     RefreshPlayState(*editor);
-    const int ready = editor->IsEditorReady() ? kButtonNormal : kButtonDisabled;
+    ShowStopped(*editor);
+}
+
+void CFrameCommands::ShowStopped(CLayoutEditor& editor)
+{
+    const int ready = editor.IsEditorReady() ? kButtonNormal : kButtonDisabled;
     m_frame.SetButtonState(ID_VOLUME_THUMB, ready);
     m_frame.SetButtonState(ID_SOUND, ready);
     if (m_bPlaying)
         return;
     CMainMenuModel& menuModel = m_frame.Menu();
-    const bool solution = editor->HasSolution();
+    const bool solution = editor.HasSolution();
     for (int id : {ID_FILE_NEW, ID_FILE_AUTOCREATE, ID_FILE_OPEN})
         menuModel.Enable(id, true);
     menuModel.Enable(ID_FILE_SAVE, solution);
     menuModel.Enable(ID_FILE_SAVEAS, solution);
-    const int move = editor->GetMoveState();
+    const int move = editor.GetMoveState();
     menuModel.Enable(ID_EDIT_FORWARD, (move & 1) != 0);
     menuModel.Enable(ID_EDIT_BACKWARD, (move & 2) != 0);
-    menuModel.Enable(ID_EDIT_DELETE, editor->CanDelete());
-    ApplyCopyState(menuModel, editor->GetCopyState());
+    menuModel.Enable(ID_EDIT_DELETE, editor.CanDelete());
+    ApplyCopyState(menuModel, editor.GetCopyState());
     menuModel.Enable(ID_ITEM_ADD, solution);
     for (int id : {ID_PREVIOUS_PROGRAM, ID_NEXT_PROGRAM, ID_STOP, ID_PAUSE, ID_PLAY_FILE_INFO})
         m_frame.SetButtonState(id, kButtonDisabled);
@@ -288,12 +324,41 @@ void CFrameCommands::Stop()
     menuModel.Enable(ID_CONTROL_PLAY, true);
     menuModel.Enable(ID_CONTROL_PAUSE, false);
     menuModel.Enable(ID_CONTROL_STOP, false);
-    const bool preview = editor->CanPreview();
+    const bool preview = editor.CanPreview();
     menuModel.Enable(ID_CONTROL_PREVIEW, preview);
     m_frame.SetButtonState(ID_PREVIEW, preview ? kButtonNormal : kButtonDisabled);
     if (m_restoreSize.isValid())
         m_frame.ResizeOnTop(m_restoreSize);
     m_frame.RepaintFrame();
+}
+
+void CFrameCommands::FollowPlayState()
+{
+    // A play command shows its own outcome once the editor has answered.
+    if (m_inPlayCommand)
+        return;
+    EditorLease editor(m_frame, false);
+    if (!editor)
+        return;
+    const bool wasPlaying = m_bPlaying, wasPaused = m_bPaused;
+    RefreshPlayState(*editor);
+    if (m_bPlaying == wasPlaying && m_bPaused == wasPaused)
+        return;
+    if (!m_bPlaying) {
+        m_frame.StopBannerWorker();
+        m_frame.HideBanner();
+        ShowStopped(*editor);
+        return;
+    }
+    if (!wasPlaying || !m_bPaused) {
+        // Started (then perhaps paused at once) or resumed by someone else: the bar
+        // and the menus take the playing state first.
+        const bool paused = m_bPaused;
+        m_bPaused = false;
+        ShowPlaying(*editor, wasPlaying && wasPaused);
+        m_bPaused = paused;
+    }
+    ShowPaused();
 }
 
 void CFrameCommands::ScreenOnOff()

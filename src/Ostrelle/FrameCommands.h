@@ -101,7 +101,14 @@ public:
     // Handles one command; every command, handled or not, ends with the hot button reset.
     void OnCommand(int id, LPARAM lparam);
 
+    // The editor's play state changed (NTF_PLAYBACK_STATE), whoever started, paused
+    // or stopped the playback: the menus, the control bar and the window's size
+    // follow it as after the frame's own play, pause and stop commands.
+    void FollowPlayState();
+
     bool Playing() const { return m_bPlaying; }
+    // The frame closes: it takes itself for stopped from now on.
+    void ForgetPlayState() { m_bPlaying = m_bPaused = false; }
     bool Paused() const { return m_bPaused; }
     bool Muted() const { return m_bMuted; }
     void SetMuted(bool muted) { m_bMuted = muted; }
@@ -122,10 +129,15 @@ private:
     void ToggleView(int id);
     void OpenedSolution(int result);
     void RefreshPlayState(class CLayoutEditor& editor);
+    // The looks of the mirrored state; ShowPlaying is true when it showed playing.
+    bool ShowPlaying(CLayoutEditor& editor, bool wasPaused);
+    void ShowPaused();
+    void ShowStopped(CLayoutEditor& editor);
 
     ICommandFrame& m_frame;
     bool m_bPlaying = false;
     bool m_bPaused = false;
+    bool m_inPlayCommand = false;  // the editor is asked to play, pause or stop
     bool m_bMuted = false;
     bool m_bScreenOn = false;
     QSize m_restoreSize;

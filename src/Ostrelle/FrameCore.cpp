@@ -138,6 +138,9 @@ int CFrameCore::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
     case NTF_SCREEN_CHANGED:
         HandleEditorState(msg);
         break;
+    case NTF_PLAYBACK_STATE:
+        OnWindowThread([](IFrameView& view) { view.FollowPlayState(); });
+        break;
     case NTF_SOLUTION_OPENED:
         SetShowLayout(true);
         OnWindowThread([](IFrameView& view) { view.RehostEditor(kClsidEditor); });

@@ -39,6 +39,8 @@ public:
     virtual int RehostEditor(const char* clsid) = 0;
     // Queues the restart offer after a language change.
     virtual void PostLanguageChanged() = 0;
+    // The editor's play state changed: the menus and the control bar follow it.
+    virtual void FollowPlayState() = 0;
 
 protected:
     ~IFrameView() = default;

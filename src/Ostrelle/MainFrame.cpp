@@ -325,6 +325,8 @@ void CMainFrame::RunOnWindowThread(std::function<void()> task)
         QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
 }
 
+void CMainFrame::FollowPlayState() { m_commands->FollowPlayState(); }
+
 void CMainFrame::PostLanguageChanged()
 {
     QMetaObject::invokeMethod(this, [this] { OnLanguageChanged(); }, Qt::QueuedConnection);
@@ -424,7 +426,7 @@ ILayoutControlInterface* CMainFrame::AcquireEditor()
 
 void CMainFrame::StopPlayingAndTimers()
 {
-    m_bPlaying = false;
+    m_commands->ForgetPlayState();
     StopBanner();
     m_monitorProbe.reset();
     m_monitor->Stop();

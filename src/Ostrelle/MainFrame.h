@@ -134,6 +134,7 @@ public:
     void RedrawVideoCardIndicator() override;
     int RehostEditor(const char* clsid) override { return OnRehostEditor(clsid); }
     void PostLanguageChanged() override;
+    void FollowPlayState() override;
 
     // ITimerHost
     void StartTimer(int id, int periodMs) override;
@@ -182,7 +183,6 @@ private:
     IFramePrompts* m_prompts;
     std::unique_ptr<CStartupSplashDlg> m_pSplash;
     bool m_bStartupDone = true;
-    bool m_bPlaying = false;
     bool m_bTopMost = false;
     bool m_bPlayerWindowsHidden = false;
     int m_nDropOpenResult = 0;

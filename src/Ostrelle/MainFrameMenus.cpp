@@ -172,7 +172,7 @@ SystemMenuFlags CMainFrame::SystemMenuState() const
     SystemMenuFlags flags;
     flags.topMost = m_bTopMost;
     flags.disabled = !isEnabled();
-    flags.playing = m_bPlaying;
+    flags.playing = m_commands->Playing();
     flags.playerWindowsHidden = m_bPlayerWindowsHidden;
     flags.minimised = isMinimized();
     flags.maximised = isMaximized();

@@ -19,6 +19,11 @@ constexpr int NOTIFY_ITEM_PREVIEW = 8192;         // wparam 1 start, 0 stop; lpa
 // Screen player notifications.
 constexpr int NOTIFY_PREVIOUS_PROGRAM = 20484;
 constexpr int NOTIFY_NEXT_PROGRAM = 20485;
+// Sent by a screen player to the editor (CLSID_LAYOUT_CONTROL) through the
+// notification bus whenever its play state changed, whoever asked for the change:
+// wparam the new state (0 stopped, 1 playing, 2 paused), lparam the screen player
+// (IVelmoraScreenMgr*).
+constexpr int NOTIFY_SCREEN_PLAY_STATE = 20490;
 // Window message of a programme window whose place changed (lparam: the window player).
 constexpr int MSG_PROGRAM_WINDOW_MOVED = 5136;
 

@@ -38,6 +38,10 @@ inline constexpr int NTF_CONTENT_STATE = 16396;
 inline constexpr int NTF_SOLUTION_CREATED = 16397;
 inline constexpr int NTF_SOLUTION_LOADED = 16398;
 inline constexpr int NTF_SOLUTION_OPENED = 16401;
+// Sent by the editor whenever its play state changed, whoever started, paused or
+// stopped the playback (the frame's commands, the run command's solution, or the
+// screen players themselves): the frame follows it.
+inline constexpr int NTF_PLAYBACK_STATE = 16406;
 inline constexpr int NTF_UPDATE_SWITCH_PLAN = 16404;
 inline constexpr int NTF_AUTO_SWITCH_SCREEN = 16405;
 inline constexpr int NTF_LANGUAGE_CHANGED = 20486;

@@ -15,6 +15,7 @@
 
 #include "common/ModuleRegistry.h"
 #include "common/usb/UsbTransportChoice.h"
+#include "host/HeapArenas.h"
 #include "host/PluginHostImpl.h"
 #include "host/StartReport.h"
 #include "host/SolutionAutostart.h"
@@ -72,6 +73,8 @@ void ReportFatal(const std::string& text)
 
 int main(int argc, char** argv)
 {
+    // Before any thread: the application runs for days without its heap growing.
+    host::CapHeapArenas();
     if (host::AsksForHelp(argc, argv)) {
         std::fputs(host::StartOptionsHelp("Container").c_str(), stdout);
         return 0;

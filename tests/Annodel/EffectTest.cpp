@@ -2,6 +2,7 @@
 // of the block-copy effects, sample points of the shaped ones and the step loop.
 
 #include "Annodel/EffectRunner.h"
+#include "Annodel/FramePool.h"
 #include "SimulatedClock.h"
 #include "common/EffectModeTable.h"
 
@@ -10,6 +11,7 @@
 #include <QImage>
 
 #include <cwchar>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -386,12 +388,18 @@ protected:
     struct Result {
         int result = -1;
         std::vector<QImage> frames;
+        std::set<qint64> buffers;  // the pixel buffers the frames came in
     };
 
     Result Run(const EffectSteps& steps, const EffectScene& scene, uint32_t ms, std::function<void()> midway = {})
     {
         Result result;
-        EffectRunner runner(m_stop, m_state, [&result](const QImage& frame) { result.frames.push_back(frame.copy()); });
+        QImage shown;  // the window keeps the last frame until the next one comes
+        EffectRunner runner(m_stop, m_state, m_pool, [&result, &shown](const QImage& frame) {
+            result.frames.push_back(frame.copy());
+            result.buffers.insert(frame.cacheKey() >> 32);
+            shown = frame;
+        });
         m_scope.clock.WorkerStarting();
         std::thread worker([&] {
             ClockScope scope;
@@ -409,6 +417,7 @@ protected:
     }
 
     SimulatedClockScope m_scope;
+    FramePool m_pool;
     PlayEvent m_stop{true};
     std::atomic<int> m_state{1};
 };
@@ -436,6 +445,48 @@ TEST_F(EffectRunTest, ExitLeftOverWideFrameTakesFiftyFramesAndNoFinalOne)
     for (size_t i = 0; i < run.frames.size(); ++i)  // moved by 38, 76, ..., 1900
         EXPECT_EQ(run.frames[i].pixel(0, 0), scene.page.pixel(int(38 * (i + 1)), 0)) << i;
     EXPECT_EQ(run.frames.back().pixel(20, 0), qRgb(0, 0, 0));
+}
+
+// Fifty steps come in the pool's few buffers, never in the one the window shows,
+// and each step still shows its own picture.
+TEST_F(EffectRunTest, StepsReuseThePoolsFramesBesideTheShownOne)
+{
+    const EffectScene scene = Strip(1920, 10);
+    EffectRandom random;
+    const Result run = Run(PlanExitEffect(14, scene, random), scene, 5000);
+    ASSERT_EQ(run.frames.size(), 50u);
+    EXPECT_LE(run.buffers.size(), FramePool::kFrames);
+    EXPECT_GE(run.buffers.size(), 2u);  // the shown frame is never drawn into
+    for (size_t i = 0; i < run.frames.size(); ++i)
+        EXPECT_EQ(run.frames[i].pixel(0, 0), scene.page.pixel(int(38 * (i + 1)), 0)) << i;
+}
+
+TEST(FramePoolTest, AFrameComesBackOnceLetGoAndASizeChangeStartsAgain)
+{
+    FramePool pool;
+    const QSize size(64, 8);
+    QImage shown = pool.Take(size, QImage::Format_ARGB32_Premultiplied);  // the window holds it
+    shown.fill(Qt::red);
+    QImage& next = pool.Take(size, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_NE(next.cacheKey() >> 32, shown.cacheKey() >> 32);
+    next.fill(Qt::blue);
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::red));  // drawing the next left the shown one alone
+    const qint64 first = shown.cacheKey() >> 32;
+    shown = QImage();  // let go
+    QImage& again = pool.Take(size, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE((again.cacheKey() >> 32) == first || (again.cacheKey() >> 32) == (next.cacheKey() >> 32));
+    EXPECT_TRUE(again.isDetached());
+    // Every frame held: one is replaced, the held ones keep their pixels.
+    std::vector<QImage> held;
+    for (size_t i = 0; i < FramePool::kFrames + 1; ++i) {
+        QImage& frame = pool.Take(size, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(QColor(int(i * 40), 0, 0));
+        held.push_back(frame);
+    }
+    for (size_t i = 0; i < held.size(); ++i)
+        EXPECT_EQ(held[i].pixelColor(0, 0), QColor(int(i * 40), 0, 0)) << i;
+    const QImage& other = pool.Take(QSize(32, 8), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(other.size(), QSize(32, 8));
 }
 
 TEST_F(EffectRunTest, EntryEndsOnTheWholePageAndTimeZeroDrawsNothing)

@@ -2,6 +2,7 @@
 // pauses, missing engines and services, and the stand-ins without an engine.
 
 #include "Annodel/FlashProgram.h"
+#include "Annodel/FramePool.h"
 #include "Annodel/LineTXTProgram.h"
 #include "Annodel/OfficeProgram.h"
 #include "Annodel/PictureProgram.h"
@@ -25,6 +26,8 @@
 #include "common/property/IVideoInputProperty.h"
 
 #include <QCoreApplication>
+
+#include <set>
 
 namespace {
 
@@ -366,6 +369,31 @@ TEST_F(ItemPlayerTest, LineTextCountsPasses)
     EXPECT_EQ(player->Timer(1), 1);
     QCoreApplication::processEvents();
     EXPECT_GE(m_window->Widget()->FrameCount(), 2 * frames - 2);
+}
+
+// A scrolling line draws every step into one of a few reused buffers: no frame is
+// made per step on the drawing thread for the window's thread to free.
+TEST_F(ItemPlayerTest, LineTextReusesItsFrames)
+{
+    IProperty* item = MakeItem(PROPERTY_LINE_TEXT, ITEM_END_BY_COUNT, 1);
+    auto* line = dynamic_cast<ILineTXTProperty*>(item);
+    line->SetFilePath(MakeTextFile("line.txt", "A single line that scrolls").c_str());
+    line->SetSpeed(40);
+    auto* player = Create<CLineTXTProgram>(item);
+    ASSERT_TRUE(player->PreparePlay(true));
+    ASSERT_TRUE(player->Play());
+    CTXTPlay* scroller = player->Scroller();
+    const uint32_t delay = uint32_t(scroller->DelayMs());
+    std::set<qint64> buffers;
+    for (int step = 0; step < 40; ++step) {
+        Run(delay, delay);
+        const QImage& frame = m_window->Widget()->CurrentFrame();
+        if (!frame.isNull())
+            buffers.insert(frame.cacheKey() >> 32);
+    }
+    EXPECT_GE(m_window->Widget()->FrameCount(), 30);
+    EXPECT_LE(buffers.size(), 2 * FramePool::kFrames);
+    player->Stop(true);
 }
 
 TEST_F(ItemPlayerTest, LineTextByTime)

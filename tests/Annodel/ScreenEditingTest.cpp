@@ -11,6 +11,7 @@
 #include "Annodel/VelmoraProgramWindowImpl.h"
 #include "Dunmoray/PropertyListener.h"
 #include "EngineFixture.h"
+#include "FakeEditorControl.h"
 #include "common/AnnodelIds.h"
 
 #include <QAction>
@@ -479,4 +480,31 @@ TEST_F(ScreenEditingTest, ContextMenuByEditorState)
         if (QMenu* sub = action->menu())
             sizes.push_back(int(sub->actions().size()));
     EXPECT_EQ(sizes, (std::vector<int>{7, 11}));  // seven positions; nine sizes and two separators
+}
+
+// The menu shows what the editor reports now, its mute flag too.
+TEST_F(ScreenEditingTest, ContextMenuTakesTheEditorsState)
+{
+    EXPECT_FALSE(CPlayerMgrControl::QueryEditorPlayState().present);  // no editor
+    FakeEditorControl editor(m_host);
+    m_screen.MouseRelease(QPoint(10, 10), Qt::RightButton);  // the screen is the target
+    ASSERT_EQ(m_screen.MenuTarget(), m_screenObject);
+    auto muteItem = [this] {
+        std::unique_ptr<QMenu> menu = m_screen.BuildContextMenu(CPlayerMgrControl::QueryEditorPlayState());
+        std::map<int, bool> items;  // id -> checked
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                items[action->data().toInt()] = action->isChecked();
+        return items;
+    };
+    editor.canPlay = editor.playing = true;
+    for (const bool mute : {true, false}) {
+        editor.mute = mute;
+        const std::map<int, bool> items = muteItem();
+        ASSERT_EQ(items.count(CMD_PLAYER_MUTE), 1u) << mute;
+        EXPECT_EQ(items.at(CMD_PLAYER_MUTE), mute);
+    }
+    editor.playing = false;
+    editor.mute = true;
+    EXPECT_EQ(muteItem().count(CMD_PLAYER_MUTE), 0u);  // offered only while playing
 }

@@ -10,6 +10,7 @@
 #include "Annodel/VelmoraProgramImpl.h"
 #include "Annodel/VelmoraProgramWindowImpl.h"
 #include "EngineFixture.h"
+#include "FakeEditorControl.h"
 #include "common/AnnodelIds.h"
 #include "common/property/IPictureProperty.h"
 
@@ -74,18 +75,25 @@ protected:
 
 }  // namespace
 
-TEST_F(ScreenWindowTest, FramelessStayOnTopToolWindowAtTheScreen)
+TEST_F(ScreenWindowTest, FramelessToolWindowAtTheScreen)
 {
     QWidget* window = m_screen.Widget();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isWindow());
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    // While it is edited the window stacks among the other windows.
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_EQ(window->geometry(), QRect(40, 30, 320, 64));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->property(SCREEN_WINDOW_PROPERTY).toInt(), 1);
     EXPECT_EQ(m_screen.SetZOrder(7), -1);
+    EXPECT_EQ(m_screen.SetZOrder(-1), 0);  // topmost
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(m_screen.SetZOrder(-2), 0);  // not topmost
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(m_screen.SetZOrder(1), 0);
     window->close();
     EXPECT_FALSE(window->property(SCREEN_WINDOW_PROPERTY).isValid());
@@ -256,4 +264,90 @@ TEST_F(ScreenWindowTest, NotificationLayerFollowsTheWindowsBottom)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->Widget()->geometry(), QRect(10, 63, 380, 32));
     EXPECT_EQ(object->GetYPos(), 63);
+}
+
+// "Player windows on top while playing": only the exact text "true", the user's
+// choice before the system file's, puts the screen window into the top band, and
+// only from Play to Stop.
+TEST_F(ScreenWindowTest, TopBandOnlyWhilePlayingWithTheSetting)
+{
+    MemorySettings settings(m_host);
+    Programme(QRect(0, 0, 320, 64), Qt::red, "only.png");
+    QWidget* window = m_screen.Widget();
+    struct Row {
+        const char* name;
+        const wchar_t* user;
+        const wchar_t* system;
+        bool top;
+    };
+    const Row rows[] = {
+        {"user true", L"true", nullptr, true},
+        {"system true", nullptr, L"true", true},
+        {"user false before system true", L"flase", L"true", false},
+        {"other case", L"TRUE", nullptr, false},
+        {"missing", nullptr, nullptr, false},
+    };
+    const std::wstring key = L"PlayerParameter/PlayerWndRunningTopMost";
+    for (const Row& row : rows) {
+        settings.user.clear();
+        settings.system.clear();
+        if (row.user)
+            settings.user[key] = row.user;
+        if (row.system)
+            settings.system[key] = row.system;
+        ASSERT_EQ(m_screen.Play(), 0) << row.name;
+        EXPECT_EQ(m_screen.IsTopMost(), row.top) << row.name;
+        EXPECT_EQ(bool(window->windowFlags() & Qt::WindowStaysOnTopHint), row.top) << row.name;
+        EXPECT_TRUE(window->isVisible()) << row.name;
+        Run(500);
+        EXPECT_EQ(window->grab().toImage().pixelColor(160, 32), QColor(Qt::red)) << row.name;
+        ASSERT_EQ(m_screen.Stop(false), 0) << row.name;
+        EXPECT_FALSE(m_screen.IsTopMost()) << row.name;
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint) << row.name;
+        EXPECT_TRUE(window->isVisible()) << row.name;
+    }
+}
+
+// Background play: every Play puts the screen window onto the monitor the editor
+// names, and every Stop brings it back to the screen's own place for editing.
+TEST_F(ScreenWindowTest, BackgroundPlayMovesTheWindowAtEveryPlay)
+{
+    FakeEditorControl editor(m_host);
+    editor.secondary = RECT{1920, 0, 3840, 1080};
+    Programme(QRect(0, 0, 320, 64), Qt::red, "only.png");
+    QWidget* window = m_screen.Widget();
+    for (int round = 0; round < 2; ++round) {
+        editor.backgroundPlay = true;
+        ASSERT_EQ(m_screen.Play(), 0) << round;
+        EXPECT_EQ(window->geometry(), QRect(1960, 30, 320, 64)) << round;
+        EXPECT_TRUE(window->isVisible()) << round;
+        Run(500);
+        EXPECT_EQ(window->grab().toImage().pixelColor(160, 32), QColor(Qt::red)) << round;
+        ASSERT_EQ(m_screen.Stop(false), 0) << round;
+        EXPECT_EQ(window->geometry(), QRect(40, 30, 320, 64)) << round;
+    }
+    editor.backgroundPlay = false;  // the window plays where the screen lies
+    ASSERT_EQ(m_screen.Play(), 0);
+    EXPECT_EQ(window->geometry(), QRect(40, 30, 320, 64));
+    ASSERT_EQ(m_screen.Stop(false), 0);
+}
+
+// The editor learns every change of the screen's play state, whoever asked for it,
+// and only changes.
+TEST_F(ScreenWindowTest, EveryPlayStateChangeIsReportedToTheEditor)
+{
+    RecordingBus bus(m_host);
+    Programme(QRect(0, 0, 320, 64), Qt::red, "only.png");
+    const auto screen = reinterpret_cast<LPARAM>(static_cast<IVelmoraScreenMgr*>(&m_screen));
+    auto report = [screen](WPARAM state) {
+        return RecordingBus::Record{CLSID_LAYOUT_CONTROL, NOTIFY_SCREEN_PLAY_STATE, state, screen};
+    };
+    ASSERT_EQ(m_screen.Play(), 0);
+    ASSERT_EQ(m_screen.Play(), 0);  // already playing: no change
+    ASSERT_EQ(m_screen.Pause(true), 0);
+    ASSERT_EQ(m_screen.Pause(true), 0);  // already paused
+    ASSERT_EQ(m_screen.Play(), 0);
+    ASSERT_EQ(m_screen.Stop(false), 0);
+    ASSERT_EQ(m_screen.Stop(false), -1);  // already stopped
+    EXPECT_EQ(bus.sent, (std::vector<RecordingBus::Record>{report(1), report(2), report(1), report(0)}));
 }

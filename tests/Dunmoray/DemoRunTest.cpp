@@ -1,18 +1,17 @@
 // The run command's demo: the staged player opens the demo solution, plays it and
-// saves a picture of its main window and of the screen window. The player runs from
-// a copy of its program folder (the programs copied, the rest linked, the user
-// settings its own), so the run leaves the staged folder as it was.
+// saves a picture of its main window (the control bar of a playing frame) and of the
+// screen window. The player runs from a copy of its program folder (the programs
+// copied, the rest linked, the user settings its own), so the run leaves the staged
+// folder as it was.
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -43,44 +42,6 @@ size_t Colours(const QImage& image)
     return colours.size();
 }
 
-// The lines of dark text in a column band of the picture, top to bottom, each with
-// the left-most dark pixel it has.
-struct TextLine {
-    int top = 0;
-    int bottom = 0;
-    int left = 0;
-};
-
-std::vector<TextLine> TextLines(const QImage& image, int x0, int x1, int y0, int y1)
-{
-    std::vector<TextLine> lines;
-    bool open = false;
-    for (int y = y0; y < y1; ++y) {
-        int left = -1;
-        for (int x = x0; x < x1 && left < 0; ++x)
-            if (qGray(image.pixel(x, y)) < 100)
-                left = x;
-        if (left < 0) {
-            open = false;
-            continue;
-        }
-        if (!open)
-            lines.push_back(TextLine{y, y, left});
-        lines.back().bottom = y;
-        lines.back().left = std::min(lines.back().left, left);
-        open = true;
-    }
-    return lines;
-}
-
-std::string Describe(const std::vector<TextLine>& lines)
-{
-    std::string text;
-    for (const TextLine& line : lines)
-        text += " [" + std::to_string(line.top) + "-" + std::to_string(line.bottom) + " @" + std::to_string(line.left) + "]";
-    return text;
-}
-
 TEST(DemoRun, TheDemoPlaysAndThePicturesShowTheMainWindowAndTheScreen)
 {
     const fs::path stage = LEDSUITE_PLAYER_STAGE;
@@ -108,22 +69,21 @@ TEST(DemoRun, TheDemoPlaysAndThePicturesShowTheMainWindowAndTheScreen)
     ASSERT_FALSE(screen.isNull()) << output.toStdString();
     EXPECT_FALSE(fs::exists(root / "player2.png")) << "the demo has one screen";
 
-    // The editor fills the middle of the main window: on the left the solution tree
-    // (its title, then the solution, the screen, the programme and its three windows,
-    // each level indented further), on the right the explorer view (column titles and
-    // the row of the screen).
-    const int top = main.height() * 16 / 100;  // below the tool bar
-    const int bottom = main.height() * 80 / 100;
-    const std::vector<TextLine> tree = TextLines(main, 0, main.width() * 40 / 100, top, bottom);
-    ASSERT_EQ(tree.size(), 7u) << "title, solution, screen, programme and three windows:" << Describe(tree);
-    for (size_t level = 2; level <= 4; ++level)
-        EXPECT_GT(tree[level].left, tree[level - 1].left + 10) << "tree level " << level << " is indented";
-    // The windows are siblings: their names start together (give or take a glyph's edge).
-    EXPECT_NEAR(tree[5].left, tree[4].left, 3);
-    EXPECT_NEAR(tree[6].left, tree[4].left, 3);
-    const std::vector<TextLine> explorer =
-        TextLines(main, main.width() * 42 / 100, main.width() * 95 / 100, top, bottom);
-    EXPECT_EQ(explorer.size(), 2u) << "the column titles and the screen's row:" << Describe(explorer);
+    // The frame knows that the solution plays: it is the compact control bar, whose
+    // big button shows Pause (two white bars), not Play (a green triangle).
+    ASSERT_EQ(main.size(), QSize(490, 95)) << "the frame shrinks to its control bar while playing";
+    const QRect button(0, main.height() - 50, 50, 50);
+    int green = 0, white = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y)
+        for (int x = button.left(); x <= button.right(); ++x) {
+            const QColor colour = main.pixelColor(x, y);
+            if (colour.green() > 150 && colour.red() < 120 && colour.blue() < 120)
+                ++green;
+            if (colour.red() > 200 && colour.green() > 200 && colour.blue() > 200)
+                ++white;
+        }
+    EXPECT_EQ(green, 0) << "no Play triangle";
+    EXPECT_GT(white, 20) << "the Pause bars";
     EXPECT_EQ(screen.size(), QSize(768, 384));
     EXPECT_GT(Colours(screen), 8u) << "the screen shows pictures and text, not a blank window\n" << output.toStdString();
     fs::remove_all(root);

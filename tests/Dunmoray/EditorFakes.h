@@ -246,6 +246,15 @@ public:
     using FakePlayer::FakePlayer;
     std::vector<IVelmoraProgramMgr*> order;
     int zOrder = -1;
+    // The play state as a screen player keeps it, and what runs after each change
+    // (a screen player reports every change to the editor).
+    int state = 0;
+    std::function<void()> changed;
+
+    int Play() override { return Change(1, FakePlayer::Play()); }
+    int Pause(bool flag) override { return Change(2, FakePlayer::Pause(flag)); }
+    int Stop(bool release) override { return Change(0, FakePlayer::Stop(release)); }
+    int GetState() override { return state; }
 
     int SetZOrder(int z) override { zOrder = z; return 0; }
     int CreatePlayerWindow() override { return 0; }
@@ -255,6 +264,15 @@ public:
     void ClearPrograms() override { order.clear(); }
 
 private:
+    int Change(int to, int result)
+    {
+        const bool differs = state != to;
+        state = to;
+        if (differs && changed)
+            changed();
+        return result;
+    }
+
     std::vector<std::unique_ptr<FakeProgramPlayer>> m_programs;
 };
 

@@ -8,6 +8,9 @@
 #include "Dunmoray/LineTXTPropertyImpl.h"
 #include "Dunmoray/editor/PlayerPlacement.h"
 #include "common/ILayoutControlInterface.h"
+#include "common/OstrelleIds.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +59,64 @@ TEST_F(PlaybackControlTest, PlayNeedsAnItemInEveryWindowAndPausedPlayResumesWith
     ASSERT_EQ(playback.Stop(), 0);
     EXPECT_FALSE(playback.IsPlaying());
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"stop LED Screen[1]"});
+}
+
+// Whoever starts, pauses or stops the screen players (the run command's solution,
+// the screens themselves), the editor's flags follow them, and the frame hears of
+// every change once.
+TEST_F(PlaybackControlTest, TheFlagsFollowTheScreenPlayersWhoeverDrivesThem)
+{
+    NewItem(NewWindowOnNewScreen(), L"/a.png", PROPERTY_PICTURE);
+    NewItem(NewWindowOnNewScreen(), L"/b.png", PROPERTY_PICTURE);
+    ASSERT_EQ(context.screens.size(), 2u);
+    auto* first = static_cast<FakeScreenPlayer*>(context.screens[0]->player);
+    auto* second = static_cast<FakeScreenPlayer*>(context.screens[1]->player);
+    auto announced = [this] {
+        const auto count = std::count(services.notifications.begin(), services.notifications.end(),
+                                      ostrelle::NTF_PLAYBACK_STATE);
+        services.notifications.clear();
+        return count;
+    };
+    announced();
+    struct Step {
+        const char* name;
+        int first, second;
+        bool playing, paused;
+        int announcements;
+    };
+    const Step steps[] = {
+        {"one screen plays", 1, 0, true, false, 1},
+        {"the other one too", 1, 1, true, false, 0},
+        {"one of them paused", 2, 1, true, false, 0},
+        {"both paused", 2, 2, true, true, 1},
+        {"one resumed", 1, 2, true, false, 1},
+        {"one stopped, one paused", 0, 2, true, true, 1},
+        {"both stopped", 0, 0, false, false, 1},
+    };
+    for (const Step& step : steps) {
+        first->state = step.first;
+        second->state = step.second;
+        playback.FollowScreenPlayers();
+        EXPECT_EQ(playback.IsPlaying(), step.playing) << step.name;
+        EXPECT_EQ(playback.IsPaused(), step.paused) << step.name;
+        EXPECT_EQ(announced(), step.announcements) << step.name;
+    }
+
+    // The editor's own commands: the screens report each change as they make it,
+    // and the frame still hears once per command, after all screens changed.
+    for (FakeScreenPlayer* screen : {first, second})
+        screen->changed = [this] { playback.FollowScreenPlayers(); };
+    ASSERT_EQ(playback.Play(), 0);
+    EXPECT_TRUE(playback.IsRunning());
+    EXPECT_EQ(announced(), 1);
+    ASSERT_EQ(playback.Pause(), 0);
+    EXPECT_TRUE(playback.IsPaused());
+    EXPECT_EQ(announced(), 1);
+    ASSERT_EQ(playback.Stop(), 0);
+    EXPECT_FALSE(playback.IsPlaying());
+    EXPECT_EQ(announced(), 1);
+    EXPECT_EQ(playback.Stop(), -1);
+    EXPECT_EQ(announced(), 0);
 }
 
 TEST_F(PlaybackControlTest, VolumeAndMuteReachThePlayersOnlyWhenTheyChangeAndAreStored)

@@ -5,6 +5,7 @@
 
 #include "common/ILayoutControlInterface.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,12 @@ public:
             playing = true;
             paused = false;
         }
+        if (duringPlay)
+            duringPlay();
         return Log("Play");
     }
+    // Runs inside Play once the state changed (the editor announces it from there).
+    std::function<void()> duringPlay;
     int Pause() override
     {
         if (playing)

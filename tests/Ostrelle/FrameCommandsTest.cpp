@@ -283,6 +283,84 @@ TEST(FrameCommands, PlayShrinksToTheBarAndStopGivesTheSizeBack)
     EXPECT_EQ(frame.buttons[ID_MAXIMIZE], kButtonNormal);
 }
 
+// Playback started, paused, resumed and stopped by others (the run command's
+// solution, the screen players): the frame follows the editor's state as after its
+// own commands, so the operator can stop and then edit.
+TEST(FrameCommands, FollowsPlaybackStartedElsewhere)
+{
+    FakeFrame frame;
+    CFrameCommands commands(frame);
+    CMainMenuModel& menu = frame.menuModel;
+    auto enabled = [&menu](std::initializer_list<int> ids) {
+        std::vector<bool> states;
+        for (int id : ids)
+            states.push_back(menu.IsEnabled(id));
+        return states;
+    };
+    const std::initializer_list<int> control = {ID_CONTROL_PLAY, ID_CONTROL_PAUSE, ID_CONTROL_STOP,
+                                                ID_CONTROL_PREVIEW};
+    const std::initializer_list<int> file = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE};
+    commands.FollowPlayState();  // nothing changed
+    EXPECT_TRUE(frame.log.empty());
+
+    frame.editor.playing = true;
+    commands.FollowPlayState();
+    EXPECT_TRUE(commands.Playing());
+    EXPECT_EQ(enabled(control), (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(enabled(file), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(frame.buttons[ID_STOP], kButtonNormal);
+    EXPECT_EQ(frame.buttons[ID_PAUSE], kButtonNormal);
+    EXPECT_EQ(frame.buttons[ID_PLAY], kButtonDisabled);
+    EXPECT_EQ(frame.log, (Strings{"ResizeOnTop(490x95)", "SetCurrentScreen(2)", "RepaintFrame", "StartBannerWorker"}));
+    frame.log.clear();
+    commands.FollowPlayState();  // the same state again
+    EXPECT_TRUE(frame.log.empty());
+
+    frame.editor.paused = true;
+    commands.FollowPlayState();
+    EXPECT_TRUE(commands.Paused());
+    EXPECT_EQ(enabled(control), (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(frame.buttons[ID_PLAY], kButtonNormal);
+    EXPECT_EQ(frame.buttons[ID_PAUSE], kButtonDisabled);
+    frame.editor.paused = false;
+    frame.log.clear();
+    commands.FollowPlayState();
+    EXPECT_EQ(frame.log, (Strings{"SetCurrentScreen(2)", "RepaintFrame", "StartBannerWorker"})) << "resumed in place";
+    EXPECT_EQ(enabled(control), (std::vector<bool>{false, true, true, false}));
+
+    frame.editor.playing = false;
+    frame.log.clear();
+    commands.FollowPlayState();
+    EXPECT_FALSE(commands.Playing());
+    EXPECT_EQ(frame.log, (Strings{"StopBannerWorker", "HideBanner", "ResizeOnTop(1024x768)", "RepaintFrame"}));
+    EXPECT_EQ(enabled(control), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(enabled(file), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(frame.buttons[ID_STOP], kButtonDisabled);
+
+    // Started and paused before the frame heard of it: the bar shrinks, Play resumes.
+    frame.editor.playing = frame.editor.paused = true;
+    frame.log.clear();
+    commands.FollowPlayState();
+    EXPECT_TRUE(commands.Paused());
+    EXPECT_EQ(frame.size, QSize(490, 95));
+    EXPECT_EQ(enabled(control), (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(frame.buttons[ID_STOP], kButtonNormal);
+}
+
+// The editor announces the state its own Play made while the frame's play command
+// still runs: the command shows it once, when the editor has answered.
+TEST(FrameCommands, AnnouncementDuringTheFramesOwnPlayIsLeftToTheCommand)
+{
+    FakeFrame frame;
+    CFrameCommands commands(frame);
+    frame.editor.duringPlay = [&commands] { commands.FollowPlayState(); };
+    commands.OnCommand(ID_PLAY, 0);
+    EXPECT_TRUE(commands.Playing());
+    EXPECT_EQ(frame.log, (Strings{"NotifySlideShow(16399)", "ResizeOnTop(490x95)", "SetCurrentScreen(2)",
+                                  "RepaintFrame", "StartBannerWorker", "NotifySlideShow(16400)"}));
+    EXPECT_EQ(commands.RestoreSize(), QSize(1024, 768));
+}
+
 TEST(FrameCommands, PlayThatDoesNotStartDisablesPauseOnly)
 {
     FakeFrame frame;

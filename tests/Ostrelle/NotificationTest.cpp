@@ -44,6 +44,7 @@ public:
         return 0;
     }
     void PostLanguageChanged() override { calls.push_back("language changed posted"); }
+    void FollowPlayState() override { calls.push_back("follow play state"); }
 };
 
 std::string State(FrameButton button, int state)
@@ -106,6 +107,7 @@ TEST_F(NotificationTest, TableOfNumbers)
          },
          {}},
         {"16401 solution opened", 16401, {}, {std::string("rehost ") + kClsidEditor}},
+        {"16406 the editor's play state changed", 16406, {}, {"follow play state"}},
         {"20486 language changed is only posted", 20486, {}, {"language changed posted"}},
         {"16386 unknown", 16386, {}, {}},
         {"16393 ignored", 16393, {}, {}},

@@ -154,6 +154,18 @@ TEST_F(SystemMenuTest, StatesFollowTheWindowWhenTheMenuOpens)
     EXPECT_EQ(OpenedStates(), "GGGGGG") << "disabled";
 }
 
+// Playback that the frame did not start (the run command's solution): as soon as the
+// editor tells of it, the menu greys what playing greys, and gives it back after.
+TEST_F(SystemMenuTest, PlaybackStartedElsewhereCountsAsPlaying)
+{
+    editor.playing = true;
+    EXPECT_EQ(core->OnNotify(NTF_PLAYBACK_STATE, 0, 0), 0);
+    EXPECT_EQ(OpenedStates(), "GEGGGE") << "playing";
+    editor.playing = false;
+    core->OnNotify(NTF_PLAYBACK_STATE, 0, 0);
+    EXPECT_EQ(OpenedStates(), "EEGGEE") << "stopped";
+}
+
 TEST_F(SystemMenuTest, AlwaysOnTopTogglesTheFlagAndTheHintInPlace)
 {
     ASSERT_NE(frame->windowHandle(), nullptr);

@@ -62,7 +62,49 @@ void PlaybackControl::SendVolumeAndMute()
         }
 }
 
-int PlaybackControl::Play()
+template <typename Operation>
+int PlaybackControl::Commanded(Operation operation)
+{
+    const bool wasPlaying = m_context.playing, wasPaused = m_paused;
+    struct Scope {
+        bool& flag;
+        explicit Scope(bool& f) : flag(f) { flag = true; }
+        ~Scope() { flag = false; }
+    } scope(m_commanding);
+    const int result = (this->*operation)();
+    if (m_context.playing != wasPlaying || m_paused != wasPaused)
+        m_context.Notify({ostrelle::NTF_PLAYBACK_STATE});
+    return result;
+}
+
+int PlaybackControl::Play() { return Commanded(&PlaybackControl::PlayScreens); }
+int PlaybackControl::Pause() { return Commanded(&PlaybackControl::PauseScreens); }
+int PlaybackControl::Stop() { return Commanded(&PlaybackControl::StopScreens); }
+
+void PlaybackControl::FollowScreenPlayers()
+{
+    if (m_commanding)
+        return;
+    bool playing = false, running = false;
+    for (const auto& screen : m_context.screens)
+        if (screen->player) {
+            const int state = screen->player->GetState();
+            playing = playing || state != 0;
+            running = running || state == 1;
+        }
+    const bool paused = playing && !running;
+    if (playing == m_context.playing && paused == m_paused)
+        return;
+    if (playing && !m_context.playing) {
+        StopPreview();
+        m_currentScreen = -1;
+    }
+    m_context.playing = playing;
+    m_paused = paused;
+    m_context.Notify({ostrelle::NTF_PLAYBACK_STATE});
+}
+
+int PlaybackControl::PlayScreens()
 {
     try {
         m_currentScreen = -1;
@@ -87,7 +129,7 @@ int PlaybackControl::Play()
     }
 }
 
-int PlaybackControl::Pause()
+int PlaybackControl::PauseScreens()
 {
     if (!m_context.playing)
         return -1;
@@ -101,7 +143,7 @@ int PlaybackControl::Pause()
     }
 }
 
-int PlaybackControl::Stop()
+int PlaybackControl::StopScreens()
 {
     if (!m_context.playing)
         return -1;

@@ -18,9 +18,15 @@ public:
 
     PlaybackControl(EditorContext& context, VolumeStore& volume) : m_context(context), m_volume(volume) {}
 
+    // Each announces a change of the play state to the frame (NTF_PLAYBACK_STATE).
     int Play();
     int Pause();
     int Stop();
+    // A screen player reported a change of its state (NOTIFY_SCREEN_PLAY_STATE).
+    // Outside this editor's own play, pause and stop, the flags follow the screen
+    // players: playing while any of them plays or is paused, paused while none of
+    // them plays; a change is announced to the frame.
+    void FollowScreenPlayers();
     // The item selected in the explorer view plays in its programme window.
     int Preview();
     // The item plays in its programme window (not while playing); 0, or -1.
@@ -56,6 +62,13 @@ public:
     static IPlayerMgr* ObjectPlayer(const IProperty* object);
 
 private:
+    int PlayScreens();
+    int PauseScreens();
+    int StopScreens();
+    // Runs one of the three with the screen players' reports set aside, and
+    // announces the change it made.
+    template <typename Operation>
+    int Commanded(Operation operation);
     void SendVolumeAndMute();
     template <typename Action>
     void ForEachScreenPlayer(Action action);
@@ -63,6 +76,7 @@ private:
     EditorContext& m_context;
     VolumeStore& m_volume;
     bool m_paused = false;
+    bool m_commanding = false;  // in Play, Pause or Stop
     int m_currentScreen = -1;
     std::wstring m_screenName;
 };

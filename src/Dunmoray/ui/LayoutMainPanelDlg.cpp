@@ -129,6 +129,9 @@ int CLayoutMainPanelDlg::HandleNotify(int msg, WPARAM, LPARAM lparam)
     case NOTIFY_PREVIOUS_PROGRAM:
     case NOTIFY_NEXT_PROGRAM:
         return editor->ForwardProgramStep(msg);
+    case NOTIFY_SCREEN_PLAY_STATE:
+        editor->Playback().FollowScreenPlayers();
+        return 0;
     default:
         return 0;
     }
