@@ -336,3 +336,19 @@ TEST(RtfReader, TableRowsWithoutBoundsOrEndsStillSeparateTheirCells)
     EXPECT_LE(table->rows() * table->columns(), 4096);
     EXPECT_EQ(document->lastBlock().text(), QStringLiteral("a\tb\tc"));
 }
+
+TEST(RtfWriter, ParagraphsOfAFrameStayApartFromTheNextOne)
+{
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    cursor.insertText(QStringLiteral("before"));
+    cursor.insertFrame(QTextFrameFormat());
+    cursor.insertText(QStringLiteral("framed"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("after"));
+    const auto copy = Read(rtf::WriteRtf(original));
+    std::vector<QString> texts;
+    for (const BlockView& block : Blocks(*copy))
+        texts.push_back(block.Text());
+    EXPECT_EQ(texts, (std::vector<QString>{"before", "framed", "after"}));
+}

@@ -95,6 +95,7 @@ public:
                 Table(*table);
             } else if (const QTextFrame* child = it.currentFrame()) {
                 Frame(child);
+                pendingBreak = true;  // the frame's last paragraph ends before the next block
             } else {
                 Block(it.currentBlock(), "");
                 pendingBreak = true;
