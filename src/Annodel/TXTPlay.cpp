@@ -1,19 +1,18 @@
 #include "Annodel/TXTPlay.h"
 
 #include "Annodel/EffectRunner.h"
+#include "Annodel/LineTextFile.h"
 #include "Annodel/PlayTimeThread.h"
 #include "Annodel/ProgramWindowWidget.h"
+#include "common/SupportHelpers.h"
 #include "common/player/IVelmoraProgramWindowMgr.h"
 #include "common/property/ILineTXTProperty.h"
 #include "common/property/IProgramWndProperty.h"
-#include "platform/CodePage.h"
 #include "platform/WindowHandle.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -62,22 +61,6 @@ std::vector<TextPage> CutTextPages(const std::vector<int>& widths, int frameWidt
     return pages;
 }
 
-QString ReadLineText(const std::wstring& path)
-{
-    QFile file(QString::fromStdWString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromStdWString(platform::AnsiToWideString(std::string_view(bytes.constData(), bytes.size())));
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return text.trimmed();
-}
-
 CTXTPlay::CTXTPlay(HWND target, IProperty* item)
     : m_target(target), m_item(item),
       m_thread(std::make_unique<CQuibUseThread<CTXTPlay>>(this, &CTXTPlay::ScrollLoop))
@@ -102,7 +85,8 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         m_target = window->GetHwnd();
     m_widget = platform::ToWidget(m_target);
     m_frameSize = QSize(area->GetWidth(), area->GetHeight());
-    const QString text = ReadLineText(line->GetFilePath() ? line->GetFilePath() : L"");
+    const std::wstring path = line->GetFilePath() ? line->GetFilePath() : L"";
+    QString text = ReadLineTextWithin([path] { return ReadLineText(path); }, kLineTextReadWait);
     if (text.isEmpty())
         return;
     m_background = ColorOf(line->GetBkColor());
@@ -131,7 +115,16 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         m_prepared.store(!m_pages.empty());
         return;
     }
-    const int width = std::max(1, metrics.horizontalAdvance(text));
+    int width = std::max(1, metrics.horizontalAdvance(text));
+    const long long widest = kMostStripBytes / (4LL * m_frameSize.height());
+    if (width > widest) {
+        WriteTraceW(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_ERROR_CODE},
+                    L"single-line text: %s is too long for one line, its end is left out", path.c_str());
+        while (width > widest && text.size() > 1) {
+            text.truncate(std::max<qsizetype>(1, qsizetype(double(text.size()) * widest / width * 0.98)));
+            width = std::max(1, metrics.horizontalAdvance(text));
+        }
+    }
     m_strip = QImage(width, m_frameSize.height(), QImage::Format_ARGB32_Premultiplied);
     m_strip.fill(Qt::transparent);
     QPainter painter(&m_strip);

@@ -47,6 +47,9 @@ public:
     static constexpr int kFrameMs = 20;
     // A paused scroller looks for its resume this often.
     static constexpr int kPausedWaitMs = 200;
+    // The strip of the scrolling style holds at most this many bytes: a longer text is
+    // cut (with a trace line) where its strip would grow past it.
+    static constexpr long long kMostStripBytes = 64LL * 1024 * 1024;
 
     CTXTPlay(HWND target, IProperty* item);
     virtual ~CTXTPlay();
@@ -121,7 +124,3 @@ private:
     FramePool m_framePool;
     std::unique_ptr<CQuibUseThread<CTXTPlay>> m_thread;
 };
-
-// The text of a text file: UTF-8 when it is valid UTF-8, else the ANSI code page;
-// line breaks become spaces.
-QString ReadLineText(const std::wstring& path);

@@ -17,7 +17,7 @@ SlideSource LibreOfficeSlides()
             WriteTraceA(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_ERROR_CODE}, "%s", "InitPPT Failed");
             return std::vector<QImage>();
         }
-        return office::RenderPdfPages(pdf.outputPath, size.width(), size.height());
+        return office::RenderPdfPages(pdf.outputPath, size.width(), size.height(), office::PaperGround::White);
     };
 }
 

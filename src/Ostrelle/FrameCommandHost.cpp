@@ -62,7 +62,15 @@ ILayoutControlInterface* CFrameCommandHost::AcquireEditor(bool hosted)
 }
 
 bool CFrameCommandHost::ShowLayout() const { return m_core.ShowLayout(); }
-void CFrameCommandHost::SetShowLayout(bool shown) { m_core.SetShowLayout(shown); }
+void CFrameCommandHost::SetShowLayout(bool shown)
+{
+    const bool changed = m_core.ShowLayout() != shown;
+    m_core.SetShowLayout(shown);
+    // The client area is the editor's place while a solution is open and shows the
+    // client logo otherwise: the painted frame changes with it.
+    if (changed)
+        RepaintFrame();
+}
 void CFrameCommandHost::RehostEditor() { m_frame.OnRehostEditor(kClsidEditor); }
 
 void CFrameCommandHost::HideEditorWindow()

@@ -411,6 +411,23 @@ TEST_F(ItemPlayerTest, LineTextByTime)
     EXPECT_EQ(player->Timer(1), 1);
 }
 
+// A line far too long for one strip is cut where the strip reaches its size limit
+// (a strip of the whole text would take gigabytes); it still scrolls.
+TEST_F(ItemPlayerTest, LineTextTooLongForOneStripIsCut)
+{
+    IProperty* item = MakeItem(PROPERTY_LINE_TEXT, ITEM_END_BY_COUNT, 1);
+    auto* line = dynamic_cast<ILineTXTProperty*>(item);
+    line->SetFilePath(MakeTextFile("long.txt", std::string(400000, 'W')).c_str());
+    auto* player = Create<CLineTXTProgram>(item);
+    ASSERT_TRUE(player->PreparePlay(true));
+    CTXTPlay* scroller = player->Scroller();
+    ASSERT_TRUE(scroller->IsPrepared());
+    const long long stripBytes = 4LL * scroller->StripWidth() * scroller->FrameSize().height();
+    EXPECT_LE(stripBytes, CTXTPlay::kMostStripBytes);
+    EXPECT_GT(stripBytes, CTXTPlay::kMostStripBytes / 2) << "only the end that does not fit is left out";
+    EXPECT_TRUE(player->Play());
+}
+
 TEST_F(ItemPlayerTest, ClockPlaysWhileItsServicePlays)
 {
     EXPECT_EQ(Create<CDateTimeProgram>(MakeItem(PROPERTY_DATE_TIME))->PreparePlay(true), false);

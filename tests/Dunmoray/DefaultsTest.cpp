@@ -6,6 +6,7 @@
 
 #include "Dunmoray/CalTimePropertyImpl.h"
 #include "Dunmoray/DateTimePropertyImpl.h"
+#include "Dunmoray/FlashPropertyImpl.h"
 #include "Dunmoray/LineTXTPropertyImpl.h"
 #include "Dunmoray/MediaPropertyImpl.h"
 #include "Dunmoray/OfficePropertyImpl.h"
@@ -33,6 +34,67 @@ TEST(Defaults, UserWinsOverSystemAndMissingKeysKeepTheBuiltInValue)
     environment.RemoveSettingsService();
     CProgramWndPropertyImpl withoutService;
     EXPECT_EQ(withoutService.GetWidth(), 0) << "no settings service: built-in values";
+}
+
+// The player's shipped settings file holds each kind's defaults: a new item of every
+// kind takes them (the scrolling line's speed 100, effects of half a second, ...)
+// rather than its built-in fall-backs.
+TEST(Defaults, NewItemsOfEveryKindTakeTheShippedDefaults)
+{
+    ModelTestEnvironment environment;
+    environment.UseShippedSystemSettings();
+    const CScreenPropertyImpl screen;
+    CProgramPropertyImpl program;
+    const CProgramWndPropertyImpl window;
+    const CTextPropertyImpl text;
+    const CFlashPropertyImpl flash;
+    const COfficePropertyImpl word(OFFICE_WORD);
+    const CMediaPropertyImpl media;
+    const CPicturePropertyImpl picture;
+    const CLineTXTPropertyImpl line;
+    const CDateTimePropertyImpl clock;
+    const auto endInfo = [](const auto& item) {
+        int info = -1;
+        item.GetEndInfo(&info);
+        return info;
+    };
+    struct Case {
+        const char* what;
+        int got, shipped;
+    };
+    const Case cases[] = {
+        {"screen width", screen.GetWidth(), 400},
+        {"screen height", screen.GetHeight(), 400},
+        {"screen border width", screen.GetBorderWidth(), 2},
+        {"programme play mode", program.GetPlayMode(), 0},
+        {"programme loops", program.GetLoopCount(), 1},
+        {"window width", window.GetWidth(), 300},
+        {"window height", window.GetHeight(), 300},
+        {"window border width", window.GetBorderWidth(), 2},
+        {"window border colour", window.GetBorderColor(), 255},
+        {"text entry time", text.GetInTime(), 5},
+        {"text stay time", text.GetStayTime(), 20},
+        {"text exit", text.GetOutEffectEnabled(), false},
+        {"text exit time", text.GetOutTime(), 5},
+        {"text passes", endInfo(text), 1},
+        {"Flash passes", endInfo(flash), 1},
+        {"Word entry time", word.GetInTime(), 5},
+        {"Word stay time", word.GetStayTime(), 10},
+        {"Word exit time", word.GetOutTime(), 100},
+        {"media entry time", media.GetInTime(), 5},
+        {"media passes", endInfo(media), 1},
+        {"picture entry time", picture.GetInTime(), 5},
+        {"picture stay time", picture.GetStayTime(), 5},
+        {"picture exit", picture.GetOutEffectEnabled(), true},
+        {"picture exit time", picture.GetOutTime(), 5},
+        {"line alignment", line.GetAlign(), 1},
+        {"line speed", line.GetSpeed(), 100},
+        {"line text colour", line.GetTextColor(), 255},
+        {"clock hour scale colour", clock.GetHourScaleColor(), 255},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.shipped) << c.what;
+    EXPECT_EQ(GetFaceName(*line.GetFont()), L"Microsoft Sans Serif");
 }
 
 TEST(Defaults, TheSystemFileIsParsedOnceUntilItChanges)

@@ -123,6 +123,15 @@ void ModelTestEnvironment::WriteSystemSettings(
     std::filesystem::rename(temporary, target);
 }
 
+void ModelTestEnvironment::UseShippedSystemSettings()
+{
+    // Copied beside the target and renamed over it, so the cache sees a new file.
+    const auto temporary = m_folder / "SysSetting.xml.new";
+    std::filesystem::copy_file(LEDSUITE_SHIPPED_PLAYER_DATA "/SysSetting.xml", temporary,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(temporary, m_folder / "SysSetting.xml");
+}
+
 void ModelTestEnvironment::SetUser(const std::wstring& section, const std::wstring& key, const std::wstring& value)
 {
     m_config.user[{section, key}] = value;

@@ -72,6 +72,8 @@ public:
 
     // Writes SysSetting.xml with these sections and keys (replacing the file).
     void WriteSystemSettings(const std::map<std::wstring, std::map<std::wstring, std::wstring>>& sections);
+    // Puts the player's shipped SysSetting.xml in its place.
+    void UseShippedSystemSettings();
     void SetUser(const std::wstring& section, const std::wstring& key, const std::wstring& value);
     // Takes the settings service away from the host (and gives it back).
     void RemoveSettingsService();

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 using namespace elsmoor;
 
@@ -215,19 +216,45 @@ TEST_F(SlideShowPlayTest, NotificationsSetThePlayFlagRunProgramOpensDocumentsOnl
     EXPECT_TRUE(m_opened[0].endsWith(QStringLiteral("talk.pptx")));
 }
 
+// The slides look as in the presentation: the first on its blue background, the
+// second (no background of its own) on white, the title text dark on both, near the
+// top left where its frame lies.
 TEST(SlideShowRealPresentation, LibreOfficeSlidesAtTheWindowSize)
 {
     if (!office::OfficeConverter().IsAvailable())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/setup.sh installs it";
     QTemporaryDir dir;
-    const QString pptx = flatdocs::MakeDocument(dir.path(), "talk", "fodp", flatdocs::Presentation(2), "pptx",
-                                                "Impress MS PowerPoint 2007 XML");
+    const QString pptx = flatdocs::MakeDocument(dir.path(), "talk", "fodp", flatdocs::Presentation(2, "#2050a0"),
+                                                "pptx", "Impress MS PowerPoint 2007 XML");
     ASSERT_FALSE(pptx.isEmpty()) << "LibreOffice could not make the test's .pptx";
     const std::vector<QImage> slides = LibreOfficeSlides()(pptx, QSize(320, 180));
     ASSERT_EQ(slides.size(), 2u);
-    for (const QImage& slide : slides) {
-        EXPECT_EQ(slide.size(), QSize(320, 180));
-        EXPECT_TRUE(office::HasVisibleContent(slide));
+    const QColor grounds[] = {QColor(0x20, 0x50, 0xa0), Qt::white};
+    for (size_t i = 0; i < slides.size(); ++i) {
+        SCOPED_TRACE("slide " + std::to_string(i + 1));
+        const QImage& slide = slides[i];
+        ASSERT_EQ(slide.size(), QSize(320, 180));
+        // The 16:9 slide fills the window: its corner and an empty spot below the title.
+        for (const QPoint p : {QPoint(2, 2), QPoint(160, 150)}) {
+            const QColor seen = QColor::fromRgba(slide.pixel(p));
+            EXPECT_EQ(seen.alpha(), 255) << p.x() << "," << p.y();
+            EXPECT_NEAR(seen.red(), grounds[i].red(), 8) << p.x() << "," << p.y();
+            EXPECT_NEAR(seen.green(), grounds[i].green(), 8) << p.x() << "," << p.y();
+            EXPECT_NEAR(seen.blue(), grounds[i].blue(), 8) << p.x() << "," << p.y();
+        }
+        int dark = 0;
+        QRect bounds;
+        for (int y = 0; y < slide.height(); ++y)
+            for (int x = 0; x < slide.width(); ++x) {
+                const QColor p = QColor::fromRgba(slide.pixel(x, y));
+                if (p.alpha() == 255 && p.red() < 60 && p.green() < 60 && p.blue() < 60) {
+                    ++dark;
+                    bounds |= QRect(x, y, 1, 1);
+                }
+            }
+        EXPECT_GT(dark, 20) << "the title text is drawn dark";
+        EXPECT_LT(dark, 320 * 180 / 10);
+        EXPECT_LT(bounds.bottom(), 180 / 2) << "the title lies in the upper half";
     }
 }
 

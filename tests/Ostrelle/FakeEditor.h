@@ -19,7 +19,7 @@ public:
     bool hasSolution = false, modified = false;
     int screenIndex = -1;
     bool hasScreenName = true;
-    int openResult = 0, newResult = 0, createResult = 0, saveResult = 0, recentResult = 0;
+    int openResult = 0, newResult = 0, createResult = 0, saveResult = 0, recentResult = 0, closeResult = -1;
 
     // What was asked.
     std::vector<std::string> calls;
@@ -40,7 +40,7 @@ public:
     int UpdateScreenPositions(IDataIteratorInterface<POINT>*) override { return -1; }
     int OpenSolutionFile(const wchar_t* path) override;
     int OpenSolutionDialog() override { return -1; }
-    int CloseSolution() override { return -1; }
+    int CloseSolution() override { return closeResult; }
     int Save() override;
     int SaveAs() override { return -1; }
     int OpenRecentSolution(int index) override;

@@ -5,8 +5,10 @@
 #include "FrameFixture.h"
 #include "SkinTestSupport.h"
 
+#include "Ostrelle/FrameCommands.h"
 #include "Ostrelle/FrameCore.h"
 #include "Ostrelle/MainFrame.h"
+#include "Ostrelle/MainMenuModel.h"
 #include "Ostrelle/OstrelleIds.h"
 #include "Ostrelle/StartupSplashDlg.h"
 
@@ -24,10 +26,13 @@ protected:
     {
         FrameFixture::SetUp();
         WriteRunInfo("[monitor]\r\nmonitor=false\r\n[StartupSplash]\r\nshow=false\r\n");
-        // A red placeholder background: COLORREF 255.
+        // A red placeholder background (COLORREF 255) and a white caption.
         WriteProgramFile("skin.xml",
-                         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<skincustomize><client><background>"
-                         "<usecolor>true</usecolor><color1>255</color1></background></client></skincustomize>\n");
+                         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<skincustomize><client>"
+                         "<label1><text>WWWWWWWW</text><font>Arial</font><size>160</size><bold>true</bold>"
+                         "<color1>16777215</color1><color2>16777215</color2><drawmode>0</drawmode></label1>"
+                         "<background><usecolor>true</usecolor><color1>255</color1></background>"
+                         "</client></skincustomize>\n");
         Build();
     }
     // Makes the main window anew (with the language texts set now).
@@ -178,4 +183,44 @@ TEST_F(MainFrameSkinTest, AtTheDefaultWidthTheMenuTitlesLeaveTheCaptionButtonsSh
         SendMouse(QEvent::MouseMove, onHelp, Qt::NoButton, Qt::NoButton);
         EXPECT_EQ(frame->SkinView()->Mouse().HotButton(), kFirstMenuTitleId + 6);
     }
+}
+
+// With no solution open the client area shows the skin's background with its logo
+// caption in the middle; an open solution's editor covers it (the frame leaves its
+// place black); after Close solution the background and caption are back.
+TEST_F(MainFrameSkinTest, ClosingTheSolutionShowsTheClientLogoAgain)
+{
+    const auto show = [this](QSize size) {
+        frame->resize(size);
+        QCoreApplication::processEvents();
+    };
+    const auto captionPixels = [this] {
+        const QImage shown = Shown();
+        int white = 0;
+        for (int y = 180; y < 300; ++y)
+            for (int x = 170; x < 490; ++x)
+                white += SameColour(shown.pixel(x, y), 255, 255, 255);
+        return white;
+    };
+    const auto background = [this] { return Shown().pixel(10, 70); };
+    show({660, 480});
+    EXPECT_TRUE(SameColour(background(), 255, 0, 0)) << std::hex << background();
+    const int caption = captionPixels();
+    EXPECT_GT(caption, 100) << "the caption is drawn in the middle of the client area";
+
+    frame->RunCommand(menu::kFirstRecentFile, 0);
+    ASSERT_TRUE(core->ShowLayout()) << "the solution is open";
+    // The frame is painted anew while the editor is shown (as when the player starts
+    // with a solution).
+    show({640, 480});
+    show({660, 480});
+    EXPECT_TRUE(SameColour(background(), 0, 0, 0)) << std::hex << background();
+    EXPECT_EQ(captionPixels(), 0);
+
+    editor.closeResult = 0;
+    frame->RunCommand(ID_FILE_CLOSESOLUTION, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(core->ShowLayout());
+    EXPECT_TRUE(SameColour(background(), 255, 0, 0)) << std::hex << background();
+    EXPECT_EQ(captionPixels(), caption);
 }

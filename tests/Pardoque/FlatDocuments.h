@@ -21,7 +21,8 @@ inline const char* kHead =
     "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
     "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" office:version=\"1.2\" ";
 
-// A text of `pages` pages, one page break before every page but the first.
+// A text of `pages` pages of one line of black 28-point text, one page break before
+// every page but the first.
 inline QByteArray TextDocument(int pages)
 {
     QByteArray body;
@@ -30,8 +31,11 @@ inline QByteArray TextDocument(int pages)
                 QByteArray::number(i + 1) + " of the test document</text:p>";
     return QByteArray(kHead) +
            "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:automatic-styles>"
+           "<style:style style:name=\"Standard\" style:family=\"paragraph\"><style:text-properties "
+           "fo:font-size=\"28pt\"/></style:style>"
            "<style:style style:name=\"Break\" style:family=\"paragraph\"><style:paragraph-properties "
-           "fo:break-before=\"page\"/></style:style></office:automatic-styles><office:body><office:text>" +
+           "fo:break-before=\"page\"/><style:text-properties fo:font-size=\"28pt\"/></style:style>"
+           "</office:automatic-styles><office:body><office:text>" +
            body + "</office:text></office:body></office:document>\n";
 }
 
@@ -52,18 +56,31 @@ inline QByteArray Spreadsheet(int rows)
            body + "</table:table></office:spreadsheet></office:body></office:document>\n";
 }
 
-// A presentation of `slides` slides, each with a title text.
-inline QByteArray Presentation(int slides)
+// A presentation of `slides` slides, each with a title text; with a colour ("#rrggbb")
+// the first slide has that solid background, the others none.
+inline QByteArray Presentation(int slides, const QByteArray& firstBackground = {})
 {
+    // The title frame has no fill or line of its own: only its black 40-point text is drawn.
+    QByteArray styles =
+        "<office:automatic-styles><style:style style:name=\"gr1\" style:family=\"graphic\">"
+        "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/></style:style>"
+        "<style:style style:name=\"T1\" style:family=\"text\"><style:text-properties fo:font-size=\"40pt\" "
+        "fo:color=\"#000000\"/></style:style>";
+    if (!firstBackground.isEmpty())
+        styles += "<style:style style:name=\"dp1\" style:family=\"drawing-page\">"
+                  "<style:drawing-page-properties draw:fill=\"solid\" draw:fill-color=\"" +
+                  firstBackground + "\"/></style:style>";
+    styles += "</office:automatic-styles>";
     QByteArray body;
     for (int s = 0; s < slides; ++s)
-        body += "<draw:page draw:name=\"page" + QByteArray::number(s + 1) +
-                "\"><draw:frame svg:x=\"2cm\" svg:y=\"2cm\" svg:width=\"20cm\" svg:height=\"4cm\"><draw:text-box>"
-                "<text:p>Slide " +
-                QByteArray::number(s + 1) + "</text:p></draw:text-box></draw:frame></draw:page>";
+        body += "<draw:page draw:name=\"page" + QByteArray::number(s + 1) + "\"" +
+                QByteArray(s == 0 && !firstBackground.isEmpty() ? " draw:style-name=\"dp1\"" : "") +
+                "><draw:frame draw:style-name=\"gr1\" svg:x=\"2cm\" svg:y=\"2cm\" svg:width=\"20cm\" svg:height=\"4cm\"><draw:text-box>"
+                "<text:p><text:span text:style-name=\"T1\">Slide " +
+                QByteArray::number(s + 1) + "</text:span></text:p></draw:text-box></draw:frame></draw:page>";
     return QByteArray(kHead) +
-           "office:mimetype=\"application/vnd.oasis.opendocument.presentation\"><office:body><office:presentation>" +
-           body + "</office:presentation></office:body></office:document>\n";
+           "office:mimetype=\"application/vnd.oasis.opendocument.presentation\">" + styles +
+           "<office:body><office:presentation>" + body + "</office:presentation></office:body></office:document>\n";
 }
 
 // Writes the flat document as <folder>/<name>.<flatSuffix> and has LibreOffice make

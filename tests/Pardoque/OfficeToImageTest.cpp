@@ -17,9 +17,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 using namespace pardoque;
 
@@ -140,6 +145,36 @@ TEST_F(OfficeToImageTest, AHangingConverterIsStoppedAtItsTimeOut)
     EXPECT_LT(timer.elapsed(), 10000);
 }
 
+// What a page of black text looks like: its paper is left out, so the corners are
+// transparent, the ink is dark (or the recolour colour) and covers a small part of the
+// page, at its top where the line of text lies.
+struct PageInk {
+    int drawn = 0;      // pixels with any alpha
+    int solid = 0;      // pixels of alpha above 128
+    int offColour = 0;  // solid pixels far from the expected ink colour
+    QRect bounds;       // of the solid pixels
+};
+
+PageInk InkOf(const QImage& page, QColor ink)
+{
+    PageInk out;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            if (qAlpha(p) == 0)
+                continue;
+            ++out.drawn;
+            if (qAlpha(p) <= 128)
+                continue;
+            ++out.solid;
+            out.bounds |= QRect(x, y, 1, 1);
+            if (std::abs(qRed(p) - ink.red()) > 60 || std::abs(qGreen(p) - ink.green()) > 60 ||
+                std::abs(qBlue(p) - ink.blue()) > 60)
+                ++out.offColour;
+        }
+    return out;
+}
+
 TEST_F(OfficeToImageTest, RealWordDocumentGivesOneImagePerPage)
 {
     if (LibreOfficeMissing())
@@ -155,25 +190,71 @@ TEST_F(OfficeToImageTest, RealWordDocumentGivesOneImagePerPage)
     EXPECT_EQ(service.GetStatus(), 0);
     const auto pages = Images(package);
     ASSERT_EQ(pages.size(), 3u);
-    for (const QImage& page : pages) {
-        EXPECT_EQ(page.size(), QSize(320, 240));
-        EXPECT_TRUE(office::HasVisibleContent(page));
-    }
-    // Recoloured, every drawn pixel takes the colour (0x0000FF is red).
+    // Recoloured (0x0000FF is red), only the ink takes the colour.
     ASSERT_EQ(Convert(service, docx, package, OFFICE_WORD, 0, true, 0x000000FF), 0);
     const auto red = Images(package);
     ASSERT_EQ(red.size(), 3u);
-    int drawn = 0;
-    for (int y = 0; y < red[0].height(); ++y)
-        for (int x = 0; x < red[0].width(); ++x) {
-            const QRgb p = red[0].pixel(x, y);
-            if (qAlpha(p) == 0)
-                continue;
-            ++drawn;
-            ASSERT_EQ(qRed(p), 255);
-            ASSERT_EQ(qGreen(p), 0);
+    struct Case {
+        const char* name;
+        const std::vector<QImage>& pages;
+        QColor ink;
+    };
+    for (const Case& c : {Case{"plain", pages, Qt::black}, Case{"recoloured", red, Qt::red}}) {
+        for (size_t i = 0; i < c.pages.size(); ++i) {
+            const QImage& page = c.pages[i];
+            SCOPED_TRACE(std::string(c.name) + " page " + std::to_string(i + 1));
+            ASSERT_EQ(page.size(), QSize(320, 240));
+            EXPECT_EQ(qAlpha(page.pixel(0, 0)), 0) << "the paper is not drawn";
+            EXPECT_EQ(qAlpha(page.pixel(160, 200)), 0) << "the page's empty lower part is not drawn";
+            const PageInk ink = InkOf(page, c.ink);
+            EXPECT_LT(ink.drawn, page.width() * page.height() / 2);
+            EXPECT_GT(ink.solid, 20) << "the line of text is drawn";
+            EXPECT_EQ(ink.offColour, 0);
+            EXPECT_LT(ink.bounds.bottom(), page.height() / 4) << "the text lies at the top of the page";
         }
-    EXPECT_GT(drawn, 0);
+    }
+}
+
+// A PDF page that paints no background of its own (as a document's pages): a
+// document's page keeps only its ink, a slide's page is white paper under it.
+TEST_F(OfficeToImageTest, PdfPagesLeaveThePaperOutOrMakeItWhite)
+{
+    const QString pdf = Path("hello.pdf");
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        QFont font;
+        font.setPointSize(60);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, 0, 400, 120), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Hello"));
+    }
+    struct Case {
+        const char* name;
+        office::PaperGround paper;
+        QRgb corner;
+    };
+    for (const Case c : {Case{"document", office::PaperGround::Transparent, 0u},
+                         Case{"slide", office::PaperGround::White, 0xFFFFFFFFu}}) {
+        SCOPED_TRACE(c.name);
+        const std::vector<QImage> pages = office::RenderPdfPages(pdf, 300, 212, c.paper);
+        ASSERT_EQ(pages.size(), 1u);
+        const QImage page = pages[0].convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(page.pixel(290, 200), c.corner);
+        EXPECT_EQ(page.pixel(150, 150), c.corner) << "below the text";
+        int dark = 0, drawn = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb p = page.pixel(x, y);
+                drawn += qAlpha(p) > 0 && p != 0xFFFFFFFFu;
+                dark += qAlpha(p) == 255 && qGray(p) < 60 && y < 80;
+            }
+        EXPECT_GT(dark, 100) << "the word is drawn black in the top part";
+        EXPECT_LT(drawn, page.width() * page.height() / 5);
+    }
 }
 
 TEST_F(OfficeToImageTest, RealSpreadsheetWithoutTheEditorIsDrawnAsPrinted)

@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -225,3 +227,128 @@ TEST(RtfReader, MalformedInputEndsWithAnError)
 }
 
 }  // namespace
+
+namespace {
+
+// The one table directly in the document's root frame, or null.
+QTextTable* TableOf(const QTextDocument& document)
+{
+    QTextTable* found = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            EXPECT_EQ(found, nullptr) << "one table only";
+            found = table;
+        }
+    return found;
+}
+
+QString CellText(QTextTable& table, int row, int column)
+{
+    const QTextTableCell cell = table.cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('|'));
+}
+
+// The 3x3 table LibreOffice writes for a .docx table of columns 4, 8 and 4 cm with
+// borders, a text paragraph before and after it, and a cell of two paragraphs.
+void ExpectLibreOfficeTable(const QTextDocument& document)
+{
+    QTextTable* table = TableOf(document);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 3);
+    ASSERT_EQ(table->columns(), 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const QString name = QString(QChar(u'A' + c)) + QString::number(r + 1);
+            EXPECT_EQ(CellText(*table, r, c), r == 1 && c == 1 ? name + "|B2 second line" : name)
+                << r << "," << c;
+        }
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_NEAR(widths[0].rawValue(), 25, 1);
+    EXPECT_NEAR(widths[1].rawValue(), 50, 1);
+    EXPECT_NEAR(widths[2].rawValue(), 25, 1);
+    EXPECT_GT(table->format().border(), 0) << "the cells have borders";
+    // The paragraphs around the table stay outside it.
+    EXPECT_EQ(document.begin().text(), QStringLiteral("Before the table"));
+    const QTextBlock after = table->lastCursorPosition().block().next();
+    EXPECT_EQ(after.text(), QStringLiteral("After the table"));
+    EXPECT_EQ(document.findBlock(table->firstPosition()).previous().text(), QStringLiteral("Before the table"));
+}
+
+QByteArray LibreOfficeTable()
+{
+    QFile file(QStringLiteral(QUILLAST_TEST_DATA "/libreoffice_table.rtf"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+}  // namespace
+
+TEST(RtfReader, LibreOfficeTableIsReadAsATableAndWrittenBackAsOne)
+{
+    const auto document = Read(LibreOfficeTable());
+    {
+        SCOPED_TRACE("read");
+        ExpectLibreOfficeTable(*document);
+    }
+    const auto copy = Read(rtf::WriteRtf(*document));
+    {
+        SCOPED_TRACE("written and read again");
+        ExpectLibreOfficeTable(*copy);
+    }
+    EXPECT_EQ(copy->toPlainText(), document->toPlainText());
+}
+
+TEST(RtfReader, TableRowsWithoutBoundsOrEndsStillSeparateTheirCells)
+{
+    struct Case {
+        const char* name;
+        QByteArray rtf;
+        int rows, columns;
+        QString lastCell;
+    };
+    const Case cases[] = {
+        {"no \\cellx", "{\\rtf1 \\trowd\\intbl a\\cell b\\cell\\row\\trowd\\intbl c\\cell d\\cell\\row\\pard e\\par}", 2, 2,
+         "d"},
+        {"rows of different lengths", "{\\rtf1 \\trowd\\cellx100\\intbl a\\cell\\row\\trowd\\cellx100\\cellx200\\intbl b\\cell c\\cell\\row}",
+         2, 2, "c"},
+        {"file ends inside a row", "{\\rtf1 \\trowd\\cellx100\\cellx200\\intbl a\\cell b}", 1, 2, "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = Read(c.rtf);
+        QTextTable* table = TableOf(*document);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->rows(), c.rows);
+        EXPECT_EQ(table->columns(), c.columns);
+        EXPECT_EQ(CellText(*table, c.rows - 1, c.columns - 1), c.lastCell);
+    }
+    // A huge table is read as rows of tab-separated cells instead.
+    QByteArray huge = "{\\rtf1 ";
+    for (int r = 0; r < 1500; ++r)
+        huge += "\\trowd\\intbl a\\cell b\\cell c\\cell\\row";
+    huge += "}";
+    const auto document = Read(huge);
+    QTextTable* table = TableOf(*document);
+    ASSERT_NE(table, nullptr);
+    EXPECT_LE(table->rows() * table->columns(), 4096);
+    EXPECT_EQ(document->lastBlock().text(), QStringLiteral("a\tb\tc"));
+}
+
+TEST(RtfWriter, ParagraphsOfAFrameStayApartFromTheNextOne)
+{
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    cursor.insertText(QStringLiteral("before"));
+    cursor.insertFrame(QTextFrameFormat());
+    cursor.insertText(QStringLiteral("framed"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("after"));
+    const auto copy = Read(rtf::WriteRtf(original));
+    std::vector<QString> texts;
+    for (const BlockView& block : Blocks(*copy))
+        texts.push_back(block.Text());
+    EXPECT_EQ(texts, (std::vector<QString>{"before", "framed", "after"}));
+}

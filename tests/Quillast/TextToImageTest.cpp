@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace quillast;
 
 namespace {
@@ -95,6 +98,58 @@ TEST_F(TextToImageTest, BackgroundExactlyTransparentNeighbourColourOpaque)
         for (int x = 0; x < page.width() && !nearOpaque; ++x)
             nearOpaque = page.pixel(x, y) == qRgba(0x9A, 0x66, 0x33, 255);
     EXPECT_TRUE(nearOpaque);
+}
+
+// A table LibreOffice wrote (3x3, columns of 4, 8 and 4 cm, bordered) shows as a grid:
+// four ruled lines across and four down at a quarter and three quarters of the page,
+// each cell's text between its rules, the second row taller for its two lines.
+TEST_F(TextToImageTest, RtfTablePageShowsTheGridAndItsCells)
+{
+    const QString package = m_dir.filePath("table.pkg");
+    ASSERT_TRUE(Render(package, QStringLiteral(QUILLAST_TEST_DATA "/libreoffice_table.rtf"), 400, 300, 0x00FFFFFF));
+    const auto images = Images(package);
+    ASSERT_EQ(images.size(), 1u);
+    const QImage& page = images[0];
+    const auto ink = [&page](int x, int y) {
+        const QRgb p = page.pixel(x, y);
+        return qAlpha(p) > 128 && qGray(p) < 100;
+    };
+    std::vector<int> across, down;
+    for (int y = 0; y < page.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < page.width(); ++x)
+            count += ink(x, y);
+        if (count > page.width() * 3 / 4 && (across.empty() || y > across.back() + 2))
+            across.push_back(y);
+    }
+    ASSERT_EQ(across.size(), 4u) << "the table's top, bottom and two row rules";
+    for (int x = 0; x < page.width(); ++x) {
+        int count = 0;
+        for (int y = across.front(); y <= across.back(); ++y)
+            count += ink(x, y);
+        if (count > (across.back() - across.front()) * 3 / 4 && (down.empty() || x > down.back() + 2))
+            down.push_back(x);
+    }
+    ASSERT_EQ(down.size(), 4u) << "the table's sides and two column rules";
+    EXPECT_NEAR(down[1], 100, 4);
+    EXPECT_NEAR(down[2], 300, 4);
+    EXPECT_GT(across[2] - across[1], across[1] - across[0] + 5) << "B2 holds two lines";
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            int cellInk = 0;
+            for (int y = across[size_t(row)] + 2; y < across[size_t(row) + 1] - 1; ++y)
+                for (int x = down[size_t(column)] + 2; x < down[size_t(column) + 1] - 1; ++x)
+                    cellInk += ink(x, y);
+            EXPECT_GT(cellInk, 10) << "text of cell " << row << "," << column;
+        }
+    // The paragraphs before and after the table.
+    for (const auto& [from, to] : {std::pair{0, across.front()}, std::pair{across.back() + 1, page.height()}}) {
+        int lineInk = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                lineInk += ink(x, y);
+        EXPECT_GT(lineInk, 30) << "rows " << from << "-" << to;
+    }
 }
 
 TEST_F(TextToImageTest, ThreePagesGiveThreeRecordsTheLastWithTheRest)

@@ -3,9 +3,11 @@
 // astronomical calendar) and against the rows the calendar is defined by.
 
 #include "common/calendar/LunarCalendar.h"
+#include "SunLongitude.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -129,6 +131,49 @@ TEST(LunarGolden, SolarTermsOfEveryYearMatchTheGolden)
         ++years;
     }
     EXPECT_EQ(years, 150);
+}
+
+// The second source: each term's day is the Beijing day on which the sun reaches the
+// term's longitude (285 degrees for January's first, 15 degrees a term). Since 1929 the
+// calendar is reckoned in UTC+8; before, Beijing's local mean time (14 min 20 s behind)
+// was used, and exactly these seven terms fell between the two midnights.
+// The closest calls: 1951's winter solstice some 8 s after midnight (the 23rd), 1979's
+// Great Cold (term 2) under a second before it (the 20th).
+TEST(LunarAstronomy, EveryTermDayIsTheDayTheSunReachesItsLongitude)
+{
+    using namespace sunlongitude;
+    // The handbooks' worked example: 1992 October 13.0 TD, 199 deg 54' 21.818".
+    ASSERT_NEAR(ApparentLongitude(JulianDay(1992, 10, 13.0)), 199.906061, 0.00001);
+    struct Term {
+        int year, term;  // term 1-24, January's two first
+        bool operator==(const Term&) const = default;
+    };
+    const Term localMeanTime[] = {{1909, 2}, {1911, 9}, {1912, 1}, {1912, 19}, {1917, 23}, {1927, 17}, {1928, 12}};
+    constexpr double kStandard = 8.0 / 24, kBeijingMean = (7 + 45 / 60.0 + 40 / 3600.0) / 24;
+    int checked = 0;
+    for (int year = 1901; year <= 2050; ++year)
+        for (int term = 1; term <= 24; ++term) {
+            const int month = (term + 1) / 2;
+            const double moment = MomentOfLongitude(std::fmod(285.0 + 15.0 * (term - 1), 360.0),
+                                                    JulianDay(year, month, term % 2 ? 6.0 : 21.0));
+            const double ut = moment - DeltaT(year + (month - 0.5) / 12) / 86400;
+            const CalendarDay standard = DayOf(ut + kStandard);
+            const CalendarDay mean = DayOf(ut + kBeijingMean);
+            ASSERT_EQ(standard.month, month) << year << " term " << term;
+            const bool early = std::find(std::begin(localMeanTime), std::end(localMeanTime), Term{year, term}) !=
+                               std::end(localMeanTime);
+            const int minutes = int(standard.fraction * 1440);
+            if (early) {
+                EXPECT_NE(mean.day, standard.day) << year << " term " << term << " is no local-mean-time case";
+                EXPECT_EQ(SolarTermDay(year, month, 1 - term % 2), mean.day) << year << " term " << term;
+            } else {
+                EXPECT_EQ(SolarTermDay(year, month, 1 - term % 2), standard.day)
+                    << year << " term " << term << ": the sun reaches it at " << minutes / 60 << ":" << minutes % 60
+                    << " (UTC+8) on day " << standard.day;
+            }
+            ++checked;
+        }
+    EXPECT_EQ(checked, 150 * 24);
 }
 
 // The rows, leap bytes and examples that define the tables.

@@ -8,6 +8,10 @@
 // writes FOLDER/Demo.slw and the files it plays. The file carries the program
 // version of the run-info file RUNINFO, as the player's own saves do: the records
 // are written in the newest layout, which the readers expect of that version.
+//
+// The generator runs without the player's settings service, so its items start from
+// their built-in values: it sets what a new item takes from the shipped settings file
+// (effects of half a second, the line's speed 100) where the demo relies on it.
 
 #include "Dunmoray/LineTXTPropertyImpl.h"
 #include "Dunmoray/PicturePropertyImpl.h"
@@ -32,6 +36,8 @@ constexpr int kScreenWidth = 768;
 constexpr int kScreenHeight = 384;
 constexpr int kTickerHeight = 64;
 constexpr int16_t kStaticEntry = 1;  // the entry effect that shows the picture at once
+constexpr int16_t kEffectTime = 5;   // tenths of a second, as the shipped settings give
+constexpr int kLineSpeed = 100;      // as the shipped settings give
 
 bool DrawSunrise(const QString& path)
 {
@@ -109,10 +115,15 @@ SolutionContent DemoContent(const QString& folder)
         // The first picture appears at once and stays a while, so whoever looks
         // at the screen in its first seconds sees it whole; the others come in
         // with the player's changing effects.
+        // At the run command's default delay of 4 s the first is on screen, at 10 s
+        // the second (from about 7.5 s to 11.5 s).
         const bool first = pictures.items.empty();
         if (first)
             picture->SetInEffect(kStaticEntry);
-        picture->SetStayTime(first ? 60 : 30);  // tenths of a second
+        picture->SetInTime(kEffectTime);
+        picture->SetStayTime(first ? 60 : 40);  // tenths of a second
+        picture->SetOutEffectEnabled(true);
+        picture->SetOutTime(kEffectTime);
         pictures.items.push_back(std::move(picture));
     }
 
@@ -121,8 +132,11 @@ SolutionContent DemoContent(const QString& folder)
     auto text = std::make_unique<CTextPropertyImpl>();
     text->SetName(L"welcome.rtf");
     text->SetFilePath(path("text/welcome.rtf").c_str());
+    text->SetInTime(kEffectTime);
     text->SetStayTime(50);  // tenths of a second
+    text->SetOutTime(kEffectTime);
     text->SetBkColor(0x603010);  // dark blue (0x00BBGGRR)
+    text->SetBkTransparent(false);  // the page shows on its background colour
     page.items.push_back(std::move(text));
 
     SolutionWindowNode& ticker = program.windows.emplace_back();
@@ -131,6 +145,7 @@ SolutionContent DemoContent(const QString& folder)
     line->SetName(L"ticker.txt");
     line->SetFilePath(path("text/ticker.txt").c_str());
     line->SetPlayStyle(0);
+    line->SetSpeed(kLineSpeed);
     line->SetTextColor(0x00FFFF);  // yellow (0x00BBGGRR)
     line->SetBkColor(0x000000);
     ticker.items.push_back(std::move(line));

@@ -16,7 +16,7 @@ constexpr int kMostPages = 100000;
 
 }  // namespace
 
-std::vector<QImage> RenderPdfPages(const QString& pdfPath, int width, int height)
+std::vector<QImage> RenderPdfPages(const QString& pdfPath, int width, int height, PaperGround paper)
 {
     std::vector<QImage> pages;
     if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
@@ -26,7 +26,12 @@ std::vector<QImage> RenderPdfPages(const QString& pdfPath, int width, int height
         return pages;
     document->setRenderHint(Poppler::Document::Antialiasing, true);
     document->setRenderHint(Poppler::Document::TextAntialiasing, true);
-    document->setPaperColor(Qt::transparent);
+    // A transparent paper colour alone is not enough: poppler composes the page onto
+    // it unless told to leave the paper out, and the page comes back opaque black.
+    if (paper == PaperGround::Transparent)
+        document->setRenderHint(Poppler::Document::IgnorePaperColor, true);
+    else
+        document->setPaperColor(Qt::white);
     const int count = std::min(document->numPages(), kMostPages);
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<Poppler::Page> page = document->page(i);

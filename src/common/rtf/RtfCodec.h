@@ -1,9 +1,11 @@
 #pragma once
 // Rich text files (RTF) to and from QTextDocument, covering what the system's rich
 // text editors write: fonts, sizes, bold, italic and underline, colours, paragraphs
-// with their alignment, tabs and line breaks, and Unicode text (\uN and code-page
-// bytes \'hh by the document's or the font's code page). Everything else (pictures,
-// tables, styles, fields' instructions, headers) is skipped, its text included.
+// with their alignment, tabs and line breaks, tables (rows of cells, their widths and
+// borders; a nested table's cells stay in their outer cell, tab-separated), and
+// Unicode text (\uN and code-page bytes \'hh by the document's or the font's code
+// page). Everything else (pictures, styles, fields' instructions, headers) is
+// skipped, its text included.
 //
 // The reader takes any bytes: nesting, control words and parameters are bounded,
 // so hostile files end with an error, not with a crash or an unbounded allocation.

@@ -1,6 +1,8 @@
 // The RTF reader: a tokenizer over the bytes and a group stack of character and
 // paragraph state; text runs are collected per paragraph and written to the
-// document when the paragraph ends.
+// document when the paragraph ends. Paragraphs inside a table (\intbl) are collected
+// per cell (\cell) and row (\row); a finished row is appended to the document's
+// table, with its column widths in the proportions of the row's \cellx bounds.
 #include "common/rtf/RtfCodec.h"
 
 #include "platform/CodePage.h"
@@ -9,6 +11,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cctype>
@@ -24,6 +27,11 @@ namespace {
 constexpr int kMaxDepth = 256;
 constexpr int kMaxWordLength = 32;
 constexpr int kMaxParamDigits = 10;
+// Word processors allow 63 cells a row; further cells join the last column.
+constexpr int kMaxColumns = 64;
+// Beyond this many table cells in a document, rows are written as paragraphs with
+// their cells separated by tabs (laying out huge tables costs more than it shows).
+constexpr int kMaxTableCells = 4096;
 
 enum class Destination { Text, FontTable, ColorTable, Skip };
 
@@ -37,6 +45,7 @@ struct State {
     int color = 0;
     int skipAfterUnicode = 1;
     Qt::Alignment alignment = Qt::AlignLeft;
+    bool inTable = false;
 };
 
 struct FontEntry {
@@ -48,6 +57,13 @@ struct TextRun {
     QString text;
     QTextCharFormat format;
 };
+
+struct Paragraph {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    std::vector<TextRun> runs;
+};
+
+using Cell = std::vector<Paragraph>;
 
 int CodePageOfCharset(int charset)
 {
@@ -266,6 +282,7 @@ private:
             EndParagraph();
         else if (word == "pard") {
             s.alignment = Qt::AlignLeft;
+            s.inTable = false;
             m_paragraphMarked = true;
         } else if (word == "plain") {
             const State keep = s;
@@ -273,7 +290,26 @@ private:
             s.destination = keep.destination;
             s.skipAfterUnicode = keep.skipAfterUnicode;
             s.alignment = keep.alignment;
-        } else if (word == "ql")
+            s.inTable = keep.inTable;
+        } else if (word == "intbl")
+            s.inTable = true;
+        else if (word == "cell")
+            EndCell();
+        else if (word == "row")
+            EndRow();
+        else if (word == "trowd") {
+            m_cellBounds.clear();
+            m_rowBorders = false;
+        } else if (word == "cellx" && hasParam) {
+            if (int(m_cellBounds.size()) < kMaxColumns)
+                m_cellBounds.push_back(param);
+        } else if (word.rfind("clbrdr", 0) == 0 || word.rfind("trbrdr", 0) == 0)
+            m_rowBorders = true;
+        else if (word == "nestcell")
+            AddText(QStringLiteral("\t"));  // a nested table's cells stay in their outer cell
+        else if (word == "nestrow")
+            EndParagraph();
+        else if (word == "ql")
             s.alignment = Qt::AlignLeft;
         else if (word == "qc")
             s.alignment = Qt::AlignHCenter;
@@ -426,13 +462,46 @@ private:
         if (m_state.destination != Destination::Text)
             return;
         FlushBytes();
-        WriteParagraph(m_state.alignment);
+        if (m_state.inTable)
+            m_cell.push_back(TakeParagraph(m_state.alignment));
+        else
+            WriteParagraph(m_state.alignment);
         m_paragraphMarked = false;
+    }
+
+    Paragraph TakeParagraph(Qt::Alignment alignment)
+    {
+        Paragraph paragraph{alignment, {}};
+        paragraph.runs.swap(m_runs);
+        return paragraph;
+    }
+
+    void EndCell()
+    {
+        if (m_state.destination != Destination::Text)
+            return;
+        FlushBytes();
+        m_cell.push_back(TakeParagraph(m_runs.empty() ? m_state.alignment : m_alignment));
+        m_row.push_back(std::move(m_cell));
+        m_cell.clear();
+        m_paragraphMarked = false;
+    }
+
+    void EndRow()
+    {
+        if (m_state.destination != Destination::Text)
+            return;
+        FlushBytes();
+        if (!m_runs.empty() || !m_cell.empty())
+            EndCell();
+        WriteRow();
     }
 
     void WriteParagraph(Qt::Alignment alignment)
     {
-        if (m_blocks > 0)
+        if (m_table)
+            LeaveTable();  // the empty block after the table takes the paragraph
+        else if (m_blocks > 0)
             m_cursor.insertBlock();
         QTextBlockFormat block;
         block.setAlignment(alignment);
@@ -443,9 +512,105 @@ private:
         ++m_blocks;
     }
 
+    void LeaveTable()
+    {
+        m_table = nullptr;
+        m_cursor.movePosition(QTextCursor::End);
+    }
+
+    static void WriteCellParagraphs(QTextCursor& cursor, const Cell& cell, bool first)
+    {
+        for (const Paragraph& paragraph : cell) {
+            if (!first)
+                cursor.insertBlock();
+            first = false;
+            QTextBlockFormat block;
+            block.setAlignment(paragraph.alignment);
+            cursor.setBlockFormat(block);
+            for (const auto& run : paragraph.runs)
+                cursor.insertText(run.text, run.format);
+        }
+    }
+
+    QTextTableFormat TableFormat(int columns) const
+    {
+        QTextTableFormat format;
+        format.setCellPadding(2);
+        format.setCellSpacing(0);
+        format.setBorderCollapse(true);
+        format.setBorder(m_rowBorders ? 1 : 0);
+        format.setBorderBrush(QColor(Qt::black));
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        // Widths in the proportions of the cells' right bounds (twips from the row's left).
+        QList<QTextLength> widths;
+        int left = 0;
+        const int total = m_cellBounds.empty() ? 0 : m_cellBounds.back();
+        for (int c = 0; c < columns; ++c) {
+            const int right = c < int(m_cellBounds.size()) ? m_cellBounds[size_t(c)] : left;
+            if (total <= 0 || right <= left || int(m_cellBounds.size()) != columns)
+                widths.push_back(QTextLength(QTextLength::PercentageLength, 100.0 / columns));
+            else
+                widths.push_back(QTextLength(QTextLength::PercentageLength, 100.0 * (right - left) / total));
+            left = std::max(left, right);
+        }
+        format.setColumnWidthConstraints(widths);
+        return format;
+    }
+
+    void WriteRow()
+    {
+        std::vector<Cell> row;
+        row.swap(m_row);
+        const int columns = std::min(std::max<int>(int(row.size()), int(m_cellBounds.size())), kMaxColumns);
+        if (row.empty())
+            return;
+        if (m_tableCells + columns > kMaxTableCells) {
+            WriteRowAsParagraph(row);
+            return;
+        }
+        m_tableCells += columns;
+        if (!m_table) {
+            m_cursor.movePosition(QTextCursor::End);
+            m_table = m_cursor.insertTable(1, columns, TableFormat(columns));
+        } else {
+            m_table->appendRows(1);
+            if (m_table->columns() < columns)
+                m_table->appendColumns(columns - m_table->columns());
+        }
+        ++m_blocks;
+        const int r = m_table->rows() - 1;
+        for (size_t c = 0; c < row.size(); ++c) {
+            const int column = std::min(int(c), columns - 1);
+            QTextCursor cursor = m_table->cellAt(r, column).lastCursorPosition();
+            WriteCellParagraphs(cursor, row[c], int(c) <= column);
+        }
+    }
+
+    void WriteRowAsParagraph(std::vector<Cell>& row)
+    {
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (c > 0)
+                m_runs.push_back({QStringLiteral("\t"), QTextCharFormat()});
+            for (size_t p = 0; p < row[c].size(); ++p) {
+                if (p > 0)
+                    m_runs.push_back({QStringLiteral(" "), QTextCharFormat()});
+                for (auto& run : row[c][p].runs)
+                    m_runs.push_back(std::move(run));
+            }
+        }
+        WriteParagraph(Qt::AlignLeft);
+    }
+
     void Finish()
     {
         FlushBytes();
+        // Text after the last \cell of a row the file leaves open is its last cell.
+        if (!m_runs.empty() && (m_state.inTable || !m_row.empty() || !m_cell.empty()))
+            EndCell();
+        if (!m_cell.empty())
+            m_row.push_back(std::move(m_cell));
+        if (!m_row.empty())
+            WriteRow();
         if (!m_runs.empty() || m_paragraphMarked || m_blocks == 0)
             WriteParagraph(m_runs.empty() ? m_state.alignment : m_alignment);
     }
@@ -473,6 +638,13 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_paragraphMarked = false;
     int m_blocks = 0;
+    // The table being read: the row's cell bounds and borders, the cells read so far.
+    std::vector<int> m_cellBounds;
+    bool m_rowBorders = false;
+    Cell m_cell;
+    std::vector<Cell> m_row;
+    QTextTable* m_table = nullptr;
+    int m_tableCells = 0;
 };
 
 }  // namespace

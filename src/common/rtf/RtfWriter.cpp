@@ -1,10 +1,14 @@
 // The RTF writer: a font table and a colour table of what the document uses, then
-// one \pard ... \par per block with one group per run of equal formatting.
+// one \pard ... \par per block with one group per run of equal formatting; a table
+// as rows (\trowd, \cellx bounds from its column widths) of \intbl paragraphs, each
+// cell ended by \cell and each row by \row.
 #include "common/rtf/RtfCodec.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <vector>
 
@@ -73,24 +77,50 @@ QByteArray AlignmentWord(Qt::Alignment alignment)
     return "\\ql";
 }
 
-}  // namespace
+// The twips a table's rows span: a page's text width.
+constexpr int kRowTwips = 9638;
 
-QByteArray WriteRtf(const QTextDocument& document)
-{
-    std::vector<QString> fonts{document.defaultFont().family()};
-    std::vector<QColor> colors;
+class BodyWriter {
+public:
+    explicit BodyWriter(const QTextDocument& document) : m_document(document), fonts{document.defaultFont().family()} {}
+
+    void Frame(const QTextFrame* frame)
+    {
+        bool pendingBreak = false;
+        for (auto it = frame->begin(); !it.atEnd(); ++it) {
+            if (pendingBreak)
+                body += "\\par\n";
+            pendingBreak = false;
+            if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame())) {
+                Table(*table);
+            } else if (const QTextFrame* child = it.currentFrame()) {
+                Frame(child);
+                pendingBreak = true;  // the frame's last paragraph ends before the next block
+            } else {
+                Block(it.currentBlock(), "");
+                pendingBreak = true;
+            }
+        }
+    }
+
     QByteArray body;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        body += "\\pard" + AlignmentWord(block.blockFormat().alignment()) + ' ';
+    const QTextDocument& m_document;
+    std::vector<QString> fonts;
+    std::vector<QColor> colors;
+
+private:
+    void Block(const QTextBlock& block, const char* extra)
+    {
+        body += "\\pard" + QByteArray(extra) + AlignmentWord(block.blockFormat().alignment()) + ' ';
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
             const QTextCharFormat format = fragment.charFormat();
-            const int font = IndexOf(fonts, FamilyOf(format, document));
+            const int font = IndexOf(fonts, FamilyOf(format, m_document));
             double points = format.fontPointSize();
             if (points <= 0)
-                points = document.defaultFont().pointSizeF() > 0 ? document.defaultFont().pointSizeF() : 12;
+                points = m_document.defaultFont().pointSizeF() > 0 ? m_document.defaultFont().pointSizeF() : 12;
             body += "{\\f" + QByteArray::number(font) + "\\fs" + QByteArray::number(qRound(points * 2));
             if (format.fontWeight() >= QFont::Bold)
                 body += "\\b";
@@ -105,9 +135,69 @@ QByteArray WriteRtf(const QTextDocument& document)
             AppendText(body, fragment.text());
             body += '}';
         }
-        if (block.next().isValid())
-            body += "\\par\n";
     }
+
+    // The blocks of a cell, nested frames flattened, one \intbl paragraph each.
+    void CellBlocks(const QTextFrame* frame, bool& first)
+    {
+        for (auto it = frame->begin(); !it.atEnd(); ++it) {
+            if (const QTextFrame* child = it.currentFrame()) {
+                CellBlocks(child, first);
+                continue;
+            }
+            if (!first)
+                body += "\\par\n";
+            first = false;
+            Block(it.currentBlock(), "\\intbl");
+        }
+    }
+
+    void Table(const QTextTable& table)
+    {
+        const QTextTableFormat format = table.format();
+        const QList<QTextLength> widths = format.columnWidthConstraints();
+        QByteArray definition = "\\trowd";
+        int right = 0;
+        for (int c = 0; c < table.columns(); ++c) {
+            const bool given = c < widths.size() && widths[c].type() == QTextLength::PercentageLength;
+            right += int(kRowTwips * (given ? widths[c].rawValue() / 100.0 : 1.0 / table.columns()));
+            if (format.border() > 0)
+                definition += "\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs";
+            definition += "\\cellx" + QByteArray::number(right);
+        }
+        for (int r = 0; r < table.rows(); ++r) {
+            body += definition + '\n';
+            for (int c = 0; c < table.columns(); ++c) {
+                const QTextTableCell cell = table.cellAt(r, c);
+                bool first = true;
+                for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                    if (const QTextFrame* child = it.currentFrame()) {
+                        CellBlocks(child, first);
+                        continue;
+                    }
+                    if (!first)
+                        body += "\\par\n";
+                    first = false;
+                    Block(it.currentBlock(), "\\intbl");
+                }
+                if (first)
+                    body += "\\pard\\intbl ";
+                body += "\\cell\n";
+            }
+            body += "\\row\n";
+        }
+    }
+};
+
+}  // namespace
+
+QByteArray WriteRtf(const QTextDocument& document)
+{
+    BodyWriter writer(document);
+    writer.Frame(document.rootFrame());
+    const std::vector<QString>& fonts = writer.fonts;
+    const std::vector<QColor>& colors = writer.colors;
+    const QByteArray& body = writer.body;
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (size_t i = 0; i < fonts.size(); ++i) {
         out += "{\\f" + QByteArray::number(int(i)) + "\\fnil\\fcharset0 ";
