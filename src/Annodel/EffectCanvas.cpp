@@ -164,11 +164,11 @@ void EffectCanvas::Split(const EffectShape& shape, const QImage* inside, const Q
         return !image || (image->size() == m_frame.size() && image->format() == m_frame.format());
     };
     if (!fits(inside) || !fits(outside)) {
-        // Pages of another size: the outside whole, then the inside through the outline.
+        // Pages of another size: the background, the outside over it, then the inside
+        // through the outline.
+        Ground();
         if (outside)
             Whole(*outside);
-        else
-            Ground();
         if (inside) {
             m_painter.setClipPath(shape.Path());
             m_painter.drawImage(QPoint(0, 0), *inside);

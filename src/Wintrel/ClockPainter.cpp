@@ -57,6 +57,7 @@ bool ClockPainter::Paint(QImage& target, const FrameInputs& in)
     // One fill: the opaque colour over a see-through frame is the colour itself.
     target.fill(s.bkTransparent ? QColor(Qt::transparent) : Argb(ToOpaqueArgb(s.bkColor)));
     QPainter p(&target);
+    m_texts.BeginFrame();
     if (s.imageEnabled && in.background && !in.background->isNull())
         PaintBackgroundImage(p, *in.background, s.imageStyle, width, height);
 

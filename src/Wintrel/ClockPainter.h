@@ -29,6 +29,8 @@ public:
 
     // Draws into the whole target (its size is the drawing area); true.
     bool Paint(QImage& target, const FrameInputs& in);
+    // The drawn texts kept for the next frame.
+    size_t KeptTexts() const { return m_texts.Size(); }
 
 private:
     void PaintBackgroundImage(QPainter& p, const QImage& image, int style, int width, int height);

@@ -10,6 +10,12 @@
 
 namespace wintrel {
 
+void TextImageCache::BeginFrame()
+{
+    ++m_frame;
+    std::erase_if(m_entries, [this](const Entry& entry) { return entry.used + 1 < m_frame; });
+}
+
 void TextImageCache::Draw(QPainter& p, const PlacedText& t)
 {
     if (t.text.empty() || t.font.emPixels <= 0)
@@ -26,11 +32,10 @@ void TextImageCache::Draw(QPainter& p, const PlacedText& t)
 const TextImageCache::Entry& TextImageCache::Find(const PlacedText& t, const QFont& font, double fractionX,
                                                    double fractionY, double ascent)
 {
-    ++m_clock;
     for (Entry& entry : m_entries) {
         if (entry.argb == t.argb && entry.fractionX == fractionX && entry.fractionY == fractionY &&
             entry.text == t.text && entry.font == font) {
-            entry.used = m_clock;
+            entry.used = m_frame;
             return entry;
         }
     }
@@ -43,14 +48,14 @@ const TextImageCache::Entry& TextImageCache::Find(const PlacedText& t, const QFo
     entry.argb = t.argb;
     entry.fractionX = fractionX;
     entry.fractionY = fractionY;
-    entry.used = m_clock;
+    entry.used = m_frame;
 
     // The ink may reach beyond the text's box (slanted and overhanging glyphs): a
-    // margin of a line's height all round.
+    // margin of half a line's height all round.
     const QString text = QString::fromStdWString(t.text);
     const QFontMetricsF metrics(font);
     const QRectF box = metrics.boundingRect(text);
-    const int margin = int(std::ceil(std::max(metrics.height(), ascent))) + 2;
+    const int margin = int(std::ceil(std::max(metrics.height(), ascent) / 2)) + 2;
     const int left = int(std::floor(box.left())) - margin, top = int(std::floor(box.top())) - margin;
     const int width = int(std::ceil(box.width())) + 2 * margin + 2, height = int(std::ceil(box.height())) + 2 * margin + 2;
     if (width <= 0 || height <= 0)

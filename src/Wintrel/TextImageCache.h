@@ -22,11 +22,13 @@ namespace wintrel {
 
 class TextImageCache {
 public:
+    // A new frame: the texts the frame before did not draw are let go.
+    void BeginFrame();
     // Draws the text at its place (top-left corner t.x, t.y) as QPainter::drawText would.
     void Draw(QPainter& p, const PlacedText& t);
     size_t Size() const { return m_entries.size(); }
 
-    static constexpr size_t kCapacity = 16;
+    static constexpr size_t kCapacity = 32;
 
 private:
     struct Entry {
@@ -36,12 +38,12 @@ private:
         double fractionX = 0, fractionY = 0;  // of the baseline origin
         QImage image;
         QPoint offset;  // of the image's corner from the origin's whole pixel
-        uint64_t used = 0;
+        uint64_t used = 0;  // the frame that drew it last
     };
     const Entry& Find(const PlacedText& t, const QFont& font, double fractionX, double fractionY, double ascent);
 
     std::vector<Entry> m_entries;
-    uint64_t m_clock = 0;
+    uint64_t m_frame = 0;
 };
 
 }  // namespace wintrel

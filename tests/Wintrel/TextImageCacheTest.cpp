@@ -126,8 +126,14 @@ TEST(TextImageCacheTest, PainterThatKeepsTextsDrawsWhatAFreshOneDraws)
         }
         text.color = 0x00FF00;
     }
-    for (int second = 0; second < 40; ++second)
+    // Texts a frame no longer draws are let go: at most those of two frames stay.
+    size_t kept = 0;
+    for (int second = 0; second < 40; ++second) {
         frame(keeping, TimeFields{2027, 1, 2, 8, 0, second});
+        kept = std::max(kept, keeping.KeptTexts());
+    }
+    EXPECT_GE(kept, 3u);
+    EXPECT_LE(kept, 10u);
     EXPECT_TRUE(frame(keeping, times[0]) == [&] {
         ClockPainter fresh(measurer);
         return frame(fresh, times[0]);
