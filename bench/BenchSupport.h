@@ -1,54 +1,149 @@
 #pragma once
-// What the benchmarks of file loads share: the best of several timed runs, the plain
-// baseline every load is held against (one fread of the whole file into a fresh
-// buffer), and the line that prints a figure beside its baseline with the ratio.
+// What the benchmarks share. The machine they run on is busy, so a figure is never a
+// best time held against another best time taken minutes apart: the subject and its
+// baseline are timed in pairs, one right after the other (the order alternating from
+// pair to pair), and the figure is the median of the per-pair ratios, printed beside
+// their spread. The plain read every file load is held against reads the file into a
+// buffer that is already touched, so that the page faults of a fresh allocation count
+// on neither side.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace benchsupport {
+
+inline double NowMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The time of one run of `run`, in milliseconds.
+template <typename Run>
+double TimeMs(Run&& run)
+{
+    const double start = NowMs();
+    run();
+    return NowMs() - start;
+}
 
 // The shortest of `runs` runs of `run`, in milliseconds.
 template <typename Run>
 double BestMs(int runs, Run&& run)
 {
     double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto end = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(end - start).count());
-    }
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, TimeMs(run));
     return best;
 }
 
-// The real limit of any load: the file's bytes into a new buffer with one fread.
-inline double PlainFreadMs(const std::string& path, int runs)
+inline double Median(std::vector<double> values)
 {
-    return BestMs(runs, [&path] {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// A subject timed in pairs beside its baseline.
+struct Paired {
+    double subject = 0;   // median of the subject's times
+    double baseline = 0;  // median of the baseline's times
+    double ratio = 0;     // median of the per-pair ratios subject / baseline
+    double lowest = 0;    // the spread of the per-pair ratios
+    double highest = 0;
+    int pairs = 0;
+};
+
+// `subject` and `baseline` each return the time of one measurement (any unit, the
+// same for both). The pair's order alternates so that neither side always runs on
+// caches the other warmed or cooled.
+template <typename Subject, typename Baseline>
+Paired TimePairs(int pairs, Subject&& subject, Baseline&& baseline)
+{
+    std::vector<double> subjects, baselines, ratios;
+    for (int i = 0; i < pairs; ++i) {
+        double s = 0, b = 0;
+        if (i % 2 == 0) {
+            s = subject();
+            b = baseline();
+        } else {
+            b = baseline();
+            s = subject();
+        }
+        subjects.push_back(s);
+        baselines.push_back(b);
+        ratios.push_back(b > 0 ? s / b : 0.0);
+    }
+    Paired result;
+    result.subject = Median(subjects);
+    result.baseline = Median(baselines);
+    result.ratio = Median(ratios);
+    result.lowest = *std::min_element(ratios.begin(), ratios.end());
+    result.highest = *std::max_element(ratios.begin(), ratios.end());
+    result.pairs = pairs;
+    return result;
+}
+
+// One fread of the whole file into a buffer that was allocated and written before,
+// the real limit of any load.
+class PlainRead {
+public:
+    explicit PlainRead(std::string path) : m_path(std::move(path))
+    {
+        std::FILE* f = std::fopen(m_path.c_str(), "rb");
         if (!f)
             std::abort();
         std::fseek(f, 0, SEEK_END);
-        const long size = std::ftell(f);
-        std::fseek(f, 0, SEEK_SET);
-        char* buffer = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
-        const size_t got = std::fread(buffer, 1, static_cast<size_t>(size), f);
+        m_buffer.assign(static_cast<size_t>(std::ftell(f)) + 1, 1);  // every page touched
         std::fclose(f);
-        if (got != static_cast<size_t>(size))
-            std::abort();
-        asm volatile("" : : "r"(buffer) : "memory");  // the bytes count as used
-        std::free(buffer);
-    });
+    }
+    double Ms()
+    {
+        return TimeMs([this] {
+            std::FILE* f = std::fopen(m_path.c_str(), "rb");
+            if (!f)
+                std::abort();
+            const size_t want = m_buffer.size() - 1;
+            const size_t got = std::fread(m_buffer.data(), 1, want, f);
+            std::fclose(f);
+            if (got != want)
+                std::abort();
+            asm volatile("" : : "r"(m_buffer.data()) : "memory");  // the bytes count as used
+        });
+    }
+
+private:
+    std::string m_path;
+    std::vector<char> m_buffer;
+};
+
+inline double PlainFreadMs(const std::string& path, int runs)
+{
+    PlainRead read(path);
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, read.Ms());
+    return best;
 }
 
 inline void PrintRatio(const char* figure, double value, const char* baseline, double base, const char* unit = "ms")
 {
     std::printf("%-44s %10.3f %s   %-28s %10.3f %s   ratio %6.2f\n", figure, value, unit, baseline, base, unit,
                 base > 0 ? value / base : 0.0);
+}
+
+// The subject's line with the median of the per-pair ratios and their spread.
+inline void PrintPaired(const char* figure, const Paired& paired, const char* baseline, const char* unit = "ms")
+{
+    std::printf("%-44s %10.3f %s   %-28s %10.3f %s   ratio %6.2f   (median of %d pairs, spread %.2f-%.2f)\n", figure,
+                paired.subject, unit, baseline, paired.baseline, unit, paired.ratio, paired.pairs, paired.lowest,
+                paired.highest);
 }
 
 }  // namespace benchsupport

@@ -1,10 +1,8 @@
 #include "RawTransportWrite.h"
 
 #include "platform/LedCardFirmware.h"
-#include "common/usb/sim/SimulatedUsbBus.h"
 
 #include <array>
-#include <vector>
 
 namespace rawtransport {
 namespace {
@@ -23,27 +21,37 @@ std::array<uint8_t, 16> WriteHeader(uint32_t address)
 
 }  // namespace
 
-void MemoryWrites(benchmark::State& state)
+RawWriter::RawWriter() : m_card(&m_bus.AddCard()), m_data(kPieceSize, 0x5A)
 {
-    sim::SimulatedUsbBus bus;
-    sim::SimulatedSendingCard& card = bus.AddCard();
-    card.SetLogging(false);
-    std::unique_ptr<platform::IUsbConnection> connection = bus.Open(bus.PathOf(0));
-    std::vector<uint8_t> data(kPieceSize, 0x5A);
-    uint32_t address = 0x100000;
-    for (auto _ : state) {
-        const auto header = WriteHeader(address);
+    m_card->SetLogging(false);
+    m_connection = m_bus.Open(m_bus.PathOf(0));
+}
+
+bool RawWriter::Write(int pieces)
+{
+    for (int i = 0; i < pieces; ++i) {
+        const auto header = WriteHeader(m_address);
         uint8_t ack = 0;
         uint8_t reply[2];
-        connection->Write(ledcard::kPipeCommand, header.data(), 16, 2000);
-        connection->Read(ledcard::kPipeStatus, &ack, 1, 2000);
-        connection->Write(ledcard::kPipeDataOut, data.data(), kPieceSize, 2000);
-        const auto result = connection->Read(ledcard::kPipeStatus, reply, 2, 2000);
-        if (ack != ledcard::kAckWrite || result.transferred != 2) {
+        m_connection->Write(ledcard::kPipeCommand, header.data(), 16, 2000);
+        m_connection->Read(ledcard::kPipeStatus, &ack, 1, 2000);
+        m_connection->Write(ledcard::kPipeDataOut, m_data.data(), kPieceSize, 2000);
+        const auto result = m_connection->Read(ledcard::kPipeStatus, reply, 2, 2000);
+        if (ack != ledcard::kAckWrite || result.transferred != 2)
+            return false;
+        m_address = 0x100000 + (m_address + kPieceSize) % 0x100000;
+    }
+    return true;
+}
+
+void MemoryWrites(benchmark::State& state)
+{
+    RawWriter writer;
+    for (auto _ : state) {
+        if (!writer.Write(1)) {
             state.SkipWithError("the simulated card refused the write");
             break;
         }
-        address = 0x100000 + (address + kPieceSize) % 0x100000;
     }
     state.counters["transfers/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kTransfersPerWrite, benchmark::Counter::kIsRate);

@@ -1,5 +1,6 @@
 // The screen player's drawing cost, each figure beside one plain copy of a frame of
-// the window's size measured in the same run:
+// the window's size timed right beside it (the scroller's in alternating pairs, with
+// the median of the per-pair ratios and their spread):
 //  - CPU time per second of playback of a static picture page (the picture player
 //    with its renderer and play-time threads, on the system clock);
 //  - CPU time per frame of a scrolling single-line text (the scroller's frame step:
@@ -19,6 +20,8 @@
 #include "common/property/ILineTXTProperty.h"
 #include "common/property/IPictureProperty.h"
 #include "platform/Folders.h"
+
+#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -90,7 +93,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     platform::SetProgramFolderOverride(dir.path().toStdString() + "/");
-    const double copy = FrameCopySeconds();
 
     // A static picture page shown for two seconds of wall time.
     {
@@ -106,6 +108,7 @@ int main(int argc, char** argv)
         auto* player = static_cast<CPictureProgram*>(static_cast<CProgram*>(stage.window->CreateItem(item.get())));
         player->PreparePlay(true);
         player->Play();  // prepares (loads and fits the page) on the first play
+        const double copyBefore = FrameCopySeconds();
         QElapsedTimer wall;
         wall.start();
         const double start = CpuSeconds();
@@ -113,6 +116,8 @@ int main(int argc, char** argv)
         QTimer::singleShot(2000, &loop, &QEventLoop::quit);
         loop.exec();
         const double perSecond = (CpuSeconds() - start) / (double(wall.elapsed()) / 1000.0);
+        // The copy timed right before and right after the playback, beside it.
+        const double copy = (copyBefore + FrameCopySeconds()) / 2;
         std::printf("static picture page %dx%d: %.3f ms CPU per second of playback; plain frame copy %.3f ms; "
                     "ratio %.2f frame copies per second\n",
                     kWidth, kHeight, perSecond * 1e3, copy * 1e3, perSecond / copy);
@@ -135,19 +140,26 @@ int main(int argc, char** argv)
             std::puts("the scroller could not be prepared");
             return 1;
         }
+        // Blocks of 50 frames timed in pairs beside blocks of frame copies, the order
+        // alternating; the ratio is the median of the per-pair ratios.
         QImage frame;
-        const int frames = 500;
-        const double start = CpuSeconds();
-        for (int i = 0; i < frames; ++i) {
-            scroller->ComposeFrame(kWidth - i * scroller->Step(), frame);
-            ProgramWindowWidget::PresentFrame(stage.window->Widget(), frame);
-            // The window's thread takes each frame as it comes.
-            QCoreApplication::processEvents();
-        }
-        const double perFrame = (CpuSeconds() - start) / frames;
+        int at = 0;
+        const int frames = 50;
+        auto block = [&] {
+            const double start = CpuSeconds();
+            for (int i = 0; i < frames; ++i) {
+                scroller->ComposeFrame(kWidth - (at++ % 500) * scroller->Step(), frame);
+                ProgramWindowWidget::PresentFrame(stage.window->Widget(), frame);
+                // The window's thread takes each frame as it comes.
+                QCoreApplication::processEvents();
+            }
+            return (CpuSeconds() - start) / frames;
+        };
+        const benchsupport::Paired paired = benchsupport::TimePairs(11, block, FrameCopySeconds);
         std::printf("scrolling single-line text %dx%d: %.3f ms CPU per frame; plain frame copy %.3f ms; "
-                    "ratio %.2f\n",
-                    kWidth, kHeight, perFrame * 1e3, copy * 1e3, perFrame / copy);
+                    "ratio %.2f (median of %d pairs, spread %.2f-%.2f)\n",
+                    kWidth, kHeight, paired.subject * 1e3, paired.baseline * 1e3, paired.ratio, paired.pairs,
+                    paired.lowest, paired.highest);
     }
     platform::SetProgramFolderOverride("");
     return 0;

@@ -1,11 +1,13 @@
 // One 1920 x 1080 clock frame of each dial kind (circle, ellipse, square, rectangle)
 // and of a text clock, as the clock worker draws it every 50 ms (a new image, the
 // background, marks, hands, label, date lines), beside one plain copy of a frame of
-// the same size (the copy every frame ends with). After the run it prints each
-// frame's time, its ratio to the copy and its share of the 50 ms tick.
+// the same size (the copy every frame ends with). First it prints each frame's time,
+// its ratio to the copy (the median of the ratios of pairs timed one after the other)
+// and its share of the 50 ms tick; then the Google Benchmark runs.
 
 #include "Wintrel/ClockPainter.h"
 #include "Wintrel/QtTextMeasurer.h"
+#include "BenchSupport.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -14,8 +16,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <string>
+#include <utility>
+#include <vector>
 
 using namespace wintrel;
 
@@ -24,6 +26,7 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr double kTickMs = 50.0;
+constexpr int kFramesPerSecond = 20;
 
 LOGFONTW Font(int height, int weight)
 {
@@ -75,54 +78,80 @@ ClockSettings TextClock()
     return s;
 }
 
-void Frame(benchmark::State& state, ClockSettings settings)
-{
-    QtTextMeasurer measurer;
-    ClockPainter painter(measurer);
-    ClockTexts texts;
-    texts.dateFormat = L"%d月%d日";
-    texts.weekdays = {L"星期日", L"星期一", L"星期二", L"星期三", L"星期四", L"星期五", L"星期六"};
-    FrameInputs in;
-    in.settings = &settings;
-    in.texts = &texts;
-    int second = 0;
-    for (auto _ : state) {
-        in.time = TimeFields{2026, 12, 31, 10, 8, second};
-        second = (second + 1) % 60;
+// Draws the frames of one face, each a second later than the one before.
+class FaceFrames {
+public:
+    explicit FaceFrames(const ClockSettings& settings) : m_settings(settings), m_painter(m_measurer)
+    {
+        m_texts.dateFormat = L"%d月%d日";
+        m_texts.weekdays = {L"星期日", L"星期一", L"星期二", L"星期三", L"星期四", L"星期五", L"星期六"};
+        m_in.settings = &m_settings;
+        m_in.texts = &m_texts;
+    }
+    void Next()
+    {
+        // Frames 50 ms apart, as the worker draws them: the time moves on a second
+        // every 20 frames.
+        m_in.time = TimeFields{2026, 12, 31, 10, 8, m_frame / kFramesPerSecond % 60};
+        ++m_frame;
         QImage frame(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-        painter.Paint(frame, in);
+        m_painter.Paint(frame, m_in);
         benchmark::DoNotOptimize(frame.constBits());
     }
+
+private:
+    ClockSettings m_settings;
+    QtTextMeasurer m_measurer;
+    ClockPainter m_painter;
+    ClockTexts m_texts;
+    FrameInputs m_in;
+    int m_frame = 0;
+};
+
+void Frame(benchmark::State& state, ClockSettings settings)
+{
+    FaceFrames frames(settings);
+    for (auto _ : state)
+        frames.Next();
 }
 
 // The baseline: one frame's pixels copied into another frame.
-void PlainFrameCopy(benchmark::State& state)
-{
-    QImage from(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    from.fill(0xFF204060u);
-    QImage to(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
-        benchmark::DoNotOptimize(to.bits());
+class FrameCopy {
+public:
+    FrameCopy()
+        : m_from(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied), m_to(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied)
+    {
+        m_from.fill(0xFF204060u);
+        m_to.fill(0u);
+    }
+    void Next()
+    {
+        std::memcpy(m_to.bits(), m_from.constBits(), static_cast<size_t>(m_from.sizeInBytes()));
+        benchmark::DoNotOptimize(m_to.bits());
         benchmark::ClobberMemory();
     }
-}
-
-// Keeps each benchmark's mean time per iteration for the summary.
-class SummaryReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
-                m_ms[run.benchmark_name()] = run.real_accumulated_time * 1e3 / static_cast<double>(run.iterations);
-    }
-    const std::map<std::string, double>& Times() const { return m_ms; }
 
 private:
-    std::map<std::string, double> m_ms;
+    QImage m_from, m_to;
 };
+
+void PlainFrameCopy(benchmark::State& state)
+{
+    FrameCopy copy;
+    for (auto _ : state)
+        copy.Next();
+}
+
+// The mean time of `rounds` calls of `next`, in milliseconds.
+template <class Next>
+double MeanMs(int rounds, Next&& next)
+{
+    const double total = benchsupport::TimeMs([&] {
+        for (int i = 0; i < rounds; ++i)
+            next();
+    });
+    return total / rounds;
+}
 
 }  // namespace
 
@@ -141,22 +170,32 @@ int main(int argc, char** argv)
     for (const auto& [name, settings] : faces)
         benchmark::RegisterBenchmark(name, Frame, settings)->Unit(benchmark::kMillisecond);
 
-    benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto& times = reporter.Times();
-    const auto copy = times.find("PlainFrameCopy");
-    if (copy == times.end())
-        return 0;
-    std::printf("\n%-16s %10s %12s %14s\n", "1920x1080", "ms/frame", "x plain copy", "share of 50 ms");
-    std::printf("%-16s %10.3f %12s %13.2f%%\n", "PlainFrameCopy", copy->second, "1.0", copy->second / kTickMs * 100);
+    // The table: each face timed in pairs beside the frame copy, the order alternating.
+    constexpr int kPairs = 9, kRounds = kFramesPerSecond;  // each measurement spans a second of frames
+    FrameCopy copy;
+    std::vector<std::pair<const char*, benchsupport::Paired>> rows;
     for (const auto& [name, settings] : faces) {
-        const auto it = times.find(name);
-        if (it != times.end())
-            std::printf("%-16s %10.3f %12.1f %13.2f%%\n", name, it->second, it->second / copy->second,
-                        it->second / kTickMs * 100);
+        FaceFrames frames(settings);
+        frames.Next();  // the first frame lays out what the others reuse
+        rows.emplace_back(name, benchsupport::TimePairs(
+                                    kPairs, [&] { return MeanMs(kRounds, [&] { frames.Next(); }); },
+                                    [&] { return MeanMs(kRounds, [&] { copy.Next(); }); }));
     }
+    std::vector<double> copies;
+    for (const auto& row : rows)
+        copies.push_back(row.second.baseline);
+    const double copyMs = benchsupport::Median(copies);
+    std::printf("%-16s %10s %12s %14s   %s\n", "1920x1080", "ms/frame", "x plain copy", "share of 50 ms",
+                "spread of the pairs' ratios");
+    std::printf("%-16s %10.3f %12s %13.2f%%\n", "PlainFrameCopy", copyMs, "1.0", copyMs / kTickMs * 100);
+    for (const auto& [name, paired] : rows)
+        std::printf("%-16s %10.3f %12.1f %13.2f%%   %.2f-%.2f\n", name, paired.subject, paired.ratio,
+                    paired.subject / kTickMs * 100, paired.lowest, paired.highest);
+    std::printf("\n");
+    std::fflush(stdout);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

@@ -9,8 +9,8 @@
 // (CountingAllocator.cpp): the live bytes and their peak, and the number of
 // allocations.
 //
-// First a summary: the load's best time against a plain one-read fread of the same
-// file, and its peak of memory above what was live before against the file size,
+// First a summary: the load timed in pairs beside a plain one-read fread of the same
+// file into a touched buffer (the median of the per-pair ratios and their spread), and its peak of memory above what was live before against the file size,
 // with the ratios; then the Google Benchmark runs.
 
 #include "Morvessa/CParsePhysicsScreenData.h"
@@ -212,25 +212,30 @@ void Summary()
     const double fileBytes = static_cast<double>(std::filesystem::file_size(LargeScreenFile()));
     long long peak = 0;
     bool loaded = true;
-    double best = 1e300;
-    for (int run = 0; run < 16; ++run) {
-        const bool measureMemory = run == 0;  // the others are timed without counting
-        benchmemory::SetCounting(measureMemory);
+    {
         auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
         const long long before = benchmemory::ResetPeak();
-        const double ms = benchsupport::BestMs(1, [&] { loaded &= reader->Load(path.c_str()) == 0; });
-        if (measureMemory)
-            peak = benchmemory::PeakBytes() - before;
-        else
-            best = std::min(best, ms);
+        loaded &= reader->Load(path.c_str()) == 0;
+        peak = benchmemory::PeakBytes() - before;
         reader->Release();
     }
+    // The load and the plain read timed in pairs without counting.
+    benchmemory::SetCounting(false);
+    benchsupport::PlainRead plain(LargeScreenFile().string());
+    const benchsupport::Paired load = benchsupport::TimePairs(
+        15,
+        [&] {
+            auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
+            const double ms = benchsupport::TimeMs([&] { loaded &= reader->Load(path.c_str()) == 0; });
+            reader->Release();
+            return ms;
+        },
+        [&] { return plain.Ms(); });
     benchmemory::SetCounting(true);
     if (!loaded)
         std::printf("the large file did not load\n");
-    const double plain = benchsupport::PlainFreadMs(LargeScreenFile().string(), 15);
     std::printf("screen file: %.2f MB\n", fileBytes / 1e6);
-    benchsupport::PrintRatio("CParsePhysicsScreenData::Load", best, "plain fread", plain);
+    benchsupport::PrintPaired("CParsePhysicsScreenData::Load", load, "plain fread (touched buffer)");
     benchsupport::PrintRatio("peak memory above the baseline", static_cast<double>(peak) / 1e6, "file size",
                              fileBytes / 1e6, "MB");
     std::printf("\n");

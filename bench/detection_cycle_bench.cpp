@@ -16,6 +16,8 @@
 #include "platform/LedCardFirmware.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
 
+#include "BenchSupport.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -181,24 +183,19 @@ int main()
     rig.loop->RunCycle(*rig.core, never);
     rig.loop->RunCycle(*rig.core, never);
 
+    // A cycle and a baseline pass timed in pairs, one right after the other (the order
+    // alternating); the ratio is the median of the per-pair ratios.
     rig.timed->totals.clear();
-    std::vector<double> cycleMs;
     std::vector<double> simMs;
-    for (int run = 0; run < 7; ++run) {
+    auto cycleOnce = [&] {
         const int64_t simStart = rig.bus->Clock().NowMs();
         const auto start = Clock::now();
         rig.loop->RunCycle(*rig.core, never);
-        cycleMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         simMs.push_back(static_cast<double>(rig.bus->Clock().NowMs() - simStart));
-    }
-    int connected = 0;
-    for (const auto& group : rig.core->LogicScreenGroups())
-        for (const auto& screen : group.screens)
-            for (const LogicScreenBoxRecord& box : screen->boxes)
-                connected += box.link.connected;
-
-    std::vector<double> baselineMs;
-    for (int run = 0; run < 7; ++run) {
+        return ms;
+    };
+    auto baselineOnce = [&] {
         const auto start = Clock::now();
         std::lock_guard<std::recursive_mutex> lock(rig.core->DeviceLock());
         for (int port = 0; port < 2; ++port)
@@ -207,10 +204,17 @@ int main()
                 uint32_t status = 0;
                 rig.core->Reader().ReadReceiverCardInfo(info, port, i, status, rig.core->ReceiverTypes());
             }
-        baselineMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    const double cycle = Median(cycleMs);
-    const double baseline = Median(baselineMs);
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    const benchsupport::Paired paired = benchsupport::TimePairs(7, cycleOnce, baselineOnce);
+    int connected = 0;
+    for (const auto& group : rig.core->LogicScreenGroups())
+        for (const auto& screen : group.screens)
+            for (const LogicScreenBoxRecord& box : screen->boxes)
+                connected += box.link.connected;
+
+    const double cycle = paired.subject;
+    const double baseline = paired.baseline;
     std::printf("detection cycle, 2 x %d cards (%d linked): %.2f ms (median of 7), link time on the card's clock %.0f ms\n",
                 kCardsPerPort, connected, cycle, Median(simMs));
     for (int port = 0; port < 2; ++port) {
@@ -221,8 +225,9 @@ int main()
     }
     for (const auto& [name, ms] : rig.timed->totals)
         std::printf("  %-22s %7.2f ms per cycle\n", name, ms / 7);
-    std::printf("baseline, one pass of information reads over every card: %.2f ms; cycle / baseline %.1f\n", baseline,
-                cycle / baseline);
+    std::printf("baseline, one pass of information reads over every card: %.2f ms; cycle / baseline %.1f "
+                "(median of %d pairs, spread %.1f-%.1f)\n",
+                baseline, paired.ratio, paired.pairs, paired.lowest, paired.highest);
     std::printf("cycle / 100 ms period: %.1f %% (goal: under 10 %%)\n", 100.0 * cycle / kPeriodMs);
 
     // The loop in real time on its thread; a panel command waits for the device lock.

@@ -1,9 +1,10 @@
 // One step of each transition effect family at 1920 x 1080 (the drawing of one frame
 // into the reused step frame, entry over a previous page and exit), beside one plain
-// copy of a 1920 x 1080 frame measured in the same run, with the ratio. A family whose
-// step takes more than three copies is marked.
+// copy of a 1920 x 1080 frame timed in pairs with it, with the median of the per-pair
+// ratios and their spread. A family whose step takes more than three copies is marked.
 
 #include "Annodel/EffectRunner.h"
+#include "BenchSupport.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -23,16 +25,6 @@ constexpr double kLimit = 3.0;
 double Seconds()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// The machine is shared: each figure is the best of a few runs.
-template <class Measure>
-double Best(Measure measure)
-{
-    double best = measure();
-    for (int i = 0; i < 4; ++i)
-        best = std::min(best, measure());
-    return best;
 }
 
 std::vector<uint32_t> g_source(size_t(kWidth) * kHeight, 0x5a5a5a5a), g_target(g_source.size());
@@ -109,29 +101,33 @@ int main(int argc, char** argv)
     EffectScene exitScene = scene;
     exitScene.previous = QImage();
 
-    const double overall = Best(FrameCopySeconds);
-    std::printf("plain %dx%d frame copy: %.3f ms (best of the run; each row uses the best copy timed beside it)\n\n",
-                kWidth, kHeight, overall * 1e3);
-    std::printf("%-18s %5s %9s %10s %7s %10s %7s\n", "family", "code", "copy ms", "entry ms", "ratio", "exit ms",
-                "ratio");
+    std::printf("plain %dx%d frame copy timed in pairs beside each step (the order alternating); each ratio\n"
+                "is the median of the per-pair ratios, the spread their lowest and highest\n\n",
+                kWidth, kHeight);
+    std::printf("%-18s %5s %9s %10s %7s %10s %7s   %s\n", "family", "code", "copy ms", "entry ms", "ratio", "exit ms",
+                "ratio", "spread entry / exit");
     int over = 0;
+    constexpr int kPairs = 7;
+    // Codes on the command line choose the families to time (all by default).
+    std::vector<int> chosen;
+    for (int i = 1; i < argc; ++i)
+        chosen.push_back(std::atoi(argv[i]));
     for (const Family& family : families) {
+        if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), family.code) == chosen.end())
+            continue;
         EffectRandom random(1);
         const EffectSteps entrySteps = PlanEntryEffect(family.code, scene, random);
         const EffectSteps exitSteps = PlanExitEffect(family.code, exitScene, random);
-        // The copy is timed again beside each family, so that both see the same load.
-        double near = 1e9, entry = 1e9, exit = 1e9;
-        for (int i = 0; i < 5; ++i) {
-            near = std::min(near, FrameCopySeconds());
-            entry = std::min(entry, StepSeconds(entrySteps, scene));
-            near = std::min(near, FrameCopySeconds());
-            exit = std::min(exit, StepSeconds(exitSteps, exitScene));
-        }
-        const double copy = std::min(near, overall);
-        const bool late = entry > kLimit * copy || exit > kLimit * copy;
+        const benchsupport::Paired entry = benchsupport::TimePairs(
+            kPairs, [&] { return StepSeconds(entrySteps, scene); }, FrameCopySeconds);
+        const benchsupport::Paired exit = benchsupport::TimePairs(
+            kPairs, [&] { return StepSeconds(exitSteps, exitScene); }, FrameCopySeconds);
+        const double copy = (entry.baseline + exit.baseline) / 2;
+        const bool late = entry.ratio > kLimit || exit.ratio > kLimit;
         over += late;
-        std::printf("%-18s %5d %9.3f %10.3f %6.2fx %10.3f %6.2fx%s\n", family.name, family.code, copy * 1e3,
-                    entry * 1e3, entry / copy, exit * 1e3, exit / copy, late ? "  over 3x" : "");
+        std::printf("%-18s %5d %9.3f %10.3f %6.2fx %10.3f %6.2fx   %.2f-%.2f / %.2f-%.2f%s\n", family.name,
+                    family.code, copy * 1e3, entry.subject * 1e3, entry.ratio, exit.subject * 1e3, exit.ratio,
+                    entry.lowest, entry.highest, exit.lowest, exit.highest, late ? "  over 3x" : "");
     }
     std::printf("\n%d families over %.0fx the frame copy\n", over, kLimit);
     return over == 0 ? 0 : 1;

@@ -1,12 +1,14 @@
 // One full paint of the player's main frame (every band from its prepared skin
 // images) at 1920 x 1080 and at 3840 x 2160, beside the baseline of copying one
 // ready frame of the same size; and one hover redraw (a 29 x 28 button image)
-// beside copying the same number of pixels. Prints the median of each with the
-// ratio to its baseline.
+// beside copying the same number of pixels. Each is timed in pairs with its baseline;
+// prints the medians with the median of the per-pair ratios and their spread.
 
 #include "Ostrelle/CaptionSkin.h"
 #include "Ostrelle/FramePainter.h"
 #include "Ostrelle/ToolBandSkin.h"
+
+#include "BenchSupport.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -28,22 +30,24 @@ public:
     QSizeF Measure(const QString& text, const SkinFont&) const override { return {7.0 * text.size(), 14}; }
 };
 
-double MedianMicroseconds(int runs, const std::function<void()>& work)
+// The time of one call of `work`, in microseconds.
+double Microseconds(const std::function<void()>& work)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Report(const char* what, double figure, const char* baselineName, double baseline)
+// The figure and its baseline timed in pairs, one right after the other (the order
+// alternating); the ratio is the median of the per-pair ratios, beside their spread.
+void Report(const char* what, int pairs, const std::function<void()>& work, const char* baselineName,
+            const std::function<void()>& baseline)
 {
-    std::printf("%-34s %10.1f us   %-30s %10.1f us   ratio %6.2f\n", what, figure, baselineName, baseline,
-                baseline > 0 ? figure / baseline : 0.0);
+    const benchsupport::Paired paired =
+        benchsupport::TimePairs(pairs, [&] { return Microseconds(work); }, [&] { return Microseconds(baseline); });
+    std::printf("%-34s %10.1f us   %-30s %10.1f us   ratio %6.2f   (median of %d pairs, spread %.2f-%.2f)\n", what,
+                paired.subject, baselineName, paired.baseline, paired.ratio, paired.pairs, paired.lowest,
+                paired.highest);
 }
 
 void BenchFrame(int width, int height, int runs)
@@ -75,32 +79,36 @@ void BenchFrame(int width, int height, int runs)
     const QImage ready = frame.copy();
     QImage target(width, height, QImage::Format_RGB32);
 
-    const double paint = MedianMicroseconds(runs, [&] {
-        QPainter p(&frame);
-        painter.PaintBk(p, skin, input);
-    });
-    const double copy = MedianMicroseconds(runs, [&] {
-        QPainter p(&target);
-        p.drawImage(QPoint(0, 0), ready);
-    });
     char what[64];
     std::snprintf(what, sizeof what, "PaintBk %dx%d", width, height);
-    Report(what, paint, "copy of a ready frame", copy);
+    Report(
+        what, runs,
+        [&] {
+            QPainter p(&frame);
+            painter.PaintBk(p, skin, input);
+        },
+        "copy of a ready frame",
+        [&] {
+            QPainter p(&target);
+            p.drawImage(QPoint(0, 0), ready);
+        });
 
     if (width == 1920) {
         const QImage& hot = skin.backButton.stateImages[SKIN_HOT];
         const QImage& normal = skin.backButton.stateImages[SKIN_NORMAL];
         const QImage pixels = ready.copy(0, 0, hot.width(), hot.height());
         bool flip = false;
-        const double hover = MedianMicroseconds(runs * 20, [&] {
-            QPainter p(&frame);
-            p.drawImage(QPoint(10, 31), (flip = !flip) ? hot : normal);
-        });
-        const double blit = MedianMicroseconds(runs * 20, [&] {
-            QPainter p(&target);
-            p.drawImage(QPoint(10, 31), pixels);
-        });
-        Report("hover redraw (29x28 image)", hover, "copy of 29x28 frame pixels", blit);
+        Report(
+            "hover redraw (29x28 image)", runs * 20,
+            [&] {
+                QPainter p(&frame);
+                p.drawImage(QPoint(10, 31), (flip = !flip) ? hot : normal);
+            },
+            "copy of 29x28 frame pixels",
+            [&] {
+                QPainter p(&target);
+                p.drawImage(QPoint(10, 31), pixels);
+            });
     }
 }
 

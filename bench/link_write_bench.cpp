@@ -2,9 +2,11 @@
 // stack (link core, receiving-card packets, Sorrent's device object, the transport
 // interface) on the simulated card, beside the raw transport throughput of
 // 512-byte memory writes (the measurement of usb_transport_bench) in the same run.
-// Prints USB transfers per megabyte and per second, MB/s, and at the end both
-// figures in ms/MB with the link's share of the raw transport rate.
+// Prints USB transfers per megabyte (counted by the simulated card) and per second,
+// MB/s, and at the end both figures in ms/MB, timed in pairs, with the link's share of
+// the raw transport rate.
 
+#include "BenchSupport.h"
 #include "RawTransportWrite.h"
 
 #include "Halvern/LinkClock.h"
@@ -17,107 +19,74 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
-#include <string>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr size_t kBoxData = 1024 * 1024;
 
-// Counts the endpoint transfers on their way to Sorrent's device object.
-class CountingDevice final : public ILPC23XXChipCommInterface {
+// The whole link stack on one simulated card with one receiving card behind its port.
+class LinkSetup {
 public:
-    explicit CountingDevice(ILPC23XXChipCommInterface* inner) : m_inner(inner) {}
-    int GetStatus() override { return m_inner->GetStatus(); }
-    int Release() override
+    LinkSetup() : m_bus(std::make_shared<sim::SimulatedUsbBus>()), m_card(m_bus->AddCard()), m_core(m_clock, Settings())
     {
-        m_inner->Release();
-        delete this;
-        return 0;
+        m_card.SetLogging(false);
+        m_card.Port(0).AddCard();
+        DeviceObjectSetup setup;
+        setup.path = m_bus->PathOf(0);
+        setup.deviceType = 2;
+        m_core.AttachDevice(new CLPC23XXChipComm(m_bus, setup));
+        m_core.SetPortTargetFlag(0, 1);
+        uint32_t status = 0;
+        m_core.Writer().SendPortBroadcastCommand(0, status);
+        m_data.resize(kBoxData);
+        for (size_t i = 0; i < m_data.size(); ++i)
+            m_data[i] = static_cast<uint8_t>(i * 31 + (i >> 9));
     }
-    int Read(int endpoint, unsigned char* buffer, int count, int timeoutMs) override
+    bool Write() { return m_core.WriteReceiverSdram(0, 0, 0x000000, m_data.data(), m_data.size()); }
+    bool CardHoldsData()
     {
-        ++transfers;
-        return m_inner->Read(endpoint, buffer, count, timeoutMs);
+        return m_card.Port(0).Card(0)->Sdram().Read(kBoxData - 16, 16) ==
+               std::vector<uint8_t>(m_data.end() - 16, m_data.end());
     }
-    int Write(int endpoint, const unsigned char* buffer, int count, int timeoutMs) override
-    {
-        ++transfers;
-        return m_inner->Write(endpoint, buffer, count, timeoutMs);
-    }
-    int ReportError() override { return m_inner->ReportError(); }
-    int ClearErrors() override { return m_inner->ClearErrors(); }
-    int KeepAlive(int timeoutMs) override { return m_inner->KeepAlive(timeoutMs); }
-    uint16_t Crc16Ccitt(const unsigned char* data, int length) override { return m_inner->Crc16Ccitt(data, length); }
-    uint32_t Crc16CcittWide(const unsigned char* data, int length) override { return m_inner->Crc16CcittWide(data, length); }
-    int GetAnswerByteOrder() override { return m_inner->GetAnswerByteOrder(); }
-    int GetDeviceType() override { return m_inner->GetDeviceType(); }
-    const wchar_t* GetDevicePath() override { return m_inner->GetDevicePath(); }
-    uint16_t GetDeviceNumber() override { return m_inner->GetDeviceNumber(); }
-
-    long long transfers = 0;
+    long long Transfers() const { return m_card.TransferCount(); }
 
 private:
-    ~CountingDevice() = default;
-    ILPC23XXChipCommInterface* m_inner;
+    static LinkCoreSettings Settings()
+    {
+        LinkCoreSettings settings;
+        settings.dumpFolder = (std::filesystem::temp_directory_path() / "link_write_bench_dumps/").string();
+        return settings;
+    }
+
+    std::shared_ptr<sim::SimulatedUsbBus> m_bus;
+    sim::SimulatedSendingCard& m_card;
+    SteadyLinkClock m_clock;
+    MCBLinkCore m_core;
+    std::vector<uint8_t> m_data;
 };
 
 void BM_LinkBoxDataWrite(benchmark::State& state)
 {
-    auto bus = std::make_shared<sim::SimulatedUsbBus>();
-    sim::SimulatedSendingCard& card = bus->AddCard();
-    card.SetLogging(false);
-    card.Port(0).AddCard();
-    SteadyLinkClock clock;
-    LinkCoreSettings settings;
-    settings.dumpFolder = (std::filesystem::temp_directory_path() / "link_write_bench_dumps/").string();
-    MCBLinkCore core(clock, settings);
-    DeviceObjectSetup setup;
-    setup.path = bus->PathOf(0);
-    setup.deviceType = 2;
-    auto* counting = new CountingDevice(new CLPC23XXChipComm(bus, setup));
-    core.AttachDevice(counting);
-    core.SetPortTargetFlag(0, 1);
-    uint32_t status = 0;
-    core.Writer().SendPortBroadcastCommand(0, status);
-    std::vector<uint8_t> data(kBoxData);
-    for (size_t i = 0; i < data.size(); ++i)
-        data[i] = static_cast<uint8_t>(i * 31 + (i >> 9));
-
-    const long long before = counting->transfers;
+    LinkSetup link;
+    const long long before = link.Transfers();
     for (auto _ : state) {
-        if (!core.WriteReceiverSdram(0, 0, 0x000000, data.data(), data.size())) {
+        if (!link.Write()) {
             state.SkipWithError("the write through the link failed");
             break;
         }
     }
     const double iterations = static_cast<double>(state.iterations());
-    const double transfers = static_cast<double>(counting->transfers - before);
+    const double transfers = static_cast<double>(link.Transfers() - before);
     state.counters["USB transfers/MB"] = iterations > 0 ? transfers / iterations : 0;
     state.counters["transfers/s"] = benchmark::Counter(transfers, benchmark::Counter::kIsRate);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBoxData));
-    if (card.Port(0).Card(0)->Sdram().Read(kBoxData - 16, 16) !=
-        std::vector<uint8_t>(data.end() - 16, data.end()))
+    if (!link.CardHoldsData())
         state.SkipWithError("the card does not hold the data");
 }
 
 void BM_TransportMemoryWrite(benchmark::State& state) { rawtransport::MemoryWrites(state); }
-
-// The console report, keeping the byte rate of each benchmark for the summary.
-class RateKeepingReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        for (const Run& run : reports) {
-            const auto rate = run.counters.find("bytes_per_second");
-            if (!run.error_occurred && rate != run.counters.end())
-                rates[run.benchmark_name()] = rate->second.value;
-        }
-        ConsoleReporter::ReportRuns(reports);
-    }
-    std::map<std::string, double> rates;
-};
 
 }  // namespace
 
@@ -129,22 +98,32 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RateKeepingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // With --benchmark_repetitions the medians are compared, the figures least
-    // disturbed by other work on the machine.
-    auto rate = [&reporter](const std::string& name) {
-        const auto median = reporter.rates.find(name + "_median");
-        return median != reporter.rates.end() ? median : reporter.rates.find(name);
-    };
-    const auto link = rate("BM_LinkBoxDataWrite");
-    const auto raw = rate("BM_TransportMemoryWrite");
-    if (link == reporter.rates.end() || raw == reporter.rates.end() || link->second <= 0 || raw->second <= 0)
-        return 0;
-    constexpr double kMegabyte = 1024.0 * 1024.0;
-    std::printf("link write through the whole stack: %.3f ms/MB\n", 1000.0 * kMegabyte / link->second);
-    std::printf("raw transport (512-byte writes):    %.3f ms/MB\n", 1000.0 * kMegabyte / raw->second);
-    std::printf("link write rate / raw transport rate: %.1f%%\n", 100.0 * link->second / raw->second);
+
+    // The summary: 1 MB through the link and 1 MB of raw 512-byte writes, timed in
+    // pairs one right after the other (the order alternating); the share is the
+    // median of the per-pair shares.
+    constexpr int kPairs = 15;
+    constexpr int kPieces = static_cast<int>(kBoxData / rawtransport::kPieceSize);
+    LinkSetup link;
+    rawtransport::RawWriter raw;
+    bool failed = !link.Write() || !raw.Write(kPieces);  // both warmed up
+    const long long linkBefore = link.Transfers(), rawBefore = raw.Transfers();
+    // The ratio of the times is raw / link: the share of the raw rate the link reaches.
+    const benchsupport::Paired paired = benchsupport::TimePairs(
+        kPairs, [&] { return benchsupport::TimeMs([&] { failed |= !raw.Write(kPieces); }); },
+        [&] { return benchsupport::TimeMs([&] { failed |= !link.Write(); }); });
+    if (failed || !link.CardHoldsData()) {
+        std::printf("a write failed\n");
+        return 1;
+    }
+    std::printf("USB transfers per MB: link %.0f, raw transport %.0f\n",
+                static_cast<double>(link.Transfers() - linkBefore) / kPairs,
+                static_cast<double>(raw.Transfers() - rawBefore) / kPairs);
+    std::printf("link write through the whole stack: %.3f ms/MB\n", paired.baseline);
+    std::printf("raw transport (512-byte writes):    %.3f ms/MB\n", paired.subject);
+    std::printf("link write rate / raw transport rate: %.1f%% (median of %d pairs, spread %.1f-%.1f%%)\n",
+                100.0 * paired.ratio, paired.pairs, 100.0 * paired.lowest, 100.0 * paired.highest);
     return 0;
 }

@@ -1,8 +1,8 @@
 // Open and save of a large solution (16 screens x 20 programmes x 8 windows x 20
 // items, every item kind in turn), beside a plain read of the same file.
 //
-// First a summary: the open's best time against a plain one-read fread of the same
-// file, and its peak of memory above what was live before, against the file size,
+// First a summary: the open timed in pairs beside a plain one-read fread of the same
+// file into a touched buffer (the median of the per-pair ratios and their spread), and its peak of memory above what was live before, against the file size,
 // with the ratios; then the Google Benchmark runs (any benchmark flags apply).
 
 #include "Dunmoray/ItemPropertyFactory.h"
@@ -129,28 +129,32 @@ void Summary()
     long long peak = 0;
     long long allocations = 0;
     bool opened = true;
-    double best = 1e300;
-    for (int run = 0; run < 8; ++run) {
-        const bool measureMemory = run == 0;  // the others are timed without counting
-        benchmemory::SetCounting(measureMemory);
+    {
         SolutionContent content;
         SolutionFileVersion version;
         const long long before = benchmemory::ResetPeak();
         const long long allocationsBefore = benchmemory::Allocations();
-        const double ms = benchsupport::BestMs(1, [&] { opened &= CSolutionFile::Load(path, content, version); });
-        if (measureMemory) {
-            peak = benchmemory::PeakBytes() - before;
-            allocations = benchmemory::Allocations() - allocationsBefore;
-        }
-        else
-            best = std::min(best, ms);
-    }  // the content is freed outside the timed open
+        opened &= CSolutionFile::Load(path, content, version);
+        peak = benchmemory::PeakBytes() - before;
+        allocations = benchmemory::Allocations() - allocationsBefore;
+    }
+    // The open and the plain read timed in pairs without counting; the content is
+    // freed outside the timed open.
+    benchmemory::SetCounting(false);
+    benchsupport::PlainRead plain(fixture.folder.File().string());
+    const benchsupport::Paired open = benchsupport::TimePairs(
+        9,
+        [&] {
+            SolutionContent content;
+            SolutionFileVersion version;
+            return benchsupport::TimeMs([&] { opened &= CSolutionFile::Load(path, content, version); });
+        },
+        [&] { return plain.Ms(); });
     benchmemory::SetCounting(true);
     if (!opened)
         std::printf("the solution did not open\n");
-    const double plain = benchsupport::PlainFreadMs(fixture.folder.File().string(), 7);
     std::printf("solution file: %.1f MB\n", fileBytes / 1e6);
-    benchsupport::PrintRatio("CSolutionFile::Load (open)", best, "plain fread", plain);
+    benchsupport::PrintPaired("CSolutionFile::Load (open)", open, "plain fread (touched buffer)");
     benchsupport::PrintRatio("peak memory above the baseline", static_cast<double>(peak) / 1e6, "file size",
                              fileBytes / 1e6, "MB");
     std::printf("allocations of the open: %lld\n\n", allocations);

@@ -3,10 +3,11 @@
 // and a few non-ASCII texts) and text-heavy (long paragraphs, a share of them in
 // Chinese). Each load is printed beside the same file loaded by pugixml (which parses
 // UTF-8 in place and decodes nothing), by expat (fed the bytes of one fread) and a
-// plain one-read fread of the file, with the ratios; and the peak of memory the
+// plain one-read fread of the file into a touched buffer, each timed in pairs beside
+// ours (`runs` pairs; the median of the per-pair ratios and their spread); and the peak of memory the
 // document's load allocates, in bytes per byte of the file.
 //
-// Usage: xml_parse_bench [megabytes per file] [runs]   (default 16 MB, 5 runs)
+// Usage: xml_parse_bench [megabytes per file] [runs]   (default 16 MB, 5 pairs)
 
 #include "BenchSupport.h"
 #include "CountingAllocator.h"
@@ -24,8 +25,9 @@
 
 namespace {
 
-using benchsupport::BestMs;
-using benchsupport::PrintRatio;
+using benchsupport::Paired;
+using benchsupport::PrintPaired;
+using benchsupport::TimePairs;
 
 std::string SettingsShaped(size_t bytes)
 {
@@ -103,29 +105,35 @@ void Shape(const char* name, const std::string& text, const std::filesystem::pat
         loaded &= doc.Load(wide);
         peak = benchmemory::PeakBytes() - before;
     }
-    benchmemory::SetCounting(false);  // timed without counting
-    const double ours = BestMs(runs, [&] {
-        CXmlDocument doc;
-        loaded &= doc.Load(wide);
-    });
-    benchmemory::SetCounting(true);
+    // Each parser timed in pairs beside ours, without counting.
+    benchmemory::SetCounting(false);
+    auto ours = [&] {
+        return benchsupport::TimeMs([&] {
+            CXmlDocument doc;
+            loaded &= doc.Load(wide);
+        });
+    };
     bool pugiLoaded = true;
-    const double pugi = BestMs(runs, [&] {
-        pugi::xml_document doc;
-        pugiLoaded &= static_cast<bool>(doc.load_file(path.c_str()));
+    const Paired pugi = TimePairs(runs, ours, [&] {
+        return benchsupport::TimeMs([&] {
+            pugi::xml_document doc;
+            pugiLoaded &= static_cast<bool>(doc.load_file(path.c_str()));
+        });
     });
     bool expatLoaded = true;
-    const double expat = BestMs(runs, [&] { expatLoaded &= ExpatParse(path); });
-    const double plain = benchsupport::PlainFreadMs(path, runs);
+    const Paired expat = TimePairs(runs, ours, [&] { return benchsupport::TimeMs([&] { expatLoaded &= ExpatParse(path); }); });
+    benchsupport::PlainRead read(path);
+    const Paired plain = TimePairs(runs, ours, [&] { return read.Ms(); });
+    benchmemory::SetCounting(true);
     if (!loaded || !pugiLoaded || !expatLoaded) {
         std::printf("%s: a parser failed on the file\n", name);
         std::exit(1);
     }
 
     std::printf("\n%s file: %.1f MB\n", name, bytes / 1e6);
-    PrintRatio("CXmlDocument::Load", ours, "pugixml load_file", pugi);
-    PrintRatio("CXmlDocument::Load", ours, "expat (one fread + parse)", expat);
-    PrintRatio("CXmlDocument::Load", ours, "plain fread", plain);
+    PrintPaired("CXmlDocument::Load", pugi, "pugixml load_file");
+    PrintPaired("CXmlDocument::Load", expat, "expat (one fread + parse)");
+    PrintPaired("CXmlDocument::Load", plain, "plain fread (touched buffer)");
     std::printf("%-44s %10.2f bytes per file byte (%lld bytes)\n", "peak memory of the load", static_cast<double>(peak) / bytes,
                 peak);
 }

@@ -34,6 +34,19 @@ void CopyBlock(QImage& target, const QImage& source, int x, int y, int srcX, int
     }
 }
 
+// One pixel value over [out, end), four pixels a store where the processor has SSE2
+// (the plain loop stores one at a time).
+void FillPixels(uint32_t* out, uint32_t* end, uint32_t pixel)
+{
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(int(pixel));
+    for (; out + 4 <= end; out += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), four);
+#endif
+    for (; out < end; ++out)
+        *out = pixel;
+}
+
 // Every channel of a premultiplied pixel times alpha / 255.
 inline uint32_t ByteMul(uint32_t pixel, uint32_t alpha)
 {
@@ -95,6 +108,23 @@ void BlendRow(uint32_t* out, const uint32_t* in, int width, uint32_t alpha, uint
         out[x] = ByteMul(in[x], alpha) + topUp;
 }
 
+// out[i] = in[columns[i]] for one row.
+void GatherRow(uint32_t* out, const uint32_t* in, const int* columns, int count)
+{
+    // Four at a time: the loads do not wait on each other (the processors' gather
+    // instructions are slower than this on some of them).
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const uint32_t a = in[columns[x]], b = in[columns[x + 1]], c = in[columns[x + 2]], d = in[columns[x + 3]];
+        out[x] = a;
+        out[x + 1] = b;
+        out[x + 2] = c;
+        out[x + 3] = d;
+    }
+    for (; x < count; ++x)
+        out[x] = in[columns[x]];
+}
+
 }  // namespace
 
 EffectCanvas::EffectCanvas(QImage& frame, const EffectScene& scene) : m_frame(frame), m_scene(scene), m_painter(&frame)
@@ -127,16 +157,53 @@ void EffectCanvas::Through(const QImage& source, const QRegion& clip)
         CopyBlock(m_frame, source, rect.x(), rect.y(), rect.x(), rect.y(), rect.width(), rect.height());
 }
 
-void EffectCanvas::Through(const QImage& source, const QPainterPath& clip)
+void EffectCanvas::Split(const EffectShape& shape, const QImage* inside, const QImage* outside)
 {
-    m_painter.setClipPath(clip);
-    m_painter.drawImage(QPoint(0, 0), source);
-    m_painter.setClipping(false);
-}
-
-void EffectCanvas::Clear(const QPainterPath& area)
-{
-    m_painter.fillPath(area, m_scene.Fill());
+    const int width = m_frame.width(), height = m_frame.height();
+    const auto fits = [this](const QImage* image) {
+        return !image || (image->size() == m_frame.size() && image->format() == m_frame.format());
+    };
+    if (!fits(inside) || !fits(outside)) {
+        // Pages of another size: the background, the outside over it, then the inside
+        // through the outline.
+        Ground();
+        if (outside)
+            Whole(*outside);
+        if (inside) {
+            m_painter.setClipPath(shape.Path());
+            m_painter.drawImage(QPoint(0, 0), *inside);
+            m_painter.setClipping(false);
+        } else {
+            m_painter.fillPath(shape.Path(), m_scene.Fill());
+        }
+        return;
+    }
+    const uint32_t fill = qPremultiply(m_scene.Fill().rgba());
+    const auto put = [fill](uint32_t* out, const QImage* source, int y, int left, int right) {
+        if (left >= right)
+            return;
+        if (source)
+            std::memcpy(out + left, reinterpret_cast<const uint32_t*>(source->constScanLine(y)) + left,
+                        size_t(right - left) * 4);
+        else
+            FillPixels(out + left, out + right, fill);
+    };
+    int top = 0, bottom = 0;
+    shape.Rows(height, top, bottom);
+    std::vector<EffectShape::Run> runs;
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
+        int x = 0;
+        if (y >= top && y < bottom) {
+            shape.Row(y, width, runs);
+            for (const EffectShape::Run& run : runs) {
+                put(out, outside, y, x, run.left);
+                put(out, inside, y, run.left, run.right);
+                x = run.right;
+            }
+        }
+        put(out, outside, y, x, width);
+    }
 }
 
 void EffectCanvas::Clear(const QRegion& area)
@@ -145,7 +212,7 @@ void EffectCanvas::Clear(const QRegion& area)
     for (const QRect& rect : area & m_frame.rect()) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             auto* row = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
-            std::fill(row + rect.left(), row + rect.right() + 1, fill);
+            FillPixels(row + rect.left(), row + rect.right() + 1, fill);
         }
     }
 }
@@ -153,7 +220,8 @@ void EffectCanvas::Clear(const QRegion& area)
 void EffectCanvas::Scaled(const QImage& source, const QRect& target)
 {
     // Nearest pixel, sampled at the centre of each target pixel; a target row that
-    // samples the same source row as the one above is a copy of it.
+    // samples the same source row as the one above is a copy of it, and neighbouring
+    // target columns that sample one source column are one run of its pixel.
     if (target.width() <= 0 || target.height() <= 0 || source.isNull())
         return;
     const QRect visible = target.intersected(m_frame.rect());
@@ -163,6 +231,18 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
     std::vector<int> columns(size_t(visible.width()));
     for (int x = visible.left(); x <= visible.right(); ++x)
         columns[size_t(x - visible.left())] = int((2 * int64_t(x - target.left()) + 1) * sw / (2 * tw));
+    struct ColumnRun {
+        int source, count;
+    };
+    std::vector<ColumnRun> runs;
+    for (const int column : columns) {
+        if (!runs.empty() && runs.back().source == column)
+            ++runs.back().count;
+        else
+            runs.push_back({column, 1});
+    }
+    // Short runs (shrinking, or growing less than four times) are gathered pixel by pixel.
+    const bool gather = runs.size() * 4 > columns.size();
     int lastRow = -1;
     const uint32_t* lastOut = nullptr;
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
@@ -170,10 +250,16 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
         auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine())) + visible.left();
         if (row == lastRow) {
             std::memcpy(out, lastOut, columns.size() * 4);
+        } else if (gather) {
+            GatherRow(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)), columns.data(),
+                      int(columns.size()));
         } else {
             const auto* in = reinterpret_cast<const uint32_t*>(source.constScanLine(row));
-            for (size_t i = 0; i < columns.size(); ++i)
-                out[i] = in[columns[i]];
+            uint32_t* to = out;
+            for (const ColumnRun& run : runs) {
+                FillPixels(to, to + run.count, in[run.source]);
+                to += run.count;
+            }
         }
         lastRow = row;
         lastOut = out;
@@ -197,29 +283,39 @@ void EffectCanvas::Blend(const QImage& source, int alpha)
 
 void EffectCanvas::Tiles(const std::vector<int>& rank, int size, int shown, const QImage* under)
 {
-    // Row by row, runs of neighbouring tiles of the same kind in one copy or fill.
+    // Runs of neighbouring tiles of the same kind, found once per row of tiles and
+    // laid on each of its pixel rows in one copy or fill each.
     const int width = m_frame.width(), height = m_frame.height();
     const int columns = (width + size - 1) / size, rows = (height + size - 1) / size;
     const uint32_t fill = qPremultiply(m_scene.Fill().rgba());
-    for (int y = 0; y < height; ++y) {
-        auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
-        const auto* page = reinterpret_cast<const uint32_t*>(m_scene.page.constScanLine(y));
-        const auto* below = under ? reinterpret_cast<const uint32_t*>(under->constScanLine(y)) : nullptr;
-        const int row = y / size;
+    struct TileRun {
+        int left, right;
+        bool revealed;
+    };
+    std::vector<TileRun> runs;
+    for (int row = 0; row < rows; ++row) {
+        runs.clear();
         int column = 0;
         while (column < columns) {
             const bool revealed = rank[size_t(column * rows + row)] < shown;
             int end = column + 1;
             while (end < columns && (rank[size_t(end * rows + row)] < shown) == revealed)
                 ++end;
-            const int left = column * size, right = std::min(width, end * size);
-            if (revealed)
-                std::memcpy(out + left, page + left, size_t(right - left) * 4);
-            else if (below)
-                std::memcpy(out + left, below + left, size_t(right - left) * 4);
-            else
-                std::fill(out + left, out + right, fill);
+            runs.push_back({column * size, std::min(width, end * size), revealed});
             column = end;
+        }
+        for (int y = row * size; y < std::min(height, (row + 1) * size); ++y) {
+            auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
+            const auto* page = reinterpret_cast<const uint32_t*>(m_scene.page.constScanLine(y));
+            const auto* below = under ? reinterpret_cast<const uint32_t*>(under->constScanLine(y)) : nullptr;
+            for (const TileRun& run : runs) {
+                if (run.revealed)
+                    std::memcpy(out + run.left, page + run.left, size_t(run.right - run.left) * 4);
+                else if (below)
+                    std::memcpy(out + run.left, below + run.left, size_t(run.right - run.left) * 4);
+                else
+                    FillPixels(out + run.left, out + run.right, fill);
+            }
         }
     }
 }

@@ -3,10 +3,11 @@
 // Every copy replaces the frame's pixels (no blending) except the fade's. The frame
 // and the pages are Format_ARGB32_Premultiplied.
 
+#include "Annodel/EffectShape.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRegion>
 
 #include <vector>
@@ -54,9 +55,10 @@ public:
     void Ground();
     void BlitRects(const QImage& source, const std::vector<BlitRect>& pieces);
     void Through(const QImage& source, const QRegion& clip);
-    void Through(const QImage& source, const QPainterPath& clip);
+    // The whole frame in one pass, row by row: inside the shape from `inside`, the
+    // rest from `outside`; a null image stands for the step frame's background.
+    void Split(const EffectShape& shape, const QImage* inside, const QImage* outside);
     // The area gets the step frame's background (what shows where no page is).
-    void Clear(const QPainterPath& area);
     void Clear(const QRegion& area);
     // The whole source scaled into the rectangle, nearest pixel.
     void Scaled(const QImage& source, const QRect& target);

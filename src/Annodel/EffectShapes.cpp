@@ -27,6 +27,11 @@ void Previous(EffectCanvas& canvas)
         canvas.Ground();
 }
 
+const QImage* PreviousPage(const EffectCanvas& canvas)
+{
+    return canvas.Scene().HasPrevious() ? &canvas.Scene().previous : nullptr;
+}
+
 int64_t Area(const std::vector<BlitRect>& pieces)
 {
     int64_t area = 0;
@@ -54,20 +59,14 @@ EffectSteps Covering(EffectSteps steps)
     return steps;
 }
 
-QPainterPath Polygon(std::initializer_list<QPoint> points)
+EffectShape Polygon(std::initializer_list<QPoint> points)
 {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(points))));
-    path.closeSubpath();
-    return path;
+    return EffectShape::Polygons({QPolygonF(QPolygon(QList<QPoint>(points)))});
 }
 
-QPainterPath Ellipse(int left, int top, int right, int bottom)
+EffectShape Ellipse(int left, int top, int right, int bottom)
 {
-    QPainterPath path;
-    path.addEllipse(QRectF(left, top, right - left, bottom - top));
-    return path;
+    return EffectShape::Ellipse(QRectF(left, top, right - left, bottom - top));
 }
 
 // Slats [20i, 20i + k) across the frame: rows for horizontal blinds, columns otherwise.
@@ -209,7 +208,7 @@ void CornerGrow(int code, int W, int H, bool landscape, int s, QRect& in, QRect&
     }
 }
 
-QPainterPath Rhombus(int W, int H, int c, bool closing)
+EffectShape Rhombus(int W, int H, int c, bool closing)
 {
     const int f = c * H / W;
     if (closing)
@@ -217,13 +216,13 @@ QPainterPath Rhombus(int W, int H, int c, bool closing)
     return Polygon({{W / 2 - c, H / 2}, {W / 2, H / 2 - f}, {W / 2 + c, H / 2}, {W / 2, H / 2 + f}});
 }
 
-QPainterPath ClosingEllipse(int W, int H, int c)
+EffectShape ClosingEllipse(int W, int H, int c)
 {
     const int f = c * H / W;
     return Ellipse(c - W / 2, f - H / 2, 3 * W / 2 - c, 3 * H / 2 - f);
 }
 
-QPainterPath DiagonalTriangle(int code, int W, int H, int c)
+EffectShape DiagonalTriangle(int code, int W, int H, int c)
 {
     const int f = c * H / W;
     switch (code) {
@@ -240,14 +239,13 @@ int SweepOf(int code)
 }
 
 // The swept part of the clock-hand effects at angle a.
-QPainterPath Swept(int code, int W, int H, int a)
+EffectShape Swept(int code, int W, int H, int a)
 {
     const int sweep = SweepOf(code);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
+    std::vector<QPolygonF> sectors;
     for (int start = 0; start < 360; start += sweep)
-        path.addPath(SweptSector(W, H, start, a));
-    return path;
+        sectors.push_back(SweptSector(W, H, start, a));
+    return EffectShape::Polygons(std::move(sectors));
 }
 
 bool SweepSkips(int code, int a)
@@ -300,7 +298,7 @@ int HalfDiagonal(int width, int height)
     return int(std::sqrt(float(width * width + height * height) * 0.25f));
 }
 
-QPainterPath SweptSector(int width, int height, int startDegrees, int sweepDegrees)
+QPolygonF SweptSector(int width, int height, int startDegrees, int sweepDegrees)
 {
     // A fan from the centre out beyond the frame: every chord of at most 45 degrees at
     // this radius stays outside the frame, so inside the frame the fan is the sector.
@@ -315,11 +313,5 @@ QPainterPath SweptSector(int width, int height, int startDegrees, int sweepDegre
         if (angle == end)
             break;
     }
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    if (sweepDegrees > 0) {
-        path.addPolygon(fan);
-        path.closeSubpath();
-    }
-    return path;
+    return sweepDegrees > 0 ? fan : QPolygonF();
 }

@@ -2,9 +2,9 @@
 // What the entry and exit planners share: the step helpers, the pieces and shapes
 // of the effect families, and the table rows that choose a planner by code.
 
+#include "Annodel/EffectShape.h"
 #include "Annodel/EffectTable.h"
 
-#include <QPainterPath>
 #include <QRegion>
 
 #include <cstdint>
@@ -24,11 +24,13 @@ struct Band {
 
 EffectSteps Steps(int extent, int factor, int start, int limit, Draw draw);
 void Previous(EffectCanvas& canvas);
+// The previous page, or null when there is none (the background shows instead).
+const QImage* PreviousPage(const EffectCanvas& canvas);
 int64_t Area(const std::vector<BlitRect>& pieces);
 void TwoPages(EffectCanvas& canvas, const std::vector<BlitRect>& in, const std::vector<BlitRect>& out);
 EffectSteps Covering(EffectSteps steps);
-QPainterPath Polygon(std::initializer_list<QPoint> points);
-QPainterPath Ellipse(int left, int top, int right, int bottom);
+EffectShape Polygon(std::initializer_list<QPoint> points);
+EffectShape Ellipse(int left, int top, int right, int bottom);
 std::vector<BlitRect> Slats(int width, int height, int k, bool rows);
 QRegion RegionOf(const std::vector<BlitRect>& pieces);
 std::vector<Band> Bands(int length, bool keepEmptyRemainder);
@@ -38,11 +40,11 @@ std::vector<BlitRect> StripExit(int code, int W, int H, int p);
 int StripExtent(int code, int W, int H);
 int StripLimit(int code, int W, int H);
 void CornerGrow(int code, int W, int H, bool landscape, int s, QRect& in, QRect& out);
-QPainterPath Rhombus(int W, int H, int c, bool closing);
-QPainterPath ClosingEllipse(int W, int H, int c);
-QPainterPath DiagonalTriangle(int code, int W, int H, int c);
+EffectShape Rhombus(int W, int H, int c, bool closing);
+EffectShape ClosingEllipse(int W, int H, int c);
+EffectShape DiagonalTriangle(int code, int W, int H, int c);
 int SweepOf(int code);
-QPainterPath Swept(int code, int W, int H, int a);
+EffectShape Swept(int code, int W, int H, int a);
 bool SweepSkips(int code, int a);
 EffectSteps StaticDisplay(const EffectScene& scene, bool showPage);
 

@@ -34,6 +34,6 @@ std::vector<QRect> ShuffledTiles(int width, int height, int size, EffectRandom& 
 std::vector<int> TileRanks(int width, int height, int size, EffectRandom& random);
 // The frame part swept clockwise from 12 o'clock by a hand from startDegrees over
 // sweepDegrees about the centre (width / 2, height / 2).
-QPainterPath SweptSector(int width, int height, int startDegrees, int sweepDegrees);
+QPolygonF SweptSector(int width, int height, int startDegrees, int sweepDegrees);
 // The half diagonal of the circle effects.
 int HalfDiagonal(int width, int height);

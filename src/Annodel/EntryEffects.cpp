@@ -141,12 +141,11 @@ EffectSteps EntryGrowingShapes([[maybe_unused]] int code, const EffectScene& sce
     [[maybe_unused]] const int longer = std::max(W, H);
     const int extent = code == 28 ? HalfDiagonal(W, H) : W;
     return Covering(Steps(extent, 100, 1, extent, [code, W, H](EffectCanvas& canvas, int c) {
-        Previous(canvas);
         const int f = c * H / W;
-        const QPainterPath shape = code == 26   ? Ellipse(W / 2 - c, H / 2 - f, W / 2 + c, H / 2 + f)
-                                   : code == 27 ? Rhombus(W, H, c, false)
-                                                : Ellipse(W / 2 - c, H / 2 - c, W / 2 + c, H / 2 + c);
-        canvas.Through(canvas.Scene().page, shape);
+        const EffectShape shape = code == 26   ? Ellipse(W / 2 - c, H / 2 - f, W / 2 + c, H / 2 + f)
+                                  : code == 27 ? Rhombus(W, H, c, false)
+                                               : Ellipse(W / 2 - c, H / 2 - c, W / 2 + c, H / 2 + c);
+        canvas.Split(shape, &canvas.Scene().page, PreviousPage(canvas));
         return true;
     }));
 }
@@ -177,15 +176,11 @@ EffectSteps EntryClosingShapes([[maybe_unused]] int code, const EffectScene& sce
     const int extent = code == 32 ? radius : W;
     return Covering(Steps(extent, 100, 1, extent, [code, W, H, radius](EffectCanvas& canvas, int c) {
         // The previous page inside the closing shape, the new page around it.
-        canvas.Whole(canvas.Scene().page);
-        const QPainterPath shape =
+        const EffectShape shape =
             code == 30   ? ClosingEllipse(W, H, c)
             : code == 31 ? Rhombus(W, H, c, true)
                          : Ellipse(W / 2 + c - radius, H / 2 + c - radius, W / 2 + radius - c, H / 2 + radius - c);
-        if (canvas.Scene().HasPrevious())
-            canvas.Through(canvas.Scene().previous, shape);
-        else
-            canvas.Clear(shape);
+        canvas.Split(shape, PreviousPage(canvas), &canvas.Scene().page);
         return true;
     }));
 }
@@ -217,8 +212,7 @@ EffectSteps EntryDiagonalWipes([[maybe_unused]] int code, const EffectScene& sce
     [[maybe_unused]] const bool landscape = Landscape(W, H);
     [[maybe_unused]] const int longer = std::max(W, H);
     return Covering(Steps(W, 50, 1, 2 * W, [code, W, H](EffectCanvas& canvas, int c) {
-        Previous(canvas);
-        canvas.Through(canvas.Scene().page, DiagonalTriangle(code, W, H, c));
+        canvas.Split(DiagonalTriangle(code, W, H, c), &canvas.Scene().page, PreviousPage(canvas));
         return true;
     }));
 }
@@ -233,8 +227,7 @@ EffectSteps EntryClockHands([[maybe_unused]] int code, const EffectScene& scene,
     return Covering(Steps(sweep, 100, 1, sweep, [code, W, H](EffectCanvas& canvas, int a) {
         if (SweepSkips(code, a))
             return false;
-        Previous(canvas);
-        canvas.Through(canvas.Scene().page, Swept(code, W, H, a));
+        canvas.Split(Swept(code, W, H, a), &canvas.Scene().page, PreviousPage(canvas));
         return true;
     }));
 }

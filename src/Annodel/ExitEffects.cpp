@@ -154,9 +154,10 @@ EffectSteps ExitClosingShapes([[maybe_unused]] int code, const EffectScene& scen
     EffectSteps steps;
     const bool ellipse = code == 26 || code == 30;
     steps = Steps(W, 100, 1, W, [ellipse, W, H](EffectCanvas& canvas, int p) {
-        canvas.Through(canvas.Scene().page, ellipse ? ClosingEllipse(W, H, p) : Rhombus(W, H, p, true));
+        canvas.Split(ellipse ? ClosingEllipse(W, H, p) : Rhombus(W, H, p, true), &canvas.Scene().page, nullptr);
         return true;
     });
+    steps.covers = true;
     steps.finalFrame = false;
     return steps;
 }
@@ -173,15 +174,14 @@ EffectSteps ExitCircles([[maybe_unused]] int code, const EffectScene& scene, [[m
         return {};
     steps = Steps(radius, 100, 1, radius, [code, W, H, radius](EffectCanvas& canvas, int e) {
         if (code == 28) {
-            canvas.Whole(canvas.Scene().page);
-            canvas.Clear(Ellipse(W / 2 - e, H / 2 - e, W / 2 + e, H / 2 + e));
+            canvas.Split(Ellipse(W / 2 - e, H / 2 - e, W / 2 + e, H / 2 + e), nullptr, &canvas.Scene().page);
         } else {
-            canvas.Through(canvas.Scene().page,
-                           Ellipse(W / 2 + e - radius, H / 2 + e - radius, W / 2 + radius - e, H / 2 + radius - e));
+            canvas.Split(Ellipse(W / 2 + e - radius, H / 2 + e - radius, W / 2 + radius - e, H / 2 + radius - e),
+                         &canvas.Scene().page, nullptr);
         }
         return true;
     });
-    steps.covers = code == 28;
+    steps.covers = true;
     steps.finalFrame = false;
     return steps;
 }
@@ -237,8 +237,7 @@ EffectSteps ExitDiagonalWipes([[maybe_unused]] int code, const EffectScene& scen
     [[maybe_unused]] const int longer = std::max(W, H);
     EffectSteps steps;
     steps = Steps(W, 50, 1, 2 * W, [code, W, H](EffectCanvas& canvas, int p) {
-        canvas.Whole(canvas.Scene().page);
-        canvas.Clear(DiagonalTriangle(code, W, H, p));
+        canvas.Split(DiagonalTriangle(code, W, H, p), nullptr, &canvas.Scene().page);
         return true;
     });
     steps.covers = true;
@@ -257,8 +256,7 @@ EffectSteps ExitClockHands([[maybe_unused]] int code, const EffectScene& scene, 
     steps = Steps(sweep, 100, 1, sweep, [code, W, H](EffectCanvas& canvas, int a) {
         if (SweepSkips(code, a))
             return false;
-        canvas.Whole(canvas.Scene().page);
-        canvas.Clear(Swept(code, W, H, a));
+        canvas.Split(Swept(code, W, H, a), nullptr, &canvas.Scene().page);
         return true;
     });
     steps.covers = true;

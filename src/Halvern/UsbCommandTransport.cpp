@@ -54,31 +54,14 @@ bool UsbCommandTransport::WriteTransaction(uint8_t service, uint32_t address, co
     if (!m_device)
         return false;
     const auto header = MakeCommandHeader(kDirectionWrite, service, address, size);
-    if (m_device->Write(kPipeCommand, header.data(), kCommandHeaderSize, kTimeoutMs) != kCommandHeaderSize) {
-        if (trace)
-            WriteTraceW(kTrace, L"[USB 0][conn error]");
-        return false;
+    // Header, acknowledgement, data and reply in one call of the device object.
+    const int failed = m_device->WriteTransaction(header.data(), data, size, kTimeoutMs);
+    if (failed != 0 && trace) {
+        static const wchar_t* const kFailures[] = {L"[USB 0][conn error]", L"[USB 1][conn error]", L"[USB 2][conn error]",
+                                                   L"[USB 3][conn error]"};
+        WriteTraceW(kTrace, kFailures[std::clamp(failed, 1, 4) - 1]);
     }
-    uint8_t ack = 0;
-    if (m_device->Read(kPipeStatus, &ack, 1, kTimeoutMs) != 1 || ack != kAckWrite) {
-        if (trace)
-            WriteTraceW(kTrace, L"[USB 1][conn error]");
-        m_device->ReportError();
-        return false;
-    }
-    m_device->ClearErrors();
-    if (m_device->Write(kPipeDataOut, data, size, kTimeoutMs) != size) {
-        if (trace)
-            WriteTraceW(kTrace, L"[USB 2][conn error]");
-        return false;
-    }
-    uint8_t reply[2];
-    if (m_device->Read(kPipeStatus, reply, 2, kTimeoutMs) != 2) {
-        if (trace)
-            WriteTraceW(kTrace, L"[USB 3][conn error]");
-        return false;
-    }
-    return true;
+    return failed == 0;
 }
 
 bool UsbCommandTransport::write_data(uint32_t address, const uint8_t* data, uint16_t size)

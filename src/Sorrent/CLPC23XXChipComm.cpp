@@ -81,6 +81,33 @@ int CLPC23XXChipComm::Write(int endpoint, const unsigned char* buffer, int count
 int CLPC23XXChipComm::Transfer(Direction direction, int endpoint, unsigned char* buffer, int count, int timeoutMs)
 {
     std::lock_guard<RecursiveDeviceLock> lock(m_deviceLock);
+    return TransferLocked(direction, endpoint, buffer, count, timeoutMs);
+}
+
+int CLPC23XXChipComm::WriteTransaction(const unsigned char* header, const unsigned char* data, int size, int timeoutMs)
+{
+    // The four transfers of the base form under one take of the device lock.
+    std::lock_guard<RecursiveDeviceLock> lock(m_deviceLock);
+    auto* out = const_cast<unsigned char*>(header);  // an OUT transfer only reads the buffer
+    if (TransferLocked(Direction::Out, ledcard::kPipeCommand, out, ledcard::kCommandHeaderSize, timeoutMs) !=
+        ledcard::kCommandHeaderSize)
+        return 1;
+    unsigned char ack = 0;
+    if (TransferLocked(Direction::In, ledcard::kPipeStatus, &ack, 1, timeoutMs) != 1 || ack != ledcard::kAckWrite) {
+        CountError();
+        return 2;
+    }
+    ClearErrors();  // two loads when there is nothing to clear
+    if (TransferLocked(Direction::Out, ledcard::kPipeDataOut, const_cast<unsigned char*>(data), size, timeoutMs) != size)
+        return 3;
+    unsigned char reply[2];
+    if (TransferLocked(Direction::In, ledcard::kPipeStatus, reply, 2, timeoutMs) != 2)
+        return 4;
+    return 0;
+}
+
+int CLPC23XXChipComm::TransferLocked(Direction direction, int endpoint, unsigned char* buffer, int count, int timeoutMs)
+{
     if (m_lost)
         return -1;
     if (!m_endpoints.EnsureOpen(endpoint))

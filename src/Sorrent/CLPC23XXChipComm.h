@@ -43,6 +43,7 @@ public:
     int GetDeviceType() override { return m_deviceType; }
     const wchar_t* GetDevicePath() override { return m_pathText.c_str(); }
     uint16_t GetDeviceNumber() override { return m_deviceNumber; }
+    int WriteTransaction(const unsigned char* header, const unsigned char* data, int size, int timeoutMs) override;
 
     const DeviceIdBytes& DeviceId() const { return m_id; }
     int Handle() const { return m_handle; }
@@ -53,6 +54,8 @@ public:
 private:
     enum class Direction { In, Out };
     int Transfer(Direction direction, int endpoint, unsigned char* buffer, int count, int timeoutMs);
+    // The transfer for a caller that holds the device lock.
+    int TransferLocked(Direction direction, int endpoint, unsigned char* buffer, int count, int timeoutMs);
     // The failures of a transfer, kept out of its common path.
     int OpenFailed(Direction direction, int endpoint);
     int TransferFailed(Direction direction, int endpoint, platform::UsbTransferStatus status);

@@ -5,7 +5,6 @@
 #include "Wintrel/QtTextMeasurer.h"
 #include "common/calendar/LunarCalendar.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -48,16 +47,6 @@ void FillQuad(QPainter& p, const std::array<IntPoint, 4>& quad, const QColor& co
     p.fillPath(path, colour);
 }
 
-void DrawText(QPainter& p, const PlacedText& t)
-{
-    if (t.text.empty() || t.font.emPixels <= 0)
-        return;
-    const QFont font = ToQFont(t.font);
-    p.setFont(font);
-    p.setPen(Argb(t.argb));
-    p.drawText(QPointF(t.x, t.y + QFontMetricsF(font).ascent()), QString::fromStdWString(t.text));
-}
-
 }  // namespace
 
 bool ClockPainter::Paint(QImage& target, const FrameInputs& in)
@@ -65,10 +54,10 @@ bool ClockPainter::Paint(QImage& target, const FrameInputs& in)
     const ClockSettings& s = *in.settings;
     const int width = target.width(), height = target.height();
     const int logPixelsY = target.logicalDpiY();
-    target.fill(Qt::transparent);
+    // One fill: the opaque colour over a see-through frame is the colour itself.
+    target.fill(s.bkTransparent ? QColor(Qt::transparent) : Argb(ToOpaqueArgb(s.bkColor)));
     QPainter p(&target);
-    if (!s.bkTransparent)
-        p.fillRect(0, 0, width, height, Argb(ToOpaqueArgb(s.bkColor)));
+    m_texts.BeginFrame();
     if (s.imageEnabled && in.background && !in.background->isNull())
         PaintBackgroundImage(p, *in.background, s.imageStyle, width, height);
 
@@ -77,6 +66,11 @@ bool ClockPainter::Paint(QImage& target, const FrameInputs& in)
     else if (s.clockType >= kTextDashed && s.clockType <= kTextChinese)
         PaintTextForm(p, in, width, height, logPixelsY);
     return true;
+}
+
+void ClockPainter::DrawText(QPainter& p, const PlacedText& t)
+{
+    m_texts.Draw(p, t);
 }
 
 void ClockPainter::PaintBackgroundImage(QPainter& p, const QImage& image, int style, int width, int height)

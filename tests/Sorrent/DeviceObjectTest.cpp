@@ -5,6 +5,7 @@
 #include "SorrentTestHost.h"
 
 #include "Sorrent/CLPC23XXChipComm.h"
+#include "common/usb/CommandHeader.h"
 #include "common/usb/LinkSettings.h"
 #include "platform/CodePage.h"
 #include "platform/LedCardFirmware.h"
@@ -289,4 +290,87 @@ TEST_F(DeviceObjectTest, AnEndpointThatCannotBeOpenedFailsTheCardAtOnce)
     EXPECT_EQ(LossSends(), 0) << "no notification from the open failure itself";
     EXPECT_EQ(device->KeepAlive(2000), 0);
     EXPECT_EQ(LossSends(), 1) << "the next keep-alive sends it";
+}
+
+namespace {
+
+// The base form of the write transaction: the device object's transfers one call at
+// a time, each taking the device lock on its own.
+class FourCalls final : public ILPC23XXChipCommInterface {
+public:
+    explicit FourCalls(CLPC23XXChipComm& inner) : m_inner(inner) {}
+    int GetStatus() override { return m_inner.GetStatus(); }
+    int Release() override { return 0; }
+    int Read(int endpoint, unsigned char* buffer, int count, int timeoutMs) override
+    {
+        return m_inner.Read(endpoint, buffer, count, timeoutMs);
+    }
+    int Write(int endpoint, const unsigned char* buffer, int count, int timeoutMs) override
+    {
+        return m_inner.Write(endpoint, buffer, count, timeoutMs);
+    }
+    int ReportError() override { return m_inner.ReportError(); }
+    int ClearErrors() override { return m_inner.ClearErrors(); }
+    int KeepAlive(int timeoutMs) override { return m_inner.KeepAlive(timeoutMs); }
+    uint16_t Crc16Ccitt(const unsigned char* data, int length) override { return m_inner.Crc16Ccitt(data, length); }
+    uint32_t Crc16CcittWide(const unsigned char* data, int length) override { return m_inner.Crc16CcittWide(data, length); }
+    int GetAnswerByteOrder() override { return m_inner.GetAnswerByteOrder(); }
+    int GetDeviceType() override { return m_inner.GetDeviceType(); }
+    const wchar_t* GetDevicePath() override { return m_inner.GetDevicePath(); }
+    uint16_t GetDeviceNumber() override { return m_inner.GetDeviceNumber(); }
+
+private:
+    CLPC23XXChipComm& m_inner;
+};
+
+}  // namespace
+
+TEST_F(DeviceObjectTest, WriteTransactionUnderOneLockActsAsItsFourTransfers)
+{
+    struct Case {
+        const char* name;
+        int fault;  // 0 none, 1 command time-out, 2 wrong acknowledgement, 3 acknowledgement time-out, 4 data time-out
+        int step, errors, transfers;
+        bool written;
+    };
+    const Case cases[] = {
+        {"all four go through", 0, 0, 0, 4, true},
+        {"the header times out", 1, 1, 1, 1, false},
+        {"a wrong acknowledgement", 2, 2, 1, 2, false},
+        {"the acknowledgement times out", 3, 2, 2, 2, false},  // the failed read and the report
+        {"the data times out", 4, 3, 1, 3, false},
+    };
+    std::vector<uint8_t> data(512);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<uint8_t>(i * 7 + 1);
+    const uint32_t address = 0x120000;
+    const auto header = MakeCommandHeader(ledcard::kDirectionWrite, ledcard::kServiceWriteMemory, address, 512);
+    size_t card = 0;
+    for (const Case& c : cases) {
+        for (const bool oneLock : {true, false}) {
+            bus->AddCard().SetLogging(false);
+            sim::SimulatedSendingCard& sending = bus->Card(card);
+            std::unique_ptr<CLPC23XXChipComm> device = MakeDevice(card++);
+            FourCalls fourCalls(*device);
+            ILPC23XXChipCommInterface& through = oneLock ? static_cast<ILPC23XXChipCommInterface&>(*device) : fourCalls;
+            // Errors left from before: a good acknowledgement clears them.
+            if (c.fault == 0) {
+                device->ReportError();
+                device->ReportError();
+            }
+            if (c.fault == 1)
+                sending.InjectTimeout(ledcard::kPipeCommand);
+            if (c.fault == 2)
+                sending.InjectWrongAck(0x7F);
+            if (c.fault == 3)
+                sending.InjectTimeout(ledcard::kPipeStatus);
+            if (c.fault == 4)
+                sending.InjectTimeout(ledcard::kPipeDataOut);
+            const long long before = sending.TransferCount();
+            EXPECT_EQ(through.WriteTransaction(header.data(), data.data(), 512, 2000), c.step) << c.name << oneLock;
+            EXPECT_EQ(device->ErrorCount(), c.errors) << c.name << oneLock;
+            EXPECT_EQ(sending.TransferCount() - before, c.transfers) << c.name << oneLock;
+            EXPECT_EQ(sending.Memory().Read(address, 512) == data, c.written) << c.name << oneLock;
+        }
+    }
 }

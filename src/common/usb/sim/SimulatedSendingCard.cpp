@@ -187,6 +187,7 @@ UsbTransferResult SimulatedSendingCard::Finish(int pipe, bool out, const uint8_t
 UsbTransferResult SimulatedSendingCard::Write(int pipe, const uint8_t* data, int count, int timeoutMs)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_transfers;
     if ((pipe != kPipeCommand && pipe != kPipeDataOut) || count < 0)
         return {UsbTransferStatus::Failed, 0};
     if (TakeTimeout(pipe))
@@ -220,6 +221,7 @@ UsbTransferResult SimulatedSendingCard::Write(int pipe, const uint8_t* data, int
 UsbTransferResult SimulatedSendingCard::Read(int pipe, uint8_t* data, int count, int timeoutMs)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_transfers;
     if ((pipe != kPipeStatus && pipe != kPipeDataIn) || count < 0)
         return {UsbTransferStatus::Failed, 0};
     if (TakeTimeout(pipe))

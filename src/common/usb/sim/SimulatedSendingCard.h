@@ -97,6 +97,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_logging = on;
     }
+    // Every transfer the card was asked for, logged or not.
+    long long TransferCount() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_transfers;
+    }
 
 private:
     // The write that the last header announced. Its buffer is kept from one write
@@ -164,6 +170,7 @@ private:
     std::array<int, 256> m_serviceCounts{};
     int m_headersRefused = 0;
     bool m_logging = false;
+    long long m_transfers = 0;
     std::vector<TransferRecord> m_log;
 };
 
