@@ -224,7 +224,7 @@ void CFrameCommandHost::OpenDesignToolAdvancedSettings()
 void CFrameCommandHost::PrepareDebugTool()
 {
     const std::wstring language = RunInfoFile().Read(L"language", L"active", L"_zh-cn");
-    platform::IniFile(platform::WideToUtf8(GetModuleFolder() + L"tolvikter/run.ini")).WriteString(L"basic", L"language", language);
+    platform::IniFile(platform::WideToUtf8(GetModuleFolder() + L"tolvikter/Run.ini")).WriteString(L"basic", L"language", language);
 }
 
 size_t CFrameCommandHost::DeviceCount() { return m_monitor.DeviceCount(); }

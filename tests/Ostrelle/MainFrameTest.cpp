@@ -8,6 +8,7 @@
 #include "Ostrelle/StartupSplashDlg.h"
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
+#include "platform/IniFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -329,3 +330,20 @@ TEST_F(MainFrameTest, SplashTextsFromRunInfoAndLanguage)
 }
 
 }  // namespace
+
+// The debug tool (the test-pattern tool in "tolvikter") reads its language from
+// "Run.ini"; names are case-sensitive here, so the frame writes exactly that file.
+TEST_F(MainFrameTest, DebugToolGetsThePlayersLanguageInItsRunIni)
+{
+    WriteRunInfo("[monitor]\r\nmonitor=false\r\n[language]\r\nactive=_zh-tw\r\n");
+    std::filesystem::create_directories(ProgramFolder() + "tolvikter");
+    WriteProgramFile("tolvikter/Run.ini", "[basic]\r\nlanguage=_en-us\r\n[font]\r\nsize=18\r\n");
+    Make();
+    TwoTicks();
+    frame->SetCommandHandler(nullptr);
+    frame->OnCommand(ostrelle::ID_TOOL_TESTTOOL, 0);
+    const platform::IniFile runIni(ProgramFolder() + "tolvikter/Run.ini");
+    EXPECT_EQ(runIni.ReadString(L"basic", L"language"), L"_zh-tw");
+    EXPECT_EQ(runIni.ReadString(L"font", L"size"), L"18");
+    EXPECT_FALSE(std::filesystem::exists(ProgramFolder() + "tolvikter/run.ini"));
+}

@@ -1,0 +1,15 @@
+// The error-code lookup tool: one window, centred on the screen; no arguments.
+#include "tools/Mirdel/CMirdelDlg.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    CMirdelDlg dialog;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+    dialog.exec();
+    return 0;
+}
