@@ -135,8 +135,9 @@ TEST_F(LanguageTest, EveryKeyOfTheSourcesIsInEveryShippedLanguage)
     ASSERT_GE(keys.size(), 35u);
     for (int position = 0; position < 3; ++position) {
         CLanguageClass language(folder);
-        if (position > 0)
+        if (position > 0) {
             ASSERT_TRUE(language.SelectLanguage(position));
+        }
         for (const QString& key : keys) {
             EXPECT_TRUE(language.GetText(key).has_value())
                 << key.toStdString() << " in " << QString::fromStdWString(language.CurrentLanguage()).toStdString();
