@@ -381,7 +381,7 @@ bool ControlDialogModel::SetDriverFileName(const std::wstring& path, bool load, 
 bool ControlDialogModel::StartRunMode()
 {
     m_driverSwitchState = 0;
-    WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "Start Run Mode [%d]", m_linkState);
+    WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "Start Run Mode [%d]", m_linkState.load());
     bool done = false;
     m_core.BusyFlag() = true;
     {

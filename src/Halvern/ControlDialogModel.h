@@ -22,6 +22,7 @@
 #include "common/QuibUseThread.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -192,7 +193,7 @@ private:
     ScreenDataPtr m_screenData;
     std::wstring m_driverFilePath;
     std::array<char, 64> m_screenName{};
-    int m_linkState = 1;
+    std::atomic<int> m_linkState{1};  // the detection thread reads it (LinkState) while the dialog changes it
     bool m_driverLoaded = false;
     bool m_boardReady = false;
     bool m_dataLoaded = false;

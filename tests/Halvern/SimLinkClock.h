@@ -5,6 +5,8 @@
 #include "Halvern/LinkClock.h"
 #include "common/usb/sim/SimulatedClock.h"
 
+#include <atomic>
+
 class SimLinkClock final : public ILinkClock {
 public:
     explicit SimLinkClock(sim::SimulatedClock& clock) : m_clock(clock) {}
@@ -15,7 +17,7 @@ public:
         ++sleeps;
         m_clock.Advance(ms);
     }
-    int sleeps = 0;
+    std::atomic<int> sleeps{0};  // the link thread and the detection thread both sleep on it
 
 private:
     sim::SimulatedClock& m_clock;
