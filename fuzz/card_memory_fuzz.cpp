@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return 0;
 }
 
-#ifndef CARD_MEMORY_FUZZ_WITH_LIBFUZZER
+#ifndef FUZZ_WITH_LIBFUZZER
 #include "CorpusRunner.h"
 
 int main(int argc, char** argv) { return fuzzcorpus::RunCorpus(argc, argv); }

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return 0;
 }
 
-#ifndef SOLUTION_FUZZ_WITH_LIBFUZZER
+#ifndef FUZZ_WITH_LIBFUZZER
 #include "CorpusRunner.h"
 
 namespace {

@@ -17,6 +17,9 @@ packages=(
   libreoffice-core libreoffice-writer libreoffice-calc libreoffice-impress libpoppler-qt6-dev
   # The XML bench's references only (bench/xml_parse_bench.cpp).
   libpugixml-dev libexpat1-dev
+  # The clang sanitizer presets and the fuzz build: clang and its sanitizer and
+  # libFuzzer run-times (scripts/sanitizer-test.sh asan-clang, scripts/fuzz.sh).
+  clang libclang-rt-14-dev
 )
 
 missing=()

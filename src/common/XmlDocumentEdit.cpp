@@ -140,6 +140,10 @@ bool CXmlDocument::AddElement(const wchar_t* name, const wchar_t* value, int fla
         parent = m_iPosParent;
         reference = m_iPos;
     }
+    // A document has one root: a second element at the top level would leave a
+    // text that no longer loads ("Root element has sibling").
+    if (!parent && Rec(0).firstChild)
+        return false;
 
     const std::wstring tag(name);
     const auto nameLength = static_cast<uint32_t>(tag.size());

@@ -100,7 +100,7 @@ TEST_F(TreeMenuTest, EntriesAreEnabledByTheEditorsQueries)
         tree.Select(c.object);
         const auto menu = TreeContextMenu(context).Build(c.object);
         for (const auto& [id, enabled] : c.enabled) {
-            auto found = std::find_if(menu.begin(), menu.end(), [id](const EditorMenuItem& item) { return item.id == id; });
+            auto found = std::find_if(menu.begin(), menu.end(), [id = id](const EditorMenuItem& item) { return item.id == id; });
             ASSERT_NE(found, menu.end()) << id;
             EXPECT_EQ(found->enabled, enabled) << id;
         }

@@ -18,7 +18,7 @@ public:
         ++sleeps;
         m_clock.Advance(ms);
     }
-    std::atomic<int> sleeps{0};
+    std::atomic<int> sleeps{0};  // the link thread and the detection thread both sleep on it
 
 private:
     sim::SimulatedClock& m_clock;

@@ -54,6 +54,16 @@ struct EditCase {
 const EditCase kEditCases[] = {
     {"element without value into an empty document", L"", [](Doc& d) { return d.AddElement(L"x"); }, true,
      L"<x/>\r\n"},
+    {"root element after the declaration", L"<?xml version=\"1.0\"?>\r\n",
+     [](Doc& d) { return d.AddElement(L"r"); }, true, L"<?xml version=\"1.0\"?>\r\n<r/>\r\n"},
+    // A document has one root: every way of adding a second one is refused.
+    {"second root after the root", L"<r/>", [](Doc& d) { return Goto(d, {L"r"}) && d.AddElement(L"s"); }, false, L"<r/>"},
+    {"second root before the root", L"<r/>",
+     [](Doc& d) { return Goto(d, {L"r"}) && d.AddElement(L"s", L"1", Doc::kBefore); }, false, L"<r/>"},
+    {"second root with nothing current", L"<?xml version=\"1.0\"?><r/>", [](Doc& d) { return d.AddElement(L"s"); },
+     false, L"<?xml version=\"1.0\"?><r/>"},
+    {"second root before the root with nothing current", L"<r/>",
+     [](Doc& d) { return d.AddElement(L"s", nullptr, Doc::kBefore | Doc::kStartTagOnly); }, false, L"<r/>"},
     {"b with value 1 after a on its own line", L"<r>\r\n<a/>\r\n</r>",
      [](Doc& d) { return Goto(d, {L"r", L"a"}) && d.AddElement(L"b", L"1"); }, true,
      L"<r>\r\n<a/>\r\n<b>1</b>\r\n</r>"},
