@@ -43,6 +43,7 @@ TEST(Defaults, NewItemsOfEveryKindTakeTheShippedDefaults)
 {
     ModelTestEnvironment environment;
     environment.UseShippedSystemSettings();
+    environment.Language().texts[L"IDS_LAYOUT_DATETIME_NAME"] = L"New York";
     const CScreenPropertyImpl screen;
     CProgramPropertyImpl program;
     const CProgramWndPropertyImpl window;
@@ -95,6 +96,7 @@ TEST(Defaults, NewItemsOfEveryKindTakeTheShippedDefaults)
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.shipped) << c.what;
     EXPECT_EQ(GetFaceName(*line.GetFont()), L"Microsoft Sans Serif");
+    EXPECT_EQ(std::wstring(clock.GetClockLabel()), L"New York") << "a new clock is labelled with the language text";
 }
 
 TEST(Defaults, TheSystemFileIsParsedOnceUntilItChanges)
