@@ -9,54 +9,14 @@
 // program runs headless (offscreen) in a private runtime folder and is stopped at
 // the end.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "SoakChild.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
-#include <vector>
-
-extern char** environ;
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// VmRSS of the process in kilobytes; -1 when it has gone.
-long ResidentKb(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
-// Waits until `at`, or returns false early when the child has ended.
-bool WaitUntil(pid_t pid, Clock::time_point at)
-{
-    while (Clock::now() < at) {
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            return false;
-        std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::seconds(1), at - Clock::now()));
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -78,52 +38,16 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    std::string runtime = (std::filesystem::temp_directory_path() / "soak-XXXXXX").string();
-    if (!::mkdtemp(runtime.data())) {
-        std::perror("controller_soak_bench: mkdtemp");
+    SoakChild child;
+    if (!child.Start(program, {"--simulated-card"}, {"QT_QPA_PLATFORM=offscreen"}, true))
         return 1;
-    }
-    ::chmod(runtime.c_str(), 0700);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
-            env.push_back(entry);
-    }
-    env.push_back("XDG_RUNTIME_DIR=" + runtime);
-    env.push_back("QT_QPA_PLATFORM=offscreen");
-    std::vector<char*> envp;
-    for (std::string& entry : env)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string simulated = "--simulated-card";
-    std::vector<char*> args = {program.data(), simulated.data(), nullptr};
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        std::fprintf(stderr, "controller_soak_bench: cannot start %s: %s\n", program.c_str(), std::strerror(spawned));
-        return 1;
-    }
-
-    const auto start = Clock::now();
-    const auto total = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::ratio<60>>(minutes));
-    const auto early = start + total / 10;
-    const auto late = start + total;
+    const std::chrono::duration<double> total = std::chrono::duration<double, std::ratio<60>>(minutes);
     long earlyKb = -1, lateKb = -1;
-    if (WaitUntil(child, early))
-        earlyKb = ResidentKb(child);
-    if (earlyKb >= 0 && WaitUntil(child, late))
-        lateKb = ResidentKb(child);
-    ::kill(child, SIGTERM);
-    ::waitpid(child, nullptr, 0);
-    std::error_code error;
-    std::filesystem::remove_all(runtime, error);
+    if (child.WaitUntil(total / 10))
+        earlyKb = child.ResidentKb();
+    if (earlyKb >= 0 && child.WaitUntil(total))
+        lateKb = child.ResidentKb();
+    child.Stop();
     if (earlyKb < 0 || lateKb < 0) {
         std::fprintf(stderr, "controller_soak_bench: the controller manager ended before the run was over\n");
         return 1;

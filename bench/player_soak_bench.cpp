@@ -10,88 +10,21 @@
 // --player names another staged player folder (a copy, so that a build meanwhile
 // does not replace the modules under the running player).
 
+#include "SoakChild.h"
+
+#include <unistd.h>
+
 #include <cerrno>
-#include <csignal>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #ifndef PLAYER_STAGE_DIR
 #error "PLAYER_STAGE_DIR names the staged player folder"
 #endif
-
-namespace {
-
-// VmRSS of the process in kB; -1 when it is gone.
-long ResidentKb(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
-// Anonymous mappings of the process (the allocator's arenas and large blocks).
-int AnonymousMappings(pid_t pid)
-{
-    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
-    std::string line;
-    int count = 0;
-    while (std::getline(maps, line)) {
-        const size_t last = line.find_last_not_of(' ');
-        if (last != std::string::npos && line[last] == '0' && line.find(" 00:00 0") != std::string::npos)
-            ++count;
-    }
-    return count;
-}
-
-bool Alive(pid_t pid)
-{
-    int status = 0;
-    return ::waitpid(pid, &status, WNOHANG) == 0;
-}
-
-// Waits until `seconds` after `start`; false when the player ended meanwhile.
-bool WaitUntil(const timespec& start, double seconds, pid_t pid)
-{
-    for (;;) {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const double passed = double(now.tv_sec - start.tv_sec) + double(now.tv_nsec - start.tv_nsec) / 1e9;
-        if (passed >= seconds)
-            return true;
-        if (!Alive(pid))
-            return false;
-        const double left = seconds - passed;
-        const timespec nap{left > 1.0 ? 1 : 0, left > 1.0 ? 0 : long(left * 1e9)};
-        nanosleep(&nap, nullptr);
-    }
-}
-
-void Stop(pid_t pid)
-{
-    ::kill(pid, SIGTERM);
-    for (int i = 0; i < 50 && Alive(pid); ++i) {
-        const timespec nap{0, 100'000'000};
-        nanosleep(&nap, nullptr);
-    }
-    if (Alive(pid)) {
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -122,45 +55,31 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", program.c_str(), std::strerror(errno));
         return 1;
     }
+    std::vector<std::string> environment;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        environment.push_back("QT_QPA_PLATFORM=offscreen");
 
-    timespec start{};
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        std::perror("fork");
+    SoakChild player;
+    if (!player.Start(program, {"--solution", solution}, environment, false))
         return 1;
-    }
-    if (pid == 0) {
-        // The player's own output is not the bench's.
-        if (std::FILE* null = std::freopen("/dev/null", "w", stdout))
-            (void)null;
-        if (std::FILE* null = std::freopen("/dev/null", "w", stderr))
-            (void)null;
-        std::vector<char*> args = {const_cast<char*>(program.c_str()), const_cast<char*>("--solution"),
-                                   const_cast<char*>(solution.c_str()), nullptr};
-        ::execv(program.c_str(), args.data());
-        std::_Exit(127);
-    }
-
-    std::printf("playing %s for %.1f minutes (player %d)\n", solution.c_str(), minutes, int(pid));
+    std::printf("playing %s for %.1f minutes (player %d)\n", solution.c_str(), minutes, int(player.Pid()));
     std::fflush(stdout);
-    if (!WaitUntil(start, 60, pid)) {
+    using Minutes = std::chrono::duration<double, std::ratio<60>>;
+    if (!player.WaitUntil(Minutes(1))) {
         std::fprintf(stderr, "the player ended before the first minute\n");
         return 1;
     }
-    const long first = ResidentKb(pid);
-    const int firstMaps = AnonymousMappings(pid);
+    const long first = player.ResidentKb();
+    const int firstMaps = player.AnonymousMappings();
     std::printf("after 1 min: %.1f MB resident, %d anonymous mappings\n", first / 1024.0, firstMaps);
     std::fflush(stdout);
-    if (!WaitUntil(start, minutes * 60, pid)) {
+    if (!player.WaitUntil(Minutes(minutes))) {
         std::fprintf(stderr, "the player ended before %.1f minutes\n", minutes);
         return 1;
     }
-    const long last = ResidentKb(pid);
-    const int lastMaps = AnonymousMappings(pid);
-    Stop(pid);
+    const long last = player.ResidentKb();
+    const int lastMaps = player.AnonymousMappings();
+    player.Stop();
     if (first <= 0 || last <= 0) {
         std::fprintf(stderr, "the resident set could not be read\n");
         return 1;
