@@ -4,9 +4,9 @@
 // beside copying the same number of pixels. Each is timed in pairs with its baseline;
 // prints the medians with the median of the per-pair ratios and their spread.
 
-#include "Ostrelle/CaptionSkin.h"
-#include "Ostrelle/FramePainter.h"
-#include "Ostrelle/ToolBandSkin.h"
+#include "Ostrelle/skin/CaptionSkin.h"
+#include "Ostrelle/skin/FramePainter.h"
+#include "Ostrelle/skin/ToolBandSkin.h"
 
 #include "BenchSupport.h"
 

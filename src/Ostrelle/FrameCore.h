@@ -5,10 +5,10 @@
 // thread; the window (CMainFrame) attaches itself as the view while it exists.
 // Notifications that act on the window reach it only on the window's thread.
 
-#include "Ostrelle/ControllerManager.h"
-#include "Ostrelle/FrameSchedules.h"
-#include "Ostrelle/FrameSettings.h"
 #include "Ostrelle/IFrameView.h"
+#include "Ostrelle/controller_manager/ControllerManager.h"
+#include "Ostrelle/settings/FrameSchedules.h"
+#include "Ostrelle/settings/FrameSettings.h"
 #include "common/PluginInterfaces.h"
 #include "platform/JThread.h"
 

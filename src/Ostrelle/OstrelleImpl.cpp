@@ -1,10 +1,10 @@
 #include "Ostrelle/OstrelleImpl.h"
 
-#include "Ostrelle/ControllerManager.h"
 #include "Ostrelle/FrameCore.h"
-#include "Ostrelle/MainFrame.h"
-#include "Ostrelle/MainFrmSettingDlg.h"
 #include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/controller_manager/ControllerManager.h"
+#include "Ostrelle/settings/MainFrmSettingDlg.h"
+#include "Ostrelle/window/MainFrame.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 

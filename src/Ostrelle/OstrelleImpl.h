@@ -7,7 +7,7 @@
 // It also serves the frame's page of the settings dialog (IID_SETTING_BASE), made on
 // the first query.
 
-#include "Ostrelle/FramePrompts.h"
+#include "Ostrelle/window/FramePrompts.h"
 #include "common/PluginBase.h"
 
 #include <functional>

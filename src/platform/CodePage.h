@@ -1,8 +1,9 @@
 #pragma once
 // Conversion between wide text and 8-bit text in a code page.
 //
-// "ANSI" is the code page of the original users' systems; the binary files hold
-// their strings in it. It is one process-wide setting, GBK (936) unless changed.
+// "ANSI" is the 8-bit code page the binary files (driver files, records) hold their
+// strings in. Those files carry no mark of their code page, so it is one process-wide
+// setting that every reader and writer shares, GBK (936) unless changed.
 // Code pages are given by their Windows numbers. UTF-8 goes through the system's
 // UTF-8 codec (platform/Utf8Codec.h, its counted-string rules); pure-ASCII text in
 // an ASCII-compatible code page is copied byte for byte; everything else runs

@@ -9,8 +9,9 @@
 // every connection (SO_PEERCRED): a peer of another user is refused.
 //
 // One connection carries one message: a 32-bit little-endian code, a 32-bit
-// little-endian data size, then the data (at most kMaxLocalMessageData bytes). This
-// is the copy-data message of the original system: code and data block.
+// little-endian data size, then the data (at most kMaxLocalMessageData bytes). A
+// message is only a code and a data block: the receiver picks the record the block
+// holds by the code, so a new message needs a new code and no change here.
 
 #include "platform/UniqueFd.h"
 

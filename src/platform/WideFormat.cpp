@@ -33,8 +33,10 @@ private:
     va_list m_args;
 };
 
-// Numbers are printed in the "C" locale, as the original programs never changed it
-// (Qt sets the process locale from the environment, which could make '.' a ',').
+// Numbers are printed in the "C" locale whatever the user's locale is: what is
+// formatted here goes into settings files, XML documents and trace lines that are read
+// back with '.' as the decimal point (Qt sets the process locale from the environment,
+// which could make '.' a ',').
 class ScopedCLocale {
 public:
     ScopedCLocale() : m_previous(uselocale(CLocale())) {}

@@ -5,8 +5,8 @@
 
 #include "FakeEditor.h"
 #include "FakeServices.h"
-#include "Ostrelle/ControllerManager.h"
-#include "Ostrelle/FramePrompts.h"
+#include "Ostrelle/controller_manager/ControllerManager.h"
+#include "Ostrelle/window/FramePrompts.h"
 #include "support/InProcessHost.h"
 
 #include <deque>

@@ -2,8 +2,8 @@
 // effect, and the hand-over of window work to the window's thread.
 #include "FrameFixture.h"
 #include "Ostrelle/FrameCore.h"
-#include "Ostrelle/MainFrame.h"
 #include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/window/MainFrame.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,10 +1,10 @@
 // The main plug-in object: what it serves and when the frame comes to exist.
 #include "FrameFixture.h"
 #include "Ostrelle/FrameCore.h"
-#include "Ostrelle/MainFrame.h"
 #include "Ostrelle/OstrelleIds.h"
 #include "Ostrelle/OstrelleImpl.h"
-#include "Ostrelle/StartupSplashDlg.h"
+#include "Ostrelle/startup/StartupSplashDlg.h"
+#include "Ostrelle/window/MainFrame.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "SkinTestSupport.h"
 
-#include "Ostrelle/CaptionSkin.h"
-#include "Ostrelle/ToolBandSkin.h"
+#include "Ostrelle/skin/CaptionSkin.h"
+#include "Ostrelle/skin/ToolBandSkin.h"
 
 using namespace ostrelle;
 

@@ -2,9 +2,9 @@
 // The skin's test bench: a text measurer with fixed answers, a window that records
 // what the skin asks of it, and a skin built as the frame builds it.
 
-#include "Ostrelle/IFrameSkinHost.h"
-#include "Ostrelle/ITextMeasurer.h"
-#include "Ostrelle/SkinModel.h"
+#include "Ostrelle/skin/IFrameSkinHost.h"
+#include "Ostrelle/skin/ITextMeasurer.h"
+#include "Ostrelle/skin/SkinModel.h"
 
 #include <map>
 #include <optional>

@@ -1,0 +1,267 @@
+#include "Ostrelle/commands/FrameCommandHost.h"
+
+#include "Ostrelle/FrameCore.h"
+#include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/controller_manager/FrameMonitor.h"
+#include "Ostrelle/controller_manager/PromptMessageDlg.h"
+#include "Ostrelle/settings/FrameSettings.h"
+#include "Ostrelle/settings/PasswordDialog.h"
+#include "Ostrelle/settings/RunInfoFile.h"
+#include "Ostrelle/settings/SettingsGate.h"
+#include "Ostrelle/window/AboutBox.h"
+#include "Ostrelle/window/MainFrame.h"
+#include "common/IPhysicsScreenDataInterface.h"
+#include "common/SupportHelpers.h"
+#include "platform/CodePage.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "platform/LocalIpc.h"
+#include "platform/Process.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace ostrelle {
+
+namespace {
+
+constexpr TracePosition kTrace {__FILE__, -1, TRACE_LEVEL_INFO};
+constexpr const char* kClsidScreenData = "3B4C1060-4071-433e-BD51-58DF169EB555";
+constexpr int kIidScreenData = 0x8000FD;
+// The copy-data code that asks the design tool for its advanced settings.
+constexpr uint32_t kCopyDataAdvancedSettings = 40;
+
+QString Text(const wchar_t* key) { return QString::fromStdWString(GetModuleLanguageText(kModuleName, key)); }
+
+ScreenTaskTexts TaskTexts()
+{
+    return {GetModuleLanguageText(kModuleName, L"IDS_OSTREL_STARTADJUST"),
+            GetModuleLanguageText(kModuleName, L"IDS_OSTREL_ADJUSTFAILTURE"),
+            GetModuleLanguageText(kModuleName, L"IDS_OSTREL_ADJUSTSUCCESS")};
+}
+
+}  // namespace
+
+CFrameCommandHost::CFrameCommandHost(CMainFrame& frame, CFrameCore& core, CMainMenuModel& menuModel,
+                                     IControllerPipes& pipes, CFrameMonitor& monitor)
+    : m_frame(frame), m_core(core), m_menu(menuModel), m_pipes(pipes), m_monitor(monitor)
+{
+}
+
+CFrameCommandHost::~CFrameCommandHost() = default;
+
+ILayoutControlInterface* CFrameCommandHost::AcquireEditor(bool hosted)
+{
+    IPluginHost* host = GetPluginHost();
+    if (!host)
+        return nullptr;
+    if (!hosted)
+        return GetLayoutControlInterface(kClsidEditor, IID_LAYOUT_CONTROL, host);
+    const std::string clsid = m_core.HostedClsid();
+    return clsid.empty() ? nullptr : GetLayoutControlInterface(clsid.c_str(), IID_LAYOUT_CONTROL, host);
+}
+
+bool CFrameCommandHost::ShowLayout() const { return m_core.ShowLayout(); }
+void CFrameCommandHost::SetShowLayout(bool shown)
+{
+    const bool changed = m_core.ShowLayout() != shown;
+    m_core.SetShowLayout(shown);
+    // The client area is the editor's place while a solution is open and shows the
+    // client logo otherwise: the painted frame changes with it.
+    if (changed)
+        RepaintFrame();
+}
+void CFrameCommandHost::RehostEditor() { m_frame.OnRehostEditor(kClsidEditor); }
+
+void CFrameCommandHost::HideEditorWindow()
+{
+    if (IPluginHost* host = GetPluginHost())
+        host->HidePluginWindow(kClsidEditor);
+}
+
+void CFrameCommandHost::SetButtonState(int id, int state)
+{
+    if (CFrameSkinView* skin = m_frame.SkinView())
+        skin->Buttons().SetStateById(id, state);
+}
+
+void CFrameCommandHost::ResetHotButton()
+{
+    if (CFrameSkinView* skin = m_frame.SkinView())
+        skin->Mouse().ResetHotButton(true);
+}
+
+void CFrameCommandHost::EndCommand()
+{
+    if (CFrameSkinView* skin = m_frame.SkinView())
+        skin->Mouse().ResetHotButton(false);
+}
+
+QPoint CFrameCommandHost::PointBelowButton(int id)
+{
+    CFrameSkinView* skin = m_frame.SkinView();
+    if (!skin)
+        return m_frame.mapToGlobal(QPoint());
+    const FrameSkin& s = skin->Skin();
+    if (id == ID_PLAY_FILE_INFO) {
+        const SkinButton& b = s.playFileInfoButton;  // anchored to the bottom
+        return m_frame.mapToGlobal(QPoint(b.x, m_frame.height() + b.y + b.cy));
+    }
+    const SkinButton& b = id == ID_FORWARD_HISTORY ? s.forwardHistoryButton : s.backHistoryButton;
+    return m_frame.mapToGlobal(QPoint(b.x, b.y + b.cy));
+}
+
+int CFrameCommandHost::VolumeValue() const
+{
+    CFrameSkinView* skin = m_frame.SkinView();
+    return skin ? skin->Skin().volumeSlider.value : 0;
+}
+
+bool CFrameCommandHost::VideoCardIndicatorExists() const { return m_frame.SkinView() != nullptr; }
+bool CFrameCommandHost::IsMaximised() const { return m_frame.isMaximized(); }
+void CFrameCommandHost::RestoreFromMaximised() { m_frame.showNormal(); }
+QSize CFrameCommandHost::WindowSize() const { return m_frame.size(); }
+
+void CFrameCommandHost::ResizeOnTop(QSize size)
+{
+    m_frame.resize(size);
+    m_frame.raise();
+}
+
+void CFrameCommandHost::RepaintFrame()
+{
+    if (CFrameSkinView* skin = m_frame.SkinView()) {
+        // The control bar shows Pause in place of Play while the playback runs.
+        skin->SetPlayState(m_frame.Commands().Playing(), m_frame.Commands().Paused());
+        skin->PaintAll();
+    }
+}
+
+void CFrameCommandHost::PostClose()
+{
+    QMetaObject::invokeMethod(&m_frame, [this] { m_frame.close(); }, Qt::QueuedConnection);
+}
+
+void CFrameCommandHost::StartBannerWorker() { m_frame.StartBanner(); }
+void CFrameCommandHost::StopBannerWorker() { m_frame.StopBanner(); }
+void CFrameCommandHost::HideBanner() { m_frame.StopBanner(); }
+
+bool CFrameCommandHost::NotifySlideShow(int msg)
+{
+    ISlideShowPlayInterface* slideShow = GetSlideShowPlayInterface();
+    if (!slideShow)
+        return false;
+    slideShow->OnNotify(msg, 0, 0);
+    slideShow->Release();
+    return true;
+}
+
+void CFrameCommandHost::NotifyEditor(int msg)
+{
+    if (INotifyService* bus = GetNotifyService())
+        bus->Send(kClsidEditor, msg, 0, 0);
+}
+
+void CFrameCommandHost::ShowPluginSettings(const char* clsid)
+{
+    if (IPluginHost* host = GetPluginHost())
+        host->ShowPluginSettings(clsid);
+}
+
+void CFrameCommandHost::OpenDocument(const std::wstring& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdWString(GetModuleFolder() + path)));
+}
+
+bool CFrameCommandHost::StartProgram(const std::wstring& relativePath, const std::vector<std::wstring>& arguments)
+{
+    std::vector<std::string> args;
+    for (const std::wstring& a : arguments)
+        args.push_back(platform::WideToUtf8(a));
+    const platform::ProcessStart started =
+        platform::StartProcess(platform::WideToUtf8(GetModuleFolder() + relativePath), args);
+    if (!started.ok())
+        WriteTraceA(kTrace, "%s", started.error.c_str());
+    return started.ok();
+}
+
+void CFrameCommandHost::ShowMessage(const wchar_t* textKey, const wchar_t* captionKey)
+{
+    m_frame.Prompts().Ask(&m_frame, Text(textKey), Text(captionKey), PromptButtons::Ok, PromptIcon::Exclamation);
+}
+
+void CFrameCommandHost::ShowAboutBox()
+{
+    CZVVelmoraAbout about(QString::fromStdWString(GetModuleFolder(kModuleName)));
+    about.exec();
+}
+
+void CFrameCommandHost::ShowScreenDialog(ScreenDialog dialog)
+{
+    // The screen-control dialogs come with the controller's dialog library.
+    WriteTraceA(kTrace, "screen-control dialog %d is not available in this build", static_cast<int>(dialog));
+}
+
+void CFrameCommandHost::ShowBrokenLineSetting()
+{
+    WriteTraceA(kTrace, "the display-off settings dialog is not available in this build");
+}
+
+bool CFrameCommandHost::PassGate(GuardedSetting setting)
+{
+    const CSettingsGate gate(QString::fromStdWString(GetModuleFolder()), RunInfoFile());
+    return gate.Pass(setting, m_frame.Prompts(), [](Passwordauthentication& dialog) { return dialog.exec(); });
+}
+
+void CFrameCommandHost::OpenDesignToolAdvancedSettings()
+{
+    // Only the design tool of this user receives it (peer checked by the local IPC layer).
+    std::string error;
+    if (!platform::SendLocalMessage(platform::kDesignToolEndpoint, {kCopyDataAdvancedSettings, {}}, &error))
+        WriteTraceA(kTrace, "advanced settings: %s", error.c_str());
+}
+
+void CFrameCommandHost::PrepareDebugTool()
+{
+    const std::wstring language = RunInfoFile().Read(L"language", L"active", L"_zh-cn");
+    platform::IniFile(platform::WideToUtf8(GetModuleFolder() + L"tolvikter/Run.ini")).WriteString(L"basic", L"language", language);
+}
+
+size_t CFrameCommandHost::DeviceCount() { return m_monitor.DeviceCount(); }
+
+CPromptMessageDlg& CFrameCommandHost::Prompt()
+{
+    if (!m_prompt)
+        m_prompt = std::make_unique<CPromptMessageDlg>();
+    return *m_prompt;
+}
+
+void CFrameCommandHost::RunScreenSwitch(const std::array<uint8_t, 16>& parameters)
+{
+    CPromptMessageDlg& prompt = Prompt();
+    const ScreenTaskTexts texts = TaskTexts();
+    prompt.SetThread([this, texts, parameters](IPromptChannel& channel) {
+        SwitchDisplayTask(m_pipes, channel, texts, parameters);
+    });
+    prompt.exec();
+}
+
+std::vector<RECT> CFrameCommandHost::RunScreenSizeTask()
+{
+    const bool unionMode = UnionModeFor(ReadUserValue(L"PlayParameter", L"DriverWindowMode"));
+
+    std::vector<RECT> areas;
+    CPromptMessageDlg& prompt = Prompt();
+    const ScreenTaskTexts texts = TaskTexts();
+    const std::vector<DeviceStatusEntry> devices = m_monitor.Devices();
+    prompt.SetThread([this, texts, devices, unionMode, &areas](IPromptChannel& channel) {
+        areas = ReadScreenAreasTask(
+            m_pipes, channel, texts, devices,
+            [] { return QueryPluginInterface<IPhysicsScreenDataInterface>(kClsidScreenData, kIidScreenData, GetPluginHost()); },
+            unionMode);
+    });
+    prompt.exec();
+    return areas;
+}
+
+}  // namespace ostrelle

@@ -1,0 +1,217 @@
+#pragma once
+// The player's main window: a frameless dialog that hosts the solution editor's
+// window, runs the start-up (splash, start-up options, automatic reset), receives
+// the hot keys and dropped files, and closes in the order the other programs and
+// plug-ins rely on. Its state lives in the frame core; the window exists from
+// RunModal to the end of the modal loop and lives on the user-interface thread.
+// It offers its own system menu (CSystemMenu) and, maximised, covers its screen.
+// Its closing steps live in CFrameClosingSteps, its window mark and local endpoint
+// in CWindowMark.
+//
+// Its skin (CFrameSkinView) paints it and tracks the mouse. Its main menu is the
+// model CMainMenuModel, shown as a drop-down under each caption title; its commands
+// go to CFrameCommands (or to the handler given to SetCommandHandler), and its
+// status strip shows what the controller-manager monitor (CFrameMonitor) reports.
+
+#include "Ostrelle/startup/AutoResetSequence.h"
+#include "Ostrelle/closing/ClosingSequence.h"
+#include "Ostrelle/closing/FrameClosingSteps.h"
+#include "Ostrelle/input/FileDropHandler.h"
+#include "Ostrelle/skin/FrameSkinView.h"
+#include "Ostrelle/window/FramePrompts.h"
+#include "Ostrelle/input/HotKeyTable.h"
+#include "Ostrelle/IFrameView.h"
+#include "Ostrelle/input/KeyboardHook.h"
+#include "Ostrelle/commands/MainMenuModel.h"
+#include "Ostrelle/skin/NowPlayingBanner.h"
+#include "Ostrelle/controller_manager/StatusBarModel.h"
+#include "Ostrelle/commands/SystemMenuRules.h"
+#include "Ostrelle/window/WindowMark.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QScreen;
+class QTimer;
+
+namespace ostrelle {
+
+class CFrameCommandHost;
+class CFrameCommands;
+class CFrameCore;
+class CFrameMonitor;
+class CLocalControllerPipes;
+class CStartupSplashDlg;
+class CSystemMenu;
+
+class CMainFrame final : public QDialog,
+                         public IFrameView,
+                         public ITimerHost,
+                         public KeyboardHook::Receiver,
+                         public IDropActions {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CFrameCore& core, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Window creation, dialog initialisation, then the modal loop; the dialog's result.
+    int DoModal();
+    // The two creation steps on their own (DoModal runs both).
+    void CreateFrameWindow();
+    void InitDialog();
+
+    // Has the host create the plug-in's window at the editor's place; -1 (and no
+    // hosted plug-in any more) without a GUID or a host.
+    int OnRehostEditor(const char* clsid);
+    // The start-up options, run when the splash hands over.
+    int OnStartup();
+    void OnTimer(int id);
+    // The restart offer after a language change.
+    void OnLanguageChanged();
+    // The command handler.
+    void OnCommand(int id, LPARAM lparam);
+    // The drop-down of the menu-bar title `titleId`, opened under it.
+    void OpenMenuTitle(int titleId);
+    // Starts the controller-manager monitor (when runinfo.ini enables it) once the
+    // controller manager serves its status pipe.
+    void StartMonitor();
+    // A status record as the status strip shows it (on the window's thread).
+    void ApplyStatusRecord(const DeviceStatusRecord& record);
+    CMainMenuModel& Menu() { return m_menuModel; }
+    CFrameCommands& Commands() { return *m_commands; }
+    CFrameMonitor& Monitor() { return *m_monitor; }
+    const CStatusCounters& Counters() const { return m_counters; }
+    const VideoCardState& VideoCard() const { return m_videoCard; }
+    IFramePrompts& Prompts() { return *m_prompts; }
+    // The now-playing banner, stepped every 20 ms while the editor plays.
+    void StartBanner();
+    void StopBanner();
+    const CNowPlayingBanner& Banner() const { return *m_banner; }
+    // The commands of the system menu (SYSCMD_*); other ids do nothing.
+    void OnSysCommand(int id);
+    // Dropped files at a client position.
+    DropResult OnDropFiles(const std::vector<std::wstring>& files, QPoint position);
+
+    void SetCommandHandler(std::function<void(int, LPARAM)> handler) { m_commandHandler = std::move(handler); }
+    void SetPrompts(IFramePrompts* prompts);
+    // The command line the start-up options look at (the application's by default).
+    void SetArguments(std::vector<std::wstring> arguments) { m_arguments = std::move(arguments); }
+    // What starts the Restart program after a language change; true when started.
+    void SetRestartLauncher(std::function<bool()> launcher) { m_restartLauncher = std::move(launcher); }
+
+    bool StartupDone() const { return m_bStartupDone; }
+    CStartupSplashDlg* Splash() const { return m_pSplash.get(); }
+    int ButtonState(FrameButton button) const { return m_buttonStates[static_cast<size_t>(button)]; }
+    bool IsTimerActive(int id) const;
+    int TimerPeriod(int id) const;
+    int VideoCardRedraws() const { return m_videoCardRedraws; }
+    int DropOpenResult() const { return m_nDropOpenResult; }
+    bool TopMost() const { return m_bTopMost; }
+    bool PlayerWindowsHidden() const { return m_bPlayerWindowsHidden; }
+    // The skin (images, painting, button looks, mouse tracking); null until the
+    // window is created.
+    CFrameSkinView* SkinView() const { return m_skinView.get(); }
+    // The system menu; null until the dialog is initialised.
+    CSystemMenu* SystemMenu() const { return m_systemMenu.get(); }
+    // Where the screen's available area comes from (the screen's own by default).
+    void SetWorkAreaSource(std::function<QRect(const QScreen&)> source) { m_workArea = std::move(source); }
+    // What the system menu's states are computed from.
+    SystemMenuFlags SystemMenuState() const;
+    // Opens the system menu at a global position (nothing before initialisation).
+    void ShowSystemMenu(const QPoint& globalPosition);
+
+    // IFrameView
+    bool IsWindowThread() const override;
+    void RunOnWindowThread(std::function<void()> task) override;
+    void RunCommand(int id, LPARAM lparam) override { OnCommand(id, lparam); }
+    void SetButtonState(FrameButton button, int state) override;
+    void RedrawVideoCardIndicator() override;
+    int RehostEditor(const char* clsid) override { return OnRehostEditor(clsid); }
+    void PostLanguageChanged() override;
+    void FollowPlayState() override;
+
+    // ITimerHost
+    void StartTimer(int id, int periodMs) override;
+    void KillTimer(int id) override;
+    void SendCommand(int id) override { OnCommand(id, 0); }
+    void PostCommand(int id) override;
+
+    // KeyboardHook::Receiver: the hot keys.
+    void Notify(int key, int data) override;
+
+    // What the closing steps use.
+    PromptAnswer Ask(const wchar_t* textKey, PromptButtons buttons, PromptIcon icon);
+    void StopPlayingAndTimers();
+    CWindowMark& WindowMark() { return m_windowMark; }
+
+    // IDropActions
+    ILayoutControlInterface* AcquireEditor() override;
+    IPhysicsScreenDataInterface* AcquireScreenData() override;
+    bool AreasPerLogicScreen() override;
+    void EditorShown() override;
+
+    void setVisible(bool visible) override;
+
+public slots:
+    void reject() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool StartRestartProgram();
+    ILayoutControlInterface* HostedEditor() const;
+    void BuildSystemMenu();
+    void SetTopMost(bool topMost);
+    bool ShowScreenPlayers(bool show);
+    void ApplyMaximisedGeometry();
+
+    CFrameCore& m_core;
+    CMessageBoxPrompts m_messageBoxes;
+    IFramePrompts* m_prompts;
+    std::unique_ptr<CStartupSplashDlg> m_pSplash;
+    bool m_bStartupDone = true;
+    bool m_bTopMost = false;
+    bool m_bPlayerWindowsHidden = false;
+    int m_nDropOpenResult = 0;
+    int m_videoCardRedraws = 0;
+    std::array<int, static_cast<size_t>(FrameButton::Count)> m_buttonStates {};
+    CloseReason m_closeReason = CloseReason::User;
+    CAutoResetSequence m_autoReset;
+    std::map<int, std::unique_ptr<QTimer>> m_timers;
+    std::function<void(int, LPARAM)> m_commandHandler;
+    std::function<bool()> m_restartLauncher;
+    std::vector<std::wstring> m_arguments;
+    std::optional<DroppedFileClassifier> m_classifier;
+    CWindowMark m_windowMark;
+    CFrameClosingSteps m_closingSteps;
+    std::unique_ptr<CSystemMenu> m_systemMenu;
+    std::unique_ptr<CFrameSkinView> m_skinView;
+    std::function<QRect(const QScreen&)> m_workArea;
+    CMainMenuModel m_menuModel;
+    CStatusCounters m_counters;
+    VideoCardState m_videoCard;
+    std::unique_ptr<CLocalControllerPipes> m_pipes;
+    std::unique_ptr<CFrameMonitor> m_monitor;
+    std::unique_ptr<CFrameCommandHost> m_commandHost;
+    std::unique_ptr<CFrameCommands> m_commands;
+    std::unique_ptr<CNowPlayingBanner> m_banner;
+    std::unique_ptr<QTimer> m_bannerTimer;
+    std::unique_ptr<QTimer> m_monitorProbe;  // waits for the status pipe before the monitor starts
+    int m_openMenuTitle = -1;
+    int m_screenTabState = 0;  // the screen tab's state as the status records set it
+};
+
+}  // namespace ostrelle

@@ -1,0 +1,213 @@
+// The main frame's commands, its menu bar's drop-downs and its system menu.
+#include "Ostrelle/window/MainFrame.h"
+
+#include "Ostrelle/FrameCore.h"
+#include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/commands/FrameCommands.h"
+#include "Ostrelle/commands/SystemMenu.h"
+#include "Ostrelle/window/PlayerWindows.h"
+#include "common/SupportHelpers.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QWindow>
+
+namespace ostrelle {
+
+void CMainFrame::OnCommand(int id, LPARAM lparam)
+{
+    if (m_commandHandler)
+        m_commandHandler(id, lparam);
+    else
+        m_commands->OnCommand(id, lparam);
+}
+
+void CMainFrame::OpenMenuTitle(int titleId)
+{
+    const int position = titleId - kFirstMenuTitleId;
+    if (!m_skinView || position < 0 || position >= static_cast<int>(m_menuModel.DropDowns().size()) ||
+        m_openMenuTitle == titleId)
+        return;
+    const auto& titles = m_skinView->Skin().menuBarItems;
+    if (position >= static_cast<int>(titles.size()) || !titles[static_cast<size_t>(position)].enabled)
+        return;
+    const MenuBarItem& title = titles[static_cast<size_t>(position)];
+    m_openMenuTitle = titleId;
+
+    MenuContext context;
+    context.editor = HostedEditor();
+    context.showLayout = m_core.ShowLayout();
+    if (position == menu::kFile)
+        context.recentFiles = ReadRecentFiles([](const std::wstring& key) { return ReadUserValue(L"CurrentProject", key.c_str()); });
+    m_menuModel.PrepareDropDown(position, context);
+    if (context.editor)
+        context.editor->Release();
+
+    // The drop-down does not block the window's thread: a chosen item arrives as
+    // a command when the menu closes.
+    auto* dropDown = new QMenu(this);
+    dropDown->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [](QMenu& menu, const MenuEntry& entry) {
+        QAction* action = menu.addAction(QString::fromStdWString(entry.text));
+        action->setData(entry.id);
+        action->setEnabled(entry.enabled);
+        action->setCheckable(entry.checked);
+        action->setChecked(entry.checked);
+    };
+    for (const MenuEntry& entry : m_menuModel.DropDown(position).entries) {
+        if (entry.id == 0) {
+            dropDown->addSeparator();
+        } else if (entry.isSubmenu) {
+            QMenu* sub = dropDown->addMenu(QString::fromStdWString(entry.text));
+            for (const MenuEntry& file : entry.submenu)
+                add(*sub, file);
+        } else {
+            add(*dropDown, entry);
+        }
+    }
+    connect(dropDown, &QMenu::triggered, this, [this](QAction* chosen) {
+        if (const int id = chosen->data().toInt())
+            QMetaObject::invokeMethod(this, [this, id] { OnCommand(id, 0); }, Qt::QueuedConnection);
+    });
+    connect(dropDown, &QMenu::aboutToHide, this, [this] {
+        m_openMenuTitle = -1;
+        if (m_skinView && !rect().contains(mapFromGlobal(QCursor::pos())))
+            m_skinView->Mouse().ResetHotButton(true);
+    });
+    dropDown->popup(mapToGlobal(QPoint(title.x, title.y + title.cy)));
+}
+
+void CMainFrame::PostCommand(int id)
+{
+    QMetaObject::invokeMethod(this, [this, id] { OnCommand(id, 0); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::OnSysCommand(int id)
+{
+    const Qt::WindowStates state = windowState();
+    switch (id) {
+    case SYSCMD_MAXIMIZE:
+        setWindowState((state & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
+        break;
+    case SYSCMD_MINIMIZE:
+        setWindowState(state | Qt::WindowMinimized);
+        break;
+    case SYSCMD_RESTORE:
+        // From minimised back to the state before (maximised stays maximised), and
+        // from maximised to the normal size.
+        setWindowState(state.testFlag(Qt::WindowMinimized) ? state & ~Qt::WindowMinimized : Qt::WindowNoState);
+        break;
+    case SYSCMD_SHOW_PLAYERS:
+        if (ShowScreenPlayers(true))
+            m_bPlayerWindowsHidden = false;
+        break;
+    case SYSCMD_HIDE_PLAYERS:
+        if (ShowScreenPlayers(false))
+            m_bPlayerWindowsHidden = true;
+        break;
+    case SYSCMD_TOPMOST:
+        SetTopMost(!m_bTopMost);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CMainFrame::ShowScreenPlayers(bool show)
+{
+    // The editor owns the screen players (and knows whether a preview runs); without
+    // it, the marked top-level windows of this process are the players.
+    if (ILayoutControlInterface* editor = HostedEditor()) {
+        const bool done = editor->ShowPlayerWindows(show);
+        editor->Release();
+        return done;
+    }
+    return ShowPlayerWindows(show);
+}
+
+void CMainFrame::SetTopMost(bool topMost)
+{
+    m_bTopMost = topMost;
+    if (QWindow* window = windowHandle()) {
+        // Changing the widget's flags would recreate, and so hide, the window, which
+        // ends the modal loop: the native window takes the hint in place, and the
+        // widget only records it. Neither moves nor resizes the window.
+        overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, topMost));
+        window->setFlag(Qt::WindowStaysOnTopHint, topMost);
+    } else {
+        setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
+    }
+    raise();
+}
+
+void CMainFrame::ApplyMaximisedGeometry()
+{
+    // Maximised, the frame covers its screen's available area: the desktop's panels
+    // and task bars stay visible. The frame is frameless and draws its own caption
+    // band and border, so there is no caption or dialog frame of the window manager
+    // to add to the height. The native window is resized: a widget geometry change
+    // outside a window-state change would count as leaving the maximised state.
+    QWindow* window = windowHandle();
+    const QScreen* frameScreen = screen();
+    if (!window || !frameScreen)
+        return;
+    const QRect area = m_workArea ? m_workArea(*frameScreen) : frameScreen->availableGeometry();
+    if (geometry() != area)
+        window->setGeometry(area);
+}
+
+void CMainFrame::BuildSystemMenu()
+{
+    if (m_systemMenu)
+        return;
+    m_systemMenu = std::make_unique<CSystemMenu>(
+        this, [this](int id) { OnSysCommand(id); }, [this] { return SystemMenuState(); });
+}
+
+SystemMenuFlags CMainFrame::SystemMenuState() const
+{
+    SystemMenuFlags flags;
+    flags.topMost = m_bTopMost;
+    flags.disabled = !isEnabled();
+    flags.playing = m_commands->Playing();
+    flags.playerWindowsHidden = m_bPlayerWindowsHidden;
+    flags.minimised = isMinimized();
+    flags.maximised = isMaximized();
+    return flags;
+}
+
+void CMainFrame::ShowSystemMenu(const QPoint& globalPosition)
+{
+    if (m_systemMenu)
+        m_systemMenu->Popup(globalPosition);
+}
+
+void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse && event->pos().y() < kCaptionBandHeight) {
+        ShowSystemMenu(event->globalPos());
+        event->accept();
+        return;
+    }
+    QDialog::contextMenuEvent(event);
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event)
+{
+    // Esc is a hot key of the player (pause or stop), never a way to close the window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier) {
+        ShowSystemMenu(mapToGlobal(QPoint(0, kCaptionBandHeight)));
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace ostrelle

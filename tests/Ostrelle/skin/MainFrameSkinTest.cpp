@@ -1,0 +1,226 @@
+// The skin on the real main window under the offscreen platform: the painted frame
+// at three sizes, the customisation file of the program folder, the button states
+// the notifications set, and the mouse.
+
+#include "FrameFixture.h"
+#include "SkinTestSupport.h"
+
+#include "Ostrelle/FrameCore.h"
+#include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/commands/FrameCommands.h"
+#include "Ostrelle/commands/MainMenuModel.h"
+#include "Ostrelle/startup/StartupSplashDlg.h"
+#include "Ostrelle/window/MainFrame.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMouseEvent>
+
+using namespace ostrelle;
+
+namespace {
+
+class MainFrameSkinTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        WriteRunInfo("[monitor]\r\nmonitor=false\r\n[StartupSplash]\r\nshow=false\r\n");
+        // A red placeholder background (COLORREF 255) and a white caption.
+        WriteProgramFile("skin.xml",
+                         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<skincustomize><client>"
+                         "<label1><text>WWWWWWWW</text><font>Arial</font><size>160</size><bold>true</bold>"
+                         "<color1>16777215</color1><color2>16777215</color2><drawmode>0</drawmode></label1>"
+                         "<background><usecolor>true</usecolor><color1>255</color1></background>"
+                         "</client></skincustomize>\n");
+        Build();
+    }
+    // Makes the main window anew (with the language texts set now).
+    void Build()
+    {
+        frame.reset();
+        core.reset();
+        core = std::make_unique<CFrameCore>(nullptr);
+        frame = std::make_unique<CMainFrame>(*core);
+        frame->SetPrompts(&prompts);
+        frame->SetArguments({L"Container"});
+        frame->CreateFrameWindow();
+        frame->InitDialog();
+        frame->Splash()->OnTimerTick();
+        frame->Splash()->OnTimerTick();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        core.reset();
+        FrameFixture::TearDown();
+    }
+    QImage Shown() { return frame->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(at), frame->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(frame.get(), &event);
+    }
+
+    std::unique_ptr<CFrameCore> core;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+}  // namespace
+
+TEST_F(MainFrameSkinTest, ThePaintedFrameAtThreeSizes)
+{
+    ASSERT_NE(frame->SkinView(), nullptr);
+    const QSize sizes[] = {{490, 390}, {490, 95}, {900, 640}};
+    for (const QSize size : sizes) {
+        frame->resize(size);
+        QCoreApplication::processEvents();
+        const QImage shown = Shown();
+        ASSERT_EQ(shown.size(), size);
+        const int W = size.width(), H = size.height();
+        EXPECT_TRUE(SameColour(shown.pixel(W / 2, 0), 118, 121, 125)) << W << "x" << H << " outline";
+        EXPECT_TRUE(SameColour(shown.pixel(W / 2, H - 69), 114, 117, 121)) << W << "x" << H << " status line";
+        EXPECT_TRUE(SameColour(shown.pixel(3, H - 10), 104, 107, 110)) << W << "x" << H << " side line";
+        const FrameSkin& skin = frame->SkinView()->Skin();
+        EXPECT_EQ(shown.pixel(W - 29 + 8, 4 + 12), skin.closeButton.CurrentImage()->pixel(8, 12)) << W << "x" << H;
+        if (H > 131)
+            EXPECT_TRUE(SameColour(shown.pixel(10, 70), 255, 0, 0)) << W << "x" << H << " skin.xml background";
+        else
+            EXPECT_FALSE(SameColour(shown.pixel(10, 40), 255, 0, 0)) << "compact: no client area";
+    }
+}
+
+TEST_F(MainFrameSkinTest, NotificationStatesShowOnTheButtons)
+{
+    const FrameSkin& skin = frame->SkinView()->Skin();
+    EXPECT_EQ(skin.backButton.state, SKIN_DISABLED);
+    frame->SetButtonState(FrameButton::Back, SKIN_NORMAL);
+    frame->SetButtonState(FrameButton::ProgrammeButtons, SKIN_NORMAL);
+    EXPECT_EQ(skin.backButton.state, SKIN_NORMAL);
+    EXPECT_EQ(skin.nextProgramButton.state, SKIN_NORMAL);
+    EXPECT_EQ(skin.previousProgramButton.state, SKIN_NORMAL);
+    const QImage shown = Shown();
+    EXPECT_EQ(shown.pixel(10 + 14, 31 + 14), skin.backButton.stateImages[SKIN_NORMAL].pixel(14, 14));
+}
+
+TEST_F(MainFrameSkinTest, TheMouseLightsAButtonAndMaximises)
+{
+    const FrameSkin& skin = frame->SkinView()->Skin();
+    const QPoint maximise(frame->width() - 50 + 8, 4 + 8);
+    SendMouse(QEvent::MouseMove, maximise, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(frame->SkinView()->Mouse().HotButton(), ID_MAXIMIZE);
+    EXPECT_EQ(skin.maximizeButton.state, SKIN_HOT);
+    EXPECT_EQ(Shown().pixel(maximise), skin.maximizeButton.stateImages[SKIN_HOT].pixel(8, 8));
+
+    SendMouse(QEvent::MouseButtonPress, maximise, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(skin.maximizeButton.state, SKIN_PRESSED);
+    SendMouse(QEvent::MouseButtonRelease, maximise, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->isMaximized());
+}
+
+TEST_F(MainFrameSkinTest, AtTheDefaultWidthTheMenuTitlesLeaveTheCaptionButtonsShownAndClickable)
+{
+    // The titles of the shipped language files (the simplified Chinese and the
+    // English ones are the widest).
+    struct Titles {
+        const char* language;
+        std::vector<std::wstring> texts;
+    };
+    const wchar_t* keys[] = {L"IDS_OSTREL_MENU_FILE", L"IDS_OSTREL_MENU_VIEW",    L"IDS_OSTREL_MENU_EDIT",
+                             L"IDS_OSTREL_MENU_ITEM", L"IDS_OSTREL_MENU_CONTROL", L"IDS_OSTREL_MENU_TOOL",
+                             L"IDS_OSTREL_MENU_HELPITEM"};
+    const Titles languages[] = {
+        {"zh-cn", {L"文件(&F)", L"视图(&V)", L"编辑(&E)", L"项目(&D)", L"控制(&C)", L"工具(&T)", L"帮助(&H)"}},
+        {"en-us", {L"File(&F)", L"View(&V)", L"Edit(&E)", L"Project(&D)", L"Control(&C)", L"Tool(&T)", L"Help(&H)"}},
+    };
+    for (const Titles& titles : languages) {
+        SCOPED_TRACE(titles.language);
+        for (size_t i = 0; i < std::size(keys); ++i)
+            language.texts[keys[i]] = titles.texts[i];
+        Build();
+        frame->resize(kCompactWidth, 390);
+        QCoreApplication::processEvents();
+        const FrameSkin& skin = frame->SkinView()->Skin();
+        ASSERT_EQ(skin.menuBarItems.size(), std::size(keys));
+        const int W = frame->width();
+        // The premise: laid out in one row, the titles reach under the caption buttons.
+        const MenuBarItem& help = skin.menuBarItems.back();
+        ASSERT_GT(help.x + help.cx, W - 71) << "the titles would fit anyway";
+
+        const QImage shown = Shown();
+        struct Button {
+            const char* name;
+            const SkinButton& button;
+            int x;
+        };
+        for (const Button& b : {Button{"minimise", skin.minimizeButton, W - 71},
+                                Button{"maximise", skin.maximizeButton, W - 50},
+                                Button{"close", skin.closeButton, W - 29}}) {
+            SCOPED_TRACE(b.name);
+            for (const QPoint at : {QPoint(3, 3), QPoint(8, 8), QPoint(13, 12)})
+                EXPECT_EQ(shown.pixel(b.x + at.x(), 4 + at.y()), b.button.CurrentImage()->pixel(at))
+                    << at.x() << "," << at.y();
+        }
+
+        // A click on minimise minimises and opens no menu.
+        const QPoint minimise(W - 71 + 8, 4 + 8);
+        SendMouse(QEvent::MouseMove, minimise, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(frame->SkinView()->Mouse().HotButton(), ID_MINIMIZE);
+        SendMouse(QEvent::MouseButtonPress, minimise, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(QEvent::MouseButtonRelease, minimise, Qt::LeftButton, Qt::NoButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frame->windowState() & Qt::WindowMinimized);
+        for (const QMenu* menu : frame->findChildren<QMenu*>())
+            EXPECT_FALSE(menu->isVisible()) << "a drop-down opened";
+        frame->setWindowState(Qt::WindowNoState);
+
+        // Wide enough, every title is shown and opens its drop-down.
+        frame->resize(900, 390);
+        QCoreApplication::processEvents();
+        const QPoint onHelp(help.x + help.cx / 2, help.y + help.cy / 2);
+        SendMouse(QEvent::MouseMove, onHelp, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(frame->SkinView()->Mouse().HotButton(), kFirstMenuTitleId + 6);
+    }
+}
+
+// With no solution open the client area shows the skin's background with its logo
+// caption in the middle; an open solution's editor covers it (the frame leaves its
+// place black); after Close solution the background and caption are back.
+TEST_F(MainFrameSkinTest, ClosingTheSolutionShowsTheClientLogoAgain)
+{
+    const auto show = [this](QSize size) {
+        frame->resize(size);
+        QCoreApplication::processEvents();
+    };
+    const auto captionPixels = [this] {
+        const QImage shown = Shown();
+        int white = 0;
+        for (int y = 180; y < 300; ++y)
+            for (int x = 170; x < 490; ++x)
+                white += SameColour(shown.pixel(x, y), 255, 255, 255);
+        return white;
+    };
+    const auto background = [this] { return Shown().pixel(10, 70); };
+    show({660, 480});
+    EXPECT_TRUE(SameColour(background(), 255, 0, 0)) << std::hex << background();
+    const int caption = captionPixels();
+    EXPECT_GT(caption, 100) << "the caption is drawn in the middle of the client area";
+
+    frame->RunCommand(menu::kFirstRecentFile, 0);
+    ASSERT_TRUE(core->ShowLayout()) << "the solution is open";
+    // The frame is painted anew while the editor is shown (as when the player starts
+    // with a solution).
+    show({640, 480});
+    show({660, 480});
+    EXPECT_TRUE(SameColour(background(), 0, 0, 0)) << std::hex << background();
+    EXPECT_EQ(captionPixels(), 0);
+
+    editor.closeResult = 0;
+    frame->RunCommand(ID_FILE_CLOSESOLUTION, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(core->ShowLayout());
+    EXPECT_TRUE(SameColour(background(), 255, 0, 0)) << std::hex << background();
+    EXPECT_EQ(captionPixels(), caption);
+}
