@@ -7,7 +7,7 @@
 // give at least one item of one of the two).
 
 #include "InputFile.h"
-#include "Ostrelle/FrameSchedules.h"
+#include "Ostrelle/settings/FrameSchedules.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 // first label's text).
 
 #include "InputFile.h"
-#include "Ostrelle/SkinCustomization.h"
+#include "Ostrelle/skin/SkinCustomization.h"
 
 #include <cstddef>
 #include <cstdint>
