@@ -3,7 +3,7 @@
 // served by the same block server the controller manager uses.
 #include "support/FakePhysicsScreenData.h"
 
-#include "Halvern/HalvernPipeServers.h"
+#include "Halvern/pipes/HalvernPipeServers.h"
 #include "Ostrelle/ControllerPipes.h"
 #include "Ostrelle/DeviceMonitor.h"
 #include "Ostrelle/ScreenPipeTasks.h"
