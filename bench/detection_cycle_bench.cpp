@@ -5,13 +5,13 @@
 // its own thread in real time while a panel command takes the device lock again
 // and again, and the longest and the median wait for the lock are printed.
 
-#include "Halvern/DetectionLoop.h"
-#include "Halvern/IDetectionSteps.h"
-#include "Halvern/LinkClock.h"
-#include "Halvern/LinkModeContext.h"
-#include "Halvern/LinkModeSteps.h"
-#include "Halvern/LinkOperationState.h"
-#include "Halvern/MCBLinkCore.h"
+#include "Halvern/detect/DetectionLoop.h"
+#include "Halvern/detect/IDetectionSteps.h"
+#include "Halvern/detect/LinkModeContext.h"
+#include "Halvern/detect/LinkModeSteps.h"
+#include "Halvern/link/LinkClock.h"
+#include "Halvern/link/LinkOperationState.h"
+#include "Halvern/link/MCBLinkCore.h"
 #include "Sorrent/CLPC23XXChipComm.h"
 #include "platform/LedCardFirmware.h"
 #include "common/usb/sim/SimulatedUsbBus.h"

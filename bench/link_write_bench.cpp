@@ -9,8 +9,8 @@
 #include "BenchSupport.h"
 #include "RawTransportWrite.h"
 
-#include "Halvern/LinkClock.h"
-#include "Halvern/MCBLinkCore.h"
+#include "Halvern/link/LinkClock.h"
+#include "Halvern/link/MCBLinkCore.h"
 #include "Sorrent/CLPC23XXChipComm.h"
 #include "platform/LedCardFirmware.h"
 #include "common/usb/sim/SimulatedUsbBus.h"

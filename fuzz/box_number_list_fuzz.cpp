@@ -3,7 +3,7 @@
 //
 // Also a plain program that runs over fuzz/corpus/box_number_list (every seed must read).
 
-#include "Halvern/BoxNumberListImport.h"
+#include "Halvern/carddata/BoxNumberListImport.h"
 #include "InputFile.h"
 
 #include <cstddef>

@@ -5,7 +5,7 @@
 // Also a plain program that runs over fuzz/corpus/box_serial_numbers (every seed
 // must read, with at least one row).
 
-#include "Halvern/BoxSerialNumberFile.h"
+#include "Halvern/carddata/BoxSerialNumberFile.h"
 #include "InputFile.h"
 #include "common/XmlDocument.h"
 

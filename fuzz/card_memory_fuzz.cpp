@@ -7,9 +7,9 @@
 // control byte: from 0xF0 on the read times out; otherwise it takes as many bytes
 // as it asked for, or ends short where the input ends. Writes always go out.
 
-#include "Halvern/LinkClock.h"
-#include "Halvern/MCBLinkCore.h"
-#include "Halvern/ReceiverCardInfo.h"
+#include "Halvern/link/LinkClock.h"
+#include "Halvern/link/MCBLinkCore.h"
+#include "Halvern/link/ReceiverCardInfo.h"
 #include "Sorrent/CLPC23XXChipComm.h"
 #include "Sorrent/CardProbe.h"
 #include "Sorrent/EndpointTable.h"

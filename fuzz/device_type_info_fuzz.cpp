@@ -5,7 +5,7 @@
 // Also a plain program that runs over fuzz/corpus/device_type_info (every seed must
 // give at least one model).
 
-#include "Halvern/DeviceTypeInfoFile.h"
+#include "Halvern/files/DeviceTypeInfoFile.h"
 #include "InputFile.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 //
 // Also a plain program that runs over fuzz/corpus/verify_data (every seed must read).
 
-#include "Halvern/VerifyDataFile.h"
+#include "Halvern/carddata/VerifyDataFile.h"
 #include "InputFile.h"
 
 #include <cstddef>

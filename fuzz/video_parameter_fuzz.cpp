@@ -6,7 +6,7 @@
 // Also a plain program that runs over fuzz/corpus/video_parameter (every seed must
 // give at least one row).
 
-#include "Halvern/VideoParameterFile.h"
+#include "Halvern/files/VideoParameterFile.h"
 #include "InputFile.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 // port 1), with a physical-screen driver file built by the design-file builder
 // and read by the physical-screen reader.
 
-#include "Halvern/ControlDialogModel.h"
+#include "Halvern/models/ControlDialogModel.h"
 #include "Halvern/ui/QtPictureDecoder.h"
 #include "Morvessa/CParsePhysicsScreenData.h"
 #include "ServiceFaultDevice.h"

@@ -5,10 +5,10 @@
 // box of type A unless a test gives it another type. Type A's box template is
 // a known pattern; the cards hold it in SDRAM unless a test spoils it.
 
-#include "Halvern/BoxTypeData.h"
-#include "Halvern/LinkModeContext.h"
-#include "Halvern/LinkOperationState.h"
-#include "Halvern/MCBLinkCore.h"
+#include "Halvern/detect/BoxTypeData.h"
+#include "Halvern/detect/LinkModeContext.h"
+#include "Halvern/link/LinkOperationState.h"
+#include "Halvern/link/MCBLinkCore.h"
 #include "ServiceFaultDevice.h"
 #include "SimLinkClock.h"
 #include "Sorrent/CLPC23XXChipComm.h"

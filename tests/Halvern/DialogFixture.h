@@ -8,7 +8,7 @@
 #include "LinkFixture.h"
 #include "MemorySettingsStore.h"
 
-#include "Halvern/PowerCardControl.h"
+#include "Halvern/detect/PowerCardControl.h"
 #include "Halvern/dialogs/SenderCardControl.h"
 
 #include <QApplication>

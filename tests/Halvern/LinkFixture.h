@@ -4,7 +4,7 @@
 // receiving cards (target flag 1), port 1 two (target flag 0); their addresses are
 // issued by the port broadcast.
 
-#include "Halvern/MCBLinkCore.h"
+#include "Halvern/link/MCBLinkCore.h"
 #include "ServiceFaultDevice.h"
 #include "SimLinkClock.h"
 #include "Sorrent/CLPC23XXChipComm.h"

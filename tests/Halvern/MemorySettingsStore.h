@@ -1,7 +1,7 @@
 #pragma once
 // Link settings kept in memory for the tests; writes can be made to fail.
 
-#include "Halvern/OffsetSettings.h"
+#include "Halvern/files/OffsetSettings.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 // link's sleeps and by the card's time-outs. The link thread and the test's own
 // thread both sleep on it.
 
-#include "Halvern/LinkClock.h"
+#include "Halvern/link/LinkClock.h"
 #include "common/usb/sim/SimulatedClock.h"
 
 #include <atomic>

@@ -12,7 +12,7 @@
 //
 // Usage: make_controller_stage_files STAGED_CONTROLLER_FOLDER
 
-#include "Halvern/DeviceDriverAssociationFile.h"
+#include "Halvern/files/DeviceDriverAssociationFile.h"
 #include "common/usb/sim/StandInBus.h"
 #include "platform/AtomicFile.h"
 #include "support/DesignFiles/PdtBuilder.h"

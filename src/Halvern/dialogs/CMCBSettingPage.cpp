@@ -1,10 +1,10 @@
 #include "Halvern/dialogs/CMCBSettingPage.h"
 
-#include "Halvern/ControlDialogSeams.h"
-#include "Halvern/ControllerIdText.h"
 #include "Halvern/dialogs/CReceiverDetectSettingDlg.h"
 #include "Halvern/dialogs/DialogText.h"
 #include "Halvern/dialogs/IControllerPanel.h"
+#include "Halvern/files/ControllerIdText.h"
+#include "Halvern/models/ControlDialogSeams.h"
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 #include "Halvern/ui/PropertyGridWidget.h"
 #include "common/IConfigFilebase.h"

@@ -7,8 +7,8 @@
 // The settings dialog creates, moves, hides and applies it through ISettingBase;
 // its window is made at the first Create and read afresh each time it is made.
 
-#include "Halvern/PropertyGridItems.h"
 #include "Halvern/dialogs/SettingPageAssociations.h"
+#include "Halvern/models/PropertyGridItems.h"
 #include "common/PluginInterfaces.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "Halvern/dialogs/CNODviLogoSettingDlg.h"
 
-#include "Halvern/NoSignalLogo.h"
+#include "Halvern/carddata/NoSignalLogo.h"
 #include "Halvern/dialogs/ISenderCardControl.h"
 #include "common/SupportHelpers.h"
 #include "platform/AtomicFile.h"

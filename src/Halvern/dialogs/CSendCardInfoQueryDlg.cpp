@@ -1,8 +1,8 @@
 #include "Halvern/dialogs/CSendCardInfoQueryDlg.h"
 
-#include "Halvern/ControllerIdText.h"
 #include "Halvern/dialogs/DialogText.h"
 #include "Halvern/dialogs/IControllerPanel.h"
+#include "Halvern/files/ControllerIdText.h"
 #include "Halvern/ui/PropertyGridWidget.h"
 #include "common/SupportHelpers.h"
 

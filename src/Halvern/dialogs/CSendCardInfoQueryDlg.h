@@ -3,9 +3,9 @@
 // progress prompt and added to a property grid, one group per card. The grid
 // keeps what earlier queries added.
 
-#include "Halvern/PropertyGridItems.h"
-#include "Halvern/SenderSettingsRecord.h"
 #include "Halvern/dialogs/CPromptMessageDlg.h"
+#include "Halvern/models/PropertyGridItems.h"
+#include "Halvern/startup/SenderSettingsRecord.h"
 #include "common/QuibUseThread.h"
 
 #include <QDialog>

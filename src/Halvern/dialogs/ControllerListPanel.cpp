@@ -1,8 +1,8 @@
 #include "Halvern/dialogs/ControllerListPanel.h"
 
-#include "Halvern/ControlDialogModel.h"
-#include "Halvern/LinkOperationState.h"
-#include "Halvern/MCBLinkCore.h"
+#include "Halvern/link/LinkOperationState.h"
+#include "Halvern/link/MCBLinkCore.h"
+#include "Halvern/models/ControlDialogModel.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // panel that holds every connected controller. Each call takes the panel's own
 // locks; none is called with a controller's device lock held.
 
-#include "Halvern/SenderSettingsRecord.h"
+#include "Halvern/startup/SenderSettingsRecord.h"
 
 #include <array>
 #include <cstdint>

@@ -5,8 +5,8 @@
 // counts. Calls that talk to the card run on the dialogs' worker threads and take
 // the device lock themselves; the rest are short reads.
 
-#include "Halvern/BoxStateCounts.h"
-#include "Halvern/SenderFlashStatus.h"
+#include "Halvern/models/BoxStateCounts.h"
+#include "Halvern/startup/SenderFlashStatus.h"
 
 #include <cstdint>
 #include <string>

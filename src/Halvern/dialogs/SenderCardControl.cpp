@@ -1,10 +1,10 @@
 #include "Halvern/dialogs/SenderCardControl.h"
 
-#include "Halvern/ControllerFiles.h"
-#include "Halvern/ControllerIdText.h"
-#include "Halvern/MCBLinkCore.h"
-#include "Halvern/PowerCardControl.h"
-#include "Halvern/SenderParameterWriter.h"
+#include "Halvern/detect/PowerCardControl.h"
+#include "Halvern/files/ControllerFiles.h"
+#include "Halvern/files/ControllerIdText.h"
+#include "Halvern/link/MCBLinkCore.h"
+#include "Halvern/startup/SenderParameterWriter.h"
 
 #include <mutex>
 

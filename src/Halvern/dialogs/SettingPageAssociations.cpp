@@ -1,6 +1,6 @@
 #include "Halvern/dialogs/SettingPageAssociations.h"
 
-#include "Halvern/DeviceDriverAssociationFile.h"
+#include "Halvern/files/DeviceDriverAssociationFile.h"
 #include "common/XmlDocument.h"
 #include "platform/AtomicFile.h"
 

@@ -5,8 +5,8 @@
 // reversed screen the last box gets the lowest row number. view selects a port
 // entry (-1 all), screen a logic screen by its position within each entry (-1 all).
 
-#include "Halvern/LogicScreenGroup.h"
 #include "Halvern/grid/BoxGridValues.h"
+#include "Halvern/screen/LogicScreenGroup.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "Halvern/grid/CardGridFeed.h"
 
-#include "Halvern/ControlDialogModel.h"
 #include "Halvern/grid/CardGridModel.h"
+#include "Halvern/models/ControlDialogModel.h"
 
 #include <QMetaObject>
 

@@ -1,7 +1,7 @@
 #include "Halvern/grid/CardGridModel.h"
 
-#include "Halvern/BrightnessCode.h"
-#include "Halvern/GammaCodeText.h"
+#include "Halvern/carddata/BrightnessCode.h"
+#include "Halvern/carddata/GammaCodeText.h"
 
 #include <cwchar>
 

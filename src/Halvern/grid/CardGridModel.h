@@ -5,7 +5,7 @@
 // port "P%d", 4-12 the nine environment values). Like the box grid, each row keeps
 // the cells last shown and an update emits dataChanged for the changed cells only.
 
-#include "Halvern/ScannedCardRecord.h"
+#include "Halvern/detect/ScannedCardRecord.h"
 #include "Halvern/grid/BoxGridValues.h"
 
 #include <QAbstractTableModel>

@@ -1,14 +1,14 @@
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 
-#include "Halvern/ControlDialogViewRelay.h"
-#include "Halvern/PhysicsScreenPropertyFill.h"
+#include "Halvern/dialogs/CStatusBarMgr.h"
+#include "Halvern/dialogs/CSystemCardPanelDlg.h"
+#include "Halvern/models/ControlDialogViewRelay.h"
+#include "Halvern/models/PhysicsScreenPropertyFill.h"
 #include "Halvern/plugin/ControllerSession.h"
 #include "Halvern/ui/BoxGridSeamModel.h"
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 #include "Halvern/ui/PropertyGridWidget.h"
 #include "Halvern/ui/ViewSplitter.h"
-#include "Halvern/dialogs/CStatusBarMgr.h"
-#include "Halvern/dialogs/CSystemCardPanelDlg.h"
 
 #include <QFileDialog>
 

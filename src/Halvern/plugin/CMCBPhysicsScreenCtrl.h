@@ -11,11 +11,11 @@
 // updates reach the dialog window through the view, which also fills the
 // property grid again whenever the dialog lists a loaded driver's boxes.
 
-#include "Halvern/ControlDialogSeams.h"
-#include "Halvern/PhysicsScreenPropertyModel.h"
-#include "Halvern/PipeDevices.h"
-#include "Halvern/SystemStatus.h"
 #include "Halvern/dialogs/CPhysicsScreenOffsetCtrl.h"
+#include "Halvern/models/ControlDialogSeams.h"
+#include "Halvern/models/PhysicsScreenPropertyModel.h"
+#include "Halvern/models/SystemStatus.h"
+#include "Halvern/pipes/PipeDevices.h"
 
 #include <QWidget>
 

@@ -9,8 +9,8 @@
 // Everything here runs on the window's thread; the list of tabs is guarded by a
 // lock of its own for the notification handlers that walk it.
 
-#include "Halvern/PipeDevices.h"
-#include "Halvern/SenderSettingsRecord.h"
+#include "Halvern/pipes/PipeDevices.h"
+#include "Halvern/startup/SenderSettingsRecord.h"
 #include "common/PluginInterfaces.h"
 
 #include <QDateTime>

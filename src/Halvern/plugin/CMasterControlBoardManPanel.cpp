@@ -1,10 +1,10 @@
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
 
-#include "Halvern/ByteOrder.h"
+#include "Halvern/dialogs/CSendCardInfoQueryDlg.h"
+#include "Halvern/link/ByteOrder.h"
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
 #include "Halvern/plugin/CMasterControlBoardManagerDlg.h"
-#include "Halvern/dialogs/CSendCardInfoQueryDlg.h"
 #include "common/HalvernSummary.h"
 #include "common/SorrentIds.h"
 #include "common/SupportHelpers.h"

@@ -4,15 +4,15 @@
 // pipe servers through which the player and the design tool reach them. The pipe
 // servers start with the panel and stop before it goes.
 
-#include "Halvern/DeviceDriverAssociationFile.h"
-#include "Halvern/HalvernPipeServers.h"
-#include "Halvern/LinkClock.h"
-#include "Halvern/OffsetSettings.h"
+#include "Halvern/dialogs/ControllerListPanel.h"
+#include "Halvern/files/DeviceDriverAssociationFile.h"
+#include "Halvern/files/OffsetSettings.h"
+#include "Halvern/link/LinkClock.h"
+#include "Halvern/pipes/HalvernPipeServers.h"
 #include "Halvern/plugin/ControllerAttachments.h"
 #include "Halvern/plugin/HostScreenDataSource.h"
 #include "Halvern/plugin/PanelBrightnessSettings.h"
 #include "Halvern/plugin/PanelDeviceList.h"
-#include "Halvern/dialogs/ControllerListPanel.h"
 #include "common/HalvernSummary.h"
 #include "common/PluginInterfaces.h"
 

@@ -6,7 +6,7 @@
 // command through the runner the main panel gives (the tabbed panel's device
 // list commands).
 
-#include "Halvern/PipeDevices.h"
+#include "Halvern/pipes/PipeDevices.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "Halvern/plugin/ControllerAttachments.h"
 
-#include "Halvern/DeviceDriverAssociationFile.h"
+#include "Halvern/files/DeviceDriverAssociationFile.h"
 #include "common/SorrentIds.h"
 
 #include <algorithm>

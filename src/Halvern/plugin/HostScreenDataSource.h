@@ -2,7 +2,7 @@
 // New physical-screen readers from the design data plug-in, asked from the host
 // by its class and interface id (the plug-in itself is never linked).
 
-#include "Halvern/ControlDialogSeams.h"
+#include "Halvern/models/ControlDialogSeams.h"
 
 class IPluginHost;
 

@@ -7,7 +7,7 @@
 //   "TimerLum"/"Enable" "True"/"False"
 //   "AutoSwitchScreen"/"val" "on"/"off" (user settings only)
 
-#include "Halvern/PipeDevices.h"
+#include "Halvern/pipes/PipeDevices.h"
 
 #include <atomic>
 #include <functional>

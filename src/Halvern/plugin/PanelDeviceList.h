@@ -3,7 +3,7 @@
 // the list is guarded by its own lock and handed out as a copy, so that a command
 // works on its controllers without holding the lock that arrival and removal take.
 
-#include "Halvern/PipeDevices.h"
+#include "Halvern/pipes/PipeDevices.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #include "Halvern/ui/BoxGridSeamModel.h"
 
-#include "Halvern/ControlDialogModel.h"
 #include "Halvern/grid/BoxGridRows.h"
+#include "Halvern/models/ControlDialogModel.h"
 #include "common/SupportHelpers.h"
 
 #include <mutex>

@@ -8,7 +8,7 @@
 //   other dialogs and tasks (gamma and brightness panels, the box-number editor,
 //   correction data, colour correction, the SDRAM task, the disconnect-line mode).
 
-#include "Halvern/BoxGridMenu.h"
+#include "Halvern/models/BoxGridMenu.h"
 
 #include <cstdint>
 #include <string>

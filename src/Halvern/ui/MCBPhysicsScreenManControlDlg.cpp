@@ -1,6 +1,6 @@
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 
-#include "Halvern/BoxGridLayout.h"
+#include "Halvern/models/BoxGridLayout.h"
 #include "Halvern/ui/BoxGridDelegate.h"
 #include "common/SupportHelpers.h"
 

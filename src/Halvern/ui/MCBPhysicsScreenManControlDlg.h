@@ -4,7 +4,7 @@
 // owns the controller's link core and the dialog model over it; what the model
 // reports reaches the window as queued calls on the window's thread.
 
-#include "Halvern/ControlDialogModel.h"
+#include "Halvern/models/ControlDialogModel.h"
 #include "Halvern/ui/BoxGridSeams.h"
 
 #include <QWidget>

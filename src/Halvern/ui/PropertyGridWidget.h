@@ -6,7 +6,7 @@
 // owner updates the items; the rows are rebuilt from them when control returns to
 // the event loop (or by Refresh).
 
-#include "Halvern/PropertyGridItems.h"
+#include "Halvern/models/PropertyGridItems.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // served by the same block server the controller manager uses.
 #include "support/FakePhysicsScreenData.h"
 
-#include "Halvern/HalvernPipeServers.h"
+#include "Halvern/pipes/HalvernPipeServers.h"
 #include "Ostrelle/controller_manager/ControllerPipes.h"
 #include "Ostrelle/controller_manager/DeviceMonitor.h"
 #include "Ostrelle/controller_manager/ScreenPipeTasks.h"

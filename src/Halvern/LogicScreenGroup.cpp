@@ -1,8 +1,0 @@
-#include "Halvern/LogicScreenGroup.h"
-
-#include "Halvern/ByteOrder.h"
-
-uint32_t LogicScreenGroup::GroupValue() const
-{
-    return halvern::GetLe32(head.data());
-}

@@ -1,9 +1,0 @@
-#include "Halvern/ReceiverTypeEntry.h"
-
-void ReceiverTypeEntry::Reset()
-{
-    version = 0;
-    type = 0;
-    name = L"Unknown";
-    beta = 0;
-}

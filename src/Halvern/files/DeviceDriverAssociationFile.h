@@ -1,0 +1,55 @@
+#pragma once
+// Which driver file each sending card last ran with, kept in
+// "userdata/DeviceAssDriverSetting.xml" below the program folder:
+//
+//   <OrvaneDoc>
+//     <MCBDevice n0=".." ... n7="..">   the device id, one decimal byte each
+//       <DirverFile>path</DirverFile>
+//       <DirverMan>1</DirverMan>        load flag: empty or "1" true, else false
+//     </MCBDevice>
+//   </OrvaneDoc>
+//
+// An element that lacks one of its parts is skipped; the elements after it are
+// still read, and a rewrite keeps them. A rewrite replaces the whole file at once.
+
+#include "Halvern/models/ControlDialogSeams.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class DeviceDriverAssociationFile final : public IDriverAssociation {
+public:
+    using DeviceId = std::array<uint8_t, 8>;
+    struct Association {
+        std::wstring driverPath;
+        DeviceId id{};
+        bool load = true;
+    };
+
+    explicit DeviceDriverAssociationFile(std::filesystem::path file) : m_file(std::move(file)) {}
+    // The file below a program folder.
+    static std::filesystem::path DefaultPath(const std::filesystem::path& programFolder);
+
+    // The driver path of the device (empty when none is recorded); `load` is the
+    // recorded flag when one is found, else unchanged.
+    std::wstring GetDeviceDriverAssociation(const DeviceId& id, bool& load) const;
+    // Records the device's driver path; a device already listed keeps its load flag.
+    bool SetDeviceDriverAssociation(const DeviceId& id, const std::wstring& driverPath, bool load);
+    void SetDeviceDriverAssociation(const std::array<uint8_t, 8>& deviceKey, const std::wstring& driverPath) override
+    {
+        SetDeviceDriverAssociation(deviceKey, driverPath, true);
+    }
+
+    // Every complete element in file order; false when the file cannot be read.
+    bool ReadAll(std::vector<Association>& associations) const;
+    const std::filesystem::path& File() const { return m_file; }
+
+    // The content of a new file (65 bytes).
+    static const char* EmptyFileText();
+
+private:
+    std::filesystem::path m_file;
+};

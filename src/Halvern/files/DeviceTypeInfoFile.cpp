@@ -1,0 +1,33 @@
+#include "Halvern/files/DeviceTypeInfoFile.h"
+
+#include "common/XmlDocument.h"
+
+void DeviceTypeInfoFile::Read(const std::filesystem::path& file, Table& table)
+{
+    CXmlDocument document;
+    if (!document.Load(file.wstring()) || !document.FindNextElement(L"DeviceTypeInfo") || !document.EnterElement())
+        return;
+    while (document.FindNextElement(L"Item")) {
+        if (!document.EnterElement() || !document.FindNextElement(L"Name"))
+            return;
+        const std::wstring name = document.GetElementText();
+        if (!name.empty()) {
+            if (!document.FindNextElement(L"Type"))
+                return;
+            const std::wstring type = document.GetElementText();
+            if (!type.empty())
+                table.emplace(name, type);
+        }
+        if (!document.LeaveElement())
+            return;
+    }
+}
+
+void DeviceTypeInfoFile::LoadDeviceTypeInfo(const std::filesystem::path& programFolder, Table& boxTypeInfo,
+                                            Table& moduleTypeInfo)
+{
+    moduleTypeInfo.clear();
+    boxTypeInfo.clear();
+    Read(programFolder / "BoxDeviceTypeInfo.xml", boxTypeInfo);
+    Read(programFolder / "ModuleDeviceTypeInfo.xml", moduleTypeInfo);
+}

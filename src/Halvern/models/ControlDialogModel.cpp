@@ -1,0 +1,574 @@
+#include "Halvern/models/ControlDialogModel.h"
+
+#include "Halvern/carddata/VerifyDataRefresh.h"
+#include "Halvern/files/ControllerIdText.h"
+#include "Halvern/files/ReceiverConfFile.h"
+#include "Halvern/files/VideoParameterFile.h"
+#include "Halvern/link/ByteOrder.h"
+#include "Halvern/link/LinkChecksums.h"
+#include "Halvern/link/StoppingScope.h"
+#include "common/usb/ILPC23XXChipCommInterface.h"
+#include "common/IPhysicsScreenDataInterface.h"
+#include "common/SupportHelpers.h"
+#include "platform/Archive.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// Without the design data plug-in no driver can be pushed into the cards.
+class NoScreenData final : public IScreenDataSource {
+public:
+    IPhysicsScreenDataInterface* CreateScreenData() override { return nullptr; }
+};
+
+constexpr int kSettingLength = 260;
+
+bool ReadControllerSetting(const std::array<uint8_t, 8>& key, const wchar_t* suffix, const wchar_t* name, long& value)
+{
+    wchar_t text[kSettingLength] = {};
+    if (!ReadUserSetting(ControllerSection(key, suffix).c_str(), name, text, kSettingLength) &&
+        !ReadUserSetting(LegacyControllerSection(key, suffix).c_str(), name, text, kSettingLength))
+        return false;
+    value = std::wcstol(text, nullptr, 10);
+    return true;
+}
+
+// A screen name that can name a file in the data folder.
+bool IsFileName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; });
+}
+
+bool InPort(const std::vector<uint16_t>& list, uint16_t index)
+{
+    return std::find(list.begin(), list.end(), index) != list.end();
+}
+
+}  // namespace
+
+void ControlDialogModel::ScreenDataRelease::operator()(IPhysicsScreenDataInterface* data) const
+{
+    if (data)
+        data->Release();
+}
+
+ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices services)
+    : m_core(core), m_services(std::move(services)), m_settings(ControlDialogSettings::Read()),
+      m_loader(m_services.pictureDecoder, m_services.displayRate),
+      m_reloadTimer([this](const std::filesystem::path& path) { SetDriverFileName(path.wstring(), true, 0); })
+{
+    std::filesystem::path program = m_services.programFolder;
+    if (program.empty())
+        program = std::filesystem::path(WideToAnsi(GetModuleFolder().c_str()));
+    m_verifyDataFolder = program / "userdata" / "VerifyData";
+    m_tempFolder = program / "temp";
+    std::error_code error;
+    std::filesystem::create_directories(m_verifyDataFolder, error);
+    std::filesystem::create_directories(m_tempFolder, error);
+    m_runInfo = ControlDialogRunInfo::Read(program);
+    DeviceTypeInfoFile::LoadDeviceTypeInfo(program, m_boxTypeInfo, m_moduleTypeInfo);
+    ControlDialogState& state = m_core.DialogState();
+    state.videoParameters = ReadVideoParameterFile((program / "VideoParameter.xml").wstring());
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+        ReceiverConfFile::LoadReceiverConf(program, m_core.ReceiverTypes());
+    }
+    const int rate = m_services.displayRate ? m_services.displayRate() : 0;
+    if (DriverDataLoader::IsUsableFrameRate(rate))
+        state.frameRateHz = rate;
+    ControlDialogCommandHooks hooks;
+    hooks.saveDeviceData = [this] { return SaveDeviceData(); };
+    hooks.traceSettings = m_services.traceSettings;
+    hooks.moduleFolder = program.string() + "/";
+    // The environment texts before any reading, in the module's language.
+    const std::wstring unknown = GetModuleLanguageText(L"Halvern", L"IDS_MCBMAN_POWER_CONFIG_STATUS_UNKNOWN");
+    if (!unknown.empty())
+        hooks.unknownText = unknown;
+    static NoScreenData noScreenData;
+    m_commands = std::make_unique<ControlDialogCommands>(
+        m_core, m_services.screenData ? *m_services.screenData : static_cast<IScreenDataSource&>(noScreenData),
+        m_services.clock ? *m_services.clock : static_cast<ILinkClock&>(m_steadyClock), std::move(hooks));
+}
+
+std::wstring ControlDialogModel::BoxTypeText(const std::wstring& model) const
+{
+    const auto found = m_boxTypeInfo.find(model);
+    return found == m_boxTypeInfo.end() ? std::wstring() : found->second;
+}
+
+void ControlDialogModel::SetAutoBrightnessEnabled(uint32_t enable)
+{
+    m_autoBrightnessEnable = enable;
+    m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
+}
+
+void ControlDialogModel::SetAutoBrightnessRows(std::vector<AutoBrightnessRow> rows)
+{
+    m_autoBrightnessRows = std::move(rows);
+    m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
+}
+
+ControlDialogModel::~ControlDialogModel()
+{
+    m_linkThread.Stop();
+    ClearScreen();
+}
+
+void ControlDialogModel::LinkThreadBody()
+{
+    if (m_services.linkLoop)
+        m_services.linkLoop->Run(m_core, [this] { return m_linkThread.IsStopRequested(); });
+}
+
+void ControlDialogModel::ResetLinkThread()
+{
+    if (!m_services.linkLoop || m_linkThread.IsRunning())
+        return;
+    WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "Reset StartLinkThread !!! ");
+    m_linkThread.Start(this, &ControlDialogModel::LinkThreadBody);
+}
+
+// ---- View updates ----
+
+void ControlDialogModel::Queue(ControlDialogViewUpdate::Kind kind, int value, std::wstring text)
+{
+    std::lock_guard<std::mutex> lock(m_viewLock);
+    m_pending.push_back({kind, value, std::move(text)});
+}
+
+void ControlDialogModel::FlushView()
+{
+    std::vector<ControlDialogViewUpdate> pending;
+    {
+        std::lock_guard<std::mutex> lock(m_viewLock);
+        pending.swap(m_pending);
+    }
+    if (m_services.view)
+        for (const ControlDialogViewUpdate& update : pending)
+            m_services.view->Post(update);
+}
+
+void ControlDialogModel::SetStatus(DialogStatusCode status)
+{
+    m_systemStatus = static_cast<int>(status);
+    Queue(ControlDialogViewUpdate::Kind::Status, m_systemStatus);
+}
+
+// ---- Device ----
+
+void ControlDialogModel::ReadControllerSettings()
+{
+    const std::array<uint8_t, 8>& key = m_core.DialogState().deviceKey;
+    ControlDialogState& state = m_core.DialogState();
+    long value = 0;
+    if (ReadControllerSetting(key, L"Parameter", L"AVFlag", value))
+        state.avFlag = static_cast<uint8_t>(value);
+    if (ReadControllerSetting(key, L"Parameter", L"FMode", value))
+        state.frameMode = static_cast<uint16_t>(value);
+    const struct {
+        const wchar_t* name;
+        int16_t* target;
+    } offsets[] = {{L"P0_X_Offset", &state.offsetP0X}, {L"P0_Y_Offset", &state.offsetP0Y},
+                   {L"P1_X_Offset", &state.offsetP1X}, {L"P1_Y_Offset", &state.offsetP1Y},
+                   {L"Row_Offset", &state.offsetRow}};
+    for (const auto& offset : offsets)
+        if (ReadControllerSetting(key, L"offset", offset.name, value))
+            *offset.target = static_cast<int16_t>(value);
+}
+
+void ControlDialogModel::AttachDevice(ILPC23XXChipCommInterface* device)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+        m_device = device;
+        m_stopping = false;
+        m_core.AttachDevice(device);
+        if (device)
+            WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "Device Number [%d]", m_core.DeviceNumber());
+        ReadControllerSettings();
+    }
+    if (device)
+        ResetLinkThread();
+    Queue(ControlDialogViewUpdate::Kind::RefreshView);
+    FlushView();
+}
+
+void ControlDialogModel::StopLink()
+{
+    m_core.BusyFlag() = true;
+    // The loop ends at its next check; it is not waited for under the device lock,
+    // which it needs for its transactions.
+    m_linkThread.Stop();
+    m_reloadTimer.Stop();
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+        m_stopping = true;
+        SaveDeviceData();
+        m_core.DetachDevice();
+        m_device = nullptr;
+    }
+    FlushView();
+}
+
+// ---- Driver switch and run mode ----
+
+void ControlDialogModel::ClearScreen()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    m_images.links.clear();
+    m_core.LogicScreenGroups().clear();
+    m_core.BoxDesignList().clear();
+    m_core.DialogState().textArea.fill(0);
+}
+
+void ControlDialogModel::EndConfiguration()
+{
+    m_core.BusyFlag() = false;
+    if (m_device)
+        m_core.Sender().SendSenderDisplayFlag(true);
+}
+
+bool ControlDialogModel::StartWithDriver(bool fromRunButton)
+{
+    SetStatus(DialogStatusCode::InitialisingDriver);
+    InitBoxManData();
+    ResetLinkThread();
+    m_lastLoad = m_loader.Load(*m_screenData, m_core, m_images, m_dataLoaded);
+    if (!fromRunButton && m_services.association)
+        m_services.association->SetDeviceDriverAssociation(m_core.DialogState().deviceKey, m_driverFilePath);
+    const bool started = m_services.startup && m_services.startup->InitMCB(m_core) != 0;
+    if (!started) {
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_ERROR_CODE}, fromRunButton ? "init mcb failed." : "!InitMCB()");
+        ClearScreen();
+        Queue(ControlDialogViewUpdate::Kind::HideGrid);
+        Queue(ControlDialogViewUpdate::Kind::PropertyPane, 0);
+        Queue(ControlDialogViewUpdate::Kind::SecondPane, 0);
+        m_boardReady = false;
+        m_driverLoaded = false;
+        m_reloadTimer.Stop();
+        SetStatus(DialogStatusCode::BoardInitFailed);
+        if (fromRunButton)
+            Queue(ControlDialogViewUpdate::Kind::Message, static_cast<int>(UserMessage::BoardInitFailed));
+        // A start that failed half-way must not leave the receiving cards open for
+        // writes: their SDRAM protection is set again (the display is switched on
+        // by the end of the configuration).
+        if (m_device)
+            for (int port = 0; port < 2; ++port)
+                m_core.Writer().EnableSDRAMWritePretect(port, 255, false);
+        return false;
+    }
+    m_linkState = 1;
+    m_driverLoaded = true;
+    m_boardReady = true;
+    m_withoutDriverReady = false;
+    Queue(ControlDialogViewUpdate::Kind::ShowDriverGrid, 1);
+    Queue(ControlDialogViewUpdate::Kind::PropertyPane, 5);
+    const int type = m_core.DeviceType();
+    Queue(ControlDialogViewUpdate::Kind::SecondPane, type == 2 || type == 3 ? 5 : 0);
+    std::error_code error;
+    m_driverFileSize = std::filesystem::file_size(m_driverFilePath, error);
+    m_driverFileTime = std::filesystem::last_write_time(m_driverFilePath, error);
+    m_reloadTimer.Start(m_driverFilePath, m_driverFileTime);
+    return true;
+}
+
+bool ControlDialogModel::OnDriverReloadTimer()
+{
+    return m_reloadTimer.OnTimer(m_linkState == 1 && m_boardReady && m_linkThread.IsRunning());
+}
+
+void ControlDialogModel::ShowScanPort(int port)
+{
+    StoppingScope stopping(m_core.BusyFlag());
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    m_cardScan.SetGridPortFilter(port);
+    for (ScanPortEntry& entry : m_scanEntries)
+        entry.shown = port == -1 || port == entry.port ? 1 : 0;
+    if (m_cardScan.restartRowsTimer)
+        m_cardScan.restartRowsTimer();
+}
+
+void ControlDialogModel::ReadSenderScreenParameter()
+{
+    m_senderScreenParameter = 0;
+    const int type = m_core.DeviceType();
+    if (!m_device || type == 2 || type == 3)
+        return;
+    const uint32_t address = type == 1 ? SenderSettingsReader::kSettingsAddressType1 : SenderSettingsReader::kSettingsAddress;
+    uint8_t block[SenderSettingsReader::kSettingsSize] = {};
+    if (!m_core.Sender().ReadSenderData(block, sizeof block, address))
+        return;
+    const uint16_t crc = Crc16Ccitt(block, 16);
+    const uint32_t checkWord = halvern::GetLe32(block + 16);
+    const uint32_t parameter = halvern::GetLe32(block + 20);
+    const uint16_t swapped = static_cast<uint16_t>((crc >> 8) | (crc << 8));
+    if ((checkWord >> 16) == swapped && parameter >= 4 && parameter <= 16)
+        m_senderScreenParameter = static_cast<uint16_t>(parameter);
+}
+
+bool ControlDialogModel::StartWithoutDriver()
+{
+    if (m_linkState == 0 && m_withoutDriverReady)
+        return true;
+    m_withoutDriverReady = false;
+    m_linkState = 0;
+    m_driverLoaded = false;
+    m_reloadTimer.Stop();
+    ReadSenderScreenParameter();
+    // Without a driver file the card's two ports are listed as they answer.
+    m_portEntries = {PortEntry{1, 0, {}}, PortEntry{1, 1, {}}};
+    Queue(ControlDialogViewUpdate::Kind::ShowDriverGrid, 0);
+    Queue(ControlDialogViewUpdate::Kind::PropertyPane, 5);
+    const int type = m_core.DeviceType();
+    Queue(ControlDialogViewUpdate::Kind::SecondPane, type == 2 || type == 3 ? 5 : 0);
+    m_boardReady = true;
+    m_withoutDriverReady = true;
+    return true;
+}
+
+bool ControlDialogModel::SetDriverFileName(const std::wstring& path, bool load, int state)
+{
+    m_driverSwitchState = state;
+    if (!path.empty())
+        WriteTraceW({__FILE__, __LINE__, TRACE_LEVEL_INFO}, L"switch [%s] driver [%d]", path.c_str(), load ? 1 : 0);
+    bool done = false;
+    m_core.BusyFlag() = true;
+    {
+        std::unique_lock<std::recursive_mutex> lock(m_core.DeviceLock());
+        try {
+            if (m_device)
+                m_device->ClearErrors();
+            if (load) {
+                if (m_driverLoaded && m_linkState == 1)
+                    SetStatus(DialogStatusCode::ReplacingDriver);
+                ScreenDataPtr data(m_services.screenData ? m_services.screenData->CreateScreenData() : nullptr);
+                if (!data || data->Load(path.c_str()) != 0) {
+                    SetStatus(DialogStatusCode::DriverLoadFailed);
+                } else {
+                    m_screenData = std::move(data);
+                    m_driverFilePath = path;
+                    Queue(ControlDialogViewUpdate::Kind::DriverPath, 0, path);
+                    done = StartWithDriver(false);
+                }
+            } else {
+                done = StartWithoutDriver();
+            }
+        } catch (const std::exception&) {
+            WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] exception !!!", "SetDriverFileName");
+        }
+        EndConfiguration();
+    }
+    FlushView();
+    return done;
+}
+
+void ControlDialogModel::SetManageWithoutDriver(bool without)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    const int mode = without ? 0 : 1;
+    if (m_linkState == mode)
+        return;
+    m_linkState = mode;
+    m_driverLoaded = false;
+    m_boardReady = false;
+    m_withoutDriverReady = false;
+}
+
+bool ControlDialogModel::StartRunMode()
+{
+    m_driverSwitchState = 0;
+    WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "Start Run Mode [%d]", m_linkState.load());
+    bool done = false;
+    m_core.BusyFlag() = true;
+    {
+        std::unique_lock<std::recursive_mutex> lock(m_core.DeviceLock());
+        try {
+            if (m_device)
+                m_device->ClearErrors();
+            if (m_linkState == 1 && m_screenData) {
+                done = StartWithDriver(true);
+            } else if (m_linkState == 1) {
+                Queue(ControlDialogViewUpdate::Kind::Message, static_cast<int>(UserMessage::InvalidDriverFile));
+            } else {
+                m_withoutDriverReady = false;  // run mode sets the mode up again
+                done = StartWithoutDriver();
+            }
+        } catch (const std::exception&) {
+            WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] exception !!!", "StartRunMode");
+        }
+        EndConfiguration();
+    }
+    FlushView();
+    return done;
+}
+
+// ---- Device data file ----
+
+std::filesystem::path ControlDialogModel::DeviceDataPath() const
+{
+    std::filesystem::path folder = m_services.userDataFolder;
+    if (folder.empty())
+        folder = m_verifyDataFolder.parent_path();  // "userdata" below the program folder
+    // One file per controller and screen: two cards with the same driver keep
+    // their box data apart.
+    const std::string id = ControllerIdTextA(m_core.DialogState().deviceKey);
+    return folder / (id + "_" + std::string(m_screenName.data()) + ".DAT");
+}
+
+int ControlDialogModel::SaveDeviceData()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    if (m_linkState != 1 || !m_screenData || !IsFileName(m_screenName.data()))
+        return 0;
+    const std::filesystem::path path = DeviceDataPath();
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error)
+        return 0;
+    m_images.CollectFromBoxes();
+    DeviceDataContent content;
+    content.screenName = m_screenName;
+    const ControlDialogState& state = m_core.DialogState();
+    content.offsetP0X = state.offsetP0X;
+    content.offsetP0Y = state.offsetP0Y;
+    content.offsetRow = state.offsetRow;
+    content.offsetP1X = state.offsetP1X;
+    content.offsetP1Y = state.offsetP1Y;
+    content.boxes = m_images.blocks;
+    content.autoBrightnessEnable = m_autoBrightnessEnable;
+    content.autoBrightnessRows = m_autoBrightnessRows;
+    ProgramVersion version;
+    if (m_services.version) {
+        version = m_services.version();
+    } else {
+        int major = 0, minor = 0, build = 0;
+        ReadRunInfoVersion(&major, &minor, &build);
+        version = {static_cast<uint32_t>(major), static_cast<uint32_t>(minor), static_cast<uint32_t>(build)};
+    }
+    platform::CArchive archive = platform::CArchive::ForStoring();
+    archive.WriteBytes(DeviceDataFile::Store(content, version));
+    return archive.SaveTo(path) ? 1 : 0;
+}
+
+int ControlDialogModel::InitBoxManData()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    m_dataLoaded = false;
+    m_images.Clear();
+    if (!m_screenData)
+        return 0;
+    m_screenName.fill(0);
+    std::string name = WideToAnsi(m_screenData->GetName());
+    if (name.size() > m_screenName.size() - 1)
+        name.resize(m_screenName.size() - 1);
+    std::memcpy(m_screenName.data(), name.data(), name.size());
+    if (!IsFileName(name))
+        return 0;
+    std::ifstream in(DeviceDataPath(), std::ios::binary);
+    if (!in)
+        return 0;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DeviceDataContent content;
+    ControlDialogState& state = m_core.DialogState();
+    content.offsetP0X = state.offsetP0X;
+    content.offsetP0Y = state.offsetP0Y;
+    content.offsetRow = state.offsetRow;
+    content.offsetP1X = state.offsetP1X;
+    content.offsetP1Y = state.offsetP1Y;
+    content.autoBrightnessEnable = m_autoBrightnessEnable;
+    content.autoBrightnessRows = m_autoBrightnessRows;
+    const DeviceDataFile::ReadResult result = DeviceDataFile::Load(bytes, m_screenName, content);
+    if (result == DeviceDataFile::ReadResult::NameMismatch) {
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] Exception", "InitBoxManData");
+        return 0;
+    }
+    state.offsetP0X = content.offsetP0X;
+    state.offsetP0Y = content.offsetP0Y;
+    state.offsetRow = content.offsetRow;
+    state.offsetP1X = content.offsetP1X;
+    state.offsetP1Y = content.offsetP1Y;
+    m_images.blocks = std::move(content.boxes);
+    m_autoBrightnessEnable = content.autoBrightnessEnable;
+    m_autoBrightnessRows = std::move(content.autoBrightnessRows);
+    m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
+    m_dataLoaded = !m_images.blocks.empty();
+    if (result == DeviceDataFile::ReadResult::Damaged) {
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] Exception", "InitBoxManData");
+        return 0;
+    }
+    return 1;
+}
+
+// ---- Box commands ----
+
+std::vector<std::pair<int, LogicScreenBoxRecord*>> ControlDialogModel::BoxesInConnectionOrder()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    std::vector<std::pair<int, LogicScreenBoxRecord*>> boxes;
+    std::vector<LogicScreenGroup>& groups = m_core.LogicScreenGroups();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const int port = g == 0 ? 0 : 1;
+        for (const std::unique_ptr<LogicScreenRecord>& screen : groups[g].screens) {
+            std::vector<LogicScreenBoxRecord*> order;
+            for (LogicScreenBoxRecord& box : screen->boxes)
+                order.push_back(&box);
+            if (screen->boxOrder != 1)
+                std::reverse(order.begin(), order.end());
+            for (LogicScreenBoxRecord* box : order)
+                boxes.emplace_back(port, box);
+        }
+    }
+    return boxes;
+}
+
+void ControlDialogModel::SetPointVerifyEnable(const std::vector<uint16_t> receivers[2], bool on)
+{
+    const uint8_t value = on ? 10 : 0;
+    m_core.BusyFlag() = true;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+        for (auto& [port, box] : BoxesInConnectionOrder()) {
+            if (box->status.linkState != 1 || !InPort(receivers[port], box->receiverIndex))
+                continue;
+            if (box->status.verifyState == value)
+                continue;
+            // The box keeps the new value only when the card took it, so that a
+            // failed box is written again next time.
+            if (m_core.Writer().WriteRQXResigerBPVVal(port, box->receiverIndex, value)) {
+                box->status.verifyState = value;
+                m_core.Writer().WriteRQXResigerStartupSettingDataStatus(port, box->receiverIndex, 1);
+            }
+        }
+        m_core.BuildReceiverOrderTables();
+    }
+    m_core.BusyFlag() = false;
+    FlushView();
+}
+
+void ControlDialogModel::UpdateVerifyData(const std::vector<uint16_t> receivers[2])
+{
+    wchar_t source[kSettingLength] = {};
+    if (!ReadUserSetting(L"DeviceVerifyInfo", L"VerifyDataPath", source, kSettingLength))
+        source[0] = L'\0';
+    const VerifyDataRefresh refresh(m_verifyDataFolder, source);
+    m_core.BusyFlag() = true;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+        for (auto& [port, box] : BoxesInConnectionOrder()) {
+            if (refresh.FromCards() && box->status.linkState != 1)
+                continue;
+            if (InPort(receivers[port], box->receiverIndex)) {
+                box->ForgetVerifyImage();
+                refresh.Refresh(box->name);
+            }
+        }
+    }
+    m_core.BusyFlag() = false;
+}

@@ -1,0 +1,359 @@
+#include "Halvern/models/PhysicsScreenPropertyModel.h"
+
+#include <algorithm>
+#include <cwchar>
+
+namespace {
+
+std::wstring Number(int value) { return std::to_wstring(value); }
+
+PropertyGridItem Item(int id, PropertyGridItem::Kind kind, const wchar_t* label, bool enabled = true)
+{
+    PropertyGridItem item;
+    item.id = id;
+    item.kind = kind;
+    item.label = label;
+    item.enabled = enabled;
+    if (kind == PropertyGridItem::Kind::Boolean) {
+        item.value = L"0";
+        item.textEditable = true;
+    }
+    return item;
+}
+
+}  // namespace
+
+PhysicsScreenPropertyModel::PhysicsScreenPropertyModel(IPhysicsScreenPropertyPartner* partner, Texts texts)
+    : m_partner(partner), m_texts(std::move(texts))
+{
+    BuildItems();
+}
+
+void PhysicsScreenPropertyModel::BuildItems()
+{
+    using Kind = PropertyGridItem::Kind;
+    auto& groups = m_items.Groups();
+    groups.clear();
+    PropertyGridGroup screen{L"large-screen information", {}};
+    screen.items.push_back(Item(kScreenName, Kind::Text, L"Project Screen Name", false));
+    screen.items.push_back(Item(kDeviceId, Kind::Text, L"Device ID", false));
+    screen.items.push_back(Item(kScreenCount, Kind::Text, L"Number of screen"));
+    screen.items.push_back(Item(kBoxCount, Kind::Text, L"Number of box"));
+    screen.items.push_back(Item(kModuleCount, Kind::Text, L"Number of module"));
+    PropertyGridItem port = Item(kPortChoice, Kind::Choice, L"Access point connection box");
+    port.AddOption(m_texts.allBoxes);
+    port.AddOption(m_texts.p0Boxes);
+    port.AddOption(m_texts.p1Boxes);
+    port.value = m_texts.allBoxes;
+    screen.items.push_back(port);
+    screen.items.push_back(Item(kScreenShow, Kind::Boolean, L"Enable large-screen display", false));
+    screen.items.push_back(Item(kScreenChoice, Kind::Choice, L"Large-screen display box", false));
+    screen.items.push_back(Item(kOffset, Kind::Dialog, L"Offset"));
+    screen.items.push_back(Item(kBrightness, Kind::Dialog, L"Brightness adjustment"));
+    screen.items.push_back(Item(kGamma, Kind::Dialog, L"GAM adjustment"));
+    groups.push_back(std::move(screen));
+    PropertyGridGroup files{L"Correction data No. file", {}};
+    files.items.push_back(Item(kP0BoxFile, Kind::Dialog, L"P0 Box-No. file"));
+    files.items.push_back(Item(kP1BoxFile, Kind::Dialog, L"P1 Box-No. file"));
+    groups.push_back(std::move(files));
+    PropertyGridGroup vga{L"VGA parameters", {}};
+    vga.items.push_back(Item(kResolution, Kind::Text, L"Resolution"));
+    vga.items.push_back(Item(kRefresh, Kind::Text, L"Refresh rate"));
+    groups.push_back(std::move(vga));
+}
+
+void PhysicsScreenPropertyModel::ShowItem(int id, bool shown)
+{
+    if (PropertyGridItem* item = m_items.Find(id))
+        item->shown = shown;
+}
+
+void PhysicsScreenPropertyModel::EnableItem(int id, bool enabled)
+{
+    if (PropertyGridItem* item = m_items.Find(id))
+        item->enabled = enabled;
+}
+
+void PhysicsScreenPropertyModel::SetScreenName(const wchar_t* name)
+{
+    if (name)
+        m_items.SetValue(kScreenName, name);
+}
+
+void PhysicsScreenPropertyModel::SetDeviceId(const uint8_t* id)
+{
+    if (!id)
+        return;
+    wchar_t text[32];
+    std::swprintf(text, 32, L"%X%X%X%X%X%X", id[1], id[2], id[3], id[4], id[5], id[6]);
+    m_items.SetValue(kDeviceId, text);
+}
+
+void PhysicsScreenPropertyModel::SetScreenCount(uint16_t count) { m_items.SetValue(kScreenCount, Number(count)); }
+
+void PhysicsScreenPropertyModel::SetModuleCount(uint16_t count) { m_items.SetValue(kModuleCount, Number(count)); }
+
+void PhysicsScreenPropertyModel::SetBoxCount(uint16_t count)
+{
+    m_boxCount = count;
+    if (m_screenMode == 0) {
+        m_boxCountDeferred = true;
+        return;
+    }
+    m_boxCountDeferred = false;
+    m_items.SetValue(kBoxCount, Number(count));
+}
+
+void PhysicsScreenPropertyModel::ShowDeferredBoxCount()
+{
+    if (!m_boxCountDeferred)
+        return;
+    m_boxCountDeferred = false;
+    m_items.SetValue(kBoxCount, Number(m_boxCount));
+}
+
+void PhysicsScreenPropertyModel::SetRefreshRate(uint16_t hundredthsHz)
+{
+    if (hundredthsHz == m_refreshRate)
+        return;
+    m_refreshRate = hundredthsHz;
+    wchar_t text[32];
+    std::swprintf(text, 32, L"%.2f", m_refreshRate / 100.0);
+    m_items.SetValue(kRefresh, text);
+}
+
+void PhysicsScreenPropertyModel::SetResolution(uint16_t width, uint16_t height)
+{
+    if (width == m_width && height == m_height)
+        return;
+    m_width = width;
+    m_height = height;
+    m_items.SetValue(kResolution, Number(width) + L"*" + Number(height));
+}
+
+void PhysicsScreenPropertyModel::SetOffsets(int16_t p0x, int16_t p0y, int16_t row, int16_t p1x, int16_t p1y)
+{
+    m_offsets = {p0x, p0y, row, p1x, p1y};
+    wchar_t text[64];
+    std::swprintf(text, 64, L"%d,%d,%d,%d,%d", p0x, p0y, p1x, p1y, row);
+    m_items.SetValue(kOffset, text);
+}
+
+void PhysicsScreenPropertyModel::GetVgaParameters(int& rate, int& width, int& height) const
+{
+    rate = m_refreshRate / 100;
+    width = m_width;
+    height = m_height;
+}
+
+PhysicsScreenPropertyModel::PortBoxGroup* PhysicsScreenPropertyModel::GroupOfPort(uint16_t port)
+{
+    for (PortBoxGroup& group : m_groups)
+        if (group.port == port)
+            return &group;
+    return nullptr;
+}
+
+PhysicsScreenPropertyModel::PortBoxGroup* PhysicsScreenPropertyModel::GroupWithText(const std::wstring& text)
+{
+    for (PortBoxGroup& group : m_groups)
+        if (group.text == text)
+            return &group;
+    return nullptr;
+}
+
+void PhysicsScreenPropertyModel::ClearPortBoxItems()
+{
+    m_groups.clear();
+    if (PropertyGridItem* port = m_items.Find(kPortChoice))
+        port->options.clear();
+}
+
+void PhysicsScreenPropertyModel::AddPortBoxItem(uint16_t port, bool master, int32_t screenNumber, uint16_t modules,
+                                                uint16_t boxes, const std::wstring& screenName)
+{
+    wchar_t text[160];
+    std::swprintf(text, 160, master ? L"P%d_M_%ls_%d" : L"P%d_S_%ls_%d", port, screenName.c_str(), screenNumber);
+    const PortScreenItem screen{text, screenNumber, screenName, modules, boxes};
+    PortBoxGroup* group = GroupOfPort(port);
+    if (!group) {
+        PortBoxGroup added;
+        added.port = port;
+        added.text = port == 0 ? m_texts.p0Boxes : port == 1 ? m_texts.p1Boxes : std::wstring();
+        added.modules = modules;
+        added.boxes = boxes;
+        added.screens.push_back(screen);
+        m_groups.push_back(std::move(added));
+        return;
+    }
+    group->boxes = static_cast<uint16_t>(group->boxes + boxes);
+    group->modules = static_cast<uint16_t>(group->modules + modules);
+    const bool known = std::any_of(group->screens.begin(), group->screens.end(),
+                                   [&](const PortScreenItem& s) { return s.number == screenNumber; });
+    if (!known)
+        group->screens.push_back(screen);
+}
+
+void PhysicsScreenPropertyModel::ResetPortBoxItems(int mode)
+{
+    m_screenMode = static_cast<int16_t>(mode);
+    if (mode != 1) {
+        m_groups.clear();
+        m_groups.push_back({0, m_texts.p0Boxes, {}, 0, 0});
+        m_groups.push_back({1, m_texts.p1Boxes, {}, 0, 0});
+    }
+    const bool shown = mode == 1;
+    EnableItem(kOffset, shown);
+    for (const int id : {kScreenName, kScreenCount, kModuleCount, kScreenShow, kScreenChoice})
+        ShowItem(id, shown);
+    uint16_t boxes = 0, modules = 0;
+    if (PropertyGridItem* port = m_items.Find(kPortChoice)) {
+        port->options.clear();
+        port->options.push_back(m_texts.allBoxes);
+        for (const PortBoxGroup& group : m_groups) {
+            port->options.push_back(group.text);
+            boxes = static_cast<uint16_t>(boxes + group.boxes);
+            modules = static_cast<uint16_t>(modules + group.modules);
+        }
+        port->value = m_texts.allBoxes;
+    }
+    SetBoxCount(boxes);
+    SetModuleCount(modules);
+    if (PropertyGridItem* show = m_items.Find(kScreenShow)) {
+        show->enabled = false;
+        show->value = L"0";
+    }
+    if (PropertyGridItem* choice = m_items.Find(kScreenChoice)) {
+        choice->value.clear();
+        choice->enabled = false;
+    }
+}
+
+bool PhysicsScreenPropertyModel::ShowPortBoxes(int port, int screenNumber)
+{
+    size_t screens = 0;
+    uint32_t boxes = 0, modules = 0;
+    if (port == -1) {
+        for (const PortBoxGroup& group : m_groups) {
+            screens += group.screens.size();
+            boxes += group.boxes;
+            modules += group.modules;
+        }
+    } else if (PortBoxGroup* group = GroupOfPort(static_cast<uint16_t>(port))) {
+        if (screenNumber == -1) {
+            screens = group->screens.size();
+            boxes = group->boxes;
+            modules = group->modules;
+        } else {
+            for (const PortScreenItem& screen : group->screens) {
+                if (screen.number == screenNumber) {
+                    screens = 1;
+                    boxes = screen.boxes;
+                    modules = screen.modules;
+                }
+            }
+        }
+    }
+    if (m_screenMode == 1) {
+        SetScreenCount(static_cast<uint16_t>(screens));
+        SetBoxCount(static_cast<uint16_t>(boxes));
+        SetModuleCount(static_cast<uint16_t>(modules));
+    }
+    return m_partner ? m_partner->ShowBoxesInGrid(screenNumber, port) : false;
+}
+
+void PhysicsScreenPropertyModel::OnPropertyChanged(int id, const std::wstring& value)
+{
+    PropertyGridItem* item = m_items.Find(id);
+    if (!item)
+        return;
+    item->value = value;
+    PropertyGridItem* show = m_items.Find(kScreenShow);
+    PropertyGridItem* choice = m_items.Find(kScreenChoice);
+    const PropertyGridItem* port = m_items.Find(kPortChoice);
+    switch (id) {
+    case kPortChoice: {
+        int chosen = -2;
+        if (value == m_texts.allBoxes)
+            chosen = -1;
+        else if (value == m_texts.p0Boxes)
+            chosen = 0;
+        else if (value == m_texts.p1Boxes)
+            chosen = 1;
+        if (chosen == -2)
+            return;
+        if (m_screenMode == 1) {
+            show->value = L"0";
+            show->enabled = chosen != -1;
+            choice->enabled = false;
+            if (chosen == -1)
+                choice->options.clear();
+            else
+                choice->value.clear();
+        }
+        ShowPortBoxes(chosen, -1);
+        return;
+    }
+    case kScreenShow: {
+        const bool on = item->BoolValue();
+        choice->enabled = on;
+        choice->options.clear();
+        PortBoxGroup* group = GroupWithText(port->value);
+        if (on) {
+            if (!group)
+                return;
+            for (const PortScreenItem& screen : group->screens)
+                choice->AddOption(screen.text);
+            for (const PortScreenItem& screen : group->screens)
+                if (screen.text == choice->value) {
+                    ShowPortBoxes(group->port, screen.number);
+                    break;
+                }
+        } else {
+            ShowPortBoxes(group ? group->port : -1, -1);
+        }
+        return;
+    }
+    case kScreenChoice: {
+        PortBoxGroup* group = GroupWithText(port->value);
+        if (!group)
+            return;
+        for (const PortScreenItem& screen : group->screens)
+            if (screen.text == value) {
+                ShowPortBoxes(group->port, screen.number);
+                return;
+            }
+        return;
+    }
+    case kBrightness:
+    case kGamma:
+    case kOffset:
+    case kP0BoxFile:
+    case kP1BoxFile: {
+        if (!item->clicked || !m_partner)
+            return;
+        item->clicked = false;
+        if (id == kBrightness) {
+            std::wstring text;
+            if (m_partner->AdjustBrightness(text))
+                item->value = text;
+        } else if (id == kGamma) {
+            m_partner->AdjustGamma();
+        } else if (id == kOffset) {
+            if (m_screenMode == 1)
+                m_partner->AdjustOffsets();
+        } else {
+            const bool main = id == kP0BoxFile;
+            const std::wstring path = m_partner->ChooseBoxNumberFile();
+            if (path.empty())
+                return;
+            m_boxFiles[main ? 0 : 1] = path;
+            item->value = path;
+            m_partner->ImportBoxSerialNumbers(main, path);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}

@@ -1,0 +1,74 @@
+// The dialog's screen-wide commands and its special-card step, through the dialog
+// model on the simulated card.
+
+#include "ControlDialogFixture.h"
+#include "Halvern/detect/SpecialCards.h"
+#include "platform/LedCardFirmware.h"
+
+namespace {
+
+class ControlDialogCommandsTest : public ControlDialogFixture {
+protected:
+    std::vector<uint8_t> Brightness(int port, int index)
+    {
+        return card->Port(port).Card(index)->Registers(ledcard::kRegisterBrightness, 4);
+    }
+};
+
+}  // namespace
+
+TEST_F(ControlDialogCommandsTest, DisplayByteOfEveryBoxIsSavedWithTheDeviceData)
+{
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 3));
+    std::filesystem::remove(model->DeviceDataPath());
+    EXPECT_EQ(model->SetAllBoxesDisplayFlag(7), 1);
+    size_t boxes = 0;
+    for (const auto& [port, box] : model->BoxesInConnectionOrder()) {
+        EXPECT_EQ(box->status.displayFlag, 10) << port;
+        ++boxes;
+    }
+    EXPECT_EQ(boxes, 3u);
+    EXPECT_TRUE(std::filesystem::exists(model->DeviceDataPath()));
+    EXPECT_FALSE(core->BusyFlag().load());
+}
+
+TEST_F(ControlDialogCommandsTest, AmbientLightOfTheMonitoringCardSetsTheBrightness)
+{
+    ASSERT_TRUE(model->SetDriverFileName(driverPath.wstring(), true, 3));
+    std::filesystem::remove(model->DeviceDataPath());
+    auto& sensors = card->Port(0).AddEnvironmentCard();
+    sensors.SetInfoByte(special_cards::kSensorStatusByte, 0xA1);
+    sensors.SetInfoByte(special_cards::kAmbientLightByte, 120);
+    AutoBrightnessRow dim, medium;
+    dim.value1 = 0;
+    dim.value2 = 99;
+    dim.value3 = 20;
+    medium.value1 = 100;
+    medium.value2 = 199;
+    medium.value3 = 50;
+    model->SetAutoBrightnessRows({dim, medium});
+
+    model->Commands().PatrolSpecialCards(true, false, 3, {128, 128, 128});
+    EXPECT_EQ(Brightness(1, 1)[1], 0) << "automatic brightness is still off";
+    EXPECT_EQ(model->GetEnvironmentStatus().ambientLight, L"120");
+
+    model->SetAutoBrightnessEnabled(1);
+    model->Commands().PatrolSpecialCards(true, false, 3, {128, 128, 128});
+    const std::vector<uint8_t> expected{0xFF, 64, 64, 64};
+    for (int port = 0; port < 2; ++port)
+        EXPECT_EQ(Brightness(port, 1), expected) << port;
+    EXPECT_EQ(model->GetEnvironmentStatus().displayBrightness, L"50%,50%,50%");
+    EXPECT_TRUE(std::filesystem::exists(model->DeviceDataPath())) << "saved with the device data";
+    EXPECT_FALSE(core->BusyFlag().load());
+}
+
+TEST_F(ControlDialogCommandsTest, DriverDataPushedThroughTheDialogsPlugin)
+{
+    designfiles::PdtFile file = designfiles::SamplePdt();
+    file.model.sockets = {{"RJ45-1", 0}, {"RJ45-2", 1}};
+    const auto path = folder / "push.PDT";
+    std::ofstream(path, std::ios::binary) << designfiles::BuildPdt(file).bytes;
+    EXPECT_EQ(model->SendDataToCard(path.wstring()), 1);
+    EXPECT_EQ(card->Port(1).Card(0)->Sdram().Read(0xF0000, 4), std::vector<uint8_t>(4, 0x12));
+    EXPECT_EQ(model->SendDataToCard(driverPath.wstring()), 0) << "its last port 1001 is no port of the card";
+}

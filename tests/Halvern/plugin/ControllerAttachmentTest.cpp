@@ -1,0 +1,363 @@
+// Sending cards that arrive at and leave the device manager on the simulated bus:
+// each arrived card gets a controller of its own that the pipes list (with its
+// associated driver loaded again), a card that leaves is taken off the list, and
+// pipe commands go on while cards come and go.
+
+#include "MemorySettingsStore.h"
+#include "SimLinkClock.h"
+
+#include "Halvern/files/DeviceDriverAssociationFile.h"
+#include "Halvern/pipes/HalvernPipeServers.h"
+#include "Halvern/plugin/ControllerAttachments.h"
+#include "Morvessa/CParsePhysicsScreenData.h"
+#include "Sorrent/CMultiDeviceMgr.h"
+#include "common/HalvernIds.h"
+#include "common/HalvernPipe.h"
+#include "platform/LedCardFirmware.h"
+#include "platform/LocalBlockServer.h"
+#include "support/DesignFiles/PdtBuilder.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <thread>
+
+using namespace halvernpipe;
+
+namespace {
+
+class NoPanelSettings final : public IPipePanelSettings {
+public:
+    bool FixedBrightness() const override { return false; }
+    void SetFixedBrightness(bool, const std::array<uint16_t, 3>*) override {}
+    void SetTimedBrightness(bool) override {}
+    void SetAutoSwitchScreen(bool) override {}
+};
+
+class StagedReader final : public IScreenDataSource {
+public:
+    IPhysicsScreenDataInterface* CreateScreenData() override
+    {
+        return new morvessa::CParsePhysicsScreenData([](const std::string&) {});
+    }
+};
+
+// The cards each controller of a count reply lists, by key.
+std::map<DeviceKey, std::array<uint16_t, 2>> CountReply(const std::vector<uint8_t>& reply)
+{
+    std::map<DeviceKey, std::array<uint16_t, 2>> cards;
+    const uint16_t count = GetU16(reply.data(), 4);
+    for (size_t i = 0; i < count; ++i) {
+        DeviceKey key{};
+        std::copy(reply.begin() + static_cast<std::ptrdiff_t>(6 + 12 * i), reply.begin() + static_cast<std::ptrdiff_t>(14 + 12 * i), key.begin());
+        cards[key] = {GetU16(reply.data(), 14 + 12 * i), GetU16(reply.data(), 16 + 12 * i)};
+    }
+    return cards;
+}
+
+class PipeClient {
+public:
+    PipeClient() : m_fd(platform::ConnectLocalEndpoint(HALVERN_COMMAND_PIPE)) {}
+    std::optional<std::vector<uint8_t>> Ask(uint32_t code, bool all = false)
+    {
+        std::vector<uint8_t> block(kBlockSize, 0);
+        PutU32(block.data(), 0, code);
+        block[4] = all ? 1 : 0;
+        if (::send(m_fd.get(), block.data(), block.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(block.size()))
+            return std::nullopt;
+        size_t done = 0;
+        while (done < block.size()) {
+            pollfd fd{m_fd.get(), POLLIN, 0};
+            if (::poll(&fd, 1, 10000) <= 0)
+                return std::nullopt;
+            const ssize_t n = ::recv(m_fd.get(), block.data() + done, block.size() - done, 0);
+            if (n <= 0)
+                return std::nullopt;
+            done += static_cast<size_t>(n);
+        }
+        return block;
+    }
+
+private:
+    platform::UniqueFd m_fd;
+};
+
+}  // namespace
+
+class ControllerAttachmentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Short: the socket path must fit a socket address.
+        std::string pattern = (std::filesystem::temp_directory_path() / "hva-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        std::filesystem::create_directories(folder / "ipc");
+        ::chmod((folder / "ipc").c_str(), 0700);
+        platform::SetLocalIpcFolderOverride((folder / "ipc").string() + "/");
+        bus = std::make_shared<sim::SimulatedUsbBus>();
+        clock = std::make_unique<SimLinkClock>(bus->Clock());
+        for (uint8_t i = 0; i < 2; ++i) {
+            sim::SimulatedSendingCard& card = bus->AddCard();
+            card.SetSerial({0x10, 0x20, 0x30, 0x40, 0x50, static_cast<uint8_t>(i + 1)});
+            card.PresentModel(1);
+            for (int r = 0; r <= i; ++r)
+                card.Port(0).AddCard();
+            card.Port(1).AddCard();
+        }
+        manager = std::make_unique<CMultiDeviceMgr>(
+            bus, (std::filesystem::path(HALVERN_DATA_DIR) / "SenderConf.xml").wstring(), [](std::chrono::milliseconds) {});
+        associations = std::make_unique<DeviceDriverAssociationFile>(DeviceDriverAssociationFile::DefaultPath(folder));
+        ControllerSessionServices services;
+        services.clock = clock.get();
+        services.settings = &settings;
+        services.screenData = &reader;
+        services.association = associations.get();
+        services.programFolder = folder;
+        services.version = [] { return ProgramVersion{1, 6, 1}; };
+        attachments = std::make_unique<ControllerAttachments>(*manager, list, services, associations.get());
+    }
+    void TearDown() override
+    {
+        servers.reset();
+        attachments.reset();
+        manager.reset();
+        platform::SetLocalIpcFolderOverride("");
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+    void Refresh()
+    {
+        manager->Init();
+        manager->DispatchDeviceChanges();
+    }
+
+    std::filesystem::path folder;
+    std::shared_ptr<sim::SimulatedUsbBus> bus;
+    std::unique_ptr<SimLinkClock> clock;
+    MemorySettings settings;
+    StagedReader reader;
+    std::unique_ptr<CMultiDeviceMgr> manager;
+    std::unique_ptr<DeviceDriverAssociationFile> associations;
+    PanelDeviceList list;
+    NoPanelSettings panel;
+    std::unique_ptr<ControllerAttachments> attachments;
+    std::unique_ptr<HalvernPipeServers> servers;
+};
+
+TEST_F(ControllerAttachmentTest, ArrivedCardsAreListedAndRemovedOnesLeave)
+{
+    Refresh();
+    ASSERT_EQ(list.Snapshot().size(), 2u);
+    EXPECT_EQ(attachments->SessionCount(), 2u);
+    servers = std::make_unique<HalvernPipeServers>(list, panel);
+    ASSERT_TRUE(servers->Start());
+    PipeClient client;
+    std::optional<std::vector<uint8_t>> reply = client.Ask(PIPE_CMD_COUNT_RECEIVER_CARDS);
+    ASSERT_TRUE(reply);
+    auto cards = CountReply(*reply);
+    ASSERT_EQ(cards.size(), 2u);
+    const DeviceKey first = bus->Card(0).Id();
+    const DeviceKey second = bus->Card(1).Id();
+    // Port 0 is counted from the start; port 1 once the link thread's detection has
+    // read the card's port target flags, which need not have happened yet.
+    EXPECT_EQ(cards[first][0], 1);
+    EXPECT_EQ(cards[second][0], 2);
+
+    bus->Unplug(0);
+    Refresh();
+    reply = client.Ask(PIPE_CMD_COUNT_RECEIVER_CARDS);
+    ASSERT_TRUE(reply);
+    cards = CountReply(*reply);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards.count(second), 1u);
+
+    bus->Replug(0);
+    Refresh();
+    EXPECT_EQ(list.Snapshot().size(), 2u) << "the card came back";
+}
+
+TEST_F(ControllerAttachmentTest, ACardWithAnAssociationGetsItsDriverAgain)
+{
+    const std::filesystem::path driver = folder / "stage.PDT";
+    std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
+    const DeviceKey first = bus->Card(0).Id();
+    ASSERT_TRUE(associations->SetDeviceDriverAssociation(first, driver.wstring(), true));
+    Refresh();
+    const std::vector<PipeDevicePtr> devices = list.Snapshot();
+    ASSERT_EQ(devices.size(), 2u);
+    for (const PipeDevicePtr& device : devices) {
+        if (device->Key() == first)
+            EXPECT_EQ(device->DriverText(), driver.wstring()) << "the associated driver was switched to";
+        else
+            EXPECT_TRUE(device->DriverText().empty());
+    }
+}
+
+TEST_F(ControllerAttachmentTest, PipeCommandsWhileCardsComeAndGo)
+{
+    Refresh();
+    servers = std::make_unique<HalvernPipeServers>(list, panel);
+    ASSERT_TRUE(servers->Start());
+    constexpr int kCommands = 60;
+    auto commands = std::async(std::launch::async, [&] {
+        PipeClient client;
+        int answered = 0;
+        for (int i = 0; i < kCommands; ++i) {
+            const uint32_t codes[] = {PIPE_CMD_COUNT_RECEIVER_CARDS, PIPE_CMD_SET_BRIGHTNESS, PIPE_CMD_SET_DISCONNECT_LINE};
+            if (client.Ask(codes[i % 3], true))
+                ++answered;
+        }
+        return answered;
+    });
+    // Cards leave and come back for as long as the commands run (bounded).
+    int rounds = 0;
+    for (; rounds < 100000 && commands.wait_for(std::chrono::seconds(0)) != std::future_status::ready; ++rounds) {
+        bus->Unplug(static_cast<size_t>(rounds % 2));
+        Refresh();
+        bus->Replug(static_cast<size_t>(rounds % 2));
+        Refresh();
+    }
+    ASSERT_EQ(commands.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "deadlock";
+    EXPECT_EQ(commands.get(), kCommands) << "every command was answered";
+    EXPECT_GT(rounds, 0);
+    EXPECT_EQ(list.Snapshot().size(), 2u);
+}
+
+#include "Halvern/plugin/CMasterControlBoardManPanel.h"
+
+TEST_F(ControllerAttachmentTest, ThePanelListsTheCardsOfItsDeviceManager)
+{
+    attachments.reset();  // the panel has its own
+    CMasterControlBoardManPanel::Setup setup;
+    setup.programFolder = folder;
+    setup.startPipes = false;
+    setup.manager = manager.get();
+    setup.devicePollMs = 0;
+    CMasterControlBoardManPanel panel(std::move(setup));
+    EXPECT_TRUE(panel.Devices().Snapshot().empty());
+    panel.RefreshDevices();
+    ASSERT_EQ(panel.Devices().Snapshot().size(), 2u);
+    EXPECT_EQ(panel.SummaryText().count(QLatin1Char('\n')), 1) << "one line per card";
+    bus->Unplug(1);
+    panel.RefreshDevices();
+    ASSERT_EQ(panel.Devices().Snapshot().size(), 1u);
+    EXPECT_EQ(panel.Devices().Snapshot()[0]->Key(), bus->Card(0).Id());
+}
+
+TEST_F(ControllerAttachmentTest, TheLinkThreadFindsTheCardsOfBothPorts)
+{
+    bus->Card(1).Port(1).AddCard();
+    Refresh();
+    const DeviceKey key = bus->Card(1).Id();
+    std::shared_ptr<ControllerSession> session = attachments->Session(key);
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(session->Dialog().LinkThreadRunning());
+    // The simulated clock makes the loop's waits instant: its third cycle starting
+    // means two full cycles ran. The wall-clock limit only ends a hung test.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (session->Detection().Cycles() < 3 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+    ASSERT_GE(session->Detection().Cycles(), 3) << "the link thread runs the detection loop";
+    EXPECT_TRUE(session->Detection().PortTargetFlagsRead());
+    const std::optional<std::array<uint16_t, 2>> counts = ControllerSession::PipeDevice(session)->CountReceiverCards();
+    ASSERT_TRUE(counts);
+    EXPECT_EQ((*counts)[0], 2);
+    EXPECT_EQ((*counts)[1], 2) << "port 1 is reached once its target flag was read";
+    session.reset();
+}
+
+namespace {
+
+// Waits (on the wall clock, only to end a hung test) until the condition holds.
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+    return condition();
+}
+
+}  // namespace
+
+TEST_F(ControllerAttachmentTest, ManagedWithoutADriverTheLinkThreadScansTheCards)
+{
+    for (int i = 0; i < 2; ++i)
+        bus->Card(1).Port(0).AddCard();
+    const size_t cards[2] = {static_cast<size_t>(bus->Card(1).Port(0).CardCount()),
+                             static_cast<size_t>(bus->Card(1).Port(1).CardCount())};
+    Refresh();
+    std::shared_ptr<ControllerSession> session = attachments->Session(bus->Card(1).Id());
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(session->Dialog().SetDriverFileName(L"", false, 0));
+    EXPECT_TRUE(Eventually([&] {
+        std::lock_guard<std::recursive_mutex> lock(session->Core().DeviceLock());
+        const std::vector<ScanPortEntry>& entries = session->Dialog().ScanEntries();
+        return entries[0].cards.size() == cards[0] && entries[1].cards.size() == cards[1];
+    })) << "the detection cycle's scan found the ports' cards";
+    EXPECT_FALSE(ControllerSession::PipeDevice(session)->CountFaultyBoxes()) << "no box counts without a driver";
+    session.reset();
+}
+
+TEST_F(ControllerAttachmentTest, TheFaultyBoxCountComesFromTheRunningDriver)
+{
+    const std::filesystem::path driver = folder / "stage.PDT";
+    std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
+    ASSERT_TRUE(associations->SetDeviceDriverAssociation(bus->Card(0).Id(), driver.wstring(), true));
+    Refresh();
+    std::shared_ptr<ControllerSession> session = attachments->Session(bus->Card(0).Id());
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(session->Dialog().DriverLoaded());
+    const int cycles = session->Detection().Cycles();
+    ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= cycles + 2; }));
+    const std::optional<uint32_t> faulty = ControllerSession::PipeDevice(session)->CountFaultyBoxes();
+    ASSERT_TRUE(faulty) << "run mode with the board ready";
+    EXPECT_GT(*faulty, 0u) << "linked cards that report no normal mode count as faulty";
+    // Every card goes over to its normal mode (between two transactions of the
+    // link thread): the next cycles find no fault.
+    {
+        std::lock_guard<std::recursive_mutex> lock(session->Core().DeviceLock());
+        for (int port = 0; port < 2; ++port)
+            for (int i = 0; i < bus->Card(0).Port(port).CardCount(); ++i)
+                bus->Card(0).Port(port).Card(i)->SetInfoByte(ledcard::kInfoMode, 0x05);
+    }
+    const int later = session->Detection().Cycles();
+    ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= later + 2; }));
+    EXPECT_EQ(ControllerSession::PipeDevice(session)->CountFaultyBoxes(), std::optional<uint32_t>{0});
+    session.reset();
+}
+
+TEST_F(ControllerAttachmentTest, ABrightnessChangeOfAllCardsIsSavedInTheDeviceDataFile)
+{
+    const std::filesystem::path driver = folder / "stage.PDT";
+    std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
+    const DeviceKey first = bus->Card(0).Id();
+    ASSERT_TRUE(associations->SetDeviceDriverAssociation(first, driver.wstring(), true));
+    Refresh();
+    auto readData = [this] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().extension() == ".DAT")
+                files.push_back(entry.path());
+        if (files.size() != 1)
+            return std::string();
+        std::ifstream in(files[0], std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const PipeDevicePtr& device : list.Snapshot()) {
+        if (device->Key() != first)
+            continue;
+        const std::string before = readData();
+        device->SetBrightness({100, 110, 120});
+        const std::string after = readData();
+        EXPECT_FALSE(after.empty()) << "the device data file was written";
+        EXPECT_NE(after, before) << "the boxes' new stored brightness was saved";
+    }
+}
