@@ -2,6 +2,7 @@
 
 #include "common/gate/PasswordGate.h"
 #include "host/HiddenLineReader.h"
+#include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
 
 #include <QString>
@@ -13,19 +14,6 @@
 namespace host {
 
 namespace {
-
-void Say(int fd, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        done += static_cast<size_t>(n);
-    }
-}
 
 const SettingsGate* FindGate(std::span<const SettingsGate> gates, const std::string& name)
 {
@@ -50,7 +38,7 @@ std::string ReadNewPassword(const SettingsGate& gate, const std::string& program
     const HiddenLineReader reader(inFd, outFd);
     std::string password;
     if (!reader.ReadLine("New password for " + std::string(gate.what) + ": ", password) || password.empty()) {
-        Say(outFd, program + ": no password given; nothing was changed\n");
+        platform::WriteAll(outFd, program + ": no password given; nothing was changed\n");
         WipeString(password);
         return {};
     }
@@ -59,7 +47,7 @@ std::string ReadNewPassword(const SettingsGate& gate, const std::string& program
         const bool same = reader.ReadLine("Type it again: ", again) && again == password;
         WipeString(again);
         if (!same) {
-            Say(outFd, program + ": the two entries differ; nothing was changed\n");
+            platform::WriteAll(outFd, program + ": the two entries differ; nothing was changed\n");
             WipeString(password);
             return {};
         }
@@ -94,7 +82,7 @@ int SetGatePassword(std::span<const SettingsGate> gates, const std::string& gate
 {
     const SettingsGate* gate = FindGate(gates, gateName);
     if (!gate) {
-        Say(outFd, program + ": " + kSetPasswordOption + " takes the gate: " + GateNames(gates) + "\n");
+        platform::WriteAll(outFd, program + ": " + kSetPasswordOption + " takes the gate: " + GateNames(gates) + "\n");
         return 2;
     }
     std::string password = ReadNewPassword(*gate, program, inFd, outFd);
@@ -107,13 +95,13 @@ int SetGatePassword(std::span<const SettingsGate> gates, const std::string& gate
     const bool stored = passwordgate::StorePasswordFile(QString::fromStdString(path), text, &error);
     text.fill(QChar(0));
     if (!stored) {
-        Say(outFd, program + ": cannot set the password of " + gate->what + ": " + error.toStdString() + "\n");
+        platform::WriteAll(outFd, program + ": cannot set the password of " + gate->what + ": " + error.toStdString() + "\n");
         return 1;
     }
-    Say(outFd, program + ": the password of " + gate->what + " is set (" + path + ")\n");
+    platform::WriteAll(outFd, program + ": the password of " + gate->what + " is set (" + path + ")\n");
     if (std::strcmp(gate->name, "hardware") == 0 &&
         platform::IniFile(programFolder + "runinfo.ini").ReadString(L"hardsetting", L"pwd") != L"true")
-        Say(outFd, program + ": note: it is asked only while runinfo.ini [hardsetting] pwd is \"true\"\n");
+        platform::WriteAll(outFd, program + ": note: it is asked only while runinfo.ini [hardsetting] pwd is \"true\"\n");
     return 0;
 }
 

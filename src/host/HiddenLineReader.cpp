@@ -1,5 +1,7 @@
 #include "host/HiddenLineReader.h"
 
+#include "platform/AtomicFile.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -62,19 +64,6 @@ private:
     struct sigaction m_previous[std::size(kEndingSignals)] {};
 };
 
-void WriteText(int fd, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        done += static_cast<size_t>(n);
-    }
-}
-
 // Reads byte by byte up to the end of the line, so that nothing after it is taken
 // from the input.
 bool ReadUpToLineEnd(int fd, std::string& line)
@@ -116,10 +105,10 @@ bool HiddenLineReader::ReadLine(const std::string& prompt, std::string& line) co
         const EchoOff quiet(m_fd);
         if (!quiet.active())
             return false;  // never read a password that would be echoed
-        WriteText(m_promptFd, prompt);
+        platform::WriteAll(m_promptFd, prompt);
         read = ReadUpToLineEnd(m_fd, line);
     }
-    WriteText(m_promptFd, "\n");  // the typed line end was not echoed
+    platform::WriteAll(m_promptFd, "\n");  // the typed line end was not echoed
     return read;
 }
 
