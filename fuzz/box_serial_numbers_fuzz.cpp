@@ -6,6 +6,7 @@
 // must read, with at least one row).
 
 #include "Halvern/carddata/BoxSerialNumberFile.h"
+#include "FuzzCheck.h"
 #include "InputFile.h"
 #include "common/XmlDocument.h"
 
@@ -16,16 +17,12 @@
 
 namespace {
 
+using fuzzcorpus::Check;
+
 fuzzcorpus::InputFile& File()
 {
     static fuzzcorpus::InputFile file("box.MSN");
     return file;
-}
-
-void Check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // Also a plain program that runs over fuzz/corpus/frame_schedules (every seed must
 // give at least one item of one of the two).
 
+#include "FuzzCheck.h"
 #include "InputFile.h"
 #include "Ostrelle/settings/FrameSchedules.h"
 
@@ -16,16 +17,12 @@
 
 namespace {
 
+using fuzzcorpus::Check;
+
 fuzzcorpus::InputFile& File()
 {
     static fuzzcorpus::InputFile file("ACScreen.xml");
     return file;
-}
-
-void Check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
 }
 
 // The number of items both readers found.

@@ -5,6 +5,7 @@
 //
 // Also a plain program that runs over fuzz/corpus/image_package (every seed must open).
 
+#include "FuzzCheck.h"
 #include "InputFile.h"
 #include "common/content/ImagePackage.h"
 
@@ -17,11 +18,7 @@
 
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
+using fuzzcorpus::Check;
 
 std::wstring WidePath(const std::filesystem::path& path) { return path.wstring(); }
 

@@ -4,6 +4,7 @@
 //
 // Built with g++ it is a plain program too, run by CTest over fuzz/corpus/ini.
 
+#include "FuzzCheck.h"
 #include "platform/IniDocument.h"
 
 #include <cstddef>
@@ -13,11 +14,7 @@
 
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
+using fuzzcorpus::Check;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // Also a plain program that runs over fuzz/corpus/sender_types (every seed must give
 // at least one type).
 
+#include "FuzzCheck.h"
 #include "InputFile.h"
 #include "Sorrent/SenderTypeTable.h"
 
@@ -14,16 +15,12 @@
 
 namespace {
 
+using fuzzcorpus::Check;
+
 fuzzcorpus::InputFile& File()
 {
     static fuzzcorpus::InputFile file("SenderConf.xml");
     return file;
-}
-
-void Check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
 }
 
 }  // namespace

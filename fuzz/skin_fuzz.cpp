@@ -6,6 +6,7 @@
 // Also a plain program that runs over fuzz/corpus/skin (every seed must change the
 // first label's text).
 
+#include "FuzzCheck.h"
 #include "InputFile.h"
 #include "Ostrelle/skin/SkinCustomization.h"
 
@@ -15,16 +16,12 @@
 
 namespace {
 
+using fuzzcorpus::Check;
+
 fuzzcorpus::InputFile& File()
 {
     static fuzzcorpus::InputFile file("skin.xml");
     return file;
-}
-
-void Check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
 }
 
 void CheckLabel(const ostrelle::SkinLabel& label)

@@ -5,6 +5,7 @@
 // Also a plain program that runs over fuzz/corpus/verify_data (every seed must read).
 
 #include "Halvern/carddata/VerifyDataFile.h"
+#include "FuzzCheck.h"
 #include "InputFile.h"
 
 #include <cstddef>
@@ -13,16 +14,12 @@
 
 namespace {
 
+using fuzzcorpus::Check;
+
 fuzzcorpus::InputFile& File()
 {
     static fuzzcorpus::InputFile file("0123456789ABCDEF.MVD");
     return file;
-}
-
-void Check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
 }
 
 bool Reads(const std::string& bytes, VerifyDataRecord& record)

@@ -7,6 +7,7 @@
 // give at least one row).
 
 #include "Halvern/files/VideoParameterFile.h"
+#include "FuzzCheck.h"
 #include "InputFile.h"
 
 #include <cstddef>
@@ -16,16 +17,12 @@
 
 namespace {
 
+using fuzzcorpus::Check;
+
 fuzzcorpus::InputFile& File()
 {
     static fuzzcorpus::InputFile file("VideoParameter.xml");
     return file;
-}
-
-void Check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
 }
 
 std::vector<VideoParameterMode> Read(const std::string& bytes) { return ReadVideoParameterFile(File().Write(bytes).wstring()); }

@@ -8,6 +8,7 @@
 //
 // Built with g++ it is a plain program too, run by CTest over fuzz/corpus/xml.
 
+#include "FuzzCheck.h"
 #include "common/XmlDocument.h"
 #include "common/XmlMarkupMap.h"
 #include "common/XmlTokenizer.h"
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+using fuzzcorpus::Check;
 
 // Names and values the edits use, taken from the input so the fuzzer steers them.
 struct Words {
@@ -48,12 +51,6 @@ Words WordsOf(const std::wstring& text)
     w.words.push_back(L"x= />");
     w.words.push_back(L"v\"'&<");
     return w;
-}
-
-void Check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
 }
 
 bool SameRecords(const CXmlDocument& a, const CXmlDocument& b)
