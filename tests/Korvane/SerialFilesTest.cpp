@@ -5,6 +5,7 @@
 
 #include "Halvern/BoxNumberListImport.h"
 #include "Halvern/BoxSerialNumberFile.h"
+#include "Korvane/BoxLayout.h"
 #include "Korvane/BoxNumberText.h"
 #include "Korvane/BoxSerialNumberFile.h"
 #include "Korvane/ScreenBoxListFile.h"
@@ -116,6 +117,37 @@ TEST(BoxNumberTextTest, ChecksRunInOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(korvane::BoxNumberText::Check(c.text), c.result) << std::string(c.text, c.text + wcslen(c.text));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoxLayoutFileTest, RowsModulesAndSizeComeFromTheBoxFile)
+{
+    const std::string bytes = korvanetest::BoxBytes(48, 16, {{{16, 8, 0, 0}, {16, 8, 16, 0}}, {}, {{48, 8, 0, 8}}});
+    const std::optional<korvane::BoxLayout> box = korvane::BoxLayoutFile::Parse(bytes);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->width, 48);
+    EXPECT_EQ(box->height, 16);
+    ASSERT_EQ(box->rows.size(), 3u);
+    EXPECT_EQ(box->rows[0].hubNumber, 10);
+    EXPECT_EQ(box->rows[2].hubNumber, 12);
+    EXPECT_TRUE(box->rows[1].modules.empty());
+    const korvane::BoxModule& wide = box->rows[2].modules.at(0);
+    EXPECT_EQ(wide.width, 48);
+    EXPECT_EQ(wide.height, 8);
+    EXPECT_EQ(wide.x, 0);
+    EXPECT_EQ(wide.y, 8);
+    EXPECT_EQ(box->rows[0].modules.at(1).x, 16);
+
+    const struct {
+        int32_t width, height;
+    } refused[] = {{0, 16}, {16, 0}, {-48, 16}, {16, -1}, {10000, 10000}};
+    for (const auto& size : refused)
+        EXPECT_FALSE(korvane::BoxLayoutFile::Parse(korvanetest::BoxBytes(size.width, size.height, {{{16, 8, 0, 0}}})))
+            << size.width << " x " << size.height;
+    EXPECT_FALSE(korvane::BoxLayoutFile::Parse(bytes.substr(0, bytes.size() / 2))) << "cut short";
 }
 
 }  // namespace
