@@ -112,6 +112,15 @@ TEST(CorrectionDataFileTest, TruncatedAndRandomFilesAreRefused)
     }
     EXPECT_LT(read, 5) << "random bytes are hardly ever a valid file";
     EXPECT_EQ(CorrectionDataFile::Read("/nonexistent/folder/box.vu1", data), Result::Unreadable);
+
+    // From a file: the header and the file's size decide before the rest is read.
+    korvanetest::TempDir dir;
+    EXPECT_EQ(CorrectionDataFile::Read(dir.Write("good.vu1", valid), data), Result::Read);
+    EXPECT_EQ(data.coefficients.size(), 36u);
+    EXPECT_EQ(CorrectionDataFile::Read(dir.Write("cut.vu1", valid.substr(0, 100)), data), Result::WrongLength);
+    EXPECT_TRUE(data.coefficients.empty());
+    EXPECT_EQ(CorrectionDataFile::Read(dir.Write("short.vu1", valid.substr(0, 20)), data), Result::TooShort);
+    EXPECT_EQ(CorrectionDataFile::Read(dir.Path(), data), Result::Unreadable) << "a folder";
 }
 
 TEST(CorrectionWordTest, CoefficientsGiveTheirCodes)

@@ -3,6 +3,8 @@
 #include "platform/AtomicFile.h"
 
 #include <cstring>
+#include <fstream>
+#include <system_error>
 
 namespace korvane {
 namespace {
@@ -27,20 +29,32 @@ float F32At(const char* p)
 
 }  // namespace
 
-CorrectionDataFile::Result CorrectionDataFile::Parse(std::string_view bytes, CorrectionData& data)
+CorrectionDataFile::Result CorrectionDataFile::CheckHeader(std::string_view header, uint64_t length, int32_t& width,
+                                                             int32_t& height)
 {
-    data = CorrectionData{};
-    if (bytes.size() < kHeaderBytes)
+    if (length < kHeaderBytes || header.size() < kHeaderBytes)
         return Result::TooShort;
-    const int32_t width = I32At(bytes, 4);
-    const int32_t height = I32At(bytes, 8);
+    width = I32At(header, 4);
+    height = I32At(header, 8);
     // Negative sizes would place pixels outside every array; the product of two
     // 32-bit sizes fits 64 bits, and so does 33 times it.
     if (width < 0 || height < 0)
         return Result::NegativeSize;
     const uint64_t n = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
-    if (n > (UINT64_MAX - kHeaderBytes) / kBytesPerPixel || bytes.size() != kHeaderBytes + kBytesPerPixel * n)
+    if (n > (UINT64_MAX - kHeaderBytes) / kBytesPerPixel || length != kHeaderBytes + kBytesPerPixel * n)
         return Result::WrongLength;
+    return Result::Read;
+}
+
+CorrectionDataFile::Result CorrectionDataFile::Parse(std::string_view bytes, CorrectionData& data)
+{
+    data = CorrectionData{};
+    int32_t width = 0;
+    int32_t height = 0;
+    const Result header = CheckHeader(bytes, bytes.size(), width, height);
+    if (header != Result::Read)
+        return header;
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
     CorrectionData read;
     read.width = width;
     read.height = height;
@@ -57,6 +71,21 @@ CorrectionDataFile::Result CorrectionDataFile::Parse(std::string_view bytes, Cor
 CorrectionDataFile::Result CorrectionDataFile::Read(const std::filesystem::path& file, CorrectionData& data)
 {
     data = CorrectionData{};
+    // The header and the file's size decide before the rest is read, so a large file
+    // of another kind is refused without reading it.
+    std::ifstream in(file, std::ios::binary);
+    std::error_code error;
+    const uint64_t length = in ? std::filesystem::file_size(file, error) : 0;
+    if (!in || error)
+        return Result::Unreadable;
+    std::string header(kHeaderBytes, '\0');
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    header.resize(static_cast<size_t>(in.gcount()));
+    int32_t width = 0;
+    int32_t height = 0;
+    const Result checked = CheckHeader(header, length, width, height);
+    if (checked != Result::Read)
+        return checked;
     std::string bytes;
     if (!platform::ReadWholeFile(file, bytes))
         return Result::Unreadable;

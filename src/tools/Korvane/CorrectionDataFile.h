@@ -35,6 +35,8 @@ public:
     // Fills `data` only when the bytes are a valid file; otherwise it is left cleared.
     static Result Parse(std::string_view bytes, CorrectionData& data);
     static Result Read(const std::filesystem::path& file, CorrectionData& data);
+    // The sizes of the first 24 bytes checked against the length of the whole file.
+    static Result CheckHeader(std::string_view header, uint64_t length, int32_t& width, int32_t& height);
     // What the user is told about a result other than Read.
     static const char* Reason(Result result);
 };
