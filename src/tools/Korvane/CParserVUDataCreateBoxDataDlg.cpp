@@ -69,6 +69,11 @@ CParserVUDataCreateBoxDataDlg::CParserVUDataCreateBoxDataDlg(KorvanePrompts& pro
     rows->addWidget(browseBox, 2, 2);
     rows->addWidget(m_designSize, 2, 3);
     rows->addWidget(m_zeroFill, 3, 0, 1, 4);
+    rows->setColumnStretch(1, 1);
+    // Room for the size texts of the largest boxes.
+    const int sizeWidth = fontMetrics().horizontalAdvance(Utf8("设计大小:00000,00000"));
+    m_dataSize->setMinimumWidth(sizeWidth);
+    m_designSize->setMinimumWidth(sizeWidth);
     auto* actions = new QGroupBox(Utf8("操作"));
     auto* actionColumn = new QVBoxLayout(actions);
     actionColumn->addWidget(generate);
