@@ -1,6 +1,6 @@
 #include "Praxon/CBoxDesignDataImpl.h"
 
-#include "Praxon/BoxFileReader.h"
+#include "common/design/lib/BoxFileReader.h"
 #include "common/design/lib/DesignFilePath.h"
 
 #include <memory>
@@ -42,7 +42,7 @@ int CBoxDesignDataImpl::Load(const wchar_t* path)
 int CBoxDesignDataImpl::LoadFromArchive(platform::CArchive& archive)
 {
     Reset();
-    std::optional<design::BoxDesignRecord> box = BoxFileReader::Read(archive);
+    std::optional<design::BoxDesignRecord> box = design::BoxFileReader::Read(archive);
     if (!box)
         return -1;
     m_box = std::make_shared<const design::BoxDesignRecord>(std::move(*box));

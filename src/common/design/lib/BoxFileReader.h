@@ -19,7 +19,7 @@
 
 #include <optional>
 
-namespace praxon {
+namespace design {
 
 class BoxFileReader {
 public:
@@ -35,4 +35,4 @@ public:
     static std::optional<design::BoxDesignRecord> Read(platform::CArchive& archive);
 };
 
-}  // namespace praxon
+}  // namespace design

@@ -1,11 +1,11 @@
-#include "Praxon/BoxFileReader.h"
+#include "common/design/lib/BoxFileReader.h"
 
 #include "common/design/lib/DesignStream.h"
 #include "common/design/lib/RecordReads.h"
 
 #include <new>
 
-namespace praxon {
+namespace design {
 namespace {
 
 using design::DesignStream;
@@ -149,4 +149,4 @@ std::optional<design::BoxDesignRecord> BoxFileReader::Read(platform::CArchive& a
     }
 }
 
-}  // namespace praxon
+}  // namespace design

@@ -1,0 +1,45 @@
+#include "CKorvaneDlg.h"
+
+#include "CAboutDlg.h"
+#include "CCreateSSNDlg.h"
+#include "CParserVUDataCreateBoxDataDlg.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+CKorvaneDlg::CKorvaneDlg(KorvanePrompts* prompts, QWidget* parent) : QDialog(parent)
+{
+    KorvanePrompts& ask = prompts ? *prompts : m_qtPrompts;
+    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    resize(716, 497);  // 477 x 306 dialog units of the 9-point font
+
+    m_correction = new CParserVUDataCreateBoxDataDlg(ask);
+    m_serialList = new CCreateSSNDlg(ask);
+    m_tabs = new QTabWidget;
+    m_tabs->setTabPosition(QTabWidget::South);
+    m_tabs->setDocumentMode(true);
+    m_tabs->addTab(m_correction, QString::fromUtf8("箱体校验数据"));
+    m_tabs->addTab(m_serialList, QString::fromUtf8("大屏箱体编号"));
+    m_tabs->setCurrentIndex(0);
+
+    // The about box, which a window menu would offer, is on the tab strip's corner.
+    auto* about = new QToolButton;
+    about->setText(QString::fromUtf8("关于 Korvane(&A)..."));
+    about->setAutoRaise(true);
+    m_tabs->setCornerWidget(about, Qt::BottomRightCorner);
+    connect(about, &QToolButton::clicked, this, [this] {
+        CAboutDlg box(this);
+        box.exec();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabs);
+}
+
+}  // namespace korvane
