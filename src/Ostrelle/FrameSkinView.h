@@ -9,8 +9,8 @@
 #include "Ostrelle/FrameMouseTracking.h"
 #include "Ostrelle/FramePainter.h"
 #include "Ostrelle/IFrameSkinHost.h"
-#include "Ostrelle/ITextMeasurer.h"
 #include "Ostrelle/SkinModel.h"
+#include "common/gui/ITextMeasurer.h"
 
 #include <QImage>
 #include <QObject>

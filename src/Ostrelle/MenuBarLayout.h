@@ -6,9 +6,9 @@
 // its right end: at each width only the titles that end before the first caption
 // button are drawn and hit (the others come back as the window widens).
 
-#include "Ostrelle/ITextMeasurer.h"
 #include "Ostrelle/MainMenuModel.h"
 #include "Ostrelle/SkinModel.h"
+#include "common/gui/ITextMeasurer.h"
 
 #include <vector>
 

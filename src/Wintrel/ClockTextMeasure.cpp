@@ -1,6 +1,5 @@
-#include "Wintrel/QtTextMeasurer.h"
+#include "Wintrel/ClockTextMeasure.h"
 
-#include <QFontMetricsF>
 #include <QString>
 
 namespace wintrel {
@@ -16,12 +15,12 @@ QFont ToQFont(const ClockFont& font)
     return out;
 }
 
-TextSize QtTextMeasurer::Measure(const std::wstring& text, const ClockFont& font)
+TextSize MeasureClockText(const ITextMeasurer& measurer, const std::wstring& text, const ClockFont& font)
 {
     if (text.empty() || font.emPixels <= 0)
         return {};
-    const QFontMetricsF metrics(ToQFont(font));
-    return {metrics.horizontalAdvance(QString::fromStdWString(text)), metrics.height()};
+    const QSizeF size = measurer.Measure(QString::fromStdWString(text), ToQFont(font));
+    return {size.width(), size.height()};
 }
 
 }  // namespace wintrel
