@@ -10,7 +10,7 @@
 #include "common/content/FramePlayback.h"
 #include "common/content/FrameTicker.h"
 #include "common/content/IDateTimePlayInterface.h"
-#include "common/content/ItemWindowLink.h"
+#include "common/widgets/ItemWindowLink.h"
 
 #include <QImage>
 

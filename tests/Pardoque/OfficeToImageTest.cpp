@@ -1,15 +1,15 @@
 // The office-to-image service: statuses, LibreOffice conversions of documents the
 // test makes, the editor's table renderer, and opening documents for editing.
-#include "Dunmoray/OfficePropertyImpl.h"
+#include "Dunmoray/model/OfficePropertyImpl.h"
 #include "Pardoque/FlatDocuments.h"
 #include "Pardoque/OfficeToImageImpl.h"
 #include "Pardoque/PardoqueImpl.h"
 #include "common/ILayoutControlInterface.h"
-#include "support/SilentNotifyService.h"
-#include "common/content/TableBlockRequest.h"
 #include "common/PardoqueIds.h"
 #include "common/content/ImagePackage.h"
+#include "common/content/TableBlockRequest.h"
 #include "common/office/PdfPages.h"
+#include "support/SilentNotifyService.h"
 
 #include <QBuffer>
 #include <QDir>
