@@ -9,6 +9,7 @@
 #include "common/content/ImagePackage.h"
 #include "common/content/TableBlockRequest.h"
 #include "common/office/PdfPages.h"
+#include "support/ServiceContract.h"
 #include "support/SilentNotifyService.h"
 
 #include <QBuffer>
@@ -369,19 +370,13 @@ TEST_F(OfficeToImageTest, OnlyExistingDocumentsAreOpenedForEditing)
 TEST(PardoquePlugin, OneSharedServiceAndItsSinkOnceMade)
 {
     auto* plugin = new CPardoqueImpl();
-    EXPECT_STREQ(plugin->GetClsid(), "8A6644A9-01A1-4f3d-B58E-448DD457293B");
-    void* sink = reinterpret_cast<void*>(1);
-    EXPECT_FALSE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
-    EXPECT_EQ(sink, nullptr);
-    void* a = nullptr;
-    void* b = nullptr;
-    ASSERT_TRUE(plugin->QueryInterface(IID_OFFICE_TO_IMAGE, &a));
-    ASSERT_TRUE(plugin->QueryInterface(IID_OFFICE_TO_IMAGE, &b));
-    EXPECT_EQ(a, b);
+    // The sink is made with the service: not there before the first service query.
+    EXPECT_NE(ExpectServiceContract(
+                  *plugin, {"8A6644A9-01A1-4f3d-B58E-448DD457293B", IID_OFFICE_TO_IMAGE, {IID_NOTIFY_SINK, 0xff03}}),
+              nullptr);
+    void* sink = nullptr;
     EXPECT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
-    void* other = reinterpret_cast<void*>(1);
-    EXPECT_FALSE(plugin->QueryInterface(0xff03, &other));
-    EXPECT_EQ(other, nullptr);
+    EXPECT_NE(sink, nullptr);
     plugin->Release();
 }
 
