@@ -64,6 +64,15 @@ CLEAN_TREE = {
 }
 
 
+def insert_second_line(path, line):
+    """Puts line into the file at path as its second line."""
+    with open(path, encoding="utf-8") as text:
+        lines = text.read().splitlines(keepends=True)
+    lines.insert(1, line)
+    with open(path, "w", encoding="utf-8") as out:
+        out.writelines(lines)
+
+
 class LayerCheckTest(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="layer_check_")
@@ -188,12 +197,8 @@ class LayerCheckTest(unittest.TestCase):
         shutil.copytree(os.path.join(REPOSITORY, "src"), os.path.join(copy, "src"))
         _, before = self.run_check(copy)
         victim = "src/Brenvik/NotifyQueue.cpp"
-        with open(os.path.join(copy, victim), encoding="utf-8") as text:
-            lines = text.read().splitlines(keepends=True)
         wrong = '#include "Ostrelle/FrameCore.h"\n'
-        lines.insert(1, wrong)
-        with open(os.path.join(copy, victim), "w", encoding="utf-8") as out:
-            out.writelines(lines)
+        insert_second_line(os.path.join(copy, victim), wrong)
         code, after = self.run_check(copy)
         self.assertEqual(code, 1, after)
         location = f"{victim}:2:"
@@ -280,12 +285,8 @@ class LayerCheckTest(unittest.TestCase):
         self.assertEqual(code, 0, before)
         self.assertFalse(os.path.isdir(os.path.join(copy, "src", "Lunthrop")))
         victim = "src/outside/Zoravel/ZoravelPlugin.cpp"
-        with open(os.path.join(copy, victim), encoding="utf-8") as text:
-            lines = text.read().splitlines(keepends=True)
         wrong = '#include "Lunthrop/TraceWriter.h"\n'
-        lines.insert(1, wrong)
-        with open(os.path.join(copy, victim), "w", encoding="utf-8") as out:
-            out.writelines(lines)
+        insert_second_line(os.path.join(copy, victim), wrong)
         code, after = self.run_check(copy, commands)
         self.assertEqual(code, 1, after)
         self.assert_reported(after, f"{victim}:2:", "plug-in outside/Zoravel includes plug-in outside/Lunthrop",
