@@ -6,7 +6,7 @@
 // and its share of the 50 ms tick; then the Google Benchmark runs.
 
 #include "Wintrel/ClockPainter.h"
-#include "Wintrel/QtTextMeasurer.h"
+#include "Wintrel/ClockTextMeasure.h"
 #include "BenchSupport.h"
 
 #include <QGuiApplication>

@@ -27,7 +27,7 @@ namespace {
 // Measures without the fonts of the machine: 7 pixels per character, 14 high.
 class BenchMeasurer final : public ITextMeasurer {
 public:
-    QSizeF Measure(const QString& text, const SkinFont&) const override { return {7.0 * text.size(), 14}; }
+    QSizeF Measure(const QString& text, const QFont&) const override { return {7.0 * text.size(), 14}; }
 };
 
 // The time of one call of `work`, in microseconds.

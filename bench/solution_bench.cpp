@@ -5,8 +5,8 @@
 // file into a touched buffer (the median of the per-pair ratios and their spread), and its peak of memory above what was live before, against the file size,
 // with the ratios; then the Google Benchmark runs (any benchmark flags apply).
 
-#include "Dunmoray/ItemPropertyFactory.h"
-#include "Dunmoray/SolutionFile.h"
+#include "Dunmoray/model/ItemPropertyFactory.h"
+#include "Dunmoray/model/SolutionFile.h"
 #include "platform/AtomicFile.h"
 
 #include "BenchSupport.h"

@@ -6,7 +6,7 @@
 // harness over every file in them and their prefixes (the seed corpus is
 // fuzz/corpus/solution), and every seed must read.
 
-#include "Dunmoray/SolutionFile.h"
+#include "Dunmoray/model/SolutionFile.h"
 #include "platform/Archive.h"
 
 #include <cstddef>

@@ -12,13 +12,24 @@ the CMakeLists.txt files below src/ define, and reports, one line each as
   - a GUI library or libusb linked by a target of platform or common other than the
     small targets split off for them (platform_usb, common_widgets, and the rich-text
     and office-page libraries that draw with Qt Gui).
+An include is resolved as the compiler resolves it: against the include folders of the
+target that builds the file, read from the build's compile_commands.json (a quoted name
+first beside the including file, then the -iquote folders; both kinds then the -I and
+-isystem folders in their order). A header takes the folders of the sources in its own
+folder, or of the nearest folder above it that has sources. Without a compile_commands.json
+the only include folder is src/.
+
 Exit status 0 when the tree is clean, 1 when something is wrong, 2 on bad usage.
 
-Usage: layer_check.py [REPOSITORY_ROOT]   (default: the folder above this script)
+Usage: layer_check.py [REPOSITORY_ROOT] [--compile-commands FILE]
+  REPOSITORY_ROOT   default: the folder above this script
+  FILE              default: REPOSITORY_ROOT/build/compile_commands.json when it exists
 """
 
+import json
 import os
 import re
+import shlex
 import sys
 from dataclasses import dataclass
 
@@ -84,7 +95,62 @@ def layer_problem(user, used, verb):
     return None
 
 
-def check_includes(root, src, problems):
+class IncludeFolders:
+    """The include folders the compiler searches for each source below src/."""
+
+    def __init__(self, src, commands_file=None):
+        self.src = src
+        self.by_file = {}    # source -> (quoted-only folders, folders for both kinds)
+        self.by_folder = {}  # folder -> the same, merged over the sources in it
+        if commands_file:
+            with open(commands_file, encoding="utf-8") as text:
+                for entry in json.load(text):
+                    self._add(entry)
+
+    def _add(self, entry):
+        directory = entry.get("directory", "")
+        arguments = entry.get("arguments") or shlex.split(entry.get("command", ""))
+        path = os.path.normpath(os.path.join(directory, entry["file"]))
+        if not within(path, self.src):
+            return
+        quoted, both = [], []
+        index = 0
+        while index < len(arguments):
+            argument = arguments[index]
+            for flag, into in (("-iquote", quoted), ("-isystem", both), ("-I", both)):
+                if argument == flag and index + 1 < len(arguments):
+                    index += 1
+                    into.append(os.path.normpath(os.path.join(directory, arguments[index])))
+                    break
+                if argument.startswith(flag) and len(argument) > len(flag):
+                    into.append(os.path.normpath(os.path.join(directory, argument[len(flag):])))
+                    break
+            index += 1
+        self.by_file[path] = (quoted, both)
+        merged = self.by_folder.setdefault(os.path.dirname(path), ([], []))
+        for have, add in zip(merged, (quoted, both)):
+            have.extend(folder for folder in add if folder not in have)
+
+    def known(self):
+        return bool(self.by_file)
+
+    def of(self, path):
+        """(quoted-only folders, folders for both kinds) that the compiler searches for path."""
+        if path in self.by_file:
+            return self.by_file[path]
+        folder = os.path.dirname(path)
+        while within(folder, self.src):
+            if folder in self.by_folder:
+                return self.by_folder[folder]
+            folder = os.path.dirname(folder)
+        return [], [self.src]
+
+
+def within(path, folder):
+    return path == folder or path.startswith(folder.rstrip(os.sep) + os.sep)
+
+
+def check_includes(root, src, folders, problems):
     count = 0
     for folder, dirs, files in os.walk(src):
         dirs.sort()
@@ -93,26 +159,34 @@ def check_includes(root, src, problems):
                 continue
             path = os.path.join(folder, name)
             user = unit_of(src_parts(src, path))
+            searched = folders.of(path)
             with open(path, encoding="utf-8", errors="replace") as text:
                 for number, line in enumerate(text, 1):
                     match = INCLUDE.match(line)
                     if not match:
                         continue
                     count += 1
-                    used = included_unit(src, folder, match.group(1), match.group(2))
+                    used = included_unit(src, folder, searched, match.group(1), match.group(2))
                     why = layer_problem(user, used, "includes")
                     if why:
                         problems.append(f"{os.path.relpath(path, root)}:{number}: {why}: {line.strip()}")
     return count
 
 
-def included_unit(src, folder, delimiter, target):
-    # A quoted name found beside the including file is that file's own folder.
-    if delimiter == '"' and os.path.exists(os.path.join(folder, target)):
-        return unit_of(src_parts(src, os.path.normpath(os.path.join(folder, target))))
+def included_unit(src, folder, searched, delimiter, target):
+    quoted, both = searched
+    order = ([folder] + quoted if delimiter == '"' else []) + both
+    for candidate in order:
+        path = os.path.normpath(os.path.join(candidate, target))
+        if os.path.isfile(path):
+            return unit_of(src_parts(src, path)) if within(path, src) else None
+    # Not there (yet): a name whose first folder is a folder below src/ in one of the
+    # include folders still tells the unit it belongs to.
     parts = target.split("/")
-    if len(parts) > 1 and os.path.isdir(os.path.join(src, parts[0])):
-        return unit_of(parts)
+    if len(parts) > 1:
+        for candidate in order:
+            if within(candidate, src) and os.path.isdir(os.path.join(candidate, parts[0])):
+                return unit_of(src_parts(src, os.path.normpath(os.path.join(candidate, target))))
     return None
 
 
@@ -184,23 +258,47 @@ def check_links(root, src, problems):
 
 
 def main(argv):
-    if len(argv) > 2:
+    arguments = argv[1:]
+    commands_file = None
+    if "--compile-commands" in arguments:
+        at = arguments.index("--compile-commands")
+        if at + 1 >= len(arguments):
+            print(__doc__, file=sys.stderr)
+            return 2
+        commands_file = os.path.abspath(arguments[at + 1])
+        del arguments[at:at + 2]
+    if len(arguments) > 1 or any(argument.startswith("-") for argument in arguments):
         print(__doc__, file=sys.stderr)
         return 2
-    root = os.path.abspath(argv[1] if len(argv) == 2 else os.path.join(os.path.dirname(__file__), ".."))
+    root = os.path.abspath(arguments[0] if arguments else os.path.join(os.path.dirname(__file__), ".."))
     src = os.path.join(root, "src")
     if not os.path.isdir(src):
         print(f"layer check: no src folder in {root}", file=sys.stderr)
         return 2
+    explicit = commands_file is not None
+    if not explicit and os.path.isfile(os.path.join(root, "build", "compile_commands.json")):
+        commands_file = os.path.join(root, "build", "compile_commands.json")
+    try:
+        folders = IncludeFolders(src, commands_file)
+    except (OSError, ValueError, KeyError) as error:
+        print(f"layer check: cannot read {commands_file}: {error}", file=sys.stderr)
+        return 2
+    if explicit and not folders.known():
+        print(f"layer check: {commands_file} compiles no source below {src}", file=sys.stderr)
+        return 2
     problems = []
-    includes = check_includes(root, src, problems)
+    includes = check_includes(root, src, folders, problems)
     links = check_links(root, src, problems)
     for problem in problems:
         print(problem)
+    searched = (f"the include folders of {len(folders.by_file)} sources in {commands_file}"
+                if folders.known() else "src/ only (no compile_commands.json)")
     if problems:
-        print(f"layer check: {len(problems)} violation(s) in {includes} includes and {links} links")
+        print(f"layer check: {len(problems)} violation(s) in {includes} includes and {links} links "
+              f"(includes resolved through {searched})")
         return 1
-    print(f"layer check: {includes} includes and {links} links keep the layers")
+    print(f"layer check: {includes} includes and {links} links keep the layers "
+          f"(includes resolved through {searched})")
     return 0
 
 

@@ -6,6 +6,7 @@
 #include "Annodel/PlayTimeThread.h"
 #include "Annodel/ProgramWindowWidget.h"
 #include "Annodel/TempImageNames.h"
+#include "common/gui/ColorRef.h"
 #include "common/player/IVelmoraProgramWindowMgr.h"
 #include "common/property/IOfficeProperty.h"
 #include "common/property/IPictureProperty.h"
@@ -20,11 +21,6 @@
 #include <filesystem>
 
 namespace {
-
-QColor ColorOf(int color)
-{
-    return QColor(GetRValue(COLORREF(color)), GetGValue(COLORREF(color)), GetBValue(COLORREF(color)));
-}
 
 template <class Item>
 void ReadEffects(const Item* item, int& entry, int& entryTime, bool& exitEnabled, int& exit, int& exitTime)
@@ -82,7 +78,7 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
     switch (m_item->GetType()) {
     case PROPERTY_PICTURE: {
         auto* picture = dynamic_cast<IPictureProperty*>(m_item);
-        m_background = ColorOf(picture->GetBkColor());
+        m_background = ColorRefToQColor(picture->GetBkColor());
         ReadEffects(picture, m_entryEffect, m_entryTime, m_exitEnabled, m_exitEffect, m_exitTime);
         m_transparent = picture->GetBkTransparent();
         m_stayMs = int(uint16_t(picture->GetStayTime())) * 100;  // tenths of a second
@@ -91,7 +87,7 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
     }
     case PROPERTY_TEXT: {
         auto* text = dynamic_cast<ITextProperty*>(m_item);
-        m_background = ColorOf(text->GetBkColor());
+        m_background = ColorRefToQColor(text->GetBkColor());
         ReadEffects(text, m_entryEffect, m_entryTime, m_exitEnabled, m_exitEffect, m_exitTime);
         m_transparent = text->GetBkTransparent();
         m_stayMs = int(uint16_t(text->GetStayTime())) * 100;  // tenths of a second
@@ -111,7 +107,7 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
     }
     case PROPERTY_OFFICE: {
         auto* office = dynamic_cast<IOfficeProperty*>(m_item);
-        m_background = ColorOf(office->GetBkColor());
+        m_background = ColorRefToQColor(office->GetBkColor());
         m_transparent = office->GetBkTransparent();
         ReadEffects(office, m_entryEffect, m_entryTime, m_exitEnabled, m_exitEffect, m_exitTime);
         m_stayMs = int(uint16_t(office->GetStayTime())) * 100;  // tenths of a second

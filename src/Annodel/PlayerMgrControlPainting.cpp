@@ -11,6 +11,7 @@
 #include "Annodel/VelmoraProgramWindowImpl.h"
 #include "common/AnnodelIds.h"
 #include "common/SupportHelpers.h"
+#include "common/gui/ColorRef.h"
 #include "common/property/IProgramWndProperty.h"
 #include "common/property/IScreenProperty.h"
 
@@ -22,11 +23,6 @@ namespace {
 
 constexpr COLORREF kActiveHandle = 0x0000D7FF;  // gold
 constexpr COLORREF kInactiveHandle = 0x00FFFFFF;
-
-QColor FromColorRef(int color)
-{
-    return QColor(GetRValue(COLORREF(color)), GetGValue(COLORREF(color)), GetBValue(COLORREF(color)));
-}
 
 // The ring of `rect` that is `width` wide on the inside.
 QRegion Ring(QRect rect, int width)
@@ -88,7 +84,7 @@ void CPlayerMgrControl::PaintScreen(QPainter& painter)
         return;
     const QRect client = ClientRect();
     const QRegion region = BuildPaintRegion();
-    const QColor background = FromColorRef(m_screen->GetBackgroundColor());
+    const QColor background = ColorRefToQColor(m_screen->GetBackgroundColor());
     QBrush fill(background);
     const wchar_t* name = m_screen->GetImageName();
     if (m_screen->GetEnableImage() && name && *name && m_widget) {
@@ -126,7 +122,7 @@ void CPlayerMgrControl::PaintScreen(QPainter& painter)
     if (m_state != 0)
         return;
     for (const QRect& part : Ring(client, m_screen->GetBorderWidth()))
-        painter.fillRect(part, FromColorRef(m_screen->GetBorderColor()));
+        painter.fillRect(part, ColorRefToQColor(m_screen->GetBorderColor()));
     const COLORREF handle = m_active ? kActiveHandle : kInactiveHandle;
     if (SelectedInList()) {
         for (CVelmoraProgramWindowImpl* window : m_selected->Windows()) {
@@ -134,7 +130,7 @@ void CPlayerMgrControl::PaintScreen(QPainter& painter)
             if (!object || !(m_screenSelected || window->IsSelected()))
                 continue;
             for (const QRect& part : Ring(ObjectRect(object), object->GetBorderWidth()))
-                painter.fillRect(part, FromColorRef(object->GetBorderColor()));
+                painter.fillRect(part, ColorRefToQColor(object->GetBorderColor()));
             if (!m_screenSelected) {
                 CRectTrackerEx tracker = window == m_tracked ? m_windowTracker
                                                              : CRectTrackerEx(window->TrackerRect(), CRectTrackerEx::resizeInside);

@@ -1,5 +1,7 @@
 #include "Annodel/RectTrackerEx.h"
 
+#include "common/gui/ColorRef.h"
+
 #include <QBrush>
 #include <QImage>
 #include <QPainter>
@@ -23,11 +25,6 @@ QBrush HatchBrush()
         return QBrush(pattern);
     }();
     return brush;
-}
-
-QColor ToColor(COLORREF color)
-{
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
 // Which sides a handle moves: left, top, right, bottom.
@@ -135,7 +132,7 @@ void CRectTrackerEx::Draw(QPainter& painter) const
         const unsigned mask = GetHandleMask();
         for (int handle = hitTopLeft; handle <= hitLeft; ++handle)
             if (mask & (1u << handle))
-                painter.fillRect(GetHandleRect(handle), ToColor(m_handleColor));
+                painter.fillRect(GetHandleRect(handle), ColorRefToQColor(m_handleColor));
     }
     painter.restore();
 }

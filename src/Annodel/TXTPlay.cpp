@@ -5,6 +5,7 @@
 #include "Annodel/PlayTimeThread.h"
 #include "Annodel/ProgramWindowWidget.h"
 #include "common/SupportHelpers.h"
+#include "common/gui/ColorRef.h"
 #include "common/player/IVelmoraProgramWindowMgr.h"
 #include "common/property/ILineTXTProperty.h"
 #include "common/property/IProgramWndProperty.h"
@@ -18,11 +19,6 @@
 #include <cstring>
 
 namespace {
-
-QColor ColorOf(int color)
-{
-    return QColor(GetRValue(COLORREF(color)), GetGValue(COLORREF(color)), GetBValue(COLORREF(color)));
-}
 
 QFont FontOf(const LOGFONTW* font, int frameHeight)
 {
@@ -89,7 +85,7 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
     QString text = ReadLineTextWithin([path] { return ReadLineText(path); }, kLineTextReadWait);
     if (text.isEmpty())
         return;
-    m_background = ColorOf(line->GetBkColor());
+    m_background = ColorRefToQColor(line->GetBkColor());
     m_transparent = line->GetBkTransparent();
     m_pace = PaceScroll(line->GetSpeed(), m_frameSize.width());
     const QFont font = FontOf(line->GetFont(), m_frameSize.height());
@@ -103,7 +99,7 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         m_exitEffect = uint16_t(line->GetOutEffect());
         m_exitTime = uint16_t(line->GetOutTime());
         m_font = font;
-        m_textColor = ColorOf(line->GetTextColor());
+        m_textColor = ColorRefToQColor(line->GetTextColor());
         m_text = text;
         m_widths.clear();
         for (const QChar character : text)
@@ -129,7 +125,7 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
     m_strip.fill(Qt::transparent);
     QPainter painter(&m_strip);
     painter.setFont(font);
-    painter.setPen(ColorOf(line->GetTextColor()));
+    painter.setPen(ColorRefToQColor(line->GetTextColor()));
     int y = (m_frameSize.height() - metrics.height()) / 2;
     if (line->GetAlign() == 0)
         y = 0;

@@ -6,6 +6,7 @@
 #include "Annodel/Program.h"
 #include "Annodel/ProgramWindowWidget.h"
 #include "Annodel/VelmoraProgramImpl.h"
+#include "common/gui/ColorRef.h"
 #include "common/property/IProgramWndProperty.h"
 #include "common/property/IScreenProperty.h"
 #include "platform/Folders.h"
@@ -22,11 +23,6 @@
 namespace {
 
 std::atomic<int> g_pollInterval{500};
-
-QColor FromColorRef(int color)
-{
-    return QColor(GetRValue(COLORREF(color)), GetGValue(COLORREF(color)), GetBValue(COLORREF(color)));
-}
 
 }  // namespace
 
@@ -251,7 +247,7 @@ bool CVelmoraProgramWindowImpl::CreateWindowIfNeeded()
     } else {
         m_widget->setGeometry(left, top, m_property->GetWidth(), m_property->GetHeight());
     }
-    m_widget->SetBackground(FromColorRef(m_property->GetBackgroundColor()));
+    m_widget->SetBackground(ColorRefToQColor(m_property->GetBackgroundColor()));
     m_widget->SetMouseTarget(platform::ToWidget(m_screenPlayer->GetHwnd()));
     m_widget->SetMouseHook([this] {
         if (!m_property || m_state != 0)

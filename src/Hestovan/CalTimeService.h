@@ -3,10 +3,10 @@
 // countdown every 50 ms while the item plays or is paused (a paused countdown keeps
 // the time of its last playing frame); the item's window shows the latest frame.
 
-#include "common/content/ItemWindowLink.h"
 #include "common/content/FramePlayback.h"
 #include "common/content/FrameTicker.h"
 #include "common/content/ICalTimeInterface.h"
+#include "common/widgets/ItemWindowLink.h"
 
 #include <QImage>
 #include <QString>

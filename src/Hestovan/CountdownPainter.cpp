@@ -1,4 +1,5 @@
 #include "Hestovan/CountdownPainter.h"
+#include "common/gui/ColorRef.h"
 #include "common/gui/LogFontToQFont.h"
 
 #include "Hestovan/CountdownLayout.h"
@@ -13,12 +14,6 @@
 namespace hestovan {
 
 namespace {
-
-QColor Opaque(int color)
-{
-    const COLORREF c = COLORREF(color);
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 QSize TextSize(const QFontMetrics& metrics, const QString& text)
 {
@@ -44,13 +39,13 @@ CountdownFrame DescribeFrame(ICalTimeProperty& item, int64_t secondsLeft, const 
 
 void PaintCountdown(QImage& frame, const CountdownFrame& in)
 {
-    frame.fill(in.transparent ? QColor(Qt::transparent) : Opaque(in.background));
+    frame.fill(in.transparent ? QColor(Qt::transparent) : ColorRefToQColor(in.background));
     QPainter painter(&frame);
     if (in.image && !in.image->isNull())
         painter.drawImage(frame.rect(), *in.image);
     const QFont font = LogFontToQFont(in.font);
     painter.setFont(font);
-    painter.setPen(Opaque(in.textColor));
+    painter.setPen(ColorRefToQColor(in.textColor));
     const QFontMetrics metrics(font);
     const bool hasLabel = !in.label.isEmpty();
     const QString oneLine = in.singleLine ? in.label + in.count : in.count;

@@ -6,6 +6,7 @@
 #include "common/PardoqueIds.h"
 #include "common/SupportHelpers.h"
 #include "common/content/ImagePackage.h"
+#include "common/gui/ColorRef.h"
 #include "common/office/PdfPages.h"
 #include "common/property/IOfficeProperty.h"
 
@@ -53,12 +54,6 @@ bool WritePackage(const QString& path, const std::vector<QByteArray>& encoded)
     for (const QByteArray& bytes : encoded)
         records.emplace_back(bytes.begin(), bytes.end());
     return image_package::WritePackage(path.toStdWString(), records);
-}
-
-QRgb RgbOf(int colorref)
-{
-    const COLORREF c = COLORREF(colorref);
-    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 }  // namespace
@@ -119,7 +114,7 @@ bool COfficeToImageImpl::ConvertWord(const QString& source, int width, int heigh
         return false;
     if (recolor)
         for (QImage& page : pages)
-            office::RecolorDrawnPixels(page, RgbOf(color));
+            office::RecolorDrawnPixels(page, ColorRefToQRgb(color));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "Quillast/TextPages.h"
 #include "common/SupportHelpers.h"
 #include "common/content/ImagePackage.h"
+#include "common/gui/ColorRef.h"
 #include "platform/CodePage.h"
 
 #include <QFile>
@@ -112,8 +113,7 @@ bool CTextChangeToImageService::RenderTextLines(const wchar_t* packagePath, cons
     const std::vector<QString> pieces =
         splitByWidth ? SplitByWidth(text, maxWidth, [&](const QString& s) { return metrics.horizontalAdvance(s); })
                      : SplitIntoChunks(text);
-    const COLORREF c = COLORREF(textColor);
-    const QColor color(GetRValue(c), GetGValue(c), GetBValue(c));
+    const QColor color = ColorRefToQColor(COLORREF(textColor));
     std::vector<QImage> strips;
     for (const QString& piece : pieces) {
         const int width = std::clamp(metrics.horizontalAdvance(piece), 1, kLargestSide);

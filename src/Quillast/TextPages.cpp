@@ -1,5 +1,6 @@
 #include "Quillast/TextPages.h"
 
+#include "common/gui/ColorRef.h"
 #include "common/rtf/RtfCodec.h"
 #include "platform/CodePage.h"
 #include "platform/Types.h"
@@ -18,12 +19,6 @@ namespace quillast {
 namespace {
 
 constexpr qint64 kLargestTextFile = 64 * 1024 * 1024;
-
-QRgb OpaqueOf(int colorref)
-{
-    const COLORREF c = COLORREF(colorref);
-    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 QString DecodePlain(const QByteArray& bytes)
 {
@@ -71,7 +66,7 @@ std::vector<QImage> RenderPageImages(QTextDocument& document, int width, int hei
     document.setDocumentMargin(0);
     document.setPageSize(QSizeF(width, height));
     const int count = document.pageCount();
-    const QRgb opaque = OpaqueOf(background);
+    const QRgb opaque = ColorRefToQRgb(background);
     for (int page = 0; page < count; ++page) {
         QImage image(width, height, QImage::Format_ARGB32);
         if (image.isNull())

@@ -1,8 +1,8 @@
 #include "Wintrel/ClockPainter.h"
 
+#include "Wintrel/ClockTextMeasure.h"
 #include "Wintrel/DialGeometry.h"
 #include "Wintrel/FaceTexts.h"
-#include "Wintrel/QtTextMeasurer.h"
 #include "common/calendar/LunarCalendar.h"
 
 #include <QImage>
@@ -102,7 +102,7 @@ void ClockPainter::PaintAnalog(QPainter& p, const FrameInputs& in, int width, in
         const ClockFont font = MakeClockFont(a.hourFont, logPixelsY);
         for (const HourNumber& n : marks.numbers) {
             PlacedText t{std::to_wstring(n.hour), font, ToOpaqueArgb(a.hourColor)};
-            const TextSize size = m_measurer.Measure(t.text, font);
+            const TextSize size = MeasureClockText(m_measurer, t.text, font);
             t.x = n.centreX - size.width * 0.5;
             t.y = n.centreY - size.height * 0.5;
             DrawText(p, t);
@@ -142,7 +142,7 @@ void ClockPainter::PaintTextForm(QPainter& p, const FrameInputs& in, int width, 
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].empty())
             continue;
-        sizes[i] = m_measurer.Measure(pieces[i], font);
+        sizes[i] = MeasureClockText(m_measurer, pieces[i], font);
         ++count;
     }
     const auto spots = LayoutTextPieces(sizes, count, width, height, s.rowStyle != 0);

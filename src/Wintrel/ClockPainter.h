@@ -6,9 +6,9 @@
 // while they stay the same.
 
 #include "Wintrel/ClockSettings.h"
+#include "Wintrel/ClockTextMeasure.h"
 #include "Wintrel/ClockTexts.h"
 #include "Wintrel/ClockTime.h"
-#include "Wintrel/ITextMeasurer.h"
 #include "Wintrel/TextImageCache.h"
 
 class QImage;
@@ -25,7 +25,7 @@ struct FrameInputs {
 
 class ClockPainter {
 public:
-    explicit ClockPainter(ITextMeasurer& measurer) : m_measurer(measurer) {}
+    explicit ClockPainter(const ITextMeasurer& measurer) : m_measurer(measurer) {}
 
     // Draws into the whole target (its size is the drawing area); true.
     bool Paint(QImage& target, const FrameInputs& in);
@@ -39,7 +39,7 @@ private:
 
     void DrawText(QPainter& p, const PlacedText& t);
 
-    ITextMeasurer& m_measurer;
+    const ITextMeasurer& m_measurer;
     TextImageCache m_texts;
 };
 

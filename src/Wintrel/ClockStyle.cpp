@@ -1,16 +1,14 @@
 #include "Wintrel/ClockStyle.h"
 
+#include "common/gui/ColorRef.h"
+
 #include <cstdlib>
 
 namespace wintrel {
 
 uint32_t ToOpaqueArgb(int colorref)
 {
-    const auto value = static_cast<uint32_t>(colorref);
-    const uint32_t red = value & 0xFF;
-    const uint32_t green = (value >> 8) & 0xFF;
-    const uint32_t blue = (value >> 16) & 0xFF;
-    return 0xFF000000u | red << 16 | green << 8 | blue;
+    return ColorRefToQRgb(static_cast<COLORREF>(colorref));
 }
 
 ClockFont MakeClockFont(const LOGFONTW& font, int logPixelsY)

@@ -4,13 +4,13 @@
 // of its last playing frame); the item's window shows the latest frame.
 
 #include "Wintrel/ClockPainter.h"
+#include "Wintrel/ClockTextMeasure.h"
 #include "Wintrel/ClockTexts.h"
 #include "Wintrel/ClockTime.h"
-#include "common/content/ItemWindowLink.h"
 #include "common/content/FramePlayback.h"
 #include "common/content/FrameTicker.h"
-#include "Wintrel/QtTextMeasurer.h"
 #include "common/content/IDateTimePlayInterface.h"
+#include "common/widgets/ItemWindowLink.h"
 
 #include <QImage>
 

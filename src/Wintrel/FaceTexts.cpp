@@ -15,7 +15,7 @@ std::wstring Number(int value) { return std::to_wstring(value); }
 }  // namespace
 
 std::vector<PlacedText> LayoutDialTexts(const AnalogSettings& s, int width, int height, const DialLines& lines,
-                                        ITextMeasurer& measurer, int logPixelsY)
+                                        const ITextMeasurer& measurer, int logPixelsY)
 {
     std::vector<PlacedText> out;
     const int cx = width / 2, cy = height / 2;
@@ -24,7 +24,7 @@ std::vector<PlacedText> LayoutDialTexts(const AnalogSettings& s, int width, int 
 
     if (!s.label.empty()) {
         PlacedText label{s.label, MakeClockFont(s.labelFont, logPixelsY), ToOpaqueArgb(s.labelColor)};
-        const TextSize size = measurer.Measure(label.text, label.font);
+        const TextSize size = MeasureClockText(measurer, label.text, label.font);
         label.x = cx - size.width * 0.5;
         label.y = (s.shape == kEllipse) ? (cy + hh - size.height) * 0.5 : (cy - hh - size.height) * 0.5;
         out.push_back(label);
@@ -39,7 +39,7 @@ std::vector<PlacedText> LayoutDialTexts(const AnalogSettings& s, int width, int 
     const ClockFont dateFont = MakeClockFont(s.dateFont, logPixelsY);
     const ClockFont weekFont = MakeClockFont(s.weekFont, logPixelsY);
     auto add = [&](const std::wstring& text, const ClockFont& font, int color, bool lunar) {
-        Line line{{text, font, ToOpaqueArgb(color)}, measurer.Measure(text, font), lunar};
+        Line line{{text, font, ToOpaqueArgb(color)}, MeasureClockText(measurer, text, font), lunar};
         line.text.x = cx - line.size.width * 0.5;
         block.push_back(line);
     };

@@ -4,8 +4,8 @@
 
 #include "Wintrel/ClockSettings.h"
 #include "Wintrel/ClockStyle.h"
+#include "Wintrel/ClockTextMeasure.h"
 #include "Wintrel/ClockTime.h"
-#include "Wintrel/ITextMeasurer.h"
 
 #include <array>
 #include <string>
@@ -26,7 +26,7 @@ struct DialLines {
     std::wstring solar, lunar, week;
 };
 std::vector<PlacedText> LayoutDialTexts(const AnalogSettings& s, int width, int height, const DialLines& lines,
-                                        ITextMeasurer& measurer, int logPixelsY);
+                                        const ITextMeasurer& measurer, int logPixelsY);
 
 // The five pieces of a text clock, in drawing order: label, date, lunar, week, time.
 using TextPieces = std::array<std::wstring, 5>;

@@ -1,6 +1,6 @@
 #include "Wintrel/TextImageCache.h"
 
-#include "Wintrel/QtTextMeasurer.h"
+#include "Wintrel/ClockTextMeasure.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

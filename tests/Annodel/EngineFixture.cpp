@@ -1,9 +1,9 @@
 #include "EngineFixture.h"
 
-#include "Dunmoray/ItemPropertyFactory.h"
-#include "Dunmoray/ProgramPropertyImpl.h"
-#include "Dunmoray/ProgramWndPropertyImpl.h"
-#include "Dunmoray/ScreenPropertyImpl.h"
+#include "Dunmoray/model/ItemPropertyFactory.h"
+#include "Dunmoray/model/ProgramPropertyImpl.h"
+#include "Dunmoray/model/ProgramWndPropertyImpl.h"
+#include "Dunmoray/model/ScreenPropertyImpl.h"
 #include "common/AnnodelIds.h"
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"

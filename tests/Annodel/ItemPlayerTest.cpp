@@ -12,7 +12,7 @@
 #include "Annodel/VelmoraProgramImpl.h"
 #include "Annodel/VelmoraProgramWindowImpl.h"
 #include "Annodel/VideoInputProgram.h"
-#include "Dunmoray/OfficePropertyImpl.h"
+#include "Dunmoray/model/OfficePropertyImpl.h"
 #include "EngineFixture.h"
 #include "common/AnnodelIds.h"
 #include "common/content/IMediaPlayerInterface.h"

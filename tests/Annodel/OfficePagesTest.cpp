@@ -2,7 +2,7 @@
 // cached conversion on a fake office-to-image service.
 
 #include "Annodel/OfficePages.h"
-#include "Dunmoray/OfficePropertyImpl.h"
+#include "Dunmoray/model/OfficePropertyImpl.h"
 #include "EngineFixture.h"
 #include "common/content/IOfficeToImageInterface.h"
 #include "common/content/ImagePackage.h"

@@ -9,7 +9,7 @@
 #include "Annodel/ScreenEditing.h"
 #include "Annodel/VelmoraProgramImpl.h"
 #include "Annodel/VelmoraProgramWindowImpl.h"
-#include "Dunmoray/PropertyListener.h"
+#include "Dunmoray/model/PropertyListener.h"
 #include "EngineFixture.h"
 #include "FakeEditorControl.h"
 #include "common/AnnodelIds.h"

@@ -6,6 +6,7 @@
 #include "ManualPacer.h"
 #include "SerializedHost.h"
 #include "common/SupportHelpers.h"
+#include "support/ServiceContract.h"
 
 #include <gtest/gtest.h>
 
@@ -24,22 +25,11 @@ using PluginHandle = std::unique_ptr<CBrenvikImpl, PluginReleaser>;
 TEST(BrenvikPluginTest, IdentityAndInterfaceMap)
 {
     PluginHandle plugin(new CBrenvikImpl([] { return std::make_unique<ManualPacer>(); }));
-    EXPECT_STREQ(plugin->GetClsid(), "9E00A4D5-3048-43e6-83AA-6F424EFE5265");
-    EXPECT_EQ(plugin->GetKind(), 1);
     EXPECT_EQ(plugin->GetStatus(), 0);
-
-    for (int iid : {IID_NOTIFY_SINK, IID_CONFIG_FILE, 0, -1}) {
-        void* out = reinterpret_cast<void*>(&out);
-        EXPECT_FALSE(plugin->QueryInterface(iid, &out)) << "id " << iid;
-        EXPECT_EQ(out, nullptr) << "id " << iid;
-    }
-    void* first = nullptr;
-    void* second = nullptr;
-    ASSERT_TRUE(plugin->QueryInterface(IID_NOTIFY_SERVICE, &first));
-    ASSERT_TRUE(plugin->QueryInterface(IID_NOTIFY_SERVICE, &second));
-    EXPECT_NE(first, nullptr);
-    EXPECT_EQ(first, second) << "the plug-in serves one service";
-    auto* service = static_cast<INotifyService*>(static_cast<IBaseInterface*>(first));
+    IBaseInterface* first = ExpectServiceContract(
+        *plugin, {"9E00A4D5-3048-43e6-83AA-6F424EFE5265", IID_NOTIFY_SERVICE, {IID_NOTIFY_SINK, IID_CONFIG_FILE, 0, -1}});
+    ASSERT_NE(first, nullptr);
+    auto* service = static_cast<INotifyService*>(first);
     EXPECT_EQ(service->GetStatus(), 0);
     EXPECT_EQ(service->Release(), 0) << "Release of the service does nothing";
     void* third = nullptr;

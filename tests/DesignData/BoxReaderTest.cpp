@@ -273,19 +273,4 @@ TEST_F(BoxReaderTest, DamagedFilesFailCleanly)
     }
 }
 
-TEST(PraxonPluginTest, ServesANewBoxObjectPerQuery)
-{
-    praxon::CPraxonImpl plugin;
-    EXPECT_STREQ(plugin.GetClsid(), "9195667A-3F41-4515-BD29-6D8AC78C790E");
-    EXPECT_EQ(plugin.GetKind(), 1);
-    void* out = nullptr;
-    ASSERT_TRUE(plugin.QueryInterface(0x80000C, &out));
-    auto* object = static_cast<IBoxDesignDataInterface*>(static_cast<IBaseInterface*>(out));
-    EXPECT_EQ(object->GetStatus(), -1);
-    object->Release();
-    out = &plugin;
-    EXPECT_FALSE(plugin.QueryInterface(0x80000D, &out));
-    EXPECT_EQ(out, nullptr);
-}
-
 }  // namespace

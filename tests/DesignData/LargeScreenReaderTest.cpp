@@ -194,19 +194,4 @@ TEST_F(LargeScreenReaderTest, DamagedFilesFailCleanly)
     }
 }
 
-TEST(TiberlinPluginTest, ServesANewReaderPerQuery)
-{
-    tiberlin::CTiberlinImpl plugin;
-    EXPECT_STREQ(plugin.GetClsid(), "EB751573-A86A-4b9b-9A38-1E42331BD652");
-    EXPECT_EQ(plugin.GetKind(), 1);
-    void* out = nullptr;
-    ASSERT_TRUE(plugin.QueryInterface(0x80000D, &out));
-    auto* reader = static_cast<ILogicLargeScreenDataInterface*>(static_cast<IBaseInterface*>(out));
-    EXPECT_EQ(reader->GetStatus(), -1);
-    EXPECT_EQ(reader->Release(), 0);
-    out = &plugin;
-    EXPECT_FALSE(plugin.QueryInterface(0x8000fd, &out));
-    EXPECT_EQ(out, nullptr);
-}
-
 }  // namespace

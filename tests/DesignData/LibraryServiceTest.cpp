@@ -179,20 +179,4 @@ TEST(LampLibraryTest, MissingElementsAndFiles)
     EXPECT_TRUE(ReadLamps(dir.Write("bad.xml", "<main><light></main>")).empty());
 }
 
-TEST(LibraryPluginTest, Identities)
-{
-    wovent::CWoventImpl chips;
-    nimrelle::CNimrelleImpl lamps;
-    EXPECT_STREQ(chips.GetClsid(), "A1DFACC4-844C-4a89-97BE-59E89B87B811");
-    EXPECT_STREQ(lamps.GetClsid(), "8929C4C1-3EB5-4554-8283-ED1B79E7A138");
-    EXPECT_EQ(chips.GetKind(), 1);
-    EXPECT_EQ(lamps.GetKind(), 1);
-    void* out = &chips;
-    EXPECT_FALSE(chips.QueryInterface(static_cast<int>(0xFF80000Bu), &out));
-    EXPECT_EQ(out, nullptr);
-    out = &lamps;
-    EXPECT_FALSE(lamps.QueryInterface(static_cast<int>(0xFF80000Au), &out));
-    EXPECT_EQ(out, nullptr);
-}
-
 }  // namespace

@@ -346,22 +346,4 @@ TEST_F(SocketFileTest, LoadCases)
     EXPECT_EQ(socket->Load(dir.WidePath("missing.mjk").c_str()), 2);
 }
 
-TEST(UlvenorPluginTest, ServesModulesAndSocketFiles)
-{
-    ulvenor::CUlvenorImpl plugin;
-    EXPECT_STREQ(plugin.GetClsid(), "AE50FC14-8847-4952-B607-8FAF1B6967F1");
-    EXPECT_EQ(plugin.GetKind(), 1);
-    void* out = nullptr;
-    ASSERT_TRUE(plugin.QueryInterface(0x0080000A, &out));
-    auto* module = static_cast<IModuleLedLayoutInterface*>(static_cast<IBaseInterface*>(out));
-    EXPECT_EQ(module->GetStatus(), 2);
-    module->Release();
-    ASSERT_TRUE(plugin.QueryInterface(static_cast<int>(0xFF800007u), &out));
-    auto* socket = static_cast<ISocketDesign*>(static_cast<IBaseInterface*>(out));
-    EXPECT_EQ(socket->GetStatus(), 0);
-    socket->Release();
-    EXPECT_FALSE(plugin.QueryInterface(static_cast<int>(0xFF80000Au), &out));
-    EXPECT_EQ(out, nullptr);
-}
-
 }  // namespace

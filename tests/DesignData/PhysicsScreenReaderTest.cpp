@@ -561,24 +561,4 @@ TEST_F(PhysicsScreenReaderTest, DamagedFilesFailCleanly)
     }
 }
 
-TEST(MorvessaPluginTest, ServesANewReaderPerQuery)
-{
-    morvessa::CMorvessaImpl plugin;
-    EXPECT_STREQ(plugin.GetClsid(), "3B4C1060-4071-433e-BD51-58DF169EB555");
-    EXPECT_EQ(plugin.GetKind(), 1);
-    EXPECT_EQ(plugin.Initialize(), 0);
-    void* first = nullptr;
-    void* second = nullptr;
-    ASSERT_TRUE(plugin.QueryInterface(0x8000fd, &first));
-    ASSERT_TRUE(plugin.QueryInterface(0x8000fd, &second));
-    EXPECT_NE(first, second);
-    auto* reader = static_cast<IPhysicsScreenDataInterface*>(static_cast<IBaseInterface*>(first));
-    EXPECT_EQ(reader->GetStatus(), -1);
-    reader->Release();
-    static_cast<IBaseInterface*>(second)->Release();
-    void* other = &plugin;
-    EXPECT_FALSE(plugin.QueryInterface(0x8000fe, &other));
-    EXPECT_EQ(other, nullptr);
-}
-
 }  // namespace

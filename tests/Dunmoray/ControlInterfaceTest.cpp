@@ -6,16 +6,16 @@
 #include "EditorTestDoubles.h"
 #include "ModelTestEnvironment.h"
 
-#include "Dunmoray/PicturePropertyImpl.h"
-#include "Dunmoray/SolutionFile.h"
+#include "Dunmoray/model/PicturePropertyImpl.h"
+#include "Dunmoray/model/SolutionFile.h"
 #include "Dunmoray/ui/DunmorayImpl.h"
 #include "Dunmoray/ui/LayoutMainDlg.h"
 #include "Dunmoray/ui/LayoutMainPanelDlg.h"
 #include "Dunmoray/views/EditorViewServices.h"
-#include "common/IDockBarCtrlBase.h"
 #include "common/AnnodelIds.h"
-#include "support/SilentNotifyService.h"
+#include "common/IDockBarCtrlBase.h"
 #include "platform/WindowHandle.h"
+#include "support/SilentNotifyService.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -4,10 +4,10 @@
 #include "EditorFixture.h"
 #include "EditorTestDoubles.h"
 
-#include "Dunmoray/PropertyListener.h"
 #include "Dunmoray/editor/ItemAdder.h"
 #include "Dunmoray/editor/LayoutEditor.h"
 #include "Dunmoray/editor/ObjectRenamer.h"
+#include "Dunmoray/model/PropertyListener.h"
 
 #include <functional>
 

@@ -7,8 +7,8 @@
 #include "EditorTestDoubles.h"
 #include "ModelTestEnvironment.h"
 
-#include "Dunmoray/PicturePropertyImpl.h"
-#include "Dunmoray/SolutionFile.h"
+#include "Dunmoray/model/PicturePropertyImpl.h"
+#include "Dunmoray/model/SolutionFile.h"
 #include "Dunmoray/ui/DunmorayImpl.h"
 #include "Dunmoray/ui/LayoutMainDlg.h"
 #include "Dunmoray/ui/LayoutMainPanelDlg.h"

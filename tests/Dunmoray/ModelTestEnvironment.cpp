@@ -1,9 +1,9 @@
 #include "ModelTestEnvironment.h"
 #include "support/FixtureHelpers.h"
 
-#include "Dunmoray/CaptureDeviceCatalog.h"
-#include "Dunmoray/PropertyListener.h"
-#include "Dunmoray/ScreenDpi.h"
+#include "Dunmoray/model/CaptureDeviceCatalog.h"
+#include "Dunmoray/model/PropertyListener.h"
+#include "Dunmoray/model/ScreenDpi.h"
 #include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
 #include "common/SupportHelpers.h"

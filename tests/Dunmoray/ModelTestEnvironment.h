@@ -5,13 +5,13 @@
 // answers a chosen file version and records what reached it, a fixed screen dpi and
 // no capture devices. Everything is undone when the environment ends.
 
-#include "common/property/IProperty.h"
-#include "Dunmoray/SolutionFileVersion.h"
-#include "support/SilentConfigService.h"
+#include "Dunmoray/model/SolutionFileVersion.h"
 #include "common/IMultilingualInterface.h"
 #include "common/PluginBase.h"
+#include "common/property/IProperty.h"
 #include "support/InProcessHost.h"
 #include "support/ServicePlugin.h"
+#include "support/SilentConfigService.h"
 
 #include <filesystem>
 #include <map>

@@ -5,8 +5,8 @@
 #include "EditorTestDoubles.h"
 
 #include "Dunmoray/editor/PlaybackControl.h"
-#include "Dunmoray/LineTXTPropertyImpl.h"
 #include "Dunmoray/editor/PlayerPlacement.h"
+#include "Dunmoray/model/LineTXTPropertyImpl.h"
 #include "common/ILayoutControlInterface.h"
 #include "common/OstrelleIds.h"
 

@@ -1,8 +1,8 @@
 #include "EditorFixture.h"
 
-#include "Dunmoray/ItemPropertyFactory.h"
-#include "Dunmoray/SolutionFile.h"
 #include "Dunmoray/editor/SolutionContentBridge.h"
+#include "Dunmoray/model/ItemPropertyFactory.h"
+#include "Dunmoray/model/SolutionFile.h"
 
 using ::testing::ElementsAre;
 

@@ -4,9 +4,9 @@
 #include "EditorFixture.h"
 #include "EditorTestDoubles.h"
 
-#include "Dunmoray/PicturePropertyImpl.h"
 #include "Dunmoray/editor/EntryBuilder.h"
 #include "Dunmoray/editor/SolutionDocument.h"
+#include "Dunmoray/model/PicturePropertyImpl.h"
 
 #include <csignal>
 #include <deque>

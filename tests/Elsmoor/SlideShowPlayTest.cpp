@@ -1,7 +1,7 @@
 // The slide-show player: show records per item, their windows and the player's own
 // timer on an injected clock; one real presentation through LibreOffice.
-#include "Dunmoray/OfficePropertyImpl.h"
-#include "Dunmoray/PropertyListener.h"
+#include "Dunmoray/model/OfficePropertyImpl.h"
+#include "Dunmoray/model/PropertyListener.h"
 #include "Elsmoor/ElsmoorImpl.h"
 #include "Elsmoor/SlideShowPlayImpl.h"
 #include "Pardoque/FlatDocuments.h"

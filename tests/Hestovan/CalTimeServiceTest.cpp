@@ -1,6 +1,6 @@
 // The countdown player on an injected clock and an injected frame beat.
-#include "Dunmoray/CalTimePropertyImpl.h"
-#include "Dunmoray/ProgramWndPropertyImpl.h"
+#include "Dunmoray/model/CalTimePropertyImpl.h"
+#include "Dunmoray/model/ProgramWndPropertyImpl.h"
 #include "Hestovan/CalTimeService.h"
 #include "Hestovan/HestovanImpl.h"
 #include "common/HestovanIds.h"

@@ -5,6 +5,7 @@
 #include "SettingsFolder.h"
 #include "common/SupportHelpers.h"
 #include "support/InProcessHost.h"
+#include "support/ServiceContract.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +21,13 @@ using PluginHandle = std::unique_ptr<CJasmorImpl, PluginReleaser>;
 TEST(JasmorPluginTest, IdentityAndInterfaceMap)
 {
     PluginHandle plugin(new CJasmorImpl());
-    EXPECT_STREQ(plugin->GetClsid(), "F7A5CEAE-ED56-494c-8BEB-DB04B4CC0CD2");
-    EXPECT_EQ(plugin->GetKind(), 1);
     EXPECT_EQ(plugin->GetStatus(), 0);
     EXPECT_EQ(plugin->Initialize(), 0);
-
-    for (int iid : {IID_NOTIFY_SERVICE, IID_NOTIFY_SINK, IID_MULTILINGUAL, 0x1001, 0}) {
-        void* out = reinterpret_cast<void*>(&out);
-        EXPECT_FALSE(plugin->QueryInterface(iid, &out)) << "id " << iid;
-        EXPECT_EQ(out, nullptr) << "id " << iid;
-    }
-    void* first = nullptr;
-    void* second = nullptr;
-    ASSERT_TRUE(plugin->QueryInterface(0x1000, &first));
-    ASSERT_TRUE(plugin->QueryInterface(0x1000, &second));
+    IBaseInterface* first = ExpectServiceContract(
+        *plugin, {"F7A5CEAE-ED56-494c-8BEB-DB04B4CC0CD2", 0x1000,
+                  {IID_NOTIFY_SERVICE, IID_NOTIFY_SINK, IID_MULTILINGUAL, 0x1001, 0}});
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first, second) << "one service for every caller";
-    auto* service = static_cast<IConfigFilebase*>(static_cast<IBaseInterface*>(first));
+    auto* service = static_cast<IConfigFilebase*>(first);
     EXPECT_EQ(service->GetStatus(), -1);
     EXPECT_EQ(service->Release(), 0) << "the plug-in owns the service";
     void* third = nullptr;

@@ -5,7 +5,7 @@
 
 using namespace ostrelle;
 
-QSizeF FixedMeasurer::Measure(const QString& text, const SkinFont&) const
+QSizeF FixedMeasurer::Measure(const QString& text, const QFont&) const
 {
     const auto found = widths.find(text);
     return {found != widths.end() ? found->second : 6.0 * text.size(), text.isEmpty() ? 0.0 : 13.0};

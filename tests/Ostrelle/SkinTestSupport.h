@@ -3,8 +3,8 @@
 // what the skin asks of it, and a skin built as the frame builds it.
 
 #include "Ostrelle/skin/IFrameSkinHost.h"
-#include "Ostrelle/skin/ITextMeasurer.h"
 #include "Ostrelle/skin/SkinModel.h"
+#include "common/gui/ITextMeasurer.h"
 
 #include <map>
 #include <optional>
@@ -12,10 +12,10 @@
 #include <vector>
 
 // Every text is 6 pixels per character wide and 13 high, unless the test sets its width.
-class FixedMeasurer final : public ostrelle::ITextMeasurer {
+class FixedMeasurer final : public ITextMeasurer {
 public:
     std::map<QString, double> widths;
-    QSizeF Measure(const QString& text, const ostrelle::SkinFont&) const override;
+    QSizeF Measure(const QString& text, const QFont&) const override;
 };
 
 class FakeSkinHost final : public ostrelle::IFrameSkinHost {
@@ -77,7 +77,7 @@ public:
 };
 
 // The skin as the window's creation builds it, for a client width.
-void BuildTestSkin(ostrelle::FrameSkin& skin, const ostrelle::ITextMeasurer& measurer, int clientWidth = 490,
+void BuildTestSkin(ostrelle::FrameSkin& skin, const ITextMeasurer& measurer, int clientWidth = 490,
                    int screenWidth = 1920);
 
 inline bool SameColour(QRgb pixel, int r, int g, int b)

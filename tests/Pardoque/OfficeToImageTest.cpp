@@ -1,15 +1,16 @@
 // The office-to-image service: statuses, LibreOffice conversions of documents the
 // test makes, the editor's table renderer, and opening documents for editing.
-#include "Dunmoray/OfficePropertyImpl.h"
+#include "Dunmoray/model/OfficePropertyImpl.h"
 #include "Pardoque/FlatDocuments.h"
 #include "Pardoque/OfficeToImageImpl.h"
 #include "Pardoque/PardoqueImpl.h"
 #include "common/ILayoutControlInterface.h"
-#include "support/SilentNotifyService.h"
-#include "common/content/TableBlockRequest.h"
 #include "common/PardoqueIds.h"
 #include "common/content/ImagePackage.h"
+#include "common/content/TableBlockRequest.h"
 #include "common/office/PdfPages.h"
+#include "support/ServiceContract.h"
+#include "support/SilentNotifyService.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -23,8 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
+
+#include <sys/types.h>
 
 using namespace pardoque;
 
@@ -131,7 +136,10 @@ TEST_F(OfficeToImageTest, BadFormatOrKindFailsWithoutStartingAProcess)
 
 TEST_F(OfficeToImageTest, AHangingConverterIsStoppedAtItsTimeOut)
 {
-    const QString program = WriteFile("hanging-soffice", "#!/bin/sh\nexec sleep 30\n");
+    // The stand-in writes down its process id and then hangs as that same process.
+    const QString pidFile = Path("hanging-soffice.pid");
+    const QString program = WriteFile(
+        "hanging-soffice", "#!/bin/sh\necho $$ > '" + pidFile.toUtf8() + "'\nexec sleep 30\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     office::OfficeConverter::Options options;
     options.executable = program;
@@ -143,6 +151,24 @@ TEST_F(OfficeToImageTest, AHangingConverterIsStoppedAtItsTimeOut)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(QStringLiteral("in time"))) << result.error.toStdString();
     EXPECT_LT(timer.elapsed(), 10000);
+
+    // The converter ended the child and collected it: no such process is left, not
+    // even as a zombie (a process id taken again since is no longer the stand-in).
+    QFile written(pidFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the stand-in never ran";
+    bool isNumber = false;
+    const pid_t pid = pid_t(written.readAll().trimmed().toInt(&isNumber));
+    ASSERT_TRUE(isNumber && pid > 0);
+    errno = 0;
+    const bool exists = ::kill(pid, 0) == 0 || errno == EPERM;
+    if (exists) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        const QByteArray command = cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll() : QByteArray();
+        EXPECT_FALSE(command.startsWith("sleep")) << "the hanging converter " << pid << " still runs";
+        QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+        const QByteArray stat = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+        EXPECT_FALSE(stat.contains(") Z ")) << "the hanging converter " << pid << " was not collected";
+    }
 }
 
 // What a page of black text looks like: its paper is left out, so the corners are
@@ -344,19 +370,13 @@ TEST_F(OfficeToImageTest, OnlyExistingDocumentsAreOpenedForEditing)
 TEST(PardoquePlugin, OneSharedServiceAndItsSinkOnceMade)
 {
     auto* plugin = new CPardoqueImpl();
-    EXPECT_STREQ(plugin->GetClsid(), "8A6644A9-01A1-4f3d-B58E-448DD457293B");
-    void* sink = reinterpret_cast<void*>(1);
-    EXPECT_FALSE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
-    EXPECT_EQ(sink, nullptr);
-    void* a = nullptr;
-    void* b = nullptr;
-    ASSERT_TRUE(plugin->QueryInterface(IID_OFFICE_TO_IMAGE, &a));
-    ASSERT_TRUE(plugin->QueryInterface(IID_OFFICE_TO_IMAGE, &b));
-    EXPECT_EQ(a, b);
+    // The sink is made with the service: not there before the first service query.
+    EXPECT_NE(ExpectServiceContract(
+                  *plugin, {"8A6644A9-01A1-4f3d-B58E-448DD457293B", IID_OFFICE_TO_IMAGE, {IID_NOTIFY_SINK, 0xff03}}),
+              nullptr);
+    void* sink = nullptr;
     EXPECT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
-    void* other = reinterpret_cast<void*>(1);
-    EXPECT_FALSE(plugin->QueryInterface(0xff03, &other));
-    EXPECT_EQ(other, nullptr);
+    EXPECT_NE(sink, nullptr);
     plugin->Release();
 }
 

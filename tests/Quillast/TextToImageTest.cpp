@@ -4,6 +4,7 @@
 #include "Quillast/TextPages.h"
 #include "common/QuillastIds.h"
 #include "common/content/ImagePackage.h"
+#include "support/ServiceContract.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -266,15 +267,8 @@ TEST_F(TextToImageTest, TextLinesInChunksAndByWidth)
 TEST(QuillastPlugin, AllQueriesShareOneServiceOtherIdsGetNothing)
 {
     auto* plugin = new CQuillastImpl();
-    EXPECT_STREQ(plugin->GetClsid(), "0FEB52E5-25E5-4565-A859-4EB3CD1AD50F");
-    void* a = nullptr;
-    void* b = nullptr;
-    ASSERT_TRUE(plugin->QueryInterface(IID_TEXT_TO_IMAGE, &a));
-    ASSERT_TRUE(plugin->QueryInterface(IID_TEXT_TO_IMAGE, &b));
-    EXPECT_EQ(a, b);
-    void* other = reinterpret_cast<void*>(1);
-    EXPECT_FALSE(plugin->QueryInterface(0x1fff, &other));
-    EXPECT_EQ(other, nullptr);
+    EXPECT_NE(ExpectServiceContract(*plugin, {"0FEB52E5-25E5-4565-A859-4EB3CD1AD50F", IID_TEXT_TO_IMAGE, {0x1fff}}),
+              nullptr);
     plugin->Release();
 }
 

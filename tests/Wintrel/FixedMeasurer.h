@@ -1,15 +1,15 @@
 #pragma once
-// A measurer with fixed sizes: 10 pixels a character across, the font's em size
+// A measurer with fixed sizes: 10 pixels a character across, the font's pixel size
 // high; a family named "missing" measures nothing.
 
-#include "Wintrel/ITextMeasurer.h"
+#include "common/gui/ITextMeasurer.h"
 
-class FixedMeasurer final : public wintrel::ITextMeasurer {
+class FixedMeasurer final : public ITextMeasurer {
 public:
-    wintrel::TextSize Measure(const std::wstring& text, const wintrel::ClockFont& font) override
+    QSizeF Measure(const QString& text, const QFont& font) const override
     {
-        if (text.empty() || font.family == L"missing")
+        if (text.isEmpty() || font.family() == QStringLiteral("missing"))
             return {};
-        return {10.0 * static_cast<double>(text.size()), static_cast<double>(font.emPixels)};
+        return {10.0 * static_cast<double>(text.size()), static_cast<double>(font.pixelSize())};
     }
 };

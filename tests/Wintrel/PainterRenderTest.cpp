@@ -1,7 +1,7 @@
 // A few rendered faces sampled at fixed points (offscreen platform).
 
 #include "Wintrel/ClockPainter.h"
-#include "Wintrel/QtTextMeasurer.h"
+#include "Wintrel/ClockTextMeasure.h"
 
 #include <QImage>
 

@@ -2,9 +2,9 @@
 // worker's frames on a beat the test gives, frozen time while paused, the item's
 // window showing the frames, and the module's texts read once.
 
-#include "Dunmoray/DateTimePropertyImpl.h"
-#include "Dunmoray/ProgramWndPropertyImpl.h"
-#include "Dunmoray/ScreenPropertyImpl.h"
+#include "Dunmoray/model/DateTimePropertyImpl.h"
+#include "Dunmoray/model/ProgramWndPropertyImpl.h"
+#include "Dunmoray/model/ScreenPropertyImpl.h"
 #include "Wintrel/ClockTime.h"
 #include "Wintrel/DateTimePlayImpl.h"
 #include "Wintrel/WintrelImpl.h"

@@ -2,7 +2,7 @@
 // frames of a painter that keeps texts beside those of a fresh painter.
 
 #include "Wintrel/ClockPainter.h"
-#include "Wintrel/QtTextMeasurer.h"
+#include "Wintrel/ClockTextMeasure.h"
 #include "Wintrel/TextImageCache.h"
 
 #include <QFontMetricsF>

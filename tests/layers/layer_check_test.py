@@ -1,6 +1,8 @@
 """Tests of scripts/layer_check.py on scratch trees laid out in a temporary folder."""
 
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -11,6 +13,8 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECK = os.environ.get("LAYER_CHECK", os.path.join(HERE, "..", "..", "scripts", "layer_check.py"))
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(CHECK)))
+COMPILE_COMMANDS = os.environ.get("COMPILE_COMMANDS",
+                                  os.path.join(REPOSITORY, "build", "compile_commands.json"))
 
 # A small tree that keeps every rule: platform, common with its widget helpers, two
 # plug-ins (one built with add_plugin), an outside stand-in and the host.
@@ -60,6 +64,15 @@ CLEAN_TREE = {
 }
 
 
+def insert_second_line(path, line):
+    """Puts line into the file at path as its second line."""
+    with open(path, encoding="utf-8") as text:
+        lines = text.read().splitlines(keepends=True)
+    lines.insert(1, line)
+    with open(path, "w", encoding="utf-8") as out:
+        out.writelines(lines)
+
+
 class LayerCheckTest(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="layer_check_")
@@ -82,8 +95,9 @@ class LayerCheckTest(unittest.TestCase):
             out.write(text)
         return lines + 1
 
-    def run_check(self, root=None):
-        done = subprocess.run([sys.executable, CHECK, root or self.root],
+    def run_check(self, root=None, commands=None):
+        extra = ["--compile-commands", commands] if commands else []
+        done = subprocess.run([sys.executable, CHECK, root or self.root] + extra,
                               capture_output=True, text=True, timeout=60)
         return done.returncode, done.stdout + done.stderr
 
@@ -183,17 +197,101 @@ class LayerCheckTest(unittest.TestCase):
         shutil.copytree(os.path.join(REPOSITORY, "src"), os.path.join(copy, "src"))
         _, before = self.run_check(copy)
         victim = "src/Brenvik/NotifyQueue.cpp"
-        with open(os.path.join(copy, victim), encoding="utf-8") as text:
-            lines = text.read().splitlines(keepends=True)
         wrong = '#include "Ostrelle/FrameCore.h"\n'
-        lines.insert(1, wrong)
-        with open(os.path.join(copy, victim), "w", encoding="utf-8") as out:
-            out.writelines(lines)
+        insert_second_line(os.path.join(copy, victim), wrong)
         code, after = self.run_check(copy)
         self.assertEqual(code, 1, after)
         location = f"{victim}:2:"
         self.assertNotIn(location, before)
         self.assert_reported(after, location, "plug-in Brenvik includes plug-in Ostrelle", wrong.strip())
+
+    def write_compile_commands(self, include_folders):
+        """A compile_commands.json that builds every .cpp below src/ of the scratch tree with
+        the folders named for its top folder (relative to the root), then -I src."""
+        entries = []
+        for folder, _, files in os.walk(os.path.join(self.root, "src")):
+            for name in files:
+                if not name.endswith(".cpp"):
+                    continue
+                path = os.path.join(folder, name)
+                unit = os.path.relpath(path, os.path.join(self.root, "src")).split(os.sep)[0]
+                flags = " ".join(f"-I{os.path.join(self.root, extra)}"
+                                 for extra in include_folders.get(unit, []))
+                entries.append({"directory": os.path.join(self.root, "build"), "file": path,
+                                "command": f"c++ {flags} -I{self.root}/src -isystem /usr/include/qt6 "
+                                           f"-o x.o -c {path}"})
+        commands = os.path.join(self.root, "compile_commands.json")
+        with open(commands, "w", encoding="utf-8") as out:
+            json.dump(entries, out)
+        return commands
+
+    def test_includes_resolve_through_the_include_folders_of_each_target(self):
+        cases = [
+            # Alpha's include folders beside src/, the include, what is reported (None: nothing)
+            (["src/Beta"], '#include "BetaImpl.h"', "plug-in Alpha includes plug-in Beta"),
+            (["src/Beta"], "#include <BetaImpl.h>", "plug-in Alpha includes plug-in Beta"),
+            (["src"], '#include "Beta/BetaImpl.h"', "plug-in Alpha includes plug-in Beta"),
+            # The first folder that holds the file wins, as it does for the compiler.
+            (["src/common"], '#include "Beta/BetaImpl.h"', None),
+            (["vendor", "src/Beta"], '#include "Ok.h"', None),
+            (["src/Alpha/extra", "src/Beta"], '#include "Local.h"', None),
+            # A folder of another target does not count for Alpha.
+            ([], '#include "BetaImpl.h"', None),
+        ]
+        for folders, include, message in cases:
+            with self.subTest(folders=folders, include=include):
+                self.setUp()
+                self.write("src/Beta/BetaImpl.h", "#pragma once\n")
+                self.write("src/common/Beta/BetaImpl.h", "#pragma once\n")
+                self.write("src/Alpha/extra/Local.h", "#pragma once\n")
+                self.write("vendor/Ok.h", "#pragma once\n")
+                commands = self.write_compile_commands({"Alpha": folders, "Beta": ["src/Beta"]})
+                path = "src/Alpha/AlphaImpl.cpp"
+                line = self.append(path, include + "\n")
+                # The header beside it is checked with the folders of the sources in its folder.
+                header_line = self.append("src/Alpha/AlphaImpl.h", include + "\n")
+                code, output = self.run_check(commands=commands)
+                self.assertIn("include folders of", output)
+                if message is None:
+                    self.assertEqual(code, 0, output)
+                else:
+                    self.assertEqual(code, 1, output)
+                    self.assert_reported(output, f"{path}:{line}:", message, include)
+                    self.assert_reported(output, f"src/Alpha/AlphaImpl.h:{header_line}:", message)
+                    self.assertIn("2 violation(s)", output)
+
+    def test_compile_commands_that_build_nothing_of_the_tree_are_refused(self):
+        commands = os.path.join(self.root, "elsewhere.json")
+        with open(commands, "w", encoding="utf-8") as out:
+            json.dump([{"directory": "/tmp", "file": "/tmp/other/x.cpp", "command": "c++ -c x.cpp"}], out)
+        code, output = self.run_check(commands=commands)
+        self.assertEqual(code, 2, output)
+        self.assertIn("compiles no source below", output)
+
+    def test_copy_of_the_real_tree_fails_on_an_include_found_through_another_include_folder(self):
+        # The outside plug-ins are built with src/outside as an include folder, so the
+        # compiler finds "Lunthrop/..." there although src/ has no folder of that name.
+        self.assertTrue(os.path.isfile(COMPILE_COMMANDS), f"no build at {COMPILE_COMMANDS}")
+        copy = os.path.join(self.root, "copy")
+        shutil.copytree(os.path.join(REPOSITORY, "src"), os.path.join(copy, "src"))
+        with open(COMPILE_COMMANDS, encoding="utf-8") as text:
+            entries = text.read()
+        real_src = re.escape(os.path.join(REPOSITORY, "src")) + r'(?=[/"\s])'
+        entries = re.sub(real_src, os.path.join(copy, "src").replace("\\", "\\\\"), entries)
+        commands = os.path.join(self.root, "compile_commands.json")
+        with open(commands, "w", encoding="utf-8") as out:
+            out.write(entries)
+        code, before = self.run_check(copy, commands)
+        self.assertEqual(code, 0, before)
+        self.assertFalse(os.path.isdir(os.path.join(copy, "src", "Lunthrop")))
+        victim = "src/outside/Zoravel/ZoravelPlugin.cpp"
+        wrong = '#include "Lunthrop/TraceWriter.h"\n'
+        insert_second_line(os.path.join(copy, victim), wrong)
+        code, after = self.run_check(copy, commands)
+        self.assertEqual(code, 1, after)
+        self.assert_reported(after, f"{victim}:2:", "plug-in outside/Zoravel includes plug-in outside/Lunthrop",
+                             wrong.strip())
+        self.assertIn("1 violation(s)", after)
 
 
 if __name__ == "__main__":

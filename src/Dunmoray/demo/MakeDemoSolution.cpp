@@ -13,11 +13,11 @@
 // their built-in values: it sets what a new item takes from the shipped settings file
 // (effects of half a second, the line's speed 100) where the demo relies on it.
 
-#include "Dunmoray/LineTXTPropertyImpl.h"
-#include "Dunmoray/PicturePropertyImpl.h"
-#include "Dunmoray/SolutionContent.h"
-#include "Dunmoray/SolutionFile.h"
-#include "Dunmoray/TextPropertyImpl.h"
+#include "Dunmoray/model/LineTXTPropertyImpl.h"
+#include "Dunmoray/model/PicturePropertyImpl.h"
+#include "Dunmoray/model/SolutionContent.h"
+#include "Dunmoray/model/SolutionFile.h"
+#include "Dunmoray/model/TextPropertyImpl.h"
 
 #include <QColor>
 #include <QDir>

@@ -5,13 +5,13 @@
 // tree, the explorer view, the player service and the editor dialog. The editor
 // dialog owns one and hands it to the operation classes.
 
-#include "Dunmoray/SolutionPropertyImpl.h"
 #include "Dunmoray/editor/EditorClipboard.h"
 #include "Dunmoray/editor/EditorEntries.h"
 #include "Dunmoray/editor/IEditorExplorer.h"
 #include "Dunmoray/editor/IEditorServices.h"
 #include "Dunmoray/editor/ISolutionTreeMgr.h"
 #include "Dunmoray/editor/SelectionHistoryLists.h"
+#include "Dunmoray/model/SolutionPropertyImpl.h"
 #include "common/player/IVelmoraScreenMan.h"
 
 #include <initializer_list>

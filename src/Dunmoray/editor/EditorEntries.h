@@ -5,9 +5,9 @@
 // entry, so an object found in the tree or the explorer view leads to its entry.
 // Entries are heap nodes: their address stays put while lists are reordered.
 
-#include "Dunmoray/ProgramPropertyImpl.h"
-#include "Dunmoray/ProgramWndPropertyImpl.h"
-#include "Dunmoray/ScreenPropertyImpl.h"
+#include "Dunmoray/model/ProgramPropertyImpl.h"
+#include "Dunmoray/model/ProgramWndPropertyImpl.h"
+#include "Dunmoray/model/ScreenPropertyImpl.h"
 #include "common/player/IVelmoraProgramMgr.h"
 #include "common/player/IVelmoraProgramWindowMgr.h"
 #include "common/player/IVelmoraScreenMgr.h"

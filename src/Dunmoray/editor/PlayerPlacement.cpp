@@ -1,6 +1,6 @@
 #include "Dunmoray/editor/PlayerPlacement.h"
 
-#include "Dunmoray/LineTXTPropertyImpl.h"
+#include "Dunmoray/model/LineTXTPropertyImpl.h"
 #include "common/AnnodelIds.h"
 #include "common/IConfigFilebase.h"
 #include "common/ILayoutControlInterface.h"

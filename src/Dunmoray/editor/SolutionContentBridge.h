@@ -4,8 +4,8 @@
 // player for every object and a node for every screen, programme and programme
 // window, and the entries can be copied out as content for saving.
 
-#include "Dunmoray/SolutionContent.h"
 #include "Dunmoray/editor/EditorContext.h"
+#include "Dunmoray/model/SolutionContent.h"
 
 class SolutionContentBridge {
 public:

@@ -14,11 +14,11 @@
 // read through replaces the open solution, so a file that cannot be read leaves
 // what was open (solution, players, tree) as it was.
 
-#include "Dunmoray/SolutionFileVersion.h"
 #include "Dunmoray/editor/EditorContext.h"
 #include "Dunmoray/editor/IEditorPrompts.h"
 #include "Dunmoray/editor/NewSolutionMaker.h"
 #include "Dunmoray/editor/RecentSolutions.h"
+#include "Dunmoray/model/SolutionFileVersion.h"
 
 #include <functional>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "Dunmoray/ui/EditorPromptBoxes.h"
 
-#include "Dunmoray/PropertyListener.h"
 #include "Dunmoray/editor/TreeContextMenu.h"
+#include "Dunmoray/model/PropertyListener.h"
 #include "Dunmoray/views/DockPanelManCtrl.h"
 #include "Dunmoray/views/DockSolutionTreeCtrl.h"
 #include "Dunmoray/views/ExplorerViewCtrl.h"

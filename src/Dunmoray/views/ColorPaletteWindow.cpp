@@ -1,6 +1,7 @@
 #include "Dunmoray/views/ColorPaletteWindow.h"
 
 #include "Dunmoray/views/ColorPicker.h"
+#include "common/gui/ColorRef.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -16,7 +17,6 @@ QPointer<ColorPaletteWindow>& CurrentPalette()
     return current;
 }
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 POINT ToPoint(const QPoint& p) { return POINT {p.x(), p.y()}; }
 
 }  // namespace
@@ -133,7 +133,7 @@ void ColorPaletteWindow::paintEvent(QPaintEvent*)
     for (int i = 0; i < ColorPalette::kColumns * ColorPalette::kRows; ++i) {
         const int x = i % ColorPalette::kColumns * ColorPalette::kPitch;
         const int y = i / ColorPalette::kColumns * ColorPalette::kPitch;
-        p.fillRect(x, y, ColorPalette::kSwatch, ColorPalette::kSwatch, ToQColor(ColorPalette::SwatchColor(i)));
+        p.fillRect(x, y, ColorPalette::kSwatch, ColorPalette::kSwatch, ColorRefToQColor(ColorPalette::SwatchColor(i)));
     }
     if (const int hot = m_session.HotIndex(); hot >= 0) {
         QPen focus(Qt::white, 1, Qt::DotLine);
@@ -145,7 +145,7 @@ void ColorPaletteWindow::paintEvent(QPaintEvent*)
     // The strip: preview, text and the small button.
     p.fillRect(0, 120, width(), 30, QColor(211, 211, 211));
     p.fillRect(4, 124, 37, 20, Qt::black);
-    p.fillRect(5, 125, 35, 18, ToQColor(m_session.Current()));
+    p.fillRect(5, 125, 35, 18, ColorRefToQColor(m_session.Current()));
     p.setFont(m_font);
     p.setPen(Qt::black);
     p.drawText(80, 127, 80, 16, Qt::AlignLeft | Qt::AlignTop,

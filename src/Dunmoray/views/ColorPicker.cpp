@@ -1,6 +1,7 @@
 #include "Dunmoray/views/ColorPicker.h"
 
 #include "Dunmoray/views/ColorPaletteWindow.h"
+#include "common/gui/ColorRef.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -27,12 +28,6 @@ CColorPicker::ColorDialog& ColorDialogSlot()
     return dialog;
 }
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-COLORREF FromQColor(const QColor& c)
-{
-    return RGB(static_cast<BYTE>(c.red()), static_cast<BYTE>(c.green()), static_cast<BYTE>(c.blue()));
-}
-
 // A 16 by 16 dropper, hot spot at its tip (0, 15).
 QCursor DropperCursor()
 {
@@ -53,7 +48,7 @@ QCursor DropperCursor()
 
 CColorPicker::CColorPicker(QWidget* parent, int controlId)
     : QPushButton(parent),
-      m_color(FromQColor(QApplication::palette().color(QPalette::Button))),
+      m_color(QColorToColorRef(QApplication::palette().color(QPalette::Button))),
       m_controlId(controlId)
 {
 }
@@ -82,7 +77,7 @@ COLORREF CColorPicker::ReadPixel(const QPoint& global)
         return RGB(0, 0, 0);
     const QPoint local = global - screen->geometry().topLeft();
     const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
-    return pixel.isNull() ? RGB(0, 0, 0) : FromQColor(pixel.pixelColor(0, 0));
+    return pixel.isNull() ? RGB(0, 0, 0) : QColorToColorRef(pixel.pixelColor(0, 0));
 }
 
 void CColorPicker::mousePressEvent(QMouseEvent* event)
@@ -141,10 +136,10 @@ void CColorPicker::OnPaletteDialogRequested()
     if (ColorDialogSlot()) {
         ok = ColorDialogSlot()(m_color, chosen);
     } else {
-        const QColor picked = QColorDialog::getColor(ToQColor(m_color), window());
+        const QColor picked = QColorDialog::getColor(ColorRefToQColor(m_color), window());
         ok = picked.isValid();
         if (ok)
-            chosen = FromQColor(picked);
+            chosen = QColorToColorRef(picked);
     }
     if (ok)
         ApplyColor(chosen);
@@ -174,7 +169,7 @@ void CColorPicker::paintEvent(QPaintEvent*)
         p.drawRect(client.adjusted(1, 1, -2, -2));
     }
     const QRect inner = client.adjusted(3, 3, -3, -3);
-    p.fillRect(inner, ToQColor(m_color));
+    p.fillRect(inner, ColorRefToQColor(m_color));
     // A sunken edge one pixel outside the colour, with a notch for the arrow box.
     p.setPen(shadow);
     p.drawLine(inner.left() - 1, inner.top() - 1, inner.right() + 1, inner.top() - 1);

@@ -1,6 +1,6 @@
 #include "Dunmoray/views/NewScreenSolution.h"
 
-#include "Dunmoray/SolutionPropertyImpl.h"
+#include "Dunmoray/model/SolutionPropertyImpl.h"
 
 #include "common/DataIterator.h"
 #include "common/IPhysicsScreenDataInterface.h"

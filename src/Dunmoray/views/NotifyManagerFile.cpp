@@ -1,7 +1,7 @@
 #include "Dunmoray/views/NotifyManagerFile.h"
 
+#include "Dunmoray/model/PropertyListener.h"
 #include "common/property/IProperty.h"
-#include "Dunmoray/PropertyListener.h"
 #include "platform/Archive.h"
 
 namespace dunmoray {

@@ -13,7 +13,7 @@
 //
 // The file is replaced atomically: a failed write leaves the previous file as it was.
 
-#include "Dunmoray/SolutionFileVersion.h"
+#include "Dunmoray/model/SolutionFileVersion.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,5 +1,6 @@
 #include "Dunmoray/views/TabelToImageDlg.h"
 
+#include "common/gui/ColorRef.h"
 #include "platform/Types.h"
 
 #include <QBuffer>
@@ -10,11 +11,6 @@
 namespace dunmoray {
 
 namespace {
-
-QColor ToQColor(unsigned c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 // Every opaque black pixel becomes fully transparent white.
 void RemapBlack(QImage& image)
@@ -83,7 +79,7 @@ QImage CTabelToImageDlg::RenderImage(const TableBlockRequest& request)
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    const QColor line = ToQColor(m_lineColor);
+    const QColor line = ColorRefToQColor(m_lineColor);
     p.setPen(line);
     p.drawLine(0, 0, 0, height);
     p.drawLine(0, 0, width, 0);
@@ -96,7 +92,7 @@ QImage CTabelToImageDlg::RenderImage(const TableBlockRequest& request)
         for (int c = 0; c < m_grid->columnCount(); ++c) {
             const int w = m_grid->columnWidth(c);
             if (const QTableWidgetItem* item = m_grid->item(r, c)) {
-                p.setPen(ToQColor(m_textColor));
+                p.setPen(ColorRefToQColor(m_textColor));
                 p.drawText(QRect(left + 2, top, w - 4, h), Qt::AlignLeft | Qt::AlignVCenter, item->text());
             }
             p.setPen(line);

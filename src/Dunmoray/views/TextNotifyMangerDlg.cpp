@@ -327,7 +327,9 @@ void CTextNotifyMangerDlg::TakeControls()
 
 bool CTextNotifyMangerDlg::WriteTextFile()
 {
-    // Written as a text-mode file of the original platform: ANSI bytes, CR LF lines.
+    // The text becomes the file of the notification's text item, so it is written as
+    // every text file the text service reads: bytes in the system code page, CR LF
+    // line ends (the text pages decode both).
     std::string bytes;
     for (const char c : WideToAnsi(m_notifyText.c_str())) {
         if (c == '\n')

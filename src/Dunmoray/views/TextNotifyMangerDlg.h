@@ -8,7 +8,7 @@
 // hands over has the placement (NotifyPlacement) as its owner. Modeless; one new
 // manager per request of the main frame.
 
-#include "Dunmoray/LineTXTPropertyImpl.h"
+#include "Dunmoray/model/LineTXTPropertyImpl.h"
 #include "Dunmoray/views/NotifyManagerFile.h"
 #include "common/ILayoutControlInterface.h"
 

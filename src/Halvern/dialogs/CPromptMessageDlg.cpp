@@ -2,6 +2,7 @@
 
 #include "common/QuibUseThread.h"
 #include "common/SupportHelpers.h"
+#include "common/gui/ColorRef.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -10,12 +11,6 @@
 #include <thread>
 
 namespace {
-
-QColor FromColorRef(uint32_t colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 }  // namespace
 
@@ -97,7 +92,7 @@ void CPromptMessageDlg::done(int result)
 void CPromptMessageDlg::BuildPicture()
 {
     m_picture = QImage(kWidth, kHeight, QImage::Format_RGB32);
-    m_picture.fill(FromColorRef(kBackground));
+    m_picture.fill(ColorRefToQColor(kBackground));
     QPainter painter(&m_picture);
     painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 4));
     painter.drawRect(4, 4, 292, 142);
@@ -108,11 +103,11 @@ void CPromptMessageDlg::DrawMessage()
     if (m_picture.isNull())
         return;
     QPainter painter(&m_picture);
-    painter.fillRect(4, 4, 292, 142, FromColorRef(kBackground));
+    painter.fillRect(4, 4, 292, 142, ColorRefToQColor(kBackground));
     QFont font(QStringLiteral("MS Shell Dlg"));
     font.setPixelSize(12);
     painter.setFont(font);
-    painter.setPen(FromColorRef(m_colour.load()));
+    painter.setPen(ColorRefToQColor(m_colour.load()));
     // From the origin, unwrapped and unclipped: a long text runs off the panel's
     // edge, a line break continues below.
     const QStringList lines = QString::fromStdWString(Message()).split(QLatin1Char('\n'));

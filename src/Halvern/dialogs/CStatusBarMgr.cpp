@@ -3,6 +3,7 @@
 #include "Halvern/dialogs/DialogText.h"
 #include "Halvern/dialogs/ISenderCardControl.h"
 #include "common/SupportHelpers.h"
+#include "common/gui/ColorRef.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -14,12 +15,6 @@
 namespace {
 
 const QColor kGrey(200, 200, 200);
-
-QColor FromColorRef(uint32_t colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 int ScreenWidth()
 {
@@ -96,7 +91,7 @@ void CStatusBarMgr::RenderPaneText(StatusPane& pane, const std::wstring& text)
     font.setPixelSize(11);
     font.setBold(pane.bold);
     painter.setFont(font);
-    painter.setPen(FromColorRef(pane.textColour));
+    painter.setPen(ColorRefToQColor(pane.textColour));
     const QFontMetrics metrics(font);
     const int y = (pane.height - metrics.height()) / 2 + pane.textY;
     painter.drawText(QPoint(pane.pictureWidth + pane.textX, y + metrics.ascent()), QString::fromStdWString(pane.text));

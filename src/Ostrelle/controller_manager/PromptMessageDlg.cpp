@@ -1,5 +1,7 @@
 #include "Ostrelle/controller_manager/PromptMessageDlg.h"
 
+#include "common/gui/ColorRef.h"
+
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPainter>
@@ -12,12 +14,6 @@ namespace {
 
 const QColor kBackground(80, 65, 82);
 const QRect kTextArea(4, 4, 288, 138);
-
-// 0x00BBGGRR, as the prompt's colours are given.
-QColor FromColorRef(uint32_t colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 }  // namespace
 
@@ -54,7 +50,7 @@ void CPromptMessageDlg::Redraw()
     QFont font(QStringLiteral("MS Shell Dlg"));
     font.setPixelSize(12);
     painter.setFont(font);
-    painter.setPen(FromColorRef(m_colour));
+    painter.setPen(ColorRefToQColor(m_colour));
     painter.drawText(QPoint(10, 70 + 12), m_message);
     painter.end();
     update();

@@ -4,6 +4,7 @@
 #include "Ostrelle/skin/SkinDraw.h"
 #include "Ostrelle/skin/ToolBandSkin.h"
 #include "common/SupportHelpers.h"
+#include "common/gui/ColorRef.h"
 
 #include <QBrush>
 #include <QPen>
@@ -285,14 +286,14 @@ QImage CFramePainter::ComposeSlider(const SkinSlider& slider)
 QImage CFramePainter::ComposeClientLogo(const FrameSkin& skin, const std::wstring& moduleFolder) const
 {
     QImage image = NewImage(300, 160);
-    image.fill(FromColorRef(skin.background.color1));
+    image.fill(ColorRefToQColor(skin.background.color1));
     SkinPainter p(&image);
     const QImage logo = LoadPicture(moduleFolder, "client_logo.png");
     if (!logo.isNull())
         p.drawImage(QRect(70, 0, 160, 100), logo);
     const auto measure = [&](const SkinLabel& label) {
         return m_measurer.Measure(QString::fromStdWString(label.text),
-                                  SkinFont {QString::fromStdWString(label.font), label.size, label.bold != 0});
+                                  SkinFont {QString::fromStdWString(label.font), label.size, label.bold != 0}.ToQFont());
     };
     const QSizeF size1 = measure(skin.label1);
     const QPointF at1((300 - size1.width()) / 2, logo.isNull() ? size1.height() + 50 : 100);
@@ -330,7 +331,7 @@ void CFramePainter::PaintClientLogo(QPainter& painter, FrameSkin& skin, const Fr
         return;
     }
     painter.drawImage(place, skin.clientLogoImage);
-    FillRegion(painter, QRegion(client) - QRegion(place), FromColorRef(skin.background.color1));
+    FillRegion(painter, QRegion(client) - QRegion(place), ColorRefToQColor(skin.background.color1));
 }
 
 void CFramePainter::PaintSideLines(QPainter& painter, const FramePaintInput& input) const

@@ -4,8 +4,8 @@
 // the outline. Each band's background is filled through a region from which the
 // elements drawn in it are taken out, so no pixel is painted twice.
 
-#include "Ostrelle/skin/ITextMeasurer.h"
 #include "Ostrelle/skin/SkinModel.h"
+#include "common/gui/ITextMeasurer.h"
 
 #include <QPainter>
 #include <QRegion>

@@ -80,7 +80,7 @@ Qt::Edges ZoneEdges(int zone)
 CFrameSkinView::CFrameSkinView(QWidget& window, Owner owner, std::unique_ptr<ITextMeasurer> measurer)
     : m_window(window),
       m_owner(std::move(owner)),
-      m_measurer(measurer ? std::move(measurer) : std::make_unique<CQtTextMeasurer>()),
+      m_measurer(measurer ? std::move(measurer) : std::make_unique<QtTextMeasurer>()),
       m_painter(*m_measurer),
       m_buttons(m_skin, *this),
       m_mouse(m_skin, m_buttons, *this)

@@ -5,12 +5,12 @@
 // tracking. It watches the window through an event filter, so the window only
 // creates it and forwards the button states its notifications set.
 
-#include "Ostrelle/input/FrameMouseTracking.h"
 #include "Ostrelle/skin/FrameButtonStates.h"
+#include "Ostrelle/input/FrameMouseTracking.h"
 #include "Ostrelle/skin/FramePainter.h"
 #include "Ostrelle/skin/IFrameSkinHost.h"
-#include "Ostrelle/skin/ITextMeasurer.h"
 #include "Ostrelle/skin/SkinModel.h"
+#include "common/gui/ITextMeasurer.h"
 
 #include <QImage>
 #include <QObject>

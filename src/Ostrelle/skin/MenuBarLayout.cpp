@@ -14,7 +14,7 @@ std::vector<MenuBarItem> LayoutMenuBar(const CMainMenuModel& menuModel, const IT
         // The mnemonic marker is not drawn ("&&" stands for one "&").
         QString text = QString::fromStdWString(dropDown.text).trimmed().left(1024);
         text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
-        const QSizeF size = measurer.Measure(text, font);
+        const QSizeF size = measurer.Measure(text, font.ToQFont());
         MenuBarItem title;
         title.text = text.toStdWString();
         title.x = x;

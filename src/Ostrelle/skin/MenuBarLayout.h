@@ -7,8 +7,8 @@
 // button are drawn and hit (the others come back as the window widens).
 
 #include "Ostrelle/commands/MainMenuModel.h"
-#include "Ostrelle/skin/ITextMeasurer.h"
 #include "Ostrelle/skin/SkinModel.h"
+#include "common/gui/ITextMeasurer.h"
 
 #include <vector>
 

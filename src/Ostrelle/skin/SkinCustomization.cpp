@@ -1,6 +1,7 @@
 #include "Ostrelle/skin/SkinCustomization.h"
 
 #include "common/XmlDocument.h"
+#include "common/gui/ColorRef.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -13,7 +14,7 @@ constexpr size_t kMaxText = 259;  // characters, without the terminator
 
 QColor ReadColour(const std::wstring& text)
 {
-    return FromColorRef(static_cast<unsigned>(ReadSkinDecimal(text)));
+    return ColorRefToQColor(static_cast<unsigned>(ReadSkinDecimal(text)));
 }
 
 bool IsTrue(std::wstring text)

@@ -1,6 +1,17 @@
 #include "Ostrelle/skin/SkinModel.h"
 
+#include <algorithm>
+
 namespace ostrelle {
+
+QFont SkinFont::ToQFont() const
+{
+    QFont font(family);
+    font.setPixelSize(std::max(1, static_cast<int>(pixelSize + 0.5)));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
 
 SkinButton* FrameSkin::TabButton(int commandId) const
 {
@@ -47,12 +58,6 @@ QPoint AnchoredPosition(const SkinButton& button, int clientWidth, int clientHei
 QRect AnchoredRect(const SkinButton& button, int clientWidth, int clientHeight, const QRect& tabBar)
 {
     return {AnchoredPosition(button, clientWidth, clientHeight, tabBar), QSize(button.cx, button.cy)};
-}
-
-QColor FromColorRef(unsigned colorRef)
-{
-    return QColor(static_cast<int>(colorRef & 0xff), static_cast<int>((colorRef >> 8) & 0xff),
-                  static_cast<int>((colorRef >> 16) & 0xff));
 }
 
 }  // namespace ostrelle

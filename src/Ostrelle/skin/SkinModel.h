@@ -6,9 +6,11 @@
 // painter and the redraws only copy them.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <array>
 #include <memory>
@@ -27,6 +29,16 @@ enum SkinState : int {
     SKIN_ALTERNATE_HOT = 5,  // sound button only: muted, mouse over it
 };
 inline constexpr int kSkinStateCount = 6;
+
+// A font the skin draws a text in: family, size in pixels, bold.
+struct SkinFont {
+    QString family;
+    double pixelSize = 11;
+    bool bold = false;
+
+    // Without antialiasing, as the skin's texts are drawn.
+    QFont ToQFont() const;
+};
 
 // Command ids of the elements (also what hit testing returns).
 enum SkinCommand : int {
@@ -181,8 +193,5 @@ QPoint AnchoredPosition(const SkinButton& button, int clientWidth, int clientHei
 QRect AnchoredRect(const SkinButton& button, int clientWidth, int clientHeight, const QRect& tabBar);
 // Where the separator entry p of separatorPositions lies.
 inline int SeparatorX(int position, int clientWidth) { return position >= 0 ? position : clientWidth + position; }
-
-// A COLORREF (0x00BBGGRR) as an opaque colour.
-QColor FromColorRef(unsigned colorRef);
 
 }  // namespace ostrelle

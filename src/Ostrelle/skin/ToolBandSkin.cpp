@@ -317,7 +317,7 @@ void CreateTabButtons(FrameSkin& skin, const ITextMeasurer& measurer, int client
     for (size_t i = 0; i < 3; ++i) {
         auto tab = std::make_unique<SkinButton>();
         tab->text = captions[i];
-        measured[i] = measurer.Measure(QString::fromStdWString(tab->text), TabCaptionFont());
+        measured[i] = measurer.Measure(QString::fromStdWString(tab->text), TabCaptionFont().ToQFont());
         tab->commandId = kIds[i];
         tab->anchor = Anchor::Tab;
         tab->cx = TabButtonWidth(measured[i].width());

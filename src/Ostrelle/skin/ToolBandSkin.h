@@ -4,8 +4,8 @@
 // sound button and the volume slider's track and thumb, each rendered once per state.
 // Painting the tab bar (its rounded ring and the tab buttons) is here too.
 
-#include "Ostrelle/skin/ITextMeasurer.h"
 #include "Ostrelle/skin/SkinModel.h"
+#include "common/gui/ITextMeasurer.h"
 
 #include <QPainter>
 #include <QRegion>

@@ -191,7 +191,7 @@ void CMainFrame::CreateFrameWindow()
         m_skinView = std::make_unique<CFrameSkinView>(*this, std::move(owner));
         m_skinView->Build(screen ? screen->geometry().width() : kStartWidth,
                           GetModuleFolder(), GetModuleFolder(kModuleName));
-        m_skinView->Skin().menuBarItems = LayoutMenuBar(m_menuModel, CQtTextMeasurer());
+        m_skinView->Skin().menuBarItems = LayoutMenuBar(m_menuModel, QtTextMeasurer());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "Dunmoray/views/DockSolutionTreeCtrl.h"
 
-#include "Dunmoray/SolutionPropertyImpl.h"
+#include "Dunmoray/model/SolutionPropertyImpl.h"
 #include "FakeObject.h"
 #include "ViewsTestEnvironment.h"
 #include "support/SilentNotifyService.h"

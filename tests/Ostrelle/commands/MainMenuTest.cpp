@@ -173,10 +173,10 @@ namespace {
 
 class TenPixelsACharacter final : public ITextMeasurer {
 public:
-    QSizeF Measure(const QString& text, const SkinFont& font) const override
+    QSizeF Measure(const QString& text, const QFont& font) const override
     {
-        EXPECT_EQ(font.family, "Microsoft Sans Serif");
-        EXPECT_EQ(font.pixelSize, 14);
+        EXPECT_EQ(font.family(), "Microsoft Sans Serif");
+        EXPECT_EQ(font.pixelSize(), 14);
         return QSizeF(text.size() * 10, 17);
     }
 };

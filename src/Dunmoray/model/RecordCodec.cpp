@@ -1,0 +1,181 @@
+#include "Dunmoray/model/RecordCodec.h"
+
+#include "platform/CodePage.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <type_traits>
+#include <limits>
+#include <optional>
+#include <string>
+
+using platform::CArchive;
+using platform::CArchiveException;
+
+namespace {
+
+// The bytes of a text are read as a NUL-terminated ANSI string, converted where
+// they lie in the archive into the field's own storage.
+void AnsiBytesToField(std::string_view bytes, std::wstring& field)
+{
+    const size_t end = bytes.find('\0');
+    platform::AnsiToWideInto(end == std::string_view::npos ? bytes : bytes.substr(0, end), field);
+}
+
+// A name is widened on the stack when it is short ASCII, and converted through one
+// buffer per thread, kept from text to text, otherwise; then copied into the name:
+// no heap block per name read.
+void AnsiBytesToName(std::string_view bytes, CPropertyName& field)
+{
+    const size_t end = bytes.find('\0');
+    const std::string_view text = end == std::string_view::npos ? bytes : bytes.substr(0, end);
+    if (text.size() <= CPropertyName::kInline) {
+        wchar_t wide[CPropertyName::kInline];
+        if (platform::AnsiAsciiToWide(text, wide)) {
+            field = std::wstring_view(wide, text.size());
+            return;
+        }
+    }
+    thread_local std::wstring t_converted;
+    platform::AnsiToWideInto(text, t_converted);
+    field = t_converted;
+}
+
+// A long text's bytes in place; none when its count is not above 0.
+std::optional<std::string_view> LongTextBytes(CArchive& ar)
+{
+    int32_t count = 0;
+    ar >> count;
+    if (count <= 0)
+        return std::nullopt;
+    CRecordCodec::RequireFits(ar, static_cast<uint64_t>(count), 1);
+    return ar.ReadView(static_cast<size_t>(count));
+}
+
+}  // namespace
+
+void CRecordCodec::WriteShortText(CArchive& ar, std::wstring_view text) { ar.WriteString(text); }
+
+void CRecordCodec::ReadShortText(CArchive& ar, std::wstring& field)
+{
+    const std::string_view bytes = ar.ReadAnsiView();
+    if (!bytes.empty())
+        AnsiBytesToField(bytes, field);
+}
+
+void CRecordCodec::ReadShortText(CArchive& ar, CPropertyName& field)
+{
+    const std::string_view bytes = ar.ReadAnsiView();
+    if (!bytes.empty())
+        AnsiBytesToName(bytes, field);
+}
+
+void CRecordCodec::WriteLongText(CArchive& ar, std::wstring_view text)
+{
+    const std::string bytes = platform::WideToAnsiString(text);
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        throw CArchiveException(CArchiveException::Cause::TooLong, "long text too long for its count");
+    ar << static_cast<int32_t>(bytes.size());
+    ar.WriteBytes(bytes);
+}
+
+void CRecordCodec::ReadLongText(CArchive& ar, std::wstring& field)
+{
+    if (const std::optional<std::string_view> bytes = LongTextBytes(ar))
+        AnsiBytesToField(*bytes, field);
+}
+
+void CRecordCodec::ReadLongText(CArchive& ar, CPropertyName& field)
+{
+    if (const std::optional<std::string_view> bytes = LongTextBytes(ar))
+        AnsiBytesToName(*bytes, field);
+}
+
+void CRecordCodec::WriteFont(CArchive& ar, const LOGFONTW& font)
+{
+    ar << font.lfHeight << font.lfWidth << font.lfEscapement << font.lfOrientation << font.lfWeight;
+    ar << font.lfItalic << font.lfUnderline << font.lfStrikeOut << font.lfCharSet << font.lfOutPrecision
+       << font.lfClipPrecision << font.lfQuality << font.lfPitchAndFamily;
+    for (char16_t unit : font.lfFaceName)
+        ar << static_cast<uint16_t>(unit);
+}
+
+void CRecordCodec::ReadFont(CArchive& ar, LOGFONTW& font)
+{
+    // One read of the whole record (five 32-bit values, eight bytes, 32 UTF-16
+    // units): a file holds a font for every item. On a little-endian machine the
+    // record's bytes are the structure's own.
+    RequireFits(ar, 1, LOGFONTW_RECORD_SIZE);
+    if constexpr (std::endian::native == std::endian::little) {
+        static_assert(std::is_trivially_copyable_v<LOGFONTW> && sizeof(LOGFONTW) == LOGFONTW_RECORD_SIZE &&
+                      offsetof(LOGFONTW, lfItalic) == 20 && offsetof(LOGFONTW, lfFaceName) == 28);
+        // Taken where it lies, so a failed read leaves the font as it was.
+        std::memcpy(&font, ar.ReadView(sizeof font).data(), sizeof font);
+        return;
+    }
+    unsigned char record[LOGFONTW_RECORD_SIZE];
+    ar.ReadBytes(record, sizeof record);
+    const auto i32 = [&record](size_t at) {
+        return static_cast<int32_t>(static_cast<uint32_t>(record[at]) | static_cast<uint32_t>(record[at + 1]) << 8 |
+                                    static_cast<uint32_t>(record[at + 2]) << 16 |
+                                    static_cast<uint32_t>(record[at + 3]) << 24);
+    };
+    LOGFONTW read;
+    read.lfHeight = i32(0);
+    read.lfWidth = i32(4);
+    read.lfEscapement = i32(8);
+    read.lfOrientation = i32(12);
+    read.lfWeight = i32(16);
+    read.lfItalic = record[20];
+    read.lfUnderline = record[21];
+    read.lfStrikeOut = record[22];
+    read.lfCharSet = record[23];
+    read.lfOutPrecision = record[24];
+    read.lfClipPrecision = record[25];
+    read.lfQuality = record[26];
+    read.lfPitchAndFamily = record[27];
+    for (size_t k = 0; k < std::size(read.lfFaceName); ++k)
+        read.lfFaceName[k] = static_cast<char16_t>(record[28 + 2 * k] | record[29 + 2 * k] << 8);
+    font = read;
+}
+
+void CRecordCodec::WriteCountedFont(CArchive& ar, const LOGFONTW& font)
+{
+    ar << LOGFONTW_RECORD_SIZE;
+    WriteFont(ar, font);
+}
+
+bool CRecordCodec::ReadCountedFont(CArchive& ar, LOGFONTW& font)
+{
+    int32_t count = 0;
+    ar >> count;
+    if (count != LOGFONTW_RECORD_SIZE)
+        return false;
+    ReadFont(ar, font);
+    return true;
+}
+
+void CRecordCodec::WriteTime(CArchive& ar, const SYSTEMTIME& time)
+{
+    ar << time.wYear << time.wMonth << time.wDayOfWeek << time.wDay << time.wHour << time.wMinute << time.wSecond
+       << time.wMilliseconds;
+}
+
+void CRecordCodec::ReadTime(CArchive& ar, SYSTEMTIME& time)
+{
+    RequireFits(ar, 1, sizeof(SYSTEMTIME));
+    SYSTEMTIME read;
+    ar >> read.wYear >> read.wMonth >> read.wDayOfWeek >> read.wDay >> read.wHour >> read.wMinute >> read.wSecond >>
+        read.wMilliseconds;
+    time = read;
+}
+
+void CRecordCodec::RequireFits(const CArchive& ar, uint64_t count, uint64_t bytesEach)
+{
+    // A product instead of a division: asked for every font and count of a file.
+    uint64_t bytes = 0;
+    if (__builtin_mul_overflow(count, bytesEach, &bytes) || bytes > ar.Remaining())
+        throw CArchiveException(CArchiveException::Cause::EndOfFile, "a stored count does not fit the file");
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The field encodings of the solution records, on top of the platform archive:
+//   int32/int16 little-endian, bool one byte (0 or 1; any non-zero byte reads true);
+//   short text: uint16 byte count + ANSI bytes, no terminator;
+//   long text: int32 byte count + ANSI bytes;
+//   font: the 92 bytes of a LOGFONTW, field by field, the face name as 32 UTF-16 units;
+//   calendar time: the eight uint16 fields of a SYSTEMTIME.
+// Reading an empty text (count 0, or a long text's count not above 0) leaves the
+// field as it was, so an object read from a file keeps its constructed default there.
+//
+// Every count read from a file is checked against the bytes that remain before
+// anything is allocated: a count that cannot fit throws CArchiveException like any
+// other read past the end.
+
+#include "Dunmoray/model/PropertyName.h"
+#include "platform/Archive.h"
+#include "platform/WinRecords.h"
+
+#include <cstdint>
+#include <string>
+
+class CRecordCodec {
+public:
+    static void WriteShortText(platform::CArchive& ar, std::wstring_view text);
+    static void ReadShortText(platform::CArchive& ar, std::wstring& field);
+    static void ReadShortText(platform::CArchive& ar, CPropertyName& field);
+    static void WriteLongText(platform::CArchive& ar, std::wstring_view text);
+    static void ReadLongText(platform::CArchive& ar, std::wstring& field);
+    static void ReadLongText(platform::CArchive& ar, CPropertyName& field);
+
+    static void WriteFont(platform::CArchive& ar, const LOGFONTW& font);
+    static void ReadFont(platform::CArchive& ar, LOGFONTW& font);
+    // An int32 byte count (always 92) followed by the font.
+    static void WriteCountedFont(platform::CArchive& ar, const LOGFONTW& font);
+    // False, with the font unchanged, when the stored count is not 92.
+    static bool ReadCountedFont(platform::CArchive& ar, LOGFONTW& font);
+
+    static void WriteTime(platform::CArchive& ar, const SYSTEMTIME& time);
+    static void ReadTime(platform::CArchive& ar, SYSTEMTIME& time);
+
+    // Throws CArchiveException (end of file) unless `count` entries of at least
+    // `bytesEach` bytes can still follow.
+    static void RequireFits(const platform::CArchive& ar, uint64_t count, uint64_t bytesEach);
+};

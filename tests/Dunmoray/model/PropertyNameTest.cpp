@@ -1,0 +1,77 @@
+// Object names: kept in the object up to a length, on the heap beyond it, and read
+// from the records as every other text.
+
+#include "ByteBuilder.h"
+#include "../ModelTestEnvironment.h"
+
+#include "Dunmoray/model/CalTimePropertyImpl.h"
+#include "Dunmoray/model/ProgramWndPropertyImpl.h"
+#include "Dunmoray/model/PropertyName.h"
+#include "Dunmoray/model/RecordCodec.h"
+#include "platform/Archive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using platform::CArchive;
+
+TEST(PropertyName, HoldsEveryLengthAndSurvivesAssigningFromItself)
+{
+    const std::wstring inlineMost(CPropertyName::kInline, L'a');
+    const std::wstring heapLeast(CPropertyName::kInline + 1, L'b');
+    for (const std::wstring& text : {std::wstring(), std::wstring(L"\u6587\u672C"), inlineMost, heapLeast,
+                                     std::wstring(200, L'\u5C4F')}) {
+        SCOPED_TRACE(text.size());
+        CPropertyName name(text);
+        EXPECT_EQ(name.View(), text);
+        EXPECT_EQ(name.c_str()[name.size()], L'\0');
+
+        CPropertyName copy(name);
+        name = L"changed";
+        EXPECT_EQ(copy.View(), text) << "a copy keeps its own characters";
+
+        // A part of the name itself, from inline or heap storage into either.
+        copy = copy.View().substr(copy.size() / 2);
+        EXPECT_EQ(copy.View(), text.substr(text.size() / 2));
+        copy = copy;
+        EXPECT_EQ(copy.View(), text.substr(text.size() / 2));
+    }
+}
+
+TEST(PropertyName, RecordsReadNamesAsOtherTexts)
+{
+    ModelTestEnvironment environment;
+    environment.InstallListener();
+    const struct {
+        const char* what;
+        std::string stored;
+        const wchar_t* expected;
+    } rows[] = {
+        {"short", "W1", L"W1"},
+        {"longest kept inline", "123456789012345", L"123456789012345"},
+        {"on the heap", "a name of more than fifteen characters", L"a name of more than fifteen characters"},
+        {"cut at a NUL", std::string("Left\0Right", 10), L"Left"},
+        {"NUL first: empty", std::string("\0x", 2), L""},
+        {"nothing stored: kept", "", L"Built"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        // A programme window's name is a short text, a countdown's a long one.
+        CProgramWndPropertyImpl window;
+        window.SetName(L"Built");
+        ByteBuilder b;
+        b.I32(1).I32(2).I32(3).I32(4).I32(5).Bool(true).I32(0).Text("").I32(0).I32(0).I32(0).Text(row.stored).I32(0).Bool(
+            false);
+        CArchive windowRecord = CArchive::ForLoading(b.Str());
+        ASSERT_TRUE(window.Serialize(windowRecord));
+        EXPECT_STREQ(window.GetName(), row.expected);
+
+        CPropertyName name(std::wstring_view(L"Built"));
+        ByteBuilder longText;
+        longText.LongText(row.stored);
+        CArchive longRecord = CArchive::ForLoading(longText.Str());
+        CRecordCodec::ReadLongText(longRecord, name);
+        EXPECT_STREQ(name.c_str(), row.expected);
+    }
+}
