@@ -1,10 +1,10 @@
 // The plug-in object and the screen-player service.
 
 #include "Annodel/AnnodelImpl.h"
-#include "Annodel/PlayerMgrControl.h"
+#include "Annodel/scheduling/PlayerMgrControl.h"
 #include "Annodel/PlayerMgrPanelDlg.h"
-#include "Annodel/VelmoraProgramImpl.h"
-#include "Annodel/VelmoraProgramWindowImpl.h"
+#include "Annodel/scheduling/VelmoraProgramImpl.h"
+#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "Annodel/VelmoraScreenManImpl.h"
 #include "common/property/IProgramProperty.h"
 #include "EngineFixture.h"
