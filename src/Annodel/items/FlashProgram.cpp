@@ -36,12 +36,7 @@ bool CFlashProgram::PreparePlay(bool)
     m_elapsed = 0;
     if (!dynamic_cast<IFlashProperty*>(item) || !TargetWindow())
         return false;
-    int mode = -1, info = 0;
-    ReadEndRule(item, mode, info);
-    if (mode == ITEM_END_BY_COUNT)
-        m_remaining = info;
-    else if (mode == ITEM_END_BY_TIME)
-        m_playTime = info;
+    m_end.Start();
     TraceEngineMissingOnce();
     m_hasControl = true;
     m_prepared = true;
@@ -73,8 +68,7 @@ bool CFlashProgram::Stop(bool)
     m_prepared = false;
     if (!m_hasControl)
         return false;
-    m_remaining = 0;
-    m_playTime = 0;
+    m_end.Clear();
     m_lastTick = 0;
     m_hasControl = false;
     m_state.store(0);
@@ -111,16 +105,8 @@ int CFlashProgram::Timer(unsigned phase)
     try {
         if (!m_prepared || !dynamic_cast<IFlashProperty*>(item) || !m_hasControl)
             return 1;
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
-        if (mode == ITEM_END_BY_COUNT) {
-            if (!GetStopEvent())
-                return 0;
-            if (--m_remaining <= 0)
-                return 1;
-            return RePlay() ? 0 : 1;
-        }
-        if (mode == ITEM_END_BY_TIME) {
+        bool timeUp = false;
+        if (m_end.ByTime()) {
             if (m_state.load() != 1) {
                 // A pause does not count: the time since it began is not added.
                 m_lastTick = PlayerClock().TickCount();
@@ -129,11 +115,9 @@ int CFlashProgram::Timer(unsigned phase)
             const uint32_t now = PlayerClock().TickCount();
             m_elapsed += int64_t(now - m_lastTick);
             m_lastTick = now;
-            if (m_elapsed > int64_t(m_playTime) * 1000)
-                return 1;
-            return (!GetStopEvent() || RePlay()) ? 0 : 1;
+            timeUp = m_end.TimeSpent(m_elapsed);
         }
-        return 0;
+        return PollEnd(GetStopEvent(), timeUp, 0);
     } catch (...) {
         TraceException(kKind, "Timer");
         return 1;

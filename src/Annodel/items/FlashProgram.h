@@ -21,10 +21,8 @@ public:
     static bool EngineMissingTraced();
 
 private:
-    bool RePlay();
+    bool RePlay() override;
     bool m_hasControl = false;  // the stand-in of the movie control
-    int m_remaining = 0;
-    int m_playTime = 0;
     uint32_t m_lastTick = 0;
     int64_t m_elapsed = 0;
 };

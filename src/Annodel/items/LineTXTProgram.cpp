@@ -45,26 +45,13 @@ bool CLineTXTProgram::Play()
             PLAYER_RUN_LOG("ILineTXTProperty interface null");
             return false;
         }
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
         const int status = GetStatus();
-        if (status == 0) {
-            if (mode == ITEM_END_BY_COUNT) {
-                m_remaining = info;
-            } else if (mode == ITEM_END_BY_TIME) {
-                m_playTime = info;
-                if (!m_timeThread)
-                    m_timeThread = std::make_unique<PlayTimeThread>(true);
-                m_timeThread->SetPlayTime(info);
-                m_timeThread->ResetEvents();
-                m_timeThread->TakeTimeUp();
-            }
-        } else if (status == 2 && mode == ITEM_END_BY_TIME && m_timeThread) {
+        if (status == 0)
+            StartEndRule(m_timeThread);
+        else if (status == 2 && m_end.ByTime() && m_timeThread)
             m_timeThread->ResetPause();
-        }
-        if (m_timeThread) {
+        if (m_timeThread)
             m_timeThread->StartIfIdle(ProgramWindowWidget::AliveFlagOf(TargetWidget()));
-        }
         try {
             return m_play->Play();
         } catch (...) {
@@ -82,10 +69,7 @@ bool CLineTXTProgram::Stop(bool release)
     if (!m_play)
         return false;
     try {
-        if (m_timeThread && m_timeThread->IsRunning())
-            m_timeThread->SignalStop();
-        m_remaining = 0;
-        m_playTime = 0;
+        StopEndRule(m_timeThread.get());
         return m_play->Stop(release);
     } catch (...) {
         TraceException(kKind, "Stop");
@@ -97,9 +81,7 @@ bool CLineTXTProgram::Pause(bool)
 {
     if (!m_play || !dynamic_cast<ILineTXTProperty*>(item))
         return false;
-    int mode = -1, info = 0;
-    ReadEndRule(item, mode, info);
-    if (mode == ITEM_END_BY_TIME && m_timeThread)
+    if (m_end.ByTime() && m_timeThread)
         m_timeThread->SignalPause();
     if (!m_play->IsPrepared())
         return false;
@@ -133,24 +115,9 @@ int CLineTXTProgram::Timer(unsigned phase)
     try {
         if (!dynamic_cast<ILineTXTProperty*>(item) || !m_play)
             return 1;
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
         const bool passDone = !m_play->IsPrepared() || m_play->PassFinished();
-        if (mode == ITEM_END_BY_COUNT) {
-            if (!passDone)
-                return -1;
-            if (--m_remaining <= 0)
-                return 1;
-            return RePlay() ? -1 : 1;
-        }
-        if (mode == ITEM_END_BY_TIME) {
-            if (m_timeThread && m_timeThread->TakeTimeUp())
-                return 1;
-            if (passDone && !RePlay())
-                return 1;
-            return -1;
-        }
-        return -1;
+        const bool timeUp = m_end.ByTime() && m_timeThread && m_timeThread->TakeTimeUp();
+        return PollEnd(passDone, timeUp, -1);
     } catch (...) {
         TraceException(kKind, "Timer");
         return 1;

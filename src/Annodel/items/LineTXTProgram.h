@@ -21,10 +21,8 @@ public:
     CTXTPlay* Scroller() const { return m_play.get(); }
 
 private:
-    bool RePlay();
+    bool RePlay() override;
 
     std::unique_ptr<CTXTPlay> m_play;
-    int m_remaining = 0;
-    int m_playTime = 0;
     std::unique_ptr<PlayTimeThread> m_timeThread;
 };

@@ -35,14 +35,9 @@ COfficeProgram::~COfficeProgram()
 
 void COfficeProgram::LoadEndRule()
 {
-    int mode = -1, info = 0;
-    ReadEndRule(item, mode, info);
-    if (mode == ITEM_END_BY_COUNT)
-        m_remaining = info;
-    else if (mode == ITEM_END_BY_TIME) {
-        m_playTime = info;
-        m_timeThread.SetPlayTime(info);
-    }
+    m_end.Start();
+    if (m_end.ByTime())
+        m_timeThread.SetPlayTime(m_end.PlayTime());
 }
 
 int COfficeProgram::GetStatus()
@@ -87,16 +82,10 @@ bool COfficeProgram::Play()
     try {
         if (!m_slideShow && !m_play)
             return false;
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
         const int status = GetStatus();
         if (status == 0) {
-            LoadEndRule();
-            if (mode == ITEM_END_BY_TIME) {
-                m_timeThread.ResetEvents();
-                m_timeThread.TakeTimeUp();
-            }
-        } else if (status == 2 && mode == ITEM_END_BY_TIME) {
+            StartEndRule(m_timeThread);
+        } else if (status == 2 && m_end.ByTime()) {
             m_timeThread.ResetPause();
         }
         m_timeThread.StartIfIdle(ProgramWindowWidget::AliveFlagOf(TargetWidget()));
@@ -114,19 +103,14 @@ bool COfficeProgram::Stop(bool release)
     if (!dynamic_cast<IOfficeProperty*>(item))
         return false;
     try {
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
         if (m_slideShow) {
-            if (mode == ITEM_END_BY_TIME)
+            if (m_end.ByTime())
                 m_timeThread.SignalStop();
             return m_slideShow->Stop(item) == 0;
         }
         if (!m_play)
             return false;
-        if (m_timeThread.IsRunning())
-            m_timeThread.SignalStop();
-        m_remaining = 0;
-        m_playTime = 0;
+        StopEndRule(&m_timeThread);
         return m_play->Stop(release);
     } catch (...) {
         TraceException(kKind, "Stop");
@@ -139,9 +123,7 @@ bool COfficeProgram::Pause(bool flag)
     if (!dynamic_cast<IOfficeProperty*>(item))
         return false;
     try {
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
-        if (mode == ITEM_END_BY_TIME)
+        if (m_end.ByTime())
             m_timeThread.SignalPause();
         if (m_slideShow)
             return m_slideShow->Pause(item, flag) == 0;
@@ -183,17 +165,8 @@ int COfficeProgram::Timer(unsigned phase)
     try {
         if (!m_slideShow && !m_play)
             return 1;
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
-        if (mode == ITEM_END_BY_TIME && m_timeThread.TakeTimeUp())
-            return 1;
-        if (mode != ITEM_END_BY_COUNT && mode != ITEM_END_BY_TIME)
-            return -1;
-        if (StillRunning())
-            return -1;
-        if (mode == ITEM_END_BY_COUNT && --m_remaining <= 0)
-            return 1;
-        return RePlay() ? -1 : 1;
+        const bool timeUp = m_end.ByTime() && m_timeThread.TakeTimeUp();
+        return PollEnd(!StillRunning(), timeUp, -1);
     } catch (...) {
         TraceException(kKind, "Timer");
         return 1;

@@ -25,13 +25,11 @@ public:
     bool HasSlideShow() const { return m_slideShow != nullptr; }
 
 private:
-    bool RePlay();
+    bool RePlay() override;
     bool StillRunning();
     void LoadEndRule();
 
     std::unique_ptr<CPicPlay> m_play;
-    int m_remaining = 0;
-    int m_playTime = 0;
     PlayTimeThread m_timeThread{false};
     bool m_alive = true;
     ISlideShowPlayInterface* m_slideShow = nullptr;

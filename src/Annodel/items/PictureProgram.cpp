@@ -45,19 +45,10 @@ bool CPictureProgram::Play()
                 return false;
             }
         }
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
         const int status = GetStatus();
         if (status == 0) {
-            if (mode == ITEM_END_BY_COUNT) {
-                m_remaining = info;
-            } else if (mode == ITEM_END_BY_TIME) {
-                m_playTime = info;
-                m_timeThread.SetPlayTime(info);
-                m_timeThread.ResetEvents();
-                m_timeThread.TakeTimeUp();
-            }
-        } else if (mode == ITEM_END_BY_TIME) {
+            StartEndRule(m_timeThread);
+        } else if (m_end.ByTime()) {
             // Resuming: the renderer may already be playing again (a page that ended
             // as the pause came is replayed by Timer), so its state does not tell
             // whether the play time is paused; playing always lifts the pause.
@@ -73,13 +64,10 @@ bool CPictureProgram::Play()
 
 bool CPictureProgram::Stop(bool release)
 {
+    if (!m_play)
+        return false;
     try {
-        if (!m_play)
-            return false;
-        if (m_timeThread.IsRunning())
-            m_timeThread.SignalStop();
-        m_remaining = 0;
-        m_playTime = 0;
+        StopEndRule(&m_timeThread);
         return m_play->Stop(release);
     } catch (...) {
         TraceException(m_kind, "Stop");
@@ -92,9 +80,7 @@ bool CPictureProgram::Pause(bool)
     try {
         if (!m_play)
             return false;
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
-        if (mode == ITEM_END_BY_TIME)
+        if (m_end.ByTime())
             m_timeThread.SignalPause();
         return m_play->Pause();
     } catch (...) {
@@ -126,24 +112,8 @@ int CPictureProgram::Timer(unsigned phase)
     try {
         if (!item || item->GetType() != m_type || !m_play)
             return 1;
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
-        if (mode == ITEM_END_BY_COUNT) {
-            if (!m_play->IsFinished())
-                return -1;
-            --m_remaining;
-            if (m_remaining <= 0 || !RePlay())
-                return 1;
-            return -1;
-        }
-        if (mode == ITEM_END_BY_TIME) {
-            if (m_timeThread.TakeTimeUp())
-                return 1;
-            if (m_play->IsFinished() && !RePlay())
-                return 1;
-            return -1;
-        }
-        return -1;
+        const bool timeUp = m_end.ByTime() && m_timeThread.TakeTimeUp();
+        return PollEnd(m_play->IsFinished(), timeUp, -1);
     } catch (...) {
         TraceException(m_kind, "Timer");
         return 1;

@@ -25,14 +25,12 @@ public:
 
 protected:
     CPictureProgram(HWND target, IProperty* item, const char* kind, int type, bool timeUpWhenGone);
-    virtual bool RePlay();
+    bool RePlay() override;
     void PrepareRenderer();
 
     const char* m_kind;
     const int m_type;
     std::unique_ptr<CPicPlay> m_play;
-    int m_remaining = 0;
-    int m_playTime = 0;
     PlayTimeThread m_timeThread;
 };
 

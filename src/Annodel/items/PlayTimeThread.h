@@ -25,6 +25,13 @@ public:
     void StartIfIdle(std::shared_ptr<std::atomic<bool>> windowAlive);
     bool IsRunning() const;
     void ResetEvents();
+    // A fresh start of the item: the play time, no stop, pause or time-up pending.
+    void Restart(int seconds)
+    {
+        SetPlayTime(seconds);
+        ResetEvents();
+        TakeTimeUp();
+    }
     void ResetPause() { m_pause.Reset(); }
     void SignalStop() { m_stop.Set(); }
     void SignalPause() { m_pause.Set(); }

@@ -1,16 +1,9 @@
 #include "Annodel/items/Program.h"
 
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
-#include "common/property/IFlashProperty.h"
-#include "common/property/ILineTXTProperty.h"
-#include "common/property/IMediaProperty.h"
-#include "common/property/IOfficeProperty.h"
-#include "common/property/IPictureProperty.h"
-#include "common/property/ITextProperty.h"
-#include "common/property/IVideoInputProperty.h"
 #include "platform/WindowHandle.h"
 
-CProgram::CProgram(HWND target, IProperty* itemObject) : m_target(target)
+CProgram::CProgram(HWND target, IProperty* itemObject) : m_end(itemObject), m_target(target)
 {
     item = itemObject;
 }
@@ -50,35 +43,36 @@ QWidget* CProgram::TargetWidget() const
     return platform::ToWidget(TargetWindow());
 }
 
-namespace {
-
-template <typename T>
-bool ReadRule(IProperty* item, int& mode, int& info)
+void CProgram::StartEndRule(PlayTimeThread& thread)
 {
-    auto* typed = dynamic_cast<T*>(item);
-    if (!typed)
-        return false;
-    mode = typed->GetEndMode();
-    typed->GetEndInfo(&info);
-    return true;
+    m_end.Start();
+    if (m_end.ByTime())
+        thread.Restart(m_end.PlayTime());
 }
 
-}  // namespace
-
-bool ReadEndRule(IProperty* item, int& mode, int& info)
+void CProgram::StartEndRule(std::unique_ptr<PlayTimeThread>& thread)
 {
-    mode = -1;
-    info = 0;
-    if (!item)
-        return false;
-    switch (item->GetType()) {
-    case PROPERTY_PICTURE: return ReadRule<IPictureProperty>(item, mode, info);
-    case PROPERTY_TEXT: return ReadRule<ITextProperty>(item, mode, info);
-    case PROPERTY_OFFICE: return ReadRule<IOfficeProperty>(item, mode, info);
-    case PROPERTY_MEDIA: return ReadRule<IMediaProperty>(item, mode, info);
-    case PROPERTY_FLASH: return ReadRule<IFlashProperty>(item, mode, info);
-    case PROPERTY_VIDEO_INPUT: return ReadRule<IVideoInputProperty>(item, mode, info);
-    case PROPERTY_LINE_TEXT: return ReadRule<ILineTXTProperty>(item, mode, info);
-    default: return false;
+    m_end.Start();
+    if (!m_end.ByTime())
+        return;
+    if (!thread)
+        thread = std::make_unique<PlayTimeThread>(true);
+    thread->Restart(m_end.PlayTime());
+}
+
+void CProgram::StopEndRule(PlayTimeThread* thread)
+{
+    if (thread && thread->IsRunning())
+        thread->SignalStop();
+    m_end.Clear();
+}
+
+int CProgram::PollEnd(bool passEnded, bool timeUp, int goOn)
+{
+    switch (m_end.Poll(passEnded, timeUp)) {
+    case ItemEndRule::Verdict::Done: return 1;
+    case ItemEndRule::Verdict::Replay: return RePlay() ? goOn : 1;
+    case ItemEndRule::Verdict::GoOn: break;
     }
+    return goOn;
 }

@@ -6,6 +6,8 @@
 // Result conventions: Timer answers exactly 1 when the item has finished, any other
 // value means it goes on.
 
+#include "Annodel/items/ItemEndRule.h"
+#include "Annodel/items/PlayTimeThread.h"
 #include "common/player/IVelmoraProgramWindowMgr.h"
 #include "common/property/IProperty.h"
 #include "platform/Types.h"
@@ -51,6 +53,21 @@ public:
     QWidget* TargetWidget() const;
 
 protected:
+    // Plays the content again from its start; false when it cannot.
+    virtual bool RePlay() { return false; }
+    // Asks the end rule at a poll, with whether the content's pass has ended and
+    // whether the play time is up: 1 when the item is done, else `goOn`. A pass to
+    // play again is replayed; a replay that fails ends the item.
+    int PollEnd(bool passEnded, bool timeUp, int goOn);
+    // The item starts from its beginning: the end rule takes its count or play
+    // time; by time the play-time thread restarts with it (the one given, or one
+    // made then that raises the time-up when the window has gone).
+    void StartEndRule(PlayTimeThread& thread);
+    void StartEndRule(std::unique_ptr<PlayTimeThread>& thread);
+    // The item stopped: a running play-time thread is told, the rule forgets.
+    void StopEndRule(PlayTimeThread* thread);
+
+    ItemEndRule m_end;
     std::atomic<int> m_state{0};
     HWND m_target = nullptr;
     bool m_pauseResult = false;
@@ -59,9 +76,3 @@ protected:
     int m_volume = 255;
     CVelmoraProgramWindowImpl* m_programWindow = nullptr;
 };
-
-// Reads end mode and end info of the item kinds that have them; false for others.
-bool ReadEndRule(IProperty* item, int& mode, int& info);
-// The end mode constants of the items.
-constexpr int ITEM_END_BY_COUNT = 0;
-constexpr int ITEM_END_BY_TIME = 1;

@@ -50,12 +50,7 @@ bool CVideoInputProgram::PreparePlay(bool prepare)
             return false;
         if (MediaSource() && !m_media)
             m_media = GetMediaPlayerInterface();
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
-        if (mode == ITEM_END_BY_COUNT)
-            m_remaining = info;
-        else if (mode == ITEM_END_BY_TIME)
-            m_playTime = info;
+        m_end.Start();
         if (!m_media) {
             m_capture.DestroyGraph();
             QWidget* target = TargetWidget();
@@ -104,20 +99,11 @@ bool CVideoInputProgram::Play()
             PLAYER_RUN_LOG("IVideoInputProperty null");
             return false;
         }
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
         const int state = m_state.load();
         if (state == 0) {
-            if (mode == ITEM_END_BY_TIME) {
-                m_playTime = info;
-                if (!m_timeThread)
-                    m_timeThread = std::make_unique<PlayTimeThread>(true);
-                m_timeThread->SetPlayTime(info);
-                m_timeThread->ResetEvents();
-                m_timeThread->TakeTimeUp();
-            }
+            StartEndRule(m_timeThread);
         } else if (state == 2) {
-            if (mode == ITEM_END_BY_TIME && m_timeThread)
+            if (m_end.ByTime() && m_timeThread)
                 m_timeThread->ResetPause();
         } else {
             return false;
@@ -197,10 +183,9 @@ bool CVideoInputProgram::Pause(bool flag)
         else
             m_pauseResult = m_capture.Pause();
         m_state.store(m_pauseResult ? 2 : 0);
-        int mode = -1, info = 0;
-        if (!ReadEndRule(item, mode, info))
+        if (!m_end.HasRule())
             PLAYER_RUN_LOG("pVideoInputProperty null");
-        else if (mode == ITEM_END_BY_TIME && m_timeThread)
+        else if (m_end.ByTime() && m_timeThread)
             m_timeThread->SignalPause();
         return m_pauseResult;
     } catch (...) {
@@ -244,15 +229,14 @@ int CVideoInputProgram::Timer(unsigned phase)
     if (phase != 1 && phase != 2)
         return -1;
     try {
-        int mode = -1, info = 0;
-        if (!dynamic_cast<IVideoInputProperty*>(item) || !ReadEndRule(item, mode, info)) {
+        if (!dynamic_cast<IVideoInputProperty*>(item) || !m_end.HasRule()) {
             PLAYER_RUN_LOG("pVideoInputProperty null");
             return 1;
         }
-        if (mode == ITEM_END_BY_TIME)
-            return (m_timeThread && m_timeThread->TakeTimeUp()) ? 1 : -1;
-        // A live input with a count ends only when the window moves on for another reason.
-        return -1;
+        // A live input has no passes: with a count it ends only when the window moves
+        // on for another reason.
+        const bool timeUp = m_end.ByTime() && m_timeThread && m_timeThread->TakeTimeUp();
+        return PollEnd(false, timeUp, -1);
     } catch (...) {
         TraceException(kKind, "Timer");
         return 1;

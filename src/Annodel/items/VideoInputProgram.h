@@ -32,8 +32,6 @@ private:
     void FitVideoWindow();
 
     CCaptureVideo m_capture;
-    int m_remaining = 0;
-    int m_playTime = 0;
     std::unique_ptr<PlayTimeThread> m_timeThread;
     IMediaPlayerInterface* m_media = nullptr;
 };

@@ -14,6 +14,8 @@ constexpr const char* kKind = "VideoProgram";
 
 CVideoProgram::CVideoProgram(HWND target, IProperty* itemObject) : CProgram(target, itemObject)
 {
+    // By time the file plays once: its end ends the item before the time is up.
+    m_end.SetEndAtFileEnd(true);
     m_media = GetMediaPlayerInterface();
 }
 
@@ -62,12 +64,7 @@ bool CVideoProgram::PreparePlay(bool prepare)
             return false;
         }
         m_media->FitPicture();
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
-        if (mode == ITEM_END_BY_COUNT)
-            m_remaining = info;
-        else if (mode == ITEM_END_BY_TIME)
-            m_playTime = info;
+        m_end.Start();
         ApplyVolume();
         if (media->GetMute())
             UpdateMute(true);
@@ -228,26 +225,19 @@ int CVideoProgram::Timer(unsigned phase)
             PLAYER_RUN_LOG("error media interface");
             return 1;
         }
-        int mode = -1, info = 0;
-        ReadEndRule(item, mode, info);
-        if (mode == ITEM_END_BY_COUNT) {
-            if (!GetStopEvent())
-                return 0;
-            if (--m_remaining <= 0)
-                return 1;
-            return RePlay() ? 0 : 1;
-        }
-        if (mode == ITEM_END_BY_TIME) {
-            if (GetStopEvent())
-                return 1;
+        if (!m_end.ByCount() && !m_end.ByTime())
+            return 1;
+        const bool ended = GetStopEvent();
+        bool timeUp = false;
+        if (m_end.ByTime() && !ended) {
             if (m_state.load() == 2)
                 return 0;
             int64_t position = 0;
             if (!m_media->GetPosition(&position))
                 return 1;
-            return position / 10000000 >= info ? 1 : 0;
+            timeUp = m_end.PositionReached(position / 10000000);
         }
-        return 1;
+        return PollEnd(ended, timeUp, 0);
     } catch (...) {
         TraceException(kKind, "Timer");
         return 1;

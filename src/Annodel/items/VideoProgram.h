@@ -28,10 +28,8 @@ public:
     bool IsPrepared() const { return m_prepared; }
 
 private:
-    bool RePlay();
+    bool RePlay() override;
     void ApplyVolume();
 
-    int m_remaining = 0;
-    int m_playTime = 0;
     IMediaPlayerInterface* m_media = nullptr;
 };
