@@ -8,11 +8,11 @@
 
 #include "Annodel/items/LineTXTProgram.h"
 #include "Annodel/items/PictureProgram.h"
-#include "Annodel/scheduling/PlayerMgrControl.h"
-#include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/renderers/TXTPlay.h"
+#include "Annodel/scheduling/PlayerMgrControl.h"
 #include "Annodel/scheduling/VelmoraProgramImpl.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
 #include "Dunmoray/ItemPropertyFactory.h"
 #include "Dunmoray/ProgramPropertyImpl.h"
 #include "Dunmoray/ProgramWndPropertyImpl.h"

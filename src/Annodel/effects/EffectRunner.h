@@ -4,9 +4,9 @@
 // step's delay on the stop event, holds the progress while the player is paused
 // and, for an entry, ends on the whole page.
 
+#include "Annodel/PlayerClock.h"
 #include "Annodel/effects/EffectTable.h"
 #include "Annodel/renderers/FramePool.h"
-#include "Annodel/PlayerClock.h"
 
 #include <atomic>
 #include <functional>

@@ -2,9 +2,9 @@
 // The office player (type 6): presentations through the slide-show service, other
 // documents as page images through the picture renderer.
 
-#include "Annodel/renderers/PicPlay.h"
 #include "Annodel/items/PlayTimeThread.h"
 #include "Annodel/items/Program.h"
+#include "Annodel/renderers/PicPlay.h"
 
 class ISlideShowPlayInterface;
 

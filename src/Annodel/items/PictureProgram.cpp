@@ -1,8 +1,8 @@
 #include "Annodel/items/PictureProgram.h"
 
 #include "Annodel/AnnodelSupport.h"
-#include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
 
 CPictureProgram::CPictureProgram(HWND target, IProperty* item)
     : CPictureProgram(target, item, "PictureProgram", PROPERTY_PICTURE, false)

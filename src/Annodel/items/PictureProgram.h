@@ -3,9 +3,9 @@
 // the picture renderer, the end rule counted in renderer passes (mode 0) or in
 // shown time on the play-time thread (mode 1).
 
-#include "Annodel/renderers/PicPlay.h"
 #include "Annodel/items/PlayTimeThread.h"
 #include "Annodel/items/Program.h"
+#include "Annodel/renderers/PicPlay.h"
 
 class CPictureProgram : public CProgram {
 public:

@@ -1,8 +1,8 @@
 #include "Annodel/items/VideoProgram.h"
 
 #include "Annodel/AnnodelSupport.h"
-#include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
 #include "common/property/IMediaProperty.h"
 #include "platform/CodePage.h"
 

@@ -2,10 +2,11 @@
 
 #include "Annodel/AnnodelSupport.h"
 #include "Annodel/effects/EffectRunner.h"
-#include "Annodel/renderers/OfficePages.h"
 #include "Annodel/items/PlayTimeThread.h"
-#include "Annodel/screen/ProgramWindowWidget.h"
+#include "Annodel/renderers/OfficePages.h"
+#include "Annodel/renderers/RendererWorker.h"
 #include "Annodel/renderers/TempImageNames.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
 #include "common/player/IVelmoraProgramWindowMgr.h"
 #include "common/property/IOfficeProperty.h"
 #include "common/property/IPictureProperty.h"
@@ -190,18 +191,7 @@ bool CPicPlay::Play()
     m_stopEvent.Reset();
     m_stateChanged.Reset();
     m_finished.store(false);
-    if (auto* window = qobject_cast<ProgramWindowWidget*>(m_widget.data()))
-        window->SetLayered(m_transparent);
-    m_output = m_widget.data();
-    m_state.store(1);
-    IPlayerClock& clock = PlayerClock();
-    clock.WorkerStarting();
-    if (m_thread->Start() != 0) {
-        clock.WorkerStartFailed();
-        m_state.store(0);
-        return false;
-    }
-    return true;
+    return StartRendererWorker({*m_thread, m_widget.data(), m_transparent, m_output, m_state});
 }
 
 bool CPicPlay::Pause()

@@ -10,10 +10,10 @@
 // Text and office items are converted into an image package through their
 // conversion services; a missing service leaves the renderer unprepared.
 
+#include "Annodel/PlayerClock.h"
 #include "Annodel/effects/EffectPacing.h"
 #include "Annodel/renderers/FramePool.h"
 #include "Annodel/renderers/OfficePackageLease.h"
-#include "Annodel/PlayerClock.h"
 #include "common/QuibUseThread.h"
 #include "common/content/ImagePackage.h"
 #include "platform/Types.h"

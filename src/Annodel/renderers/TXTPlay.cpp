@@ -1,8 +1,9 @@
 #include "Annodel/renderers/TXTPlay.h"
 
 #include "Annodel/effects/EffectRunner.h"
-#include "Annodel/renderers/LineTextFile.h"
 #include "Annodel/items/PlayTimeThread.h"
+#include "Annodel/renderers/LineTextFile.h"
+#include "Annodel/renderers/RendererWorker.h"
 #include "Annodel/screen/ProgramWindowWidget.h"
 #include "common/SupportHelpers.h"
 #include "common/player/IVelmoraProgramWindowMgr.h"
@@ -185,18 +186,7 @@ bool CTXTPlay::Play()
     m_passFinished.store(false);
     m_stopEvent.Reset();
     m_frames.store(0);
-    if (auto* window = qobject_cast<ProgramWindowWidget*>(m_widget.data()))
-        window->SetLayered(m_transparent);
-    m_output = m_widget.data();
-    m_state.store(1);
-    IPlayerClock& clock = PlayerClock();
-    clock.WorkerStarting();
-    if (m_thread->Start() != 0) {
-        clock.WorkerStartFailed();
-        m_state.store(0);
-        return false;
-    }
-    return true;
+    return StartRendererWorker({*m_thread, m_widget.data(), m_transparent, m_output, m_state});
 }
 
 bool CTXTPlay::Stop(bool release)

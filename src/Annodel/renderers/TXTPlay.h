@@ -8,9 +8,9 @@
 // entering with the item's entry effect, shown for its stay time and, when the item
 // asks for it, leaving with its exit effect.
 
+#include "Annodel/PlayerClock.h"
 #include "Annodel/effects/EffectPacing.h"
 #include "Annodel/renderers/FramePool.h"
-#include "Annodel/PlayerClock.h"
 #include "common/QuibUseThread.h"
 #include "platform/Types.h"
 

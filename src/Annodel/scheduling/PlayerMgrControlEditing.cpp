@@ -5,11 +5,11 @@
 #include "Annodel/scheduling/PlayerMgrControl.h"
 
 #include "Annodel/scheduling/ProgramWindowObject.h"
+#include "Annodel/scheduling/VelmoraProgramImpl.h"
+#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/screen/ScreenEditing.h"
 #include "Annodel/screen/ScreenPlayerWidget.h"
-#include "Annodel/scheduling/VelmoraProgramImpl.h"
-#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "common/AnnodelIds.h"
 #include "common/SupportHelpers.h"
 #include "common/property/IProgramWndProperty.h"

@@ -4,11 +4,11 @@
 
 #include "Annodel/AnnodelSupport.h"
 #include "Annodel/scheduling/PlaySchedule.h"
+#include "Annodel/scheduling/VelmoraProgramImpl.h"
+#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/screen/ScreenEditing.h"
 #include "Annodel/screen/ScreenPlayerWidget.h"
-#include "Annodel/scheduling/VelmoraProgramImpl.h"
-#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "common/AnnodelIds.h"
 #include "common/ILayoutControlInterface.h"
 #include "common/INotifyService.h"

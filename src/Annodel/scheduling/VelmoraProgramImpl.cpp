@@ -1,8 +1,8 @@
 #include "Annodel/scheduling/VelmoraProgramImpl.h"
 
 #include "Annodel/AnnodelSupport.h"
-#include "Annodel/scheduling/BKMusic.h"
 #include "Annodel/items/PlayTimeThread.h"
+#include "Annodel/scheduling/BKMusic.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "common/player/IVelmoraScreenMgr.h"
 #include "common/property/IProgramProperty.h"

@@ -2,10 +2,10 @@
 
 #include "Annodel/AnnodelSupport.h"
 #include "Annodel/items/ItemPlayerFactory.h"
-#include "Annodel/scheduling/PlayerMgrControl.h"
 #include "Annodel/items/Program.h"
-#include "Annodel/screen/ProgramWindowWidget.h"
+#include "Annodel/scheduling/PlayerMgrControl.h"
 #include "Annodel/scheduling/VelmoraProgramImpl.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
 #include "common/property/IProgramWndProperty.h"
 #include "common/property/IScreenProperty.h"
 #include "platform/Folders.h"

@@ -3,11 +3,11 @@
 // ends its item with a trace and the window goes on. These tests run on the system
 // clock, since the media plays in real time; they fail when no media backend plays.
 
+#include "Annodel/items/VideoProgram.h"
 #include "Annodel/scheduling/BKMusic.h"
 #include "Annodel/scheduling/PlayerMgrControl.h"
 #include "Annodel/scheduling/VelmoraProgramImpl.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
-#include "Annodel/items/VideoProgram.h"
 #include "EngineFixture.h"
 #include "common/AnnodelIds.h"
 #include "common/content/IMediaPlayerInterface.h"

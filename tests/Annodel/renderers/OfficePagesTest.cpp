@@ -4,10 +4,10 @@
 #include "Annodel/renderers/OfficePages.h"
 #include "Dunmoray/OfficePropertyImpl.h"
 #include "EngineFixture.h"
+#include "common/SupportHelpers.h"
 #include "common/content/IOfficeToImageInterface.h"
 #include "common/content/ImagePackage.h"
 #include "common/property/IOfficeProperty.h"
-#include "common/SupportHelpers.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>

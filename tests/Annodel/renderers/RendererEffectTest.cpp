@@ -3,13 +3,13 @@
 // an effect.
 
 #include "Annodel/items/LineTXTProgram.h"
-#include "Annodel/renderers/PicPlay.h"
 #include "Annodel/items/PictureProgram.h"
-#include "Annodel/scheduling/PlayerMgrControl.h"
+#include "Annodel/renderers/PicPlay.h"
 #include "Annodel/renderers/TXTPlay.h"
-#include "Annodel/screen/ProgramWindowWidget.h"
+#include "Annodel/scheduling/PlayerMgrControl.h"
 #include "Annodel/scheduling/VelmoraProgramImpl.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
 #include "EngineFixture.h"
 #include "common/property/ILineTXTProperty.h"
 #include "common/property/ITextProperty.h"

@@ -2,11 +2,11 @@
 // programme, two windows; the first plays a picture and a two-page text, the
 // second a clock. The order of the item starts is checked.
 
-#include "Annodel/scheduling/PlayerMgrControl.h"
 #include "Annodel/items/Program.h"
-#include "Annodel/screen/ProgramWindowWidget.h"
+#include "Annodel/scheduling/PlayerMgrControl.h"
 #include "Annodel/scheduling/VelmoraProgramImpl.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
 #include "EngineFixture.h"
 #include "common/property/IPictureProperty.h"
 #include "common/property/ITextProperty.h"

@@ -5,9 +5,9 @@
 
 #include "Annodel/scheduling/PlaySchedule.h"
 #include "Annodel/scheduling/PlayerMgrControl.h"
-#include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/scheduling/VelmoraProgramImpl.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
 #include "EngineFixture.h"
 #include "common/AnnodelIds.h"
 

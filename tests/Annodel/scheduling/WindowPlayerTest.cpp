@@ -2,9 +2,9 @@
 // notification layer's placement, mouse input and the item list.
 
 #include "Annodel/scheduling/PlayerMgrControl.h"
-#include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/scheduling/VelmoraProgramImpl.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
 #include "EngineFixture.h"
 #include "common/AnnodelIds.h"
 #include "common/property/IProgramProperty.h"

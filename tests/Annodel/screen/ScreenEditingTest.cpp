@@ -4,11 +4,11 @@
 // context menu's items by the editor's state.
 
 #include "Annodel/scheduling/PlayerMgrControl.h"
+#include "Annodel/scheduling/VelmoraProgramImpl.h"
+#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/screen/RectTrackerEx.h"
 #include "Annodel/screen/ScreenEditing.h"
-#include "Annodel/scheduling/VelmoraProgramImpl.h"
-#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "Dunmoray/PropertyListener.h"
 #include "EngineFixture.h"
 #include "FakeEditorControl.h"

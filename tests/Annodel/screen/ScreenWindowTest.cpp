@@ -6,9 +6,9 @@
 // compared with a screenshot at sample points.
 
 #include "Annodel/scheduling/PlayerMgrControl.h"
-#include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/scheduling/VelmoraProgramImpl.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
 #include "EngineFixture.h"
 #include "FakeEditorControl.h"
 #include "common/AnnodelIds.h"
