@@ -191,10 +191,10 @@ TEST(EffectGoldenTest, BlockCopyEffectsGiveExactFrames)
         {true, 10, 1, true, {"abcdef", "GHIJKL", "MNOPQR", "stuvwx"}},   // vertical split scan
         {true, 11, 1, true, {"stuvwx", "ABCDEF", "GHIJKL", "MNOPQR"}},   // move down
         {true, 13, 2, true, {"efABCD", "klGHIJ", "qrMNOP", "wxSTUV"}},   // move right
-        {true, 14, 2, false, {"......", "......", "....ab", "....gh"}},  // placeholder row fixed below
+        {true, 14, 2, false, {"....ab", "....gh", "....mn", "....st"}},  // move left without a previous page
         {true, 15, 1, true, {"cABEFd", "iGHKLj", "oMNQRp", "uSTWXv"}},   // horizontal split move
         {true, 17, 2, true, {"efABCD", "klGHIJ", "OPQRmn", "UVWXst"}},   // horizontal cross move
-        {true, 29, 2, true, {"aBCDEf", "GHIJKL", "MNOPQR", "sTUVWx"}},   // corner blocks: c 2? see below
+        {true, 29, 2, true, {"abCDef", "GHIJKL", "MNOPQR", "stUVwx"}},   // corner blocks: f = 2 x 4 / 6 = 1, 2 x 1
         {true, 33, 3, true, {"pqr...", "vwx...", "...ABC", "...GHI"}},   // slide from top left, sy 2
         {false, 5, 1, false, {"......", "ghijkl", "mnopqr", "stuvwx"}},  // down scan away
         {false, 14, 2, false, {"cdef..", "ijkl..", "opqr..", "uvwx.."}}, // pushed out left
@@ -205,11 +205,7 @@ TEST(EffectGoldenTest, BlockCopyEffectsGiveExactFrames)
         {false, 2, 0, false, {"abcdef", "ghijkl", "mnopqr", "stuvwx"}},  // mosaic: the whole page first
         {false, 1, 0, false, {"######", "######", "######", "######"}},  // static: a blank frame
     };
-    for (Case c : cases) {
-        if (c.entry && c.code == 14)  // move left without a previous page, p 2
-            c.frame = {"....ab", "....gh", "....mn", "....st"};
-        if (c.entry && c.code == 29)  // c 2: f = 2 x 4 / 6 = 1, blocks 2 x 1 at the corners
-            c.frame = {"abCDef", "GHIJKL", "MNOPQR", "stUVwx"};
+    for (const Case& c : cases) {
         const EffectScene scene = NamedScene(c.previous);
         EffectRandom random(7);
         const EffectSteps steps = c.entry ? PlanEntryEffect(c.code, scene, random) : PlanExitEffect(c.code, scene, random);

@@ -148,6 +148,44 @@ protected:
         return item;
     }
 
+    // A single-line text item of `text` at `speed` (0: the item's default).
+    IProperty* LineText(int mode, int info, const std::string& text, int speed = 0)
+    {
+        IProperty* item = MakeItem(PROPERTY_LINE_TEXT, mode, info);
+        auto* line = dynamic_cast<ILineTXTProperty*>(item);
+        line->SetFilePath(MakeTextFile("line.txt", text).c_str());
+        if (speed)
+            line->SetSpeed(speed);
+        return item;
+    }
+
+    // An office item of the document type with its end rule.
+    IProperty* Office(int documentType, int mode, int info)
+    {
+        IProperty* item = MakeItem(PROPERTY_OFFICE);
+        dynamic_cast<COfficePropertyImpl*>(item)->SetDocumentType(documentType);
+        dynamic_cast<IOfficeProperty*>(item)->SetEndMode(mode);
+        dynamic_cast<IOfficeProperty*>(item)->SetEndInfo(info);
+        return item;
+    }
+
+    // A Flash item with its end rule.
+    IProperty* Flash(int mode, int info)
+    {
+        IProperty* item = MakeItem(PROPERTY_FLASH);
+        dynamic_cast<IFlashProperty*>(item)->SetEndMode(mode);
+        dynamic_cast<IFlashProperty*>(item)->SetEndInfo(info);
+        return item;
+    }
+
+    int FlashTraceLines()
+    {
+        int traced = 0;
+        for (const std::string& line : m_trace.Lines())
+            traced += line.find("Flash movies cannot be played") != std::string::npos;
+        return traced;
+    }
+
     CPlayerMgrControl m_screen;
     CVelmoraProgramWindowImpl* m_window;
 };
@@ -284,11 +322,7 @@ TEST_F(ItemPlayerTest, PresentationThroughTheSlideShowService)
     ServicePlugin plugin(CLSID_SLIDE_SHOW_PLAY, IID_SLIDE_SHOW_PLAY,
                              [&] { return static_cast<IBaseInterface*>(&slides); });
     m_host.Register(&plugin);
-    IProperty* item = MakeItem(PROPERTY_OFFICE);
-    dynamic_cast<COfficePropertyImpl*>(item)->SetDocumentType(OFFICE_POWERPOINT);
-    dynamic_cast<IOfficeProperty*>(item)->SetEndMode(ITEM_END_BY_COUNT);
-    dynamic_cast<IOfficeProperty*>(item)->SetEndInfo(2);
-    auto* player = Create<COfficeProgram>(item);
+    auto* player = Create<COfficeProgram>(Office(OFFICE_POWERPOINT, ITEM_END_BY_COUNT, 2));
     ASSERT_TRUE(player->HasSlideShow());
     EXPECT_FALSE(player->HasRenderer());
     ASSERT_TRUE(player->PreparePlay(true));
@@ -336,11 +370,7 @@ TEST_F(ItemPlayerTest, VideoInputFromTheMediaPlayerBuildsNoCaptureGraph)
 
 TEST_F(ItemPlayerTest, DocumentWithoutConversionServiceIsSkipped)
 {
-    IProperty* item = MakeItem(PROPERTY_OFFICE);
-    dynamic_cast<COfficePropertyImpl*>(item)->SetDocumentType(OFFICE_WORD);
-    dynamic_cast<IOfficeProperty*>(item)->SetEndMode(ITEM_END_BY_COUNT);
-    dynamic_cast<IOfficeProperty*>(item)->SetEndInfo(1);
-    auto* player = Create<COfficeProgram>(item);
+    auto* player = Create<COfficeProgram>(Office(OFFICE_WORD, ITEM_END_BY_COUNT, 1));
     EXPECT_TRUE(player->HasRenderer());
     EXPECT_TRUE(player->PreparePlay(true));
     EXPECT_FALSE(player->Play());
@@ -349,11 +379,7 @@ TEST_F(ItemPlayerTest, DocumentWithoutConversionServiceIsSkipped)
 
 TEST_F(ItemPlayerTest, LineTextCountsPasses)
 {
-    IProperty* item = MakeItem(PROPERTY_LINE_TEXT, ITEM_END_BY_COUNT, 2);
-    auto* line = dynamic_cast<ILineTXTProperty*>(item);
-    line->SetFilePath(MakeTextFile("line.txt", "A single line that scrolls").c_str());
-    line->SetSpeed(40);
-    auto* player = Create<CLineTXTProgram>(item);
+    auto* player = Create<CLineTXTProgram>(LineText(ITEM_END_BY_COUNT, 2, "A single line that scrolls", 40));
     ASSERT_TRUE(player->PreparePlay(true));
     ASSERT_TRUE(player->Play());
     CTXTPlay* scroller = player->Scroller();
@@ -375,11 +401,7 @@ TEST_F(ItemPlayerTest, LineTextCountsPasses)
 // made per step on the drawing thread for the window's thread to free.
 TEST_F(ItemPlayerTest, LineTextReusesItsFrames)
 {
-    IProperty* item = MakeItem(PROPERTY_LINE_TEXT, ITEM_END_BY_COUNT, 1);
-    auto* line = dynamic_cast<ILineTXTProperty*>(item);
-    line->SetFilePath(MakeTextFile("line.txt", "A single line that scrolls").c_str());
-    line->SetSpeed(40);
-    auto* player = Create<CLineTXTProgram>(item);
+    auto* player = Create<CLineTXTProgram>(LineText(ITEM_END_BY_COUNT, 1, "A single line that scrolls", 40));
     ASSERT_TRUE(player->PreparePlay(true));
     ASSERT_TRUE(player->Play());
     CTXTPlay* scroller = player->Scroller();
@@ -398,11 +420,7 @@ TEST_F(ItemPlayerTest, LineTextReusesItsFrames)
 
 TEST_F(ItemPlayerTest, LineTextByTime)
 {
-    IProperty* item = MakeItem(PROPERTY_LINE_TEXT, ITEM_END_BY_TIME, 1);
-    auto* line = dynamic_cast<ILineTXTProperty*>(item);
-    line->SetFilePath(MakeTextFile("line.txt", "Scrolls for one second").c_str());
-    line->SetSpeed(400);
-    auto* player = Create<CLineTXTProgram>(item);
+    auto* player = Create<CLineTXTProgram>(LineText(ITEM_END_BY_TIME, 1, "Scrolls for one second", 400));
     ASSERT_TRUE(player->PreparePlay(true));
     ASSERT_TRUE(player->Play());
     Run(1000, 20);
@@ -415,10 +433,7 @@ TEST_F(ItemPlayerTest, LineTextByTime)
 // (a strip of the whole text would take gigabytes); it still scrolls.
 TEST_F(ItemPlayerTest, LineTextTooLongForOneStripIsCut)
 {
-    IProperty* item = MakeItem(PROPERTY_LINE_TEXT, ITEM_END_BY_COUNT, 1);
-    auto* line = dynamic_cast<ILineTXTProperty*>(item);
-    line->SetFilePath(MakeTextFile("long.txt", std::string(400000, 'W')).c_str());
-    auto* player = Create<CLineTXTProgram>(item);
+    auto* player = Create<CLineTXTProgram>(LineText(ITEM_END_BY_COUNT, 1, std::string(400000, 'W')));
     ASSERT_TRUE(player->PreparePlay(true));
     CTXTPlay* scroller = player->Scroller();
     ASSERT_TRUE(scroller->IsPrepared());
@@ -463,18 +478,12 @@ TEST_F(ItemPlayerTest, CountdownPlaysWhileItsServicePlays)
 TEST_F(ItemPlayerTest, FlashWithoutEngineRunsOnItsRule)
 {
     RegisterTrace();
-    IProperty* counted = MakeItem(PROPERTY_FLASH);
-    dynamic_cast<IFlashProperty*>(counted)->SetEndMode(ITEM_END_BY_COUNT);
-    dynamic_cast<IFlashProperty*>(counted)->SetEndInfo(2);
-    auto* byCount = Create<CFlashProgram>(counted);
+    auto* byCount = Create<CFlashProgram>(Flash(ITEM_END_BY_COUNT, 2));
     ASSERT_TRUE(byCount->Play());
     EXPECT_EQ(byCount->Timer(1), 0);  // one pass: played again
     EXPECT_EQ(byCount->Timer(1), 1);
 
-    IProperty* timed = MakeItem(PROPERTY_FLASH);
-    dynamic_cast<IFlashProperty*>(timed)->SetEndMode(ITEM_END_BY_TIME);
-    dynamic_cast<IFlashProperty*>(timed)->SetEndInfo(2);
-    auto* byTime = Create<CFlashProgram>(timed);
+    auto* byTime = Create<CFlashProgram>(Flash(ITEM_END_BY_TIME, 2));
     ASSERT_TRUE(byTime->Play());
     Run(1000);
     EXPECT_EQ(byTime->Timer(1), 0);
@@ -485,12 +494,12 @@ TEST_F(ItemPlayerTest, FlashWithoutEngineRunsOnItsRule)
     Run(1100);
     EXPECT_EQ(byTime->Timer(1), 1);
 
-    int traced = 0;
-    for (const std::string& line : m_trace.Lines())
-        traced += line.find("Flash movies cannot be played") != std::string::npos;
-    EXPECT_EQ(traced, CFlashProgram::EngineMissingTraced() ? traced : -1);
+    // Traced at most once in the process: a further Flash item adds no line.
+    const int traced = FlashTraceLines();
     EXPECT_LE(traced, 1);
     EXPECT_TRUE(CFlashProgram::EngineMissingTraced());
+    ASSERT_TRUE(Create<CFlashProgram>(Flash(ITEM_END_BY_COUNT, 1))->Play());
+    EXPECT_EQ(FlashTraceLines(), traced);
 }
 
 TEST_F(ItemPlayerTest, VideoInputWithoutDeviceDoesNotStart)
