@@ -1,7 +1,6 @@
 #include "Annodel/scheduling/PlayerMgrControl.h"
 
 #include "Annodel/AnnodelSupport.h"
-#include "Annodel/scheduling/PlaySchedule.h"
 #include "Annodel/scheduling/VelmoraProgramImpl.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "Annodel/screen/ProgramWindowWidget.h"
@@ -19,31 +18,16 @@ namespace {
 
 constexpr const char* kScreenPlayerSource = "src/Annodel/PlayerMgrControl";
 
-template <typename F>
-void Guarded(F&& routine)
-{
-    try {
-        routine();
-    } catch (...) {
-        WriteTraceW({kScreenPlayerSource, __LINE__, TRACE_LEVEL_ERROR_CODE}, L"[Exception][PlayerMgrControl->Timer]");
-    }
-}
-
 }  // namespace
 
 CPlayerMgrControl::CPlayerMgrControl() : m_screenTracker(QRect(), CRectTrackerEx::resizeInside)
 {
-    m_scheduleTimer = PlayerClock().CreateTimer([this] { Guarded([this] { CheckScheduledPrograms(); }); });
-    m_insertTimer = PlayerClock().CreateTimer([this] { Guarded([this] { CheckInsertPrograms(); }); });
-    m_musicTimer = PlayerClock().CreateTimer([this] { Guarded([this] { StepBackgroundMusic(); }); });
     m_windowTracker.m_nStyle = CRectTrackerEx::resizeInside;
 }
 
 CPlayerMgrControl::~CPlayerMgrControl()
 {
-    m_scheduleTimer->Stop();
-    m_insertTimer->Stop();
-    m_musicTimer->Stop();
+    m_scheduler.StopTimers();
     for (CVelmoraProgramImpl* programme : m_programs) {
         programme->Stop(true);
         for (CVelmoraProgramWindowImpl* window : programme->Windows())
@@ -166,20 +150,10 @@ int CPlayerMgrControl::DestroyProgram(IVelmoraProgramMgr* player)
         return -1;
     CVelmoraProgramImpl* programme = *it;
     m_programs.erase(it);
-    // Forget every reference the schedule holds.
-    if (m_currentOrdered == programme)
-        m_currentOrdered = nullptr;
-    if (m_currentInsert == programme)
-        m_currentInsert = nullptr;
+    // Forget every reference the schedule and the editing hold.
+    m_scheduler.Forget(programme);
     if (m_selected == programme)
         m_selected = nullptr;
-    auto drop = [programme](std::vector<CVelmoraProgramImpl*>& list) { std::erase(list, programme); };
-    drop(m_ordered);
-    drop(m_loop);
-    drop(m_running);
-    drop(m_music);
-    std::erase_if(m_timed, [programme](const ProgramSlot& slot) { return slot.programme == programme; });
-    std::erase_if(m_insert, [programme](const ProgramSlot& slot) { return slot.programme == programme; });
     if (m_tracked && m_tracked->GetProgramPlayer() == programme)
         m_tracked = nullptr;
     programme->Stop(true);
@@ -202,8 +176,7 @@ IVelmoraProgramMgr* CPlayerMgrControl::AddProgram(IVelmoraProgramMgr* player)
 void CPlayerMgrControl::ClearPrograms()
 {
     m_programs.clear();
-    m_currentOrdered = nullptr;
-    m_currentInsert = nullptr;
+    m_scheduler.ForgetCurrent();
     m_selected = nullptr;
     m_tracked = nullptr;
 }
@@ -213,18 +186,18 @@ int CPlayerMgrControl::OnNotify(int msg, WPARAM, LPARAM lparam)
     switch (msg) {
     case NOTIFY_PREVIOUS_PROGRAM:
     case NOTIFY_NEXT_PROGRAM:
-        if (m_state == 0)
+        if (GetState() == 0)
             return -1;
-        if (m_currentInsert && m_currentInsert->GetState() == 1) {
-            AdvanceProgram(m_currentInsert, msg);
+        if (CurrentInsert() && CurrentInsert()->GetState() == 1) {
+            AdvanceProgram(CurrentInsert(), msg);
             return 0;
         }
-        if (m_running.empty())
+        if (RunningStack().empty())
             return -1;
-        AdvanceProgram(m_running.back(), msg);
+        AdvanceProgram(RunningStack().back(), msg);
         return 0;
     case NOTIFY_PROPERTY_CHANGED:
-        return m_state != 0 ? -1 : ApplyScreenChange(reinterpret_cast<PropertyChangeInfo*>(lparam));
+        return GetState() != 0 ? -1 : ApplyScreenChange(reinterpret_cast<PropertyChangeInfo*>(lparam));
     case NOTIFY_SCREEN_PLACEMENT:
         return ApplyPlacement(reinterpret_cast<const RECT*>(lparam));
     default:
@@ -232,12 +205,12 @@ int CPlayerMgrControl::OnNotify(int msg, WPARAM, LPARAM lparam)
     }
     const int command = PresetCommandOfNotification(msg);
     if (command != 0) {
-        if (m_state != 0)
+        if (GetState() != 0)
             return -1;
         ApplyPreset(command);
         return 0;
     }
-    return m_state != 0 ? -1 : 0;
+    return GetState() != 0 ? -1 : 0;
 }
 
 void CPlayerMgrControl::MoveProgrammeWindows(QPoint)
@@ -315,7 +288,7 @@ int CPlayerMgrControl::ApplyPlacement(const RECT* monitor)
             if (QWidget* widget = (*window)->Widget()) {
                 widget->raise();
                 // While playing the windows show their items: only the order changes.
-                if (m_state == 0)
+                if (GetState() == 0)
                     widget->hide();
             }
             (*window)->UpdatePlayRegion();

@@ -1,16 +1,15 @@
 #pragma once
 // The screen player: one frameless window per screen that covers the
-// screen's rectangle on the desktop and holds the screen's programme players. It
-// schedules the programmes (in order one after another, timed at their play
-// periods, inserted every N seconds, in a loop all the time), steps the background
-// music, follows screen changes, and while not playing is the screen's editing
-// surface: the screen and the selected programme's windows are picked, dragged and
-// resized with the mouse, moved by presets and arrow keys, locked and unlocked.
-//
-// The scheduling runs on the module's player clock (timers) and the local time of
-// PlaySchedule; the window (ScreenPlayerWidget) only forwards its events here.
+// screen's rectangle on the desktop and holds the screen's programme players. Its
+// ProgrammeScheduler plays the programmes (in order one after another, timed at
+// their play periods, inserted every N seconds, in a loop all the time) and steps
+// the background music; the screen player owns the programmes and the window,
+// follows screen changes, keeps the z-order, and while not playing is the screen's
+// editing surface: the screen and the selected programme's windows are picked,
+// dragged and resized with the mouse, moved by presets and arrow keys, locked and
+// unlocked. The window (ScreenPlayerWidget) only forwards its events here.
 
-#include "Annodel/PlayerClock.h"
+#include "Annodel/scheduling/ProgrammeScheduler.h"
 #include "Annodel/screen/RectTrackerEx.h"
 #include "common/player/IVelmoraScreenMgr.h"
 
@@ -32,15 +31,6 @@ class QWidget;
 class ScreenPlayerWidget;
 struct PropertyChangeInfo;
 
-// A timed or insert programme with its counter: for a timed programme the minute of
-// the hour it last started at (61 none), for an insert programme the seconds counted
-// since its last run.
-struct ProgramSlot {
-    CVelmoraProgramImpl* programme = nullptr;
-    int counter = 0;
-    bool running = false;
-};
-
 // What the editor reports for the context menu's playback items.
 struct EditorPlayState {
     bool present = false;  // the editor's control interface was found
@@ -50,7 +40,7 @@ struct EditorPlayState {
     bool mute = false;
 };
 
-class CPlayerMgrControl final : public IVelmoraScreenMgr {
+class CPlayerMgrControl final : public IVelmoraScreenMgr, private IScheduleSurface {
 public:
     CPlayerMgrControl();
     ~CPlayerMgrControl();
@@ -66,7 +56,7 @@ public:
     int Play() override;
     int Stop(bool release) override;
     int Pause(bool flag) override;
-    int GetState() override { return m_state; }
+    int GetState() override { return m_scheduler.State(); }
     bool SetProperty(IProperty* object) override;
     IProperty* GetProperty() override;
     IPlayerMgr* GetParent() override { return nullptr; }
@@ -88,24 +78,25 @@ public:
     void AdvanceProgram(CVelmoraProgramImpl* programme, int code);
     // Places the window player's window at its place on the screen, on top.
     void PlaceProgramWindow(CVelmoraProgramWindowImpl* window);
-    // The timer routines (timers 1, 3 and 4).
-    void CheckScheduledPrograms();
-    void CheckInsertPrograms();
-    void StepBackgroundMusic();
+    // The timer routines of the schedule.
+    void CheckScheduledPrograms() { m_scheduler.CheckScheduledPrograms(); }
+    void CheckInsertPrograms() { m_scheduler.CheckInsertPrograms(); }
+    void StepBackgroundMusic() { m_scheduler.StepBackgroundMusic(); }
+    const ProgrammeScheduler& Scheduler() const { return m_scheduler; }
     // 20483 while not playing: the result stored in the record, -1 without one.
     int ApplyScreenChange(PropertyChangeInfo* info);
     // 20489: with a monitor rectangle the windows move by its origin; without one
     // the z-order is asserted again.
     int ApplyPlacement(const RECT* monitor);
 
-    CVelmoraProgramImpl* CurrentOrdered() const { return m_currentOrdered; }
-    CVelmoraProgramImpl* CurrentInsert() const { return m_currentInsert; }
+    CVelmoraProgramImpl* CurrentOrdered() const { return m_scheduler.CurrentOrdered(); }
+    CVelmoraProgramImpl* CurrentInsert() const { return m_scheduler.CurrentInsert(); }
     const std::vector<CVelmoraProgramImpl*>& Programs() const { return m_programs; }
-    const std::vector<CVelmoraProgramImpl*>& RunningStack() const { return m_running; }
-    const std::vector<ProgramSlot>& TimedSlots() const { return m_timed; }
-    const std::vector<ProgramSlot>& InsertSlots() const { return m_insert; }
-    bool IsPlaying() const { return m_playing; }
-    bool IsScreenHeld() const { return m_held; }
+    const std::vector<CVelmoraProgramImpl*>& RunningStack() const { return m_scheduler.RunningStack(); }
+    const std::vector<ProgramSlot>& TimedSlots() const { return m_scheduler.TimedSlots(); }
+    const std::vector<ProgramSlot>& InsertSlots() const { return m_scheduler.InsertSlots(); }
+    bool IsPlaying() const { return m_scheduler.IsPlaying(); }
+    bool IsScreenHeld() const { return m_scheduler.IsScreenHeld(); }
     bool IsTopMost() const { return m_topMost; }
     QWidget* Widget() const;
 
@@ -153,20 +144,19 @@ public:
 
 private:
     friend class ScreenPlayerWidget;
-    int StartOrResume();
-    int PauseScreen(bool flag);
-    int StopScreen();
+    // IScheduleSurface
+    bool PrepareToPlay() override;
+    void StopBegins() override;
+    void StopEnded() override;
+    void Repaint() override;
+    void HideWindows(CVelmoraProgramImpl* programme) override;
+    void RaiseWindows(CVelmoraProgramImpl* programme) override;
+
     // Tells the editor through the bus when the state is no longer `before`.
     void ReportPlayState(int before);
-    bool StartProgramme(CVelmoraProgramImpl* programme);
-    void StartScheduled(ProgramSlot& slot, int minute);
-    ProgramSlot* FindSlot(std::vector<ProgramSlot>& list, CVelmoraProgramImpl* programme);
-    bool InOrdered(CVelmoraProgramImpl* programme) const;
-    void RemoveFromRunning(CVelmoraProgramImpl* programme);
     void ApplyRunningZOrder();
     void RestoreZOrder();
     void MoveProgrammeWindows(QPoint offset);
-    void Repaint();
     void OnWidgetGone();
     // The window moved or changed its size: the notification layer follows its bottom.
     void OnWindowPlaced();
@@ -185,23 +175,9 @@ private:
     IScreenProperty* m_screen = nullptr;
     std::vector<CVelmoraProgramImpl*> m_programs;
     CVelmoraProgramImpl* m_notificationLayer = nullptr;
-    std::vector<CVelmoraProgramImpl*> m_ordered;
-    std::vector<CVelmoraProgramImpl*> m_loop;
-    std::vector<ProgramSlot> m_timed;
-    std::vector<ProgramSlot> m_insert;
-    std::vector<CVelmoraProgramImpl*> m_running;
-    std::vector<CVelmoraProgramImpl*> m_music;
-    CVelmoraProgramImpl* m_currentOrdered = nullptr;
-    CVelmoraProgramImpl* m_currentInsert = nullptr;
-    int m_state = 0;
-    bool m_playing = false;
-    bool m_paused = false;
-    bool m_held = false;
+    ProgrammeScheduler m_scheduler{*this, m_programs};
     bool m_topMost = false;
     std::unique_ptr<ScreenPlayerWidget> m_widget;
-    std::unique_ptr<IPlayerTimer> m_scheduleTimer;
-    std::unique_ptr<IPlayerTimer> m_insertTimer;
-    std::unique_ptr<IPlayerTimer> m_musicTimer;
 
     // editing
     CRectTrackerEx m_screenTracker;

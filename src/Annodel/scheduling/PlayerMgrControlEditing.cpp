@@ -159,7 +159,7 @@ void CPlayerMgrControl::ApplyWindowGeometry(CVelmoraProgramWindowImpl* window, Q
 
 void CPlayerMgrControl::ApplyPreset(int command)
 {
-    if (m_state != 0 || !SelectedInList() || m_screenSelected)
+    if (m_scheduler.State() != 0 || !SelectedInList() || m_screenSelected)
         return;
     CVelmoraProgramWindowImpl* window = FirstSelectedWindow();
     // A locked window stays where it is, whatever moves it.
@@ -180,7 +180,7 @@ bool CPlayerMgrControl::ResizeSelection(int direction) { return StepSelection(di
 // selected window within the screen; locked objects stay where they are.
 bool CPlayerMgrControl::StepSelection(int direction, bool resize)
 {
-    if (m_state != 0 || !m_screen)
+    if (m_scheduler.State() != 0 || !m_screen)
         return false;
     const auto step = resize ? ResizeRect : NudgeRect;
     int detail = 0;
@@ -311,7 +311,7 @@ std::unique_ptr<QMenu> CPlayerMgrControl::BuildContextMenu(const EditorPlayState
             }
         }
     }
-    if (m_state == 0 && m_menuTarget) {
+    if (m_scheduler.State() == 0 && m_menuTarget) {
         bool locked = false;
         if (auto* screen = dynamic_cast<IScreenProperty*>(m_menuTarget))
             locked = screen->IsLocked();
@@ -321,7 +321,7 @@ std::unique_ptr<QMenu> CPlayerMgrControl::BuildContextMenu(const EditorPlayState
         add(menu.get(), CMD_PLAYER_LOCK, Text(L"IDS_PLAYERMGR_LOCK", "Lock"), !locked);
         add(menu.get(), CMD_PLAYER_UNLOCK, Text(L"IDS_PLAYERMGR_UNLOCK", "Unlock"), locked);
     }
-    if (m_state == 0 && SelectedInList() && !m_screenSelected) {
+    if (m_scheduler.State() == 0 && SelectedInList() && !m_screenSelected) {
         menu->addSeparator();
         QMenu* position = menu->addMenu(Text(L"IDS_PLAYERMGR_POSITION", "Position"));
         static const char* positions[] = {"Centre", "Horizontal centre", "Vertical centre", "Left", "Top",
@@ -383,7 +383,7 @@ CVelmoraProgramWindowImpl* CPlayerMgrControl::PickWindow(QPoint point)
 
 void CPlayerMgrControl::MousePress(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers)
 {
-    if (m_state != 0 || !m_screen)
+    if (m_scheduler.State() != 0 || !m_screen)
         return;
     if (button == Qt::RightButton) {
         if (m_tracked) {
@@ -494,7 +494,7 @@ void CPlayerMgrControl::UpdateHitZone(QPoint point)
 
 void CPlayerMgrControl::MouseMove(QPoint point, Qt::MouseButtons, Qt::KeyboardModifiers modifiers)
 {
-    if (m_state != 0 || !m_screen)
+    if (m_scheduler.State() != 0 || !m_screen)
         return;
     if (m_tracked) {
         m_windowTracker.TrackTo(point);
@@ -545,7 +545,7 @@ void CPlayerMgrControl::MouseRelease(QPoint point, Qt::MouseButton button)
 
 Qt::CursorShape CPlayerMgrControl::CursorShape(QPoint point) const
 {
-    if (m_state != 0)
+    if (m_scheduler.State() != 0)
         return Qt::ArrowCursor;
     if (m_overWindow) {
         for (CVelmoraProgramWindowImpl* window : SelectedWindows()) {

@@ -44,12 +44,12 @@ QRegion Ring(QRect rect, int width)
 QRegion CPlayerMgrControl::BuildPaintRegion(bool* editing)
 {
     const QRect client = ClientRect();
-    const int margin = m_state != 0 || !m_screen ? 0 : m_screen->GetBorderWidth() / 2;
+    const int margin = m_scheduler.State() != 0 || !m_screen ? 0 : m_screen->GetBorderWidth() / 2;
     QRegion region(client.adjusted(margin, margin, -margin, -margin));
     if (editing)
         *editing = false;
-    if (m_state != 0) {
-        for (CVelmoraProgramImpl* programme : m_running)
+    if (m_scheduler.State() != 0) {
+        for (CVelmoraProgramImpl* programme : m_scheduler.RunningStack())
             for (CVelmoraProgramWindowImpl* window : programme->Windows()) {
                 ProgramWindowWidget* widget = window->Widget();
                 if (widget && widget->isVisible() && !widget->IsLayered())
@@ -123,7 +123,7 @@ void CPlayerMgrControl::PaintScreen(QPainter& painter)
     painter.setBrushOrigin(0, 0);
     painter.fillRect(client, fill);
     painter.restore();
-    if (m_state != 0)
+    if (m_scheduler.State() != 0)
         return;
     for (const QRect& part : Ring(client, m_screen->GetBorderWidth()))
         painter.fillRect(part, FromColorRef(m_screen->GetBorderColor()));
