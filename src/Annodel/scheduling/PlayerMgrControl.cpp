@@ -12,6 +12,8 @@
 #include "common/property/IScreenProperty.h"
 #include "platform/WindowHandle.h"
 
+#include <QMenu>
+
 #include <algorithm>
 
 namespace {
@@ -20,10 +22,7 @@ constexpr const char* kScreenPlayerSource = "src/Annodel/PlayerMgrControl";
 
 }  // namespace
 
-CPlayerMgrControl::CPlayerMgrControl() : m_screenTracker(QRect(), CRectTrackerEx::resizeInside)
-{
-    m_windowTracker.m_nStyle = CRectTrackerEx::resizeInside;
-}
+CPlayerMgrControl::CPlayerMgrControl() = default;
 
 CPlayerMgrControl::~CPlayerMgrControl()
 {
@@ -92,10 +91,22 @@ int CPlayerMgrControl::CreatePlayerWindow()
     return 0;
 }
 
+QRect CPlayerMgrControl::ClientRect() const
+{
+    if (m_widget)
+        return m_widget->rect();
+    return m_screen ? QRect(0, 0, m_screen->GetWidth(), m_screen->GetHeight()) : QRect();
+}
+
+
+std::unique_ptr<QMenu> CPlayerMgrControl::BuildContextMenu(const EditorPlayState& editor)
+{
+    return m_editor.BuildContextMenu(editor);
+}
+
 void CPlayerMgrControl::OnWidgetGone()
 {
-    m_tracked = nullptr;
-    m_capturing = false;
+    m_editor.WidgetGone();
 }
 
 void CPlayerMgrControl::OnWindowPlaced()
@@ -152,10 +163,7 @@ int CPlayerMgrControl::DestroyProgram(IVelmoraProgramMgr* player)
     m_programs.erase(it);
     // Forget every reference the schedule and the editing hold.
     m_scheduler.Forget(programme);
-    if (m_selected == programme)
-        m_selected = nullptr;
-    if (m_tracked && m_tracked->GetProgramPlayer() == programme)
-        m_tracked = nullptr;
+    m_editor.Forget(programme);
     programme->Stop(true);
     for (CVelmoraProgramWindowImpl* window : programme->Windows())
         window->Release();
@@ -177,8 +185,7 @@ void CPlayerMgrControl::ClearPrograms()
 {
     m_programs.clear();
     m_scheduler.ForgetCurrent();
-    m_selected = nullptr;
-    m_tracked = nullptr;
+    m_editor.ForgetAll();
 }
 
 int CPlayerMgrControl::OnNotify(int msg, WPARAM, LPARAM lparam)

@@ -3,14 +3,15 @@
 // screen's rectangle on the desktop and holds the screen's programme players. Its
 // ProgrammeScheduler plays the programmes (in order one after another, timed at
 // their play periods, inserted every N seconds, in a loop all the time) and steps
-// the background music; the screen player owns the programmes and the window,
-// follows screen changes, keeps the z-order, and while not playing is the screen's
-// editing surface: the screen and the selected programme's windows are picked,
-// dragged and resized with the mouse, moved by presets and arrow keys, locked and
-// unlocked. The window (ScreenPlayerWidget) only forwards its events here.
+// the background music; its ScreenEditController edits the screen while it does
+// not play (the screen and the selected programme's windows picked, dragged and
+// resized with the mouse, moved by presets and arrow keys, locked and unlocked,
+// the context menu). The screen player itself owns the programmes and the window,
+// follows screen changes, keeps the z-order and paints the screen; the window
+// (ScreenPlayerWidget) only forwards its events here.
 
 #include "Annodel/scheduling/ProgrammeScheduler.h"
-#include "Annodel/screen/RectTrackerEx.h"
+#include "Annodel/screen/ScreenEditController.h"
 #include "common/player/IVelmoraScreenMgr.h"
 
 #include <QPoint>
@@ -30,15 +31,6 @@ class QPainter;
 class QWidget;
 class ScreenPlayerWidget;
 struct PropertyChangeInfo;
-
-// What the editor reports for the context menu's playback items.
-struct EditorPlayState {
-    bool present = false;  // the editor's control interface was found
-    bool canPlay = false;
-    bool playing = false;
-    bool paused = false;
-    bool mute = false;
-};
 
 class CPlayerMgrControl final : public IVelmoraScreenMgr, private IScheduleSurface {
 public:
@@ -100,41 +92,43 @@ public:
     bool IsTopMost() const { return m_topMost; }
     QWidget* Widget() const;
 
-    // ---- editing ----
-    // The editor's selection (a screen, programme, window or item player, or null).
-    void ApplySelection(IPlayerMgr* selected);
-    CVelmoraProgramImpl* SelectedProgram() const;
-    bool IsScreenSelected() const { return m_screenSelected; }
-    // A command of the context menu or the hot keys (0x10000 ...).
-    void OnCommand(int id);
-    // Position preset 0x10010-0x10016 or size preset 0x10018-0x10020.
-    void ApplyPreset(int command);
-    // Direction 0 left, 1 up, 2 right, 3 down; false when the step was refused.
-    bool NudgeSelection(int direction);
-    bool ResizeSelection(int direction);
-    bool StepSelection(int direction, bool resize);
-    // The context menu for the current menu target (built, not shown).
+    // ---- editing (while not playing), by the edit controller ----
+    ScreenEditController& Editor() { return m_editor; }
+    void ApplySelection(IPlayerMgr* selected) { m_editor.ApplySelection(selected); }
+    CVelmoraProgramImpl* SelectedProgram() const { return m_editor.SelectedProgram(); }
+    bool IsScreenSelected() const { return m_editor.IsScreenSelected(); }
+    void OnCommand(int id) { m_editor.OnCommand(id); }
+    void ApplyPreset(int command) { m_editor.ApplyPreset(command); }
+    bool NudgeSelection(int direction) { return m_editor.NudgeSelection(direction); }
+    bool ResizeSelection(int direction) { return m_editor.ResizeSelection(direction); }
+    bool StepSelection(int direction, bool resize) { return m_editor.StepSelection(direction, resize); }
     std::unique_ptr<QMenu> BuildContextMenu(const EditorPlayState& editor);
-    // What the editor's control interface reports now (not present without one).
-    static EditorPlayState QueryEditorPlayState();
-    IProperty* MenuTarget() const { return m_menuTarget; }
-    int HitZone() const { return m_hitZone; }
-    bool IsOverWindow() const { return m_overWindow; }
-    const CRectTrackerEx& ScreenTracker() const { return m_screenTracker; }
-    void SetActive(bool active);
-    // The primary screen's size, the limit of the screen's key nudges.
-    static QSize DesktopSize();
-    static void SetDesktopSize(QSize size);
+    static EditorPlayState QueryEditorPlayState() { return ScreenEditController::QueryEditorPlayState(); }
+    IProperty* MenuTarget() const { return m_editor.MenuTarget(); }
+    int HitZone() const { return m_editor.HitZone(); }
+    bool IsOverWindow() const { return m_editor.IsOverWindow(); }
+    const CRectTrackerEx& ScreenTracker() const { return m_editor.ScreenTracker(); }
+    void SetActive(bool active) { m_editor.SetActive(active); }
+    static QSize DesktopSize() { return ScreenEditController::DesktopSize(); }
+    static void SetDesktopSize(QSize size) { ScreenEditController::SetDesktopSize(size); }
+    void MousePress(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+    {
+        m_editor.MousePress(point, button, modifiers);
+    }
+    void MouseMove(QPoint point, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+    {
+        m_editor.MouseMove(point, buttons, modifiers);
+    }
+    void MouseRelease(QPoint point, Qt::MouseButton button) { m_editor.MouseRelease(point, button); }
+    bool KeyPress(int key, Qt::KeyboardModifiers modifiers) { return m_editor.KeyPress(key, modifiers); }
+    Qt::CursorShape CursorShape(QPoint point) const { return m_editor.CursorShape(point); }
+    void ShowContextMenu(QPoint global) { m_editor.ShowContextMenu(global); }
 
-    // Events of the window (client coordinates).
-    void MousePress(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    void MouseMove(QPoint point, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
-    void MouseRelease(QPoint point, Qt::MouseButton button);
-    // True when the key was taken.
-    bool KeyPress(int key, Qt::KeyboardModifiers modifiers);
-    // The cursor for the pointer now.
-    Qt::CursorShape CursorShape(QPoint point) const;
-    void ShowContextMenu(QPoint global);
+    // What the edit controller works on.
+    IScreenProperty* ScreenObject() const { return m_screen; }
+    // The screen window's client area (the screen's size without a window).
+    QRect ClientRect() const;
+    void Repaint() override;
 
     // ---- painting ----
     void PaintScreen(QPainter& painter);
@@ -148,7 +142,6 @@ private:
     bool PrepareToPlay() override;
     void StopBegins() override;
     void StopEnded() override;
-    void Repaint() override;
     void HideWindows(CVelmoraProgramImpl* programme) override;
     void RaiseWindows(CVelmoraProgramImpl* programme) override;
 
@@ -161,35 +154,11 @@ private:
     // The window moved or changed its size: the notification layer follows its bottom.
     void OnWindowPlaced();
 
-    bool SelectedInList() const;
-    std::vector<CVelmoraProgramWindowImpl*> SelectedWindows() const;
-    CVelmoraProgramWindowImpl* FirstSelectedWindow() const;
-    void ApplyWindowGeometry(CVelmoraProgramWindowImpl* window, QRect rect, int detail);
-    void NotifyChanged(IProperty* object, int detail);
-    CVelmoraProgramWindowImpl* PickWindow(QPoint point);
-    void UpdateHitZone(QPoint point);
-    void DragScreen(QPoint point);
-    void FinishWindowTrack();
-    QRect ClientRect() const;
-
     IScreenProperty* m_screen = nullptr;
     std::vector<CVelmoraProgramImpl*> m_programs;
     CVelmoraProgramImpl* m_notificationLayer = nullptr;
     ProgrammeScheduler m_scheduler{*this, m_programs};
     bool m_topMost = false;
     std::unique_ptr<ScreenPlayerWidget> m_widget;
-
-    // editing
-    CRectTrackerEx m_screenTracker;
-    CRectTrackerEx m_windowTracker;  // the frame of the window being tracked
-    CVelmoraProgramWindowImpl* m_tracked = nullptr;
-    QPoint m_down;
-    QPoint m_downOrigin;  // the screen's origin at the press
-    bool m_capturing = false;
-    int m_hitZone = 0;
-    bool m_screenSelected = false;
-    CVelmoraProgramImpl* m_selected = nullptr;
-    bool m_overWindow = false;
-    IProperty* m_menuTarget = nullptr;
-    bool m_active = false;
+    ScreenEditController m_editor{*this};
 };

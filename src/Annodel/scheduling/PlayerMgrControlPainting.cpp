@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QPainter>
 
-
 namespace {
 
 constexpr COLORREF kActiveHandle = 0x0000D7FF;  // gold
@@ -40,7 +39,6 @@ QRegion Ring(QRect rect, int width)
 
 }  // namespace
 
-
 QRegion CPlayerMgrControl::BuildPaintRegion(bool* editing)
 {
     const QRect client = ClientRect();
@@ -57,16 +55,16 @@ QRegion CPlayerMgrControl::BuildPaintRegion(bool* editing)
             }
         return region;
     }
-    m_screenTracker.m_rect = client;
-    if (SelectedInList()) {
-        for (CVelmoraProgramWindowImpl* window : m_selected->Windows()) {
+    m_editor.ScreenTracker().m_rect = client;
+    if (m_editor.SelectedProgram()) {
+        for (CVelmoraProgramWindowImpl* window : m_editor.SelectedProgram()->Windows()) {
             ProgramWindowWidget* widget = window->Widget();
             if (widget && widget->isVisible() && !widget->IsLayered() && !widget->parentWidget())
                 region -= QRegion(widget->geometry().translated(-m_widget->pos()));
         }
-        for (CVelmoraProgramWindowImpl* window : m_selected->Windows()) {
+        for (CVelmoraProgramWindowImpl* window : m_editor.SelectedProgram()->Windows()) {
             IProgramWndProperty* object = WindowObject(window);
-            if (!object || !(m_screenSelected || window->IsSelected()))
+            if (!object || !(m_editor.IsScreenSelected() || window->IsSelected()))
                 continue;
             if (!window->Widget() || !window->Widget()->isVisible())
                 region -= Ring(ObjectRect(object), object->GetBorderWidth());
@@ -77,8 +75,8 @@ QRegion CPlayerMgrControl::BuildPaintRegion(bool* editing)
             *editing = true;
         return region;
     }
-    if (m_screenSelected)
-        m_screenTracker.ExcludeHandles(region);
+    if (m_editor.IsScreenSelected())
+        m_editor.ScreenTracker().ExcludeHandles(region);
     return region;
 }
 
@@ -127,27 +125,27 @@ void CPlayerMgrControl::PaintScreen(QPainter& painter)
         return;
     for (const QRect& part : Ring(client, m_screen->GetBorderWidth()))
         painter.fillRect(part, FromColorRef(m_screen->GetBorderColor()));
-    const COLORREF handle = m_active ? kActiveHandle : kInactiveHandle;
-    if (SelectedInList()) {
-        for (CVelmoraProgramWindowImpl* window : m_selected->Windows()) {
+    const COLORREF handle = m_editor.IsActive() ? kActiveHandle : kInactiveHandle;
+    if (m_editor.SelectedProgram()) {
+        for (CVelmoraProgramWindowImpl* window : m_editor.SelectedProgram()->Windows()) {
             IProgramWndProperty* object = WindowObject(window);
-            if (!object || !(m_screenSelected || window->IsSelected()))
+            if (!object || !(m_editor.IsScreenSelected() || window->IsSelected()))
                 continue;
             for (const QRect& part : Ring(ObjectRect(object), object->GetBorderWidth()))
                 painter.fillRect(part, FromColorRef(object->GetBorderColor()));
-            if (!m_screenSelected) {
-                CRectTrackerEx tracker = window == m_tracked ? m_windowTracker
+            if (!m_editor.IsScreenSelected()) {
+                CRectTrackerEx tracker = window == m_editor.Tracked() ? m_editor.WindowTracker()
                                                              : CRectTrackerEx(window->TrackerRect(), CRectTrackerEx::resizeInside);
                 tracker.m_handleColor = handle;
                 tracker.Draw(painter);
             }
         }
-        m_screenTracker.m_rect = client;
+        m_editor.ScreenTracker().m_rect = client;
         return;
     }
-    m_screenTracker.m_rect = client;
-    if (m_screenSelected) {
-        m_screenTracker.m_handleColor = handle;
-        m_screenTracker.Draw(painter);
+    m_editor.ScreenTracker().m_rect = client;
+    if (m_editor.IsScreenSelected()) {
+        m_editor.ScreenTracker().m_handleColor = handle;
+        m_editor.ScreenTracker().Draw(painter);
     }
 }

@@ -1,15 +1,11 @@
-// The editing half of the screen player: selection, picking and tracking of the
-// programme windows, dragging and resizing the screen, presets, arrow keys and the
-// context menu.
+#include "Annodel/screen/ScreenEditController.h"
 
 #include "Annodel/scheduling/PlayerMgrControl.h"
-
 #include "Annodel/scheduling/ProgramWindowObject.h"
 #include "Annodel/scheduling/VelmoraProgramImpl.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/screen/ScreenEditing.h"
-#include "Annodel/screen/ScreenPlayerWidget.h"
 #include "common/AnnodelIds.h"
 #include "common/SupportHelpers.h"
 #include "common/property/IProgramWndProperty.h"
@@ -18,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <optional>
@@ -34,7 +31,43 @@ QString Text(const wchar_t* key, const char* fallback)
 
 }  // namespace
 
-QSize CPlayerMgrControl::DesktopSize()
+ScreenEditController::ScreenEditController(CPlayerMgrControl& owner)
+    : m_owner(owner), m_screenTracker(QRect(), CRectTrackerEx::resizeInside)
+{
+    m_windowTracker.m_nStyle = CRectTrackerEx::resizeInside;
+}
+
+IScreenProperty* ScreenEditController::Screen() const
+{
+    return m_owner.ScreenObject();
+}
+
+QWidget* ScreenEditController::Widget() const
+{
+    return m_owner.Widget();
+}
+
+void ScreenEditController::Forget(CVelmoraProgramImpl* programme)
+{
+    if (m_selected == programme)
+        m_selected = nullptr;
+    if (m_tracked && m_tracked->GetProgramPlayer() == programme)
+        m_tracked = nullptr;
+}
+
+void ScreenEditController::ForgetAll()
+{
+    m_selected = nullptr;
+    m_tracked = nullptr;
+}
+
+void ScreenEditController::WidgetGone()
+{
+    m_tracked = nullptr;
+    m_capturing = false;
+}
+
+QSize ScreenEditController::DesktopSize()
 {
     if (g_desktopSize)
         return *g_desktopSize;
@@ -43,43 +76,36 @@ QSize CPlayerMgrControl::DesktopSize()
     return QSize(1920, 1080);
 }
 
-void CPlayerMgrControl::SetDesktopSize(QSize size)
+void ScreenEditController::SetDesktopSize(QSize size)
 {
     g_desktopSize = size.isValid() ? std::optional<QSize>(size) : std::nullopt;
 }
 
-QRect CPlayerMgrControl::ClientRect() const
-{
-    if (m_widget)
-        return m_widget->rect();
-    return m_screen ? QRect(0, 0, m_screen->GetWidth(), m_screen->GetHeight()) : QRect();
-}
-
-void CPlayerMgrControl::SetActive(bool active)
+void ScreenEditController::SetActive(bool active)
 {
     if (active == m_active)
         return;
     m_active = active;
-    Repaint();
+    m_owner.Repaint();
 }
 
 // ---- selection ----
 
-void CPlayerMgrControl::ApplySelection(IPlayerMgr* selected)
+void ScreenEditController::ApplySelection(IPlayerMgr* selected)
 {
-    if (!m_screen)
+    if (!Screen())
         return;
     if (!selected) {
-        if (m_screen->IsSelected() != m_screenSelected) {
-            m_screenSelected = m_screen->IsSelected();
-            Repaint();
+        if (Screen()->IsSelected() != m_screenSelected) {
+            m_screenSelected = Screen()->IsSelected();
+            m_owner.Repaint();
         }
         return;
     }
-    if (selected->GetScreenPlayer() != this) {
-        m_screen->SetSelected(false);
+    if (selected->GetScreenPlayer() != static_cast<IPlayerMgr*>(&m_owner)) {
+        Screen()->SetSelected(false);
         m_screenSelected = false;
-        Repaint();
+        m_owner.Repaint();
         return;
     }
     IProperty* object = selected->GetProperty();
@@ -91,37 +117,37 @@ void CPlayerMgrControl::ApplySelection(IPlayerMgr* selected)
         programme = selected->GetParent();
     else if (type >= PROPERTY_TEXT && type <= PROPERTY_VIDEO_INPUT && selected->GetParent())
         programme = selected->GetParent()->GetParent();
-    auto it = std::find_if(m_programs.begin(), m_programs.end(), [programme](CVelmoraProgramImpl* listed) {
+    auto it = std::find_if(m_owner.Programs().begin(), m_owner.Programs().end(), [programme](CVelmoraProgramImpl* listed) {
         return programme && static_cast<IPlayerMgr*>(listed) == programme;
     });
-    if (it != m_programs.end()) {
+    if (it != m_owner.Programs().end()) {
         m_selected = *it;
         m_screenSelected = std::none_of(m_selected->Windows().begin(), m_selected->Windows().end(),
                                         [](CVelmoraProgramWindowImpl* window) { return window->IsSelected(); });
     } else {
         m_screenSelected = true;
     }
-    Repaint();
+    m_owner.Repaint();
 }
 
-bool CPlayerMgrControl::SelectedInList() const
+bool ScreenEditController::SelectedInList() const
 {
-    return m_selected && std::find(m_programs.begin(), m_programs.end(), m_selected) != m_programs.end();
+    return m_selected && std::find(m_owner.Programs().begin(), m_owner.Programs().end(), m_selected) != m_owner.Programs().end();
 }
 
-CVelmoraProgramImpl* CPlayerMgrControl::SelectedProgram() const
+CVelmoraProgramImpl* ScreenEditController::SelectedProgram() const
 {
     return SelectedInList() ? m_selected : nullptr;
 }
 
-std::vector<CVelmoraProgramWindowImpl*> CPlayerMgrControl::SelectedWindows() const
+std::vector<CVelmoraProgramWindowImpl*> ScreenEditController::SelectedWindows() const
 {
     if (!SelectedInList())
         return {};
     return m_selected->Windows();
 }
 
-CVelmoraProgramWindowImpl* CPlayerMgrControl::FirstSelectedWindow() const
+CVelmoraProgramWindowImpl* ScreenEditController::FirstSelectedWindow() const
 {
     for (CVelmoraProgramWindowImpl* window : SelectedWindows())
         if (window->IsSelected() && WindowObject(window))
@@ -129,7 +155,7 @@ CVelmoraProgramWindowImpl* CPlayerMgrControl::FirstSelectedWindow() const
     return nullptr;
 }
 
-void CPlayerMgrControl::NotifyChanged(IProperty* object, int detail)
+void ScreenEditController::NotifyChanged(IProperty* object, int detail)
 {
     if (!object)
         return;
@@ -140,7 +166,7 @@ void CPlayerMgrControl::NotifyChanged(IProperty* object, int detail)
     object->OnNotify(NOTIFY_PROPERTY_CHANGED, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-void CPlayerMgrControl::ApplyWindowGeometry(CVelmoraProgramWindowImpl* window, QRect rect, int detail)
+void ScreenEditController::ApplyWindowGeometry(CVelmoraProgramWindowImpl* window, QRect rect, int detail)
 {
     IProgramWndProperty* object = WindowObject(window);
     if (!object)
@@ -150,77 +176,77 @@ void CPlayerMgrControl::ApplyWindowGeometry(CVelmoraProgramWindowImpl* window, Q
     object->SetWidth(rect.width());
     object->SetHeight(rect.height());
     window->SetTrackerRect(rect);
-    PlaceProgramWindow(window);
-    Repaint();
+    m_owner.PlaceProgramWindow(window);
+    m_owner.Repaint();
     NotifyChanged(object, detail);
 }
 
 // ---- presets and keys ----
 
-void CPlayerMgrControl::ApplyPreset(int command)
+void ScreenEditController::ApplyPreset(int command)
 {
-    if (m_scheduler.State() != 0 || !SelectedInList() || m_screenSelected)
+    if (m_owner.GetState() != 0 || !SelectedInList() || m_screenSelected)
         return;
     CVelmoraProgramWindowImpl* window = FirstSelectedWindow();
     // A locked window stays where it is, whatever moves it.
     if (window && !WindowObject(window)->IsLocked()) {
         QRect rect = ObjectRect(WindowObject(window));
-        const int detail = ApplyPresetRule(command, ClientRect().size(), rect);
+        const int detail = ApplyPresetRule(command, m_owner.ClientRect().size(), rect);
         if (detail != 0)
             ApplyWindowGeometry(window, rect, detail);
     }
-    Repaint();
+    m_owner.Repaint();
 }
 
-bool CPlayerMgrControl::NudgeSelection(int direction) { return StepSelection(direction, false); }
+bool ScreenEditController::NudgeSelection(int direction) { return StepSelection(direction, false); }
 
-bool CPlayerMgrControl::ResizeSelection(int direction) { return StepSelection(direction, true); }
+bool ScreenEditController::ResizeSelection(int direction) { return StepSelection(direction, true); }
 
 // One arrow-key step of the selection: the screen within the desktop, or the first
 // selected window within the screen; locked objects stay where they are.
-bool CPlayerMgrControl::StepSelection(int direction, bool resize)
+bool ScreenEditController::StepSelection(int direction, bool resize)
 {
-    if (m_scheduler.State() != 0 || !m_screen)
+    if (m_owner.GetState() != 0 || !Screen())
         return false;
     const auto step = resize ? ResizeRect : NudgeRect;
     int detail = 0;
     if (m_screenSelected) {
-        if (m_screen->IsLocked())
+        if (Screen()->IsLocked())
             return false;
-        QRect rect(m_screen->GetXPos(), m_screen->GetYPos(), m_screen->GetWidth(), m_screen->GetHeight());
+        QRect rect(Screen()->GetXPos(), Screen()->GetYPos(), Screen()->GetWidth(), Screen()->GetHeight());
         if (!step(rect, DesktopSize(), direction, detail))
             return false;
         if (resize) {
-            m_screen->SetWidth(rect.width());
-            m_screen->SetHeight(rect.height());
-            if (m_widget)
-                m_widget->resize(rect.size());
-            Repaint();
+            Screen()->SetWidth(rect.width());
+            Screen()->SetHeight(rect.height());
+            if (Widget())
+                Widget()->resize(rect.size());
+            m_owner.Repaint();
         } else {
-            m_screen->SetXPos(rect.x());
-            m_screen->SetYPos(rect.y());
-            if (m_widget)
-                m_widget->move(rect.topLeft());
+            Screen()->SetXPos(rect.x());
+            Screen()->SetYPos(rect.y());
+            if (Widget())
+                Widget()->move(rect.topLeft());
         }
-        NotifyChanged(m_screen, detail);
+        NotifyChanged(Screen(), detail);
         return true;
     }
     CVelmoraProgramWindowImpl* window = FirstSelectedWindow();
     if (!window || WindowObject(window)->IsLocked())
         return false;
     QRect rect = ObjectRect(WindowObject(window));
-    if (!step(rect, QSize(m_screen->GetWidth(), m_screen->GetHeight()), direction, detail))
+    if (!step(rect, QSize(Screen()->GetWidth(), Screen()->GetHeight()), direction, detail))
         return false;
     ApplyWindowGeometry(window, rect, detail);
     return true;
 }
 
-bool CPlayerMgrControl::KeyPress(int key, Qt::KeyboardModifiers modifiers)
+bool ScreenEditController::KeyPress(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Escape && m_tracked) {
         m_windowTracker.CancelTrack();
         m_tracked = nullptr;
-        Repaint();
+        m_owner.Repaint();
         return true;
     }
     const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -254,7 +280,7 @@ bool CPlayerMgrControl::KeyPress(int key, Qt::KeyboardModifiers modifiers)
     return false;
 }
 
-void CPlayerMgrControl::OnCommand(int id)
+void ScreenEditController::OnCommand(int id)
 {
     static const std::pair<int, int> frame[] = {{CMD_PLAYER_PLAY, NOTIFY_FRAME_PLAY},
                                                 {CMD_PLAYER_PAUSE, NOTIFY_FRAME_PAUSE},
@@ -282,7 +308,7 @@ void CPlayerMgrControl::OnCommand(int id)
 
 // ---- context menu ----
 
-std::unique_ptr<QMenu> CPlayerMgrControl::BuildContextMenu(const EditorPlayState& editor)
+std::unique_ptr<QMenu> ScreenEditController::BuildContextMenu(const EditorPlayState& editor)
 {
     auto menu = std::make_unique<QMenu>();
     auto add = [&menu](QMenu* into, int id, const QString& text, bool enabled) {
@@ -295,7 +321,7 @@ std::unique_ptr<QMenu> CPlayerMgrControl::BuildContextMenu(const EditorPlayState
     QAction* play = add(menu.get(), CMD_PLAYER_PLAY, Text(L"IDS_PLAYERMGR_PLAY", "Play"), false);
     QAction* pause = add(menu.get(), CMD_PLAYER_PAUSE, Text(L"IDS_PLAYERMGR_PAUSE", "Pause"), false);
     QAction* stop = add(menu.get(), CMD_PLAYER_STOP, Text(L"IDS_PLAYERMGR_STOP", "Stop"), false);
-    const bool screenTarget = m_menuTarget && m_menuTarget == m_screen;
+    const bool screenTarget = m_menuTarget && m_menuTarget == Screen();
     if (editor.present) {
         if (!editor.playing) {
             play->setEnabled(editor.canPlay);
@@ -311,7 +337,7 @@ std::unique_ptr<QMenu> CPlayerMgrControl::BuildContextMenu(const EditorPlayState
             }
         }
     }
-    if (m_scheduler.State() == 0 && m_menuTarget) {
+    if (m_owner.GetState() == 0 && m_menuTarget) {
         bool locked = false;
         if (auto* screen = dynamic_cast<IScreenProperty*>(m_menuTarget))
             locked = screen->IsLocked();
@@ -321,7 +347,7 @@ std::unique_ptr<QMenu> CPlayerMgrControl::BuildContextMenu(const EditorPlayState
         add(menu.get(), CMD_PLAYER_LOCK, Text(L"IDS_PLAYERMGR_LOCK", "Lock"), !locked);
         add(menu.get(), CMD_PLAYER_UNLOCK, Text(L"IDS_PLAYERMGR_UNLOCK", "Unlock"), locked);
     }
-    if (m_scheduler.State() == 0 && SelectedInList() && !m_screenSelected) {
+    if (m_owner.GetState() == 0 && SelectedInList() && !m_screenSelected) {
         menu->addSeparator();
         QMenu* position = menu->addMenu(Text(L"IDS_PLAYERMGR_POSITION", "Position"));
         static const char* positions[] = {"Centre", "Horizontal centre", "Vertical centre", "Left", "Top",
@@ -343,7 +369,7 @@ std::unique_ptr<QMenu> CPlayerMgrControl::BuildContextMenu(const EditorPlayState
     return menu;
 }
 
-EditorPlayState CPlayerMgrControl::QueryEditorPlayState()
+EditorPlayState ScreenEditController::QueryEditorPlayState()
 {
     EditorPlayState editor;
     if (ILayoutControlInterface* control = GetLayoutControlInterface()) {
@@ -357,7 +383,7 @@ EditorPlayState CPlayerMgrControl::QueryEditorPlayState()
     return editor;
 }
 
-void CPlayerMgrControl::ShowContextMenu(QPoint global)
+void ScreenEditController::ShowContextMenu(QPoint global)
 {
     std::unique_ptr<QMenu> menu = BuildContextMenu(QueryEditorPlayState());
     if (QAction* chosen = menu->exec(global))
@@ -366,7 +392,7 @@ void CPlayerMgrControl::ShowContextMenu(QPoint global)
 
 // ---- mouse ----
 
-CVelmoraProgramWindowImpl* CPlayerMgrControl::PickWindow(QPoint point)
+CVelmoraProgramWindowImpl* ScreenEditController::PickWindow(QPoint point)
 {
     CVelmoraProgramWindowImpl* candidate = nullptr;
     for (CVelmoraProgramWindowImpl* window : SelectedWindows()) {
@@ -381,22 +407,22 @@ CVelmoraProgramWindowImpl* CPlayerMgrControl::PickWindow(QPoint point)
     return candidate;
 }
 
-void CPlayerMgrControl::MousePress(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers)
+void ScreenEditController::MousePress(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers)
 {
-    if (m_scheduler.State() != 0 || !m_screen)
+    if (m_owner.GetState() != 0 || !Screen())
         return;
     if (button == Qt::RightButton) {
         if (m_tracked) {
             m_windowTracker.CancelTrack();
             m_tracked = nullptr;
-            Repaint();
+            m_owner.Repaint();
             return;
         }
         m_down = point;
         m_hitZone = ZONE_BODY;
-        if (!m_screen->IsLocked()) {
+        if (!Screen()->IsLocked()) {
             m_capturing = true;
-            m_downOrigin = m_widget ? m_widget->pos() : QPoint();
+            m_downOrigin = Widget() ? Widget()->pos() : QPoint();
         }
         return;
     }
@@ -404,17 +430,17 @@ void CPlayerMgrControl::MousePress(QPoint point, Qt::MouseButton button, Qt::Key
         return;
     m_down = point;
     if (!m_overWindow) {
-        m_screen->OnNotify(NOTIFY_PROPERTY_SELECT, 0, 0);
-        if (!m_screen->IsLocked()) {
+        Screen()->OnNotify(NOTIFY_PROPERTY_SELECT, 0, 0);
+        if (!Screen()->IsLocked()) {
             m_capturing = true;
-            m_downOrigin = m_widget ? m_widget->pos() : QPoint();
+            m_downOrigin = Widget() ? Widget()->pos() : QPoint();
         }
         return;
     }
     CVelmoraProgramWindowImpl* window = PickWindow(point);
     if (!window) {
-        Repaint();
-        m_screen->OnNotify(NOTIFY_PROPERTY_SELECT, 0, 0);
+        m_owner.Repaint();
+        Screen()->OnNotify(NOTIFY_PROPERTY_SELECT, 0, 0);
         return;
     }
     IProgramWndProperty* object = WindowObject(window);
@@ -424,11 +450,11 @@ void CPlayerMgrControl::MousePress(QPoint point, Qt::MouseButton button, Qt::Key
     if (object->IsLocked())
         return;
     m_windowTracker = CRectTrackerEx(window->TrackerRect(), CRectTrackerEx::resizeInside);
-    if (m_windowTracker.BeginTrack(point, ClientRect()))
+    if (m_windowTracker.BeginTrack(point, m_owner.ClientRect()))
         m_tracked = window;
 }
 
-void CPlayerMgrControl::FinishWindowTrack()
+void ScreenEditController::FinishWindowTrack()
 {
     CVelmoraProgramWindowImpl* window = m_tracked;
     m_tracked = nullptr;
@@ -442,13 +468,13 @@ void CPlayerMgrControl::FinishWindowTrack()
     ApplyWindowGeometry(window, rect, CHANGE_X | CHANGE_Y | CHANGE_WIDTH | CHANGE_HEIGHT);
 }
 
-void CPlayerMgrControl::DragScreen(QPoint point)
+void ScreenEditController::DragScreen(QPoint point)
 {
-    if (!m_widget || m_screen->IsLocked())
+    if (!Widget() || Screen()->IsLocked())
         return;
     int right = 0, bottom = 0;
     bool any = false;
-    for (CVelmoraProgramImpl* programme : m_programs)
+    for (CVelmoraProgramImpl* programme : m_owner.Programs())
         if (!programme->Windows().empty()) {
             any = true;
             right = std::max(right, programme->GetContentRight());
@@ -456,19 +482,19 @@ void CPlayerMgrControl::DragScreen(QPoint point)
         }
     switch (m_hitZone) {
     case ZONE_BODY: {
-        const QPoint origin = m_widget->pos() + (point - m_down);
-        m_screen->SetXPos(origin.x());
-        m_screen->SetYPos(origin.y());
-        m_widget->move(origin);
-        m_widget->raise();
-        NotifyChanged(m_screen, CHANGE_X | CHANGE_Y);
-        Repaint();
+        const QPoint origin = Widget()->pos() + (point - m_down);
+        Screen()->SetXPos(origin.x());
+        Screen()->SetYPos(origin.y());
+        Widget()->move(origin);
+        Widget()->raise();
+        NotifyChanged(Screen(), CHANGE_X | CHANGE_Y);
+        m_owner.Repaint();
         return;
     }
     case ZONE_RIGHT:
     case ZONE_BOTTOM:
     case ZONE_CORNER: {
-        int width = m_screen->GetWidth(), height = m_screen->GetHeight();
+        int width = Screen()->GetWidth(), height = Screen()->GetHeight();
         if (m_hitZone != ZONE_BOTTOM)
             width = std::max(point.x(), kMinEditSize);
         if (m_hitZone != ZONE_RIGHT)
@@ -476,29 +502,29 @@ void CPlayerMgrControl::DragScreen(QPoint point)
         // The screen never gets smaller than its programme windows.
         if (any && (width < right || height < bottom))
             return;
-        m_screen->SetWidth(width);
-        m_screen->SetHeight(height);
-        m_widget->resize(width, height);
-        Repaint();
-        NotifyChanged(m_screen, CHANGE_WIDTH | CHANGE_HEIGHT);
+        Screen()->SetWidth(width);
+        Screen()->SetHeight(height);
+        Widget()->resize(width, height);
+        m_owner.Repaint();
+        NotifyChanged(Screen(), CHANGE_WIDTH | CHANGE_HEIGHT);
         return;
     }
     default: return;
     }
 }
 
-void CPlayerMgrControl::UpdateHitZone(QPoint point)
+void ScreenEditController::UpdateHitZone(QPoint point)
 {
-    m_hitZone = ScreenHitZone(point, m_screen->GetWidth(), m_screen->GetHeight(), m_hitZone);
+    m_hitZone = ScreenHitZone(point, Screen()->GetWidth(), Screen()->GetHeight(), m_hitZone);
 }
 
-void CPlayerMgrControl::MouseMove(QPoint point, Qt::MouseButtons, Qt::KeyboardModifiers modifiers)
+void ScreenEditController::MouseMove(QPoint point, Qt::MouseButtons, Qt::KeyboardModifiers modifiers)
 {
-    if (m_scheduler.State() != 0 || !m_screen)
+    if (m_owner.GetState() != 0 || !Screen())
         return;
     if (m_tracked) {
         m_windowTracker.TrackTo(point);
-        Repaint();
+        m_owner.Repaint();
         return;
     }
     if (m_capturing) {
@@ -523,7 +549,7 @@ void CPlayerMgrControl::MouseMove(QPoint point, Qt::MouseButtons, Qt::KeyboardMo
     UpdateHitZone(point);
 }
 
-void CPlayerMgrControl::MouseRelease(QPoint point, Qt::MouseButton button)
+void ScreenEditController::MouseRelease(QPoint point, Qt::MouseButton button)
 {
     if (button == Qt::LeftButton) {
         if (m_tracked) {
@@ -531,21 +557,21 @@ void CPlayerMgrControl::MouseRelease(QPoint point, Qt::MouseButton button)
             FinishWindowTrack();
         }
         m_capturing = false;
-        ApplyPlacement(nullptr);
+        m_owner.ApplyPlacement(nullptr);
         return;
     }
     if (button != Qt::RightButton)
         return;
     m_capturing = false;
-    m_menuTarget = m_screen;
+    m_menuTarget = Screen();
     if (m_overWindow)
         if (CVelmoraProgramWindowImpl* window = PickWindow(point))
             m_menuTarget = window->GetProperty();
 }
 
-Qt::CursorShape CPlayerMgrControl::CursorShape(QPoint point) const
+Qt::CursorShape ScreenEditController::CursorShape(QPoint point) const
 {
-    if (m_scheduler.State() != 0)
+    if (m_owner.GetState() != 0)
         return Qt::ArrowCursor;
     if (m_overWindow) {
         for (CVelmoraProgramWindowImpl* window : SelectedWindows()) {
