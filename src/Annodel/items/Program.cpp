@@ -1,5 +1,6 @@
 #include "Annodel/items/Program.h"
 
+#include "Annodel/AnnodelSupport.h"
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "platform/WindowHandle.h"
 
@@ -41,6 +42,17 @@ HWND CProgram::TargetWindow() const
 QWidget* CProgram::TargetWidget() const
 {
     return platform::ToWidget(TargetWindow());
+}
+
+bool CProgram::StopReleases(bool release, const char* keptNote)
+{
+    if (release)
+        return true;
+    std::wstring value;
+    if (!ReadPlayerUserSetting(L"PlayParameter", L"NOBufFrame", value) || value == L"true")
+        return true;
+    PLAYER_RUN_LOG(keptNote);
+    return false;
 }
 
 void CProgram::StartEndRule(PlayTimeThread& thread)

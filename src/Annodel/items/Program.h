@@ -64,6 +64,10 @@ protected:
     // made then that raises the time-up when the window has gone).
     void StartEndRule(PlayTimeThread& thread);
     void StartEndRule(std::unique_ptr<PlayTimeThread>& thread);
+    // Whether a stop releases the media: when asked to, and also unless the user
+    // setting PlayParameter/NOBufFrame is other than "true" (then the last frame
+    // stays up and `keptNote` goes to the run log).
+    static bool StopReleases(bool release, const char* keptNote);
     // The item stopped: a running play-time thread is told, the rule forgets.
     void StopEndRule(PlayTimeThread* thread);
 

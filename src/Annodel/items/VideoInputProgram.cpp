@@ -153,13 +153,7 @@ bool CVideoInputProgram::Stop(bool release)
             return result;
         }
         m_state.store(0);
-        if (!release) {
-            std::wstring value;
-            if (!ReadPlayerUserSetting(L"PlayParameter", L"NOBufFrame", value) || value == L"true")
-                release = true;
-            else
-                PLAYER_RUN_LOG("videoinput bRelease flase");
-        }
+        release = StopReleases(release, "videoinput bRelease flase");
         if (release)
             m_prepared = false;
         result = m_media->IsOpen() ? m_media->Stop(release) : true;

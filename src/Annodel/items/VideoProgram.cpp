@@ -118,13 +118,7 @@ bool CVideoProgram::Stop(bool release)
         return false;
     try {
         m_state.store(0);
-        if (!release) {
-            std::wstring value;
-            if (!ReadPlayerUserSetting(L"PlayParameter", L"NOBufFrame", value) || value == L"true")
-                release = true;
-            else
-                PLAYER_RUN_LOG("video bRelease flase");
-        }
+        release = StopReleases(release, "video bRelease flase");
         if (release)
             m_prepared = false;
         bool result = true;
