@@ -6,13 +6,13 @@
 //  - CPU time per frame of a scrolling single-line text (the scroller's frame step:
 //    compose the window-sized frame from the text strip and hand it to the window).
 
-#include "Annodel/LineTXTProgram.h"
-#include "Annodel/PictureProgram.h"
-#include "Annodel/PlayerMgrControl.h"
-#include "Annodel/ProgramWindowWidget.h"
-#include "Annodel/TXTPlay.h"
-#include "Annodel/VelmoraProgramImpl.h"
-#include "Annodel/VelmoraProgramWindowImpl.h"
+#include "Annodel/items/LineTXTProgram.h"
+#include "Annodel/items/PictureProgram.h"
+#include "Annodel/renderers/TXTPlay.h"
+#include "Annodel/scheduling/PlayerMgrControl.h"
+#include "Annodel/scheduling/VelmoraProgramImpl.h"
+#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
 #include "Dunmoray/model/ItemPropertyFactory.h"
 #include "Dunmoray/model/ProgramPropertyImpl.h"
 #include "Dunmoray/model/ProgramWndPropertyImpl.h"

@@ -3,7 +3,7 @@
 // copy of a 1920 x 1080 frame timed in pairs with it, with the median of the per-pair
 // ratios and their spread. A family whose step takes more than three copies is marked.
 
-#include "Annodel/EffectRunner.h"
+#include "Annodel/effects/EffectRunner.h"
 #include "BenchSupport.h"
 
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 // Also a plain program that runs over fuzz/corpus/line_text (every seed must give
 // a line).
 
-#include "Annodel/LineTextFile.h"
+#include "Annodel/renderers/LineTextFile.h"
 #include "InputFile.h"
 
 #include <QString>

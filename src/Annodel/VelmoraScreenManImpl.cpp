@@ -1,6 +1,6 @@
 #include "Annodel/VelmoraScreenManImpl.h"
 
-#include "Annodel/PlayerMgrControl.h"
+#include "Annodel/scheduling/PlayerMgrControl.h"
 
 #include <algorithm>
 #include <new>

@@ -4,7 +4,7 @@
 // their own, solution objects made by the data model, and a fake item player that
 // finishes after a given number of polls.
 
-#include "Annodel/Program.h"
+#include "Annodel/items/Program.h"
 #include "SimulatedClock.h"
 #include "common/IQuibTraceInterface.h"
 #include "common/PluginBase.h"

@@ -1,15 +1,15 @@
 // The plug-in object and the screen-player service.
 
 #include "Annodel/AnnodelImpl.h"
-#include "Annodel/PlayerMgrControl.h"
 #include "Annodel/PlayerMgrPanelDlg.h"
-#include "Annodel/VelmoraProgramImpl.h"
-#include "Annodel/VelmoraProgramWindowImpl.h"
 #include "Annodel/VelmoraScreenManImpl.h"
-#include "common/property/IProgramProperty.h"
+#include "Annodel/scheduling/PlayerMgrControl.h"
+#include "Annodel/scheduling/VelmoraProgramImpl.h"
+#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "EngineFixture.h"
 #include "common/AnnodelIds.h"
 #include "common/player/IVelmoraScreenMan.h"
+#include "common/property/IProgramProperty.h"
 
 class ServiceTest : public EngineFixture {
 protected:

@@ -1,10 +1,10 @@
 // Temporary image names, the volume scale, the capture size stepping and tuner
 // table, and the window poll interval setting.
 
-#include "Annodel/BKMusic.h"
-#include "Annodel/CaptureVideo.h"
-#include "Annodel/TempImageNames.h"
-#include "Annodel/VelmoraProgramWindowImpl.h"
+#include "Annodel/items/CaptureVideo.h"
+#include "Annodel/renderers/TempImageNames.h"
+#include "Annodel/scheduling/BKMusic.h"
+#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "platform/Checksums.h"
 #include "platform/Folders.h"
 

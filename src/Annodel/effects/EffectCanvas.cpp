@@ -1,0 +1,321 @@
+#include "Annodel/effects/EffectCanvas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+// A same-size block copy, row by row: the frame and the pages share one pixel format,
+// so a piece is plain memory. Pieces are clipped to both images.
+void CopyBlock(QImage& target, const QImage& source, int x, int y, int srcX, int srcY, int width, int height)
+{
+    if (srcX < 0) { x -= srcX; width += srcX; srcX = 0; }
+    if (srcY < 0) { y -= srcY; height += srcY; srcY = 0; }
+    if (x < 0) { srcX -= x; width += x; x = 0; }
+    if (y < 0) { srcY -= y; height += y; y = 0; }
+    width = std::min({width, source.width() - srcX, target.width() - x});
+    height = std::min({height, source.height() - srcY, target.height() - y});
+    if (width <= 0 || height <= 0)
+        return;
+    const size_t bytes = size_t(width) * 4;
+    uchar* to = target.bits() + size_t(y) * size_t(target.bytesPerLine()) + size_t(x) * 4;
+    const uchar* from = source.constBits() + size_t(srcY) * size_t(source.bytesPerLine()) + size_t(srcX) * 4;
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(to, from, bytes);
+        to += target.bytesPerLine();
+        from += source.bytesPerLine();
+    }
+}
+
+// One pixel value over [out, end), four pixels a store where the processor has SSE2
+// (the plain loop stores one at a time).
+void FillPixels(uint32_t* out, uint32_t* end, uint32_t pixel)
+{
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(int(pixel));
+    for (; out + 4 <= end; out += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), four);
+#endif
+    for (; out < end; ++out)
+        *out = pixel;
+}
+
+// Every channel of a premultiplied pixel times alpha / 255.
+inline uint32_t ByteMul(uint32_t pixel, uint32_t alpha)
+{
+    uint32_t rb = (pixel & 0xff00ffu) * alpha + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    uint32_t ag = ((pixel >> 8) & 0xff00ffu) * alpha + 0x800080u;
+    ag = (ag + ((ag >> 8) & 0xff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define EFFECT_AVX2 1
+// Eight pixels at a time on processors with AVX2.
+__attribute__((target("avx2"))) int BlendRowWide(uint32_t* out, const uint32_t* in, int width, uint32_t alpha,
+                                                 uint32_t topUp)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i factor = _mm256_set1_epi16(short(alpha));
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i top = _mm256_set1_epi32(int(topUp));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), factor), half);
+        __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), factor), half);
+        low = _mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8);
+        high = _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_add_epi32(_mm256_packus_epi16(low, high), top));
+    }
+    return x;
+}
+#endif
+
+// One row of the fade, four pixels at a time where the processor has SSE2.
+void BlendRow(uint32_t* out, const uint32_t* in, int width, uint32_t alpha, uint32_t topUp)
+{
+    int x = 0;
+#ifdef EFFECT_AVX2
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        x = BlendRowWide(out, in, width, alpha, topUp);
+#endif
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factor = _mm_set1_epi16(short(alpha));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i top = _mm_set1_epi32(int(topUp));
+    for (; x + 4 <= width; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), factor), half);
+        __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), factor), half);
+        low = _mm_srli_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), 8);
+        high = _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), 8);
+        const __m128i result = _mm_add_epi32(_mm_packus_epi16(low, high), top);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), result);
+    }
+#endif
+    for (; x < width; ++x)
+        out[x] = ByteMul(in[x], alpha) + topUp;
+}
+
+// out[i] = in[columns[i]] for one row.
+void GatherRow(uint32_t* out, const uint32_t* in, const int* columns, int count)
+{
+    // Four at a time: the loads do not wait on each other (the processors' gather
+    // instructions are slower than this on some of them).
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const uint32_t a = in[columns[x]], b = in[columns[x + 1]], c = in[columns[x + 2]], d = in[columns[x + 3]];
+        out[x] = a;
+        out[x + 1] = b;
+        out[x + 2] = c;
+        out[x + 3] = d;
+    }
+    for (; x < count; ++x)
+        out[x] = in[columns[x]];
+}
+
+}  // namespace
+
+EffectCanvas::EffectCanvas(QImage& frame, const EffectScene& scene) : m_frame(frame), m_scene(scene), m_painter(&frame)
+{
+    m_painter.setCompositionMode(QPainter::CompositionMode_Source);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+void EffectCanvas::Whole(const QImage& source)
+{
+    CopyBlock(m_frame, source, 0, 0, 0, 0, source.width(), source.height());
+}
+
+void EffectCanvas::Ground()
+{
+    m_frame.fill(m_scene.Fill());
+}
+
+void EffectCanvas::BlitRects(const QImage& source, const std::vector<BlitRect>& pieces)
+{
+    for (const BlitRect& piece : pieces) {
+        CopyBlock(m_frame, source, piece.x, piece.y, piece.srcX, piece.srcY, piece.width, piece.height);
+    }
+}
+
+void EffectCanvas::Through(const QImage& source, const QRegion& clip)
+{
+    for (const QRect& rect : clip)
+        CopyBlock(m_frame, source, rect.x(), rect.y(), rect.x(), rect.y(), rect.width(), rect.height());
+}
+
+void EffectCanvas::Split(const EffectShape& shape, const QImage* inside, const QImage* outside)
+{
+    const int width = m_frame.width(), height = m_frame.height();
+    const auto fits = [this](const QImage* image) {
+        return !image || (image->size() == m_frame.size() && image->format() == m_frame.format());
+    };
+    if (!fits(inside) || !fits(outside)) {
+        // Pages of another size: the background, the outside over it, then the inside
+        // through the outline.
+        Ground();
+        if (outside)
+            Whole(*outside);
+        if (inside) {
+            m_painter.setClipPath(shape.Path());
+            m_painter.drawImage(QPoint(0, 0), *inside);
+            m_painter.setClipping(false);
+        } else {
+            m_painter.fillPath(shape.Path(), m_scene.Fill());
+        }
+        return;
+    }
+    const uint32_t fill = qPremultiply(m_scene.Fill().rgba());
+    const auto put = [fill](uint32_t* out, const QImage* source, int y, int left, int right) {
+        if (left >= right)
+            return;
+        if (source)
+            std::memcpy(out + left, reinterpret_cast<const uint32_t*>(source->constScanLine(y)) + left,
+                        size_t(right - left) * 4);
+        else
+            FillPixels(out + left, out + right, fill);
+    };
+    int top = 0, bottom = 0;
+    shape.Rows(height, top, bottom);
+    std::vector<EffectShape::Run> runs;
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
+        int x = 0;
+        if (y >= top && y < bottom) {
+            shape.Row(y, width, runs);
+            for (const EffectShape::Run& run : runs) {
+                put(out, outside, y, x, run.left);
+                put(out, inside, y, run.left, run.right);
+                x = run.right;
+            }
+        }
+        put(out, outside, y, x, width);
+    }
+}
+
+void EffectCanvas::Clear(const QRegion& area)
+{
+    const uint32_t fill = qPremultiply(m_scene.Fill().rgba());
+    for (const QRect& rect : area & m_frame.rect()) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
+            FillPixels(row + rect.left(), row + rect.right() + 1, fill);
+        }
+    }
+}
+
+void EffectCanvas::Scaled(const QImage& source, const QRect& target)
+{
+    // Nearest pixel, sampled at the centre of each target pixel; a target row that
+    // samples the same source row as the one above is a copy of it, and neighbouring
+    // target columns that sample one source column are one run of its pixel.
+    if (target.width() <= 0 || target.height() <= 0 || source.isNull())
+        return;
+    const QRect visible = target.intersected(m_frame.rect());
+    if (visible.isEmpty())
+        return;
+    const int64_t sw = source.width(), sh = source.height(), tw = target.width(), th = target.height();
+    std::vector<int> columns(size_t(visible.width()));
+    for (int x = visible.left(); x <= visible.right(); ++x)
+        columns[size_t(x - visible.left())] = int((2 * int64_t(x - target.left()) + 1) * sw / (2 * tw));
+    struct ColumnRun {
+        int source, count;
+    };
+    std::vector<ColumnRun> runs;
+    for (const int column : columns) {
+        if (!runs.empty() && runs.back().source == column)
+            ++runs.back().count;
+        else
+            runs.push_back({column, 1});
+    }
+    // Short runs (shrinking, or growing less than four times) are gathered pixel by pixel.
+    const bool gather = runs.size() * 4 > columns.size();
+    int lastRow = -1;
+    const uint32_t* lastOut = nullptr;
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        const int row = int((2 * int64_t(y - target.top()) + 1) * sh / (2 * th));
+        auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine())) + visible.left();
+        if (row == lastRow) {
+            std::memcpy(out, lastOut, columns.size() * 4);
+        } else if (gather) {
+            GatherRow(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)), columns.data(),
+                      int(columns.size()));
+        } else {
+            const auto* in = reinterpret_cast<const uint32_t*>(source.constScanLine(row));
+            uint32_t* to = out;
+            for (const ColumnRun& run : runs) {
+                FillPixels(to, to + run.count, in[run.source]);
+                to += run.count;
+            }
+        }
+        lastRow = row;
+        lastOut = out;
+    }
+}
+
+void EffectCanvas::Blend(const QImage& source, int alpha)
+{
+    // Over the blank frame in one pass: black in an opaque window (whose alpha the
+    // page's then tops up), nothing in a transparent one.
+    const uint32_t a = uint32_t(std::clamp(alpha, 0, 255));
+    const uint32_t topUp = m_scene.transparent ? 0u : (255u - a) << 24;
+    const int width = std::min(source.width(), m_frame.width()), height = std::min(source.height(), m_frame.height());
+    uchar* to = m_frame.bits();
+    const uchar* from = source.constBits();
+    for (int y = 0; y < height; ++y) {
+        BlendRow(reinterpret_cast<uint32_t*>(to + size_t(y) * size_t(m_frame.bytesPerLine())),
+                 reinterpret_cast<const uint32_t*>(from + size_t(y) * size_t(source.bytesPerLine())), width, a, topUp);
+    }
+}
+
+void EffectCanvas::Tiles(const std::vector<int>& rank, int size, int shown, const QImage* under)
+{
+    // Runs of neighbouring tiles of the same kind, found once per row of tiles and
+    // laid on each of its pixel rows in one copy or fill each.
+    const int width = m_frame.width(), height = m_frame.height();
+    const int columns = (width + size - 1) / size, rows = (height + size - 1) / size;
+    const uint32_t fill = qPremultiply(m_scene.Fill().rgba());
+    struct TileRun {
+        int left, right;
+        bool revealed;
+    };
+    std::vector<TileRun> runs;
+    for (int row = 0; row < rows; ++row) {
+        runs.clear();
+        int column = 0;
+        while (column < columns) {
+            const bool revealed = rank[size_t(column * rows + row)] < shown;
+            int end = column + 1;
+            while (end < columns && (rank[size_t(end * rows + row)] < shown) == revealed)
+                ++end;
+            runs.push_back({column * size, std::min(width, end * size), revealed});
+            column = end;
+        }
+        for (int y = row * size; y < std::min(height, (row + 1) * size); ++y) {
+            auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
+            const auto* page = reinterpret_cast<const uint32_t*>(m_scene.page.constScanLine(y));
+            const auto* below = under ? reinterpret_cast<const uint32_t*>(under->constScanLine(y)) : nullptr;
+            for (const TileRun& run : runs) {
+                if (run.revealed)
+                    std::memcpy(out + run.left, page + run.left, size_t(run.right - run.left) * 4);
+                else if (below)
+                    std::memcpy(out + run.left, below + run.left, size_t(run.right - run.left) * 4);
+                else
+                    FillPixels(out + run.left, out + run.right, fill);
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The media player (type 7): plays the item's file through the media player
+// plug-in into the programme window.
+
+#include "Annodel/items/Program.h"
+
+class IMediaPlayerInterface;
+
+class CVideoProgram final : public CProgram {
+public:
+    CVideoProgram(HWND target, IProperty* item);
+    ~CVideoProgram() override;
+
+    bool Play() override;
+    bool Stop(bool release) override;
+    bool Pause(bool flag) override;
+    bool GetStopEvent() override;
+    bool PreparePlay(bool flag) override;
+    int Timer(unsigned phase) override;
+    int Reserved8(int, int) override { return -1; }
+    void UpdatePlayRegion() override;
+    void UpdateMute(bool mute) override;
+    void UpdateVolume(int volume) override;
+    void Draw(QPainter* painter) override;
+    bool GetVideoSize(int* width, int* height);
+
+    IMediaPlayerInterface* MediaPlayer() const { return m_media; }
+    bool IsPrepared() const { return m_prepared; }
+
+private:
+    bool RePlay() override;
+    void ApplyVolume();
+
+    IMediaPlayerInterface* m_media = nullptr;
+};
