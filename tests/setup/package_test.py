@@ -62,7 +62,7 @@ class DebianPackageTest(unittest.TestCase):
         self.assertEqual(expected - files, set(), "missing from the package")
         outside = {f for f in files if not f.startswith((PREFIX + "/", "usr/share/", "lib/udev/rules.d/"))}
         self.assertEqual(outside, set(), "files outside the suite's places")
-        self.assertFalse(any("/stage/setup" in f or "/temp/" in f for f in files))
+        self.assertFalse(any(f.startswith(PREFIX + "/setup/") or "/temp/" in f for f in files))
         for program in ("player/Startup", "player/Container", "controller/Dravenholt", "design/Pellick"):
             self.assertTrue(os.access(os.path.join(self.tree, PREFIX, program), os.X_OK), program)
         for app, program, icon in (("player", "player/Startup", "ledsuite-player"),
