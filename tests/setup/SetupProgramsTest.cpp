@@ -21,10 +21,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <fstream>
+#include <set>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -351,6 +353,38 @@ TEST_F(SetupPrograms, LauncherCopiesTheUninstallerOutOfTheFolderAndStartsIt)
     fs::create_directories(root() / "elsewhere");
     auto missing = LaunchUninstaller(info, places, root() / "elsewhere", {});
     EXPECT_FALSE(missing.started) << "no uninstaller in the recorded folder";
+}
+
+// Every text key a setup program asks for is in each of its three string tables, so
+// no language shows an empty text.
+TEST(SetupTextsKeys, EveryKeyTheProgramsAskForIsInEveryLanguage)
+{
+    const fs::path sources = LEDSUITE_SETUP_SOURCES;
+    struct Program {
+        const char* folder;
+        const char* prefix;
+    } programs[] = {{"Install", ":/install"}, {"UnInstall", ":/uninstall"}};
+    const QRegularExpression key(R"re("(IDS_[A-Z0-9_]+)")re");
+    for (const auto& program : programs) {
+        std::set<QString> keys;
+        for (const auto& file : fs::directory_iterator(sources / program.folder)) {
+            if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
+                continue;
+            const QString text = QString::fromStdString(Read(file.path()));
+            for (auto it = key.globalMatch(text); it.hasNext();)
+                keys.insert(it.next().captured(1));
+        }
+        ASSERT_GT(keys.size(), 10u) << program.folder;
+        SetupTexts texts(program.prefix);
+        ASSERT_TRUE(texts.Read());
+        ASSERT_EQ(texts.Languages().size(), 3u);
+        for (const auto& language : texts.Languages()) {
+            ASSERT_TRUE(texts.LoadStringTable(language.resid)) << program.folder << " " << language.resid;
+            for (const QString& k : keys)
+                EXPECT_FALSE(texts.Text(k).isEmpty())
+                    << program.folder << " " << language.ext.toStdString() << " lacks " << k.toStdString();
+        }
+    }
 }
 
 }  // namespace

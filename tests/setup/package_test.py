@@ -96,16 +96,38 @@ class DebianPackageTest(unittest.TestCase):
         self.assertIn("remove|purge)", postrm)
         self.assertIn("udevadm control --reload-rules", postrm)
 
+    def end_programs_of_the_tree(self):
+        """Ends the programs this test started from the unpacked tree (the controller
+        manager that the player may have started), found by their executable."""
+        tree = os.path.realpath(self.tree) + os.sep
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                exe = os.readlink(f"/proc/{pid}/exe")
+            except OSError:
+                continue
+            if exe.startswith(tree):
+                try:
+                    os.kill(int(pid), 15)
+                except OSError:
+                    pass
+
     def test_unpacked_player_starts_headless(self):
         player = os.path.join(self.tree, PREFIX, "player")
         picture = os.path.join(self.scratch, "player.png")
         report = os.path.join(self.scratch, "widgets.txt")
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        run = subprocess.run([os.path.join(player, "Startup"),
-                              "--solution", os.path.join(player, "Demo", "Demo.slw"), "--screenshot", picture,
-                              "--screenshot-delay", "500", "--widget-report", report],
-                             cwd=self.scratch, env=env, capture_output=True, text=True, timeout=120)
-        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        log_path = os.path.join(self.scratch, "player.log")
+        try:
+            with open(log_path, "w") as log:
+                # Output to a file: a controller manager the player starts outlives it.
+                run = subprocess.run([os.path.join(player, "Startup"),
+                                      "--solution", os.path.join(player, "Demo", "Demo.slw"), "--screenshot", picture,
+                                      "--screenshot-delay", "500", "--widget-report", report],
+                                     cwd=self.scratch, env=env, stdout=log, stderr=subprocess.STDOUT, timeout=120)
+        finally:
+            self.end_programs_of_the_tree()
+        with open(log_path) as log:
+            self.assertEqual(run.returncode, 0, log.read())
         with open(picture, "rb") as f:
             self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
         # The demo solution played from the unpacked tree: its screen window was saved.
