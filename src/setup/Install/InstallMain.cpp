@@ -1,0 +1,57 @@
+// The installer: Install [--payload FILE]. Without the option the payload is
+// "payload.zip" beside the program.
+
+#include "InstallStartup.h"
+#include "InstallWizard.h"
+#include "LanguageDialog.h"
+#include "platform/Folders.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+
+using namespace setup;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    SetupTexts texts(":/install");
+    if (!texts.Read())
+        return 0;
+    const SetupPlaces places = SetupPlaces::Default();
+    auto notify = [](const QString& caption, const QString& text) { QMessageBox::information(nullptr, caption, text); };
+    auto ask = [](const QString& caption, const QString& text) {
+        return QMessageBox::information(nullptr, caption, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+               QMessageBox::Ok;
+    };
+    auto run = [](const QString& program, const QStringList& arguments) {
+        QProcess p;
+        p.start(program, arguments);
+        if (!p.waitForStarted())
+            return -1;
+        p.waitForFinished(-1);
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    auto startup = InstallStartup::Run(texts, places, notify, ask, run);
+    if (!startup.proceed)
+        return 0;
+
+    LanguageDialog language(texts);
+    if (language.exec() != QDialog::Accepted)
+        return 0;
+
+    QString payloadPath = QString::fromStdString(platform::ProgramFolder()) + "payload.zip";
+    const QStringList args = app.arguments();
+    if (const int at = static_cast<int>(args.indexOf("--payload")); at >= 0 && at + 1 < args.size())
+        payloadPath = args[at + 1];
+    QFile payloadFile(payloadPath);
+    if (!payloadFile.open(QIODevice::ReadOnly)) {
+        notify(texts.Text("IDS_INSTALL_PROMP"), "The installation package '" + payloadPath + "' cannot be read.");
+        return 0;
+    }
+    const QByteArray payload = payloadFile.readAll();
+    InstallWizard wizard(texts, places, payload, InstallWizard::DefaultFolder(texts.Info()));
+    wizard.exec();
+    return 0;
+}

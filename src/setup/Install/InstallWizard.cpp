@@ -1,0 +1,204 @@
+#include "InstallWizard.h"
+
+#include "InstallPages.h"
+#include "SetupCommon/ArchiveExtractor.h"
+#include "SetupCommon/DesktopEntries.h"
+#include "SetupCommon/InstallRecord.h"
+#include "SetupCommon/RunInfoLanguage.h"
+#include "SetupCommon/RunningPrograms.h"
+#include "SetupCommon/SetupLock.h"
+#include "SetupCommon/ui/LevelStatic.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace setup {
+
+QString InstallWizard::DefaultFolder(const SetupInfo& info)
+{
+    const QString base = ::geteuid() == 0 ? QStringLiteral("/opt") : QDir::homePath() + "/.local/opt";
+    return base + '/' + info.tarn_folder + '/' + info.program_folder;
+}
+
+InstallWizard::InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray payload, QString defaultFolder,
+                             QWidget* parent)
+    : WizardFrame(parent), m_texts(texts), m_places(std::move(places)), m_payload(std::move(payload))
+{
+    setWindowTitle(texts.Text("IDS_INSTALL_TITLE"));
+    previousButton()->setText(texts.Text("IDS_INSTALL_PREVIOUS"));
+    nextButton()->setText(texts.Text("IDS_INSTALL_NEXT"));
+    cancelButton()->setText(texts.Text("IDS_INSTALL_CANCEL"));
+    m_welcome = new WelcomePage(texts);
+    m_path = new ChoosePathPage(texts, defaultFolder);
+    m_progress = new InstallProcPage;
+    m_finish = new FinishPage(texts);
+    AddPage(m_welcome);
+    AddPage(m_path);
+    AddPage(m_progress);
+    AddPage(m_finish);
+    m_notify = [this](const QString& caption, const QString& text) {
+        QMessageBox::information(this, caption, text);
+    };
+    m_start = [](const QString& program) { return QProcess::startDetached(program, {}); };
+    connect(m_path, &ChoosePathPage::usableChanged, this, [this] { UpdateButtons(); });
+    connect(this, &WizardFrame::nextClicked, this, &InstallWizard::Next);
+    connect(this, &WizardFrame::previousClicked, this, [this] {
+        if (CurrentPage() == 1) {
+            ShowPage(0);
+            UpdateButtons();
+        }
+    });
+    connect(this, &WizardFrame::cancelClicked, this, [this] {
+        if (!m_worker || m_failed)
+            QDialog::reject();
+    });
+    ShowPage(0);
+    UpdateButtons();
+}
+
+InstallWizard::~InstallWizard()
+{
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+    }
+}
+
+void InstallWizard::UpdateButtons()
+{
+    const int page = CurrentPage();
+    previousButton()->setVisible(page != 0);
+    switch (page) {
+    case 0:
+    case 1:
+        // An unusable folder keeps Next off, on the welcome page as well.
+        nextButton()->setText(m_texts.Text("IDS_INSTALL_NEXT"));
+        nextButton()->setEnabled(m_path->usable());
+        previousButton()->setEnabled(page == 1);
+        cancelButton()->setEnabled(true);
+        break;
+    case 2:
+        previousButton()->setEnabled(false);
+        nextButton()->setEnabled(false);
+        cancelButton()->setEnabled(m_failed);
+        break;
+    case 3:
+        previousButton()->setEnabled(false);
+        nextButton()->setText(m_texts.Text("IDS_INSTALL_FINISHED"));
+        nextButton()->setEnabled(true);
+        cancelButton()->setEnabled(false);
+        break;
+    }
+}
+
+void InstallWizard::Next()
+{
+    switch (CurrentPage()) {
+    case 0:
+        ShowPage(1);
+        break;
+    case 1: {
+        if (!m_path->usable() || m_worker)
+            return;
+        const QString folder = QDir::cleanPath(m_path->folder());
+        const auto running = ProgramsRunningFrom(folder.toStdString());
+        if (!running.empty() || SetupLock::IsHeld(m_places.lockFolder, m_texts.Info().program_mutex.toStdString())) {
+            m_notify(m_texts.Text("IDS_INSTALL_PROMP"), m_texts.Text("IDS_INSTALL_PROMPTTEXT1"));
+            return;
+        }
+        m_folder = folder;
+        ShowPage(2);
+        StartWorker();
+        break;
+    }
+    case 3:
+        Complete();
+        return;
+    default:
+        return;
+    }
+    UpdateButtons();
+    if (previousButton()->isEnabled() && previousButton()->isVisible())
+        previousButton()->setFocus();
+}
+
+void InstallWizard::StartWorker()
+{
+    const fs::path folder = m_folder.toStdString();
+    const QString extractText = m_texts.Text("IDS_INSTALL_EXTRACTFILE");
+    const QString shortcutText = m_texts.Text("IDS_INSTALL_CREATESHORTCUT");
+    const QString locationText = m_texts.Text("IDS_INSTALL_POSITONS") + m_folder;
+    const SetupInfo info = m_texts.Info();
+    const SetupPlaces places = m_places;
+    InstallProcPage* page = m_progress;
+    m_progress->status->setText(extractText);
+    m_worker = QThread::create([=, this] {
+        const auto result = ArchiveExtractor::Install(
+            std::string_view(m_payload.constData(), static_cast<size_t>(m_payload.size())), folder,
+            [page, extractText](size_t done, size_t total, const std::string& name) {
+                const QString line = extractText + QString::fromStdString(name);
+                QMetaObject::invokeMethod(page, [page, line, done, total] {
+                    page->progress->setRange(0, static_cast<int>(total));
+                    page->progress->setValue(static_cast<int>(done));
+                    page->status->setText(line);
+                });
+            });
+        bool ok = result.ok;
+        QString message = QString::fromStdString(result.error);
+        if (ok) {
+            QMetaObject::invokeMethod(page, [page, shortcutText] { page->status->setText(shortcutText); });
+            const fs::path icon = folder / "icons/ledsuite-player.svg";
+            std::string error;
+            if (!WriteDesktopEntries(DesktopEntriesFor(info, places, folder / info.program_name.toStdString(),
+                                                       folder / info.uninstall_name.toStdString(),
+                                                       fs::exists(icon) ? icon : fs::path(),
+                                                       locationText.toStdString()),
+                                     &error))
+                message = QString::fromStdString("The menu entries could not be written: " + error);
+            for (const auto& r : result.rejected)
+                message += QString::fromStdString("\nLeft out of the package: " + r.name + " (" + r.reason + ")");
+        }
+        QMetaObject::invokeMethod(this, [this, ok, message] { WorkerEnded(ok, message); });
+    });
+    m_worker->start();
+}
+
+void InstallWizard::WorkerEnded(bool ok, const QString& message)
+{
+    if (ok) {
+        ShowPage(3);
+        if (!message.isEmpty())
+            m_finish->text->setText(m_finish->text->text() + "\n" + message.trimmed());
+    } else {
+        // Nothing is left half-installed; the user reads why and closes the wizard.
+        m_failed = true;
+        m_progress->status->setText(message);
+    }
+    UpdateButtons();
+    emit installEnded(ok, message);
+}
+
+void InstallWizard::Complete()
+{
+    const fs::path folder = m_folder.toStdString();
+    const SetupInfo& info = m_texts.Info();
+    WriteActiveLanguage(folder, m_texts.CurrentLanguage().toStdString());
+    InstallRecord record{folder.string(), (folder / info.program_name.toStdString()).string(),
+                         (folder / info.uninstall_name.toStdString()).string()};
+    if (!record.Write(InstallRecord::File(m_places.recordFolder, info.tarn_folder.toStdString(),
+                                          info.program_folder.toStdString())))
+        m_notify(m_texts.Text("IDS_INSTALL_PROMP"), "The install record could not be written.");
+    if (m_finish->run->isChecked())
+        m_start(QString::fromStdString(record.programPath));
+    accept();
+}
+
+}  // namespace setup

@@ -1,0 +1,117 @@
+#include "PathRules.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace setup {
+namespace {
+
+std::vector<std::string> Components(const std::string& path, bool& clean)
+{
+    std::vector<std::string> parts;
+    clean = true;
+    size_t start = 1;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string part = path.substr(start, end - start);
+        const bool last = end == path.size();
+        if (part.empty() && !last)
+            clean = false;  // "//"
+        else if (part == "." || part == "..")
+            clean = false;
+        else if (!part.empty())
+            parts.push_back(part);
+        start = end + 1;
+    }
+    return parts;
+}
+
+std::string HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return std::filesystem::path(home).lexically_normal().string();
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+        return pw->pw_dir;
+    return {};
+}
+
+PathVerdict Check(const std::string& folder, bool mustExist)
+{
+    if (folder.empty())
+        return {false, "No folder is given."};
+    if (folder.front() != '/')
+        return {false, "The folder must be an absolute path (starting with '/')."};
+    bool clean = true;
+    const std::vector<std::string> parts = Components(folder, clean);
+    if (!clean)
+        return {false, "The folder must not contain empty, '.' or '..' parts."};
+    if (parts.empty())
+        return {false, "The root folder cannot be used."};
+
+    std::string normal = "/";
+    for (size_t i = 0; i < parts.size(); ++i)
+        normal += (i ? "/" : "") + parts[i];
+    if (const std::string home = HomeFolder(); !home.empty() && normal == home)
+        return {false, "'" + folder + "' is your home folder itself; choose a folder inside it."};
+
+    static const std::set<std::string> system = {"bin", "boot", "dev", "etc", "lib", "lib32", "lib64", "libx32",
+                                                 "proc", "root", "run", "sbin", "sys", "usr", "var", "srv",
+                                                 "snap", "lost+found", "media", "mnt", "opt", "tmp", "home"};
+    if (parts.size() == 1 && system.count(parts[0]))
+        return {false, "'" + folder + "' is a system folder."};
+    if (parts.size() == 2 && system.count(parts[0]) && parts[0] != "opt" && parts[0] != "home" &&
+        parts[0] != "tmp" && parts[0] != "mnt" && parts[0] != "media" && parts[0] != "srv")
+        return {false, "'" + folder + "' is a system folder."};
+    if (parts.size() == 2 && parts[0] == "home")
+        return {false, "'" + folder + "' is a home folder itself; choose a folder inside it."};
+
+    std::filesystem::path probe = normal;
+    std::error_code ec;
+    if (mustExist) {
+        struct stat st {};
+        if (::lstat(probe.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return {false, "'" + folder + "' is not an existing folder."};
+    }
+    while (!std::filesystem::exists(probe, ec))
+        probe = probe.parent_path();
+    if (!std::filesystem::is_directory(probe, ec))
+        return {false, "'" + probe.string() + "' is not a folder."};
+    if (::access(probe.c_str(), W_OK | X_OK) != 0)
+        return {false, "You may not write into '" + probe.string() + "'."};
+    return {true, {}};
+}
+
+}  // namespace
+
+PathVerdict ValidateInstallPath(const std::string& folder) { return Check(folder, false); }
+
+PathVerdict ValidateRemovalPath(const std::string& folder) { return Check(folder, true); }
+
+bool IsBelowWithoutLinks(const std::filesystem::path& root, const std::string& relative)
+{
+    std::filesystem::path at = root;
+    const std::filesystem::path rel(relative);
+    auto it = rel.begin();
+    auto end = rel.end();
+    if (it == end)
+        return false;
+    for (auto next = std::next(it); next != end; it = next, ++next) {
+        if (*it == ".." || *it == "." || it->empty())
+            return false;
+        at /= *it;
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0)
+            return true;  // nothing further exists: no link on the way
+        if (!S_ISDIR(st.st_mode))
+            return false;  // a link or a file where a folder should be
+    }
+    return *it != ".." && *it != ".";
+}
+
+}  // namespace setup

@@ -1,0 +1,27 @@
+#pragma once
+// Which folders the suite may be installed into (and removed from).
+
+#include <filesystem>
+#include <string>
+
+namespace setup {
+
+struct PathVerdict {
+    bool usable = false;
+    std::string reason;  // why not, in words a user understands
+};
+
+// An install folder is usable when it is an absolute path without empty, "." or ".."
+// components, is not the root, a system folder (or one of its direct sub-folders, such
+// as /usr/lib), /home, a home folder itself or the user's own home, and the nearest
+// folder of it that exists is a real folder the user may write into.
+PathVerdict ValidateInstallPath(const std::string& folder);
+
+// The same rules for a folder to be removed; it must exist.
+PathVerdict ValidateRemovalPath(const std::string& folder);
+
+// `relative` (with '/' separators) lies below `root` without passing through a
+// symbolic link on the way: every existing intermediate folder is a real folder.
+bool IsBelowWithoutLinks(const std::filesystem::path& root, const std::string& relative);
+
+}  // namespace setup

@@ -1,0 +1,38 @@
+#include "RunInfoLanguage.h"
+
+#include "platform/IniFile.h"
+
+#include <QString>
+
+namespace fs = std::filesystem;
+
+namespace setup {
+
+std::vector<fs::path> RunInfoFiles(const fs::path& installFolder)
+{
+    return {installFolder / "player/runinfo.ini", installFolder / "controller/runinfo.ini",
+            installFolder / "design/runinfo.ini"};
+}
+
+std::string ReadActiveLanguage(const fs::path& installFolder)
+{
+    platform::IniFile ini(RunInfoFiles(installFolder).front());
+    return QString::fromStdWString(ini.ReadString(L"language", L"active", L"_zh-cn")).toStdString();
+}
+
+int WriteActiveLanguage(const fs::path& installFolder, const std::string& suffix)
+{
+    if (suffix.empty())
+        return 0;
+    int written = 0;
+    std::error_code ec;
+    for (const auto& file : RunInfoFiles(installFolder)) {
+        if (!fs::is_directory(file.parent_path(), ec))
+            continue;
+        if (platform::IniFile(file).WriteString(L"language", L"active", QString::fromStdString(suffix).toStdWString()))
+            ++written;
+    }
+    return written;
+}
+
+}  // namespace setup

@@ -1,0 +1,21 @@
+#pragma once
+// The active language in the applications' runinfo.ini files.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace setup {
+
+// The run-info files of an installation, in the order they are written: the
+// player's, the controller manager's and the design tool's.
+std::vector<std::filesystem::path> RunInfoFiles(const std::filesystem::path& installFolder);
+
+// Section "language", key "active" of the player's file; "_zh-cn" when absent.
+std::string ReadActiveLanguage(const std::filesystem::path& installFolder);
+
+// Writes the suffix into every run-info file whose folder exists; nothing for an
+// empty suffix. Returns the number of files written.
+int WriteActiveLanguage(const std::filesystem::path& installFolder, const std::string& suffix);
+
+}  // namespace setup

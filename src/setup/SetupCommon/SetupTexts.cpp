@@ -1,0 +1,41 @@
+#include "SetupTexts.h"
+
+#include <QFile>
+
+namespace setup {
+namespace {
+QByteArray Resource(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+bool SetupTexts::Read()
+{
+    return ReadSetupInfo(Resource(":/setup/info.xml"), m_info) &&
+           ReadLanguageList(Resource(m_prefix + "/languages.xml"), m_languages);
+}
+
+bool SetupTexts::LoadStringTable(int resid)
+{
+    for (const auto& l : m_languages) {
+        if (l.resid == resid && resid != 0) {
+            m_current = l.ext;
+            return m_table.Load(Resource(m_prefix + "/" + QString::number(resid) + ".xml"));
+        }
+    }
+    m_table.Clear();
+    return false;
+}
+
+bool SetupTexts::LoadLanguage(const QString& ext)
+{
+    for (const auto& l : m_languages)
+        if (l.ext == ext)
+            return LoadStringTable(l.resid);
+    m_table.Clear();
+    return false;
+}
+
+}  // namespace setup

@@ -1,0 +1,399 @@
+// The setup programs' windows and start-up, driven offscreen.
+
+#include "InstallPages.h"
+#include "InstallStartup.h"
+#include "InstallWizard.h"
+#include "LanguageDialog.h"
+#include "SetupCommon/ArchiveExtractor.h"
+#include "SetupCommon/DesktopEntries.h"
+#include "SetupCommon/InstallRecord.h"
+#include "SetupCommon/RunInfoLanguage.h"
+#include "SetupCommon/ui/LevelStatic.h"
+#include "TestArchive.h"
+#include "UninstallLauncher.h"
+#include "UninstallWizard.h"
+#include "platform/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <fstream>
+#include <set>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using namespace setup;
+
+namespace {
+
+std::string Read(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SetupPrograms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(texts.Read());
+        ASSERT_TRUE(texts.LoadStringTable(146));  // English
+        places = {root() / "config", root() / "applications", root() / "Desktop", root() / "locks"};
+        fs::create_directories(places.lockFolder);
+    }
+    fs::path root() const { return scratch.path().toStdString(); }
+    fs::path target() const { return root() / "Pymor" / "Quib Player6.0"; }
+    QByteArray Payload(std::vector<TestEntry> extra = {})
+    {
+        std::vector<TestEntry> entries = {
+            {"player/Startup", "#!/bin/sh\n", 0100755},
+            {"player/runinfo.ini", "[language]\r\nactive=_zh-cn\r\n"},
+            {"player/userdata/UserSetting.xml", "<OrvaneDoc/>"},
+            {"controller/runinfo.ini", "[language]\r\nactive=_zh-cn\r\n"},
+            {"design/runinfo.ini", "[language]\r\nactive=_zh-cn\r\n"},
+            {"Brastel", "x", 0100755},
+            {"UnInstall", "x", 0100755},
+            {"icons/ledsuite-player.svg", "<svg/>"},
+        };
+        entries.insert(entries.end(), extra.begin(), extra.end());
+        return QByteArray::fromStdString(BuildZip(root(), entries));
+    }
+    fs::path RecordFile() const { return InstallRecord::File(places.recordFolder, "Pymor", "Quib Player6.0"); }
+
+    QTemporaryDir scratch;
+    SetupTexts texts{":/install"};
+    SetupPlaces places;
+};
+
+TEST_F(SetupPrograms, InstallWizardRunsThroughItsPagesAndRegistersTheInstallation)
+{
+    InstallWizard wizard(texts, places, Payload({{"../evil.txt", "x"}}), QString::fromStdString(target().string()));
+    QStringList started;
+    wizard.setStartProgram([&](const QString& p) { started << p; return true; });
+    wizard.show();
+    EXPECT_EQ(wizard.windowTitle(), "Installation");
+    EXPECT_FALSE(wizard.previousButton()->isVisible());
+    EXPECT_TRUE(wizard.nextButton()->isEnabled());
+    wizard.nextButton()->click();
+    ASSERT_EQ(wizard.CurrentPage(), 1);
+
+    // Unusable folders keep Next off and say why.
+    struct Case {
+        std::string folder;
+        const char* says;
+    } refused[] = {{"/usr", "system folder"}, {"/home/someone", "home folder"}, {"", "No folder"}, {"x/y", "absolute"}};
+    for (const auto& c : refused) {
+        wizard.choosePathPage()->edit->setText(QString::fromStdString(c.folder));
+        EXPECT_FALSE(wizard.nextButton()->isEnabled()) << c.folder;
+        EXPECT_TRUE(wizard.choosePathPage()->reason->text().contains(c.says)) << c.folder;
+    }
+    // Previous keeps the folder text.
+    wizard.choosePathPage()->edit->setText(QString::fromStdString(target().string()));
+    wizard.previousButton()->click();
+    EXPECT_EQ(wizard.CurrentPage(), 0);
+    wizard.nextButton()->click();
+    EXPECT_EQ(wizard.choosePathPage()->folder(), QString::fromStdString(target().string()));
+    EXPECT_EQ(wizard.choosePathPage()->FolderBelow("/data/apps"), "/data/apps/Pymor/Quib Player6.0");
+    EXPECT_EQ(wizard.choosePathPage()->FolderBelow("/data/"), "/data/Pymor/Quib Player6.0");
+
+    QSignalSpy ended(&wizard, &InstallWizard::installEnded);
+    wizard.nextButton()->click();
+    EXPECT_EQ(wizard.CurrentPage(), 2);
+    EXPECT_FALSE(wizard.nextButton()->isEnabled());
+    EXPECT_FALSE(wizard.cancelButton()->isEnabled());
+    EXPECT_FALSE(wizard.previousButton()->isEnabled());
+    ASSERT_TRUE(ended.wait(20000));
+    ASSERT_TRUE(ended.at(0).at(0).toBool()) << ended.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(wizard.CurrentPage(), 3);
+    EXPECT_EQ(wizard.nextButton()->text(), "Complete");
+    EXPECT_FALSE(wizard.cancelButton()->isEnabled());
+    EXPECT_TRUE(wizard.finishPage()->text->text().contains("Left out of the package: ../evil.txt"));
+    EXPECT_FALSE(fs::exists(target().parent_path() / "evil.txt"));
+    EXPECT_TRUE(fs::exists(places.applicationsFolder / "pymor-quib-player6-0-player.desktop"));
+    EXPECT_FALSE(fs::exists(RecordFile())) << "the record is written by Complete only";
+
+    wizard.nextButton()->click();
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    InstallRecord record;
+    ASSERT_TRUE(record.Read(RecordFile()));
+    EXPECT_EQ(record.installPath, target().string());
+    EXPECT_EQ(record.programPath, (target() / "player/Startup").string());
+    EXPECT_EQ(record.uninstallPath, (target() / "Brastel").string());
+    for (const auto& file : RunInfoFiles(target()))
+        EXPECT_NE(Read(file).find("active=_en-us"), std::string::npos) << file;
+    EXPECT_EQ(started, QStringList{QString::fromStdString((target() / "player/Startup").string())});
+}
+
+TEST_F(SetupPrograms, ADamagedPayloadEndsOnTheProgressPageWithAMessageAndNothingInstalled)
+{
+    QByteArray payload = Payload();
+    payload.truncate(payload.size() - 30);  // the central directory's end is cut off
+    InstallWizard wizard(texts, places, payload, QString::fromStdString(target().string()));
+    wizard.show();
+    QSignalSpy ended(&wizard, &InstallWizard::installEnded);
+    wizard.nextButton()->click();
+    wizard.nextButton()->click();
+    ASSERT_TRUE(ended.wait(20000));
+    EXPECT_FALSE(ended.at(0).at(0).toBool());
+    EXPECT_EQ(wizard.CurrentPage(), 2);
+    EXPECT_TRUE(wizard.progressPage()->status->text().contains("damaged"));
+    EXPECT_TRUE(wizard.cancelButton()->isEnabled()) << "the user can close the wizard";
+    EXPECT_FALSE(wizard.nextButton()->isEnabled());
+    EXPECT_FALSE(fs::exists(target()));
+    EXPECT_FALSE(fs::exists(places.applicationsFolder));
+    wizard.cancelButton()->click();
+    EXPECT_EQ(wizard.result(), QDialog::Rejected);
+}
+
+TEST_F(SetupPrograms, InstallingWhileThePlayerRunsFromTheFolderIsRefused)
+{
+    fs::create_directories(target() / "player");
+    fs::copy_file("/bin/sleep", target() / "player/Startup");
+    QProcess player;
+    player.start(QString::fromStdString((target() / "player/Startup").string()), {"60"});
+    ASSERT_TRUE(player.waitForStarted());
+    InstallWizard wizard(texts, places, Payload(), QString::fromStdString(target().string()));
+    QStringList messages;
+    wizard.setNotify([&](const QString&, const QString& text) { messages << text; });
+    wizard.show();
+    wizard.nextButton()->click();
+    wizard.nextButton()->click();
+    player.kill();
+    player.waitForFinished();
+    EXPECT_EQ(messages, QStringList{texts.Text("IDS_INSTALL_PROMPTTEXT1")});
+    EXPECT_EQ(wizard.CurrentPage(), 1);
+    EXPECT_FALSE(fs::exists(target() / "install.manifest"));
+    EXPECT_FALSE(fs::exists(target() / "player/runinfo.ini"));
+}
+
+TEST_F(SetupPrograms, StartupChecksLocksAndRemovesTheEarlierInstallation)
+{
+    const fs::path old = root() / "old";
+    fs::create_directories(old / "player");
+    std::ofstream(old / "player/runinfo.ini") << "[language]\r\nactive=_en-us\r\n";
+    struct Case {
+        const char* what;
+        bool record;
+        bool withUninstaller;
+        const char* heldLock;
+        bool answer;
+        int launcherCode;
+        int uninstallerCode;
+        bool proceeds;
+        int runs;
+        bool asked;
+        bool told;
+    } cases[] = {
+        {"nothing installed", false, false, nullptr, true, 0, 0, true, 0, false, false},
+        {"player running", true, true, "{377E3217-C2C7-416d-A3F8-75253D6E3DD4}", true, 0, 0, false, 0, false, true},
+        {"uninstaller running", false, false, "{0FE0A964-C1D4-4f72-9664-C178E27D6074}", true, 0, 0, false, 0, false, true},
+        {"record without uninstaller", true, false, nullptr, true, 0, 0, true, 0, false, false},
+        {"user cancels", true, true, nullptr, false, 0, 0, false, 0, true, false},
+        {"old one removed", true, true, nullptr, true, 0, 200, true, 2, true, false},
+        {"uninstaller cancelled", true, true, nullptr, true, 0, 100, false, 2, true, false},
+        {"launcher not startable", true, true, nullptr, true, -1, 0, true, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SetupTexts fresh(":/install");
+        ASSERT_TRUE(fresh.Read());
+        fs::remove_all(places.recordFolder);
+        if (c.record)
+            InstallRecord{old.string(), (old / "player/Startup").string(),
+                          c.withUninstaller ? (old / "Brastel").string() : ""}
+                .Write(RecordFile());
+        auto lock = c.heldLock ? SetupLock::Acquire(places.lockFolder, c.heldLock) : nullptr;
+        QStringList told, asked;
+        std::vector<std::pair<QString, QStringList>> runs;
+        auto outcome = InstallStartup::Run(
+            fresh, places, [&](const QString&, const QString& t) { told << t; },
+            [&](const QString&, const QString& t) { asked << t; return c.answer; },
+            [&](const QString& program, const QStringList& args) {
+                runs.push_back({program, args});
+                return runs.size() == 1 ? c.launcherCode : c.uninstallerCode;
+            });
+        EXPECT_EQ(outcome.proceed, c.proceeds) << c.what;
+        EXPECT_EQ(static_cast<int>(runs.size()), c.runs) << c.what;
+        EXPECT_EQ(!asked.isEmpty(), c.asked) << c.what;
+        EXPECT_EQ(!told.isEmpty(), c.told) << c.what;
+        if (c.told && c.record) {
+            EXPECT_EQ(told.front(), "Before the installation,close the Quib Player 6.0 and related software!!!")
+                << c.what << ": the installed language speaks";
+        }
+        if (c.asked) {
+            EXPECT_EQ(asked.front(),
+                      "Quib Player 6.0 has been installed,please uninstall before you can continue installation,continue?")
+                << c.what;
+        }
+        if (c.runs >= 1) {
+            EXPECT_EQ(runs[0], (std::pair<QString, QStringList>{QString::fromStdString((old / "Brastel").string()),
+                                                                 {"/install"}}))
+                << c.what;
+        }
+        if (c.runs == 2) {
+            EXPECT_EQ(runs[1].second, (QStringList{"/install", "-d", QString::fromStdString(old.string())})) << c.what;
+        }
+        if (outcome.proceed) {
+            EXPECT_TRUE(SetupLock::IsHeld(places.lockFolder, "{7C7D23EF-6DD8-4b75-9EB4-01B2726097BE}")) << c.what;
+        }
+    }
+}
+
+TEST_F(SetupPrograms, LanguageDialogPreselectsTheFirstLanguage)
+{
+    SetupTexts fresh(":/install");
+    ASSERT_TRUE(fresh.Read());
+    LanguageDialog dialog(fresh);
+    EXPECT_EQ(dialog.windowTitle(), "Select Language");
+    ASSERT_EQ(dialog.list->count(), 3);
+    EXPECT_EQ(dialog.list->currentIndex(), 0);
+    dialog.list->setCurrentIndex(2);
+    dialog.accept();
+    EXPECT_EQ(fresh.CurrentLanguage(), "_en-us");
+    EXPECT_EQ(fresh.Text("IDS_INSTALL_TITLE"), "Installation");
+}
+
+TEST_F(SetupPrograms, UninstallWizardAsksAboutUserDataAndRemovesRecordAndEntries)
+{
+    for (bool keep : {true, false}) {
+        fs::remove_all(target());
+        const QByteArray payload = Payload();
+        ASSERT_TRUE(ArchiveExtractor::Install(std::string_view(payload.constData(), payload.size()), target()).ok);
+        std::ofstream(target() / "player/userdata/mine.slw") << "mine";
+        InstallRecord{target().string(), "", ""}.Write(RecordFile());
+        SetupTexts un(":/uninstall");
+        ASSERT_TRUE(un.Read());
+        ASSERT_TRUE(un.LoadLanguage("_en-us"));
+        ASSERT_TRUE(WriteDesktopEntries(DesktopEntriesFor(un.Info(), places, "/x", "/y", {}, ""), nullptr));
+        UninstallPlan plan;
+        std::string error;
+        ASSERT_TRUE(UninstallPlan::Make(target(), {"player", "controller", "design"}, plan, error)) << error;
+        UninstallWizard wizard(un, places, plan);
+        QStringList asked;
+        wizard.setAsk([&](const QString&, const QString& text) { asked << text; return keep; });
+        wizard.show();
+        EXPECT_EQ(wizard.windowTitle(), "Uninstall");
+        wizard.nextButton()->click();
+        QSignalSpy ended(&wizard, &UninstallWizard::removalEnded);
+        wizard.nextButton()->click();
+        EXPECT_EQ(asked, QStringList{"Whether to retain the user data?"});
+        ASSERT_TRUE(ended.wait(20000));
+        EXPECT_EQ(ended.at(0).at(1).value<size_t>(), 0u);
+        EXPECT_EQ(wizard.CurrentPage(), 3);
+        EXPECT_EQ(wizard.nextButton()->text(), "Complete");
+        EXPECT_FALSE(wizard.cancelButton()->isEnabled());
+        wizard.nextButton()->click();
+        EXPECT_EQ(wizard.result(), QDialog::Accepted);
+        EXPECT_FALSE(fs::exists(RecordFile()));
+        EXPECT_TRUE(fs::is_empty(places.applicationsFolder));
+        EXPECT_EQ(fs::exists(target() / "player/userdata/mine.slw"), keep);
+        EXPECT_EQ(fs::exists(target() / "player/userdata/UserSetting.xml"), keep);
+        EXPECT_FALSE(fs::exists(target() / "player/Startup"));
+        EXPECT_FALSE(fs::exists(target() / "Brastel"));
+        EXPECT_EQ(fs::exists(target()), keep);
+    }
+}
+
+TEST_F(SetupPrograms, UninstallWizardCancelledRemovesNothing)
+{
+    const QByteArray payload = Payload();
+    ASSERT_TRUE(ArchiveExtractor::Install(std::string_view(payload.constData(), payload.size()), target()).ok);
+    SetupTexts un(":/uninstall");
+    ASSERT_TRUE(un.Read());
+    UninstallPlan plan;
+    std::string error;
+    ASSERT_TRUE(UninstallPlan::Make(target(), {}, plan, error));
+    UninstallWizard wizard(un, places, plan);
+    wizard.show();
+    wizard.nextButton()->click();
+    wizard.cancelButton()->click();
+    EXPECT_EQ(wizard.result(), QDialog::Rejected);
+    EXPECT_TRUE(fs::exists(target() / "player/Startup"));
+    EXPECT_TRUE(fs::exists(target() / "install.manifest"));
+}
+
+TEST_F(SetupPrograms, LauncherCopiesTheUninstallerOutOfTheFolderAndStartsIt)
+{
+    SetupInfo info;
+    info.tarn_folder = "Pymor";
+    info.program_folder = "Quib Player6.0";
+    fs::create_directories(target());
+    const fs::path out = root() / "arguments.txt";
+    std::ofstream(target() / "UnInstall") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << out.string() << "'\n";
+
+    // "/install": copied, not started.
+    auto only = LaunchUninstaller(info, places, target(), {"/install"});
+    ASSERT_TRUE(only.error.empty()) << only.error;
+    EXPECT_EQ(only.copy, places.lockFolder / "Pymor/UnInstall");
+    EXPECT_EQ(Read(only.copy), Read(target() / "UnInstall"));
+    struct stat st {};
+    ASSERT_EQ(::stat(only.copy.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_FALSE(only.started);
+
+    // Any other command line starts the copy with the folder: here no record, so the
+    // launcher's own folder (with a blank in it) is the install folder.
+    for (const auto& args : {std::vector<std::string>{}, {"/INSTALL"}, {"/install", "x"}}) {
+        fs::remove(out);
+        auto launched = LaunchUninstaller(info, places, target(), args);
+        ASSERT_TRUE(launched.started) << launched.error;
+        int code = -1;
+        ASSERT_EQ(platform::WaitForProcess(launched.pid, 10000, &code), platform::WaitResult::Ended);
+        EXPECT_EQ(Read(out), "-d\n" + target().string() + "\n");
+    }
+    // With a record, the recorded folder wins.
+    InstallRecord{"/recorded/folder", "", ""}.Write(RecordFile());
+    fs::create_directories(root() / "elsewhere");
+    auto missing = LaunchUninstaller(info, places, root() / "elsewhere", {});
+    EXPECT_FALSE(missing.started) << "no uninstaller in the recorded folder";
+}
+
+// Every text key a setup program asks for is in each of its three string tables, so
+// no language shows an empty text.
+TEST(SetupTextsKeys, EveryKeyTheProgramsAskForIsInEveryLanguage)
+{
+    const fs::path sources = LEDSUITE_SETUP_SOURCES;
+    struct Program {
+        const char* folder;
+        const char* prefix;
+    } programs[] = {{"Install", ":/install"}, {"UnInstall", ":/uninstall"}};
+    const QRegularExpression key(R"re("(IDS_[A-Z0-9_]+)")re");
+    for (const auto& program : programs) {
+        std::set<QString> keys;
+        for (const auto& file : fs::directory_iterator(sources / program.folder)) {
+            if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
+                continue;
+            const QString text = QString::fromStdString(Read(file.path()));
+            for (auto it = key.globalMatch(text); it.hasNext();)
+                keys.insert(it.next().captured(1));
+        }
+        ASSERT_GT(keys.size(), 10u) << program.folder;
+        SetupTexts texts(program.prefix);
+        ASSERT_TRUE(texts.Read());
+        ASSERT_EQ(texts.Languages().size(), 3u);
+        for (const auto& language : texts.Languages()) {
+            ASSERT_TRUE(texts.LoadStringTable(language.resid)) << program.folder << " " << language.resid;
+            for (const QString& k : keys)
+                EXPECT_FALSE(texts.Text(k).isEmpty())
+                    << program.folder << " " << language.ext.toStdString() << " lacks " << k.toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // test discovery runs without a display
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,165 @@
+#include "SetupCommon/DesktopEntries.h"
+#include "SetupCommon/InstallRecord.h"
+#include "SetupCommon/RunInfoLanguage.h"
+#include "SetupCommon/SetupInfo.h"
+#include "SetupCommon/SetupLock.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(SetupInfo, ElementsAreReadInTheirOrderAndTheFolderListFollows)
+{
+    const QByteArray xml = "\xEF\xBB\xBF<INFO><version>1.0</version><tarn_folder>T</tarn_folder>"
+                           "<program_folder>P</program_folder><program_name>player/Startup</program_name>"
+                           "<desktop_lnk_name>Desk</desktop_lnk_name><folder><item>controller</item>"
+                           "<item>design</item></folder></INFO>";
+    setup::SetupInfo info;
+    ASSERT_TRUE(setup::ReadSetupInfo(xml, info));
+    EXPECT_EQ(info.tarn_folder, "T");
+    EXPECT_EQ(info.version, "") << "an element before an earlier-read one is not found";
+    EXPECT_EQ(info.program_folder, "P");
+    EXPECT_EQ(info.program_name, "player/Startup");
+    EXPECT_EQ(info.desktop_lnk_name, "Desk");
+    EXPECT_EQ(info.folders, (std::vector<QString>{"controller", "design"}));
+    EXPECT_FALSE(setup::ReadSetupInfo("<doc/>", info));
+    EXPECT_FALSE(setup::ReadSetupInfo("", info));
+}
+
+TEST(SetupInfo, LanguageListAndStringTable)
+{
+    std::vector<setup::LanguageEntry> languages;
+    ASSERT_TRUE(setup::ReadLanguageList("<doc><item ext=\"_zh-cn\" resid=\"143\" licenceid=\"149\">简体中文</item>"
+                                        "<item ext=\"_en-us\" resid=\"x\">English</item></doc>",
+                                        languages));
+    ASSERT_EQ(languages.size(), 2u);
+    EXPECT_EQ(languages[0].resid, 143);
+    EXPECT_EQ(languages[0].licenceid, 149);
+    EXPECT_EQ(languages[0].name, QString::fromUtf8("简体中文"));
+    EXPECT_EQ(languages[1].resid, 0) << "a resid that is no number reads as 0";
+    EXPECT_FALSE(setup::ReadLanguageList("<doc></doc>", languages));
+
+    setup::StringTable table;
+    ASSERT_TRUE(table.Load("<doc type=\"resource\"><module name=\"Install\">"
+                           "<item name=\"IDS_NEXT\">Next(&amp;N)</item>"
+                           "<item name=\"IDS_RAW\">a\\nb</item>"
+                           "<item name=\"IDS_TWO\">\r\n  <![CDATA[one\r\ntwo]]>\r\n  </item>"
+                           "</module></doc>"));
+    EXPECT_EQ(table.Text("IDS_NEXT"), "Next(&N)");
+    EXPECT_EQ(table.Text("IDS_RAW"), "a\\nb") << "backslash and n stay two characters";
+    EXPECT_EQ(table.Text("IDS_TWO"), "one\ntwo") << "XML reads the stored CR LF as one line break";
+    EXPECT_EQ(table.Text("IDS_MISSING"), "");
+    EXPECT_EQ(table.Text("ids_next"), "") << "keys compare exactly";
+    EXPECT_FALSE(table.Load("<doc/>"));
+    EXPECT_EQ(table.Text("IDS_NEXT"), "") << "a failed load leaves no table";
+}
+
+TEST(RunInfoLanguage, WrittenIntoEveryApplicationFolderThatExists)
+{
+    QTemporaryDir dir;
+    const fs::path f = dir.path().toStdString();
+    EXPECT_EQ(setup::ReadActiveLanguage(f), "_zh-cn") << "default without a file";
+    fs::create_directories(f / "player");
+    fs::create_directories(f / "controller");
+    std::ofstream(f / "player/runinfo.ini") << "[version]\r\nversion=1.6.8\r\n[language]\r\nactive=_zh-cn\r\n";
+    EXPECT_EQ(setup::WriteActiveLanguage(f, ""), 0);
+    EXPECT_EQ(setup::WriteActiveLanguage(f, "_en-us"), 2) << "the design tool's folder is missing";
+    EXPECT_EQ(setup::ReadActiveLanguage(f), "_en-us");
+    EXPECT_EQ(Read(f / "player/runinfo.ini"), "[version]\r\nversion=1.6.8\r\n[language]\r\nactive=_en-us\r\n");
+    EXPECT_NE(Read(f / "controller/runinfo.ini").find("active=_en-us"), std::string::npos);
+}
+
+TEST(InstallRecord, AlwaysRewrittenAndRemovedWithItsEmptyFolders)
+{
+    QTemporaryDir dir;
+    const fs::path records = dir.path().toStdString();
+    const fs::path file = setup::InstallRecord::File(records, "Maker", "Product 6");
+    setup::InstallRecord r{"/opt/a", "/opt/a/player/Startup", "/opt/a/Brastel"};
+    ASSERT_TRUE(r.Write(file));
+    setup::InstallRecord second{"/opt/b", "/opt/b/player/Startup", "/opt/b/Brastel"};
+    ASSERT_TRUE(second.Write(file));
+    setup::InstallRecord read;
+    ASSERT_TRUE(read.Read(file));
+    EXPECT_EQ(read.installPath, "/opt/b") << "a second installation replaces the record";
+    EXPECT_EQ(read.uninstallPath, "/opt/b/Brastel");
+    setup::InstallRecord::Remove(file, records);
+    EXPECT_FALSE(fs::exists(records / "Maker"));
+    EXPECT_TRUE(fs::exists(records));
+    EXPECT_FALSE(read.Read(file));
+}
+
+TEST(DesktopEntries, ExecIsQuotedAndTheEntriesComeAndGo)
+{
+    EXPECT_EQ(setup::QuoteExecArgument("/opt/a/Startup"), "/opt/a/Startup");
+    EXPECT_EQ(setup::QuoteExecArgument("/opt/Quib Player/Startup"), "\"/opt/Quib Player/Startup\"");
+    EXPECT_EQ(setup::QuoteExecArgument("/opt/100%/x"), "/opt/100%%/x");
+    EXPECT_EQ(setup::QuoteExecArgument("/opt/$a\"b"), "\"/opt/\\\\$a\\\\\"b\"");
+
+    QTemporaryDir dir;
+    const fs::path r = dir.path().toStdString();
+    setup::SetupPlaces places{r / "config", r / "apps", r / "Desktop", r};
+    setup::SetupInfo info;
+    info.tarn_folder = "Maker";
+    info.program_folder = "Product 6.0";
+    info.desktop_lnk_name = "Product 6.0";
+    info.start_menu_program_name = "Product 6.0";
+    info.start_menu_uninstall_name = "Uninstall Product 6.0";
+    const auto entries = setup::DesktopEntriesFor(info, places, "/opt/x y/player/Startup", "/opt/x y/Brastel",
+                                                  "/opt/x y/icons/player.svg", "Location: /opt/x y");
+    std::string error;
+    ASSERT_TRUE(setup::WriteDesktopEntries(entries, &error)) << error;
+    const std::string player = Read(r / "apps/maker-product-6-0-player.desktop");
+    EXPECT_NE(player.find("Name=Product 6.0\n"), std::string::npos) << player;
+    EXPECT_NE(player.find("Exec=\"/opt/x y/player/Startup\"\n"), std::string::npos) << player;
+    EXPECT_NE(player.find("Icon=/opt/x y/icons/player.svg\n"), std::string::npos) << player;
+    EXPECT_NE(Read(r / "apps/maker-product-6-0-uninstall.desktop").find("Exec=\"/opt/x y/Brastel\"\n"),
+              std::string::npos);
+    EXPECT_TRUE(fs::exists(r / "Desktop/Product 6.0.desktop"));
+    setup::RemoveDesktopEntries(info, places);
+    EXPECT_TRUE(fs::is_empty(r / "apps"));
+    EXPECT_TRUE(fs::is_empty(r / "Desktop"));
+}
+
+TEST(SetupLock, HeldOnlyWhileItsHolderLives)
+{
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    const std::string name = "{7C7D23EF-6DD8-4b75-9EB4-01B2726097BE}";
+    EXPECT_FALSE(setup::SetupLock::IsHeld(folder, name));
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto lock = setup::SetupLock::Acquire(folder, name);
+        const char c = lock ? 'y' : 'n';
+        (void)!::write(ready[1], &c, 1);
+        char wait;
+        (void)!::read(release[0], &wait, 1);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    EXPECT_TRUE(setup::SetupLock::IsHeld(folder, name));
+    EXPECT_EQ(setup::SetupLock::Acquire(folder, name), nullptr);
+    (void)!::write(release[1], "x", 1);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_FALSE(setup::SetupLock::IsHeld(folder, name)) << "the lock ends with its process";
+    EXPECT_NE(setup::SetupLock::Acquire(folder, name), nullptr);
+}
+
+}  // namespace
