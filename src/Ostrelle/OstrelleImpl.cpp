@@ -96,7 +96,9 @@ int COstrelleImpl::RunModal()
     frame->StartMonitor();
     if (m_beforeModal)
         m_beforeModal(*frame);
-    return frame->exec();
+    const int result = frame->exec();
+    frame->AfterMainLoop();
+    return result;
 }
 
 int COstrelleImpl::Create(HWND parent, int x, int y, int cx, int cy)

@@ -6,6 +6,8 @@
 #include "Ostrelle/startup/StartupSplashDlg.h"
 #include "Ostrelle/window/MainFrame.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -84,6 +86,38 @@ TEST_F(PluginTest, SinkQueryConstructsTheCoreOnceAndRunModalReusesIt)
     EXPECT_TRUE(ran);
     EXPECT_EQ(plugin->Core(), core) << "RunModal reuses the core";
     EXPECT_EQ(manager.isRunning, 1);
+}
+
+// However the main loop ends, the controller manager hears once that the player
+// ends: through the closing steps when the user closes the window, after the loop
+// when the host ends it (a picture run ends every event loop without closing).
+TEST_F(PluginTest, TheControllerManagerHearsOnceThatThePlayerEndsHoweverTheLoopEnds)
+{
+    const struct {
+        const char* how;
+        void (*end)(CMainFrame&);
+    } rows[] = {
+        {"the user closes the window", [](CMainFrame& frame) { frame.close(); }},
+        {"the host ends every event loop", [](CMainFrame&) { QCoreApplication::exit(0); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        if (plugin)
+            plugin->Release();
+        manager = {};
+        plugin = new COstrelleImpl();
+        plugin->SetControllerManagerFactory([this] { return std::make_unique<FakeControllerManager>(manager); });
+        plugin->SetHost(&host);
+        prompts.answers = {PromptAnswer::Yes};  // the exit question
+        plugin->SetBeforeModalLoop([this, &row](CMainFrame& frame) {
+            frame.SetPrompts(&prompts);
+            frame.Splash()->OnTimerTick();
+            frame.Splash()->OnTimerTick();
+            QMetaObject::invokeMethod(&frame, [&row, &frame] { row.end(frame); }, Qt::QueuedConnection);
+        });
+        plugin->RunModal();
+        EXPECT_EQ(manager.closingMessages, 1);
+    }
 }
 
 // The bus's worker may ask for the sink while the user-interface thread makes the

@@ -44,6 +44,9 @@ void CFrameClosingSteps::StopPlaying() { m_frame.StopPlayingAndTimers(); }
 
 void CFrameClosingSteps::TellControllerManager()
 {
+    if (m_toldControllerManager)
+        return;
+    m_toldControllerManager = true;
     if (IControllerManager* manager = m_core.ControllerManager())
         manager->TellPlayerClosing();
 }

@@ -20,6 +20,7 @@ public:
     bool IsManagerBusy() override;
     void ShowManagerBusy() override;
     void StopPlaying() override;
+    // Once: also at the end of the main loop, when the closing steps did not run.
     void TellControllerManager() override;
     void UnregisterHotKeys() override;
     void BroadcastClosing() override;
@@ -29,6 +30,7 @@ public:
 private:
     CMainFrame& m_frame;
     CFrameCore& m_core;
+    bool m_toldControllerManager = false;
 };
 
 }  // namespace ostrelle

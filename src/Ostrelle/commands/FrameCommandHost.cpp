@@ -11,6 +11,7 @@
 #include "Ostrelle/window/AboutBox.h"
 #include "Ostrelle/window/MainFrame.h"
 #include "common/IPhysicsScreenDataInterface.h"
+#include "common/LocalMessageCodes.h"
 #include "common/SupportHelpers.h"
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
@@ -29,7 +30,7 @@ constexpr TracePosition kTrace {__FILE__, -1, TRACE_LEVEL_INFO};
 constexpr const char* kClsidScreenData = "3B4C1060-4071-433e-BD51-58DF169EB555";
 constexpr int kIidScreenData = 0x8000FD;
 // The copy-data code that asks the design tool for its advanced settings.
-constexpr uint32_t kCopyDataAdvancedSettings = 40;
+constexpr uint32_t kCopyDataAdvancedSettings = localmessage::kAdvancedSettings;
 
 QString Text(const wchar_t* key) { return QString::fromStdWString(GetModuleLanguageText(kModuleName, key)); }
 

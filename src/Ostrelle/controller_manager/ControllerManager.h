@@ -3,6 +3,8 @@
 // runs, starting it bound to the player, stopping it, and telling it that the player
 // closes. The frame reaches it only through this interface.
 
+#include "common/LocalMessageCodes.h"
+
 #include <memory>
 #include <mutex>
 #include <string>
@@ -56,6 +58,6 @@ private:
 };
 
 // The copy-data code the player sends the controller manager when it closes.
-inline constexpr unsigned kCopyDataPlayerClosing = 39;
+inline constexpr unsigned kCopyDataPlayerClosing = localmessage::kPlayerClosing;
 
 }  // namespace ostrelle

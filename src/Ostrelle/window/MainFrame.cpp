@@ -415,6 +415,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     done(QDialog::Rejected);
 }
 
+void CMainFrame::AfterMainLoop() { m_closingSteps.TellControllerManager(); }
+
 // ---- what the closing steps use ----
 
 ILayoutControlInterface* CMainFrame::AcquireEditor()

@@ -81,6 +81,9 @@ public:
     // Starts the controller-manager monitor (when runinfo.ini enables it) once the
     // controller manager serves its status pipe.
     void StartMonitor();
+    // After the main loop: when it ended without the closing steps (the host ends it
+    // so after a picture run), the controller manager still hears that the player ends.
+    void AfterMainLoop();
     // A status record as the status strip shows it (on the window's thread).
     void ApplyStatusRecord(const DeviceStatusRecord& record);
     CMainMenuModel& Menu() { return m_menuModel; }

@@ -1,5 +1,6 @@
 #include "outside/AppFrame/AppFrameWindow.h"
 
+#include "outside/AppFrame/ControllerManagerEndpoint.h"
 #include "outside/AppFrame/StatusRecordPipe.h"
 #include "common/HalvernIds.h"
 #include "common/IConfigFilebase.h"
@@ -9,6 +10,7 @@
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -155,6 +157,10 @@ void AppFrameWindow::HostPanel()
         connect(timer, &QTimer::timeout, this, &AppFrameWindow::RefreshStatusRecord);
         timer->start(kStatusRefreshMs);
     }
+    // What the player tells the controller manager.
+    m_managerEndpoint = std::make_unique<ControllerManagerEndpoint>(
+        ControllerManagerEndpoint::StartedByPlayer(QCoreApplication::arguments()), [this] { done(QDialog::Accepted); });
+    m_managerEndpoint->Open();
 }
 
 void AppFrameWindow::RefreshStatusRecord()

@@ -11,7 +11,9 @@
 // fits the panel's grid and status bar, within the screen.
 //
 // Beside the panel the frame serves the device status pipe the player polls, from the
-// panel's summary of its controllers, taken every half second.
+// panel's summary of its controllers, taken every half second, and opens the
+// controller manager's endpoint: started by the player ("bind -player"), the
+// application closes when the player says it closes.
 
 #include <QDialog>
 
@@ -23,6 +25,7 @@ class QListWidget;
 
 namespace appframe {
 
+class ControllerManagerEndpoint;
 class StatusRecordPipe;
 
 class AppFrameWindow : public QDialog {
@@ -47,6 +50,8 @@ public:
     void done(int result) override;
     // The device status pipe (null unless the controller panel is hosted).
     StatusRecordPipe* StatusPipe() const { return m_statusPipe.get(); }
+    // The controller manager's endpoint (null unless the controller panel is hosted).
+    ControllerManagerEndpoint* ManagerEndpoint() const { return m_managerEndpoint.get(); }
     // Takes the panel's summary into the status pipe's record.
     void RefreshStatusRecord();
 
@@ -63,6 +68,7 @@ private:
     QWidget* m_panelArea;
     std::string m_hostedPanel;
     std::unique_ptr<StatusRecordPipe> m_statusPipe;
+    std::unique_ptr<ControllerManagerEndpoint> m_managerEndpoint;
 };
 
 }  // namespace appframe

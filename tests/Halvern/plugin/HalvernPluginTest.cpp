@@ -310,6 +310,7 @@ TEST_F(HalvernPluginTest, TheFrameHostsThePanel)
     {
         appframe::AppFrameWindow frame(&host);
         EXPECT_EQ(frame.HostedPanel(), HALVERN_PLUGIN_GUID);
+        EXPECT_NE(frame.ManagerEndpoint(), nullptr) << "the controller manager's window hears the player";
         ASSERT_NE(plugin->Panel(), nullptr);
         EXPECT_EQ(plugin->Panel()->parentWidget(), frame.PanelArea());
         EXPECT_FALSE(plugin->Panel()->isHidden());
@@ -388,4 +389,5 @@ TEST(AppFrameWithoutControllerTest, NoPanelWithoutTheControllerPlugin)
     InProcessHost host;
     appframe::AppFrameWindow frame(&host);
     EXPECT_TRUE(frame.HostedPanel().empty());
+    EXPECT_EQ(frame.ManagerEndpoint(), nullptr) << "the design tool does not take the controller manager's endpoint";
 }

@@ -3,7 +3,7 @@
 // private runtime folder): the staged player's folder finds it, a running one is
 // recognised by its sockets whoever started it, the terminate step ends it, and its
 // main window answers the player's device status requests, raw and through the
-// player's monitor.
+// player's monitor, and the player's closing message ends one the player started.
 
 #include "Ostrelle/controller_manager/ControllerManager.h"
 #include "Ostrelle/controller_manager/ControllerPipeRecords.h"
@@ -11,6 +11,8 @@
 #include "Ostrelle/controller_manager/DeviceMonitor.h"
 #include "common/HalvernPipe.h"
 #include "common/HalvernSummary.h"
+#include "common/LocalMessageCodes.h"
+#include "outside/AppFrame/ControllerManagerEndpoint.h"
 #include "outside/AppFrame/StatusRecordPipe.h"
 #include "platform/LocalBlockServer.h"
 #include "platform/LocalIpc.h"
@@ -22,7 +24,10 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -175,7 +180,8 @@ protected:
     void TearDown() override
     {
         // Whatever still serves the sockets of this folder goes.
-        for (const char* endpoint : {HALVERN_COMMAND_PIPE, HALVERN_STATUS_PIPE, kStatusPipeEndpoint}) {
+        for (const char* endpoint :
+             {HALVERN_COMMAND_PIPE, HALVERN_STATUS_PIPE, kStatusPipeEndpoint, platform::kControllerManagerEndpoint}) {
             const pid_t pid = platform::LocalEndpointServer(endpoint);
             if (pid > 0 && pid != ::getpid())
                 ::kill(pid, SIGKILL);
@@ -208,6 +214,74 @@ protected:
             }
         }
         return true;
+    }
+
+    // A program folder of the controller manager below the test's folder: the
+    // programs, the user settings and the module registry copied, the rest linked to
+    // the staged one, so that what it keeps on closing stays out of the staged
+    // folder. Its registry has the trace plug-in on: the trace goes to standard error.
+    fs::path CopyControllerFolder()
+    {
+        const fs::path stage = fs::path(Stage()) / "controller";
+        const fs::path copy = folder / "controller";
+        fs::create_directories(copy);
+        for (const fs::directory_entry& entry : fs::directory_iterator(stage)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "temp")
+                continue;
+            if (name == "Dravenholt" || name == "Container" || name == "userdata" || name == "Mouleconfig")
+                fs::copy(entry.path(), copy / name, fs::copy_options::recursive);
+            else
+                fs::create_symlink(entry.path(), copy / name);
+        }
+        const fs::path registry = copy / "Mouleconfig" / "modules.xml";
+        std::string text = LogText(registry);
+        const size_t trace = text.find("<Url>Lunthrop.so</Url>");
+        const size_t active = trace == std::string::npos ? trace : text.find("<Active>0</Active>", trace);
+        EXPECT_NE(active, std::string::npos) << "the trace plug-in is listed in " << registry;
+        if (active != std::string::npos)
+            text.replace(active, 18, "<Active>1</Active>");
+        std::ofstream(registry, std::ios::trunc) << text;
+        return copy;
+    }
+
+    // Starts the launcher with `extra` arguments after --simulated-card, its standard
+    // error (where the trace goes) into `log`.
+    pid_t Spawn(const fs::path& launcher, const std::vector<std::string>& extra, const fs::path& log)
+    {
+        std::vector<std::string> args = {launcher.string(), "--simulated-card"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = -1;
+        const int rc = ::posix_spawn(&pid, launcher.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return rc == 0 ? pid : -1;
+    }
+
+    static std::string LogText(const fs::path& log)
+    {
+        std::ifstream in(log);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+    static bool LogHas(const fs::path& log, const std::string& text) { return LogText(log).find(text) != std::string::npos; }
+
+    // Waits (bounded) for `pid` to end and collects it; its exit status, or nothing.
+    std::optional<int> WaitForExit(pid_t pid, std::chrono::seconds limit)
+    {
+        int status = 0;
+        if (!WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, limit))
+            return std::nullopt;
+        if (pid == spawned)
+            spawned = -1;
+        return status;
     }
 
     fs::path folder, ipc;
@@ -364,4 +438,125 @@ TEST_F(StagedControllerManagerTest, OneStartedElsewhereIsRecognisedAndEnded)
     spawned = -1;
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     EXPECT_FALSE(manager.IsRunning());
+}
+
+// The command line the host hands on tells whether the player started it.
+TEST(ControllerManagerEndpointTest, StartedByThePlayerOnlyWithBindPlayerAfterTheProgram)
+{
+    const struct {
+        QStringList arguments;
+        bool byPlayer;
+    } rows[] = {
+        {{"Container", "bind", "-player"}, true},
+        {{"Container", "--other", "bind", "-player"}, true},
+        {{"Container"}, false},
+        {{"Container", "bind"}, false},
+        {{"Container", "-player"}, false},
+        {{"Container", "-player", "bind"}, false},
+        {{"bind", "-player"}, false},  // the program's own name is no argument
+        {{"Container", "bind", "player"}, false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(appframe::ControllerManagerEndpoint::StartedByPlayer(row.arguments), row.byPlayer)
+            << row.arguments.join(' ').toStdString();
+}
+
+// Only the player's closing message, and only in a controller manager the player
+// started, closes the application.
+TEST(ControllerManagerEndpointTest, OnlyThePlayersClosingMessageClosesOneItStarted)
+{
+    const struct {
+        bool byPlayer;
+        uint32_t code;
+        bool closes;
+    } rows[] = {
+        {true, localmessage::kPlayerClosing, true},
+        {false, localmessage::kPlayerClosing, false},
+        {true, localmessage::kAdvancedSettings, false},
+        {true, 0, false},
+        {false, 7, false},
+    };
+    for (const auto& row : rows) {
+        const appframe::ControllerManagerEndpoint endpoint(row.byPlayer, [] {});
+        platform::PeerCredentials peer;
+        peer.pid = 1234;
+        EXPECT_EQ(endpoint.Take({row.code, {}}, peer), row.closes) << row.byPlayer << " " << row.code;
+    }
+}
+
+// The staged controller manager on its endpoint: another code is traced and
+// changes nothing; the player's closing message ends one started with
+// "bind -player", which exits 0, and one started by hand stays and goes on
+// reading its messages.
+TEST_F(StagedControllerManagerTest, ThePlayersClosingMessageEndsOnlyOneThePlayerStarted)
+{
+    const fs::path program = CopyControllerFolder();
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        bool ends;
+    } rows[] = {{"started by the player", {"bind", "-player"}, true}, {"started by hand", {}, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path log = folder / "trace.txt";
+        spawned = Spawn(program / "Dravenholt", row.arguments, log);
+        ASSERT_GT(spawned, 0);
+        ASSERT_TRUE(WaitUntil([] { return platform::LocalEndpointServer(platform::kControllerManagerEndpoint) > 0; }))
+            << "the main window opens the controller manager's endpoint\n" << LogText(log);
+        EXPECT_EQ(platform::LocalEndpointServer(platform::kControllerManagerEndpoint), spawned);
+
+        ASSERT_TRUE(platform::SendLocalMessage(platform::kControllerManagerEndpoint, {localmessage::kAdvancedSettings, {}}));
+        ASSERT_TRUE(WaitUntil([&] { return LogHas(log, "message 40 from process"); })) << LogText(log);
+        EXPECT_EQ(::waitpid(spawned, nullptr, WNOHANG), 0) << "another code changes nothing";
+
+        ASSERT_TRUE(platform::SendLocalMessage(platform::kControllerManagerEndpoint, {localmessage::kPlayerClosing, {}}));
+        if (row.ends) {
+            const std::optional<int> status = WaitForExit(spawned, std::chrono::seconds(30));
+            ASSERT_TRUE(status.has_value()) << "it closes with the player\n" << LogText(log);
+            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status << "\n" << LogText(log);
+            EXPECT_FALSE(platform::IsLocalEndpointServed(platform::kControllerManagerEndpoint));
+            continue;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return LogHas(log, "was not started by it and stays"); })) << LogText(log);
+        // It goes on: a later message is still read, and it still runs.
+        ASSERT_TRUE(platform::SendLocalMessage(platform::kControllerManagerEndpoint, {41, {}}));
+        ASSERT_TRUE(WaitUntil([&] { return LogHas(log, "message 41 from process"); })) << LogText(log);
+        EXPECT_EQ(::waitpid(spawned, nullptr, WNOHANG), 0) << "it keeps running";
+        EXPECT_EQ(platform::LocalEndpointServer(platform::kControllerManagerEndpoint), spawned);
+        ::kill(spawned, SIGTERM);
+        ASSERT_TRUE(WaitForExit(spawned, std::chrono::seconds(30)).has_value());
+    }
+}
+
+// A second controller manager finds the endpoint served: it goes on without it.
+TEST_F(StagedControllerManagerTest, ASecondControllerManagerGoesOnWithoutTheEndpoint)
+{
+    platform::LocalEndpoint first;
+    ASSERT_TRUE(first.Open(platform::kControllerManagerEndpoint));
+    const fs::path log = folder / "trace.txt";
+    spawned = Spawn(CopyControllerFolder() / "Dravenholt", {"bind", "-player"}, log);
+    ASSERT_GT(spawned, 0);
+    ASSERT_TRUE(WaitUntil([&] { return LogHas(log, "endpoint is not available, it goes on without it"); }))
+        << LogText(log);
+    ASSERT_TRUE(WaitUntil([&] { return platform::LocalEndpointServer(kStatusPipeEndpoint) == spawned; }))
+        << "its window goes on serving the device status pipe\n" << LogText(log);
+    EXPECT_EQ(::waitpid(spawned, nullptr, WNOHANG), 0) << "it runs";
+    EXPECT_EQ(platform::LocalEndpointServer(platform::kControllerManagerEndpoint), ::getpid()) << "the first keeps it";
+}
+
+// End to end: the player's side starts it and tells it that the player closes.
+TEST_F(StagedControllerManagerTest, ThePlayerStartsItAndItsClosingMessageEndsIt)
+{
+    const fs::path program = CopyControllerFolder();
+    fs::create_directories(folder / "player");
+    CControllerManagerProcess manager(folder.string() + "/player/");
+    ASSERT_EQ(fs::canonical(manager.ExecutablePath()), fs::canonical(program / "Dravenholt"));
+    ASSERT_TRUE(manager.Start());
+    ASSERT_TRUE(WaitUntil([] { return platform::LocalEndpointServer(platform::kControllerManagerEndpoint) > 0; }));
+    const pid_t running = platform::LocalEndpointServer(platform::kControllerManagerEndpoint);
+    EXPECT_EQ(platform::LocalEndpointServer(HALVERN_COMMAND_PIPE), running);
+
+    EXPECT_TRUE(manager.TellPlayerClosing());
+    EXPECT_TRUE(WaitUntil([&] { return !manager.IsRunning(); }, std::chrono::seconds(30))) << "it ended with the player";
+    EXPECT_EQ(::kill(running, 0), -1) << "and was collected";
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The codes of the local messages the applications send each other
+// (platform/LocalIpc.h); each goes to one application's endpoint.
+
+#include <cstdint>
+
+namespace localmessage {
+
+// Player -> controller manager, no data: the player closes.
+inline constexpr uint32_t kPlayerClosing = 39;
+// Player -> design tool, no data: open the advanced settings.
+inline constexpr uint32_t kAdvancedSettings = 40;
+
+}  // namespace localmessage

@@ -1,0 +1,66 @@
+#include "outside/AppFrame/ControllerManagerEndpoint.h"
+
+#include "common/LocalMessageCodes.h"
+#include "common/SupportHelpers.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <string>
+
+namespace appframe {
+
+namespace {
+constexpr TracePosition kTrace {__FILE__, -1, TRACE_LEVEL_INFO};
+}  // namespace
+
+ControllerManagerEndpoint::ControllerManagerEndpoint(bool startedByPlayer, std::function<void()> closeApplication)
+    : m_startedByPlayer(startedByPlayer),
+      m_closeApplication(std::move(closeApplication)),
+      m_context(std::make_unique<QObject>())
+{
+    m_reader.SetReceiver([this](const platform::LocalMessage& message, const platform::PeerCredentials& peer) {
+        if (!Take(message, peer) || !m_closeApplication)
+            return;
+        // Not inside the reading: closing may take the window, and this reader, down.
+        QTimer::singleShot(0, m_context.get(), m_closeApplication);
+    });
+}
+
+ControllerManagerEndpoint::~ControllerManagerEndpoint() = default;
+
+bool ControllerManagerEndpoint::StartedByPlayer(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == QLatin1String("bind") && arguments[i + 1] == QLatin1String("-player"))
+            return true;
+    return false;
+}
+
+bool ControllerManagerEndpoint::Open()
+{
+    std::string error;
+    if (m_reader.Open(platform::kControllerManagerEndpoint, &error))
+        return true;
+    WriteTraceA(kTrace, "the controller manager's endpoint is not available, it goes on without it: %s",
+                error.c_str());
+    return false;
+}
+
+bool ControllerManagerEndpoint::Take(const platform::LocalMessage& message, const platform::PeerCredentials& peer) const
+{
+    const int pid = static_cast<int>(peer.pid);
+    if (message.code != localmessage::kPlayerClosing) {
+        WriteTraceA(kTrace, "message %u from process %d is not one the controller manager takes", message.code, pid);
+        return false;
+    }
+    if (!m_startedByPlayer) {
+        WriteTraceA(kTrace, "the player (process %d) closes; this controller manager was not started by it and stays",
+                    pid);
+        return false;
+    }
+    WriteTraceA(kTrace, "the player (process %d) closes, and so does the controller manager it started", pid);
+    return true;
+}
+
+}  // namespace appframe
