@@ -16,6 +16,7 @@
 #include "outside/AppFrame/StatusRecordPipe.h"
 #include "platform/LocalBlockServer.h"
 #include "platform/LocalIpc.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -54,28 +55,7 @@ namespace {
 
 constexpr auto kStartLimit = std::chrono::seconds(40);
 
-// Sets an environment variable for the test's lifetime (the controller manager
-// started by the player's code inherits it).
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using testsupport::ScopedEnv;
 
 // One request on a raw connection: the bytes written, the reply read (nothing when
 // none comes within the wait).
