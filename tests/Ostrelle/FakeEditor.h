@@ -6,11 +6,12 @@
 #include "common/DataIterator.h"
 #include "common/ILayoutControlInterface.h"
 #include "common/QueryInterfaceTable.h"
+#include "support/SilentLayoutControl.h"
 
 #include <string>
 #include <vector>
 
-class FakeEditor final : public ILayoutControlInterface {
+class FakeEditor final : public SilentLayoutControl {
 public:
     // Scripted answers.
     bool canGoBack = false, canGoForward = false, canGoUp = false;
@@ -31,71 +32,32 @@ public:
 
     int Count(const std::string& name) const;
 
-    int GetStatus() override { return 0; }
     int Release() override { ++releases; return 0; }
-    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
     int NewSolution() override { return -1; }
     int NewSolutionWithScreen() override;
     int CreateScreensFromRects(IDataIteratorInterface<RECT>* rects) override;
     int UpdateScreenPositions(IDataIteratorInterface<POINT>*) override { return -1; }
     int OpenSolutionFile(const wchar_t* path) override;
-    int OpenSolutionDialog() override { return -1; }
     int CloseSolution() override { return closeResult; }
     int Save() override;
-    int SaveAs() override { return -1; }
     int OpenRecentSolution(int index) override;
-    int Reserved14() override { return 0; }
-    int Play() override { return -1; }
-    int Pause() override { return -1; }
-    int Stop() override { return -1; }
     int Preview(IProperty* object) override;
-    int Reserved19() override { return 0; }
-    int AddChild() override { return -1; }
     int AddFiles(IDataIteratorInterface<const wchar_t*>* files) override;
-    int DeleteSelection() override { return -1; }
-    int Cut() override { return -1; }
-    int Copy() override { return -1; }
-    int Paste() override { return -1; }
-    int MoveForward() override { return -1; }
-    int MoveBackward() override { return -1; }
-    int Reserved28() override { return 0; }
     int SelectParent() override { return -1; }
     bool CanGoBack() override;
     bool CanGoForward() override;
     bool CanGoUp() override;
-    int GoBack() override { return -1; }
-    int ShowBackMenu(int, int) override { return -1; }
-    int GoForward() override { return -1; }
-    int ShowForwardMenu(int, int) override { return -1; }
     bool IsExplorerShown() override;
     bool IsPropertyPanelShown() override;
-    int ToggleExplorer() override { return -1; }
-    int TogglePropertyPanel() override { return -1; }
     bool CanPlay() override;
     bool IsRunning() override { return playing && !paused; }
     bool CanPreview() override;
-    bool IsPlaying44() override { return IsPlaying(); }
-    bool IsPlaying45() override { return IsPlaying(); }
-    bool IsPlaying46() override { return IsPlaying(); }
-    bool IsPlaying47() override { return IsPlaying(); }
     bool IsPlaying() override;
     bool IsPaused() override;
-    int ShowScreenMenu(int, int) override { return -1; }
     int GetCurrentScreenIndex() override;
     const wchar_t* GetScreenName(int index) override;
-    IPlayListIteratorInterface* GetPlayList() override { return nullptr; }
     bool IsEditorReady() override { return true; }
-    int GetVolume() override { return 0; }
-    bool GetMute() override { return false; }
-    void SetVolume(int) override {}
-    void SetMute(bool) override {}
-    int GetMoveState() override { return 0; }
-    int GetLockState() override { return 0; }
-    bool CanPaste() override { return false; }
-    int GetCopyState() override { return 0; }
-    bool CanDelete() override { return false; }
     bool HasSolution() override;
-    bool HasSolution65() override { return HasSolution(); }
     bool IsModified() override;
     bool ShowPlayerWindows(bool show) override
     {
@@ -103,12 +65,6 @@ public:
         return playerWindowsShown;
     }
     bool playerWindowsShown = false;
-    bool ToggleBackgroundPlay() override { return false; }
-    bool GetBackgroundPlay() override { return false; }
-    bool GetSecondaryMonitorRect(RECT*) override { return false; }
-    int GetScreenPlayerCount() override { return 0; }
-    bool ShowScreenNotify(int, IProperty*) override { return false; }
-    bool StopScreenNotify(int) override { return false; }
 
 private:
     std::wstring m_screenName = L"screen";
