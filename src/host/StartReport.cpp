@@ -27,8 +27,8 @@ std::string StartOptionsHelp(const std::string& program)
            "  --simulated-card           use a simulated sending card in place of the USB cards\n"
            "\n"
            "trace: the plug-ins the host loaded and the plug-ins' other trace lines go to standard\n"
-           "error when the trace plug-in is on: set LUNTHROP_TRACE=1, or <Active>1</Active> for the\n"
-           "module Lunthrop in Mouleconfig/modules.xml of the program folder.\n";
+           "error when the trace plug-in is on: set <Active>1</Active> for the module Lunthrop in\n"
+           "Mouleconfig/modules.xml of the program folder (the host loads no inactive module).\n";
 }
 
 bool AsksForHelp(int argc, char** argv)

@@ -84,7 +84,7 @@ TEST(StartReport, LaunchersAndTheHostPrintTheirOptionsWithoutStarting)
         EXPECT_NE(out.find("--screenshot FILE"), std::string::npos) << out;
         EXPECT_NE(out.find("--help"), std::string::npos) << out;
         // Where the list of loaded plug-ins (and every other trace line) can be read.
-        EXPECT_NE(out.find("LUNTHROP_TRACE=1"), std::string::npos) << out;
+        EXPECT_NE(out.find("<Active>1</Active> for the module Lunthrop"), std::string::npos) << out;
         EXPECT_NE(out.find("standard\nerror"), std::string::npos) << out;
     }
 }
