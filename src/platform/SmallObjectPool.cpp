@@ -59,7 +59,9 @@ struct BlockList {
     }
 };
 
-size_t ClassOf(size_t size) { return (std::max<size_t>(size, 1) - 1) / SmallObjectPool::kGranule; }
+// [[maybe_unused]]: when the pool hands every block to the heap (the sanitizer builds)
+// nothing asks for a size class or the thread's lists.
+[[maybe_unused]] size_t ClassOf(size_t size) { return (std::max<size_t>(size, 1) - 1) / SmallObjectPool::kGranule; }
 size_t BlockBytes(size_t sizeClass) { return (sizeClass + 1) * SmallObjectPool::kGranule; }
 
 // What all threads share: the chunks (kept for the life of the process, so that an
@@ -154,7 +156,7 @@ private:
 
 thread_local ThreadLists::State ThreadLists::t_state = ThreadLists::State::NotYet;
 
-ThreadLists& ThisThread()
+[[maybe_unused]] ThreadLists& ThisThread()
 {
     thread_local ThreadLists lists;
     return lists;
