@@ -1,5 +1,6 @@
 // Open and save of a large solution (16 screens x 20 programmes x 8 windows x 20
-// items, every item kind in turn), beside a plain read of the same file.
+// items, every item kind in turn, about 13.5 MB), beside a plain read of the same
+// file; the summary also opens one of 59 such screens (about 50 MB).
 //
 // First a summary: the open timed in pairs beside a plain one-read fread of the same
 // file into a touched buffer (the median of the per-pair ratios and their spread), and its peak of memory above what was live before, against the file size,
@@ -22,11 +23,11 @@
 
 namespace {
 
-SolutionContent MakeLargeSolution()
+SolutionContent MakeLargeSolution(int screens)
 {
     SolutionContent content;
     int kind = 0;
-    for (int s = 0; s < 16; ++s) {
+    for (int s = 0; s < screens; ++s) {
         SolutionScreenNode& screen = content.screens.emplace_back();
         screen.screen = std::make_unique<CScreenPropertyImpl>();
         screen.screen->SetName((L"Screen " + std::to_wstring(s)).c_str());
@@ -71,13 +72,17 @@ private:
 
 struct Fixture {
     BenchFolder folder;
-    SolutionContent content = MakeLargeSolution();
-    Fixture() { CSolutionFile::Save(folder.File().wstring(), content, {1, 6, 8}); }
+    SolutionContent content;
+    explicit Fixture(int screens) : content(MakeLargeSolution(screens))
+    {
+        CSolutionFile::Save(folder.File().wstring(), content, {1, 6, 8});
+    }
 };
 
+// The solution of the Google Benchmark runs (about 13.5 MB).
 Fixture& Shared()
 {
-    static Fixture fixture;
+    static Fixture fixture(16);
     return fixture;
 }
 
@@ -121,9 +126,8 @@ void BM_PlainRead(benchmark::State& state)
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 
-void Summary()
+void Summary(Fixture& fixture)
 {
-    Fixture& fixture = Shared();
     const std::wstring path = fixture.folder.File().wstring();
     const double fileBytes = static_cast<double>(std::filesystem::file_size(fixture.folder.File()));
     long long peak = 0;
@@ -164,7 +168,12 @@ void Summary()
 
 int main(int argc, char** argv)
 {
-    Summary();
+    Summary(Shared());
+    {
+        // The same kinds of screens, enough of them for about 50 MB.
+        Fixture large(59);
+        Summary(large);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
