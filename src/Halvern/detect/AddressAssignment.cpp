@@ -2,6 +2,7 @@
 
 #include "Halvern/carddata/CorrectionImage.h"
 #include "Halvern/carddata/VerifyDataUpload.h"
+#include "Halvern/detect/BoxTemplateCheck.h"
 #include "Halvern/detect/CardStatusFields.h"
 #include "Halvern/detect/LinkModeContext.h"
 #include "Halvern/detect/ReceiverPortWalk.h"
@@ -56,18 +57,11 @@ uint32_t AddressAssignment::CheckCard(int port, LogicScreenBoxRecord& box, const
         return 0;
 
     uint32_t mask = 0;
-    const BoxTypeData* type = m_context.TypeOf(box);
-    uint32_t status = 0;
-    const auto crc = ReceiverCheckReads::CompareTemplateCrcs(m_context.core, port, box.receiverIndex,
-                                                             type ? type->templateCrcs : std::vector<uint32_t>{}, status);
+    const auto crc = CheckBoxTemplate(m_context, port, box);
     if (crc == ReceiverCheckReads::Compare::Failed)
         return 0;
-    if (crc == ReceiverCheckReads::Compare::Equal) {
-        link.verifyRetries = 0;
-        link.templateVerified = true;
-        link.boxDataSendStatus = 2;
+    if (crc == ReceiverCheckReads::Compare::Equal)
         mask |= 0x100000;
-    }
 
     bool compared = false;
     bool equal = false;

@@ -1,5 +1,5 @@
 #include "Halvern/detect/CheckModes.h"
-
+#include "Halvern/detect/BoxTemplateCheck.h"
 #include "Halvern/detect/CardStatusFields.h"
 #include "Halvern/detect/LinkModeContext.h"
 #include "Halvern/detect/ReceiverPortWalk.h"
@@ -108,17 +108,8 @@ uint32_t CheckModes::CheckCard(Mode mode, int port, LogicScreenBoxRecord& box, c
     if (link.cardState == 1)
         return 0;
 
-    const BoxTypeData* type = m_context.TypeOf(box);
-    uint32_t status = 0;
-    const auto crc = ReceiverCheckReads::CompareTemplateCrcs(m_context.core, port, box.receiverIndex,
-                                                             type ? type->templateCrcs : std::vector<uint32_t>{}, status);
-    if (crc == ReceiverCheckReads::Compare::Failed)
+    if (CheckBoxTemplate(m_context, port, box) == ReceiverCheckReads::Compare::Failed)
         return 0;
-    if (crc == ReceiverCheckReads::Compare::Equal) {
-        link.verifyRetries = 0;
-        link.templateVerified = true;
-        link.boxDataSendStatus = 2;
-    }
     switch (mode) {
     case Mode::Template:
         return CheckTemplate(port, box, info);
