@@ -333,11 +333,9 @@ bool ControlDialogModel::StartWithoutDriver()
     return true;
 }
 
-bool ControlDialogModel::SetDriverFileName(const std::wstring& path, bool load, int state)
+template <typename Step>
+bool ControlDialogModel::Configure(const char* what, Step step)
 {
-    m_driverSwitchState = state;
-    if (!path.empty())
-        WriteTraceW({__FILE__, __LINE__, TRACE_LEVEL_INFO}, L"switch [%s] driver [%d]", path.c_str(), load ? 1 : 0);
     bool done = false;
     m_core.BusyFlag() = true;
     {
@@ -345,28 +343,36 @@ bool ControlDialogModel::SetDriverFileName(const std::wstring& path, bool load, 
         try {
             if (m_device)
                 m_device->ClearErrors();
-            if (load) {
-                if (m_driverLoaded && m_linkState == 1)
-                    SetStatus(DialogStatusCode::ReplacingDriver);
-                ScreenDataPtr data(m_services.screenData ? m_services.screenData->CreateScreenData() : nullptr);
-                if (!data || data->Load(path.c_str()) != 0) {
-                    SetStatus(DialogStatusCode::DriverLoadFailed);
-                } else {
-                    m_screenData = std::move(data);
-                    m_driverFilePath = path;
-                    Queue(ControlDialogViewUpdate::Kind::DriverPath, 0, path);
-                    done = StartWithDriver(false);
-                }
-            } else {
-                done = StartWithoutDriver();
-            }
+            done = step();
         } catch (const std::exception&) {
-            WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] exception !!!", "SetDriverFileName");
+            WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] exception !!!", what);
         }
         EndConfiguration();
     }
     FlushView();
     return done;
+}
+
+bool ControlDialogModel::SetDriverFileName(const std::wstring& path, bool load, int state)
+{
+    m_driverSwitchState = state;
+    if (!path.empty())
+        WriteTraceW({__FILE__, __LINE__, TRACE_LEVEL_INFO}, L"switch [%s] driver [%d]", path.c_str(), load ? 1 : 0);
+    return Configure("SetDriverFileName", [&] {
+        if (!load)
+            return StartWithoutDriver();
+        if (m_driverLoaded && m_linkState == 1)
+            SetStatus(DialogStatusCode::ReplacingDriver);
+        ScreenDataPtr data(m_services.screenData ? m_services.screenData->CreateScreenData() : nullptr);
+        if (!data || data->Load(path.c_str()) != 0) {
+            SetStatus(DialogStatusCode::DriverLoadFailed);
+            return false;
+        }
+        m_screenData = std::move(data);
+        m_driverFilePath = path;
+        Queue(ControlDialogViewUpdate::Kind::DriverPath, 0, path);
+        return StartWithDriver(false);
+    });
 }
 
 void ControlDialogModel::SetManageWithoutDriver(bool without)
@@ -385,28 +391,16 @@ bool ControlDialogModel::StartRunMode()
 {
     m_driverSwitchState = 0;
     WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "Start Run Mode [%d]", m_linkState.load());
-    bool done = false;
-    m_core.BusyFlag() = true;
-    {
-        std::unique_lock<std::recursive_mutex> lock(m_core.DeviceLock());
-        try {
-            if (m_device)
-                m_device->ClearErrors();
-            if (m_linkState == 1 && m_screenData) {
-                done = StartWithDriver(true);
-            } else if (m_linkState == 1) {
-                Queue(ControlDialogViewUpdate::Kind::Message, static_cast<int>(UserMessage::InvalidDriverFile));
-            } else {
-                m_withoutDriverReady = false;  // run mode sets the mode up again
-                done = StartWithoutDriver();
-            }
-        } catch (const std::exception&) {
-            WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] exception !!!", "StartRunMode");
+    return Configure("StartRunMode", [&] {
+        if (m_linkState == 1 && m_screenData)
+            return StartWithDriver(true);
+        if (m_linkState == 1) {
+            Queue(ControlDialogViewUpdate::Kind::Message, static_cast<int>(UserMessage::InvalidDriverFile));
+            return false;
         }
-        EndConfiguration();
-    }
-    FlushView();
-    return done;
+        m_withoutDriverReady = false;  // run mode sets the mode up again
+        return StartWithoutDriver();
+    });
 }
 
 // ---- Device data file ----

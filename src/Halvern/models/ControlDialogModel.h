@@ -179,6 +179,11 @@ private:
     bool StartWithoutDriver();
     void ReadSenderScreenParameter();
     void EndConfiguration();
+    // Runs one configuration of the cards as the driver switch and the run button do:
+    // busy, under the device lock with the device's errors cleared, an exception traced
+    // with `what`, then the configuration ended and the view updated. `step`'s result.
+    template <typename Step>
+    bool Configure(const char* what, Step step);
     void ClearScreen();
     void ReadControllerSettings();
     void LinkThreadBody();
