@@ -1,0 +1,64 @@
+#pragma once
+// The document panel and the toolbar that every designer plug-in of the design tool
+// offers to the tool's main frame. Separately built modules share these tables, so
+// the order of the operations is the contract: never reorder, insert or remove one.
+//
+// A designer plug-in answers QueryInterface with
+//   IID_DESIGN_UI_PLUGIN  its panel, only while the panel's window exists (made by
+//                         IBaseUIPlugin::Create); otherwise null and false;
+//   IID_NOTIFY_SINK       the same panel object as notification sink, created
+//                         without a window when missing;
+//   IID_DESIGN_TOOLBAR    its toolbar, created on the first query.
+// Panel and toolbar belong to the plug-in object: GetStatus and Release answer 0.
+
+#include "common/PluginInterfaces.h"
+#include "platform/Types.h"
+
+constexpr int32_t IID_DESIGN_UI_PLUGIN = 0x8000001;
+constexpr int32_t IID_DESIGN_TOOLBAR = 0x8000002;
+
+// Notifications between the frame and the panels.
+constexpr int DESIGN_NOTIFY_APP_CLOSING = 5;     // broadcast: offer to save unsaved work
+constexpr int DESIGN_NOTIFY_PANEL_CHANGED = 6;   // panel to the frame's main plug-in:
+                                                 // read title and modified state again
+constexpr int DESIGN_NOTIFY_EXPORT_FILE = 8;     // another plug-in asks a panel to write its
+                                                 // design to a file (the send chain)
+
+class IDesignUIPlugin : public INotifySink {
+public:
+    // 0 GetStatus, 1 Release, 2 OnNotify (INotifySink)
+    /*  3 */ virtual int New() = 0;                       // 0 done, -1 refused or cancelled
+    /*  4 */ virtual int Open(const wchar_t* path) = 0;   // null: the panel asks for the file
+    /*  5 */ virtual int Save() = 0;                      // asks for a path when it has none
+    /*  6 */ virtual int SaveAs() = 0;
+    /*  7 */ virtual int SaveCurrent() = 0;               // used by the close and replace questions
+    /*  8 */ virtual int ZoomIn() = 0;
+    /*  9 */ virtual int ZoomOut() = 0;
+    /* 10 */ virtual int StepBack() = 0;                  // no work in most panels: 0
+    /* 11 */ virtual int Scroll(int delta) = 0;           // mouse wheel; negative scrolls down
+    /* 12 */ virtual int CancelMode() = 0;                // no work in most panels: 0
+    /* 13 */ virtual int KeyDown(int key) = 0;            // no work in most panels: 0
+    // The document's title for the frame's tab; owned by the panel, valid until the
+    // next call; null when there is none.
+    /* 14 */ virtual const wchar_t* GetTitle() = 0;
+    // True while the document has unsaved changes.
+    /* 15 */ virtual bool IsDocumentOpen() = 0;
+
+protected:
+    ~IDesignUIPlugin() = default;
+};
+
+// Named as the frame's interface has always been spelt.
+class IToobarInterface : public INotifySink {
+public:
+    // 0 GetStatus, 1 Release, 2 OnNotify (INotifySink; toolbars ignore notifications)
+    // Creates the toolbar window in `parent` when missing, shows its buttons and moves
+    // it to the rectangle; 0, or -1 when parent is null.
+    /* 3 */ virtual int Create(HWND parent, int x, int y, int cx, int cy) = 0;
+    /* 4 */ virtual int Move(int x, int y, int cx, int cy, bool repaint) = 0;
+    /* 5 */ virtual int Hide() = 0;
+    /* 6 */ virtual bool IsVisible() = 0;
+
+protected:
+    ~IToobarInterface() = default;
+};
