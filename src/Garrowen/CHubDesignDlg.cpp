@@ -1,0 +1,366 @@
+#include "Garrowen/CHubDesignDlg.h"
+
+#include "Garrowen/CHubDesignToolbarDlg.h"
+#include "Garrowen/GarrowenIds.h"
+#include "Garrowen/HubGeneration.h"
+#include "common/SupportHelpers.h"
+#include "platform/CodePage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <filesystem>
+
+namespace garrowen {
+namespace {
+
+std::filesystem::path ToPath(const std::wstring& path) { return std::filesystem::path(platform::WideToUtf8(path)); }
+
+std::wstring FileNameOf(const std::wstring& path)
+{
+    const size_t slash = path.find_last_of(L"/\\");
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+CHubDesignDlg::CHubDesignDlg(CHubDesignToolbarDlg* toolbar, std::unique_ptr<HubPrompts> prompts, QString imageFolder)
+    : m_prompts(prompts ? std::move(prompts) : std::make_unique<DialogHubPrompts>()),
+      m_images(imageFolder.isEmpty() ? QString::fromStdWString(GetModuleFolder(L"Tesmara")) : std::move(imageFolder)),
+      m_vbar(new QScrollBar(Qt::Vertical, this)),
+      m_hbar(new QScrollBar(Qt::Horizontal, this))
+{
+    m_vbar->setProperty(kControlIdProperty, 1001);
+    m_hbar->setProperty(kControlIdProperty, 1002);
+    m_vbar->hide();
+    m_hbar->hide();
+    connect(m_vbar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_origin.setY(value);
+        update();
+    });
+    connect(m_hbar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_origin.setX(value);
+        update();
+    });
+    if (toolbar) {
+        toolbar->RegisterToolbarOwner(this, [this](int command) { return OnCommand(command); });
+        toolbar->AddToolbarButton(QStringLiteral("显示地址选择窗口"), kCmdShowAddressWindow,
+                                  QStringLiteral("HUBAddressBkImage.png"));
+        toolbar->AddToolbarButton(QStringLiteral("删除地址"), kCmdClearAddress, QStringLiteral("ToolbarDel.png"));
+    }
+}
+
+CHubDesignDlg::~CHubDesignDlg() = default;
+
+const wchar_t* CHubDesignDlg::GetTitle()
+{
+    if (m_name.empty()) {
+        m_title = kDesignerName;
+    } else {
+        m_title = m_name;
+        if (IsModified())
+            m_title += L"*";
+        m_title += L" - ";
+        m_title += kDesignerName;
+    }
+    return m_title.c_str();
+}
+
+bool CHubDesignDlg::OfferToKeepChanges()
+{
+    if (!IsModified())
+        return true;
+    if (IsDesignComplete()) {
+        if (m_prompts->AskYesNo(this, QStringLiteral("是否保存当前编辑的HUB设计 ?")))
+            Save();
+        return true;
+    }
+    return m_prompts->AskYesNo(this, QStringLiteral("是否放弃当前编辑的HUB设计 ?"));
+}
+
+void CHubDesignDlg::ClearBoard()
+{
+    const bool hadBoard = m_images.HasBoard();
+    m_board.Clear();
+    m_images.Clear();
+    m_origin = QPoint();
+    if (hadBoard)
+        update();
+}
+
+void CHubDesignDlg::DestroyAddressWindow() { delete m_addressWindow.data(); }
+
+void CHubDesignDlg::CentreView(bool always)
+{
+    const int sockets = static_cast<int>(m_board.Sockets().size());
+    m_origin.setX((sockets * HubGeometry::kSocketWidth + 1984 - width()) / 2);
+    const int largest = m_board.LargestGridHeight();
+    if (always || largest < height())
+        m_origin.setY(600 - (height() - largest - 36) / 2);
+}
+
+int CHubDesignDlg::New()
+{
+    const auto chosen = m_prompts->ChooseSockets(this, GetPluginHost());
+    if (!chosen)
+        return -1;
+    if (!OfferToKeepChanges())
+        return -1;
+    m_path.clear();
+    ClearBoard();
+    DestroyAddressWindow();
+    m_open = false;
+    m_state = kNew;
+    std::vector<std::vector<HubPin>> pins;
+    for (const SocketChoice& choice : *chosen)
+        pins.push_back(choice.pins);
+    m_board.Build(pins);
+    m_images.Build(m_board, false);
+    m_open = !m_board.Empty();
+    CentreView(true);
+    LayoutScrollBars();
+    update();
+    m_name = kUntitled;
+    NotifyChanged();
+    return 0;
+}
+
+int CHubDesignDlg::Open(const wchar_t* path)
+{
+    std::wstring target;
+    if (path) {
+        target = path;
+    } else {
+        const auto chosen = m_prompts->OpenPath(this, m_name.empty() ? kUntitled : m_name);
+        if (!chosen)
+            return -1;
+        target = *chosen;
+    }
+    if (!OfferToKeepChanges())
+        return -1;
+    ClearBoard();
+    DestroyAddressWindow();
+    m_open = false;
+    const auto record = design::HubBoardFile::Read(ToPath(target));
+    if (!record)
+        return -1;
+    m_versions = record->versions;
+    m_board.Load(*record);
+    m_images.Build(m_board, true);
+    m_open = !m_board.Empty();
+    CentreView(false);
+    LayoutScrollBars();
+    m_path = target;
+    update();
+    m_state = kOpened;
+    m_name = FileNameOf(target);
+    NotifyChanged();
+    return 0;
+}
+
+std::array<int32_t, 3> CHubDesignDlg::RefreshedVersions()
+{
+    int major = 0, minor = 0, build = 0;
+    if (ReadRunInfoVersion(&major, &minor, &build) == 1)
+        m_versions = {major, minor, build};
+    return m_versions;
+}
+
+int CHubDesignDlg::WriteDocument(bool askForPath)
+{
+    if (m_state == kNoDocument)
+        return -1;
+    if (!IsDesignComplete()) {
+        m_prompts->ShowMessage(this, QStringLiteral("HUB定义错误."));
+        return -1;
+    }
+    std::wstring target = askForPath ? std::wstring() : m_path;
+    if (target.empty()) {
+        const auto chosen = m_prompts->SavePath(this, m_name.empty() ? kUntitled : m_name);
+        if (!chosen)
+            return -1;
+        target = *chosen;
+    }
+    if (!design::HubBoardFile::Write(ToPath(target), m_board.Record(RefreshedVersions())))
+        return -1;
+    m_path = target;
+    m_state = kSaved;
+    m_name = FileNameOf(target);
+    NotifyChanged();
+    return 0;
+}
+
+int CHubDesignDlg::Save() { return WriteDocument(false); }
+int CHubDesignDlg::SaveAs() { return WriteDocument(true); }
+
+void CHubDesignDlg::NotifyChanged()
+{
+    IPluginHost* host = GetPluginHost();
+    INotifyService* notify = GetNotifyService(host);
+    if (!notify || !host)
+        return;
+    const char* main = host->GetMainPluginClsid();
+    if (main)
+        notify->Send(main, DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);
+}
+
+int CHubDesignDlg::OnNotify(int msg, WPARAM wparam, LPARAM)
+{
+    if (msg == DESIGN_NOTIFY_APP_CLOSING) {
+        if (IsModified() && IsDesignComplete() &&
+            m_prompts->AskYesNo(this, QStringLiteral("是否保存当前编辑的HUB设计 ?")))
+            Save();
+        return 0;
+    }
+    if (msg == kNotifyGenerateHub)
+        return GenerateHubForModule(reinterpret_cast<const HubGenerationRequest*>(wparam));
+    return 0;
+}
+
+int CHubDesignDlg::GenerateHubForModule(const HubGenerationRequest* request)
+{
+    if (!request)
+        return -1;
+    const std::wstring socketPath = HubGeneration::SocketPath(*request);
+    if (socketPath.empty())
+        return -1;
+    const auto types = SocketLibrary::ReadPinTypes(GetPluginHost(), socketPath);
+    if (!types)
+        return -1;
+    auto board = HubGeneration::Build(*request, *types);
+    if (!board)
+        return -1;
+    int major = 0, minor = 0, build = 0;
+    board->versions = ReadRunInfoVersion(&major, &minor, &build) == 1 ? std::array<int32_t, 3>{major, minor, build}
+                                                                      : m_versions;
+    const std::wstring folder = GetModuleFolder() + L"temp";
+    if (GetModuleFolder().empty() || !CreateDirectoryTree(folder.c_str()))
+        return -1;
+    return design::HubBoardFile::Write(ToPath(folder + L"/zv2HUB.HDR"), *board) ? 0 : -1;
+}
+
+int CHubDesignDlg::OnCommand(int command)
+{
+    if (!m_open || m_board.Empty())
+        return 0;
+    if (command == kCmdShowAddressWindow) {
+        if (!m_addressWindow)
+            m_addressWindow = new CSTRAddressDlg(*this, this);
+        if (m_addressWindow->isHidden()) {
+            m_addressWindow->show();
+            m_addressWindow->raise();
+        }
+        m_addressWindow->RefreshAddressCells();
+        return 0;
+    }
+    if (command == kCmdClearAddress) {
+        if (AssignStrAddress(HubPin::kNoAddress) == 0 && m_addressWindow)
+            m_addressWindow->RefreshAddressCells();
+        return 0;
+    }
+    return 0;
+}
+
+void CHubDesignDlg::SelectPinAt(QPoint point)
+{
+    if (!m_open)
+        return;
+    const auto hit = m_board.HitTest(point + m_origin);
+    if (!hit)
+        return;
+    const auto previous = m_board.Select(*hit);
+    m_images.MoveMark(m_board, previous, *hit);
+    update();
+}
+
+int CHubDesignDlg::AssignStrAddress(int address)
+{
+    const auto selection = m_board.Selection();
+    const int result = m_board.AssignStrAddress(address);
+    if (result != HubBoard::kDone || !selection)
+        return result;
+    m_images.UpdateLabel(m_board, *selection, address);
+    update();
+    if (m_state != kModified) {
+        m_state = kModified;
+        NotifyChanged();
+    }
+    return 0;
+}
+
+int CHubDesignDlg::LayoutScrollBars()
+{
+    if (isHidden() && !m_open)
+        return -1;
+    if (!m_open) {
+        m_vbar->hide();
+        m_hbar->hide();
+        return -1;
+    }
+    const int w = width();
+    const int h = height();
+    const int sockets = static_cast<int>(m_board.Sockets().size());
+    m_vbar->setVisible(m_board.LargestGridHeight() >= h);
+    m_hbar->setVisible(sockets * HubGeometry::kSocketWidth >= w);
+
+    const QSignalBlocker blockV(m_vbar);
+    const QSignalBlocker blockH(m_hbar);
+    if (h < HubGeometry::kSocketImageHeight) {
+        m_vbar->setEnabled(true);
+        m_vbar->setRange(0, HubGeometry::kSocketImageHeight - h);
+        m_vbar->setPageStep(h);
+        if (m_origin.y() + h > HubGeometry::kSocketImageHeight)
+            m_origin.setY(HubGeometry::kSocketImageHeight - h);
+        m_vbar->setValue(m_origin.y());
+    } else {
+        m_vbar->setValue(0);
+        m_origin.setY(0);
+        m_vbar->setEnabled(false);
+    }
+    const int total = HubGeometry::BoardWidth(sockets);
+    if (w < total) {
+        m_hbar->setEnabled(true);
+        m_hbar->setRange(0, total - w);
+        m_hbar->setPageStep(w);
+        if (m_origin.x() + w > total)
+            m_origin.setX(total - w);
+        m_hbar->setValue(m_origin.x());
+    } else {
+        m_origin.setX(0);
+        m_hbar->setEnabled(false);
+        m_hbar->setValue(0);
+    }
+    return 0;
+}
+
+void CHubDesignDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(HubGeometry::kBackground));
+    if (m_images.HasBoard())
+        painter.drawImage(QPoint(0, 0), m_images.Board(), QRect(m_origin, QSize(width() - 16, height() - 16)));
+}
+
+void CHubDesignDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_vbar->setGeometry(width() - 16, 0, 16, height() - 16);
+    m_hbar->setGeometry(0, height() - 16, width(), 16);
+    const int sockets = static_cast<int>(m_board.Sockets().size());
+    m_origin.setX((sockets * HubGeometry::kSocketWidth + 1984 - width()) / 2);
+    const int largest = m_board.LargestGridHeight();
+    if (largest < height())
+        m_origin.setY(636 - (height() - largest) / 2);
+    LayoutScrollBars();
+    update();
+}
+
+void CHubDesignDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        SelectPinAt(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+}  // namespace garrowen

@@ -1,0 +1,81 @@
+#include "HubFixture.h"
+
+#include "Ulvenor/CUlvenorImpl.h"
+#include "Ulvenor/SocketFileFormat.h"
+#include "platform/CodePage.h"
+#include "platform/Folders.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+void HubFixture::SetUp()
+{
+    std::random_device random;
+    m_root = std::filesystem::temp_directory_path() / ("garrowen-test-" + std::to_string(random()));
+    std::filesystem::create_directories(m_root);
+    platform::SetProgramFolderOverride(m_root.string() + "/");
+    m_host.Load(new ulvenor::CUlvenorImpl());
+}
+
+void HubFixture::TearDown()
+{
+    m_host.ReleaseAll();
+    platform::SetProgramFolderOverride("");
+    std::error_code error;
+    std::filesystem::remove_all(m_root, error);
+}
+
+std::wstring HubFixture::WriteSocket(const std::string& relative, const std::vector<uint8_t>& types) const
+{
+    const std::filesystem::path file = m_root / relative;
+    std::filesystem::create_directories(file.parent_path());
+    ulvenor::SocketFileFormat::Content content;
+    content.codes = types;
+    EXPECT_TRUE(ulvenor::SocketFileFormat::Write(file, content));
+    return Wide(file);
+}
+
+std::wstring HubFixture::Wide(const std::filesystem::path& path) const { return platform::Utf8ToWide(path.string()); }
+
+std::string HubFixture::ReadBytes(const std::filesystem::path& path) const
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool ScriptedPrompts::AskYesNo(QWidget*, const QString& text)
+{
+    m_script.asked.push_back(text);
+    if (m_script.answers.empty())
+        return false;
+    const bool answer = m_script.answers.front();
+    m_script.answers.pop_front();
+    return answer;
+}
+
+std::optional<std::vector<garrowen::SocketChoice>> ScriptedPrompts::ChooseSockets(QWidget*, IPluginHost*)
+{
+    if (m_script.sockets.empty())
+        return std::nullopt;
+    auto next = m_script.sockets.front();
+    m_script.sockets.pop_front();
+    return next;
+}
+
+std::optional<std::wstring> ScriptedPrompts::NextPath()
+{
+    if (m_script.paths.empty())
+        return std::nullopt;
+    auto next = m_script.paths.front();
+    m_script.paths.pop_front();
+    return next;
+}
+
+std::vector<garrowen::SocketChoice> Choices(const std::vector<uint8_t>& types, int count)
+{
+    std::vector<garrowen::SocketChoice> choices;
+    for (int i = 0; i < count; ++i)
+        choices.push_back(garrowen::SocketChoice{L"s.mjk", garrowen::SocketLibrary::PinsOf(types), i + 1});
+    return choices;
+}

@@ -1,0 +1,243 @@
+// The hub panel as the design tool's frame drives it: documents, titles, the
+// board the user sees, selection and addresses, and the plug-in object's seams.
+#include "Garrowen/CGarrowenImpl.h"
+#include "Garrowen/CHubDesignDlg.h"
+#include "Garrowen/GarrowenIds.h"
+#include "HubFixture.h"
+#include "support/ServicePlugin.h"
+#include "support/SilentNotifyService.h"
+#include "platform/WindowHandle.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace garrowen;
+
+namespace {
+
+constexpr const char* kFrameClsid = "367C3469-8F0D-4DED-8AB6-4BBA2C0C7A85";
+
+class RecordingNotify final : public SilentNotifyService {
+public:
+    int Send(const char* target, int msg, WPARAM, LPARAM) override
+    {
+        sent.push_back({target ? target : "", msg});
+        return 0;
+    }
+    std::vector<std::pair<std::string, int>> sent;
+};
+
+std::wstring Title(CHubDesignDlg& panel) { return panel.GetTitle(); }
+
+bool HasColour(const QImage& image, const QRect& area, QRgb colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+class HubPanel : public HubFixture {
+protected:
+    void SetUp() override
+    {
+        HubFixture::SetUp();
+        m_host.SetMainPluginClsid(kFrameClsid);
+        m_notifyPlugin = std::make_unique<ServicePlugin>("9E00A4D5-3048-43e6-83AA-6F424EFE5265", IID_NOTIFY_SERVICE,
+                                                         static_cast<IBaseInterface*>(&notify));
+        m_host.Register(m_notifyPlugin.get());
+        panel = std::make_unique<CHubDesignDlg>(nullptr, std::make_unique<ScriptedPrompts>(script), QString());
+        panel->resize(800, 600);
+        panel->show();
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        m_host.Unregister("9E00A4D5-3048-43e6-83AA-6F424EFE5265");
+        HubFixture::TearDown();
+    }
+    // Clicks the pin of socket 0 as the user would, at the panel point over it.
+    void ClickPin(int pinCount, int number)
+    {
+        const QPoint board = HubGeometry::PinGrid(0, pinCount).topLeft() + HubGeometry::CellInGrid(number).center();
+        panel->SelectPinAt(board - panel->Origin());
+    }
+    int ChangeNotices() const
+    {
+        return static_cast<int>(std::count(notify.sent.begin(), notify.sent.end(),
+                                           std::pair<std::string, int>{kFrameClsid, 6}));
+    }
+
+    RecordingNotify notify;
+    std::unique_ptr<ServicePlugin> m_notifyPlugin;
+    ScriptedPrompts::Script script;
+    std::unique_ptr<CHubDesignDlg> panel;
+};
+
+TEST_F(HubPanel, WithoutDocumentNothingIsSaved)
+{
+    EXPECT_EQ(panel->Save(), -1);
+    EXPECT_EQ(panel->SaveAs(), -1);
+    EXPECT_EQ(panel->SaveCurrent(), -1);
+    EXPECT_TRUE(script.asked.empty()) << "no message without a document";
+    EXPECT_EQ(Title(*panel), L"HUB设计");
+    EXPECT_FALSE(panel->IsDocumentOpen());
+}
+
+TEST_F(HubPanel, NewHubAddressedSavedAndOpenedAgain)
+{
+    script.sockets.push_back(Choices({15, 15, 16}, 2));
+    ASSERT_EQ(panel->New(), 0);
+    EXPECT_EQ(Title(*panel), L"未命名.HDR* - HUB设计");
+    EXPECT_TRUE(panel->IsDocumentOpen());
+    EXPECT_EQ(ChangeNotices(), 1);
+
+    // The user sees the red mark on the clicked pin's cell.
+    ClickPin(3, 0);
+    const QPoint markTop = QPoint(1050 + 16, 640 + 6) - panel->Origin();
+    const QImage shown = panel->grab().toImage();
+    EXPECT_EQ(shown.pixel(markTop) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_NE(shown.pixel(QPoint(1050 + 16, 640 + 16) - panel->Origin()) & 0xFFFFFF, 0xFF0000u) << "inside the mark";
+
+    const QRect label(1007, 653, 25, 14);
+    EXPECT_FALSE(HasColour(panel->Images().Board(), label, HubBoardImages::kLabelColour));
+    ASSERT_EQ(panel->AssignStrAddress(0), 0);
+    EXPECT_TRUE(HasColour(panel->Images().Board(), label, HubBoardImages::kLabelColour)) << "label [0] beside pin 0";
+    EXPECT_EQ(ChangeNotices(), 2) << "the first change tells the frame";
+    ClickPin(3, 1);
+    EXPECT_NE(panel->Images().Board().pixel(1066, 646) & 0xFFFFFF, 0xFF0000u) << "mark left pin 0";
+    ASSERT_EQ(panel->AssignStrAddress(1), 0);
+    EXPECT_EQ(ChangeNotices(), 2) << "already modified";
+
+    EXPECT_EQ(panel->Save(), -1) << "socket 1 has unaddressed STR pins";
+    EXPECT_EQ(script.asked.back(), QStringLiteral("HUB定义错误."));
+    const QPoint socket1 = HubGeometry::PinGrid(1, 3).topLeft() + QPoint(5, 5) - panel->Origin();
+    panel->SelectPinAt(socket1);
+    ASSERT_EQ(panel->AssignStrAddress(2), 0);
+    panel->SelectPinAt(socket1 + QPoint(32, 0));
+    ASSERT_EQ(panel->AssignStrAddress(3), 0);
+
+    const auto file = Root() / "A.HDR";
+    script.paths.push_back(Wide(file));
+    ASSERT_EQ(panel->Save(), 0);
+    EXPECT_EQ(Title(*panel), L"A.HDR - HUB设计");
+    EXPECT_EQ(panel->State(), CHubDesignDlg::kSaved);
+
+    CHubDesignDlg reopened(nullptr, std::make_unique<ScriptedPrompts>(script), QString());
+    reopened.resize(800, 600);
+    ASSERT_EQ(reopened.Open(Wide(file).c_str()), 0);
+    EXPECT_EQ(Title(reopened), L"A.HDR - HUB设计");
+    ASSERT_EQ(reopened.Board().Sockets().size(), 2u);
+    EXPECT_EQ(reopened.Board().Sockets()[1].record.pins[1], (HubPin{15, 3, 1}));
+    EXPECT_EQ(reopened.Board().UsedAddresses(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(HasColour(reopened.Images().Board(), label, HubBoardImages::kLabelColour));
+}
+
+TEST_F(HubPanel, CancelledNewLeavesTheDocumentAndAsksNothing)
+{
+    script.sockets.push_back(Choices({15, 16}, 1));
+    ASSERT_EQ(panel->New(), 0);
+    script.sockets.push_back(std::nullopt);
+    EXPECT_EQ(panel->New(), -1);
+    EXPECT_TRUE(script.asked.empty());
+    EXPECT_EQ(panel->Board().Sockets().size(), 1u);
+}
+
+TEST_F(HubPanel, IncompleteWorkIsOfferedToGiveUpButNotToSave)
+{
+    script.sockets.push_back(Choices({15, 16}, 1));
+    ASSERT_EQ(panel->New(), 0);
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+    EXPECT_TRUE(script.asked.empty()) << "closing says nothing about an incomplete hub";
+
+    script.sockets.push_back(Choices({15, 16}, 3));
+    script.answers.push_back(false);
+    EXPECT_EQ(panel->New(), -1);
+    EXPECT_EQ(script.asked, (std::vector<QString>{QStringLiteral("是否放弃当前编辑的HUB设计 ?")}));
+    EXPECT_EQ(panel->Board().Sockets().size(), 1u);
+
+    script.sockets.push_back(Choices({15, 16}, 3));
+    script.answers.push_back(true);
+    EXPECT_EQ(panel->New(), 0);
+    EXPECT_EQ(panel->Board().Sockets().size(), 3u);
+}
+
+TEST_F(HubPanel, CompleteWorkIsSavedOnClose)
+{
+    script.sockets.push_back(Choices({16}, 1));  // no STR pin: complete at once
+    ASSERT_EQ(panel->New(), 0);
+    script.answers.push_back(true);
+    script.paths.push_back(Wide(Root() / "closing.HDR"));
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+    EXPECT_EQ(script.asked, (std::vector<QString>{QStringLiteral("是否保存当前编辑的HUB设计 ?")}));
+    EXPECT_TRUE(design::HubBoardFile::Read(Root() / "closing.HDR"));
+}
+
+TEST_F(HubPanel, FailedOpenLeavesAnEmptyPanelWithTheOldNameAndState)
+{
+    const auto good = Root() / "good.HDR";
+    design::HubBoardRecord record;
+    record.sockets.push_back({0, {HubPin{15, 4, 0}}});
+    ASSERT_TRUE(design::HubBoardFile::Write(good, record));
+    ASSERT_EQ(panel->Open(Wide(good).c_str()), 0);
+
+    std::string bytes = ReadBytes(good);
+    bytes[20] = 'b';  // marker "B80B..." becomes "b80B..."
+    const auto bad = Root() / "bad.HDR";
+    std::ofstream(bad, std::ios::binary) << bytes;
+    EXPECT_EQ(panel->Open(Wide(bad).c_str()), -1);
+    EXPECT_TRUE(panel->Board().Empty());
+    EXPECT_EQ(panel->DocumentName(), L"good.HDR");
+    EXPECT_EQ(panel->State(), CHubDesignDlg::kOpened);
+    EXPECT_TRUE(script.asked.empty());
+}
+
+TEST_F(HubPanel, ToolbarCommandsNeedAnOpenBoard)
+{
+    EXPECT_EQ(panel->OnCommand(kCmdShowAddressWindow), 0);
+    EXPECT_EQ(panel->AddressWindow(), nullptr);
+    script.sockets.push_back(Choices({15, 15}, 1));
+    ASSERT_EQ(panel->New(), 0);
+    ClickPin(2, 1);
+    ASSERT_EQ(panel->AssignStrAddress(9), 0);
+    panel->OnCommand(kCmdShowAddressWindow);
+    ASSERT_NE(panel->AddressWindow(), nullptr);
+    EXPECT_FALSE(panel->AddressWindow()->Cells()[9].available);
+    panel->OnCommand(kCmdClearAddress);
+    EXPECT_EQ(panel->Board().Sockets()[0].record.pins[1].address, 64);
+    EXPECT_TRUE(panel->AddressWindow()->Cells()[9].available) << "the window shows 9 free again";
+}
+
+TEST(HubPlugin, ServesThePanelOnlyOnceItsWindowExists)
+{
+    InProcessHost host;
+    auto* plugin = new CGarrowenImpl();
+    host.Load(plugin);
+    void* out = reinterpret_cast<void*>(1);
+    EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out));
+    EXPECT_EQ(out, nullptr);
+    EXPECT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &out));
+    EXPECT_NE(out, nullptr);
+    void* toolbar = nullptr;
+    EXPECT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &toolbar));
+    EXPECT_FALSE(plugin->QueryInterface(12345, &out));
+
+    QWidget frame;
+    frame.resize(900, 700);
+    EXPECT_EQ(plugin->Create(platform::ToHandle(&frame), 0, 40, 900, 660), 1);
+    void* ui = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &ui));
+    auto* design = static_cast<IDesignUIPlugin*>(static_cast<IBaseInterface*>(ui));
+    EXPECT_EQ(std::wstring(design->GetTitle()), L"HUB设计");
+    EXPECT_EQ(plugin->Panel()->parentWidget(), &frame);
+    EXPECT_EQ(plugin->Panel()->geometry(), QRect(0, 40, 900, 660));
+    EXPECT_EQ(plugin->Hide(), 1);
+    EXPECT_TRUE(plugin->Panel()->isHidden());
+    plugin->Destroy();
+    EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &ui));
+    host.ReleaseAll();
+}
