@@ -203,3 +203,11 @@ TEST(HubToolbar, LaysOutTheFirstOwnersButtonsAndSendsThemItsCommands)
     EXPECT_EQ(commands.size(), 1u);
     toolbar.setParent(nullptr);
 }
+
+TEST(HubToolbar, ShippedButtonPicturesLoad)
+{
+    for (const char* name : {"HUBAddressBkImage.png", "ToolbarDel.png"}) {
+        const QImage picture(QStringLiteral(SHIPPED_DATA_DIR "/design/Modules/Garrowen/") + QLatin1String(name));
+        EXPECT_EQ(picture.size(), QSize(24, 24)) << name;
+    }
+}

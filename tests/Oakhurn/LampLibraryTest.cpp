@@ -226,3 +226,24 @@ TEST_F(LampFixture, EditorShowsTheSelectedLampAndItsPicture)
     EXPECT_FALSE(fs::exists(root / "Lightlibrary" / "Quadrate_Red_125_250_H_rect_25_12_RED.bmp"));
     plugin->Release();
 }
+
+TEST(ShippedLampLibrary, HoldsTheThreeLampsWithPicturesTheEditorAccepts)
+{
+    const fs::path design = fs::path(SHIPPED_DATA_DIR) / "design";
+    LampLibrary library((design / "Modules" / "Oakhurn" / "lightlibconfig.xml").wstring(), design / "Lightlibrary");
+    ASSERT_TRUE(library.Load());
+    ASSERT_EQ(library.Records().size(), 3u);
+    const std::pair<const wchar_t*, int> expected[] = {{L"Quadrate_Red_125_250_H_rect_25_12_RED.bmp", 0},
+                                                       {L"Quadrate_Green_125_250_H_rect_25_12_GREEN.bmp", 1},
+                                                       {L"Quadrate_Blue_125_250_H_rect_25_12_BLUE.bmp", 2}};
+    for (size_t i = 0; i < 3; ++i) {
+        const LampRecord& lamp = library.Records()[i];
+        EXPECT_EQ(lamp.fileName, expected[i].first);
+        EXPECT_EQ(lamp.rgbType, expected[i].second);
+        EXPECT_EQ(lamp.xLen, 25);
+        EXPECT_EQ(lamp.yLen, 12);
+        EXPECT_TRUE(LampLibrary::IsAcceptablePicture(library.PicturePath(lamp.fileName))) << i;
+    }
+    const QImage red(QString::fromStdString(library.PicturePath(expected[0].first).string()));
+    EXPECT_EQ(red.pixel(12, 6) & 0xFFFFFF, 0xFF0000u);
+}
