@@ -20,12 +20,34 @@ int CGarrowenImpl::Release()
 
 const char* CGarrowenImpl::GetClsid() { return kGarrowenClsid; }
 
-CHubDesignToolbarDlg* CGarrowenImpl::EnsureToolbar() { return EnsureObject(m_toolbar); }
+namespace {
+
+// The panel and the toolbar become children of the frame's windows; when such a
+// window deletes them first, the plug-in object forgets them instead of deleting
+// them again.
+template <typename Widget>
+void ForgetWhenDeleted(std::unique_ptr<Widget>& slot)
+{
+    QObject::connect(slot.get(), &QObject::destroyed, [&slot] { (void)slot.release(); });
+}
+
+}  // namespace
+
+CHubDesignToolbarDlg* CGarrowenImpl::EnsureToolbar()
+{
+    if (!m_toolbar) {
+        m_toolbar = std::make_unique<CHubDesignToolbarDlg>();
+        ForgetWhenDeleted(m_toolbar);
+    }
+    return m_toolbar.get();
+}
 
 CHubDesignDlg* CGarrowenImpl::EnsurePanel()
 {
-    if (!m_panel)
+    if (!m_panel) {
         m_panel = m_makePanel ? m_makePanel(m_toolbar.get()) : std::make_unique<CHubDesignDlg>(m_toolbar.get());
+        ForgetWhenDeleted(m_panel);
+    }
     return m_panel.get();
 }
 
@@ -61,7 +83,7 @@ int CGarrowenImpl::Create(HWND parent, int x, int y, int cx, int cy)
     CHubDesignDlg* panel = EnsurePanel();
     if (!panel)
         return 0;
-    if (!m_windowCreated) {
+    if (!m_windowCreated || !panel->parentWidget()) {
         panel->setParent(platform::ToWidget(parent));
         m_windowCreated = true;
     }

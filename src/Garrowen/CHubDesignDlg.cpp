@@ -291,7 +291,7 @@ int CHubDesignDlg::AssignStrAddress(int address)
 
 int CHubDesignDlg::LayoutScrollBars()
 {
-    if (isHidden() && !m_open)
+    if (isHidden())
         return -1;
     if (!m_open) {
         m_vbar->hide();
@@ -354,6 +354,12 @@ void CHubDesignDlg::resizeEvent(QResizeEvent* event)
         m_origin.setY(636 - (height() - largest) / 2);
     LayoutScrollBars();
     update();
+}
+
+void CHubDesignDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    LayoutScrollBars();
 }
 
 void CHubDesignDlg::mousePressEvent(QMouseEvent* event)

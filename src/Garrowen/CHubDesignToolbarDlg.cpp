@@ -51,8 +51,21 @@ bool CHubDesignToolbarDlg::RegisterToolbarOwner(QWidget* owner, CommandHandler h
     if (!m_firstOwner)
         m_firstOwner = owner;
     m_currentOwner = owner;
-    if (!GroupOf(owner))
+    if (!GroupOf(owner)) {
         m_groups.push_back(ToolbarButtonGroup{owner, std::move(handler), {}});
+        // An owner that goes away takes its buttons and commands with it.
+        connect(owner, &QObject::destroyed, this, [this, owner] {
+            for (ToolbarButtonGroup& group : m_groups)
+                if (group.owner == owner)
+                    for (ToolbarButtonEntry& entry : group.entries)
+                        delete entry.button.data();
+            std::erase_if(m_groups, [owner](const ToolbarButtonGroup& group) { return group.owner == owner; });
+            if (m_firstOwner == owner)
+                m_firstOwner = nullptr;
+            if (m_currentOwner == owner)
+                m_currentOwner = nullptr;
+        });
+    }
     return true;
 }
 

@@ -16,8 +16,11 @@ int COakhurnImpl::Release()
 
 CLightPanelDlg* COakhurnImpl::EnsurePanel()
 {
-    if (!m_panel)
+    if (!m_panel) {
         m_panel = std::make_unique<CLightPanelDlg>(nullptr, m_libraryPath, m_pictureFolder);
+        // A panel that the host's window deleted with itself is not deleted again.
+        QObject::connect(m_panel.get(), &QObject::destroyed, [this] { (void)m_panel.release(); });
+    }
     return m_panel.get();
 }
 

@@ -241,3 +241,21 @@ TEST(HubPlugin, ServesThePanelOnlyOnceItsWindowExists)
     EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &ui));
     host.ReleaseAll();
 }
+
+TEST(HubPlugin, FrameWindowThatDeletesThePanelAndToolbarFirst)
+{
+    InProcessHost host;
+    auto* plugin = new CGarrowenImpl();
+    host.Load(plugin);
+    void* toolbar = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &toolbar));
+    auto frame = std::make_unique<QWidget>();
+    ASSERT_EQ(plugin->Create(platform::ToHandle(frame.get()), 0, 40, 600, 400), 1);
+    static_cast<IToobarInterface*>(static_cast<IBaseInterface*>(toolbar))
+        ->Create(platform::ToHandle(frame.get()), 0, 0, 600, 34);
+    frame.reset();  // the frame's window goes first, with the panel and toolbar in it
+    EXPECT_EQ(plugin->Panel(), nullptr);
+    void* ui = nullptr;
+    EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &ui));
+    host.ReleaseAll();  // releasing the plug-in deletes nothing twice
+}
