@@ -21,12 +21,14 @@ QFont ShellFont(int pixels)
 }  // namespace
 
 CSTRAddressDlg::CSTRAddressDlg(StrAddressOwner& owner, QWidget* parent)
-    : QWidget(parent), m_owner(owner), m_image(576, 192, QImage::Format_RGB32)
+    : QWidget(parent, Qt::Tool), m_owner(owner), m_image(576, 192, QImage::Format_RGB32)
 {
+    // A small window of its own above the panel, with a caption to move it by, so
+    // that it never hides the board for good.
     setWindowTitle(QStringLiteral("选择STR地址"));
-    resize(555, 192);
+    setFixedSize(555, 192);
     if (parent)
-        move(std::max(0, (parent->width() - width()) / 2), std::max(0, (parent->height() - height()) / 2));
+        move(parent->mapToGlobal(QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2)));
     m_image.fill(QColor::fromRgb(HubGeometry::kBackground));
     BuildAddressCells();
     RefreshAddressCells();

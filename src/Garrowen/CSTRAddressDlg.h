@@ -1,5 +1,5 @@
 #pragma once
-// The small window in which the user picks the address of the selected STR pin:
+// The small tool window in which the user picks the address of the selected STR pin:
 // the 64 addresses, grey while another pin holds them, and the clear mark " C ".
 //
 //   x:  32 ...................................... 544

@@ -8,6 +8,8 @@
 #include "support/SilentNotifyService.h"
 #include "platform/WindowHandle.h"
 
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -258,4 +260,25 @@ TEST(HubPlugin, FrameWindowThatDeletesThePanelAndToolbarFirst)
     void* ui = nullptr;
     EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &ui));
     host.ReleaseAll();  // releasing the plug-in deletes nothing twice
+}
+
+TEST_F(HubPanel, ScrollBarsFollowTheBoardAndTheWindow)
+{
+    script.sockets.push_back(Choices(std::vector<uint8_t>(8, 15), 2));
+    ASSERT_EQ(panel->New(), 0);
+    EXPECT_TRUE(panel->HorizontalBar()->isHidden()) << "two sockets (328 pixels) fit in 800";
+    EXPECT_TRUE(panel->VerticalBar()->isHidden()) << "four rows fit in 600";
+    EXPECT_EQ(panel->HorizontalBar()->maximum(), 2328 - 800);
+    EXPECT_EQ(panel->Origin().x(), (2 * 164 + 1984 - 800) / 2);
+
+    panel->resize(2400, 600);  // wider than the whole board
+    EXPECT_EQ(panel->Origin().x(), 0);
+    EXPECT_FALSE(panel->HorizontalBar()->isEnabled());
+
+    panel->resize(300, 100);
+    EXPECT_FALSE(panel->HorizontalBar()->isHidden()) << "328 pixels of sockets in 300";
+    EXPECT_FALSE(panel->VerticalBar()->isHidden()) << "128 pixels of pins in 100";
+    EXPECT_EQ(panel->VerticalBar()->value(), panel->Origin().y());
+    panel->HorizontalBar()->setValue(1100);
+    EXPECT_EQ(panel->Origin().x(), 1100) << "the thumb moves the view";
 }
