@@ -1,5 +1,7 @@
 #include "Garrowen/HubGeneration.h"
 
+#include <iterator>
+
 namespace garrowen {
 
 using design::HubPin;
@@ -7,10 +9,18 @@ using design::HubPin;
 std::wstring HubGeneration::SocketPath(const HubGenerationRequest& request)
 {
     std::wstring path;
-    for (char16_t unit : request.socketPath) {
+    const size_t units = std::size(request.socketPath);
+    for (size_t i = 0; i < units; ++i) {
+        const char16_t unit = request.socketPath[i];
         if (unit == 0)
             return path;
-        path.push_back(static_cast<wchar_t>(unit));
+        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < units && request.socketPath[i + 1] >= 0xDC00 &&
+                          request.socketPath[i + 1] < 0xE000;
+        if (pair) {
+            path.push_back(static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (request.socketPath[++i] - 0xDC00)));
+        } else {
+            path.push_back(static_cast<wchar_t>(unit));
+        }
     }
     return {};
 }

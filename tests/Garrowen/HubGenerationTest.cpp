@@ -66,6 +66,10 @@ TEST(HubGeneration, PathWithoutTerminatorIsRefused)
     std::fill(std::begin(request.socketPath), std::end(request.socketPath), u'a');
     EXPECT_TRUE(HubGeneration::SocketPath(request).empty());
     EXPECT_EQ(HubGeneration::SocketPath(Request(L"/a/b.mjk", 1, 1, {}, 1, 1)), L"/a/b.mjk");
+    HubGenerationRequest wide = Request(L"/\u63d2", 1, 1, {}, 1, 1);  // "/插"
+    wide.socketPath[2] = 0xD83D;  // U+1F4A1 as a surrogate pair
+    wide.socketPath[3] = 0xDCA1;
+    EXPECT_EQ(HubGeneration::SocketPath(wide), L"/\u63d2\U0001F4A1");
 }
 
 class HubGenerationPanel : public HubFixture {
