@@ -9,7 +9,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QPainter>
 #include <QPushButton>
 
@@ -28,13 +29,19 @@ CLightManDlg::CLightManDlg(QWidget* parent, std::wstring libraryPath, std::wstri
     : QWidget(parent),
       m_lamps(libraryPath.empty() ? GetModuleFolder(L"Oakhurn") + L"lightlibconfig.xml" : std::move(libraryPath),
               PictureFolder(pictureFolder)),
-      m_list(new QListWidget),
+      m_list(new QTreeWidget),
       m_previewArea(new QWidget),
       m_colour(new QComboBox),
       m_brightness(new QComboBox),
       m_preview(64, 64, QImage::Format_RGB32)
 {
     m_preview.fill(palette().color(QPalette::Shadow));
+    m_list->setColumnCount(1);
+    m_list->setHeaderLabels({QStringLiteral("灯表")});
+    m_list->header()->setDefaultAlignment(Qt::AlignCenter);
+    m_list->setColumnWidth(0, 300);
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_previewArea->setFixedSize(80, 80);
     m_colour->addItem(QStringLiteral("红"), 0x0000FF);
     m_colour->addItem(QStringLiteral("绿"), 0x00FF00);
@@ -72,14 +79,26 @@ CLightManDlg::CLightManDlg(QWidget* parent, std::wstring libraryPath, std::wstri
     layout->addWidget(m_list, 1);
     layout->addLayout(right);
 
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &CLightManDlg::OnLampSelected);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CLightManDlg::OnLampSelected);
     connect(Button(5011), &QPushButton::clicked, this, &CLightManDlg::Browse);
     connect(Button(5007), &QPushButton::clicked, this, [this] { AddLamp(); });
     connect(Button(5008), &QPushButton::clicked, this, &CLightManDlg::DeleteLamp);
 
     m_lamps.Load();
     for (const LampRecord& lamp : m_lamps.Records())
-        m_list->addItem(QString::fromStdWString(lamp.fileName));
+        AddRow(lamp.fileName);
+}
+
+void CLightManDlg::AddRow(const std::wstring& fileName)
+{
+    auto* row = new QTreeWidgetItem(m_list);
+    row->setText(0, QString::fromStdWString(fileName));
+}
+
+QString CLightManDlg::SelectedName() const
+{
+    const QTreeWidgetItem* row = m_list->currentItem();
+    return row && row->isSelected() ? row->text(0) : QString();
 }
 
 QLineEdit* CLightManDlg::Edit(int id) const
@@ -107,10 +126,10 @@ QRect CLightManDlg::PreviewRect() const
 void CLightManDlg::RenderPreview()
 {
     m_preview.fill(palette().color(QPalette::Button));
-    QListWidgetItem* row = m_list->currentItem();
-    if (!row || !row->isSelected())
+    const QString name = SelectedName();
+    if (name.isEmpty())
         return;
-    const auto path = m_lamps.PicturePath(row->text().toStdWString());
+    const auto path = m_lamps.PicturePath(name.toStdWString());
     if (path.empty())
         return;
     const QImage picture(QString::fromStdString(path.string()));
@@ -122,9 +141,9 @@ void CLightManDlg::RenderPreview()
 
 void CLightManDlg::OnLampSelected()
 {
-    QListWidgetItem* row = m_list->currentItem();
-    if (row && row->isSelected()) {
-        if (const LampRecord* lamp = m_lamps.Find(row->text().toStdWString())) {
+    const QString name = SelectedName();
+    if (!name.isEmpty()) {
+        if (const LampRecord* lamp = m_lamps.Find(name.toStdWString())) {
             Edit(5001)->setText(QString::asprintf("%.1f", lamp->xLen / 10.0));
             Edit(5002)->setText(QString::asprintf("%.1f", lamp->yLen / 10.0));
             m_colour->setCurrentIndex(lamp->rgbType);
@@ -156,7 +175,7 @@ LampLibrary::AddResult CLightManDlg::AddLamp()
     lamp.picturePath = Edit(5006)->text().toStdWString();
     const LampLibrary::AddResult result = m_lamps.AddLamp(lamp);
     if (result == LampLibrary::AddResult::Added) {
-        m_list->addItem(QString::fromStdWString(m_lamps.Records().back().fileName));
+        AddRow(m_lamps.Records().back().fileName);
         update();
     }
     return result;
@@ -164,11 +183,11 @@ LampLibrary::AddResult CLightManDlg::AddLamp()
 
 void CLightManDlg::DeleteLamp()
 {
-    QListWidgetItem* row = m_list->currentItem();
-    if (!row || !row->isSelected())
+    const QString name = SelectedName();
+    if (name.isEmpty())
         return;
-    if (m_lamps.DeleteLamp(row->text().toStdWString()))
-        delete row;
+    if (m_lamps.DeleteLamp(name.toStdWString()))
+        delete m_list->currentItem();
     RenderPreview();
     update();
 }

@@ -9,7 +9,7 @@
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
+class QTreeWidget;
 class QPushButton;
 
 namespace oakhurn {
@@ -19,7 +19,7 @@ public:
     // Empty: Modules/Oakhurn/lightlibconfig.xml and Lightlibrary/ below the program folder.
     explicit CLightManDlg(QWidget* parent = nullptr, std::wstring libraryPath = {}, std::wstring pictureFolder = {});
 
-    QListWidget* List() const { return m_list; }
+    QTreeWidget* List() const { return m_list; }
     QLineEdit* Edit(int id) const;
     QComboBox* Combo(int id) const { return id == 5003 ? m_colour : m_brightness; }
     QPushButton* Button(int id) const;
@@ -38,9 +38,11 @@ protected:
 private:
     void Browse();
     void RenderPreview();
+    QString SelectedName() const;
+    void AddRow(const std::wstring& fileName);
 
     LampLibrary m_lamps;
-    QListWidget* m_list;
+    QTreeWidget* m_list;
     QWidget* m_previewArea;
     QComboBox* m_colour;
     QComboBox* m_brightness;

@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -197,8 +197,9 @@ TEST_F(LampFixture, EditorShowsTheSelectedLampAndItsPicture)
     ASSERT_EQ(plugin->Create(platform::ToHandle(&frame), 0, 0, 800, 600), 1);
     frame.show();
     CLightManDlg* editor = plugin->Panel()->Editor();
-    ASSERT_EQ(editor->List()->count(), 1);
-    editor->List()->setCurrentRow(0);
+    ASSERT_EQ(editor->List()->topLevelItemCount(), 1);
+    EXPECT_EQ(editor->List()->headerItem()->text(0), QStringLiteral("灯表"));
+    editor->List()->setCurrentItem(editor->List()->topLevelItem(0));
     EXPECT_EQ(editor->Edit(5001)->text(), QStringLiteral("2.5"));
     EXPECT_EQ(editor->Edit(5002)->text(), QStringLiteral("1.2"));
     EXPECT_EQ(editor->Combo(5003)->currentText(), QStringLiteral("红"));
@@ -217,12 +218,12 @@ TEST_F(LampFixture, EditorShowsTheSelectedLampAndItsPicture)
     editor->Combo(5003)->setCurrentIndex(1);
     editor->Edit(5006)->setText(QString::fromStdString(Picture("g.bmp", 4, 4, Qt::green).string()));
     editor->Button(5007)->click();
-    ASSERT_EQ(editor->List()->count(), 2);
-    EXPECT_EQ(editor->List()->item(1)->text(), QStringLiteral("g_30_30_GREEN.bmp"));
+    ASSERT_EQ(editor->List()->topLevelItemCount(), 2);
+    EXPECT_EQ(editor->List()->topLevelItem(1)->text(0), QStringLiteral("g_30_30_GREEN.bmp"));
 
-    editor->List()->setCurrentRow(0);
+    editor->List()->setCurrentItem(editor->List()->topLevelItem(0));
     editor->Button(5008)->click();
-    EXPECT_EQ(editor->List()->count(), 1);
+    EXPECT_EQ(editor->List()->topLevelItemCount(), 1);
     EXPECT_FALSE(fs::exists(root / "Lightlibrary" / "Quadrate_Red_125_250_H_rect_25_12_RED.bmp"));
     plugin->Release();
 }
