@@ -282,3 +282,35 @@ TEST_F(HubPanel, ScrollBarsFollowTheBoardAndTheWindow)
     panel->HorizontalBar()->setValue(1100);
     EXPECT_EQ(panel->Origin().x(), 1100) << "the thumb moves the view";
 }
+
+TEST_F(HubPanel, FailedSaveKeepsTheWorkMarkedUnsaved)
+{
+    script.sockets.push_back(Choices({16}, 1));
+    ASSERT_EQ(panel->New(), 0);
+    script.paths.push_back(Wide(Root() / "no" / "such" / "folder" / "A.HDR"));
+    EXPECT_EQ(panel->Save(), -1);
+    EXPECT_EQ(panel->State(), CHubDesignDlg::kNew);
+    EXPECT_EQ(Title(*panel), L"未命名.HDR* - HUB设计") << "the close question will still offer to save";
+    EXPECT_TRUE(panel->Path().empty());
+}
+
+TEST_F(HubPanel, PinTypePicturesComeFromTheModuleDesignersFolder)
+{
+    const auto folder = Root() / "Modules" / "Tesmara";
+    std::filesystem::create_directories(folder);
+    QImage frame(32, 32, QImage::Format_RGB32);
+    frame.fill(QColor(0x40, 0x40, 0x40));
+    ASSERT_TRUE(frame.save(QString::fromStdString((folder / "frame_background.bmp").string()), "BMP"));
+    QImage str(22, 22, QImage::Format_RGB32);
+    str.fill(Qt::blue);
+    ASSERT_TRUE(str.save(QString::fromStdString((folder / "socket_frame_background_0.bmp").string()), "BMP"));
+
+    CHubDesignDlg drawn(nullptr, std::make_unique<ScriptedPrompts>(script));  // pictures below the program folder
+    drawn.resize(800, 600);
+    script.sockets.push_back(Choices({15, 200}, 1));
+    ASSERT_EQ(drawn.New(), 0);
+    const QImage& board = drawn.Images().Board();
+    EXPECT_EQ(board.pixel(1050 + 16, 640 + 16) & 0xFFFFFF, 0x0000FFu) << "STR pin: picture 0";
+    EXPECT_EQ(board.pixel(1050 + 2, 640 + 2) & 0xFFFFFF, 0x404040u) << "the cell's frame picture";
+    EXPECT_EQ(board.pixel(1082 + 16, 640 + 16) & 0xFFFFFF, 0x404040u) << "type 200 has no picture 255";
+}
