@@ -62,6 +62,18 @@ bool BoxDesignToolbarDlg::AddButtonGroup(const void* owner, CommandHandler handl
     return true;
 }
 
+void BoxDesignToolbarDlg::RemoveButtonGroup(const void* owner)
+{
+    auto it = std::find_if(m_groups.begin(), m_groups.end(), [owner](const Group& g) { return g.owner == owner; });
+    if (it == m_groups.end())
+        return;
+    for (Entry& e : it->entries)
+        delete e.button;
+    m_groups.erase(it);
+    m_current = m_groups.empty() ? 0 : m_groups.size() - 1;
+    Layout();
+}
+
 bool BoxDesignToolbarDlg::AddButton(const wchar_t* tooltip, int commandId, const wchar_t* imageFile, bool enabled)
 {
     if (m_current >= m_groups.size())

@@ -33,6 +33,8 @@ public:
     bool IsVisible() override;
 
     bool AddButtonGroup(const void* owner, CommandHandler handler);
+    // Forgets the owner's group and its buttons (the owner is going away).
+    void RemoveButtonGroup(const void* owner);
     bool AddButton(const wchar_t* tooltip, int commandId, const wchar_t* imageFile, bool enabled);
     // False when the button does not exist yet (the flag is then not kept).
     bool EnableButton(int commandId, bool enabled);

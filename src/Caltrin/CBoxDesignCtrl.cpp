@@ -1,6 +1,7 @@
 #include "Caltrin/CBoxDesignCtrl.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
@@ -48,6 +49,35 @@ CBoxDesignCtrl::CBoxDesignCtrl(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_hBar = new QScrollBar(Qt::Horizontal, this);
+    m_vBar = new QScrollBar(Qt::Vertical, this);
+    m_hBar->hide();
+    m_vBar->hide();
+    m_hBar->setSingleStep(10);
+    m_vBar->setSingleStep(10);
+    QObject::connect(m_hBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_view.ScrollHorizontalTo(value);
+        EndDrawing();
+        update();
+    });
+    QObject::connect(m_vBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_view.ScrollVerticalTo(value);
+        EndDrawing();
+        update();
+    });
+}
+
+void CBoxDesignCtrl::SyncScrollBars()
+{
+    const QSignalBlocker h(m_hBar), v(m_vBar);
+    m_hBar->setVisible(m_view.HorizontalBarShown());
+    m_hBar->setRange(0, std::max(0, m_view.ContentWidth() - m_view.ViewWidth()));
+    m_hBar->setPageStep(std::max(1, m_view.ViewWidth()));
+    m_hBar->setValue(m_view.ScrollX());
+    m_vBar->setVisible(m_view.VerticalBarShown());
+    m_vBar->setRange(0, std::max(0, m_view.ContentHeight() - m_view.ViewHeight()));
+    m_vBar->setPageStep(std::max(1, m_view.ViewHeight()));
+    m_vBar->setValue(m_view.ScrollY());
 }
 
 void CBoxDesignCtrl::SetLayout(BoxLayout* layout)
@@ -76,6 +106,7 @@ int CBoxDesignCtrl::ZoomIn()
 {
     const int result = m_view.ZoomIn(SelectedCorner());
     EndDrawing();
+    SyncScrollBars();
     update();
     return result;
 }
@@ -84,6 +115,7 @@ int CBoxDesignCtrl::ZoomOut()
 {
     const int result = m_view.ZoomOut(SelectedCorner());
     EndDrawing();
+    SyncScrollBars();
     update();
     return result;
 }
@@ -92,6 +124,7 @@ void CBoxDesignCtrl::Wheel(int delta)
 {
     m_view.Wheel(delta);
     EndDrawing();
+    SyncScrollBars();
     update();
 }
 
@@ -140,6 +173,9 @@ void CBoxDesignCtrl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_view.SetViewSize(width() - 2 * kRuler, height() - 2 * kRuler);
+    m_vBar->setGeometry(width() - kRuler, 0, kRuler, height() - kRuler);
+    m_hBar->setGeometry(0, height() - kRuler, width(), kRuler);
+    SyncScrollBars();
 }
 
 void CBoxDesignCtrl::RenderView(QImage& image) const

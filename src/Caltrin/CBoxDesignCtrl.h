@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QScrollBar;
+
 #include <functional>
 
 namespace caltrin {
@@ -53,10 +55,14 @@ protected:
 
 private:
     void Changed();
+    // The bars follow the view: shown, range, page and position.
+    void SyncScrollBars();
     void EndDrawing();
     void DrawRulers(QPainter& painter) const;
     std::optional<LedPoint> SelectedCorner();
 
+    QScrollBar* m_hBar = nullptr;
+    QScrollBar* m_vBar = nullptr;
     BoxLayout* m_layout = nullptr;
     CanvasView m_view;
     QImage m_facade;

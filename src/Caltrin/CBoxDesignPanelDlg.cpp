@@ -39,13 +39,9 @@ constexpr int kEditingButtons[] = {CMD_ADD_MODULE, CMD_AUTO, CMD_CONNECT, CMD_DE
 }  // namespace
 
 CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* toolbar)
-    : QWidget(parent), m_toolbar(toolbar), m_prompts(std::make_unique<DialogPrompts>(this))
+    : QWidget(parent), m_prompts(std::make_unique<DialogPrompts>(this))
 {
-    if (m_toolbar) {
-        m_toolbar->AddButtonGroup(this, [this](int id) { return Command(id); });
-        for (const ButtonSpec& b : kButtons)
-            m_toolbar->AddButton(b.label, b.id, b.image, b.id == CMD_SOCKET);
-    }
+    AttachToolbar(toolbar);
     m_canvas = new CBoxDesignCtrl(this);
     m_canvas->SetLayout(&m_doc.layout);
     m_canvas->SetChangedHandler([this] { DesignChanged(); });
@@ -53,7 +49,23 @@ CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* too
     m_canvas->hide();
 }
 
-CBoxDesignPanelDlg::~CBoxDesignPanelDlg() = default;
+CBoxDesignPanelDlg::~CBoxDesignPanelDlg()
+{
+    if (m_toolbar)
+        m_toolbar->RemoveButtonGroup(this);
+}
+
+void CBoxDesignPanelDlg::AttachToolbar(BoxDesignToolbarDlg* toolbar)
+{
+    if (!toolbar || m_toolbar == toolbar)
+        return;
+    m_toolbar = toolbar;
+    m_toolbar->AddButtonGroup(this, [this](int id) { return Command(id); });
+    for (const ButtonSpec& b : kButtons)
+        m_toolbar->AddButton(b.label, b.id, b.image, b.id == CMD_SOCKET);
+}
+
+void CBoxDesignPanelDlg::UpdateButtons() { EnableEditing(m_state != None && m_canvas->isVisible()); }
 
 std::wstring CBoxDesignPanelDlg::PluginFolder() const { return GetModuleFolder(L"Caltrin"); }
 

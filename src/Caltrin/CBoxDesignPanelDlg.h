@@ -7,6 +7,7 @@
 #include "Caltrin/BoxDocument.h"
 #include "common/design/IDesignUIPlugin.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -38,6 +39,10 @@ public:
     ~CBoxDesignPanelDlg() override;
 
     void SetPrompts(std::unique_ptr<BoxDesignPrompts> prompts) { m_prompts = std::move(prompts); }
+    // Registers the panel's buttons with a toolbar made after the panel.
+    void AttachToolbar(BoxDesignToolbarDlg* toolbar);
+    // The editing buttons follow whether a box is shown.
+    void UpdateButtons();
 
     // IDesignUIPlugin
     int GetStatus() override { return m_errorStatus; }
@@ -81,7 +86,7 @@ private:
     void EnableEditing(bool enabled);
     std::wstring PluginFolder() const;
 
-    BoxDesignToolbarDlg* m_toolbar;
+    QPointer<BoxDesignToolbarDlg> m_toolbar;
     CBoxDesignCtrl* m_canvas = nullptr;
     std::unique_ptr<BoxDesignPrompts> m_prompts;
     BoxDocument m_doc;

@@ -15,9 +15,12 @@ CCaltrinImpl::CCaltrinImpl() = default;
 CCaltrinImpl::~CCaltrinImpl()
 {
     // The panel first: it refers to the toolbar.
-    m_panel.reset();
-    m_toolbar.reset();
+    delete m_panel.data();
+    delete m_toolbar.data();
 }
+
+CBoxDesignPanelDlg* CCaltrinImpl::Panel() const { return m_panel.data(); }
+BoxDesignToolbarDlg* CCaltrinImpl::Toolbar() const { return m_toolbar.data(); }
 
 int CCaltrinImpl::Release()
 {
@@ -27,15 +30,18 @@ int CCaltrinImpl::Release()
 
 BoxDesignToolbarDlg& CCaltrinImpl::EnsureToolbar()
 {
-    if (!m_toolbar)
-        m_toolbar = std::make_unique<BoxDesignToolbarDlg>();
+    if (!m_toolbar) {
+        m_toolbar = new BoxDesignToolbarDlg();
+        if (m_panel)
+            m_panel->AttachToolbar(m_toolbar.data());
+    }
     return *m_toolbar;
 }
 
 CBoxDesignPanelDlg& CCaltrinImpl::EnsurePanel(QWidget* parent)
 {
     if (!m_panel)
-        m_panel = std::make_unique<CBoxDesignPanelDlg>(parent, m_toolbar.get());
+        m_panel = new CBoxDesignPanelDlg(parent, m_toolbar.data());
     else if (parent && m_panel->parentWidget() != parent)
         m_panel->setParent(parent);
     return *m_panel;
@@ -50,7 +56,7 @@ bool CCaltrinImpl::QueryInterface(int iid, void** out)
     case IID_DESIGN_UI_PLUGIN:
         if (!m_panel || !m_panelWindow)
             return false;
-        *out = static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(m_panel.get()));
+        *out = static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(m_panel.data()));
         return true;
     case IID_NOTIFY_SINK:
         *out = static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(&EnsurePanel(nullptr)));
@@ -81,6 +87,7 @@ int CCaltrinImpl::Create(HWND parent, int x, int y, int cx, int cy)
     m_panelWindow = true;
     panel.setGeometry(x, y, cx, cy);
     panel.show();
+    panel.UpdateButtons();
     return 1;
 }
 

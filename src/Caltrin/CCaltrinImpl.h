@@ -5,6 +5,8 @@
 
 #include "common/PluginBase.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QWidget;
@@ -33,15 +35,18 @@ public:
     int Hide() override;
     void Destroy() override;
 
-    CBoxDesignPanelDlg* Panel() const { return m_panel.get(); }
-    BoxDesignToolbarDlg* Toolbar() const { return m_toolbar.get(); }
+    CBoxDesignPanelDlg* Panel() const;
+    BoxDesignToolbarDlg* Toolbar() const;
 
 private:
     CBoxDesignPanelDlg& EnsurePanel(QWidget* parent);
     BoxDesignToolbarDlg& EnsureToolbar();
 
-    std::unique_ptr<BoxDesignToolbarDlg> m_toolbar;
-    std::unique_ptr<CBoxDesignPanelDlg> m_panel;
+    // Both become children of the frame's windows, which may be destroyed before the
+    // plug-in is released: the guarded pointers then read null and nothing is
+    // deleted twice.
+    QPointer<BoxDesignToolbarDlg> m_toolbar;
+    QPointer<CBoxDesignPanelDlg> m_panel;
     bool m_panelWindow = false;  // Create made the panel's window
 };
 

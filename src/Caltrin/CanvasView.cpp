@@ -92,6 +92,18 @@ void CanvasView::ScrollVertical(ScrollCode code, int position)
         m_scrollY = Scroll(m_scrollY, code, position, m_contentHeight, m_viewHeight);
 }
 
+void CanvasView::ScrollHorizontalTo(int position)
+{
+    if (m_hBar)
+        m_scrollX = std::clamp(position, 0, std::max(0, m_contentWidth - m_viewWidth));
+}
+
+void CanvasView::ScrollVerticalTo(int position)
+{
+    if (m_vBar)
+        m_scrollY = std::clamp(position, 0, std::max(0, m_contentHeight - m_viewHeight));
+}
+
 void CanvasView::Wheel(int delta)
 {
     if (!m_vBar)

@@ -41,6 +41,9 @@ public:
     void FitScrollBars();
     void ScrollHorizontal(ScrollCode code, int position = 0);
     void ScrollVertical(ScrollCode code, int position = 0);
+    // A scroll bar dragged to `position` (0 included), kept inside the range.
+    void ScrollHorizontalTo(int position);
+    void ScrollVerticalTo(int position);
     // Mouse wheel: delta < 0 scrolls down by 50 pixels, otherwise up.
     void Wheel(int delta);
 
