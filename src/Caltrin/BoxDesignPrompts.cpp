@@ -48,6 +48,46 @@ std::wstring DialogPrompts::AskModulePath()
         .toStdWString();
 }
 
+bool DialogPrompts::AskGrid(GridRequest& request)
+{
+    request.modulePath = AskModulePath();
+    if (request.modulePath.empty())
+        return false;
+    bool ok = false;
+    request.columns = QInputDialog::getInt(m_parent, QString::fromWCharArray(L"自动"),
+                                           QString::fromWCharArray(L"每行模块数量:"), 1, 1, 64, 1, &ok);
+    if (!ok)
+        return false;
+    request.rows = QInputDialog::getInt(m_parent, QString::fromWCharArray(L"自动"),
+                                        QString::fromWCharArray(L"模块行数量:"), 1, 1, 64, 1, &ok);
+    request.mode = 0;
+    return ok;
+}
+
+int DialogPrompts::AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug)
+{
+    QStringList items;
+    std::vector<int> numbers;
+    if (moduleHasPlug) {
+        items << QString::fromWCharArray(L"释放HUB插头");
+        numbers.push_back(255);
+    }
+    for (const auto& [number, inUse] : plugs) {
+        if (inUse)
+            continue;
+        items << QStringLiteral("HUB %1").arg(number);
+        numbers.push_back(number);
+    }
+    if (items.isEmpty())
+        return -1;
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(m_parent, QString::fromWCharArray(L"HUB地址选择"),
+                                                 QString::fromWCharArray(L"HUB插头:"), items, 0, false, &ok);
+    if (!ok)
+        return -1;
+    return numbers[static_cast<size_t>(items.indexOf(chosen))];
+}
+
 BoxDesignPrompts::Answer DialogPrompts::Ask(const std::wstring& text, bool withCancel)
 {
     auto buttons = QMessageBox::Yes | QMessageBox::No;

@@ -3,10 +3,20 @@
 // messages. The panel asks through this interface, so tests answer in its place.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
 namespace caltrin {
+
+// Automatic placement: a grid of one module type.
+struct GridRequest {
+    std::wstring modulePath;
+    int columns = 0;
+    int rows = 0;
+    int mode = 0;  // 0, 1: a chain per row; 2, 3: a chain per column
+};
 
 struct NewBoxRequest {
     std::wstring boxName;
@@ -24,6 +34,10 @@ public:
     virtual std::wstring AskOpenPath() = 0;
     virtual std::wstring AskSavePath(const std::wstring& proposedName) = 0;
     virtual std::wstring AskModulePath() = 0;
+    virtual bool AskGrid(GridRequest& request) = 0;
+    // The HUB plug for the selected module from (plug number, in use) pairs: a free
+    // plug's number, 255 to release the module's plug, -1 on cancel.
+    virtual int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug) = 0;
     virtual Answer Ask(const std::wstring& text, bool withCancel) = 0;
     virtual void Tell(const std::wstring& text) = 0;
 };
@@ -36,6 +50,8 @@ public:
     std::wstring AskOpenPath() override;
     std::wstring AskSavePath(const std::wstring& proposedName) override;
     std::wstring AskModulePath() override;
+    bool AskGrid(GridRequest& request) override;
+    int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug) override;
     Answer Ask(const std::wstring& text, bool withCancel) override;
     void Tell(const std::wstring& text) override;
 

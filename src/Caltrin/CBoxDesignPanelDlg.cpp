@@ -5,6 +5,7 @@
 #include "Caltrin/BoxFile.h"
 #include "Caltrin/CBoxDesignCtrl.h"
 #include "Caltrin/ModuleImport.h"
+#include "Caltrin/ModulePlacement.h"
 #include "common/INotifyService.h"
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
@@ -325,6 +326,36 @@ int CBoxDesignPanelDlg::Command(int id)
         const std::wstring path = m_prompts->AskModulePath();
         if (!path.empty())
             AddModuleFile(path);
+        return 0;
+    }
+    case CMD_AUTO: {
+        GridRequest grid;
+        if (!m_prompts->AskGrid(grid))
+            return 0;
+        std::wstring message;
+        const CanvasView& view = m_canvas->View();
+        const int result = ModulePlacement::InGrid(m_doc.layout, GetPluginHost(), grid.columns, grid.rows,
+                                                   grid.modulePath, grid.mode, view.Zoom(), view.QuarterZoom(), &message);
+        if (result != ModulePlacement::Done)
+            m_prompts->Tell(message);
+        DesignChanged();
+        m_canvas->Redraw();
+        return 0;
+    }
+    case CMD_HUB_ADDRESS: {
+        PlacedModuleRecord* module = m_doc.layout.SelectedModule();
+        if (!module)
+            return 0;
+        std::vector<std::pair<int, bool>> plugs;
+        for (const HubPlugEntry& hub : m_doc.layout.HubPlugs())
+            plugs.push_back({hub.plugNumber, hub.firstModule != 0});
+        const int chosen = m_prompts->AskHubPlug(plugs, module->hubPlug != 255);
+        if (chosen < 0)
+            return 0;
+        if (m_doc.layout.AssignHubPlug(chosen) == BoxLayout::AssignResult::Done) {
+            m_canvas->Redraw();
+            DesignChanged();
+        }
         return 0;
     }
     case CMD_CONNECT: m_canvas->ToggleConnectionMode(); return 0;

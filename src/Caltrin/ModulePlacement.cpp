@@ -8,7 +8,6 @@ int ModulePlacement::FromList(BoxLayout& layout, IPluginHost* host, const std::w
                               const std::vector<std::pair<size_t, std::vector<PixelPoint>>>& placements, int zoom,
                               float quarterZoom, std::wstring* message)
 {
-    layout.Clear(true);
     ImportedModule imported;
     const int result = ModuleImport::Load(host, path, imported, message);
     if (result != ModuleImport::Done)
@@ -20,7 +19,6 @@ int ModulePlacement::FromList(BoxLayout& layout, IPluginHost* host, const std::w
 int ModulePlacement::InGrid(BoxLayout& layout, IPluginHost* host, int columns, int rows, const std::wstring& path,
                             int mode, int zoom, float quarterZoom, std::wstring* message)
 {
-    layout.Clear(true);
     const bool byColumn = mode == 2 || mode == 3;
     const int chains = byColumn ? columns : rows;
     const int length = byColumn ? rows : columns;

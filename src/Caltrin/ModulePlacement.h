@@ -16,8 +16,9 @@ class ModulePlacement {
 public:
     enum Result { Done = 0, BadGrid = 3, NoLayout = 5, NotLoaded = 6, NoPlugin = 128 };
 
-    // Each item: a HUB plug index and the chain's module positions in LEDs. The
-    // canvas is emptied first (also when the module cannot be read).
+    // Each item: a HUB plug index and the chain's module positions in LEDs. The new
+    // chains replace everything placed before; when the module cannot be read or
+    // the grid cannot be made, what was placed stays and `message` says why.
     static int FromList(BoxLayout& layout, IPluginHost* host, const std::wstring& path,
                         const std::vector<std::pair<size_t, std::vector<PixelPoint>>>& placements, int zoom,
                         float quarterZoom, std::wstring* message = nullptr);

@@ -77,13 +77,13 @@ TEST_F(ModulePlacementTest, PlacementsThatCannotBeMadeSayWhy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        layout.AddModule(SampleModule(0, 0), {}, 50, 50);
         std::wstring message;
         EXPECT_EQ(ModulePlacement::InGrid(layout, c.withPlugin ? &host : nullptr, c.columns, c.rows,
                                           Wide(dir / c.file), c.mode, 16, 4.0f, &message),
                   c.result);
         EXPECT_FALSE(message.empty());
-        EXPECT_TRUE(layout.Modules().empty()) << "the canvas is left empty";
+        ASSERT_EQ(layout.Modules().size(), 1u) << "the box placed before is kept";
+        EXPECT_EQ(layout.Modules()[0].x, 50);
         EXPECT_EQ(layout.HubPlugs().size(), 2u) << "the HUB plugs stay";
     }
 }

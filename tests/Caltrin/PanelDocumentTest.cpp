@@ -47,6 +47,19 @@ public:
     std::wstring AskOpenPath() override { return {}; }
     std::wstring AskSavePath(const std::wstring&) override { return {}; }
     std::wstring AskModulePath() override { return {}; }
+    bool AskGrid(GridRequest& request) override
+    {
+        request = grid;
+        return !grid.modulePath.empty();
+    }
+    int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool) override
+    {
+        offeredPlugs = plugs;
+        return hubPlug;
+    }
+    GridRequest grid;
+    std::vector<std::pair<int, bool>> offeredPlugs;
+    int hubPlug = -1;
     Answer Ask(const std::wstring&, bool) override
     {
         ++asked;

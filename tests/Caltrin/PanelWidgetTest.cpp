@@ -49,6 +49,19 @@ public:
         return p;
     }
     std::wstring AskModulePath() override { return {}; }
+    bool AskGrid(GridRequest& request) override
+    {
+        request = grid;
+        return !grid.modulePath.empty();
+    }
+    int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool) override
+    {
+        offeredPlugs = plugs;
+        return hubPlug;
+    }
+    GridRequest grid;
+    std::vector<std::pair<int, bool>> offeredPlugs;
+    int hubPlug = -1;
     Answer Ask(const std::wstring&, bool) override { return Answer::No; }
     void Tell(const std::wstring& text) override { m_told->push_back(text); }
 
@@ -158,8 +171,12 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     EXPECT_EQ(told.back(), L"箱体未设计完成.");
     EXPECT_FALSE(std::filesystem::exists(dir / "box.BDT"));
 
+    // The module goes on HUB plug 1 through the HUB address command.
     panel->Document().layout.SelectModule(placed.number);
-    ASSERT_EQ(panel->Document().layout.AssignHubPlug(1), BoxLayout::AssignResult::Done);
+    script.hubPlug = 1;
+    ASSERT_EQ(panel->Command(CMD_HUB_ADDRESS), 0);
+    EXPECT_EQ(script.offeredPlugs, (std::vector<std::pair<int, bool>>{{1, false}}));
+    EXPECT_EQ(placed.hubPlug, 1);
     ASSERT_EQ(ui->Save(), 0);
     EXPECT_FALSE(ui->IsDocumentOpen());
     EXPECT_STREQ(ui->GetTitle(), L"box.BDT - 箱体设计");
@@ -182,6 +199,19 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     EXPECT_EQ(panel->Document().layout.Modules().size(), 1u);
     ASSERT_EQ(ui->Open(Wide(dir / "box.BDT").c_str()), 0);
     EXPECT_EQ(panel->Document().layout.Modules()[0].x, 2);
+
+    // Automatic placement: a grid the one HUB plug cannot take is refused and the box
+    // stays; one row of three replaces the box.
+    script.grid = {Wide(dir / "module.MDR"), 3, 2, 0};
+    const size_t toldBefore = told.size();
+    ASSERT_EQ(panel->Command(CMD_AUTO), 0);
+    EXPECT_EQ(told.size(), toldBefore + 1);
+    EXPECT_EQ(panel->Document().layout.Modules().size(), 1u);
+    script.grid.rows = 1;
+    ASSERT_EQ(panel->Command(CMD_AUTO), 0);
+    ASSERT_EQ(panel->Document().layout.Modules().size(), 3u);
+    EXPECT_TRUE(panel->Document().layout.RebuildChains());
+    EXPECT_TRUE(ui->IsDocumentOpen());
 
     plugin->Destroy();
     host.ReleaseAll();
