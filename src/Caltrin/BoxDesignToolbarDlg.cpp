@@ -5,6 +5,7 @@
 #include "platform/WindowHandle.h"
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <QPalette>
 
 #include <algorithm>
@@ -18,6 +19,16 @@ BoxDesignToolbarDlg::BoxDesignToolbarDlg() : QWidget(nullptr)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(100, 100, 100));
     setPalette(p);
+    m_background.load(m_folder + QStringLiteral("toolbar_background.bmp"));
+}
+
+void BoxDesignToolbarDlg::paintEvent(QPaintEvent* event)
+{
+    if (m_background.isNull()) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter(this).drawPixmap(0, 0, m_background);
 }
 
 BoxDesignToolbarDlg::~BoxDesignToolbarDlg() = default;

@@ -5,6 +5,7 @@
 
 #include "common/design/IDesignUIPlugin.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -45,6 +46,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Entry {
@@ -68,6 +70,7 @@ private:
     std::vector<Group> m_groups;
     size_t m_current = 0;
     QString m_folder;
+    QPixmap m_background;  // "toolbar_background.bmp"; grey without it
 };
 
 }  // namespace caltrin
