@@ -64,6 +64,9 @@ void CBoxDesignPanelDlg::AttachToolbar(BoxDesignToolbarDlg* toolbar)
     m_toolbar->AddButtonGroup(this, [this](int id) { return Command(id); });
     for (const ButtonSpec& b : kButtons)
         m_toolbar->AddButton(b.label, b.id, b.image, b.id == CMD_SOCKET);
+    // A toolbar whose window exists already shows the new buttons at once.
+    if (m_toolbar->parentWidget())
+        m_toolbar->CreateButtons();
 }
 
 void CBoxDesignPanelDlg::UpdateButtons() { EnableEditing(m_state != None && m_canvas->isVisible()); }

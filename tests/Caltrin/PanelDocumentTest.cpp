@@ -3,6 +3,7 @@
 
 #include "BoxFixtures.h"
 
+#include "Caltrin/BoxDesignToolbarDlg.h"
 #include "Caltrin/CBoxDesignPanelDlg.h"
 #include "Caltrin/CCaltrinImpl.h"
 #include "common/design/lib/BoxFileReader.h"
@@ -11,6 +12,7 @@
 #include "support/ServicePlugin.h"
 #include "support/SilentNotifyService.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -180,6 +182,7 @@ TEST(PanelLifetimeTest, TheFrameMayDestroyItsWindowsBeforeThePluginIsReleased)
     auto* toolbar = static_cast<IToobarInterface*>(static_cast<IBaseInterface*>(out));
     auto frame = std::make_unique<QWidget>();
     ASSERT_EQ(toolbar->Create(platform::ToHandle(frame.get()), 0, 0, 400, 34), 0);
+    EXPECT_NE(plugin->Toolbar()->Button(CMD_ADD_MODULE), nullptr) << "a panel made first still gets its buttons";
     ASSERT_EQ(plugin->Create(platform::ToHandle(frame.get()), 0, 34, 400, 300), 1);
     frame.reset();  // deletes the panel and the toolbar with it
     EXPECT_EQ(plugin->Panel(), nullptr);
