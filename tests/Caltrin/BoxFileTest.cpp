@@ -264,3 +264,32 @@ TEST(BoxFileTest, DamagedFilesAreRefusedAndTheDocumentKept)
         EXPECT_EQ(doc.layout.Modules().size(), 2u) << "the document in memory is kept";
     }
 }
+
+TEST(BoxFileTest, AFileLaidOutByHandOpensWithItsModulesLinesAndPages)
+{
+    BoxDocument doc;
+    std::string error;
+    ASSERT_TRUE(BoxFile::LoadBytes(designfiles::BuildBdt(designfiles::SampleBdt()).bytes, doc, &error)) << error;
+    EXPECT_EQ(doc.versions, (std::array<int32_t, 3>{1, 4, 2}));
+    EXPECT_EQ(doc.header.boxName, L"Cabinet 512");
+    EXPECT_EQ(doc.header.board.sockets.size(), 3u);
+    ASSERT_EQ(doc.layout.HubPlugs().size(), 1u);
+    const HubPlugEntry& hub = doc.layout.HubPlugs()[0];
+    EXPECT_EQ(hub.pins[0].first, 0x12);
+    EXPECT_EQ(hub.pins[0].second, 0x34);
+    EXPECT_EQ(hub.chain, (std::vector<int32_t>{1, 2}));
+    ASSERT_EQ(doc.layout.Modules().size(), 2u);
+    EXPECT_EQ(doc.layout.Modules()[1].x, 32);
+    EXPECT_EQ(doc.layout.Modules()[0].execOrder, (std::vector<uint16_t>{3, 2, 1}));
+    ASSERT_EQ(doc.layout.Lines().size(), 1u);
+    EXPECT_EQ(doc.layout.Lines()[0].points[1], (LinePoint{48, 8}));
+    EXPECT_TRUE(doc.layout.RebuildChains());
+    ASSERT_EQ(doc.layout.ModuleTypes().size(), 1u);
+    EXPECT_EQ(doc.layout.ModuleTypes()[0].layouts[0].leds.size(), 2u);
+    EXPECT_EQ(doc.layout.ModuleTypes()[0].layouts[0].leds[0].values[10], 110);
+    EXPECT_EQ(doc.outline.colour, 0x00112233u);
+    EXPECT_EQ(doc.standby.picture.size(), std::string("standby-picture").size());
+    EXPECT_EQ(doc.socket.pictureWidth, 552);
+    EXPECT_FLOAT_EQ(doc.parameters.efficiency, 0.75f);
+    EXPECT_EQ(doc.parameters.block[100], 0x3C);
+}
