@@ -5,6 +5,7 @@
 
 #include "Caltrin/BoxFile.h"
 #include "Caltrin/ModuleLayoutSection.h"
+#include "Praxon/CBoxDesignDataImpl.h"
 #include "common/design/lib/BoxFileReader.h"
 #include "support/DesignFiles/BdtBuilder.h"
 
@@ -292,4 +293,20 @@ TEST(BoxFileTest, AFileLaidOutByHandOpensWithItsModulesLinesAndPages)
     EXPECT_EQ(doc.socket.pictureWidth, 552);
     EXPECT_FLOAT_EQ(doc.parameters.efficiency, 0.75f);
     EXPECT_EQ(doc.parameters.block[100], 0x3C);
+}
+
+TEST(BoxFileTest, TheBoxDataPluginLoadsASavedBoxFromItsPath)
+{
+    TempFolder dir;
+    SdramTemplate sdram;
+    ASSERT_TRUE(BoxFile::Save(SampleDocument(), &sdram, dir / "box.BDT"));
+    const std::string path = (dir / "box.BDT").string();
+    auto* box = new praxon::CBoxDesignDataImpl();
+    ASSERT_EQ(box->Load(std::wstring(path.begin(), path.end()).c_str()), 0);
+    EXPECT_STREQ(box->GetName(), L"Cabinet");
+    EXPECT_STREQ(box->GetMCBName(), L"RCV-1");
+    EXPECT_EQ(box->GetMCBSocketCount(), 2);
+    EXPECT_EQ(box->GetParam14(), 40);
+    EXPECT_FALSE(box->IsValue()) << "the standby page holds a picture";
+    box->Release();
 }
