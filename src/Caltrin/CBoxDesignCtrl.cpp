@@ -1,5 +1,7 @@
 #include "Caltrin/CBoxDesignCtrl.h"
 
+#include "Caltrin/RulerPaintInfo.h"
+
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QPainter>
@@ -255,34 +257,28 @@ void CBoxDesignCtrl::RenderView(QImage& image) const
 
 void CBoxDesignCtrl::DrawRulers(QPainter& p) const
 {
-    const int z = m_view.Zoom();
     p.fillRect(0, 0, kRuler, kRuler, kCorner);
-    p.fillRect(kRuler, 0, width() - 2 * kRuler, kRuler, Qt::white);
-    p.fillRect(0, kRuler, kRuler, height() - 2 * kRuler, Qt::white);
-    p.setPen(Qt::black);
-    QFont font(QStringLiteral("Sans"));
-    font.setPixelSize(9);
-    p.setFont(font);
-    // A tick every LED that is at least 5 pixels from the last, a number every 10.
-    const int every = z >= 5 ? 1 : (z >= 2 ? 5 : 10);
-    const int firstX = m_view.ScrollX() / z, lastX = (m_view.ScrollX() + width()) / z + 1;
-    for (int led = firstX - firstX % every; led <= lastX; led += every) {
-        const int x = kRuler + led * z - m_view.ScrollX();
-        if (x < kRuler || x >= width() - kRuler)
-            continue;
-        const bool major = led % (every * 10) == 0;
-        p.drawLine(x, major ? 4 : 11, x, kRuler - 1);
-        if (major)
-            p.drawText(x + 2, 9, QString::number(led));
-    }
-    const int firstY = m_view.ScrollY() / z, lastY = (m_view.ScrollY() + height()) / z + 1;
-    for (int led = firstY - firstY % every; led <= lastY; led += every) {
-        const int y = kRuler + led * z - m_view.ScrollY();
-        if (y < kRuler || y >= height() - kRuler)
-            continue;
-        const bool major = led % (every * 10) == 0;
-        p.drawLine(major ? 4 : 11, y, kRuler - 1, y);
-    }
+    RulerPaintInfo top;
+    top.step = static_cast<float>(m_view.Zoom());
+    top.orientation = 0;
+    top.width = std::max(0, width() - 2 * kRuler);
+    top.height = kRuler;
+    top.origin = -m_view.ScrollX();
+    p.save();
+    p.translate(kRuler, 0);
+    p.setClipRect(0, 0, top.width, top.height);
+    top.Draw(p, RulerPaintInfo::Variant::Box);
+    p.restore();
+    RulerPaintInfo left = top;
+    left.orientation = 1;
+    left.width = kRuler;
+    left.height = std::max(0, height() - 2 * kRuler);
+    left.origin = -m_view.ScrollY();
+    p.save();
+    p.translate(0, kRuler);
+    p.setClipRect(0, 0, left.width, left.height);
+    left.Draw(p, RulerPaintInfo::Variant::Box);
+    p.restore();
 }
 
 void CBoxDesignCtrl::paintEvent(QPaintEvent*)
