@@ -167,7 +167,7 @@ const PlacedModuleRecord* BoxLayout::ModulePlugAt(PixelPoint p, int zoom, float 
 bool BoxLayout::SelectAt(PixelPoint p, int zoom, float quarterZoom)
 {
     for (const PlacedModuleRecord& m : m_modules) {
-        const ConnectionLineRecord* line = m.hubPlug == 255 ? FindLine(m.lineStarting) : nullptr;
+        const ConnectionLineRecord* line = FindLine(m.lineStarting);
         if (line) {
             // The drawn line begins at the centre of the start module's output cross.
             std::vector<PixelPoint> pts;

@@ -223,7 +223,6 @@ void CBoxDesignCtrl::RenderView(QImage& image) const
         }
         Cross(p, p1, QColor(0xFF, 0, 0));
         Cross(p, p2, QColor(0, 0x80, 0));
-        // Every line is drawn, also the one leaving a chain's first module.
         if (m.hubPlug != 255) {
             const QString number = QString::number(m.hubPlug);
             const QRect box = p.fontMetrics().boundingRect(number);
@@ -231,16 +230,21 @@ void CBoxDesignCtrl::RenderView(QImage& image) const
             p.setPen(Qt::black);
             p.drawText(p1.x() + 13, p1.y() - 4 + p.fontMetrics().ascent(), number);
         }
-        if (const ConnectionLineRecord* line = m_layout->FindLine(m.lineStarting)) {
-            QPolygon poly;
-            poly << QPoint(p2.x() + 4, p2.y() + 4);
-            for (const LinePoint& lp : line->points)
-                poly << QPoint(static_cast<int>(lp.x * z) - sx, static_cast<int>(lp.y * z) - sy);
-            const bool selected =
-                m_layout->SelectionKind() == BoxLayout::Selection::Line && m_layout->SelectedNumber() == line->number;
-            p.setPen(QPen(selected ? kSelectedLine : kLine, 2));
-            p.drawPolyline(poly);
-        }
+    }
+    // The lines over the module bodies, so that no module hides the end of a line;
+    // also the line that leaves a chain's first module.
+    for (const ConnectionLineRecord& line : m_layout->Lines()) {
+        const PlacedModuleRecord* start = m_layout->FindModule(line.startModule);
+        if (!start)
+            continue;
+        QPolygon poly;
+        poly << QPoint(start->x * z - sx + plug(start->outX) + 4, start->y * z - sy + plug(start->outY) + 4);
+        for (const LinePoint& lp : line.points)
+            poly << QPoint(static_cast<int>(lp.x * z) - sx, static_cast<int>(lp.y * z) - sy);
+        const bool selected =
+            m_layout->SelectionKind() == BoxLayout::Selection::Line && m_layout->SelectedNumber() == line.number;
+        p.setPen(QPen(selected ? kSelectedLine : kLine, 2));
+        p.drawPolyline(poly);
     }
     if (m_drawPoints.size() > 1) {
         QPolygon poly;

@@ -98,10 +98,12 @@ TEST(CanvasPaintTest, ConnectionLinesAndTheSelectionShowInTheirColours)
     canvas.ctrl.ToggleLabels();
     canvas.layout.AddModule(Module(4, 2), {}, 0, 0);
     canvas.layout.AddModule(Module(4, 2), {}, 10, 0);
-    // A line along y = 5 LEDs (80 px), well below both modules.
-    ASSERT_EQ(canvas.layout.Connect(1, 2, {{4.0, 5.0}, {12.0, 5.0}}), 1);
+    // A line along y = 5 LEDs (80 px), well below both modules, then up into the
+    // second module's body at x = 12 LEDs.
+    ASSERT_EQ(canvas.layout.Connect(1, 2, {{4.0, 5.0}, {12.0, 5.0}, {12.0, 1.0}}), 1);
     canvas.Render();
     EXPECT_EQ(canvas.view.pixelColor(130, 80), QColor(0xCC, 0xCC, 0xCC));
+    EXPECT_EQ(canvas.view.pixelColor(192, 24), QColor(0xCC, 0xCC, 0xCC)) << "the line's end over the module";
     EXPECT_EQ(canvas.view.pixelColor(130, 90), kBackground);
 
     ASSERT_TRUE(canvas.layout.SelectAt({130, 80}, 16, 4.0f));
