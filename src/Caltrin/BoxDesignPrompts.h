@@ -1,0 +1,62 @@
+#pragma once
+// The questions the box design panel asks the user: file paths, yes/no and
+// messages. The panel asks through this interface, so tests answer in its place.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace caltrin {
+
+// Automatic placement: a grid of one module type.
+struct GridRequest {
+    std::wstring modulePath;
+    int columns = 0;
+    int rows = 0;
+    int mode = 0;  // 0, 1: a chain per row; 2, 3: a chain per column
+};
+
+struct NewBoxRequest {
+    std::wstring boxName;
+    std::wstring hubFile;  // may be empty: a box without HUB plugs
+};
+
+class BoxDesignPrompts {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~BoxDesignPrompts() = default;
+    // The stand-in of the new-box page: the box name and its HUB file; false on cancel.
+    virtual bool AskNewBox(NewBoxRequest& request) = 0;
+    // Empty on cancel.
+    virtual std::wstring AskOpenPath() = 0;
+    virtual std::wstring AskSavePath(const std::wstring& proposedName) = 0;
+    virtual std::wstring AskModulePath() = 0;
+    virtual bool AskGrid(GridRequest& request) = 0;
+    // The HUB plug for the selected module from (plug number, in use) pairs: a free
+    // plug's number, 255 to release the module's plug, -1 on cancel.
+    virtual int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug) = 0;
+    virtual Answer Ask(const std::wstring& text, bool withCancel) = 0;
+    virtual void Tell(const std::wstring& text) = 0;
+};
+
+// Asks with Qt's standard dialogs over `parent`.
+class DialogPrompts final : public BoxDesignPrompts {
+public:
+    explicit DialogPrompts(QWidget* parent) : m_parent(parent) {}
+    bool AskNewBox(NewBoxRequest& request) override;
+    std::wstring AskOpenPath() override;
+    std::wstring AskSavePath(const std::wstring& proposedName) override;
+    std::wstring AskModulePath() override;
+    bool AskGrid(GridRequest& request) override;
+    int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug) override;
+    Answer Ask(const std::wstring& text, bool withCancel) override;
+    void Tell(const std::wstring& text) override;
+
+private:
+    QWidget* m_parent;
+};
+
+}  // namespace caltrin

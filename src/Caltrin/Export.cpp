@@ -1,0 +1,3 @@
+#include "Caltrin/CCaltrinImpl.h"
+
+PLUGIN_EXPORT IBasePlugins* CreatePlugin() { return new caltrin::CCaltrinImpl(); }
