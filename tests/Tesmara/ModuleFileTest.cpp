@@ -295,10 +295,14 @@ TEST(ModuleFile, DamagedFilesAreRefusedAndNothingIsLoaded)
     std::string badPicture = good;
     badPicture[background + 16 + 4 + 2 + 19 + 4 + 1] ^= 0x55;  // inside the PNG signature
 
+    std::string badLamp = good;
+    badLamp[good.find("lamp1.png") + 9 + 4 + 2] ^= 0x55;  // inside the second lamp's PNG signature
+
     struct Case {
         const char* what;
         std::string bytes;
     } cases[] = {
+        {"a lamp picture Qt cannot decode", badLamp},
         {"41 pins", WithU16(good, info, 41)},
         {"17 scan rows", WithU16(good, info + 2, 17)},
         {"256 points wide", WithU16(good, info + 4, 256)},
@@ -324,6 +328,12 @@ TEST(ModuleFile, DamagedFilesAreRefusedAndNothingIsLoaded)
         EXPECT_EQ(doc.info.width, 2) << c.what << ": the open document stays";
         EXPECT_EQ(doc.layout.cells.size(), 4u) << c.what;
     }
+    {
+        ModuleDocument doc;
+        QString error;
+        ModuleDriverFile::Decode(badLamp, doc, &error);
+        EXPECT_TRUE(error.contains(QStringLiteral("lamp1.png"))) << error.toStdString();
+    }
     // Every prefix of the file is refused.
     for (size_t cut = 0; cut < good.size(); cut += 97) {
         ModuleDocument doc;
@@ -338,6 +348,24 @@ TEST(ModuleFile, DamagedFilesAreRefusedAndNothingIsLoaded)
     EXPECT_EQ(ModuleDriverFile::Open(path, doc, &error), ModuleDriverFile::kFormatError);
     EXPECT_TRUE(error.contains(QStringLiteral("broken.MDR"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("module_bkground.png"))) << error.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The fuzz seed laid out by hand is a module the designer reads, so the harness
+// reaches its writer.
+TEST(ModuleFile, TheHandLaidFuzzSeedIsAModule)
+{
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(LEDSUITE_SOURCE_DIR "/fuzz/corpus/mdr/designer-2x2.MDR", bytes));
+    ModuleDocument doc;
+    QString error;
+    ASSERT_EQ(ModuleDriverFile::Decode(bytes, doc, &error), ModuleDriverFile::kOk) << error.toStdString();
+    EXPECT_EQ(doc.info.Name(), L"SEED");
+    EXPECT_EQ(doc.layout.groups.at(0).rows.size(), 2u);
+    EXPECT_EQ(doc.layout.lamps.at(0).name, L"lamp0.png");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Tesmara/document/FormatError.h"
 #include "common/SupportHelpers.h"
+#include "common/gui/PictureDecoder.h"
 #include "platform/AtomicFile.h"
 
 #include <QUuid>
@@ -109,6 +110,22 @@ int ModuleDriverFile::Decode(const std::string& bytes, ModuleDocument& document,
             ok = false, reason = QStringLiteral("the socket's pins differ from the module's");
         if (ok && !(ok = read.layout.Read(in, read.info.width, read.info.height)))
             reason = QStringLiteral("the LED layout is damaged");
+        // Every lamp picture and the cell picture must be a picture Qt decodes.
+        if (ok) {
+            std::vector<const LampImage*> pictures;
+            for (const LampImage& lamp : read.layout.lamps)
+                pictures.push_back(&lamp);
+            if (!read.layout.cellPicture.bytes.empty())
+                pictures.push_back(&read.layout.cellPicture);
+            for (const LampImage* picture : pictures) {
+                const commongui::DecodedPicture decoded = commongui::DecodePicture(picture->bytes);
+                if (!decoded.ok()) {
+                    ok = false;
+                    reason = QStringLiteral("%1: %2").arg(QString::fromStdWString(picture->name), decoded.error);
+                    break;
+                }
+            }
+        }
         read.background.SetModuleSize(read.info.width, read.info.height);
         if (ok && !(ok = read.background.Read(in, &reason)) && reason.isEmpty())
             reason = QStringLiteral("the background is damaged");
