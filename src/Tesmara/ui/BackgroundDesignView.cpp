@@ -11,7 +11,7 @@ namespace tesmara {
 namespace {
 
 const QColor kBackground(51, 51, 51);
-const QColor kRuler(204, 204, 204);
+const QColor kRulerColour(204, 204, 204);
 
 }  // namespace
 
@@ -68,8 +68,8 @@ void BackgroundDesignView::paintEvent(QPaintEvent*)
     else
         painter.fillRect(module, Qt::black);
     // Rulers: a tick per LED point, numbered every ten.
-    painter.fillRect(0, 0, width(), kRuler, kRuler);
-    painter.fillRect(0, 0, kRuler, height(), kRuler);
+    painter.fillRect(0, 0, width(), kRuler, kRulerColour);
+    painter.fillRect(0, 0, kRuler, height(), kRulerColour);
     painter.setPen(Qt::black);
     QFont small = painter.font();
     small.setPixelSize(9);

@@ -113,7 +113,7 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
     const QString folder = PluginFolder();
     toolbar->AddButtonGroup(m_socketArea, [this](int command) { SocketCommand(command); });
     for (int index = 0; index < SocketPins::kSignalCount; ++index) {
-        const std::wstring key = L"IDS_MODULE_SIGNAL_" + std::to_wstring(index);
+        const std::wstring key = L"IDS_MODULE_SIGNAL_" + std::to_wstring(index + 1);
         toolbar->AddButton(m_socketArea, SocketPins::kFirstSignalCommand + index,
                            folder + QStringLiteral("socket_frame_background_%1.bmp").arg(index),
                            LoadModuleDesignText(key.c_str()));
