@@ -173,6 +173,10 @@ TEST_F(DesignFrameTest, NewModuleSocketSavedClosedAndOpenedAgain)
     EXPECT_EQ(TabText(), QStringLiteral("P10.mjk - 插头设计"));
     ASSERT_FALSE(window->RecentFiles().isEmpty());
     EXPECT_TRUE(window->RecentFiles().front().endsWith(path));
+    doc.socket.Setup(8, 4);
+    ASSERT_TRUE(window->OpenRecent(0)) << "the recent file opens with its kind";
+    EXPECT_EQ(doc.socket.Code(0), 0x10);
+    EXPECT_FALSE(window->OpenRecent(1));
     EXPECT_EQ(shown.size(), canvas->size());
 }
 
