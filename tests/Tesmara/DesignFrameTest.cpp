@@ -11,7 +11,9 @@
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/NewModuleDialog.h"
+#include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
+#include "common/PluginHost.h"
 #include "Wovent/CWoventImpl.h"
 #include "common/widgets/CGdipButton.h"
 #include "outside/AppFrame/AppFramePlugin.h"
@@ -58,6 +60,8 @@ protected:
     {
         frame->CloseDesignWindow();
         host.ReleaseAll();
+        tesmara::SetHost(nullptr);
+        SetPluginHost(nullptr);
         platform::SetProgramFolderOverride("");
         std::filesystem::remove_all(dir);
     }

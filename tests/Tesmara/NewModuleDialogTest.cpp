@@ -3,6 +3,7 @@
 #include "ScriptedPrompts.h"
 
 #include "Tesmara/ui/ModuleServices.h"
+#include "common/PluginHost.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Wovent/CWoventImpl.h"
 #include "support/InProcessHost.h"
@@ -28,6 +29,7 @@ protected:
     {
         tesmara::SetHost(nullptr);
         host.ReleaseAll();
+        SetPluginHost(nullptr);  // the library plug-in set this binary's host short-cut
     }
 
     InProcessHost host;
