@@ -127,6 +127,18 @@ TEST(BackgroundDesignView, PictureRulersAndADraggedMarker)
     EXPECT_EQ(background.marker2, (tesmara::MarkerPoint{28, 8}));
 
     tesmara::BackgroundDesignView view(background);
+    // Zoom levels 1.0, 1.5, 2.0 ... 9.0 give 16, 10, 8 ... 1 pixels a unit.
+    EXPECT_FALSE(view.ZoomIn()) << "at level 1.0";
+    const double scales[] = {10, 8, 6, 5, 4, 4, 3, 3, 2, 2, 2, 2, 2, 2, 1, 1};
+    for (double scale : scales) {
+        ASSERT_TRUE(view.ZoomOut());
+        EXPECT_EQ(view.Scale(), scale) << "level " << view.ZoomLevel();
+    }
+    EXPECT_EQ(view.ZoomLevel(), 9.0);
+    EXPECT_FALSE(view.ZoomOut()) << "beyond level 9.0";
+    while (view.ZoomLevel() > 3.5)
+        view.ZoomIn();
+    ASSERT_EQ(view.Scale(), 4.0);
     view.resize(view.sizeHint());
     EXPECT_EQ(view.sizeHint(), QSize(16 + 80 + 128, 16 + 80 + 64)) << "4 pixels a unit, 4 units a point";
     const QImage shown = view.grab().toImage();

@@ -37,18 +37,20 @@ void BackgroundDesignView::Refresh()
 
 bool BackgroundDesignView::ZoomIn()
 {
-    if (m_scale >= 16)
+    if (m_level <= 1.0)
         return false;
-    m_scale *= 2;
+    m_level -= 0.5;
+    m_scale = std::floor(16.0 / m_level);
     Refresh();
     return true;
 }
 
 bool BackgroundDesignView::ZoomOut()
 {
-    if (m_scale <= 1)
+    if (m_level >= 9.0)
         return false;
-    m_scale /= 2;
+    m_level += 0.5;
+    m_scale = std::floor(16.0 / m_level);
     Refresh();
     return true;
 }
