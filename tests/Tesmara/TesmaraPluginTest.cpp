@@ -99,6 +99,10 @@ TEST(SocketFrameCanvas, CellsInTwoColumnsAndTheCanvasSize)
     const QImage shown = canvas.grab().toImage();
     EXPECT_EQ(shown.pixelColor(canvas.CellOf(6).topLeft() + QPoint(9, 8)), QColor(90, 90, 90));
     EXPECT_EQ(shown.pixelColor(canvas.CellOf(6).topLeft() + QPoint(5, 5)), QColor(255, 0, 0)) << "the selection";
+    QTest::keyClick(&canvas, Qt::Key_Down);
+    EXPECT_EQ(pins.Selection(), 0) << "down from the last left pin wraps to the top";
+    QTest::keyClick(&canvas, Qt::Key_Right);
+    EXPECT_EQ(pins.Selection(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Tesmara/document/SocketPins.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -126,6 +127,17 @@ void SocketFrameCanvas::mousePressEvent(QMouseEvent* event)
     const int pin = PinAt(event->position().toPoint());
     if (pin >= 0 && m_pins.Select(pin))
         update();
+}
+
+void SocketFrameCanvas::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: MoveSelection(event->key()); break;
+    default: QWidget::keyPressEvent(event);
+    }
 }
 
 }  // namespace tesmara
