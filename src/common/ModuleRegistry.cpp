@@ -64,6 +64,7 @@ bool ParseModuleRegistry(std::string_view bytes, const std::string& path, Module
         entry.name = ChildText(xml, L"Name");
         entry.clsid = ChildText(xml, L"Clsid");
         entry.url = ChildText(xml, L"Url");
+        entry.documents = ChildText(xml, L"Documents");
         const std::string active = ChildText(xml, L"Active");
         entry.active = active == "1" || active == "true" || active == "TRUE" || active == "True";
         const std::string type = ChildText(xml, L"Type");

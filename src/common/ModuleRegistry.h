@@ -9,6 +9,8 @@
 //       <Url>Brenvik.so</Url>           (relative to the program folder)
 //       <Active>1</Active>
 //       <Type>0</Type>                  (1 user interface, 0 service)
+//       <Documents>驱动文件 (*.MDR)</Documents>   (optional: a designer's file kinds,
+//                                        as a file dialog's filter)
 //     </Module>
 //     ...
 //   </main>
@@ -25,6 +27,7 @@ struct ModuleEntry {
     std::string url;
     bool active = false;
     int type = 0;  // 1 user interface, 0 service: the opposite of GetKind
+    std::string documents;  // the file dialog filter of a designer's documents (UTF-8); may be empty
 };
 
 struct ModuleRegistry {

@@ -1,6 +1,7 @@
 #include "Ostrelle/commands/FrameCommandHost.h"
 
 #include "Ostrelle/FrameCore.h"
+#include "Ostrelle/commands/ProgramLocation.h"
 #include "Ostrelle/OstrelleIds.h"
 #include "Ostrelle/controller_manager/FrameMonitor.h"
 #include "Ostrelle/controller_manager/PromptMessageDlg.h"
@@ -179,8 +180,8 @@ bool CFrameCommandHost::StartProgram(const std::wstring& relativePath, const std
     std::vector<std::string> args;
     for (const std::wstring& a : arguments)
         args.push_back(platform::WideToUtf8(a));
-    const platform::ProcessStart started =
-        platform::StartProcess(platform::WideToUtf8(GetModuleFolder() + relativePath), args);
+    const platform::ProcessStart started = platform::StartProcess(
+        ProgramLocation(platform::WideToUtf8(GetModuleFolder()), platform::WideToUtf8(relativePath)), args);
     if (!started.ok())
         WriteTraceA(kTrace, "%s", started.error.c_str());
     return started.ok();

@@ -10,6 +10,16 @@
 //                         without a window when missing;
 //   IID_DESIGN_TOOLBAR    its toolbar, created on the first query.
 // Panel and toolbar belong to the plug-in object: GetStatus and Release answer 0.
+//
+// The design tool's frame (src/outside/AppFrame, DesignFrameWindow) takes every loaded
+// user-interface plug-in that answers IID_DESIGN_TOOLBAR for a designer: it has the
+// host create the plug-in's window in a tab of its own, then asks for the panel, and
+// creates the toolbar in the strip above the tabs. A designer's registry entry may
+// name its documents as a file dialog filter (<Documents>驱动文件 (*.MDR)</Documents>):
+// the frame then asks for the file itself and calls Open with its path, so the file
+// joins the recent files; without it the frame calls Open(null). After notification 6
+// the frame reads GetTitle and IsDocumentOpen of every panel again; on closing it
+// broadcasts notification 5; notification 8 sent to the frame goes to the current panel.
 
 #include "common/PluginInterfaces.h"
 #include "platform/Types.h"

@@ -1,14 +1,45 @@
 #include "outside/AppFrame/AppFramePlugin.h"
 
 #include "outside/AppFrame/AppFrameWindow.h"
+#include "outside/AppFrame/DesignFrameWindow.h"
+#include "common/HalvernIds.h"
+#include "common/design/IDesignUIPlugin.h"
 #include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
 #include "platform/WindowHandle.h"
 
 namespace appframe {
 
-AppFramePlugin::AppFramePlugin() = default;
-AppFramePlugin::~AppFramePlugin() = default;
+class AppFramePlugin::Sink final : public INotifySink {
+public:
+    explicit Sink(AppFramePlugin& owner) : m_owner(owner) {}
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override
+    {
+        DesignFrameWindow* window = m_owner.designWindow();
+        if (!window)
+            return 0;
+        if (msg == DESIGN_NOTIFY_PANEL_CHANGED) {
+            window->RefreshTitles();
+            return 0;
+        }
+        if (msg == DESIGN_NOTIFY_EXPORT_FILE)
+            return window->RelayExport(wparam, lparam);
+        return 0;
+    }
+
+private:
+    AppFramePlugin& m_owner;
+};
+
+AppFramePlugin::AppFramePlugin() : m_sink(std::make_unique<Sink>(*this)) {}
+
+AppFramePlugin::~AppFramePlugin()
+{
+    m_designWindow.reset();
+    m_window.reset();
+}
 
 int AppFramePlugin::Release()
 {
@@ -18,7 +49,10 @@ int AppFramePlugin::Release()
 
 bool AppFramePlugin::QueryInterface(int iid, void** out)
 {
-    // The stand-in frame serves no interfaces of its own.
+    if (iid == IID_NOTIFY_SINK && out) {
+        *out = static_cast<INotifySink*>(m_sink.get());
+        return true;
+    }
     return AnswerQuery(iid, out);
 }
 
@@ -35,7 +69,37 @@ AppFrameWindow* AppFramePlugin::EnsureWindow()
     return m_window.get();
 }
 
-int AppFramePlugin::RunModal() { return EnsureWindow()->exec(); }
+bool AppFramePlugin::HostsController() const
+{
+    void* out = nullptr;
+    if (!m_host || !m_host->QueryPlugin(nullptr, IID_QUERY_PLUGINS_RECORDSET, &out) || !out)
+        return false;
+    auto* recordset = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
+    bool found = false;
+    for (IBasePlugins* plugin = recordset->First(); plugin && !found; plugin = recordset->Next())
+        found = plugin->GetClsid() && std::string(plugin->GetClsid()) == HALVERN_PLUGIN_GUID;
+    recordset->Release();
+    return found;
+}
+
+int AppFramePlugin::RunModal()
+{
+    if (HostsController())
+        return EnsureWindow()->exec();
+    const int result = MakeDesignWindow().Exec();
+    // Gone before the host releases the plug-ins whose panels it holds.
+    CloseDesignWindow();
+    return result;
+}
+
+DesignFrameWindow& AppFramePlugin::MakeDesignWindow()
+{
+    if (!m_designWindow)
+        m_designWindow = std::make_unique<DesignFrameWindow>(m_host);
+    return *m_designWindow;
+}
+
+void AppFramePlugin::CloseDesignWindow() { m_designWindow.reset(); }
 
 int AppFramePlugin::Create(HWND parent, int x, int y, int cx, int cy)
 {

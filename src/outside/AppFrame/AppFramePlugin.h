@@ -1,6 +1,9 @@
 #pragma once
 // The stand-in frame's plug-in object: a user-interface plug-in whose modal run is
-// the application's main loop.
+// the application's main loop. With the controller plug-in loaded its window is the
+// controller manager's; otherwise it is the design tool's main window, which hosts
+// the designers. Its notification sink takes the panels' notification 6 (read the
+// titles again) and 8 (export, handed to the current panel).
 
 #include "common/PluginInterfaces.h"
 
@@ -9,6 +12,7 @@
 namespace appframe {
 
 class AppFrameWindow;
+class DesignFrameWindow;
 
 inline constexpr const char* CLSID_APP_FRAME = "367C3469-8F0D-4DED-8AB6-4BBA2C0C7A85";
 
@@ -31,13 +35,22 @@ public:
     void Destroy() override;
 
     AppFrameWindow* window() const { return m_window.get(); }
+    DesignFrameWindow* designWindow() const { return m_designWindow.get(); }
+    // The design tool's window (made on the first call) and its end.
+    DesignFrameWindow& MakeDesignWindow();
+    void CloseDesignWindow();
+    // True when the controller plug-in is loaded (the controller manager's frame).
+    bool HostsController() const;
 
 private:
     ~AppFramePlugin();
     AppFrameWindow* EnsureWindow();
 
+    class Sink;
     IPluginHost* m_host = nullptr;
     std::unique_ptr<AppFrameWindow> m_window;
+    std::unique_ptr<DesignFrameWindow> m_designWindow;
+    std::unique_ptr<Sink> m_sink;
 };
 
 }  // namespace appframe

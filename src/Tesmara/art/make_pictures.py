@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Draws the module designer's shipped pictures into data/design/Modules/Tesmara/
+(run by hand; the pictures are committed): the pin cell frame, the twelve signal
+pictures of the socket canvas, the default module background and the toolbar's
+page and clear buttons. Plain 24-bit BMP and PNG files, written without libraries."""
+
+import os
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "data", "design", "Modules", "Tesmara")
+
+# One colour per signal index 0-11: data line, the three single signals, four
+# address lines, three row-driver signals, the optional signal.
+SIGNALS = [(0, 160, 255), (255, 80, 80), (255, 160, 0), (255, 220, 0), (80, 200, 80), (60, 170, 60),
+           (40, 140, 40), (20, 110, 20), (200, 80, 220), (160, 60, 190), (120, 40, 160), (180, 180, 180)]
+
+
+def bmp(path, width, height, pixel):
+    row = (width * 3 + 3) & ~3
+    data = bytearray()
+    for y in range(height - 1, -1, -1):
+        line = bytearray()
+        for x in range(width):
+            r, g, b = pixel(x, y)
+            line += bytes((b, g, r))
+        line += bytes(row - len(line))
+        data += line
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + data)
+
+
+def png(path, width, height, pixel):
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for x in range(width):
+            raw += bytes(pixel(x, y))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    ihdr = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
+                chunk(b"IEND", b""))
+
+
+def frame(x, y):
+    edge = x in (0, 31) or y in (0, 31)
+    inner = x in (2, 29) or y in (2, 29)
+    return (200, 200, 200) if edge else (120, 120, 120) if inner else (70, 70, 70)
+
+
+def signal(colour):
+    def pixel(x, y):
+        if x in (0, 21) or y in (0, 21):
+            return tuple(max(0, c - 70) for c in colour)
+        return colour
+    return pixel
+
+
+def page(mark):
+    def pixel(x, y):
+        if x in (0, 21) or y in (0, 21):
+            return (40, 40, 40)
+        return mark(x, y)
+    return pixel
+
+
+os.makedirs(OUT, exist_ok=True)
+bmp(os.path.join(OUT, "frame_background.bmp"), 32, 32, frame)
+for index, colour in enumerate(SIGNALS):
+    bmp(os.path.join(OUT, "socket_frame_background_%d.bmp" % index), 22, 22, signal(colour))
+png(os.path.join(OUT, "module_bkground.png"), 64, 64,
+    lambda x, y: (30, 30, 30) if (x // 8 + y // 8) % 2 else (60, 60, 60))
+png(os.path.join(OUT, "toolbaricon_socket.png"), 22, 22,
+    page(lambda x, y: (230, 230, 230) if (x % 8 in (3, 4) and 3 < y < 18) else (90, 140, 200)))
+png(os.path.join(OUT, "toolbaricon_layout.png"), 22, 22,
+    page(lambda x, y: (255, 60, 60) if (x % 6 == 3 and y % 6 == 3) else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_background.png"), 22, 22,
+    page(lambda x, y: (60, 160, 60) if y > 12 else (120, 180, 230)))
+png(os.path.join(OUT, "toolbaricon_clear.png"), 22, 22,
+    page(lambda x, y: (220, 40, 40) if abs(x - y) < 2 or abs(x + y - 21) < 2 else (235, 235, 235)))

@@ -1,0 +1,457 @@
+#include "Tesmara/ui/ModuleDesignPanel.h"
+
+#include "Tesmara/ui/BackgroundDesignView.h"
+#include "Tesmara/ui/ModuleDesignToolbar.h"
+#include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/ModulePrompts.h"
+#include "Tesmara/ui/ModuleServices.h"
+#include "Tesmara/ui/NewModuleDialog.h"
+#include "Tesmara/ui/SocketFrameCanvas.h"
+#include "platform/AtomicFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace tesmara {
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("是否保存当前编辑的模块设计 ?");
+const QString kAbandonQuestion = QStringLiteral("是否放弃当前编辑的模块设计 ?");
+const QString kSaveFailed = QStringLiteral("保存失败.");
+const QString kCheckSocket = QStringLiteral("请检查插座设计.");
+const QString kBadModuleFile = QStringLiteral("驱动文件格式不正确.");
+const QString kModuleFilter = QStringLiteral("驱动文件 (*.MDR)");
+const QString kSocketFilter = QStringLiteral("插座文件 (*.mjk)");
+constexpr int kSwitchToBackground = 65568;
+
+QScrollArea* DarkArea(QWidget* content, QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setWidget(content);
+    area->setAlignment(Qt::AlignCenter);
+    area->setWidgetResizable(false);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, QColor(51, 51, 51));
+    area->setPalette(palette);
+    area->setBackgroundRole(QPalette::Window);
+    return area;
+}
+
+// Where a module is proposed to be saved: the user's own module library folder.
+QString ModuleLibraryFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/ModLib");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+}  // namespace
+
+ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
+    : QWidget(parent),
+      m_prompts(std::make_unique<DialogPrompts>()),
+      m_pages(new QStackedWidget(this)),
+      m_canvas(new SocketFrameCanvas(m_doc.socket)),
+      m_layoutView(new ModuleLayoutView(m_doc)),
+      m_backgroundView(new BackgroundDesignView(m_doc.background)),
+      m_pictureButton(new QPushButton(QStringLiteral("选择背景图片..."), this))
+{
+    setObjectName(QStringLiteral("ModuleDesignPanel"));
+    m_canvas->LoadPictures(PluginFolder());
+    m_socketArea = DarkArea(m_canvas, this);
+    m_layoutArea = DarkArea(m_layoutView, this);
+    m_backgroundArea = DarkArea(m_backgroundView, this);
+    m_backgroundPage = new QWidget(this);
+    auto* backgroundLayout = new QVBoxLayout(m_backgroundPage);
+    backgroundLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pictureRow = new QHBoxLayout;
+    m_pictureButton->setObjectName(QStringLiteral("BackgroundPictureButton"));
+    pictureRow->addWidget(m_pictureButton);
+    pictureRow->addStretch(1);
+    backgroundLayout->addLayout(pictureRow);
+    backgroundLayout->addWidget(m_backgroundArea, 1);
+    auto* empty = new QWidget(this);
+    empty->setAutoFillBackground(true);
+    QPalette palette = empty->palette();
+    palette.setColor(QPalette::Window, QColor(51, 51, 51));
+    empty->setPalette(palette);
+    m_pages->addWidget(empty);
+    m_pages->addWidget(m_socketArea);
+    m_pages->addWidget(m_layoutArea);
+    m_pages->addWidget(m_backgroundPage);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pages);
+
+    connect(m_canvas, &SocketFrameCanvas::Changed, this, &ModuleDesignPanel::MarkChanged);
+    connect(m_backgroundView, &BackgroundDesignView::Changed, this, &ModuleDesignPanel::MarkChanged);
+    connect(m_pictureButton, &QPushButton::clicked, this, [this] {
+        const QString path = m_prompts->ChoosePath(this, QStringLiteral("选择背景图片"),
+                                                   QStringLiteral("图片 (*.png *.bmp *.jpg *.jpeg *.gif)"), QString(),
+                                                   false);
+        if (!path.isEmpty())
+            LoadBackgroundPicture(path);
+    });
+}
+
+ModuleDesignPanel::~ModuleDesignPanel() = default;
+
+void ModuleDesignPanel::SetPrompts(std::unique_ptr<ModulePrompts> prompts) { m_prompts = std::move(prompts); }
+
+void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
+{
+    m_toolbar = toolbar;
+    if (!toolbar)
+        return;
+    const QString folder = PluginFolder();
+    toolbar->AddButtonGroup(m_socketArea, [this](int command) { SocketCommand(command); });
+    for (int index = 0; index < SocketPins::kSignalCount; ++index) {
+        const std::wstring key = L"IDS_MODULE_SIGNAL_" + std::to_wstring(index + 1);
+        toolbar->AddButton(m_socketArea, SocketPins::kFirstSignalCommand + index,
+                           folder + QStringLiteral("socket_frame_background_%1.bmp").arg(index),
+                           LoadModuleDesignText(key.c_str()));
+    }
+    toolbar->AddButton(m_socketArea, SocketPins::kClearCommand, folder + QStringLiteral("toolbaricon_clear.png"),
+                       LoadModuleDesignText(L"IDS_MODULE_SIGNAL_CLEAR"));
+    toolbar->AddButtonGroup(m_layoutArea, [this](int command) {
+        if (command == kSwitchToBackground)
+            ShowPage(Page::Background);
+    });
+    toolbar->AddButton(m_layoutArea, kSwitchToBackground, folder + QStringLiteral("toolbaricon_background.png"),
+                       LoadModuleDesignText(L"IDS_MODULE_PAGE_BACKGROUND"));
+    const struct {
+        int notification;
+        const char* image;
+        const wchar_t* key;
+    } pages[] = {{kShowSocketPage, "toolbaricon_socket.png", L"IDS_MODULE_PAGE_SOCKET"},
+                 {kShowLayoutPage, "toolbaricon_layout.png", L"IDS_MODULE_PAGE_LAYOUT"},
+                 {kShowBackgroundPage, "toolbaricon_background.png", L"IDS_MODULE_PAGE_BACKGROUND"}};
+    for (const auto& page : pages)
+        toolbar->AddPageButton(page.notification, folder + QString::fromLatin1(page.image),
+                               LoadModuleDesignText(page.key),
+                               [this](int notification) { OnNotify(notification, 0, 0); });
+}
+
+bool ModuleDesignPanel::IsDesignComplete() const { return m_hasDocument && m_doc.socket.IsComplete(); }
+
+void ModuleDesignPanel::MarkChanged()
+{
+    if (m_modified)
+        return;
+    m_modified = true;
+    TellFrameChanged();
+}
+
+void ModuleDesignPanel::SocketCommand(int command)
+{
+    if (m_page != Page::Socket)
+        return;
+    if (command == SocketPins::kClearCommand)
+        m_canvas->ClearSignal();
+    else
+        m_canvas->AssignSignal(command);
+}
+
+void ModuleDesignPanel::UpdateSocketButtons()
+{
+    if (!m_toolbar || m_page != Page::Socket)
+        return;
+    // The address lines the scan rows need, or the row-driver signals of a type B scan chip.
+    const ModuleInfo& info = m_doc.info;
+    const bool typeB = info.scanChip.type == 1 && info.scans > 1;
+    const int addresses = info.scans <= 1 ? 0 : info.scans == 2 ? 1 : info.scans <= 4 ? 2 : info.scans <= 8 ? 3 : 4;
+    for (int index = 0; index < SocketPins::kSignalCount; ++index) {
+        bool enabled = m_hasDocument;
+        if (index >= 4 && index <= 7)
+            enabled = enabled && !typeB && index - 4 < addresses;
+        else if (index >= 8 && index <= 10)
+            enabled = enabled && typeB;
+        m_toolbar->EnableButton(SocketPins::kFirstSignalCommand + index, enabled);
+    }
+    m_toolbar->EnableButton(SocketPins::kClearCommand, m_hasDocument);
+}
+
+void ModuleDesignPanel::ShowPage(Page page)
+{
+    if (page == Page::Background && !m_doc.info.defined)
+        return;
+    m_page = page;
+    QWidget* shown = page == Page::Socket       ? static_cast<QWidget*>(m_socketArea)
+                     : page == Page::Layout     ? static_cast<QWidget*>(m_layoutArea)
+                     : page == Page::Background ? m_backgroundPage
+                                                : m_pages->widget(0);
+    m_pages->setCurrentWidget(shown);
+    if (m_toolbar) {
+        m_toolbar->SetActiveGroup(page == Page::Socket ? static_cast<const void*>(m_socketArea)
+                                                       : static_cast<const void*>(m_layoutArea));
+        UpdateSocketButtons();
+    }
+    if (page == Page::Socket)
+        m_canvas->setFocus();
+    TellFrameChanged();
+}
+
+void ModuleDesignPanel::RefreshPages()
+{
+    m_canvas->Refresh();
+    m_layoutView->Refresh();
+    m_backgroundView->Refresh();
+}
+
+bool ModuleDesignPanel::OfferToSave()
+{
+    if (!m_modified)
+        return true;
+    if (IsDesignComplete()) {
+        if (m_prompts->Ask(this, kSaveQuestion, false) == ModulePrompts::Yes)
+            SaveCurrent();
+        return true;
+    }
+    return m_prompts->Ask(this, kAbandonQuestion, false) == ModulePrompts::Yes;
+}
+
+void ModuleDesignPanel::TakeDocument(ModuleDocument document)
+{
+    m_doc = std::move(document);
+    RefreshPages();
+}
+
+int ModuleDesignPanel::New()
+{
+    if (!OfferToSave())
+        return -1;
+    NewModuleDialog dialog(*m_prompts, this);
+    if (m_prompts->Run(dialog) != QDialog::Accepted)
+        return -1;
+    ModuleDocument doc;
+    doc.info = dialog.Info();
+    doc.socket.Setup(doc.info.pins, doc.info.scans);
+    doc.layout.BuildCells(doc.info.width, doc.info.height);
+    doc.background.SetModuleSize(doc.info.width, doc.info.height);
+    QString ignored;
+    doc.background.LoadPictureFile((PluginFolder() + QString::fromWCharArray(BackgroundData::kDefaultPicture)).toStdWString(),
+                                   0, &ignored);
+    TakeDocument(std::move(doc));
+    m_hasDocument = true;
+    m_path.clear();
+    m_socketPath.clear();
+    m_modified = true;
+    ShowPage(Page::Socket);
+    return 0;
+}
+
+int ModuleDesignPanel::Open(const wchar_t* path)
+{
+    // The question comes before the file dialog, and nothing is reset until a file
+    // was read whole: a cancelled dialog or a damaged file keeps the design.
+    if (!OfferToSave())
+        return -1;
+    QString file = path ? QString::fromWCharArray(path) : QString();
+    if (file.isEmpty()) {
+        file = m_prompts->ChoosePath(this, QStringLiteral("打开模块驱动文件"), kModuleFilter, ModuleLibraryFolder(),
+                                     false);
+        if (file.isEmpty())
+            return -1;
+    }
+    ModuleDocument read;
+    QString error;
+    const int result = ModuleDriverFile::Open(file.toStdString(), read, &error);
+    if (result != ModuleDriverFile::kOk) {
+        m_prompts->Tell(this, result == ModuleDriverFile::kFormatError ? kBadModuleFile + QLatin1Char('\n') + error : error);
+        return result;
+    }
+    TakeDocument(std::move(read));
+    m_hasDocument = true;
+    m_path = file;
+    m_socketPath.clear();
+    m_modified = false;
+    ShowPage(Page::Socket);
+    return 0;
+}
+
+int ModuleDesignPanel::SaveSocket()
+{
+    if (!m_hasDocument)
+        return -1;
+    if (!m_doc.socket.IsComplete()) {
+        m_prompts->Tell(this, kCheckSocket);
+        return 2;
+    }
+    QString path = m_socketPath;
+    if (path.isEmpty()) {
+        path = m_prompts->ChoosePath(this, QStringLiteral("保存插头文件"), kSocketFilter,
+                                     QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".mjk"), true);
+        if (path.isEmpty())
+            return 1;
+    }
+    std::string reason;
+    if (!platform::WriteFileAtomically(path.toStdString(), m_doc.socket.EncodeSocketFile(), &reason)) {
+        m_prompts->Tell(this, kSaveFailed + QLatin1Char('\n') + path + QStringLiteral(": ") +
+                                  QString::fromStdString(reason));
+        return 3;
+    }
+    m_socketPath = path;
+    TellFrameChanged();
+    return 0;
+}
+
+int ModuleDesignPanel::SaveModule(bool askPath)
+{
+    if (!m_hasDocument)
+        return -1;
+    if (!m_doc.socket.IsComplete()) {
+        m_prompts->Tell(this, kCheckSocket);
+        return askPath ? 3 : -1;
+    }
+    QString path = askPath ? QString() : m_path;
+    if (path.isEmpty()) {
+        const QString proposed = m_path.isEmpty()
+                                     ? ModuleLibraryFolder() + QLatin1Char('/') +
+                                           QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".MDR")
+                                     : m_path;
+        path = m_prompts->ChoosePath(this, QStringLiteral("保存模块驱动文件"), kModuleFilter, proposed, true);
+        if (path.isEmpty())
+            return askPath ? -1 : 1;
+    }
+    QString error;
+    if (!ModuleDriverFile::Save(path.toStdString(), m_doc, &error)) {
+        m_prompts->Tell(this, kSaveFailed + QLatin1Char('\n') + error);
+        return 2;
+    }
+    m_path = path;
+    m_modified = false;
+    TellFrameChanged();
+    return 0;
+}
+
+int ModuleDesignPanel::Save()
+{
+    if (m_page == Page::Socket)
+        return SaveSocket();
+    return m_hasDocument ? SaveModule(false) : 0;
+}
+
+int ModuleDesignPanel::SaveAs()
+{
+    if (m_page == Page::Socket) {
+        // Save As asks anew even when a socket file is known.
+        const QString known = m_socketPath;
+        m_socketPath.clear();
+        const int result = SaveSocket();
+        if (result != 0)
+            m_socketPath = known;
+        return result;
+    }
+    return m_hasDocument ? SaveModule(true) : 0;
+}
+
+int ModuleDesignPanel::SaveCurrent() { return m_hasDocument ? SaveModule(false) : 0; }
+
+int ModuleDesignPanel::SaveToFile(const QString& path)
+{
+    if (!IsDesignComplete())
+        return -1;
+    return ModuleDriverFile::Save(path.toStdString(), m_doc, nullptr) ? 0 : -1;
+}
+
+bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
+{
+    if (!m_hasDocument)
+        return false;
+    QString error;
+    if (!m_doc.background.LoadPictureFile(path.toStdWString(), 1, &error)) {
+        m_prompts->Tell(this, error);
+        return false;
+    }
+    m_backgroundView->Refresh();
+    MarkChanged();
+    return true;
+}
+
+int ModuleDesignPanel::ZoomIn()
+{
+    if (m_page == Page::Layout)
+        m_layoutView->ZoomIn();
+    else if (m_page == Page::Background)
+        m_backgroundView->ZoomIn();
+    return 0;
+}
+
+int ModuleDesignPanel::ZoomOut()
+{
+    if (m_page == Page::Layout)
+        m_layoutView->ZoomOut();
+    else if (m_page == Page::Background)
+        m_backgroundView->ZoomOut();
+    return 0;
+}
+
+int ModuleDesignPanel::Scroll(int delta)
+{
+    QScrollArea* area = m_page == Page::Layout ? m_layoutArea : m_page == Page::Background ? m_backgroundArea : nullptr;
+    if (area)
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + (delta < 0 ? 20 : -20));
+    return 0;
+}
+
+int ModuleDesignPanel::KeyDown(int key)
+{
+    if (m_page == Page::Socket)
+        return m_canvas->MoveSelection(key) ? 0 : -1;
+    return 0;
+}
+
+const wchar_t* ModuleDesignPanel::GetTitle()
+{
+    // "<file>* - 插头设计" on the socket page, "<file>* - 模块驱动设计" on the others.
+    QString caption;
+    QString name;
+    if (m_page == Page::Socket) {
+        caption = QStringLiteral("插头设计");
+        if (m_hasDocument)
+            name = m_socketPath.isEmpty() ? QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".mjk")
+                                          : QFileInfo(m_socketPath).fileName();
+    } else if (m_page != Page::None) {
+        caption = QStringLiteral("模块驱动设计");
+        name = QFileInfo(m_path).fileName();
+    } else {
+        return nullptr;
+    }
+    const QString title = name.isEmpty() ? caption
+                                         : name + (m_modified ? QStringLiteral("*") : QString()) +
+                                               QStringLiteral(" - ") + caption;
+    m_title = title.toStdWString();
+    return m_title.c_str();
+}
+
+bool ModuleDesignPanel::IsDocumentOpen() { return m_hasDocument && m_modified; }
+
+int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
+{
+    switch (msg) {
+    case kShowSocketPage: ShowPage(Page::Socket); return 0;
+    case kShowLayoutPage: ShowPage(Page::Layout); return 0;
+    case kShowBackgroundPage: ShowPage(Page::Background); return 0;
+    case DESIGN_NOTIFY_APP_CLOSING:
+        // No discards the changes: the document is closed either way.
+        if (m_modified && IsDesignComplete()) {
+            if (m_prompts->Ask(this, kSaveQuestion, false) == ModulePrompts::Yes)
+                SaveCurrent();
+            else
+                m_modified = false;
+        }
+        return 0;
+    case DESIGN_NOTIFY_EXPORT_FILE:
+        return lparam ? SaveToFile(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam))) : -1;
+    default: return 0;
+    }
+}
+
+}  // namespace tesmara

@@ -1,0 +1,115 @@
+#pragma once
+// The module designer's document panel in the design tool's frame: one module
+// design, shown on one of three pages (the socket, the LED layout, the background).
+// It serves the frame's document commands (new, open, save, save as, the close
+// question, title and modified state) and tells the frame after every change of the
+// title with notification 6.
+//
+// Save on the socket page writes the socket file (.mjk); on the layout and the
+// background page the module driver file (.MDR), which holds the socket too. The
+// close question saves the module driver file. A design counts as changed from New
+// and from every edit until the module driver file was written.
+
+#include "Tesmara/document/ModuleDocument.h"
+#include "common/design/IDesignUIPlugin.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+
+namespace tesmara {
+
+class BackgroundDesignView;
+class ModuleDesignToolbar;
+class ModuleLayoutView;
+class ModulePrompts;
+class SocketFrameCanvas;
+
+class ModuleDesignPanel final : public QWidget, public IDesignUIPlugin {
+    Q_OBJECT
+public:
+    enum class Page { None, Socket, Layout, Background };
+    // Notifications of the frame and the toolbar's page buttons.
+    static constexpr int kShowSocketPage = 2;
+    static constexpr int kShowLayoutPage = 3;
+    static constexpr int kShowBackgroundPage = 4;
+
+    explicit ModuleDesignPanel(QWidget* parent = nullptr);
+    ~ModuleDesignPanel() override;
+
+    void SetPrompts(std::unique_ptr<ModulePrompts> prompts);
+    // Registers the pages' button groups with the toolbar (not owned).
+    void AttachToolbar(ModuleDesignToolbar* toolbar);
+
+    ModuleDocument& Document() { return m_doc; }
+    SocketFrameCanvas* Canvas() const { return m_canvas; }
+    BackgroundDesignView* BackgroundView() const { return m_backgroundView; }
+    ModuleLayoutView* LayoutView() const { return m_layoutView; }
+    Page VisiblePage() const { return m_page; }
+    bool HasDocument() const { return m_hasDocument; }
+    const QString& ModulePath() const { return m_path; }
+    void ShowPage(Page page);
+    // Takes a picture file as the module's background; a file Qt cannot decode is
+    // refused with a message naming it. False then.
+    bool LoadBackgroundPicture(const QString& path);
+    // Writes the module driver file to `path` without taking it as the document's
+    // path (the export of another plug-in, notification 8); 0 or -1.
+    int SaveToFile(const QString& path);
+
+    // IDesignUIPlugin
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override;
+    int New() override;
+    int Open(const wchar_t* path) override;
+    int Save() override;
+    int SaveAs() override;
+    int SaveCurrent() override;
+    int ZoomIn() override;
+    int ZoomOut() override;
+    int StepBack() override { return 0; }
+    int Scroll(int delta) override;
+    int CancelMode() override { return 0; }
+    int KeyDown(int key) override;
+    const wchar_t* GetTitle() override;
+    bool IsDocumentOpen() override;
+
+private:
+    bool IsDesignComplete() const;
+    // Before the design is replaced: false when the user keeps it.
+    bool OfferToSave();
+    void MarkChanged();
+    void TakeDocument(ModuleDocument document);
+    int SaveModule(bool askPath);
+    int SaveSocket();
+    void SocketCommand(int command);
+    void RefreshPages();
+    void UpdateSocketButtons();
+
+    ModuleDocument m_doc;
+    std::unique_ptr<ModulePrompts> m_prompts;
+    ModuleDesignToolbar* m_toolbar = nullptr;
+    QStackedWidget* m_pages;
+    QScrollArea* m_socketArea;
+    QScrollArea* m_layoutArea;
+    QWidget* m_backgroundPage;
+    QScrollArea* m_backgroundArea;
+    SocketFrameCanvas* m_canvas;
+    ModuleLayoutView* m_layoutView;
+    BackgroundDesignView* m_backgroundView;
+    QPushButton* m_pictureButton;
+    Page m_page = Page::None;
+    bool m_hasDocument = false;
+    bool m_modified = false;
+    QString m_path;
+    QString m_socketPath;
+    std::wstring m_title;
+};
+
+}  // namespace tesmara

@@ -1,0 +1,413 @@
+#include "outside/AppFrame/DesignFrameWindow.h"
+
+#include "common/IConfigFilebase.h"
+#include "common/INotifyService.h"
+#include "common/ModuleRegistry.h"
+#include "common/PluginInterfaces.h"
+#include "common/SupportHelpers.h"
+#include "common/design/IDesignUIPlugin.h"
+#include "platform/Folders.h"
+#include "platform/WindowHandle.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace appframe {
+namespace {
+
+constexpr const wchar_t* kSection = L"AppFrame";
+
+struct RegistryNames {
+    QString name;
+    QString documents;
+};
+
+std::map<std::string, RegistryNames> ReadRegistryNames()
+{
+    std::map<std::string, RegistryNames> names;
+    registry::ModuleRegistry modules;
+    std::string error;
+    if (registry::ReadModuleRegistry(platform::ProgramFolder() + "Mouleconfig/modules.xml", modules, error))
+        for (const registry::ModuleEntry& entry : modules.modules)
+            names[entry.clsid] = {QString::fromStdString(entry.name), QString::fromStdString(entry.documents)};
+    return names;
+}
+
+}  // namespace
+
+DesignFrameWindow::DesignFrameWindow(IPluginHost* host, QWidget* parent)
+    : QMainWindow(parent),
+      m_host(host),
+      m_toolbarStrip(new QWidget(this)),
+      m_toolbarStack(new QStackedWidget(m_toolbarStrip)),
+      m_tabs(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("DesignFrameWindow"));
+    setWindowTitle(tr("Design tool"));
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_toolbarStrip->setFixedHeight(kToolbarHeight);
+    auto* stripLayout = new QVBoxLayout(m_toolbarStrip);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    stripLayout->addWidget(m_toolbarStack);
+    layout->addWidget(m_toolbarStrip);
+    layout->addWidget(m_tabs, 1);
+    m_tabs->setObjectName(QStringLiteral("DesignDocumentTabs"));
+    m_tabs->setDocumentMode(true);
+    setCentralWidget(central);
+    resize(1200, 800);
+    LoadRecent();
+    FindDesigners();
+    BuildMenus();
+    connect(m_tabs, &QTabWidget::currentChanged, this, &DesignFrameWindow::CurrentTabChanged);
+    m_toolbarStrip->setVisible(false);
+}
+
+DesignFrameWindow::~DesignFrameWindow()
+{
+    // The panels and toolbars belong to their plug-ins: take them out of this
+    // window's widgets before those are deleted (without calling the plug-ins,
+    // which the host may have released already).
+    for (Designer& designer : m_designers) {
+        for (QWidget* holder : {designer.page, designer.toolbarSlot})
+            for (QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                child->setParent(nullptr);
+    }
+}
+
+void DesignFrameWindow::FindDesigners()
+{
+    if (!m_host)
+        return;
+    void* out = nullptr;
+    if (!m_host->QueryPlugin(nullptr, IID_QUERY_PLUGINS_RECORDSET, &out) || !out)
+        return;
+    const std::map<std::string, RegistryNames> names = ReadRegistryNames();
+    auto* recordset = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
+    std::vector<std::string> candidates;
+    for (IBasePlugins* plugin = recordset->First(); plugin; plugin = recordset->Next()) {
+        if (plugin->GetKind() != PLUGIN_KIND_UI || !plugin->GetClsid())
+            continue;
+        void* toolbar = nullptr;
+        // A designer makes its toolbar on this query, without a window.
+        if (plugin->QueryInterface(IID_DESIGN_TOOLBAR, &toolbar) && toolbar)
+            candidates.push_back(plugin->GetClsid());
+    }
+    recordset->Release();
+
+    for (const std::string& clsid : candidates) {
+        Designer designer;
+        designer.clsid = clsid;
+        const auto named = names.find(clsid);
+        designer.name = named != names.end() ? named->second.name : QString::fromStdString(clsid);
+        designer.documents = named != names.end() ? named->second.documents : QString();
+        designer.page = new QWidget(m_tabs);
+        designer.page->setObjectName(QStringLiteral("DesignPage_") + designer.name);
+        designer.page->resize(m_tabs->size());
+        designer.page->installEventFilter(this);
+        if (m_host->CreatePluginWindow(clsid.c_str(), platform::ToHandle(designer.page), 0, 0, designer.page->width(),
+                                       designer.page->height()) == 0) {
+            delete designer.page;
+            continue;
+        }
+        void* panel = nullptr;
+        void* toolbar = nullptr;
+        if (!m_host->QueryPlugin(clsid.c_str(), IID_DESIGN_UI_PLUGIN, &panel) || !panel) {
+            m_host->HidePluginWindow(clsid.c_str());
+            delete designer.page;
+            continue;
+        }
+        designer.panel = static_cast<IDesignUIPlugin*>(static_cast<IBaseInterface*>(panel));
+        if (m_host->QueryPlugin(clsid.c_str(), IID_DESIGN_TOOLBAR, &toolbar) && toolbar) {
+            designer.toolbar = static_cast<IToobarInterface*>(static_cast<IBaseInterface*>(toolbar));
+            designer.toolbarSlot = new QWidget(m_toolbarStack);
+            designer.toolbarSlot->installEventFilter(this);
+            m_toolbarStack->addWidget(designer.toolbarSlot);
+            designer.toolbar->Create(platform::ToHandle(designer.toolbarSlot), 0, 0, width(), kToolbarHeight);
+        } else {
+            designer.toolbarSlot = new QWidget(m_toolbarStack);
+            m_toolbarStack->addWidget(designer.toolbarSlot);
+        }
+        designer.page->hide();
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "design frame: designer %s (%s)", clsid.c_str(),
+                    designer.name.toUtf8().constData());
+        m_designers.push_back(std::move(designer));
+    }
+}
+
+void DesignFrameWindow::BuildMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QMenu* newMenu = file->addMenu(tr("&New"));
+    QMenu* openMenu = file->addMenu(tr("&Open"));
+    for (size_t i = 0; i < m_designers.size(); ++i) {
+        newMenu->addAction(m_designers[i].name, this, [this, i] { NewDocument(i); });
+        openMenu->addAction(m_designers[i].name + QStringLiteral("..."), this, [this, i] { OpenDocument(i); });
+    }
+    newMenu->setEnabled(!m_designers.empty());
+    openMenu->setEnabled(!m_designers.empty());
+    file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { SaveDocument(); });
+    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { SaveDocumentAs(); });
+    file->addAction(tr("&Close"), QKeySequence::Close, this, [this] { CloseDocument(); });
+    file->addSeparator();
+    m_recentMenu = file->addMenu(tr("&Recent files"));
+    RebuildRecentMenu();
+    file->addSeparator();
+    file->addAction(tr("E&xit"), QKeySequence::Quit, this, &QWidget::close);
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, this, [this] {
+        if (Designer* d = Current())
+            d->panel->ZoomIn();
+    });
+    view->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, this, [this] {
+        if (Designer* d = Current())
+            d->panel->ZoomOut();
+    });
+}
+
+DesignFrameWindow::Designer* DesignFrameWindow::Current()
+{
+    QWidget* page = m_tabs->currentWidget();
+    for (Designer& designer : m_designers)
+        if (designer.page == page && designer.shown)
+            return &designer;
+    return nullptr;
+}
+
+QString DesignFrameWindow::TabText(size_t index) const
+{
+    const Designer& designer = m_designers.at(index);
+    const wchar_t* title = designer.panel->GetTitle();
+    QString text = title && *title ? QString::fromWCharArray(title) : designer.name;
+    // Panels mark unsaved changes in their titles; one that does not gets the mark here.
+    if (designer.panel->IsDocumentOpen() && !text.contains(QLatin1Char('*')))
+        text += QLatin1Char('*');
+    return text;
+}
+
+void DesignFrameWindow::ShowTab(size_t index)
+{
+    Designer& designer = m_designers[index];
+    if (!designer.shown) {
+        designer.shown = true;
+        m_tabs->addTab(designer.page, TabText(index));
+    }
+    m_tabs->setCurrentWidget(designer.page);
+    CurrentTabChanged();
+}
+
+void DesignFrameWindow::CurrentTabChanged()
+{
+    Designer* designer = Current();
+    m_toolbarStrip->setVisible(designer != nullptr);
+    if (designer) {
+        m_toolbarStack->setCurrentWidget(designer->toolbarSlot);
+        if (m_host)
+            m_host->MovePluginWindow(designer->clsid.c_str(), 0, 0, designer->page->width(), designer->page->height(),
+                                     true);
+    }
+}
+
+void DesignFrameWindow::RefreshTitles()
+{
+    for (size_t i = 0; i < m_designers.size(); ++i) {
+        const int tab = m_tabs->indexOf(m_designers[i].page);
+        if (tab >= 0)
+            m_tabs->setTabText(tab, TabText(i));
+    }
+    if (Current())
+        setWindowTitle(m_tabs->tabText(m_tabs->currentIndex()) + QStringLiteral(" - ") + tr("Design tool"));
+    else
+        setWindowTitle(tr("Design tool"));
+}
+
+int DesignFrameWindow::RelayExport(WPARAM wparam, LPARAM lparam)
+{
+    Designer* designer = Current();
+    return designer ? designer->panel->OnNotify(DESIGN_NOTIFY_EXPORT_FILE, wparam, lparam) : -1;
+}
+
+bool DesignFrameWindow::NewDocument(size_t index)
+{
+    if (index >= m_designers.size())
+        return false;
+    ShowTab(index);
+    const bool made = m_designers[index].panel->New() == 0;
+    RefreshTitles();
+    return made;
+}
+
+bool DesignFrameWindow::OpenDocument(size_t index, const QString& path)
+{
+    if (index >= m_designers.size())
+        return false;
+    Designer& designer = m_designers[index];
+    QString file = path;
+    if (file.isEmpty() && !designer.documents.isEmpty()) {
+        file = QFileDialog::getOpenFileName(this, tr("Open"), QString(), designer.documents);
+        if (file.isEmpty())
+            return false;
+    }
+    ShowTab(index);
+    const std::wstring wide = file.toStdWString();
+    const bool opened = designer.panel->Open(file.isEmpty() ? nullptr : wide.c_str()) == 0;
+    if (opened && !file.isEmpty())
+        RememberRecent(index, file);
+    RefreshTitles();
+    return opened;
+}
+
+bool DesignFrameWindow::SaveDocument()
+{
+    Designer* designer = Current();
+    const bool saved = designer && designer->panel->Save() == 0;
+    RefreshTitles();
+    return saved;
+}
+
+bool DesignFrameWindow::SaveDocumentAs()
+{
+    Designer* designer = Current();
+    const bool saved = designer && designer->panel->SaveAs() == 0;
+    RefreshTitles();
+    return saved;
+}
+
+bool DesignFrameWindow::CloseDocument()
+{
+    Designer* designer = Current();
+    if (!designer)
+        return false;
+    // The closing question of the one panel; its tab goes, the panel keeps its window.
+    designer->panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
+    designer->shown = false;
+    m_tabs->removeTab(m_tabs->indexOf(designer->page));
+    designer->page->hide();
+    CurrentTabChanged();
+    RefreshTitles();
+    return true;
+}
+
+bool DesignFrameWindow::OpenRecent(int index)
+{
+    if (index < 0 || index >= m_recent.size())
+        return false;
+    const QString entry = m_recent[index];
+    const qsizetype bar = entry.indexOf(QLatin1Char('|'));
+    const std::string clsid = entry.left(bar).toStdString();
+    for (size_t i = 0; i < m_designers.size(); ++i)
+        if (m_designers[i].clsid == clsid)
+            return OpenDocument(i, entry.mid(bar + 1));
+    return false;
+}
+
+void DesignFrameWindow::RememberRecent(size_t index, const QString& path)
+{
+    const QString entry =
+        QString::fromStdString(m_designers[index].clsid) + QLatin1Char('|') + QFileInfo(path).absoluteFilePath();
+    m_recent.removeAll(entry);
+    m_recent.prepend(entry);
+    while (m_recent.size() > kRecentFiles)
+        m_recent.removeLast();
+    SaveRecent();
+    RebuildRecentMenu();
+}
+
+void DesignFrameWindow::LoadRecent()
+{
+    IConfigFilebase* config = m_host ? GetConfigFileInterface(m_host) : nullptr;
+    if (!config)
+        return;
+    for (int i = 0; i < kRecentFiles; ++i) {
+        wchar_t buffer[1024] = {};
+        const std::wstring key = L"Recent" + std::to_wstring(i);
+        if (config->GetString(kSection, key.c_str(), buffer, 1024, SETTING_SCOPE_USER, nullptr) && buffer[0])
+            m_recent.append(QString::fromWCharArray(buffer));
+    }
+}
+
+void DesignFrameWindow::SaveRecent()
+{
+    IConfigFilebase* config = m_host ? GetConfigFileInterface(m_host) : nullptr;
+    if (!config)
+        return;
+    for (int i = 0; i < kRecentFiles; ++i) {
+        const std::wstring key = L"Recent" + std::to_wstring(i);
+        const std::wstring value = i < m_recent.size() ? m_recent[i].toStdWString() : std::wstring();
+        config->SetString(kSection, key.c_str(), value.c_str(), SETTING_SCOPE_USER, nullptr);
+    }
+}
+
+void DesignFrameWindow::RebuildRecentMenu()
+{
+    if (!m_recentMenu)
+        return;
+    m_recentMenu->clear();
+    for (int i = 0; i < m_recent.size(); ++i) {
+        const QString path = m_recent[i].mid(m_recent[i].indexOf(QLatin1Char('|')) + 1);
+        m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path), this, [this, i] { OpenRecent(i); });
+    }
+    m_recentMenu->setEnabled(!m_recent.isEmpty());
+}
+
+void DesignFrameWindow::BroadcastClosing()
+{
+    void* out = nullptr;
+    if (m_host && m_host->QueryPlugin(CLSID_NOTIFY_SERVICE, IID_NOTIFY_SERVICE, &out) && out) {
+        auto* service = static_cast<INotifyService*>(static_cast<IBaseInterface*>(out));
+        const int sent = service->BroadcastUI(DESIGN_NOTIFY_APP_CLOSING, 0, 0, 0);
+        service->Release();
+        if (sent == 0)
+            return;
+    }
+    for (Designer& designer : m_designers)
+        designer.panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
+}
+
+void DesignFrameWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        BroadcastClosing();
+    }
+    event->accept();
+    emit Closed();
+}
+
+bool DesignFrameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && m_host) {
+        for (Designer& designer : m_designers) {
+            if (watched == designer.page)
+                m_host->MovePluginWindow(designer.clsid.c_str(), 0, 0, designer.page->width(), designer.page->height(),
+                                         true);
+            else if (watched == designer.toolbarSlot && designer.toolbar)
+                designer.toolbar->Move(0, 0, designer.toolbarSlot->width(), kToolbarHeight, true);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+int DesignFrameWindow::Exec()
+{
+    QEventLoop loop;
+    connect(this, &DesignFrameWindow::Closed, &loop, &QEventLoop::quit);
+    show();
+    loop.exec();
+    return 0;
+}
+
+}  // namespace appframe

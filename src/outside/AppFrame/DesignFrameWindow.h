@@ -1,0 +1,108 @@
+#pragma once
+// The design tool's main window. Every loaded user-interface plug-in that offers a
+// designer's toolbar (IID_DESIGN_TOOLBAR) is a document kind: the window has its
+// panel create its window in a tab of its own (IID_DESIGN_UI_PLUGIN answers once the
+// window exists) and its toolbar in the toolbar strip above the tabs, shown while
+// its tab is the current one. The File menu holds New and Open per kind, and Save,
+// Save As and Close of the current document, and the recent files; the View menu
+// zooms. A tab shows its panel's title, with the mark of unsaved changes; the window
+// reads both again when a panel sends notification 6.
+//
+// A kind whose registry entry names its documents (<Documents>, a file dialog filter)
+// is opened through the window's own file dialog, so the file joins the recent
+// files; others ask for their files themselves.
+//
+// Closing the window broadcasts notification 5 (each panel offers to save) and
+// then closes; closing a document offers to save it and hides its tab.
+
+#include "platform/Types.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+class IDesignUIPlugin;
+class IPluginHost;
+class IToobarInterface;
+class QMenu;
+class QStackedWidget;
+class QTabWidget;
+
+namespace appframe {
+
+class DesignFrameWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kToolbarHeight = 34;
+    static constexpr int kRecentFiles = 8;
+
+    struct Designer {
+        std::string clsid;
+        QString name;       // the registry's module name
+        QString documents;  // file dialog filter; may be empty
+        IDesignUIPlugin* panel = nullptr;
+        IToobarInterface* toolbar = nullptr;
+        QWidget* page = nullptr;         // the tab's page, the panel's parent
+        QWidget* toolbarSlot = nullptr;  // the toolbar's parent in the strip
+        bool shown = false;              // its tab is in the tab bar
+    };
+
+    explicit DesignFrameWindow(IPluginHost* host, QWidget* parent = nullptr);
+    ~DesignFrameWindow() override;
+
+    const std::vector<Designer>& Designers() const { return m_designers; }
+    QTabWidget* Tabs() const { return m_tabs; }
+    // The designer of the current tab (null without one).
+    Designer* Current();
+    // Runs until the window is closed.
+    int Exec();
+
+    // The document commands, for the menus and for tests.
+    bool NewDocument(size_t designer);
+    bool OpenDocument(size_t designer, const QString& path = QString());
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    bool CloseDocument();
+    // Opens a recent file with the kind it was opened with.
+    bool OpenRecent(int index);
+    const QStringList& RecentFiles() const { return m_recent; }
+
+    // Notification 6: every tab's title and modified mark again.
+    void RefreshTitles();
+    // Notification 8: handed to the current panel.
+    int RelayExport(WPARAM wparam, LPARAM lparam);
+
+    QString TabText(size_t designer) const;
+
+signals:
+    void Closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FindDesigners();
+    void BuildMenus();
+    void ShowTab(size_t designer);
+    void CurrentTabChanged();
+    void RememberRecent(size_t designer, const QString& path);
+    void LoadRecent();
+    void SaveRecent();
+    void RebuildRecentMenu();
+    void BroadcastClosing();
+
+    IPluginHost* m_host;
+    QWidget* m_toolbarStrip;
+    QStackedWidget* m_toolbarStack;
+    QTabWidget* m_tabs;
+    QMenu* m_recentMenu = nullptr;
+    std::vector<Designer> m_designers;
+    QStringList m_recent;  // "<clsid>|<path>"
+    bool m_closing = false;
+};
+
+}  // namespace appframe

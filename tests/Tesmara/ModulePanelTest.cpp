@@ -1,0 +1,146 @@
+// The module panel's document commands: the questions before a design is replaced,
+// and that a cancelled dialog, a damaged file or a failed save loses nothing and
+// claims nothing.
+
+#include "ScriptedPrompts.h"
+
+#include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/NewModuleDialog.h"
+#include "platform/AtomicFile.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using tesmara::ModuleDesignPanel;
+using tesmaratest::ScriptedPrompts;
+
+namespace {
+
+class ModulePanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::path(testing::TempDir()) / "modulepanel-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
+        prompts = new ScriptedPrompts();
+        panel.SetPrompts(std::unique_ptr<tesmara::ModulePrompts>(prompts));
+        // Without a chip library the page has no chips: the test gives it one.
+        prompts->fillDialog = [](QDialog& d) {
+            auto& dialog = static_cast<tesmara::NewModuleDialog&>(d);
+            dialog.PinsField()->setText(QStringLiteral("4"));
+            dialog.ScansField()->setText(QStringLiteral("1"));
+            dialog.WidthField()->setText(QStringLiteral("2"));
+            dialog.HeightField()->setText(QStringLiteral("2"));
+            dialog.NameField(0)->setText(QStringLiteral("M"));
+            dialog.DriverChips()->addItem(QStringLiteral("DRV"));
+            dialog.DriverChips()->setCurrentIndex(0);
+            dialog.accept();
+        };
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // A new module whose socket is complete.
+    void NewCompleteModule()
+    {
+        ASSERT_EQ(panel.New(), 0);
+        tesmara::SocketPins& pins = panel.Document().socket;
+        for (int pin = 0; pin < 3; ++pin) {
+            pins.Select(pin);
+            ASSERT_TRUE(pins.AssignSignal(65538 + pin));
+        }
+    }
+    QString Path(const char* name) const { return QString::fromStdString((dir / name).string()); }
+
+    ModuleDesignPanel panel;
+    ScriptedPrompts* prompts = nullptr;
+    std::filesystem::path dir;
+};
+
+TEST_F(ModulePanelTest, OpenWithACancelledDialogKeepsTheDesign)
+{
+    NewCompleteModule();
+    prompts->answers = {ScriptedPrompts::No};  // do not save first
+    EXPECT_EQ(panel.Open(nullptr), -1) << "the file dialog is cancelled";
+    EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的模块设计 ?")});
+    EXPECT_EQ(panel.Document().socket.Code(0), 0x10) << "nothing was reset";
+    EXPECT_TRUE(panel.IsDocumentOpen());
+}
+
+TEST_F(ModulePanelTest, AnIncompleteDesignIsKeptUnlessTheUserAbandonsIt)
+{
+    ASSERT_EQ(panel.New(), 0);
+    prompts->answers = {ScriptedPrompts::No};
+    EXPECT_EQ(panel.New(), -1);
+    EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否放弃当前编辑的模块设计 ?")});
+    prompts->answers = {ScriptedPrompts::Yes};
+    EXPECT_EQ(panel.New(), 0);
+}
+
+TEST_F(ModulePanelTest, ADamagedFileIsRefusedByNameAndTheDesignStays)
+{
+    NewCompleteModule();
+    ASSERT_EQ(panel.OnNotify(ModuleDesignPanel::kShowLayoutPage, 0, 0), 0);
+    prompts->paths = {Path("good.MDR")};
+    ASSERT_EQ(panel.Save(), 0);
+    EXPECT_FALSE(panel.IsDocumentOpen());
+    ASSERT_TRUE(platform::WriteFileAtomically(dir / "bad.MDR", std::string(".MDR") + std::string(200, 'x')));
+    const std::wstring bad = Path("bad.MDR").toStdWString();
+    EXPECT_EQ(panel.Open(bad.c_str()), 3);
+    ASSERT_EQ(prompts->told.size(), 1);
+    EXPECT_TRUE(prompts->told[0].startsWith(QStringLiteral("驱动文件格式不正确."))) << prompts->told[0].toStdString();
+    EXPECT_TRUE(prompts->told[0].contains(QStringLiteral("bad.MDR")));
+    EXPECT_EQ(panel.ModulePath(), Path("good.MDR"));
+    EXPECT_EQ(panel.Document().socket.Code(2), 0x3F);
+}
+
+TEST_F(ModulePanelTest, AFailedSaveLeavesTheDesignUnsaved)
+{
+    NewCompleteModule();
+    panel.OnNotify(ModuleDesignPanel::kShowLayoutPage, 0, 0);
+    prompts->paths = {Path("no-such-folder/m.MDR")};
+    EXPECT_EQ(panel.Save(), 2);
+    ASSERT_EQ(prompts->told.size(), 1);
+    EXPECT_TRUE(prompts->told[0].startsWith(QStringLiteral("保存失败."))) << prompts->told[0].toStdString();
+    EXPECT_TRUE(panel.IsDocumentOpen()) << "still unsaved";
+    EXPECT_TRUE(QString::fromWCharArray(panel.GetTitle()).startsWith(QStringLiteral("模块驱动设计")))
+        << "no file name taken";
+    // The closing question still comes.
+    prompts->answers = {ScriptedPrompts::No};
+    panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
+    EXPECT_EQ(prompts->asked.size(), 1);
+}
+
+TEST_F(ModulePanelTest, SocketSaveAsWritesANewFileAndTheTitleFollows)
+{
+    NewCompleteModule();
+    panel.OnNotify(ModuleDesignPanel::kShowSocketPage, 0, 0);
+    EXPECT_EQ(QString::fromWCharArray(panel.GetTitle()), QStringLiteral("M.mjk* - 插头设计"));
+    prompts->paths = {Path("first.mjk"), Path("second.mjk")};
+    ASSERT_EQ(panel.Save(), 0);
+    ASSERT_EQ(panel.Save(), 0) << "the second save asks nothing";
+    EXPECT_EQ(prompts->chooserTitles.size(), 1);
+    ASSERT_EQ(panel.SaveAs(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "second.mjk")) << "Save As creates a file that did not exist";
+    EXPECT_EQ(QString::fromWCharArray(panel.GetTitle()), QStringLiteral("second.mjk* - 插头设计"))
+        << "changed until the module file is saved";
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(dir / "second.mjk", bytes));
+    EXPECT_EQ(bytes.substr(0, 4), ".MJK");
+    EXPECT_EQ(bytes.size(), 56u + 4u);
+}
+
+TEST_F(ModulePanelTest, TheBackgroundPageNeedsADefinedModule)
+{
+    EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kShowBackgroundPage, 0, 0), 0);
+    EXPECT_EQ(panel.VisiblePage(), ModuleDesignPanel::Page::None);
+    EXPECT_EQ(panel.GetTitle(), nullptr);
+    NewCompleteModule();
+    panel.OnNotify(ModuleDesignPanel::kShowBackgroundPage, 0, 0);
+    EXPECT_EQ(panel.VisiblePage(), ModuleDesignPanel::Page::Background);
+}
+
+}  // namespace
