@@ -1,0 +1,264 @@
+// The brightness, offset and power dialogs against the controller manager's real
+// pipe server over the local sockets, with a controller on the simulated card: an
+// edit in a dialog reaches the card's registers and memory; with the server stopped
+// each dialog shows the failure after its pauses and changes nothing.
+
+#include "ControlDialogFixture.h"
+#include "MemorySettingsStore.h"
+#include "ScreenControlSupport.h"
+
+#include "Halvern/carddata/ReceiverValueUpdates.h"
+#include "Halvern/link/LinkOperationState.h"
+#include "Halvern/pipes/ControllerPipeDevice.h"
+#include "Halvern/pipes/HalvernPipeServers.h"
+#include "Halvern/startup/SenderOffsetWriter.h"
+#include "Halvern/startup/SenderScreenTableSync.h"
+#include "Halvern/startup/SenderScreenTables.h"
+#include "Ostrelle/screen_control/GlobalACScreenDlg.h"
+#include "Ostrelle/screen_control/GlobalAdjustLUMDlg.h"
+#include "Ostrelle/screen_control/GlobalScreenOffsetDlg.h"
+#include "Ostrelle/screen_control/LUMAddjustCtrl.h"
+#include "common/HalvernIds.h"
+#include "platform/LedCardFirmware.h"
+#include "platform/LocalIpc.h"
+
+#include <QCheckBox>
+#include <QSlider>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+using namespace screentest;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+class Devices final : public IPipeDeviceList {
+public:
+    std::vector<PipeDevicePtr> Snapshot() override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return list;
+    }
+    void SetCurrentDevice(const PipeDevicePtr&) override {}
+    std::mutex mutex;
+    std::vector<PipeDevicePtr> list;
+};
+
+class NoPanel final : public IPipePanelSettings {
+public:
+    bool FixedBrightness() const override { return false; }
+    void SetFixedBrightness(bool, const std::array<uint16_t, 3>*) override {}
+    void SetTimedBrightness(bool) override {}
+    void SetAutoSwitchScreen(bool) override {}
+};
+
+}  // namespace
+
+class ScreenDialogsEndToEnd : public ControlDialogFixture {
+protected:
+    void SetUp() override
+    {
+        ControlDialogFixture::SetUp();
+        // Short: the socket paths must fit a socket address.
+        std::string pattern = (std::filesystem::temp_directory_path() / "sde-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        ipc = pattern;
+        platform::SetLocalIpcFolderOverride(ipc.string() + "/");
+        tables = std::make_unique<SenderScreenTables>();
+        tableSync = std::make_unique<SenderScreenTableSync>(*core, state, *tables);
+        values = std::make_unique<ReceiverValueUpdates>(*core, state, *tableSync);
+        panelOps = std::make_unique<PanelServiceOperations>(*core, state, *tableSync, *values);
+        state.runMode = 1;
+        state.driverLoaded = state.boardInitOk = true;
+        boxCounts = std::make_unique<BoxStateCounts>(state, core->LogicScreenGroups(), scanEntries);
+        offsetWriter = std::make_unique<SenderOffsetWriter>(*core, state);
+        device = std::make_shared<ControllerPipeDevice>(*model, *panelOps, *boxCounts, linkSettings, *offsetWriter);
+        devices.list = {device};
+        servers = std::make_unique<HalvernPipeServers>(devices, panel);
+        entry.id = kDeviceKey;
+        entry.brightness = {128, 128, 128};
+        entry.offsets = {10, 20, 30, 40, 5};
+        entry.display = 1;
+    }
+    void TearDown() override
+    {
+        servers.reset();
+        devices.list.clear();
+        device.reset();
+        offsetWriter.reset();
+        boxCounts.reset();
+        panelOps.reset();
+        values.reset();
+        tableSync.reset();
+        tables.reset();
+        platform::SetLocalIpcFolderOverride("");
+        std::error_code error;
+        std::filesystem::remove_all(ipc, error);
+        ControlDialogFixture::TearDown();
+    }
+    std::vector<sim::SimulatedReceiverCard*> Receivers()
+    {
+        std::vector<sim::SimulatedReceiverCard*> all;
+        for (int port = 0; port < 2; ++port)
+            for (size_t i = 0; card->Port(port).Card(i); ++i)
+                all.push_back(card->Port(port).Card(i));
+        return all;
+    }
+    ScreenDialogServices Services() { return recorder.Services(pipes); }
+
+    std::filesystem::path ipc;
+    LinkOperationState state;
+    std::unique_ptr<SenderScreenTables> tables;
+    std::unique_ptr<SenderScreenTableSync> tableSync;
+    std::unique_ptr<ReceiverValueUpdates> values;
+    std::unique_ptr<PanelServiceOperations> panelOps;
+    std::vector<ScanPortEntry> scanEntries;
+    std::unique_ptr<BoxStateCounts> boxCounts;
+    MemorySettings linkSettings;
+    std::unique_ptr<SenderOffsetWriter> offsetWriter;
+    std::shared_ptr<ControllerPipeDevice> device;
+    Devices devices;
+    NoPanel panel;
+    std::unique_ptr<HalvernPipeServers> servers;
+    CLocalControllerPipes pipes{kStatusPipeEndpoint, HALVERN_COMMAND_PIPE, 5000};
+    Recorder recorder;
+    DeviceStatusEntry entry;
+};
+
+TEST_F(ScreenDialogsEndToEnd, OffsetEditsReachTheSendingCardAndBadValuesAreNotSent)
+{
+    ASSERT_TRUE(servers->Start());
+    CGlobalScreenOffsetDlg dialog(Services(), {entry});
+    ASSERT_EQ(dialog.Grid().Row(0, 0)->text(1), QStringLiteral("123ABC"));
+
+    // Out of range or not a number: put back, nothing sent.
+    for (const char* bad : {"2049", "-1", "abc"}) {
+        dialog.Grid().Row(0, CGlobalScreenOffsetDlg::P1Y)->setText(1, QString::fromLatin1(bad));
+        EXPECT_EQ(dialog.Grid().Row(0, CGlobalScreenOffsetDlg::P1Y)->text(1), QStringLiteral("40")) << bad;
+    }
+    EXPECT_EQ(recorder.prompt.runs, 0);
+
+    // P1 Y edited: all five go, the others from the copy.
+    dialog.Grid().Row(0, CGlobalScreenOffsetDlg::P1Y)->setText(1, QStringLiteral("2048"));
+    EXPECT_EQ(recorder.prompt.lines,
+              (std::vector<std::wstring>{L"IDS_OSTREL_DLG_OFFSET_STARTADJUST", L"IDS_OSTREL_DLG_OFFSET_ADJUSTSUCCESS"}));
+    EXPECT_EQ(linkSettings.values[OffsetSettings::Section(kDeviceKey) + L"/P1_Y_Offset"], L"2048");
+    EXPECT_EQ(linkSettings.values[OffsetSettings::Section(kDeviceKey) + L"/P0_X_Offset"], L"10");
+    // The oldest card keeps row, row, P0 Y, P0 X, P0 Y, P0 X, low byte first.
+    EXPECT_EQ(card->Memory().Read(0x80000, 12), (Bytes{5, 0, 5, 0, 20, 0, 10, 0, 20, 0, 10, 0}));
+    EXPECT_EQ(dialog.Offsets(0), (ScreenOffsets{10, 20, 30, 2048, 5}));
+
+    // A second edit sends the first one's value along.
+    dialog.Grid().Row(0, CGlobalScreenOffsetDlg::P0X)->setText(1, QStringLiteral("0"));
+    EXPECT_EQ(linkSettings.values[OffsetSettings::Section(kDeviceKey) + L"/P0_X_Offset"], L"0");
+    EXPECT_EQ(linkSettings.values[OffsetSettings::Section(kDeviceKey) + L"/P1_Y_Offset"], L"2048");
+
+    // The controller manager gone: failure text after 100 + 100 + 200 ms, row back.
+    servers->Stop();
+    recorder.prompt.lines.clear();
+    recorder.pauses.clear();
+    const Bytes memory = card->Memory().Read(0x80000, 12);
+    dialog.Grid().Row(0, CGlobalScreenOffsetDlg::Row)->setText(1, QStringLiteral("7"));
+    EXPECT_EQ(recorder.prompt.lines,
+              (std::vector<std::wstring>{L"IDS_OSTREL_DLG_OFFSET_STARTADJUST", L"IDS_OSTREL_DLG_OFFSET_ADJUSTFAILTURE"}));
+    EXPECT_EQ(recorder.PausedMs(), 400);
+    EXPECT_EQ(dialog.Grid().Row(0, CGlobalScreenOffsetDlg::Row)->text(1), QStringLiteral("5"));
+    EXPECT_EQ(dialog.Offsets(0).row, 5);
+    EXPECT_EQ(card->Memory().Read(0x80000, 12), memory);
+}
+
+TEST_F(ScreenDialogsEndToEnd, PowerSwitchReachesTheReceivingCardsAndFailuresPutItBack)
+{
+    ASSERT_TRUE(servers->Start());
+    CGlobalACScreenDlg dialog(Services(), {entry}, folder / "ACScreen.xml");
+    QTreeWidgetItem* row = dialog.Grid().Row(0, 1);
+    ASSERT_EQ(row->checkState(1), Qt::Checked);
+
+    row->setCheckState(1, Qt::Unchecked);
+    for (sim::SimulatedReceiverCard* receiver : Receivers())
+        EXPECT_EQ(receiver->Registers(0xCA000014, 4)[3], 0x00) << "display off";
+    EXPECT_EQ(row->checkState(1), Qt::Unchecked);
+    row->setCheckState(1, Qt::Checked);
+    for (sim::SimulatedReceiverCard* receiver : Receivers())
+        EXPECT_EQ(receiver->Registers(0xCA000014, 4)[3], 0x0A) << "display on";
+
+    servers->Stop();
+    recorder.prompt.lines.clear();
+    recorder.pauses.clear();
+    row->setCheckState(1, Qt::Unchecked);
+    EXPECT_EQ(recorder.prompt.lines,
+              (std::vector<std::wstring>{L"IDS_OSTREL_DLG_SCREEN_STARTADJUST", L"IDS_OSTREL_DLG_SCREEN_ADJUSTFAILURE"}));
+    EXPECT_EQ(recorder.PausedMs(), 400);
+    EXPECT_EQ(row->checkState(1), Qt::Checked) << "put back";
+    for (sim::SimulatedReceiverCard* receiver : Receivers())
+        EXPECT_EQ(receiver->Registers(0xCA000014, 4)[3], 0x0A) << "still on";
+
+    // The automatic switching box: the setting and the frame's notification.
+    dialog.AutoSwitch().click();
+    EXPECT_EQ(recorder.settings[L"AutoSwitchScreen/val"], L"on");
+    ASSERT_EQ(recorder.notifications.size(), 1u);
+    EXPECT_EQ(std::get<0>(recorder.notifications[0]), NTF_AUTOSWITCHSCREEN);
+    EXPECT_EQ(std::get<1>(recorder.notifications[0]), 1u);
+}
+
+TEST_F(ScreenDialogsEndToEnd, BrightnessOfOneControllerAndOfAllReachesTheCards)
+{
+    ASSERT_TRUE(servers->Start());
+    const auto brightnessWord = [](const BrightnessCodes& c) { return 0xFF000000u | (c[0] << 16) | (c[1] << 8) | c[2]; };
+
+    // The adjust panel in device mode: apply sends 23 for this controller.
+    std::vector<std::pair<DeviceId, BrightnessCodes>> told;
+    CLUMAddjustCtrl adjust(Services());
+    adjust.SetParameters([&](const DeviceId& id, const BrightnessCodes& c) { told.emplace_back(id, c); }, {102, 102, 102}, kDeviceKey);
+    EXPECT_TRUE(adjust.Sliders().Sync().isChecked());
+    EXPECT_EQ(adjust.Sliders().PercentText(1), QStringLiteral("79%"));
+    adjust.Sliders().Sync().setChecked(false);
+    adjust.Sliders().Slider(0).setValue(100);
+    adjust.Sliders().Slider(1).setValue(64);
+    adjust.Sliders().Slider(2).setValue(32);
+    ASSERT_TRUE(adjust.Apply());
+    for (sim::SimulatedReceiverCard* receiver : Receivers())
+        EXPECT_EQ(receiver->Register32(ledcard::kRegisterBrightness), brightnessWord({100, 64, 32}));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].second, (BrightnessCodes{100, 64, 32}));
+
+    // The dialog: the fixed brightness switch writes its setting, sends 51 and tells the frame.
+    ScreenDialogServices services = Services();
+    services.text = [](const wchar_t* key) {
+        return std::wstring(key) == L"IDS_OSTREL_DLG_LIGHTNESS_DJUSTINFO" ? std::wstring(L"red(%d%%),green(%d%%),blue(%d%%)")
+                                                                          : std::wstring(key);
+    };
+    CGlobalAdjustLUMDlg dialog(services, {entry}, {folder / "none.ct", folder / "Timerluminance.tl"});
+    EXPECT_EQ(dialog.DeviceText(0), QStringLiteral("red(100%),green(100%),blue(100%)"));
+    dialog.DeviceAdjusted(kDeviceKey, {102, 64, 1});
+    EXPECT_EQ(dialog.DeviceText(0), QStringLiteral("red(79%),green(50%),blue(0%)"));
+    dialog.Fixed().click();
+    EXPECT_EQ(recorder.settings[L"FixLum/Enable"], L"True");
+    ASSERT_FALSE(recorder.notifications.empty());
+    EXPECT_EQ(recorder.notifications.back(), std::make_tuple(NTF_UPDATEFIXLUM, WPARAM(1), std::vector<uint16_t>{128, 128, 128}));
+
+    // While fixed brightness is on a controller cannot be adjusted alone.
+    int panels = 0;
+    dialog.runDialog = [&](QDialog&) { return ++panels, 0; };
+    dialog.AdjustDevice(0);
+    EXPECT_EQ(panels, 0);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].first, QStringLiteral("IDS_OSTREL_LUM_FIXLUMPROMPT"));
+
+    // The controller manager gone: the timed switch is written, the failure shown, the frame not told.
+    servers->Stop();
+    const size_t before = recorder.notifications.size();
+    recorder.pauses.clear();
+    recorder.prompt.lines.clear();
+    dialog.Timed().click();
+    EXPECT_EQ(recorder.settings[L"TimerLum/Enable"], L"True");
+    EXPECT_EQ(recorder.notifications.size(), before);
+    EXPECT_EQ(recorder.prompt.lines, (std::vector<std::wstring>{L"IDS_OSTREL_DLG_COLOR_START", L"IDS_OSTREL_DLG_COLOR_FAILTURE"}));
+    EXPECT_EQ(recorder.PausedMs(), 400);
+    told.clear();
+    EXPECT_FALSE(adjust.Apply());
+    EXPECT_TRUE(told.empty());
+    for (sim::SimulatedReceiverCard* receiver : Receivers())
+        EXPECT_EQ(receiver->Register32(ledcard::kRegisterBrightness), brightnessWord({100, 64, 32})) << "unchanged";
+}
