@@ -14,15 +14,21 @@
 #include "Halvern/startup/SenderOffsetWriter.h"
 #include "Halvern/startup/SenderScreenTableSync.h"
 #include "Halvern/startup/SenderScreenTables.h"
+#include "Halvern/files/DeviceDriverAssociationFile.h"
+#include "Ostrelle/screen_control/DisconnectDisplaySettingDlg.h"
 #include "Ostrelle/screen_control/GlobalACScreenDlg.h"
+#include "Ostrelle/screen_control/GlobalBPVSettingDlg.h"
+#include "Ostrelle/screen_control/GlobalScreenDriverSettingDlg.h"
 #include "Ostrelle/screen_control/GlobalAdjustLUMDlg.h"
 #include "Ostrelle/screen_control/GlobalScreenOffsetDlg.h"
 #include "Ostrelle/screen_control/LUMAddjustCtrl.h"
 #include "common/HalvernIds.h"
+#include "platform/AtomicFile.h"
 #include "platform/LedCardFirmware.h"
 #include "platform/LocalIpc.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSlider>
 
 #include <cstdlib>
@@ -261,4 +267,122 @@ TEST_F(ScreenDialogsEndToEnd, BrightnessOfOneControllerAndOfAllReachesTheCards)
     EXPECT_TRUE(told.empty());
     for (sim::SimulatedReceiverCard* receiver : Receivers())
         EXPECT_EQ(receiver->Register32(ledcard::kRegisterBrightness), brightnessWord({100, 64, 32})) << "unchanged";
+}
+
+TEST_F(ScreenDialogsEndToEnd, BreakLineModeIsChosenFromTheSortedTextsAndPutBackOnFailure)
+{
+    ASSERT_TRUE(servers->Start());
+    ScreenDialogServices services = Services();
+    services.text = [](const wchar_t* key) {
+        static const std::map<std::wstring, std::wstring> english = {{L"IDS_OSTREL_BREAKELINE_MODE0", L"Black"},
+                                                                     {L"IDS_OSTREL_BREAKELINE_MODE1", L"Standby picture"},
+                                                                     {L"IDS_OSTREL_BREAKELINE_MODE2", L"Last image(Marked)"},
+                                                                     {L"IDS_OSTREL_BREAKELINE_MODE3", L"Last image(No Mark)"}};
+        const auto found = english.find(key);
+        return found != english.end() ? found->second : std::wstring(key);
+    };
+    entry.state = 5;  // a mode without a text
+    CDisconnectDisplaySettingDlg dialog(services, {entry});
+    QComboBox& mode = dialog.Mode(0);
+    ASSERT_EQ(mode.count(), 4);
+    EXPECT_EQ(mode.itemText(0), QStringLiteral("Black"));
+    EXPECT_EQ(mode.itemText(1), QStringLiteral("Last image(Marked)"));
+    EXPECT_EQ(mode.itemText(2), QStringLiteral("Last image(No Mark)"));
+    EXPECT_EQ(mode.itemText(3), QStringLiteral("Standby picture"));
+    EXPECT_EQ(mode.currentText(), QStringLiteral("Standby picture"));
+
+    mode.setCurrentIndex(2);
+    dialog.OnModeChosen(0);
+    EXPECT_EQ(recorder.prompt.lines.back(), L"IDS_OSTREL_DLG_SCREEN_ADJUSTSUCCESS");
+    EXPECT_EQ(mode.currentText(), QStringLiteral("Last image(No Mark)"));
+
+    servers->Stop();
+    mode.setCurrentIndex(0);
+    dialog.OnModeChosen(0);
+    EXPECT_EQ(recorder.prompt.lines.back(), L"IDS_OSTREL_DLG_SCREEN_ADJUSTFAILURE");
+    EXPECT_EQ(mode.currentText(), QStringLiteral("Last image(No Mark)")) << "the former mode again";
+}
+
+TEST_F(ScreenDialogsEndToEnd, DriverAssociationsAreWrittenWholeAndReachTheController)
+{
+    ASSERT_TRUE(servers->Start());
+    const std::filesystem::path file = folder / "cm" / "userdata" / "DeviceAssDriverSetting.xml";
+    std::filesystem::create_directories(file.parent_path());
+    // Another controller's entry, and this one's with an empty flag (on).
+    std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<OrvaneDoc>"
+                           "<MCBDevice n0=\"10\" n1=\"27\" n2=\"44\" n3=\"61\" n4=\"78\" n5=\"95\" n6=\"96\" n7=\"113\">"
+                           "<DirverFile>/elsewhere/other.PDT</DirverFile><DirverMan>0</DirverMan></MCBDevice>"
+                           "<MCBDevice n0=\"0\" n1=\"1\" n2=\"2\" n3=\"3\" n4=\"10\" n5=\"11\" n6=\"12\" n7=\"0\">"
+                           "<DirverFile>" << driverPath.string() << "</DirverFile><DirverMan></DirverMan></MCBDevice></OrvaneDoc>";
+    {
+        CGlobalScreenDriverSettingDlg dialog(Services(), {entry}, file);
+        EXPECT_EQ(dialog.Loaded(), AssociationLoad::Loaded);
+        ASSERT_EQ(dialog.Grid().topLevelItemCount(), 1) << "only the connected controller is shown";
+        EXPECT_EQ(dialog.Grid().Row(0, 1)->text(1), QString::fromStdString(driverPath.string()));
+        EXPECT_EQ(dialog.Grid().Row(0, 2)->checkState(1), Qt::Checked);
+        const CommandRun run = dialog.Store();
+        EXPECT_TRUE(run.AllDone());
+    }
+    EXPECT_EQ(model->LinkState(), 1);
+    EXPECT_TRUE(model->DriverLoaded());
+    std::vector<DeviceDriverAssociationFile::Association> back;
+    ASSERT_TRUE(DeviceDriverAssociationFile(file).ReadAll(back));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].id, (DeviceId{0, 1, 2, 3, 10, 11, 12, 0}));
+    EXPECT_EQ(back[0].driverPath, driverPath.wstring());
+    EXPECT_TRUE(back[0].load) << "the empty flag written back as 1";
+    EXPECT_EQ(back[1].id, (DeviceId{10, 27, 44, 61, 78, 95, 96, 113}));
+    EXPECT_EQ(back[1].driverPath, L"/elsewhere/other.PDT");
+    EXPECT_FALSE(back[1].load);
+
+    // An unreadable file is kept beside the new one.
+    std::ofstream(file, std::ios::trunc) << "<OrvaneDoc><MCBDevice";
+    {
+        CGlobalScreenDriverSettingDlg dialog(Services(), {entry}, file);
+        EXPECT_EQ(dialog.Loaded(), AssociationLoad::Unreadable);
+        EXPECT_TRUE(std::filesystem::exists(file)) << "not deleted when opened";
+        dialog.Grid().Row(0, 2)->setCheckState(1, Qt::Unchecked);
+        servers->Stop();
+        recorder.prompt.lines.clear();
+        recorder.pauses.clear();
+        EXPECT_FALSE(dialog.Store().AnyDone());
+    }
+    EXPECT_EQ(recorder.prompt.lines,
+              (std::vector<std::wstring>{L"IDS_OSTREL_DLG_DRIVERMANAGER_STARTSET", L"IDS_OSTREL_DLG_DRIVERMANAGER_SETFAILURE"}));
+    std::string kept;
+    ASSERT_TRUE(platform::ReadWholeFile(file.string() + ".unreadable", kept));
+    EXPECT_EQ(kept, "<OrvaneDoc><MCBDevice");
+    ASSERT_TRUE(DeviceDriverAssociationFile(file).ReadAll(back));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_TRUE(back[0].driverPath.empty());
+    EXPECT_FALSE(back[0].load);
+}
+
+TEST_F(ScreenDialogsEndToEnd, PointCorrectionSwitchReachesEveryBox)
+{
+    ASSERT_TRUE(device->SwitchDriver(driverPath.wstring(), true)) << "the controller runs its driver file: it has boxes";
+    ASSERT_TRUE(servers->Start());
+    {
+        CGlobalBPVSettingDlg none(Services(), {});
+        none.Store();
+        EXPECT_EQ(recorder.prompt.runs, 0) << "no controller, no connection";
+    }
+    CGlobalBPVSettingDlg dialog(Services(), {entry});
+    const std::vector<PipeBlock> untouched = dialog.Requests();
+    ASSERT_EQ(untouched.size(), 1u);
+    EXPECT_EQ(untouched[0], EncodeBoxCorrection(kDeviceKey, false, "", "")) << "switch off, both ports without a list";
+
+    dialog.Grid().Row(0, 1)->setCheckState(1, Qt::Checked);
+    dialog.Grid().SetValue(dialog.Grid().Row(0, 2), QString(300, QLatin1Char('x')));
+    EXPECT_EQ(dialog.Requests()[0], EncodeBoxCorrection(kDeviceKey, true, "", "")) << "a path past its field is no list";
+    dialog.Grid().SetValue(dialog.Grid().Row(0, 2), QString());
+    const CommandRun run = dialog.Store();
+    EXPECT_TRUE(run.AllDone());
+    std::lock_guard<std::recursive_mutex> lock(core->DeviceLock());
+    size_t boxes = 0;
+    for (const auto& [port, box] : model->BoxesInConnectionOrder()) {
+        EXPECT_EQ(box->status.displayFlag, 10) << port;
+        ++boxes;
+    }
+    EXPECT_GT(boxes, 0u);
 }
