@@ -98,7 +98,7 @@ bool CACScreenPlanSettingDlg::Store()
         return false;
     }
     if (m_services.notifyFrame)
-        m_services.notifyFrame(NTF_UPDATESWITCHPLAN, 0, 0);
+        m_services.notifyFrame(NTF_UPDATE_SWITCH_PLAN, 0, 0);
     return true;
 }
 

@@ -65,7 +65,7 @@ void CGlobalACScreenDlg::OnAutoSwitchClicked()
     if (!m_services.writeSetting || !m_services.writeSetting(L"AutoSwitchScreen", L"val", on ? L"on" : L"off"))
         WriteTraceA(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_FAILURE}, "set AutoSwitchScreen failed");
     if (m_services.notifyFrame)
-        m_services.notifyFrame(NTF_AUTOSWITCHSCREEN, on ? 1 : 0, 0);
+        m_services.notifyFrame(NTF_AUTO_SWITCH_SCREEN, on ? 1 : 0, 0);
 }
 
 void CGlobalACScreenDlg::OpenPlan()

@@ -180,7 +180,7 @@ void CGlobalAdjustLUMDlg::SendFixed()
         m_services.Run(m_services.Texts(L"IDS_OSTREL_DLG_COLOR_START", L"IDS_OSTREL_DLG_COLOR_FAILTURE", nullptr),
                        {EncodeFixedBrightness(on, m_fixedCodes)}, 0, kPipeWaitMs);
     if (run.AllDone() && m_services.notifyFrame)
-        m_services.notifyFrame(NTF_UPDATEFIXLUM, on ? 1 : 0, reinterpret_cast<LPARAM>(m_fixedCodes.data()));
+        m_services.notifyFrame(NTF_FIXED_BRIGHTNESS, on ? 1 : 0, reinterpret_cast<LPARAM>(m_fixedCodes.data()));
 }
 
 void CGlobalAdjustLUMDlg::OnFixedClicked()
@@ -216,14 +216,14 @@ void CGlobalAdjustLUMDlg::OnTimedClicked()
         m_services.Run(m_services.Texts(L"IDS_OSTREL_DLG_COLOR_START", L"IDS_OSTREL_DLG_COLOR_FAILTURE", nullptr),
                        {EncodeTimedBrightness(on)}, 0, kPipeWaitMs);
     if (run.AllDone() && m_services.notifyFrame)
-        m_services.notifyFrame(NTF_UPDATETIMERLUM, on ? 1 : 0, 0);
+        m_services.notifyFrame(NTF_TIMED_BRIGHTNESS, on ? 1 : 0, 0);
 }
 
 void CGlobalAdjustLUMDlg::ConfigureSchedule()
 {
     CTimerLUMConfigDlg schedule(m_services, m_files.schedule, this);
     if (runDialog(schedule) == QDialog::Accepted && m_services.notifyFrame)
-        m_services.notifyFrame(NTF_UPDATETIMERLUMPLAN, 0, 0);
+        m_services.notifyFrame(NTF_UPDATE_TIMED_BRIGHTNESS, 0, 0);
 }
 
 }  // namespace ostrelle

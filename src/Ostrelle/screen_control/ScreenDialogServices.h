@@ -7,6 +7,7 @@
 
 #include "Ostrelle/controller_manager/ControllerPipeRecords.h"
 #include "Ostrelle/screen_control/ScreenCommandTask.h"
+#include "common/OstrelleIds.h"  // the frame notifications the dialogs send
 #include "platform/Types.h"
 
 #include <QString>
@@ -36,13 +37,6 @@ struct ScreenDialogServices {
     // Runs the requests behind the prompt; a run without pipes or prompt reaches nothing.
     CommandRun Run(const CommandTexts& texts, std::vector<PipeBlock> requests, uint32_t replyCode, int waitMs) const;
 };
-
-// Frame notifications of the brightness and power dialogs.
-inline constexpr int NTF_UPDATEFIXLUM = 20487;
-inline constexpr int NTF_UPDATETIMERLUM = 20491;
-inline constexpr int NTF_UPDATETIMERLUMPLAN = 20492;
-inline constexpr int NTF_UPDATESWITCHPLAN = 16404;
-inline constexpr int NTF_AUTOSWITCHSCREEN = 16405;
 
 // A code 0-128 as a whole percentage: code / 128 in single precision, times 100, cut.
 int BrightnessPercent(uint16_t code);

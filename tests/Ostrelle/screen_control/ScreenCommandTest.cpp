@@ -5,6 +5,7 @@
 #include "ScreenControlSupport.h"
 
 #include "Halvern/pipes/PipeCommandDispatcher.h"
+#include "Ostrelle/screen_control/ModalPromptRunner.h"
 #include "Ostrelle/screen_control/ScreenCommandRecords.h"
 #include "Ostrelle/screen_control/ScreenCommandTask.h"
 #include "common/HalvernIds.h"
@@ -323,4 +324,22 @@ TEST_F(CommandRunTest, SeveralRequestsShareOneConnectionAndCommandsWithoutReplyC
     EXPECT_TRUE(written.AllDone());
     EXPECT_EQ(recorder.pauses, (std::vector<int>{100})) << "closed at once after the write";
     EXPECT_EQ(recorder.prompt.closes, 1);
+}
+
+TEST(ModalPromptRunner, RunsTheTaskOnAWorkerWhileThePromptIsUpAndReturnsOnceItClosed)
+{
+    CModalPromptRunner runner;
+    for (int round = 0; round < 2; ++round) {  // the prompt is kept and runs again
+        std::thread::id worker;
+        bool ended = false;
+        runner.Run([&](IPromptChannel& prompt) {
+            worker = std::this_thread::get_id();
+            prompt.ShowPromptText(L"start", 0, kPromptTextColour);
+            prompt.ClosePrompt();
+            ended = true;
+        });
+        EXPECT_TRUE(ended) << round;
+        EXPECT_NE(worker, std::thread::id()) << round;
+        EXPECT_NE(worker, std::this_thread::get_id()) << "not on the window's thread";
+    }
 }

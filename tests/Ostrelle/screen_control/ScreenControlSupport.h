@@ -69,7 +69,7 @@ struct Recorder {
         };
         services.notifyFrame = [this](int msg, WPARAM wparam, LPARAM lparam) {
             std::vector<uint16_t> codes;
-            if (msg == NTF_UPDATEFIXLUM && lparam) {
+            if (msg == NTF_FIXED_BRIGHTNESS && lparam) {
                 const auto* values = reinterpret_cast<const uint16_t*>(lparam);
                 codes.assign(values, values + 3);
             }

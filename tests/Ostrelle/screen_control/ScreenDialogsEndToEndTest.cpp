@@ -204,7 +204,7 @@ TEST_F(ScreenDialogsEndToEnd, PowerSwitchReachesTheReceivingCardsAndFailuresPutI
     dialog.AutoSwitch().click();
     EXPECT_EQ(recorder.settings[L"AutoSwitchScreen/val"], L"on");
     ASSERT_EQ(recorder.notifications.size(), 1u);
-    EXPECT_EQ(std::get<0>(recorder.notifications[0]), NTF_AUTOSWITCHSCREEN);
+    EXPECT_EQ(std::get<0>(recorder.notifications[0]), NTF_AUTO_SWITCH_SCREEN);
     EXPECT_EQ(std::get<1>(recorder.notifications[0]), 1u);
 }
 
@@ -242,7 +242,7 @@ TEST_F(ScreenDialogsEndToEnd, BrightnessOfOneControllerAndOfAllReachesTheCards)
     dialog.Fixed().click();
     EXPECT_EQ(recorder.settings[L"FixLum/Enable"], L"True");
     ASSERT_FALSE(recorder.notifications.empty());
-    EXPECT_EQ(recorder.notifications.back(), std::make_tuple(NTF_UPDATEFIXLUM, WPARAM(1), std::vector<uint16_t>{128, 128, 128}));
+    EXPECT_EQ(recorder.notifications.back(), std::make_tuple(NTF_FIXED_BRIGHTNESS, WPARAM(1), std::vector<uint16_t>{128, 128, 128}));
 
     // While fixed brightness is on a controller cannot be adjusted alone.
     int panels = 0;

@@ -147,7 +147,7 @@ TEST_F(FilesTest, PowerPlanIsStoredWholeAndReadBackByTheFrame)
         EXPECT_EQ(Read(file), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<acscreen>\r\n<globalswitch status=\"off\">\r\n"
                               "</globalswitch>\r\n</acscreen>");
         ASSERT_EQ(recorder.notifications.size(), 1u);
-        EXPECT_EQ(std::get<0>(recorder.notifications[0]), NTF_UPDATESWITCHPLAN);
+        EXPECT_EQ(std::get<0>(recorder.notifications[0]), NTF_UPDATE_SWITCH_PLAN);
 
         dialog.Span().SetSpan(1, 0, 0, 7, 23, 59);
         dialog.Event().setCurrentIndex(3);
