@@ -15,6 +15,7 @@
 #include "Halvern/startup/SenderScreenTableSync.h"
 #include "Halvern/startup/SenderScreenTables.h"
 #include "Halvern/files/DeviceDriverAssociationFile.h"
+#include "Ostrelle/screen_control/ColourTemperatureTable.h"
 #include "Ostrelle/screen_control/DisconnectDisplaySettingDlg.h"
 #include "Ostrelle/screen_control/GlobalACScreenDlg.h"
 #include "Ostrelle/screen_control/GlobalBPVSettingDlg.h"
@@ -29,6 +30,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSlider>
 
 #include <cstdlib>
@@ -385,4 +387,39 @@ TEST_F(ScreenDialogsEndToEnd, PointCorrectionSwitchReachesEveryBox)
         ++boxes;
     }
     EXPECT_GT(boxes, 0u);
+}
+
+TEST_F(ScreenDialogsEndToEnd, AColourTemperatureGoesToEveryControllerFromTheSortedList)
+{
+    ASSERT_TRUE(servers->Start());
+    ColourTemperatureTable table;
+    table.maxima = {1000, 1000, 1000};
+    table.entries = {{6500, {800, 900, 1000}, u"Daylight"}, {10000, {1000, 1000, 1000}, u"Cold"}, {3200, {1000, 500, 250}, u"Warm"}};
+    const std::filesystem::path ct = folder / "config.ct";
+    ASSERT_TRUE(platform::WriteFileAtomically(ct, EncodeColourTable(table)));
+
+    // The controllers agree on 128, 128, 128: the first entry with those codes is preselected.
+    entry.brightness = {128, 128, 128};
+    CGlobalAdjustLUMDlg dialog(Services(), {entry, entry}, {ct, folder / "Timerluminance.tl"});
+    QComboBox& list = dialog.ColourTemperatures();
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.itemText(0), QStringLiteral("10000")) << "sorted as text";
+    EXPECT_EQ(list.itemText(1), QStringLiteral("3200"));
+    EXPECT_EQ(list.itemText(2), QStringLiteral("6500"));
+    EXPECT_EQ(list.currentText(), QStringLiteral("10000"));
+    EXPECT_EQ(dialog.Description().text(), QStringLiteral("Cold"));
+
+    dialog.SelectColourTemperature(6500);
+    EXPECT_EQ(dialog.Description().text(), QStringLiteral("Daylight"));
+    EXPECT_EQ(recorder.prompt.lines.back(), L"IDS_OSTREL_DLG_COLOR_SUCCESS");
+    for (sim::SimulatedReceiverCard* receiver : Receivers())
+        EXPECT_EQ(receiver->Register32(ledcard::kRegisterBrightness), 0xFF000000u | (102u << 16) | (115u << 8) | 128u);
+
+    // Controllers that disagree: nothing preselected.
+    DeviceStatusEntry other = entry;
+    other.id[7] = 9;
+    other.brightness = {1, 2, 3};
+    CGlobalAdjustLUMDlg mixed(Services(), {entry, other}, {ct, folder / "Timerluminance.tl"});
+    EXPECT_EQ(mixed.ColourTemperatures().currentIndex(), -1);
+    EXPECT_TRUE(mixed.Description().text().isEmpty());
 }
