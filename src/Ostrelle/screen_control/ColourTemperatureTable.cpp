@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -95,6 +96,69 @@ BrightnessCodes ColourCodes(const ColourTemperatureTable& table, const ColourTem
         if (table.maxima[c] != 0)
             codes[c] = static_cast<uint16_t>(static_cast<float>(entry.luminance[c]) / static_cast<float>(table.maxima[c]) * 128.0f);
     return codes;
+}
+
+bool ColourTemperatureTableModel::Configure(const std::array<uint32_t, 3>& maxima, const std::array<float, 6>& coordinates)
+{
+    for (uint32_t maximum : maxima)
+        if (maximum == 0)
+            return false;
+    m_table.maxima = maxima;
+    m_table.coordinates = coordinates;
+    m_table.entries.clear();
+    m_configured = true;
+    return true;
+}
+
+ColourTemperatureTableModel::Added ColourTemperatureTableModel::Add(const ColourTemperatureEntry& entry)
+{
+    if (!m_configured)
+        return Added::NotConfigured;
+    if (entry.temperature == 0)
+        return Added::ZeroTemperature;
+    for (const ColourTemperatureEntry& known : m_table.entries)
+        if (known.temperature == entry.temperature)
+            return Added::Exists;
+    for (size_t c = 0; c < 3; ++c)
+        if (entry.luminance[c] > m_table.maxima[c])
+            return Added::AboveMaximum;
+    if (entry.description.size() > kMaxDescription)
+        return Added::DescriptionTooLong;
+    auto at = m_table.entries.begin();
+    while (at != m_table.entries.end() && at->temperature < entry.temperature)
+        ++at;
+    m_table.entries.insert(at, entry);
+    return Added::Done;
+}
+
+void ColourTemperatureTableModel::Delete(uint32_t temperature)
+{
+    std::erase_if(m_table.entries, [temperature](const ColourTemperatureEntry& e) { return e.temperature == temperature; });
+}
+
+bool ColourTemperatureTableModel::Open(const std::filesystem::path& file)
+{
+    m_table.entries.clear();
+    std::string bytes;
+    if (!platform::ReadWholeFile(file, bytes))
+        return false;
+    std::optional<ColourTemperatureTable> table = DecodeColourTable(bytes);
+    if (!table)
+        return false;
+    m_table = std::move(*table);
+    std::sort(m_table.entries.begin(), m_table.entries.end(),
+              [](const ColourTemperatureEntry& a, const ColourTemperatureEntry& b) { return a.temperature < b.temperature; });
+    m_configured = true;
+    return true;
+}
+
+bool ColourTemperatureTableModel::Save(const std::filesystem::path& file, const std::array<uint32_t, 3>& version) const
+{
+    ColourTemperatureTable table = m_table;
+    table.version = version;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    return platform::WriteFileAtomically(file, EncodeColourTable(table));
 }
 
 std::map<uint32_t, ColourTemperatureCode> ColourTemperatureList(const std::filesystem::path& file)

@@ -50,6 +50,30 @@ struct ColourTemperatureCode {
     BrightnessCodes codes{};
     std::u16string description;
 };
+// The table as the table dialog edits it: entries only once the maxima are
+// configured (or a table was read), each temperature once, luminances up to their
+// colour's maximum; configuring the maxima again starts an empty table.
+class ColourTemperatureTableModel {
+public:
+    enum class Added { Done, NotConfigured, ZeroTemperature, Exists, AboveMaximum, DescriptionTooLong };
+
+    bool Configured() const { return m_configured; }
+    const ColourTemperatureTable& Table() const { return m_table; }
+    // False (and nothing changed) when a maximum is 0.
+    bool Configure(const std::array<uint32_t, 3>& maxima, const std::array<float, 6>& coordinates);
+    Added Add(const ColourTemperatureEntry& entry);
+    void Delete(uint32_t temperature);
+    // Replaces coordinates, maxima and entries; false (and an empty table) for a
+    // file that cannot be read or is damaged.
+    bool Open(const std::filesystem::path& file);
+    // Writes the table with the program's version numbers, entries in ascending order.
+    bool Save(const std::filesystem::path& file, const std::array<uint32_t, 3>& version) const;
+
+private:
+    ColourTemperatureTable m_table;
+    bool m_configured = false;
+};
+
 // The brightness dialog's list: temperature to codes. A table that cannot be read
 // gives an empty list.
 std::map<uint32_t, ColourTemperatureCode> ColourTemperatureList(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include "Ostrelle/screen_control/GlobalAdjustLUMDlg.h"
 
+#include "Ostrelle/screen_control/ColorTemperatureParameterConfigDlg.h"
 #include "Ostrelle/screen_control/LUMAddjustCtrl.h"
 #include "Ostrelle/screen_control/TimerLUMConfigDlg.h"
 
@@ -44,6 +45,7 @@ CGlobalAdjustLUMDlg::CGlobalAdjustLUMDlg(ScreenDialogServices services, std::vec
     m_temperatures = new QComboBox(this);
     m_description = new QLineEdit(this);
     m_description->setReadOnly(true);
+    auto* tableConfig = new QPushButton(m_services.Text(L"IDS_OSTREL_CT_BTN_CONFIG"), this);
     m_fixed = new QCheckBox(m_services.Text(L"IDS_OSTREL_LUM_ENABLEFIXLUM"), this);
     m_fixedText = new QLineEdit(this);
     m_fixedText->setReadOnly(true);
@@ -56,6 +58,7 @@ CGlobalAdjustLUMDlg::CGlobalAdjustLUMDlg(ScreenDialogServices services, std::vec
     controls->addWidget(new QLabel(m_services.Text(L"IDS_OSTREL_CT_SCREENCT"), this), 0, 0);
     controls->addWidget(m_temperatures, 0, 1);
     controls->addWidget(m_description, 0, 2);
+    controls->addWidget(tableConfig, 0, 3);
     controls->addWidget(m_fixed, 1, 0);
     controls->addWidget(m_fixedText, 1, 1);
     controls->addWidget(fixedConfig, 1, 2);
@@ -93,6 +96,7 @@ CGlobalAdjustLUMDlg::CGlobalAdjustLUMDlg(ScreenDialogServices services, std::vec
 
     connect(m_temperatures, &QComboBox::activated, this,
             [this](int index) { SelectColourTemperature(m_temperatures->itemData(index).toUInt()); });
+    connect(tableConfig, &QPushButton::clicked, this, [this] { ConfigureColourTemperatures(); });
     connect(m_fixed, &QCheckBox::clicked, this, [this] { OnFixedClicked(); });
     connect(fixedConfig, &QPushButton::clicked, this, [this] { ConfigureFixed(); });
     connect(m_timed, &QCheckBox::clicked, this, [this] { OnTimedClicked(); });
@@ -217,6 +221,19 @@ void CGlobalAdjustLUMDlg::OnTimedClicked()
                        {EncodeTimedBrightness(on)}, 0, kPipeWaitMs);
     if (run.AllDone() && m_services.notifyFrame)
         m_services.notifyFrame(NTF_TIMED_BRIGHTNESS, on ? 1 : 0, 0);
+}
+
+void CGlobalAdjustLUMDlg::ConfigureColourTemperatures()
+{
+    CColorTemperatureParameterConfigDlg table(m_services, m_files.colourTable, this);
+    if (runDialog(table) != QDialog::Accepted)
+        return;
+    m_list.clear();
+    for (const ColourTemperatureEntry& entry : table.Model().Table().entries)
+        m_list.emplace(entry.temperature, ColourTemperatureCode{ColourCodes(table.Model().Table(), entry), entry.description});
+    const QString description = m_description->text();  // the description box keeps its text
+    FillColourTemperatures();
+    m_description->setText(description);
 }
 
 void CGlobalAdjustLUMDlg::ConfigureSchedule()

@@ -52,6 +52,8 @@ public:
     void ConfigureFixed();
     void OnTimedClicked();
     void ConfigureSchedule();
+    // The table dialog; after its OK the list is built again from its table.
+    void ConfigureColourTemperatures();
     // The panel told of a done change: the controller's row shows the codes.
     void DeviceAdjusted(const DeviceId& id, const BrightnessCodes& codes);
 

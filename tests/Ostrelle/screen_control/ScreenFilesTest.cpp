@@ -7,6 +7,7 @@
 #include "Ostrelle/controller_manager/DeviceMonitor.h"
 #include "Ostrelle/screen_control/ACScreenPlanSettingDlg.h"
 #include "Ostrelle/screen_control/BrightnessSliders.h"
+#include "Ostrelle/screen_control/ColorTemperatureParameterConfigDlg.h"
 #include "Ostrelle/screen_control/ColourTemperatureTable.h"
 #include "Ostrelle/screen_control/ScheduleFiles.h"
 #include "Ostrelle/screen_control/TimerLUMConfigDlg.h"
@@ -14,6 +15,7 @@
 #include "platform/AtomicFile.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -224,4 +226,69 @@ TEST(BrightnessTexts, PercentagesAndDeviceIds)
         EXPECT_EQ(BrightnessPercent(code), percent) << code;
     EXPECT_EQ(DeviceIdText({0xFF, 1, 2, 3, 4, 5, 6, 0xFF}), QStringLiteral("123456"));
     EXPECT_EQ(DeviceIdText({0, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F, 0}), QStringLiteral("A1B2C3D4E5F"));
+}
+
+TEST_F(FilesTest, ColourTemperatureTableDialogChecksItsEntriesAndStoresTheTable)
+{
+    const fs::path file = Path("userdata/config.ct");
+    CColorTemperatureParameterConfigDlg dialog(recorder.Services(pipes), file);
+    EXPECT_FALSE(dialog.Model().Configured()) << "a new installation has no table";
+    const auto enter = [&](const char* temperature, std::array<const char*, 3> luminance, const QString& description) {
+        dialog.Temperature().setText(QString::fromLatin1(temperature));
+        for (int c = 0; c < 3; ++c)
+            dialog.Luminance(c).setText(QString::fromLatin1(luminance[static_cast<size_t>(c)]));
+        dialog.Description().setText(description);
+        return dialog.AddEntry();
+    };
+    EXPECT_FALSE(enter("6500", {"800", "900", "1000"}, QStringLiteral("Daylight")));
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].first, QStringLiteral("IDS_OSTREL_CT_SETTING_STATIC_NOCONFIG"));
+
+    EXPECT_FALSE(dialog.Configure({1000, 0, 1000}, {})) << "a maximum of 0";
+    ASSERT_TRUE(dialog.Configure({1000, 1000, 1000}, {}));
+    struct Case {
+        const char* name;
+        const char* temperature;
+        std::array<const char*, 3> luminance;
+        QString description;
+        bool added;
+    };
+    const std::vector<Case> cases = {
+        {"entry", "6500", {"800", "900", "1000"}, QStringLiteral("Daylight"), true},
+        {"the same temperature again", "6500", {"1", "1", "1"}, QStringLiteral("again"), false},
+        {"a luminance above its maximum", "7000", {"1001", "1", "1"}, QString(), false},
+        {"temperature 0", "0", {"1", "1", "1"}, QString(), false},
+        {"127 characters", "9300", {"1000", "1000", "1000"}, QString(127, QLatin1Char('d')), true},
+        {"128 characters", "9400", {"1", "1", "1"}, QString(128, QLatin1Char('d')), false},
+        {"lower temperature goes first", "3200", {"1000", "500", "250"}, QStringLiteral("Warm"), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(enter(c.temperature, c.luminance, c.description), c.added) << c.name;
+    ASSERT_EQ(recorder.messages.size(), 2u) << "only the existing temperature is told";
+    EXPECT_EQ(recorder.messages[1].first, QStringLiteral("IDS_OSTREL_CT_SETTING_STATIC_CONFIGED"));
+    ASSERT_EQ(dialog.List().topLevelItemCount(), 3);
+    EXPECT_EQ(dialog.List().topLevelItem(0)->text(0), QStringLiteral("3200"));
+    EXPECT_EQ(dialog.List().topLevelItem(1)->text(1), QStringLiteral("800,900,1000"));
+
+    ASSERT_TRUE(dialog.Store());
+    const std::map<uint32_t, ColourTemperatureCode> list = ColourTemperatureList(file);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.at(6500).codes, (BrightnessCodes{102, 115, 128}));
+    EXPECT_EQ(list.at(3200).codes, (BrightnessCodes{128, 64, 32}));
+
+    // Reconfiguring empties the table even with the same maxima; an empty table is 55 bytes.
+    ASSERT_TRUE(dialog.Configure({1000, 1000, 1000}, {}));
+    EXPECT_EQ(dialog.List().topLevelItemCount(), 0);
+    ASSERT_TRUE(dialog.SaveFile(Path("empty.ct")));
+    EXPECT_EQ(Read(Path("empty.ct")).size(), 55u);
+
+    // Opening a table replaces maxima and entries; a damaged one gives an empty table.
+    ASSERT_TRUE(dialog.OpenFile(file));
+    EXPECT_EQ(dialog.Model().Table().entries.size(), 3u);
+    std::string damaged = Read(file);
+    damaged.resize(damaged.size() - 1);
+    ASSERT_TRUE(platform::WriteFileAtomically(Path("damaged.ct"), damaged));
+    EXPECT_FALSE(dialog.OpenFile(Path("damaged.ct")));
+    EXPECT_EQ(dialog.List().topLevelItemCount(), 0);
+    EXPECT_TRUE(ColourTemperatureList(Path("damaged.ct")).empty());
 }
