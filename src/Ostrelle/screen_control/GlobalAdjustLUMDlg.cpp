@@ -60,10 +60,10 @@ CGlobalAdjustLUMDlg::CGlobalAdjustLUMDlg(ScreenDialogServices services, std::vec
     controls->addWidget(m_description, 0, 2);
     controls->addWidget(tableConfig, 0, 3);
     controls->addWidget(m_fixed, 1, 0);
-    controls->addWidget(m_fixedText, 1, 1);
-    controls->addWidget(fixedConfig, 1, 2);
+    controls->addWidget(m_fixedText, 1, 1, 1, 2);
+    controls->addWidget(fixedConfig, 1, 3);
     controls->addWidget(m_timed, 2, 0);
-    controls->addWidget(timedConfig, 2, 2);
+    controls->addWidget(timedConfig, 2, 3);
     layout->addLayout(controls);
 
     m_fixed->setChecked(read(L"FixLum", L"Enable") == std::optional<std::wstring>(L"True"));
