@@ -31,6 +31,7 @@ CGlobalScreenDriverSettingDlg::CGlobalScreenDriverSettingDlg(ScreenDialogService
             m_entries[device.id] = DriverAssociation{L"", device.value != 0};
     }
     m_grid = new CControllerGrid(this);
+    m_grid->setColumnCount(3);  // name, value, browse button
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_services.Text(L"IDS_OSTREL_BTN_CONFIRM"), QDialogButtonBox::AcceptRole);
     buttons->addButton(m_services.Text(L"IDS_OSTREL_BTN_CANCEL"), QDialogButtonBox::RejectRole);
@@ -52,7 +53,6 @@ CGlobalScreenDriverSettingDlg::CGlobalScreenDriverSettingDlg(ScreenDialogService
         connect(browse, &QPushButton::clicked, this, [this, index] { Browse(index); });
         m_grid->AddCheckRow(group, m_services.Text(L"IDS_OSTREL_DLG_DRIVERMANAGER_ASSOCIATEDFILE"), entry.on);
     }
-    m_grid->setColumnCount(3);
     m_grid->changed = [this](int group, int row) { OnRowChanged(group, row); };
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         Store();

@@ -50,11 +50,11 @@ void CGlobalScreenOffsetDlg::OnValueEdited(int device, int field)
     m_busy = true;
     QTreeWidgetItem* row = m_grid->Row(device, field);
     ScreenOffsets& stored = m_offsets[static_cast<size_t>(device)];
-    const QString stored_text = QString::number(FieldOf(stored, field));
+    const QString storedText = QString::number(FieldOf(stored, field));
     bool number = false;
     const int value = row->text(1).trimmed().toInt(&number);
     if (!number || value < 0 || value > kMaxOffset) {
-        m_grid->SetValue(row, stored_text);
+        m_grid->SetValue(row, storedText);
         m_busy = false;
         return;
     }
@@ -68,7 +68,7 @@ void CGlobalScreenOffsetDlg::OnValueEdited(int device, int field)
         stored = wanted;
         m_grid->SetValue(row, QString::number(value));
     } else {
-        m_grid->SetValue(row, stored_text);
+        m_grid->SetValue(row, storedText);
     }
     m_busy = false;
 }

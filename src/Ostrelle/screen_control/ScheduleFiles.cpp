@@ -3,6 +3,7 @@
 #include "Ostrelle/controller_manager/DeviceMonitor.h"
 #include "platform/AtomicFile.h"
 
+#include <regex>
 #include <sstream>
 #include <system_error>
 
@@ -22,17 +23,35 @@ int32_t RowEndKey(const TimedBrightnessItem& row) { return ScheduleKey(row.endWe
 
 std::string TimerLumSkeleton() { return std::string(kDeclaration) + "\r\n<TL>\r\n</TL>"; }
 
-std::string TimerLumFileText(const std::vector<TimedBrightnessItem>& rows)
+namespace {
+
+std::string ItemsText(const std::vector<TimedBrightnessItem>& rows)
 {
     std::ostringstream text;
-    text << kDeclaration << "\r\n<TL>\r\n";
     for (const TimedBrightnessItem& row : rows)
         text << "<Item red=\"" << row.red << "\" green=\"" << row.green << "\" blue=\"" << row.blue << "\" begin_week=\""
              << row.beginWeek << "\" begin_hour=\"" << row.beginHour << "\" begin_minute=\"" << row.beginMinute
              << "\" end_week=\"" << row.endWeek << "\" end_hour=\"" << row.endHour << "\" end_minute=\"" << row.endMinute
              << "\"/>\r\n";
-    text << "</TL>";
     return text.str();
+}
+
+}  // namespace
+
+std::string TimerLumFileText(const std::vector<TimedBrightnessItem>& rows)
+{
+    return std::string(kDeclaration) + "\r\n<TL>\r\n" + ItemsText(rows) + "</TL>";
+}
+
+std::optional<std::string> TimerLumFileText(const std::string& existing, const std::vector<TimedBrightnessItem>& rows)
+{
+    static const std::regex items(R"(<Item\b[^>]*/>[ \t]*(\r?\n)?|<Item\b[^>]*>[\s\S]*?</Item>[ \t]*(\r?\n)?)");
+    std::string text = std::regex_replace(existing, items, "");
+    const size_t end = text.rfind("</TL>");
+    if (end == std::string::npos)
+        return std::nullopt;
+    text.insert(end, ItemsText(rows));
+    return text;
 }
 
 std::string PowerPlanFileText(const std::vector<PowerPlanItem>& plan)

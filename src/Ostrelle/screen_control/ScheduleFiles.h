@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ std::string TimerLumSkeleton();
 // The whole file: the skeleton with one Item per row between the two tags,
 // attributes red, green, blue, begin_week ... end_minute in that order.
 std::string TimerLumFileText(const std::vector<TimedBrightnessItem>& rows);
+// The schedule written into an existing file: its Item elements replaced by the
+// rows', everything else kept. Nothing when the text has no closing "</TL>".
+std::optional<std::string> TimerLumFileText(const std::string& existing, const std::vector<TimedBrightnessItem>& rows);
 // <acscreen><globalswitch status="off"><item time switch end_time/>...</globalswitch></acscreen>
 std::string PowerPlanFileText(const std::vector<PowerPlanItem>& plan);
 

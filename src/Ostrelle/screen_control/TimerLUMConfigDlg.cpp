@@ -4,6 +4,8 @@
 #include "Ostrelle/screen_control/ScheduleFiles.h"
 #include "Ostrelle/screen_control/WeekSpanEditor.h"
 #include "common/SupportHelpers.h"
+#include "common/XmlDocument.h"
+#include "platform/AtomicFile.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -120,11 +122,28 @@ void CTimerLUMConfigDlg::DeleteSelected()
 
 bool CTimerLUMConfigDlg::Save()
 {
+    // An existing file keeps what it holds beside the rows; one that cannot be read
+    // stays as it is and the dialog keeps its rows.
+    int code = 0;
+    std::string text = TimerLumFileText(m_rows);
+    std::error_code missing;
+    if (std::filesystem::exists(m_file, missing)) {
+        std::string existing;
+        std::optional<std::string> merged;
+        if (platform::ReadWholeFile(m_file, existing))
+            merged = TimerLumFileText(existing, m_rows);
+        CXmlDocument xml;
+        if (!merged || !xml.Load(m_file.wstring()) || !xml.FindNextElement(L"TL"))
+            code = -2;
+        else
+            text = *merged;
+    }
     std::string error;
-    if (WriteScheduleFile(m_file, TimerLumFileText(m_rows), &error))
+    if (code == 0 && !WriteScheduleFile(m_file, text, &error))
+        code = -4;
+    if (code == 0)
         return true;
-    WriteTraceA(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_ERROR_CODE}, "ErrorCode [%d]", -4);
-    WriteTraceA(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_FAILURE}, "cannot write %s: %s", m_file.c_str(), error.c_str());
+    WriteTraceA(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_ERROR_CODE}, "ErrorCode [%d]", code);
     if (m_services.message)
         m_services.message(m_services.Text(L"IDS_OSTREL_LUM_TIMER_FAILEDTOFILE"), m_services.Text(L"IDS_OSTREL_LUM_TIMER_ERROR"));
     return false;

@@ -125,6 +125,27 @@ TEST_F(FilesTest, TimedBrightnessDialogRefusesWrappingRowsAndKeepsAReadOnlyFileS
     EXPECT_EQ(back.size(), 2u);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none);
 
+    // What the file holds beside its rows stays; an unreadable file stays as it is and
+    // the dialog keeps its rows.
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    const std::string other = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TL>\r\n<Note>kept</Note>\r\n"
+                              "<Item red=\"1\" green=\"1\" blue=\"1\" begin_week=\"2\"/>\r\n</TL>\r\n<!-- tail -->";
+    ASSERT_TRUE(platform::WriteFileAtomically(file, other));
+    ASSERT_TRUE(dialog.Save());
+    const std::string saved = Read(file);
+    EXPECT_NE(saved.find("<Note>kept</Note>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<!-- tail -->"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("begin_week=\"2\""), std::string::npos) << "the old rows went";
+    LoadTimedBrightness(file.wstring(), back);
+    EXPECT_EQ(back, dialog.Rows());
+    ASSERT_TRUE(platform::WriteFileAtomically(file, "<TL><Item"));
+    recorder.messages.clear();
+    EXPECT_FALSE(dialog.Save());
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].first, QStringLiteral("IDS_OSTREL_LUM_TIMER_FAILEDTOFILE"));
+    EXPECT_EQ(Read(file), "<TL><Item");
+    EXPECT_EQ(dialog.Rows().size(), 2u);
+
     // A file row with weekday 0 lists with an empty name.
     std::ofstream(Path("odd.tl")) << "<TL><Item begin_week=\"0\" begin_hour=\"7\" end_week=\"1\"/></TL>";
     dialog.Import(Path("odd.tl"));
