@@ -55,6 +55,9 @@ CommandRun RunScreenCommand(IControllerPipes& pipes, IPromptChannel& prompt, con
     }
     if (requests.size() == 1 && run.done.front() && !texts.success.empty())
         Show(prompt, sleep, texts.success);
+    // Of several requests, one the controller manager did not carry out is told.
+    if (requests.size() > 1 && !run.AllDone())
+        Show(prompt, sleep, texts.failure);
     sleep(10ms);
     prompt.ClosePrompt();
     return run;

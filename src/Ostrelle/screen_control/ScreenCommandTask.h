@@ -9,7 +9,9 @@
 //
 // A reply that is shorter than a block or does not come within the connection's
 // read time-out is a failure like a pipe that cannot be reached; a whole reply of
-// another code, or with a status other than 200, only counts as not done.
+// another code, or with a status other than 200, only counts as not done (of
+// several requests, one that is not done shows the failure text before the prompt
+// closes).
 
 #include "Ostrelle/controller_manager/ControllerPipes.h"
 #include "Ostrelle/controller_manager/ScreenPipeTasks.h"

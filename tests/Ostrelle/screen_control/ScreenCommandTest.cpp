@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -306,17 +307,27 @@ TEST_F(CommandRunTest, ALateReplyIsAFailure)
 TEST_F(CommandRunTest, SeveralRequestsShareOneConnectionAndCommandsWithoutReplyCloseAtOnce)
 {
     std::vector<Bytes> seen;
+    std::atomic<bool> allDone{false};
     Serve([&](const Bytes& request) {
         seen.push_back(request);
         const uint32_t code = halvernpipe::GetU32(request.data(), 0);
-        return code == 41 ? Reply(48, seen.size() == 1 ? 200 : 100) : Bytes();
+        return code == 41 ? Reply(48, allDone || seen.size() == 1 ? 200 : 100) : Bytes();
     });
     const CommandRun run = Run({EncodeBoxCorrection(kId, true, "", ""), EncodeBoxCorrection(DeviceId{9}, false, "", "")},
                                kReplyBoxCorrection);
     EXPECT_TRUE(run.reached);
     EXPECT_EQ(run.done, (std::vector<bool>{true, false}));
     EXPECT_EQ(seen.size(), 2u);
-    EXPECT_EQ(recorder.prompt.lines, (std::vector<std::wstring>{L"start"})) << "no success text for several requests";
+    EXPECT_EQ(recorder.prompt.lines, (std::vector<std::wstring>{L"start", L"failed"}))
+        << "no success text for several requests; the one not done is told";
+    EXPECT_EQ(recorder.pauses, (std::vector<int>{100, 100, 10}));
+
+    recorder = Recorder{};
+    allDone = true;
+    const CommandRun both = Run({EncodeBoxCorrection(kId, true, "", ""), EncodeBoxCorrection(DeviceId{9}, false, "", "")},
+                                kReplyBoxCorrection);
+    EXPECT_TRUE(both.AllDone());
+    EXPECT_EQ(recorder.prompt.lines, (std::vector<std::wstring>{L"start"}));
     EXPECT_EQ(recorder.pauses, (std::vector<int>{100, 10}));
 
     recorder = Recorder{};
