@@ -3,8 +3,16 @@
 #include "Ostrelle/FrameCore.h"
 #include "Ostrelle/commands/ProgramLocation.h"
 #include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/controller_manager/ControllerManager.h"
 #include "Ostrelle/controller_manager/FrameMonitor.h"
 #include "Ostrelle/controller_manager/PromptMessageDlg.h"
+#include "Ostrelle/screen_control/DisconnectDisplaySettingDlg.h"
+#include "Ostrelle/screen_control/GlobalACScreenDlg.h"
+#include "Ostrelle/screen_control/GlobalAdjustLUMDlg.h"
+#include "Ostrelle/screen_control/GlobalBPVSettingDlg.h"
+#include "Ostrelle/screen_control/GlobalScreenDriverSettingDlg.h"
+#include "Ostrelle/screen_control/GlobalScreenOffsetDlg.h"
+#include "Ostrelle/screen_control/ModalPromptRunner.h"
 #include "Ostrelle/settings/FrameSettings.h"
 #include "Ostrelle/settings/PasswordDialog.h"
 #include "Ostrelle/settings/RunInfoFile.h"
@@ -21,6 +29,10 @@
 #include "platform/Process.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
+
+#include <filesystem>
+#include <thread>
 #include <QUrl>
 
 namespace ostrelle {
@@ -41,6 +53,18 @@ ScreenTaskTexts TaskTexts()
             GetModuleLanguageText(kModuleName, L"IDS_OSTREL_ADJUSTFAILTURE"),
             GetModuleLanguageText(kModuleName, L"IDS_OSTREL_ADJUSTSUCCESS")};
 }
+
+// "Text (.x)|*.x||" as a Qt file dialog filter "Text (.x) (*.x)".
+QString DialogFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters.push_back(QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
+    return filters.isEmpty() ? filter : filters.join(QStringLiteral(";;"));
+}
+
+std::filesystem::path ProgramPath(const char* name) { return std::filesystem::path(platform::ProgramFolder()) / name; }
 
 }  // namespace
 
@@ -198,15 +222,82 @@ void CFrameCommandHost::ShowAboutBox()
     about.exec();
 }
 
+ScreenDialogServices CFrameCommandHost::DialogServices()
+{
+    if (!m_dialogPrompt)
+        m_dialogPrompt = std::make_unique<CModalPromptRunner>();
+    ScreenDialogServices services;
+    services.pipes = &m_pipes;
+    services.prompt = m_dialogPrompt.get();
+    services.sleep = [](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); };
+    services.text = [](const wchar_t* key) { return GetModuleLanguageText(kModuleName, key); };
+    services.readSetting = [](const wchar_t* section, const wchar_t* key) { return ReadUserThenSystemValue(section, key); };
+    services.writeSetting = [](const wchar_t* section, const wchar_t* key, const std::wstring& value) {
+        return WriteUserSetting(section, key, value.c_str());
+    };
+    services.notifyFrame = [](int msg, WPARAM wparam, LPARAM lparam) {
+        INotifyService* bus = GetNotifyService();
+        IPluginHost* host = GetPluginHost();
+        const char* mainPlugin = host ? host->GetMainPluginClsid() : nullptr;
+        if (bus && mainPlugin)
+            bus->Send(mainPlugin, msg, wparam, lparam);
+    };
+    services.message = [this](const QString& text, const QString& caption) {
+        m_frame.Prompts().Ask(&m_frame, text, caption, PromptButtons::Ok, PromptIcon::Exclamation);
+    };
+    services.openFile = [this](const QString& filter, const QString&) {
+        return QFileDialog::getOpenFileName(&m_frame, QString(), QString(), DialogFilter(filter));
+    };
+    services.saveFile = [this](const QString& filter, const QString& suffix) {
+        QFileDialog dialog(&m_frame, QString(), QString(), DialogFilter(filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front() : QString();
+    };
+    return services;
+}
+
 void CFrameCommandHost::ShowScreenDialog(ScreenDialog dialog)
 {
-    // The screen-control dialogs come with the controller's dialog library.
-    WriteTraceA(kTrace, "screen-control dialog %d is not available in this build", static_cast<int>(dialog));
+    // Each dialog works on a copy of the frame's list of sending cards.
+    const std::vector<DeviceStatusEntry> devices = m_monitor.Devices();
+    switch (dialog) {
+    case ScreenDialog::Brightness: {
+        CGlobalAdjustLUMDlg window(DialogServices(), devices,
+                                   {ProgramPath("userdata/config.ct"), ProgramPath("Timerluminance.tl")});
+        window.exec();
+        break;
+    }
+    case ScreenDialog::SwitchPlan: {
+        CGlobalACScreenDlg window(DialogServices(), devices, ProgramPath("ACScreen.xml"));
+        window.exec();
+        break;
+    }
+    case ScreenDialog::Offsets: {
+        CGlobalScreenOffsetDlg window(DialogServices(), devices);
+        window.exec();
+        break;
+    }
+    case ScreenDialog::DriverFile: {
+        // The controller manager's own user data, beside the program it is started from.
+        const std::filesystem::path manager =
+            std::filesystem::path(CControllerManagerProcess(platform::ProgramFolder()).ExecutablePath()).parent_path();
+        CGlobalScreenDriverSettingDlg window(DialogServices(), devices, manager / "userdata" / "DeviceAssDriverSetting.xml");
+        window.exec();
+        break;
+    }
+    case ScreenDialog::PointCorrection: {
+        CGlobalBPVSettingDlg window(DialogServices(), devices);
+        window.exec();
+        break;
+    }
+    }
 }
 
 void CFrameCommandHost::ShowBrokenLineSetting()
 {
-    WriteTraceA(kTrace, "the display-off settings dialog is not available in this build");
+    CDisconnectDisplaySettingDlg window(DialogServices(), m_monitor.Devices());
+    window.exec();
 }
 
 bool CFrameCommandHost::PassGate(GuardedSetting setting)

@@ -12,8 +12,10 @@ namespace ostrelle {
 class CFrameCore;
 class CFrameMonitor;
 class CMainFrame;
+class CModalPromptRunner;
 class CPromptMessageDlg;
 class IControllerPipes;
+struct ScreenDialogServices;
 
 class CFrameCommandHost final : public ICommandFrame {
 public:
@@ -63,6 +65,7 @@ public:
 
 private:
     CPromptMessageDlg& Prompt();
+    ScreenDialogServices DialogServices();
 
     CMainFrame& m_frame;
     CFrameCore& m_core;
@@ -70,6 +73,7 @@ private:
     IControllerPipes& m_pipes;
     CFrameMonitor& m_monitor;
     std::unique_ptr<CPromptMessageDlg> m_prompt;  // made on first use and kept
+    std::unique_ptr<CModalPromptRunner> m_dialogPrompt;  // the screen-control dialogs' prompt
     int m_currentScreen = -1;
 };
 

@@ -27,7 +27,8 @@ bool LoadPowerPlan(const std::wstring& path, std::vector<PowerPlanItem>& plan)
     while (xml.FindNextElement(L"item")) {
         PowerPlanItem item;
         item.begin = IntAttribute(xml, L"time");
-        item.end = IntAttribute(xml, L"end_time");
+        // An item without its end lasts the one minute of its start.
+        item.end = xml.GetAttribute(L"end_time").empty() ? item.begin : IntAttribute(xml, L"end_time");
         item.switchValue = IntAttribute(xml, L"switch");
         plan.push_back(item);
     }

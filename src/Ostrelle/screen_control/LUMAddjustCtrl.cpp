@@ -1,0 +1,64 @@
+#include "Ostrelle/screen_control/LUMAddjustCtrl.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ostrelle {
+
+CLUMAddjustCtrl::CLUMAddjustCtrl(const ScreenDialogServices& services, QWidget* parent)
+    : QDialog(parent), m_services(services)
+{
+    m_sliders = new CBrightnessSliders(m_services, true, this);
+    m_button = new QPushButton(m_services.Text(L"IDS_OSTREL_BTN_CONFIRM"), this);
+    auto* cancel = new QPushButton(m_services.Text(L"IDS_OSTREL_BTN_CANCEL"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_sliders);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_button);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(m_button, &QPushButton::clicked, this, [this] {
+        if (m_deviceMode)
+            Apply();
+        else
+            accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetValues({128, 128, 128});
+}
+
+void CLUMAddjustCtrl::SetValues(const BrightnessCodes& codes)
+{
+    m_deviceMode = false;
+    m_button->setText(m_services.Text(L"IDS_OSTREL_BTN_CONFIRM"));
+    setWindowTitle(m_services.Text(L"IDS_OSTREL_LUM_FIXTITLE"));
+    m_sliders->SetCodes(codes);
+}
+
+void CLUMAddjustCtrl::SetParameters(std::function<void(const DeviceId&, const BrightnessCodes&)> applied,
+                                    const BrightnessCodes& codes, const DeviceId& id)
+{
+    m_deviceMode = true;
+    m_applied = std::move(applied);
+    m_id = id;
+    setWindowTitle(m_services.Text(L"IDS_OSTREL_DLG_COLOR_INFO"));
+    m_button->setText(m_services.Text(L"IDS_OSTREL_DLG_COLOR_USE"));
+    m_sliders->SetCodes(codes);
+}
+
+bool CLUMAddjustCtrl::Apply()
+{
+    if (!m_deviceMode)
+        return false;
+    const BrightnessCodes codes = m_sliders->Codes();
+    const CommandRun run =
+        m_services.Run(m_services.Texts(L"IDS_OSTREL_DLG_COLOR_START", L"IDS_OSTREL_DLG_COLOR_FAILTURE", L"IDS_OSTREL_DLG_COLOR_SUCCESS"),
+                       {EncodeSetBrightness(false, m_id, codes)}, kReplyBrightness, kPipeWaitMs);
+    if (run.AllDone() && m_applied)
+        m_applied(m_id, codes);
+    return run.AllDone();
+}
+
+}  // namespace ostrelle

@@ -1,0 +1,54 @@
+#include "Ostrelle/screen_control/ScreenDialogServices.h"
+
+#include "Ostrelle/controller_manager/PromptMessageDlg.h"
+
+namespace ostrelle {
+
+CommandTexts ScreenDialogServices::Texts(const wchar_t* start, const wchar_t* failure, const wchar_t* success) const
+{
+    const auto get = [this](const wchar_t* key) { return key ? Text(key).toStdWString() : std::wstring(); };
+    return {get(start), get(failure), get(success)};
+}
+
+CommandRun ScreenDialogServices::Run(const CommandTexts& texts, std::vector<PipeBlock> requests, uint32_t replyCode,
+                                     int waitMs) const
+{
+    CommandRun run;
+    if (!pipes || !prompt)
+        return run;
+    const Sleeper pause = sleep ? sleep : Sleeper([](std::chrono::milliseconds) {});
+    prompt->Run([&](IPromptChannel& channel) {
+        run = RunScreenCommand(*pipes, channel, texts, requests, replyCode, waitMs, pause);
+    });
+    return run;
+}
+
+int BrightnessPercent(uint16_t code)
+{
+    return static_cast<int>(static_cast<float>(code) / 128.0f * 100.0f);
+}
+
+QString BrightnessText(const QString& format, const std::array<uint16_t, 3>& codes)
+{
+    QString text = format;
+    // The language's printf form, "%d%%" three times.
+    text.replace(QStringLiteral("%%"), QStringLiteral("\x01"));
+    for (uint16_t code : codes) {
+        const qsizetype at = text.indexOf(QStringLiteral("%d"));
+        if (at < 0)
+            break;
+        text.replace(at, 2, QString::number(BrightnessPercent(code)));
+    }
+    text.replace(QStringLiteral("\x01"), QStringLiteral("%"));
+    return text;
+}
+
+QString DeviceIdText(const DeviceId& id)
+{
+    QString text;
+    for (size_t i = 1; i <= 6; ++i)
+        text += QString::number(id[i], 16).toUpper();
+    return text;
+}
+
+}  // namespace ostrelle
