@@ -207,21 +207,21 @@ int PhysicsScreenPanel::SaveCurrent()
 
 int PhysicsScreenPanel::ZoomIn()
 {
-    if (m_canvas && m_canvas->isVisible())
+    if (m_canvas && !m_canvas->isHidden())
         m_canvas->ZoomIn();
     return 0;
 }
 
 int PhysicsScreenPanel::ZoomOut()
 {
-    if (m_canvas && m_canvas->isVisible())
+    if (m_canvas && !m_canvas->isHidden())
         m_canvas->ZoomOut();
     return 0;
 }
 
 int PhysicsScreenPanel::Scroll(int delta)
 {
-    if (m_canvas && m_canvas->isVisible())
+    if (m_canvas && !m_canvas->isHidden())
         m_canvas->ScrollBy(delta);
     return 0;
 }
@@ -249,7 +249,7 @@ void PhysicsScreenPanel::ManualCreate()
 
 void PhysicsScreenPanel::RunCommand(int command)
 {
-    if (!m_canvas || !m_canvas->isVisible() || !m_prompts)
+    if (!m_canvas || !!m_canvas->isHidden() || !m_prompts)
         return;
     switch (command) {
     case kCommandManual:
