@@ -1,7 +1,11 @@
 #include "Renquist/ui/PhysicsScreenCanvas.h"
 
+#include "Renquist/model/ChainEditing.h"
+#include "Renquist/model/LineElbow.h"
 #include "Renquist/model/ScreenFields.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -13,7 +17,58 @@ namespace renquist {
 PhysicsScreenCanvas::PhysicsScreenCanvas(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void PhysicsScreenCanvas::ToggleLineMode()
+{
+    m_lineMode = !m_lineMode;
+    CancelLine();
+    setCursor(m_lineMode ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void PhysicsScreenCanvas::CancelLine()
+{
+    m_lineInProgress = false;
+    m_straightFirst = true;
+    m_corners.clear();
     setMouseTracking(false);
+    update();
+}
+
+std::pair<int32_t, int> PhysicsScreenCanvas::PointAt(QPoint at) const
+{
+    if (!m_doc)
+        return {0, 0};
+    for (const auto& s : m_doc->screens)
+        for (int point = 1; point <= 2; ++point) {
+            const QPoint centre = CanvasPainter::Origin(s, m_view) + QPoint(PointX(s, point), PointY(s, point)) * m_view.zoom;
+            if (QRect(centre - QPoint(4, 4), QSize(8, 8)).contains(at))
+                return {ScreenId(s), point};
+        }
+    return {0, 0};
+}
+
+std::unique_ptr<QMenu> PhysicsScreenCanvas::PortMenu(int boards)
+{
+    auto menu = std::make_unique<QMenu>();
+    for (int i = 0; i < boards; ++i) {
+        QMenu* sub = menu->addMenu(QStringLiteral("   P%1").arg(i));
+        sub->addAction(QStringLiteral("   主   "))->setData(ChainEditing::MasterCommand(i));
+        sub->addAction(QStringLiteral("   辅   "))->setData(ChainEditing::AuxiliaryCommand(i));
+    }
+    menu->addAction(QStringLiteral("  Clear  "))->setData(ChainEditing::ClearCommand(boards));
+    return menu;
+}
+
+bool PhysicsScreenCanvas::RunPortCommand(int32_t screen, int point, int command)
+{
+    if (!m_doc || !ChainEditing::RunPortCommand(*m_doc, screen, point, command))
+        return false;
+    update();
+    if (m_changed)
+        m_changed();
+    return true;
 }
 
 void PhysicsScreenCanvas::SetDocument(PhysicsScreenDocument* doc)
@@ -106,6 +161,17 @@ void PhysicsScreenCanvas::paintEvent(QPaintEvent*)
         return;
     }
     CanvasPainter::Paint(painter, *m_doc, View());
+    if (m_lineInProgress && !m_corners.empty()) {
+        // The line drawn so far and the rubber band to the mouse.
+        painter.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 1, Qt::DashLine));
+        QPolygon band;
+        for (const QPoint& p : m_corners)
+            band << p;
+        const CanvasPoint elbow = LineElbow::Elbow({m_corners.back().x(), m_corners.back().y()}, {m_mouse.x(), m_mouse.y()},
+                                                   m_straightFirst);
+        band << QPoint(elbow.x, elbow.y) << m_mouse;
+        painter.drawPolyline(band);
+    }
 }
 
 int32_t PhysicsScreenCanvas::ScreenAt(QPoint at) const
@@ -123,6 +189,55 @@ int32_t PhysicsScreenCanvas::ScreenAt(QPoint at) const
 
 void PhysicsScreenCanvas::mousePressEvent(QMouseEvent* event)
 {
+    const QPoint at = event->position().toPoint();
+    if (m_lineMode && m_doc) {
+        const auto [screen, point] = PointAt(at);
+        if (event->button() == Qt::LeftButton && !m_lineInProgress) {
+            const auto* s = m_doc->FindScreen(screen);
+            if (s && ChainEditing::IsFreePoint(*s, point)) {
+                m_lineInProgress = true;
+                m_lineFrom = screen;
+                m_lineFromPoint = point;
+                m_corners = {CanvasPainter::Origin(*s, m_view) + QPoint(PointX(*s, point), PointY(*s, point)) * m_view.zoom};
+                m_mouse = at;
+                setMouseTracking(true);
+            }
+        } else if (event->button() == Qt::LeftButton) {
+            const CanvasPoint elbow = LineElbow::Elbow({m_corners.back().x(), m_corners.back().y()}, {at.x(), at.y()},
+                                                       m_straightFirst);
+            if (QPoint(elbow.x, elbow.y) != m_corners.back() && QPoint(elbow.x, elbow.y) != at)
+                m_corners.emplace_back(elbow.x, elbow.y);
+            m_corners.push_back(at);
+        } else if (event->button() == Qt::RightButton && m_lineInProgress) {
+            // The end: the corners become design pixels, the ends the points' own.
+            std::vector<PointRecord> corners;
+            const auto design = [this](QPoint p) {
+                return PointRecord{static_cast<double>(p.x() + m_view.scrollX) / m_view.zoom,
+                                   static_cast<double>(p.y() + m_view.scrollY) / m_view.zoom};
+            };
+            for (const QPoint& p : m_corners)
+                corners.push_back(design(p));
+            if (const auto* target = m_doc->FindScreen(screen)) {
+                corners.push_back({static_cast<double>(target->lX + PointX(*target, point)),
+                                   static_cast<double>(target->lY + PointY(*target, point))});
+                if (ChainEditing::AddLine(*m_doc, m_lineFrom, m_lineFromPoint, screen, point, corners) != 0 && m_changed)
+                    m_changed();
+            }
+            CancelLine();
+        }
+        update();
+        return;
+    }
+    if (event->button() == Qt::RightButton && m_doc) {
+        const auto [screen, point] = PointAt(at);
+        const auto* s = m_doc->FindScreen(screen);
+        if (!s || PointLine(*s, point) != 0)
+            return;
+        auto menu = PortMenu(static_cast<int>(m_doc->lineBoards.size()));
+        if (QAction* chosen = menu->exec(mapToGlobal(at)))
+            RunPortCommand(screen, point, chosen->data().toInt());
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     Select(ScreenAt(event->position().toPoint()));
@@ -135,6 +250,11 @@ void PhysicsScreenCanvas::mousePressEvent(QMouseEvent* event)
 
 void PhysicsScreenCanvas::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_lineInProgress) {
+        m_mouse = event->position().toPoint();
+        update();
+        return;
+    }
     if (!m_dragging || !m_doc)
         return;
     auto* s = m_doc->FindScreen(m_view.selectedScreen);
@@ -154,6 +274,22 @@ void PhysicsScreenCanvas::mouseReleaseEvent(QMouseEvent* event)
     const auto* s = m_doc ? m_doc->FindScreen(m_view.selectedScreen) : nullptr;
     if (s && QPoint(s->lX, s->lY) != m_screenStart && m_changed)
         m_changed();
+}
+
+void PhysicsScreenCanvas::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return QWidget::keyPressEvent(event);
+    if (m_lineInProgress)
+        CancelLine();
+    else if (m_lineMode)
+        ToggleLineMode();
+}
+
+void PhysicsScreenCanvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton && m_lineInProgress)
+        CancelLine();
 }
 
 void PhysicsScreenCanvas::wheelEvent(QWheelEvent* event) { ScrollBy(event->angleDelta().y()); }

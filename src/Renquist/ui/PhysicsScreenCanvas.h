@@ -9,6 +9,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QMenu;
 
 namespace renquist {
 
@@ -33,12 +37,31 @@ public:
     bool DeleteSelection();
     CanvasView View() const;
 
+    // Line mode: a click on a free point starts a line, each further left click
+    // adds a corner, a right click on a free point of another screen ends it;
+    // Escape abandons the line, a second Escape leaves line mode.
+    void ToggleLineMode();
+    bool LineMode() const { return m_lineMode; }
+    bool LineInProgress() const { return m_lineInProgress; }
+    void CancelLine();
+    // The connection point whose 8 x 8 target holds `at`: screen id and point, or
+    // 0 and 0.
+    std::pair<int32_t, int> PointAt(QPoint at) const;
+    // The port menu for `boards` line boards: a sub-menu "   P%d" per socket with
+    // "   主   " (master) and "   辅   " (auxiliary), then "  Clear  "; each action
+    // carries its command as data.
+    static std::unique_ptr<QMenu> PortMenu(int boards);
+    // A port menu command on a point; true when the design changed.
+    bool RunPortCommand(int32_t screen, int point, int command);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     int32_t ScreenAt(QPoint at) const;
@@ -49,6 +72,13 @@ private:
     bool m_dragging = false;
     QPoint m_dragStart;
     QPoint m_screenStart;
+    bool m_lineMode = false;
+    bool m_lineInProgress = false;
+    bool m_straightFirst = true;
+    int32_t m_lineFrom = 0;
+    int m_lineFromPoint = 0;
+    std::vector<QPoint> m_corners;  // canvas points, the start first
+    QPoint m_mouse;
 };
 
 }  // namespace renquist

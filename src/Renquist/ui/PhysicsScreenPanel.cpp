@@ -226,6 +226,13 @@ int PhysicsScreenPanel::Scroll(int delta)
     return 0;
 }
 
+int PhysicsScreenPanel::CancelMode()
+{
+    if (m_canvas)
+        m_canvas->CancelLine();
+    return 0;
+}
+
 const wchar_t* PhysicsScreenPanel::GetTitle()
 {
     m_title = m_session.Title();
@@ -254,6 +261,9 @@ void PhysicsScreenPanel::RunCommand(int command)
     switch (command) {
     case kCommandManual:
         ManualCreate();
+        break;
+    case kCommandLine:
+        m_canvas->ToggleLineMode();
         break;
     case kCommandShowInfo:
         m_canvas->ToggleNames();

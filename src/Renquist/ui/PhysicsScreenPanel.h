@@ -65,7 +65,7 @@ public:
     int ZoomOut() override;
     int StepBack() override { return 0; }
     int Scroll(int delta) override;
-    int CancelMode() override { return 0; }
+    int CancelMode() override;
     int KeyDown(int) override { return 0; }
     const wchar_t* GetTitle() override;
     bool IsDocumentOpen() override { return m_session.IsModified(); }
