@@ -3,7 +3,9 @@
 // boards, and turned into a physical-screen driver file without a user.
 
 #include "Morvessa/CParsePhysicsScreenData.h"
+#include "Renquist/import/AutoCreation.h"
 #include "Renquist/import/PortExport.h"
+#include "Renquist/ui/AutoCreateDialog.h"
 #include "Renquist/import/PortScreenImport.h"
 #include "Renquist/model/ScreenFields.h"
 #include "RenquistFixtures.h"
@@ -12,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -341,4 +347,80 @@ TEST_F(PortExportTest, TheFileCarriesZeroVersionsTheNameAndBothChains)
     std::unique_ptr<ILineboradDataInterface, Releaser> auxiliary(reader->GetLineboardData());
     ASSERT_TRUE(auxiliary && auxiliary->MoveFirst());
     EXPECT_EQ(auxiliary->GetParam1(), 0);
+}
+
+TEST(AutoCreationTest, GridLimits)
+{
+    const std::tuple<int, int, bool> cases[] = {
+        {16, 16, false}, {15, 17, true}, {255, 1, true}, {256, 1, false}, {-1, 3, false}, {0, 5, true},
+    };
+    for (const auto& [columns, rows, accepted] : cases)
+        EXPECT_EQ(AutoCreation::Accepts(columns, rows), accepted) << columns << " x " << rows;
+}
+
+TEST(AutoCreationTest, SerpentineGridAndRowLines)
+{
+    TempFolder folder;
+    const auto path = folder / "screen.LDT";
+    WriteFile(path, designfiles::BuildLdt(designfiles::SampleLdt()).bytes);
+    struct Case {
+        int columns, rows;
+        bool connect;
+        std::vector<std::pair<int, int>> cells;  // (column, row) in creation order
+        std::vector<std::tuple<int32_t, int, int32_t, int>> lines;
+    };
+    const Case cases[] = {
+        {3, 2, true, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}},
+         {{1, 2, 2, 1}, {2, 2, 3, 1}, {4, 1, 5, 2}, {5, 1, 6, 2}}},
+        {1, 3, true, {{0, 0}, {0, 1}, {0, 2}}, {}},
+        {2, 1, false, {{0, 0}, {1, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
+        PhysicsScreenDocument doc = TwoSocketDocument();
+        doc.AddScreen();  // what was there before goes
+        ASSERT_EQ(AutoCreation::Create(doc, TiberlinReaders(), path.wstring(), c.columns, c.rows, c.connect), 0);
+        ASSERT_EQ(doc.screens.size(), c.cells.size());
+        for (size_t i = 0; i < c.cells.size(); ++i) {
+            EXPECT_EQ(ScreenId(doc.screens[i]), static_cast<int32_t>(i + 1));
+            EXPECT_EQ(std::make_pair(doc.screens[i].lX / 256, doc.screens[i].lY / 128), c.cells[i]) << "screen " << i + 1;
+        }
+        ASSERT_EQ(doc.lines.size(), c.lines.size());
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            const auto& l = doc.lines[i];
+            EXPECT_EQ(std::make_tuple(FromId(l), FromPoint(l), ToId(l), ToPoint(l)), c.lines[i]) << "line " << i;
+        }
+        EXPECT_EQ(doc.nextLineId, static_cast<int32_t>(c.lines.size() + 1));
+        EXPECT_EQ(doc.boxDesigns.size(), 1u);
+        EXPECT_TRUE(std::all_of(doc.screens.begin(), doc.screens.end(),
+                                [](const auto& s) { return !HasSocket(s, 1) && !HasSocket(s, 2); }))
+            << "no socket is wired";
+    }
+    PhysicsScreenDocument kept = TwoSocketDocument();
+    kept.AddScreen();
+    EXPECT_EQ(AutoCreation::Create(kept, TiberlinReaders(), (folder / "missing.LDT").wstring(), 2, 2, true), -2);
+    EXPECT_EQ(kept.screens.size(), 1u) << "a file that cannot be read leaves the design";
+}
+
+TEST(AutoCreationTest, DialogRefusesWhatItCannotCreate)
+{
+    TempFolder folder;
+    WriteFile(folder / "screen.LDT", "x");
+    AutoCreateDialog dialog;
+    QStringList shown;
+    dialog.SetMessageFunction([&shown](const QString& text) { shown << text; });
+    dialog.ColumnsEdit()->setText("15");
+    dialog.RowsEdit()->setText("17");
+    EXPECT_FALSE(dialog.TryAccept()) << "no file chosen";
+    dialog.FileEdit()->setText(QString::fromStdWString((folder / "screen.LDT").wstring()));
+    dialog.ColumnsEdit()->setText("16");
+    dialog.RowsEdit()->setText("16");
+    EXPECT_FALSE(dialog.TryAccept());
+    EXPECT_EQ(shown, (QStringList{"文件错误.", "文件错误."}));
+    dialog.ColumnsEdit()->setText("15");
+    dialog.RowsEdit()->setText("17");
+    dialog.ConnectBox()->setChecked(true);
+    ASSERT_TRUE(dialog.TryAccept());
+    EXPECT_EQ(dialog.Request().columns, 15);
+    EXPECT_TRUE(dialog.Request().connectRows);
 }

@@ -8,13 +8,16 @@
 #include "Renquist/ui/CRenquistImpl.h"
 #include "Renquist/ui/CanvasPainter.h"
 #include "Renquist/ui/PhysicsScreenPanel.h"
+#include "Renquist/ui/NewPhysicsScreenDialog.h"
 #include "Renquist/ui/PhysicsScreenToolbar.h"
 #include "RenquistFixtures.h"
 #include "Tiberlin/CParseLargeScreenData.h"
 #include "platform/WindowHandle.h"
 #include "support/DesignFiles/LdtBuilder.h"
 
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -47,7 +50,14 @@ public:
         return true;
     }
 
+    bool AutoCreate(AutoCreateRequest& request) override
+    {
+        request = autoRequest;
+        return true;
+    }
+
     QStringList shown, progress, asked;
+    AutoCreateRequest autoRequest;
     bool answer = true;
     std::optional<std::wstring> savePath;
     std::vector<std::wstring> suggestedNames;
@@ -228,6 +238,21 @@ TEST_F(PanelTest, ClosingOffersToSaveACompleteModifiedDesign)
     EXPECT_EQ(prompts->asked.size(), 1) << "nothing left to save";
 }
 
+TEST_F(PanelTest, AutomaticCreationReplacesTheDesign)
+{
+    PhysicsScreenPanel* panel = ComposedPanel();
+    prompts->autoRequest = {(folder / "hall.LDT").wstring(), 2, 2, true};
+    panel->RunCommand(kCommandAuto);
+    const auto& doc = panel->Session().Document();
+    ASSERT_EQ(doc.screens.size(), 4u);
+    EXPECT_EQ(doc.lines.size(), 2u);
+    EXPECT_EQ(doc.lineBoards[0].screenId, 0) << "the old design's wiring is gone";
+    prompts->autoRequest = {(folder / "missing.LDT").wstring(), 2, 2, true};
+    panel->RunCommand(kCommandAuto);
+    EXPECT_EQ(prompts->shown.back(), "文件错误.");
+    EXPECT_EQ(doc.screens.size(), 4u);
+}
+
 TEST_F(PanelTest, CheckAndDeleteCommands)
 {
     PhysicsScreenPanel* panel = ComposedPanel();
@@ -346,4 +371,33 @@ TEST(CanvasPictureTest, WhatTheUserSeesOfAScreen)
     const QImage twice = Picture(doc, zoomed, {600, 400});
     EXPECT_EQ(twice.pixel(40, 110), 0xFFFF0000u) << "the selection frame and point 1 at twice the place";
     EXPECT_EQ(twice.pixel(200, 130), 0xFF000000u);
+}
+
+TEST(NewPhysicsScreenDialogTest, NameLimitsAndModels)
+{
+    NewPhysicsScreenDialog dialog(RENQUIST_DATA_DIR L"/Modules/Vesperon/CMBConfig.xml");
+    QStringList shown;
+    dialog.SetMessageFunction([&shown](const QString& text) { shown << text; });
+    ASSERT_EQ(dialog.ModelBox()->count(), 2);
+    EXPECT_EQ(dialog.ModelBox()->currentIndex(), 0);
+    dialog.NameEdit()->setText(QString(13, QChar(0x5C4F)));  // 13 Chinese characters, 26 GBK bytes
+    EXPECT_FALSE(dialog.TryAccept());
+    EXPECT_EQ(shown, QStringList{"大屏规格型号在0~24字符，或者是0~12汉字之间."});
+    PhysicalScreenHeader header;
+    EXPECT_FALSE(dialog.Result(header)) << "not accepted";
+    dialog.NameEdit()->setText(QString(12, QChar(0x5C4F)));
+    dialog.ModelBox()->setCurrentIndex(1);
+    ASSERT_TRUE(dialog.TryAccept());
+    ASSERT_TRUE(dialog.Result(header));
+    EXPECT_EQ(header.name, std::wstring(12, L'屏'));
+    EXPECT_EQ(header.controller.strName, dialog.ModelBox()->itemText(1).toStdWString());
+    EXPECT_EQ(header.controller.lstSockets.size(), 2u);
+
+    renquist_test::TempFolder folder;
+    NewPhysicsScreenDialog empty((folder / "missing.xml").wstring());
+    QStringList refused;
+    empty.SetMessageFunction([&refused](const QString& text) { refused << text; });
+    EXPECT_EQ(empty.ModelBox()->count(), 0);
+    EXPECT_FALSE(empty.TryAccept());
+    EXPECT_EQ(refused, QStringList{"参数错误"});
 }

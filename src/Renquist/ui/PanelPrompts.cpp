@@ -63,3 +63,16 @@ bool QtPanelPrompts::NewScreen(PhysicalScreenHeader& header)
 }
 
 }  // namespace renquist
+
+namespace renquist {
+
+bool QtPanelPrompts::AutoCreate(AutoCreateRequest& request)
+{
+    AutoCreateDialog dialog(m_owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request = dialog.Request();
+    return true;
+}
+
+}  // namespace renquist

@@ -4,6 +4,7 @@
 // this seam only, so that it can be driven without a user.
 
 #include "Renquist/model/PhysicsScreenDocument.h"
+#include "Renquist/ui/AutoCreateDialog.h"
 
 #include <QString>
 
@@ -25,6 +26,7 @@ public:
     virtual std::optional<std::wstring> OpenPath() = 0;
     virtual std::vector<std::wstring> LargeScreenFiles() = 0;
     virtual bool NewScreen(PhysicalScreenHeader& header) = 0;
+    virtual bool AutoCreate(AutoCreateRequest& request) = 0;
 };
 
 // The dialogs of Qt, owned by the panel's window.
@@ -39,6 +41,7 @@ public:
     std::optional<std::wstring> OpenPath() override;
     std::vector<std::wstring> LargeScreenFiles() override;
     bool NewScreen(PhysicalScreenHeader& header) override;
+    bool AutoCreate(AutoCreateRequest& request) override;
 
 private:
     QWidget* m_owner;

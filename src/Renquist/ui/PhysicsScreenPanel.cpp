@@ -1,5 +1,6 @@
 #include "Renquist/ui/PhysicsScreenPanel.h"
 
+#include "Renquist/import/AutoCreation.h"
 #include "Renquist/model/ControllerModelList.h"
 #include "Renquist/model/PortChains.h"
 #include "Renquist/ui/PhysicsScreenCanvas.h"
@@ -262,6 +263,19 @@ void PhysicsScreenPanel::RunCommand(int command)
     case kCommandManual:
         ManualCreate();
         break;
+    case kCommandAuto: {
+        AutoCreateRequest request;
+        if (!m_prompts->AutoCreate(request))
+            break;
+        if (AutoCreation::Create(m_session.Document(), m_readers, request.path, request.columns, request.rows,
+                                 request.connectRows) != 0) {
+            m_prompts->Show(QString::fromWCharArray(AutoCreation::kFileError));
+            break;
+        }
+        m_canvas->Select(0);
+        DesignChanged();
+        break;
+    }
     case kCommandLine:
         m_canvas->ToggleLineMode();
         break;
