@@ -58,7 +58,7 @@ bool ChainEditing::CanAssignPort(const PhysicsScreenDocument& doc, int32_t scree
     const uint16_t other = PointSocket(*end, endPoint);
     if (other == socket)
         return false;
-    const LineBoard* board = const_cast<PhysicsScreenDocument&>(doc).FindLineBoard(other);
+    const LineBoard* board = doc.FindLineBoard(other);
     return !(board && (board->kind != 0) == master);
 }
 

@@ -67,6 +67,11 @@ const design::LogicScreenLineRecord* PhysicsScreenDocument::FindLine(int32_t id)
 
 LineBoard* PhysicsScreenDocument::FindLineBoard(uint16_t socketIndex)
 {
+    return const_cast<LineBoard*>(std::as_const(*this).FindLineBoard(socketIndex));
+}
+
+const LineBoard* PhysicsScreenDocument::FindLineBoard(uint16_t socketIndex) const
+{
     const auto it = std::find_if(lineBoards.begin(), lineBoards.end(),
                                  [socketIndex](const LineBoard& b) { return b.socketIndex == socketIndex; });
     return it == lineBoards.end() ? nullptr : &*it;

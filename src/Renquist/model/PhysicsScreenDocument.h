@@ -56,6 +56,7 @@ public:
     design::LogicScreenLineRecord* FindLine(int32_t id);
     const design::LogicScreenLineRecord* FindLine(int32_t id) const;
     LineBoard* FindLineBoard(uint16_t socketIndex);
+    const LineBoard* FindLineBoard(uint16_t socketIndex) const;
     // True when a box design with this identity text is held.
     bool HasBoxDesign(const std::array<uint8_t, 64>& identity) const;
 };

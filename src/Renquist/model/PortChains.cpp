@@ -121,9 +121,8 @@ std::wstring PortChains::CheckMessage(const PhysicsScreenDocument& doc)
         const auto& s = doc.screens.front();
         if (!HasAnySocket(s))
             return kUnconnected;
-        PhysicsScreenDocument& editable = const_cast<PhysicsScreenDocument&>(doc);
         for (int point = 1; point <= 2; ++point)
-            if (HasSocket(s, point) && !editable.FindLineBoard(PointSocket(s, point)))
+            if (HasSocket(s, point) && !doc.FindLineBoard(PointSocket(s, point)))
                 return kUnconnected;
         return kCheckDone;
     }

@@ -91,7 +91,7 @@ void PaintScreen(QPainter& p, const PhysicsScreenDocument& doc, const design::Lo
     for (int point = 1; point <= 2; ++point) {
         if (!HasSocket(s, point))
             continue;
-        const LineBoard* board = const_cast<PhysicsScreenDocument&>(doc).FindLineBoard(PointSocket(s, point));
+        const LineBoard* board = doc.FindLineBoard(PointSocket(s, point));
         if (!board)
             continue;
         const QString label = QStringLiteral("P%1 %2").arg(PointSocket(s, point)).arg(board->kind ? "Mas" : "Ass");
