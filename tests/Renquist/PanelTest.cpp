@@ -16,6 +16,7 @@
 #include "support/DesignFiles/LdtBuilder.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QImage>
 #include <QLineEdit>
 #include <QToolButton>
@@ -256,14 +257,41 @@ TEST_F(PanelTest, AutomaticCreationReplacesTheDesign)
 TEST_F(PanelTest, CheckAndDeleteCommands)
 {
     PhysicsScreenPanel* panel = ComposedPanel();
+    // The waits are queued here and run one by one: no time passes in the test.
+    std::vector<std::pair<int, std::function<void()>>> waits;
+    panel->Check().SetScheduler([&waits](int ms, std::function<void()> next) { waits.emplace_back(ms, std::move(next)); });
+    const auto runWaits = [&waits] {
+        while (!waits.empty()) {
+            auto next = std::move(waits.front().second);
+            waits.erase(waits.begin());
+            next();
+        }
+    };
     panel->RunCommand(kCommandCheck);
-    EXPECT_EQ(prompts->shown.back(), "检测完成.");
+    ASSERT_TRUE(panel->Check().Running());
+    // Run up to the walk of the screen: its boxes are marked while it is walked.
+    while (!waits.empty() && waits.front().first != CheckPlayer::kWalkStepMs) {
+        auto next = std::move(waits.front().second);
+        waits.erase(waits.begin());
+        next();
+    }
+    const auto& screen = panel->Session().Document().screens[0];
+    EXPECT_EQ(screen.lstBoxes[0].byFlag, 1) << "marked during its walk";
+    EXPECT_EQ(panel->Canvas()->SelectedScreen(), 1);
+    runWaits();
+    EXPECT_FALSE(panel->Check().Running());
+    EXPECT_EQ(prompts->progress, (QStringList{"开始检测 ...", "显示屏连接正确. 开始排序...", "检测完成."}));
+    EXPECT_EQ(screen.lstBoxes[0].byFlag, 0) << "every mark cleared at the end";
+    EXPECT_EQ(panel->Canvas()->SelectedScreen(), 0);
+
     panel->Canvas()->Select(1);
     panel->RunCommand(kCommandDelete);
     EXPECT_TRUE(panel->Session().Document().screens.empty());
     EXPECT_EQ(panel->Session().Document().lineBoards[0].screenId, 0) << "its socket is free again";
+    prompts->progress.clear();
     panel->RunCommand(kCommandCheck);
-    EXPECT_EQ(prompts->shown.back(), QString::fromWCharArray(PortChains::kWiringRule))
+    runWaits();
+    EXPECT_EQ(prompts->progress.back(), QString::fromWCharArray(PortChains::kWiringRule))
         << "no half-connected screen for two sockets";
 }
 

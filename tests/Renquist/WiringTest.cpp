@@ -2,6 +2,7 @@
 // entry points, the connection check's verdict, the extent and the valid-pixel
 // areas, and the limits of a new screen's name and the controller model list.
 
+#include "Renquist/model/ConnectionCheck.h"
 #include "Renquist/model/ControllerModelList.h"
 #include "Renquist/model/PortChains.h"
 #include "Renquist/model/ScreenExtent.h"
@@ -301,4 +302,53 @@ TEST(ControllerModelListTest, FirstModelAndTheOfferedList)
     const auto shipped = ControllerModelList::LoadAll(RENQUIST_DATA_DIR L"/Modules/Vesperon/CMBConfig.xml");
     ASSERT_EQ(shipped.size(), 2u);
     EXPECT_EQ(shipped[0].lstSockets.size(), 2u);
+}
+
+TEST(ConnectionCheckTest, PromptTextsDelaysAndWalks)
+{
+    using Kind = CheckStep::Kind;
+    // Message: text and delay; walk: screen and entry point; close: its wait.
+    const auto render = [](const std::vector<CheckStep>& steps) {
+        std::vector<std::wstring> out;
+        for (const auto& s : steps) {
+            if (s.kind == Kind::Message)
+                out.push_back(s.text + L" (" + std::to_wstring(s.delayMs) + L")");
+            else if (s.kind == Kind::Walk)
+                out.push_back(L"walk " + std::to_wstring(s.screen) + L" from " + std::to_wstring(s.point));
+            else
+                out.push_back(L"close (" + std::to_wstring(s.delayMs) + L")");
+        }
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Design&)> wire;
+        std::vector<std::wstring> steps;
+    };
+    const std::vector<Case> cases = {
+        {"one screen, sockets at both points: start point first",
+         [](Design& d) {
+             const int32_t s = d.Screen();
+             d.Socket(s, 2, 1);
+             d.Socket(s, 1, 0);
+         },
+         {L"开始检测 ... (20)", L"显示屏连接正确. 开始排序... (200)", L"walk 1 from 1", L"检测完成. (200)",
+          L"显示屏连接正确. 开始排序... (200)", L"walk 1 from 2", L"检测完成. (200)", L"close (2000)"}},
+        {"one screen without sockets", [](Design& d) { d.Screen(); },
+         {L"开始检测 ... (20)", L"存在未连接箱体. (500)", L"close (2000)"}},
+        {"A on P0, A's end to B's end",
+         [](Design& d) {
+             const int32_t a = d.Screen(), b = d.Screen(128);
+             d.Socket(a, 1, 0);
+             d.Line(a, 2, b, 2);
+         },
+         {L"开始检测 ... (20)", L"显示屏连接正确. 开始排序... (500)", L"检测 P0 地址连接显示屏 ...\n (800)",
+          L"walk 1 from 1", L"walk 2 from 2", L"检测完成. (500)", L"close (2000)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Design d(2);
+        c.wire(d);
+        EXPECT_EQ(render(ConnectionCheck::Script(d.doc)), c.steps);
+    }
 }

@@ -2,7 +2,7 @@
 
 #include "Renquist/import/AutoCreation.h"
 #include "Renquist/model/ControllerModelList.h"
-#include "Renquist/model/PortChains.h"
+#include "Renquist/model/ConnectionCheck.h"
 #include "Renquist/ui/PhysicsScreenCanvas.h"
 #include "Renquist/ui/PhysicsScreenToolbar.h"
 #include "common/INotifyService.h"
@@ -257,7 +257,7 @@ void PhysicsScreenPanel::ManualCreate()
 
 void PhysicsScreenPanel::RunCommand(int command)
 {
-    if (!m_canvas || !!m_canvas->isHidden() || !m_prompts)
+    if (!m_canvas || m_canvas->isHidden() || !m_prompts || m_check.Running())
         return;
     switch (command) {
     case kCommandManual:
@@ -286,7 +286,7 @@ void PhysicsScreenPanel::RunCommand(int command)
         m_canvas->DeleteSelection();
         break;
     case kCommandCheck:
-        m_prompts->Show(QString::fromStdWString(PortChains::CheckMessage(m_session.Document())));
+        m_check.Start(ConnectionCheck::Script(m_session.Document()), m_session.Document(), *m_canvas, *m_prompts);
         break;
     default:
         break;

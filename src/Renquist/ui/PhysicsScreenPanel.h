@@ -6,6 +6,7 @@
 #include "Renquist/file/PhysicsScreenFileWriter.h"
 #include "Renquist/import/PortExport.h"
 #include "Renquist/model/PhysicsScreenSession.h"
+#include "Renquist/ui/CheckPlayer.h"
 #include "Renquist/ui/PanelPrompts.h"
 #include "Renquist/ui/PhysicsScreenCanvas.h"
 #include "common/design/IDesignUIPlugin.h"
@@ -49,6 +50,7 @@ public:
     // The version written by a save (the program's by default).
     void SetVersion(FileVersion version) { m_version = version; }
     void RunCommand(int command);
+    CheckPlayer& Check() { return m_check; }
     // The design changed on the canvas.
     void DesignChanged();
 
@@ -81,6 +83,7 @@ private:
     void ManualCreate();
 
     PhysicsScreenSession m_session;
+    CheckPlayer m_check;
     PhysicsScreenToolbar* m_toolbar;
     QPointer<QWidget> m_window;
     QPointer<PhysicsScreenCanvas> m_canvas;
