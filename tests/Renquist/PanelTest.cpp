@@ -227,6 +227,25 @@ TEST_F(PanelTest, BadSavesAndOpensTellTheUserAndKeepTheWork)
     EXPECT_EQ(panel->GetStatus(), 1);
 }
 
+TEST_F(PanelTest, ManualCreationTakesTheGoodFilesAndNamesTheBadOnes)
+{
+    PhysicsScreenPanel* panel = MakePanel();
+    ASSERT_EQ(panel->New(), 0);
+    const designfiles::BuiltFile file = designfiles::BuildLdt(designfiles::SampleLdt());
+    WriteFile(folder / "good.LDT", file.bytes);
+    WriteFile(folder / "cut.LDT", file.CutAt(file.At("design.0") + 10));
+    prompts->largeScreens = {(folder / "good.LDT").wstring(), (folder / "cut.LDT").wstring(),
+                             (folder / "good.LDT").wstring()};
+    panel->RunCommand(kCommandManual);
+    const auto& doc = panel->Session().Document();
+    ASSERT_EQ(doc.screens.size(), 2u);
+    EXPECT_EQ(std::make_pair(ScreenId(doc.screens[0]), ScreenId(doc.screens[1])), std::make_pair(1, 2));
+    EXPECT_EQ(std::make_pair(doc.screens[1].lX, doc.screens[1].lY), std::make_pair(0, 0));
+    ASSERT_EQ(prompts->shown.size(), 1);
+    EXPECT_TRUE(prompts->shown[0].contains("cut.LDT") && prompts->shown[0].contains("文件解析失败.")) << prompts->shown[0].toStdString();
+    EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed);
+}
+
 TEST_F(PanelTest, ClosingOffersToSaveACompleteModifiedDesign)
 {
     PhysicsScreenPanel* panel = ComposedPanel();

@@ -48,7 +48,11 @@ public:
     void SetExportInputs(PortExport::Inputs inputs) { m_exportInputs = std::move(inputs); }
     void SetReaders(PortScreenImport::ReaderFactory readers) { m_readers = std::move(readers); }
     // The version written by a save (the program's by default).
-    void SetVersion(FileVersion version) { m_version = version; }
+    void SetVersion(FileVersion version)
+    {
+        m_version = version;
+        m_versionSet = true;
+    }
     void RunCommand(int command);
     CheckPlayer& Check() { return m_check; }
     // The design changed on the canvas.
