@@ -256,6 +256,15 @@ TEST_F(PanelTest, ClosingOffersToSaveACompleteModifiedDesign)
     EXPECT_TRUE(std::filesystem::exists(folder / "closing.PDT"));
     EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
     EXPECT_EQ(prompts->asked.size(), 1) << "nothing left to save";
+    EXPECT_TRUE(prompts->shown.isEmpty());
+
+    // A changed design that cannot be saved is not dropped without a word.
+    panel->Canvas()->Select(1);
+    panel->RunCommand(kCommandDelete);
+    EXPECT_TRUE(panel->IsDocumentOpen());
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+    EXPECT_EQ(prompts->asked.size(), 1);
+    EXPECT_EQ(prompts->shown, QStringList{"设计未完成."});
 }
 
 TEST_F(PanelTest, AutomaticCreationReplacesTheDesign)

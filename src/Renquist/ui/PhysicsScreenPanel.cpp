@@ -86,8 +86,13 @@ void PhysicsScreenPanel::DesignChanged()
 int PhysicsScreenPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
 {
     if (msg == DESIGN_NOTIFY_APP_CLOSING) {
-        if (m_session.IsModified() && m_canvas && m_session.IsComplete() && m_prompts &&
-            m_prompts->Ask(QString::fromWCharArray(kAskSave)))
+        if (!m_session.IsModified() || !m_canvas || !m_prompts)
+            return 0;
+        // An incomplete design cannot be saved: the user is told so rather than
+        // losing the work without a word.
+        if (!m_session.IsComplete())
+            m_prompts->Show(QString::fromWCharArray(PhysicsScreenSession::kIncomplete));
+        else if (m_prompts->Ask(QString::fromWCharArray(kAskSave)))
             Save();
         return 0;
     }
