@@ -1,0 +1,51 @@
+#include "Renquist/import/PortExport.h"
+
+#include "Renquist/file/PhysicsScreenFileWriter.h"
+#include "Renquist/model/ControllerModelList.h"
+#include "Renquist/model/PortChains.h"
+#include "common/SupportHelpers.h"
+
+namespace renquist {
+
+PortExport::Inputs PortExport::FromProgramFolder()
+{
+    const std::wstring folder = GetModuleFolder();
+    return {PortScreenImport::FromHost(), folder + L"temp/P0Screen.LDT", folder + L"temp/P1Screen.LDT",
+            ControllerModelList::DefaultPath()};
+}
+
+int PortExport::Run(unsigned flags, const std::filesystem::path& target, const Inputs& inputs)
+{
+    PhysicsScreenDocument doc;
+    // The name: the file name without its last four characters (".PDT"), 23 at most.
+    std::wstring name = target.filename().wstring();
+    name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::wstring();
+    doc.header.name = name.substr(0, 23);
+    ControllerModelList::LoadFirst(inputs.modelListPath, doc.header.controller);
+    doc.RebuildLineBoards();
+
+    const bool auxiliary = (flags & (8u | 16u)) != 0;
+    const uint8_t kind = auxiliary ? 0 : 1;
+    const bool useFirstBox = !auxiliary;
+    if ((flags & 1u) &&
+        PortScreenImport::ImportPortScreen(doc, inputs.readers, inputs.port0Path, 0, kind, useFirstBox) != 0)
+        return kPort0Failed;
+    if ((flags & 2u) &&
+        PortScreenImport::ImportPortScreen(doc, inputs.readers, inputs.port1Path, 1, kind, useFirstBox) != 0)
+        return kPort1Failed;
+    if ((flags & 4u) && !auxiliary)
+        PortScreenImport::CombinePorts(doc);
+    if (!PortChains::Build(doc))
+        return kIncomplete;
+    switch (PhysicsScreenFileWriter::Save(doc, target, FileVersion{})) {
+    case PhysicsScreenFileWriter::Result::Done:
+        return kDone;
+    case PhysicsScreenFileWriter::Result::CannotCreate:
+        return kPort0Failed;
+    case PhysicsScreenFileWriter::Result::WriteFailed:
+        break;
+    }
+    return kIncomplete;
+}
+
+}  // namespace renquist

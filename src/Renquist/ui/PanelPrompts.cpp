@@ -1,0 +1,78 @@
+#include "Renquist/ui/PanelPrompts.h"
+
+#include "Renquist/ui/NewPhysicsScreenDialog.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace renquist {
+namespace {
+const QString kCaption = QStringLiteral("提示");
+}
+
+void QtPanelPrompts::Show(const QString& text) { QMessageBox::information(m_owner, kCaption, text); }
+
+void QtPanelPrompts::Progress(const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, kCaption, text, QMessageBox::NoButton, m_owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+    QTimer::singleShot(2000, box, &QWidget::close);
+}
+
+bool QtPanelPrompts::Ask(const QString& text)
+{
+    return QMessageBox::question(m_owner, kCaption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::wstring> QtPanelPrompts::SavePath(const std::wstring& suggested)
+{
+    QFileDialog dialog(m_owner, QStringLiteral("保存工程屏驱动文件"), QString::fromStdWString(suggested),
+                       QStringLiteral("物理屏驱动文件 (*.PDT *.pdt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("PDT"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().left(260).toStdWString();
+}
+
+std::optional<std::wstring> QtPanelPrompts::OpenPath()
+{
+    const QString path = QFileDialog::getOpenFileName(m_owner, QString(), QString(),
+                                                      QStringLiteral("物理屏驱动文件 (*.PDT *.pdt)"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path.toStdWString();
+}
+
+std::vector<std::wstring> QtPanelPrompts::LargeScreenFiles()
+{
+    std::vector<std::wstring> files;
+    for (const QString& file : QFileDialog::getOpenFileNames(m_owner, QString(), QString(),
+                                                             QStringLiteral("大屏文件 (*.LDT *.ldt)")))
+        files.push_back(file.toStdWString());
+    return files;
+}
+
+bool QtPanelPrompts::NewScreen(PhysicalScreenHeader& header)
+{
+    NewPhysicsScreenDialog dialog(m_modelList, m_owner);
+    return dialog.exec() == QDialog::Accepted && dialog.Result(header);
+}
+
+}  // namespace renquist
+
+namespace renquist {
+
+bool QtPanelPrompts::AutoCreate(AutoCreateRequest& request)
+{
+    AutoCreateDialog dialog(m_owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request = dialog.Request();
+    return true;
+}
+
+}  // namespace renquist

@@ -1,0 +1,297 @@
+#include "Renquist/ui/PhysicsScreenCanvas.h"
+
+#include "Renquist/model/ChainEditing.h"
+#include "Renquist/model/LineElbow.h"
+#include "Renquist/model/ScreenFields.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace renquist {
+
+PhysicsScreenCanvas::PhysicsScreenCanvas(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void PhysicsScreenCanvas::ToggleLineMode()
+{
+    m_lineMode = !m_lineMode;
+    CancelLine();
+    setCursor(m_lineMode ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void PhysicsScreenCanvas::CancelLine()
+{
+    m_lineInProgress = false;
+    m_straightFirst = true;
+    m_corners.clear();
+    setMouseTracking(false);
+    update();
+}
+
+std::pair<int32_t, int> PhysicsScreenCanvas::PointAt(QPoint at) const
+{
+    if (!m_doc)
+        return {0, 0};
+    for (const auto& s : m_doc->screens)
+        for (int point = 1; point <= 2; ++point) {
+            const QPoint centre = CanvasPainter::Origin(s, m_view) + QPoint(PointX(s, point), PointY(s, point)) * m_view.zoom;
+            if (QRect(centre - QPoint(4, 4), QSize(8, 8)).contains(at))
+                return {ScreenId(s), point};
+        }
+    return {0, 0};
+}
+
+std::unique_ptr<QMenu> PhysicsScreenCanvas::PortMenu(int boards)
+{
+    auto menu = std::make_unique<QMenu>();
+    for (int i = 0; i < boards; ++i) {
+        QMenu* sub = menu->addMenu(QStringLiteral("   P%1").arg(i));
+        sub->addAction(QStringLiteral("   主   "))->setData(ChainEditing::MasterCommand(i));
+        sub->addAction(QStringLiteral("   辅   "))->setData(ChainEditing::AuxiliaryCommand(i));
+    }
+    menu->addAction(QStringLiteral("  Clear  "))->setData(ChainEditing::ClearCommand(boards));
+    return menu;
+}
+
+bool PhysicsScreenCanvas::RunPortCommand(int32_t screen, int point, int command)
+{
+    if (!m_doc || !ChainEditing::RunPortCommand(*m_doc, screen, point, command))
+        return false;
+    update();
+    if (m_changed)
+        m_changed();
+    return true;
+}
+
+void PhysicsScreenCanvas::SetDocument(PhysicsScreenDocument* doc)
+{
+    m_doc = doc;
+    m_view.selectedScreen = 0;
+    update();
+}
+
+bool PhysicsScreenCanvas::ZoomIn()
+{
+    if (m_view.zoom >= 16)
+        return false;
+    m_view.zoom *= 2;
+    update();
+    return true;
+}
+
+bool PhysicsScreenCanvas::ZoomOut()
+{
+    if (m_view.zoom <= 1)
+        return false;
+    m_view.zoom /= 2;
+    update();
+    return true;
+}
+
+void PhysicsScreenCanvas::ScrollBy(int delta)
+{
+    m_view.scrollY = std::max(0, m_view.scrollY + (delta < 0 ? 50 : -50));
+    update();
+}
+
+void PhysicsScreenCanvas::ToggleNames()
+{
+    m_view.showNames = !m_view.showNames;
+    update();
+}
+
+void PhysicsScreenCanvas::Select(int32_t screenId)
+{
+    m_view.selectedScreen = screenId;
+    update();
+}
+
+bool PhysicsScreenCanvas::DeleteSelection()
+{
+    if (!m_doc || !m_doc->FindScreen(m_view.selectedScreen))
+        return false;
+    const int32_t id = m_view.selectedScreen;
+    // The lines at its points go with it, and the other ends are freed.
+    auto& lines = m_doc->lines;
+    for (auto it = lines.begin(); it != lines.end();) {
+        if (FromId(*it) != id && ToId(*it) != id) {
+            ++it;
+            continue;
+        }
+        for (auto& s : m_doc->screens)
+            for (int point = 1; point <= 2; ++point)
+                if (PointLine(s, point) == LineId(*it))
+                    SetPointLine(s, point, 0);
+        it = lines.erase(it);
+    }
+    for (LineBoard& board : m_doc->lineBoards)
+        if (board.screenId == id)
+            board.screenId = 0;
+    auto& screens = m_doc->screens;
+    screens.erase(std::remove_if(screens.begin(), screens.end(), [id](const auto& s) { return ScreenId(s) == id; }),
+                  screens.end());
+    m_view.selectedScreen = 0;
+    update();
+    if (m_changed)
+        m_changed();
+    return true;
+}
+
+CanvasView PhysicsScreenCanvas::View() const
+{
+    CanvasView view = m_view;
+    view.width = width();
+    view.height = height();
+    return view;
+}
+
+void PhysicsScreenCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_doc) {
+        painter.fillRect(rect(), QColor::fromRgba(CanvasPainter::kBackground));
+        return;
+    }
+    CanvasPainter::Paint(painter, *m_doc, View());
+    if (m_lineInProgress && !m_corners.empty()) {
+        // The line drawn so far and the rubber band to the mouse.
+        painter.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 1, Qt::DashLine));
+        QPolygon band;
+        for (const QPoint& p : m_corners)
+            band << p;
+        const CanvasPoint elbow = LineElbow::Elbow({m_corners.back().x(), m_corners.back().y()}, {m_mouse.x(), m_mouse.y()},
+                                                   m_straightFirst);
+        band << QPoint(elbow.x, elbow.y) << m_mouse;
+        painter.drawPolyline(band);
+    }
+}
+
+int32_t PhysicsScreenCanvas::ScreenAt(QPoint at) const
+{
+    if (!m_doc)
+        return 0;
+    // The screen drawn last lies on top.
+    for (auto it = m_doc->screens.rbegin(); it != m_doc->screens.rend(); ++it) {
+        const QRect rect(CanvasPainter::Origin(*it, m_view), QSize(Width(*it) * m_view.zoom, Height(*it) * m_view.zoom));
+        if (rect.contains(at))
+            return ScreenId(*it);
+    }
+    return 0;
+}
+
+void PhysicsScreenCanvas::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (m_lineMode && m_doc) {
+        const auto [screen, point] = PointAt(at);
+        if (event->button() == Qt::LeftButton && !m_lineInProgress) {
+            const auto* s = m_doc->FindScreen(screen);
+            if (s && ChainEditing::IsFreePoint(*s, point)) {
+                m_lineInProgress = true;
+                m_lineFrom = screen;
+                m_lineFromPoint = point;
+                m_corners = {CanvasPainter::Origin(*s, m_view) + QPoint(PointX(*s, point), PointY(*s, point)) * m_view.zoom};
+                m_mouse = at;
+                setMouseTracking(true);
+            }
+        } else if (event->button() == Qt::LeftButton) {
+            const CanvasPoint elbow = LineElbow::Elbow({m_corners.back().x(), m_corners.back().y()}, {at.x(), at.y()},
+                                                       m_straightFirst);
+            if (QPoint(elbow.x, elbow.y) != m_corners.back() && QPoint(elbow.x, elbow.y) != at)
+                m_corners.emplace_back(elbow.x, elbow.y);
+            m_corners.push_back(at);
+        } else if (event->button() == Qt::RightButton && m_lineInProgress) {
+            // The end: the corners become design pixels, the ends the points' own.
+            std::vector<PointRecord> corners;
+            const auto design = [this](QPoint p) {
+                return PointRecord{static_cast<double>(p.x() + m_view.scrollX) / m_view.zoom,
+                                   static_cast<double>(p.y() + m_view.scrollY) / m_view.zoom};
+            };
+            for (const QPoint& p : m_corners)
+                corners.push_back(design(p));
+            if (const auto* target = m_doc->FindScreen(screen)) {
+                corners.push_back({static_cast<double>(target->lX + PointX(*target, point)),
+                                   static_cast<double>(target->lY + PointY(*target, point))});
+                if (ChainEditing::AddLine(*m_doc, m_lineFrom, m_lineFromPoint, screen, point, corners) != 0 && m_changed)
+                    m_changed();
+            }
+            CancelLine();
+        }
+        update();
+        return;
+    }
+    if (event->button() == Qt::RightButton && m_doc) {
+        const auto [screen, point] = PointAt(at);
+        const auto* s = m_doc->FindScreen(screen);
+        if (!s || PointLine(*s, point) != 0)
+            return;
+        auto menu = PortMenu(static_cast<int>(m_doc->lineBoards.size()));
+        if (QAction* chosen = menu->exec(mapToGlobal(at)))
+            RunPortCommand(screen, point, chosen->data().toInt());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    Select(ScreenAt(event->position().toPoint()));
+    if (const auto* s = m_doc ? m_doc->FindScreen(m_view.selectedScreen) : nullptr) {
+        m_dragging = true;
+        m_dragStart = event->position().toPoint();
+        m_screenStart = QPoint(s->lX, s->lY);
+    }
+}
+
+void PhysicsScreenCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_lineInProgress) {
+        m_mouse = event->position().toPoint();
+        update();
+        return;
+    }
+    if (!m_dragging || !m_doc)
+        return;
+    auto* s = m_doc->FindScreen(m_view.selectedScreen);
+    if (!s)
+        return;
+    const QPoint delta = (event->position().toPoint() - m_dragStart) / m_view.zoom;
+    s->lX = std::max(0, m_screenStart.x() + delta.x());
+    s->lY = std::max(0, m_screenStart.y() + delta.y());
+    update();
+}
+
+void PhysicsScreenCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_dragging || event->button() != Qt::LeftButton)
+        return;
+    m_dragging = false;
+    const auto* s = m_doc ? m_doc->FindScreen(m_view.selectedScreen) : nullptr;
+    if (s && QPoint(s->lX, s->lY) != m_screenStart && m_changed)
+        m_changed();
+}
+
+void PhysicsScreenCanvas::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return QWidget::keyPressEvent(event);
+    if (m_lineInProgress)
+        CancelLine();
+    else if (m_lineMode)
+        ToggleLineMode();
+}
+
+void PhysicsScreenCanvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton && m_lineInProgress)
+        CancelLine();
+}
+
+void PhysicsScreenCanvas::wheelEvent(QWheelEvent* event) { ScrollBy(event->angleDelta().y()); }
+
+}  // namespace renquist

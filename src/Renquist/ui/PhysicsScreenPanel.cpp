@@ -1,0 +1,301 @@
+#include "Renquist/ui/PhysicsScreenPanel.h"
+
+#include "Renquist/import/AutoCreation.h"
+#include "Renquist/model/ControllerModelList.h"
+#include "Renquist/model/ConnectionCheck.h"
+#include "Renquist/ui/PhysicsScreenCanvas.h"
+#include "Renquist/ui/PhysicsScreenToolbar.h"
+#include "common/INotifyService.h"
+#include "common/SupportHelpers.h"
+
+#include <QResizeEvent>
+
+namespace renquist {
+namespace {
+
+// The panel's window: the canvas fills it.
+class PanelWindow final : public QWidget {
+public:
+    explicit PanelWindow(QWidget* parent) : QWidget(parent) {}
+    PhysicsScreenCanvas* canvas = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        if (canvas)
+            canvas->setGeometry(QRect(QPoint(0, 0), event->size()));
+    }
+};
+
+}  // namespace
+
+PhysicsScreenPanel::PhysicsScreenPanel(PhysicsScreenToolbar* toolbar)
+    : m_toolbar(toolbar), m_readers(PortScreenImport::FromHost())
+{
+    if (m_toolbar) {
+        m_toolbar->AddButton(QStringLiteral("手动添加大屏"), kCommandManual, QStringLiteral("toolbar_manual.png"));
+        m_toolbar->AddButton(QStringLiteral("自动添加大屏"), kCommandAuto, QStringLiteral("toolbar_auto.png"));
+        m_toolbar->AddButton(QStringLiteral("连线"), kCommandLine, QStringLiteral("toolbar_line.png"));
+        m_toolbar->AddButton(QStringLiteral("显示大屏信息"), kCommandShowInfo, QStringLiteral("toolbar_showinfo.png"));
+        m_toolbar->AddButton(QStringLiteral("删除"), kCommandDelete, QStringLiteral("toolbar_del.png"));
+        m_toolbar->AddButton(QStringLiteral("检查大屏连接"), kCommandCheck, QStringLiteral("toolbar_check.png"));
+        m_toolbar->SetCommandHandler([this](int command) { RunCommand(command); });
+    }
+}
+
+PhysicsScreenPanel::~PhysicsScreenPanel()
+{
+    if (m_toolbar)
+        m_toolbar->SetCommandHandler(nullptr);
+    delete m_window.data();
+}
+
+QWidget* PhysicsScreenPanel::CreateWindow(QWidget* parent)
+{
+    if (m_window)
+        return m_window.data();
+    auto* window = new PanelWindow(parent);
+    auto* canvas = new PhysicsScreenCanvas(window);
+    window->canvas = canvas;
+    canvas->SetDocument(&m_session.Document());
+    canvas->SetChangedHandler([this] { DesignChanged(); });
+    canvas->hide();
+    m_window = window;
+    m_canvas = canvas;
+    if (!m_prompts)
+        m_prompts = std::make_unique<QtPanelPrompts>(window, ControllerModelList::DefaultPath());
+    if (m_exportInputs.modelListPath.empty())
+        m_exportInputs = PortExport::FromProgramFolder();
+    return window;
+}
+
+void PhysicsScreenPanel::TellFrame()
+{
+    IPluginHost* host = GetPluginHost();
+    INotifyService* notify = GetNotifyService(host);
+    if (host && notify)
+        notify->Send(host->GetMainPluginClsid(), DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);
+}
+
+void PhysicsScreenPanel::DesignChanged()
+{
+    if (m_session.MarkChanged())
+        TellFrame();
+}
+
+int PhysicsScreenPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
+{
+    if (msg == DESIGN_NOTIFY_APP_CLOSING) {
+        if (!m_session.IsModified() || !m_canvas || !m_prompts)
+            return 0;
+        // An incomplete design cannot be saved: the user is told so rather than
+        // losing the work without a word.
+        if (!m_session.IsComplete())
+            m_prompts->Show(QString::fromWCharArray(PhysicsScreenSession::kIncomplete));
+        else if (m_prompts->Ask(QString::fromWCharArray(kAskSave)))
+            Save();
+        return 0;
+    }
+    if (msg == DESIGN_NOTIFY_EXPORT_FILE) {
+        const auto* path = reinterpret_cast<const wchar_t*>(lparam);
+        if (!path)
+            return PortExport::kPort0Failed;
+        PortExport::Inputs inputs = m_exportInputs.modelListPath.empty() ? PortExport::FromProgramFolder() : m_exportInputs;
+        if (!inputs.readers)
+            inputs.readers = m_readers;
+        return PortExport::Run(static_cast<unsigned>(wparam), path, inputs);
+    }
+    return 0;
+}
+
+bool PhysicsScreenPanel::HandleUnsaved()
+{
+    if (!m_session.IsModified())
+        return true;
+    if (!m_canvas || m_session.IsComplete()) {
+        if (m_prompts->Ask(QString::fromWCharArray(kAskSave)))
+            return Save() == 0;
+        return true;
+    }
+    return m_prompts->Ask(QString::fromWCharArray(kAskDiscard));
+}
+
+int PhysicsScreenPanel::New()
+{
+    if (!m_canvas || !m_prompts) {
+        m_status = -1;
+        return -1;
+    }
+    PhysicalScreenHeader header;
+    if (!m_prompts->NewScreen(header))
+        return -1;
+    if (!HandleUnsaved())
+        return -1;
+    m_session.New(header);
+    m_canvas->SetDocument(&m_session.Document());
+    m_canvas->show();
+    TellFrame();
+    return 0;
+}
+
+int PhysicsScreenPanel::Open(const wchar_t* path)
+{
+    if (!m_canvas || !m_prompts) {
+        m_status = -1;
+        return -1;
+    }
+    std::wstring file;
+    if (path) {
+        file = path;
+    } else if (auto chosen = m_prompts->OpenPath()) {
+        file = *chosen;
+    } else {
+        return -1;
+    }
+    if (!HandleUnsaved())
+        return -1;
+    const auto outcome = m_session.Open(file);
+    if (outcome.result != 0) {
+        m_status = 1;
+        m_prompts->Show(QString::fromStdWString(outcome.message));
+        return -1;
+    }
+    m_status = 0;
+    m_canvas->SetDocument(&m_session.Document());
+    m_canvas->show();
+    TellFrame();
+    return 0;
+}
+
+int PhysicsScreenPanel::SaveTo(bool askPath)
+{
+    if (!m_canvas || !m_prompts) {
+        m_status = -1;
+        return -1;
+    }
+    if (!m_session.IsComplete()) {
+        m_prompts->Show(QString::fromWCharArray(PhysicsScreenSession::kIncomplete));
+        m_status = -1;
+        return -1;
+    }
+    std::wstring path = m_session.Path().wstring();
+    if (askPath || path.empty()) {
+        auto chosen = m_prompts->SavePath(m_session.Document().header.name + L".PDT");
+        if (!chosen)
+            return -1;
+        path = *chosen;
+    }
+    FileVersion version = m_version;
+    if (!m_versionSet)
+        ReadRunInfoVersion(&version.major, &version.minor, &version.build);
+    version.minor &= 0xFF;
+    version.build &= 0xFF;
+    const auto outcome = m_session.Save(path, version);
+    if (outcome.result != 0) {
+        m_status = -1;
+        m_prompts->Show(QString::fromStdWString(outcome.message));
+        return -1;
+    }
+    m_status = 0;
+    m_prompts->Progress(QString::fromStdWString(outcome.message));
+    TellFrame();
+    return 0;
+}
+
+int PhysicsScreenPanel::Save() { return SaveTo(false); }
+int PhysicsScreenPanel::SaveAs() { return SaveTo(true); }
+
+int PhysicsScreenPanel::SaveCurrent()
+{
+    Save();
+    return 0;
+}
+
+int PhysicsScreenPanel::ZoomIn()
+{
+    if (m_canvas && !m_canvas->isHidden())
+        m_canvas->ZoomIn();
+    return 0;
+}
+
+int PhysicsScreenPanel::ZoomOut()
+{
+    if (m_canvas && !m_canvas->isHidden())
+        m_canvas->ZoomOut();
+    return 0;
+}
+
+int PhysicsScreenPanel::Scroll(int delta)
+{
+    if (m_canvas && !m_canvas->isHidden())
+        m_canvas->ScrollBy(delta);
+    return 0;
+}
+
+int PhysicsScreenPanel::CancelMode()
+{
+    if (m_canvas)
+        m_canvas->CancelLine();
+    return 0;
+}
+
+const wchar_t* PhysicsScreenPanel::GetTitle()
+{
+    m_title = m_session.Title();
+    return m_title.c_str();
+}
+
+void PhysicsScreenPanel::ManualCreate()
+{
+    bool added = false;
+    for (const std::wstring& file : m_prompts->LargeScreenFiles()) {
+        if (PortScreenImport::ImportScreen(m_session.Document(), m_readers, file) == PortScreenImport::kDone)
+            added = true;
+        else
+            m_prompts->Show(QStringLiteral("%1: %2").arg(QString::fromStdWString(file), QString::fromWCharArray(PhysicsScreenSession::kDamaged)));
+    }
+    if (added) {
+        m_canvas->update();
+        DesignChanged();
+    }
+}
+
+void PhysicsScreenPanel::RunCommand(int command)
+{
+    if (!m_canvas || m_canvas->isHidden() || !m_prompts || m_check.Running())
+        return;
+    switch (command) {
+    case kCommandManual:
+        ManualCreate();
+        break;
+    case kCommandAuto: {
+        AutoCreateRequest request;
+        if (!m_prompts->AutoCreate(request))
+            break;
+        if (AutoCreation::Create(m_session.Document(), m_readers, request.path, request.columns, request.rows,
+                                 request.connectRows) != 0) {
+            m_prompts->Show(QString::fromWCharArray(AutoCreation::kFileError));
+            break;
+        }
+        m_canvas->Select(0);
+        DesignChanged();
+        break;
+    }
+    case kCommandLine:
+        m_canvas->ToggleLineMode();
+        break;
+    case kCommandShowInfo:
+        m_canvas->ToggleNames();
+        break;
+    case kCommandDelete:
+        m_canvas->DeleteSelection();
+        break;
+    case kCommandCheck:
+        m_check.Start(ConnectionCheck::Script(m_session.Document()), m_session.Document(), *m_canvas, *m_prompts);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace renquist

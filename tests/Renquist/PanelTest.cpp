@@ -1,0 +1,459 @@
+// The plug-in as the design tool's frame meets it: the panel made in a plain
+// window through IBaseUIPlugin::Create, its toolbar, the document's title and
+// states, saving and opening with what the user is told, and the canvas picture.
+
+#include "Morvessa/CParsePhysicsScreenData.h"
+#include "Renquist/model/PortChains.h"
+#include "Renquist/model/ScreenFields.h"
+#include "Renquist/ui/CRenquistImpl.h"
+#include "Renquist/ui/CanvasPainter.h"
+#include "Renquist/ui/PhysicsScreenPanel.h"
+#include "Renquist/ui/NewPhysicsScreenDialog.h"
+#include "Renquist/ui/PhysicsScreenToolbar.h"
+#include "RenquistFixtures.h"
+#include "Tiberlin/CParseLargeScreenData.h"
+#include "platform/WindowHandle.h"
+#include "support/DesignFiles/LdtBuilder.h"
+
+#include <QComboBox>
+#include <functional>
+#include <QImage>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace renquist;
+using namespace renquist_test;
+
+namespace {
+
+// Answers as a user would, and records what the user was told.
+class ScriptedPrompts final : public PanelPrompts {
+public:
+    void Show(const QString& text) override { shown.push_back(text); }
+    void Progress(const QString& text) override { progress.push_back(text); }
+    bool Ask(const QString& text) override
+    {
+        asked.push_back(text);
+        return answer;
+    }
+    std::optional<std::wstring> SavePath(const std::wstring& suggested) override
+    {
+        suggestedNames.push_back(suggested);
+        return savePath;
+    }
+    std::optional<std::wstring> OpenPath() override { return std::nullopt; }
+    std::vector<std::wstring> LargeScreenFiles() override { return largeScreens; }
+    bool NewScreen(PhysicalScreenHeader& header) override
+    {
+        header = newHeader;
+        return true;
+    }
+
+    bool AutoCreate(AutoCreateRequest& request) override
+    {
+        request = autoRequest;
+        return true;
+    }
+
+    QStringList shown, progress, asked;
+    AutoCreateRequest autoRequest;
+    bool answer = true;
+    std::optional<std::wstring> savePath;
+    std::vector<std::wstring> suggestedNames;
+    std::vector<std::wstring> largeScreens;
+    PhysicalScreenHeader newHeader;
+};
+
+struct Releaser {
+    void operator()(IBaseInterface* object) const { object->Release(); }
+};
+
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plugin = new CRenquistImpl();
+        parent.resize(800, 600);
+    }
+    void TearDown() override { plugin->Release(); }
+
+    PhysicsScreenPanel* MakePanel()
+    {
+        EXPECT_EQ(plugin->Create(platform::ToHandle(&parent), 0, 0, 800, 600), 1);
+        void* out = nullptr;
+        EXPECT_TRUE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out));
+        auto* panel = dynamic_cast<PhysicsScreenPanel*>(static_cast<IDesignUIPlugin*>(static_cast<IBaseInterface*>(out)));
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        prompts->newHeader.name = L"Hall";
+        prompts->newHeader.controller.strName = L"TQ";
+        prompts->newHeader.controller.lstSockets = {{L"GN", 0}, {L"GN", 1}};
+        panel->SetPrompts(std::move(scripted));
+        panel->SetReaders([] { return static_cast<ILogicLargeScreenDataInterface*>(new tiberlin::CParseLargeScreenData()); });
+        panel->SetVersion(FileVersion{2, 5, 7});
+        return panel;
+    }
+
+    // New, then one large screen added from a file and wired to socket 0.
+    PhysicsScreenPanel* ComposedPanel()
+    {
+        PhysicsScreenPanel* panel = MakePanel();
+        EXPECT_EQ(panel->New(), 0);
+        WriteFile(folder / "hall.LDT", designfiles::BuildLdt(designfiles::SampleLdt()).bytes);
+        prompts->largeScreens = {(folder / "hall.LDT").wstring()};
+        panel->RunCommand(kCommandManual);
+        auto& doc = panel->Session().Document();
+        EXPECT_EQ(doc.screens.size(), 1u);
+        if (!doc.screens.empty()) {
+            SetPointSocket(doc.screens[0], 1, 0);
+            doc.lineBoards[0].screenId = ScreenId(doc.screens[0]);
+            doc.lineBoards[0].kind = 1;
+        }
+        return panel;
+    }
+
+    CRenquistImpl* plugin = nullptr;
+    QWidget parent;
+    ScriptedPrompts* prompts = nullptr;
+    TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(PanelTest, InterfacesAsTheFrameAsksForThem)
+{
+    void* out = reinterpret_cast<void*>(1);
+    EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out)) << "no panel before its window exists";
+    EXPECT_EQ(out, nullptr);
+    void* sink = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
+    void* toolbar = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &toolbar));
+    EXPECT_FALSE(plugin->QueryInterface(12345, &out));
+    EXPECT_EQ(plugin->GetKind(), PLUGIN_KIND_UI);
+    EXPECT_STREQ(plugin->GetClsid(), "5C7AD3F1-4756-46b0-9A49-E6F7A2D4C26C");
+
+    EXPECT_EQ(plugin->Create(platform::ToHandle(&parent), 10, 20, 640, 480), 1);
+    void* panel = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &panel));
+    EXPECT_EQ(panel, sink) << "panel and sink are one object";
+    EXPECT_EQ(plugin->Panel()->Window()->geometry(), QRect(10, 20, 640, 480));
+    EXPECT_EQ(plugin->Panel()->Window()->parentWidget(), &parent);
+    EXPECT_STREQ(static_cast<IDesignUIPlugin*>(static_cast<IBaseInterface*>(panel))->GetTitle(), L"工程大屏设计");
+}
+
+TEST_F(PanelTest, ToolbarButtonsInTheirRow)
+{
+    PhysicsScreenToolbar* toolbar = plugin->Toolbar();
+    MakePanel();
+    EXPECT_EQ(toolbar->Create(nullptr, 0, 0, 400, 34), -1);
+    QWidget frame;
+    frame.resize(400, 40);
+    ASSERT_EQ(toolbar->Create(platform::ToHandle(&frame), 0, 0, 400, 34), 0);
+    EXPECT_TRUE(toolbar->IsVisible() || !frame.isVisible());
+    const auto buttons = toolbar->Window()->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 6);
+    QStringList tips;
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(buttons[k]->geometry(), QRect(5 + 33 * k, 3, 28, 28)) << k;
+        EXPECT_FALSE(buttons[k]->icon().isNull()) << "the picture " << k << " is in the module folder";
+        tips << buttons[k]->toolTip();
+    }
+    EXPECT_EQ(tips, (QStringList{"手动添加大屏", "自动添加大屏", "连线", "显示大屏信息", "删除", "检查大屏连接"}));
+    EXPECT_FALSE(toolbar->AddButton("again", kCommandDelete, "toolbar_del.png")) << "an id is there once";
+}
+
+TEST_F(PanelTest, TitleAndStateFollowTheDocument)
+{
+    PhysicsScreenPanel* panel = ComposedPanel();
+    EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed) << "a screen was added";
+    EXPECT_STREQ(panel->GetTitle(), L"Hall.PDT* - 工程大屏设计");
+    EXPECT_TRUE(panel->IsDocumentOpen());
+
+    const auto path = folder / "saved.PDT";
+    prompts->savePath = path.wstring();
+    ASSERT_EQ(panel->Save(), 0);
+    EXPECT_EQ(prompts->suggestedNames, std::vector<std::wstring>{L"Hall.PDT"});
+    EXPECT_EQ(prompts->progress, QStringList{"保存成功."});
+    EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Saved);
+    EXPECT_STREQ(panel->GetTitle(), L"saved.PDT - 工程大屏设计");
+    EXPECT_FALSE(panel->IsDocumentOpen());
+
+    // What was saved is what the controller side reads.
+    std::unique_ptr<morvessa::CParsePhysicsScreenData, Releaser> reader(
+        new morvessa::CParsePhysicsScreenData([](const std::string&) {}));
+    ASSERT_EQ(reader->Load(path.wstring().c_str()), 0);
+    EXPECT_EQ(reader->GetMajorVersion(), 2);
+    EXPECT_STREQ(reader->GetName(), L"Hall");
+    EXPECT_EQ(reader->GetParam1(), 256);
+
+    panel->DesignChanged();
+    EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed);
+    EXPECT_STREQ(panel->GetTitle(), L"saved.PDT* - 工程大屏设计");
+    ASSERT_EQ(panel->Save(), 0);
+    EXPECT_EQ(prompts->suggestedNames.size(), 1u) << "the document's own path is used again";
+
+    ASSERT_EQ(panel->Open(path.wstring().c_str()), 0);
+    EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Opened);
+    EXPECT_EQ(panel->Session().Document().screens.size(), 1u);
+}
+
+TEST_F(PanelTest, BadSavesAndOpensTellTheUserAndKeepTheWork)
+{
+    PhysicsScreenPanel* panel = MakePanel();
+    ASSERT_EQ(panel->New(), 0);
+    const auto path = folder / "incomplete.PDT";
+    prompts->savePath = path.wstring();
+    EXPECT_EQ(panel->Save(), -1);
+    EXPECT_EQ(prompts->shown, QStringList{"设计未完成."});
+    EXPECT_FALSE(std::filesystem::exists(path)) << "an incomplete design writes nothing";
+    EXPECT_TRUE(panel->IsDocumentOpen());
+
+    panel = ComposedPanel();
+    prompts->savePath = (folder / "no-such-folder" / "x.PDT").wstring();
+    EXPECT_EQ(panel->Save(), -1);
+    EXPECT_EQ(prompts->shown.back(), "打开文件失败.");
+    EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed)
+        << "a failed save leaves the document unsaved, so closing still offers to save";
+    EXPECT_TRUE(panel->IsDocumentOpen());
+
+    WriteFile(folder / "damaged.PDT", std::string(".PDT") + std::string(12, '\0') + "not a header marker at all....");
+    prompts->answer = false;  // do not save the work before opening
+    EXPECT_EQ(panel->Open((folder / "damaged.PDT").wstring().c_str()), -1);
+    EXPECT_EQ(prompts->shown.back(), "文件解析失败.");
+    EXPECT_EQ(panel->Session().Document().screens.size(), 1u) << "the open document stays";
+    EXPECT_EQ(panel->GetStatus(), 1);
+}
+
+TEST_F(PanelTest, ManualCreationTakesTheGoodFilesAndNamesTheBadOnes)
+{
+    PhysicsScreenPanel* panel = MakePanel();
+    ASSERT_EQ(panel->New(), 0);
+    const designfiles::BuiltFile file = designfiles::BuildLdt(designfiles::SampleLdt());
+    WriteFile(folder / "good.LDT", file.bytes);
+    WriteFile(folder / "cut.LDT", file.CutAt(file.At("design.0") + 10));
+    prompts->largeScreens = {(folder / "good.LDT").wstring(), (folder / "cut.LDT").wstring(),
+                             (folder / "good.LDT").wstring()};
+    panel->RunCommand(kCommandManual);
+    const auto& doc = panel->Session().Document();
+    ASSERT_EQ(doc.screens.size(), 2u);
+    EXPECT_EQ(std::make_pair(ScreenId(doc.screens[0]), ScreenId(doc.screens[1])), std::make_pair(1, 2));
+    EXPECT_EQ(std::make_pair(doc.screens[1].lX, doc.screens[1].lY), std::make_pair(0, 0));
+    ASSERT_EQ(prompts->shown.size(), 1);
+    EXPECT_TRUE(prompts->shown[0].contains("cut.LDT") && prompts->shown[0].contains("文件解析失败.")) << prompts->shown[0].toStdString();
+    EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed);
+}
+
+TEST_F(PanelTest, ClosingOffersToSaveACompleteModifiedDesign)
+{
+    PhysicsScreenPanel* panel = ComposedPanel();
+    prompts->answer = true;
+    prompts->savePath = (folder / "closing.PDT").wstring();
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+    EXPECT_EQ(prompts->asked, QStringList{"是否保存当前编辑的工程大屏设计 ?"});
+    EXPECT_TRUE(std::filesystem::exists(folder / "closing.PDT"));
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+    EXPECT_EQ(prompts->asked.size(), 1) << "nothing left to save";
+    EXPECT_TRUE(prompts->shown.isEmpty());
+
+    // A changed design that cannot be saved is not dropped without a word.
+    panel->Canvas()->Select(1);
+    panel->RunCommand(kCommandDelete);
+    EXPECT_TRUE(panel->IsDocumentOpen());
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+    EXPECT_EQ(prompts->asked.size(), 1);
+    EXPECT_EQ(prompts->shown, QStringList{"设计未完成."});
+}
+
+TEST_F(PanelTest, AutomaticCreationReplacesTheDesign)
+{
+    PhysicsScreenPanel* panel = ComposedPanel();
+    prompts->autoRequest = {(folder / "hall.LDT").wstring(), 2, 2, true};
+    panel->RunCommand(kCommandAuto);
+    const auto& doc = panel->Session().Document();
+    ASSERT_EQ(doc.screens.size(), 4u);
+    EXPECT_EQ(doc.lines.size(), 2u);
+    EXPECT_EQ(doc.lineBoards[0].screenId, 0) << "the old design's wiring is gone";
+    prompts->autoRequest = {(folder / "missing.LDT").wstring(), 2, 2, true};
+    panel->RunCommand(kCommandAuto);
+    EXPECT_EQ(prompts->shown.back(), "文件错误.");
+    EXPECT_EQ(doc.screens.size(), 4u);
+}
+
+TEST_F(PanelTest, CheckAndDeleteCommands)
+{
+    PhysicsScreenPanel* panel = ComposedPanel();
+    // The waits are queued here and run one by one: no time passes in the test.
+    std::vector<std::pair<int, std::function<void()>>> waits;
+    panel->Check().SetScheduler([&waits](int ms, std::function<void()> next) { waits.emplace_back(ms, std::move(next)); });
+    const auto runWaits = [&waits] {
+        while (!waits.empty()) {
+            auto next = std::move(waits.front().second);
+            waits.erase(waits.begin());
+            next();
+        }
+    };
+    panel->RunCommand(kCommandCheck);
+    ASSERT_TRUE(panel->Check().Running());
+    // Run up to the walk of the screen: its boxes are marked while it is walked.
+    while (!waits.empty() && waits.front().first != CheckPlayer::kWalkStepMs) {
+        auto next = std::move(waits.front().second);
+        waits.erase(waits.begin());
+        next();
+    }
+    const auto& screen = panel->Session().Document().screens[0];
+    EXPECT_EQ(screen.lstBoxes[0].byFlag, 1) << "marked during its walk";
+    EXPECT_EQ(panel->Canvas()->SelectedScreen(), 1);
+    runWaits();
+    EXPECT_FALSE(panel->Check().Running());
+    EXPECT_EQ(prompts->progress, (QStringList{"开始检测 ...", "显示屏连接正确. 开始排序...", "检测完成."}));
+    EXPECT_EQ(screen.lstBoxes[0].byFlag, 0) << "every mark cleared at the end";
+    EXPECT_EQ(panel->Canvas()->SelectedScreen(), 0);
+
+    panel->Canvas()->Select(1);
+    panel->RunCommand(kCommandDelete);
+    EXPECT_TRUE(panel->Session().Document().screens.empty());
+    EXPECT_EQ(panel->Session().Document().lineBoards[0].screenId, 0) << "its socket is free again";
+    prompts->progress.clear();
+    panel->RunCommand(kCommandCheck);
+    runWaits();
+    EXPECT_EQ(prompts->progress.back(), QString::fromWCharArray(PortChains::kWiringRule))
+        << "no half-connected screen for two sockets";
+}
+
+namespace {
+
+QImage Picture(const PhysicsScreenDocument& doc, CanvasView view, QSize size = {400, 300})
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(0xFF0000FF);  // blue where nothing is painted
+    view.width = view.width ? view.width : size.width();
+    view.height = view.height ? view.height : size.height();
+    QPainter painter(&image);
+    CanvasPainter::Paint(painter, doc, view);
+    return image;
+}
+
+int CountColour(const QImage& image, QRect area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+// One large screen of 100 x 50 at (20, 30) with one box filling it, its points at
+// its left and right middle, socket 0 at point 1.
+PhysicsScreenDocument OneScreen(bool withBoard)
+{
+    PhysicsScreenDocument doc;
+    if (withBoard)
+        doc.header.controller.lstSockets = {{L"GN", 0}};
+    doc.RebuildLineBoards();
+    auto& s = doc.AddScreen();
+    s.lX = 20;
+    s.lY = 30;
+    Width(s) = 100;
+    Height(s) = 50;
+    s.strName = L"Hall";
+    design::ScreenBoxItem box;
+    box.sWidth = 100;
+    box.sHeight = 50;
+    s.lstBoxes.push_back(box);
+    SetPoint(s, 1, 0, 25);
+    SetPoint(s, 2, 100, 25);
+    SetPointSocket(s, 1, 0);
+    if (withBoard) {
+        doc.lineBoards[0].kind = 1;
+        doc.lineBoards[0].screenId = ScreenId(s);
+    }
+    return doc;
+}
+
+constexpr QRgb kGold = 0xFFFFD700;
+constexpr QRgb kFrame = 0xFF949291;  // the frame colour 0x919294 (blue, green, red)
+
+}  // namespace
+
+TEST(CanvasPictureTest, WhatTheUserSeesOfAScreen)
+{
+    PhysicsScreenDocument empty;
+    const QImage blank = Picture(empty, {});
+    EXPECT_EQ(CountColour(blank, blank.rect(), CanvasPainter::kBackground), 400 * 300) << "an empty design";
+    CanvasView checking;
+    checking.checkRunning = true;
+    EXPECT_EQ(Picture(empty, checking).pixel(10, 10), CanvasPainter::kCheckBackground);
+
+    const PhysicsScreenDocument doc = OneScreen(true);
+    const QImage image = Picture(doc, {});
+    EXPECT_EQ(image.pixel(300, 200), CanvasPainter::kBackground);
+    EXPECT_EQ(image.pixel(70, 70), 0xFF000000u) << "the box filled with the screen's box colour";
+    EXPECT_EQ(image.pixel(20 + 100 - 1, 45), kFrame) << "the screen's frame";
+    EXPECT_EQ(image.pixel(17, 55), 0xFFFF0000u) << "red cross at point 1";
+    EXPECT_EQ(image.pixel(123, 55), 0xFF008000u) << "green cross at point 2";
+    EXPECT_GT(CountColour(image, QRect(28, 45, 60, 14), kGold), 10) << "the label P0 Mas right above point 1";
+
+    EXPECT_EQ(CountColour(Picture(OneScreen(false), {}), QRect(28, 45, 60, 14), kGold), 0)
+        << "no label for a socket the controller does not have";
+
+    CanvasView names;
+    names.showNames = false;
+    const QImage without = Picture(doc, names);
+    int differing = 0;
+    QRect changed;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (without.pixel(x, y) != image.pixel(x, y)) {
+                ++differing;
+                changed |= QRect(x, y, 1, 1);
+            }
+    EXPECT_GT(differing, 20) << "the name is gone";
+    EXPECT_TRUE(QRect(20, 30, 100, 20).contains(changed)) << "and nothing else: " << changed.x() << "," << changed.y();
+
+    // A box outside the visible area is not drawn, the frame still is.
+    CanvasView narrow;
+    narrow.width = 15;
+    narrow.height = 300;
+    const QImage culled = Picture(doc, narrow);
+    EXPECT_EQ(culled.pixel(70, 70), 0xFF0000FFu) << "not filled";
+    EXPECT_EQ(culled.pixel(20 + 100 - 1, 45), kFrame);
+
+    CanvasView zoomed;
+    zoomed.zoom = 2;
+    zoomed.selectedScreen = 1;
+    const QImage twice = Picture(doc, zoomed, {600, 400});
+    EXPECT_EQ(twice.pixel(40, 110), 0xFFFF0000u) << "the selection frame and point 1 at twice the place";
+    EXPECT_EQ(twice.pixel(200, 130), 0xFF000000u);
+}
+
+TEST(NewPhysicsScreenDialogTest, NameLimitsAndModels)
+{
+    NewPhysicsScreenDialog dialog(RENQUIST_DATA_DIR L"/Modules/Vesperon/CMBConfig.xml");
+    QStringList shown;
+    dialog.SetMessageFunction([&shown](const QString& text) { shown << text; });
+    ASSERT_EQ(dialog.ModelBox()->count(), 2);
+    EXPECT_EQ(dialog.ModelBox()->currentIndex(), 0);
+    dialog.NameEdit()->setText(QString(13, QChar(0x5C4F)));  // 13 Chinese characters, 26 GBK bytes
+    EXPECT_FALSE(dialog.TryAccept());
+    EXPECT_EQ(shown, QStringList{"大屏规格型号在0~24字符，或者是0~12汉字之间."});
+    PhysicalScreenHeader header;
+    EXPECT_FALSE(dialog.Result(header)) << "not accepted";
+    dialog.NameEdit()->setText(QString(12, QChar(0x5C4F)));
+    dialog.ModelBox()->setCurrentIndex(1);
+    ASSERT_TRUE(dialog.TryAccept());
+    ASSERT_TRUE(dialog.Result(header));
+    EXPECT_EQ(header.name, std::wstring(12, L'屏'));
+    EXPECT_EQ(header.controller.strName, dialog.ModelBox()->itemText(1).toStdWString());
+    EXPECT_EQ(header.controller.lstSockets.size(), 2u);
+
+    renquist_test::TempFolder folder;
+    NewPhysicsScreenDialog empty((folder / "missing.xml").wstring());
+    QStringList refused;
+    empty.SetMessageFunction([&refused](const QString& text) { refused << text; });
+    EXPECT_EQ(empty.ModelBox()->count(), 0);
+    EXPECT_FALSE(empty.TryAccept());
+    EXPECT_EQ(refused, QStringList{"参数错误"});
+}
