@@ -120,17 +120,18 @@ TEST(ChipLibraryMissing, MissingFileGivesAnEmptyListAndNoChanges)
     EXPECT_FALSE(library.AddChip(false, L"X", 0, 0));
 }
 
-TEST(ShippedChipLibrary, TakesTheFirstChipOfEitherLibrary)
+TEST(ShippedChipLibrary, TakesNewChipsIntoEitherLibrary)
 {
     const auto shipped = std::filesystem::path(SHIPPED_DATA_DIR) / "design" / "Modules" / "Fennick" / "ChipLib.xml";
     const auto copy = std::filesystem::temp_directory_path() / "fennick-shipped-ChipLib.xml";
     std::filesystem::copy_file(shipped, copy, std::filesystem::copy_options::overwrite_existing);
     ChipLibrary library;
     ASSERT_TRUE(library.Load(copy.wstring()));
-    EXPECT_TRUE(library.Records().empty());
+    const auto shippedCount = library.Records().size();
+    EXPECT_EQ(wovent::ChipLibraryLoader::Load(copy.wstring()).size(), shippedCount);
     EXPECT_TRUE(library.AddChip(false, L"D1", 0, 2));
     EXPECT_TRUE(library.AddChip(true, L"S1", 0, 0));
-    EXPECT_EQ(wovent::ChipLibraryLoader::Load(copy.wstring()).size(), 2u);
+    EXPECT_EQ(wovent::ChipLibraryLoader::Load(copy.wstring()).size(), shippedCount + 2);
     std::ifstream in(copy, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("<chip name=\"Scan\">"), text.rfind("<chip")) << "no second scan library:\n" << text;
