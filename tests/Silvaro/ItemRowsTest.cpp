@@ -89,6 +89,23 @@ TEST_F(ItemRowsTest, OfficeRowsFollowTheDocumentType)
     EXPECT_TRUE(Grid().Groups().empty()) << "no rows for an unknown document type";
 }
 
+TEST_F(ItemRowsTest, OfficeColoursTellTheItemBeforeOrAfterTheyAreStored)
+{
+    COfficePropertyImpl word(OFFICE_WORD);
+    word.SetBkColor(0x000000);
+    word.SetFontColor(0x0000FF);
+    core.ShowProperty(&word, -1);
+    std::vector<std::pair<int, int>> seen;  // background and font colour when 20484 arrived
+    listener.onRendering = [&](IProperty*) { seen.emplace_back(word.GetBkColor(), word.GetFontColor()); };
+    services.colour = 0x00FF00;
+    Press(512);  // background: told before it is stored
+    Press(2048); // font colour: told after
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (std::pair<int, int>{0x000000, 0x0000FF}));
+    EXPECT_EQ(seen[1], (std::pair<int, int>{0x00FF00, 0x00FF00}));
+    EXPECT_EQ(word.GetBkColor(), 0x00FF00);
+}
+
 TEST_F(ItemRowsTest, MediaAspectRatiosShowAndStoreByText)
 {
     CMediaPropertyImpl media;

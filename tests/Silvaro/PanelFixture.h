@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +40,14 @@ public:
         changes.push_back({object, info->origin, info->notification, info->detail});
         return info->origin == 0 ? answer : 0;
     }
-    int OnLineTextChanged(IProperty*) override { return 0; }
+    // An Office item's pages must be drawn again (20484).
+    std::function<void(IProperty*)> onRendering;
+    int OnLineTextChanged(IProperty* object) override
+    {
+        if (onRendering)
+            onRendering(object);
+        return 0;
+    }
     intptr_t GetPlayerWindow(IProperty*) override { return 0; }
     void GetFileVersion(int& major, int& minor, int& build) override
     {
