@@ -3,6 +3,7 @@
 // rebuilds the rows from inside its own callback) and its Qt view (editing through
 // the in-place editors, buttons delivered after the click, refusals shown).
 
+#include "common/gui/LogFontToQFont.h"
 #include "common/widgets/PropertyGridModel.h"
 #include "common/widgets/PropertyGridView.h"
 
@@ -229,6 +230,30 @@ TEST_F(GridViewFixture, AButtonPressReachesTheOwnerAfterTheClick)
     model.RemoveAll();
     QApplication::processEvents();
     EXPECT_EQ(pressed.size(), 1u);
+}
+
+// The font row's chooser hands back a Qt font: the record it makes keeps what the user
+// did not change and takes what the user changed.
+TEST(FontRecordTest, AQtFontBecomesAFontRecordAgain)
+{
+    LOGFONTW stored{};
+    stored.lfHeight = -13;  // 9 pixels as points: not exactly invertible
+    stored.lfWeight = 400;
+    stored.lfCharSet = 134;
+    SetFaceName(stored, L"Microsoft Sans Serif");
+    EXPECT_EQ(QFontToLogFont(LogFontToQFont(&stored), stored), stored) << "an unchanged font keeps its record";
+
+    QFont chosen(QStringLiteral("DejaVu Sans"));
+    chosen.setPixelSize(18);
+    chosen.setBold(true);
+    chosen.setItalic(true);
+    const LOGFONTW made = QFontToLogFont(chosen, stored);
+    EXPECT_EQ(GetFaceName(made), L"DejaVu Sans");
+    EXPECT_EQ(made.lfHeight, -24);
+    EXPECT_EQ(made.lfWeight, 700);
+    EXPECT_EQ(made.lfItalic, 1);
+    EXPECT_EQ(made.lfCharSet, 134) << "what a Qt font does not say is kept";
+    EXPECT_EQ(LogFontToQFont(&made).pixelSize(), 18) << "and it reads back as the chosen size";
 }
 
 }  // namespace
