@@ -9,6 +9,7 @@
 #include "SilvaroTexts.h"
 
 #include "Dunmoray/editor/EditorCommands.h"
+#include "Dunmoray/editor/EntryRemover.h"
 #include "Dunmoray/model/FlashPropertyImpl.h"
 #include "Dunmoray/model/LineTXTPropertyImpl.h"
 #include "Dunmoray/model/MediaPropertyImpl.h"
@@ -273,16 +274,20 @@ TEST_F(PanelInEditorTest, AnObjectDeletedWhileItsRowsAreShownTakesNoEdit)
     auto* line = view->Tree()->findChild<QLineEdit*>();
     ASSERT_NE(line, nullptr);
     line->setText(QStringLiteral("Ghost"));
-    // ... when the item is deleted (its row selected in the explorer view).
-    dunmoray::CExplorerViewCtrl* explorer = panel->Dialog()->Explorer();
-    explorer->setFocus();
-    panel->Dialog()->Editor().Deleter().DeleteObject(Window().object.get());
+    // ... when the item is deleted by the editor (the focus stays in the grid's editor).
+    panel->Dialog()->Explorer()->RemoveRow(logo);
+    EntryRemover(Context()).DeleteItem(*Window().items.at(4));
     ASSERT_EQ(Window().items.size(), 6u) << "the picture is gone";
     EXPECT_NE(Panel().Core().Current(), logo) << "the editor let the panel go of the deleted item";
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(line, &enter);
     QApplication::processEvents();
     view->Flush();
+    // The rows stay until the editor shows something else; the edit is refused there.
+    propgrid::PropertyRow* name = Panel().Core().Grid().FindById(0x80000000u);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Refusal(), SilvaroText(L"IDS_PROPERTY_OBJECT_GONE"));
+    EXPECT_EQ(view->ItemOf(0x80000000u)->toolTip(1).toStdWString(), SilvaroText(L"IDS_PROPERTY_OBJECT_GONE"));
     for (const auto& entry : Window().items)
         EXPECT_NE(std::wstring(entry->object->GetName()), L"Ghost");
     EXPECT_NE(std::wstring(Panel().Core().Current() ? Panel().Core().Current()->GetName() : L""), L"Ghost");
