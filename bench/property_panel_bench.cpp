@@ -1,10 +1,10 @@
 // The property panel's cost per selection: building the rows of its largest row set
-// and the grid view's items for them
-// (a single-line text item: two groups, nineteen rows, two lists of 45 effects) and
-// refreshing the largest set that is refreshed in place (an Office Word item, mask -1),
-// each timed in pairs beside one paint of the panel (the grid view at the dock's size,
-// 200 x 600, showing those rows) from the same run ("--picture FILE" saves that paint). Every text comes through the host's
-// language service, as in the player. Prints the medians and the median per-pair ratio.
+// (a single-line text item: two groups, nineteen rows, two lists of 45 effects) with the
+// grid view's items for them, and refreshing the largest set that is refreshed in place
+// (an Office Word item, mask -1), each timed in pairs beside one paint of the panel (the
+// grid view at the dock's size, 200 x 600, showing those rows) from the same run. Every
+// text comes through the host's language service, as in the player. Prints the medians
+// and the median per-pair ratio. "--picture FILE" saves that paint as a picture.
 
 #include "Dunmoray/model/LineTXTPropertyImpl.h"
 #include "Dunmoray/model/OfficePropertyImpl.h"
@@ -143,7 +143,9 @@ int main(int argc, char** argv)
     panel.View()->Flush();
     Report("refresh: Office Word rows, mask -1", benchsupport::TimePairs(
                                                      pairs,
-                                                     [&] { return Microseconds([&] { panel.UpdateProperty(&word, -1); }); },
+                                                     [&] {
+                                                         return Microseconds([&] { panel.UpdateProperty(&word, -1); });
+                                                     },
                                                      [&] { return Microseconds(paint); }));
     panel.setParent(nullptr);
     SetPluginHost(nullptr);

@@ -334,7 +334,10 @@ void ApplyArea(PanelCore& panel, IProperty* object, PropertyRow& row, const Area
 
 }  // namespace
 
-bool ShowScreenRows(PanelCore& panel, IProperty* object) { return ShowArea<IScreenProperty>(panel, object, kScreenKeys); }
+bool ShowScreenRows(PanelCore& panel, IProperty* object)
+{
+    return ShowArea<IScreenProperty>(panel, object, kScreenKeys);
+}
 
 bool UpdateScreenRows(PanelCore& panel, IProperty* object, int mask)
 {

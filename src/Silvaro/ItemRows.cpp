@@ -52,7 +52,10 @@ RowPtr NumberRow(const wchar_t* labelKey, uint32_t id, int32_t value)
     return PropertyRow::Number(PanelCore::Text(labelKey), value, id);
 }
 
-RowPtr TimeRow(const wchar_t* labelKey, uint32_t id, int16_t value) { return NumberRow(labelKey, id, TimeValue(value)); }
+RowPtr TimeRow(const wchar_t* labelKey, uint32_t id, int16_t value)
+{
+    return NumberRow(labelKey, id, TimeValue(value));
+}
 
 RowPtr ColourRow(const wchar_t* labelKey, uint32_t id, int colour)
 {
@@ -122,6 +125,9 @@ RowPtr EndInfoRow(const EndKeys& keys, uint32_t id, int endMode, int endInfo)
     return NumberRow(keys.info, id, endMode == 0 || endMode == 1 ? endInfo : 0);
 }
 
-std::optional<int> EndModeOf(const EndKeys& keys, const std::wstring& text) { return OptionIndex(text, {keys.times, keys.time}); }
+std::optional<int> EndModeOf(const EndKeys& keys, const std::wstring& text)
+{
+    return OptionIndex(text, {keys.times, keys.time});
+}
 
 }  // namespace silvaro

@@ -57,7 +57,8 @@ bool ShowMediaRows(PanelCore& panel, IProperty* object)
     group->AddSubRow(EndModeRow(kEndKeys, kEndMode, media->GetEndMode()));
     group->AddSubRow(EndInfoRow(kEndKeys, kEndInfo, media->GetEndMode(), EndInfoOf(*media)));
     group->AddSubRow(OptionRow(L"IDS_MEDIA_CLIENT", kMute, kYesNo, media->GetMute() ? 0 : 1));
-    group->AddSubRow(FixedOptionRow(L"IDS_MEDIA_SHOW_RATE", kAspect, AspectOptions(), AspectText(media->GetAspectRatio())));
+    group->AddSubRow(
+        FixedOptionRow(L"IDS_MEDIA_SHOW_RATE", kAspect, AspectOptions(), AspectText(media->GetAspectRatio())));
     group->AddSubRow(OptionRow(L"IDS_MEDIA_MIX_MODE", kMix, kYesNo, media->GetMixMode() ? 0 : 1));
     panel.Grid().AddGroup(std::move(group));
     return true;

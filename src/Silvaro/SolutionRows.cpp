@@ -28,7 +28,8 @@ bool ShowSolutionRows(PanelCore& panel, IProperty* object)
     count->AllowTyping(false);
     count->Enable(false);
     group->AddSubRow(std::move(count));
-    group->AddSubRow(PropertyRow::Text(PanelCore::Text(L"IDS_SOLUTION_PATH"), solution->GetFilePath(), kPathRow, false));
+    group->AddSubRow(
+        PropertyRow::Text(PanelCore::Text(L"IDS_SOLUTION_PATH"), solution->GetFilePath(), kPathRow, false));
     panel.Grid().AddGroup(std::move(group));
     return true;
 }
