@@ -6,6 +6,8 @@
 
 #include "PanelFixture.h"
 
+#include "Silvaro/PanelDialogs.h"
+
 #include "Dunmoray/model/FlashPropertyImpl.h"
 #include "Dunmoray/model/LineTXTPropertyImpl.h"
 #include "Dunmoray/model/MediaPropertyImpl.h"
@@ -338,6 +340,33 @@ TEST_F(ItemRowsTest, EditorRowsAreButtonsThatAskForTheirEditor)
     bus.calls.clear();
     Grid().PressButton(*edit);
     EXPECT_EQ(EditorNotifications(), 1) << "a closed editor refreshes the rows and tells the editor";
+}
+
+}  // namespace
+
+namespace {
+
+// The stored filters ("caption|patterns||") as the Qt file dialog takes them.
+TEST(FileFilterTest, StoredFiltersBecomeQtNameFilters)
+{
+    const std::pair<std::wstring, QString> cases[] = {
+        {L"TXT files (*.txt;*.rtf)|*.txt;*.rtf||", QStringLiteral("TXT files (*.txt *.rtf)")},
+        {L"Flash files(*.swf)|*.swf;||", QStringLiteral("Flash files (*.swf)")},
+        {L"Image files(*.bmp; *.gif; *.jpg; *.png)|*.bmp;*.gif;*.jpg;*.png||",
+         QStringLiteral("Image files (*.bmp *.gif *.jpg *.png)")},
+        {L"Word|*.doc|Excel|*.xls;*.xlsx||", QStringLiteral("Word (*.doc);;Excel (*.xls *.xlsx)")},
+        {L"", QString()},
+        {L"no patterns", QString()},
+    };
+    for (const auto& [stored, expected] : cases)
+        EXPECT_EQ(silvaro::PanelDialogs::QtFilter(stored), expected) << QString::fromStdWString(stored).toStdString();
+    // Every filter the panel ships converts to at least one pattern list.
+    for (const wchar_t* key : {L"IDS_PROPERTY_FILTER_TXT", L"IDS_PROPERTY_FILTER_FLASH", L"IDS_PROPERTY_FILTER_WORD",
+                               L"IDS_PROPERTY_FILTER_EXCEL", L"IDS_PROPERTY_FILTER_PPT", L"IDS_PROPERTY_FILTER_PIC",
+                               L"IDS_PROPERTY_FILTER_IMAGE", L"IDS_PROPERTY_FILTER_SINGLETXT",
+                               L"IDS_PROPERTY_FILTER_MEDIA"})
+        EXPECT_TRUE(silvaro::PanelDialogs::QtFilter(SilvaroText(key)).contains(QStringLiteral("(*.")))
+            << QString::fromWCharArray(key).toStdString();
 }
 
 }  // namespace
