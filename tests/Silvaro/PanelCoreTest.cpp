@@ -10,6 +10,12 @@
 #include "Dunmoray/model/ScreenPropertyImpl.h"
 #include "Dunmoray/model/SolutionPropertyImpl.h"
 #include "Dunmoray/model/TextPropertyImpl.h"
+#include "Silvaro/PropertyPanel.h"
+#include "Silvaro/SilvaroImpl.h"
+#include "common/widgets/PropertyGridView.h"
+#include "platform/WindowHandle.h"
+
+#include <QTreeWidget>
 
 namespace {
 
@@ -283,5 +289,50 @@ TEST_F(ProgramRowsTest, OnlyTimingAndInsertHaveASchedule)
     EXPECT_TRUE(listener.Offered().empty()) << "programme rows other than the name need no consent";
 }
 
+
+}  // namespace
+
+namespace {
+
+// The plug-in object serves one panel under its three interfaces and nothing else.
+TEST_F(DispatchTest, ThePlugInServesOnePanelUnderThreeInterfaces)
+{
+    auto* plugin = new silvaro::CSilvaroImpl();
+    EXPECT_EQ(plugin->GetKind(), PLUGIN_KIND_UI);
+    EXPECT_STREQ(plugin->GetClsid(), "8EC9B272-DD94-408a-A09F-2BBE7FAA529D");
+    EXPECT_EQ(plugin->Panel(), nullptr) << "nothing is made before it is asked for";
+    void* show = nullptr;
+    void* sink = nullptr;
+    void* dock = nullptr;
+    void* other = &show;
+    ASSERT_TRUE(plugin->QueryInterface(IID_SHOW_PROPERTY, &show));
+    ASSERT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
+    ASSERT_TRUE(plugin->QueryInterface(IID_DOCK_BAR, &dock));
+    EXPECT_FALSE(plugin->QueryInterface(0x1001, &other));
+    EXPECT_EQ(other, nullptr);
+    silvaro::CPropertyPanel* panel = plugin->Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(static_cast<IShowProperty*>(static_cast<IBaseInterface*>(show)), static_cast<IShowProperty*>(panel));
+    EXPECT_EQ(static_cast<INotifySink*>(static_cast<IBaseInterface*>(sink)), static_cast<INotifySink*>(panel));
+    auto* bar = static_cast<IDockBarCtrlBase*>(static_cast<IBaseInterface*>(dock));
+    EXPECT_EQ(bar, static_cast<IDockBarCtrlBase*>(panel));
+    EXPECT_EQ(bar->GetPanelId(), 4097);
+    EXPECT_TRUE(bar->IsDockable());
+    EXPECT_FALSE(bar->GetFlag());
+    EXPECT_FALSE(bar->SetFlag(true));
+    EXPECT_TRUE(bar->GetFlag());
+    EXPECT_EQ(std::wstring(bar->GetTitle()), SilvaroText(L"IDS_PROPERTY_NAME"));
+    EXPECT_EQ(bar->Release(), 0);
+    // Shown before its window exists: the rows are there for the window to come.
+    EXPECT_TRUE(static_cast<IShowProperty*>(panel)->ShowProperty(&screenA, -1));
+    QWidget dockArea;
+    EXPECT_EQ(bar->Create(platform::ToHandle(&dockArea), 0, 0, 200, 400), 0);
+    ASSERT_NE(panel->View(), nullptr);
+    panel->View()->Flush();
+    ASSERT_NE(panel->View()->ItemOf(1), nullptr);
+    EXPECT_EQ(panel->View()->ItemOf(1)->text(1), QStringLiteral("10"));
+    plugin->Release();  // takes the panel out of the dock area and deletes it
+    EXPECT_TRUE(dockArea.children().isEmpty());
+}
 
 }  // namespace
