@@ -37,8 +37,11 @@ bool FakeConfigService::ReadIni(const wchar_t* section, const wchar_t* key, wcha
 
 int FakeLanguageService::GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size)
 {
-    if (std::wstring(module) != L"Dunmoray")
-        return 0;
+    if (std::wstring(module) != L"Dunmoray") {
+        const auto other = moduleTexts.find({module, key});
+        return other != moduleTexts.end() && fixture::CopyIfFits(other->second, buffer, static_cast<size_t>(size)) ? 1
+                                                                                                                : 0;
+    }
     const auto found = texts.find(key);
     return found != texts.end() && fixture::CopyIfFits(found->second, buffer, static_cast<size_t>(size)) ? 1 : 0;
 }

@@ -36,6 +36,8 @@ public:
 class FakeLanguageService final : public IMultilingualInterface {
 public:
     std::map<std::wstring, std::wstring> texts;  // key -> text of module "Dunmoray"
+    // (module, key) -> text of the other modules.
+    std::map<std::pair<std::wstring, std::wstring>, std::wstring> moduleTexts;
 
     int GetStatus() override { return 0; }
     int Release() override { return 0; }

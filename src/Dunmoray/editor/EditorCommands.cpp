@@ -91,6 +91,8 @@ std::optional<int> EditorCommands::Run(int id)
         context.Notify({kFramePreview});
         return 0;
     case kProperty:
+        if (context.services)
+            context.services->ShowPropertyPanel();
         context.Notify({ostrelle::NTF_PROPERTY_STATE});
         return 0;
     case kQuickSetting:

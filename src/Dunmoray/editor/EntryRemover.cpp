@@ -28,6 +28,8 @@ void EntryRemover::Forget(const IProperty* object)
     m_context.clipboard.ForgetObject(object);
     if (m_context.current == object)
         m_context.current = nullptr;
+    if (m_context.services)
+        m_context.services->ForgetProperty(const_cast<IProperty*>(object));
 }
 
 void EntryRemover::DeleteItem(ItemEntry& item)

@@ -37,6 +37,10 @@ public:
     // Tells the property panel that the shown object changed (`what` as the panel
     // takes it).
     virtual void UpdateProperty(IProperty* object, int what) = 0;
+    // The object is about to be deleted: the property panel lets go of it.
+    virtual void ForgetProperty(IProperty*) {}
+    // Shows the property panel in the dock area and brings it to the front.
+    virtual void ShowPropertyPanel() {}
     // Fills the explorer view again with the children of the current object.
     virtual void RefreshExplorerView() = 0;
     // Puts the player windows back in their stacking order.

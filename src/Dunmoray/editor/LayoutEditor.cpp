@@ -1,5 +1,7 @@
 #include "Dunmoray/editor/LayoutEditor.h"
 
+#include "common/IShowProperty.h"
+
 #include "Dunmoray/editor/EntryRemover.h"
 #include "common/AnnodelIds.h"
 
@@ -93,6 +95,19 @@ int LayoutEditor::SelectObject(IProperty* object)
 
 int LayoutEditor::OnPropertyChanged(IProperty* object, PropertyChangeInfo* info)
 {
+    // An edit the property panel stored without asking: the solution has changed.
+    if (info && info->origin == PROPERTY_CHANGE_STORED && object) {
+        if (!m_context.loading) {
+            if (info->detail < 0) {
+                if (m_context.tree)
+                    m_context.tree->UpdateItemText(object);
+                if (m_context.services)
+                    m_context.services->RefreshExplorerView();
+            }
+            MarkChanged(m_context, object);
+        }
+        return 0;
+    }
     if (m_context.playing || m_context.loading || !object || !info)
         return -1;
     const int type = object->GetType();

@@ -37,5 +37,7 @@ void SolutionCloser::DropContent()
 void SolutionCloser::Close()
 {
     DropContent();
+    if (m_context.services && m_context.solution)
+        m_context.services->ForgetProperty(m_context.solution.get());
     m_context.solution.reset();
 }

@@ -1,5 +1,8 @@
 #include "Dunmoray/model/SolutionPropertyImpl.h"
 
+#include "Dunmoray/model/PropertyListener.h"
+#include "common/IShowProperty.h"
+
 namespace {
 
 // The one buffer of GetFilePath, shared by every solution object of the module.
@@ -7,7 +10,15 @@ std::wstring g_filePathBuffer;
 
 }  // namespace
 
-int CSolutionPropertyImpl::OnNotify(int, WPARAM, LPARAM) { return 0; }
+// The solution keeps every notification to itself but one: a rename the property
+// panel stored, which the listener hears so that the solution counts as changed.
+int CSolutionPropertyImpl::OnNotify(int msg, WPARAM, LPARAM lparam)
+{
+    const auto* info = reinterpret_cast<const PropertyChangeInfo*>(lparam);
+    if (msg == NOTIFY_PROPERTY_CHANGED && info && info->origin == PROPERTY_CHANGE_STORED)
+        return CPropertyListener::Changed(this, lparam);
+    return 0;
+}
 
 bool CSolutionPropertyImpl::Serialize(platform::CArchive&) { return true; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The solution object. The editor sets the folder, the driver file path, the driver
 // window mode and the screen count directly on this class when it creates or opens
-// a solution. OnNotify answers 0 for every notification; Serialize writes and reads
+// a solution. OnNotify answers 0 for every notification but a rename the property panel
+// reports (20483 with a stored-change record), which goes to the listener; Serialize writes and reads
 // nothing (the solution file's framing is CSolutionFile's).
 
 #include "Dunmoray/model/PropertyImplBase.h"

@@ -13,6 +13,7 @@
 #include "common/AnnodelIds.h"
 #include "common/IConfigFilebase.h"
 #include "common/INotifyService.h"
+#include "common/IShowProperty.h"
 #include "common/SupportHelpers.h"
 #include "common/content/ISlideShowPlayInterface.h"
 #include "common/player/IVelmoraScreenMan.h"
@@ -182,14 +183,60 @@ void CLayoutMainDlg::NotifyFrame(int code)
     }
 }
 
-// No property panel is part of this suite yet: what it would show is traced.
-void CLayoutMainDlg::ShowProperty(IProperty* object)
+// The property panel plug-in's interface, for one call; null without the panel.
+static IShowProperty* PropertyPanel()
 {
-    if (object)
-        Trace(4, "no property panel to show the selected object");
+    IPluginHost* host = GetPluginHost();
+    void* out = nullptr;
+    if (!host || !host->QueryPlugin(CLSID_PROPERTY_PANEL, IID_SHOW_PROPERTY, &out) || !out)
+        return nullptr;
+    return static_cast<IShowProperty*>(static_cast<IBaseInterface*>(out));
 }
 
-void CLayoutMainDlg::UpdateProperty(IProperty*, int) {}
+// Every selection is built from scratch: the panel forgets what it showed first.
+void CLayoutMainDlg::ShowProperty(IProperty* object)
+{
+    IShowProperty* panel = PropertyPanel();
+    if (!panel) {
+        if (object)
+            Trace(4, "no property panel to show the selected object");
+        return;
+    }
+    panel->SetCurrent(nullptr);
+    m_shownProperty = object;
+    panel->ShowProperty(object, PROPERTY_ROWS_ALL);
+    panel->Release();
+}
+
+void CLayoutMainDlg::UpdateProperty(IProperty* object, int what)
+{
+    if (IShowProperty* panel = PropertyPanel()) {
+        panel->UpdateProperty(object, what);
+        panel->Release();
+    }
+}
+
+// The panel keeps no reference of its own: before its object goes it is told, so that
+// an edit still open in the grid finds no object instead of a freed one.
+void CLayoutMainDlg::ForgetProperty(IProperty* object)
+{
+    if (!object || object != m_shownProperty)
+        return;
+    m_shownProperty = nullptr;
+    if (IShowProperty* panel = PropertyPanel()) {
+        panel->SetCurrent(nullptr);
+        panel->Release();
+    }
+}
+
+void CLayoutMainDlg::ShowPropertyPanel()
+{
+    if (!m_dock)
+        return;
+    m_dock->ShowPanel(DOCK_PANEL_PROPERTIES, true);
+    m_dock->ActivatePropertyPanel();
+    QMetaObject::invokeMethod(this, [this] { LayoutViews(); }, Qt::QueuedConnection);
+}
 
 void CLayoutMainDlg::RefreshExplorerView()
 {

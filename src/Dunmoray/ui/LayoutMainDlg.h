@@ -55,6 +55,8 @@ public:
     void NotifyFrame(int code) override;
     void ShowProperty(IProperty* object) override;
     void UpdateProperty(IProperty* object, int what) override;
+    void ForgetProperty(IProperty* object) override;
+    void ShowPropertyPanel() override;
     void RefreshExplorerView() override;
     void RefreshPlayerOrder() override;
     void ShowAddFileMenu() override;
@@ -142,4 +144,5 @@ private:
     std::unique_ptr<dunmoray::CDockPanelManCtrl> m_dock;
     std::unique_ptr<dunmoray::CExplorerViewCtrl> m_explorer;
     IEditorPrompts* m_prompts = nullptr;
+    IProperty* m_shownProperty = nullptr;  // what the property panel was last given
 };

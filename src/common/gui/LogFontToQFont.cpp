@@ -22,3 +22,21 @@ QFont LogFontToQFont(const LOGFONTW* font)
     out.setStrikeOut(font->lfStrikeOut != 0);
     return out;
 }
+
+LOGFONTW QFontToLogFont(const QFont& font, const LOGFONTW& base)
+{
+    if (LogFontToQFont(&base) == font)
+        return base;  // unchanged: the record keeps its exact height
+    LOGFONTW out = base;
+    SetFaceName(out, font.family().toStdWString());
+    int pixels = font.pixelSize();
+    if (pixels <= 0 && font.pointSizeF() > 0)
+        pixels = int(font.pointSizeF() * 96 / 72 + 0.5);
+    if (pixels > 0)
+        out.lfHeight = -int32_t((int64_t(pixels) * 96 + 36) / 72);
+    out.lfWeight = font.bold() ? 700 : 400;
+    out.lfItalic = font.italic() ? 1 : 0;
+    out.lfUnderline = font.underline() ? 1 : 0;
+    out.lfStrikeOut = font.strikeOut() ? 1 : 0;
+    return out;
+}

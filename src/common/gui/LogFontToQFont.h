@@ -8,3 +8,8 @@
 #include <QFont>
 
 QFont LogFontToQFont(const LOGFONTW* font);
+
+// The font record of a Qt font, the inverse of LogFontToQFont: face name (cut at 31
+// characters), a negative character height, weight 700 for bold and 400 otherwise,
+// italic, underline and strike-out. The other fields are taken from `base`.
+LOGFONTW QFontToLogFont(const QFont& font, const LOGFONTW& base = LOGFONTW{});

@@ -1,0 +1,65 @@
+#include "Silvaro/PanelDialogs.h"
+
+#include "Silvaro/PanelCore.h"
+#include "common/gui/ColorRef.h"
+#include "common/gui/LogFontToQFont.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QStringList>
+
+namespace silvaro {
+
+std::optional<COLORREF> PanelDialogs::ChooseColour(COLORREF initial)
+{
+    const QColor chosen = QColorDialog::getColor(ColorRefToQColor(initial), m_parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return QColorToColorRef(chosen);
+}
+
+std::optional<LOGFONTW> PanelDialogs::ChooseFont(const LOGFONTW& initial)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, LogFontToQFont(&initial), m_parent);
+    if (!ok)
+        return std::nullopt;
+    return QFontToLogFont(chosen, initial);
+}
+
+QString PanelDialogs::QtFilter(const std::wstring& filter)
+{
+    // Pairs of caption and patterns, separated by '|'; an empty part ends the list.
+    const QStringList parts = QString::fromStdWString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            patterns << pattern.trimmed();
+        QString caption = parts[i];
+        const int open = caption.indexOf(QLatin1Char('('));
+        if (open >= 0)
+            caption = caption.left(open).trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(caption, patterns.join(QLatin1Char(' ')));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::optional<std::wstring> PanelDialogs::ChooseFile(const std::wstring& filter)
+{
+    const QString path = QFileDialog::getOpenFileName(m_parent, QString(), QString(), QtFilter(filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path.toStdWString();
+}
+
+bool PanelDialogs::OpenEditor(EditorKind, IProperty*)
+{
+    PanelCore::Trace("the editor dialog of this row is not part of the panel yet");
+    return false;
+}
+
+}  // namespace silvaro
