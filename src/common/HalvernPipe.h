@@ -90,7 +90,7 @@ inline constexpr size_t kCommandAt = 12;
 inline constexpr size_t kAllAt = 16;
 }  // namespace autopower
 
-// Code 33: key 4-11, five u16 offsets at 12-21 (row, P0 X, P0 Y, P1 X, P1 Y), byte all at 22.
+// Code 33: key 4-11, five u16 offsets at 12-21 (P0 X, P0 Y, P1 X, P1 Y, row), byte all at 22.
 namespace offsets {
 inline constexpr size_t kKeyAt = 4;
 inline constexpr size_t kValuesAt = 12;

@@ -192,9 +192,9 @@ PipeCommandDispatcher::Block PipeCommandDispatcher::AutoPower(Block block)
 
 PipeCommandDispatcher::Block PipeCommandDispatcher::SetOffsets(Block block)
 {
-    std::array<int16_t, 5> values{};
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = static_cast<int16_t>(GetU16(block.data(), offsets::kValuesAt + 2 * i));
+    // The wire carries P0 X, P0 Y, P1 X, P1 Y, row; the devices take the row first.
+    const auto at = [&](size_t i) { return static_cast<int16_t>(GetU16(block.data(), offsets::kValuesAt + 2 * i)); };
+    const std::array<int16_t, 5> values{at(4), at(0), at(1), at(2), at(3)};
     const uint32_t status = OnSelected(m_devices.Snapshot(), block[offsets::kAllAt] != 0,
                                        block.data() + offsets::kKeyAt,
                                        [&](IPipeDevice& device) { return device.SetOffsets(values); });

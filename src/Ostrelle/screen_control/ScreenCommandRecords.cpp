@@ -49,7 +49,7 @@ PipeBlock EncodeSetOffsets(const DeviceId& id, const ScreenOffsets& o)
 {
     PipeBlock block = Block(PIPE_CMD_SET_OFFSETS);
     PutKey(block, offsets::kKeyAt, id);
-    const uint16_t values[5] = {o.row, o.p0x, o.p0y, o.p1x, o.p1y};
+    const uint16_t values[5] = {o.p0x, o.p0y, o.p1x, o.p1y, o.row};
     for (size_t i = 0; i < 5; ++i)
         PutU16(block.data(), offsets::kValuesAt + 2 * i, values[i]);
     block[offsets::kAllAt] = 0;

@@ -31,8 +31,8 @@ ScreenOffsets OffsetsOf(const DeviceStatusEntry& entry);
 
 // 23: all-devices byte at 4, key 5-12 (zero with `all`), codes at 14, 16, 18.
 PipeBlock EncodeSetBrightness(bool all, const DeviceId& id, const BrightnessCodes& codes);
-// 33: key 4-11, row, P0 X, P0 Y, P1 X, P1 Y at 12-21 (the controller manager's
-// order), all-devices byte 22 (0: this controller only).
+// 33: key 4-11, P0 X, P0 Y, P1 X, P1 Y, row at 12-21, all-devices byte 22 (0: this
+// controller only).
 PipeBlock EncodeSetOffsets(const DeviceId& id, const ScreenOffsets& offsets);
 // 25: key 4-11, switch u32 12 (0 off, 1 on, 2 power off, 3 power on), all u32 16.
 PipeBlock EncodeScreenPower(const DeviceId& id, uint32_t value, bool all);

@@ -313,15 +313,15 @@ TEST_F(PipeServerTest, EveryCommandCodeRequestToReply)
                     }),
                     true, 34, kDone, true, [&](const Bytes& request, const Bytes& reply) {
                         kept(23)(request, reply);
-                        // Row, port 0 X and Y, port 1 X and Y in the request; the
+                        // Port 0 X and Y, port 1 X and Y, row in the request; the
                         // oldest card keeps row, row, P0 Y, P0 X, P0 Y, P0 X low byte first.
                         EXPECT_EQ(card->Memory().Read(0x80000, 12),
-                                  (Bytes{1, 1, 1, 1, 3, 3, 2, 2, 3, 3, 2, 2}));
-                        EXPECT_EQ(linkSettings.values[OffsetSettings::Section(kDeviceKey) + L"/P1_Y_Offset"], L"1285");
+                                  (Bytes{5, 5, 5, 5, 2, 2, 1, 1, 2, 2, 1, 1}));
+                        EXPECT_EQ(linkSettings.values[OffsetSettings::Section(kDeviceKey) + L"/P1_Y_Offset"], L"1028");
                         EXPECT_EQ(model->SystemStatusCode(), 6);
                     }});
     rows.push_back({"offsets, unknown key", keyed(33, 4, otherKey), true, 34, kFailed, true,
-                    [&](const Bytes&, const Bytes&) { EXPECT_EQ(core->DialogState().offsetRow, 0x0101) << "nothing changed"; }});
+                    [&](const Bytes&, const Bytes&) { EXPECT_EQ(core->DialogState().offsetRow, 0x0505) << "nothing changed"; }});
     rows.push_back({"driver text", keyed(35, 4, kDeviceKey), true, 36, kDone, true, [&](const Bytes& request, const Bytes& reply) {
                         EXPECT_TRUE(std::equal(kDeviceKey.begin(), kDeviceKey.end(), reply.begin() + 8)) << "the key moves to 8";
                         const std::string text(reinterpret_cast<const char*>(reply.data() + 16));

@@ -151,9 +151,10 @@ TEST(ScreenCommandBytes, EveryRequestOfTheDialogsAsTheControllerManagerReadsIt)
          Golden(WithId(5, {{0, 23}, {14, 102}, {16, 64}, {18, 128}})), 24, {L"brightness 102,64,128"}},
         {"23 every controller, no key", EncodeSetBrightness(true, kId, {1, 2, 3}),
          Golden({{0, 23}, {4, 1}, {14, 1}, {16, 2}, {18, 3}}), 24, {L"brightness 1,2,3"}},
-        // P0 X 0x0102, P0 Y 3, P1 X 0x0800, P1 Y 5, row 6: the row goes first.
+        // P0 X 0x0102, P0 Y 3, P1 X 0x0800, P1 Y 5, row 6 on the wire in that order;
+        // the controller's device takes the row first.
         {"33 offsets", EncodeSetOffsets(kId, {0x0102, 3, 0x0800, 5, 6}),
-         Golden(WithId(4, {{0, 33}, {12, 6}, {14, 0x02}, {15, 0x01}, {16, 3}, {20, 5}, {19, 0x08}})), 34,
+         Golden(WithId(4, {{0, 33}, {12, 0x02}, {13, 0x01}, {14, 3}, {17, 0x08}, {18, 5}, {20, 6}})), 34,
          {L"offsets 6 258 3 2048 5"}},
         {"25 screen on", EncodeScreenPower(kId, 1, false), Golden(WithId(4, {{0, 25}, {12, 1}})), 32, {L"power 1"}},
         {"25 power off, every controller", EncodeScreenPower(kId, 2, true), Golden(WithId(4, {{0, 25}, {12, 2}, {16, 1}})), 32,

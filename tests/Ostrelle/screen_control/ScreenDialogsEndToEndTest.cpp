@@ -255,7 +255,12 @@ TEST_F(ScreenDialogsEndToEnd, BrightnessOfOneControllerAndOfAllReachesTheCards)
     EXPECT_EQ(recorder.messages[0].first, QStringLiteral("IDS_OSTREL_LUM_FIXLUMPROMPT"));
 
     // The controller manager gone: the timed switch is written, the failure shown, the frame not told.
+    // (The fixed brightness above sent 51, which has no reply: whether the server applied it before
+    // it stopped is a race, so the cards are compared with what they held once it had stopped.)
     servers->Stop();
+    std::vector<uint32_t> held;
+    for (sim::SimulatedReceiverCard* receiver : Receivers())
+        held.push_back(receiver->Register32(ledcard::kRegisterBrightness));
     const size_t before = recorder.notifications.size();
     recorder.pauses.clear();
     recorder.prompt.lines.clear();
@@ -267,8 +272,9 @@ TEST_F(ScreenDialogsEndToEnd, BrightnessOfOneControllerAndOfAllReachesTheCards)
     told.clear();
     EXPECT_FALSE(adjust.Apply());
     EXPECT_TRUE(told.empty());
+    size_t i = 0;
     for (sim::SimulatedReceiverCard* receiver : Receivers())
-        EXPECT_EQ(receiver->Register32(ledcard::kRegisterBrightness), brightnessWord({100, 64, 32})) << "unchanged";
+        EXPECT_EQ(receiver->Register32(ledcard::kRegisterBrightness), held[i++]) << "unchanged";
 }
 
 TEST_F(ScreenDialogsEndToEnd, BreakLineModeIsChosenFromTheSortedTextsAndPutBackOnFailure)
