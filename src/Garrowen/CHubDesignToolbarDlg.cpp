@@ -1,10 +1,10 @@
 #include "Garrowen/CHubDesignToolbarDlg.h"
 
 #include "common/SupportHelpers.h"
+#include "common/widgets/CGdipButton.h"
 #include "platform/WindowHandle.h"
 
 #include <QPainter>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -12,13 +12,11 @@ namespace garrowen {
 
 QAbstractButton* MakeToolbarButton(QWidget* parent, int command, const QString& imagePath, const QString& tooltip)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new CGdipButton(parent);
     button->setProperty(kControlIdProperty, command);
-    button->setAutoRaise(true);
-    button->setIcon(QIcon(imagePath));
-    button->setIconSize(QSize(24, 24));
-    if (!tooltip.isEmpty())
-        button->setToolTip(tooltip);
+    button->LoadNormalImage(imagePath);
+    button->SetButtonType(CGdipButton::HighlightType);
+    button->SetToolTipText(tooltip);
     return button;
 }
 

@@ -12,6 +12,7 @@
 #include "Renquist/ui/PhysicsScreenToolbar.h"
 #include "RenquistFixtures.h"
 #include "Tiberlin/CParseLargeScreenData.h"
+#include "common/widgets/CGdipButton.h"
 #include "platform/WindowHandle.h"
 #include "support/DesignFiles/LdtBuilder.h"
 
@@ -19,7 +20,6 @@
 #include <functional>
 #include <QImage>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -153,12 +153,12 @@ TEST_F(PanelTest, ToolbarButtonsInTheirRow)
     frame.resize(400, 40);
     ASSERT_EQ(toolbar->Create(platform::ToHandle(&frame), 0, 0, 400, 34), 0);
     EXPECT_TRUE(toolbar->IsVisible() || !frame.isVisible());
-    const auto buttons = toolbar->Window()->findChildren<QToolButton*>();
+    const auto buttons = toolbar->Window()->findChildren<CGdipButton*>();
     ASSERT_EQ(buttons.size(), 6);
     QStringList tips;
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(buttons[k]->geometry(), QRect(5 + 33 * k, 3, 28, 28)) << k;
-        EXPECT_FALSE(buttons[k]->icon().isNull()) << "the picture " << k << " is in the module folder";
+        EXPECT_FALSE(buttons[k]->FaceImage(CGdipButton::NormalFace).isNull()) << "the picture " << k << " is in the module folder";
         tips << buttons[k]->toolTip();
     }
     EXPECT_EQ(tips, (QStringList{"手动添加大屏", "自动添加大屏", "连线", "显示大屏信息", "删除", "检查大屏连接"}));

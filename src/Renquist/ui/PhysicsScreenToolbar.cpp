@@ -1,11 +1,10 @@
 #include "Renquist/ui/PhysicsScreenToolbar.h"
 
 #include "common/SupportHelpers.h"
+#include "common/widgets/CGdipButton.h"
 #include "platform/WindowHandle.h"
 
 #include <QEvent>
-#include <QIcon>
-#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,16 +12,14 @@
 namespace renquist {
 namespace {
 
-// One image button of the toolbar. Kept to this one function so that the design
-// tool's shared image button can take its place.
+// One image button of the toolbar: the designers' shared image button with its
+// highlighted hover look.
 QAbstractButton* MakeImageButton(QWidget* parent, const QString& imagePath, const QString& tooltip)
 {
-    auto* button = new QToolButton(parent);
-    button->setIcon(QIcon(imagePath));
-    button->setIconSize(QSize(PhysicsScreenToolbar::kButtonSize, PhysicsScreenToolbar::kButtonSize));
-    button->setAutoRaise(true);
-    if (!tooltip.isEmpty())
-        button->setToolTip(tooltip);
+    auto* button = new CGdipButton(parent);
+    button->LoadNormalImage(imagePath);
+    button->SetButtonType(CGdipButton::HighlightType);
+    button->SetToolTipText(tooltip);
     return button;
 }
 
