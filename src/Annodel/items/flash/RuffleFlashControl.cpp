@@ -159,6 +159,11 @@ RuffleFlashControl::~RuffleFlashControl()
     delete m_view.data();
 }
 
+QWebEngineView* RuffleFlashControl::View() const
+{
+    return m_view.data();
+}
+
 bool RuffleFlashControl::IsWindow() const
 {
     return m_error.isEmpty();

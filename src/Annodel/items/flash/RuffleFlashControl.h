@@ -39,7 +39,7 @@ public:
 
     // Whether Ruffle has begun to play the movie since the last load.
     bool EngineStarted() const { return m_started; }
-    QWebEngineView* View() const { return m_view; }
+    QWebEngineView* View() const;
 
 private:
     // The web view, made once the movie has been read.
