@@ -133,6 +133,11 @@ void RuffleFlashControl::MakeView()
     if (m_view || !m_error.isEmpty())
         return;
     SandboxForRoot();
+    // Once started, the web engine stays until the application object goes, and its
+    // clean-up then runs code of its libraries: the module (and with it the web
+    // engine's libraries) is kept loaded for the rest of the process.
+    static const bool pinned = PinOwnModule();
+    (void)pinned;
     m_view = new QWebEngineView(m_parent);
     auto* webPage = new FlashPage(m_view);
     webPage->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
