@@ -245,7 +245,8 @@ TEST_F(SlideShowPlayTest, EachSlideStaysForItsOwnTime)
 namespace {
 
 // A flat presentation of as many slides as `seconds` has entries, each slide set to
-// advance by itself after its number of seconds (none for 0).
+// advance by itself after its number of seconds (none for 0), with a fade (the .ppt
+// format keeps a slide's time only with a transition effect).
 QByteArray TimedPresentation(const std::vector<int>& seconds)
 {
     QByteArray styles, pages;
@@ -254,7 +255,8 @@ QByteArray TimedPresentation(const std::vector<int>& seconds)
         if (seconds[i])
             styles += "<style:style style:name=\"" + name +
                       "\" style:family=\"drawing-page\"><style:drawing-page-properties "
-                      "presentation:transition-type=\"automatic\" presentation:duration=\"PT00H00M" +
+                      "presentation:transition-type=\"automatic\" presentation:transition-style=\"fade-from-left\" "
+                      "presentation:transition-speed=\"fast\" presentation:duration=\"PT00H00M" +
                       QByteArray::number(seconds[i]) + "S\"/></style:style>";
         pages += "<draw:page draw:name=\"page" + QByteArray::number(qulonglong(i + 1)) + "\"" +
                  (seconds[i] ? " draw:style-name=\"" + name + "\"" : QByteArray()) +
@@ -270,8 +272,8 @@ QByteArray TimedPresentation(const std::vector<int>& seconds)
 }  // namespace
 
 // Presentations that LibreOffice wrote, played through the real slide source on the
-// test's clock: a .pptx with slide times of 1, 2 and 3 s, the same as .odp (whose
-// times come through LibreOffice's .pptx of it), and a .pptx without times.
+// test's clock: a .pptx with slide times of 1, 2 and 3 s, the same as .odp and .ppt
+// (whose times come through LibreOffice's .pptx of them), and a .pptx without times.
 TEST(SlideShowRealPresentation, SlidesAdvanceAtThePresentationsOwnTimes)
 {
     if (!office::OfficeConverter().IsAvailable())
@@ -281,15 +283,18 @@ TEST(SlideShowRealPresentation, SlidesAdvanceAtThePresentationsOwnTimes)
                                                      "pptx", "Impress MS PowerPoint 2007 XML");
     const QString timedOdp =
         flatdocs::MakeDocument(dir.path(), "timedodp", "fodp", TimedPresentation({1, 2, 3}), "odp", "impress8");
+    const QString timedPpt =
+        flatdocs::MakeDocument(dir.path(), "timedppt", "fodp", TimedPresentation({1, 2, 3}), "ppt", "MS PowerPoint 97");
     const QString plainPptx = flatdocs::MakeDocument(dir.path(), "plain", "fodp", TimedPresentation({0, 0, 0}),
                                                      "pptx", "Impress MS PowerPoint 2007 XML");
-    ASSERT_FALSE(timedPptx.isEmpty() || timedOdp.isEmpty() || plainPptx.isEmpty()) << "LibreOffice made no test files";
+    ASSERT_FALSE(timedPptx.isEmpty() || timedOdp.isEmpty() || timedPpt.isEmpty() || plainPptx.isEmpty()) << "LibreOffice made no test files";
     const struct {
         QString path;
         std::vector<int64_t> changes;  // ms after Play at which slides 2, 3 and the end come
     } cases[] = {
         {timedPptx, {1000, 3000, 6000}},
         {timedOdp, {1000, 3000, 6000}},
+        {timedPpt, {1000, 3000, 6000}},
         {plainPptx, {5000, 10000, 15000}},
     };
     QWidget host;
