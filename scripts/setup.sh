@@ -20,6 +20,8 @@ packages=(
   # The clang sanitizer presets and the fuzz build: clang and its sanitizer and
   # libFuzzer run-times (scripts/sanitizer-test.sh asan-clang, scripts/fuzz.sh).
   clang libclang-rt-14-dev
+  # Flash movies: Ruffle in a web view; its tests draw on a private X server.
+  qt6-webengine-dev xvfb
 )
 
 missing=()
@@ -28,6 +30,11 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# The build fetches Ruffle with npm: Debian's npm where the machine has none of its own.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

@@ -116,10 +116,11 @@ int ISlideShowPlayImpl::Load(Show& show)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return SLIDE_SHOW_DOCUMENT_MISSING;
     const QSize size = show.host->size().isEmpty() ? QSize(1, 1) : show.host->size();
-    std::vector<QImage> slides = m_options.slides(path, size);
-    if (slides.empty())
+    SlideDeck deck = m_options.slides(path, size);
+    if (deck.slides.empty())
         return SLIDE_SHOW_NOT_OPENED;
-    show.window = std::make_unique<SlideShowWindow>(show.host.data(), std::move(slides));
+    show.window = std::make_unique<SlideShowWindow>(show.host.data(), std::move(deck.slides));
+    show.advanceMs = std::move(deck.advanceMs);
     show.ready = true;
     return 0;
 }
@@ -283,17 +284,24 @@ int ISlideShowPlayImpl::RunProgram(IProperty* item)
     return Result(office::OpenDocumentForEditing(DocumentOf(item), m_options.opener) ? 0 : -1);
 }
 
+int64_t ISlideShowPlayImpl::SlideTime(const Show& show, int position) const
+{
+    if (position >= 0 && size_t(position) < show.advanceMs.size() && show.advanceMs[size_t(position)])
+        return std::max<int64_t>(*show.advanceMs[size_t(position)], kTimerMs);
+    return m_options.slideTime.count();
+}
+
 void ISlideShowPlayImpl::Advance()
 {
     const int64_t now = m_options.clockMs();
-    const int64_t slideMs = m_options.slideTime.count();
     bool anyPlaying = false;
     for (auto& show : m_shows) {
         if (!show->ready || !show->window || show->state != 1)
             continue;
         SlideShowWindow& window = *show->window;
-        while (window.Position() < window.SlideCount() && now - show->slideStarted >= slideMs) {
-            show->slideStarted += slideMs;
+        while (window.Position() < window.SlideCount() &&
+               now - show->slideStarted >= SlideTime(*show, window.Position())) {
+            show->slideStarted += SlideTime(*show, window.Position());
             int next = window.Position() + 1;
             if (next >= window.SlideCount() && show->loops)
                 next = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // `ISlideShowPlayImpl`: plays the presentations of Office items as slide shows, one
 // show record per item, each in a window of its own placed over the window that
-// shows the item. The slides advance on the player's own timer; tests drive the
-// timer through Advance with their own clock. All calls come on the user-interface
-// thread.
+// shows the item. Each slide stays for its advance time from the presentation
+// (the default slide time when it has none; never less than the timer's step); the
+// slides advance on the player's own timer, and tests drive the timer through
+// Advance with their own clock. All calls come on the user-interface thread.
 
 #include "Elsmoor/SlideShowWindow.h"
 #include "Elsmoor/SlideSource.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -28,7 +30,7 @@ public:
     struct Options {
         SlideSource slides;                      // default: LibreOffice
         std::function<int64_t()> clockMs;        // default: a steady clock
-        std::chrono::milliseconds slideTime{5000};
+        std::chrono::milliseconds slideTime{5000};  // for slides without a time of their own
         bool ownTimer = true;                    // tests call Advance themselves
         office::UrlOpener opener;                // default: the desktop's opener
     };
@@ -75,6 +77,7 @@ private:
         bool loops = false;
         bool ready = false;
         int64_t slideStarted = 0;
+        std::vector<std::optional<int>> advanceMs;  // by slide, from the presentation
     };
 
     Show* Find(IProperty* item);
@@ -82,6 +85,8 @@ private:
     Show* Ready(IProperty* item);
     int Result(int status);
     int Load(Show& show);
+    // How long the slide at `position` stays, in milliseconds.
+    int64_t SlideTime(const Show& show, int position) const;
     void Start(Show& show);
     static QWidget* HostWindowOf(IProperty* item);
     static QString DocumentOf(IProperty* item);

@@ -80,6 +80,9 @@ int main(int argc, char** argv)
         return 0;
     }
     const HostOptions options = TakeHostOptions(argc, argv);
+    // The web engine that a plug-in may start later (the player's Flash items) shares
+    // its OpenGL contexts with the windows: that is set before the application is made.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
     const std::string folder = platform::ProgramFolder();

@@ -4,6 +4,7 @@
 #include "Dunmoray/model/PropertyListener.h"
 #include "Elsmoor/ElsmoorImpl.h"
 #include "Elsmoor/SlideShowPlayImpl.h"
+#include "Elsmoor/SlideTimings.h"
 #include "Pardoque/FlatDocuments.h"
 #include "common/ElsmoorIds.h"
 #include "common/office/PdfPages.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <minizip/zip.h>
+#include <optional>
 #include <string>
 
 using namespace elsmoor;
@@ -50,13 +53,14 @@ protected:
         ISlideShowPlayImpl::Options options;
         options.slides = [this](const QString& path, QSize size) {
             ++m_conversions;
-            std::vector<QImage> slides;
+            SlideDeck deck;
             for (int i = 0; i < (path.endsWith(QStringLiteral("b.pptx")) ? 2 : 3); ++i) {
                 QImage slide(size, QImage::Format_RGB32);
                 slide.fill(QColor(i * 40, 0, 0));
-                slides.push_back(slide);
+                deck.slides.push_back(slide);
             }
-            return slides;
+            deck.advanceMs = m_advance;
+            return deck;
         };
         options.clockMs = [this] { return m_now; };
         options.slideTime = std::chrono::milliseconds(1000);
@@ -94,6 +98,7 @@ protected:
     QWidget m_host2;
     int64_t m_now = 1000;
     int m_conversions = 0;
+    std::vector<std::optional<int>> m_advance;  // the fake presentations' slide times
     std::vector<QString> m_opened;
     std::unique_ptr<ISlideShowPlayImpl> m_player;
 };
@@ -216,6 +221,182 @@ TEST_F(SlideShowPlayTest, NotificationsSetThePlayFlagRunProgramOpensDocumentsOnl
     EXPECT_TRUE(m_opened[0].endsWith(QStringLiteral("talk.pptx")));
 }
 
+// A slide's own time counts; one without keeps the default, a time shorter than the
+// timer's step is taken as one step (a time of 0 would otherwise skip the slide).
+TEST_F(SlideShowPlayTest, EachSlideStaysForItsOwnTime)
+{
+    m_advance = {2500, std::nullopt, 0};
+    auto a = Item("a.pptx", &m_host1);  // three slides
+    ASSERT_EQ(m_player->Open(a.get()), 0);
+    ASSERT_EQ(m_player->Play(a.get()), 0);
+    const SlideShowWindow* window = m_player->ShowWindow(a.get());
+    const struct {
+        int64_t at;  // since Play
+        int position;
+    } steps[] = {{2499, 0}, {2500, 1}, {3499, 1}, {3500, 2}, {3599, 2}, {3600, 3}};
+    const int64_t start = m_now;
+    for (const auto& step : steps) {
+        m_now = start + step.at;
+        m_player->Advance();
+        EXPECT_EQ(window->Position(), step.position) << step.at;
+    }
+}
+
+namespace {
+
+// A flat presentation of as many slides as `seconds` has entries, each slide set to
+// advance by itself after its number of seconds (none for 0), with a fade (the .ppt
+// format keeps a slide's time only with a transition effect).
+QByteArray TimedPresentation(const std::vector<int>& seconds)
+{
+    QByteArray styles, pages;
+    for (size_t i = 0; i < seconds.size(); ++i) {
+        const QByteArray name = "dp" + QByteArray::number(qulonglong(i + 1));
+        if (seconds[i])
+            styles += "<style:style style:name=\"" + name +
+                      "\" style:family=\"drawing-page\"><style:drawing-page-properties "
+                      "presentation:transition-type=\"automatic\" presentation:transition-style=\"fade-from-left\" "
+                      "presentation:transition-speed=\"fast\" presentation:duration=\"PT00H00M" +
+                      QByteArray::number(seconds[i]) + "S\"/></style:style>";
+        pages += "<draw:page draw:name=\"page" + QByteArray::number(qulonglong(i + 1)) + "\"" +
+                 (seconds[i] ? " draw:style-name=\"" + name + "\"" : QByteArray()) +
+                 "><draw:frame svg:x=\"2cm\" svg:y=\"2cm\" svg:width=\"20cm\" svg:height=\"4cm\"><draw:text-box>"
+                 "<text:p>Slide " + QByteArray::number(qulonglong(i + 1)) + "</text:p></draw:text-box></draw:frame></draw:page>";
+    }
+    return QByteArray(flatdocs::kHead) +
+           "office:mimetype=\"application/vnd.oasis.opendocument.presentation\"><office:automatic-styles>" + styles +
+           "</office:automatic-styles><office:body><office:presentation>" + pages +
+           "</office:presentation></office:body></office:document>\n";
+}
+
+}  // namespace
+
+// Presentations that LibreOffice wrote, played through the real slide source on the
+// test's clock: a .pptx with slide times of 1, 2 and 3 s, the same as .odp and .ppt
+// (whose times come through LibreOffice's .pptx of them), and a .pptx without times.
+TEST(SlideShowRealPresentation, SlidesAdvanceAtThePresentationsOwnTimes)
+{
+    if (!office::OfficeConverter().IsAvailable())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/setup.sh installs it";
+    QTemporaryDir dir;
+    const QString timedPptx = flatdocs::MakeDocument(dir.path(), "timed", "fodp", TimedPresentation({1, 2, 3}),
+                                                     "pptx", "Impress MS PowerPoint 2007 XML");
+    const QString timedOdp =
+        flatdocs::MakeDocument(dir.path(), "timedodp", "fodp", TimedPresentation({1, 2, 3}), "odp", "impress8");
+    const QString timedPpt =
+        flatdocs::MakeDocument(dir.path(), "timedppt", "fodp", TimedPresentation({1, 2, 3}), "ppt", "MS PowerPoint 97");
+    const QString plainPptx = flatdocs::MakeDocument(dir.path(), "plain", "fodp", TimedPresentation({0, 0, 0}),
+                                                     "pptx", "Impress MS PowerPoint 2007 XML");
+    ASSERT_FALSE(timedPptx.isEmpty() || timedOdp.isEmpty() || timedPpt.isEmpty() || plainPptx.isEmpty()) << "LibreOffice made no test files";
+    const struct {
+        QString path;
+        std::vector<int64_t> changes;  // ms after Play at which slides 2, 3 and the end come
+    } cases[] = {
+        {timedPptx, {1000, 3000, 6000}},
+        {timedOdp, {1000, 3000, 6000}},
+        {timedPpt, {1000, 3000, 6000}},
+        {plainPptx, {5000, 10000, 15000}},
+    };
+    QWidget host;
+    host.resize(160, 90);
+    host.show();
+    WindowListener listener;
+    CPropertyListener::Install(&listener);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        int64_t now = 0;
+        ISlideShowPlayImpl::Options options;
+        options.clockMs = [&now] { return now; };
+        options.ownTimer = false;
+        ISlideShowPlayImpl player(options);
+        COfficePropertyImpl item(OFFICE_POWERPOINT);
+        item.SetDocumentType(OFFICE_POWERPOINT);
+        item.SetFilePath(c.path.toStdWString().c_str());
+        listener.windows[&item] = &host;
+        ASSERT_EQ(player.Open(&item), 0);
+        ASSERT_EQ(player.Play(&item), 0);
+        const SlideShowWindow* window = player.ShowWindow(&item);
+        ASSERT_EQ(window->SlideCount(), 3);
+        for (size_t i = 0; i < c.changes.size(); ++i) {
+            now = c.changes[i] - 1;
+            player.Advance();
+            EXPECT_EQ(window->Position(), int(i)) << now;
+            now = c.changes[i];
+            player.Advance();
+            EXPECT_EQ(window->Position(), int(i) + 1) << now;
+        }
+        EXPECT_FALSE(player.IsPlaying(&item));
+        listener.windows.erase(&item);
+    }
+    CPropertyListener::Install(nullptr);
+}
+
+namespace {
+
+// Writes a package of the named parts; the path, or empty.
+QString WritePackage(const QString& path, const std::vector<std::pair<const char*, QByteArray>>& parts)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return {};
+    for (const auto& [name, data] : parts) {
+        zipOpenNewFileInZip64(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0);
+        zipWriteInFileInZip(zip, data.constData(), unsigned(data.size()));
+        zipCloseFileInZip(zip);
+    }
+    return zipClose(zip, nullptr) == ZIP_OK ? path : QString();
+}
+
+QByteArray Slide(const QByteArray& attributes, const QByteArray& transition)
+{
+    return "<?xml version=\"1.0\"?><p:sld xmlns:p=\"urn:p\" " + attributes + "><p:cSld/>" + transition + "</p:sld>";
+}
+
+}  // namespace
+
+// The presentation's slide order, not the parts' names, decides; hidden slides are
+// left out (the slide pictures have none of them); a broken package gives nothing.
+TEST(SlideTimings, PresentationOrderHiddenSlidesAndBrokenPackages)
+{
+    QTemporaryDir dir;
+    const QByteArray presentation =
+        "<?xml version=\"1.0\"?><p:presentation xmlns:p=\"urn:p\" xmlns:r=\"urn:r\"><p:sldIdLst>"
+        "<p:sldId id=\"256\" r:id=\"rId7\"/><p:sldId id=\"257\" r:id=\"rId2\"/><p:sldId id=\"258\" r:id=\"rId3\"/>"
+        "<p:sldId id=\"259\" r:id=\"rId4\"/></p:sldIdLst></p:presentation>";
+    const QByteArray rels =
+        "<?xml version=\"1.0\"?><Relationships xmlns=\"urn:rel\">"
+        "<Relationship Id=\"rId2\" Target=\"slides/slide1.xml\"/><Relationship Id=\"rId7\" Target=\"slides/slide2.xml\"/>"
+        "<Relationship Id=\"rId3\" Target=\"/ppt/slides/slide3.xml\"/><Relationship Id=\"rId4\" Target=\"slides/slide4.xml\"/>"
+        "</Relationships>";
+    const std::vector<std::pair<const char*, QByteArray>> parts = {
+        {"ppt/presentation.xml", presentation},
+        {"ppt/_rels/presentation.xml.rels", rels},
+        {"ppt/slides/slide1.xml", Slide("", "<p:transition advTm=\"1000\"/>")},
+        {"ppt/slides/slide2.xml", Slide("", "<mc:AlternateContent xmlns:mc=\"urn:mc\"><mc:Choice><p:transition "
+                                            "advTm=\"2000\"/></mc:Choice><mc:Fallback><p:transition advTm=\"2000\"/>"
+                                            "</mc:Fallback></mc:AlternateContent>")},
+        {"ppt/slides/slide3.xml", Slide("show=\"0\"", "<p:transition advTm=\"9000\"/>")},
+        {"ppt/slides/slide4.xml", Slide("", "<p:transition spd=\"slow\"/>")},
+    };
+    const QString good = WritePackage(dir.filePath("good.pptx"), parts);
+    ASSERT_FALSE(good.isEmpty());
+    const std::vector<std::optional<int>> wanted = {2000, 1000, std::nullopt};
+    EXPECT_EQ(ReadSlideTimings(good), wanted);
+
+    auto missingSlide = parts;
+    missingSlide.pop_back();
+    auto brokenXml = parts;
+    brokenXml[2].second = "<p:sld><p:transition advTm=\"1000\">";
+    QFile text(dir.filePath("text.pptx"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no package at all");
+    text.close();
+    for (const QString& bad : {WritePackage(dir.filePath("missing.pptx"), missingSlide),
+                               WritePackage(dir.filePath("broken.pptx"), brokenXml), text.fileName(),
+                               dir.filePath("none.pptx")})
+        EXPECT_TRUE(ReadSlideTimings(bad).empty()) << bad.toStdString();
+}
+
 // The slides look as in the presentation: the first on its blue background, the
 // second (no background of its own) on white, the title text dark on both, near the
 // top left where its frame lies.
@@ -227,7 +408,7 @@ TEST(SlideShowRealPresentation, LibreOfficeSlidesAtTheWindowSize)
     const QString pptx = flatdocs::MakeDocument(dir.path(), "talk", "fodp", flatdocs::Presentation(2, "#2050a0"),
                                                 "pptx", "Impress MS PowerPoint 2007 XML");
     ASSERT_FALSE(pptx.isEmpty()) << "LibreOffice could not make the test's .pptx";
-    const std::vector<QImage> slides = LibreOfficeSlides()(pptx, QSize(320, 180));
+    const std::vector<QImage> slides = LibreOfficeSlides()(pptx, QSize(320, 180)).slides;
     ASSERT_EQ(slides.size(), 2u);
     const QColor grounds[] = {QColor(0x20, 0x50, 0xa0), Qt::white};
     for (size_t i = 0; i < slides.size(); ++i) {

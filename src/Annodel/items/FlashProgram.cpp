@@ -2,43 +2,64 @@
 
 #include "Annodel/AnnodelSupport.h"
 #include "Annodel/PlayerClock.h"
+#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "Annodel/screen/ProgramWindowWidget.h"
+#include "common/gui/ColorRef.h"
 #include "common/property/IFlashProperty.h"
+#include "common/property/IProgramWndProperty.h"
 
-#include <atomic>
+#include <QWidget>
 
 namespace {
 
 constexpr const char* kKind = "FlashProgram";
-std::atomic<bool> g_traced{false};
 
-void TraceEngineMissingOnce()
+void TraceMovieFailure(const QString& error)
 {
-    if (!g_traced.exchange(true))
-        WriteTraceA({kWindowPlayerSource, __LINE__, TRACE_LEVEL_INFO},
-                    "Flash movies cannot be played on this system: the window shows its background");
+    WriteTraceA({kWindowPlayerSource, __LINE__, TRACE_LEVEL_ERROR_CODE}, "Flash movie not played: %s",
+                error.toUtf8().constData());
+}
+
+QColor WindowBackground(CVelmoraProgramWindowImpl* window)
+{
+    auto* property = window ? dynamic_cast<IProgramWndProperty*>(window->GetProperty()) : nullptr;
+    return property ? ColorRefToQColor(COLORREF(property->GetBackgroundColor())) : QColor(Qt::black);
 }
 
 }  // namespace
 
-bool CFlashProgram::EngineMissingTraced()
-{
-    return g_traced.load();
-}
-
 CFlashProgram::~CFlashProgram()
 {
     Stop(true);
+    m_control.reset();
 }
 
 bool CFlashProgram::PreparePlay(bool)
 {
     m_elapsed = 0;
-    if (!dynamic_cast<IFlashProperty*>(item) || !TargetWindow())
+    auto* flashItem = dynamic_cast<IFlashProperty*>(item);
+    QWidget* target = TargetWidget();
+    if (!flashItem || !target)
         return false;
     m_end.Start();
-    TraceEngineMissingOnce();
-    m_hasControl = true;
+    if (m_control) {
+        m_prepared = true;
+        return true;
+    }
+    m_control = flash::FlashControls()(target);
+    if (m_control)
+        m_control->Move(target->rect());
+    const wchar_t* path = flashItem->GetFilePath();
+    if (m_control && m_control->IsWindow())
+        m_control->Movie(path ? QString::fromWCharArray(path) : QString());
+    if (!HasControlWindow()) {
+        TraceMovieFailure(m_control ? m_control->Error() : QStringLiteral("no Flash control"));
+        m_control.reset();
+        return false;
+    }
+    m_control->Show(false);
+    m_control->Stop();
+    m_lossTraced = false;
     m_prepared = true;
     return true;
 }
@@ -50,15 +71,19 @@ bool CFlashProgram::Play()
             return false;
         if (auto* window = qobject_cast<ProgramWindowWidget*>(TargetWidget()))
             window->SetLayered(false);
-        if (!m_hasControl)
+        if (!HasControlWindow())
             return false;
+        m_control->Stop();
+        m_control->Show(true);
+        m_control->BackgroundColor(WindowBackground(GetProgramWindow()));
+        m_control->Loop(false);
+        m_control->Play();
         m_lastTick = PlayerClock().TickCount();
         m_state.store(1);
         return true;
     } catch (...) {
-        // Reported as a failure: the item did not start.
         TraceException(kKind, "Play");
-        return false;
+        return true;
     }
 }
 
@@ -66,19 +91,23 @@ bool CFlashProgram::Stop(bool)
 {
     m_elapsed = 0;
     m_prepared = false;
-    if (!m_hasControl)
+    if (!HasControlWindow()) {
+        m_control.reset();
         return false;
+    }
     m_end.Clear();
     m_lastTick = 0;
-    m_hasControl = false;
+    m_control->Stop();
+    m_control.reset();
     m_state.store(0);
     return true;
 }
 
 bool CFlashProgram::Pause(bool)
 {
-    if (!m_hasControl)
+    if (!HasControlWindow())
         return false;
+    m_control->StopPlay();
     m_lastTick = PlayerClock().TickCount();
     m_state.store(2);
     return true;
@@ -86,16 +115,39 @@ bool CFlashProgram::Pause(bool)
 
 bool CFlashProgram::GetStopEvent()
 {
-    // Without an engine the movie is at its end as soon as it starts.
-    return true;
+    if (!m_prepared || !HasControlWindow())
+        return true;
+    return m_control->CurrentFrame() == m_control->TotalFrames() || !m_control->IsPlaying();
 }
 
 bool CFlashProgram::RePlay()
 {
-    if (!m_prepared || !m_hasControl)
+    if (!m_prepared || !HasControlWindow())
         return false;
+    m_control->Stop();
+    m_control->Show(true);
+    m_control->Loop(false);
+    m_control->Play();
     m_state.store(1);
     return true;
+}
+
+void CFlashProgram::UpdatePlayRegion()
+{
+    QWidget* target = TargetWidget();
+    if (!m_prepared || m_state.load() != 1 || !HasControlWindow() || !target)
+        return;
+    m_control->Stop();
+    m_control->Move(target->rect());
+    m_control->Play();
+}
+
+void CFlashProgram::TraceLostControl()
+{
+    if (m_control && !m_lossTraced) {
+        m_lossTraced = true;
+        TraceMovieFailure(m_control->Error());
+    }
 }
 
 int CFlashProgram::Timer(unsigned phase)
@@ -103,8 +155,12 @@ int CFlashProgram::Timer(unsigned phase)
     if (phase != 1 && phase != 2)
         return 0;
     try {
-        if (!m_prepared || !dynamic_cast<IFlashProperty*>(item) || !m_hasControl)
+        if (!m_prepared || !dynamic_cast<IFlashProperty*>(item))
             return 1;
+        if (!HasControlWindow()) {
+            TraceLostControl();
+            return 1;
+        }
         bool timeUp = false;
         if (m_end.ByTime()) {
             if (m_state.load() != 1) {

@@ -1,9 +1,13 @@
 #pragma once
-// The Flash player (type 5). No Flash engine exists on this system: the window
-// shows its background and the movie counts as one pass that ends at once, so end
-// mode 0 counts passes and end mode 1 runs on the play time. This is traced once.
+// The Flash player (type 5): the item's movie in a Flash control over the target
+// window (on Linux Ruffle in a web view, see flash/RuffleFlashControl.h). End mode 0
+// counts passes of the movie, end mode 1 its play time; a pause does not count. The
+// control is made anew on every play after a stop.
 
 #include "Annodel/items/Program.h"
+#include "Annodel/items/flash/FlashControl.h"
+
+#include <memory>
 
 class CFlashProgram final : public CProgram {
 public:
@@ -16,13 +20,19 @@ public:
     bool GetStopEvent() override;
     bool PreparePlay(bool flag) override;
     int Timer(unsigned phase) override;
+    void UpdatePlayRegion() override;
 
-    // Whether the "no Flash engine" trace was written in this process.
-    static bool EngineMissingTraced();
+    // The control while the item is prepared, else null.
+    flash::IFlashControl* Control() const { return m_control.get(); }
 
 private:
     bool RePlay() override;
-    bool m_hasControl = false;  // the stand-in of the movie control
+    bool HasControlWindow() const { return m_control && m_control->IsWindow(); }
+    // The control's window went down (the movie could not be played): traced once.
+    void TraceLostControl();
+
+    std::unique_ptr<flash::IFlashControl> m_control;
     uint32_t m_lastTick = 0;
     int64_t m_elapsed = 0;
+    bool m_lossTraced = false;
 };

@@ -1,7 +1,6 @@
 // The item players on the simulated clock: end rules by count and by time with
-// pauses, missing engines and services, and the stand-ins without an engine.
+// pauses, missing engines and services.
 
-#include "Annodel/items/FlashProgram.h"
 #include "Annodel/items/LineTXTProgram.h"
 #include "Annodel/items/OfficeProgram.h"
 #include "Annodel/items/PictureProgram.h"
@@ -17,7 +16,6 @@
 #include "common/AnnodelIds.h"
 #include "common/content/IMediaPlayerInterface.h"
 #include "common/content/ISlideShowPlayInterface.h"
-#include "common/property/IFlashProperty.h"
 #include "common/property/ILineTXTProperty.h"
 #include "common/property/IOfficeProperty.h"
 #include "common/property/IPictureProperty.h"
@@ -167,23 +165,6 @@ protected:
         dynamic_cast<IOfficeProperty*>(item)->SetEndMode(mode);
         dynamic_cast<IOfficeProperty*>(item)->SetEndInfo(info);
         return item;
-    }
-
-    // A Flash item with its end rule.
-    IProperty* Flash(int mode, int info)
-    {
-        IProperty* item = MakeItem(PROPERTY_FLASH);
-        dynamic_cast<IFlashProperty*>(item)->SetEndMode(mode);
-        dynamic_cast<IFlashProperty*>(item)->SetEndInfo(info);
-        return item;
-    }
-
-    int FlashTraceLines()
-    {
-        int traced = 0;
-        for (const std::string& line : m_trace.Lines())
-            traced += line.find("Flash movies cannot be played") != std::string::npos;
-        return traced;
     }
 
     CPlayerMgrControl m_screen;
@@ -473,33 +454,6 @@ TEST_F(ItemPlayerTest, CountdownPlaysWhileItsServicePlays)
     EXPECT_EQ(player->GetStatus(), 2);
     player->Stop(true);
     EXPECT_EQ(player->Timer(1), 1);
-}
-
-TEST_F(ItemPlayerTest, FlashWithoutEngineRunsOnItsRule)
-{
-    RegisterTrace();
-    auto* byCount = Create<CFlashProgram>(Flash(ITEM_END_BY_COUNT, 2));
-    ASSERT_TRUE(byCount->Play());
-    EXPECT_EQ(byCount->Timer(1), 0);  // one pass: played again
-    EXPECT_EQ(byCount->Timer(1), 1);
-
-    auto* byTime = Create<CFlashProgram>(Flash(ITEM_END_BY_TIME, 2));
-    ASSERT_TRUE(byTime->Play());
-    Run(1000);
-    EXPECT_EQ(byTime->Timer(1), 0);
-    ASSERT_TRUE(byTime->Pause(false));
-    Run(5000);
-    EXPECT_EQ(byTime->Timer(1), 0);
-    ASSERT_TRUE(byTime->Play());
-    Run(1100);
-    EXPECT_EQ(byTime->Timer(1), 1);
-
-    // Traced at most once in the process: a further Flash item adds no line.
-    const int traced = FlashTraceLines();
-    EXPECT_LE(traced, 1);
-    EXPECT_TRUE(CFlashProgram::EngineMissingTraced());
-    ASSERT_TRUE(Create<CFlashProgram>(Flash(ITEM_END_BY_COUNT, 1))->Play());
-    EXPECT_EQ(FlashTraceLines(), traced);
 }
 
 TEST_F(ItemPlayerTest, VideoInputWithoutDeviceDoesNotStart)

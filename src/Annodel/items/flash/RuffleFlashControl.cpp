@@ -1,0 +1,336 @@
+#include "Annodel/items/flash/RuffleFlashControl.h"
+
+#include "Annodel/PlayerClock.h"
+#include "Annodel/items/flash/SwfHeader.h"
+#include "common/SupportHelpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace flash {
+
+namespace {
+
+// The page that hosts Ruffle. It reports to the control through its title: "ready",
+// "started <frames> <rate>" when the movie begins, "error <text>".
+constexpr const char* kPage = R"HTML(<!doctype html>
+<html><head><meta charset="utf-8">
+<style>html,body{margin:0;width:100%;height:100%;overflow:hidden;background:#000}
+#stage,ruffle-player{display:block;width:100%;height:100%}</style>
+<script>
+let seq = 0;
+function report(text) { document.title = text + " #" + (++seq); }
+window.RufflePlayer = {config: {publicPath: "@BASE@", polyfills: false, autoplay: "on",
+  splashScreen: false, unmuteOverlay: "hidden", contextMenu: "off", letterbox: "on",
+  allowScriptAccess: false, allowNetworking: "none", openUrlMode: "deny",
+  warnOnUnsupportedContent: false, showSwfDownload: false, allowFullscreen: false,
+  logLevel: "error"}};
+let player = null;
+function flashLoad(url, background) {
+  const ruffle = window.RufflePlayer.newest && window.RufflePlayer.newest();
+  if (!ruffle) { report("error Ruffle did not start"); return; }
+  const next = ruffle.createPlayer();
+  next.addEventListener("loadedmetadata", () => {
+    const m = next.ruffle().metadata;
+    report("started " + m.numFrames + " " + m.frameRate);
+  });
+  document.body.style.background = background;
+  document.getElementById("stage").replaceChildren(next);
+  player = next;
+  next.ruffle().load({url: url, backgroundColor: background}).catch(e => report("error " + e));
+}
+function flashPlay() { if (player) player.ruffle().play(); }
+function flashPause() { if (player) player.ruffle().pause(); }
+</script>
+<script src="@BASE@ruffle.js" onerror="report('error ruffle.js could not be loaded')"></script>
+</head><body><div id="stage"></div>
+<script>report(window.RufflePlayer.newest ? "ready" : "error Ruffle did not start")</script>
+</body></html>
+)HTML";
+
+// One profile for every Flash view of the process, kept in memory only.
+QWebEngineProfile* FlashProfile()
+{
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile) {
+        profile = new QWebEngineProfile(QCoreApplication::instance());
+        profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    }
+    return profile;
+}
+
+// Chromium's sandbox cannot run as root: only then it is turned off, before the web
+// engine starts.
+void SandboxForRoot()
+{
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+// The page's script errors go to the trace.
+class FlashPage final : public QWebEnginePage {
+public:
+    explicit FlashPage(QObject* parent) : QWebEnginePage(FlashProfile(), parent) {}
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString&) override
+    {
+        // Ruffle writes its own errors and warnings as plain messages with a level tag.
+        if (level != InfoMessageLevel || message.contains(QLatin1String("ERROR")) ||
+            message.contains(QLatin1String("WARN")))
+            WriteTraceA(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_INFO}, "Flash page, line %d: %s", line,
+                        message.toUtf8().constData());
+    }
+};
+
+}  // namespace
+
+QString RuffleFolder()
+{
+    const QString set = qEnvironmentVariable("LEDSUITE_RUFFLE_DIR");
+    if (!set.isEmpty())
+        return set;
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&RuffleFolder), &info) != 0 && info.dli_fname) {
+        const QString beside = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + "/ruffle";
+        if (QFileInfo::exists(beside + "/ruffle.js"))
+            return beside;
+    }
+    return QString::fromStdWString(GetModuleFolder()) + "ruffle";
+}
+
+RuffleFlashControl::RuffleFlashControl(QWidget* parent, const QString& ruffleFolder) : m_parent(parent)
+{
+    if (!m_server.IsListening()) {
+        Fail(QStringLiteral("no loopback port for the Flash view"));
+        return;
+    }
+    const QDir folder(ruffleFolder);
+    if (!folder.exists(QStringLiteral("ruffle.js"))) {
+        Fail(QStringLiteral("Ruffle is not installed in %1").arg(ruffleFolder));
+        return;
+    }
+    for (const QString& name : folder.entryList({"*.js", "*.wasm"}, QDir::Files))
+        m_server.AddFile(name, folder.filePath(name));
+    QString page = QString::fromUtf8(kPage);
+    page.replace(QStringLiteral("@BASE@"), m_server.Url(QString()));
+    m_pageUrl = m_server.AddData(QStringLiteral("player.html"), page.toUtf8(), "text/html; charset=utf-8");
+}
+
+void RuffleFlashControl::MakeView()
+{
+    if (m_view || !m_error.isEmpty())
+        return;
+    SandboxForRoot();
+    // Once started, the web engine stays until the application object goes, and its
+    // clean-up then runs code of its libraries: the module (and with it the web
+    // engine's libraries) is kept loaded for the rest of the process.
+    static const bool pinned = PinOwnModule();
+    (void)pinned;
+    m_view = new QWebEngineView(m_parent);
+    auto* webPage = new FlashPage(m_view);
+    webPage->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    webPage->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    webPage->settings()->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+    webPage->setBackgroundColor(m_background);
+    m_view->setPage(webPage);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->setGeometry(m_geometry);
+    m_view->setVisible(m_visible);
+    connect(webPage, &QWebEnginePage::titleChanged, this, &RuffleFlashControl::OnTitle);
+    connect(webPage, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (!ok)
+            Fail(QStringLiteral("the Flash page could not be loaded"));
+    });
+    connect(webPage, &QWebEnginePage::renderProcessTerminated, this,
+            [this] { Fail(QStringLiteral("the web engine's page process ended")); });
+    m_view->load(QUrl(m_pageUrl));
+}
+
+RuffleFlashControl::~RuffleFlashControl()
+{
+    delete m_view.data();
+}
+
+QWebEngineView* RuffleFlashControl::View() const
+{
+    return m_view.data();
+}
+
+bool RuffleFlashControl::IsWindow() const
+{
+    return m_error.isEmpty();
+}
+
+void RuffleFlashControl::Fail(const QString& error)
+{
+    if (!m_error.isEmpty())
+        return;
+    m_error = error;
+    if (m_view)
+        m_view->hide();
+}
+
+void RuffleFlashControl::Run(const QString& script)
+{
+    if (m_view && m_pageReady)
+        m_view->page()->runJavaScript(script);
+}
+
+void RuffleFlashControl::OnTitle(const QString& title)
+{
+    const QString text = title.left(title.lastIndexOf(QStringLiteral(" #")));
+    if (text == QLatin1String("ready")) {
+        m_pageReady = true;
+        if (m_wantPlay)
+            LoadInPage();
+    } else if (text.startsWith(QLatin1String("started "))) {
+        m_started = true;
+        if (m_timeline.TotalFrames() < 0) {
+            const QStringList parts = text.split(' ');
+            m_timeline.SetMovie(parts.value(2).toDouble(), parts.value(1).toInt());
+        }
+        if (m_wantPlay)
+            m_timeline.Run(PlayerClock().TickCount());
+        else
+            Run(QStringLiteral("flashPause()"));
+    } else if (text.startsWith(QLatin1String("error "))) {
+        Fail(text.mid(6));
+    }
+}
+
+void RuffleFlashControl::LoadInPage()
+{
+    if (!IsWindow() || !m_pageReady || m_movieUrl.isEmpty())
+        return;
+    m_loadedInPage = true;
+    m_started = false;
+    Run(QStringLiteral("flashLoad(\"%1\", \"%2\")").arg(m_movieUrl, m_background.name()));
+}
+
+void RuffleFlashControl::Movie(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(QStringLiteral("the movie %1 cannot be read").arg(path));
+        return;
+    }
+    const std::optional<SwfHeader> header = ReadSwfHeader(file.readAll());
+    if (!header) {
+        Fail(QStringLiteral("%1 is no Flash movie").arg(path));
+        return;
+    }
+    m_timeline.SetMovie(header->frameRate, header->frameCount);
+    m_timeline.Rewind();
+    m_movieUrl = m_server.AddFile(QStringLiteral("movie.swf"), path);
+    m_loadedInPage = false;
+    MakeView();
+}
+
+void RuffleFlashControl::Loop(bool loop)
+{
+    m_timeline.SetLoop(loop);
+}
+
+void RuffleFlashControl::Play()
+{
+    if (!IsWindow())
+        return;
+    const uint32_t now = PlayerClock().TickCount();
+    m_wantPlay = true;
+    if (m_loadedInPage && m_timeline.AtEnd(now)) {
+        m_timeline.Rewind();
+        m_loadedInPage = false;
+    }
+    if (!m_loadedInPage) {
+        LoadInPage();
+        return;
+    }
+    Run(QStringLiteral("flashPlay()"));
+    if (m_started)
+        m_timeline.Run(now);
+}
+
+void RuffleFlashControl::Stop()
+{
+    StopPlay();
+}
+
+void RuffleFlashControl::StopPlay()
+{
+    m_wantPlay = false;
+    m_timeline.Hold(PlayerClock().TickCount());
+    if (m_loadedInPage)
+        Run(QStringLiteral("flashPause()"));
+}
+
+void RuffleFlashControl::HoldAtEnd()
+{
+    const uint32_t now = PlayerClock().TickCount();
+    if (m_timeline.IsRunning() && m_timeline.AtEnd(now)) {
+        m_timeline.Hold(now);
+        Run(QStringLiteral("flashPause()"));
+    }
+}
+
+void RuffleFlashControl::BackgroundColor(const QColor& colour)
+{
+    m_background = colour.isValid() ? colour : QColor(Qt::black);
+    if (m_view)
+        m_view->page()->setBackgroundColor(m_background);
+}
+
+int RuffleFlashControl::TotalFrames()
+{
+    return m_timeline.TotalFrames();
+}
+
+int RuffleFlashControl::CurrentFrame()
+{
+    HoldAtEnd();
+    return m_timeline.CurrentFrame(PlayerClock().TickCount());
+}
+
+bool RuffleFlashControl::IsPlaying()
+{
+    if (!IsWindow())
+        return false;
+    HoldAtEnd();
+    return m_wantPlay && !m_timeline.AtEnd(PlayerClock().TickCount());
+}
+
+void RuffleFlashControl::Show(bool visible)
+{
+    m_visible = visible && IsWindow();
+    if (m_view)
+        m_view->setVisible(m_visible);
+}
+
+void RuffleFlashControl::Move(const QRect& rect)
+{
+    m_geometry = rect;
+    if (m_view)
+        m_view->setGeometry(rect);
+}
+
+FlashControlFactory& FlashControls()
+{
+    static FlashControlFactory factory = [](QWidget* parent) -> std::unique_ptr<IFlashControl> {
+        return std::make_unique<RuffleFlashControl>(parent, RuffleFolder());
+    };
+    return factory;
+}
+
+}  // namespace flash

@@ -1,0 +1,72 @@
+#pragma once
+// The Flash control on Linux: Ruffle (a Flash player built for the web) in a web
+// view that covers the item's window. The page, Ruffle's files and the movie come
+// from a loopback web server of the control's own (the web engine cannot fetch
+// Ruffle's WebAssembly from Qt's own URL schemes). The frames are counted on the
+// player's clock from the movie's header, starting when Ruffle has begun to play it;
+// a movie that does not loop is held on its last frame.
+
+#include "Annodel/items/flash/FlashControl.h"
+#include "Annodel/items/flash/LoopbackFileServer.h"
+#include "Annodel/items/flash/MovieTimeline.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWebEngineView;
+
+namespace flash {
+
+class RuffleFlashControl final : public QObject, public IFlashControl {
+public:
+    // `ruffleFolder` holds ruffle.js and the files it loads.
+    RuffleFlashControl(QWidget* parent, const QString& ruffleFolder);
+    ~RuffleFlashControl() override;
+
+    bool IsWindow() const override;
+    QString Error() const override { return m_error; }
+    void Movie(const QString& path) override;
+    void Loop(bool loop) override;
+    void Play() override;
+    void Stop() override;
+    void StopPlay() override;
+    void BackgroundColor(const QColor& colour) override;
+    int TotalFrames() override;
+    int CurrentFrame() override;
+    bool IsPlaying() override;
+    void Show(bool visible) override;
+    void Move(const QRect& rect) override;
+
+    // Whether Ruffle has begun to play the movie since the last load.
+    bool EngineStarted() const { return m_started; }
+    QWebEngineView* View() const;
+
+private:
+    // The web view, made once the movie has been read.
+    void MakeView();
+    void Fail(const QString& error);
+    void OnTitle(const QString& title);
+    void LoadInPage();
+    void Run(const QString& script);
+    void HoldAtEnd();
+
+    LoopbackFileServer m_server;
+    QPointer<QWebEngineView> m_view;
+    MovieTimeline m_timeline;
+    QPointer<QWidget> m_parent;
+    QString m_pageUrl;
+    QString m_movieUrl;
+    QRect m_geometry;
+    bool m_visible = false;
+    QColor m_background = Qt::black;
+    QString m_error;
+    bool m_pageReady = false;
+    bool m_wantPlay = false;     // Play was asked for and not stopped since
+    bool m_loadedInPage = false;
+    bool m_started = false;
+};
+
+// Ruffle's folder: $LEDSUITE_RUFFLE_DIR, else "ruffle" beside the player's modules.
+QString RuffleFolder();
+
+}  // namespace flash

@@ -1,0 +1,362 @@
+// The Flash item player with the real engine: movies written by the test, played by
+// Ruffle in a web view over the item's window, their pixels read back; the end
+// rules on the simulated clock. Beside it the parts without a web view: the movie
+// header, the timeline and the loopback server.
+
+#include "Annodel/items/FlashProgram.h"
+#include "Annodel/items/flash/LoopbackFileServer.h"
+#include "Annodel/items/flash/MovieTimeline.h"
+#include "Annodel/items/flash/RuffleFlashControl.h"
+#include "Annodel/items/flash/SwfHeader.h"
+#include "Annodel/scheduling/PlayerMgrControl.h"
+#include "Annodel/scheduling/VelmoraProgramImpl.h"
+#include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
+#include "Annodel/screen/ProgramWindowWidget.h"
+#include "EngineFixture.h"
+#include "common/property/IFlashProperty.h"
+#include "support/SwfWriter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QFile>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QHostAddress>
+#include <QWebEngineView>
+
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+using testsupport::SwfMovie;
+using testsupport::WriteSwf;
+
+// Lets the web engine work until `done` holds or the limit has passed in real time.
+bool Until(const std::function<bool()>& done, int limitMs = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+bool Near(QRgb seen, uint32_t wanted, int tolerance = 24)
+{
+    return std::abs(qRed(seen) - int(wanted >> 16 & 0xff)) <= tolerance &&
+           std::abs(qGreen(seen) - int(wanted >> 8 & 0xff)) <= tolerance &&
+           std::abs(qBlue(seen) - int(wanted & 0xff)) <= tolerance;
+}
+
+class FlashPlayerTest : public EngineFixture {
+protected:
+    FlashPlayerTest()
+    {
+        qputenv("LEDSUITE_RUFFLE_DIR", LEDSUITE_TEST_RUFFLE_DIR);
+        RegisterTrace();
+        m_screen.SetProperty(MakeScreen(0, 0, 320, 64));
+        m_screen.CreatePlayerWindow();
+        auto* programme = m_screen.CreateProgram(MakeProgram(PLAY_IN_ORDER, END_BY_LOOPS, 1));
+        IProgramWndProperty* window = MakeWindow(0, 0, 100, 40);
+        window->SetBackgroundColor(int(kWindowColourRef));
+        m_window = static_cast<CVelmoraProgramWindowImpl*>(programme->CreateProgramWindow(window));
+        m_window->ShowPlayerWindow();
+        m_screen.Widget()->show();
+    }
+
+    std::wstring WriteMovie(const std::string& name, const QByteArray& bytes)
+    {
+        const std::string path = Folder() + name;
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QString::fromStdString(path).toStdWString();
+    }
+
+    CFlashProgram* Flash(int mode, int info, const std::wstring& path)
+    {
+        IProperty* item = MakeItem(PROPERTY_FLASH);
+        auto* flash = dynamic_cast<IFlashProperty*>(item);
+        flash->SetEndMode(mode);
+        flash->SetEndInfo(info);
+        flash->SetFilePath(path.c_str());
+        return static_cast<CFlashProgram*>(static_cast<CProgram*>(m_window->CreateItem(item)));
+    }
+
+    flash::RuffleFlashControl* Ruffle(CFlashProgram* player)
+    {
+        return dynamic_cast<flash::RuffleFlashControl*>(player->Control());
+    }
+
+    // What the item's window shows.
+    // What the screen shows where the item's window is.
+    QImage Shown()
+    {
+        QWidget* widget = m_window->Widget();
+        const QRect where(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(where);
+    }
+
+    // Waits until Ruffle plays the player's movie and the window shows it.
+    bool ShowsMovie(CFlashProgram* player)
+    {
+        return Until([&] {
+            auto* control = Ruffle(player);
+            if (!control || !control->EngineStarted())
+                return false;
+            const QImage image = Shown();
+            return Near(image.pixel(40, 20), m_movie.fill) && Near(image.pixel(5, 5), kWindowColour);
+        });
+    }
+
+    // Waits until the movie has been loaded again (a replay) and plays.
+    bool Restarted(CFlashProgram* player)
+    {
+        return Until([&] { return Ruffle(player) && Ruffle(player)->EngineStarted(); });
+    }
+
+    int FlashErrorLines()
+    {
+        int lines = 0;
+        for (const std::string& line : m_trace.Lines())
+            lines += line.find("Flash movie not played") != std::string::npos;
+        return lines;
+    }
+
+    static constexpr uint32_t kWindowColour = 0x3050b0;
+    static constexpr uint32_t kWindowColourRef = 0xb05030;  // COLORREF: 0x00BBGGRR
+    SwfMovie m_movie;
+    CPlayerMgrControl m_screen;
+    CVelmoraProgramWindowImpl* m_window;
+};
+
+// The movie's rectangle in its fill colour where the movie puts it, the window's
+// background colour (given to the control) around it, the movie's own one nowhere.
+TEST_F(FlashPlayerTest, MovieShowsItsShapeOnTheWindowsBackground)
+{
+    CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 1, WriteMovie("m.swf", WriteSwf(m_movie)));
+    ASSERT_TRUE(player->Play());
+    EXPECT_EQ(player->GetStatus(), 1);
+    ASSERT_TRUE(ShowsMovie(player)) << player->Control()->Error().toStdString();
+    const QImage image = Shown();
+    struct Spot {
+        QPoint at;
+        uint32_t colour;
+    };
+    const Spot spots[] = {
+        {{22, 12}, m_movie.fill}, {{57, 27}, m_movie.fill}, {{40, 20}, m_movie.fill},   // inside the rectangle
+        {{17, 20}, kWindowColour}, {{63, 20}, kWindowColour}, {{40, 7}, kWindowColour},  // just outside
+        {{40, 33}, kWindowColour}, {{2, 2}, kWindowColour}, {{97, 37}, kWindowColour},
+    };
+    for (const Spot& spot : spots)
+        EXPECT_TRUE(Near(image.pixel(spot.at), spot.colour))
+            << spot.at.x() << "," << spot.at.y() << ": " << std::hex << image.pixel(spot.at);
+    EXPECT_EQ(FlashErrorLines(), 0);
+}
+
+// By count the movie is played again at its end (two frames at two frames a second
+// last one second), and the item ends after the last pass; the passes are counted
+// on the player's clock.
+TEST_F(FlashPlayerTest, ByCountPlaysTheMovieAgainUntilTheCount)
+{
+    CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 2, WriteMovie("m.swf", WriteSwf(m_movie)));
+    ASSERT_TRUE(player->Play());
+    ASSERT_TRUE(ShowsMovie(player));
+    EXPECT_EQ(player->Control()->TotalFrames(), 2);
+    Run(900);
+    EXPECT_EQ(player->Control()->CurrentFrame(), 1);
+    EXPECT_EQ(player->Timer(1), 0);
+    Run(200);
+    EXPECT_EQ(player->Timer(1), 0) << "first pass over: played again";
+    EXPECT_EQ(player->Control()->CurrentFrame(), 0);
+    ASSERT_TRUE(Restarted(player));
+    EXPECT_TRUE(ShowsMovie(player));
+    Run(900);
+    EXPECT_EQ(player->Timer(1), 0);
+    Run(200);
+    EXPECT_EQ(player->Timer(1), 1) << "second pass over";
+}
+
+// By time the item ends when its play time is up, whatever the movie's length; a
+// pause does not count. Stopped, the control goes; played again, the movie shows again.
+TEST_F(FlashPlayerTest, ByTimeCountsOnlyPlayingTimeStopAndPlayAgain)
+{
+    m_movie.frames = 8;  // four seconds
+    CFlashProgram* player = Flash(ITEM_END_BY_TIME, 3, WriteMovie("m.swf", WriteSwf(m_movie)));
+    ASSERT_TRUE(player->Play());
+    ASSERT_TRUE(ShowsMovie(player));
+    Run(2000);
+    EXPECT_EQ(player->Timer(1), 0);
+    ASSERT_TRUE(player->Pause(true));
+    EXPECT_EQ(player->GetStatus(), 2);
+    EXPECT_FALSE(player->Control()->IsPlaying());
+    Run(5000);
+    EXPECT_EQ(player->Timer(1), 0) << "paused time does not count";
+    EXPECT_EQ(player->Control()->CurrentFrame(), 4);
+    ASSERT_TRUE(player->Play());
+    Run(900);
+    EXPECT_EQ(player->Timer(1), 0);
+    Run(200);
+    EXPECT_EQ(player->Timer(1), 1) << "3.1 s played";
+
+    ASSERT_TRUE(player->Stop(true));
+    EXPECT_EQ(player->Control(), nullptr);
+    EXPECT_EQ(player->GetStatus(), 0);
+    EXPECT_EQ(player->Timer(1), 1);
+    ASSERT_TRUE(Until([&] { return !Near(Shown().pixel(40, 20), m_movie.fill); })) << "the movie is gone";
+    ASSERT_TRUE(player->Play());
+    EXPECT_TRUE(ShowsMovie(player)) << "a new control plays the movie again";
+    Run(1000);
+    EXPECT_EQ(player->Timer(1), 0) << "the play time starts again";
+}
+
+// A movie that cannot be played does not start: the item ends at once and the
+// trace says why; the window keeps its background.
+TEST_F(FlashPlayerTest, MissingOrDamagedMovieEndsTheItemWithATrace)
+{
+    QByteArray cut = WriteSwf(m_movie);
+    cut.truncate(12);
+    QByteArray wrongLength = WriteSwf(m_movie);
+    wrongLength[4] = char(0xff);
+    const struct {
+        const char* name;
+        std::wstring path;
+    } cases[] = {
+        {"missing", QString::fromStdString(Folder() + "none.swf").toStdWString()},
+        {"not a movie", WriteMovie("text.swf", "just some text, no movie")},
+        {"cut short", WriteMovie("cut.swf", cut)},
+        {"longer than the file says", WriteMovie("long.swf", wrongLength)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = FlashErrorLines();
+        CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 3, c.path);
+        EXPECT_FALSE(player->Play());
+        EXPECT_EQ(player->Control(), nullptr);
+        EXPECT_EQ(player->GetStatus(), 0);
+        EXPECT_EQ(player->Timer(1), 1);
+        EXPECT_EQ(FlashErrorLines(), before + 1);
+        m_window->DestroyItem(player);
+    }
+}
+
+// Without Ruffle's files the item does not start either, with a trace that says so.
+TEST_F(FlashPlayerTest, WithoutRuffleTheItemEndsWithATrace)
+{
+    QTemporaryDir empty;
+    qputenv("LEDSUITE_RUFFLE_DIR", empty.path().toUtf8());
+    CFlashProgram* player = Flash(ITEM_END_BY_TIME, 5, WriteMovie("m.swf", WriteSwf(m_movie)));
+    EXPECT_FALSE(player->Play());
+    EXPECT_EQ(player->Timer(1), 1);
+    bool named = false;
+    for (const std::string& line : m_trace.Lines())
+        named = named || line.find("Ruffle is not installed") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+// The parts without a web view.
+
+TEST(FlashParts, HeaderGivesRateAndCountOfPlainAndCompressedMovies)
+{
+    for (const bool compressed : {false, true}) {
+        SwfMovie movie;
+        movie.frameRate = 12.5;
+        movie.frames = 300;
+        movie.compressed = compressed;
+        const auto header = flash::ReadSwfHeader(WriteSwf(movie));
+        ASSERT_TRUE(header) << compressed;
+        EXPECT_EQ(header->compression, compressed ? 'C' : 'F');
+        EXPECT_EQ(header->version, 10);
+        EXPECT_DOUBLE_EQ(header->frameRate, 12.5);
+        EXPECT_EQ(header->frameCount, 300);
+    }
+    for (const QByteArray& bad : {QByteArray(), QByteArray("FWS"), QByteArray("GIF89a....."),
+                                  QByteArray("CWS\x0a\x40\x00\x00\x00garbage", 15)})
+        EXPECT_FALSE(flash::ReadSwfHeader(bad)) << bad.toStdString();
+}
+
+TEST(FlashParts, TimelineCountsPlayedFramesHoldsAndStartsOverAtItsEnd)
+{
+    flash::MovieTimeline timeline;
+    timeline.SetMovie(4, 8);  // two seconds
+    EXPECT_FALSE(timeline.Run(1000));
+    EXPECT_EQ(timeline.CurrentFrame(1999), 3);
+    timeline.Hold(2000);
+    EXPECT_EQ(timeline.CurrentFrame(9000), 4) << "held time does not count";
+    EXPECT_FALSE(timeline.Run(9000));
+    EXPECT_FALSE(timeline.AtEnd(9999));
+    EXPECT_TRUE(timeline.AtEnd(10000));
+    EXPECT_EQ(timeline.CurrentFrame(20000), 8) << "stays on its last frame";
+    timeline.Hold(20000);
+    EXPECT_TRUE(timeline.Run(30000)) << "starts over";
+    EXPECT_EQ(timeline.CurrentFrame(30250), 1);
+    // Looping, or with an unknown frame count, a movie never ends.
+    timeline.SetLoop(true);
+    EXPECT_FALSE(timeline.AtEnd(90000));
+    EXPECT_EQ(timeline.CurrentFrame(30000 + 2500), 2);
+    timeline.SetLoop(false);
+    timeline.SetMovie(4, 0);
+    EXPECT_FALSE(timeline.AtEnd(90000));
+    EXPECT_EQ(timeline.TotalFrames(), -1);
+    // A timer that wrapped round counts on.
+    flash::MovieTimeline wrapped;
+    wrapped.SetMovie(10, 100);
+    wrapped.Run(0xffffff00u);
+    EXPECT_EQ(wrapped.CurrentFrame(0x00000100u), 5);
+}
+
+// The server answers its own files under its token only, on the loopback address.
+TEST(FlashParts, LoopbackServerServesOnlyItsFilesUnderItsToken)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("a.js"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("let a = 1;");
+    file.close();
+    flash::LoopbackFileServer server;
+    ASSERT_TRUE(server.IsListening());
+    const QUrl url(server.AddFile("a.js", file.fileName()));
+    server.AddData("page.html", "<p>hi</p>", "text/html");
+    EXPECT_EQ(url.host(), "127.0.0.1");
+    const auto ask = [&](const QByteArray& request) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(url.port()));
+        QByteArray answer;
+        if (!Until([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000))
+            return answer;
+        socket.write(request);
+        Until([&] {
+            answer += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        }, 5000);
+        return answer + socket.readAll();
+    };
+    const QByteArray path = url.path().toUtf8();
+    const QByteArray token = path.left(path.lastIndexOf('/') + 1);
+    const QByteArray good = ask("GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(good.startsWith("HTTP/1.1 200 OK")) << good.toStdString();
+    EXPECT_TRUE(good.contains("Content-Type: text/javascript"));
+    EXPECT_TRUE(good.endsWith("let a = 1;"));
+    EXPECT_TRUE(ask("GET " + token + "page.html HTTP/1.1\r\n\r\n").endsWith("<p>hi</p>"));
+    const QByteArray refused[] = {
+        "GET /a.js HTTP/1.1\r\n\r\n",                                     // no token
+        "GET /0123456789abcdef0123456789abcdef/a.js HTTP/1.1\r\n\r\n",   // another token
+        "GET " + token + "../a.js HTTP/1.1\r\n\r\n",
+        "GET " + token + "b.js HTTP/1.1\r\n\r\n",                         // not given
+        "POST " + path + " HTTP/1.1\r\n\r\n",
+        "GET " + path + "\r\n\r\n",                                       // no protocol
+    };
+    for (const QByteArray& request : refused)
+        EXPECT_TRUE(ask(request).startsWith("HTTP/1.1 404")) << request.toStdString();
+    EXPECT_EQ(server.Refused(), int(std::size(refused)));
+}
+
+}  // namespace

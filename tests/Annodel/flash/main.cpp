@@ -1,0 +1,34 @@
+// The Flash player's tests need the web engine: it renders only on a platform with
+// a display, so they run under Xvfb (scripts/with_display.sh) and keep the platform
+// they are given; offscreen is the fallback, where the web view shows nothing.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LEDSUITE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEDSUITE_ASAN 1
+#endif
+#endif
+#ifdef LEDSUITE_ASAN
+// The web engine (Chromium inside Qt WebEngine, not built with the sanitizer) frees
+// some of its own objects through a base type of another size when a page goes; the
+// address sanitizer's check of sized deletes would stop every test at that point in
+// code that is not ours. Every other check stays on; the run's ASAN_OPTIONS add to
+// this.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
