@@ -1,79 +1,15 @@
 #include "Fennick/CFennickImpl.h"
 
-#include "platform/WindowHandle.h"
-
-#include <QDialogButtonBox>
-#include <QVBoxLayout>
-
 namespace fennick {
 
-int CFennickImpl::Release()
+std::unique_ptr<CWindowPanelDlg> CFennickImpl::MakePanel()
 {
-    m_panel.reset();
-    delete this;
-    return 0;
+    return std::make_unique<CWindowPanelDlg>(nullptr, m_libraryPath);
 }
 
-CWindowPanelDlg* CFennickImpl::EnsurePanel()
+QWidget* CFennickImpl::MakeModalEditor(QWidget* dialog)
 {
-    if (!m_panel) {
-        m_panel = std::make_unique<CWindowPanelDlg>(nullptr, m_libraryPath);
-        // A panel that the host's window deleted with itself is not deleted again.
-        QObject::connect(m_panel.get(), &QObject::destroyed, [this] { (void)m_panel.release(); });
-    }
-    return m_panel.get();
-}
-
-int CFennickImpl::RunModal()
-{
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("芯片管理"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* editor = new CChipManDlg(&dialog, m_libraryPath);
-    layout->addWidget(editor);
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    return dialog.exec();
-}
-
-int CFennickImpl::Create(HWND parent, int x, int y, int cx, int cy)
-{
-    CWindowPanelDlg* panel = EnsurePanel();
-    if (!panel)
-        return 0;
-    if (panel->parentWidget() != platform::ToWidget(parent))
-        panel->setParent(platform::ToWidget(parent), Qt::Widget);
-    panel->setGeometry(x, y, cx, cy);
-    panel->ShowPanel(true);
-    return 1;
-}
-
-void CFennickImpl::Move(int x, int y, int cx, int cy, bool repaint)
-{
-    if (m_panel) {
-        m_panel->setGeometry(x, y, cx, cy);
-        if (repaint)
-            m_panel->update();
-    }
-}
-
-int CFennickImpl::Hide()
-{
-    if (m_panel)
-        m_panel->ShowPanel(false);
-    return 1;
-}
-
-void CFennickImpl::Destroy()
-{
-    if (m_panel) {
-        m_panel->hide();
-        m_panel->setParent(nullptr);
-    }
+    return new CChipManDlg(dialog, m_libraryPath);
 }
 
 }  // namespace fennick

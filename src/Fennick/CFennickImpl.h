@@ -3,43 +3,32 @@
 // its panel modally or as a child window.
 
 #include "Fennick/CWindowPanelDlg.h"
-#include "common/PluginBase.h"
+#include "common/widgets/ChildPanelPlugin.h"
 
 #include <memory>
+#include <string>
 
 namespace fennick {
 
 inline constexpr const char* kFennickClsid = "F5AF7B84-6419-4245-A7E9-895C5EB825B6";
 
-class CFennickImpl final : public PluginBase<IBaseUIPlugin> {
+class CFennickImpl final : public ChildPanelPlugin<CFennickImpl, CWindowPanelDlg> {
 public:
     // `libraryPath` replaces the library file below the program folder (tests).
     explicit CFennickImpl(std::wstring libraryPath = {}) : m_libraryPath(std::move(libraryPath)) {}
 
-    int Release() override;
-    int GetKind() override { return PLUGIN_KIND_UI; }
-    int Initialize() override { return 0; }
     const char* GetClsid() override { return kFennickClsid; }
-    bool QueryInterface(int, void** out) override
-    {
-        if (out)
-            *out = nullptr;
-        return false;
-    }
-    int RunModal() override;
-    int Create(HWND parent, int x, int y, int cx, int cy) override;
-    void Move(int x, int y, int cx, int cy, bool repaint) override;
-    int Hide() override;
-    void Destroy() override;
-
-    CWindowPanelDlg* Panel() const { return m_panel.get(); }
+    CWindowPanelDlg* Panel() const { return PanelWindow(); }
 
 private:
+    friend ChildPanelPlugin;
     ~CFennickImpl() = default;
-    CWindowPanelDlg* EnsurePanel();
+
+    std::unique_ptr<CWindowPanelDlg> MakePanel();
+    QWidget* MakeModalEditor(QWidget* dialog);
+    static QString ModalTitle() { return QStringLiteral("芯片管理"); }
 
     std::wstring m_libraryPath;
-    std::unique_ptr<CWindowPanelDlg> m_panel;
 };
 
 }  // namespace fennick
