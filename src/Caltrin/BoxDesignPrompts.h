@@ -2,6 +2,10 @@
 // The questions the box design panel asks the user: file paths, yes/no and
 // messages. The panel asks through this interface, so tests answer in its place.
 
+#include "Caltrin/NewBoxSettings.h"
+
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,11 +20,15 @@ struct GridRequest {
     int columns = 0;
     int rows = 0;
     int mode = 0;  // 0, 1: a chain per row; 2, 3: a chain per column
+    bool autoConnect = true;
+    size_t maxRows = 0;  // set by the asker: one row per HUB plug
 };
 
 struct NewBoxRequest {
     std::wstring boxName;
     std::wstring hubFile;  // may be empty: a box without HUB plugs
+    // The new-box page's whole result: board, lock, display values and HUB sockets.
+    std::optional<NewBoxParameters> page;
 };
 
 class BoxDesignPrompts {
@@ -43,9 +51,12 @@ public:
 };
 
 // Asks with Qt's standard dialogs over `parent`.
+class NewBoxDesignDlg;
+
 class DialogPrompts final : public BoxDesignPrompts {
 public:
-    explicit DialogPrompts(QWidget* parent) : m_parent(parent) {}
+    explicit DialogPrompts(QWidget* parent);
+    ~DialogPrompts() override;
     bool AskNewBox(NewBoxRequest& request) override;
     std::wstring AskOpenPath() override;
     std::wstring AskSavePath(const std::wstring& proposedName) override;
@@ -57,6 +68,8 @@ public:
 
 private:
     QWidget* m_parent;
+    // The new-box page is made once and shown again for every new box.
+    std::unique_ptr<NewBoxDesignDlg> m_newBox;
 };
 
 }  // namespace caltrin

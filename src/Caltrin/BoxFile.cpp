@@ -1,5 +1,7 @@
 #include "Caltrin/BoxFile.h"
 
+#include "Caltrin/BoxSdramData.h"
+
 #include "Caltrin/ModuleLayoutSection.h"
 #include "common/SupportHelpers.h"
 #include "common/design/lib/DesignStream.h"
@@ -98,6 +100,9 @@ std::string BoxFile::Build(const BoxDocument& doc, SdramTemplate* sdram)
     WriteHeader(a, doc.header, sdram);
     const int64_t layout = static_cast<int64_t>(a.GetPosition());
     ModuleLayoutSection::Write(a, doc.layout);
+    // The card data of the placed modules, once their section is written.
+    if (sdram)
+        BoxSdramData::Build(doc.layout, *sdram);
     const int64_t outline = static_cast<int64_t>(a.GetPosition());
     WriteShape(a, doc.outline);
     const int64_t standby = static_cast<int64_t>(a.GetPosition());

@@ -1,6 +1,8 @@
 #include "Caltrin/CBoxDesignPanelDlg.h"
 
 #include "Caltrin/BoardFiles.h"
+#include "Caltrin/BoxChainCheck.h"
+#include "Caltrin/BoxSdramData.h"
 #include "Caltrin/BoxDesignToolbarDlg.h"
 #include "Caltrin/BoxFile.h"
 #include "Caltrin/CBoxDesignCtrl.h"
@@ -137,11 +139,23 @@ int CBoxDesignPanelDlg::New()
         return -1;
     BoxFileHeader header;
     header.boxName = request.boxName;
-    header.boxLock = 1;
-    BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", header.board);
-    if (!request.hubFile.empty() && BoardFiles::ReadHubFile(request.hubFile, header.hubs) != 0) {
-        m_prompts->Tell(L"HUB文件无法读取: " + request.hubFile);
-        return -1;
+    if (request.page) {
+        // The page has read the board catalogue and the HUB file already.
+        const NewBoxParameters& p = *request.page;
+        header.boxLock = p.boxLock;
+        header.frameRate = p.frameRate;
+        header.outputGreyLevel = p.outputGreyLevel;
+        header.refreshFrequency = p.refreshFrequency;
+        header.outputShift = p.outputShift;
+        header.board = p.board;
+        header.hubs = p.hubs;
+    } else {
+        header.boxLock = 1;
+        BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", header.board);
+        if (!request.hubFile.empty() && BoardFiles::ReadHubFile(request.hubFile, header.hubs) != 0) {
+            m_prompts->Tell(L"HUB文件无法读取: " + request.hubFile);
+            return -1;
+        }
     }
     header.hubFile = request.hubFile;
     int major = 0, minor = 0, build = 0;
@@ -198,6 +212,13 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
 
 bool CBoxDesignPanelDlg::SaveTo(const std::wstring& path)
 {
+    // A box the receiving card cannot hold is not written at all.
+    const std::wstring tooLarge = BoxSdramData::Check(m_doc.layout);
+    if (!tooLarge.empty()) {
+        m_errorStatus = 1;
+        m_prompts->Tell(tooLarge);
+        return false;
+    }
     m_doc.trailer = BoxFile::NewTrailer();
     std::string error;
     if (!BoxFile::Save(m_doc, &m_sdram, design::PathFromWide(path.c_str()), &error)) {
@@ -213,14 +234,25 @@ bool CBoxDesignPanelDlg::SaveTo(const std::wstring& path)
     return true;
 }
 
+bool CBoxDesignPanelDlg::ChainsReady()
+{
+    if (!m_doc.layout.RebuildChains()) {
+        m_prompts->Tell(m_doc.layout.ChainsLoop() ? L"箱体模块的连接线形成回路." : L"箱体未设计完成.");
+        return false;
+    }
+    // Marks the modules that break a chain rule (the canvas paints the marks) and
+    // takes the box's scan rows; the box is saved all the same.
+    BoxChainCheck::CheckChains(m_doc.layout);
+    m_canvas->Redraw();
+    return true;
+}
+
 int CBoxDesignPanelDlg::Save()
 {
     if (m_state == None)
         return -1;
-    if (!m_doc.layout.RebuildChains()) {
-        m_prompts->Tell(L"箱体未设计完成.");
+    if (!ChainsReady())
         return -1;
-    }
     std::wstring path = m_filePath;
     if (path.empty()) {
         path = m_prompts->AskSavePath(ProposedName());
@@ -234,10 +266,8 @@ int CBoxDesignPanelDlg::SaveAs()
 {
     if (m_state == None)
         return -1;
-    if (!m_doc.layout.RebuildChains()) {
-        m_prompts->Tell(L"箱体未设计完成.");
+    if (!ChainsReady())
         return -1;
-    }
     const std::wstring path = m_prompts->AskSavePath(ProposedName());
     if (path.empty())
         return -1;
@@ -292,7 +322,7 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
     case DESIGN_NOTIFY_EXPORT_FILE: {
         // lparam: the wide path of the file to write.
         const auto* path = reinterpret_cast<const wchar_t*>(lparam);
-        if (!path || m_state == None || !m_doc.layout.RebuildChains())
+        if (!path || m_state == None || !m_doc.layout.RebuildChains() || !BoxSdramData::Check(m_doc.layout).empty())
             return -1;
         BoxDocument copy = m_doc;
         copy.trailer = BoxFile::NewTrailer();
@@ -332,15 +362,24 @@ int CBoxDesignPanelDlg::Command(int id)
         return 0;
     }
     case CMD_AUTO: {
+        // A box already there is given up only when the user says so; it is
+        // replaced only once the new grid has been built.
+        if (!m_doc.layout.Modules().empty() &&
+            m_prompts->Ask(L"箱体数据已经存在,是否放弃?", false) != BoxDesignPrompts::Answer::Yes)
+            return 0;
         GridRequest grid;
+        grid.maxRows = m_doc.layout.HubPlugs().size();
         if (!m_prompts->AskGrid(grid))
             return 0;
         std::wstring message;
         const CanvasView& view = m_canvas->View();
-        const int result = ModulePlacement::InGrid(m_doc.layout, GetPluginHost(), grid.columns, grid.rows,
-                                                   grid.modulePath, grid.mode, view.Zoom(), view.QuarterZoom(), &message);
-        if (result != ModulePlacement::Done)
+        const int result =
+            ModulePlacement::AutoCreate(m_doc.layout, GetPluginHost(), grid.modulePath, grid.rows, grid.columns,
+                                        grid.autoConnect, view.Zoom(), view.QuarterZoom(), &message);
+        if (result != ModulePlacement::Done) {
             m_prompts->Tell(message);
+            return 0;
+        }
         DesignChanged();
         m_canvas->Redraw();
         return 0;

@@ -79,6 +79,9 @@ protected:
 
 private:
     bool OfferToSave();
+    // Rebuilds and checks the chains before a save; false (the user told why) when
+    // the box is not complete or its lines loop.
+    bool ChainsReady();
     bool SaveTo(const std::wstring& path);
     std::wstring ProposedName() const;
     void DesignChanged();

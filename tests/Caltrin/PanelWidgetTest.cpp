@@ -62,7 +62,8 @@ public:
     GridRequest grid;
     std::vector<std::pair<int, bool>> offeredPlugs;
     int hubPlug = -1;
-    Answer Ask(const std::wstring&, bool) override { return Answer::No; }
+    Answer answer = Answer::No;
+    Answer Ask(const std::wstring&, bool) override { return answer; }
     void Tell(const std::wstring& text) override { m_told->push_back(text); }
 
 private:
@@ -123,7 +124,7 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     frame.show();
 
     EXPECT_STREQ(ui->GetTitle(), L"箱体设计");
-    script.newBox = {L"Box", Wide(dir / "hub.HDR")};
+    script.newBox = {L"Box", Wide(dir / "hub.HDR"), {}};
     ASSERT_EQ(ui->New(), 0);
     EXPECT_TRUE(ui->IsDocumentOpen());
     EXPECT_STREQ(ui->GetTitle(), L"Box.BDT* - 箱体设计");
@@ -200,9 +201,15 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     ASSERT_EQ(ui->Open(Wide(dir / "box.BDT").c_str()), 0);
     EXPECT_EQ(panel->Document().layout.Modules()[0].x, 2);
 
-    // Automatic placement: a grid the one HUB plug cannot take is refused and the box
-    // stays; one row of three replaces the box.
-    script.grid = {Wide(dir / "module.MDR"), 3, 2, 0};
+    // Automatic placement on a filled canvas asks first: No keeps the box. Then a
+    // grid the one HUB plug cannot take is refused and the box stays; one row of
+    // three replaces the box.
+    script.grid = {Wide(dir / "module.MDR"), 3, 1, 0};
+    ASSERT_EQ(panel->Command(CMD_AUTO), 0);
+    EXPECT_EQ(panel->Document().layout.Modules().size(), 1u);
+    EXPECT_EQ(panel->Document().layout.Modules()[0].x, 2);
+    script.answer = BoxDesignPrompts::Answer::Yes;
+    script.grid.rows = 2;
     const size_t toldBefore = told.size();
     ASSERT_EQ(panel->Command(CMD_AUTO), 0);
     EXPECT_EQ(told.size(), toldBefore + 1);
@@ -212,6 +219,7 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     ASSERT_EQ(panel->Document().layout.Modules().size(), 3u);
     EXPECT_TRUE(panel->Document().layout.RebuildChains());
     EXPECT_TRUE(ui->IsDocumentOpen());
+    script.answer = BoxDesignPrompts::Answer::No;
 
     plugin->Destroy();
     host.ReleaseAll();
