@@ -47,13 +47,15 @@ public:
         return give;
     }
     std::wstring AskOpenPath() override { return {}; }
-    std::wstring AskSavePath(const std::wstring&) override { return {}; }
+    std::wstring AskSavePath(const std::wstring&) override { return savePath; }
     std::wstring AskModulePath() override { return {}; }
     bool AskGrid(GridRequest& request) override
     {
         request = grid;
         return !grid.modulePath.empty();
     }
+    std::wstring savePath;
+    std::vector<std::wstring> told;
     int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool) override
     {
         offeredPlugs = plugs;
@@ -67,7 +69,7 @@ public:
         ++asked;
         return answer;
     }
-    void Tell(const std::wstring&) override {}
+    void Tell(const std::wstring& text) override { told.push_back(text); }
 };
 
 class PanelDocumentTest : public ::testing::Test {
@@ -188,4 +190,41 @@ TEST(PanelLifetimeTest, TheFrameMayDestroyItsWindowsBeforeThePluginIsReleased)
     EXPECT_EQ(plugin->Panel(), nullptr);
     EXPECT_EQ(plugin->Toolbar(), nullptr);
     host.ReleaseAll();  // must not delete them again
+}
+
+TEST_F(PanelDocumentTest, ABoxTheCardCannotHoldOrWhoseLinesLoopIsNotWritten)
+{
+    TempFolder dir;
+    const std::string path = (dir / "box.BDT").string();
+    prompts->savePath = std::wstring(path.begin(), path.end());
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    BoxLayout& layout = panel->Document().layout;
+
+    layout.Modules()[0].x = 4000;  // far beyond what the card's memory holds
+    EXPECT_EQ(panel->Save(), -1);
+    ASSERT_FALSE(prompts->told.empty());
+    EXPECT_EQ(prompts->told.back(), L"箱体太大, 接收卡的存储放不下.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "box.BDT"));
+
+    // A second module linked back to the first: every module is on the chain, but
+    // the lines go round.
+    layout.Modules()[0].x = 0;
+    const int32_t second = layout.AddModule(SampleModule(0, 0), {}, 40, 0);
+    ASSERT_NE(layout.Connect(1, second, {}), 0);
+    ConnectionLineRecord back;
+    back.number = 50;
+    back.startModule = second;
+    back.endModule = 1;
+    layout.Lines().push_back(back);
+    layout.FindModule(second)->lineStarting = 50;
+    EXPECT_EQ(panel->Save(), -1);
+    EXPECT_EQ(prompts->told.back(), L"箱体模块的连接线形成回路.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "box.BDT"));
+
+    // Mended, the box is written.
+    layout.FindModule(second)->lineStarting = 0;
+    layout.Lines().pop_back();
+    EXPECT_EQ(panel->Save(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "box.BDT"));
 }
