@@ -11,6 +11,8 @@
 #include "Caltrin/CCaltrinImpl.h"
 #include "Ulvenor/CUlvenorImpl.h"
 #include "common/design/lib/BoxFileReader.h"
+#include "common/widgets/CGdipButton.h"
+#include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 #include "support/DesignFiles/MdrBuilder.h"
 #include "support/InProcessHost.h"
@@ -247,4 +249,35 @@ TEST(PanelWidgetTest, ToolbarButtonsExistOnlyAfterCreateAndForwardTheirCommand)
     EXPECT_EQ(got, CMD_DELETE);
     EXPECT_EQ(toolbar.Click(0x20009), 0) << "an id in no entry is not forwarded";
     toolbar.setParent(nullptr);
+}
+
+TEST(PanelWidgetTest, ToolbarButtonsAreTheSharedImageButtonWithTheirPicture)
+{
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "Modules/Caltrin");
+    QImage red(24, 24, QImage::Format_ARGB32);
+    red.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(red.save(QString::fromStdString((dir / "Modules/Caltrin/ToolbarDel.png").string())));
+    platform::SetProgramFolderOverride((dir / "").string());
+    {
+        BoxDesignToolbarDlg toolbar;
+        toolbar.AddButtonGroup(&toolbar, [](int) { return 0; });
+        ASSERT_TRUE(toolbar.AddButton(L"删除", CMD_DELETE, L"ToolbarDel.png", false));
+        QWidget frame;
+        ASSERT_EQ(toolbar.Create(platform::ToHandle(&frame), 0, 0, 300, 34), 0);
+        auto* button = qobject_cast<CGdipButton*>(toolbar.Button(CMD_DELETE));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ButtonType(), CGdipButton::HighlightType);
+        EXPECT_EQ(button->size(), QSize(28, 28));
+        EXPECT_EQ(button->CurrentFace(), CGdipButton::DisabledFace);
+        const QImage normal = button->FaceImage(CGdipButton::NormalFace);
+        ASSERT_FALSE(normal.isNull());
+        EXPECT_EQ(normal.pixelColor(normal.width() / 2, normal.height() / 2), QColor(200, 0, 0));
+        const QImage grey = button->FaceImage(CGdipButton::DisabledFace);
+        const QColor g = grey.pixelColor(grey.width() / 2, grey.height() / 2);
+        EXPECT_EQ(g.red(), g.green()) << "the disabled face is grey";
+        EXPECT_NEAR(g.red(), 60, 1) << "0.3 x 200";
+        toolbar.setParent(nullptr);
+    }
+    platform::SetProgramFolderOverride("");
 }
