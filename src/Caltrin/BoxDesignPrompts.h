@@ -48,6 +48,9 @@ public:
     virtual int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug) = 0;
     virtual Answer Ask(const std::wstring& text, bool withCancel) = 0;
     virtual void Tell(const std::wstring& text) = 0;
+    // True when the HUB plug is chosen in the canvas's plug popup instead of
+    // AskHubPlug (the real dialogs; a scripted user answers AskHubPlug).
+    virtual bool UsesPlugPopup() const { return false; }
 };
 
 // Asks with Qt's standard dialogs over `parent`.
@@ -65,6 +68,7 @@ public:
     int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug) override;
     Answer Ask(const std::wstring& text, bool withCancel) override;
     void Tell(const std::wstring& text) override;
+    bool UsesPlugPopup() const override { return true; }
 
 private:
     QWidget* m_parent;

@@ -6,6 +6,7 @@
 #include "Caltrin/BoxDesignToolbarDlg.h"
 #include "Caltrin/BoxFile.h"
 #include "Caltrin/CBoxDesignCtrl.h"
+#include "Caltrin/CHubItemSelectedDlg.h"
 #include "Caltrin/ModuleImport.h"
 #include "Caltrin/ModulePlacement.h"
 #include "common/INotifyService.h"
@@ -92,8 +93,42 @@ void CBoxDesignPanelDlg::NotifyMainPlugin()
     bus->Release();
 }
 
+void CBoxDesignPanelDlg::ResetHubPopup()
+{
+    // Another box has other plugs: the popup is made again when next asked for.
+    delete m_hubPopup;
+    m_hubPopup = nullptr;
+}
+
+void CBoxDesignPanelDlg::ShowHubPopup()
+{
+    if (!m_hubPopup) {
+        auto states = [this] {
+            CHubItemSelectedDlg::PlugStates list;
+            for (const HubPlugEntry& hub : m_doc.layout.HubPlugs())
+                list.push_back({static_cast<uint16_t>(hub.plugNumber), hub.firstModule != 0});
+            return list;
+        };
+        auto assign = [this](int plug) {
+            if (m_doc.layout.AssignHubPlug(plug) != BoxLayout::AssignResult::Done)
+                return false;
+            m_canvas->Redraw();
+            DesignChanged();
+            return true;
+        };
+        m_hubPopup = new CHubItemSelectedDlg(m_canvas, states, assign);
+        m_hubPopup->Initialise();
+    } else {
+        m_hubPopup->RefreshPlugStates();
+    }
+    m_hubPopup->show();
+    m_hubPopup->raise();
+}
+
 void CBoxDesignPanelDlg::DesignChanged()
 {
+    if (m_hubPopup && m_hubPopup->isVisible())
+        m_hubPopup->RefreshPlugStates();
     if (m_state != Modified) {
         m_state = Modified;
         NotifyMainPlugin();
@@ -164,6 +199,7 @@ int CBoxDesignPanelDlg::New()
     m_doc.versions = {major, minor, build};
     m_doc.header = std::move(header);
     m_doc.layout.HubPlugs() = BoardFiles::ToHubPlugs(m_doc.header.hubs);
+    ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
     m_canvas->show();
     EnableEditing(true);
@@ -199,6 +235,7 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     }
     m_doc = std::move(read);
     m_doc.layout.RebuildChains();
+    ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
     m_canvas->show();
     EnableEditing(true);
@@ -385,6 +422,10 @@ int CBoxDesignPanelDlg::Command(int id)
         return 0;
     }
     case CMD_HUB_ADDRESS: {
+        if (m_prompts->UsesPlugPopup()) {
+            ShowHubPopup();
+            return 0;
+        }
         PlacedModuleRecord* module = m_doc.layout.SelectedModule();
         if (!module)
             return 0;

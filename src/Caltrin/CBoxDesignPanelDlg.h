@@ -17,6 +17,7 @@ namespace caltrin {
 
 class BoxDesignToolbarDlg;
 class CBoxDesignCtrl;
+class CHubItemSelectedDlg;
 
 // Toolbar command ids of the box designer.
 enum BoxCommand : int {
@@ -73,6 +74,11 @@ public:
     const std::wstring& FilePath() const { return m_filePath; }
     BoxDocument& Document() { return m_doc; }
     CBoxDesignCtrl* Canvas() const { return m_canvas; }
+    // The HUB plug popup once it has been shown (owned by the canvas).
+    CHubItemSelectedDlg* HubPopup() const { return m_hubPopup; }
+    // Shows the plug popup over the canvas, made on first use.
+    void ShowHubPopup();
+    void ResetHubPopup();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -91,6 +97,7 @@ private:
 
     QPointer<BoxDesignToolbarDlg> m_toolbar;
     CBoxDesignCtrl* m_canvas = nullptr;
+    CHubItemSelectedDlg* m_hubPopup = nullptr;
     std::unique_ptr<BoxDesignPrompts> m_prompts;
     BoxDocument m_doc;
     SdramTemplate m_sdram;
