@@ -1,6 +1,8 @@
 #include "Caltrin/BoxFile.h"
 
+#include "Caltrin/BoxPageFields.h"
 #include "Caltrin/BoxSdramData.h"
+#include "common/gui/PictureDecoder.h"
 
 #include "Caltrin/ModuleLayoutSection.h"
 #include "common/SupportHelpers.h"
@@ -105,10 +107,24 @@ std::string BoxFile::Build(const BoxDocument& doc, SdramTemplate* sdram)
         BoxSdramData::Build(doc.layout, *sdram);
     const int64_t outline = static_cast<int64_t>(a.GetPosition());
     WriteShape(a, doc.outline);
+    // The card data of the pages exist only for a box with modules.
+    const bool cardData = sdram && !doc.layout.Modules().empty();
+    if (cardData) {
+        int w = 0, h = 0;
+        if (!doc.outline.colourMode) {
+            const commongui::DecodedPicture picture = commongui::DecodePicture(
+                std::string(doc.outline.picture.begin(), doc.outline.picture.end()));
+            w = picture.image.width();
+            h = picture.image.height();
+        }
+        BoxPageFields::WriteOutlineField(doc.outline, w, h, *sdram);
+    }
     const int64_t standby = static_cast<int64_t>(a.GetPosition());
     WriteShape(a, doc.standby);
     const int64_t socket = static_cast<int64_t>(a.GetPosition());
     WriteSocket(a, doc.socket);
+    if (cardData)
+        BoxPageFields::WriteSocketFields(doc.socket, doc.layout, *sdram);
     const int64_t sdramOffset = static_cast<int64_t>(a.GetPosition());
     uint32_t sdramResult = 0;
     int64_t table = sdramOffset;

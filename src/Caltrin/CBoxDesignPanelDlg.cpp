@@ -2,6 +2,7 @@
 
 #include "Caltrin/BoardFiles.h"
 #include "Caltrin/BoxChainCheck.h"
+#include "Caltrin/BoxPageFields.h"
 #include "Caltrin/BoxSdramData.h"
 #include "Caltrin/BoxDesignToolbarDlg.h"
 #include "Caltrin/BoxFile.h"
@@ -127,6 +128,8 @@ void CBoxDesignPanelDlg::ShowHubPopup()
 
 void CBoxDesignPanelDlg::DesignChanged()
 {
+    // The connector page's cable ends follow the box size.
+    BoxPageFields::FollowBoxSize(m_doc.socket, m_doc.layout);
     if (m_hubPopup && m_hubPopup->isVisible())
         m_hubPopup->RefreshPlugStates();
     if (m_state != Modified) {
