@@ -2,7 +2,6 @@
 
 #include "Caltrin/BoxPageFields.h"
 #include "Caltrin/BoxSdramData.h"
-#include "common/gui/PictureDecoder.h"
 
 #include "Caltrin/ModuleLayoutSection.h"
 #include "common/SupportHelpers.h"
@@ -111,12 +110,8 @@ std::string BoxFile::Build(const BoxDocument& doc, SdramTemplate* sdram)
     const bool cardData = sdram && !doc.layout.Modules().empty();
     if (cardData) {
         int w = 0, h = 0;
-        if (!doc.outline.colourMode) {
-            const commongui::DecodedPicture picture = commongui::DecodePicture(
-                std::string(doc.outline.picture.begin(), doc.outline.picture.end()));
-            w = picture.image.width();
-            h = picture.image.height();
-        }
+        if (!doc.outline.colourMode)
+            BoxPageFields::PictureSize(doc.outline.picture, w, h);
         BoxPageFields::WriteOutlineField(doc.outline, w, h, *sdram);
     }
     const int64_t standby = static_cast<int64_t>(a.GetPosition());

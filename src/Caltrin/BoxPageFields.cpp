@@ -3,6 +3,7 @@
 #include "Caltrin/BoxSdramData.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace caltrin {
 namespace {
@@ -58,6 +59,29 @@ void BoxPageFields::WriteOutlineField(const BoxShapeRecord& outline, int picture
     const uint32_t w = outline.colourMode ? 256 : static_cast<uint32_t>(std::max(pictureWidth, 0));
     const uint32_t h = outline.colourMode ? 124 : static_cast<uint32_t>(std::max(pictureHeight, 0));
     SetBe32(sdram, 8, (h << 16) | (w & 0xFFFF));
+}
+
+bool BoxPageFields::PictureSize(const std::vector<uint8_t>& b, int& width, int& height)
+{
+    width = height = 0;
+    auto le32 = [&b](size_t at) {
+        return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
+    };
+    auto be32 = [&b](size_t at) {
+        return static_cast<int32_t>(static_cast<uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3]);
+    };
+    if (b.size() >= 26 && b[0] == 'B' && b[1] == 'M') {
+        width = le32(18);
+        height = std::abs(le32(22));
+    } else if (b.size() >= 24 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {
+        width = be32(16);
+        height = be32(20);
+    }
+    if (width <= 0 || height <= 0 || width > 65535 || height > 65535) {
+        width = height = 0;
+        return false;
+    }
+    return true;
 }
 
 std::wstring BoxPageFields::CheckOutlinePicture(int width, int height)

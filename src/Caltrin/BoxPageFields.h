@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace caltrin {
 
@@ -32,6 +33,9 @@ public:
     // Field 8; `pictureWidth`/`pictureHeight` are the decoded outline picture's.
     static void WriteOutlineField(const BoxShapeRecord& outline, int pictureWidth, int pictureHeight,
                                   SdramTemplate& sdram);
+    // The size a BMP or PNG file announces in its header; false (0 x 0) for other
+    // or damaged bytes.
+    static bool PictureSize(const std::vector<uint8_t>& bytes, int& width, int& height);
     // "" for an outline picture the card can take, else the message.
     static std::wstring CheckOutlinePicture(int width, int height);
     // Can the connector picture be drawn at `scale`?

@@ -84,6 +84,23 @@ TEST(BoxPageFieldsTest, OutlineSizeAndPictureLimits)
     BoxPageFields::WriteOutlineField(picture, 248, 128, sdram);
     EXPECT_EQ(Field(sdram, 76), (std::vector<uint8_t>{0x00, 0x80, 0x00, 0xF8}));
 
+    // A 248 x 128 bitmap and a PNG announce their sizes; other bytes have none.
+    std::vector<uint8_t> bmp(54, 0);
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    bmp[18] = 248;
+    bmp[22] = 0x80;  // 128 rows
+    int w = 0, h = 0;
+    ASSERT_TRUE(BoxPageFields::PictureSize(bmp, w, h));
+    EXPECT_EQ(w, 248);
+    EXPECT_EQ(h, 128);
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                0, 0, 1, 0, 0, 0, 0, 0x7C};
+    ASSERT_TRUE(BoxPageFields::PictureSize(png, w, h));
+    EXPECT_EQ(w, 256);
+    EXPECT_EQ(h, 124);
+    EXPECT_FALSE(BoxPageFields::PictureSize(std::vector<uint8_t>(30, 7), w, h));
+    EXPECT_EQ(w, 0);
     EXPECT_EQ(BoxPageFields::CheckOutlinePicture(248, 128), L"");
     EXPECT_EQ(BoxPageFields::CheckOutlinePicture(249, 128), L"文件不能超过32k个像素点.");
     EXPECT_EQ(BoxPageFields::CheckOutlinePicture(0, 0), L"打开文件失败.");
