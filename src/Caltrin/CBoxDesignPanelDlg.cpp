@@ -8,6 +8,7 @@
 #include "Caltrin/BoxFile.h"
 #include "Caltrin/CBoxDesignCtrl.h"
 #include "Caltrin/CHubItemSelectedDlg.h"
+#include "Caltrin/CShapeBKGroundDlg.h"
 #include "Caltrin/ModuleImport.h"
 #include "Caltrin/ModulePlacement.h"
 #include "common/INotifyService.h"
@@ -52,6 +53,10 @@ CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* too
     m_canvas->SetChangedHandler([this] { DesignChanged(); });
     m_canvas->SetFacade(QImage(QString::fromStdWString(PluginFolder() + L"module_facade.bmp")));
     m_canvas->hide();
+    m_outlinePage = new CShapeBKGroundDlg(this);
+    m_outlinePage->SetRecord(&m_doc.outline);
+    m_outlinePage->SetChangedHandler([this] { DesignChanged(); });
+    m_outlinePage->hide();
 }
 
 CBoxDesignPanelDlg::~CBoxDesignPanelDlg()
@@ -81,6 +86,7 @@ void CBoxDesignPanelDlg::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_canvas->setGeometry(rect());
+    m_outlinePage->setGeometry(rect());
 }
 
 void CBoxDesignPanelDlg::NotifyMainPlugin()
@@ -92,6 +98,18 @@ void CBoxDesignPanelDlg::NotifyMainPlugin()
     if (const char* main = host->GetMainPluginClsid())
         bus->Send(main, DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);
     bus->Release();
+}
+
+bool CBoxDesignPanelDlg::ToggleOutlinePage()
+{
+    if (m_state == None)
+        return false;
+    const bool toOutline = !m_outlinePage->isVisible();
+    m_outlinePage->setGeometry(rect());
+    m_outlinePage->Redraw();
+    m_outlinePage->setVisible(toOutline);
+    m_canvas->setVisible(!toOutline);
+    return true;
 }
 
 void CBoxDesignPanelDlg::ResetHubPopup()
@@ -204,6 +222,8 @@ int CBoxDesignPanelDlg::New()
     m_doc.layout.HubPlugs() = BoardFiles::ToHubPlugs(m_doc.header.hubs);
     ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
+    m_outlinePage->hide();
+    m_outlinePage->Redraw();
     m_canvas->show();
     EnableEditing(true);
     m_state = Fresh;
@@ -240,6 +260,8 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     m_doc.layout.RebuildChains();
     ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
+    m_outlinePage->hide();
+    m_outlinePage->Redraw();
     m_canvas->show();
     EnableEditing(true);
     m_filePath = path;
@@ -392,6 +414,8 @@ int CBoxDesignPanelDlg::AddModuleFile(const std::wstring& path)
 
 int CBoxDesignPanelDlg::Command(int id)
 {
+    if (id == CMD_OUTLINE)
+        return ToggleOutlinePage() ? 0 : -1;
     if (!m_canvas->isVisible())
         return -1;
     switch (id) {

@@ -18,6 +18,7 @@ namespace caltrin {
 class BoxDesignToolbarDlg;
 class CBoxDesignCtrl;
 class CHubItemSelectedDlg;
+class CShapeBKGroundDlg;
 
 // Toolbar command ids of the box designer.
 enum BoxCommand : int {
@@ -78,6 +79,9 @@ public:
     CHubItemSelectedDlg* HubPopup() const { return m_hubPopup; }
     // Shows the plug popup over the canvas, made on first use.
     void ShowHubPopup();
+    // The outline page in place of the canvas, or the canvas again; false without a box.
+    bool ToggleOutlinePage();
+    CShapeBKGroundDlg* OutlinePage() const { return m_outlinePage; }
     void ResetHubPopup();
 
 protected:
@@ -98,6 +102,7 @@ private:
     QPointer<BoxDesignToolbarDlg> m_toolbar;
     CBoxDesignCtrl* m_canvas = nullptr;
     CHubItemSelectedDlg* m_hubPopup = nullptr;
+    CShapeBKGroundDlg* m_outlinePage = nullptr;
     std::unique_ptr<BoxDesignPrompts> m_prompts;
     BoxDocument m_doc;
     SdramTemplate m_sdram;
