@@ -9,6 +9,7 @@
 #include "Caltrin/CBoxDesignCtrl.h"
 #include "Caltrin/CHubItemSelectedDlg.h"
 #include "Caltrin/CShapeBKGroundDlg.h"
+#include "Caltrin/CBoxSocketDesignCtrl.h"
 #include "Caltrin/ModuleImport.h"
 #include "Caltrin/ModulePlacement.h"
 #include "common/INotifyService.h"
@@ -57,6 +58,9 @@ CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* too
     m_outlinePage->SetRecord(&m_doc.outline);
     m_outlinePage->SetChangedHandler([this] { DesignChanged(); });
     m_outlinePage->hide();
+    m_socketPage = new CBoxSocketDesignCtrl(this);
+    m_socketPage->SetChangedHandler([this] { DesignChanged(); });
+    m_socketPage->hide();
 }
 
 CBoxDesignPanelDlg::~CBoxDesignPanelDlg()
@@ -87,6 +91,7 @@ void CBoxDesignPanelDlg::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_canvas->setGeometry(rect());
     m_outlinePage->setGeometry(rect());
+    m_socketPage->setGeometry(rect());
 }
 
 void CBoxDesignPanelDlg::NotifyMainPlugin()
@@ -100,15 +105,34 @@ void CBoxDesignPanelDlg::NotifyMainPlugin()
     bus->Release();
 }
 
-bool CBoxDesignPanelDlg::ToggleOutlinePage()
+bool CBoxDesignPanelDlg::TogglePage(QWidget* page)
 {
     if (m_state == None)
         return false;
-    const bool toOutline = !m_outlinePage->isVisible();
-    m_outlinePage->setGeometry(rect());
+    const bool toPage = !page->isVisible();
+    for (QWidget* other : {static_cast<QWidget*>(m_outlinePage), static_cast<QWidget*>(m_socketPage)})
+        if (other != page)
+            other->hide();
+    page->setGeometry(rect());
+    page->setVisible(toPage);
+    m_canvas->setVisible(!toPage);
+    return true;
+}
+
+bool CBoxDesignPanelDlg::ToggleOutlinePage()
+{
     m_outlinePage->Redraw();
-    m_outlinePage->setVisible(toOutline);
-    m_canvas->setVisible(!toOutline);
+    return TogglePage(m_outlinePage);
+}
+
+bool CBoxDesignPanelDlg::ToggleSocketPage()
+{
+    BoxPageFields::FollowBoxSize(m_doc.socket, m_doc.layout);
+    m_socketPage->SetRecord(&m_doc.socket, QImage(QString::fromStdWString(PluginFolder() + L"module_Figure.bmp")));
+    if (!TogglePage(m_socketPage))
+        return false;
+    if (m_socketPage->isVisible())
+        m_socketPage->ShowPage();
     return true;
 }
 
@@ -224,6 +248,7 @@ int CBoxDesignPanelDlg::New()
     m_canvas->SetLayout(&m_doc.layout);
     m_outlinePage->hide();
     m_outlinePage->Redraw();
+    m_socketPage->hide();
     m_canvas->show();
     EnableEditing(true);
     m_state = Fresh;
@@ -262,6 +287,7 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     m_canvas->SetLayout(&m_doc.layout);
     m_outlinePage->hide();
     m_outlinePage->Redraw();
+    m_socketPage->hide();
     m_canvas->show();
     EnableEditing(true);
     m_filePath = path;
@@ -342,8 +368,19 @@ int CBoxDesignPanelDlg::SaveCurrent()
     return 0;
 }
 
-int CBoxDesignPanelDlg::ZoomIn() { return m_canvas->isVisible() ? m_canvas->ZoomIn() : 0; }
-int CBoxDesignPanelDlg::ZoomOut() { return m_canvas->isVisible() ? m_canvas->ZoomOut() : 0; }
+int CBoxDesignPanelDlg::ZoomIn()
+{
+    if (m_socketPage->isVisible())
+        return m_socketPage->ZoomIn() ? 0 : -1;
+    return m_canvas->isVisible() ? m_canvas->ZoomIn() : 0;
+}
+
+int CBoxDesignPanelDlg::ZoomOut()
+{
+    if (m_socketPage->isVisible())
+        return m_socketPage->ZoomOut() ? 0 : -1;
+    return m_canvas->isVisible() ? m_canvas->ZoomOut() : 0;
+}
 
 int CBoxDesignPanelDlg::Scroll(int delta)
 {
@@ -416,6 +453,8 @@ int CBoxDesignPanelDlg::Command(int id)
 {
     if (id == CMD_OUTLINE)
         return ToggleOutlinePage() ? 0 : -1;
+    if (id == CMD_SOCKET)
+        return ToggleSocketPage() ? 0 : -1;
     if (!m_canvas->isVisible())
         return -1;
     switch (id) {

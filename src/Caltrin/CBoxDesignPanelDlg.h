@@ -19,6 +19,7 @@ class BoxDesignToolbarDlg;
 class CBoxDesignCtrl;
 class CHubItemSelectedDlg;
 class CShapeBKGroundDlg;
+class CBoxSocketDesignCtrl;
 
 // Toolbar command ids of the box designer.
 enum BoxCommand : int {
@@ -81,8 +82,12 @@ public:
     void ShowHubPopup();
     // The outline page in place of the canvas, or the canvas again; false without a box.
     bool ToggleOutlinePage();
+    // The connector page in place of the canvas, or the canvas again.
+    bool ToggleSocketPage();
     CShapeBKGroundDlg* OutlinePage() const { return m_outlinePage; }
+    CBoxSocketDesignCtrl* SocketPage() const { return m_socketPage; }
     void ResetHubPopup();
+    bool TogglePage(QWidget* page);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -103,6 +108,7 @@ private:
     CBoxDesignCtrl* m_canvas = nullptr;
     CHubItemSelectedDlg* m_hubPopup = nullptr;
     CShapeBKGroundDlg* m_outlinePage = nullptr;
+    CBoxSocketDesignCtrl* m_socketPage = nullptr;
     std::unique_ptr<BoxDesignPrompts> m_prompts;
     BoxDocument m_doc;
     SdramTemplate m_sdram;

@@ -5,7 +5,10 @@
 
 #include "Caltrin/BoxDesignToolbarDlg.h"
 #include "Caltrin/CBoxDesignPanelDlg.h"
+#include "Caltrin/CBoxDesignCtrl.h"
+#include "Caltrin/CBoxSocketDesignCtrl.h"
 #include "Caltrin/CCaltrinImpl.h"
+#include "Caltrin/CShapeBKGroundDlg.h"
 #include "common/design/lib/BoxFileReader.h"
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"
@@ -227,4 +230,24 @@ TEST_F(PanelDocumentTest, ABoxTheCardCannotHoldOrWhoseLinesLoopIsNotWritten)
     layout.Lines().pop_back();
     EXPECT_EQ(panel->Save(), 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "box.BDT"));
+}
+
+TEST_F(PanelDocumentTest, TheConnectorAndOutlinePagesTakeTheCanvasPlaceInTurn)
+{
+    EXPECT_EQ(panel->Command(CMD_SOCKET), -1) << "no box";
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();  // 32 x 16
+    ASSERT_EQ(panel->Command(CMD_SOCKET), 0);
+    EXPECT_TRUE(panel->SocketPage()->isVisible());
+    EXPECT_FALSE(panel->Canvas()->isVisible());
+    EXPECT_EQ(panel->Document().socket.pictureWidth, 32) << "the connector follows the box size";
+    EXPECT_EQ(panel->Document().socket.bx, 28);
+    EXPECT_EQ(panel->ZoomIn(), 0);
+    EXPECT_EQ(panel->SocketPage()->Scale(), 2) << "zoom goes to the page shown";
+    ASSERT_EQ(panel->Command(CMD_OUTLINE), 0);
+    EXPECT_TRUE(panel->OutlinePage()->isVisible());
+    EXPECT_FALSE(panel->SocketPage()->isVisible());
+    ASSERT_EQ(panel->Command(CMD_OUTLINE), 0);
+    EXPECT_TRUE(panel->Canvas()->isVisible());
+    EXPECT_FALSE(panel->OutlinePage()->isVisible());
 }
