@@ -1,6 +1,7 @@
 #include "Caltrin/BoxDesignPrompts.h"
 
 #include "Caltrin/AutoCreateBoxDlg.h"
+#include "Caltrin/CAddModuleLib.h"
 #include "Caltrin/ModuleLibrary.h"
 #include "Caltrin/NewBoxDesignDlg.h"
 #include "common/PluginHost.h"
@@ -55,6 +56,14 @@ std::wstring DialogPrompts::AskModulePath()
     return QFileDialog::getOpenFileName(m_parent, QString::fromWCharArray(L"添加模块"), QString(),
                                         QStringLiteral("MDR (*.MDR *.mdr)"))
         .toStdWString();
+}
+
+std::vector<std::wstring> DialogPrompts::AskModulePaths()
+{
+    CAddModuleLib page(m_parent, GetPluginHost(), ModuleLibrary::Folder());
+    if (page.exec() != QDialog::Accepted)
+        return {};
+    return page.ChosenPaths();
 }
 
 bool DialogPrompts::AskGrid(GridRequest& request)

@@ -42,6 +42,13 @@ public:
     virtual std::wstring AskOpenPath() = 0;
     virtual std::wstring AskSavePath(const std::wstring& proposedName) = 0;
     virtual std::wstring AskModulePath() = 0;
+    // The modules to add, in order (the module library page); by default the one
+    // file of AskModulePath.
+    virtual std::vector<std::wstring> AskModulePaths()
+    {
+        std::wstring path = AskModulePath();
+        return path.empty() ? std::vector<std::wstring>() : std::vector<std::wstring>{std::move(path)};
+    }
     virtual bool AskGrid(GridRequest& request) = 0;
     // The HUB plug for the selected module from (plug number, in use) pairs: a free
     // plug's number, 255 to release the module's plug, -1 on cancel.
@@ -64,6 +71,7 @@ public:
     std::wstring AskOpenPath() override;
     std::wstring AskSavePath(const std::wstring& proposedName) override;
     std::wstring AskModulePath() override;
+    std::vector<std::wstring> AskModulePaths() override;
     bool AskGrid(GridRequest& request) override;
     int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug) override;
     Answer Ask(const std::wstring& text, bool withCancel) override;

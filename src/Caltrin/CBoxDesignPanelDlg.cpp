@@ -459,9 +459,9 @@ int CBoxDesignPanelDlg::Command(int id)
         return -1;
     switch (id) {
     case CMD_ADD_MODULE: {
-        const std::wstring path = m_prompts->AskModulePath();
-        if (!path.empty())
-            AddModuleFile(path);
+        for (const std::wstring& path : m_prompts->AskModulePaths())
+            if (AddModuleFile(path) != ModuleImport::Done)
+                break;
         return 0;
     }
     case CMD_AUTO: {

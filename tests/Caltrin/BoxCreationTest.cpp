@@ -3,11 +3,14 @@
 
 #include "BoxFixtures.h"
 
+#include "Caltrin/CAddModuleLib.h"
 #include "Caltrin/ModuleLibrary.h"
 #include "Caltrin/ModulePlacement.h"
 #include "Ulvenor/CUlvenorImpl.h"
 #include "support/DesignFiles/MdrBuilder.h"
 #include "support/InProcessHost.h"
+
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -162,4 +165,39 @@ TEST(BoxCreationTest, TheLibraryListsModuleFilesOfAnyLetterCaseDepthFirst)
         names.push_back(std::filesystem::relative(p, lib).generic_string());
     EXPECT_EQ(names, (std::vector<std::string>{"B.Mdr", "a.mdr", "sub/f.MDR", "z.MDR"}));
     EXPECT_TRUE(ModuleLibrary::Scan(dir / "none").empty());
+}
+
+TEST(BoxCreationTest, TheLibraryPageChoosesCheckedModulesAndGivesThemBack)
+{
+    InProcessHost host;
+    host.Load(new ulvenor::CUlvenorImpl());
+    TempFolder dir;
+    const std::filesystem::path lib = dir / "ModLib";
+    std::filesystem::create_directories(lib);
+    TempFolder::Write(lib / "a.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
+    TempFolder::Write(lib / "b.mdr", "not a module");
+    {
+        CAddModuleLib page(nullptr, &host, lib);
+        std::vector<std::wstring> told;
+        page.SetTeller([&told](const std::wstring& t) { told.push_back(t); });
+        ASSERT_EQ(page.LibraryList()->count(), 2);
+        EXPECT_FALSE(page.ChooseSelected()) << "nothing selected";
+        page.LibraryList()->setCurrentRow(0);
+        ASSERT_TRUE(page.ChooseSelected());
+        ASSERT_TRUE(page.ChooseSelected()) << "the same module twice";
+        page.LibraryList()->setCurrentRow(1);
+        EXPECT_FALSE(page.ChooseSelected());
+        EXPECT_EQ(told.size(), 1u) << "the damaged module is refused with a message";
+        ASSERT_EQ(page.ChosenList()->count(), 2);
+        EXPECT_EQ(page.Chosen().size(), 2u);
+        EXPECT_EQ(page.Chosen()[0].module.width, page.Chosen()[1].module.width);
+        page.ChosenList()->setCurrentRow(0);
+        page.UnchooseSelected();
+        EXPECT_EQ(page.ChosenList()->count(), 1);
+        EXPECT_EQ(page.ChosenPaths(), std::vector<std::wstring>{Wide(lib / "a.MDR")});
+        page.ChosenList()->setCurrentRow(-1);
+        page.UnchooseSelected();
+        EXPECT_EQ(page.ChosenList()->count(), 1) << "nothing selected, nothing taken back";
+    }
+    host.ReleaseAll();
 }
