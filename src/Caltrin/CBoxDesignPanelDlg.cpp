@@ -116,6 +116,9 @@ bool CBoxDesignPanelDlg::TogglePage(QWidget* page)
     page->setGeometry(rect());
     page->setVisible(toPage);
     m_canvas->setVisible(!toPage);
+    // The plug popup belongs to the canvas: it goes when another page is shown.
+    if (m_hubPopup && toPage)
+        m_hubPopup->hide();
     return true;
 }
 
@@ -246,6 +249,7 @@ int CBoxDesignPanelDlg::New()
     m_doc.layout.HubPlugs() = BoardFiles::ToHubPlugs(m_doc.header.hubs);
     ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
+    m_canvas->ResetCanvas();
     m_outlinePage->hide();
     m_outlinePage->Redraw();
     m_socketPage->hide();
@@ -285,6 +289,7 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     m_doc.layout.RebuildChains();
     ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
+    m_canvas->ResetCanvas();
     m_outlinePage->hide();
     m_outlinePage->Redraw();
     m_socketPage->hide();

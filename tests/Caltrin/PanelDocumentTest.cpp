@@ -8,6 +8,7 @@
 #include "Caltrin/CBoxDesignCtrl.h"
 #include "Caltrin/CBoxSocketDesignCtrl.h"
 #include "Caltrin/CCaltrinImpl.h"
+#include "Caltrin/CHubItemSelectedDlg.h"
 #include "Caltrin/CShapeBKGroundDlg.h"
 #include "common/design/lib/BoxFileReader.h"
 #include "platform/WindowHandle.h"
@@ -237,7 +238,11 @@ TEST_F(PanelDocumentTest, TheConnectorAndOutlinePagesTakeTheCanvasPlaceInTurn)
     EXPECT_EQ(panel->Command(CMD_SOCKET), -1) << "no box";
     ASSERT_EQ(panel->New(), 0);
     PlaceOneChainedModule();  // 32 x 16
+    panel->ShowHubPopup();
+    ASSERT_NE(panel->HubPopup(), nullptr);
+    EXPECT_TRUE(panel->HubPopup()->isVisible());
     ASSERT_EQ(panel->Command(CMD_SOCKET), 0);
+    EXPECT_FALSE(panel->HubPopup()->isVisible()) << "the plug popup goes with the canvas";
     EXPECT_TRUE(panel->SocketPage()->isVisible());
     EXPECT_FALSE(panel->Canvas()->isVisible());
     EXPECT_EQ(panel->Document().socket.pictureWidth, 32) << "the connector follows the box size";
@@ -250,4 +255,21 @@ TEST_F(PanelDocumentTest, TheConnectorAndOutlinePagesTakeTheCanvasPlaceInTurn)
     ASSERT_EQ(panel->Command(CMD_OUTLINE), 0);
     EXPECT_TRUE(panel->Canvas()->isVisible());
     EXPECT_FALSE(panel->OutlinePage()->isVisible());
+}
+
+TEST_F(PanelDocumentTest, ANewBoxStartsWithTheCanvasReset)
+{
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    CBoxDesignCtrl* canvas = panel->Canvas();
+    canvas->ZoomOut();
+    canvas->ToggleConnectionMode();
+    ASSERT_NE(canvas->View().Zoom(), 16);
+    prompts->answer = BoxDesignPrompts::Answer::Yes;  // give up the box shown
+    ASSERT_EQ(panel->New(), 0);
+    EXPECT_EQ(canvas->View().Zoom(), 16);
+    EXPECT_EQ(canvas->View().QuarterZoom(), 4.0f);
+    EXPECT_EQ(canvas->View().ScrollX(), 0);
+    EXPECT_FALSE(canvas->ConnectionMode());
+    EXPECT_TRUE(panel->Document().layout.Modules().empty());
 }
