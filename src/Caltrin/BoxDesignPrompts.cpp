@@ -1,5 +1,12 @@
 #include "Caltrin/BoxDesignPrompts.h"
 
+#include "Caltrin/AutoCreateBoxDlg.h"
+#include "Caltrin/CAddModuleLib.h"
+#include "Caltrin/ModuleLibrary.h"
+#include "Caltrin/NewBoxDesignDlg.h"
+#include "common/PluginHost.h"
+#include "common/SupportHelpers.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -12,17 +19,20 @@ const QString kFilter = QString::fromWCharArray(L"箱体文件 (*.BDT)");
 
 }  // namespace
 
+DialogPrompts::DialogPrompts(QWidget* parent) : m_parent(parent) {}
+
+DialogPrompts::~DialogPrompts() = default;
+
 bool DialogPrompts::AskNewBox(NewBoxRequest& request)
 {
-    bool ok = false;
-    const QString name = QInputDialog::getText(m_parent, QString::fromWCharArray(L"新建箱体"),
-                                               QString::fromWCharArray(L"规格:"), QLineEdit::Normal, QString(), &ok);
-    if (!ok || name.isEmpty())
+    if (!m_newBox)
+        m_newBox = std::make_unique<NewBoxDesignDlg>(m_parent, GetModuleFolder(L"Caltrin"));
+    NewBoxParameters result;
+    if (m_newBox->exec() != QDialog::Accepted || !m_newBox->GetResult(result))
         return false;
-    request.boxName = name.toStdWString();
-    request.hubFile = QFileDialog::getOpenFileName(m_parent, QString::fromWCharArray(L"HUB文件"), QString(),
-                                                   QStringLiteral("HUB (*.HDR *.hdr)"))
-                          .toStdWString();
+    request.boxName = result.boxName;
+    request.hubFile = result.hubFile;
+    request.page = std::move(result);
     return true;
 }
 
@@ -48,20 +58,26 @@ std::wstring DialogPrompts::AskModulePath()
         .toStdWString();
 }
 
+std::vector<std::wstring> DialogPrompts::AskModulePaths()
+{
+    CAddModuleLib page(m_parent, GetPluginHost(), ModuleLibrary::Folder());
+    if (page.exec() != QDialog::Accepted)
+        return {};
+    return page.ChosenPaths();
+}
+
 bool DialogPrompts::AskGrid(GridRequest& request)
 {
-    request.modulePath = AskModulePath();
-    if (request.modulePath.empty())
+    AutoCreateBoxDlg page(m_parent, GetPluginHost(), ModuleLibrary::Folder());
+    page.SetMaxRows(request.maxRows);
+    if (page.exec() != QDialog::Accepted)
         return false;
-    bool ok = false;
-    request.columns = QInputDialog::getInt(m_parent, QString::fromWCharArray(L"自动"),
-                                           QString::fromWCharArray(L"每行模块数量:"), 1, 1, 64, 1, &ok);
-    if (!ok)
-        return false;
-    request.rows = QInputDialog::getInt(m_parent, QString::fromWCharArray(L"自动"),
-                                        QString::fromWCharArray(L"模块行数量:"), 1, 1, 64, 1, &ok);
+    request.modulePath = page.ModulePath();
+    request.rows = page.Rows();
+    request.columns = page.PerRow();
+    request.autoConnect = page.AutoConnect();
     request.mode = 0;
-    return ok;
+    return true;
 }
 
 int DialogPrompts::AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug)

@@ -1,6 +1,7 @@
 #include "Caltrin/BoxDesignToolbarDlg.h"
 
 #include "Caltrin/ToolbarButton.h"
+#include "common/widgets/CGdipButton.h"
 #include "common/SupportHelpers.h"
 #include "platform/WindowHandle.h"
 

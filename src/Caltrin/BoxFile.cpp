@@ -1,5 +1,8 @@
 #include "Caltrin/BoxFile.h"
 
+#include "Caltrin/BoxPageFields.h"
+#include "Caltrin/BoxSdramData.h"
+
 #include "Caltrin/ModuleLayoutSection.h"
 #include "common/SupportHelpers.h"
 #include "common/design/lib/DesignStream.h"
@@ -98,12 +101,25 @@ std::string BoxFile::Build(const BoxDocument& doc, SdramTemplate* sdram)
     WriteHeader(a, doc.header, sdram);
     const int64_t layout = static_cast<int64_t>(a.GetPosition());
     ModuleLayoutSection::Write(a, doc.layout);
+    // The card data of the placed modules, once their section is written.
+    if (sdram)
+        BoxSdramData::Build(doc.layout, *sdram);
     const int64_t outline = static_cast<int64_t>(a.GetPosition());
     WriteShape(a, doc.outline);
+    // The card data of the pages exist only for a box with modules.
+    const bool cardData = sdram && !doc.layout.Modules().empty();
+    if (cardData) {
+        int w = 0, h = 0;
+        if (!doc.outline.colourMode)
+            BoxPageFields::PictureSize(doc.outline.picture, w, h);
+        BoxPageFields::WriteOutlineField(doc.outline, w, h, *sdram);
+    }
     const int64_t standby = static_cast<int64_t>(a.GetPosition());
     WriteShape(a, doc.standby);
     const int64_t socket = static_cast<int64_t>(a.GetPosition());
     WriteSocket(a, doc.socket);
+    if (cardData)
+        BoxPageFields::WriteSocketFields(doc.socket, doc.layout, *sdram);
     const int64_t sdramOffset = static_cast<int64_t>(a.GetPosition());
     uint32_t sdramResult = 0;
     int64_t table = sdramOffset;

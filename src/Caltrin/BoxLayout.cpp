@@ -329,20 +329,26 @@ int32_t BoxLayout::Connect(int32_t startModule, int32_t endModule, std::vector<L
 bool BoxLayout::RebuildChains()
 {
     std::set<int32_t> covered;
+    m_chainsLoop = false;
     for (HubPlugEntry& hub : m_hubs) {
         hub.chain.clear();
-        const PlacedModuleRecord* at = FindModule(hub.firstModule);
+        PlacedModuleRecord* at = FindModule(hub.firstModule);
         if (!at)
             hub.firstModule = 0;
-        // A cycle or a dangling link ends the walk; the step bound keeps a damaged
-        // file from looping.
-        for (size_t steps = 0; at && steps <= m_modules.size() && covered.insert(at->number).second; ++steps) {
+        // A cycle or a dangling link ends the walk; a module met twice marks the box
+        // as looping, so a damaged file never counts as complete.
+        while (at) {
+            if (!covered.insert(at->number).second) {
+                m_chainsLoop = true;
+                break;
+            }
+            at->checkError = 0;
             hub.chain.push_back(at->number);
             const ConnectionLineRecord* line = FindLine(at->lineStarting);
             at = line ? FindModule(line->endModule) : nullptr;
         }
     }
-    return !m_modules.empty() && covered.size() == m_modules.size();
+    return !m_chainsLoop && !m_modules.empty() && covered.size() == m_modules.size();
 }
 
 }  // namespace caltrin

@@ -85,9 +85,16 @@ public:
     // otherwise the new line's number.
     int32_t Connect(int32_t startModule, int32_t endModule, std::vector<LinePoint> points);
 
-    // Rebuilds every HUB plug's chain by following the lines from its first module.
-    // True when the chains cover every placed module (and there is at least one).
+    // Rebuilds every HUB plug's chain by following the lines from its first module;
+    // every module put on a chain loses its check error mark. True when the chains
+    // cover every placed module (and there is at least one) and no walk came back
+    // to a module already on a chain.
     bool RebuildChains();
+    // Did the last RebuildChains meet a module twice (a loop, or two chains that join)?
+    bool ChainsLoop() const { return m_chainsLoop; }
+    // The scan rows of the box, set by the chain check (0 until then).
+    uint16_t ScanValue() const { return m_scanValue; }
+    void SetScanValue(uint16_t value) { m_scanValue = value; }
 
 private:
     void RemoveLine(int32_t number);
@@ -100,6 +107,8 @@ private:
     int32_t m_nextModule = 1;
     Selection m_selection = Selection::None;
     int32_t m_selected = 0;
+    bool m_chainsLoop = false;
+    uint16_t m_scanValue = 0;
 };
 
 }  // namespace caltrin

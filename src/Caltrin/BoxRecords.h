@@ -90,6 +90,7 @@ struct HubPlugEntry {
     int32_t firstModule = 0;
     std::vector<HubPin> pins;
     std::vector<int32_t> chain;
+    uint16_t loadValue = 0;  // not saved: set by the chain check
 };
 
 struct LinePoint {

@@ -89,6 +89,19 @@ void CBoxDesignCtrl::SetLayout(BoxLayout* layout)
     update();
 }
 
+void CBoxDesignCtrl::ResetCanvas()
+{
+    m_view = CanvasView();
+    m_view.SetViewSize(width() - 2 * kRuler, height() - 2 * kRuler);
+    m_connectionMode = false;
+    m_dragging = false;
+    EndDrawing();
+    if (m_layout)
+        m_layout->ClearSelection();
+    SyncScrollBars();
+    update();
+}
+
 void CBoxDesignCtrl::Changed()
 {
     update();

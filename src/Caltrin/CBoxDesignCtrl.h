@@ -44,6 +44,9 @@ public:
     // Canvas pixel of a widget point.
     PixelPoint CanvasPoint(QPoint widgetPoint) const;
     void Redraw() { update(); }
+    // Before a new or another box: zoom 16 (quarter 4), scroll at the origin,
+    // connection mode and drawing off, nothing selected.
+    void ResetCanvas();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

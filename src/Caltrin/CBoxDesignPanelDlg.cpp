@@ -1,9 +1,15 @@
 #include "Caltrin/CBoxDesignPanelDlg.h"
 
 #include "Caltrin/BoardFiles.h"
+#include "Caltrin/BoxChainCheck.h"
+#include "Caltrin/BoxPageFields.h"
+#include "Caltrin/BoxSdramData.h"
 #include "Caltrin/BoxDesignToolbarDlg.h"
 #include "Caltrin/BoxFile.h"
 #include "Caltrin/CBoxDesignCtrl.h"
+#include "Caltrin/CHubItemSelectedDlg.h"
+#include "Caltrin/CShapeBKGroundDlg.h"
+#include "Caltrin/CBoxSocketDesignCtrl.h"
 #include "Caltrin/ModuleImport.h"
 #include "Caltrin/ModulePlacement.h"
 #include "common/INotifyService.h"
@@ -48,6 +54,13 @@ CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* too
     m_canvas->SetChangedHandler([this] { DesignChanged(); });
     m_canvas->SetFacade(QImage(QString::fromStdWString(PluginFolder() + L"module_facade.bmp")));
     m_canvas->hide();
+    m_outlinePage = new CShapeBKGroundDlg(this);
+    m_outlinePage->SetRecord(&m_doc.outline);
+    m_outlinePage->SetChangedHandler([this] { DesignChanged(); });
+    m_outlinePage->hide();
+    m_socketPage = new CBoxSocketDesignCtrl(this);
+    m_socketPage->SetChangedHandler([this] { DesignChanged(); });
+    m_socketPage->hide();
 }
 
 CBoxDesignPanelDlg::~CBoxDesignPanelDlg()
@@ -77,6 +90,8 @@ void CBoxDesignPanelDlg::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_canvas->setGeometry(rect());
+    m_outlinePage->setGeometry(rect());
+    m_socketPage->setGeometry(rect());
 }
 
 void CBoxDesignPanelDlg::NotifyMainPlugin()
@@ -90,8 +105,78 @@ void CBoxDesignPanelDlg::NotifyMainPlugin()
     bus->Release();
 }
 
+bool CBoxDesignPanelDlg::TogglePage(QWidget* page)
+{
+    if (m_state == None)
+        return false;
+    const bool toPage = !page->isVisible();
+    for (QWidget* other : {static_cast<QWidget*>(m_outlinePage), static_cast<QWidget*>(m_socketPage)})
+        if (other != page)
+            other->hide();
+    page->setGeometry(rect());
+    page->setVisible(toPage);
+    m_canvas->setVisible(!toPage);
+    // The plug popup belongs to the canvas: it goes when another page is shown.
+    if (m_hubPopup && toPage)
+        m_hubPopup->hide();
+    return true;
+}
+
+bool CBoxDesignPanelDlg::ToggleOutlinePage()
+{
+    m_outlinePage->Redraw();
+    return TogglePage(m_outlinePage);
+}
+
+bool CBoxDesignPanelDlg::ToggleSocketPage()
+{
+    BoxPageFields::FollowBoxSize(m_doc.socket, m_doc.layout);
+    m_socketPage->SetRecord(&m_doc.socket, QImage(QString::fromStdWString(PluginFolder() + L"module_Figure.bmp")));
+    if (!TogglePage(m_socketPage))
+        return false;
+    if (m_socketPage->isVisible())
+        m_socketPage->ShowPage();
+    return true;
+}
+
+void CBoxDesignPanelDlg::ResetHubPopup()
+{
+    // Another box has other plugs: the popup is made again when next asked for.
+    delete m_hubPopup;
+    m_hubPopup = nullptr;
+}
+
+void CBoxDesignPanelDlg::ShowHubPopup()
+{
+    if (!m_hubPopup) {
+        auto states = [this] {
+            CHubItemSelectedDlg::PlugStates list;
+            for (const HubPlugEntry& hub : m_doc.layout.HubPlugs())
+                list.push_back({static_cast<uint16_t>(hub.plugNumber), hub.firstModule != 0});
+            return list;
+        };
+        auto assign = [this](int plug) {
+            if (m_doc.layout.AssignHubPlug(plug) != BoxLayout::AssignResult::Done)
+                return false;
+            m_canvas->Redraw();
+            DesignChanged();
+            return true;
+        };
+        m_hubPopup = new CHubItemSelectedDlg(m_canvas, states, assign);
+        m_hubPopup->Initialise();
+    } else {
+        m_hubPopup->RefreshPlugStates();
+    }
+    m_hubPopup->show();
+    m_hubPopup->raise();
+}
+
 void CBoxDesignPanelDlg::DesignChanged()
 {
+    // The connector page's cable ends follow the box size.
+    BoxPageFields::FollowBoxSize(m_doc.socket, m_doc.layout);
+    if (m_hubPopup && m_hubPopup->isVisible())
+        m_hubPopup->RefreshPlugStates();
     if (m_state != Modified) {
         m_state = Modified;
         NotifyMainPlugin();
@@ -137,11 +222,23 @@ int CBoxDesignPanelDlg::New()
         return -1;
     BoxFileHeader header;
     header.boxName = request.boxName;
-    header.boxLock = 1;
-    BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", header.board);
-    if (!request.hubFile.empty() && BoardFiles::ReadHubFile(request.hubFile, header.hubs) != 0) {
-        m_prompts->Tell(L"HUB文件无法读取: " + request.hubFile);
-        return -1;
+    if (request.page) {
+        // The page has read the board catalogue and the HUB file already.
+        const NewBoxParameters& p = *request.page;
+        header.boxLock = p.boxLock;
+        header.frameRate = p.frameRate;
+        header.outputGreyLevel = p.outputGreyLevel;
+        header.refreshFrequency = p.refreshFrequency;
+        header.outputShift = p.outputShift;
+        header.board = p.board;
+        header.hubs = p.hubs;
+    } else {
+        header.boxLock = 1;
+        BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", header.board);
+        if (!request.hubFile.empty() && BoardFiles::ReadHubFile(request.hubFile, header.hubs) != 0) {
+            m_prompts->Tell(L"HUB文件无法读取: " + request.hubFile);
+            return -1;
+        }
     }
     header.hubFile = request.hubFile;
     int major = 0, minor = 0, build = 0;
@@ -150,7 +247,12 @@ int CBoxDesignPanelDlg::New()
     m_doc.versions = {major, minor, build};
     m_doc.header = std::move(header);
     m_doc.layout.HubPlugs() = BoardFiles::ToHubPlugs(m_doc.header.hubs);
+    ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
+    m_canvas->ResetCanvas();
+    m_outlinePage->hide();
+    m_outlinePage->Redraw();
+    m_socketPage->hide();
     m_canvas->show();
     EnableEditing(true);
     m_state = Fresh;
@@ -185,7 +287,12 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     }
     m_doc = std::move(read);
     m_doc.layout.RebuildChains();
+    ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
+    m_canvas->ResetCanvas();
+    m_outlinePage->hide();
+    m_outlinePage->Redraw();
+    m_socketPage->hide();
     m_canvas->show();
     EnableEditing(true);
     m_filePath = path;
@@ -198,6 +305,13 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
 
 bool CBoxDesignPanelDlg::SaveTo(const std::wstring& path)
 {
+    // A box the receiving card cannot hold is not written at all.
+    const std::wstring tooLarge = BoxSdramData::Check(m_doc.layout);
+    if (!tooLarge.empty()) {
+        m_errorStatus = 1;
+        m_prompts->Tell(tooLarge);
+        return false;
+    }
     m_doc.trailer = BoxFile::NewTrailer();
     std::string error;
     if (!BoxFile::Save(m_doc, &m_sdram, design::PathFromWide(path.c_str()), &error)) {
@@ -213,14 +327,25 @@ bool CBoxDesignPanelDlg::SaveTo(const std::wstring& path)
     return true;
 }
 
+bool CBoxDesignPanelDlg::ChainsReady()
+{
+    if (!m_doc.layout.RebuildChains()) {
+        m_prompts->Tell(m_doc.layout.ChainsLoop() ? L"箱体模块的连接线形成回路." : L"箱体未设计完成.");
+        return false;
+    }
+    // Marks the modules that break a chain rule (the canvas paints the marks) and
+    // takes the box's scan rows; the box is saved all the same.
+    BoxChainCheck::CheckChains(m_doc.layout);
+    m_canvas->Redraw();
+    return true;
+}
+
 int CBoxDesignPanelDlg::Save()
 {
     if (m_state == None)
         return -1;
-    if (!m_doc.layout.RebuildChains()) {
-        m_prompts->Tell(L"箱体未设计完成.");
+    if (!ChainsReady())
         return -1;
-    }
     std::wstring path = m_filePath;
     if (path.empty()) {
         path = m_prompts->AskSavePath(ProposedName());
@@ -234,10 +359,8 @@ int CBoxDesignPanelDlg::SaveAs()
 {
     if (m_state == None)
         return -1;
-    if (!m_doc.layout.RebuildChains()) {
-        m_prompts->Tell(L"箱体未设计完成.");
+    if (!ChainsReady())
         return -1;
-    }
     const std::wstring path = m_prompts->AskSavePath(ProposedName());
     if (path.empty())
         return -1;
@@ -250,8 +373,19 @@ int CBoxDesignPanelDlg::SaveCurrent()
     return 0;
 }
 
-int CBoxDesignPanelDlg::ZoomIn() { return m_canvas->isVisible() ? m_canvas->ZoomIn() : 0; }
-int CBoxDesignPanelDlg::ZoomOut() { return m_canvas->isVisible() ? m_canvas->ZoomOut() : 0; }
+int CBoxDesignPanelDlg::ZoomIn()
+{
+    if (m_socketPage->isVisible())
+        return m_socketPage->ZoomIn() ? 0 : -1;
+    return m_canvas->isVisible() ? m_canvas->ZoomIn() : 0;
+}
+
+int CBoxDesignPanelDlg::ZoomOut()
+{
+    if (m_socketPage->isVisible())
+        return m_socketPage->ZoomOut() ? 0 : -1;
+    return m_canvas->isVisible() ? m_canvas->ZoomOut() : 0;
+}
 
 int CBoxDesignPanelDlg::Scroll(int delta)
 {
@@ -292,7 +426,7 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
     case DESIGN_NOTIFY_EXPORT_FILE: {
         // lparam: the wide path of the file to write.
         const auto* path = reinterpret_cast<const wchar_t*>(lparam);
-        if (!path || m_state == None || !m_doc.layout.RebuildChains())
+        if (!path || m_state == None || !m_doc.layout.RebuildChains() || !BoxSdramData::Check(m_doc.layout).empty())
             return -1;
         BoxDocument copy = m_doc;
         copy.trailer = BoxFile::NewTrailer();
@@ -322,30 +456,47 @@ int CBoxDesignPanelDlg::AddModuleFile(const std::wstring& path)
 
 int CBoxDesignPanelDlg::Command(int id)
 {
+    if (id == CMD_OUTLINE)
+        return ToggleOutlinePage() ? 0 : -1;
+    if (id == CMD_SOCKET)
+        return ToggleSocketPage() ? 0 : -1;
     if (!m_canvas->isVisible())
         return -1;
     switch (id) {
     case CMD_ADD_MODULE: {
-        const std::wstring path = m_prompts->AskModulePath();
-        if (!path.empty())
-            AddModuleFile(path);
+        for (const std::wstring& path : m_prompts->AskModulePaths())
+            if (AddModuleFile(path) != ModuleImport::Done)
+                break;
         return 0;
     }
     case CMD_AUTO: {
+        // A box already there is given up only when the user says so; it is
+        // replaced only once the new grid has been built.
+        if (!m_doc.layout.Modules().empty() &&
+            m_prompts->Ask(L"箱体数据已经存在,是否放弃?", false) != BoxDesignPrompts::Answer::Yes)
+            return 0;
         GridRequest grid;
+        grid.maxRows = m_doc.layout.HubPlugs().size();
         if (!m_prompts->AskGrid(grid))
             return 0;
         std::wstring message;
         const CanvasView& view = m_canvas->View();
-        const int result = ModulePlacement::InGrid(m_doc.layout, GetPluginHost(), grid.columns, grid.rows,
-                                                   grid.modulePath, grid.mode, view.Zoom(), view.QuarterZoom(), &message);
-        if (result != ModulePlacement::Done)
+        const int result =
+            ModulePlacement::AutoCreate(m_doc.layout, GetPluginHost(), grid.modulePath, grid.rows, grid.columns,
+                                        grid.autoConnect, view.Zoom(), view.QuarterZoom(), &message);
+        if (result != ModulePlacement::Done) {
             m_prompts->Tell(message);
+            return 0;
+        }
         DesignChanged();
         m_canvas->Redraw();
         return 0;
     }
     case CMD_HUB_ADDRESS: {
+        if (m_prompts->UsesPlugPopup()) {
+            ShowHubPopup();
+            return 0;
+        }
         PlacedModuleRecord* module = m_doc.layout.SelectedModule();
         if (!module)
             return 0;

@@ -17,6 +17,9 @@ namespace caltrin {
 
 class BoxDesignToolbarDlg;
 class CBoxDesignCtrl;
+class CHubItemSelectedDlg;
+class CShapeBKGroundDlg;
+class CBoxSocketDesignCtrl;
 
 // Toolbar command ids of the box designer.
 enum BoxCommand : int {
@@ -73,12 +76,27 @@ public:
     const std::wstring& FilePath() const { return m_filePath; }
     BoxDocument& Document() { return m_doc; }
     CBoxDesignCtrl* Canvas() const { return m_canvas; }
+    // The HUB plug popup once it has been shown (owned by the canvas).
+    CHubItemSelectedDlg* HubPopup() const { return m_hubPopup; }
+    // Shows the plug popup over the canvas, made on first use.
+    void ShowHubPopup();
+    // The outline page in place of the canvas, or the canvas again; false without a box.
+    bool ToggleOutlinePage();
+    // The connector page in place of the canvas, or the canvas again.
+    bool ToggleSocketPage();
+    CShapeBKGroundDlg* OutlinePage() const { return m_outlinePage; }
+    CBoxSocketDesignCtrl* SocketPage() const { return m_socketPage; }
+    void ResetHubPopup();
+    bool TogglePage(QWidget* page);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool OfferToSave();
+    // Rebuilds and checks the chains before a save; false (the user told why) when
+    // the box is not complete or its lines loop.
+    bool ChainsReady();
     bool SaveTo(const std::wstring& path);
     std::wstring ProposedName() const;
     void DesignChanged();
@@ -88,6 +106,9 @@ private:
 
     QPointer<BoxDesignToolbarDlg> m_toolbar;
     CBoxDesignCtrl* m_canvas = nullptr;
+    CHubItemSelectedDlg* m_hubPopup = nullptr;
+    CShapeBKGroundDlg* m_outlinePage = nullptr;
+    CBoxSocketDesignCtrl* m_socketPage = nullptr;
     std::unique_ptr<BoxDesignPrompts> m_prompts;
     BoxDocument m_doc;
     SdramTemplate m_sdram;

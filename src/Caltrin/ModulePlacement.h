@@ -25,6 +25,19 @@ public:
     // Modes 0 and 1: one chain per row, linked from its rightmost module leftwards;
     // modes 2 and 3: one chain per column, top down. 3 when there are no rows (or
     // columns) or more chains than HUB plugs.
+    // The numbers of an automatic box: rows 1 .. `maxRows` (one per HUB plug) and
+    // 1 .. 64 modules per row. The message for the user, "" when they are right.
+    static std::wstring CheckGrid(int rows, int perRow, size_t maxRows);
+    // Automatic box creation: `rows` rows of `perRow` modules of the file, numbered
+    // row by row from the left. With `autoConnect` row r is a chain behind the r-th
+    // HUB plug, bound by its rightmost module and linked right to left; without it
+    // no module gets a plug and no line is made. Bad numbers or a module that cannot
+    // be read leave the box as it was and say why.
+    static int AutoCreate(BoxLayout& layout, IPluginHost* host, const std::wstring& path, int rows, int perRow,
+                          bool autoConnect, int zoom, float quarterZoom, std::wstring* message = nullptr);
+    // The grid itself, from records already read; replaces everything placed.
+    static void BuildGrid(BoxLayout& layout, const PlacedModuleRecord& module, const ModuleTypeRecord& type, int rows,
+                          int perRow, bool autoConnect, int zoom, float quarterZoom);
     static int InGrid(BoxLayout& layout, IPluginHost* host, int columns, int rows, const std::wstring& path, int mode,
                       int zoom, float quarterZoom, std::wstring* message = nullptr);
 };

@@ -1,20 +1,17 @@
 #include "Caltrin/ToolbarButton.h"
 
-#include <QIcon>
-#include <QToolButton>
+#include "common/widgets/CGdipButton.h"
 
 namespace caltrin {
 
-QAbstractButton* MakeToolbarButton(QWidget* parent, int commandId, const QString& imagePath, const QString& tooltip)
+CGdipButton* MakeToolbarButton(QWidget* parent, int commandId, const QString& imagePath, const QString& tooltip)
 {
-    auto* button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setIcon(QIcon(imagePath));
-    button->setIconSize(QSize(24, 24));
+    auto* button = new CGdipButton(parent);
+    button->LoadNormalImage(imagePath);
+    button->SetButtonType(CGdipButton::HighlightType);
+    button->SetToolTipText(tooltip);
     button->setFixedSize(28, 28);
     button->setProperty("commandId", commandId);
-    if (!tooltip.isEmpty())
-        button->setToolTip(tooltip);
     return button;
 }
 

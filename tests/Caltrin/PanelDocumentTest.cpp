@@ -5,7 +5,11 @@
 
 #include "Caltrin/BoxDesignToolbarDlg.h"
 #include "Caltrin/CBoxDesignPanelDlg.h"
+#include "Caltrin/CBoxDesignCtrl.h"
+#include "Caltrin/CBoxSocketDesignCtrl.h"
 #include "Caltrin/CCaltrinImpl.h"
+#include "Caltrin/CHubItemSelectedDlg.h"
+#include "Caltrin/CShapeBKGroundDlg.h"
 #include "common/design/lib/BoxFileReader.h"
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"
@@ -47,13 +51,15 @@ public:
         return give;
     }
     std::wstring AskOpenPath() override { return {}; }
-    std::wstring AskSavePath(const std::wstring&) override { return {}; }
+    std::wstring AskSavePath(const std::wstring&) override { return savePath; }
     std::wstring AskModulePath() override { return {}; }
     bool AskGrid(GridRequest& request) override
     {
         request = grid;
         return !grid.modulePath.empty();
     }
+    std::wstring savePath;
+    std::vector<std::wstring> told;
     int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool) override
     {
         offeredPlugs = plugs;
@@ -67,7 +73,7 @@ public:
         ++asked;
         return answer;
     }
-    void Tell(const std::wstring&) override {}
+    void Tell(const std::wstring& text) override { told.push_back(text); }
 };
 
 class PanelDocumentTest : public ::testing::Test {
@@ -188,4 +194,82 @@ TEST(PanelLifetimeTest, TheFrameMayDestroyItsWindowsBeforeThePluginIsReleased)
     EXPECT_EQ(plugin->Panel(), nullptr);
     EXPECT_EQ(plugin->Toolbar(), nullptr);
     host.ReleaseAll();  // must not delete them again
+}
+
+TEST_F(PanelDocumentTest, ABoxTheCardCannotHoldOrWhoseLinesLoopIsNotWritten)
+{
+    TempFolder dir;
+    const std::string path = (dir / "box.BDT").string();
+    prompts->savePath = std::wstring(path.begin(), path.end());
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    BoxLayout& layout = panel->Document().layout;
+
+    layout.Modules()[0].x = 4000;  // far beyond what the card's memory holds
+    EXPECT_EQ(panel->Save(), -1);
+    ASSERT_FALSE(prompts->told.empty());
+    EXPECT_EQ(prompts->told.back(), L"箱体太大, 接收卡的存储放不下.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "box.BDT"));
+
+    // A second module linked back to the first: every module is on the chain, but
+    // the lines go round.
+    layout.Modules()[0].x = 0;
+    const int32_t second = layout.AddModule(SampleModule(0, 0), {}, 40, 0);
+    ASSERT_NE(layout.Connect(1, second, {}), 0);
+    ConnectionLineRecord back;
+    back.number = 50;
+    back.startModule = second;
+    back.endModule = 1;
+    layout.Lines().push_back(back);
+    layout.FindModule(second)->lineStarting = 50;
+    EXPECT_EQ(panel->Save(), -1);
+    EXPECT_EQ(prompts->told.back(), L"箱体模块的连接线形成回路.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "box.BDT"));
+
+    // Mended, the box is written.
+    layout.FindModule(second)->lineStarting = 0;
+    layout.Lines().pop_back();
+    EXPECT_EQ(panel->Save(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "box.BDT"));
+}
+
+TEST_F(PanelDocumentTest, TheConnectorAndOutlinePagesTakeTheCanvasPlaceInTurn)
+{
+    EXPECT_EQ(panel->Command(CMD_SOCKET), -1) << "no box";
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();  // 32 x 16
+    panel->ShowHubPopup();
+    ASSERT_NE(panel->HubPopup(), nullptr);
+    EXPECT_TRUE(panel->HubPopup()->isVisible());
+    ASSERT_EQ(panel->Command(CMD_SOCKET), 0);
+    EXPECT_FALSE(panel->HubPopup()->isVisible()) << "the plug popup goes with the canvas";
+    EXPECT_TRUE(panel->SocketPage()->isVisible());
+    EXPECT_FALSE(panel->Canvas()->isVisible());
+    EXPECT_EQ(panel->Document().socket.pictureWidth, 32) << "the connector follows the box size";
+    EXPECT_EQ(panel->Document().socket.bx, 28);
+    EXPECT_EQ(panel->ZoomIn(), 0);
+    EXPECT_EQ(panel->SocketPage()->Scale(), 2) << "zoom goes to the page shown";
+    ASSERT_EQ(panel->Command(CMD_OUTLINE), 0);
+    EXPECT_TRUE(panel->OutlinePage()->isVisible());
+    EXPECT_FALSE(panel->SocketPage()->isVisible());
+    ASSERT_EQ(panel->Command(CMD_OUTLINE), 0);
+    EXPECT_TRUE(panel->Canvas()->isVisible());
+    EXPECT_FALSE(panel->OutlinePage()->isVisible());
+}
+
+TEST_F(PanelDocumentTest, ANewBoxStartsWithTheCanvasReset)
+{
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    CBoxDesignCtrl* canvas = panel->Canvas();
+    canvas->ZoomOut();
+    canvas->ToggleConnectionMode();
+    ASSERT_NE(canvas->View().Zoom(), 16);
+    prompts->answer = BoxDesignPrompts::Answer::Yes;  // give up the box shown
+    ASSERT_EQ(panel->New(), 0);
+    EXPECT_EQ(canvas->View().Zoom(), 16);
+    EXPECT_EQ(canvas->View().QuarterZoom(), 4.0f);
+    EXPECT_EQ(canvas->View().ScrollX(), 0);
+    EXPECT_FALSE(canvas->ConnectionMode());
+    EXPECT_TRUE(panel->Document().layout.Modules().empty());
 }

@@ -11,6 +11,8 @@
 #include "Caltrin/CCaltrinImpl.h"
 #include "Ulvenor/CUlvenorImpl.h"
 #include "common/design/lib/BoxFileReader.h"
+#include "common/widgets/CGdipButton.h"
+#include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 #include "support/DesignFiles/MdrBuilder.h"
 #include "support/InProcessHost.h"
@@ -62,7 +64,8 @@ public:
     GridRequest grid;
     std::vector<std::pair<int, bool>> offeredPlugs;
     int hubPlug = -1;
-    Answer Ask(const std::wstring&, bool) override { return Answer::No; }
+    Answer answer = Answer::No;
+    Answer Ask(const std::wstring&, bool) override { return answer; }
     void Tell(const std::wstring& text) override { m_told->push_back(text); }
 
 private:
@@ -123,7 +126,7 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     frame.show();
 
     EXPECT_STREQ(ui->GetTitle(), L"箱体设计");
-    script.newBox = {L"Box", Wide(dir / "hub.HDR")};
+    script.newBox = {L"Box", Wide(dir / "hub.HDR"), {}};
     ASSERT_EQ(ui->New(), 0);
     EXPECT_TRUE(ui->IsDocumentOpen());
     EXPECT_STREQ(ui->GetTitle(), L"Box.BDT* - 箱体设计");
@@ -200,9 +203,15 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     ASSERT_EQ(ui->Open(Wide(dir / "box.BDT").c_str()), 0);
     EXPECT_EQ(panel->Document().layout.Modules()[0].x, 2);
 
-    // Automatic placement: a grid the one HUB plug cannot take is refused and the box
-    // stays; one row of three replaces the box.
-    script.grid = {Wide(dir / "module.MDR"), 3, 2, 0};
+    // Automatic placement on a filled canvas asks first: No keeps the box. Then a
+    // grid the one HUB plug cannot take is refused and the box stays; one row of
+    // three replaces the box.
+    script.grid = {Wide(dir / "module.MDR"), 3, 1, 0};
+    ASSERT_EQ(panel->Command(CMD_AUTO), 0);
+    EXPECT_EQ(panel->Document().layout.Modules().size(), 1u);
+    EXPECT_EQ(panel->Document().layout.Modules()[0].x, 2);
+    script.answer = BoxDesignPrompts::Answer::Yes;
+    script.grid.rows = 2;
     const size_t toldBefore = told.size();
     ASSERT_EQ(panel->Command(CMD_AUTO), 0);
     EXPECT_EQ(told.size(), toldBefore + 1);
@@ -212,6 +221,7 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     ASSERT_EQ(panel->Document().layout.Modules().size(), 3u);
     EXPECT_TRUE(panel->Document().layout.RebuildChains());
     EXPECT_TRUE(ui->IsDocumentOpen());
+    script.answer = BoxDesignPrompts::Answer::No;
 
     plugin->Destroy();
     host.ReleaseAll();
@@ -239,4 +249,35 @@ TEST(PanelWidgetTest, ToolbarButtonsExistOnlyAfterCreateAndForwardTheirCommand)
     EXPECT_EQ(got, CMD_DELETE);
     EXPECT_EQ(toolbar.Click(0x20009), 0) << "an id in no entry is not forwarded";
     toolbar.setParent(nullptr);
+}
+
+TEST(PanelWidgetTest, ToolbarButtonsAreTheSharedImageButtonWithTheirPicture)
+{
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "Modules/Caltrin");
+    QImage red(24, 24, QImage::Format_ARGB32);
+    red.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(red.save(QString::fromStdString((dir / "Modules/Caltrin/ToolbarDel.png").string())));
+    platform::SetProgramFolderOverride((dir / "").string());
+    {
+        BoxDesignToolbarDlg toolbar;
+        toolbar.AddButtonGroup(&toolbar, [](int) { return 0; });
+        ASSERT_TRUE(toolbar.AddButton(L"删除", CMD_DELETE, L"ToolbarDel.png", false));
+        QWidget frame;
+        ASSERT_EQ(toolbar.Create(platform::ToHandle(&frame), 0, 0, 300, 34), 0);
+        auto* button = qobject_cast<CGdipButton*>(toolbar.Button(CMD_DELETE));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ButtonType(), CGdipButton::HighlightType);
+        EXPECT_EQ(button->size(), QSize(28, 28));
+        EXPECT_EQ(button->CurrentFace(), CGdipButton::DisabledFace);
+        const QImage normal = button->FaceImage(CGdipButton::NormalFace);
+        ASSERT_FALSE(normal.isNull());
+        EXPECT_EQ(normal.pixelColor(normal.width() / 2, normal.height() / 2), QColor(200, 0, 0));
+        const QImage grey = button->FaceImage(CGdipButton::DisabledFace);
+        const QColor g = grey.pixelColor(grey.width() / 2, grey.height() / 2);
+        EXPECT_EQ(g.red(), g.green()) << "the disabled face is grey";
+        EXPECT_NEAR(g.red(), 60, 1) << "0.3 x 200";
+        toolbar.setParent(nullptr);
+    }
+    platform::SetProgramFolderOverride("");
 }
