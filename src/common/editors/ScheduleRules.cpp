@@ -1,5 +1,7 @@
 #include "common/editors/ScheduleRules.h"
 
+#include "common/editors/ClockRules.h"
+
 #include <array>
 #include <cstdio>
 #include <tuple>
@@ -7,19 +9,6 @@
 namespace editors {
 
 namespace {
-
-// "%d" placeholders of a language text filled in order with `values`.
-std::wstring FillNumbers(std::wstring pattern, std::initializer_list<int> values)
-{
-    auto value = values.begin();
-    for (size_t at = pattern.find(L"%d"); at != std::wstring::npos && value != values.end();
-         at = pattern.find(L"%d", at)) {
-        const std::wstring number = std::to_wstring(*value++);
-        pattern.replace(at, 2, number);
-        at += number.size();
-    }
-    return pattern;
-}
 
 std::tuple<int, int, int> Key(const PlayDate& date) { return {date.year, date.month, date.day}; }
 
