@@ -1,6 +1,10 @@
 #include "Ebbrel/QtQuickServices.h"
 
 #include "common/SupportHelpers.h"
+#include "common/editors/InsertPlayerTimeDlg.h"
+#include "common/editors/MusicListDlg.h"
+#include "common/editors/TimingSettingDlg.h"
+#include "common/property/IProgramProperty.h"
 #include "common/gui/ColorRef.h"
 #include "common/gui/LogFontToQFont.h"
 #include "common/widgets/FileDialogFilter.h"
@@ -41,10 +45,25 @@ std::optional<std::wstring> QtQuickServices::ChooseFile(QWidget* parent, const s
     return path.toStdWString();
 }
 
-bool QtQuickServices::OpenEditor(QWidget*, QuickEditor, IProperty*)
+// The programme's editor dialogs shared with the property panel, with the texts of
+// this plug-in's own language files.
+bool QtQuickServices::OpenEditor(QWidget* parent, QuickEditor kind, IProperty* object)
 {
-    WriteTraceA(TracePosition{"src/Ebbrel/QtQuickServices", __LINE__, 3}, "%s",
-                "the programme's schedule and music dialogs are not part of the quick settings yet");
+    auto* program = dynamic_cast<IProgramProperty*>(object);
+    if (!program)
+        return false;
+    const editors::TextLookup texts = editors::ModuleTexts(L"Ebbrel");
+    switch (kind) {
+    case QuickEditor::TimingSchedule:
+        editors::CTimingSetting(*program, texts, parent).exec();
+        return true;
+    case QuickEditor::InsertSchedule:
+        editors::CInsertPlayerTimeDlg(*program, texts, parent).exec();
+        return true;
+    case QuickEditor::BackgroundMusic:
+        editors::CMusicListDlg(*program, texts, nullptr, nullptr, parent).exec();
+        return true;
+    }
     return false;
 }
 
