@@ -20,6 +20,8 @@
 #include "Dunmoray/views/DockSolutionTreeCtrl.h"
 #include "Ebbrel/EbbrelImpl.h"
 #include "Ebbrel/QuickSettingDlg.h"
+#include "common/editors/MusicListDlg.h"
+#include "common/editors/TimingSettingDlg.h"
 #include "common/AnnodelIds.h"
 #include "common/property/ICalTimeProperty.h"
 #include "common/property/IDateTimeProperty.h"
@@ -302,6 +304,35 @@ TEST_F(QuickInEditorTest, DeletingTheObjectOfAnOpenPageClosesIt)
     panel->Dialog()->OnQuickSetting(picture);
     EXPECT_TRUE(Window().items.empty()) << "the item was deleted";
     EXPECT_TRUE(closed) << "the dialog closed on its own";
+}
+
+TEST_F(QuickInEditorTest, TheProgrammeButtonsOpenTheSharedScheduleAndMusicDialogs)
+{
+    ASSERT_EQ(editorPlugin->Create(platform::ToHandle(&frameWindow), 0, 0, 900, 600), 1);
+    panel = static_cast<CLayoutMainPanelDlg*>(control);
+    panel->Dialog()->SetPrompts(&prompts);
+    Open(WriteSolution());
+    std::vector<std::string> opened;
+    // Notes which dialog runs over the quick page, and closes it.
+    const auto closeNext = [&opened] {
+        QTimer::singleShot(0, [&opened] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (dynamic_cast<editors::CTimingSetting*>(modal))
+                opened.push_back("timing");
+            else if (dynamic_cast<editors::CMusicListDlg*>(modal))
+                opened.push_back("music");
+            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !dynamic_cast<CQuickSettingDlg*>(dialog))
+                dialog->reject();
+        });
+    };
+    QuickSet(Screen().programs.at(0)->object.get(), [&](QWidget* page) {
+        Choose(page, 16169, 1);
+        closeNext();
+        Click(page, 16170);
+        closeNext();
+        Click(page, 16172);
+    });
+    EXPECT_EQ(opened, (std::vector<std::string>{"timing", "music"}));
 }
 
 }  // namespace
