@@ -188,8 +188,15 @@ public:
         this->AddFileRow(true);
         this->AddSection(L"IDS_DLG_VIEW_VARIABLE");
         this->AddEndRows();
+        if constexpr (std::is_same_v<Item, IOfficeProperty>) {
+            // A presentation plays its own slides: its page ends below the end mode.
+            if (this->m_item->GetDocumentType() == OFFICE_POWERPOINT)
+                return;
+        }
         this->AddEffectRows();
         this->AddLookRows();
+        if constexpr (std::is_same_v<Item, IOfficeProperty>)
+            AddFontColourRows();
     }
 
     bool CanSystemOpen() const override { return m_systemOpen; }
@@ -200,6 +207,26 @@ public:
     }
 
 private:
+    // The document's own font colour or the one set here; a change drops the pages
+    // drawn in the old colours before it is stored.
+    void AddFontColourRows()
+    {
+        if constexpr (std::is_same_v<Item, IOfficeProperty>) {
+            IOfficeProperty* office = this->m_item;
+            this->AddCheck(16044, L"IDS_DLG_OFFICE_OPBKCOLOR", office->GetUseFontColor(), [this](bool on) {
+                DropCachedLook();
+                this->m_item->SetUseFontColor(on);
+                this->Announce(0x400);
+            });
+            this->AddColour(16047, L"IDS_DLG_OFFICE_FONTCOLOR", [office] { return office->GetFontColor(); },
+                            [this](int colour) {
+                                DropCachedLook();
+                                this->m_item->SetFontColor(colour);
+                            },
+                            0x800);
+        }
+    }
+
     void DropCachedLook() override
     {
         if constexpr (std::is_same_v<Item, IOfficeProperty>)
@@ -251,8 +278,17 @@ public:
         speed.mask = 4;
         AddNumber(speed);
         AddEffectRows();
+        AddList(16068, L"IDS_DLG_LINETXT_FLUSH_MODE",
+                {Text(L"IDS_DLG_LINETXT_TOP_SHOW"), Text(L"IDS_DLG_LINETXT_CENTER_SHOW"),
+                 Text(L"IDS_DLG_LINETXT_BOTTOM_SHOW")},
+                m_item->GetAlign(), [this](int position) {
+                    m_item->SetAlign(position);
+                    Announce(0x4000);
+                });
         AddColour(16047, L"IDS_DLG_LINETXT_TXTCOLOR", [i = m_item] { return i->GetTextColor(); },
                   [i = m_item](int c) { i->SetTextColor(c); }, 0x1000);
+        AddFont(16069, L"IDS_DLG_LINETXT_FONT", [i = m_item] { return i->GetFont(); },
+                [i = m_item](const LOGFONTW& font) { i->SetFont(&font); }, 0x800);
         AddLookRows();
     }
 

@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace ebbrel {
 
 namespace {
@@ -231,6 +233,26 @@ QPushButton* QuickPage::AddColour(int id, const wchar_t* labelKey, IntGet get, I
             return;
         set(static_cast<int>(*picked));
         PaintSwatch(button, get());
+        Announce(mask);
+    });
+    return button;
+}
+
+QPushButton* QuickPage::AddFont(int id, const wchar_t* captionKey, std::function<const LOGFONTW*()> get,
+                                std::function<void(const LOGFONTW&)> set, int mask)
+{
+    auto* button = new QPushButton(Q(Text(captionKey)));
+    button->setAutoDefault(false);
+    AddRow(nullptr, button, id);
+    connect(button, &QPushButton::clicked, this, [this, get, set, mask] {
+        if (!Live())
+            return;
+        const LOGFONTW* stored = get();
+        const LOGFONTW initial = stored ? *stored : LOGFONTW{};
+        const auto chosen = Services().ChooseFont(this, initial);
+        if (!m_object || !chosen || std::memcmp(&*chosen, &initial, sizeof initial) == 0)
+            return;
+        set(*chosen);
         Announce(mask);
     });
     return button;

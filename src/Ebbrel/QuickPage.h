@@ -98,6 +98,10 @@ protected:
                        std::function<void(int)> chosen);
     QCheckBox* AddCheck(int id, const wchar_t* captionKey, bool checked, std::function<void(bool)> toggled);
     QPushButton* AddColour(int id, const wchar_t* labelKey, IntGet get, IntSet set, int mask);
+    // A button that opens the font chooser on the stored font record; the chosen
+    // record is stored when it differs.
+    QPushButton* AddFont(int id, const wchar_t* captionKey, std::function<const LOGFONTW*()> get,
+                         std::function<void(const LOGFONTW&)> set, int mask);
     QLineEdit* AddText(int id, const wchar_t* labelKey, std::function<std::wstring()> get,
                        std::function<void(const std::wstring&)> set, int mask);
     // A read-only path with its Browse button (id `browseId`): the chosen path goes

@@ -56,6 +56,8 @@ public:
         m_label = AddText(16077, L"IDS_DLG_TIMESHOW_CLOCKLABEL",
                           [c] { return std::wstring(c->GetClockLabel() ? c->GetClockLabel() : L""); },
                           [c](const std::wstring& text) { c->SetClockLabel(text.c_str()); }, 0x100);
+        m_labelFont = AddFont(16081, L"IDS_DLG_TIMESHOW_CLOCKLABEL_FONT", [c] { return c->GetLabelFont(); },
+                              [c](const LOGFONTW& font) { c->SetLabelFont(&font); }, 0x200);
         m_labelColour = AddColour(16080, L"IDS_DLG_TIMESHOW_CLOCKLABEL_COLOR", [c] { return c->GetLabelColor(); },
                                   [c](int colour) { c->SetLabelColor(colour); }, 0x400);
         m_format = AddText(16115, L"IDS_DLG_TIMESHOW_FORMATTEXT",
@@ -63,6 +65,8 @@ public:
                            [c](const std::wstring& text) { c->SetFormatText(text.c_str()); }, 0x100);
         m_formatColour = AddColour(16137, L"IDS_DLG_TIMESHOW_NUBERCLOCKCOLOR", [c] { return c->GetFormatColor(); },
                                    [c](int colour) { c->SetFormatColor(colour); }, 0x1000000);
+        m_formatFont = AddFont(16138, L"IDS_DLG_TIMESHOW_NUBERCLOCKFONT", [c] { return c->GetFormatFont(); },
+                               [c](const LOGFONTW& font) { c->SetFormatFont(&font); }, 0x800000);
         ShowSets();
     }
 
@@ -119,6 +123,8 @@ private:
         const bool format = mode != 0;
         ShowRow(m_label, analog);
         ShowRow(m_labelColour, analog);
+        ShowRow(m_labelFont, analog);
+        ShowRow(m_formatFont, format);
         ShowRow(m_format, format);
         ShowRow(m_formatColour, format);
     }
@@ -126,6 +132,8 @@ private:
     IDateTimeProperty* m_clock;
     QLineEdit* m_label = nullptr;
     QPushButton* m_labelColour = nullptr;
+    QPushButton* m_labelFont = nullptr;
+    QPushButton* m_formatFont = nullptr;
     QLineEdit* m_format = nullptr;
     QPushButton* m_formatColour = nullptr;
 };
@@ -226,6 +234,8 @@ public:
         });
         AddColour(16047, L"IDS_DLG_CALTIME_COLOR", [t] { return t->GetTextColor(); },
                   [t](int colour) { t->SetTextColor(colour); }, 0x2000);
+        AddFont(16069, L"IDS_DLG_CALTIME_FONT", [t] { return t->GetFont(); },
+                [t](const LOGFONTW& font) { t->SetFont(&font); }, 0x1000);
     }
 
     bool CanPreview() const override { return true; }

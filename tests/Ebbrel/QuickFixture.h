@@ -66,13 +66,14 @@ public:
 class AnsweringServices final : public ebbrel::IQuickServices {
 public:
     std::optional<COLORREF> colour;
+    std::optional<LOGFONTW> font;
     std::optional<std::wstring> file;
     std::vector<std::wstring> fileStarts;  // the initial name of every file dialog
     std::vector<ebbrel::QuickEditor> editors;
     std::vector<std::wstring> opened;
 
     std::optional<COLORREF> ChooseColour(QWidget*, COLORREF) override { return colour; }
-    std::optional<LOGFONTW> ChooseFont(QWidget*, const LOGFONTW&) override { return std::nullopt; }
+    std::optional<LOGFONTW> ChooseFont(QWidget*, const LOGFONTW&) override { return font; }
     std::optional<std::wstring> ChooseFile(QWidget*, const std::wstring&, const std::wstring& initial) override
     {
         fileStarts.push_back(initial);

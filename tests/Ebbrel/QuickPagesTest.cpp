@@ -8,6 +8,7 @@
 #include "Dunmoray/model/DateTimePropertyImpl.h"
 #include "Dunmoray/model/LineTXTPropertyImpl.h"
 #include "Dunmoray/model/MediaPropertyImpl.h"
+#include "Dunmoray/model/OfficePropertyImpl.h"
 #include "Dunmoray/model/PicturePropertyImpl.h"
 #include "Dunmoray/model/ProgramPropertyImpl.h"
 #include "Dunmoray/model/ProgramWndPropertyImpl.h"
@@ -460,4 +461,55 @@ TEST_F(QuickPagesTest, APageCutFromItsObjectChangesNothing)
     EXPECT_FALSE(page->isEnabled());
 }
 
+TEST_F(QuickPagesTest, FontButtonsStoreAChosenFontRecord)
+{
+    CLineTXTPropertyImpl line;
+    auto page = MakeLineTextPage(&line, context);
+    services.font = *line.GetFont();
+    Click(page.get(), 16069);
+    EXPECT_EQ(panel.Count(0x800), 0) << "the font in force sends nothing";
+    LOGFONTW chosen = *line.GetFont();
+    chosen.lfHeight = -24;
+    chosen.lfWeight = 700;
+    services.font = chosen;
+    Click(page.get(), 16069);
+    EXPECT_EQ(line.GetFont()->lfHeight, -24);
+    EXPECT_EQ(line.GetFont()->lfWeight, 700);
+    EXPECT_EQ(panel.Count(0x800), 1);
+    services.font = std::nullopt;  // cancelled
+    Click(page.get(), 16069);
+    EXPECT_EQ(line.GetFont()->lfHeight, -24);
+
+    Choose(page.get(), 16068, 2);
+    EXPECT_EQ(line.GetAlign(), 2) << "bottom";
+    EXPECT_EQ(panel.Count(0x4000), 1);
+}
+
+TEST_F(QuickPagesTest, OfficePagesByDocumentKind)
+{
+    RecordingListener& listener = environment.InstallListener();
+    COfficePropertyImpl word(OFFICE_WORD);
+    word.SetDocumentType(OFFICE_WORD);
+    auto wordPage = MakeOfficePage(&word, context);
+    ASSERT_NE(Control<QComboBox>(wordPage.get(), 16015), nullptr);
+    services.colour = RGB(1, 2, 3);
+    listener.calls.clear();
+    Click(wordPage.get(), 16047);
+    EXPECT_EQ(word.GetFontColor(), static_cast<int>(RGB(1, 2, 3)));
+    EXPECT_EQ(panel.Count(0x800), 1);
+    ASSERT_EQ(listener.calls.size(), 1u) << "the pages drawn in the old colour are dropped";
+    EXPECT_EQ(listener.calls[0].first, "OnLineTextChanged");
+
+    // A presentation's page ends below the end mode: no effects, no colours.
+    COfficePropertyImpl slides(OFFICE_POWERPOINT);
+    slides.SetDocumentType(OFFICE_POWERPOINT);
+    auto slidesPage = MakeOfficePage(&slides, context);
+    EXPECT_NE(Control<QLineEdit>(slidesPage.get(), 16034), nullptr);
+    EXPECT_EQ(Control<QComboBox>(slidesPage.get(), 16015), nullptr);
+    EXPECT_EQ(Control<QPushButton>(slidesPage.get(), 16042), nullptr);
+    EXPECT_LT(slidesPage->sizeHint().height(), wordPage->sizeHint().height());
+    environment.RemoveListener();
+}
+
 }  // namespace
+
