@@ -238,6 +238,26 @@ QPushButton* QuickPage::AddColour(int id, const wchar_t* labelKey, IntGet get, I
     return button;
 }
 
+QWidget* QuickPage::AddRadios(const wchar_t* labelKey, const std::vector<std::pair<int, const wchar_t*>>& buttons,
+                              int checked, std::function<void(int)> chosen)
+{
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        auto* radio = new QRadioButton(Q(Text(buttons[i].second)));
+        Tag(radio, buttons[i].first);
+        radio->setChecked(static_cast<int>(i) == checked);
+        line->addWidget(radio);
+        connect(radio, &QRadioButton::toggled, this, [this, chosen, i](bool on) {
+            if (on && Live())
+                chosen(static_cast<int>(i));
+        });
+    }
+    AddRow(labelKey, row, 0);
+    return row;
+}
+
 QPushButton* QuickPage::AddFont(int id, const wchar_t* captionKey, std::function<const LOGFONTW*()> get,
                                 std::function<void(const LOGFONTW&)> set, int mask)
 {

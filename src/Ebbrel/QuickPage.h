@@ -100,6 +100,10 @@ protected:
     QPushButton* AddColour(int id, const wchar_t* labelKey, IntGet get, IntSet set, int mask);
     // A button that opens the font chooser on the stored font record; the chosen
     // record is stored when it differs.
+    // Radio buttons (id and caption key each) in one row; `chosen` gets the index of
+    // the one the user checked. The row's widget is returned.
+    QWidget* AddRadios(const wchar_t* labelKey, const std::vector<std::pair<int, const wchar_t*>>& buttons,
+                       int checked, std::function<void(int)> chosen);
     QPushButton* AddFont(int id, const wchar_t* captionKey, std::function<const LOGFONTW*()> get,
                          std::function<void(const LOGFONTW&)> set, int mask);
     QLineEdit* AddText(int id, const wchar_t* labelKey, std::function<std::wstring()> get,

@@ -511,5 +511,39 @@ TEST_F(QuickPagesTest, OfficePagesByDocumentKind)
     environment.RemoveListener();
 }
 
+TEST_F(QuickPagesTest, ClockAnalogAndFormatSets)
+{
+    CDateTimePropertyImpl clock;
+    clock.SetShowMode(1);  // the custom format: both sets are in use
+    clock.SetHourStyle(0);
+    clock.SetYearStyle(0);
+    clock.SetRowStyle(1);
+    auto page = MakeClockPage(&clock, context);
+    EXPECT_TRUE(Control<QComboBox>(page.get(), 16173)->isVisibleTo(page.get()));
+    EXPECT_TRUE(Control<QCheckBox>(page.get(), 16135)->isVisibleTo(page.get()));
+    EXPECT_EQ(Control<QComboBox>(page.get(), 16071)->currentIndex(), -1) << "mode 1 has no entry";
+
+    Choose(page.get(), 16173, 1);
+    EXPECT_EQ(clock.GetDialShape(), 1) << "ellipse";
+    EXPECT_EQ(panel.Count(0x800), 1);
+    Type(page.get(), 16086, QStringLiteral("17"));
+    EXPECT_EQ(clock.GetHourScaleWidth(), 17);
+    EXPECT_EQ(panel.Count(0x2000), 1);
+
+    // "24-hour clock" stores hour style 1; the year and row radios stay as stored.
+    Click(page.get(), 16118);
+    EXPECT_EQ(clock.GetHourStyle(), 1);
+    EXPECT_EQ(panel.Count(0x200), 1);
+    EXPECT_TRUE(Control<QAbstractButton>(page.get(), 16121)->isChecked()) << "four-digit years";
+    EXPECT_TRUE(Control<QAbstractButton>(page.get(), 16124)->isChecked()) << "several rows";
+    Click(page.get(), 16120);
+    EXPECT_EQ(clock.GetYearStyle(), 1) << "two-digit years";
+
+    const bool seconds = clock.GetShowSecond();
+    Click(page.get(), 16135);
+    EXPECT_EQ(clock.GetShowSecond(), !seconds);
+    EXPECT_EQ(panel.Count(0x400000), 1);
+}
+
 }  // namespace
 
