@@ -97,11 +97,18 @@ TEST_F(QuickDialogTest, EnterClosesWithOkAndExitTellsTheMediaPlayerOfAVideoInput
 
     CVideoInputPropertyImpl video;
     dialog.SetProperty(&video);
-    const int exit = Run(dialog, [&] { dialog.ExitButton()->click(); });
+    bool applied = false;
+    const int exit = Run(dialog, [&] {
+        applied = dialog.ApplyToPlayer();  // a running video-input page previews its item
+        dialog.ExitButton()->click();
+    });
     EXPECT_EQ(exit, CQuickSettingDlg::kResultExit);
-    ASSERT_EQ(bus.sent.size(), 1u);
-    EXPECT_EQ(bus.sent[0].target, CLSID_MEDIA_PLAYER);
-    EXPECT_EQ(bus.sent[0].message, NOTIFY_MEDIA_STOP_PREVIEW);
+    EXPECT_TRUE(applied);
+    ASSERT_EQ(bus.sent.size(), 2u);
+    EXPECT_EQ(bus.sent[0].message, NOTIFY_QUICK_PREVIEW);
+    EXPECT_EQ(bus.sent[1].target, CLSID_MEDIA_PLAYER);
+    EXPECT_EQ(bus.sent[1].message, NOTIFY_MEDIA_STOP_PREVIEW);
+    EXPECT_FALSE(dialog.ApplyToPlayer()) << "no page runs any more";
 }
 
 TEST_F(QuickDialogTest, PreviewHandsTheObjectToTheMainFrame)
