@@ -245,6 +245,15 @@ void PanelCore::OnButton(PropertyRow& row)
         if (m_current && m_currentType == PROPERTY_PROGRAM)
             m_services.OpenEditor(EditorKind::BackgroundMusic, m_current);
         return;
+    case ButtonRole::TimeDifference:
+        if (m_current && m_currentType == PROPERTY_DATE_TIME &&
+            m_services.OpenEditor(EditorKind::TimeDifference, m_current))
+            ShowProperty(m_current, -1);
+        return;
+    case ButtonRole::ArriveTime:
+        if (m_current && m_currentType == PROPERTY_CAL_TIME && m_services.OpenEditor(EditorKind::ArriveTime, m_current))
+            ShowProperty(m_current, -1);
+        return;
     case ButtonRole::None:
         return;
     }

@@ -27,6 +27,8 @@ enum class ButtonRole : int {
     LineText,
     TimeSetting,
     Music,
+    TimeDifference,  // a clock's time difference through its dialog
+    ArriveTime,      // a countdown's arrival time through its dialog
 };
 
 class PanelCore {

@@ -3,6 +3,13 @@
 #include "Silvaro/PanelCore.h"
 #include "common/gui/ColorRef.h"
 #include "common/gui/LogFontToQFont.h"
+#include "common/editors/ClockDialogs.h"
+#include "common/editors/InsertPlayerTimeDlg.h"
+#include "common/editors/MusicListDlg.h"
+#include "common/editors/TimingSettingDlg.h"
+#include "common/property/ICalTimeProperty.h"
+#include "common/property/IDateTimeProperty.h"
+#include "common/property/IProgramProperty.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -56,8 +63,38 @@ std::optional<std::wstring> PanelDialogs::ChooseFile(const std::wstring& filter)
     return path.toStdWString();
 }
 
-bool PanelDialogs::OpenEditor(EditorKind, IProperty*)
+bool PanelDialogs::OpenEditor(EditorKind kind, IProperty* object)
 {
+    const editors::TextLookup texts = editors::ModuleTexts(L"Silvaro");
+    auto* program = dynamic_cast<IProgramProperty*>(object);
+    switch (kind) {
+    case EditorKind::TimingSchedule:
+        if (!program)
+            return false;
+        editors::CTimingSetting(*program, texts, m_parent).exec();
+        return true;
+    case EditorKind::InsertSchedule:
+        if (!program)
+            return false;
+        editors::CInsertPlayerTimeDlg(*program, texts, m_parent).exec();
+        return true;
+    case EditorKind::BackgroundMusic:
+        if (!program)
+            return false;
+        editors::CMusicListDlg(*program, texts, nullptr, nullptr, m_parent).exec();
+        return true;
+    case EditorKind::TimeDifference:
+        if (auto* clock = dynamic_cast<IDateTimeProperty*>(object))
+            return editors::CTimedifferentSetting(*clock, texts, m_parent).exec() == QDialog::Accepted;
+        return false;
+    case EditorKind::ArriveTime:
+        if (auto* countdown = dynamic_cast<ICalTimeProperty*>(object))
+            return editors::CSetArriveTimeDlg(*countdown, texts, m_parent).exec() == QDialog::Accepted;
+        return false;
+    case EditorKind::RichText:
+    case EditorKind::LineText:
+        break;
+    }
     PanelCore::Trace("the editor dialog of this row is not part of the panel yet");
     return false;
 }

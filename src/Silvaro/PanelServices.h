@@ -5,7 +5,9 @@
 //  - the editor dialogs behind the button rows (rich text, single-line text, the
 //    programme's schedules and background music, the clock's time difference, the
 //    countdown's arrival time): OpenEditor answers true when a dialog ran and closed,
-//    so that the panel refreshes the rows; false when there is none for that row.
+//    so that the panel refreshes the rows; false when there is none for that row. The
+//    time-difference and arrival-time dialogs answer true only when closed with OK
+//    (Cancel changes nothing, so the rows stay as they are).
 
 #include "platform/Types.h"
 #include "platform/WinRecords.h"

@@ -36,9 +36,10 @@ const RowSet kRowSets[] = {
     {PROPERTY_VIDEO_INPUT, "IVideoInputProperty", Serves<IVideoInputProperty>, ShowVideoInputRows,
      UpdateVideoInputRows, ApplyVideoInputRow},
     {PROPERTY_LINE_TEXT, "ILineTXTProperty", Serves<ILineTXTProperty>, ShowLineTXTRows, nullptr, ApplyLineTXTRow},
-    {PROPERTY_DATE_TIME, "IDateTimeProperty", Serves<IDateTimeProperty>, ShowBasicOnlyRows, nullptr,
-     ApplyBasicOnlyRow},
-    {PROPERTY_CAL_TIME, "ICalTimeProperty", Serves<ICalTimeProperty>, ShowBasicOnlyRows, nullptr, ApplyBasicOnlyRow},
+    {PROPERTY_DATE_TIME, "IDateTimeProperty", Serves<IDateTimeProperty>, ShowDateTimeRows, UpdateDateTimeRows,
+     ApplyDateTimeRow},
+    {PROPERTY_CAL_TIME, "ICalTimeProperty", Serves<ICalTimeProperty>, ShowCalTimeRows, UpdateCalTimeRows,
+     ApplyCalTimeRow},
 };
 
 }  // namespace

@@ -60,9 +60,11 @@ bool UpdateVideoInputRows(PanelCore& panel, IProperty* object, int mask);
 void ApplyVideoInputRow(PanelCore& panel, IProperty* object, propgrid::PropertyRow& row);
 bool ShowLineTXTRows(PanelCore& panel, IProperty* object);
 void ApplyLineTXTRow(PanelCore& panel, IProperty* object, propgrid::PropertyRow& row);
-// Clock and countdown: their own row sets are not built yet; the basic group (type
-// and name) is shown and the name applied.
-bool ShowBasicOnlyRows(PanelCore& panel, IProperty* object);
-void ApplyBasicOnlyRow(PanelCore& panel, IProperty* object, propgrid::PropertyRow& row);
+bool ShowDateTimeRows(PanelCore& panel, IProperty* object);
+bool UpdateDateTimeRows(PanelCore& panel, IProperty* object, int mask);
+void ApplyDateTimeRow(PanelCore& panel, IProperty* object, propgrid::PropertyRow& row);
+bool ShowCalTimeRows(PanelCore& panel, IProperty* object);
+bool UpdateCalTimeRows(PanelCore& panel, IProperty* object, int mask);
+void ApplyCalTimeRow(PanelCore& panel, IProperty* object, propgrid::PropertyRow& row);
 
 }  // namespace silvaro

@@ -59,20 +59,4 @@ void ApplySolutionRow(PanelCore& panel, IProperty* object, PropertyRow& row)
     SetRow(panel, kPathRow, std::wstring(dynamic_cast<ISolutionProperty*>(object)->GetFilePath()));
 }
 
-// Clock and countdown items: the basic group until their own row sets exist.
-bool ShowBasicOnlyRows(PanelCore& panel, IProperty* object)
-{
-    panel.Grid().RemoveAll();
-    const wchar_t* typeKey =
-        object->GetType() == PROPERTY_DATE_TIME ? L"IDS_BASIC_DATETIME_STYLE" : L"IDS_BASIC_CALTIME_STYLE";
-    panel.Grid().AddGroup(BasicGroup(object, typeKey, nullptr));
-    return true;
-}
-
-void ApplyBasicOnlyRow(PanelCore& panel, IProperty* object, PropertyRow& row)
-{
-    if (row.Id() == kNameRow)
-        ApplyName(panel, object, row);
-}
-
 }  // namespace silvaro

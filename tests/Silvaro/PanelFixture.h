@@ -94,6 +94,8 @@ public:
     std::vector<std::wstring> filters;
     std::vector<silvaro::EditorKind> editors;
     bool editorRan = false;
+    // What the editor dialog does to the object before it closes (the user's edit).
+    std::function<void(IProperty*)> editorEdit;
 
     std::optional<COLORREF> ChooseColour(COLORREF) override { return colour; }
     std::optional<LOGFONTW> ChooseFont(const LOGFONTW&) override { return font; }
@@ -102,9 +104,11 @@ public:
         filters.push_back(filter);
         return file;
     }
-    bool OpenEditor(silvaro::EditorKind kind, IProperty*) override
+    bool OpenEditor(silvaro::EditorKind kind, IProperty* object) override
     {
         editors.push_back(kind);
+        if (editorEdit)
+            editorEdit(object);
         return editorRan;
     }
 };

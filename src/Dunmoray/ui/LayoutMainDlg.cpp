@@ -2,6 +2,7 @@
 
 #include "Dunmoray/ui/EditorPromptBoxes.h"
 
+#include "Dunmoray/editor/EditorEntries.h"
 #include "Dunmoray/editor/TreeContextMenu.h"
 #include "Dunmoray/model/PropertyListener.h"
 #include "Dunmoray/views/DockPanelManCtrl.h"
@@ -13,6 +14,7 @@
 #include "common/AnnodelIds.h"
 #include "common/IConfigFilebase.h"
 #include "common/INotifyService.h"
+#include "common/IQuickSettingInterface.h"
 #include "common/IShowProperty.h"
 #include "common/SupportHelpers.h"
 #include "common/content/ISlideShowPlayInterface.h"
@@ -28,6 +30,7 @@
 #include <QTabBar>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -183,6 +186,12 @@ void CLayoutMainDlg::NotifyFrame(int code)
     }
 }
 
+// The quick-setting plug-in's interface, for one call; null without the plug-in.
+static IQuickSettingInterface* QuickSetting()
+{
+    return QueryPluginInterface<IQuickSettingInterface>(CLSID_QUICK_SETTING, IID_QUICK_SETTING, GetPluginHost());
+}
+
 // The property panel plug-in's interface, for one call; null without the panel.
 static IShowProperty* PropertyPanel()
 {
@@ -220,7 +229,14 @@ void CLayoutMainDlg::UpdateProperty(IProperty* object, int what)
 // an edit still open in the grid finds no object instead of a freed one.
 void CLayoutMainDlg::ForgetProperty(IProperty* object)
 {
-    if (!object || object != m_shownProperty)
+    if (!object)
+        return;
+    // A quick-setting page open on the object closes before the object goes.
+    if (IQuickSettingInterface* quick = QuickSetting()) {
+        quick->ForgetProperty(object);
+        quick->Release();
+    }
+    if (object != m_shownProperty)
         return;
     m_shownProperty = nullptr;
     if (IShowProperty* panel = PropertyPanel()) {
@@ -326,8 +342,40 @@ void CLayoutMainDlg::ShowContextMenu(const std::vector<EditorMenuItem>& items, i
 
 std::wstring CLayoutMainDlg::Text(const wchar_t* key) { return GetModuleLanguageText(kModule, key); }
 
-// The quick-setting plug-in is run when it is there; without it nothing happens.
-void CLayoutMainDlg::RunQuickSetting(IProperty*) {}
+// The quick-setting plug-in is run when it is there; without it nothing happens. A
+// programme window is kept inside its screen, whose player window has the screen's size.
+void CLayoutMainDlg::RunQuickSetting(IProperty* object)
+{
+    IPluginHost* host = GetPluginHost();
+    IQuickSettingInterface* quick = object ? QuickSetting() : nullptr;
+    if (!quick) {
+        if (object)
+            Trace(4, "no quick-setting plug-in to set up the object");
+        return;
+    }
+    int width = 0, height = 0;
+    if (object->GetType() == PROPERTY_PROGRAM_WINDOW) {
+        const auto* window = static_cast<const WindowEntry*>(object->GetOwner());
+        if (window && window->program && window->program->screen && window->program->screen->object) {
+            width = window->program->screen->object->GetWidth();
+            height = window->program->screen->object->GetHeight();
+        }
+    }
+    quick->SetScreenBounds(width, height);
+    quick->SetProperty(object);
+    quick->Release();
+    void* out = nullptr;
+    if (!host->QueryPlugin(nullptr, IID_QUERY_PLUGINS_RECORDSET, &out) || !out)
+        return;
+    auto* plugins = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
+    IBaseUIPlugin* plugin = nullptr;
+    for (IBasePlugins* each = plugins->First(); each && !plugin; each = plugins->Next())
+        if (each->GetKind() == PLUGIN_KIND_UI && std::string_view(each->GetClsid()) == CLSID_QUICK_SETTING)
+            plugin = static_cast<IBaseUIPlugin*>(each);
+    plugins->Release();
+    if (plugin)
+        plugin->RunModal();
+}
 
 std::vector<std::wstring> CLayoutMainDlg::ChooseFiles(const std::wstring& filter)
 {

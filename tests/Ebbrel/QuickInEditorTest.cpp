@@ -1,0 +1,338 @@
+// The quick settings run by the player's solution editor, as a user meets them: one
+// item of each kind is added to a programme window, every object's quick page is
+// opened (the context-menu command for the containers, a double-click for the
+// items), two values are set on each page, the solution is saved and opened again,
+// and the values are there.
+
+#include "EbbrelTexts.h"
+#include "EditorFakes.h"
+#include "EditorTestDoubles.h"
+#include "ModelTestEnvironment.h"
+
+#include "Dunmoray/editor/EditorCommands.h"
+#include "Dunmoray/editor/ItemAdder.h"
+#include "Dunmoray/editor/EntryRemover.h"
+#include "Dunmoray/model/CaptureDeviceCatalog.h"
+#include "Dunmoray/model/SolutionFile.h"
+#include "Dunmoray/ui/DunmorayImpl.h"
+#include "Dunmoray/ui/LayoutMainDlg.h"
+#include "Dunmoray/ui/LayoutMainPanelDlg.h"
+#include "Dunmoray/views/DockSolutionTreeCtrl.h"
+#include "Ebbrel/EbbrelImpl.h"
+#include "Ebbrel/QuickSettingDlg.h"
+#include "common/editors/MusicListDlg.h"
+#include "common/editors/TimingSettingDlg.h"
+#include "common/AnnodelIds.h"
+#include "common/property/ICalTimeProperty.h"
+#include "common/property/IDateTimeProperty.h"
+#include "common/property/IFlashProperty.h"
+#include "common/property/ILineTXTProperty.h"
+#include "common/property/IMediaProperty.h"
+#include "common/property/IOfficeProperty.h"
+#include "common/property/IPictureProperty.h"
+#include "common/property/ITextProperty.h"
+#include "common/property/IVideoInputProperty.h"
+#include "platform/WindowHandle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using ebbrel::CEbbrelImpl;
+using ebbrel::CQuickSettingDlg;
+
+class QuickInEditorTest : public ::testing::Test {
+protected:
+    QuickInEditorTest()
+    {
+        LoadEbbrelTexts(environment.Language());
+        CCaptureDeviceCatalog::SetEnumerator([] { return std::vector<std::wstring>{L"USB Camera"}; });
+        environment.Host().Register(&playerPlugin);
+        environment.Host().Register(editorPlugin.get());
+        environment.Host().Register(quickPlugin.get());
+        editorPlugin->SetHost(&environment.Host());
+        quickPlugin->SetHost(&environment.Host());
+        void* out = nullptr;
+        EXPECT_TRUE(editorPlugin->QueryInterface(IID_LAYOUT_CONTROL, &out));
+        control = static_cast<ILayoutControlInterface*>(static_cast<IBaseInterface*>(out));
+        frameWindow.resize(900, 600);
+        frameWindow.show();
+    }
+    ~QuickInEditorTest() override
+    {
+        CCaptureDeviceCatalog::SetEnumerator([] { return std::vector<std::wstring>(); });
+        editorPlugin->Destroy();
+        environment.Host().Unregister(editorPlugin->GetClsid());
+        environment.Host().Unregister(quickPlugin->GetClsid());
+        editorPlugin.release()->Release();
+        quickPlugin.release()->Release();
+    }
+
+    // "Hall" with one programme of one window and no items yet.
+    std::wstring WriteSolution()
+    {
+        SolutionContent content;
+        SolutionScreenNode& screen = content.screens.emplace_back();
+        screen.screen = std::make_unique<CScreenPropertyImpl>();
+        screen.screen->SetName(L"Hall");
+        SolutionProgramNode& program = screen.programs.emplace_back();
+        program.program = std::make_unique<CProgramPropertyImpl>();
+        program.program->SetName(L"Morning");
+        program.program->SetEndMode(0);
+        SolutionWindowNode& window = program.windows.emplace_back();
+        window.window = std::make_unique<CProgramWndPropertyImpl>();
+        window.window->SetName(L"Left");
+        const std::wstring path = (environment.Folder() / L"Hall.slw").wstring();
+        EXPECT_TRUE(CSolutionFile::Save(path, content, SolutionFileVersion{1, 6, 8}));
+        return path;
+    }
+
+    void Open(const std::wstring& path)
+    {
+        ASSERT_EQ(control->OpenSolutionFile(path.c_str()), 0);
+        tree = panel->Dialog()->Tree();
+        ASSERT_NE(tree, nullptr);
+        QApplication::processEvents();
+    }
+
+    EditorContext& Context() { return panel->Dialog()->Editor().Context(); }
+    ScreenEntry& Screen() { return *Context().screens.at(0); }
+    WindowEntry& Window() { return *Screen().programs.at(0)->windows.at(0); }
+    IProperty* Item(size_t index) { return Window().items.at(index)->object.get(); }
+
+    // Opens the object's quick page as a user does and, while it runs, lets `set` act
+    // on the page; then the user leaves with Exit.
+    void QuickSet(IProperty* object, const std::function<void(QWidget*)>& set)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<CQuickSettingDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "the quick-setting dialog runs";
+            ASSERT_NE(dialog->Page(), nullptr);
+            ran = true;
+            set(dialog->Page());
+            dialog->ExitButton()->click();
+        });
+        if (IsItemPropertyType(object->GetType())) {
+            panel->Dialog()->OnQuickSetting(object);  // a double-click in the explorer view
+        } else {
+            ASSERT_EQ(tree->SelectObject(object), 1);
+            panel->Dialog()->OnEditorCommand(EditorCommands::kQuickSetting);
+        }
+        EXPECT_TRUE(ran);
+    }
+
+    static void Type(QWidget* page, int id, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(ebbrel::FindControl(page, id));
+        ASSERT_NE(edit, nullptr) << "edit " << id;
+        edit->setText(text);
+    }
+    static void Choose(QWidget* page, int id, int position)
+    {
+        auto* list = qobject_cast<QComboBox*>(ebbrel::FindControl(page, id));
+        ASSERT_NE(list, nullptr) << "list " << id;
+        list->setCurrentIndex(position);
+        emit list->activated(position);
+    }
+    static void Click(QWidget* page, int id)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(ebbrel::FindControl(page, id));
+        ASSERT_NE(button, nullptr) << "button " << id;
+        button->click();
+    }
+
+    ModelTestEnvironment environment;
+    FakeEngine engine;
+    FakeScreenMan players{engine};
+    ServicePlugin playerPlugin{CLSID_ANNODEL, IID_VELMORA_SCREEN_MAN, &players};
+    std::unique_ptr<CDunmorayImpl> editorPlugin = std::make_unique<CDunmorayImpl>();
+    std::unique_ptr<CEbbrelImpl> quickPlugin = std::make_unique<CEbbrelImpl>();
+    ILayoutControlInterface* control = nullptr;
+    QWidget frameWindow;
+    ScriptedPrompts prompts;
+    CLayoutMainPanelDlg* panel = nullptr;
+    dunmoray::CDockSolutionTreeCtrl* tree = nullptr;
+};
+
+TEST_F(QuickInEditorTest, EveryKindIsSetOnItsQuickPageAndTheValuesAreSaved)
+{
+    ASSERT_EQ(editorPlugin->Create(platform::ToHandle(&frameWindow), 0, 0, 900, 600), 1);
+    panel = static_cast<CLayoutMainPanelDlg*>(control);
+    panel->Dialog()->SetPrompts(&prompts);
+    Open(WriteSolution());
+
+    // One item of each kind, added to the window as the editor adds them.
+    const int kinds[] = {PROPERTY_TEXT,        PROPERTY_FLASH,      PROPERTY_OFFICE,    PROPERTY_MEDIA,
+                         PROPERTY_PICTURE,     PROPERTY_VIDEO_INPUT, PROPERTY_LINE_TEXT, PROPERTY_DATE_TIME,
+                         PROPERTY_CAL_TIME};
+    for (int kind : kinds) {
+        ASSERT_EQ(tree->SelectObject(Window().object.get()), 1);
+        const wchar_t* path = kind == PROPERTY_OFFICE ? L"/documents/menu.docx" : nullptr;
+        ASSERT_TRUE(ItemAdder(Context()).AddItem(path, kind)) << "kind " << kind;
+    }
+    ASSERT_EQ(Window().items.size(), 9u);
+
+    const auto* text = dynamic_cast<ITextProperty*>(Item(0));
+    const auto* media = dynamic_cast<IMediaProperty*>(Item(3));
+    const auto* clock = dynamic_cast<IDateTimeProperty*>(Item(7));
+    const auto* countdown = dynamic_cast<ICalTimeProperty*>(Item(8));
+    ASSERT_TRUE(text && media && clock && countdown);
+    const bool textTransparent = !text->GetBkTransparent();
+    const bool mute = !media->GetMute();
+    const bool clockTransparent = !clock->GetBkTransparent();
+    const bool showDay = !countdown->GetShowDay();
+    const bool locked = !Window().object->IsLocked();
+
+    QuickSet(Screen().object.get(), [](QWidget* page) {
+        Type(page, 16144, QStringLiteral("640"));
+        Type(page, 16150, QStringLiteral("3"));
+    });
+    QuickSet(Screen().programs.at(0)->object.get(), [](QWidget* page) {
+        Type(page, 16034, QStringLiteral("7"));
+        Choose(page, 16169, 2);
+    });
+    QuickSet(Window().object.get(), [](QWidget* page) {
+        Type(page, 16164, QStringLiteral("4"));
+        Click(page, 16163);
+    });
+    QuickSet(Item(0), [](QWidget* page) {
+        Type(page, 16031, QStringLiteral("77"));
+        Click(page, 16043);
+    });
+    QuickSet(Item(1), [](QWidget* page) {
+        Type(page, 16035, QStringLiteral("Intro"));
+        Type(page, 16034, QStringLiteral("9"));
+    });
+    QuickSet(Item(2), [](QWidget* page) {
+        Type(page, 16051, QStringLiteral("33"));
+        Type(page, 16031, QStringLiteral("44"));
+    });
+    QuickSet(Item(3), [](QWidget* page) {
+        Click(page, 16063);
+        Choose(page, 16173, 3);
+    });
+    QuickSet(Item(4), [](QWidget* page) {
+        Type(page, 16036, QStringLiteral("30"));
+        Choose(page, 16015, 7);
+    });
+    QuickSet(Item(5), [](QWidget* page) {
+        Choose(page, 16066, 5);
+        Type(page, 16034, QStringLiteral("6"));
+    });
+    QuickSet(Item(6), [](QWidget* page) {
+        Type(page, 16035, QStringLiteral("Ticker"));
+        Type(page, 16067, QStringLiteral("250"));
+    });
+    QuickSet(Item(7), [](QWidget* page) {
+        Type(page, 16077, QStringLiteral("Lobby"));
+        Click(page, 16043);
+    });
+    QuickSet(Item(8), [](QWidget* page) {
+        Type(page, 16182, QStringLiteral("Opening"));
+        Click(page, 16178);
+    });
+    EXPECT_NE(Context().documentState, DOCUMENT_SAVED) << "the quick settings count as changes";
+
+    ASSERT_EQ(control->Save(), 0);
+    const std::wstring saved = (environment.Folder() / (std::wstring(Context().solution->GetName()) + L".slw")).wstring();
+    ASSERT_TRUE(std::filesystem::exists(saved)) << std::filesystem::path(saved);
+
+    // Opened again: the objects are new, the values are the ones set.
+    Open(saved);
+    auto* screen = dynamic_cast<IScreenProperty*>(Screen().object.get());
+    auto* program = dynamic_cast<IProgramProperty*>(Screen().programs.at(0)->object.get());
+    auto* window = dynamic_cast<IProgramWndProperty*>(Window().object.get());
+    ASSERT_TRUE(screen && program && window);
+    ASSERT_EQ(Window().items.size(), 9u);
+    EXPECT_EQ(screen->GetWidth(), 640);
+    EXPECT_EQ(screen->GetBorderWidth(), 3);
+    EXPECT_EQ(program->GetEndInfo(), 7);
+    EXPECT_EQ(program->GetPlayMode(), 2);
+    EXPECT_EQ(window->GetBorderWidth(), 4);
+    EXPECT_EQ(window->IsLocked(), locked);
+    EXPECT_EQ(dynamic_cast<ITextProperty*>(Item(0))->GetStayTime(), 77);
+    EXPECT_EQ(dynamic_cast<ITextProperty*>(Item(0))->GetBkTransparent(), textTransparent);
+    int info = 0;
+    EXPECT_EQ(std::wstring(Item(1)->GetName()), L"Intro");
+    EXPECT_EQ(*dynamic_cast<IFlashProperty*>(Item(1))->GetEndInfo(&info), 9);
+    EXPECT_EQ(dynamic_cast<IOfficeProperty*>(Item(2))->GetInTime(), 33);
+    EXPECT_EQ(dynamic_cast<IOfficeProperty*>(Item(2))->GetStayTime(), 44);
+    EXPECT_EQ(dynamic_cast<IMediaProperty*>(Item(3))->GetMute(), mute);
+    EXPECT_EQ(dynamic_cast<IMediaProperty*>(Item(3))->GetAspectRatio(), 3);
+    EXPECT_EQ(dynamic_cast<IPictureProperty*>(Item(4))->GetOutTime(), 30);
+    EXPECT_EQ(dynamic_cast<IPictureProperty*>(Item(4))->GetInEffect(), 7);
+    EXPECT_EQ(dynamic_cast<IVideoInputProperty*>(Item(5))->GetChannel(), 6);
+    EXPECT_EQ(*dynamic_cast<IVideoInputProperty*>(Item(5))->GetEndInfo(&info), 6);
+    EXPECT_EQ(std::wstring(Item(6)->GetName()), L"Ticker");
+    EXPECT_EQ(dynamic_cast<ILineTXTProperty*>(Item(6))->GetSpeed(), 250);
+    EXPECT_EQ(std::wstring(dynamic_cast<IDateTimeProperty*>(Item(7))->GetClockLabel()), L"Lobby");
+    EXPECT_EQ(dynamic_cast<IDateTimeProperty*>(Item(7))->GetBkTransparent(), clockTransparent);
+    EXPECT_EQ(std::wstring(dynamic_cast<ICalTimeProperty*>(Item(8))->GetShowText()), L"Opening");
+    EXPECT_EQ(dynamic_cast<ICalTimeProperty*>(Item(8))->GetShowDay(), showDay);
+}
+
+TEST_F(QuickInEditorTest, DeletingTheObjectOfAnOpenPageClosesIt)
+{
+    ASSERT_EQ(editorPlugin->Create(platform::ToHandle(&frameWindow), 0, 0, 900, 600), 1);
+    panel = static_cast<CLayoutMainPanelDlg*>(control);
+    panel->Dialog()->SetPrompts(&prompts);
+    Open(WriteSolution());
+    ASSERT_EQ(tree->SelectObject(Window().object.get()), 1);
+    ASSERT_TRUE(ItemAdder(Context()).AddItem(nullptr, PROPERTY_PICTURE));
+    IProperty* picture = Item(0);
+
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<CQuickSettingDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        // The editor deletes the item while its page is open (a command that arrives
+        // from elsewhere): the page lets go of it and the dialog ends.
+        EntryRemover(Context()).DeleteItem(*Window().items.at(0));
+        closed = !dialog->isVisible();
+        if (!closed)
+            dialog->ExitButton()->click();
+    });
+    panel->Dialog()->OnQuickSetting(picture);
+    EXPECT_TRUE(Window().items.empty()) << "the item was deleted";
+    EXPECT_TRUE(closed) << "the dialog closed on its own";
+}
+
+TEST_F(QuickInEditorTest, TheProgrammeButtonsOpenTheSharedScheduleAndMusicDialogs)
+{
+    ASSERT_EQ(editorPlugin->Create(platform::ToHandle(&frameWindow), 0, 0, 900, 600), 1);
+    panel = static_cast<CLayoutMainPanelDlg*>(control);
+    panel->Dialog()->SetPrompts(&prompts);
+    Open(WriteSolution());
+    std::vector<std::string> opened;
+    // Notes which dialog runs over the quick page, and closes it.
+    const auto closeNext = [&opened] {
+        QTimer::singleShot(0, [&opened] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (dynamic_cast<editors::CTimingSetting*>(modal))
+                opened.push_back("timing");
+            else if (dynamic_cast<editors::CMusicListDlg*>(modal))
+                opened.push_back("music");
+            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !dynamic_cast<CQuickSettingDlg*>(dialog))
+                dialog->reject();
+        });
+    };
+    QuickSet(Screen().programs.at(0)->object.get(), [&](QWidget* page) {
+        Choose(page, 16169, 1);
+        closeNext();
+        Click(page, 16170);
+        closeNext();
+        Click(page, 16172);
+    });
+    EXPECT_EQ(opened, (std::vector<std::string>{"timing", "music"}));
+}
+
+}  // namespace

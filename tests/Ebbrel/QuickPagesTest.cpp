@@ -1,0 +1,549 @@
+// The quick-setting pages over real solution objects: what a user types, ticks and
+// picks reaches the object at once and is announced to the property panel with the
+// row's bit; what does not fit is refused and the value in force is shown again.
+
+#include "QuickFixture.h"
+
+#include "Dunmoray/model/CalTimePropertyImpl.h"
+#include "Dunmoray/model/DateTimePropertyImpl.h"
+#include "Dunmoray/model/LineTXTPropertyImpl.h"
+#include "Dunmoray/model/MediaPropertyImpl.h"
+#include "Dunmoray/model/OfficePropertyImpl.h"
+#include "Dunmoray/model/PicturePropertyImpl.h"
+#include "Dunmoray/model/ProgramPropertyImpl.h"
+#include "Dunmoray/model/ProgramWndPropertyImpl.h"
+#include "Dunmoray/model/ScreenPropertyImpl.h"
+#include "Dunmoray/model/VideoInputPropertyImpl.h"
+#include "Dunmoray/model/CaptureDeviceCatalog.h"
+#include "Ebbrel/QuickPages.h"
+#include "common/INotifyService.h"
+#include "common/IQuickSettingInterface.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QFormLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include <fstream>
+
+namespace {
+
+using namespace ebbrel;
+
+class QuickPagesTest : public QuickFixture, public ::testing::Test {};
+
+TEST_F(QuickPagesTest, ScreenPositionsAreTakenAsTypedAndBadSizesAreRefused)
+{
+    CScreenPropertyImpl screen;
+    screen.SetWidth(800);
+    auto page = MakeScreenPage(&screen, context);
+
+    Type(page.get(), 16140, QStringLiteral("-100"));
+    EXPECT_EQ(screen.GetXPos(), -100);
+    Type(page.get(), 16140, QStringLiteral("12px"));
+    EXPECT_EQ(screen.GetXPos(), 12) << "text after the digits is ignored";
+    EXPECT_EQ(panel.Count(1), 2);
+
+    struct Bad {
+        const char* text;
+        bool restored;  // the edit shows the value in force again
+    };
+    for (const Bad bad : {Bad{"0", true}, Bad{"abc", false}, Bad{"", false}, Bad{"99999999999", false}}) {
+        SCOPED_TRACE(bad.text);
+        Type(page.get(), 16144, QString::fromLatin1(bad.text));
+        EXPECT_EQ(screen.GetWidth(), 800) << "the width in force stays";
+        EXPECT_FALSE(page->ErrorText().empty()) << "the user is told why";
+        if (bad.restored) {
+            EXPECT_EQ(Shown(page.get(), 16144), QStringLiteral("800"));
+        }
+    }
+    EXPECT_EQ(panel.Count(4), 0) << "nothing refused is announced";
+
+    Type(page.get(), 16144, QStringLiteral("640"));
+    EXPECT_EQ(screen.GetWidth(), 640);
+    EXPECT_TRUE(page->ErrorText().empty());
+    EXPECT_EQ(panel.Count(4), 1);
+
+    // The panel refuses a height: the old one goes back into the object and the edit.
+    const int height = screen.GetHeight();
+    panel.answer = false;
+    Type(page.get(), 16142, QStringLiteral("333"));
+    EXPECT_EQ(screen.GetHeight(), height);
+    EXPECT_EQ(Shown(page.get(), 16142), QString::number(height));
+}
+
+TEST_F(QuickPagesTest, AProgrammeWindowIsKeptInsideItsScreen)
+{
+    CProgramWndPropertyImpl window;
+    window.SetXPos(0);
+    window.SetYPos(0);
+    window.SetWidth(200);
+    window.SetHeight(100);
+    context.screenWidth = 640;
+    context.screenHeight = 480;
+    auto page = MakeProgramWndPage(&window, context);
+
+    Type(page.get(), 16154, QStringLiteral("440"));
+    EXPECT_EQ(window.GetXPos(), 440);
+    Type(page.get(), 16154, QStringLiteral("441"));
+    EXPECT_EQ(window.GetXPos(), 440) << "441 + 200 leaves the 640 pixels";
+    EXPECT_EQ(Shown(page.get(), 16154), QStringLiteral("440")) << "the edit shows the left in force again";
+    EXPECT_EQ(panel.Count(1), 1) << "only the accepted left is announced";
+
+    Type(page.get(), 16167, QStringLiteral("380"));
+    Type(page.get(), 16167, QStringLiteral("381"));
+    EXPECT_EQ(window.GetYPos(), 380);
+    EXPECT_EQ(Shown(page.get(), 16167), QStringLiteral("380"));
+    // At left 440 the window may grow to 200 pixels, not 201.
+    Type(page.get(), 16157, QStringLiteral("201"));
+    EXPECT_EQ(window.GetWidth(), 200);
+    EXPECT_FALSE(page->ErrorText().empty());
+}
+
+TEST_F(QuickPagesTest, TheLockDisablesThePositionEditsAndIsStoredBothWays)
+{
+    CProgramWndPropertyImpl window;
+    auto page = MakeProgramWndPage(&window, context);
+    const int edits[] = {16154, 16167, 16157, 16159};
+    Click(page.get(), 16163);
+    EXPECT_TRUE(window.IsLocked());
+    for (int id : edits)
+        EXPECT_FALSE(Control<QLineEdit>(page.get(), id)->isEnabled()) << id;
+    Click(page.get(), 16163);
+    EXPECT_FALSE(window.IsLocked());
+    for (int id : edits)
+        EXPECT_TRUE(Control<QLineEdit>(page.get(), id)->isEnabled()) << id;
+    EXPECT_EQ(panel.Count(4096), 2);
+
+    // A page opened on a locked screen starts with its edits disabled.
+    CScreenPropertyImpl screen;
+    screen.SetLocked(true);
+    auto screenPage = MakeScreenPage(&screen, context);
+    EXPECT_FALSE(Control<QLineEdit>(screenPage.get(), 16140)->isEnabled());
+    EXPECT_TRUE(Control<QCheckBox>(screenPage.get(), 16148)->isChecked());
+}
+
+TEST_F(QuickPagesTest, ListsAndColoursOfTheContainerPages)
+{
+    CScreenPropertyImpl screen;
+    auto page = MakeScreenPage(&screen, context);
+    Choose(page.get(), 16152, 2);
+    EXPECT_EQ(screen.GetBorderStyle(), 2) << "the dotted line";
+    EXPECT_EQ(Control<QComboBox>(page.get(), 16152)->itemText(2), QStringLiteral(".........."));
+    Choose(page.get(), 16147, 1);
+    EXPECT_EQ(screen.GetImageStyle(), 1);
+    EXPECT_EQ(Control<QComboBox>(page.get(), 16147)->itemText(1).toStdWString(), EbbrelEnglish(L"IDS_IMAGE_TILE"));
+
+    // The colour the screen has already: nothing is sent.
+    services.colour = static_cast<COLORREF>(screen.GetBackgroundColor());
+    Click(page.get(), 16042);
+    EXPECT_EQ(panel.Count(16), 0);
+    services.colour = RGB(10, 20, 30);
+    Click(page.get(), 16042);
+    EXPECT_EQ(screen.GetBackgroundColor(), static_cast<int>(RGB(10, 20, 30)));
+    EXPECT_EQ(panel.Count(16), 1);
+    EXPECT_EQ(Control<QPushButton>(page.get(), 16042)->property("colour").toString(), QStringLiteral("#0a141e"))
+        << "the button shows the picked colour";
+}
+
+TEST_F(QuickPagesTest, ProgrammeEndTimeInHoursMinutesAndSeconds)
+{
+    CProgramPropertyImpl program;
+    program.SetEndMode(0);
+    program.SetEndInfo(4);
+    program.SetEndMode(1);
+    program.SetEndInfo(3725);
+    auto page = MakeProgramPage(&program, context);
+    EXPECT_EQ(Shown(page.get(), 16186), QStringLiteral("1"));
+    EXPECT_EQ(Shown(page.get(), 16187), QStringLiteral("2"));
+    EXPECT_EQ(Shown(page.get(), 16188), QStringLiteral("5"));
+
+    Type(page.get(), 16187, QStringLiteral("10"));
+    EXPECT_EQ(program.GetEndInfo(), 4205);
+    EXPECT_EQ(panel.Count(32), 1);
+    Type(page.get(), 16188, QStringLiteral("75"));
+    EXPECT_EQ(program.GetEndInfo(), 4205 - 5 + 75) << "75 seconds add to the minutes";
+    EXPECT_EQ(Shown(page.get(), 16187), QStringLiteral("11"));
+    EXPECT_EQ(Shown(page.get(), 16188), QStringLiteral("15"));
+
+    // Switching to the play count and back keeps both numbers.
+    Click(page.get(), 16040);
+    EXPECT_EQ(program.GetEndMode(), 0);
+    EXPECT_EQ(Shown(page.get(), 16034), QStringLiteral("4"));
+    Click(page.get(), 16039);
+    EXPECT_EQ(program.GetEndMode(), 1);
+    EXPECT_EQ(program.GetEndInfo(), 4275);
+    Click(page.get(), 16040);
+    EXPECT_EQ(program.GetEndInfo(), 4) << "the play count shows again unchanged";
+    EXPECT_EQ(panel.Count(4), 3);
+}
+
+TEST_F(QuickPagesTest, ProgrammePlayModeScheduleAndMusic)
+{
+    CProgramPropertyImpl program;
+    program.SetPlayMode(0);
+    program.SetMusicEnabled(true);
+    auto page = MakeProgramPage(&program, context);
+    auto* schedule = Control<QPushButton>(page.get(), 16170);
+    EXPECT_FALSE(schedule->isEnabled());
+    Choose(page.get(), 16169, 2);
+    EXPECT_EQ(program.GetPlayMode(), 2);
+    EXPECT_FALSE(schedule->isEnabled()) << "Loop has no schedule";
+    Choose(page.get(), 16169, 1);
+    EXPECT_TRUE(schedule->isEnabled());
+    schedule->click();
+    Choose(page.get(), 16169, 3);
+    schedule->click();
+    ASSERT_EQ(services.editors.size(), 2u);
+    EXPECT_EQ(services.editors[0], QuickEditor::TimingSchedule);
+    EXPECT_EQ(services.editors[1], QuickEditor::InsertSchedule);
+    EXPECT_EQ(panel.Count(3), 3);
+
+    Choose(page.get(), 16174, 0);
+    EXPECT_EQ(panel.Count(128), 0) << "music is on already";
+    Choose(page.get(), 16174, 1);
+    EXPECT_FALSE(program.GetMusicEnabled());
+    EXPECT_EQ(panel.Count(128), 1);
+    Choose(page.get(), 16173, 1);
+    EXPECT_EQ(program.GetRandomOrder(), 1);
+    EXPECT_EQ(panel.Count(512), 1);
+}
+
+TEST_F(QuickPagesTest, PictureEffectsTimesAndFile)
+{
+    CPicturePropertyImpl picture;
+    picture.SetFilePath(L"/pictures/a.png");
+    picture.SetOutEffectEnabled(true);
+    auto page = MakePicturePage(&picture, context);
+    EXPECT_TRUE(page->CanSystemOpen());
+
+    Type(page.get(), 16051, QStringLiteral("65536"));
+    EXPECT_EQ(picture.GetInTime(), 0) << "times are 16-bit";
+    Type(page.get(), 16036, QStringLiteral("30"));
+    EXPECT_EQ(picture.GetOutTime(), 30);
+    EXPECT_EQ(panel.Count(256), 1);
+
+    Click(page.get(), 16041);
+    EXPECT_FALSE(picture.GetOutEffectEnabled());
+    EXPECT_FALSE(Control<QComboBox>(page.get(), 16021)->isEnabled());
+    EXPECT_FALSE(Control<QLineEdit>(page.get(), 16036)->isEnabled());
+    EXPECT_EQ(panel.Count(64), 1);
+
+    auto* effects = Control<QComboBox>(page.get(), 16015);
+    ASSERT_EQ(effects->count(), 45);
+    Choose(page.get(), 16015, 7);
+    EXPECT_EQ(picture.GetInEffect(), 7);
+    EXPECT_EQ(panel.Count(8), 1);
+
+    // The same path again changes nothing; another one is stored and shown.
+    services.file = L"/pictures/a.png";
+    Click(page.get(), 16030);
+    EXPECT_EQ(panel.Count(1), 0);
+    services.file = L"/pictures/b.png";
+    Click(page.get(), 16030);
+    EXPECT_EQ(std::wstring(picture.GetFilePath()), L"/pictures/b.png");
+    EXPECT_EQ(Shown(page.get(), 16029), QStringLiteral("/pictures/b.png"));
+    EXPECT_EQ(panel.Count(1), 1);
+    EXPECT_EQ(services.fileStarts.front(), L"/pictures/a.png") << "the picture's Browse starts at its file";
+}
+
+TEST_F(QuickPagesTest, EndModeGroupKeepsTheNumberWhenSwitching)
+{
+    CPicturePropertyImpl picture;
+    picture.SetEndMode(0);
+    picture.SetEndInfo(3);
+    auto page = MakePicturePage(&picture, context);
+    EXPECT_EQ(Control<QLabel>(page.get(), 16050)->text().toStdWString(), EbbrelEnglish(L"IDS_DLG_PICTURE_PLAY_COUNT"));
+    Type(page.get(), 16034, QStringLiteral("12"));
+    int info = 0;
+    EXPECT_EQ(*picture.GetEndInfo(&info), 12);
+    EXPECT_EQ(panel.Count(4), 1);
+    Type(page.get(), 16034, QStringLiteral("twelve"));
+    EXPECT_EQ(*picture.GetEndInfo(&info), 12) << "a text that is no number keeps the number in force";
+    Type(page.get(), 16034, QStringLiteral("12"));
+    Click(page.get(), 16039);
+    EXPECT_EQ(picture.GetEndMode(), 1);
+    EXPECT_EQ(*picture.GetEndInfo(&info), 12) << "the number becomes seconds";
+    EXPECT_EQ(Control<QLabel>(page.get(), 16050)->text().toStdWString(), EbbrelEnglish(L"IDS_DLG_PICTURE_PLAY_TIME"));
+    EXPECT_EQ(panel.Count(2), 1);
+}
+
+TEST_F(QuickPagesTest, MediaAspectMuteAndMixedMode)
+{
+    CMediaPropertyImpl media;
+    media.SetAspectRatio(0);
+    media.SetMute(true);
+    media.SetFilePath(L"/clips/a.mp4");
+    auto page = MakeMediaPage(&media, context);
+    auto* aspect = Control<QComboBox>(page.get(), 16173);
+    EXPECT_EQ(aspect->currentIndex(), 1);
+    EXPECT_EQ(aspect->currentText().toStdWString(), EbbrelEnglish(L"IDS_DLG_MEDIA_DEFAULT_RATE"));
+    EXPECT_EQ(aspect->itemText(3), QStringLiteral("16 : 9"));
+    Choose(page.get(), 16173, 3);
+    EXPECT_EQ(media.GetAspectRatio(), 3);
+    Choose(page.get(), 16173, 0);
+    EXPECT_EQ(media.GetAspectRatio(), 1) << "Full window";
+    EXPECT_EQ(panel.Count(64), 2);
+
+    // Mute is announced on every click; mixed mode only when it changes.
+    Click(page.get(), 16063);
+    Click(page.get(), 16063);
+    EXPECT_TRUE(media.GetMute());
+    EXPECT_EQ(panel.Count(32), 2);
+    Click(page.get(), 16185);
+    EXPECT_TRUE(media.GetMixMode());
+    EXPECT_EQ(panel.Count(128), 1);
+
+    services.file = std::nullopt;
+    Click(page.get(), 16030);
+    EXPECT_EQ(services.fileStarts.back(), L"") << "the media Browse opens without a file name";
+    page->SystemOpen();
+    ASSERT_EQ(services.opened.size(), 1u);
+    EXPECT_EQ(services.opened[0], L"/clips/a.mp4");
+}
+
+TEST_F(QuickPagesTest, ARefusedNameIsPutBack)
+{
+    RecordingListener& listener = environment.InstallListener();
+    CPicturePropertyImpl picture;
+    picture.SetName(L"Logo");
+    auto page = MakePicturePage(&picture, context);
+    listener.answer = 1;
+    Type(page.get(), 16035, QStringLiteral("Taken"));
+    EXPECT_EQ(std::wstring(picture.GetName()), L"Logo");
+    EXPECT_EQ(Shown(page.get(), 16035), QStringLiteral("Taken")) << "the edit keeps what was typed";
+    EXPECT_EQ(panel.Count(PROPERTY_ROW_NAME), 0);
+    ASSERT_NE(listener.lastInfo, nullptr);
+    listener.answer = 0;
+    Type(page.get(), 16035, QStringLiteral("Emblem"));
+    EXPECT_EQ(std::wstring(picture.GetName()), L"Emblem");
+    EXPECT_EQ(panel.Count(PROPERTY_ROW_NAME), 1);
+    environment.RemoveListener();
+}
+
+TEST_F(QuickPagesTest, SingleLineTextIsWrittenToAFileOfThePageAndNeverIntoTheUsersFile)
+{
+    CLineTXTPropertyImpl line;
+    line.SetFilePath(L"");
+    auto page = MakeLineTextPage(&line, context);
+    auto* text = Control<QPlainTextEdit>(page.get(), 21046);
+    ASSERT_NE(text, nullptr);
+    text->setPlainText(QStringLiteral("Welcome 欢迎"));
+    const std::filesystem::path written(line.GetFilePath());
+    EXPECT_EQ(written.parent_path(), context.tempFolder);
+    EXPECT_EQ(written.filename().string().rfind("singlerow_text_", 0), 0u) << written;
+    EXPECT_EQ(panel.Count(1), 1);
+    std::ifstream in(written, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "Welcome \xe6\xac\xa2\xe8\xbf\x8e");
+    text->setPlainText(QStringLiteral("Welcome!"));
+    EXPECT_EQ(std::filesystem::path(line.GetFilePath()), written) << "later changes go into the same file";
+    EXPECT_EQ(panel.Count(1), 1);
+
+    // The user's own file is shown, and a change leaves it as it was.
+    const std::filesystem::path own = environment.Folder() / "news.txt";
+    std::ofstream(own) << "Old news";
+    CLineTXTPropertyImpl other;
+    other.SetFilePath(own.wstring().c_str());
+    auto otherPage = MakeLineTextPage(&other, context);
+    auto* otherText = Control<QPlainTextEdit>(otherPage.get(), 21046);
+    EXPECT_EQ(otherText->toPlainText(), QStringLiteral("Old news"));
+    otherText->setPlainText(QStringLiteral("New news"));
+    std::ifstream ownIn(own);
+    std::string ownText;
+    std::getline(ownIn, ownText);
+    EXPECT_EQ(ownText, "Old news");
+    EXPECT_NE(std::filesystem::path(other.GetFilePath()), own);
+
+    // A file larger than the page can edit is shown in part and cannot be changed.
+    const std::filesystem::path large = environment.Folder() / "large.txt";
+    std::ofstream(large) << std::string(100000, 'x');
+    CLineTXTPropertyImpl big;
+    big.SetFilePath(large.wstring().c_str());
+    auto bigPage = MakeLineTextPage(&big, context);
+    EXPECT_TRUE(Control<QPlainTextEdit>(bigPage.get(), 21046)->isReadOnly());
+    EXPECT_FALSE(bigPage->ErrorText().empty());
+    EXPECT_EQ(std::filesystem::file_size(large), 100000u);
+}
+
+TEST_F(QuickPagesTest, ClockTimeDifferenceAndShowMode)
+{
+    CDateTimePropertyImpl clock;
+    clock.SetTimeDifference(90061);
+    clock.SetShowMode(3);
+    auto page = MakeClockPage(&clock, context);
+    EXPECT_EQ(Shown(page.get(), 16072), QStringLiteral("1"));
+    EXPECT_EQ(Control<QTimeEdit>(page.get(), 16073)->time(), QTime(1, 1, 1));
+    EXPECT_EQ(Control<QComboBox>(page.get(), 16071)->currentIndex(), 2);
+    EXPECT_FALSE(Control<QLineEdit>(page.get(), 16077)->isVisibleTo(page.get())) << "no analog set for mode 3";
+    EXPECT_TRUE(Control<QLineEdit>(page.get(), 16115)->isVisibleTo(page.get()));
+
+    Type(page.get(), 16072, QStringLiteral("0"));
+    EXPECT_EQ(clock.GetTimeDifference(), 3661);
+    Type(page.get(), 16072, QStringLiteral("2"));
+    EXPECT_EQ(clock.GetTimeDifference(), 3661) << "a day count above 1 is refused";
+    Choose(page.get(), 16071, 0);
+    EXPECT_EQ(clock.GetShowMode(), 0);
+    EXPECT_TRUE(Control<QLineEdit>(page.get(), 16077)->isVisibleTo(page.get()));
+    EXPECT_FALSE(Control<QLineEdit>(page.get(), 16115)->isVisibleTo(page.get()));
+    Click(page.get(), 16075);
+    EXPECT_EQ(clock.GetTimeDirection(), 1);
+    EXPECT_EQ(panel.Count(0x80), 1);
+}
+
+TEST_F(QuickPagesTest, CountdownArrivalDateAndTimeChangeOnlyTheirOwnFields)
+{
+    CCalTimePropertyImpl countdown;
+    SYSTEMTIME arrive{};
+    arrive.wYear = 2026;
+    arrive.wMonth = 12;
+    arrive.wDay = 31;
+    arrive.wHour = 23;
+    arrive.wMinute = 59;
+    arrive.wSecond = 58;
+    countdown.SetArriveTime(&arrive);
+    auto page = MakeCountdownPage(&countdown, context);
+    Control<QDateEdit>(page.get(), 16174)->setDate(QDate(2027, 3, 5));
+    const SYSTEMTIME* stored = countdown.GetArriveTime();
+    EXPECT_EQ(stored->wYear, 2027);
+    EXPECT_EQ(stored->wMonth, 3);
+    EXPECT_EQ(stored->wDay, 5);
+    EXPECT_EQ(stored->wHour, 23);
+    EXPECT_EQ(stored->wSecond, 58);
+    Control<QTimeEdit>(page.get(), 16175)->setTime(QTime(18, 30, 0));
+    stored = countdown.GetArriveTime();
+    EXPECT_EQ(stored->wDay, 5);
+    EXPECT_EQ(stored->wHour, 18);
+    EXPECT_EQ(stored->wMinute, 30);
+    EXPECT_EQ(panel.Count(0x10), 2);
+}
+
+TEST_F(QuickPagesTest, VideoInputDeviceChannelAndAdvancedMode)
+{
+    CCaptureDeviceCatalog::SetEnumerator([] { return std::vector<std::wstring>{L"USB Camera", L"Capture Card"}; });
+    CVideoInputPropertyImpl video;
+    CCaptureDeviceCatalog::SetEnumerator([] { return std::vector<std::wstring>(); });
+    video.SetChannel(7);
+    video.SetCaptureValueN(1);
+    auto page = MakeVideoInputPage(&video, context);
+    EXPECT_EQ(Control<QComboBox>(page.get(), 16066)->currentText(), QStringLiteral("7"));
+    Choose(page.get(), 16066, 11);
+    EXPECT_EQ(video.GetChannel(), 12);
+    Choose(page.get(), 16066, 11);
+    EXPECT_EQ(panel.Count(0x20), 1) << "the channel in force again sends nothing";
+    auto* devices = Control<QComboBox>(page.get(), 16064);
+    ASSERT_EQ(devices->count(), 2);
+    Choose(page.get(), 16064, 1);
+    EXPECT_EQ(std::wstring(video.GetDeviceName()), L"Capture Card");
+    Choose(page.get(), 16065, 1);
+    EXPECT_EQ(std::wstring(video.GetInputTypeName()), L"Video Composite In");
+
+    Click(page.get(), 16226);
+    EXPECT_EQ(video.GetCaptureValueN(), 0);
+    EXPECT_FALSE(Control<QPushButton>(page.get(), 16172)->isEnabled());
+    ASSERT_EQ(bus.sent.size(), 1u);
+    EXPECT_EQ(bus.sent[0].message, NOTIFY_MEDIA_STOP_PREVIEW);
+    EXPECT_EQ(bus.sent[0].target, CLSID_MEDIA_PLAYER);
+}
+
+TEST_F(QuickPagesTest, APageCutFromItsObjectChangesNothing)
+{
+    auto screen = std::make_unique<CScreenPropertyImpl>();
+    auto page = MakeScreenPage(screen.get(), context);
+    page->Forget();
+    screen.reset();  // a freed object would be reached below if the page still held it
+    Type(page.get(), 16144, QStringLiteral("123"));
+    Click(page.get(), 16148);
+    Choose(page.get(), 16152, 1);
+    EXPECT_TRUE(panel.updates.empty());
+    EXPECT_FALSE(page->isEnabled());
+}
+
+TEST_F(QuickPagesTest, FontButtonsStoreAChosenFontRecord)
+{
+    CLineTXTPropertyImpl line;
+    auto page = MakeLineTextPage(&line, context);
+    services.font = *line.GetFont();
+    Click(page.get(), 16069);
+    EXPECT_EQ(panel.Count(0x800), 0) << "the font in force sends nothing";
+    LOGFONTW chosen = *line.GetFont();
+    chosen.lfHeight = -24;
+    chosen.lfWeight = 700;
+    services.font = chosen;
+    Click(page.get(), 16069);
+    EXPECT_EQ(line.GetFont()->lfHeight, -24);
+    EXPECT_EQ(line.GetFont()->lfWeight, 700);
+    EXPECT_EQ(panel.Count(0x800), 1);
+    services.font = std::nullopt;  // cancelled
+    Click(page.get(), 16069);
+    EXPECT_EQ(line.GetFont()->lfHeight, -24);
+
+    Choose(page.get(), 16068, 2);
+    EXPECT_EQ(line.GetAlign(), 2) << "bottom";
+    EXPECT_EQ(panel.Count(0x4000), 1);
+}
+
+TEST_F(QuickPagesTest, OfficePagesByDocumentKind)
+{
+    RecordingListener& listener = environment.InstallListener();
+    COfficePropertyImpl word(OFFICE_WORD);
+    word.SetDocumentType(OFFICE_WORD);
+    auto wordPage = MakeOfficePage(&word, context);
+    ASSERT_NE(Control<QComboBox>(wordPage.get(), 16015), nullptr);
+    services.colour = RGB(1, 2, 3);
+    listener.calls.clear();
+    Click(wordPage.get(), 16047);
+    EXPECT_EQ(word.GetFontColor(), static_cast<int>(RGB(1, 2, 3)));
+    EXPECT_EQ(panel.Count(0x800), 1);
+    ASSERT_EQ(listener.calls.size(), 1u) << "the pages drawn in the old colour are dropped";
+    EXPECT_EQ(listener.calls[0].first, "OnLineTextChanged");
+
+    // A presentation's page ends below the end mode: no effects, no colours.
+    COfficePropertyImpl slides(OFFICE_POWERPOINT);
+    slides.SetDocumentType(OFFICE_POWERPOINT);
+    auto slidesPage = MakeOfficePage(&slides, context);
+    EXPECT_NE(Control<QLineEdit>(slidesPage.get(), 16034), nullptr);
+    EXPECT_EQ(Control<QComboBox>(slidesPage.get(), 16015), nullptr);
+    EXPECT_EQ(Control<QPushButton>(slidesPage.get(), 16042), nullptr);
+    EXPECT_LT(slidesPage->sizeHint().height(), wordPage->sizeHint().height());
+    environment.RemoveListener();
+}
+
+TEST_F(QuickPagesTest, ClockAnalogAndFormatSets)
+{
+    CDateTimePropertyImpl clock;
+    clock.SetShowMode(1);  // the custom format: both sets are in use
+    clock.SetHourStyle(0);
+    clock.SetYearStyle(0);
+    clock.SetRowStyle(1);
+    auto page = MakeClockPage(&clock, context);
+    EXPECT_TRUE(Control<QComboBox>(page.get(), 16173)->isVisibleTo(page.get()));
+    EXPECT_TRUE(Control<QCheckBox>(page.get(), 16135)->isVisibleTo(page.get()));
+    EXPECT_EQ(Control<QComboBox>(page.get(), 16071)->currentIndex(), -1) << "mode 1 has no entry";
+
+    Choose(page.get(), 16173, 1);
+    EXPECT_EQ(clock.GetDialShape(), 1) << "ellipse";
+    EXPECT_EQ(panel.Count(0x800), 1);
+    Type(page.get(), 16086, QStringLiteral("17"));
+    EXPECT_EQ(clock.GetHourScaleWidth(), 17);
+    EXPECT_EQ(panel.Count(0x2000), 1);
+
+    // "24-hour clock" stores hour style 1; the year and row radios stay as stored.
+    Click(page.get(), 16118);
+    EXPECT_EQ(clock.GetHourStyle(), 1);
+    EXPECT_EQ(panel.Count(0x200), 1);
+    EXPECT_TRUE(Control<QAbstractButton>(page.get(), 16121)->isChecked()) << "four-digit years";
+    EXPECT_TRUE(Control<QAbstractButton>(page.get(), 16124)->isChecked()) << "several rows";
+    Click(page.get(), 16120);
+    EXPECT_EQ(clock.GetYearStyle(), 1) << "two-digit years";
+
+    const bool seconds = clock.GetShowSecond();
+    Click(page.get(), 16135);
+    EXPECT_EQ(clock.GetShowSecond(), !seconds);
+    EXPECT_EQ(panel.Count(0x400000), 1);
+}
+
+}  // namespace
+
