@@ -15,6 +15,10 @@ constexpr uint32_t kSyncFailed = 255;
 constexpr size_t kDeviceBlockAt = 4;
 constexpr size_t kDeviceBlockSize = 194;
 constexpr size_t kDriverPathField = 520;  // zero-terminated, at most 519 characters
+// Between two sync queries while cards are still synchronising, and how long they
+// may take in all: a count that never reaches 0 ends the send instead of spinning.
+constexpr int kSyncPollPauseMs = 100;
+constexpr int kSyncPollRounds = 1200;
 
 }  // namespace
 
@@ -137,9 +141,12 @@ BoxSendWorker::Outcome BoxSendWorker::Run(uint16_t videoFrameRate)
     std::filesystem::create_directories(temp, error);
     const std::filesystem::path boxPath = temp / "tempboxdriverfile.BDT";
 
+    // A box file left by an earlier run must never be taken for this box: it goes
+    // first, and only a file the box designer wrote now is loaded.
+    std::filesystem::remove(boxPath, error);
     if (Cancelled())
         return Cancel();
-    if (m_services.chain->WriteBoxFile(videoFrameRate, boxPath) != 0)
+    if (m_services.chain->WriteBoxFile(videoFrameRate, boxPath) != 0 || !std::filesystem::is_regular_file(boxPath, error))
         return Fail(L"IDS_BOX_SETTING_SENDFAILED");
     if (Cancelled())
         return Cancel();
@@ -162,13 +169,15 @@ BoxSendWorker::Outcome BoxSendWorker::Run(uint16_t videoFrameRate)
         if (Cancelled())
             return Cancel();
         const std::filesystem::path written = temp / (request.name + L".LDT");
+        std::filesystem::remove(written, error);
         if (m_services.chain->WritePortScreen(request) != 0 || !std::filesystem::is_regular_file(written, error))
             return Fail(L"IDS_BOX_SETTING_SENDFAILED");
     }
     const std::filesystem::path pdtPath = temp / "tempscreen.PDT";
     if (Cancelled())
         return Cancel();
-    if (m_services.chain->CombineScreens(portFlags, pdtPath) != 0)
+    std::filesystem::remove(pdtPath, error);
+    if (m_services.chain->CombineScreens(portFlags, pdtPath) != 0 || !std::filesystem::is_regular_file(pdtPath, error))
         return Fail(L"IDS_BOX_SETTING_SENDFAILED");
 
     // The path in the ANSI code page, zero-terminated within its 520-byte field; a
@@ -185,7 +194,11 @@ BoxSendWorker::Outcome BoxSendWorker::Run(uint16_t videoFrameRate)
     const std::wstring statusFormat = m_services.text(L"IDS_BOX_SETTING_SENDSTATUSPROMPT");
     const uint8_t noId[8] = {};
     Show(CardLine(statusFormat, noId, static_cast<uint16_t>(p0Cards + p1Cards), 0));
-    for (;;) {
+    for (int round = 0;; ++round) {
+        if (round == kSyncPollRounds)
+            return Fail(L"IDS_BOX_SETTING_SENDDATAFAILED");
+        if (round > 0)
+            m_services.pause(kSyncPollPauseMs);
         if (Cancelled())
             return Cancel();
         if (!Request(halvernpipe::PIPE_CMD_COUNT_FAULTY_BOXES, true, &reply))

@@ -7,13 +7,15 @@
 //            reader loads it; the large-screen designer writes one "temp/PnScreen.LDT"
 //            per port with cards; the physical-screen designer combines them into
 //            "temp/tempscreen.PDT"
-//   load     request 1 with the .PDT path, then request 3 polled until the count of
-//            cards still synchronising is 0 (255: failed)
+//   load     request 1 with the .PDT path, then request 3 polled, 100 ms apart and
+//            for two minutes at most, until the count of cards still synchronising
+//            is 0 (255: failed)
 //
 // Every step shows one text line; a failure shows its text, puts the bar at 100 and
 // closes the progress after a 2000 ms pause; a cancel request closes it at once. The
 // box design itself is never touched: a failed send leaves only the temporary files
-// of the steps already done.
+// of the steps already done. The files of the chain are removed before each is
+// asked for, so a file an earlier run left is never sent in place of this box.
 
 #include "common/ControllerPipeClient.h"
 
