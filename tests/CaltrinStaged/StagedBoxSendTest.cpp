@@ -10,6 +10,8 @@
 
 #include "Caltrin/BoxFile.h"
 #include "Caltrin/BoxSendWorker.h"
+#include "Caltrin/CBoxSettingDlg.h"
+#include "Caltrin/SendProgressDialog.h"
 #include "Caltrin/SdramTemplate.h"
 #include "Renquist/import/PortExport.h"
 #include "Tiberlin/CParseLargeScreenData.h"
@@ -19,6 +21,10 @@
 #include "platform/LocalIpc.h"
 #include "support/DesignFiles/LdtBuilder.h"
 #include "support/ScopedEnv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -213,13 +219,9 @@ protected:
         return text;
     }
 
-    BoxSendWorker Worker()
+    std::function<std::wstring(const wchar_t*)> Texts()
     {
-        BoxSendWorker::Services s;
-        s.pipes = &pipes;
-        s.chain = &chain;
-        s.progress = &progress;
-        s.text = [](const wchar_t* key) {
+        return [](const wchar_t* key) {
             const std::wstring k = key;
             if (k == L"IDS_BOX_SETTING_SENDCARDFORMATINFO")
                 return std::wstring(L"Sender [%x%x%x%x%x%x%x%x] Device 0 Port (P0) [%d] cards, Device 1 port (P1) [%d] cards");
@@ -227,6 +229,15 @@ protected:
                 return std::wstring(L"Card data is being send,there are %d cards is data synchronization");
             return k;
         };
+    }
+
+    BoxSendWorker Worker()
+    {
+        BoxSendWorker::Services s;
+        s.pipes = &pipes;
+        s.chain = &chain;
+        s.progress = &progress;
+        s.text = Texts();
         s.pause = [this](int ms) { pauses.push_back(ms); };
         s.programFolder = design;
         return BoxSendWorker(std::move(s));
@@ -291,4 +302,38 @@ TEST_F(StagedBoxSend, TheBoxGoesToTheControllerManagerAndFailsOnceItHasEnded)
     EXPECT_EQ(progress.finished, 1);
     EXPECT_EQ(chain.document.header.boxName, L"Cabinet");
     EXPECT_EQ(ReadAll(design / "temp/tempboxdriverfile.BDT"), before) << "nothing was written after the pipe failed";
+}
+
+TEST_F(StagedBoxSend, TheSettingsPageSendsItsBoxAndKeepsItOnceTheControllerManagerHasEnded)
+{
+    caltrin::CBoxSettingDlg::Services services;
+    services.pipes = &pipes;
+    services.chain = &chain;
+    services.text = Texts();
+    services.pause = [](int) {};
+    services.programFolder = design;
+    caltrin::CBoxSettingDlg page(services);
+    page.NameEdit()->setText(QStringLiteral("Cabinet"));
+    page.PointsAcrossEdit()->setText(QStringLiteral("512"));
+    page.PointsDownEdit()->setText(QStringLiteral("256"));
+
+    Start();
+    ASSERT_TRUE(WaitForCards());
+    page.SendButton()->click();  // the progress runs modally until the send has ended
+    EXPECT_EQ(page.MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_SENDFINISHED"));
+    EXPECT_FALSE(page.Progress()->isVisible()) << "the progress has closed";
+    const std::vector<std::wstring> lines = page.Progress()->Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind(L"Sender [", 0), 0u);
+    EXPECT_EQ(chain.frameRate, 60) << "the page's video source frequency";
+    EXPECT_EQ(fs::path(DriverText()), fs::canonical(design / "temp/tempscreen.PDT"));
+
+    Stop();
+    page.SendButton()->click();
+    EXPECT_EQ(page.MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_CONNMODULELOADFAILED"));
+    EXPECT_EQ(page.Progress()->Lines().back(), L"IDS_BOX_SETTING_CONNMODULELOADFAILED");
+    EXPECT_EQ(page.NameEdit()->text(), QStringLiteral("Cabinet"));
+    EXPECT_EQ(page.PointsAcrossEdit()->text(), QStringLiteral("512"));
+    EXPECT_EQ(page.PointsDownEdit()->text(), QStringLiteral("256"));
+    EXPECT_EQ(chain.document.header.boxName, L"Cabinet");
 }
