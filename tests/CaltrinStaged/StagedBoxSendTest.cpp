@@ -85,8 +85,14 @@ struct Chain final : caltrin::IBoxSendChain {
         caltrin::BoxDocument loaded;
         if (!caltrin::BoxFile::Load(path, loaded))
             return false;
-        width = static_cast<uint16_t>(loaded.header.board.maxWidth);
-        height = static_cast<uint16_t>(loaded.header.board.maxHeight);
+        // The box's size: the extent of its placed modules.
+        int right = 0, bottom = 0;
+        for (const caltrin::PlacedModuleRecord& m : loaded.layout.Modules()) {
+            right = std::max(right, m.x + m.width);
+            bottom = std::max(bottom, m.y + m.height);
+        }
+        width = static_cast<uint16_t>(right);
+        height = static_cast<uint16_t>(bottom);
         return true;
     }
     int WritePortScreen(const caltrin::PortScreenRequest& request) override
@@ -276,7 +282,8 @@ TEST_F(StagedBoxSend, TheBoxGoesToTheControllerManagerAndFailsOnceItHasEnded)
     ASSERT_FALSE(chain.requests.empty());
     for (const caltrin::PortScreenRequest& r : chain.requests) {
         ASSERT_FALSE(r.cells.empty());
-        EXPECT_EQ(r.cells.front().width, 512);
+        EXPECT_EQ(r.cells.front().width, 64) << "two 32-pixel modules side by side";
+        EXPECT_EQ(r.cells.front().height, 19);
         EXPECT_EQ(r.cells.back().number, r.cells.size());
     }
     EXPECT_TRUE(fs::is_regular_file(design / "temp/tempscreen.PDT"));
