@@ -1,5 +1,6 @@
 #include "Caltrin/CBoxSettingDlg.h"
 
+#include "Caltrin/DisplayChoices.h"
 #include "Caltrin/SendProgressDialog.h"
 #include "platform/CodePage.h"
 
@@ -37,6 +38,9 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
       m_outputGray(new QComboBox(this)),
       m_inputGray(new QComboBox(this)),
       m_scanClock(new QComboBox(this)),
+      m_doubleRate(new QComboBox(this)),
+      m_refresh(new QComboBox(this)),
+      m_duty(new QComboBox(this)),
       m_componentPath(new QLineEdit(this)),
       m_componentInfo(new QLabel(this)),
       m_message(new QLabel(this)),
@@ -60,6 +64,9 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     for (const auto& [label, divider] : clocks)
         m_scanClock->addItem(QString::fromLatin1(label), divider);
     m_scanClock->setCurrentIndex(m_scanClock->findData(10));
+    Fill(m_doubleRate, {2, 4, 8, 16}, 2);
+    RebuildRefreshList();
+    RebuildDutyList();
     m_componentPath->setReadOnly(true);
     m_send->setText(Q(Text(L"IDS_BOX_SETTING_SENDDATA_BOXCARD")));
 
@@ -75,11 +82,36 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     form->addRow(Q(Text(L"IDS_BOX_SETTING_OUTPUTLEVEL")), m_outputGray);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_INPUTLEVEL")), m_inputGray);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_OUTPUTSHIFTHZ")), m_scanClock);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_FLUSHSPEEDRATE")), m_doubleRate);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_REFLUSHGHZ")), m_refresh);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_DUTYCYCLE")), m_duty);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_send);
     layout->addWidget(m_message);
     connect(m_send, &QPushButton::clicked, this, [this] { SendToCard(); });
+    connect(m_frameRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
+    connect(m_doubleRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
+    connect(m_scanClock, &QComboBox::currentIndexChanged, this, [this] { RebuildDutyList(); });
+}
+
+void CBoxSettingDlg::RebuildRefreshList()
+{
+    m_refresh->clear();
+    const auto frame = static_cast<uint16_t>(m_frameRate->currentData().toInt());
+    const auto multiple = static_cast<uint16_t>(m_doubleRate->currentData().toInt());
+    for (uint16_t v : DisplayChoices::RefreshFrequencies(frame, multiple))
+        m_refresh->addItem(QString::number(v), v);
+    m_refresh->setCurrentIndex(m_refresh->count() > 0 ? 0 : -1);
+}
+
+void CBoxSettingDlg::RebuildDutyList()
+{
+    m_duty->clear();
+    const auto divider = static_cast<uint16_t>(m_scanClock->currentData().toInt());
+    for (const DutyEntry& e : DisplayChoices::DutyEntries(divider))
+        m_duty->addItem(Q(e.text), e.numerator);
+    m_duty->setCurrentIndex(DisplayChoices::DefaultDutyIndex(divider));
 }
 
 CBoxSettingDlg::~CBoxSettingDlg() = default;

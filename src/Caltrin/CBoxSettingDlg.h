@@ -55,6 +55,10 @@ public:
     QComboBox* ConnectionModeCombo() const { return m_connection; }
     QComboBox* FrameRateCombo() const { return m_frameRate; }
     QComboBox* VideoFrameRateCombo() const { return m_videoRate; }
+    QComboBox* DoubleRateCombo() const { return m_doubleRate; }
+    QComboBox* RefreshFrequencyCombo() const { return m_refresh; }
+    QComboBox* ScanClockCombo() const { return m_scanClock; }
+    QComboBox* DutyCombo() const { return m_duty; }
     QLineEdit* ComponentEdit() const { return m_componentPath; }
     QLabel* ComponentInfo() const { return m_componentInfo; }
     QLabel* MessageLine() const { return m_message; }
@@ -63,6 +67,10 @@ public:
 
 private:
     std::wstring Text(const wchar_t* key) const { return m_services.text(key); }
+    // The refresh frequencies of the chosen frame rate and double rate, the first chosen.
+    void RebuildRefreshList();
+    // The duty ratios of the chosen scan clock, the default one chosen.
+    void RebuildDutyList();
 
     Services m_services;
     BoxComponent m_component;
@@ -77,6 +85,9 @@ private:
     QComboBox* m_outputGray;
     QComboBox* m_inputGray;
     QComboBox* m_scanClock;
+    QComboBox* m_doubleRate;
+    QComboBox* m_refresh;
+    QComboBox* m_duty;
     QLineEdit* m_componentPath;
     QLabel* m_componentInfo;
     QLabel* m_message;

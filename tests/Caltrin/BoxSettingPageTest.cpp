@@ -3,9 +3,11 @@
 // and base parameters that stop a send before the controller manager is asked.
 
 #include "Caltrin/CBoxSettingDlg.h"
+#include "Caltrin/DisplayChoices.h"
 #include "Caltrin/SendProgressDialog.h"
 
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -103,4 +105,55 @@ TEST_F(BoxSettingPageTest, BaseParametersThatStopASendBeforeThePipe)
     EXPECT_EQ(pipes.opens, 1);
     EXPECT_EQ(page.MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_CONNMODULELOADFAILED"));
     EXPECT_EQ(page.NameEdit()->text(), QStringLiteral("B1"));
+}
+
+TEST(DisplayChoicesTest, RefreshFrequenciesStayWithinSixteenBits)
+{
+    using caltrin::DisplayChoices;
+    const std::vector<uint16_t> sixty = DisplayChoices::RefreshFrequencies(60, 16);
+    ASSERT_EQ(sixty.size(), 68u);
+    EXPECT_EQ(sixty.front(), 960);
+    EXPECT_EQ(sixty[1], 1920);
+    EXPECT_EQ(sixty.back(), 65280);
+    // 64 x 16: the 64th multiple would be 65536, which a 16-bit entry turns into 0.
+    const std::vector<uint16_t> sixtyFour = DisplayChoices::RefreshFrequencies(64, 16);
+    ASSERT_EQ(sixtyFour.size(), 63u);
+    EXPECT_EQ(sixtyFour.back(), 64512);
+    EXPECT_TRUE(DisplayChoices::RefreshFrequencies(0, 2).empty());
+}
+
+TEST(DisplayChoicesTest, DutyRatiosAndTheDefaultOne)
+{
+    using caltrin::DisplayChoices;
+    struct Case {
+        uint16_t divider;
+        size_t entries;
+        const wchar_t* first;
+        const wchar_t* chosen;
+    };
+    const Case cases[] = {{10, 9, L"0.10", L"0.50"}, {5, 4, L"0.20", L"0.60"}, {6, 5, L"0.17", L"0.50"},
+                          {7, 6, L"0.14", L"0.57"},  {100, 99, L"0.01", L"0.50"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.divider);
+        const std::vector<caltrin::DutyEntry> entries = DisplayChoices::DutyEntries(c.divider);
+        ASSERT_EQ(entries.size(), c.entries);
+        EXPECT_EQ(entries.front().text, c.first);
+        const int chosen = DisplayChoices::DefaultDutyIndex(c.divider);
+        ASSERT_GE(chosen, 0);
+        EXPECT_EQ(entries[static_cast<size_t>(chosen)].text, c.chosen);
+    }
+}
+
+TEST_F(BoxSettingPageTest, TheRefreshAndDutyListsFollowTheirChoices)
+{
+    caltrin::CBoxSettingDlg page(services);
+    EXPECT_EQ(page.RefreshFrequencyCombo()->currentText(), QStringLiteral("150")) << "75 x 2";
+    EXPECT_EQ(page.DutyCombo()->currentText(), QStringLiteral("0.50")) << "divider 10";
+    page.FrameRateCombo()->setCurrentIndex(page.FrameRateCombo()->findData(60));
+    page.DoubleRateCombo()->setCurrentIndex(page.DoubleRateCombo()->findData(16));
+    EXPECT_EQ(page.RefreshFrequencyCombo()->count(), 68);
+    EXPECT_EQ(page.RefreshFrequencyCombo()->currentText(), QStringLiteral("960"));
+    page.ScanClockCombo()->setCurrentIndex(page.ScanClockCombo()->findData(7));
+    EXPECT_EQ(page.DutyCombo()->count(), 6);
+    EXPECT_EQ(page.DutyCombo()->currentText(), QStringLiteral("0.57"));
 }
