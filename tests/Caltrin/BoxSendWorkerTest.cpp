@@ -271,3 +271,23 @@ TEST_F(BoxSendWorkerTest, ABoxFileLeftByAnEarlierRunIsNeverSent)
     EXPECT_TRUE(chain.ports.empty());
     EXPECT_EQ(pipes.Codes(), std::vector<uint32_t>{2}) << "the controller manager is not told to load anything";
 }
+
+TEST_F(BoxSendWorkerTest, ACountThatNeverReachesZeroEndsTheSend)
+{
+    pipes.answer = [&](const Block& r) -> Block {
+        const uint32_t code = halvernpipe::GetU32(r.data(), 0);
+        return code == 2 ? DevicesReply(4, 1, 1, 0) : code == 3 ? SyncReply(1) : Block{};
+    };
+    EXPECT_EQ(Run(), BoxSendWorker::Outcome::Failed);
+    EXPECT_EQ(progress.lines.back(), L"IDS_BOX_SETTING_SENDDATAFAILED");
+    const std::vector<uint32_t> codes = pipes.Codes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 3u), 1200) << "two minutes of queries 100 ms apart";
+    EXPECT_EQ(pauses.back(), 2000);
+}
+
+TEST(BoxSendCardLineTest, TheLanguageTextIsNeverTakenAsAFormat)
+{
+    const uint8_t id[8] = {0xde, 0xad, 0, 1, 2, 3, 4, 0xf};
+    EXPECT_EQ(BoxSendWorker::CardLine(L"[%x%x%x%x%x%x%x%x] %d/%d %s%n 100%%", id, 7, 9), L"[dead01234f] 7/9 %s%n 100%");
+    EXPECT_EQ(BoxSendWorker::CardLine(L"%d %d %d %x", id, 1, 2), L"1 2 %d de") << "no more values than there are";
+}
