@@ -107,6 +107,15 @@ std::optional<Block> DisplayParameterBlock::Build(const Fields& f)
     return block;
 }
 
+DisplayParameterBlock::BlankingTimes DisplayParameterBlock::Blanking(uint16_t divider, uint16_t totalIndex,
+                                                                    uint16_t frontIndex, uint32_t units)
+{
+    const double clockNs = 1000.0 / (125.0 / (divider & 0x7F ? divider & 0x7F : 1));
+    const uint16_t frontUsed = totalIndex > 1 ? frontIndex : 0;
+    auto clamp = [](double v) { return v >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(v); };
+    return {clamp((totalIndex + 0.5) * clockNs * units), clamp(frontUsed * clockNs * units)};
+}
+
 uint32_t DisplayParameterBlock::BlockCrc(const Block& block)
 {
     std::array<uint8_t, 1024> table{};

@@ -77,6 +77,15 @@ public:
     static std::optional<Block> Build(const Fields& fields);
     // The divider code of a scan clock divider (0 for a divider the card has none for).
     static uint8_t DividerCode(uint16_t divider);
+    // Total and front blanking times in ns for `units` scan units: one scan clock of
+    // the divider lasts 8 x divider ns (125 MHz divided), the total blanking takes
+    // its index and a half of them, the front blanking (counted only when the total
+    // index is above 1) its index. The plain divider counts, without the row-D mark.
+    struct BlankingTimes {
+        uint32_t total = 0;
+        uint32_t front = 0;
+    };
+    static BlankingTimes Blanking(uint16_t divider, uint16_t totalIndex, uint16_t frontIndex, uint32_t units);
     // The CRC the register table carries for this block.
     static uint32_t BlockCrc(const Block& block);
 

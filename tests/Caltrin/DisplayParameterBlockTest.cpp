@@ -251,3 +251,23 @@ TEST(DisplayParameterBlockTest, TheBoxFileCarriesTheBlockAndItsCrc)
     ASSERT_TRUE(caltrin::BoxFile::LoadBytes(bytes, read));
     EXPECT_EQ(read.parameters.block, doc.parameters.block) << "a loaded box carries its own block";
 }
+
+TEST(DisplayParameterBlockTest, BlankingTimesForEveryDivider)
+{
+    struct Case {
+        uint16_t divider, total, front;
+        uint32_t units, totalNs, frontNs;
+    };
+    const Case cases[] = {
+        {10, 3, 2, 100, 28000, 16000},  // 80 ns a clock: 3.5 and 2 clocks per unit
+        {5, 1, 1, 64, 3840, 0},         // the front blanking counts only with a total above 1
+        {100, 0, 0, 10, 4000, 0},
+        {5 + 128, 2, 1, 10, 1000, 400}, // the row-D mark does not slow the clock
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.divider);
+        const DisplayParameterBlock::BlankingTimes t = DisplayParameterBlock::Blanking(c.divider, c.total, c.front, c.units);
+        EXPECT_EQ(t.total, c.totalNs);
+        EXPECT_EQ(t.front, c.frontNs);
+    }
+}
