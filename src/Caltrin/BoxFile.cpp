@@ -2,6 +2,7 @@
 
 #include "Caltrin/BoxPageFields.h"
 #include "Caltrin/BoxSdramData.h"
+#include "Caltrin/DisplayParameterBlock.h"
 
 #include "Caltrin/ModuleLayoutSection.h"
 #include "common/SupportHelpers.h"
@@ -95,8 +96,11 @@ std::string BoxFile::Build(const BoxDocument& doc, SdramTemplate* sdram)
     a.WriteBytes(".BDT", 4);
     for (int32_t v : doc.versions)
         a << v;
-    if (sdram)
+    if (sdram) {
         sdram->Reset();
+        // The register table's last word checks the parameter block this file carries.
+        sdram->SetParameterCrc(DisplayParameterBlock::BlockCrc(doc.parameters.block));
+    }
     const int64_t header = static_cast<int64_t>(a.GetPosition());
     WriteHeader(a, doc.header, sdram);
     const int64_t layout = static_cast<int64_t>(a.GetPosition());

@@ -3,6 +3,7 @@
 #include "platform/Checksums.h"
 
 #include <cstring>
+#include <string>
 
 namespace caltrin {
 namespace {
@@ -38,6 +39,8 @@ SdramTemplate::SdramTemplate() : m_image(kImageBytes, 0) {}
 void SdramTemplate::Reset()
 {
     m_image.assign(kImageBytes, 0);
+    m_entries.clear();
+    m_entryList.clear();
     m_tailFill = 0;
     m_sectionLength = 0;
     m_registerTable.fill(0);
@@ -53,6 +56,21 @@ int SdramTemplate::SetField(int tag, uint32_t length, const void* source)
             std::memcpy(m_image.data() + kPlaces[tag].offset, source, length);
         return 1;
     }
+    if (tag == 21) {
+        if (!source)
+            return 0;
+        uint16_t count = 0;
+        std::memcpy(&count, source, sizeof count);
+        m_entries.assign(count, SdramEntry{});
+        const uint8_t be[4] = {0, 0, static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
+        std::memcpy(m_image.data() + 40, be, sizeof be);
+        return 1;
+    }
+    if (tag == 22) {
+        if (!source)
+            return 0;
+        return SetEntry(static_cast<uint16_t>(length), std::move(*static_cast<SdramEntry*>(const_cast<void*>(source))));
+    }
     if (tag == 23) {
         if (!source)
             return 0;
@@ -66,14 +84,58 @@ int SdramTemplate::SetField(int tag, uint32_t length, const void* source)
     return tag >= 24 && tag <= 98 ? 1 : 0;
 }
 
+int SdramTemplate::SetEntry(uint16_t index, SdramEntry entry)
+{
+    if (index >= m_entries.size())
+        return 0;
+    m_entries[index] = std::move(entry);
+    return 1;
+}
+
+std::vector<uint8_t> SdramTemplate::Body() const
+{
+    auto refuse = [](const std::string& why) {
+        throw platform::CArchiveException(platform::CArchiveException::Cause::TooLong, "SDRAM template: " + why);
+    };
+    std::vector<uint8_t> body = m_image;
+    // Each record at its own start: zeros up to it; a start behind what is already
+    // written would put the record where the card does not look for it.
+    auto moveTo = [&](uint64_t target, size_t index) {
+        if (target < body.size())
+            refuse("SDRAM Data Error: record " + std::to_string(index) + " starts at " + std::to_string(target) +
+                   ", behind the " + std::to_string(body.size()) + " bytes already laid out");
+        if (target > kMaxPaddedBody)
+            refuse("the records do not fit the card's tables");
+        body.resize(static_cast<size_t>(target), 0);
+    };
+    auto append = [&](const uint8_t* bytes, size_t size) {
+        if (body.size() + size > kMaxPaddedBody)
+            refuse("the records do not fit the card's tables");
+        body.insert(body.end(), bytes, bytes + size);
+    };
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const SdramEntry& e = m_entries[i];
+        moveTo(uint64_t{e.startUnit} * 128, i);
+        append(e.block.data(), e.block.size());
+        append(e.data.data(), e.data.size());
+        for (const SdramSubBlock& sub : e.subBlocks) {
+            moveTo(uint64_t{sub.startUnit} * 128, i);
+            append(reinterpret_cast<const uint8_t*>(sub.words.data()), sub.words.size() * 2);
+        }
+    }
+    if (body.size() + uint64_t{m_tailFill} > kMaxPaddedBody)
+        refuse("the tail fill does not fit the card's tables");
+    body.resize(body.size() + m_tailFill, 0);
+    if (body.size() % 4096 != 0)
+        body.resize((body.size() / 4096 + 1) * 4096, 0);
+    return body;
+}
+
 uint32_t SdramTemplate::SerializeSection(platform::CArchive& archive)
 {
     if (!archive.IsStoring())
         return 0;
-    std::vector<uint8_t> body = m_image;
-    body.resize(body.size() + m_tailFill, 0);
-    if (body.size() % 4096 != 0)
-        body.resize((body.size() / 4096 + 1) * 4096, 0);
+    std::vector<uint8_t> body = Body();
 
     std::array<uint32_t, 1024> blockCrcs{};
     const size_t blocks = std::min<size_t>(body.size() / 1024, blockCrcs.size());
@@ -109,8 +171,16 @@ uint16_t SdramTemplate::WriteRegisterTable(platform::CArchive& archive)
 
 int SdramTemplate::WriteEntryList(platform::CArchive& archive)
 {
-    if (archive.IsStoring())
-        archive << uint16_t{0};
+    if (!archive.IsStoring())
+        return 1;
+    if (m_entryList.size() > 0xFFFF)
+        throw platform::CArchiveException(platform::CArchiveException::Cause::TooLong, "SDRAM template: entry list too long");
+    archive << static_cast<uint16_t>(m_entryList.size());
+    for (const PointVerifyEntry& e : m_entryList) {
+        archive << e.valueA << e.valueB << e.valueC;
+        archive.WriteBytes(e.text24.data(), e.text24.size());
+        archive.WriteBytes(e.text64.data(), e.text64.size());
+    }
     return 1;
 }
 

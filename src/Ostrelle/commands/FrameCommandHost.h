@@ -7,14 +7,18 @@
 
 #include <memory>
 
+namespace controllerpipes {
+class IControllerPipes;
+}  // namespace controllerpipes
+
 namespace ostrelle {
 
+using controllerpipes::IControllerPipes;
 class CFrameCore;
 class CFrameMonitor;
 class CMainFrame;
 class CModalPromptRunner;
 class CPromptMessageDlg;
-class IControllerPipes;
 struct ScreenDialogServices;
 
 class CFrameCommandHost final : public ICommandFrame {

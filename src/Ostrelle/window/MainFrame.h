@@ -40,13 +40,18 @@
 class QScreen;
 class QTimer;
 
+namespace controllerpipes {
+class CLocalControllerPipes;
+}  // namespace controllerpipes
+
 namespace ostrelle {
+
+using controllerpipes::CLocalControllerPipes;
 
 class CFrameCommandHost;
 class CFrameCommands;
 class CFrameCore;
 class CFrameMonitor;
-class CLocalControllerPipes;
 class CStartupSplashDlg;
 class CSystemMenu;
 

@@ -1,4 +1,4 @@
-#include "Ostrelle/controller_manager/ControllerPipes.h"
+#include "common/ControllerPipeClient.h"
 
 #include "common/HalvernPipe.h"
 #include "platform/LocalBlockServer.h"
@@ -11,7 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace ostrelle {
+namespace controllerpipes {
 
 namespace {
 
@@ -106,4 +106,4 @@ bool SendPipeCommand(IControllerPipes& pipes, const std::vector<uint8_t>& block,
     return true;
 }
 
-}  // namespace ostrelle
+}  // namespace controllerpipes

@@ -1,0 +1,346 @@
+// Sending a box from the design tool to the staged controller manager
+// (build/stage/controller/Dravenholt with the simulated card, offscreen, in a
+// private runtime folder and a copy of its program folder), over the real command
+// socket: the detection names the simulated card and its receiving cards, the box
+// file and the per-port files are written, the controller manager is told to load
+// the physical-screen file; once it has ended, the send fails with the pipe text
+// and the box design stays as it was.
+
+#include "BoxFixtures.h"
+
+#include "Caltrin/BoxFile.h"
+#include "Caltrin/BoxSendWorker.h"
+#include "Caltrin/CBoxSettingDlg.h"
+#include "Caltrin/SendProgressDialog.h"
+#include "Caltrin/SdramTemplate.h"
+#include "Renquist/import/PortExport.h"
+#include "Tiberlin/CParseLargeScreenData.h"
+#include "common/ControllerPipeClient.h"
+#include "common/HalvernIds.h"
+#include "platform/LocalBlockServer.h"
+#include "platform/LocalIpc.h"
+#include "support/DesignFiles/LdtBuilder.h"
+#include "support/ScopedEnv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using caltrin::BoxSendWorker;
+
+namespace {
+
+const char* kModelList =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<main>\r\n<MCB name=\"TQ-1\"><MaxWidth>1280</MaxWidth>"
+    "<MaxHeight>2048</MaxHeight><MaxPixelCounts>1310720</MaxPixelCounts><PixelColorbits>24</PixelColorbits>"
+    "<SocketCounts counts=\"2\"><SocketItem><Type>GN</Type><BaudRate>0</BaudRate></SocketItem>"
+    "<SocketItem><Type>GN</Type><BaudRate>1</BaudRate></SocketItem></SocketCounts></MCB>\r\n</main>\r\n";
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The progress dialog: the lines it showed, the bar, whether it was closed.
+struct Progress final : caltrin::ISendProgress {
+    void ShowMessage(const std::wstring& text) override { lines.push_back(text); }
+    void SetPosition(int p) override { position = p; }
+    bool CancelRequested() const override { return cancel; }
+    void Finish() override { ++finished; }
+    std::vector<std::wstring> lines;
+    int position = 0;
+    bool cancel = false;
+    int finished = 0;
+};
+
+// The designers of the chain: the box file by the box designer's own writer, read
+// back by its reader; the per-port large screens stand in for the large-screen
+// designer, which this design tool does not have yet (a complete exported screen);
+// the physical-screen file by the physical-screen designer's send-chain export.
+struct Chain final : caltrin::IBoxSendChain {
+    int WriteBoxFile(uint16_t rate, const fs::path& path) override
+    {
+        frameRate = rate;
+        return caltrin::BoxFile::Save(document, &sdram, path) ? 0 : 1;
+    }
+    bool LoadBox(const fs::path& path, uint16_t& width, uint16_t& height) override
+    {
+        caltrin::BoxDocument loaded;
+        if (!caltrin::BoxFile::Load(path, loaded))
+            return false;
+        // The box's size: the extent of its placed modules.
+        int right = 0, bottom = 0;
+        for (const caltrin::PlacedModuleRecord& m : loaded.layout.Modules()) {
+            right = std::max(right, m.x + m.width);
+            bottom = std::max(bottom, m.y + m.height);
+        }
+        width = static_cast<uint16_t>(right);
+        height = static_cast<uint16_t>(bottom);
+        return true;
+    }
+    int WritePortScreen(const caltrin::PortScreenRequest& request) override
+    {
+        requests.push_back(request);
+        const designfiles::BuiltFile file = designfiles::BuildLdt(designfiles::SampleLdt());
+        std::ofstream(folder / "temp" / (request.name + L".LDT"), std::ios::binary) << file.bytes;
+        return 0;
+    }
+    int CombineScreens(unsigned flags, const fs::path& pdt) override
+    {
+        portFlags = flags;
+        renquist::PortExport::Inputs inputs{
+            [] { return static_cast<ILogicLargeScreenDataInterface*>(new tiberlin::CParseLargeScreenData()); },
+            (folder / "temp/P0Screen.LDT").wstring(), (folder / "temp/P1Screen.LDT").wstring(),
+            (folder / "CMBConfig.xml").wstring()};
+        return renquist::PortExport::Run(flags, pdt, inputs);
+    }
+
+    fs::path folder;
+    caltrin::BoxDocument document = caltrin_test::SampleDocument();
+    caltrin::SdramTemplate sdram;
+    uint16_t frameRate = 0;
+    unsigned portFlags = 0;
+    std::vector<caltrin::PortScreenRequest> requests;
+};
+
+class StagedBoxSend : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "sbs-XXXXXX").string();  // short: socket paths
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        const fs::path ipc = folder / "ledsuite" / "ipc";
+        fs::create_directories(ipc);
+        ::chmod((folder / "ledsuite").c_str(), 0700);
+        ::chmod(ipc.c_str(), 0700);
+        platform::SetLocalIpcFolderOverride(ipc.string() + "/");
+        runtime.emplace("XDG_RUNTIME_DIR", folder.string());
+        qpa.emplace("QT_QPA_PLATFORM", "offscreen");
+        card.emplace("LEDSUITE_SENDING_CARD", "simulated");
+        design = folder / "design";
+        fs::create_directories(design);
+        std::ofstream(design / "CMBConfig.xml") << kModelList;
+        chain.folder = design;
+    }
+    void TearDown() override
+    {
+        Stop();
+        card.reset();
+        qpa.reset();
+        runtime.reset();
+        platform::SetLocalIpcFolderOverride("");
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+
+    void Start()
+    {
+        const fs::path stage = fs::path(LEDSUITE_STAGE_DIR) / "controller";
+        const fs::path copy = folder / "controller";
+        fs::create_directories(copy);
+        for (const fs::directory_entry& entry : fs::directory_iterator(stage)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "temp")
+                continue;
+            if (name == "Dravenholt" || name == "Container" || name == "userdata" || name == "Mouleconfig")
+                fs::copy(entry.path(), copy / name, fs::copy_options::recursive);
+            else
+                fs::create_symlink(entry.path(), copy / name);
+        }
+        const std::string launcher = (copy / "Dravenholt").string();
+        std::vector<std::string> args = {launcher, "--simulated-card"};
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string log = (folder / "controller.log").string();
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_EQ(::posix_spawn(&process, launcher.c_str(), &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    void Stop()
+    {
+        for (const char* endpoint : {HALVERN_COMMAND_PIPE, HALVERN_STATUS_PIPE, controllerpipes::kStatusPipeEndpoint}) {
+            const pid_t pid = platform::LocalEndpointServer(endpoint);
+            if (pid > 0 && pid != ::getpid())
+                ::kill(pid, SIGKILL);
+        }
+        if (process > 0) {
+            ::kill(process, SIGKILL);
+            ::waitpid(process, nullptr, 0);
+            process = -1;
+        }
+    }
+
+    // The command pipe answers request 2 with the card and its receiving cards once
+    // the controller manager has detected them (it detects twice a second).
+    bool WaitForCards()
+    {
+        for (int round = 0; round < 160; ++round) {
+            if (std::unique_ptr<controllerpipes::IPipeConnection> c = pipes.OpenCommand(1000)) {
+                std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
+                halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_COUNT_RECEIVER_CARDS);
+                if (c->Write(block) && c->Read(block.size(), reply) && reply.size() == block.size() &&
+                    halvernpipe::GetU16(reply.data(), 4) == 1 &&
+                    halvernpipe::GetU16(reply.data(), 14) + halvernpipe::GetU16(reply.data(), 16) > 0) {
+                    std::copy_n(reply.begin() + 6, key.size(), key.begin());
+                    return true;
+                }
+            }
+            ::poll(nullptr, 0, 250);
+        }
+        return false;
+    }
+
+    // The driver file the controller manager runs for the card (request 35).
+    std::string DriverText()
+    {
+        std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
+        halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_QUERY_DRIVER_TEXT);
+        std::copy(key.begin(), key.end(), block.begin() + halvernpipe::drivertext::kKeyAt);
+        std::string text;
+        if (controllerpipes::SendPipeCommand(pipes, block, 1000, true, &reply) && reply.size() == block.size())
+            halvernpipe::GetTerminated(reply.data(), halvernpipe::drivertext::kReplyPayloadAt + 8,
+                                       halvernpipe::drivertext::kTextSize, text);
+        return text;
+    }
+
+    std::function<std::wstring(const wchar_t*)> Texts()
+    {
+        return [](const wchar_t* key) {
+            const std::wstring k = key;
+            if (k == L"IDS_BOX_SETTING_SENDCARDFORMATINFO")
+                return std::wstring(L"Sender [%x%x%x%x%x%x%x%x] Device 0 Port (P0) [%d] cards, Device 1 port (P1) [%d] cards");
+            if (k == L"IDS_BOX_SETTING_SENDSTATUSPROMPT")
+                return std::wstring(L"Card data is being send,there are %d cards is data synchronization");
+            return k;
+        };
+    }
+
+    BoxSendWorker Worker()
+    {
+        BoxSendWorker::Services s;
+        s.pipes = &pipes;
+        s.chain = &chain;
+        s.progress = &progress;
+        s.text = Texts();
+        s.pause = [this](int ms) { pauses.push_back(ms); };
+        s.programFolder = design;
+        return BoxSendWorker(std::move(s));
+    }
+
+    fs::path folder, design;
+    std::optional<testsupport::ScopedEnv> runtime, qpa, card;
+    pid_t process = -1;
+    controllerpipes::CLocalControllerPipes pipes;
+    Progress progress;
+    Chain chain;
+    std::vector<int> pauses;
+    std::array<uint8_t, 8> key{};
+};
+
+}  // namespace
+
+TEST_F(StagedBoxSend, TheBoxGoesToTheControllerManagerAndFailsOnceItHasEnded)
+{
+    Start();
+    ASSERT_TRUE(WaitForCards()) << ReadAll(folder / "controller.log");
+
+    BoxSendWorker worker = Worker();
+    const BoxSendWorker::Outcome outcome = worker.Run(60);
+    ASSERT_GE(progress.lines.size(), 3u);
+    EXPECT_EQ(progress.lines[0], L"IDS_BOX_SETTING_STARTDETECTDEVICEINFO");
+    EXPECT_EQ(progress.lines[1].rfind(L"Sender [", 0), 0u) << "the card line names the simulated card";
+    EXPECT_NE(progress.lines[1].find(L"] cards"), std::wstring::npos);
+    EXPECT_EQ(progress.lines[2], L"IDS_BOX_SETTING_STARTCREATEPDT");
+    EXPECT_EQ(chain.frameRate, 60);
+
+    // The box file in the temporary folder is the open box, as its reader reads it.
+    caltrin::BoxDocument written;
+    ASSERT_TRUE(caltrin::BoxFile::Load(design / "temp/tempboxdriverfile.BDT", written));
+    EXPECT_EQ(written.header.boxName, L"Cabinet");
+    ASSERT_FALSE(chain.requests.empty());
+    for (const caltrin::PortScreenRequest& r : chain.requests) {
+        ASSERT_FALSE(r.cells.empty());
+        EXPECT_EQ(r.cells.front().width, 64) << "two 32-pixel modules side by side";
+        EXPECT_EQ(r.cells.front().height, 19);
+        EXPECT_EQ(r.cells.back().number, r.cells.size());
+    }
+    EXPECT_TRUE(fs::is_regular_file(design / "temp/tempscreen.PDT"));
+    std::wstring all;
+    for (const std::wstring& line : progress.lines)
+        all += line + L"\n";
+    EXPECT_NE(all.find(L"IDS_BOX_SETTING_STARTLOADBOXDATA"), std::wstring::npos) << all;
+    EXPECT_EQ(outcome, BoxSendWorker::Outcome::Sent) << all;
+    EXPECT_EQ(progress.lines.back(), L"IDS_BOX_SETTING_SENDFINISHED") << all;
+    EXPECT_EQ(progress.finished, 1);
+    EXPECT_EQ(fs::path(DriverText()), fs::canonical(design / "temp/tempscreen.PDT"))
+        << "the controller manager runs the file that was sent";
+
+    // The controller manager ended: the pipe text after the 2 s pause, the design kept.
+    Stop();
+    progress = Progress();
+    pauses.clear();
+    const std::string before = ReadAll(design / "temp/tempboxdriverfile.BDT");
+    EXPECT_EQ(Worker().Run(60), BoxSendWorker::Outcome::Failed);
+    EXPECT_EQ(progress.lines.back(), L"IDS_BOX_SETTING_CONNMODULELOADFAILED");
+    EXPECT_EQ(progress.position, 100);
+    EXPECT_EQ(pauses, std::vector<int>{2000});
+    EXPECT_EQ(progress.finished, 1);
+    EXPECT_EQ(chain.document.header.boxName, L"Cabinet");
+    EXPECT_EQ(ReadAll(design / "temp/tempboxdriverfile.BDT"), before) << "nothing was written after the pipe failed";
+}
+
+TEST_F(StagedBoxSend, TheSettingsPageSendsItsBoxAndKeepsItOnceTheControllerManagerHasEnded)
+{
+    caltrin::CBoxSettingDlg::Services services;
+    services.pipes = &pipes;
+    services.chain = &chain;
+    services.text = Texts();
+    services.pause = [](int) {};
+    services.programFolder = design;
+    caltrin::CBoxSettingDlg page(services);
+    page.NameEdit()->setText(QStringLiteral("Cabinet"));
+    page.PointsAcrossEdit()->setText(QStringLiteral("512"));
+    page.PointsDownEdit()->setText(QStringLiteral("256"));
+
+    Start();
+    ASSERT_TRUE(WaitForCards());
+    page.SendButton()->click();  // the progress runs modally until the send has ended
+    EXPECT_EQ(page.MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_SENDFINISHED"));
+    EXPECT_FALSE(page.Progress()->isVisible()) << "the progress has closed";
+    const std::vector<std::wstring> lines = page.Progress()->Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind(L"Sender [", 0), 0u);
+    EXPECT_EQ(chain.frameRate, 60) << "the page's video source frequency";
+    EXPECT_EQ(fs::path(DriverText()), fs::canonical(design / "temp/tempscreen.PDT"));
+
+    Stop();
+    page.SendButton()->click();
+    EXPECT_EQ(page.MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_CONNMODULELOADFAILED"));
+    EXPECT_EQ(page.Progress()->Lines().back(), L"IDS_BOX_SETTING_CONNMODULELOADFAILED");
+    EXPECT_EQ(page.NameEdit()->text(), QStringLiteral("Cabinet"));
+    EXPECT_EQ(page.PointsAcrossEdit()->text(), QStringLiteral("512"));
+    EXPECT_EQ(page.PointsDownEdit()->text(), QStringLiteral("256"));
+    EXPECT_EQ(chain.document.header.boxName, L"Cabinet");
+}
