@@ -10,6 +10,7 @@
 #include "common/property/ICalTimeProperty.h"
 #include "common/property/IDateTimeProperty.h"
 #include "common/property/IProgramProperty.h"
+#include "common/widgets/FileDialogFilter.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -37,22 +38,7 @@ std::optional<LOGFONTW> PanelDialogs::ChooseFont(const LOGFONTW& initial)
 
 QString PanelDialogs::QtFilter(const std::wstring& filter)
 {
-    // Pairs of caption and patterns, separated by '|'; an empty part ends the list.
-    const QStringList parts = QString::fromStdWString(filter).split(QLatin1Char('|'));
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty())
-            break;
-        QStringList patterns;
-        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            patterns << pattern.trimmed();
-        QString caption = parts[i];
-        const int open = caption.indexOf(QLatin1Char('('));
-        if (open >= 0)
-            caption = caption.left(open).trimmed();
-        filters << QStringLiteral("%1 (%2)").arg(caption, patterns.join(QLatin1Char(' ')));
-    }
-    return filters.join(QStringLiteral(";;"));
+    return FileDialogFilter(filter);
 }
 
 std::optional<std::wstring> PanelDialogs::ChooseFile(const std::wstring& filter)
