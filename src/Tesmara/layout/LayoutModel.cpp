@@ -244,6 +244,34 @@ void LayoutModel::Select(size_t cell)
     m_current = cell;
 }
 
+bool LayoutModel::SelectCell(int column, int row)
+{
+    const std::optional<size_t> cell = CellAt(column, row);
+    if (cell)
+        Select(*cell);
+    return cell.has_value();
+}
+
+void LayoutModel::SetWholeWorkArea(bool inArea)
+{
+    for (LayoutCell& cell : m_data.cells)
+        cell.inWorkArea = inArea ? 1 : 0;
+}
+
+bool LayoutModel::SetInWorkArea(int column, int row, bool inArea)
+{
+    const std::optional<size_t> cell = CellAt(column, row);
+    if (!cell || bool(m_data.cells[*cell].inWorkArea) == inArea)
+        return false;
+    m_data.cells[*cell].inWorkArea = inArea ? 1 : 0;
+    return true;
+}
+
+bool LayoutModel::HasWorkArea() const
+{
+    return std::any_of(m_data.cells.begin(), m_data.cells.end(), [](const LayoutCell& c) { return c.inWorkArea != 0; });
+}
+
 LayoutModel::Step LayoutModel::WalkTo(int column, int row)
 {
     const std::optional<size_t> cell = CellAt(column, row);

@@ -93,6 +93,13 @@ public:
     const WalkParameters& Parameters() const { return m_params; }
     void SetSender(Sender sender) { m_sender = std::move(sender); }
 
+    // Makes the cell current (selected) without walking; false for no such cell.
+    bool SelectCell(int column, int row);
+    // Puts every cell into the work area, or takes all out; one cell in or out.
+    void SetWholeWorkArea(bool inArea);
+    bool SetInWorkArea(int column, int row, bool inArea);
+    bool HasWorkArea() const;
+
     // A click on a cell and an arrow key: the manual walking step.
     Step WalkTo(int column, int row);
     Step WalkToward(Direction direction);

@@ -67,6 +67,12 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     m_canvas->LoadPictures(PluginFolder());
     m_socketArea = DarkArea(m_canvas, this);
     m_layoutArea = DarkArea(m_layoutView, this);
+    // The layout canvas scrolls and zooms itself: it fills the page.
+    m_layoutArea->setWidgetResizable(true);
+    m_layoutArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_layoutArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_layoutView->SetChangeSink([this] { MarkChanged(); });
+    m_layoutView->SetMessageSink([this](const QString& text) { m_prompts->Tell(this, text); });
     m_backgroundArea = DarkArea(m_backgroundView, this);
     m_backgroundPage = new QWidget(this);
     auto* backgroundLayout = new QVBoxLayout(m_backgroundPage);
@@ -395,7 +401,11 @@ int ModuleDesignPanel::ZoomOut()
 
 int ModuleDesignPanel::Scroll(int delta)
 {
-    QScrollArea* area = m_page == Page::Layout ? m_layoutArea : m_page == Page::Background ? m_backgroundArea : nullptr;
+    if (m_page == Page::Layout) {
+        m_layoutView->ScrollBy(0, delta < 0 ? 20 : -20);
+        return 0;
+    }
+    QScrollArea* area = m_page == Page::Background ? m_backgroundArea : nullptr;
     if (area)
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + (delta < 0 ? 20 : -20));
     return 0;
