@@ -171,7 +171,8 @@ TEST(LayoutCanvas, ClicksAndArrowKeysWalkTheFirstPassAndEndInAGeneratedWalk)
     QTest::mouseClick(&canvas, Qt::LeftButton, {}, centre(0, 0));
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(&canvas, Qt::Key_Right);
-    EXPECT_EQ(lit, (std::vector<uint16_t>{2, 3, 4, 5}));
+    // Each step lights the point to be found next; after the pass, point 1 of the next pass.
+    EXPECT_EQ(lit, (std::vector<uint16_t>{2, 3, 4, 1}));
     EXPECT_EQ(changes, 4);
     ASSERT_TRUE(doc.layout.walkFinished) << "the pass along the top edge generates the walk";
     ASSERT_EQ(doc.layout.groups.size(), 2u) << "a red and a green channel";

@@ -217,6 +217,7 @@ bool LayoutModel::CheckRegularWorkArea() const
 void LayoutModel::SetParameters(WalkParameters parameters)
 {
     m_params = std::move(parameters);
+    m_pending.reset();
     m_templates.clear();
     m_flat.clear();
     m_rowStarts.clear();
@@ -274,6 +275,8 @@ bool LayoutModel::HasWorkArea() const
 
 LayoutModel::Step LayoutModel::WalkTo(int column, int row)
 {
+    if (m_pending)
+        return Step::Busy;
     const std::optional<size_t> cell = CellAt(column, row);
     if (!cell)
         return Step::Moved;
@@ -283,6 +286,8 @@ LayoutModel::Step LayoutModel::WalkTo(int column, int row)
 
 LayoutModel::Step LayoutModel::WalkToward(Direction direction)
 {
+    if (m_pending)
+        return Step::Busy;
     if (m_data.cells.empty())
         return Step::Moved;
     if (!m_current) {
@@ -310,20 +315,62 @@ LayoutModel::Step LayoutModel::StepOnto(size_t index)
             return Step::WalkComplete;
         cell.ownPicture = 1;
         m_rowStarts.push_back(index);
-        if (!Send(m_nextPoint)) {
-            m_rowStarts.pop_back();
-            cell.ownPicture = 0;
-            return Step::SendFailed;
+        if (m_asyncSender) {
+            m_pending = Pending{index, true};
+            m_asyncSender(WalkPointNumber(PointState(), WalkPointVariant::Step));
+            return Step::Waiting;
         }
-        return Step::RowStartAdded;
+        return FinishRowStart(index, Send(WalkPointNumber(PointState(), WalkPointVariant::Step)));
     }
     if (cell.ownPicture)
         return Step::Moved;
     ++m_nextPoint;
-    if (!Send(m_nextPoint)) {
+    if (m_asyncSender) {
+        m_pending = Pending{index, false};
+        m_asyncSender(WalkPointNumber(PointState(), WalkPointVariant::Step));
+        return Step::Waiting;
+    }
+    return FinishPoint(index, Send(WalkPointNumber(PointState(), WalkPointVariant::Step)));
+}
+
+LayoutModel::Step LayoutModel::Delivered(bool delivered)
+{
+    if (!m_pending)
+        return Step::Moved;
+    const Pending pending = *m_pending;
+    m_pending.reset();
+    return pending.rowStart ? FinishRowStart(pending.cell, delivered) : FinishPoint(pending.cell, delivered);
+}
+
+WalkPointState LayoutModel::PointState() const
+{
+    WalkPointState s;
+    s.nextPoint = m_nextPoint;
+    s.passLength = m_params.passLength;
+    s.scans = m_params.scans;
+    s.rowStarts = static_cast<uint16_t>(m_rowStarts.size());
+    s.flatWalkSize = static_cast<uint32_t>(m_flat.size());
+    s.hasTemplateRow = !m_templates.empty() && !m_templates.front().rows.empty();
+    s.templateRowSize = s.hasTemplateRow ? static_cast<uint32_t>(m_templates.front().rows.back().points.size()) : 0;
+    return s;
+}
+
+LayoutModel::Step LayoutModel::FinishRowStart(size_t index, bool delivered)
+{
+    if (delivered)
+        return Step::RowStartAdded;
+    m_rowStarts.erase(std::remove(m_rowStarts.begin(), m_rowStarts.end(), index), m_rowStarts.end());
+    m_data.cells[index].ownPicture = 0;
+    return Step::SendFailed;
+}
+
+LayoutModel::Step LayoutModel::FinishPoint(size_t index, bool delivered)
+{
+    if (!delivered) {
         --m_nextPoint;
         return Step::SendFailed;
     }
+    LayoutCell& cell = m_data.cells[index];
     const bool split = SplitsIntoFour(m_params.decomposition);
     for (size_t i = 0; i < m_templates.size(); ++i) {
         ExecPointRow& row = m_templates[i].rows.back();

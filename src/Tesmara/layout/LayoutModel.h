@@ -12,6 +12,7 @@
 // and the other data groups, and stores every row in reverse walking order.
 
 #include "Tesmara/document/ModuleLayoutData.h"
+#include "Tesmara/layout/WalkPointCommand.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,10 +58,14 @@ public:
         WalkComplete,     // the walk was generated: "This mode has been completed"
         NotSupported,     // the first pass cannot be generated from
         SendFailed,       // the hardware did not take the step: nothing recorded
-        Refused           // the cell already has its exec point after the pass
+        Refused,          // the cell already has its exec point after the pass
+        Waiting,          // the hardware was asked; Delivered finishes the step
+        Busy              // a step still waits for the hardware: refused
     };
     // Lights the chain position `pointNumber`; false when the hardware did not answer.
     using Sender = std::function<bool(uint16_t pointNumber)>;
+    // Asks for the chain position and returns at once; the step waits for Delivered.
+    using AsyncSender = std::function<void(uint16_t pointNumber)>;
 
     LayoutModel(ModuleLayoutData& data, uint16_t columns, uint16_t rows);
 
@@ -92,6 +97,12 @@ public:
     void SetParameters(WalkParameters parameters);
     const WalkParameters& Parameters() const { return m_params; }
     void SetSender(Sender sender) { m_sender = std::move(sender); }
+    void SetAsyncSender(AsyncSender sender) { m_asyncSender = std::move(sender); }
+    // The hardware's answer to the step that is Waiting: the step's result.
+    Step Delivered(bool delivered);
+    bool Waiting() const { return m_pending.has_value(); }
+    // What the walking-point command is made from (the chip polarities left 0).
+    WalkPointState PointState() const;
 
     // Makes the cell current (selected) without walking; false for no such cell.
     bool SelectCell(int column, int row);
@@ -120,6 +131,9 @@ public:
 
 private:
     Step StepOnto(size_t cell);
+    Step FinishPoint(size_t cell, bool delivered);
+    Step FinishRowStart(size_t cell, bool delivered);
+    struct Pending { size_t cell; bool rowStart; };
     bool Send(uint16_t pointNumber) const { return !m_sender || m_sender(pointNumber); }
     bool PassDone() const { return m_nextPoint == m_params.passLength + 1; }
     void Select(size_t cell);
@@ -129,6 +143,8 @@ private:
     uint16_t m_rows;
     WalkParameters m_params;
     Sender m_sender;
+    AsyncSender m_asyncSender;
+    std::optional<Pending> m_pending;
     std::vector<ExecPointGroup> m_templates;
     std::vector<ExecPoint> m_flat;
     std::vector<size_t> m_rowStarts;

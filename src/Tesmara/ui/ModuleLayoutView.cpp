@@ -39,6 +39,8 @@ void ModuleLayoutView::Refresh()
         m_model = std::make_unique<LayoutModel>(m_document.layout, columns, rows);
         m_tool = Tool::None;
     }
+    m_model->SetAsyncSender({});
+    m_link.reset();
     m_painter.RebuildTiles();
     m_view.Resize(size());
     update();
@@ -79,8 +81,29 @@ void ModuleLayoutView::StartManualWalk(LayoutModel::Sender sender)
                                 m_document.layout.decomposition[2]};
     m_model->SetParameters(std::move(parameters));
     m_model->SetSender(std::move(sender));
+    m_model->SetAsyncSender({});
     m_tool = Tool::Walk;
     update();
+}
+
+void ModuleLayoutView::StartHardwareWalk(std::chrono::milliseconds timeout, WalkPointLink::Transport transport)
+{
+    m_link = std::make_unique<WalkPointLink>(
+        [this](std::function<void()> result) { QMetaObject::invokeMethod(this, std::move(result), Qt::QueuedConnection); },
+        timeout, std::move(transport));
+    StartManualWalk({});
+    m_model->SetAsyncSender([this](uint16_t) {
+        WalkPointState state = m_model->PointState();
+        state.driverPolarity = m_document.info.driverChip.polarity;
+        state.scanPolarity = m_document.info.scanChip.polarity;
+        const auto bytes = EncodeWalkPointCommand(state, WalkPointVariant::Step);
+        m_link->Send({bytes.begin(), bytes.end()}, [this](bool delivered) {
+            const std::optional<size_t> before = m_model->CurrentCell();
+            AfterStep(m_model->Delivered(delivered));
+            if (before)
+                RepaintCurrentCell();
+        });
+    });
 }
 
 void ModuleLayoutView::paintEvent(QPaintEvent*)
@@ -180,7 +203,10 @@ void ModuleLayoutView::AfterStep(LayoutModel::Step step)
     }
     if (!m_messages)
         return;
-    if (step == Step::WalkComplete)
+    if (step == Step::SendFailed)
+        m_messages(LoadModuleDesignText(L"IDS_MODULE_WALKPOINT_NOANSWER",
+                                        QStringLiteral("The controller manager did not light the point.")));
+    else if (step == Step::WalkComplete)
         m_messages(LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_LAYOUT_EPFINISHED",
                                         QStringLiteral("This mode has been completed , click Finish。")));
     else if (step == Step::NotSupported)

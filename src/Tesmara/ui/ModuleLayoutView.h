@@ -10,9 +10,11 @@
 #include "Tesmara/layout/LayoutModel.h"
 #include "Tesmara/layout/LayoutPainter.h"
 #include "Tesmara/layout/LayoutViewport.h"
+#include "Tesmara/layout/WalkPointLink.h"
 
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -43,6 +45,11 @@ public:
     // Starts the manual walk of the first pass for the module's scan rows, one
     // channel per colour of the cell design; `sender` lights each point.
     void StartManualWalk(LayoutModel::Sender sender);
+    // The same with every point lit through the controller manager: each step waits,
+    // without blocking this thread, for the command to be delivered (at most
+    // `timeout`); a step not delivered is taken back and the user told.
+    void StartHardwareWalk(std::chrono::milliseconds timeout = std::chrono::milliseconds(50),
+                           WalkPointLink::Transport transport = {});
     // What a walking step said to the user ("This mode has been completed", ...).
     void SetMessageSink(std::function<void(const QString&)> sink) { m_messages = std::move(sink); }
     // Told when the design changed (work area, walk).
@@ -68,6 +75,7 @@ private:
     Tool m_tool = Tool::None;
     std::function<void(const QString&)> m_messages;
     std::function<void()> m_changed;
+    std::unique_ptr<WalkPointLink> m_link;  // last: its results are posted to this object
 };
 
 }  // namespace tesmara
