@@ -84,3 +84,21 @@ png(os.path.join(OUT, "toolbaricon_background.png"), 22, 22,
     page(lambda x, y: (60, 160, 60) if y > 12 else (120, 180, 230)))
 png(os.path.join(OUT, "toolbaricon_clear.png"), 22, 22,
     page(lambda x, y: (220, 40, 40) if abs(x - y) < 2 or abs(x + y - 21) < 2 else (235, 235, 235)))
+
+# The layout page's buttons: whole work area, clear it, add cells, remove cells, walk
+# on the hardware, walk by clicks, finish the walk.
+def grid(fill):
+    return page(lambda x, y: (200, 200, 60) if fill(x, y) else (30, 30, 30))
+
+
+png(os.path.join(OUT, "toolbaricon_area_all.png"), 22, 22, grid(lambda x, y: 3 < x < 18 and 3 < y < 18))
+png(os.path.join(OUT, "toolbaricon_area_clear.png"), 22, 22,
+    grid(lambda x, y: (x in (4, 17) or y in (4, 17)) and 3 < x < 18 and 3 < y < 18))
+png(os.path.join(OUT, "toolbaricon_area_add.png"), 22, 22, grid(lambda x, y: (x in (10, 11) or y in (10, 11)) and 4 < x < 17 and 4 < y < 17))
+png(os.path.join(OUT, "toolbaricon_area_remove.png"), 22, 22, grid(lambda x, y: y in (10, 11) and 4 < x < 17))
+png(os.path.join(OUT, "toolbaricon_walk_hardware.png"), 22, 22,
+    page(lambda x, y: (255, 60, 60) if (x - 11) ** 2 + (y - 11) ** 2 < 20 else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_walk.png"), 22, 22,
+    page(lambda x, y: (255, 60, 60) if y == 11 and 3 < x < 18 or (x % 5 == 4 and y in (10, 11, 12)) else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_finish.png"), 22, 22,
+    page(lambda x, y: (60, 200, 60) if abs(y - (21 - x if x > 8 else x + 4)) < 2 and 3 < x < 18 else (235, 235, 235)))

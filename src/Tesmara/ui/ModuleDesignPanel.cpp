@@ -30,6 +30,13 @@ const QString kBadModuleFile = QStringLiteral("驱动文件格式不正确.");
 const QString kModuleFilter = QStringLiteral("驱动文件 (*.MDR)");
 const QString kSocketFilter = QStringLiteral("插座文件 (*.mjk)");
 constexpr int kSwitchToBackground = 65568;
+constexpr int kWholeWorkArea = 65551;
+constexpr int kAddWorkAreaCells = 65552;
+constexpr int kClearWorkArea = 65563;
+constexpr int kRemoveWorkAreaCells = 65564;
+constexpr int kHardwareWalk = 65566;
+constexpr int kClickWalk = 65567;
+constexpr int kFinishWalk = 65572;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
 {
@@ -129,7 +136,23 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
     toolbar->AddButtonGroup(m_layoutArea, [this](int command) {
         if (command == kSwitchToBackground)
             ShowPage(Page::Background);
+        else
+            LayoutCommand(command);
     });
+    const struct {
+        int command;
+        const char* image;
+        const wchar_t* key;
+    } layoutButtons[] = {{kWholeWorkArea, "toolbaricon_area_all.png", L"IDS_MODULE_LAYOUT_AREA_ALL"},
+                         {kClearWorkArea, "toolbaricon_area_clear.png", L"IDS_MODULE_LAYOUT_AREA_CLEAR"},
+                         {kAddWorkAreaCells, "toolbaricon_area_add.png", L"IDS_MODULE_LAYOUT_AREA_ADD"},
+                         {kRemoveWorkAreaCells, "toolbaricon_area_remove.png", L"IDS_MODULE_LAYOUT_AREA_REMOVE"},
+                         {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
+                         {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
+                         {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"}};
+    for (const auto& button : layoutButtons)
+        toolbar->AddButton(m_layoutArea, button.command, folder + QString::fromLatin1(button.image),
+                           LoadModuleDesignText(button.key));
     toolbar->AddButton(m_layoutArea, kSwitchToBackground, folder + QStringLiteral("toolbaricon_background.png"),
                        LoadModuleDesignText(L"IDS_MODULE_PAGE_BACKGROUND"));
     const struct {
@@ -379,6 +402,49 @@ bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
     m_backgroundView->Refresh();
     MarkChanged();
     return true;
+}
+
+int ModuleDesignPanel::LayoutCommand(int command)
+{
+    if (!m_hasDocument || !m_doc.info.defined)
+        return -1;
+    LayoutModel& model = m_layoutView->Model();
+    switch (command) {
+    case kWholeWorkArea:
+    case kClearWorkArea:
+        model.SetWholeWorkArea(command == kWholeWorkArea);
+        m_layoutView->SetTool(ModuleLayoutView::Tool::None);
+        m_layoutView->update();
+        MarkChanged();
+        return 0;
+    case kAddWorkAreaCells: m_layoutView->SetTool(ModuleLayoutView::Tool::AddToWorkArea); return 0;
+    case kRemoveWorkAreaCells: m_layoutView->SetTool(ModuleLayoutView::Tool::RemoveFromWorkArea); return 0;
+    case kHardwareWalk:
+    case kClickWalk:
+        if (!model.HasWorkArea()) {
+            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_WORKAREA",
+                                                       QStringLiteral("Please create a work area.")));
+            return -1;
+        }
+        if (command == kHardwareWalk)
+            m_layoutView->StartHardwareWalk();
+        else
+            m_layoutView->StartManualWalk({});
+        m_layoutView->setFocus();
+        MarkChanged();
+        return 0;
+    case kFinishWalk:
+        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk || !model.GenerateWalk(true)) {
+            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_LAYOUT_NOSUPPORTEP",
+                                                       QStringLiteral("This mode is not supported!!!")));
+            return -1;
+        }
+        m_layoutView->SetTool(ModuleLayoutView::Tool::None);
+        m_layoutView->update();
+        MarkChanged();
+        return 0;
+    default: return -1;
+    }
 }
 
 int ModuleDesignPanel::ZoomIn()
