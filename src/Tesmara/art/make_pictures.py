@@ -102,3 +102,20 @@ png(os.path.join(OUT, "toolbaricon_walk.png"), 22, 22,
     page(lambda x, y: (255, 60, 60) if y == 11 and 3 < x < 18 or (x % 5 == 4 and y in (10, 11, 12)) else (30, 30, 30)))
 png(os.path.join(OUT, "toolbaricon_finish.png"), 22, 22,
     page(lambda x, y: (60, 200, 60) if abs(y - (21 - x if x > 8 else x + 4)) < 2 and 3 < x < 18 else (235, 235, 235)))
+
+# The pixel decomposition dialog's pictures: a 2 x 2 block of a cell's four variants
+# (A top left, B top right, C bottom left, D bottom right), the variants that show
+# the colour's LEDs under each mode filled in the colour.
+SHOWN = {"tu": "ABCD", "lh": "AD", "rh": "BC", "lv": "AD", "rv": "BC", "x0": "A", "x1": "B", "x2": "C", "x3": "D"}
+for prefix, colour in (("r", (230, 40, 40)), ("g", (40, 200, 40)), ("b", (50, 80, 230))):
+    for mode, shown in SHOWN.items():
+        def pixel(x, y, shown=shown, colour=colour):
+            if x in (0, 31, 32, 63) or y in (0, 31, 32, 63):
+                return (90, 90, 90)
+            variant = "ABCD"[(1 if x > 31 else 0) + (2 if y > 31 else 0)]
+            return colour if variant in shown else (235, 235, 235)
+        png(os.path.join(OUT, "%s_%s.png" % (prefix, mode)), 64, 64, pixel)
+png(os.path.join(OUT, "none.png"), 64, 64,
+    lambda x, y: (90, 90, 90) if x in (0, 31, 32, 63) or y in (0, 31, 32, 63) else (235, 235, 235))
+png(os.path.join(OUT, "toolbaricon_decompose.png"), 22, 22,
+    page(lambda x, y: ((230, 40, 40), (40, 200, 40), (50, 80, 230), (235, 235, 235))[(x > 10) + 2 * (y > 10)]))

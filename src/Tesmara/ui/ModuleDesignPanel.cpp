@@ -6,6 +6,7 @@
 #include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
+#include "Tesmara/ui/PixelDecompositionDialog.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
 #include "platform/AtomicFile.h"
 
@@ -31,6 +32,7 @@ const QString kModuleFilter = QStringLiteral("驱动文件 (*.MDR)");
 const QString kSocketFilter = QStringLiteral("插座文件 (*.mjk)");
 constexpr int kSwitchToBackground = 65568;
 constexpr int kWholeWorkArea = 65551;
+constexpr int kPixelDecomposition = 65554;
 constexpr int kAddWorkAreaCells = 65552;
 constexpr int kClearWorkArea = 65563;
 constexpr int kRemoveWorkAreaCells = 65564;
@@ -147,6 +149,7 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
                          {kClearWorkArea, "toolbaricon_area_clear.png", L"IDS_MODULE_LAYOUT_AREA_CLEAR"},
                          {kAddWorkAreaCells, "toolbaricon_area_add.png", L"IDS_MODULE_LAYOUT_AREA_ADD"},
                          {kRemoveWorkAreaCells, "toolbaricon_area_remove.png", L"IDS_MODULE_LAYOUT_AREA_REMOVE"},
+                         {kPixelDecomposition, "toolbaricon_decompose.png", L"IDS_MODULE_LAYOUT_DECOMPOSE"},
                          {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
                          {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
                          {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"}};
@@ -419,6 +422,23 @@ int ModuleDesignPanel::LayoutCommand(int command)
         return 0;
     case kAddWorkAreaCells: m_layoutView->SetTool(ModuleLayoutView::Tool::AddToWorkArea); return 0;
     case kRemoveWorkAreaCells: m_layoutView->SetTool(ModuleLayoutView::Tool::RemoveFromWorkArea); return 0;
+    case kPixelDecomposition: {
+        if (!model.HasWorkArea()) {
+            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_WORKAREA",
+                                                       QStringLiteral("Please create a work area.")));
+            return -1;
+        }
+        PixelDecompositionDialog dialog(PluginFolder(), this);
+        const auto& modes = m_doc.layout.decomposition;
+        dialog.SetInput(modes[0], modes[1], modes[2]);
+        if (m_prompts->Run(dialog) != QDialog::Accepted)
+            return -1;
+        model.ApplyPixelDecomposition(uint32_t(dialog.Choice(0)), uint32_t(dialog.Choice(1)),
+                                      uint32_t(dialog.Choice(2)));
+        m_layoutView->Refresh();
+        MarkChanged();
+        return 0;
+    }
     case kHardwareWalk:
     case kClickWalk:
         if (!model.HasWorkArea()) {
