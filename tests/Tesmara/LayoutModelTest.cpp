@@ -303,6 +303,58 @@ TEST(LayoutModel, ArrowKeysWalkToNeighboursAndStopAtTheEdge)
     EXPECT_EQ(m.model.CurrentCell(), m.model.CellAt(1, 1));
 }
 
+TEST(LayoutModel, AStepBackUndoesTheLastRowStartVirtualEntriesOrPoint)
+{
+    Module m(4, 2);
+    m.model.SetParameters(Params(4, 2, 2, 1, 4, {0, 1}));
+    std::vector<uint16_t> lit;
+    bool answer = true;
+    m.model.SetSender([&](uint16_t n) {
+        lit.push_back(n);
+        return answer;
+    });
+    EXPECT_EQ(m.model.StepBack(), LayoutModel::Step::Moved) << "nothing walked";
+    EXPECT_TRUE(lit.empty());
+    for (int c = 0; c < 3; ++c)
+        m.model.WalkTo(c, 0);
+    m.model.AppendVirtualPoints(2);
+    lit.clear();
+    EXPECT_EQ(m.model.StepBack(), LayoutModel::Step::SteppedBack);
+    EXPECT_EQ(m.model.FlatWalk().size(), 3u) << "the virtual entries go first, the points stay";
+    EXPECT_TRUE(lit.empty());
+
+    answer = false;
+    EXPECT_EQ(m.model.StepBack(), LayoutModel::Step::SendFailed);
+    EXPECT_EQ(m.model.NextPointNumber(), 4);
+    EXPECT_TRUE(m.data.cells[*m.model.CellAt(2, 0)].ownPicture);
+    answer = true;
+    lit.clear();
+    EXPECT_EQ(m.model.StepBack(), LayoutModel::Step::SteppedBack);
+    EXPECT_EQ(lit, std::vector<uint16_t>{3}) << "the hardware lights point 3 again";
+    EXPECT_EQ(m.model.NextPointNumber(), 3);
+    EXPECT_FALSE(m.data.cells[*m.model.CellAt(2, 0)].ownPicture);
+    for (const ExecPointGroup& t : m.model.Templates())
+        EXPECT_EQ(t.rows.back().points.size(), 2u);
+
+    m.model.WalkTo(2, 0);
+    EXPECT_EQ(m.model.WalkTo(3, 0), LayoutModel::Step::PassComplete);
+    EXPECT_TRUE(m.data.walkFinished);
+    EXPECT_EQ(m.model.WalkTo(0, 1), LayoutModel::Step::RowStartAdded);
+    EXPECT_EQ(m.model.StepBack(), LayoutModel::Step::SteppedBack);
+    EXPECT_TRUE(m.model.RowStarts().empty());
+    EXPECT_FALSE(m.data.cells[*m.model.CellAt(0, 1)].ownPicture);
+    EXPECT_EQ(m.model.StepBack(), LayoutModel::Step::SteppedBack) << "then the pass's last point";
+    EXPECT_FALSE(m.data.walkFinished) << "the walk generated from the complete pass is gone";
+    EXPECT_TRUE(m.data.groups.empty());
+
+    // Walked again to the end, the pass has no virtual entries left over from the step back.
+    m.model.WalkTo(3, 0);
+    ASSERT_TRUE(m.model.GenerateWalk(true));
+    EXPECT_TRUE(m.model.Parameters().virtualRuns.empty());
+    EXPECT_EQ(m.data.groups.at(0).pointsPerRow, 4);
+    EXPECT_EQ(m.data.groups.at(0).rows.at(0).points.size(), 4u);
+}
+
 TEST(LayoutModel, RegularWorkAreaNeedsAFullRectangleAndAWalkThatFillsIt)
 {
     auto walked = [](Module& m) {

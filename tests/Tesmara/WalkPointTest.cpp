@@ -206,6 +206,15 @@ TEST_F(ControllerManagerEndpoint, TheCanvasRecordsAHardwareStepOnlyWhenTheContro
     const std::vector<uint8_t> expected = {20, 0, 0, 0, 0xA0, 0, 0, 0x3E, 0, 2, 0x01, 0xF1};
     EXPECT_EQ(got[0].data, expected) << "point 2 of a module of one scan row";
     EXPECT_EQ(messages.size(), 1);
+
+    QTest::keyClick(&canvas, Qt::Key_Z, Qt::ControlModifier);  // a step back, delivered too
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas.Model().Waiting(); }, 5000));
+    EXPECT_EQ(canvas.Model().NextPointNumber(), 1);
+    EXPECT_FALSE(doc.layout.cells[0].ownPicture);
+    const auto back = Received();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].data[10], 0x01);
+    EXPECT_EQ(back[0].data[9], 1) << "point 1 is lit again";
 }
 
 }  // namespace

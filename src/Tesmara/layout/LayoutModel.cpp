@@ -316,8 +316,8 @@ LayoutModel::Step LayoutModel::StepOnto(size_t index)
         cell.ownPicture = 1;
         m_rowStarts.push_back(index);
         if (m_asyncSender) {
-            m_pending = Pending{index, true};
-            m_asyncSender(WalkPointNumber(PointState(), WalkPointVariant::Step));
+            m_pending = Pending{index, PendingKind::RowStart};
+            m_asyncSender(WalkPointNumber(PointState(), WalkPointVariant::Step), WalkPointVariant::Step);
             return Step::Waiting;
         }
         return FinishRowStart(index, Send(WalkPointNumber(PointState(), WalkPointVariant::Step)));
@@ -326,8 +326,8 @@ LayoutModel::Step LayoutModel::StepOnto(size_t index)
         return Step::Moved;
     ++m_nextPoint;
     if (m_asyncSender) {
-        m_pending = Pending{index, false};
-        m_asyncSender(WalkPointNumber(PointState(), WalkPointVariant::Step));
+        m_pending = Pending{index, PendingKind::Point};
+        m_asyncSender(WalkPointNumber(PointState(), WalkPointVariant::Step), WalkPointVariant::Step);
         return Step::Waiting;
     }
     return FinishPoint(index, Send(WalkPointNumber(PointState(), WalkPointVariant::Step)));
@@ -339,7 +339,11 @@ LayoutModel::Step LayoutModel::Delivered(bool delivered)
         return Step::Moved;
     const Pending pending = *m_pending;
     m_pending.reset();
-    return pending.rowStart ? FinishRowStart(pending.cell, delivered) : FinishPoint(pending.cell, delivered);
+    switch (pending.kind) {
+    case PendingKind::RowStart: return FinishRowStart(pending.cell, delivered);
+    case PendingKind::StepBack: return FinishStepBack(delivered);
+    default: return FinishPoint(pending.cell, delivered);
+    }
 }
 
 WalkPointState LayoutModel::PointState() const
@@ -353,6 +357,60 @@ WalkPointState LayoutModel::PointState() const
     s.hasTemplateRow = !m_templates.empty() && !m_templates.front().rows.empty();
     s.templateRowSize = s.hasTemplateRow ? static_cast<uint32_t>(m_templates.front().rows.back().points.size()) : 0;
     return s;
+}
+
+LayoutModel::Step LayoutModel::StepBack()
+{
+    if (m_pending)
+        return Step::Busy;
+    if (m_nextPoint < 2)
+        return Step::Moved;
+    if (PassDone() && !m_rowStarts.empty()) {
+        m_data.cells[m_rowStarts.back()].ownPicture = 0;
+        m_rowStarts.pop_back();
+        return Step::SteppedBack;
+    }
+    if (!m_flat.empty() && m_flat.back().colour == 4) {
+        while (!m_flat.empty() && m_flat.back().colour == 4)
+            m_flat.pop_back();
+        return Step::SteppedBack;
+    }
+    --m_nextPoint;
+    if (m_asyncSender) {
+        m_pending = Pending{0, PendingKind::StepBack};
+        m_asyncSender(WalkPointNumber(PointState(), WalkPointVariant::StepBack), WalkPointVariant::StepBack);
+        return Step::Waiting;
+    }
+    return FinishStepBack(Send(WalkPointNumber(PointState(), WalkPointVariant::StepBack)));
+}
+
+LayoutModel::Step LayoutModel::FinishStepBack(bool delivered)
+{
+    if (!delivered) {
+        ++m_nextPoint;
+        return Step::SendFailed;
+    }
+    auto undoLast = [this](ExecPointRow& row) {
+        if (const std::optional<size_t> cell = CellAt(row.points.back().column, row.points.back().row))
+            m_data.cells[*cell].ownPicture = 0;
+        row.points.pop_back();
+    };
+    for (ExecPointGroup& group : m_templates) {
+        if (group.rows.empty())
+            continue;
+        if (group.rows.back().points.empty() && group.rows.size() > 1)
+            group.rows.pop_back();
+        if (!group.rows.back().points.empty())
+            undoLast(group.rows.back());
+    }
+    // The flat walk holds the first channel's points: the point goes there too, so
+    // that its length less the pass stays the count of virtual entries; and a walk
+    // generated from the complete pass no longer holds.
+    if (!m_flat.empty())
+        m_flat.pop_back();
+    m_data.groups.clear();
+    m_data.walkFinished = false;
+    return Step::SteppedBack;
 }
 
 LayoutModel::Step LayoutModel::FinishRowStart(size_t index, bool delivered)

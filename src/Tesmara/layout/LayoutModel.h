@@ -60,12 +60,13 @@ public:
         SendFailed,       // the hardware did not take the step: nothing recorded
         Refused,          // the cell already has its exec point after the pass
         Waiting,          // the hardware was asked; Delivered finishes the step
-        Busy              // a step still waits for the hardware: refused
+        Busy,             // a step still waits for the hardware: refused
+        SteppedBack       // the last step was taken back
     };
     // Lights the chain position `pointNumber`; false when the hardware did not answer.
     using Sender = std::function<bool(uint16_t pointNumber)>;
     // Asks for the chain position and returns at once; the step waits for Delivered.
-    using AsyncSender = std::function<void(uint16_t pointNumber)>;
+    using AsyncSender = std::function<void(uint16_t pointNumber, WalkPointVariant variant)>;
 
     LayoutModel(ModuleLayoutData& data, uint16_t columns, uint16_t rows);
 
@@ -115,6 +116,10 @@ public:
     Step WalkTo(int column, int row);
     Step WalkToward(Direction direction);
 
+    // Takes the last step of the manual walk back: the last row start, trailing
+    // virtual entries, or the last point (the hardware is told to go back a point).
+    Step StepBack();
+
     // Places the walk: the passes and data groups from the first pass.
     bool GenerateWalk(bool useRowStarts);
 
@@ -133,7 +138,9 @@ private:
     Step StepOnto(size_t cell);
     Step FinishPoint(size_t cell, bool delivered);
     Step FinishRowStart(size_t cell, bool delivered);
-    struct Pending { size_t cell; bool rowStart; };
+    Step FinishStepBack(bool delivered);
+    enum class PendingKind { Point, RowStart, StepBack };
+    struct Pending { size_t cell; PendingKind kind; };
     bool Send(uint16_t pointNumber) const { return !m_sender || m_sender(pointNumber); }
     bool PassDone() const { return m_nextPoint == m_params.passLength + 1; }
     void Select(size_t cell);

@@ -94,16 +94,14 @@ void ModuleLayoutView::StartHardwareWalk(std::chrono::milliseconds timeout, Walk
         [this](std::function<void()> result) { QMetaObject::invokeMethod(this, std::move(result), Qt::QueuedConnection); },
         timeout, std::move(transport));
     StartManualWalk({});
-    m_model->SetAsyncSender([this](uint16_t) {
+    m_model->SetAsyncSender([this](uint16_t, WalkPointVariant variant) {
         WalkPointState state = m_model->PointState();
         state.driverPolarity = m_document.info.driverChip.polarity;
         state.scanPolarity = m_document.info.scanChip.polarity;
-        const auto bytes = EncodeWalkPointCommand(state, WalkPointVariant::Step);
+        const auto bytes = EncodeWalkPointCommand(state, variant);
         m_link->Send({bytes.begin(), bytes.end()}, [this](bool delivered) {
-            const std::optional<size_t> before = m_model->CurrentCell();
             AfterStep(m_model->Delivered(delivered));
-            if (before)
-                RepaintCurrentCell();
+            update();
         });
     });
 }
@@ -175,6 +173,11 @@ void ModuleLayoutView::HandleCell(QPoint cell, bool press)
 
 void ModuleLayoutView::keyPressEvent(QKeyEvent* event)
 {
+    if (m_tool == Tool::Walk && (event->matches(QKeySequence::Undo) || event->key() == Qt::Key_Backspace)) {
+        AfterStep(m_model->StepBack());
+        update();
+        return;
+    }
     const std::optional<LayoutModel::Direction> direction =
         event->key() == Qt::Key_Up      ? LayoutModel::Direction::Up
         : event->key() == Qt::Key_Down  ? LayoutModel::Direction::Down
@@ -198,7 +201,8 @@ void ModuleLayoutView::keyPressEvent(QKeyEvent* event)
 void ModuleLayoutView::AfterStep(LayoutModel::Step step)
 {
     using Step = LayoutModel::Step;
-    if (step == Step::PointRecorded || step == Step::PassComplete || step == Step::RowStartAdded) {
+    if (step == Step::PointRecorded || step == Step::PassComplete || step == Step::RowStartAdded ||
+        step == Step::SteppedBack) {
         if (m_changed)
             m_changed();
         return;
