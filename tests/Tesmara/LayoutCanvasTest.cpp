@@ -7,6 +7,7 @@
 #include "Tesmara/layout/LayoutModel.h"
 #include "Tesmara/layout/LayoutPainter.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/WalkStatusBar.h"
 
 #include <QImage>
 #include <QPainter>
@@ -209,6 +210,57 @@ TEST(LayoutCanvas, ControlWheelZoomsAndTheWheelScrolls)
                         Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&canvas, &zoomOut);
     EXPECT_EQ(canvas.CellPixels(), 42);
+}
+
+TEST(WalkStatusBar, ShowsItsValuesAndRedrawsOnlyOnAChange)
+{
+    WalkStatusBar bar;
+    EXPECT_TRUE(bar.SelectedText().endsWith(QStringLiteral("-1,-1")));
+    EXPECT_TRUE(bar.CursorText().endsWith(QStringLiteral("-1,-1")));
+    EXPECT_FALSE(bar.StatusText().isEmpty());
+    EXPECT_FALSE(bar.StatusText().startsWith(QStringLiteral("IDS_")));
+    // setter call -> refreshes so far
+    bar.SetSelectedCell(3, 2);
+    EXPECT_EQ(bar.Refreshes(), 1);
+    bar.SetSelectedCell(3, 2);
+    bar.SetCursorCell(-1, -1);
+    bar.SetGroup(0);
+    bar.SetRow(0);
+    bar.SetRowPosition(0);
+    bar.SetStatusText(bar.StatusText());
+    EXPECT_EQ(bar.Refreshes(), 1) << "no value changed";
+    bar.SetRowPosition(4);
+    bar.SetStatusText(QStringLiteral("x"));
+    bar.SetStatusText(QStringLiteral("X"));
+    EXPECT_EQ(bar.Refreshes(), 4) << "texts compare case-sensitively";
+    EXPECT_TRUE(bar.SelectedText().endsWith(QStringLiteral("3,2")));
+    EXPECT_TRUE(bar.WalkText().endsWith(QStringLiteral("4")));
+}
+
+TEST(WalkStatusBar, TheCanvasReportsTheCellsAndTheWalk)
+{
+    ModuleDocument doc = SmallModule();
+    ModuleLayoutView canvas(doc);
+    canvas.resize(400, 300);
+    canvas.Refresh();
+    WalkStatusBar bar;
+    canvas.SetStatusBar(&bar);
+    const LayoutViewport& view = canvas.Viewport();
+    auto moveTo = [&canvas](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas.mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &move);
+    };
+    moveTo(view.ToWindow(view.CellRect(2, 1).center()));
+    EXPECT_TRUE(bar.CursorText().endsWith(QStringLiteral("3,2"))) << bar.CursorText().toStdString();
+    moveTo(QPoint(5, 5));
+    EXPECT_TRUE(bar.CursorText().endsWith(QStringLiteral("-1,-1"))) << "over the ruler";
+    canvas.StartManualWalk({});
+    const QString before = bar.StatusText();
+    QTest::mouseClick(&canvas, Qt::LeftButton, {}, view.ToWindow(view.CellRect(1, 0).center()));
+    EXPECT_TRUE(bar.SelectedText().endsWith(QStringLiteral("2,1")));
+    EXPECT_TRUE(bar.WalkText().endsWith(QStringLiteral("1"))) << "the first point of the row";
+    EXPECT_NE(bar.StatusText(), before);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/PixelDecompositionDialog.h"
+#include "Tesmara/ui/WalkStatusBar.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
 #include "platform/AtomicFile.h"
 
@@ -75,7 +76,15 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     setObjectName(QStringLiteral("ModuleDesignPanel"));
     m_canvas->LoadPictures(PluginFolder());
     m_socketArea = DarkArea(m_canvas, this);
-    m_layoutArea = DarkArea(m_layoutView, this);
+    auto* layoutPage = new QWidget;
+    auto* layoutColumn = new QVBoxLayout(layoutPage);
+    layoutColumn->setContentsMargins(0, 0, 0, 0);
+    layoutColumn->setSpacing(0);
+    layoutColumn->addWidget(m_layoutView, 1);
+    m_walkStatus = new WalkStatusBar(layoutPage);
+    layoutColumn->addWidget(m_walkStatus);
+    m_layoutView->SetStatusBar(m_walkStatus);
+    m_layoutArea = DarkArea(layoutPage, this);
     // The layout canvas scrolls and zooms itself: it fills the page.
     m_layoutArea->setWidgetResizable(true);
     m_layoutArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,7 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/ModuleServices.h"
+#include "Tesmara/ui/WalkStatusBar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -106,6 +107,30 @@ void ModuleLayoutView::StartHardwareWalk(std::chrono::milliseconds timeout, Walk
     });
 }
 
+void ModuleLayoutView::SetStatusBar(WalkStatusBar* bar)
+{
+    m_status = bar;
+    UpdateStatus();
+}
+
+void ModuleLayoutView::UpdateStatus()
+{
+    if (!m_status)
+        return;
+    if (const std::optional<size_t> current = m_model->CurrentCell()) {
+        const LayoutCell& cell = m_document.layout.cells[*current];
+        m_status->SetSelectedCell(cell.column + 1, cell.row + 1);
+    } else {
+        m_status->SetSelectedCell(-1, -1);
+    }
+    const auto& templates = m_model->Templates();
+    if (m_tool == Tool::Walk && !templates.empty() && !templates.front().rows.empty()) {
+        m_status->SetGroup(templates.front().index);
+        m_status->SetRow(templates.front().rows.back().value);
+        m_status->SetRowPosition(static_cast<int>(templates.front().rows.back().points.size()));
+    }
+}
+
 void ModuleLayoutView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -140,6 +165,10 @@ void ModuleLayoutView::mousePressEvent(QMouseEvent* event)
 
 void ModuleLayoutView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_status) {
+        const QPoint cell = m_view.CellAtWindow(event->position().toPoint());
+        m_status->SetCursorCell(cell.x() < 0 ? -1 : cell.x() + 1, cell.x() < 0 ? -1 : cell.y() + 1);
+    }
     if ((event->buttons() & Qt::LeftButton) && (m_tool == Tool::AddToWorkArea || m_tool == Tool::RemoveFromWorkArea))
         HandleCell(m_view.CellAtWindow(event->position().toPoint()), false);
 }
@@ -201,6 +230,22 @@ void ModuleLayoutView::keyPressEvent(QKeyEvent* event)
 void ModuleLayoutView::AfterStep(LayoutModel::Step step)
 {
     using Step = LayoutModel::Step;
+    if (m_status) {
+        if (step == Step::PointRecorded)
+            m_status->SetStatusText(LoadModuleDesignText(L"IDS_MODULE_EPSTATUS_BAR_EP_ING", QStringLiteral("Walking point...")));
+        else if (step == Step::PassComplete || step == Step::RowStartAdded)
+            m_status->SetStatusText(m_model->GenerationSupported()
+                                        ? LoadModuleDesignText(L"IDS_MODULE_EPSTATUS_BAR_EP_SCANROW_POS",
+                                                               QStringLiteral("Scan walking point"))
+                                        : LoadModuleDesignText(L"IDS_MODULE_EPSTATUS_BAR_EP_NOSUPPORT",
+                                                               QStringLiteral("Not support the mode.")));
+        else if (step == Step::WalkComplete)
+            m_status->SetStatusText(LoadModuleDesignText(L"IDS_MODULE_EPSTATUS_BAR_EP_FINISH",
+                                                         QStringLiteral("Take the point is completed,clck Finish.")));
+        else if (step == Step::NotSupported)
+            m_status->SetStatusText(LoadModuleDesignText(L"IDS_MODULE_EPSTATUS_BAR_EP_NOSUPPORT",
+                                                         QStringLiteral("Not support the mode.")));
+    }
     if (step == Step::PointRecorded || step == Step::PassComplete || step == Step::RowStartAdded ||
         step == Step::SteppedBack) {
         if (m_changed)
@@ -222,6 +267,7 @@ void ModuleLayoutView::AfterStep(LayoutModel::Step step)
 
 void ModuleLayoutView::RepaintCurrentCell()
 {
+    UpdateStatus();
     const std::optional<size_t> current = m_model->CurrentCell();
     if (!current)
         return;

@@ -52,6 +52,8 @@ public:
                            WalkPointLink::Transport transport = {});
     // What a walking step said to the user ("This mode has been completed", ...).
     void SetMessageSink(std::function<void(const QString&)> sink) { m_messages = std::move(sink); }
+    // The status strip the canvas keeps up to date (null for none).
+    void SetStatusBar(class WalkStatusBar* bar);
     // Told when the design changed (work area, walk).
     void SetChangeSink(std::function<void()> sink) { m_changed = std::move(sink); }
 
@@ -67,6 +69,7 @@ private:
     void HandleCell(QPoint cell, bool press);
     void AfterStep(LayoutModel::Step step);
     void RepaintCurrentCell();
+    void UpdateStatus();
 
     ModuleDocument& m_document;
     std::unique_ptr<LayoutModel> m_model;
@@ -75,6 +78,7 @@ private:
     Tool m_tool = Tool::None;
     std::function<void(const QString&)> m_messages;
     std::function<void()> m_changed;
+    class WalkStatusBar* m_status = nullptr;
     std::unique_ptr<WalkPointLink> m_link;  // last: its results are posted to this object
 };
 
