@@ -212,6 +212,57 @@ TEST(LayoutCanvas, ControlWheelZoomsAndTheWheelScrolls)
     EXPECT_EQ(canvas.CellPixels(), 42);
 }
 
+TEST(LayoutCanvas, DecompositionLinesRunFromEachLedToItsNeighboursInTheVariantsTheChoiceNames)
+{
+    ModuleDocument doc = SmallModule(2, 2);  // red LED centre at (16, 16), green at (48, 48)
+    LayoutViewport view(2, 2);
+    view.Resize({300, 300});
+    auto segments = [&](int column, int row, int colour, uint32_t choice) {
+        const LayoutCell& cell = doc.layout.cells[size_t(column) * 2 + size_t(row)];
+        return LayoutPainter::DecompositionSegments(doc.layout, view, cell, colour, choice);
+    };
+    const QPoint a(1000 + 16, 1000 + 16);  // red of cell (0, 0)
+    // choice -> the cells (variant 1 (0,0), 2 (1,0), 3 (0,1), 4 (1,1)) with lines, lines per LED
+    const struct { uint32_t choice; std::array<int, 4> perCell; } cases[] = {
+        {0, {0, 0, 0, 0}}, {1, {1, 0, 0, 1}}, {2, {0, 1, 1, 0}}, {3, {1, 0, 0, 1}}, {4, {0, 1, 1, 0}},
+        {5, {4, 0, 0, 0}}, {6, {0, 4, 0, 0}}, {7, {0, 0, 4, 0}}, {8, {0, 0, 0, 4}}, {9, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const int cells[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(segments(cells[i][0], cells[i][1], 0, c.choice).size(), size_t(c.perCell[i]))
+                << "choice " << c.choice << " cell " << i;
+    }
+    EXPECT_EQ(segments(0, 0, 0, 1), std::vector<QLine>{QLine(a, a + QPoint(64, 0))});
+    EXPECT_EQ(segments(0, 0, 0, 3), std::vector<QLine>{QLine(a, a + QPoint(0, 64))});
+    const std::vector<QLine> square = {QLine(a, a + QPoint(64, 0)), QLine(a, a + QPoint(0, 64)),
+                                       QLine(a + QPoint(64, 0), a + QPoint(64, 64)),
+                                       QLine(a + QPoint(0, 64), a + QPoint(64, 64))};
+    EXPECT_EQ(segments(0, 0, 0, 5), square);
+    view.ZoomOut();
+    view.ZoomOut();  // divisor 2: LED centres and cells at half size
+    const QPoint half(1000 + 24, 1000 + 24);  // green of cell (0, 0)
+    EXPECT_EQ(segments(0, 0, 1, 1), std::vector<QLine>{QLine(half, half + QPoint(32, 0))});
+
+    // In the red view with choice 5 the square shows white over the neighbouring cells;
+    // the green LEDs are gone.
+    doc.layout.decomposition = {5, 0, 0};
+    LayoutPainter painter(doc.layout);
+    view = LayoutViewport(2, 2);
+    view.Resize({300, 300});
+    for (bool single : {false, true}) {
+        painter.SetSingleColour(single ? std::optional<int>(0) : std::nullopt, 5);
+        Picture picture(view);
+        QPainter p(&picture.image);
+        painter.PaintWindow(p, view, std::nullopt);
+        p.end();
+        const QPoint midRight = view.ToWindow(a + QPoint(64, 32));  // on R-D, inside cell (1, 0)
+        EXPECT_EQ(picture.image.pixel(midRight) == 0xFFFFFFFF, single);
+        EXPECT_EQ(picture.At(view, 0, 0, 48, 48) == kGreen, !single);
+        EXPECT_EQ(picture.At(view, 0, 0, 10, 20), kRed) << "beside the line through its centre";
+    }
+}
+
 TEST(WalkStatusBar, ShowsItsValuesAndRedrawsOnlyOnAChange)
 {
     WalkStatusBar bar;

@@ -5,7 +5,9 @@
 #include "ScriptedPrompts.h"
 
 #include "Tesmara/document/ModuleDocument.h"
+#include "Tesmara/layout/LayoutModel.h"
 #include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/PixelDecompositionDialog.h"
 
@@ -97,6 +99,16 @@ TEST(PixelDecompositionCommand, GreenUnderX1ShowsOnlyInTheOddColumnsOfEvenRows)
         EXPECT_EQ(bool(cell.leds[1].visible), cell.column % 2 == 1 && cell.row % 2 == 0)
             << cell.column << "," << cell.row;
     }
+
+    // The green view and back: the stored choices are applied again on leaving it.
+    ASSERT_EQ(panel.LayoutCommand(65556), 0);
+    EXPECT_EQ(panel.LayoutView()->SingleColour(), 1);
+    ASSERT_EQ(panel.LayoutCommand(65555), 0);
+    EXPECT_EQ(panel.LayoutView()->SingleColour(), 0) << "another colour's view replaces it";
+    ASSERT_EQ(panel.LayoutCommand(65555), 0);
+    EXPECT_EQ(panel.LayoutView()->SingleColour(), std::nullopt);
+    EXPECT_FALSE(layout.cells[0].leds[1].visible);
+    EXPECT_TRUE(layout.cells[*LayoutModel(layout, 4, 2).CellAt(1, 0)].leds[1].visible);
 }
 
 }  // namespace

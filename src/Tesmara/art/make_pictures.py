@@ -119,3 +119,6 @@ png(os.path.join(OUT, "none.png"), 64, 64,
     lambda x, y: (90, 90, 90) if x in (0, 31, 32, 63) or y in (0, 31, 32, 63) else (235, 235, 235))
 png(os.path.join(OUT, "toolbaricon_decompose.png"), 22, 22,
     page(lambda x, y: ((230, 40, 40), (40, 200, 40), (50, 80, 230), (235, 235, 235))[(x > 10) + 2 * (y > 10)]))
+for name, colour in (("red", (230, 40, 40)), ("green", (40, 200, 40)), ("blue", (50, 80, 230))):
+    png(os.path.join(OUT, "toolbaricon_view_%s.png" % name), 22, 22,
+        page(lambda x, y, colour=colour: colour if (x % 7 in (2, 3, 4) and y % 7 in (2, 3, 4)) else (30, 30, 30)))

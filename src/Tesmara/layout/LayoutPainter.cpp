@@ -52,11 +52,60 @@ void LayoutPainter::RebuildTiles()
         QPainter painter(&tile);
         if (!m_cellPicture.isNull())
             painter.drawImage(QRect(0, 0, tile.width(), tile.height()), m_cellPicture);
-        DrawLeds(painter, m_data.variants[size_t(v)]);
+        if (m_singleColour) {
+            std::vector<CellLed> leds;
+            for (const CellLed& led : m_data.variants[size_t(v)])
+                if (led.colour == *m_singleColour)
+                    leds.push_back(led);
+            DrawLeds(painter, leds);
+        } else {
+            DrawLeds(painter, m_data.variants[size_t(v)]);
+        }
         painter.end();
         m_tiles[size_t(v)] = tile;
     }
     m_scaledPitch = -1;
+}
+
+void LayoutPainter::SetSingleColour(std::optional<int> colour, uint32_t choice)
+{
+    m_singleColour = colour;
+    m_choice = choice;
+    RebuildTiles();
+}
+
+std::vector<QLine> LayoutPainter::DecompositionSegments(const ModuleLayoutData& data, const LayoutViewport& view,
+                                                        const LayoutCell& cell, int colour, uint32_t choice)
+{
+    std::vector<QLine> segments;
+    const uint16_t v = cell.variant >= 1 && cell.variant <= 4 ? cell.variant : 1;
+    const bool diagonalPair = v == 1 || v == 4;
+    bool drawn = false, square = false, horizontal = false;
+    switch (choice) {
+    case 1: drawn = diagonalPair, horizontal = true; break;
+    case 2: drawn = !diagonalPair, horizontal = true; break;
+    case 3: drawn = diagonalPair; break;
+    case 4: drawn = !diagonalPair; break;
+    case 5: case 6: case 7: case 8: drawn = v == choice - 4, square = true; break;
+    default: break;
+    }
+    if (!drawn)
+        return segments;
+    const QRect box = view.CellRect(cell.column, cell.row);
+    const double divisor = view.ZoomDivisor();
+    for (const CellLed& led : data.variants[size_t(v - 1)]) {
+        if (!led.visible || led.colour != colour)
+            continue;
+        const QPoint a = box.topLeft() + QPoint(int((led.x + led.width / 2) / divisor), int((led.y + led.height / 2) / divisor));
+        const QPoint r = a + QPoint(box.width(), 0), b = a + QPoint(0, box.height()),
+                     d = a + QPoint(box.width(), box.height());
+        if (square) {
+            segments.insert(segments.end(), {QLine(a, r), QLine(a, b), QLine(r, d), QLine(b, d)});
+        } else {
+            segments.push_back(horizontal ? QLine(a, r) : QLine(a, b));
+        }
+    }
+    return segments;
 }
 
 void LayoutPainter::DrawLeds(QPainter& painter, const std::vector<CellLed>& leds) const
@@ -147,6 +196,7 @@ void LayoutPainter::PaintWindow(QPainter& painter, const LayoutViewport& view, s
     painter.setClipRect(QRect(QPoint(LayoutViewport::kRuler, LayoutViewport::kRuler), visible.size()));
     painter.translate(LayoutViewport::kRuler - view.HorizontalOffset(), LayoutViewport::kRuler - view.VerticalOffset());
     painter.fillRect(visible, kBackground);
+    std::vector<QLine> segments;
     if (view.PitchX() > 0 && view.PitchY() > 0 && !m_data.cells.empty()) {
         // Only the columns and rows that meet the visible rectangle.
         auto first = [](int from, int pitch) { return std::max(0, (from - LayoutViewport::kMargin) / pitch - 1); };
@@ -166,8 +216,16 @@ void LayoutPainter::PaintWindow(QPainter& painter, const LayoutViewport& view, s
                     at = size_t(found - m_data.cells.begin());
                 }
                 DrawCell(painter, view, m_data.cells[at], current && *current == at);
+                if (m_singleColour && m_data.cells[at].inWorkArea) {
+                    const auto lines = DecompositionSegments(m_data, view, m_data.cells[at], *m_singleColour, m_choice);
+                    segments.insert(segments.end(), lines.begin(), lines.end());
+                }
             }
     }
+    // Over the neighbouring cells, which were drawn after the cell a line starts in.
+    painter.setPen(QPen(kDecompositionLine, 1.0));
+    for (const QLine& line : segments)
+        painter.drawLine(line);
     painter.restore();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLine>
 
 #include <array>
 #include <map>
@@ -30,7 +31,20 @@ public:
     // The colour an LED without a lamp picture is drawn in.
     static QColor LedColour(uint16_t colour, bool dim);
 
+    static inline const QColor kDecompositionLine{0xFF, 0xFF, 0xFF};
+
     explicit LayoutPainter(const ModuleLayoutData& data) : m_data(data) {}
+
+    // The single-colour view of colour 0-2 (none: every colour): the tiles hold only
+    // that colour's LEDs and the lines of its decomposition mode `choice` are drawn
+    // over the cells of the work area. Rebuilds the tiles.
+    void SetSingleColour(std::optional<int> colour, uint32_t choice);
+    std::optional<int> SingleColour() const { return m_singleColour; }
+    // The decomposition lines of one cell in canvas pixels: per visible LED of the
+    // colour, in the variants the choice names, a segment to the next cell's LED
+    // (1-4) or a square through the three neighbours (5-8); none for 0 and 9.
+    static std::vector<QLine> DecompositionSegments(const ModuleLayoutData& data, const LayoutViewport& view,
+                                                    const LayoutCell& cell, int colour, uint32_t choice);
 
     // Decodes the pictures and draws the four variant tiles again (after the cell
     // design, the decomposition or a file changed).
@@ -56,6 +70,8 @@ private:
     std::map<uint16_t, QImage> m_lampPictures;
     mutable std::array<QImage, 4> m_scaled;
     mutable int m_scaledPitch = -1;
+    std::optional<int> m_singleColour;
+    uint32_t m_choice = 0;
 };
 
 }  // namespace tesmara

@@ -34,6 +34,8 @@ const QString kSocketFilter = QStringLiteral("插座文件 (*.mjk)");
 constexpr int kSwitchToBackground = 65568;
 constexpr int kWholeWorkArea = 65551;
 constexpr int kPixelDecomposition = 65554;
+constexpr int kRedView = 65555;
+constexpr int kBlueView = 65557;
 constexpr int kAddWorkAreaCells = 65552;
 constexpr int kClearWorkArea = 65563;
 constexpr int kRemoveWorkAreaCells = 65564;
@@ -159,6 +161,9 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
                          {kAddWorkAreaCells, "toolbaricon_area_add.png", L"IDS_MODULE_LAYOUT_AREA_ADD"},
                          {kRemoveWorkAreaCells, "toolbaricon_area_remove.png", L"IDS_MODULE_LAYOUT_AREA_REMOVE"},
                          {kPixelDecomposition, "toolbaricon_decompose.png", L"IDS_MODULE_LAYOUT_DECOMPOSE"},
+                         {kRedView, "toolbaricon_view_red.png", L"IDS_MODULE_LAYOUT_VIEW_RED"},
+                         {kRedView + 1, "toolbaricon_view_green.png", L"IDS_MODULE_LAYOUT_VIEW_GREEN"},
+                         {kBlueView, "toolbaricon_view_blue.png", L"IDS_MODULE_LAYOUT_VIEW_BLUE"},
                          {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
                          {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
                          {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"}};
@@ -446,6 +451,19 @@ int ModuleDesignPanel::LayoutCommand(int command)
                                       uint32_t(dialog.Choice(2)));
         m_layoutView->Refresh();
         MarkChanged();
+        return 0;
+    }
+    case kRedView:
+    case kRedView + 1:
+    case kBlueView: {
+        const int colour = command - kRedView;
+        if (m_layoutView->SingleColour() == colour) {
+            const auto& modes = m_doc.layout.decomposition;
+            model.ApplyPixelDecomposition(modes[0], modes[1], modes[2]);
+            m_layoutView->ShowSingleColour(std::nullopt);
+        } else {
+            m_layoutView->ShowSingleColour(colour);
+        }
         return 0;
     }
     case kHardwareWalk:

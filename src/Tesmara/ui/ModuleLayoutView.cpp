@@ -47,6 +47,12 @@ void ModuleLayoutView::Refresh()
     update();
 }
 
+void ModuleLayoutView::ShowSingleColour(std::optional<int> colour)
+{
+    m_painter.SetSingleColour(colour, colour ? m_document.layout.decomposition[size_t(*colour)] : 0);
+    update();
+}
+
 bool ModuleLayoutView::ZoomIn()
 {
     if (!m_view.ZoomIn())

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tesmara {
 
@@ -34,6 +35,10 @@ public:
     LayoutModel& Model() { return *m_model; }
     Tool CurrentTool() const { return m_tool; }
     void SetTool(Tool tool) { m_tool = tool; }
+
+    // The single-colour view of colour 0-2 with its decomposition lines, or none.
+    void ShowSingleColour(std::optional<int> colour);
+    std::optional<int> SingleColour() const { return m_painter.SingleColour(); }
 
     bool ZoomIn();
     bool ZoomOut();
