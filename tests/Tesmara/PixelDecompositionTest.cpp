@@ -1,6 +1,7 @@
-// The pixel decomposition dialog (its seeded buttons, the choices it returns and
-// its shipped pictures) and the layout page's decomposition command, which shows a
-// colour's LEDs only in the cells its mode names.
+// The layout page's two small dialogs: the pixel decomposition dialog (its seeded
+// buttons, the choices it returns and its shipped pictures) with the command that
+// shows a colour's LEDs only in the cells its mode names, and the virtual point
+// dialog with the command that appends virtual entries to the walk.
 
 #include "ScriptedPrompts.h"
 
@@ -10,6 +11,7 @@
 #include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/PixelDecompositionDialog.h"
+#include "Tesmara/ui/VirtualPointDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -109,6 +111,62 @@ TEST(PixelDecompositionCommand, GreenUnderX1ShowsOnlyInTheOddColumnsOfEvenRows)
     EXPECT_EQ(panel.LayoutView()->SingleColour(), std::nullopt);
     EXPECT_FALSE(layout.cells[0].leds[1].visible);
     EXPECT_TRUE(layout.cells[*LayoutModel(layout, 4, 2).CellAt(1, 0)].leds[1].visible);
+}
+
+}  // namespace
+
+namespace {
+
+// The virtual point dialog: it shows the walk's length and virtual count and takes
+// a number; the panel appends that many virtual entries while the first pass is walked.
+TEST(VirtualPointDialog, TheNumberEnteredIsAppendedAsVirtualEntries)
+{
+    ModuleDesignPanel panel;
+    auto* prompts = new tesmaratest::ScriptedPrompts();
+    panel.SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
+    prompts->fillDialog = [](QDialog& d) {
+        auto& dialog = static_cast<NewModuleDialog&>(d);
+        dialog.PinsField()->setText(QStringLiteral("4"));
+        dialog.ScansField()->setText(QStringLiteral("1"));
+        dialog.WidthField()->setText(QStringLiteral("4"));
+        dialog.HeightField()->setText(QStringLiteral("1"));
+        dialog.NameField(0)->setText(QStringLiteral("M"));
+        dialog.DriverChips()->addItem(QStringLiteral("DRV"));
+        dialog.DriverChips()->setCurrentIndex(0);
+        dialog.accept();
+    };
+    ASSERT_EQ(panel.New(), 0);
+    EXPECT_EQ(panel.LayoutCommand(65574), -1) << "not walking";
+    ASSERT_EQ(panel.LayoutCommand(65551), 0);
+    ASSERT_EQ(panel.LayoutCommand(65567), 0);
+    LayoutModel& model = panel.LayoutView()->Model();
+    model.WalkTo(0, 0);
+    model.WalkTo(1, 0);
+
+    QStringList shown;
+    // entered text -> entries of the flat walk afterwards
+    const struct { const char* text; size_t entries; } cases[] = {{"3", 5}, {"abc", 5}, {"-3", 5}, {" 1 ", 6}};
+    for (const auto& c : cases) {
+        prompts->fillDialog = [&](QDialog& d) {
+            auto& dialog = static_cast<VirtualPointDialog&>(d);
+            shown << dialog.PositionField()->text() + QStringLiteral("/") + dialog.CountField()->text();
+            EXPECT_EQ(dialog.InsertField()->text(), QStringLiteral("0"));
+            dialog.InsertField()->setText(QString::fromLatin1(c.text));
+            dialog.accept();
+        };
+        ASSERT_EQ(panel.LayoutCommand(65574), 0);
+        EXPECT_EQ(model.FlatWalk().size(), c.entries) << c.text;
+    }
+    EXPECT_EQ(shown, (QStringList{"2/0", "5/3", "5/3", "5/3"}));
+    EXPECT_EQ(model.FlatWalk().back().colour, 4);
+    EXPECT_EQ(model.FlatWalk()[1].colour, 0);
+
+    prompts->fillDialog = [](QDialog& d) {
+        static_cast<VirtualPointDialog&>(d).InsertField()->setText(QStringLiteral("9"));
+        d.reject();
+    };
+    EXPECT_EQ(panel.LayoutCommand(65574), -1);
+    EXPECT_EQ(model.FlatWalk().size(), 6u) << "cancelled: nothing appended";
 }
 
 }  // namespace

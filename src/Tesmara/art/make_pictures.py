@@ -122,3 +122,5 @@ png(os.path.join(OUT, "toolbaricon_decompose.png"), 22, 22,
 for name, colour in (("red", (230, 40, 40)), ("green", (40, 200, 40)), ("blue", (50, 80, 230))):
     png(os.path.join(OUT, "toolbaricon_view_%s.png" % name), 22, 22,
         page(lambda x, y, colour=colour: colour if (x % 7 in (2, 3, 4) and y % 7 in (2, 3, 4)) else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_ivp.png"), 22, 22,
+    page(lambda x, y: (255, 60, 60) if y == 11 and x % 4 < 2 and 3 < x < 18 else (30, 30, 30)))

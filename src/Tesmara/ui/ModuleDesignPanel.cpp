@@ -7,6 +7,7 @@
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/PixelDecompositionDialog.h"
+#include "Tesmara/ui/VirtualPointDialog.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
 #include "platform/AtomicFile.h"
@@ -42,6 +43,7 @@ constexpr int kRemoveWorkAreaCells = 65564;
 constexpr int kHardwareWalk = 65566;
 constexpr int kClickWalk = 65567;
 constexpr int kFinishWalk = 65572;
+constexpr int kInsertVirtualPoints = 65574;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
 {
@@ -166,6 +168,7 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
                          {kBlueView, "toolbaricon_view_blue.png", L"IDS_MODULE_LAYOUT_VIEW_BLUE"},
                          {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
                          {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
+                         {kInsertVirtualPoints, "toolbaricon_ivp.png", L"IDS_MODULE_LAYOUT_VIRTUAL"},
                          {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"}};
     for (const auto& button : layoutButtons)
         toolbar->AddButton(m_layoutArea, button.command, folder + QString::fromLatin1(button.image),
@@ -480,6 +483,17 @@ int ModuleDesignPanel::LayoutCommand(int command)
         m_layoutView->setFocus();
         MarkChanged();
         return 0;
+    case kInsertVirtualPoints: {
+        int size = 0, virtuals = 0;
+        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk || !model.VirtualPointCounts(size, virtuals))
+            return -1;  // only while the first pass is walked
+        VirtualPointDialog dialog(size, virtuals, this);
+        if (m_prompts->Run(dialog) != QDialog::Accepted)
+            return -1;
+        model.AppendVirtualPoints(dialog.InsertCount());
+        MarkChanged();
+        return 0;
+    }
     case kFinishWalk:
         if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk || !model.GenerateWalk(true)) {
             m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_LAYOUT_NOSUPPORTEP",
