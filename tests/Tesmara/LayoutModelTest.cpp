@@ -441,6 +441,44 @@ TEST(ExecPointSection, AFinishedWalkHasTheseBytes)
     EXPECT_EQ(read.cells, data.cells);
 }
 
+TEST(ExecPointSection, ARangeKeepsItsPointsMovedByTheOriginAndBlanksTheOthers)
+{
+    ModuleLayoutData data;
+    data.BuildCells(6, 2);
+    data.walkFinished = true;
+    ExecPointGroup group{3, 0, 3, 0, {}};
+    ExecPointRow row{1, {}};
+    for (int16_t column : {5, 1, 4})
+        row.points.push_back({column, 1, 1, 7, 2, 0, 2, uint16_t(row.points.size() + 1), 0, 1});
+    group.rows.push_back(row);
+    data.groups = {group};
+    const std::set<uint32_t> kept = {5u | 1u << 16, 1u | 1u << 16};
+
+    platform::CArchive out = platform::CArchive::ForStoring();
+    data.WriteRange(out, 2, 0, 3, 2, kept);
+    platform::CArchive back = platform::CArchive::ForLoading(out.Bytes());
+    design::DesignStream in(back);
+    ModuleLayoutData read;
+    ASSERT_TRUE(read.Read(in, 3, 2)) << "a module of the range's size reads it";
+    const auto& points = read.groups.at(0).rows.at(0).points;
+    ASSERT_EQ(points.size(), 3u);
+    // point -> (column, row, colour) written
+    EXPECT_EQ((std::array{points[0].column, points[0].row, points[0].colour}), (std::array<int16_t, 3>{3, 1, 1}));
+    EXPECT_EQ((std::array{points[1].column, points[1].row, points[1].colour}), (std::array<int16_t, 3>{0, 1, 1}))
+        << "left of the origin: column 0";
+    EXPECT_EQ((std::array{points[2].column, points[2].row, points[2].colour}), (std::array<int16_t, 3>{0, 0, 4}))
+        << "not kept: a virtual entry";
+    EXPECT_EQ(points[2].variant, 0);
+    EXPECT_EQ(points[2].positionInRow, 3) << "positions stay";
+    ASSERT_EQ(read.cells.size(), 6u);
+    EXPECT_EQ(read.cells.back().column, 2);
+    EXPECT_EQ(read.cells.back().row, 1);
+    EXPECT_EQ(data.groups[0].rows[0].points[0].column, 5) << "the module's own walk is unchanged";
+
+    platform::CArchive tooLarge = platform::CArchive::ForStoring();
+    EXPECT_ANY_THROW(data.WriteRange(tooLarge, 0, 0, 7, 2, kept));
+}
+
 TEST(LayoutViewport, ZoomStepsThroughSeventeenPitches)
 {
     LayoutViewport view(10, 10);
