@@ -8,7 +8,11 @@
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "platform/AtomicFile.h"
 
+#include "Tesmara/document/ModuleDocument.h"
+#include "Tesmara/ui/ModuleLayoutView.h"
+
 #include <QComboBox>
+#include <QTest>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -141,6 +145,45 @@ TEST_F(ModulePanelTest, TheBackgroundPageNeedsADefinedModule)
     NewCompleteModule();
     panel.OnNotify(ModuleDesignPanel::kShowBackgroundPage, 0, 0);
     EXPECT_EQ(panel.VisiblePage(), ModuleDesignPanel::Page::Background);
+}
+
+}  // namespace
+
+namespace {
+
+// The road of the layout page: a work area, a walk by clicks, Finish, and the walk
+// saved in the module driver file and read back.
+TEST_F(ModulePanelTest, AWalkMadeOnTheLayoutPageIsSavedInTheModuleFile)
+{
+    NewCompleteModule();
+    tesmara::ModuleLayoutView& canvas = *panel.LayoutView();
+    canvas.resize(300, 300);
+    canvas.Refresh();
+    EXPECT_EQ(panel.LayoutCommand(65567), -1) << "no work area yet";
+    EXPECT_EQ(prompts->told.size(), 1);
+    EXPECT_EQ(panel.LayoutCommand(65551), 0);
+    EXPECT_EQ(panel.LayoutCommand(65572), -1) << "nothing walked: nothing to finish";
+    ASSERT_EQ(panel.LayoutCommand(65567), 0);
+    const tesmara::LayoutViewport& view = canvas.Viewport();
+    for (auto [c, r] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, view.ToWindow(view.CellRect(c, r).center()));
+    ASSERT_EQ(panel.LayoutCommand(65572), 0);
+    const tesmara::ModuleDocument& doc = panel.Document();
+    ASSERT_TRUE(doc.layout.walkFinished);
+    ASSERT_EQ(doc.layout.groups.size(), 1u);
+    ASSERT_EQ(doc.layout.groups[0].rows.at(0).points.size(), 4u);
+    EXPECT_EQ(doc.layout.groups[0].rows[0].points[0].column, 0) << "stored from the last point walked: (0, 1)";
+    EXPECT_EQ(doc.layout.groups[0].rows[0].points[0].row, 1);
+
+    const QString path = Path("walked.MDR");
+    ASSERT_EQ(panel.SaveToFile(path), 0);
+    tesmara::ModuleDocument read;
+    QString error;
+    ASSERT_EQ(tesmara::ModuleDriverFile::Open(path.toStdString(), read, &error), tesmara::ModuleDriverFile::kOk)
+        << error.toStdString();
+    EXPECT_TRUE(read.layout.walkFinished);
+    EXPECT_EQ(read.layout.groups, doc.layout.groups);
+    EXPECT_EQ(read.layout.cells[0].inWorkArea, 1);
 }
 
 }  // namespace

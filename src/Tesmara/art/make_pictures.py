@@ -84,3 +84,43 @@ png(os.path.join(OUT, "toolbaricon_background.png"), 22, 22,
     page(lambda x, y: (60, 160, 60) if y > 12 else (120, 180, 230)))
 png(os.path.join(OUT, "toolbaricon_clear.png"), 22, 22,
     page(lambda x, y: (220, 40, 40) if abs(x - y) < 2 or abs(x + y - 21) < 2 else (235, 235, 235)))
+
+# The layout page's buttons: whole work area, clear it, add cells, remove cells, walk
+# on the hardware, walk by clicks, finish the walk.
+def grid(fill):
+    return page(lambda x, y: (200, 200, 60) if fill(x, y) else (30, 30, 30))
+
+
+png(os.path.join(OUT, "toolbaricon_area_all.png"), 22, 22, grid(lambda x, y: 3 < x < 18 and 3 < y < 18))
+png(os.path.join(OUT, "toolbaricon_area_clear.png"), 22, 22,
+    grid(lambda x, y: (x in (4, 17) or y in (4, 17)) and 3 < x < 18 and 3 < y < 18))
+png(os.path.join(OUT, "toolbaricon_area_add.png"), 22, 22, grid(lambda x, y: (x in (10, 11) or y in (10, 11)) and 4 < x < 17 and 4 < y < 17))
+png(os.path.join(OUT, "toolbaricon_area_remove.png"), 22, 22, grid(lambda x, y: y in (10, 11) and 4 < x < 17))
+png(os.path.join(OUT, "toolbaricon_walk_hardware.png"), 22, 22,
+    page(lambda x, y: (255, 60, 60) if (x - 11) ** 2 + (y - 11) ** 2 < 20 else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_walk.png"), 22, 22,
+    page(lambda x, y: (255, 60, 60) if y == 11 and 3 < x < 18 or (x % 5 == 4 and y in (10, 11, 12)) else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_finish.png"), 22, 22,
+    page(lambda x, y: (60, 200, 60) if abs(y - (21 - x if x > 8 else x + 4)) < 2 and 3 < x < 18 else (235, 235, 235)))
+
+# The pixel decomposition dialog's pictures: a 2 x 2 block of a cell's four variants
+# (A top left, B top right, C bottom left, D bottom right), the variants that show
+# the colour's LEDs under each mode filled in the colour.
+SHOWN = {"tu": "ABCD", "lh": "AD", "rh": "BC", "lv": "AD", "rv": "BC", "x0": "A", "x1": "B", "x2": "C", "x3": "D"}
+for prefix, colour in (("r", (230, 40, 40)), ("g", (40, 200, 40)), ("b", (50, 80, 230))):
+    for mode, shown in SHOWN.items():
+        def pixel(x, y, shown=shown, colour=colour):
+            if x in (0, 31, 32, 63) or y in (0, 31, 32, 63):
+                return (90, 90, 90)
+            variant = "ABCD"[(1 if x > 31 else 0) + (2 if y > 31 else 0)]
+            return colour if variant in shown else (235, 235, 235)
+        png(os.path.join(OUT, "%s_%s.png" % (prefix, mode)), 64, 64, pixel)
+png(os.path.join(OUT, "none.png"), 64, 64,
+    lambda x, y: (90, 90, 90) if x in (0, 31, 32, 63) or y in (0, 31, 32, 63) else (235, 235, 235))
+png(os.path.join(OUT, "toolbaricon_decompose.png"), 22, 22,
+    page(lambda x, y: ((230, 40, 40), (40, 200, 40), (50, 80, 230), (235, 235, 235))[(x > 10) + 2 * (y > 10)]))
+for name, colour in (("red", (230, 40, 40)), ("green", (40, 200, 40)), ("blue", (50, 80, 230))):
+    png(os.path.join(OUT, "toolbaricon_view_%s.png" % name), 22, 22,
+        page(lambda x, y, colour=colour: colour if (x % 7 in (2, 3, 4) and y % 7 in (2, 3, 4)) else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_ivp.png"), 22, 22,
+    page(lambda x, y: (255, 60, 60) if y == 11 and x % 4 < 2 and 3 < x < 18 else (30, 30, 30)))

@@ -3,6 +3,7 @@
 #include "Tesmara/document/FormatError.h"
 #include "common/design/lib/RecordReads.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tesmara {
@@ -118,6 +119,42 @@ void ModuleLayoutData::BuildCells(uint16_t columns, uint16_t rows)
 
 void ModuleLayoutData::Write(platform::CArchive& out) const
 {
+    WriteSection(
+        out, [](const ExecPoint& p) { return p; }, [](const LayoutCell&) { return true; },
+        static_cast<uint16_t>(cells.size()));
+}
+
+void ModuleLayoutData::WriteRange(platform::CArchive& out, uint16_t originColumn, uint16_t originRow, uint16_t width,
+                                  uint16_t height, const std::set<uint32_t>& kept) const
+{
+    auto point = [&](const ExecPoint& p) {
+        ExecPoint written = p;
+        const uint32_t key = uint32_t(uint16_t(p.column)) | uint32_t(uint16_t(p.row)) << 16;
+        if (!kept.count(key)) {
+            written.column = written.row = 0;
+            written.colour = 4;
+            written.decomposition = 0;
+            written.channel = written.reserved = written.variant = 0;
+        } else {
+            const int16_t column = static_cast<int16_t>(p.column - originColumn);
+            const int16_t row = static_cast<int16_t>(p.row - originRow);
+            written.column = column > 0 ? column : 0;
+            written.row = row > 0 ? row : 0;
+        }
+        return written;
+    };
+    auto inRange = [&](const LayoutCell& c) { return c.column < width && c.row < height; };
+    // The file announces width x height cells: a range the module cannot fill would
+    // give a section no reader can take.
+    if (uint32_t(std::count_if(cells.begin(), cells.end(), inRange)) != uint32_t{width} * height)
+        throw FormatError("a range larger than the module");
+    WriteSection(out, point, inRange, static_cast<uint16_t>(uint32_t{width} * height));
+}
+
+void ModuleLayoutData::WriteSection(platform::CArchive& out, const std::function<ExecPoint(const ExecPoint&)>& point,
+                                    const std::function<bool(const LayoutCell&)>& cellWritten,
+                                    uint16_t cellCount) const
+{
     out.WriteBytes(kMarker);
     out << static_cast<uint8_t>(walkFinished ? 1 : 0);
     if (walkFinished) {
@@ -131,8 +168,8 @@ void ModuleLayoutData::Write(platform::CArchive& out) const
                 if (row.points.size() != group.pointsPerRow)
                     throw FormatError("a walk row whose length is not its group's");
                 out << row.value;
-                for (const ExecPoint& point : row.points)
-                    WritePoint(out, point);
+                for (const ExecPoint& p : row.points)
+                    WritePoint(out, point(p));
             }
         }
     }
@@ -143,8 +180,10 @@ void ModuleLayoutData::Write(platform::CArchive& out) const
     WriteLamp(out, cellPicture);
     for (const auto& list : variants)
         WriteLeds(out, list);
-    out << static_cast<uint16_t>(cells.size());
+    out << cellCount;
     for (const LayoutCell& cell : cells) {
+        if (!cellWritten(cell))
+            continue;
         out << cell.width << cell.height << cell.variant << cell.column << cell.row << cell.inWorkArea << cell.selected;
         if (walkFinished) {
             out << uint8_t{0};  // own picture: every cell is drawn from its variant again after a save

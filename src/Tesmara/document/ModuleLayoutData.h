@@ -22,6 +22,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,9 +107,20 @@ public:
     bool operator==(const ModuleLayoutData&) const = default;
 
     void Write(platform::CArchive& out) const;
+    // The section of a module cut out of this one: `width` x `height` cells from
+    // (originColumn, originRow). An exec point whose key (column | row << 16) is in
+    // `kept` moves by the origin (a result at or below 0 is written as 0); any other
+    // becomes a virtual entry at (0, 0). The cells written are those of columns below
+    // `width` and rows below `height`.
+    void WriteRange(platform::CArchive& out, uint16_t originColumn, uint16_t originRow, uint16_t width,
+                    uint16_t height, const std::set<uint32_t>& kept) const;
     // Reads the section of a module of `columns` x `rows` points; false for a wrong
     // marker or contents that do not fit the module (the data is then to be dropped).
     bool Read(design::DesignStream& in, uint16_t columns, uint16_t rows);
+
+private:
+    void WriteSection(platform::CArchive& out, const std::function<ExecPoint(const ExecPoint&)>& point,
+                      const std::function<bool(const LayoutCell&)>& cellWritten, uint16_t cellCount) const;
 };
 
 }  // namespace tesmara

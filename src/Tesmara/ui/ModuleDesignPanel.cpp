@@ -6,6 +6,9 @@
 #include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
+#include "Tesmara/ui/PixelDecompositionDialog.h"
+#include "Tesmara/ui/VirtualPointDialog.h"
+#include "Tesmara/ui/WalkStatusBar.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
 #include "platform/AtomicFile.h"
 
@@ -30,6 +33,17 @@ const QString kBadModuleFile = QStringLiteral("驱动文件格式不正确.");
 const QString kModuleFilter = QStringLiteral("驱动文件 (*.MDR)");
 const QString kSocketFilter = QStringLiteral("插座文件 (*.mjk)");
 constexpr int kSwitchToBackground = 65568;
+constexpr int kWholeWorkArea = 65551;
+constexpr int kPixelDecomposition = 65554;
+constexpr int kRedView = 65555;
+constexpr int kBlueView = 65557;
+constexpr int kAddWorkAreaCells = 65552;
+constexpr int kClearWorkArea = 65563;
+constexpr int kRemoveWorkAreaCells = 65564;
+constexpr int kHardwareWalk = 65566;
+constexpr int kClickWalk = 65567;
+constexpr int kFinishWalk = 65572;
+constexpr int kInsertVirtualPoints = 65574;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
 {
@@ -66,7 +80,21 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     setObjectName(QStringLiteral("ModuleDesignPanel"));
     m_canvas->LoadPictures(PluginFolder());
     m_socketArea = DarkArea(m_canvas, this);
-    m_layoutArea = DarkArea(m_layoutView, this);
+    auto* layoutPage = new QWidget;
+    auto* layoutColumn = new QVBoxLayout(layoutPage);
+    layoutColumn->setContentsMargins(0, 0, 0, 0);
+    layoutColumn->setSpacing(0);
+    layoutColumn->addWidget(m_layoutView, 1);
+    m_walkStatus = new WalkStatusBar(layoutPage);
+    layoutColumn->addWidget(m_walkStatus);
+    m_layoutView->SetStatusBar(m_walkStatus);
+    m_layoutArea = DarkArea(layoutPage, this);
+    // The layout canvas scrolls and zooms itself: it fills the page.
+    m_layoutArea->setWidgetResizable(true);
+    m_layoutArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_layoutArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_layoutView->SetChangeSink([this] { MarkChanged(); });
+    m_layoutView->SetMessageSink([this](const QString& text) { m_prompts->Tell(this, text); });
     m_backgroundArea = DarkArea(m_backgroundView, this);
     m_backgroundPage = new QWidget(this);
     auto* backgroundLayout = new QVBoxLayout(m_backgroundPage);
@@ -123,7 +151,28 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
     toolbar->AddButtonGroup(m_layoutArea, [this](int command) {
         if (command == kSwitchToBackground)
             ShowPage(Page::Background);
+        else
+            LayoutCommand(command);
     });
+    const struct {
+        int command;
+        const char* image;
+        const wchar_t* key;
+    } layoutButtons[] = {{kWholeWorkArea, "toolbaricon_area_all.png", L"IDS_MODULE_LAYOUT_AREA_ALL"},
+                         {kClearWorkArea, "toolbaricon_area_clear.png", L"IDS_MODULE_LAYOUT_AREA_CLEAR"},
+                         {kAddWorkAreaCells, "toolbaricon_area_add.png", L"IDS_MODULE_LAYOUT_AREA_ADD"},
+                         {kRemoveWorkAreaCells, "toolbaricon_area_remove.png", L"IDS_MODULE_LAYOUT_AREA_REMOVE"},
+                         {kPixelDecomposition, "toolbaricon_decompose.png", L"IDS_MODULE_LAYOUT_DECOMPOSE"},
+                         {kRedView, "toolbaricon_view_red.png", L"IDS_MODULE_LAYOUT_VIEW_RED"},
+                         {kRedView + 1, "toolbaricon_view_green.png", L"IDS_MODULE_LAYOUT_VIEW_GREEN"},
+                         {kBlueView, "toolbaricon_view_blue.png", L"IDS_MODULE_LAYOUT_VIEW_BLUE"},
+                         {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
+                         {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
+                         {kInsertVirtualPoints, "toolbaricon_ivp.png", L"IDS_MODULE_LAYOUT_VIRTUAL"},
+                         {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"}};
+    for (const auto& button : layoutButtons)
+        toolbar->AddButton(m_layoutArea, button.command, folder + QString::fromLatin1(button.image),
+                           LoadModuleDesignText(button.key));
     toolbar->AddButton(m_layoutArea, kSwitchToBackground, folder + QStringLiteral("toolbaricon_background.png"),
                        LoadModuleDesignText(L"IDS_MODULE_PAGE_BACKGROUND"));
     const struct {
@@ -375,6 +424,90 @@ bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
     return true;
 }
 
+int ModuleDesignPanel::LayoutCommand(int command)
+{
+    if (!m_hasDocument || !m_doc.info.defined)
+        return -1;
+    LayoutModel& model = m_layoutView->Model();
+    switch (command) {
+    case kWholeWorkArea:
+    case kClearWorkArea:
+        model.SetWholeWorkArea(command == kWholeWorkArea);
+        m_layoutView->SetTool(ModuleLayoutView::Tool::None);
+        m_layoutView->update();
+        MarkChanged();
+        return 0;
+    case kAddWorkAreaCells: m_layoutView->SetTool(ModuleLayoutView::Tool::AddToWorkArea); return 0;
+    case kRemoveWorkAreaCells: m_layoutView->SetTool(ModuleLayoutView::Tool::RemoveFromWorkArea); return 0;
+    case kPixelDecomposition: {
+        if (!model.HasWorkArea()) {
+            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_WORKAREA",
+                                                       QStringLiteral("Please create a work area.")));
+            return -1;
+        }
+        PixelDecompositionDialog dialog(PluginFolder(), this);
+        const auto& modes = m_doc.layout.decomposition;
+        dialog.SetInput(modes[0], modes[1], modes[2]);
+        if (m_prompts->Run(dialog) != QDialog::Accepted)
+            return -1;
+        model.ApplyPixelDecomposition(uint32_t(dialog.Choice(0)), uint32_t(dialog.Choice(1)),
+                                      uint32_t(dialog.Choice(2)));
+        m_layoutView->Refresh();
+        MarkChanged();
+        return 0;
+    }
+    case kRedView:
+    case kRedView + 1:
+    case kBlueView: {
+        const int colour = command - kRedView;
+        if (m_layoutView->SingleColour() == colour) {
+            const auto& modes = m_doc.layout.decomposition;
+            model.ApplyPixelDecomposition(modes[0], modes[1], modes[2]);
+            m_layoutView->ShowSingleColour(std::nullopt);
+        } else {
+            m_layoutView->ShowSingleColour(colour);
+        }
+        return 0;
+    }
+    case kHardwareWalk:
+    case kClickWalk:
+        if (!model.HasWorkArea()) {
+            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_WORKAREA",
+                                                       QStringLiteral("Please create a work area.")));
+            return -1;
+        }
+        if (command == kHardwareWalk)
+            m_layoutView->StartHardwareWalk();
+        else
+            m_layoutView->StartManualWalk({});
+        m_layoutView->setFocus();
+        MarkChanged();
+        return 0;
+    case kInsertVirtualPoints: {
+        int size = 0, virtuals = 0;
+        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk || !model.VirtualPointCounts(size, virtuals))
+            return -1;  // only while the first pass is walked
+        VirtualPointDialog dialog(size, virtuals, this);
+        if (m_prompts->Run(dialog) != QDialog::Accepted)
+            return -1;
+        model.AppendVirtualPoints(dialog.InsertCount());
+        MarkChanged();
+        return 0;
+    }
+    case kFinishWalk:
+        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk || !model.GenerateWalk(true)) {
+            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_LAYOUT_NOSUPPORTEP",
+                                                       QStringLiteral("This mode is not supported!!!")));
+            return -1;
+        }
+        m_layoutView->SetTool(ModuleLayoutView::Tool::None);
+        m_layoutView->update();
+        MarkChanged();
+        return 0;
+    default: return -1;
+    }
+}
+
 int ModuleDesignPanel::ZoomIn()
 {
     if (m_page == Page::Layout)
@@ -395,7 +528,11 @@ int ModuleDesignPanel::ZoomOut()
 
 int ModuleDesignPanel::Scroll(int delta)
 {
-    QScrollArea* area = m_page == Page::Layout ? m_layoutArea : m_page == Page::Background ? m_backgroundArea : nullptr;
+    if (m_page == Page::Layout) {
+        m_layoutView->ScrollBy(0, delta < 0 ? 20 : -20);
+        return 0;
+    }
+    QScrollArea* area = m_page == Page::Background ? m_backgroundArea : nullptr;
     if (area)
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + (delta < 0 ? 20 : -20));
     return 0;

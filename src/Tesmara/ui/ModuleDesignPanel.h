@@ -51,6 +51,11 @@ public:
     SocketFrameCanvas* Canvas() const { return m_canvas; }
     BackgroundDesignView* BackgroundView() const { return m_backgroundView; }
     ModuleLayoutView* LayoutView() const { return m_layoutView; }
+    class WalkStatusBar* WalkStatus() const { return m_walkStatus; }
+    // The layout page's toolbar commands: 65551 whole work area, 65563 clear it,
+    // 65552 / 65564 add / remove cells by clicks, 65566 walk on the hardware, 65567
+    // walk by clicks alone, 65572 finish the walk; 0 when carried out, -1 when refused.
+    int LayoutCommand(int command);
     Page VisiblePage() const { return m_page; }
     bool HasDocument() const { return m_hasDocument; }
     const QString& ModulePath() const { return m_path; }
@@ -102,6 +107,7 @@ private:
     QScrollArea* m_backgroundArea;
     SocketFrameCanvas* m_canvas;
     ModuleLayoutView* m_layoutView;
+    class WalkStatusBar* m_walkStatus = nullptr;
     BackgroundDesignView* m_backgroundView;
     QPushButton* m_pictureButton;
     Page m_page = Page::None;

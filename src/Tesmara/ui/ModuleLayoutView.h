@@ -1,9 +1,23 @@
 #pragma once
-// The module layout page's view of the cells: one square per LED point on dark grey,
-// column by column, with the LEDs of each cell in their colours; cells of the work
-// area framed in yellow. Zooming changes the size of a cell (8 to 64 pixels).
+// The LED layout canvas of the module layout page: the module's cells between a
+// top and a left ruler, scrolled and zoomed by its viewport (the wheel scrolls,
+// Ctrl + wheel zooms), painted by the layout painter only where the window shows
+// them. A click selects a cell, or with a work-area tool puts it into or takes it
+// out of the work area (dragging too); once manual walking is started every click
+// or arrow key walks one point of the first pass (see LayoutModel) and the cell
+// walked to is the only part of the window painted again.
+
+#include "Tesmara/layout/LayoutModel.h"
+#include "Tesmara/layout/LayoutPainter.h"
+#include "Tesmara/layout/LayoutViewport.h"
+#include "Tesmara/layout/WalkPointLink.h"
 
 #include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace tesmara {
 
@@ -12,20 +26,65 @@ struct ModuleDocument;
 class ModuleLayoutView : public QWidget {
     Q_OBJECT
 public:
-    ModuleLayoutView(const ModuleDocument& document, QWidget* parent = nullptr);
+    enum class Tool { None, AddToWorkArea, RemoveFromWorkArea, Walk };
 
-    int CellPixels() const { return m_cell; }
+    ModuleLayoutView(ModuleDocument& document, QWidget* parent = nullptr);
+
+    int CellPixels() const { return m_view.PitchX(); }
+    const LayoutViewport& Viewport() const { return m_view; }
+    LayoutModel& Model() { return *m_model; }
+    Tool CurrentTool() const { return m_tool; }
+    void SetTool(Tool tool) { m_tool = tool; }
+
+    // The single-colour view of colour 0-2 with its decomposition lines, or none.
+    void ShowSingleColour(std::optional<int> colour);
+    std::optional<int> SingleColour() const { return m_painter.SingleColour(); }
+
     bool ZoomIn();
     bool ZoomOut();
+    void ScrollBy(int dx, int dy);
+    // The document changed (a new or opened module): model, tiles and view anew.
     void Refresh();
-    QSize sizeHint() const override;
+    QSize sizeHint() const override { return {640, 480}; }
+
+    // Starts the manual walk of the first pass for the module's scan rows, one
+    // channel per colour of the cell design; `sender` lights each point.
+    void StartManualWalk(LayoutModel::Sender sender);
+    // The same with every point lit through the controller manager: each step waits,
+    // without blocking this thread, for the command to be delivered (at most
+    // `timeout`); a step not delivered is taken back and the user told.
+    void StartHardwareWalk(std::chrono::milliseconds timeout = std::chrono::milliseconds(50),
+                           WalkPointLink::Transport transport = {});
+    // What a walking step said to the user ("This mode has been completed", ...).
+    void SetMessageSink(std::function<void(const QString&)> sink) { m_messages = std::move(sink); }
+    // The status strip the canvas keeps up to date (null for none).
+    void SetStatusBar(class WalkStatusBar* bar);
+    // Told when the design changed (work area, walk).
+    void SetChangeSink(std::function<void()> sink) { m_changed = std::move(sink); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    const ModuleDocument& m_document;
-    int m_cell = 16;
+    void HandleCell(QPoint cell, bool press);
+    void AfterStep(LayoutModel::Step step);
+    void RepaintCurrentCell();
+    void UpdateStatus();
+
+    ModuleDocument& m_document;
+    std::unique_ptr<LayoutModel> m_model;
+    LayoutViewport m_view;
+    LayoutPainter m_painter;
+    Tool m_tool = Tool::None;
+    std::function<void(const QString&)> m_messages;
+    std::function<void()> m_changed;
+    class WalkStatusBar* m_status = nullptr;
+    std::unique_ptr<WalkPointLink> m_link;  // last: its results are posted to this object
 };
 
 }  // namespace tesmara

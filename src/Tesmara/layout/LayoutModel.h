@@ -1,0 +1,163 @@
+#pragma once
+// The LED layout page's model, apart from the widget that paints it: the module's
+// cells (held in the document's layout data), the LED counts per cell variant, the
+// pixel decomposition, the manual walk of the first scan-row pass and the walk
+// generated from it.
+//
+// The walk is made per channel (one per colour and data group). The user walks the
+// first pass of the first data group cell by cell; every step asks the hardware to
+// light the next chain position (the sender) and records one exec point per channel
+// template. When the pass is complete, GenerateWalk derives the other passes (one per
+// scan row, shifted along the walk's edge, or put on the row starts the user chose)
+// and the other data groups, and stores every row in reverse walking order.
+
+#include "Tesmara/document/ModuleLayoutData.h"
+#include "Tesmara/layout/WalkPointCommand.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tesmara {
+
+// How many LEDs of one colour and parallel group a cell variant has.
+struct LedCountEntry {
+    uint16_t colour = 4;
+    uint16_t parallelGroup = 0;
+    uint16_t count = 0;
+    bool operator==(const LedCountEntry&) const = default;
+};
+
+// What the walk is made for: the scan and channel set-up of the module.
+struct WalkParameters {
+    uint16_t scans = 1;
+    uint16_t width = 0, height = 0;
+    std::array<uint32_t, 3> decomposition{};
+    uint16_t pointsPerGroup = 0;  // points of one channel over all its passes
+    uint16_t passLength = 0;      // points of one scan-row pass
+    uint16_t dataGroups = 1;
+    std::vector<uint16_t> channelColours;  // one per channel of a data group
+    std::vector<std::pair<uint16_t, uint16_t>> virtualRuns;  // (start, length)
+
+    // The usual set-up of a module: `dataGroups` groups of channels of the given
+    // colours, each driving width x height / dataGroups points in `scans` passes.
+    static WalkParameters ForModule(uint16_t width, uint16_t height, uint16_t scans, uint16_t dataGroups,
+                                    std::vector<uint16_t> channelColours);
+};
+
+class LayoutModel {
+public:
+    enum class Direction { Up, Down, Left, Right };
+    enum class Step {
+        Moved,            // the current cell changed (or stayed), nothing recorded
+        PointRecorded,    // an exec point per channel was appended
+        PassComplete,     // the point completed the first pass
+        RowStartAdded,    // the cell starts a further scan row
+        WalkComplete,     // the walk was generated: "This mode has been completed"
+        NotSupported,     // the first pass cannot be generated from
+        SendFailed,       // the hardware did not take the step: nothing recorded
+        Refused,          // the cell already has its exec point after the pass
+        Waiting,          // the hardware was asked; Delivered finishes the step
+        Busy,             // a step still waits for the hardware: refused
+        SteppedBack       // the last step was taken back
+    };
+    // Lights the chain position `pointNumber`; false when the hardware did not answer.
+    using Sender = std::function<bool(uint16_t pointNumber)>;
+    // Asks for the chain position and returns at once; the step waits for Delivered.
+    using AsyncSender = std::function<void(uint16_t pointNumber, WalkPointVariant variant)>;
+
+    LayoutModel(ModuleLayoutData& data, uint16_t columns, uint16_t rows);
+
+    uint16_t Columns() const { return m_columns; }
+    uint16_t Rows() const { return m_rows; }
+    ModuleLayoutData& Data() { return m_data; }
+    const ModuleLayoutData& Data() const { return m_data; }
+
+    // The index of the cell at (column, row) in the column-major cell list, or none.
+    std::optional<size_t> CellAt(int column, int row) const;
+    static std::vector<LedCountEntry> CountLeds(const std::vector<CellLed>& leds);
+    std::vector<LedCountEntry> LedCounts(int variantIndex) const { return CountLeds(m_data.variants.at(variantIndex)); }
+
+    // Whether an LED of a colour decomposed by `mode` (0 TU ... 9 N) shows in a cell of
+    // `variant` (1-4).
+    static bool ShownBy(uint32_t mode, uint16_t variant);
+    // Sets the visible flags of the variant lists by the three modes and gives every
+    // cell a dimmed copy of its variant's LEDs.
+    void ApplyPixelDecomposition(uint32_t red, uint32_t green, uint32_t blue);
+    // Where a point of the real module lies on the doubled grid of a decomposed module
+    // with the modes (red, green, blue); `firstRed` tells the first red channel.
+    static std::pair<int, int> DecomposedPosition(const std::array<uint32_t, 3>& modes, int colour, bool firstRed,
+                                                  int x, int y);
+
+    // All cells in the work area form one full rectangle and the walk fits it.
+    bool CheckRegularWorkArea() const;
+
+    // Starts the walk anew for these parameters: one empty template per channel.
+    void SetParameters(WalkParameters parameters);
+    const WalkParameters& Parameters() const { return m_params; }
+    void SetSender(Sender sender) { m_sender = std::move(sender); }
+    void SetAsyncSender(AsyncSender sender) { m_asyncSender = std::move(sender); }
+    // The hardware's answer to the step that is Waiting: the step's result.
+    Step Delivered(bool delivered);
+    bool Waiting() const { return m_pending.has_value(); }
+    // What the walking-point command is made from (the chip polarities left 0).
+    WalkPointState PointState() const;
+
+    // Makes the cell current (selected) without walking; false for no such cell.
+    bool SelectCell(int column, int row);
+    // Puts every cell into the work area, or takes all out; one cell in or out.
+    void SetWholeWorkArea(bool inArea);
+    bool SetInWorkArea(int column, int row, bool inArea);
+    bool HasWorkArea() const;
+
+    // A click on a cell and an arrow key: the manual walking step.
+    Step WalkTo(int column, int row);
+    Step WalkToward(Direction direction);
+
+    // Takes the last step of the manual walk back: the last row start, trailing
+    // virtual entries, or the last point (the hardware is told to go back a point).
+    Step StepBack();
+
+    // Places the walk: the passes and data groups from the first pass.
+    bool GenerateWalk(bool useRowStarts);
+
+    // Virtual entries of the flat walk (outputs without an LED).
+    bool VirtualPointCounts(int& size, int& virtualCount) const;
+    void AppendVirtualPoints(int count);
+
+    std::optional<size_t> CurrentCell() const { return m_current; }
+    uint16_t NextPointNumber() const { return m_nextPoint; }
+    const std::vector<ExecPointGroup>& Templates() const { return m_templates; }
+    const std::vector<ExecPoint>& FlatWalk() const { return m_flat; }
+    const std::vector<size_t>& RowStarts() const { return m_rowStarts; }
+    bool GenerationSupported() const { return m_generationSupported; }
+
+private:
+    Step StepOnto(size_t cell);
+    Step FinishPoint(size_t cell, bool delivered);
+    Step FinishRowStart(size_t cell, bool delivered);
+    Step FinishStepBack(bool delivered);
+    enum class PendingKind { Point, RowStart, StepBack };
+    struct Pending { size_t cell; PendingKind kind; };
+    bool Send(uint16_t pointNumber) const { return !m_sender || m_sender(pointNumber); }
+    bool PassDone() const { return m_nextPoint == m_params.passLength + 1; }
+    void Select(size_t cell);
+
+    ModuleLayoutData& m_data;
+    uint16_t m_columns;
+    uint16_t m_rows;
+    WalkParameters m_params;
+    Sender m_sender;
+    AsyncSender m_asyncSender;
+    std::optional<Pending> m_pending;
+    std::vector<ExecPointGroup> m_templates;
+    std::vector<ExecPoint> m_flat;
+    std::vector<size_t> m_rowStarts;
+    std::optional<size_t> m_current;
+    uint16_t m_nextPoint = 1;
+    bool m_generationSupported = false;
+};
+
+}  // namespace tesmara
