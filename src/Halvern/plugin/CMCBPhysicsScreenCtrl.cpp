@@ -1,5 +1,7 @@
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 
+#include "Halvern/dialogs/CGAMAddjustCtrl.h"
+#include "Halvern/dialogs/CLUMAddjustCtrl.h"
 #include "Halvern/dialogs/CStatusBarMgr.h"
 #include "Halvern/dialogs/CSystemCardPanelDlg.h"
 #include "Halvern/models/ControlDialogViewRelay.h"
@@ -213,8 +215,51 @@ bool CMCBPhysicsScreenCtrl::ShowBoxesInGrid(int, int)
     return false;
 }
 
-bool CMCBPhysicsScreenCtrl::AdjustBrightness(std::wstring&) { return false; }
-void CMCBPhysicsScreenCtrl::AdjustGamma() {}
+CLUMAddjustCtrl& CMCBPhysicsScreenCtrl::BrightnessControl()
+{
+    if (!m_brightness) {
+        m_brightness = std::make_unique<CLUMAddjustCtrl>(this);
+        m_brightness->SetApplyToAll(1);
+    }
+    return *m_brightness;
+}
+
+CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GammaControl()
+{
+    if (!m_gamma) {
+        m_gamma = std::make_unique<CGAMAddjustCtrl>(this);
+        m_gamma->SetApplyToAll(1);
+    }
+    return *m_gamma;
+}
+
+bool CMCBPhysicsScreenCtrl::AdjustBrightness(std::wstring& text)
+{
+    CLUMAddjustCtrl& control = BrightnessControl();
+    if (control.isVisible())
+        return false;
+    control.SetControl(&m_session->PictureQuality());
+    bool applied = false;
+    // Each successful apply shows the three percentages in the grid's line at once.
+    control.SetPropertyRefresh([this, &text, &applied](const std::wstring& percentages) {
+        text = percentages;
+        applied = true;
+        m_property.SetBrightnessText(percentages);
+        m_grid->Refresh();
+    });
+    control.RunModal();
+    control.SetPropertyRefresh({});
+    return applied;
+}
+
+void CMCBPhysicsScreenCtrl::AdjustGamma()
+{
+    CGAMAddjustCtrl& control = GammaControl();
+    if (control.isVisible())
+        return;
+    control.SetControl(&m_session->PictureQuality());
+    control.ShowModal();
+}
 void CMCBPhysicsScreenCtrl::AdjustOffsets()
 {
     if (m_property.ScreenMode() != 1)

@@ -23,6 +23,8 @@
 #include <string>
 
 class BoxGridSeamModel;
+class CGAMAddjustCtrl;
+class CLUMAddjustCtrl;
 class CStatusBarMgr;
 class CViewSplitter;
 class ControllerSession;
@@ -80,6 +82,9 @@ public:
     // Takes the property grid's contents from the dialog again.
     void FillPropertyGrid();
     QString StatusText() const { return m_statusText; }
+    // The brightness and gamma popups of the property grid's buttons (made at first use).
+    CLUMAddjustCtrl& BrightnessControl();
+    CGAMAddjustCtrl& GammaControl();
 
     // IControlDialogView: from any thread.
     void Post(const ControlDialogViewUpdate& update) override;
@@ -125,4 +130,6 @@ private:
     bool m_columnFixed = false;  // the splitter was moved: the column keeps its width
     SystemStatus m_status;
     QString m_statusText;
+    std::unique_ptr<CLUMAddjustCtrl> m_brightness;
+    std::unique_ptr<CGAMAddjustCtrl> m_gamma;
 };

@@ -1,0 +1,482 @@
+// The picture-quality dialogs of the controller manager over a sending card on
+// the simulated bus, driven as an operator would: the property grid's brightness
+// and gamma buttons, the user gamma table editor with a large paste, and the
+// environment view with its automatic brightness rows. What the cards hold
+// afterwards is read back from the simulated card.
+
+#include "Halvern/carddata/BoxNumberWriter.h"
+#include "Halvern/carddata/GammaTypeConfig.h"
+#include "Halvern/detect/SpecialCards.h"
+#include "Halvern/dialogs/CAutoLUMMan.h"
+#include "Halvern/dialogs/CEnvironmentManDlg.h"
+#include "Halvern/dialogs/CGAMAddjustCtrl.h"
+#include "Halvern/dialogs/CLUMAddjustCtrl.h"
+#include "Halvern/dialogs/CUserGMATabDlg.h"
+#include "Halvern/dialogs/DialogText.h"
+#include "Halvern/models/PhysicsScreenPropertyModel.h"
+#include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
+#include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
+#include "Halvern/plugin/CMasterControlBoardManPanel.h"
+#include "Halvern/plugin/ControllerSession.h"
+#include "Halvern/ui/PropertyGridWidget.h"
+#include "Ketteril/MultilingualImpl.h"
+#include "Morvessa/CParsePhysicsScreenData.h"
+#include "common/PluginHost.h"
+#include "platform/Folders.h"
+#include "support/InProcessHost.h"
+#include "Sorrent/CMultiDeviceMgr.h"
+#include "common/usb/sim/SimulatedUsbBus.h"
+#include "support/DesignFiles/PdtBuilder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+class DesignReader final : public IScreenDataSource {
+public:
+    IPhysicsScreenDataInterface* CreateScreenData() override
+    {
+        return new morvessa::CParsePhysicsScreenData([](const std::string&) {});
+    }
+};
+
+// The language service of a program folder, served as the language plug-in serves it.
+class LanguagePlugin final : public IBasePlugins {
+public:
+    explicit LanguagePlugin(std::wstring programFolder) : m_service(std::move(programFolder)) {}
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int GetKind() override { return PLUGIN_KIND_SERVICE; }
+    int Initialize() override { return 0; }
+    const char* GetClsid() override { return CLSID_MULTILINGUAL; }
+    bool QueryInterface(int iid, void** out) override
+    {
+        if (iid != IID_MULTILINGUAL)
+            return false;
+        *out = static_cast<IMultilingualInterface*>(&m_service);
+        return true;
+    }
+    void SetHost(IPluginHost*) override {}
+
+private:
+    CMultilingualImpl m_service;
+};
+
+// Runs `act` once the next modal dialog is up.
+void WhenModal(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
+
+QStringList Items(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+class PictureQualityViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hpqv-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        // The dialogs speak English: the shipped texts of the module.
+        const std::filesystem::path module = folder / "Modules" / "Halvern";
+        std::filesystem::create_directories(module);
+        std::filesystem::copy_file(std::filesystem::path(HALVERN_DATA_DIR) / "Modules/Halvern/Halvern_en-us.lang",
+                                   module / "Halvern_en-us.lang");
+        std::ofstream(folder / "runinfo.ini") << "[language]\nactive=_en-us\n";
+        platform::SetProgramFolderOverride(folder.string() + "/");
+        language = std::make_unique<LanguagePlugin>(folder.wstring() + L"/");
+        host.Register(language.get());
+        SetPluginHost(&host);
+        bus = std::make_shared<sim::SimulatedUsbBus>();
+        card = &bus->AddCard();
+        card->SetSerial({0x10, 0x20, 0x30, 0x40, 0x5A, 0x01});
+        card->PresentModel(1);
+        // The sample screen's boxes: two on port 0, one on port 1.
+        card->Port(0).AddCard();
+        card->Port(0).AddCard();
+        card->Port(1).AddCard();
+        manager = std::make_unique<CMultiDeviceMgr>(
+            bus, (std::filesystem::path(HALVERN_DATA_DIR) / "SenderConf.xml").wstring(), [](std::chrono::milliseconds) {});
+        CMasterControlBoardManPanel::Setup setup;
+        setup.programFolder = folder;
+        setup.startPipes = false;
+        setup.manager = manager.get();
+        setup.devicePollMs = 0;
+        setup.screenData = &reader;
+        setup.environmentRefresh = false;
+        auto read = [this](const wchar_t* section, const wchar_t* key, std::wstring& value) {
+            const auto found = settings.find(std::wstring(section) + L"/" + key);
+            if (found == settings.end())
+                return false;
+            value = found->second;
+            return true;
+        };
+        setup.settings = std::make_unique<PanelBrightnessSettings>(
+            read, read, [this](const wchar_t* section, const wchar_t* key, const wchar_t* value) {
+                settings[std::wstring(section) + L"/" + key] = value;
+                return true;
+            });
+        const std::filesystem::path driver = folder / "hall.PDT";
+        std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
+        panel = std::make_unique<CMasterControlBoardManPanel>(std::move(setup));
+        panel->resize(900, 600);
+        // The shipped gamma type lists (the panel read its own, empty program folder).
+        ASSERT_TRUE(gamma_types::LoadGammaTypeConfig(std::wstring(HALVERN_DATA_DIR) + L"/Modules/Halvern/"));
+        ASSERT_TRUE(panel->Associations().SetDeviceDriverAssociation(bus->Card(0).Id(), driver.wstring(), true));
+        panel->RefreshDevices();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(panel->Tabs().CollectScreenControls().size(), 1u);
+        screen = panel->Tabs().CollectScreenControls().front();
+        ASSERT_TRUE(screen->Session().Dialog().DriverLoaded());
+        // What the detection cycle does at its start (its thread may not have got so
+        // far yet): the ports' target flags as the card keeps them, and the receiving
+        // cards' addresses issued.
+        MCBLinkCore& core = screen->Session().Core();
+        std::lock_guard<std::recursive_mutex> lock(core.DeviceLock());
+        core.SetPortTargetFlag(0, 1);
+        core.SetPortTargetFlag(1, 0);
+        uint32_t status = 0;
+        ASSERT_TRUE(core.Writer().SendPortBroadcastCommand(0, status));
+        ASSERT_TRUE(core.Writer().SendPortBroadcastCommand(1, status));
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        manager.reset();
+        SetPluginHost(nullptr);
+        platform::SetProgramFolderOverride("");
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    std::vector<sim::SimulatedReceiverCard*> Cards()
+    {
+        return {card->Port(0).Card(0), card->Port(0).Card(1), card->Port(1).Card(0)};
+    }
+    void Click(int item)
+    {
+        QWidget* editor = screen->PropertyGrid()->Editor(item);
+        ASSERT_NE(editor, nullptr);
+        auto* button = editor->findChild<QToolButton*>(QStringLiteral("dialogButton"));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    }
+
+    std::filesystem::path folder;
+    InProcessHost host;
+    std::unique_ptr<LanguagePlugin> language;
+    std::shared_ptr<sim::SimulatedUsbBus> bus;
+    sim::SimulatedSendingCard* card = nullptr;
+    std::unique_ptr<CMultiDeviceMgr> manager;
+    std::map<std::wstring, std::wstring> settings;
+    DesignReader reader;
+    std::unique_ptr<CMasterControlBoardManPanel> panel;
+    CMCBPhysicsScreenCtrl* screen = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PictureQualityViewsTest, BrightnessFromThePropertyGridReachesEveryCardAndTheGridLine)
+{
+    CLUMAddjustCtrl& control = screen->BrightnessControl();
+    control.Task().SetPauseForTest([](std::chrono::milliseconds) {});
+    std::vector<QString> opened, synced, single;
+    WhenModal([&] {
+        for (int c = 0; c < 3; ++c)
+            opened.push_back(control.PercentBox(c)->text());
+        EXPECT_EQ(control.Slider(0)->value(), 128) << "opens at full brightness";
+        EXPECT_FALSE(control.Slider(1)->isEnabled()) << "synchronised: green follows red";
+        control.Slider(0)->setValue(64);
+        for (int c = 0; c < 3; ++c)
+            synced.push_back(control.PercentBox(c)->text());
+        EXPECT_EQ(control.Slider(2)->value(), 64);
+        control.Apply();
+        EXPECT_EQ(control.Result(), 0);
+        for (sim::SimulatedReceiverCard* c : Cards()) {
+            EXPECT_EQ(c->Register32(ledcard::kRegisterBrightness), 0xFF404040u) << "64, 64, 64 in every card";
+            EXPECT_EQ(c->Sdram().Read(0x222000, 4), (Bytes{0x80, 64, 64, 64}));
+        }
+        EXPECT_EQ(screen->Property().Items().Find(PhysicsScreenPropertyModel::kBrightness)->value, L"50%,50%,50%")
+            << "the grid's line at once";
+        control.SyncCheck()->setChecked(false);
+        control.Slider(1)->setValue(127);
+        control.Slider(2)->setValue(1);
+        for (int c = 0; c < 3; ++c)
+            single.push_back(control.PercentBox(c)->text());
+        control.Apply();
+        EXPECT_EQ(Cards()[1]->Register32(ledcard::kRegisterBrightness), 0xFF407F01u);
+        control.reject();
+    });
+    Click(PhysicsScreenPropertyModel::kBrightness);
+    EXPECT_EQ(opened, (std::vector<QString>{"100%", "100%", "100%"}));
+    EXPECT_EQ(synced, (std::vector<QString>{"50%", "50%", "50%"}));
+    EXPECT_EQ(single, (std::vector<QString>{"50%", "99%", "0%"})) << "127 is 99 %, 1 is 0 %";
+    EXPECT_EQ(screen->Property().Items().Find(PhysicsScreenPropertyModel::kBrightness)->value, L"50%,99%,0%");
+    EXPECT_EQ(control.Task().Prompt().Message(), L"Successful");
+
+    // A card that no longer answers: the prompt says so and the line keeps its text.
+    bus->Unplug(0);
+    WhenModal([&] {
+        control.Apply();
+        EXPECT_EQ(control.Result(), -1);
+        control.reject();
+    });
+    Click(PhysicsScreenPropertyModel::kBrightness);
+    EXPECT_EQ(control.Task().Prompt().Message(), L"Failed")
+        << "never reported as done";
+    EXPECT_EQ(screen->Property().Items().Find(PhysicsScreenPropertyModel::kBrightness)->value, L"50%,99%,0%");
+}
+
+TEST_F(PictureQualityViewsTest, GammaChoicesBecomeEachCardsRegisterCodes)
+{
+    CGAMAddjustCtrl& control = screen->GammaControl();
+    control.Task().SetPauseForTest([](std::chrono::milliseconds) {});
+    std::vector<std::wstring> questions;
+    control.SetAsker([&](const std::wstring& text, IOperatorPrompt::Buttons) {
+        questions.push_back(text);
+        return IOperatorPrompt::Answer::Yes;  // check by reading back
+    });
+    WhenModal([&] {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(Items(control.TypeBox(c)), (QStringList{"A", "B", "Custom"})) << c;
+            EXPECT_EQ(control.ValueBox(c)->currentText(), QStringLiteral("1.0")) << c;
+            EXPECT_EQ(control.GrayBox(c)->currentText(), QStringLiteral("1"));
+            EXPECT_FALSE(control.GrayBox(c)->isEnabled()) << "type A has no start gray point";
+        }
+        EXPECT_TRUE(control.SyncCheck()->isChecked());
+        EXPECT_FALSE(control.TypeBox(1)->isEnabled());
+        EXPECT_FALSE(control.ValueBox(2)->isEnabled());
+
+        control.TypeBox(0)->setCurrentIndex(1);  // "B"
+        const QStringList bValues{"2.3", "2.4", "2.5", "2.6", "2.7", "2.8", "2.9", "3.0"};
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(Items(control.ValueBox(c)), bValues) << "synchronised: " << c;
+        EXPECT_TRUE(control.GrayBox(0)->isEnabled());
+        EXPECT_FALSE(control.GrayBox(1)->isEnabled()) << "only red's start gray point";
+
+        control.SyncCheck()->click();  // off
+        EXPECT_TRUE(control.TypeBox(1)->isEnabled());
+        EXPECT_TRUE(control.GrayBox(1)->isEnabled()) << "green's type is B";
+        control.SyncCheck()->click();  // on again
+
+        control.TypeBox(0)->setCurrentIndex(0);  // back to "A"
+        control.ValueBox(0)->setCurrentIndex(control.ValueBox(0)->findText(QStringLiteral("2.2")));
+        EXPECT_EQ(control.ValueBox(2)->currentText(), QStringLiteral("2.2")) << "blue follows red";
+        control.Apply();
+        EXPECT_EQ(control.Result(), 0);
+        for (sim::SimulatedReceiverCard* c : Cards()) {
+            EXPECT_EQ(c->Register32(ledcard::kRegisterPage), 0xFF434343u) << "A 2.2 is code 67 in list 1";
+            EXPECT_EQ(c->Sdram().Read(0x220000, 4), (Bytes{0x80, 67, 67, 67}));
+            EXPECT_EQ(c->Flash().Read(0x220000, 4), (Bytes{0x80, 67, 67, 67})) << "checked and kept in flash";
+        }
+        EXPECT_EQ(questions.size(), 1u) << "the operator was asked for the check once";
+
+        control.TypeBox(0)->setCurrentIndex(2);  // "Custom"
+        EXPECT_FALSE(control.ValueBox(0)->isEnabled());
+        control.Apply();
+        EXPECT_EQ(control.LastChoices()[0].text, L"");
+        EXPECT_EQ(control.LastChoices()[0].type, gamma_types::kTypeCustom);
+        EXPECT_EQ(Cards()[0]->Register32(ledcard::kRegisterPage), 0xFF3F3F3Fu) << "Custom is code 63";
+        control.reject();
+    });
+    Click(PhysicsScreenPropertyModel::kGamma);
+
+    // Without gamma types the dialog says so and does not open.
+    SetGammaTypeList(1, {});
+    QString warned;
+    control.SetWarn([&](QWidget*, const QString& text, const QString&) { warned = text; });
+    EXPECT_EQ(control.ShowModal(), QDialog::Rejected);
+    EXPECT_EQ(warned, QStringLiteral("GMA parameter configuration error!!!"));
+}
+
+TEST_F(PictureQualityViewsTest, UserGammaTablePastedValidatedAndSentToEveryCard)
+{
+    std::vector<QString> messages;
+    UserGammaServices services;
+    services.userDataFolder = folder / "userdata";
+    services.prepareWriteToAll = [this] { return panel->Tabs().PrepareUserGammaWrite(); };
+    services.showMessage = [&](QWidget*, const QString& text) { messages.push_back(text); };
+    CUserGMATabDlg dialog(services);
+    dialog.Task().SetPauseForTest([](std::chrono::milliseconds) {});
+    ASSERT_EQ(dialog.Grid()->item(0, 0)->text(), QStringLiteral("0")) << "a fresh table is zeros";
+
+    // A spreadsheet's copy larger than the table, pasted at the first cell.
+    QString clipboard;
+    for (int r = 0; r < 110; ++r) {
+        QStringList values;
+        for (int c = 0; c < 12; ++c)
+            values << QString::number((r * 10 + c) * 60 % 65536);
+        clipboard += values.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    }
+    QApplication::clipboard()->setText(clipboard);
+    dialog.Grid()->setCurrentCell(0, 0);
+    dialog.RunCommand(CUserGMATabDlg::kPaste);
+    EXPECT_EQ(dialog.Grid()->item(1, 0)->text(), QStringLiteral("600"));
+    EXPECT_EQ(dialog.Grid()->item(102, 3)->text(), QString::number((102 * 10 + 3) * 60 % 65536));
+    EXPECT_TRUE(dialog.Grid()->item(102, 4)->text().isEmpty()) << "row 103 past column 4 takes nothing";
+    const UserGammaTable pasted = dialog.Table();
+
+    // A bad cell: named, selected, nothing sent, every other cell kept.
+    const std::vector<uint8_t> before = Cards()[0]->Sdram().Read(BoxNumberWriter::kUserGammaAddress, 2048);
+    dialog.Grid()->item(4, 2)->setText(QStringLiteral("65536"));
+    dialog.RunCommand(CUserGMATabDlg::kUpdateToDevice);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], QStringLiteral("row 5 column 3 --> is invalid"));
+    EXPECT_EQ(dialog.Grid()->currentRow(), 4);
+    EXPECT_EQ(dialog.Grid()->currentColumn(), 2);
+    EXPECT_EQ(dialog.Task().Runs(), 0) << "nothing sent";
+    EXPECT_EQ(Cards()[0]->Sdram().Read(BoxNumberWriter::kUserGammaAddress, 2048), before);
+    EXPECT_EQ(dialog.Grid()->item(4, 3)->text(), QString::fromStdWString(pasted.Cell(5, 4)));
+    dialog.RunCommand(CUserGMATabDlg::kSave);
+    EXPECT_FALSE(std::filesystem::exists(dialog.FixedFile())) << "an invalid table is not saved either";
+
+    dialog.Grid()->item(4, 2)->setText(QStringLiteral("65535"));
+    dialog.RunCommand(CUserGMATabDlg::kUpdateToDevice);
+    EXPECT_TRUE(dialog.LastSendOk());
+    UserGammaTable expected = pasted;
+    expected.SetCell(5, 3, L"65535");
+    const UserGammaTable::Bytes table = expected.Pack();
+    for (sim::SimulatedReceiverCard* c : Cards()) {
+        EXPECT_EQ(c->Sdram().Read(BoxNumberWriter::kUserGammaAddress, 2048), Bytes(table.begin(), table.end()));
+        EXPECT_EQ(c->Flash().Read(BoxNumberWriter::kUserGammaSector * 4096, 2048), Bytes(table.begin(), table.end()));
+    }
+    EXPECT_EQ(Bytes(table.begin(), table.begin() + 4), (Bytes{0x00, 0x3C, 0x00, 0x00})) << "v1 = 60, v0 = 0";
+
+    // Saved, then read by the next opening.
+    dialog.RunCommand(CUserGMATabDlg::kSave);
+    CUserGMATabDlg reopened(services);
+    EXPECT_EQ(reopened.Table().Pack(), table);
+
+    // A ".xma" image goes byte for byte, and only when it is 2048 bytes long.
+    std::string image(2048, '\0');
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<char>(i * 13);
+    const std::filesystem::path xma = folder / "table.xma";
+    std::ofstream(xma, std::ios::binary) << image;
+    std::ofstream(folder / "short.xma", std::ios::binary) << image.substr(0, 2047);
+    QString chosen;
+    services.chooseFile = [&](QWidget*, bool, const QString&, const QString&) { return chosen; };
+    CUserGMATabDlg sender(services);
+    sender.Task().SetPauseForTest([](std::chrono::milliseconds) {});
+    chosen = QString::fromStdString((folder / "short.xma").string());
+    sender.RunCommand(CUserGMATabDlg::kUpdateFromFile);
+    EXPECT_EQ(messages.back(), QStringLiteral("错误文件"));
+    EXPECT_EQ(sender.Task().Runs(), 0);
+    chosen = QString::fromStdString(xma.string());
+    sender.RunCommand(CUserGMATabDlg::kUpdateFromFile);
+    EXPECT_EQ(Cards()[1]->Sdram().Read(BoxNumberWriter::kUserGammaAddress, 2048), Bytes(image.begin(), image.end()));
+
+    // The card gone: the send says that it failed.
+    bus->Unplug(0);
+    sender.RunCommand(CUserGMATabDlg::kUpdateToDevice);
+    EXPECT_FALSE(sender.LastSendOk());
+    EXPECT_EQ(sender.Task().Prompt().Message(), L"Update failed: not every controller took the table");
+}
+
+TEST_F(PictureQualityViewsTest, EnvironmentViewShowsTheReadingsAndKeepsTheRows)
+{
+    const CMCBPhysicsScreenManPanelDlg::Entry& entry = panel->Tabs().Entries().front();
+    auto* view = dynamic_cast<CEnvironmentManDlg*>(entry.environment);
+    ASSERT_NE(view, nullptr) << "every controller has its environment view";
+    CAutoLUMMan& autoLum = *view->AutoBrightnessPanel();
+    // The controller's text for a value not read yet.
+    const QString unknown = QStringLiteral("Unknown");
+    for (int i = 0; i < CAutoLUMMan::kStatusCount; ++i)
+        EXPECT_EQ(autoLum.StatusBox(i)->text(), unknown) << "no reading yet: " << i;
+
+    auto& sensors = card->Port(0).AddEnvironmentCard();
+    sensors.SetInfoByte(special_cards::kSensorStatusByte, 0xA1);
+    sensors.SetInfoByte(special_cards::kTemperature1Byte, 31);
+    sensors.SetInfoByte(special_cards::kTemperature2Byte, 29);
+    sensors.SetInfoByte(special_cards::kHumidityByte, 65);
+    sensors.SetInfoByte(special_cards::kAmbientLightByte, 150);
+    ControlDialogModel& model = screen->Session().Dialog();
+    auto patrol = [&] {
+        model.Commands().PatrolSpecialCards(true, false, 3, {128, 128, 128});
+        view->RefreshOnce();
+        QApplication::processEvents();
+    };
+    patrol();
+    EXPECT_EQ(autoLum.StatusBox(CAutoLUMMan::kTemperature1)->text(), QStringLiteral("31"));
+    EXPECT_EQ(autoLum.StatusBox(CAutoLUMMan::kHumidity)->text(), QStringLiteral("65"));
+    EXPECT_EQ(autoLum.StatusBox(CAutoLUMMan::kAmbientLight)->text(), QStringLiteral("150"));
+    EXPECT_EQ(autoLum.StatusBox(CAutoLUMMan::kDisplayBrightness)->text(), QStringLiteral("100%,100%,100%"));
+    EXPECT_EQ(autoLum.TextPosts(), 1);
+    patrol();
+    EXPECT_EQ(autoLum.TextPosts(), 1) << "an unchanged reading posts nothing";
+    sensors.SetInfoByte(special_cards::kHumidityByte, 66);
+    patrol();
+    EXPECT_EQ(autoLum.TextPosts(), 2);
+    EXPECT_EQ(autoLum.StatusBox(CAutoLUMMan::kHumidity)->text(), QStringLiteral("66"));
+
+    // The rows editor: a row with no light range is ignored; cancel keeps the controller's rows.
+    CAutoLUMConfigDlg& editor = autoLum.ConfigDialog();
+    autoLum.SetConfigRunner([&](CAutoLUMConfigDlg& dialog) {
+        dialog.SetEditedRow(100, 100, 50, 0, QStringLiteral("empty range"));
+        EXPECT_FALSE(dialog.AddRow());
+        dialog.SetEditedRow(100, 199, 50, 0, QStringLiteral("dusk"));
+        EXPECT_TRUE(dialog.AddRow());
+        return int(QDialog::Rejected);
+    });
+    autoLum.OnConfigure();
+    EXPECT_TRUE(screen->Session().PictureQuality().AutoBrightnessRows().empty()) << "cancelled";
+    autoLum.SetConfigRunner([&](CAutoLUMConfigDlg& dialog) {
+        dialog.SetEditedRow(0, 99, 20, 0, QStringLiteral("night"));
+        EXPECT_TRUE(dialog.AddRow());
+        dialog.SetEditedRow(100, 199, 50, 0, QStringLiteral("dusk"));
+        EXPECT_TRUE(dialog.AddRow());
+        dialog.SetEditedRow(200, 201, 101, 0, QStringLiteral("too bright"));
+        EXPECT_TRUE(dialog.AddRow()) << "the slider stops at 100";
+        EXPECT_EQ(dialog.Rows().back().value1, 100);
+        dialog.List()->topLevelItem(2)->setSelected(true);
+        dialog.DeleteSelectedRows();
+        EXPECT_EQ(dialog.List()->topLevelItemCount(), 2);
+        EXPECT_EQ(dialog.List()->topLevelItem(1)->text(0), QStringLiteral("50%"));
+        return int(QDialog::Accepted);
+    });
+    autoLum.OnConfigure();
+    ASSERT_EQ(screen->Session().PictureQuality().AutoBrightnessRows().size(), 2u);
+    EXPECT_EQ(screen->Session().PictureQuality().AutoBrightnessRows()[1].value4, 199u);
+
+    // Switched on in the panel: the dusk row gives the screen 50 %.
+    autoLum.EnableCheck()->click();
+    EXPECT_EQ(screen->Session().PictureQuality().AutoBrightnessEnabled(), 1u);
+    patrol();
+    EXPECT_EQ(card->Port(0).Card(0)->Register32(ledcard::kRegisterBrightness), 0xFF404040u);
+    EXPECT_EQ(autoLum.StatusBox(CAutoLUMMan::kDisplayBrightness)->text(), QStringLiteral("50%,50%,50%"));
+    // Switched off elsewhere: the check box follows at the next refresh.
+    screen->Session().PictureQuality().SetAutoBrightnessEnabled(0);
+    patrol();
+    EXPECT_FALSE(autoLum.EnableCheck()->isChecked());
+    EXPECT_EQ(autoLum.SwitchPosts(), 1);
+
+    // Export and import of the rows.
+    const QString profile = QString::fromStdString((folder / "rows.ea").string());
+    editor.SetRows(screen->Session().PictureQuality().AutoBrightnessRows());
+    ASSERT_TRUE(editor.SaveProfile(profile));
+    EXPECT_EQ(std::filesystem::file_size(profile.toStdString()), 563u);
+    editor.SetRows({});
+    ASSERT_TRUE(editor.LoadProfile(profile));
+    EXPECT_EQ(editor.Rows(), screen->Session().PictureQuality().AutoBrightnessRows());
+    EXPECT_EQ(editor.List()->topLevelItem(0)->text(4), QStringLiteral("night"));
+}
