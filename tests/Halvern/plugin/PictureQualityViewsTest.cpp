@@ -151,6 +151,9 @@ protected:
         // What the detection cycle does at its start (its thread may not have got so
         // far yet): the ports' target flags as the card keeps them, and the receiving
         // cards' addresses issued.
+        // The detection cycle on the link thread steps aside, so that what the cards
+        // hold is what the dialogs wrote.
+        screen->Session().SetPatrolPaused(true);
         MCBLinkCore& core = screen->Session().Core();
         std::lock_guard<std::recursive_mutex> lock(core.DeviceLock());
         core.SetPortTargetFlag(0, 1);
