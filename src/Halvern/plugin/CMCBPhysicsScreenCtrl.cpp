@@ -1,5 +1,7 @@
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 
+#include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
+#include "Halvern/dialogs/CDeviceDetectConfigDlg.h"
 #include "Halvern/dialogs/CGAMAddjustCtrl.h"
 #include "Halvern/dialogs/CLUMAddjustCtrl.h"
 #include "Halvern/dialogs/CStatusBarMgr.h"
@@ -55,6 +57,13 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
     // that have one, as the dialog asks).
     SystemOptionServices options;
     options.programFolder = m_session->ProgramFolder();
+    options.colourConfig = [this](ISenderCardControl*, QWidget* parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<CColorCorrectGMAConfigDlg>(&m_session->PictureQuality(),
+                                                           std::filesystem::path(m_session->ProgramFolder()), parent);
+    };
+    options.detectConfig = [this](ISenderCardControl*, QWidget* parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<CDeviceDetectConfigDlg>(&m_session->PictureQuality(), parent);
+    };
     auto* cardPanel = new CSystemCardPanelDlg(std::move(options), this);
     cardPanel->Page().SetControlDialog(&m_session->CardControl());
     SetSystemCardPanel(cardPanel);

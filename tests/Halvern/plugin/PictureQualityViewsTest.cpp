@@ -8,6 +8,8 @@
 #include "Halvern/carddata/GammaTypeConfig.h"
 #include "Halvern/detect/SpecialCards.h"
 #include "Halvern/dialogs/CAutoLUMMan.h"
+#include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
+#include "Halvern/dialogs/CDeviceDetectConfigDlg.h"
 #include "Halvern/dialogs/CEnvironmentManDlg.h"
 #include "Halvern/dialogs/CGAMAddjustCtrl.h"
 #include "Halvern/dialogs/CLUMAddjustCtrl.h"
@@ -33,7 +35,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -91,6 +95,7 @@ QStringList Items(const QComboBox* box)
 
 class PictureQualityViewsTest : public ::testing::Test {
 protected:
+    virtual int Model() const { return 1; }
     void SetUp() override
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "hpqv-XXXXXX").string();
@@ -109,7 +114,7 @@ protected:
         bus = std::make_shared<sim::SimulatedUsbBus>();
         card = &bus->AddCard();
         card->SetSerial({0x10, 0x20, 0x30, 0x40, 0x5A, 0x01});
-        card->PresentModel(1);
+        card->PresentModel(Model());
         // The sample screen's boxes: two on port 0, one on port 1.
         card->Port(0).AddCard();
         card->Port(0).AddCard();
@@ -482,4 +487,115 @@ TEST_F(PictureQualityViewsTest, EnvironmentViewShowsTheReadingsAndKeepsTheRows)
     ASSERT_TRUE(editor.LoadProfile(profile));
     EXPECT_EQ(editor.Rows(), screen->Session().PictureQuality().AutoBrightnessRows());
     EXPECT_EQ(editor.List()->topLevelItem(0)->text(4), QStringLiteral("night"));
+}
+
+namespace {
+
+// A sending card of device type 3, which keeps colour tables and inspection settings.
+class ColourCardTest : public PictureQualityViewsTest {
+protected:
+    int Model() const override { return 3; }
+    void Write(const std::filesystem::path& path, size_t size, uint8_t seed)
+    {
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 3 + seed);
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    Bytes Read(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+}  // namespace
+
+TEST_F(ColourCardTest, ColourConfigurationNeedsBothTablesAndKeepsItsFileInLineWithTheCard)
+{
+    ASSERT_EQ(screen->Session().Core().DeviceType(), 3);
+    IPictureQualityControl* control = &screen->Session().PictureQuality();
+    std::vector<QString> messages;
+    auto make = [&] {
+        auto dialog = std::make_unique<CColorCorrectGMAConfigDlg>(control, folder);
+        dialog->SetMessage([&](QWidget*, const QString& text) { messages.push_back(text); });
+        dialog->Task().SetPauseForTest([](std::chrono::milliseconds) {});
+        return dialog;
+    };
+    const Bytes sramBefore = card->Memory().Read(0xA70A00, 512);
+
+    // No colour file and no shipped tables: nothing to send or export.
+    auto bare = make();
+    EXPECT_FALSE(bare->TablesLoaded());
+    EXPECT_FALSE(bare->Apply());
+    bare->Export();
+    EXPECT_EQ(messages, (std::vector<QString>(2, "Invalid parameters: the GMA tables are not loaded")));
+    EXPECT_EQ(card->Memory().Read(0xA70A00, 512), sramBefore) << "nothing reached the card";
+
+    // A positive table of 513 bytes is no table.
+    Write(folder / "default.pma", 513, 1);
+    Write(folder / "default.nma", 1024, 2);
+    EXPECT_FALSE(make()->TablesLoaded());
+
+    // The shipped tables: applied to the card, then kept in the controller's file.
+    Write(folder / "default.pma", 512, 1);
+    auto shipped = make();
+    ASSERT_TRUE(shipped->TablesLoaded());
+    shipped->Value(CColorCorrectGMAConfigDlg::kGreenInRed)->setValue(7);
+    shipped->Value(CColorCorrectGMAConfigDlg::kBlue)->setValue(200);
+    ASSERT_TRUE(shipped->Apply());
+    EXPECT_EQ(shipped->Task().Prompt().Message(), L"Setting complete");
+    const Bytes pma = Read(folder / "default.pma");
+    EXPECT_EQ(card->Memory().Read(0xA70A00, 512), pma);
+    EXPECT_EQ(card->Flash().Read(0x81A00, 512), pma) << "and in flash sector 0x81";
+    EXPECT_EQ(card->Memory().Read(0xA70C00, 1024), Read(folder / "default.nma"));
+    const Bytes own = Read(shipped->ControllerFile());
+    ASSERT_EQ(own.size(), 1545u);
+    EXPECT_EQ(Bytes(own.begin(), own.begin() + 512), pma);
+    EXPECT_EQ(own[1536], 7);
+    EXPECT_EQ(own[1544], 200);
+    EXPECT_FALSE(std::filesystem::exists(folder / "userdata" / "default_color_correct_data.cca")) << "not asked for";
+
+    // The controller's file wins over the shipped tables, its brightness included.
+    auto reopened = make();
+    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kBlue)->value(), 200);
+    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kGreenInRed)->value(), 7);
+    EXPECT_EQ(reopened->Block(), shipped->Block());
+
+    // Imports: a short file has full primary brightness; a long one gives its first 1545 bytes.
+    QString chosen;
+    reopened->SetFileChooser([&](QWidget*, bool, const QString&, const QString&) { return chosen; });
+    Write(folder / "short.cca", 1542, 9);
+    chosen = QString::fromStdString((folder / "short.cca").string());
+    reopened->Import();
+    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kRed)->value(), 255);
+    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kBlueInGreen)->value(), static_cast<uint8_t>(1539 * 3 + 9));
+    Write(folder / "long.cca", 2000, 4);
+    chosen = QString::fromStdString((folder / "long.cca").string());
+    reopened->Import();
+    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kBlue)->value(), static_cast<uint8_t>(1544 * 3 + 4));
+
+    // The card gone: the apply fails and the controller's file keeps what the card holds.
+    bus->Unplug(0);
+    EXPECT_FALSE(reopened->Apply());
+    EXPECT_EQ(reopened->Task().Prompt().Message(), L"Setting failed");
+    EXPECT_EQ(Read(reopened->ControllerFile()), own);
+}
+
+TEST_F(ColourCardTest, InspectionSettingsReachTheSendingCardsFlash)
+{
+    CDeviceDetectConfigDlg dialog(&screen->Session().PictureQuality());
+    dialog.Task().SetPauseForTest([](std::chrono::milliseconds) {});
+    dialog.Mode(2)->setChecked(true);  // "从不巡检"
+    for (int kind = 0; kind < 8; ++kind)
+        dialog.Check(kind)->setChecked(kind == CDeviceDetectConfigDlg::kGamma || kind == CDeviceDetectConfigDlg::kBrightness);
+    ASSERT_TRUE(dialog.Apply());
+    EXPECT_EQ(dialog.Record(), (DetectConfig{1, 1, 0, 0, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(card->Flash().Read(0x90003, 5), (Bytes{0, 0, 0, 0, 0xAA})) << "never; brightness and gamma";
+    EXPECT_EQ(dialog.Task().Prompt().Message(), L"成功");
+
+    CDeviceDetectConfigDlg reopened(&screen->Session().PictureQuality());
+    EXPECT_TRUE(reopened.Mode(2)->isChecked());
+    EXPECT_TRUE(reopened.Check(CDeviceDetectConfigDlg::kBrightness)->isChecked());
+    EXPECT_FALSE(reopened.Check(CDeviceDetectConfigDlg::kStandbyPicture)->isChecked());
 }
