@@ -7,6 +7,7 @@
 #include "Halvern/carddata/BoxNumberWriter.h"
 #include "Halvern/carddata/GammaTypeConfig.h"
 #include "Halvern/detect/SpecialCards.h"
+#include "Halvern/dialogs/CAdvancedFlashSettingPage.h"
 #include "Halvern/dialogs/CAutoLUMMan.h"
 #include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
 #include "Halvern/dialogs/CDeviceDetectConfigDlg.h"
@@ -23,6 +24,7 @@
 #include "Halvern/ui/PropertyGridWidget.h"
 #include "Ketteril/MultilingualImpl.h"
 #include "Morvessa/CParsePhysicsScreenData.h"
+#include "ScopedSettingsService.h"
 #include "common/PluginHost.h"
 #include "platform/Folders.h"
 #include "support/InProcessHost.h"
@@ -598,4 +600,34 @@ TEST_F(ColourCardTest, InspectionSettingsReachTheSendingCardsFlash)
     EXPECT_TRUE(reopened.Mode(2)->isChecked());
     EXPECT_TRUE(reopened.Check(CDeviceDetectConfigDlg::kBrightness)->isChecked());
     EXPECT_FALSE(reopened.Check(CDeviceDetectConfigDlg::kStandbyPicture)->isChecked());
+}
+
+TEST_F(PictureQualityViewsTest, FlashSwitchesWrittenOnceChangedAndHandedToEveryController)
+{
+    MemorySettingsService settings;
+    const LinkOperationState& state = screen->Session().State();
+    CMCBPhysicsScreenManPanelDlg& tabs = panel->Tabs();
+    auto make = [&] {
+        return std::make_unique<CAdvancedFlashSettingPage>(
+            &settings, [&](bool on) { tabs.SetAutoSaveDataAll(on); }, [&](bool on) { tabs.SetAutoSaveStartSettingAll(on); });
+    };
+    auto dialog = make();
+    EXPECT_TRUE(dialog->DataCheck()->isChecked()) << "no FLASH section: both on";
+    EXPECT_TRUE(dialog->StartupCheck()->isChecked());
+    dialog->Apply();
+    EXPECT_TRUE(settings.user.empty()) << "nothing changed, nothing written";
+
+    screen->Session().SetAutoSaveData(true);
+    dialog->DataCheck()->setChecked(false);
+    settings.failWrites.insert(L"FLASH");
+    dialog->Apply();
+    EXPECT_EQ(dialog->AutoSaveData(), 1) << "a failed write keeps the switch";
+    EXPECT_TRUE(state.autoSaveData) << "and the controllers' flag";
+    settings.failWrites.clear();
+    dialog->Apply();
+    EXPECT_EQ(settings.user.at(L"FLASH/AutoSaveData"), L"0");
+    EXPECT_EQ(settings.user.count(L"FLASH/AutoSaveStartSettingData"), 0u);
+    EXPECT_FALSE(state.autoSaveData) << "every controller stops storing box data in flash";
+    EXPECT_TRUE(settings.system.empty());
+    EXPECT_FALSE(make()->DataCheck()->isChecked()) << "read back";
 }
