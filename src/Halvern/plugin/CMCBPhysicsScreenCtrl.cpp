@@ -1,5 +1,7 @@
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 
+#include "Halvern/carddata/BoxNumberWriter.h"
+#include "Halvern/dialogs/CBoxSerialNumberCtrl.h"
 #include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
 #include "Halvern/dialogs/CDeviceDetectConfigDlg.h"
 #include "Halvern/dialogs/CGAMAddjustCtrl.h"
@@ -33,7 +35,7 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
 {
     setObjectName(QStringLiteral("MCBPhysicsScreenCtrl"));
     m_splitter = new CViewSplitter(false, this);
-    m_dialog = new MCBPhysicsScreenManControlDlg(m_session->Dialog(), m_boxGrid.get(), nullptr, this);
+    m_dialog = new MCBPhysicsScreenManControlDlg(m_session->Dialog(), m_boxGrid.get(), static_cast<IBoxGridCommands*>(this), this);
     m_grid = new PropertyGridWidget(m_property.Items(), this);
     m_grid->SetChangeHandler([this](int id, const std::wstring& value) {
         m_property.OnPropertyChanged(id, value);
@@ -240,6 +242,28 @@ CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GammaControl()
         m_gamma->SetApplyToAll(1);
     }
     return *m_gamma;
+}
+
+CBoxSerialNumberCtrl& CMCBPhysicsScreenCtrl::BoxNumberEditor()
+{
+    if (!m_boxNumber)
+        m_boxNumber = std::make_unique<CBoxSerialNumberCtrl>(this);
+    return *m_boxNumber;
+}
+
+void CMCBPhysicsScreenCtrl::EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& currentNumber)
+{
+    const boxgrid::GridSelection chosen = m_dialog->Selection();
+    BoxNumberSelection selection;
+    selection.singleCell = chosen.cells == 1;
+    selection.column = chosen.minColumn;
+    selection.row = chosen.minRow;
+    selection.itemValue = chosen.minRow >= 1 ? m_boxGrid->CellData(chosen.minRow - 1, chosen.minColumn - 1) : 0;
+    CBoxSerialNumberCtrl& editor = BoxNumberEditor();
+    editor.SetWrite([this, selection](const std::wstring& number) {
+        return BoxNumberWriter(m_session->Core()).WriteBoxNumber(number, selection, m_session->Dialog().LinkState());
+    });
+    editor.EditBoxNumber(currentNumber, titlePrefix);
 }
 
 bool CMCBPhysicsScreenCtrl::AdjustBrightness(std::wstring& text)

@@ -8,7 +8,12 @@
 #include "Halvern/carddata/GammaTypeConfig.h"
 #include "Halvern/detect/SpecialCards.h"
 #include "Halvern/dialogs/CAdvancedFlashSettingPage.h"
+#include "Halvern/carddata/BoxNumberBlock.h"
 #include "Halvern/dialogs/CAutoLUMMan.h"
+#include "Halvern/dialogs/CBoxSerialNumberCtrl.h"
+#include "Halvern/models/BoxGridLayout.h"
+#include "Halvern/models/BoxGridMenu.h"
+#include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 #include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
 #include "Halvern/dialogs/CDeviceDetectConfigDlg.h"
 #include "Halvern/dialogs/CEnvironmentManDlg.h"
@@ -37,9 +42,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTableView>
+#include <QValidator>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -630,4 +638,62 @@ TEST_F(PictureQualityViewsTest, FlashSwitchesWrittenOnceChangedAndHandedToEveryC
     EXPECT_FALSE(state.autoSaveData) << "every controller stops storing box data in flash";
     EXPECT_TRUE(settings.system.empty());
     EXPECT_FALSE(make()->DataCheck()->isChecked()) << "read back";
+}
+
+TEST_F(PictureQualityViewsTest, BoxNumberFromTheGridsCellReachesThatCardOnly)
+{
+    MCBLinkCore& core = screen->Session().Core();
+    {
+        // The boxes as the detection cycle finds them: connected, the first one numbered.
+        std::lock_guard<std::recursive_mutex> lock(core.DeviceLock());
+        for (auto& group : core.LogicScreenGroups())
+            for (auto& logic : group.screens)
+                for (LogicScreenBoxRecord& box : logic->boxes)
+                    box.status.linkState = 1;
+        core.LogicScreenGroups()[0].screens[0]->boxes.front().storedCardData.boxNumberText = L"000000000002";
+    }
+    screen->Dialog()->RefreshGrid();
+    QTableView* grid = screen->Dialog()->Grid();
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    grid->setCurrentIndex(grid->model()->index(1, boxgrid::kColumnBoxNumber - 1));  // the second box
+    CBoxSerialNumberCtrl& editor = screen->BoxNumberEditor();
+    std::vector<QString> prompts;
+    bool elevenDisabled = false, twelveEnabled = false, lettersRefused = false;
+    WhenModal([&] {
+        QLineEdit* box = editor.NumberBox();
+        QString typed = QStringLiteral("12ab");
+        int position = 4;
+        lettersRefused = box->validator()->validate(typed, position) == QValidator::Invalid;
+        box->setText(QStringLiteral("00000000000"));
+        elevenDisabled = !editor.UpdateButton()->isEnabled();
+        box->setText(QStringLiteral("000000000002"));
+        twelveEnabled = editor.UpdateButton()->isEnabled();
+        editor.Update();  // another box's number
+        prompts.push_back(editor.Prompt());
+        box->setText(QStringLiteral("123456789012"));
+        prompts.push_back(editor.Prompt());  // cleared by the edit
+        editor.Update();
+    });
+    EXPECT_TRUE(screen->Dialog()->RunCommand(boxgrid::kBoxNumber));
+    EXPECT_TRUE(lettersRefused) << "digits only";
+    EXPECT_TRUE(elevenDisabled);
+    EXPECT_TRUE(twelveEnabled);
+    EXPECT_EQ(prompts, (std::vector<QString>{"--No. repeat", ""}));
+    EXPECT_EQ(editor.result(), QDialog::Accepted) << "a successful update closes the editor";
+    const std::array<uint8_t, 512> block = BoxNumberBlock::Build(L"123456789012");
+    EXPECT_EQ(card->Port(0).Card(1)->Sdram().Read(0x1FF000, 512), Bytes(block.begin(), block.end()));
+    EXPECT_EQ(card->Port(0).Card(1)->Flash().Read(0x1FF000, 512), Bytes(block.begin(), block.end()));
+    EXPECT_EQ(card->Port(0).Card(0)->Sdram().Read(0x1FF000, 4), Bytes(4, 0)) << "the other box's card is not written";
+
+    // The card gone: the editor says the update failed and stays open.
+    bus->Unplug(0);
+    std::wstring shown;
+    WhenModal([&] {
+        editor.NumberBox()->setText(QStringLiteral("999999999999"));
+        editor.Update();
+        shown = editor.Prompt().toStdWString();
+        editor.reject();
+    });
+    screen->Dialog()->RunCommand(boxgrid::kBoxNumber);
+    EXPECT_EQ(shown, L"--Update failed");
 }
