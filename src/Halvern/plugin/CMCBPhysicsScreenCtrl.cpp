@@ -2,6 +2,7 @@
 
 #include "Halvern/carddata/BoxNumberWriter.h"
 #include "Halvern/dialogs/CBoxSerialNumberCtrl.h"
+#include "Halvern/dialogs/CColorCorrectConfigDlg.h"
 #include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
 #include "Halvern/dialogs/CDeviceDetectConfigDlg.h"
 #include "Halvern/dialogs/CGAMAddjustCtrl.h"
@@ -11,6 +12,7 @@
 #include "Halvern/models/ControlDialogViewRelay.h"
 #include "Halvern/models/PhysicsScreenPropertyFill.h"
 #include "Halvern/plugin/ControllerSession.h"
+#include "common/SupportHelpers.h"
 #include "Halvern/ui/BoxGridSeamModel.h"
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 #include "Halvern/ui/PropertyGridWidget.h"
@@ -249,6 +251,16 @@ CBoxSerialNumberCtrl& CMCBPhysicsScreenCtrl::BoxNumberEditor()
     if (!m_boxNumber)
         m_boxNumber = std::make_unique<CBoxSerialNumberCtrl>(this);
     return *m_boxNumber;
+}
+
+void CMCBPhysicsScreenCtrl::ColourCorrection()
+{
+    // Made the first time and kept for the controller's lifetime.
+    if (!m_colourCorrect)
+        m_colourCorrect = std::make_unique<CColorCorrectConfigDlg>(&m_session->PictureQuality(),
+                                                                   GetConfigFileInterface(), this);
+    m_colourCorrect->Load();
+    m_colourCorrect->exec();
 }
 
 void CMCBPhysicsScreenCtrl::EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& currentNumber)

@@ -25,6 +25,7 @@
 
 class BoxGridSeamModel;
 class CBoxSerialNumberCtrl;
+class CColorCorrectConfigDlg;
 class CGAMAddjustCtrl;
 class CLUMAddjustCtrl;
 class CStatusBarMgr;
@@ -119,12 +120,12 @@ private:
     void AdjustOffsets() override;
     std::wstring ChooseBoxNumberFile() override;
     void ImportBoxSerialNumbers(bool main, const std::wstring& path) override;
-    // IBoxGridCommands: the box number editor; the commands for the selected cards'
-    // gamma and brightness, the colour correction and the rest open nothing yet.
+    // IBoxGridCommands: the box number editor and the pixel colour correction; the
+    // commands for the selected cards' gamma and brightness and the rest open nothing yet.
     void AdjustGamma(const std::vector<uint16_t>[2]) override {}
     void AdjustBrightness() override {}
     void EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& currentNumber) override;
-    void ColourCorrection() override {}
+    void ColourCorrection() override;
     void WriteReceiverSdramData() override {}
     void SetBreakLineMode(uint8_t, const std::vector<uint16_t>[2]) override {}
 
@@ -146,4 +147,5 @@ private:
     std::unique_ptr<CLUMAddjustCtrl> m_brightness;
     std::unique_ptr<CGAMAddjustCtrl> m_gamma;
     std::unique_ptr<CBoxSerialNumberCtrl> m_boxNumber;
+    std::unique_ptr<CColorCorrectConfigDlg> m_colourCorrect;
 };

@@ -14,6 +14,7 @@
 #include "Halvern/models/BoxGridLayout.h"
 #include "Halvern/models/BoxGridMenu.h"
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
+#include "Halvern/dialogs/CColorCorrectConfigDlg.h"
 #include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
 #include "Halvern/dialogs/CDeviceDetectConfigDlg.h"
 #include "Halvern/dialogs/CEnvironmentManDlg.h"
@@ -696,4 +697,47 @@ TEST_F(PictureQualityViewsTest, BoxNumberFromTheGridsCellReachesThatCardOnly)
     });
     screen->Dialog()->RunCommand(boxgrid::kBoxNumber);
     EXPECT_EQ(shown, L"--Update failed");
+}
+
+TEST_F(PictureQualityViewsTest, PixelColourCorrectionSettingsUserFirstAndKeptAfterTheApply)
+{
+    struct Case {
+        const char* name;
+        std::map<std::wstring, std::wstring> user, system;
+        bool enabled;
+        int bg;
+    };
+    const Case cases[] = {
+        {"neither file", {}, {}, false, 0},
+        {"system only", {}, {{L"pixel_color_correct/enable", L"true"}, {L"pixel_color_correct/val_bg", L"12"}}, true, 12},
+        {"user over system",
+         {{L"pixel_color_correct/enable", L"false"}, {L"pixel_color_correct/val_bg", L"3"}},
+         {{L"pixel_color_correct/enable", L"true"}, {L"pixel_color_correct/val_bg", L"12"}},
+         false,
+         3},
+        {"True is not true", {{L"pixel_color_correct/enable", L"True"}}, {}, false, 0},
+    };
+    for (const Case& c : cases) {
+        MemorySettingsService settings;
+        settings.user = c.user;
+        settings.system = c.system;
+        CColorCorrectConfigDlg dialog(nullptr, &settings);
+        EXPECT_EQ(dialog.EnableCheck()->isChecked(), c.enabled) << c.name;
+        EXPECT_EQ(dialog.ValueBox(CColorCorrectConfigDlg::kBg)->value(), c.bg) << c.name;
+    }
+    MemorySettingsService settings;
+    CColorCorrectConfigDlg dialog(&screen->Session().PictureQuality(), &settings);
+    dialog.Task().SetPauseForTest([](std::chrono::milliseconds) {});
+    dialog.ValueBox(CColorCorrectConfigDlg::kRg)->setValue(300);
+    EXPECT_EQ(dialog.ValueBox(CColorCorrectConfigDlg::kRg)->value(), 255) << "one byte on the card: no more can be entered";
+    dialog.EnableCheck()->setChecked(true);
+    const int packetsBefore = card->ServiceCount(ledcard::kServicePassPacket);
+    EXPECT_TRUE(dialog.Apply());
+    // The sample screen's boxes carry no correction data size, so no image is built;
+    // the cards were walked all the same.
+    EXPECT_GT(card->ServiceCount(ledcard::kServicePassPacket), packetsBefore) << "the cards were reached";
+    EXPECT_EQ(screen->Session().Core().BusyFlag().load(), false);
+    EXPECT_EQ(settings.user.at(L"pixel_color_correct/enable"), L"true");
+    EXPECT_EQ(settings.user.at(L"pixel_color_correct/val_rg"), L"255");
+    EXPECT_TRUE(settings.system.empty());
 }
