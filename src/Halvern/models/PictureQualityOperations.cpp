@@ -89,32 +89,21 @@ EnvironmentStatus PictureQualityOperations::GetEnvironmentStatus() const
     return m_parts.dialog->GetEnvironmentStatus();
 }
 
-uint32_t PictureQualityOperations::AutoBrightnessEnabled() const
-{
-    std::lock_guard<std::mutex> lock(m_environmentLock);
-    return m_parts.dialog->AutoBrightnessEnable();
-}
+uint32_t PictureQualityOperations::AutoBrightnessEnabled() const { return m_parts.dialog->AutoBrightnessEnable(); }
 
 void PictureQualityOperations::SetAutoBrightnessEnabled(uint32_t enable)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_environmentLock);
-        m_parts.dialog->SetAutoBrightnessEnabled(enable);
-    }
+    m_parts.dialog->SetAutoBrightnessEnabled(enable);
     m_parts.dialog->SaveDeviceData();
 }
 
 std::vector<AutoBrightnessRow> PictureQualityOperations::AutoBrightnessRows() const
 {
-    std::lock_guard<std::mutex> lock(m_environmentLock);
     return m_parts.dialog->AutoBrightnessRows();
 }
 
 void PictureQualityOperations::SetAutoBrightnessRows(std::vector<AutoBrightnessRow> rows)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_environmentLock);
-        m_parts.dialog->SetAutoBrightnessRows(std::move(rows));
-    }
+    m_parts.dialog->SetAutoBrightnessRows(std::move(rows));
     m_parts.dialog->SaveDeviceData();
 }

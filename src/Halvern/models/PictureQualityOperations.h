@@ -57,7 +57,4 @@ private:
 
     PictureQualityParts m_parts;
     std::atomic<bool> m_open{true};
-    // The environment record's switch and rows: read by the environment view's
-    // worker, changed by the window's thread.
-    mutable std::mutex m_environmentLock;
 };
