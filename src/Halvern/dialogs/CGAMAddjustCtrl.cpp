@@ -12,6 +12,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 using dialog_text::Text;
 
@@ -24,26 +27,58 @@ public:
     void ShowMessage(const std::wstring& text, const std::wstring&) override { m_task.Say(text); }
     Answer Ask(const std::wstring& text, const std::wstring&, Buttons buttons) override
     {
-        Answer answer = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
-        auto ask = [&] {
-            if (m_dialog.m_asker) {
-                answer = m_dialog.m_asker(text, buttons);
-                return;
-            }
-            const auto standard = buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                            : QMessageBox::Retry | QMessageBox::Cancel;
-            const int button = QMessageBox::question(&m_dialog.m_task.Prompt(), m_dialog.CaptionTitle(),
-                                                     QString::fromStdWString(text), standard);
-            answer = button == QMessageBox::Yes     ? Answer::Yes
-                     : button == QMessageBox::Retry ? Answer::Retry
-                     : button == QMessageBox::No    ? Answer::No
-                                                    : Answer::Cancel;
-        };
         if (QThread::currentThread() == m_dialog.thread())
-            ask();
-        else
-            QMetaObject::invokeMethod(&m_dialog, ask, Qt::BlockingQueuedConnection);
-        return answer;
+            return AskHere(text, buttons);
+        // The question goes to the window's thread; the worker waits for the answer.
+        // Question and answer pass under a lock of their own, which also orders them
+        // for the thread checker (the queue inside Qt is not seen by it).
+        struct Exchange {
+            std::mutex lock;
+            std::condition_variable answered;
+            std::wstring text;
+            Buttons buttons = Buttons::YesNo;
+            Answer answer = Answer::Cancel;
+            bool done = false;
+        };
+        auto exchange = std::make_shared<Exchange>();
+        {
+            std::lock_guard<std::mutex> hold(exchange->lock);
+            exchange->text = text;
+            exchange->buttons = buttons;
+        }
+        QMetaObject::invokeMethod(
+            &m_dialog,
+            [this, exchange] {
+                std::wstring question;
+                Buttons kind;
+                {
+                    std::lock_guard<std::mutex> hold(exchange->lock);
+                    question = exchange->text;
+                    kind = exchange->buttons;
+                }
+                const Answer answer = AskHere(question, kind);
+                std::lock_guard<std::mutex> hold(exchange->lock);
+                exchange->answer = answer;
+                exchange->done = true;
+                exchange->answered.notify_all();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock<std::mutex> wait(exchange->lock);
+        exchange->answered.wait(wait, [&] { return exchange->done; });
+        return exchange->answer;
+    }
+    Answer AskHere(const std::wstring& text, Buttons buttons)
+    {
+        if (m_dialog.m_asker)
+            return m_dialog.m_asker(text, buttons);
+        const auto standard =
+            buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Retry | QMessageBox::Cancel;
+        const int button = QMessageBox::question(&m_dialog.m_task.Prompt(), m_dialog.CaptionTitle(),
+                                                 QString::fromStdWString(text), standard);
+        return button == QMessageBox::Yes     ? Answer::Yes
+               : button == QMessageBox::Retry ? Answer::Retry
+               : button == QMessageBox::No    ? Answer::No
+                                              : Answer::Cancel;
     }
     void Finished(int) override {}
 
