@@ -674,6 +674,10 @@ TEST_F(PictureQualityViewsTest, BoxNumberFromTheGridsCellReachesThatCardOnly)
         box->setText(QStringLiteral("123456789012"));
         prompts.push_back(editor.Prompt());  // cleared by the edit
         editor.Update();
+        if (editor.isVisible()) {
+            prompts.push_back(editor.Prompt());  // the write failed: say why, and end the run
+            editor.reject();
+        }
     });
     EXPECT_TRUE(screen->Dialog()->RunCommand(boxgrid::kBoxNumber));
     EXPECT_TRUE(lettersRefused) << "digits only";
