@@ -50,6 +50,7 @@
 #include <QTableView>
 #include <QValidator>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -170,6 +171,12 @@ protected:
         // The detection cycle on the link thread steps aside, so that what the cards
         // hold is what the dialogs wrote.
         screen->Session().SetPatrolPaused(true);
+        // A cycle under way when the pause was set runs to its end: wait until two more
+        // have begun (a paused one returns at once). The loop yields; it does not sleep.
+        const int cycles = screen->Session().Detection().Cycles();
+        for (long i = 0; i < 200000000L && screen->Session().Detection().Cycles() < cycles + 2; ++i)
+            QThread::yieldCurrentThread();
+        ASSERT_GE(screen->Session().Detection().Cycles(), cycles + 2) << "the link thread runs its cycles";
         MCBLinkCore& core = screen->Session().Core();
         std::lock_guard<std::recursive_mutex> lock(core.DeviceLock());
         core.SetPortTargetFlag(0, 1);
