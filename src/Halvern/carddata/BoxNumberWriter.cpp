@@ -64,8 +64,10 @@ uint16_t BoxNumberWriter::WriteBoxNumber(const std::wstring& number, const BoxNu
     return 0;
 }
 
-int BoxNumberWriter::WriteUserGammaTable(const std::array<uint8_t, kUserGammaSize>& table, int linkState)
+int BoxNumberWriter::WriteUserGammaTable(const std::array<uint8_t, kUserGammaSize>& table, int linkState,
+                                         int* failedPorts)
 {
+    int failed = 0;
     DeviceTransaction transaction(m_core);
     std::vector<int> ports;
     if (linkState == 1) {
@@ -78,12 +80,19 @@ int BoxNumberWriter::WriteUserGammaTable(const std::array<uint8_t, kUserGammaSiz
     }
     ReceiverRegisterWriter& writer = m_core.Writer();
     for (int port : ports) {
-        if (!writer.EnableSDRAMWritePretect(port, kAllCards, true))
+        if (!writer.EnableSDRAMWritePretect(port, kAllCards, true)) {
+            ++failed;
             continue;
-        if (writer.WriteRQXSDRAMData(port, kAllCards, kUserGammaAddress, table.data(), table.size()) &&
-            !writer.WritedRQXResigerMirrorInfo(port, kAllCards, kUserGammaSector, 1, kStoreMode))
+        }
+        if (!writer.WriteRQXSDRAMData(port, kAllCards, kUserGammaAddress, table.data(), table.size())) {
+            ++failed;
+        } else if (!writer.WritedRQXResigerMirrorInfo(port, kAllCards, kUserGammaSector, 1, kStoreMode)) {
             WriteTraceA(kTrace, "WritedRQXResigerMirrorInfo failed");
+            ++failed;
+        }
         writer.EnableSDRAMWritePretect(port, kAllCards, false);
     }
+    if (failedPorts)
+        *failedPorts = failed;
     return 1;
 }

@@ -45,8 +45,9 @@ public:
 
     uint16_t WriteBoxNumber(const std::wstring& number, const BoxNumberSelection& selection, int linkState);
     // Every port that carries logic screens with the link up, else ports 0 and 1;
-    // always 1: failed ports are passed over.
-    int WriteUserGammaTable(const std::array<uint8_t, kUserGammaSize>& table, int linkState);
+    // always 1: failed ports are passed over and counted in `failedPorts`.
+    int WriteUserGammaTable(const std::array<uint8_t, kUserGammaSize>& table, int linkState,
+                            int* failedPorts = nullptr);
 
 private:
     MCBLinkCore& m_core;

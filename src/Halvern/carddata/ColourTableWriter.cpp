@@ -47,7 +47,12 @@ ColourTableWriter::Result ColourTableWriter::WriteColorGammaTables(const std::ar
     std::copy(work.begin(), work.end(), block.begin());
     memory.RecomputeCheckValue(0);
 
+    // The controller's copy now holds the new tables. Should the flash write break
+    // off (the card lost between the erase and the last piece), the block stays
+    // marked as changed, so that the flash synchronisation of the next detection
+    // cycle writes the sector whole once the card answers again.
     SenderCardTransactions& sender = m_core.Sender();
+    memory.changed[0] = 1;
     if (!sender.SendSenderControlCode(kAvFlashSector)) {
         WriteTraceA(kTrace, "[E] failed to init erase flash data");
         return Result::Failed;
@@ -59,6 +64,7 @@ ColourTableWriter::Result ColourTableWriter::WriteColorGammaTables(const std::ar
             return Result::Failed;
         }
     }
+    memory.changed[0] = 0;
     return Result::Written;
 }
 

@@ -28,6 +28,14 @@ void SetGammaTypeList(int listNumber, GammaTypeList list)
     g_lists[listNumber - 1] = std::move(list);
 }
 
+GammaTypeList GammaTypeListCopy(int listNumber)
+{
+    if (listNumber != 1 && listNumber != 2)
+        return {};
+    std::lock_guard<std::mutex> lock(g_listMutex);
+    return g_lists[listNumber - 1];
+}
+
 void FormatGammaCodeText(std::wstring& text, uint16_t listNumber, uint16_t red, uint16_t green, uint16_t blue)
 {
     if (listNumber != 1 && listNumber != 2) {

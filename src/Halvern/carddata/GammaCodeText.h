@@ -24,6 +24,9 @@ using GammaTypeList = std::vector<GammaTypeEntry>;
 
 // The module-wide lists 1 and 2; any other number is ignored.
 void SetGammaTypeList(int listNumber, GammaTypeList list);
+// A private copy of list 1 or 2 (empty for any other number): callers on worker
+// threads work on their copy while the lists may be loaded again.
+GammaTypeList GammaTypeListCopy(int listNumber);
 
 // Replaces or extends `text` with the names of the three codes in the list, for
 // example "A2.2,A2.2,A2.2" or "B(2.5,4),B(2.5,4),Custom". A colour whose code is not

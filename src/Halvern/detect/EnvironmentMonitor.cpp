@@ -6,11 +6,7 @@
 
 using namespace special_cards;
 
-uint8_t EnvironmentMonitor::BrightnessCode(unsigned percent)
-{
-    const unsigned code = percent * 128 / 100;
-    return static_cast<uint8_t>(code > 255 ? 255 : code);
-}
+uint8_t EnvironmentMonitor::BrightnessCode(unsigned percent) { return AutoBrightnessRule::BrightnessCode(percent); }
 
 std::wstring EnvironmentMonitor::BrightnessText(const std::array<uint8_t, 3>& codes)
 {
@@ -24,8 +20,12 @@ std::wstring EnvironmentMonitor::BrightnessText(const std::array<uint8_t, 3>& co
 }
 
 EnvironmentMonitor::EnvironmentMonitor(MCBLinkCore& core, uint16_t& currentPort, std::wstring unknown,
-                                       std::function<void(uint8_t)> applyBrightness)
-    : m_core(core), m_currentPort(currentPort), m_unknown(std::move(unknown)), m_applyBrightness(std::move(applyBrightness))
+                                       std::function<void(uint8_t)> applyBrightness, ILinkClock* clock)
+    : m_core(core),
+      m_currentPort(currentPort),
+      m_unknown(std::move(unknown)),
+      m_applyBrightness(std::move(applyBrightness)),
+      m_rule(clock ? *clock : m_steadyClock)
 {
     m_status.displayBrightness = m_status.temperature1 = m_status.temperature2 = m_status.humidity =
         m_status.ambientLight = m_unknown;
@@ -35,7 +35,7 @@ void EnvironmentMonitor::SetAutoBrightness(bool enabled, std::vector<AutoBrightn
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_autoEnabled = enabled;
-    m_steps = std::move(steps);
+    m_rule.SetSteps(std::move(steps));
     if (!enabled)
         m_inForce.reset();
 }
@@ -60,14 +60,8 @@ void EnvironmentMonitor::ReadEnvironmentMonitor(bool monitoring, const std::arra
             m_status.temperature2 = std::to_wstring(info.raw[kTemperature2Byte]);
             m_status.humidity = std::to_wstring(info.raw[kHumidityByte]);
             m_status.ambientLight = std::to_wstring(info.raw[kAmbientLightByte]);
-            if (m_autoEnabled) {
-                const unsigned light = info.raw[kAmbientLightByte];
-                for (const AutoBrightnessStep& step : m_steps)
-                    if (light >= step.lightLow && light <= step.lightHigh) {
-                        autoCode = BrightnessCode(step.percent);
-                        break;
-                    }
-            }
+            if (m_autoEnabled)
+                autoCode = m_rule.OnReading(info.raw[kAmbientLightByte]);
         } else {
             m_status.temperature1 = m_status.temperature2 = m_status.humidity = m_status.ambientLight = m_unknown;
         }
@@ -79,6 +73,8 @@ void EnvironmentMonitor::ReadEnvironmentMonitor(bool monitoring, const std::arra
         shown = {*autoCode, *autoCode, *autoCode};
     }
     std::lock_guard<std::mutex> lock(m_lock);
+    if (autoCode && !applied)
+        m_rule.NotApplied();
     if (applied && m_autoEnabled)
         m_inForce = *autoCode;
     // Without a monitoring card nothing of the environment is known, the brightness included.

@@ -4,6 +4,9 @@
 // panel and the environment dialog show, and with automatic brightness on, the
 // ambient light picks the brightness of the screen.
 
+#include "Halvern/detect/AutoBrightnessRule.h"
+#include "Halvern/link/LinkClock.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -25,13 +28,6 @@ struct EnvironmentStatus {
     bool operator==(const EnvironmentStatus&) const = default;
 };
 
-// One automatic-brightness row: ambient light from low to high (both included)
-// gives the brightness percentage.
-struct AutoBrightnessStep {
-    uint16_t lightLow = 0;
-    uint16_t lightHigh = 0;
-    uint16_t percent = 100;
-};
 
 class EnvironmentMonitor {
 public:
@@ -42,8 +38,9 @@ public:
 
     // `unknown` is the text shown without a reading; `applyBrightness` stores and
     // sends an automatic brightness code to both ports and saves it.
+    // `clock` paces the rows' delays (null: the steady clock).
     EnvironmentMonitor(MCBLinkCore& core, uint16_t& currentPort, std::wstring unknown,
-                       std::function<void(uint8_t)> applyBrightness);
+                       std::function<void(uint8_t)> applyBrightness, ILinkClock* clock = nullptr);
 
     void SetAutoBrightness(bool enabled, std::vector<AutoBrightnessStep> steps);
     // The detection-cycle step; `codes` are the current three brightness codes.
@@ -61,6 +58,7 @@ private:
     mutable std::mutex m_lock;  // the environment lock: short copies only
     EnvironmentStatus m_status;
     bool m_autoEnabled = false;
-    std::vector<AutoBrightnessStep> m_steps;
+    SteadyLinkClock m_steadyClock;
+    AutoBrightnessRule m_rule;
     std::optional<uint8_t> m_inForce;
 };

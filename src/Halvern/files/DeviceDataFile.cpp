@@ -81,7 +81,9 @@ void LoadBox(CArchive& ar, ReceiverParameterBlock& box, const ProgramVersion& ve
     }
 }
 
-void StoreRow(CArchive& ar, const AutoBrightnessRow& row)
+}  // namespace
+
+void StoreAutoBrightnessRow(platform::CArchive& ar, const AutoBrightnessRow& row)
 {
     // The text is cut to 259 bytes so that its terminator always fits.
     std::string text = WideToAnsi(row.text.c_str());
@@ -93,7 +95,7 @@ void StoreRow(CArchive& ar, const AutoBrightnessRow& row)
     ar << row.value1 << row.value2 << row.value3 << row.value4;
 }
 
-AutoBrightnessRow LoadRow(CArchive& ar)
+AutoBrightnessRow LoadAutoBrightnessRow(platform::CArchive& ar)
 {
     std::array<char, AutoBrightnessRow::kTextBytes + 1> bytes{};
     ar.ReadBytes(bytes.data(), AutoBrightnessRow::kTextBytes);
@@ -102,8 +104,6 @@ AutoBrightnessRow LoadRow(CArchive& ar)
     ar >> row.value1 >> row.value2 >> row.value3 >> row.value4;
     return row;
 }
-
-}  // namespace
 
 std::string DeviceDataFile::Store(const DeviceDataContent& content, const ProgramVersion& version)
 {
@@ -124,7 +124,7 @@ std::string DeviceDataFile::Store(const DeviceDataContent& content, const Progra
         const size_t rows = std::min<size_t>(content.autoBrightnessRows.size(), UINT16_MAX);
         ar << static_cast<uint16_t>(rows);
         for (size_t i = 0; i < rows; ++i)
-            StoreRow(ar, content.autoBrightnessRows[i]);
+            StoreAutoBrightnessRow(ar, content.autoBrightnessRows[i]);
     }
     return ar.Bytes();
 }
@@ -162,7 +162,7 @@ DeviceDataFile::ReadResult DeviceDataFile::Load(const std::string& bytes, const 
             ar >> rows;
             content.autoBrightnessRows.clear();
             for (uint16_t i = 0; i < rows; ++i)
-                content.autoBrightnessRows.push_back(LoadRow(ar));
+                content.autoBrightnessRows.push_back(LoadAutoBrightnessRow(ar));
         }
     } catch (const platform::CArchiveException&) {
         return ReadResult::Damaged;

@@ -34,8 +34,13 @@ struct ProgramVersion {
     bool HasTail() const { return major >= 1; }
 };
 
+// One automatic-brightness row in its stored form (272 bytes: the description in
+// the ANSI code page in 260 bytes, then value1 to value4): value1 the display
+// brightness in per cent, value2 the delay count (signed), value3 and value4 the
+// lowest and highest ambient light in lux.
 struct AutoBrightnessRow {
     static constexpr size_t kTextBytes = 260;
+    static constexpr size_t kStoredSize = 272;
     std::wstring text;
     uint16_t value1 = 0;
     uint16_t value2 = 0;
@@ -56,6 +61,13 @@ struct DeviceDataContent {
     uint32_t autoBrightnessEnable = 0;
     std::vector<AutoBrightnessRow> autoBrightnessRows;
 };
+
+namespace platform {
+class CArchive;
+}
+// The 272-byte stored row (the device data file and the ".ea" profile file share it).
+void StoreAutoBrightnessRow(platform::CArchive& ar, const AutoBrightnessRow& row);
+AutoBrightnessRow LoadAutoBrightnessRow(platform::CArchive& ar);
 
 class DeviceDataFile {
 public:

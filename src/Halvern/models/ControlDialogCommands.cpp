@@ -15,7 +15,8 @@ constexpr int kAllCards = 255;
 ControlDialogCommands::ControlDialogCommands(MCBLinkCore& core, IScreenDataSource& screenData, ILinkClock& clock,
                                              ControlDialogCommandHooks hooks)
     : m_core(core), m_hooks(std::move(hooks)), m_power(core, m_currentPort),
-      m_environment(core, m_currentPort, m_hooks.unknownText, [this](uint8_t code) { ApplyAutoBrightness(code); }),
+      m_environment(core, m_currentPort, m_hooks.unknownText, [this](uint8_t code) { ApplyAutoBrightness(code); },
+                    &clock),
       m_screenWide(core, m_currentPort, m_power), m_transfer(core, screenData, clock)
 {
     m_screenWide.SetTraceSettings(m_hooks.traceSettings, m_hooks.moduleFolder);
@@ -34,7 +35,8 @@ void ControlDialogCommands::SetAutoBrightness(uint32_t enable, const std::vector
     std::vector<AutoBrightnessStep> steps;
     steps.reserve(rows.size());
     for (const AutoBrightnessRow& row : rows)
-        steps.push_back({row.value1, row.value2, static_cast<uint16_t>(std::min<uint32_t>(row.value3, 100))});
+        steps.push_back({row.value3, row.value4, static_cast<uint16_t>(std::min<uint16_t>(row.value1, 100)),
+                         static_cast<int16_t>(row.value2)});
     m_environment.SetAutoBrightness(enable != 0, std::move(steps));
 }
 

@@ -47,8 +47,9 @@ public:
     int SendDataToCard(const std::wstring& driverPath) { return m_transfer.SendDataToCard(driverPath); }
     // Sets every box's display byte and saves the device data.
     int SetAllBoxesDisplayFlag(int flag);
-    // The rows of the device data file: light from value1 to value2 gives the
-    // brightness percentage value3. Any non-zero enable value switches it on.
+    // The rows of the device data file: light from value3 to value4 gives the
+    // brightness percentage value1 after value2 readings. Any non-zero enable
+    // value switches it on.
     void SetAutoBrightness(uint32_t enable, const std::vector<AutoBrightnessRow>& rows);
     // The detection-cycle step: the power card patrol, then the monitoring card.
     // `codes` are the current three brightness codes.

@@ -105,14 +105,28 @@ std::wstring ControlDialogModel::BoxTypeText(const std::wstring& model) const
 
 void ControlDialogModel::SetAutoBrightnessEnabled(uint32_t enable)
 {
+    std::lock_guard<std::mutex> lock(m_environmentLock);
     m_autoBrightnessEnable = enable;
     m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
 }
 
 void ControlDialogModel::SetAutoBrightnessRows(std::vector<AutoBrightnessRow> rows)
 {
+    std::lock_guard<std::mutex> lock(m_environmentLock);
     m_autoBrightnessRows = std::move(rows);
     m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
+}
+
+uint32_t ControlDialogModel::AutoBrightnessEnable() const
+{
+    std::lock_guard<std::mutex> lock(m_environmentLock);
+    return m_autoBrightnessEnable;
+}
+
+std::vector<AutoBrightnessRow> ControlDialogModel::AutoBrightnessRows() const
+{
+    std::lock_guard<std::mutex> lock(m_environmentLock);
+    return m_autoBrightnessRows;
 }
 
 ControlDialogModel::~ControlDialogModel()
@@ -436,8 +450,11 @@ int ControlDialogModel::SaveDeviceData()
     content.offsetP1X = state.offsetP1X;
     content.offsetP1Y = state.offsetP1Y;
     content.boxes = m_images.blocks;
-    content.autoBrightnessEnable = m_autoBrightnessEnable;
-    content.autoBrightnessRows = m_autoBrightnessRows;
+    {
+        std::lock_guard<std::mutex> lock(m_environmentLock);
+        content.autoBrightnessEnable = m_autoBrightnessEnable;
+        content.autoBrightnessRows = m_autoBrightnessRows;
+    }
     ProgramVersion version;
     if (m_services.version) {
         version = m_services.version();
@@ -476,8 +493,11 @@ int ControlDialogModel::InitBoxManData()
     content.offsetRow = state.offsetRow;
     content.offsetP1X = state.offsetP1X;
     content.offsetP1Y = state.offsetP1Y;
-    content.autoBrightnessEnable = m_autoBrightnessEnable;
-    content.autoBrightnessRows = m_autoBrightnessRows;
+    {
+        std::lock_guard<std::mutex> lock(m_environmentLock);
+        content.autoBrightnessEnable = m_autoBrightnessEnable;
+        content.autoBrightnessRows = m_autoBrightnessRows;
+    }
     const DeviceDataFile::ReadResult result = DeviceDataFile::Load(bytes, m_screenName, content);
     if (result == DeviceDataFile::ReadResult::NameMismatch) {
         WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] Exception", "InitBoxManData");
@@ -489,9 +509,12 @@ int ControlDialogModel::InitBoxManData()
     state.offsetP1X = content.offsetP1X;
     state.offsetP1Y = content.offsetP1Y;
     m_images.blocks = std::move(content.boxes);
-    m_autoBrightnessEnable = content.autoBrightnessEnable;
-    m_autoBrightnessRows = std::move(content.autoBrightnessRows);
-    m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
+    {
+        std::lock_guard<std::mutex> lock(m_environmentLock);
+        m_autoBrightnessEnable = content.autoBrightnessEnable;
+        m_autoBrightnessRows = std::move(content.autoBrightnessRows);
+        m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
+    }
     m_dataLoaded = !m_images.blocks.empty();
     if (result == DeviceDataFile::ReadResult::Damaged) {
         WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] Exception", "InitBoxManData");

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -156,8 +157,10 @@ public:
     const DriverLoadResult& LastLoad() const { return m_lastLoad; }
     BoxParameterImages& ParameterImages() { return m_images; }
     const std::array<char, 64>& ScreenName() const { return m_screenName; }
-    uint32_t& AutoBrightnessEnable() { return m_autoBrightnessEnable; }
-    std::vector<AutoBrightnessRow>& AutoBrightnessRows() { return m_autoBrightnessRows; }
+    // The automatic brightness record, under the environment lock: the environment
+    // view's worker reads it while the window's thread changes it.
+    uint32_t AutoBrightnessEnable() const;
+    std::vector<AutoBrightnessRow> AutoBrightnessRows() const;
     const std::vector<PortEntry>& PortEntries() const { return m_portEntries; }
     // The sending card's screen parameter read without a driver file (0 when none).
     uint16_t SenderScreenParameter() const { return m_senderScreenParameter; }
@@ -213,6 +216,7 @@ private:
     int m_driverSwitchState = 0;
     DriverLoadResult m_lastLoad;
     BoxParameterImages m_images;
+    mutable std::mutex m_environmentLock;  // the automatic brightness record
     uint32_t m_autoBrightnessEnable = 0;
     std::vector<AutoBrightnessRow> m_autoBrightnessRows;
     std::vector<PortEntry> m_portEntries;

@@ -2,7 +2,9 @@
 
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
 #include "Halvern/plugin/SettingPageHook.h"
+#include "Halvern/dialogs/CAdvancedFlashSettingPage.h"
 #include "Halvern/dialogs/CMCBSettingPage.h"
+#include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
 #include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
 #include "common/SupportHelpers.h"
@@ -50,6 +52,13 @@ ISettingBase* CHalvernImpl::EnsurePage()
             SettingPageServices services;
             services.panel = &panel.ControllerPanel();
             services.screenData = &panel.ScreenData();
+            CMCBPhysicsScreenManPanelDlg* tabs = &panel.Tabs();
+            services.flashSettings = [tabs](QWidget* parent) {
+                CAdvancedFlashSettingPage dialog(
+                    GetConfigFileInterface(), [tabs](bool on) { tabs->SetAutoSaveDataAll(on); },
+                    [tabs](bool on) { tabs->SetAutoSaveStartSettingAll(on); }, parent);
+                dialog.exec();
+            };
             m_page = std::make_shared<CMCBSettingPage>(std::move(services));
         }
     }

@@ -1,10 +1,18 @@
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 
+#include "Halvern/carddata/BoxNumberWriter.h"
+#include "Halvern/dialogs/CBoxSerialNumberCtrl.h"
+#include "Halvern/dialogs/CColorCorrectConfigDlg.h"
+#include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
+#include "Halvern/dialogs/CDeviceDetectConfigDlg.h"
+#include "Halvern/dialogs/CGAMAddjustCtrl.h"
+#include "Halvern/dialogs/CLUMAddjustCtrl.h"
 #include "Halvern/dialogs/CStatusBarMgr.h"
 #include "Halvern/dialogs/CSystemCardPanelDlg.h"
 #include "Halvern/models/ControlDialogViewRelay.h"
 #include "Halvern/models/PhysicsScreenPropertyFill.h"
 #include "Halvern/plugin/ControllerSession.h"
+#include "common/SupportHelpers.h"
 #include "Halvern/ui/BoxGridSeamModel.h"
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 #include "Halvern/ui/PropertyGridWidget.h"
@@ -29,7 +37,7 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
 {
     setObjectName(QStringLiteral("MCBPhysicsScreenCtrl"));
     m_splitter = new CViewSplitter(false, this);
-    m_dialog = new MCBPhysicsScreenManControlDlg(m_session->Dialog(), m_boxGrid.get(), nullptr, this);
+    m_dialog = new MCBPhysicsScreenManControlDlg(m_session->Dialog(), m_boxGrid.get(), static_cast<IBoxGridCommands*>(this), this);
     m_grid = new PropertyGridWidget(m_property.Items(), this);
     m_grid->SetChangeHandler([this](int id, const std::wstring& value) {
         m_property.OnPropertyChanged(id, value);
@@ -53,6 +61,13 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
     // that have one, as the dialog asks).
     SystemOptionServices options;
     options.programFolder = m_session->ProgramFolder();
+    options.colourConfig = [this](ISenderCardControl*, QWidget* parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<CColorCorrectGMAConfigDlg>(&m_session->PictureQuality(),
+                                                           std::filesystem::path(m_session->ProgramFolder()), parent);
+    };
+    options.detectConfig = [this](ISenderCardControl*, QWidget* parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<CDeviceDetectConfigDlg>(&m_session->PictureQuality(), parent);
+    };
     auto* cardPanel = new CSystemCardPanelDlg(std::move(options), this);
     cardPanel->Page().SetControlDialog(&m_session->CardControl());
     SetSystemCardPanel(cardPanel);
@@ -213,8 +228,83 @@ bool CMCBPhysicsScreenCtrl::ShowBoxesInGrid(int, int)
     return false;
 }
 
-bool CMCBPhysicsScreenCtrl::AdjustBrightness(std::wstring&) { return false; }
-void CMCBPhysicsScreenCtrl::AdjustGamma() {}
+CLUMAddjustCtrl& CMCBPhysicsScreenCtrl::BrightnessControl()
+{
+    if (!m_brightness) {
+        m_brightness = std::make_unique<CLUMAddjustCtrl>(this);
+        m_brightness->SetApplyToAll(1);
+    }
+    return *m_brightness;
+}
+
+CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GammaControl()
+{
+    if (!m_gamma) {
+        m_gamma = std::make_unique<CGAMAddjustCtrl>(this);
+        m_gamma->SetApplyToAll(1);
+    }
+    return *m_gamma;
+}
+
+CBoxSerialNumberCtrl& CMCBPhysicsScreenCtrl::BoxNumberEditor()
+{
+    if (!m_boxNumber)
+        m_boxNumber = std::make_unique<CBoxSerialNumberCtrl>(this);
+    return *m_boxNumber;
+}
+
+void CMCBPhysicsScreenCtrl::ColourCorrection()
+{
+    // Made the first time and kept for the controller's lifetime.
+    if (!m_colourCorrect)
+        m_colourCorrect = std::make_unique<CColorCorrectConfigDlg>(&m_session->PictureQuality(),
+                                                                   GetConfigFileInterface(), this);
+    m_colourCorrect->Load();
+    m_colourCorrect->exec();
+}
+
+void CMCBPhysicsScreenCtrl::EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& currentNumber)
+{
+    const boxgrid::GridSelection chosen = m_dialog->Selection();
+    BoxNumberSelection selection;
+    selection.singleCell = chosen.cells == 1;
+    selection.column = chosen.minColumn;
+    selection.row = chosen.minRow;
+    selection.itemValue = chosen.minRow >= 1 ? m_boxGrid->CellData(chosen.minRow - 1, chosen.minColumn - 1) : 0;
+    CBoxSerialNumberCtrl& editor = BoxNumberEditor();
+    editor.SetWrite([this, selection](const std::wstring& number) {
+        return BoxNumberWriter(m_session->Core()).WriteBoxNumber(number, selection, m_session->Dialog().LinkState());
+    });
+    editor.EditBoxNumber(currentNumber, titlePrefix);
+}
+
+bool CMCBPhysicsScreenCtrl::AdjustBrightness(std::wstring& text)
+{
+    CLUMAddjustCtrl& control = BrightnessControl();
+    if (control.isVisible())
+        return false;
+    control.SetControl(&m_session->PictureQuality());
+    bool applied = false;
+    // Each successful apply shows the three percentages in the grid's line at once.
+    control.SetPropertyRefresh([this, &text, &applied](const std::wstring& percentages) {
+        text = percentages;
+        applied = true;
+        m_property.SetBrightnessText(percentages);
+        m_grid->Refresh();
+    });
+    control.RunModal();
+    control.SetPropertyRefresh({});
+    return applied;
+}
+
+void CMCBPhysicsScreenCtrl::AdjustGamma()
+{
+    CGAMAddjustCtrl& control = GammaControl();
+    if (control.isVisible())
+        return;
+    control.SetControl(&m_session->PictureQuality());
+    control.ShowModal();
+}
 void CMCBPhysicsScreenCtrl::AdjustOffsets()
 {
     if (m_property.ScreenMode() != 1)

@@ -16,6 +16,7 @@
 #include "Halvern/models/PhysicsScreenPropertyModel.h"
 #include "Halvern/models/SystemStatus.h"
 #include "Halvern/pipes/PipeDevices.h"
+#include "Halvern/ui/BoxGridSeams.h"
 
 #include <QWidget>
 
@@ -23,6 +24,10 @@
 #include <string>
 
 class BoxGridSeamModel;
+class CBoxSerialNumberCtrl;
+class CColorCorrectConfigDlg;
+class CGAMAddjustCtrl;
+class CLUMAddjustCtrl;
 class CStatusBarMgr;
 class CViewSplitter;
 class ControllerSession;
@@ -32,7 +37,8 @@ class PropertyGridWidget;
 class CMCBPhysicsScreenCtrl final : public QWidget,
                                     public IControlDialogView,
                                     public IOffsetReceiver,
-                                    private IPhysicsScreenPropertyPartner {
+                                    private IPhysicsScreenPropertyPartner,
+                                    private IBoxGridCommands {
     Q_OBJECT
 public:
     // The narrowest the property column is; it widens to show its labels in full.
@@ -80,6 +86,11 @@ public:
     // Takes the property grid's contents from the dialog again.
     void FillPropertyGrid();
     QString StatusText() const { return m_statusText; }
+    // The brightness and gamma popups of the property grid's buttons (made at first use).
+    CLUMAddjustCtrl& BrightnessControl();
+    CGAMAddjustCtrl& GammaControl();
+    // The box number editor of the box grid's "Box No." cells.
+    CBoxSerialNumberCtrl& BoxNumberEditor();
 
     // IControlDialogView: from any thread.
     void Post(const ControlDialogViewUpdate& update) override;
@@ -109,6 +120,14 @@ private:
     void AdjustOffsets() override;
     std::wstring ChooseBoxNumberFile() override;
     void ImportBoxSerialNumbers(bool main, const std::wstring& path) override;
+    // IBoxGridCommands: the box number editor and the pixel colour correction; the
+    // commands for the selected cards' gamma and brightness and the rest open nothing yet.
+    void AdjustGamma(const std::vector<uint16_t>[2]) override {}
+    void AdjustBrightness() override {}
+    void EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& currentNumber) override;
+    void ColourCorrection() override;
+    void WriteReceiverSdramData() override {}
+    void SetBreakLineMode(uint8_t, const std::vector<uint16_t>[2]) override {}
 
     std::shared_ptr<ControllerSession> m_session;
     DeviceKey m_key{};
@@ -125,4 +144,8 @@ private:
     bool m_columnFixed = false;  // the splitter was moved: the column keeps its width
     SystemStatus m_status;
     QString m_statusText;
+    std::unique_ptr<CLUMAddjustCtrl> m_brightness;
+    std::unique_ptr<CGAMAddjustCtrl> m_gamma;
+    std::unique_ptr<CBoxSerialNumberCtrl> m_boxNumber;
+    std::unique_ptr<CColorCorrectConfigDlg> m_colourCorrect;
 };

@@ -194,6 +194,21 @@ void CMCBPhysicsScreenManPanelDlg::SwitchDriverForDevice(const DeviceKey& key, c
     }
 }
 
+std::function<bool(const std::array<uint8_t, 2048>&)> CMCBPhysicsScreenManPanelDlg::PrepareUserGammaWrite()
+{
+    // The sessions are held by the write, so a card that leaves meanwhile ends only after it.
+    std::vector<std::shared_ptr<ControllerSession>> sessions;
+    for (CMCBPhysicsScreenCtrl* screen : CollectScreenControls())
+        sessions.push_back(screen->SessionPtr());
+    return [sessions](const std::array<uint8_t, 2048>& table) {
+        bool all = true;
+        for (const auto& session : sessions)
+            if (!session->PictureQuality().IsOpen() || !session->PictureQuality().WriteUserGammaTable(table))
+                all = false;
+        return all;
+    };
+}
+
 void CMCBPhysicsScreenManPanelDlg::SetAutoSaveDataAll(bool on)
 {
     for (CMCBPhysicsScreenCtrl* screen : CollectScreenControls())

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -69,6 +70,9 @@ public:
     // Every controller whose key matches: with `load` false managed without a
     // driver; with `load` true the driver loaded unless it is loaded already.
     void SwitchDriverForDevice(const DeviceKey& key, const std::wstring& path, bool load);
+    // The user gamma table's write to every controller that has a view now, to run
+    // on a worker; true when every controller's cards took it.
+    std::function<bool(const std::array<uint8_t, 2048>& table)> PrepareUserGammaWrite();
     void SetAutoSaveDataAll(bool on);
     void SetAutoSaveStartSettingAll(bool on);
     // False (and nothing listed) without a controller; else one record per controller.

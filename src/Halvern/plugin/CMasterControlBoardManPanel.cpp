@@ -1,6 +1,10 @@
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
 
+#include "Halvern/carddata/GammaTypeConfig.h"
+#include "Halvern/dialogs/CEnvironmentManDlg.h"
 #include "Halvern/dialogs/CSendCardInfoQueryDlg.h"
+#include "Halvern/dialogs/CUserGMATabDlg.h"
+#include "Halvern/plugin/ControllerSession.h"
 #include "Halvern/link/ByteOrder.h"
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
@@ -43,6 +47,24 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
     layout->addWidget(m_deviceList, 1);
     m_tabs = new CMCBPhysicsScreenManPanelDlg(moduleFolder, this);
     m_tabs->hide();
+    // The gamma type lists are read once, here; editing the files takes effect at the next start.
+    gamma_types::LoadGammaTypeConfig((ProgramFolder(setup.programFolder) / "Modules" / "Halvern").wstring() + L"/");
+    // Every controller's environment view: the power card and the automatic brightness.
+    m_tabs->SetEnvironmentFactory([refresh = setup.environmentRefresh](CMCBPhysicsScreenCtrl& screen,
+                                                                       QWidget* parent) -> QWidget* {
+        return new CEnvironmentManDlg(&screen.Session().CardControl(), &screen.Session().PictureQuality(), parent,
+                                      refresh);
+    });
+    if (!m_userGammaDialog) {
+        const std::filesystem::path userData = ProgramFolder(setup.programFolder) / "userdata";
+        m_userGammaDialog = [this, userData](QWidget* parent) {
+            UserGammaServices services;
+            services.userDataFolder = userData;
+            services.prepareWriteToAll = [this] { return m_tabs->PrepareUserGammaWrite(); };
+            CUserGMATabDlg dialog(std::move(services), parent);
+            return dialog.exec();
+        };
+    }
     layout->addWidget(m_tabs, 1);
     m_deviceList->SetRunner([this](int code, const uint8_t* id) {
         const bool done = m_tabs->RunDeviceListCommand(code, id);

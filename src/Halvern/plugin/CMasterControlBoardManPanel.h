@@ -41,6 +41,8 @@ public:
         // modally; none: nothing opens) and the sender query (none: the plug-in's own).
         std::function<int(QWidget* parent)> userGammaDialog;
         std::function<QWidget*(CMCBPhysicsScreenManPanelDlg& tabs, QWidget* parent)> senderQueryDialog;
+        // The environment views refresh themselves once a second (false: only when told).
+        bool environmentRefresh = true;
     };
 
     // The record of notification 4117 (layout in common/HalvernSummary.h).

@@ -72,7 +72,9 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
       m_panel(m_core, m_state, m_startup.TableSync(), m_values),
       m_boxCounts(m_state, m_core.LogicScreenGroups(), m_dialog.ScanEntries()),
       m_pipeDevice(m_dialog, m_panel, m_boxCounts, *services.settings, m_startup.OffsetWriter()),
-      m_cardControl(CardControlParts(services, m_core, m_dialog, m_boxCounts))
+      m_cardControl(CardControlParts(services, m_core, m_dialog, m_boxCounts)),
+      m_pictureQuality(PictureQualityParts{&m_core, &m_state, &m_dialog, &m_panel, &m_startup, &m_linkContext,
+                                           services.settings, services.clock})
 {
     m_dialog.SetDeviceKey(key);
     // The box templates written into the cards are checked as the run-info file says.
@@ -109,6 +111,7 @@ void ControllerSession::RefreshDetectionInputs()
 ControllerSession::~ControllerSession()
 {
     m_cardControl.SetOpen(false);
+    m_pictureQuality.SetOpen(false);
     m_dialog.StopLink();
 }
 

@@ -18,6 +18,7 @@
 #include "Halvern/models/ControlDialogModel.h"
 #include "Halvern/models/ControlDialogViewRelay.h"
 #include "Halvern/models/PanelServiceOperations.h"
+#include "Halvern/models/PictureQualityOperations.h"
 #include "Halvern/pipes/ControllerPipeDevice.h"
 #include "Halvern/startup/SenderSettingsRecord.h"
 #include "Halvern/startup/SenderStartup.h"
@@ -60,6 +61,8 @@ public:
     ControllerPipeDevice& PipeOperations() { return m_pipeDevice; }
     // What the controller's small dialogs (status bar, power card, logo) reach.
     SenderCardControl& CardControl() { return m_cardControl; }
+    // What the picture-quality dialogs and the environment view reach.
+    PictureQualityOperations& PictureQuality() { return m_pictureQuality; }
     // The program folder the controller's files lie in (ends with '/').
     const std::string& ProgramFolder() const { return m_programFolder; }
     MCBLinkCore& Core() { return m_core; }
@@ -98,6 +101,7 @@ private:
     BoxStateCounts m_boxCounts;
     ControllerPipeDevice m_pipeDevice;
     SenderCardControl m_cardControl;
+    PictureQualityOperations m_pictureQuality;
 
     void RefreshDetectionInputs();
 };

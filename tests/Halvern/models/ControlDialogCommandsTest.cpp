@@ -39,13 +39,15 @@ TEST_F(ControlDialogCommandsTest, AmbientLightOfTheMonitoringCardSetsTheBrightne
     auto& sensors = card->Port(0).AddEnvironmentCard();
     sensors.SetInfoByte(special_cards::kSensorStatusByte, 0xA1);
     sensors.SetInfoByte(special_cards::kAmbientLightByte, 120);
+    // The stored row form: value1 the brightness in per cent, value2 the delay,
+    // value3 and value4 the light range.
     AutoBrightnessRow dim, medium;
-    dim.value1 = 0;
-    dim.value2 = 99;
-    dim.value3 = 20;
-    medium.value1 = 100;
-    medium.value2 = 199;
-    medium.value3 = 50;
+    dim.value1 = 20;
+    dim.value3 = 0;
+    dim.value4 = 99;
+    medium.value1 = 50;
+    medium.value3 = 100;
+    medium.value4 = 199;
     model->SetAutoBrightnessRows({dim, medium});
 
     model->Commands().PatrolSpecialCards(true, false, 3, {128, 128, 128});
