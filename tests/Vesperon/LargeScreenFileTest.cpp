@@ -264,3 +264,26 @@ TEST(LargeScreenFileTest, DamagedFileChangesNothing)
         EXPECT_EQ(FileBytes(info, model), keptBytes);
     }
 }
+
+TEST(LargeScreenFileTest, CountFieldsFollowTheirLists)
+{
+    // A box file keeps a HUB's pin count apart from its pin list, and a model file's
+    // socket count apart from its socket items; the reader takes as many items as
+    // the count says, so a count that differs from its list must not reach the file.
+    LargeScreenInfo info = SampleInfo();
+    info.mcb.socketCount = 3;  // two socket items
+    auto design = SampleDesign(64, 32, {2, 16}, {62, 16}, 8);
+    design.lstHUBs[0].usPlnnCount = 7;  // two pins
+    design.mcb.usSocketCount = 5;        // two sockets
+    LargeScreenModel model;
+    model.AddBox(design, 0, 0);
+    auto in = platform::CArchive::ForLoading(FileBytes(info, model));
+    const auto content = tiberlin::LargeScreenFileReader::Read(in);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->mcb.lstSockets.size(), 2u);
+    EXPECT_EQ(content->mcb.usSocketCount, 2);
+    const auto& got = (*content->boxDesigns)[0];
+    EXPECT_EQ(got.lstHUBs[0].lstPlnn.size(), 2u);
+    EXPECT_EQ(got.mcb.lstSockets.size(), 2u);
+    EXPECT_EQ(got.byTrailer, design.byTrailer);
+}

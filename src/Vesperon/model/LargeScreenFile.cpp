@@ -14,6 +14,14 @@ namespace {
 
 using platform::CArchive;
 
+// The lists of a file are counted in 16 bits.
+void CheckCount(size_t count, const char* what)
+{
+    if (count > 0xFFFF)
+        throw platform::CArchiveException(platform::CArchiveException::Cause::TooLong,
+                                          std::string("too many ") + what + " for the file");
+}
+
 void WriteBlob(CArchive& out, const design::Block& block)
 {
     out << static_cast<int32_t>(design::BlockLength(block));
@@ -31,7 +39,10 @@ void WriteCount(CArchive& out, size_t count) { out << static_cast<uint16_t>(coun
 
 void WriteMCB(CArchive& out, const design::MCBRecord& mcb)
 {
-    out << mcb.strName << mcb.sParam1 << mcb.sParam2 << mcb.lParam3 << mcb.sParam4 << mcb.usSocketCount;
+    // Readers take as many sockets as the count says: the count written is the
+    // list's length, whatever count the box file carried beside its list.
+    out << mcb.strName << mcb.sParam1 << mcb.sParam2 << mcb.lParam3 << mcb.sParam4;
+    WriteCount(out, mcb.lstSockets.size());
     for (const auto& s : mcb.lstSockets)
         out << s.strName << s.ulValue;
 }
@@ -84,6 +95,7 @@ void WriteModuleLayout(CArchive& out, const design::ModuleLayoutRecord& ml)
 
 void WriteDesign(CArchive& out, const design::BoxDesignRecord& d)
 {
+    CheckCount(d.mcb.lstSockets.size(), "sockets");
     out << d.lParam1 << d.lParam2 << d.lParam3;
     WriteBlob(out, d.pSDRAMTemplateData);
     out << d.usRegisterCount;
@@ -101,7 +113,7 @@ void WriteDesign(CArchive& out, const design::BoxDesignRecord& d)
     out << d.sParam4 << d.sParam5 << d.sParam6 << d.sParam7 << d.sParam8 << DesignName(d);
     WriteCount(out, d.lstHUBs.size());
     for (const auto& hub : d.lstHUBs) {
-        out << hub.usPlnnCount;
+        WriteCount(out, hub.lstPlnn.size());  // the box file keeps its pin count apart from the list
         for (const auto& p : hub.lstPlnn)
             out << p.byParam1 << p.byParam2 << p.sParam3;
         out << hub.sParam1 << hub.lParam2 << hub.lParam3;
@@ -140,13 +152,6 @@ void WriteLine(CArchive& out, const LargeScreenLine& l)
     out << l.lineNumber << l.fromBoxNumber << l.fromConnector << l.toBoxNumber << l.toConnector;
 }
 
-// The lists of a file are counted in 16 bits.
-void CheckCount(size_t count, const char* what)
-{
-    if (count > 0xFFFF)
-        throw platform::CArchiveException(platform::CArchiveException::Cause::TooLong,
-                                          std::string("too many ") + what + " for the file");
-}
 
 MCBConfigRecord FromRecord(const design::MCBRecord& r)
 {
@@ -168,8 +173,11 @@ void LargeScreenFile::WriteHeaderSection(CArchive& out, const LargeScreenInfo& i
 {
     CheckCount(info.mcb.sockets.size(), "sockets");
     out.WriteBytes(std::string_view(kHeaderMarker));
+    // The configuration file's count may differ from its socket items; the file's
+    // readers take as many sockets as the count says, so the list's length is written.
     out << info.modelName << info.mcb.name << info.mcb.maxWidth << info.mcb.maxHeight << info.mcb.maxPixelCounts
-        << info.mcb.pixelColorBits << info.mcb.socketCount;
+        << info.mcb.pixelColorBits;
+    WriteCount(out, info.mcb.sockets.size());
     for (const auto& s : info.mcb.sockets)
         out << s.type << s.baudRate;
 }

@@ -1,0 +1,349 @@
+#include "Vesperon/ui/LargeScreenCanvas.h"
+
+#include "common/gui/ColorRef.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vesperon {
+namespace {
+
+constexpr std::array<int, 9> kZoomLevels{1, 2, 4, 6, 8, 10, 12, 14, 16};
+constexpr int kConnectorHalf = 3;  // screen pixels around a connector that hit it
+
+QColor FromColorRef(uint32_t c) { return ColorRefToQColor(static_cast<COLORREF>(c)); }
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double len2 = d.x() * d.x() + d.y() * d.y();
+    double t = len2 > 0 ? ((p - a).x() * d.x() + (p - a).y() * d.y()) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF q = a + t * d;
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
+
+}  // namespace
+
+LargeScreenCanvas::LargeScreenCanvas(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+}
+
+void LargeScreenCanvas::ClearScreen()
+{
+    m_model.ClearScreen();
+    m_selection = Selection::None;
+    m_lineStart.reset();
+    update();
+}
+
+bool LargeScreenCanvas::AddBox(const design::BoxDesignRecord& design, int x, int y)
+{
+    const int w = DesignWidth(design), h = DesignHeight(design);
+    if (w == 0 || h == 0 || x < 0 || y < 0 || x + w > 0xFFFF || y + h > 0xFFFF)
+        return false;
+    m_model.AddBox(design, static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    MarkChanged();
+    return true;
+}
+
+QPoint LargeScreenCanvas::NextFreePlace() const
+{
+    int right = 0;
+    for (const auto& b : m_model.boxItems)
+        if (b.y == 0)
+            right = std::max(right, b.x + b.width);
+    return {right, 0};
+}
+
+void LargeScreenCanvas::MarkChanged()
+{
+    m_model.orderedBoxes.clear();
+    update();
+    emit Changed();
+}
+
+QPoint LargeScreenCanvas::ToClient(double x, double y) const
+{
+    return {static_cast<int>(x * m_model.zoom) - m_scrollX + kRuler, static_cast<int>(y * m_model.zoom) - m_scrollY + kRuler};
+}
+
+bool LargeScreenCanvas::ZoomIn()
+{
+    auto it = std::find(kZoomLevels.begin(), kZoomLevels.end(), m_model.zoom);
+    if (it == kZoomLevels.end() || it + 1 == kZoomLevels.end())
+        return false;
+    m_scrollX = m_scrollX * *(it + 1) / m_model.zoom;
+    m_scrollY = m_scrollY * *(it + 1) / m_model.zoom;
+    m_model.zoom = *(it + 1);
+    m_model.RecomputeScreenPoints();
+    update();
+    return true;
+}
+
+bool LargeScreenCanvas::ZoomOut()
+{
+    auto it = std::find(kZoomLevels.begin(), kZoomLevels.end(), m_model.zoom);
+    if (it == kZoomLevels.end() || it == kZoomLevels.begin())
+        return false;
+    m_scrollX = m_scrollX * *(it - 1) / m_model.zoom;
+    m_scrollY = m_scrollY * *(it - 1) / m_model.zoom;
+    m_model.zoom = *(it - 1);
+    m_model.RecomputeScreenPoints();
+    update();
+    return true;
+}
+
+void LargeScreenCanvas::Scroll(int delta)
+{
+    m_scrollY = std::max(0, m_scrollY - delta);
+    update();
+}
+
+void LargeScreenCanvas::CancelMode()
+{
+    if (m_lineStart)
+        m_lineStart.reset();
+    else
+        m_connectMode = false;
+    update();
+}
+
+void LargeScreenCanvas::ToggleConnectMode()
+{
+    m_connectMode = !m_connectMode;
+    m_lineStart.reset();
+    update();
+}
+
+void LargeScreenCanvas::SetLabelsShown(bool shown)
+{
+    m_labelsShown = shown;
+    update();
+}
+
+void LargeScreenCanvas::SetBusy(bool busy)
+{
+    m_busy = busy;
+    update();
+}
+
+void LargeScreenCanvas::SelectBox(size_t box)
+{
+    m_selection = box < m_model.boxItems.size() ? Selection::Box : Selection::None;
+    m_selected = box;
+    update();
+}
+
+int LargeScreenCanvas::DeleteSelection()
+{
+    if (m_selection == Selection::Box && m_selected < m_model.boxItems.size())
+        m_model.DeleteBox(m_selected);
+    else if (m_selection == Selection::Line && m_selected < m_model.connectionLines.size())
+        m_model.DeleteLine(m_selected);
+    else
+        return -1;
+    m_selection = Selection::None;
+    MarkChanged();
+    return 0;
+}
+
+std::optional<LargeScreenCanvas::ConnectorHit> LargeScreenCanvas::HitConnector(QPoint client) const
+{
+    const double sx = static_cast<double>(client.x() - kRuler + m_scrollX) / m_model.zoom;
+    const double sy = static_cast<double>(client.y() - kRuler + m_scrollY) / m_model.zoom;
+    for (size_t i = 0; i < m_model.boxItems.size(); ++i) {
+        const auto& b = m_model.boxItems[i];
+        for (uint16_t c = 1; c <= 2; ++c) {
+            const ConnectorPoint p = c == 1 ? b.connector1 : b.connector2;
+            if (std::abs(sx - (b.x + p.x)) <= kConnectorHalf && std::abs(sy - (b.y + p.y)) <= kConnectorHalf)
+                return ConnectorHit{i, c};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> LargeScreenCanvas::HitBox(QPoint client) const
+{
+    for (size_t i = 0; i < m_model.boxItems.size(); ++i) {
+        const auto& b = m_model.boxItems[i];
+        const QRect r(ToClient(b.x, b.y), ToClient(b.x + b.width, b.y + b.height) - QPoint(1, 1));
+        if (r.contains(client))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> LargeScreenCanvas::HitLine(QPoint client) const
+{
+    for (size_t i = 0; i < m_model.connectionLines.size(); ++i) {
+        const auto& pts = m_model.connectionLines[i].unitPoints;
+        for (size_t k = 0; k + 1 < pts.size(); ++k)
+            if (DistanceToSegment(client, ToClient(pts[k].dX, pts[k].dY), ToClient(pts[k + 1].dX, pts[k + 1].dY)) <= 3)
+                return i;
+    }
+    return std::nullopt;
+}
+
+void LargeScreenCanvas::FinishLine(const ConnectorHit& end)
+{
+    const ConnectorHit start = *m_lineStart;
+    m_lineStart.reset();
+    const auto& a = m_model.boxItems[start.box];
+    const auto& b = m_model.boxItems[end.box];
+    const ConnectorPoint pa = start.connector == 1 ? a.connector1 : a.connector2;
+    const ConnectorPoint pb = end.connector == 1 ? b.connector1 : b.connector2;
+    std::vector<PointRecord> points{{double(a.x + pa.x), double(a.y + pa.y)}, {double(b.x + pb.x), double(b.y + pb.y)}};
+    // Connector 1 is where the line is drawn from; the file keeps that direction.
+    const bool fromStart = start.connector == 1;
+    if (!fromStart)
+        std::reverse(points.begin(), points.end());
+    const auto line = fromStart ? m_model.AddLine(start.box, 1, end.box, 2, std::move(points))
+                                : m_model.AddLine(end.box, 1, start.box, 2, std::move(points));
+    if (line)
+        MarkChanged();
+    update();
+}
+
+void LargeScreenCanvas::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_connectMode) {
+        const auto hit = HitConnector(p);
+        if (!hit) {
+            m_lineStart.reset();
+        } else if (!m_lineStart) {
+            const auto& b = m_model.boxItems[hit->box];
+            if ((hit->connector == 1 ? b.connector1LineNumber : b.connector2LineNumber) == 0)
+                m_lineStart = hit;
+        } else {
+            FinishLine(*hit);
+        }
+        m_rubberEnd = p;
+        update();
+        return;
+    }
+    if (const auto line = HitLine(p)) {
+        m_selection = Selection::Line;
+        m_selected = *line;
+    } else if (const auto box = HitBox(p)) {
+        m_selection = Selection::Box;
+        m_selected = *box;
+        m_dragAnchor = p;
+    } else {
+        m_selection = Selection::None;
+    }
+    update();
+}
+
+void LargeScreenCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    m_rubberEnd = p;
+    if (m_dragAnchor && m_selection == Selection::Box && m_selected < m_model.boxItems.size()) {
+        auto& b = m_model.boxItems[m_selected];
+        const int dx = (p.x() - m_dragAnchor->x()) / m_model.zoom;
+        const int dy = (p.y() - m_dragAnchor->y()) / m_model.zoom;
+        if (dx != 0 || dy != 0) {
+            const int nx = std::clamp(b.x + dx, 0, 0xFFFF - b.width);
+            const int ny = std::clamp(b.y + dy, 0, 0xFFFF - b.height);
+            m_dragAnchor = *m_dragAnchor + QPoint((nx - b.x) * m_model.zoom, (ny - b.y) * m_model.zoom);
+            const double mx = nx - b.x, my = ny - b.y;
+            b.x = static_cast<uint16_t>(nx);
+            b.y = static_cast<uint16_t>(ny);
+            // The ends of the box's lines follow it.
+            for (auto& l : m_model.connectionLines) {
+                if (l.unitPoints.empty())
+                    continue;
+                if (l.fromBoxNumber == b.boxNumber)
+                    l.unitPoints.front() = {l.unitPoints.front().dX + mx, l.unitPoints.front().dY + my};
+                if (l.toBoxNumber == b.boxNumber)
+                    l.unitPoints.back() = {l.unitPoints.back().dX + mx, l.unitPoints.back().dY + my};
+            }
+            m_model.RecomputeScreenPoints();
+            MarkChanged();
+        }
+    }
+    if (m_lineStart)
+        update();
+}
+
+void LargeScreenCanvas::mouseReleaseEvent(QMouseEvent*) { m_dragAnchor.reset(); }
+
+void LargeScreenCanvas::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete)
+        DeleteSelection();
+    else if (event->key() == Qt::Key_Escape)
+        CancelMode();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void LargeScreenCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), FromColorRef(m_busy ? kBusyBackground : kBackground));
+    const int z = m_model.zoom;
+    painter.setClipRect(QRect(kRuler, kRuler, width() - 2 * kRuler, height() - 2 * kRuler));
+    for (size_t i = 0; i < m_model.boxItems.size(); ++i) {
+        const auto& b = m_model.boxItems[i];
+        const QRect r(ToClient(b.x, b.y), QSize(b.width * z, b.height * z));
+        if (!r.intersects(rect()))
+            continue;
+        const bool selected = m_selection == Selection::Box && m_selected == i;
+        painter.fillRect(r, FromColorRef(0));
+        painter.setPen(QPen(FromColorRef(selected || b.highlighted ? b.highlightColour : b.frameColour), b.frameWidth));
+        painter.drawRect(r.adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(FromColorRef(0x404040), 1));
+        for (const auto& m : b.modules)
+            painter.drawRect(QRect(ToClient(b.x + m.x, b.y + m.y), QSize(m.width * z, m.height * z)).adjusted(2, 2, -2, -2));
+        for (int c = 1; c <= 2; ++c) {
+            const ConnectorPoint p = c == 1 ? b.connector1 : b.connector2;
+            const int used = c == 1 ? b.connector1LineNumber : b.connector2LineNumber;
+            painter.fillRect(QRect(ToClient(b.x + p.x - 1, b.y + p.y - 1), QSize(2 * z, 2 * z)),
+                             used ? QColor(0, 200, 0) : QColor(200, 200, 200));
+        }
+        if (m_labelsShown) {
+            painter.setPen(Qt::white);
+            painter.drawText(r.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop,
+                             QString::fromStdWString(b.name) + QStringLiteral(" #%1").arg(b.boxNumber));
+        }
+    }
+    for (size_t i = 0; i < m_model.connectionLines.size(); ++i) {
+        const auto& l = m_model.connectionLines[i];
+        const bool selected = m_selection == Selection::Line && m_selected == i;
+        painter.setPen(QPen(selected ? FromColorRef(0x00D7FF) : FromColorRef(l.lineColour), 2));
+        for (size_t k = 0; k + 1 < l.unitPoints.size(); ++k)
+            painter.drawLine(ToClient(l.unitPoints[k].dX, l.unitPoints[k].dY),
+                             ToClient(l.unitPoints[k + 1].dX, l.unitPoints[k + 1].dY));
+    }
+    if (m_lineStart) {
+        const auto& b = m_model.boxItems[m_lineStart->box];
+        const ConnectorPoint p = m_lineStart->connector == 1 ? b.connector1 : b.connector2;
+        painter.setPen(QPen(FromColorRef(0x800000), 2));
+        painter.drawLine(ToClient(b.x + p.x, b.y + p.y), m_rubberEnd);
+    }
+    // Rulers along the top and the left, one tick every 10 screen pixels.
+    painter.setClipping(false);
+    painter.fillRect(QRect(0, 0, width(), kRuler), QColor(0xE0, 0xE0, 0xE0));
+    painter.fillRect(QRect(0, 0, kRuler, height()), QColor(0xE0, 0xE0, 0xE0));
+    painter.setPen(Qt::black);
+    for (int s = 0; s * z - m_scrollX < width(); s += 10)
+        if (s * z - m_scrollX >= 0)
+            painter.drawLine(s * z - m_scrollX + kRuler, s % 100 == 0 ? 0 : 10, s * z - m_scrollX + kRuler, kRuler);
+    for (int s = 0; s * z - m_scrollY < height(); s += 10)
+        if (s * z - m_scrollY >= 0)
+            painter.drawLine(s % 100 == 0 ? 0 : 10, s * z - m_scrollY + kRuler, kRuler, s * z - m_scrollY + kRuler);
+}
+
+}  // namespace vesperon

@@ -1,0 +1,91 @@
+#pragma once
+// The canvas of a large screen: draws the model (boxes with their connectors and
+// labels, the connection lines, the rulers) and edits it with the mouse: a box is
+// selected and dragged by a press on it, a line is selected by a press near it, and
+// in connection mode a press on a free connector starts a line that a press on a
+// connector of the other kind on another box ends.
+
+#include "Vesperon/model/LargeScreenModel.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+
+namespace vesperon {
+
+class LargeScreenCanvas : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRuler = 16;
+    static constexpr uint32_t kBackground = 0x333333, kBusyBackground = 0x999999;
+
+    explicit LargeScreenCanvas(QWidget* parent = nullptr);
+
+    LargeScreenModel& Model() { return m_model; }
+    const LargeScreenModel& Model() const { return m_model; }
+
+    // Empties the screen (the zoom and scroll position stay).
+    void ClearScreen();
+    // Places a box of `design` at (x, y) screen pixels; false when it would leave the
+    // 16-bit screen or the design has no size.
+    bool AddBox(const design::BoxDesignRecord& design, int x, int y);
+    // The first free place to the right of every box on the top row.
+    QPoint NextFreePlace() const;
+
+    bool ZoomIn();
+    bool ZoomOut();
+    void Scroll(int delta);
+    void CancelMode();
+    void ToggleConnectMode();
+    bool ConnectMode() const { return m_connectMode; }
+    void SetLabelsShown(bool shown);
+    bool LabelsShown() const { return m_labelsShown; }
+    void SetBusy(bool busy);
+    // Deletes the selected box (with its lines) or line; 0 done, -1 nothing selected.
+    int DeleteSelection();
+
+    enum class Selection { None, Box, Line };
+    Selection SelectionKind() const { return m_selection; }
+    size_t SelectedIndex() const { return m_selected; }
+    void SelectBox(size_t box);
+
+    // Client point of screen point (x, y).
+    QPoint ToClient(double x, double y) const;
+    // The model changed (a box added, moved or deleted, a line drawn or deleted).
+    void MarkChanged();
+
+signals:
+    void Changed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct ConnectorHit {
+        size_t box;
+        uint16_t connector;
+    };
+    std::optional<ConnectorHit> HitConnector(QPoint client) const;
+    std::optional<size_t> HitBox(QPoint client) const;
+    std::optional<size_t> HitLine(QPoint client) const;
+    void FinishLine(const ConnectorHit& end);
+
+    LargeScreenModel m_model;
+    int m_scrollX = 0, m_scrollY = 0;
+    Selection m_selection = Selection::None;
+    size_t m_selected = kNoPosition;
+    bool m_labelsShown = true;
+    bool m_connectMode = false;
+    bool m_busy = false;
+    std::optional<ConnectorHit> m_lineStart;
+    std::optional<QPoint> m_dragAnchor;
+    QPoint m_rubberEnd;
+};
+
+}  // namespace vesperon
