@@ -37,6 +37,8 @@ LargeScreenToolbar& CVesperonImpl::EnsureToolbar()
 {
     if (!m_toolbar) {
         m_toolbar = std::make_unique<LargeScreenToolbar>();
+        // A parent window that goes first takes its children with it.
+        QObject::connect(m_toolbar.get(), &QObject::destroyed, [this] { (void)m_toolbar.release(); });
         if (m_panel)
             m_panel->AttachToolbar(m_toolbar.get());
     }
@@ -47,6 +49,7 @@ LargeScreenPanel& CVesperonImpl::EnsurePanel()
 {
     if (!m_panel) {
         m_panel = std::make_unique<LargeScreenPanel>();
+        QObject::connect(m_panel.get(), &QObject::destroyed, [this] { (void)m_panel.release(); });
         if (m_toolbar)
             m_panel->AttachToolbar(m_toolbar.get());
     }

@@ -205,8 +205,8 @@ void LargeScreenCanvas::FinishLine(const ConnectorHit& end)
     const bool fromStart = start.connector == 1;
     if (!fromStart)
         std::reverse(points.begin(), points.end());
-    const auto line = fromStart ? m_model.AddLine(start.box, 1, end.box, 2, std::move(points))
-                                : m_model.AddLine(end.box, 1, start.box, 2, std::move(points));
+    const auto line = fromStart ? m_model.AddLine(start.box, start.connector, end.box, end.connector, std::move(points))
+                                : m_model.AddLine(end.box, end.connector, start.box, start.connector, std::move(points));
     if (line)
         MarkChanged();
     update();

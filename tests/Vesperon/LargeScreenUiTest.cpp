@@ -1,0 +1,237 @@
+// The large-screen designer's plug-in object, toolbar, canvas editing with the mouse
+// and the document's title and questions, without the frame.
+
+#include "ScreenSamples.h"
+#include "ScriptedPrompts.h"
+
+#include "Vesperon/CVesperonImpl.h"
+#include "Vesperon/model/AutoCreate.h"
+#include "Vesperon/model/LargeScreenFile.h"
+#include "Vesperon/ui/LargeScreenCanvas.h"
+#include "Vesperon/ui/LargeScreenPanel.h"
+#include "Vesperon/ui/LargeScreenToolbar.h"
+#include "Vesperon/ui/NewLargeScreenDialog.h"
+#include "common/design/IDesignUIPlugin.h"
+#include "common/widgets/CGdipButton.h"
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace vesperon;
+using vesperontest::ScriptedPrompts;
+
+namespace {
+
+struct PluginDeleter {
+    void operator()(CVesperonImpl* p) const { p->Release(); }
+};
+
+}  // namespace
+
+TEST(VesperonPluginTest, PanelOnlyWithItsWindowToolbarOnDemand)
+{
+    platform::SetProgramFolderOverride(LEDSUITE_DESIGN_STAGE);
+    // The frame's window goes before the plug-in, with the panel and toolbar in it.
+    auto parent = std::make_unique<QWidget>();
+    parent->resize(800, 600);
+    std::unique_ptr<CVesperonImpl, PluginDeleter> plugin(new CVesperonImpl());
+    void* out = reinterpret_cast<void*>(1);
+    EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out));
+    EXPECT_EQ(out, nullptr);
+    void* sink = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
+    LargeScreenPanel* panel = plugin->Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out));
+    void* other = reinterpret_cast<void*>(7);
+    EXPECT_FALSE(plugin->QueryInterface(0x1234, &other));
+    EXPECT_EQ(other, reinterpret_cast<void*>(7));
+
+    EXPECT_EQ(plugin->Create(reinterpret_cast<HWND>(parent.get()), 0, 30, 800, 570), 1);
+    EXPECT_EQ(plugin->Create(reinterpret_cast<HWND>(parent.get()), 0, 40, 800, 560), 1);
+    EXPECT_EQ(plugin->Panel(), panel) << "one panel object";
+    EXPECT_EQ(panel->geometry(), QRect(0, 40, 800, 560));
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out));
+    EXPECT_EQ(static_cast<IDesignUIPlugin*>(out), static_cast<IDesignUIPlugin*>(panel));
+
+    void* bar = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &bar));
+    LargeScreenToolbar* toolbar = plugin->Toolbar();
+    EXPECT_FALSE(toolbar->IsVisible()) << "before Create";
+    EXPECT_EQ(toolbar->Create(reinterpret_cast<HWND>(parent.get()), 0, 0, 800, 32), 0);
+    const int commands[] = {1025, 1026, 1027, 1028, 1031, 1032};
+    for (int i = 0; i < 6; ++i) {
+        CGdipButton* button = toolbar->Button(commands[i]);
+        ASSERT_NE(button, nullptr) << commands[i];
+        EXPECT_EQ(button->geometry(), QRect(5 + 33 * i, 2, 28, 28)) << commands[i];
+        EXPECT_FALSE(button->FaceImage(CGdipButton::NormalFace).isNull()) << "its picture from the module folder";
+    }
+    // A command already there keeps its first button; a second owner's group stays
+    // hidden and passes nothing on.
+    EXPECT_FALSE(toolbar->AddButton(panel, 1025, QString(), QString()));
+    int other_calls = 0;
+    const int otherOwner = 0;
+    toolbar->AddButtonGroup(&otherOwner, [&](int) { return ++other_calls; });
+    ASSERT_TRUE(toolbar->AddButton(&otherOwner, 2000, QString(), QString()));
+    EXPECT_FALSE(toolbar->Button(2000)->isVisible());
+    QTest::mouseClick(toolbar->Button(2000), Qt::LeftButton);
+    EXPECT_EQ(other_calls, 0);
+    plugin->Destroy();
+    EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out));
+    parent.reset();  // the toolbar goes with it; the plug-in must not delete it again
+    EXPECT_EQ(plugin->Toolbar(), nullptr);
+    plugin.reset();
+    platform::SetProgramFolderOverride("");
+}
+
+namespace {
+
+class CanvasEditingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        canvas.resize(800, 600);
+        canvas.show();
+        const auto d = vesperontest::SampleDesign(64, 32, {2, 16}, {62, 16}, 1);
+        ASSERT_TRUE(canvas.AddBox(d, 0, 0));
+        ASSERT_TRUE(canvas.AddBox(d, 64, 0));
+        QObject::connect(&canvas, &LargeScreenCanvas::Changed, [this] { ++changes; });
+    }
+    void Click(double x, double y) { QTest::mouseClick(&canvas, Qt::LeftButton, {}, canvas.ToClient(x, y)); }
+
+    LargeScreenCanvas canvas;
+    int changes = 0;
+};
+
+}  // namespace
+
+TEST_F(CanvasEditingTest, LinesJoinConnectorOneWithConnectorTwoOfAnotherBox)
+{
+    LargeScreenModel& m = canvas.Model();
+    canvas.ToggleConnectMode();
+    struct Attempt {
+        const char* what;
+        double x1, y1, x2, y2;
+        bool drawn;
+    };
+    const Attempt attempts[] = {
+        {"connector 1 to connector 1", 2, 16, 66, 16, false},
+        {"on the same box", 2, 16, 62, 16, false},
+        {"ending on no connector", 62, 16, 100, 5, false},
+        {"connector 2 of box 1 to connector 1 of box 2", 62, 16, 66, 16, true},
+        {"from a taken connector", 62, 16, 2, 16, false},
+    };
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(a.what);
+        const size_t before = m.connectionLines.size();
+        Click(a.x1, a.y1);
+        Click(a.x2, a.y2);
+        EXPECT_EQ(m.connectionLines.size(), before + (a.drawn ? 1 : 0));
+    }
+    ASSERT_EQ(m.connectionLines.size(), 1u);
+    const auto& line = m.connectionLines[0];
+    // Stored from connector 1 (box 2) to connector 2 (box 1), starting at connector 1.
+    EXPECT_EQ(line.fromBoxNumber, 2);
+    EXPECT_EQ(line.fromConnector, 1);
+    EXPECT_EQ(line.toBoxNumber, 1);
+    EXPECT_EQ(line.toConnector, 2);
+    EXPECT_EQ(line.unitPoints.front().dX, 66.0);
+    EXPECT_EQ(line.unitPoints.back().dX, 62.0);
+    EXPECT_EQ(m.boxItems[0].connector2LineNumber, line.lineNumber);
+    EXPECT_EQ(m.boxItems[1].connector1LineNumber, line.lineNumber);
+    EXPECT_EQ(changes, 1);
+
+    // The last press started a line at the free connector 1 of box 1: a cancel drops
+    // that line and keeps the connection mode, a second leaves the mode. Then a press
+    // on the line selects it, and Delete frees exactly its two connectors.
+    canvas.CancelMode();
+    EXPECT_TRUE(canvas.ConnectMode());
+    canvas.CancelMode();
+    EXPECT_FALSE(canvas.ConnectMode());
+    Click(64, 16);
+    EXPECT_EQ(canvas.SelectionKind(), LargeScreenCanvas::Selection::Line);
+    QTest::keyClick(&canvas, Qt::Key_Delete);
+    EXPECT_TRUE(m.connectionLines.empty());
+    EXPECT_EQ(m.boxItems[0].Degree() + m.boxItems[1].Degree(), 0);
+}
+
+TEST_F(CanvasEditingTest, DraggingMovesByWholePixelsAndStopsAtTheEdge)
+{
+    LargeScreenModel& m = canvas.Model();
+    ASSERT_EQ(m.zoom, 4);
+    const QPoint grab = canvas.ToClient(96, 16);
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, grab);
+    EXPECT_EQ(canvas.SelectionKind(), LargeScreenCanvas::Selection::Box);
+    EXPECT_EQ(canvas.SelectedIndex(), 1u);
+    QTest::mouseMove(&canvas, grab + QPoint(3, 0));  // less than one screen pixel at zoom 4
+    EXPECT_EQ(m.boxItems[1].x, 64);
+    EXPECT_EQ(changes, 0);
+    QTest::mouseMove(&canvas, grab + QPoint(9, 4));
+    EXPECT_EQ(m.boxItems[1].x, 66);
+    EXPECT_EQ(m.boxItems[1].y, 1);
+    QTest::mouseMove(&canvas, grab + QPoint(-600, -100));
+    EXPECT_EQ(m.boxItems[1].x, 0);
+    EXPECT_EQ(m.boxItems[1].y, 0);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, grab + QPoint(-600, -100));
+    EXPECT_GT(changes, 0);
+    // Earliest added wins where boxes overlap.
+    Click(10, 10);
+    EXPECT_EQ(canvas.SelectedIndex(), 0u);
+    // A press on empty canvas clears the selection.
+    Click(300, 100);
+    EXPECT_EQ(canvas.SelectionKind(), LargeScreenCanvas::Selection::None);
+    EXPECT_EQ(canvas.DeleteSelection(), -1);
+}
+
+TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "vesperon_panel_test";
+    std::filesystem::create_directories(dir);
+    LargeScreenPanel panel;
+    auto* prompts = new ScriptedPrompts();
+    panel.SetPrompts(std::unique_ptr<VesperonPrompts>(prompts));
+    panel.SetMcbConfigPath(std::filesystem::path(LEDSUITE_SOURCE_DIR "/data/design/Modules/Vesperon/CMBConfig.xml").wstring());
+    prompts->fillDialog = [](QDialog& d) {
+        static_cast<NewLargeScreenDialog&>(d).NameEdit()->setText(QStringLiteral("A1"));
+        d.accept();
+    };
+    ASSERT_EQ(panel.New(), 0);
+    EXPECT_EQ(std::wstring(panel.GetTitle()), L"A1LDT* - 大屏设计");
+
+    // An empty screen is not complete: closing asks nothing.
+    EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+    EXPECT_TRUE(prompts->asked.isEmpty());
+    EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_EXPORT_FILE, 0, 0), -1);
+
+    const auto d = vesperontest::SampleDesign(64, 32, {2, 16}, {62, 16}, 1);
+    ASSERT_TRUE(AutoCreate::Run(panel.Canvas().Model(), d, 2, 1, true));
+    panel.Canvas().MarkChanged();
+    const QString b = QString::fromStdString((dir / "B.LDT").string());
+    prompts->paths = {b};
+    ASSERT_EQ(panel.SaveAs(), 0);
+    EXPECT_EQ(std::wstring(panel.GetTitle()), L"B.LDT - 大屏设计");
+    EXPECT_FALSE(panel.IsDocumentOpen());
+    const int dialogs = prompts->chooserTitles.size();
+    ASSERT_EQ(panel.Save(), 0);
+    EXPECT_EQ(prompts->chooserTitles.size(), dialogs) << "Save writes to the same path without asking";
+
+    // Changed and complete: closing offers to save, Yes saves.
+    panel.Canvas().Model().boxItems[0].name = L"renamed";
+    panel.Canvas().MarkChanged();
+    EXPECT_EQ(std::wstring(panel.GetTitle()), L"B.LDT* - 大屏设计");
+    prompts->answers = {true};
+    EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+    EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的大屏设计 ?")});
+    EXPECT_EQ(panel.DocumentState(), LargeScreenPanel::Saved);
+    LargeScreenInfo info;
+    LargeScreenModel reread;
+    ASSERT_TRUE(LargeScreenFile::Open(b.toStdString(), info, reread));
+    EXPECT_EQ(reread.boxItems[0].name, L"renamed");
+    std::filesystem::remove_all(dir);
+}
