@@ -4,11 +4,14 @@
 #include "ScreenSamples.h"
 
 #include "Tiberlin/LargeScreenFileReader.h"
+#include "support/DesignFiles/LdtBuilder.h"
 #include "Vesperon/model/LargeScreenFile.h"
 #include "platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -286,4 +289,31 @@ TEST(LargeScreenFileTest, CountFieldsFollowTheirLists)
     EXPECT_EQ(got.lstHUBs[0].lstPlnn.size(), 2u);
     EXPECT_EQ(got.mcb.lstSockets.size(), 2u);
     EXPECT_EQ(got.byTrailer, design.byTrailer);
+}
+
+TEST(LargeScreenFileTest, FileLaidOutApartReadsAndWritesBackByteForByte)
+{
+    // The sample file of the test support, laid out field by field on its own: read
+    // into the model and written again, it gives the same bytes.
+    const designfiles::LdtFile sample = designfiles::SampleLdt();
+    const auto built = designfiles::BuildLdt(sample);
+    auto in = platform::CArchive::ForLoading(built.bytes);
+    LargeScreenInfo info;
+    LargeScreenModel model;
+    std::string error;
+    ASSERT_TRUE(LargeScreenFile::Read(in, info, model, &error)) << error;
+    ASSERT_EQ(model.boxItems.size(), 2u);
+    EXPECT_EQ(model.boxItems[0].name, L"Box1");
+    EXPECT_EQ(model.boxItems[1].x, 128);
+    ASSERT_EQ(model.connectionLines.size(), 1u);
+    EXPECT_EQ(model.boxItems[0].connector2Line, 0u);
+    EXPECT_EQ(model.boxItems[1].connector1Line, 0u);
+    LargeScreenFile::Trailer trailer{};
+    std::memcpy(trailer.data(), built.bytes.data() + built.bytes.size() - 64, 64);
+    auto out = platform::CArchive::ForStoring();
+    LargeScreenFile::Write(out, info, model, {sample.versions[0], sample.versions[1], sample.versions[2]}, trailer);
+    const std::string& written = out.Bytes();
+    const auto differ = std::mismatch(written.begin(), written.end(), built.bytes.begin(), built.bytes.end());
+    EXPECT_EQ(written.size(), built.bytes.size());
+    EXPECT_TRUE(differ.first == written.end()) << "first difference at byte " << (differ.first - written.begin());
 }
