@@ -13,9 +13,11 @@
 #include "Vesperon/ui/NewLargeScreenDialog.h"
 #include "common/design/IDesignUIPlugin.h"
 #include "common/widgets/CGdipButton.h"
+#include "common/widgets/CPromptMessageDlg.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -234,4 +236,46 @@ TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
     ASSERT_TRUE(LargeScreenFile::Open(b.toStdString(), info, reread));
     EXPECT_EQ(reread.boxItems[0].name, L"renamed");
     std::filesystem::remove_all(dir);
+}
+
+TEST(LargeScreenPanelTest, ConnectionCheckWalksTheChainInThePrompt)
+{
+    LargeScreenPanel panel;
+    auto* prompts = new ScriptedPrompts();
+    panel.SetPrompts(std::unique_ptr<VesperonPrompts>(prompts));
+    panel.SetMcbConfigPath(std::filesystem::path(LEDSUITE_SOURCE_DIR "/data/design/Modules/Vesperon/CMBConfig.xml").wstring());
+    panel.SetPauseScale(0);
+    prompts->fillDialog = [](QDialog& d) { d.accept(); };
+    ASSERT_EQ(panel.New(), 0);
+    const auto d = vesperontest::SampleDesign(64, 32, {2, 16}, {62, 16}, 1);
+    ASSERT_TRUE(AutoCreate::Run(panel.Canvas().Model(), d, 3, 1, true));
+
+    // The prompt plays the check: boxes are marked one after the other until the
+    // last text; the prompt then closes by itself.
+    QString lastText;
+    std::vector<size_t> marked;
+    bool busySeen = false;
+    prompts->fillDialog = [&](QDialog& dialog) {
+        dialog.show();
+        auto& prompt = static_cast<CPromptMessageDlg&>(dialog);
+        for (int i = 0; i < 10000 && dialog.isVisible(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            const auto& canvas = panel.Canvas();
+            if (canvas.SelectionKind() == LargeScreenCanvas::Selection::Box &&
+                (marked.empty() || marked.back() != canvas.SelectedIndex()))
+                marked.push_back(canvas.SelectedIndex());
+            busySeen = busySeen || canvas.Model().boxItems[0].highlighted;
+            lastText = prompt.Message();
+        }
+    };
+    EXPECT_EQ(panel.RunCommand(LargeScreenPanel::CheckConnections), 1);
+    EXPECT_EQ(lastText, QStringLiteral("排序完成."));
+    EXPECT_TRUE(busySeen);
+    // Lines go from the later box to the earlier one; the walk starts at box 1.
+    EXPECT_EQ(marked, (std::vector<size_t>{0, 1, 2}));
+    for (const auto& b : panel.Canvas().Model().boxItems)
+        EXPECT_FALSE(b.highlighted);
+    for (const auto& l : panel.Canvas().Model().connectionLines)
+        EXPECT_FALSE(l.ownColour);
+    EXPECT_EQ(panel.Canvas().SelectionKind(), LargeScreenCanvas::Selection::None);
 }

@@ -142,6 +142,13 @@ void LargeScreenCanvas::SelectBox(size_t box)
     update();
 }
 
+void LargeScreenCanvas::SelectLine(size_t line)
+{
+    m_selection = line < m_model.connectionLines.size() ? Selection::Line : Selection::None;
+    m_selected = line;
+    update();
+}
+
 int LargeScreenCanvas::DeleteSelection()
 {
     if (m_selection == Selection::Box && m_selected < m_model.boxItems.size())

@@ -50,6 +50,7 @@ public:
     Selection SelectionKind() const { return m_selection; }
     size_t SelectedIndex() const { return m_selected; }
     void SelectBox(size_t box);
+    void SelectLine(size_t line);
 
     // Client point of screen point (x, y).
     QPoint ToClient(double x, double y) const;

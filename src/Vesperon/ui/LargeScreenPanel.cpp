@@ -2,6 +2,7 @@
 
 #include "Vesperon/model/AutoCreate.h"
 #include "Vesperon/model/BoxDesignFile.h"
+#include "Vesperon/model/ConnectionCheckPlan.h"
 #include "Vesperon/model/ConnectionOrder.h"
 #include "Vesperon/model/LargeScreenFile.h"
 #include "Vesperon/model/McbConfigFile.h"
@@ -12,10 +13,13 @@
 #include "Vesperon/ui/VesperonPrompts.h"
 #include "Vesperon/ui/VesperonServices.h"
 #include "common/SupportHelpers.h"
+#include "common/widgets/CPromptMessageDlg.h"
 
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 
 namespace vesperon {
 namespace {
@@ -334,16 +338,58 @@ int LargeScreenPanel::CreateBoxesAutomatically()
 int LargeScreenPanel::RunConnectionCheck()
 {
     LargeScreenModel& model = m_canvas->Model();
-    const ConnectionResult r = ComputeConnectionOrder(model);
+    model.Relink();
+    const std::vector<CheckStep> steps = PlanConnectionCheck(model);
+    CPromptMessageDlg prompt(this);
+    QTimer timer;
+    timer.setSingleShot(true);
+    size_t next = 0;
+    auto pause = [this](int ms) { return static_cast<int>(ms * m_pauseScale); };
+    std::function<void()> play = [&] {
+        while (next < steps.size()) {
+            const CheckStep& step = steps[next++];
+            switch (step.kind) {
+            case CheckStep::Text:
+                prompt.SetMessageText(QString::fromStdWString(step.text));
+                break;
+            case CheckStep::HidePrompt:
+                prompt.setWindowOpacity(0.0);
+                break;
+            case CheckStep::ShowPrompt:
+                prompt.setWindowOpacity(1.0);
+                break;
+            case CheckStep::MarkBox:
+                model.boxItems[step.index].highlighted = true;
+                m_canvas->SelectBox(step.index);
+                break;
+            case CheckStep::MarkLine:
+                model.connectionLines[step.index].ownColour = true;
+                m_canvas->SelectLine(step.index);
+                break;
+            case CheckStep::Unselect:
+                m_canvas->SelectBox(kNoPosition);
+                break;
+            case CheckStep::Close:
+                QTimer::singleShot(pause(step.ms), &prompt, &QDialog::accept);
+                return;
+            }
+            if (step.ms > 0) {
+                QObject::connect(&timer, &QTimer::timeout, &prompt, [&] { play(); }, Qt::SingleShotConnection);
+                timer.start(pause(step.ms));
+                return;
+            }
+        }
+    };
+    prompt.SetStartOnOpen([&] { play(); });
+    m_canvas->SetBusy(true);
+    m_prompts->Run(prompt);
+    timer.stop();
+    m_canvas->SetBusy(false);
     for (auto& b : model.boxItems)
         b.highlighted = false;
-    for (size_t i : model.orderedBoxes)
-        model.boxItems[i].highlighted = true;
-    m_canvas->update();
-    m_prompts->Tell(this, VerdictText(r, model));
-    for (auto& b : model.boxItems)
-        b.highlighted = false;
-    m_canvas->update();
+    for (auto& l : model.connectionLines)
+        l.ownColour = false;
+    m_canvas->SelectBox(kNoPosition);
     return 1;
 }
 

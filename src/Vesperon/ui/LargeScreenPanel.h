@@ -35,6 +35,9 @@ public:
     void AttachToolbar(LargeScreenToolbar* toolbar);
     // Where the sending-card models are read from (the module folder's CMBConfig.xml).
     void SetMcbConfigPath(std::wstring path) { m_mcbPath = std::move(path); }
+    // The pauses of the animated connection check are multiplied by `scale` (1 as
+    // the user sees them; 0 plays the check as fast as events are handled).
+    void SetPauseScale(double scale) { m_pauseScale = scale; }
 
     int GetStatus() override { return 0; }
     int Release() override { return 0; }
@@ -84,6 +87,7 @@ private:
     std::wstring m_mcbPath;
     State m_state = NoDocument;
     int m_failure = 0;
+    double m_pauseScale = 1.0;
 };
 
 }  // namespace vesperon
