@@ -279,3 +279,31 @@ TEST(LargeScreenPanelTest, ConnectionCheckWalksTheChainInThePrompt)
         EXPECT_FALSE(l.ownColour);
     EXPECT_EQ(panel.Canvas().SelectionKind(), LargeScreenCanvas::Selection::None);
 }
+
+TEST_F(CanvasEditingTest, ZoomStepsAndKeepsTheSelectedBoxInPlace)
+{
+    LargeScreenModel& m = canvas.Model();
+    while (canvas.ZoomOut()) {
+    }
+    std::vector<int> levels{m.zoom};
+    while (canvas.ZoomIn())
+        levels.push_back(m.zoom);
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 4, 6, 8, 10, 12, 14, 16}));
+    EXPECT_FALSE(canvas.ZoomIn());
+
+    while (m.zoom != 4)
+        canvas.ZoomOut();
+    canvas.SelectBox(1);  // 64 x 32 at (64, 0)
+    const QPoint centre = canvas.ToClient(64 + 32, 16);
+    ASSERT_TRUE(canvas.ZoomIn());  // 4 -> 6
+    EXPECT_EQ(canvas.ScrollX(), 2 * 32 + 2 * 64);
+    EXPECT_EQ(canvas.ToClient(64 + 32, 16).x(), centre.x());
+    ASSERT_TRUE(canvas.ZoomOut());
+    EXPECT_EQ(canvas.ScrollX(), 0);
+    EXPECT_EQ(canvas.ScrollY(), 0);
+    // The lines follow the zoom.
+    ASSERT_TRUE(m.AddLine(1, 1, 0, 2, {{66, 16}, {62, 16}}));
+    canvas.SelectBox(kNoPosition);
+    ASSERT_TRUE(canvas.ZoomIn());
+    EXPECT_EQ(m.connectionLines[0].screenPoints.front(), (CanvasPoint{66 * 6, 16 * 6}));
+}

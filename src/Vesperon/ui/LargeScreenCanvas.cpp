@@ -75,17 +75,33 @@ QPoint LargeScreenCanvas::ToClient(double x, double y) const
     return {static_cast<int>(x * m_model.zoom) - m_scrollX + kRuler, static_cast<int>(y * m_model.zoom) - m_scrollY + kRuler};
 }
 
+bool LargeScreenCanvas::SetZoom(int zoom)
+{
+    const int old = m_model.zoom;
+    if (m_selection == Selection::Box && m_selected < m_model.boxItems.size()) {
+        // The selected box stays where it was on the window.
+        const auto& b = m_model.boxItems[m_selected];
+        const int step = zoom - old;
+        m_scrollX += step * b.width / 2 + step * b.x;
+        m_scrollY += step * b.height / 2 + step * b.y;
+    } else {
+        m_scrollX = m_scrollX * zoom / old;
+        m_scrollY = m_scrollY * zoom / old;
+    }
+    m_scrollX = std::max(0, m_scrollX);
+    m_scrollY = std::max(0, m_scrollY);
+    m_model.zoom = zoom;
+    m_model.RecomputeScreenPoints();
+    update();
+    return true;
+}
+
 bool LargeScreenCanvas::ZoomIn()
 {
     auto it = std::find(kZoomLevels.begin(), kZoomLevels.end(), m_model.zoom);
     if (it == kZoomLevels.end() || it + 1 == kZoomLevels.end())
         return false;
-    m_scrollX = m_scrollX * *(it + 1) / m_model.zoom;
-    m_scrollY = m_scrollY * *(it + 1) / m_model.zoom;
-    m_model.zoom = *(it + 1);
-    m_model.RecomputeScreenPoints();
-    update();
-    return true;
+    return SetZoom(*(it + 1));
 }
 
 bool LargeScreenCanvas::ZoomOut()
@@ -93,12 +109,7 @@ bool LargeScreenCanvas::ZoomOut()
     auto it = std::find(kZoomLevels.begin(), kZoomLevels.end(), m_model.zoom);
     if (it == kZoomLevels.end() || it == kZoomLevels.begin())
         return false;
-    m_scrollX = m_scrollX * *(it - 1) / m_model.zoom;
-    m_scrollY = m_scrollY * *(it - 1) / m_model.zoom;
-    m_model.zoom = *(it - 1);
-    m_model.RecomputeScreenPoints();
-    update();
-    return true;
+    return SetZoom(*(it - 1));
 }
 
 void LargeScreenCanvas::Scroll(int delta)

@@ -34,9 +34,13 @@ public:
     // The first free place to the right of every box on the top row.
     QPoint NextFreePlace() const;
 
+    // One zoom level up or down (1, 2, 4, 6, ... 16); false at the end. A selected box
+    // keeps its place on the window, else the view scales about its top left corner.
     bool ZoomIn();
     bool ZoomOut();
     void Scroll(int delta);
+    int ScrollX() const { return m_scrollX; }
+    int ScrollY() const { return m_scrollY; }
     void CancelMode();
     void ToggleConnectMode();
     bool ConnectMode() const { return m_connectMode; }
@@ -76,6 +80,7 @@ private:
     std::optional<size_t> HitBox(QPoint client) const;
     std::optional<size_t> HitLine(QPoint client) const;
     void FinishLine(const ConnectorHit& end);
+    bool SetZoom(int zoom);
 
     LargeScreenModel m_model;
     int m_scrollX = 0, m_scrollY = 0;
