@@ -219,6 +219,14 @@ TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
     ASSERT_EQ(panel.SaveAs(), 0);
     EXPECT_EQ(std::wstring(panel.GetTitle()), L"B.LDT - 大屏设计");
     EXPECT_FALSE(panel.IsDocumentOpen());
+    // A file that cannot be written: the user is told which, the document stays as it was.
+    const QString unwritable = QString::fromStdString((dir / "missing-folder" / "C.LDT").string());
+    prompts->paths = {unwritable};
+    prompts->told.clear();
+    EXPECT_EQ(panel.SaveAs(), -1);
+    ASSERT_EQ(prompts->told.size(), 1);
+    EXPECT_TRUE(prompts->told.front().contains(unwritable)) << prompts->told.front().toStdString();
+    EXPECT_EQ(std::wstring(panel.GetTitle()), L"B.LDT - 大屏设计");
     const int dialogs = prompts->chooserTitles.size();
     ASSERT_EQ(panel.Save(), 0);
     EXPECT_EQ(prompts->chooserTitles.size(), dialogs) << "Save writes to the same path without asking";

@@ -183,6 +183,9 @@ bool LargeScreenPanel::WriteDocument(const std::wstring& path)
     std::string error;
     if (!LargeScreenFile::Save(path, m_info, m_canvas->Model(), {major, minor, build}, &error)) {
         m_failure = 1;
+        // The previous file, if any, is kept as it was; the user learns why.
+        m_prompts->Tell(this, QStringLiteral("文件保存失败: ") + QString::fromStdWString(path) + QStringLiteral("\n") +
+                                  QString::fromStdString(error));
         return false;
     }
     m_state = Saved;
