@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -314,4 +315,24 @@ TEST_F(CanvasEditingTest, ZoomStepsAndKeepsTheSelectedBoxInPlace)
     canvas.SelectBox(kNoPosition);
     ASSERT_TRUE(canvas.ZoomIn());
     EXPECT_EQ(m.connectionLines[0].screenPoints.front(), (CanvasPoint{66 * 6, 16 * 6}));
+}
+
+TEST_F(CanvasEditingTest, ScrollBarsCoverTheCanvasBeyondTheWindow)
+{
+    // 800 x 600 window: 768 x 568 of it show the canvas of 2048 screen pixels x zoom.
+    ASSERT_EQ(canvas.Model().zoom, 4);
+    QScrollBar* h = canvas.HorizontalBar();
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(h->maximum(), 8192 - 768);
+    EXPECT_EQ(h->geometry(), QRect(16, 600 - 16, 768, 16));
+    h->setValue(1000);
+    EXPECT_EQ(canvas.ScrollX(), 1000);
+    EXPECT_EQ(canvas.ToClient(0, 0).x(), 16 - 1000);
+    // At zoom 1 in a window wider than the canvas the bar goes and the view is at 0.
+    canvas.resize(2200, 2200);
+    while (canvas.ZoomOut()) {
+    }
+    EXPECT_FALSE(h->isVisible());
+    EXPECT_FALSE(canvas.VerticalBar()->isVisible());
+    EXPECT_EQ(canvas.ScrollX(), 0);
 }

@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace vesperon {
 namespace {
@@ -30,10 +32,48 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b)
 
 }  // namespace
 
-LargeScreenCanvas::LargeScreenCanvas(QWidget* parent) : QWidget(parent)
+LargeScreenCanvas::LargeScreenCanvas(QWidget* parent)
+    : QWidget(parent), m_horizontal(new QScrollBar(Qt::Horizontal, this)), m_vertical(new QScrollBar(Qt::Vertical, this))
 {
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
+    connect(m_horizontal, &QScrollBar::valueChanged, this, [this](int v) {
+        m_scrollX = v;
+        update();
+    });
+    connect(m_vertical, &QScrollBar::valueChanged, this, [this](int v) {
+        m_scrollY = v;
+        update();
+    });
+    UpdateScrollBars();
+}
+
+void LargeScreenCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void LargeScreenCanvas::UpdateScrollBars()
+{
+    const int canvas = kScreenPixels * m_model.zoom;
+    const int visibleW = std::max(0, width() - 2 * kRuler);
+    const int visibleH = std::max(0, height() - 2 * kRuler);
+    m_horizontal->setGeometry(kRuler, height() - kRuler, visibleW, kRuler);
+    m_vertical->setGeometry(width() - kRuler, kRuler, kRuler, visibleH);
+    const int maxX = std::max(0, canvas - visibleW);
+    const int maxY = std::max(0, canvas - visibleH);
+    m_scrollX = std::clamp(m_scrollX, 0, maxX);
+    m_scrollY = std::clamp(m_scrollY, 0, maxY);
+    for (auto [bar, max, value, page] : {std::tuple{m_horizontal, maxX, m_scrollX, visibleW},
+                                         std::tuple{m_vertical, maxY, m_scrollY, visibleH}}) {
+        const QSignalBlocker quiet(bar);
+        bar->setRange(0, max);
+        bar->setPageStep(std::max(1, page));
+        bar->setSingleStep(std::max(1, m_model.zoom * 8));
+        bar->setValue(value);
+        bar->setVisible(max > 0);
+    }
 }
 
 void LargeScreenCanvas::ClearScreen()
@@ -92,6 +132,7 @@ bool LargeScreenCanvas::SetZoom(int zoom)
     m_scrollY = std::max(0, m_scrollY);
     m_model.zoom = zoom;
     m_model.RecomputeScreenPoints();
+    UpdateScrollBars();
     update();
     return true;
 }
@@ -115,6 +156,7 @@ bool LargeScreenCanvas::ZoomOut()
 void LargeScreenCanvas::Scroll(int delta)
 {
     m_scrollY = std::max(0, m_scrollY - delta);
+    UpdateScrollBars();
     update();
 }
 

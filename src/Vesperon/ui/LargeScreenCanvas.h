@@ -13,6 +13,8 @@
 
 #include <optional>
 
+class QScrollBar;
+
 namespace vesperon {
 
 class LargeScreenCanvas : public QWidget {
@@ -20,6 +22,8 @@ class LargeScreenCanvas : public QWidget {
 public:
     static constexpr int kRuler = 16;
     static constexpr uint32_t kBackground = 0x333333, kBusyBackground = 0x999999;
+    // The canvas is this many screen pixels wide and high at every zoom.
+    static constexpr int kScreenPixels = 2048;
 
     explicit LargeScreenCanvas(QWidget* parent = nullptr);
 
@@ -41,6 +45,8 @@ public:
     void Scroll(int delta);
     int ScrollX() const { return m_scrollX; }
     int ScrollY() const { return m_scrollY; }
+    QScrollBar* HorizontalBar() const { return m_horizontal; }
+    QScrollBar* VerticalBar() const { return m_vertical; }
     void CancelMode();
     void ToggleConnectMode();
     bool ConnectMode() const { return m_connectMode; }
@@ -70,6 +76,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct ConnectorHit {
@@ -81,8 +88,13 @@ private:
     std::optional<size_t> HitLine(QPoint client) const;
     void FinishLine(const ConnectorHit& end);
     bool SetZoom(int zoom);
+    // Places the scroll bars, sets their ranges from the canvas and the window, hides
+    // a bar whose direction fits, and keeps the scroll position inside the range.
+    void UpdateScrollBars();
 
     LargeScreenModel m_model;
+    QScrollBar* m_horizontal;
+    QScrollBar* m_vertical;
     int m_scrollX = 0, m_scrollY = 0;
     Selection m_selection = Selection::None;
     size_t m_selected = kNoPosition;
