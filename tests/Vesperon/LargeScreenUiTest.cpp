@@ -336,3 +336,20 @@ TEST_F(CanvasEditingTest, ScrollBarsCoverTheCanvasBeyondTheWindow)
     EXPECT_FALSE(canvas.VerticalBar()->isVisible());
     EXPECT_EQ(canvas.ScrollX(), 0);
 }
+
+TEST_F(CanvasEditingTest, DeletingABoxDropsALineBeingDrawn)
+{
+    // Box 1 selected, then a line started at box 2: deleting box 1 moves box 2 to the
+    // first place, so the started line must not go on from a position that moved.
+    Click(10, 10);
+    ASSERT_EQ(canvas.SelectedIndex(), 0u);
+    canvas.ToggleConnectMode();
+    Click(66, 16);
+    ASSERT_TRUE(canvas.LineInProgress());
+    ASSERT_EQ(canvas.DeleteSelection(), 0);
+    EXPECT_FALSE(canvas.LineInProgress());
+    ASSERT_EQ(canvas.Model().boxItems.size(), 1u);
+    Click(66, 16);  // starts a new line at the remaining box
+    EXPECT_TRUE(canvas.LineInProgress());
+    EXPECT_TRUE(canvas.Model().connectionLines.empty());
+}

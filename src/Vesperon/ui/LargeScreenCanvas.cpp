@@ -79,8 +79,15 @@ void LargeScreenCanvas::UpdateScrollBars()
 void LargeScreenCanvas::ClearScreen()
 {
     m_model.ClearScreen();
+    ResetEditing();
+}
+
+void LargeScreenCanvas::ResetEditing()
+{
     m_selection = Selection::None;
+    m_selected = kNoPosition;
     m_lineStart.reset();
+    m_dragAnchor.reset();
     update();
 }
 
@@ -210,7 +217,7 @@ int LargeScreenCanvas::DeleteSelection()
         m_model.DeleteLine(m_selected);
     else
         return -1;
-    m_selection = Selection::None;
+    ResetEditing();  // positions after the deleted entry moved
     MarkChanged();
     return 0;
 }

@@ -50,6 +50,10 @@ public:
     void CancelMode();
     void ToggleConnectMode();
     bool ConnectMode() const { return m_connectMode; }
+    bool LineInProgress() const { return m_lineStart.has_value(); }
+    // Forgets the selection, a line being drawn and a drag: after the boxes changed
+    // under them (deleted, replaced by a file or by automatic creation).
+    void ResetEditing();
     void SetLabelsShown(bool shown);
     bool LabelsShown() const { return m_labelsShown; }
     void SetBusy(bool busy);

@@ -165,7 +165,7 @@ int LargeScreenPanel::Open(const wchar_t* path)
         return -1;
     }
     m_path = file;
-    m_canvas->SelectBox(kNoPosition);
+    m_canvas->ResetEditing();
     m_canvas->setGeometry(rect());
     m_canvas->show();
     m_canvas->update();
@@ -333,7 +333,7 @@ int LargeScreenPanel::CreateBoxesAutomatically()
         return -1;
     if (!AutoCreate::Run(m_canvas->Model(), *dialog.Design(), dialog.Across(), dialog.Down(), dialog.Connect()))
         return -1;
-    m_canvas->SelectBox(kNoPosition);
+    m_canvas->ResetEditing();
     m_canvas->MarkChanged();
     return 0;
 }
