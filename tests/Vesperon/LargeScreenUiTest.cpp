@@ -118,46 +118,55 @@ TEST_F(CanvasEditingTest, LinesJoinConnectorOneWithConnectorTwoOfAnotherBox)
 {
     LargeScreenModel& m = canvas.Model();
     canvas.ToggleConnectMode();
+    // A left click on a free connector starts a line, each further click commits a
+    // point, the right button ends it on the connector under the last point.
     struct Attempt {
         const char* what;
-        double x1, y1, x2, y2;
+        std::vector<std::pair<double, double>> clicks;
         bool drawn;
     };
     const Attempt attempts[] = {
-        {"connector 1 to connector 1", 2, 16, 66, 16, false},
-        {"on the same box", 2, 16, 62, 16, false},
-        {"ending on no connector", 62, 16, 100, 5, false},
-        {"connector 2 of box 1 to connector 1 of box 2", 62, 16, 66, 16, true},
-        {"from a taken connector", 62, 16, 2, 16, false},
+        {"connector 1 to connector 1", {{2, 16}, {66, 16}}, false},
+        {"on the same box", {{2, 16}, {62, 16}}, false},
+        {"ending on no connector", {{62, 16}, {100, 5}}, false},
+        {"a single point", {{62, 16}}, false},
+        {"connector 2 of box 1 to connector 1 of box 2, with bends", {{62, 16}, {62, 40}, {66, 40}, {66, 16}}, true},
+        {"from a taken connector", {{62, 16}, {2, 16}}, false},
     };
     for (const auto& a : attempts) {
         SCOPED_TRACE(a.what);
         const size_t before = m.connectionLines.size();
-        Click(a.x1, a.y1);
-        Click(a.x2, a.y2);
+        for (auto [x, y] : a.clicks)
+            Click(x, y);
+        QTest::mouseClick(&canvas, Qt::RightButton, {}, canvas.ToClient(a.clicks.back().first, a.clicks.back().second));
+        EXPECT_FALSE(canvas.LineInProgress());
         EXPECT_EQ(m.connectionLines.size(), before + (a.drawn ? 1 : 0));
     }
     ASSERT_EQ(m.connectionLines.size(), 1u);
     const auto& line = m.connectionLines[0];
-    // Stored from connector 1 (box 2) to connector 2 (box 1), starting at connector 1.
-    EXPECT_EQ(line.fromBoxNumber, 2);
-    EXPECT_EQ(line.fromConnector, 1);
-    EXPECT_EQ(line.toBoxNumber, 1);
-    EXPECT_EQ(line.toConnector, 2);
-    EXPECT_EQ(line.unitPoints.front().dX, 66.0);
-    EXPECT_EQ(line.unitPoints.back().dX, 62.0);
+    EXPECT_EQ(line.fromBoxNumber, 1);
+    EXPECT_EQ(line.fromConnector, 2);
+    EXPECT_EQ(line.toBoxNumber, 2);
+    EXPECT_EQ(line.toConnector, 1);
+    EXPECT_EQ(line.screenPoints, (std::vector<CanvasPoint>{{248, 64}, {248, 160}, {264, 160}, {264, 64}}));
+    ASSERT_EQ(line.unitPoints.size(), 4u);
+    EXPECT_EQ(line.unitPoints[1].dX, 62.0);
+    EXPECT_EQ(line.unitPoints[1].dY, 40.0);
     EXPECT_EQ(m.boxItems[0].connector2LineNumber, line.lineNumber);
     EXPECT_EQ(m.boxItems[1].connector1LineNumber, line.lineNumber);
     EXPECT_EQ(changes, 1);
 
-    // The last press started a line at the free connector 1 of box 1: a cancel drops
-    // that line and keeps the connection mode, a second leaves the mode. Then a press
-    // on the line selects it, and Delete frees exactly its two connectors.
+    // A cancel while drawing drops the line and keeps the connection mode; a second
+    // cancel leaves the mode. Then a press on the line selects it, and Delete frees
+    // exactly its two connectors.
+    Click(2, 16);
+    ASSERT_TRUE(canvas.LineInProgress());
     canvas.CancelMode();
+    EXPECT_FALSE(canvas.LineInProgress());
     EXPECT_TRUE(canvas.ConnectMode());
     canvas.CancelMode();
     EXPECT_FALSE(canvas.ConnectMode());
-    Click(64, 16);
+    Click(64, 40);
     EXPECT_EQ(canvas.SelectionKind(), LargeScreenCanvas::Selection::Line);
     QTest::keyClick(&canvas, Qt::Key_Delete);
     EXPECT_TRUE(m.connectionLines.empty());

@@ -1,5 +1,7 @@
 #include "Vesperon/ui/LargeScreenCanvas.h"
 
+#include "Vesperon/model/LineElbow.h"
+
 #include "common/gui/ColorRef.h"
 
 #include <QKeyEvent>
@@ -16,7 +18,6 @@ namespace vesperon {
 namespace {
 
 constexpr std::array<int, 9> kZoomLevels{1, 2, 4, 6, 8, 10, 12, 14, 16};
-constexpr int kConnectorHalf = 3;  // screen pixels around a connector that hit it
 
 QColor FromColorRef(uint32_t c) { return ColorRefToQColor(static_cast<COLORREF>(c)); }
 
@@ -86,7 +87,7 @@ void LargeScreenCanvas::ResetEditing()
 {
     m_selection = Selection::None;
     m_selected = kNoPosition;
-    m_lineStart.reset();
+    m_draft.reset();
     m_dragAnchor.reset();
     update();
 }
@@ -169,17 +170,19 @@ void LargeScreenCanvas::Scroll(int delta)
 
 void LargeScreenCanvas::CancelMode()
 {
-    if (m_lineStart)
-        m_lineStart.reset();
+    if (m_draft)
+        m_draft.reset();
     else
         m_connectMode = false;
+    m_straightFirst = true;
     update();
 }
 
 void LargeScreenCanvas::ToggleConnectMode()
 {
     m_connectMode = !m_connectMode;
-    m_lineStart.reset();
+    m_draft.reset();
+    m_straightFirst = true;
     update();
 }
 
@@ -222,19 +225,75 @@ int LargeScreenCanvas::DeleteSelection()
     return 0;
 }
 
-std::optional<LargeScreenCanvas::ConnectorHit> LargeScreenCanvas::HitConnector(QPoint client) const
+CanvasPoint LargeScreenCanvas::ToCanvas(QPoint client) const
 {
-    const double sx = static_cast<double>(client.x() - kRuler + m_scrollX) / m_model.zoom;
-    const double sy = static_cast<double>(client.y() - kRuler + m_scrollY) / m_model.zoom;
+    return {client.x() + m_scrollX - kRuler, client.y() + m_scrollY - kRuler};
+}
+
+std::optional<LargeScreenCanvas::ConnectorHit> LargeScreenCanvas::ConnectorAt(CanvasPoint p, bool freeOnly) const
+{
+    const int z = m_model.zoom;
     for (size_t i = 0; i < m_model.boxItems.size(); ++i) {
         const auto& b = m_model.boxItems[i];
         for (uint16_t c = 1; c <= 2; ++c) {
-            const ConnectorPoint p = c == 1 ? b.connector1 : b.connector2;
-            if (std::abs(sx - (b.x + p.x)) <= kConnectorHalf && std::abs(sy - (b.y + p.y)) <= kConnectorHalf)
-                return ConnectorHit{i, c};
+            const ConnectorPoint cp = c == 1 ? b.connector1 : b.connector2;
+            const int left = b.x * z + cp.x * z - 4;
+            const int top = b.y * z + cp.y * z - 4;
+            if (p.x < left || p.x >= left + 8 || p.y < top || p.y >= top + 8)
+                continue;
+            if (freeOnly && (c == 1 ? b.connector1LineNumber : b.connector2LineNumber) != 0)
+                continue;
+            return ConnectorHit{i, c};
         }
     }
     return std::nullopt;
+}
+
+std::optional<LargeScreenCanvas::ConnectorHit> LargeScreenCanvas::HitConnector(QPoint client) const
+{
+    return ConnectorAt(ToCanvas(client), true);
+}
+
+void LargeScreenCanvas::CommitPoint(CanvasPoint p)
+{
+    LineDraft& d = *m_draft;
+    const CanvasPoint s = d.segmentStart;
+    // A click straight or at 45 degrees from the last point commits the click itself.
+    if (std::abs(std::abs(p.y - s.y) - std::abs(p.x - s.x)) <= 1)
+        d.elbow = p;
+    if (p == s)
+        return;
+    if (d.elbow == s)
+        d.elbow = p;
+    m_straightFirst = !m_straightFirst;
+    d.segmentStart = d.elbow;
+    d.points.push_back(d.segmentStart);
+}
+
+void LargeScreenCanvas::FinishDraft()
+{
+    m_straightFirst = true;
+    if (!m_draft)
+        return;
+    LineDraft d = std::move(*m_draft);
+    m_draft.reset();
+    update();
+    if (d.points.size() < 2)
+        return;
+    // The end: the first box whose connector square holds the last point; it must be
+    // free, of the other kind than the start, and on another box.
+    const CanvasPoint e = d.points.back();
+    const auto end = ConnectorAt(e, false);
+    if (!end || end->box == d.start.box || end->connector == d.start.connector)
+        return;
+    std::vector<PointRecord> unit;
+    for (const auto& p : d.points)
+        unit.push_back({static_cast<double>(p.x) / m_model.zoom, static_cast<double>(p.y) / m_model.zoom});
+    const auto line = m_model.AddLine(d.start.box, d.start.connector, end->box, end->connector, std::move(unit));
+    if (!line)
+        return;
+    m_model.connectionLines[*line].screenPoints = std::move(d.points);
+    MarkChanged();
 }
 
 std::optional<size_t> LargeScreenCanvas::HitBox(QPoint client) const
@@ -259,41 +318,27 @@ std::optional<size_t> LargeScreenCanvas::HitLine(QPoint client) const
     return std::nullopt;
 }
 
-void LargeScreenCanvas::FinishLine(const ConnectorHit& end)
-{
-    const ConnectorHit start = *m_lineStart;
-    m_lineStart.reset();
-    const auto& a = m_model.boxItems[start.box];
-    const auto& b = m_model.boxItems[end.box];
-    const ConnectorPoint pa = start.connector == 1 ? a.connector1 : a.connector2;
-    const ConnectorPoint pb = end.connector == 1 ? b.connector1 : b.connector2;
-    std::vector<PointRecord> points{{double(a.x + pa.x), double(a.y + pa.y)}, {double(b.x + pb.x), double(b.y + pb.y)}};
-    // Connector 1 is where the line is drawn from; the file keeps that direction.
-    const bool fromStart = start.connector == 1;
-    if (!fromStart)
-        std::reverse(points.begin(), points.end());
-    const auto line = fromStart ? m_model.AddLine(start.box, start.connector, end.box, end.connector, std::move(points))
-                                : m_model.AddLine(end.box, end.connector, start.box, start.connector, std::move(points));
-    if (line)
-        MarkChanged();
-    update();
-}
-
 void LargeScreenCanvas::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        if (m_connectMode)
+            FinishDraft();
+        else
+            m_straightFirst = true;
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     if (m_connectMode) {
-        const auto hit = HitConnector(p);
-        if (!hit) {
-            m_lineStart.reset();
-        } else if (!m_lineStart) {
+        const CanvasPoint at = ToCanvas(p);
+        if (m_draft) {
+            CommitPoint(at);
+        } else if (const auto hit = HitConnector(p)) {
             const auto& b = m_model.boxItems[hit->box];
-            if ((hit->connector == 1 ? b.connector1LineNumber : b.connector2LineNumber) == 0)
-                m_lineStart = hit;
-        } else {
-            FinishLine(*hit);
+            const ConnectorPoint cp = hit->connector == 1 ? b.connector1 : b.connector2;
+            const CanvasPoint centre{(b.x + cp.x) * m_model.zoom, (b.y + cp.y) * m_model.zoom};
+            m_draft = LineDraft{*hit, {centre}, centre, centre};
         }
         m_rubberEnd = p;
         update();
@@ -340,8 +385,10 @@ void LargeScreenCanvas::mouseMoveEvent(QMouseEvent* event)
             MarkChanged();
         }
     }
-    if (m_lineStart)
+    if (m_draft) {
+        m_draft->elbow = LineElbow(m_draft->segmentStart, ToCanvas(p), m_straightFirst);
         update();
+    }
 }
 
 void LargeScreenCanvas::mouseReleaseEvent(QMouseEvent*) { m_dragAnchor.reset(); }
@@ -394,11 +441,14 @@ void LargeScreenCanvas::paintEvent(QPaintEvent*)
             painter.drawLine(ToClient(l.unitPoints[k].dX, l.unitPoints[k].dY),
                              ToClient(l.unitPoints[k + 1].dX, l.unitPoints[k + 1].dY));
     }
-    if (m_lineStart) {
-        const auto& b = m_model.boxItems[m_lineStart->box];
-        const ConnectorPoint p = m_lineStart->connector == 1 ? b.connector1 : b.connector2;
+    if (m_draft) {
+        auto client = [this](CanvasPoint c) { return QPoint(c.x - m_scrollX + kRuler, c.y - m_scrollY + kRuler); };
+        painter.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 2));
+        for (size_t k = 0; k + 1 < m_draft->points.size(); ++k)
+            painter.drawLine(client(m_draft->points[k]), client(m_draft->points[k + 1]));
         painter.setPen(QPen(FromColorRef(0x800000), 2));
-        painter.drawLine(ToClient(b.x + p.x, b.y + p.y), m_rubberEnd);
+        painter.drawLine(client(m_draft->segmentStart), client(m_draft->elbow));
+        painter.drawLine(client(m_draft->elbow), m_rubberEnd);
     }
     // Rulers along the top and the left, one tick every 10 screen pixels.
     painter.setClipping(false);

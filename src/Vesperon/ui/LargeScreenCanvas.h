@@ -50,7 +50,7 @@ public:
     void CancelMode();
     void ToggleConnectMode();
     bool ConnectMode() const { return m_connectMode; }
-    bool LineInProgress() const { return m_lineStart.has_value(); }
+    bool LineInProgress() const { return m_draft.has_value(); }
     // Forgets the selection, a line being drawn and a drag: after the boxes changed
     // under them (deleted, replaced by a file or by automatic creation).
     void ResetEditing();
@@ -87,10 +87,22 @@ private:
         size_t box;
         uint16_t connector;
     };
+    // A line being drawn: its start connector and the points committed so far, in
+    // canvas pixels; the rubber band runs from the last one over the elbow to the mouse.
+    struct LineDraft {
+        ConnectorHit start;
+        std::vector<CanvasPoint> points;
+        CanvasPoint segmentStart, elbow;
+    };
+    CanvasPoint ToCanvas(QPoint client) const;
+    // The connector whose 8 x 8 square (canvas pixels) holds `p`: the boxes in order,
+    // connector 1 before connector 2; only free ones when `freeOnly`.
+    std::optional<ConnectorHit> ConnectorAt(CanvasPoint p, bool freeOnly) const;
     std::optional<ConnectorHit> HitConnector(QPoint client) const;
+    void CommitPoint(CanvasPoint p);
+    void FinishDraft();
     std::optional<size_t> HitBox(QPoint client) const;
     std::optional<size_t> HitLine(QPoint client) const;
-    void FinishLine(const ConnectorHit& end);
     bool SetZoom(int zoom);
     // Places the scroll bars, sets their ranges from the canvas and the window, hides
     // a bar whose direction fits, and keeps the scroll position inside the range.
@@ -105,7 +117,8 @@ private:
     bool m_labelsShown = true;
     bool m_connectMode = false;
     bool m_busy = false;
-    std::optional<ConnectorHit> m_lineStart;
+    std::optional<LineDraft> m_draft;
+    bool m_straightFirst = true;
     std::optional<QPoint> m_dragAnchor;
     QPoint m_rubberEnd;
 };
