@@ -1,0 +1,29 @@
+#include "Vesperon/model/BoxDesignFile.h"
+
+#include "Vesperon/model/LargeScreenModel.h"
+#include "common/design/lib/BoxFileReader.h"
+#include "platform/Archive.h"
+
+namespace vesperon {
+
+std::optional<design::BoxDesignRecord> LoadBoxDesign(const std::filesystem::path& path, std::wstring& error)
+{
+    std::string why;
+    auto archive = platform::CArchive::LoadFile(path, &why);
+    if (!archive) {
+        error = L"箱体驱动文件无法打开: " + path.wstring() + L" (" + std::wstring(why.begin(), why.end()) + L")";
+        return std::nullopt;
+    }
+    auto design = design::BoxFileReader::Read(*archive);
+    if (!design) {
+        error = L"箱体驱动文件解析失败: " + path.wstring();
+        return std::nullopt;
+    }
+    if (DesignWidth(*design) == 0 || DesignHeight(*design) == 0) {
+        error = L"箱体驱动文件解析失败: " + path.wstring() + L" (箱体尺寸为 0)";
+        return std::nullopt;
+    }
+    return design;
+}
+
+}  // namespace vesperon

@@ -1,0 +1,399 @@
+#include "Vesperon/ui/LargeScreenPanel.h"
+
+#include "Vesperon/model/AutoCreate.h"
+#include "Vesperon/model/BoxDesignFile.h"
+#include "Vesperon/model/ConnectionCheckPlan.h"
+#include "Vesperon/model/ConnectionOrder.h"
+#include "Vesperon/model/LargeScreenFile.h"
+#include "Vesperon/model/McbConfigFile.h"
+#include "Vesperon/ui/AutoCreateDialog.h"
+#include "Vesperon/ui/LargeScreenCanvas.h"
+#include "Vesperon/ui/LargeScreenToolbar.h"
+#include "Vesperon/ui/NewLargeScreenDialog.h"
+#include "Vesperon/ui/VesperonPrompts.h"
+#include "Vesperon/ui/VesperonServices.h"
+#include "common/SupportHelpers.h"
+#include "common/widgets/CPromptMessageDlg.h"
+
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+
+namespace vesperon {
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("是否保存当前编辑的大屏设计 ?");
+const QString kDiscardQuestion = QStringLiteral("是否放弃当前编辑的大屏设计 ?");
+const wchar_t* const kTitle = L"大屏设计";
+
+std::wstring FileNamePart(const std::wstring& path)
+{
+    const size_t slash = path.find_last_of(L"/\\");
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+QString VerdictText(const ConnectionResult& r, const LargeScreenModel& model)
+{
+    switch (r.verdict) {
+    case ConnectionVerdict::Complete:
+        return QStringLiteral("箱体连接正确. 排序完成.");
+    case ConnectionVerdict::Empty:
+        return QStringLiteral("没有箱体.");
+    case ConnectionVerdict::Unconnected:
+        return QStringLiteral("存在未连接箱体.") +
+               (r.offendingBox < model.boxItems.size()
+                    ? QStringLiteral(" (#%1)").arg(model.boxItems[r.offendingBox].boxNumber)
+                    : QString());
+    case ConnectionVerdict::WrongEnds:
+        return QStringLiteral("连线规则错误，必须存在两个半连接箱体.");
+    case ConnectionVerdict::Disconnected:
+        return QStringLiteral("连线规则错误，存在未接入连线的箱体.");
+    }
+    return {};
+}
+
+}  // namespace
+
+LargeScreenPanel::LargeScreenPanel(QWidget* parent)
+    : QWidget(parent),
+      m_prompts(std::make_unique<DialogPrompts>()),
+      m_canvas(new LargeScreenCanvas(this)),
+      m_mcbPath(McbConfigFile::DefaultPath())
+{
+    m_newDialog = std::make_unique<NewLargeScreenDialog>(*m_prompts, this);
+    m_canvas->hide();
+    connect(m_canvas, &LargeScreenCanvas::Changed, this, &LargeScreenPanel::OnDocumentChanged);
+}
+
+LargeScreenPanel::~LargeScreenPanel() = default;
+
+void LargeScreenPanel::SetPrompts(std::unique_ptr<VesperonPrompts> prompts)
+{
+    m_prompts = std::move(prompts);
+    m_newDialog = std::make_unique<NewLargeScreenDialog>(*m_prompts, this);
+}
+
+void LargeScreenPanel::AttachToolbar(LargeScreenToolbar* toolbar)
+{
+    if (!toolbar)
+        return;
+    toolbar->AddButtonGroup(this, [this](int command) { return RunCommand(command); });
+    const QString folder = PluginFolder();
+    const struct {
+        int command;
+        const char* image;
+        const char* tip;
+    } buttons[] = {
+        {AddManually, "toolbar_manual.png", "手动添加箱体"}, {CreateAutomatically, "toolbar_auto.png", "自动添加箱体"},
+        {Connect, "toolbar_line.png", "连线"},              {ShowInfo, "toolbar_showinfo.png", "显示箱体信息"},
+        {DeleteSelected, "toolbar_del.png", "删除"},        {CheckConnections, "toolbar_check.png", "检查箱体连接"},
+    };
+    for (const auto& b : buttons)
+        toolbar->AddButton(this, b.command, folder + QString::fromUtf8(b.image), QString::fromUtf8(b.tip));
+}
+
+void LargeScreenPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_canvas->setGeometry(rect());
+}
+
+int LargeScreenPanel::OnNotify(int msg, WPARAM, LPARAM)
+{
+    if (msg == DESIGN_NOTIFY_APP_CLOSING) {
+        if (IsDocumentOpen() && ComputeConnectionOrder(m_canvas->Model()).Complete() &&
+            m_prompts->Ask(this, kSaveQuestion))
+            Save();
+        return 0;
+    }
+    if (msg == DESIGN_NOTIFY_EXPORT_FILE)
+        return -1;  // no export request is served yet: the temporary files for sending come later
+    return 0;
+}
+
+bool LargeScreenPanel::OfferToKeep()
+{
+    if (!IsDocumentOpen())
+        return true;
+    if (ComputeConnectionOrder(m_canvas->Model()).Complete()) {
+        if (m_prompts->Ask(this, kSaveQuestion))
+            Save();
+        return true;
+    }
+    return m_prompts->Ask(this, kDiscardQuestion);
+}
+
+int LargeScreenPanel::New()
+{
+    m_newDialog->Prepare(m_mcbPath);
+    if (m_prompts->Run(*m_newDialog) != QDialog::Accepted)
+        return -1;
+    if (!OfferToKeep())
+        return -1;
+    m_newDialog->GetResult(m_info);
+    m_canvas->ClearScreen();
+    m_state = Fresh;
+    m_path.clear();
+    show();
+    m_canvas->setGeometry(rect());
+    m_canvas->show();
+    m_name = m_info.modelName + L"LDT";
+    TellFrameChanged();
+    return 0;
+}
+
+int LargeScreenPanel::Open(const wchar_t* path)
+{
+    if (!path || !*path)
+        return -1;
+    m_failure = 0;
+    if (!OfferToKeep())
+        return -1;
+    const std::wstring file = path;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        m_prompts->Tell(this, QStringLiteral("文件无法打开: ") + QString::fromStdWString(file));
+        return -1;
+    }
+    std::string error;
+    if (!LargeScreenFile::Open(file, m_info, m_canvas->Model(), &error)) {
+        m_failure = 1;
+        m_prompts->Tell(this, QStringLiteral("文件解析失败.\n") + QString::fromStdWString(file) + QStringLiteral("\n") +
+                                  QString::fromStdString(error));
+        return -1;
+    }
+    m_path = file;
+    m_canvas->ResetEditing();
+    m_canvas->setGeometry(rect());
+    m_canvas->show();
+    m_canvas->update();
+    m_state = Opened;
+    m_name = FileNamePart(file);
+    TellFrameChanged();
+    return 0;
+}
+
+bool LargeScreenPanel::WriteDocument(const std::wstring& path)
+{
+    int major = 0, minor = 0, build = 0;
+    if (ReadRunInfoVersion(&major, &minor, &build) != 1)
+        major = minor = build = 0;
+    std::string error;
+    if (!LargeScreenFile::Save(path, m_info, m_canvas->Model(), {major, minor, build}, &error)) {
+        m_failure = 1;
+        // The previous file, if any, is kept as it was; the user learns why.
+        m_prompts->Tell(this, QStringLiteral("文件保存失败: ") + QString::fromStdWString(path) + QStringLiteral("\n") +
+                                  QString::fromStdString(error));
+        return false;
+    }
+    m_state = Saved;
+    m_name = FileNamePart(path);
+    TellFrameChanged();
+    return true;
+}
+
+int LargeScreenPanel::SaveTo(bool askPath)
+{
+    if (m_state == NoDocument) {
+        m_failure = -1;
+        return -1;
+    }
+    const ConnectionResult check = ComputeConnectionOrder(m_canvas->Model());
+    if (!check.Complete()) {
+        m_prompts->Tell(this, QStringLiteral("设计未完成.\n") + VerdictText(check, m_canvas->Model()));
+        m_failure = -1;
+        return -1;
+    }
+    std::wstring path = m_path;
+    if (askPath || path.empty()) {
+        const QString proposed = m_path.empty() ? QString::fromStdWString(m_info.modelName) + QStringLiteral(".LDT")
+                                                : QString::fromStdWString(FileNamePart(m_path));
+        const QString chosen = m_prompts->ChoosePath(this, QStringLiteral("保存大屏驱动文件"),
+                                                     QStringLiteral("大屏驱动文件 (*.LDT)"), proposed, true);
+        if (chosen.isEmpty())
+            return -1;
+        path = chosen.toStdWString();
+        if (std::filesystem::path(path).extension().empty())
+            path += L".LDT";
+    }
+    if (!WriteDocument(path)) {
+        m_failure = -1;
+        return -1;
+    }
+    m_failure = 0;
+    m_path = path;
+    return 0;
+}
+
+int LargeScreenPanel::Save() { return SaveTo(false); }
+int LargeScreenPanel::SaveAs() { return SaveTo(true); }
+int LargeScreenPanel::SaveCurrent()
+{
+    Save();
+    return 0;
+}
+
+int LargeScreenPanel::ZoomIn()
+{
+    if (m_canvas->isVisible())
+        m_canvas->ZoomIn();
+    return 0;
+}
+
+int LargeScreenPanel::ZoomOut()
+{
+    if (m_canvas->isVisible())
+        m_canvas->ZoomOut();
+    return 0;
+}
+
+int LargeScreenPanel::Scroll(int delta)
+{
+    if (m_canvas->isVisible())
+        m_canvas->Scroll(delta);
+    return 0;
+}
+
+int LargeScreenPanel::CancelMode()
+{
+    if (m_canvas->isVisible())
+        m_canvas->CancelMode();
+    return 0;
+}
+
+const wchar_t* LargeScreenPanel::GetTitle()
+{
+    if (m_name.empty())
+        m_title = kTitle;
+    else
+        m_title = m_name + (IsDocumentOpen() ? L"*" : L"") + L" - " + kTitle;
+    return m_title.c_str();
+}
+
+void LargeScreenPanel::OnDocumentChanged()
+{
+    if (m_state == Changed)
+        return;
+    m_state = Changed;
+    TellFrameChanged();
+}
+
+int LargeScreenPanel::RunCommand(int command)
+{
+    if (m_state == NoDocument)
+        return -1;
+    switch (command) {
+    case AddManually:
+        return AddBoxesManually();
+    case CreateAutomatically:
+        return CreateBoxesAutomatically();
+    case Connect:
+        m_canvas->ToggleConnectMode();
+        return 0;
+    case ShowInfo:
+        m_canvas->SetLabelsShown(!m_canvas->LabelsShown());
+        return 0;
+    case DeleteSelected:
+        return m_canvas->DeleteSelection();
+    case CheckConnections:
+        return RunConnectionCheck();
+    default:
+        return 0;
+    }
+}
+
+int LargeScreenPanel::AddBoxesManually()
+{
+    const QString path =
+        m_prompts->ChoosePath(this, QStringLiteral("手动添加箱体"), QStringLiteral("箱体驱动文件 (*.BDT *.bdt)"),
+                              QString(), false);
+    if (path.isEmpty())
+        return -1;
+    std::wstring error;
+    const auto design = LoadBoxDesign(path.toStdWString(), error);
+    if (!design) {
+        m_prompts->Tell(this, QString::fromStdWString(error));
+        return -1;
+    }
+    const QPoint place = m_canvas->NextFreePlace();
+    if (!m_canvas->AddBox(*design, place.x(), place.y())) {
+        m_prompts->Tell(this, QStringLiteral("参数错误"));
+        return -1;
+    }
+    m_canvas->SelectBox(m_canvas->Model().boxItems.size() - 1);
+    return 0;
+}
+
+int LargeScreenPanel::CreateBoxesAutomatically()
+{
+    AutoCreateDialog dialog(*m_prompts, this);
+    if (m_prompts->Run(dialog) != QDialog::Accepted || !dialog.Design())
+        return -1;
+    if (!AutoCreate::Run(m_canvas->Model(), *dialog.Design(), dialog.Across(), dialog.Down(), dialog.Connect()))
+        return -1;
+    m_canvas->ResetEditing();
+    m_canvas->MarkChanged();
+    return 0;
+}
+
+int LargeScreenPanel::RunConnectionCheck()
+{
+    LargeScreenModel& model = m_canvas->Model();
+    model.Relink();
+    const std::vector<CheckStep> steps = PlanConnectionCheck(model);
+    CPromptMessageDlg prompt(this);
+    QTimer timer;
+    timer.setSingleShot(true);
+    size_t next = 0;
+    auto pause = [this](int ms) { return static_cast<int>(ms * m_pauseScale); };
+    std::function<void()> play = [&] {
+        while (next < steps.size()) {
+            const CheckStep& step = steps[next++];
+            switch (step.kind) {
+            case CheckStep::Text:
+                prompt.SetMessageText(QString::fromStdWString(step.text));
+                break;
+            case CheckStep::HidePrompt:
+                prompt.setWindowOpacity(0.0);
+                break;
+            case CheckStep::ShowPrompt:
+                prompt.setWindowOpacity(1.0);
+                break;
+            case CheckStep::MarkBox:
+                model.boxItems[step.index].highlighted = true;
+                m_canvas->SelectBox(step.index);
+                break;
+            case CheckStep::MarkLine:
+                model.connectionLines[step.index].ownColour = true;
+                m_canvas->SelectLine(step.index);
+                break;
+            case CheckStep::Unselect:
+                m_canvas->SelectBox(kNoPosition);
+                break;
+            case CheckStep::Close:
+                QTimer::singleShot(pause(step.ms), &prompt, &QDialog::accept);
+                return;
+            }
+            if (step.ms > 0) {
+                QObject::connect(&timer, &QTimer::timeout, &prompt, [&] { play(); }, Qt::SingleShotConnection);
+                timer.start(pause(step.ms));
+                return;
+            }
+        }
+    };
+    prompt.SetStartOnOpen([&] { play(); });
+    m_canvas->SetBusy(true);
+    m_prompts->Run(prompt);
+    timer.stop();
+    m_canvas->SetBusy(false);
+    for (auto& b : model.boxItems)
+        b.highlighted = false;
+    for (auto& l : model.connectionLines)
+        l.ownColour = false;
+    m_canvas->SelectBox(kNoPosition);
+    return 1;
+}
+
+}  // namespace vesperon

@@ -1,0 +1,93 @@
+#pragma once
+// The large-screen designer's document panel: the life of one large-screen document
+// (new through the new-screen dialog, open, save, save as, the questions before it
+// is replaced or the application closes), its title, and the toolbar's commands to
+// the canvas.
+
+#include "Vesperon/model/LargeScreenInfo.h"
+#include "common/design/IDesignUIPlugin.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+namespace vesperon {
+
+class LargeScreenCanvas;
+class LargeScreenToolbar;
+class NewLargeScreenDialog;
+class VesperonPrompts;
+
+class LargeScreenPanel final : public QWidget, public IDesignUIPlugin {
+    Q_OBJECT
+public:
+    enum Command { AddManually = 1025, CreateAutomatically = 1026, Connect = 1027, ShowInfo = 1028,
+                   DeleteSelected = 1031, CheckConnections = 1032 };
+    enum State { NoDocument = -1, Opened = 0, Fresh = 1, Changed = 2, Saved = 3 };
+
+    explicit LargeScreenPanel(QWidget* parent = nullptr);
+    ~LargeScreenPanel() override;
+
+    void SetPrompts(std::unique_ptr<VesperonPrompts> prompts);
+    VesperonPrompts& Prompts() { return *m_prompts; }
+    // Puts the six buttons into the toolbar's group of this panel.
+    void AttachToolbar(LargeScreenToolbar* toolbar);
+    // Where the sending-card models are read from (the module folder's CMBConfig.xml).
+    void SetMcbConfigPath(std::wstring path) { m_mcbPath = std::move(path); }
+    // The pauses of the animated connection check are multiplied by `scale` (1 as
+    // the user sees them; 0 plays the check as fast as events are handled).
+    void SetPauseScale(double scale) { m_pauseScale = scale; }
+
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override;
+    int New() override;
+    int Open(const wchar_t* path) override;
+    int Save() override;
+    int SaveAs() override;
+    int SaveCurrent() override;
+    int ZoomIn() override;
+    int ZoomOut() override;
+    int StepBack() override { return 0; }
+    int Scroll(int delta) override;
+    int CancelMode() override;
+    int KeyDown(int) override { return 0; }
+    const wchar_t* GetTitle() override;
+    bool IsDocumentOpen() override { return m_state == Fresh || m_state == Changed; }
+
+    int RunCommand(int command);
+    LargeScreenCanvas& Canvas() { return *m_canvas; }
+    NewLargeScreenDialog& NewDialog() { return *m_newDialog; }
+    const LargeScreenInfo& ScreenInfo() const { return m_info; }
+    const std::wstring& DocumentPath() const { return m_path; }
+    State DocumentState() const { return m_state; }
+    int FailureStatus() const { return m_failure; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnDocumentChanged();
+    // Before the document is replaced: true to go on.
+    bool OfferToKeep();
+    bool WriteDocument(const std::wstring& path);
+    int SaveTo(bool askPath);
+    int AddBoxesManually();
+    int CreateBoxesAutomatically();
+    int RunConnectionCheck();
+
+    std::unique_ptr<VesperonPrompts> m_prompts;
+    LargeScreenCanvas* m_canvas;
+    std::unique_ptr<NewLargeScreenDialog> m_newDialog;
+    LargeScreenInfo m_info;
+    std::wstring m_path;
+    std::wstring m_name;
+    std::wstring m_title;
+    std::wstring m_mcbPath;
+    State m_state = NoDocument;
+    int m_failure = 0;
+    double m_pauseScale = 1.0;
+};
+
+}  // namespace vesperon

@@ -1,0 +1,48 @@
+#pragma once
+// The large-screen designer's toolbar: groups of image buttons, each group owned by
+// the window its commands go to. Buttons are 28 x 28 pixels, 5 pixels from the left
+// and 33 apart; only the first group is shown and passes its commands on.
+
+#include "common/design/IDesignUIPlugin.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class CGdipButton;
+
+namespace vesperon {
+
+class LargeScreenToolbar final : public QWidget, public IToobarInterface {
+    Q_OBJECT
+public:
+    using Handler = std::function<int(int command)>;
+
+    explicit LargeScreenToolbar(QWidget* parent = nullptr);
+
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
+    int Create(HWND parent, int x, int y, int cx, int cy) override;
+    int Move(int x, int y, int cx, int cy, bool repaint) override;
+    int Hide() override;
+    bool IsVisible() override;
+
+    // A group of buttons whose commands go to `handler`; `owner` keys it.
+    void AddButtonGroup(const void* owner, Handler handler);
+    // False when the group is unknown or the command is already there.
+    bool AddButton(const void* owner, int command, const QString& image, const QString& tip);
+    CGdipButton* Button(int command) const;
+
+private:
+    struct Group {
+        const void* owner;
+        Handler handler;
+        std::vector<std::pair<int, CGdipButton*>> buttons;
+    };
+    std::vector<Group> m_groups;
+    bool m_created = false;
+};
+
+}  // namespace vesperon

@@ -1,0 +1,34 @@
+#pragma once
+// The questions, messages and file choices of the large-screen designer behind one
+// small interface, so that a test can answer them; the shipped form shows Qt's
+// message boxes and file dialogs.
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace vesperon {
+
+class VesperonPrompts {
+public:
+    virtual ~VesperonPrompts() = default;
+    // "提示" with Yes and No; true for Yes.
+    virtual bool Ask(QWidget* parent, const QString& text) = 0;
+    virtual void Tell(QWidget* parent, const QString& text) = 0;
+    // A path chosen for saving (proposing `proposed`) or opening; empty when cancelled.
+    virtual QString ChoosePath(QWidget* parent, const QString& title, const QString& filter, const QString& proposed,
+                               bool save) = 0;
+    // Runs a dialog modally; its result.
+    virtual int Run(QDialog& dialog);
+};
+
+class DialogPrompts final : public VesperonPrompts {
+public:
+    bool Ask(QWidget* parent, const QString& text) override;
+    void Tell(QWidget* parent, const QString& text) override;
+    QString ChoosePath(QWidget* parent, const QString& title, const QString& filter, const QString& proposed,
+                       bool save) override;
+};
+
+}  // namespace vesperon

@@ -1,0 +1,51 @@
+#pragma once
+// Answers the large-screen designer's questions and file choices from a script and
+// keeps what it was asked and told.
+
+#include "Vesperon/ui/VesperonPrompts.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+namespace vesperontest {
+
+class ScriptedPrompts final : public vesperon::VesperonPrompts {
+public:
+    bool Ask(QWidget*, const QString& text) override
+    {
+        asked << text;
+        if (answers.empty())
+            return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void Tell(QWidget*, const QString& text) override { told << text; }
+    QString ChoosePath(QWidget*, const QString& title, const QString&, const QString& proposed, bool) override
+    {
+        chooserTitles << title;
+        proposals << proposed;
+        if (paths.empty())
+            return QString();
+        const QString p = paths.front();
+        paths.pop_front();
+        return p;
+    }
+    int Run(QDialog& dialog) override
+    {
+        if (fillDialog)
+            fillDialog(dialog);
+        return dialog.result();
+    }
+
+    std::deque<bool> answers;
+    std::deque<QString> paths;
+    std::function<void(QDialog&)> fillDialog;
+    QStringList asked, told, chooserTitles, proposals;
+};
+
+}  // namespace vesperontest
