@@ -5,8 +5,8 @@
 // bytes.
 
 #include "BenchSupport.h"
-#include "Caltrin/BoxFile.h"
-#include "Caltrin/CBoxDesignCtrl.h"
+#include "Caltrin/file/BoxFile.h"
+#include "Caltrin/ui/CBoxDesignCtrl.h"
 #include "platform/AtomicFile.h"
 
 #include <QApplication>

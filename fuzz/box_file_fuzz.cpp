@@ -2,7 +2,7 @@
 // is read or refused without a crash, and a box that was read is written again and
 // reads back to the same bytes.
 
-#include "Caltrin/BoxFile.h"
+#include "Caltrin/file/BoxFile.h"
 #include "FuzzCheck.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // refused without a crash; a component that was read has plain names and is
 // written again to bytes that read back to the same component.
 
-#include "Caltrin/BoxComponentFile.h"
+#include "Caltrin/file/BoxComponentFile.h"
 #include "FuzzCheck.h"
 
 #include <cstddef>

@@ -1,3 +1,3 @@
-#include "Caltrin/CCaltrinImpl.h"
+#include "Caltrin/ui/CCaltrinImpl.h"
 
 PLUGIN_EXPORT IBasePlugins* CreatePlugin() { return new caltrin::CCaltrinImpl(); }

@@ -3,7 +3,7 @@
 // line, one module type, two board sockets, a colour outline and a picture standby
 // background; and a temporary folder per test.
 
-#include "Caltrin/BoxDocument.h"
+#include "Caltrin/model/BoxDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 //   box 2: three HUB plugs (the middle one unused), 64 x 32 modules of two names
 //          (scan rows 8), the right-most module with an extra column
 
-#include "Caltrin/BoxLayout.h"
+#include "Caltrin/model/BoxLayout.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -8,11 +8,11 @@
 
 #include "BoxFixtures.h"
 
-#include "Caltrin/BoxFile.h"
-#include "Caltrin/BoxSendWorker.h"
-#include "Caltrin/CBoxSettingDlg.h"
-#include "Caltrin/SendProgressDialog.h"
-#include "Caltrin/SdramTemplate.h"
+#include "Caltrin/file/BoxFile.h"
+#include "Caltrin/send/BoxSendWorker.h"
+#include "Caltrin/pages/CBoxSettingDlg.h"
+#include "Caltrin/send/SendProgressDialog.h"
+#include "Caltrin/file/SdramTemplate.h"
 #include "Renquist/import/PortExport.h"
 #include "Tiberlin/CParseLargeScreenData.h"
 #include "common/ControllerPipeClient.h"

@@ -1,0 +1,32 @@
+#pragma once
+// The module layout section of the box driver file: the HUB plugs with the chains
+// of placed modules behind them, the connection lines and the module design data.
+//
+//   marker "342B29A5-CF57-49f7-86D1-8BF57EC64933"
+//   i32 next line number, i32 next module number
+//   u16 HUB plugs: i16 A, i16 plug number, i32 plug value, i32 first module,
+//       u16 pins (byte second, byte first, i16 value), u16 modules (30 fields each)
+//   u16 lines: i32 number, i16 kind, i32 end module, i32 start module,
+//       u16 points (f64 x, f64 y in LEDs)
+//   u16 module designs: 64-byte identity, layouts with their LEDs, execution points,
+//       pictures, two single pictures
+//
+// Only modules in a chain are written: the caller checks that every placed module
+// is in one before it saves.
+
+#include "Caltrin/model/BoxLayout.h"
+#include "platform/Archive.h"
+
+namespace caltrin {
+
+class ModuleLayoutSection {
+public:
+    static constexpr const char* kMarker = "342B29A5-CF57-49f7-86D1-8BF57EC64933";
+
+    static void Write(platform::CArchive& archive, const BoxLayout& layout);
+    // False (the layout untouched) when the marker differs; throws the archive's
+    // exception on a short or damaged section, leaving the layout untouched too.
+    static bool Read(platform::CArchive& archive, BoxLayout& layout);
+};
+
+}  // namespace caltrin

@@ -1,0 +1,180 @@
+#include "Caltrin/pages/CBoxSettingDlg.h"
+
+#include "Caltrin/model/DisplayChoices.h"
+#include "Caltrin/send/SendProgressDialog.h"
+#include "platform/CodePage.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace caltrin {
+namespace {
+
+QString Q(const std::wstring& text) { return QString::fromStdWString(text); }
+
+void Fill(QComboBox* combo, std::initializer_list<int> values, int selected)
+{
+    for (int v : values)
+        combo->addItem(QString::number(v), v);
+    combo->setCurrentIndex(combo->findData(selected));
+}
+
+}  // namespace
+
+CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
+    : QWidget(parent),
+      m_services(std::move(services)),
+      m_name(new QLineEdit(this)),
+      m_across(new QLineEdit(this)),
+      m_down(new QLineEdit(this)),
+      m_connection(new QComboBox(this)),
+      m_frameRate(new QComboBox(this)),
+      m_videoRate(new QComboBox(this)),
+      m_outputGray(new QComboBox(this)),
+      m_inputGray(new QComboBox(this)),
+      m_scanClock(new QComboBox(this)),
+      m_doubleRate(new QComboBox(this)),
+      m_refresh(new QComboBox(this)),
+      m_duty(new QComboBox(this)),
+      m_componentPath(new QLineEdit(this)),
+      m_componentInfo(new QLabel(this)),
+      m_message(new QLabel(this)),
+      m_send(new QPushButton(this)),
+      m_progress(std::make_unique<SendProgressDialog>(this))
+{
+    m_across->setValidator(new QIntValidator(0, 99999, m_across));
+    m_down->setValidator(new QIntValidator(0, 99999, m_down));
+    const wchar_t* modes[] = {L"IDS_BOX_SETTING_MODULECONNMODE1", L"IDS_BOX_SETTING_MODULECONNMODE2",
+                              L"IDS_BOX_SETTING_MODULECONNMODE3", L"IDS_BOX_SETTING_MODULECONNMODE4"};
+    for (int i = 0; i < 4; ++i)
+        m_connection->addItem(Q(Text(modes[i])), i);
+    m_connection->setCurrentIndex(1);
+    Fill(m_frameRate, {50, 60, 70, 75, 85}, 75);
+    Fill(m_videoRate, {50, 60, 70, 75, 85}, 60);
+    Fill(m_outputGray, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 14);
+    Fill(m_inputGray, {8, 10}, 8);
+    const std::pair<const char*, int> clocks[] = {{"25.00", 5}, {"20.83", 6}, {"17.86", 7}, {"15.63", 8}, {"12.50", 10},
+                                                  {"10.42", 12}, {"8.93", 14}, {"7.81", 16}, {"6.25", 20},  {"5.21", 24},
+                                                  {"3.47", 36},  {"2.5", 50},  {"1.25", 100}};
+    for (const auto& [label, divider] : clocks)
+        m_scanClock->addItem(QString::fromLatin1(label), divider);
+    m_scanClock->setCurrentIndex(m_scanClock->findData(10));
+    Fill(m_doubleRate, {2, 4, 8, 16}, 2);
+    RebuildRefreshList();
+    RebuildDutyList();
+    m_componentPath->setReadOnly(true);
+    m_send->setText(Q(Text(L"IDS_BOX_SETTING_SENDDATA_BOXCARD")));
+
+    auto* form = new QFormLayout;
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_NAME")), m_name);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_XPOINTS")), m_across);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_YPOINTS")), m_down);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_CONNMODE")), m_connection);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_MHR")), m_componentPath);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_MHRINFO")), m_componentInfo);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_FRAME")), m_frameRate);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_VIDEO_FRAME")), m_videoRate);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_OUTPUTLEVEL")), m_outputGray);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_INPUTLEVEL")), m_inputGray);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_OUTPUTSHIFTHZ")), m_scanClock);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_FLUSHSPEEDRATE")), m_doubleRate);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_REFLUSHGHZ")), m_refresh);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_DUTYCYCLE")), m_duty);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_send);
+    layout->addWidget(m_message);
+    connect(m_send, &QPushButton::clicked, this, [this] { SendToCard(); });
+    connect(m_frameRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
+    connect(m_doubleRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
+    connect(m_scanClock, &QComboBox::currentIndexChanged, this, [this] { RebuildDutyList(); });
+}
+
+void CBoxSettingDlg::RebuildRefreshList()
+{
+    m_refresh->clear();
+    const auto frame = static_cast<uint16_t>(m_frameRate->currentData().toInt());
+    const auto multiple = static_cast<uint16_t>(m_doubleRate->currentData().toInt());
+    for (uint16_t v : DisplayChoices::RefreshFrequencies(frame, multiple))
+        m_refresh->addItem(QString::number(v), v);
+    m_refresh->setCurrentIndex(m_refresh->count() > 0 ? 0 : -1);
+}
+
+void CBoxSettingDlg::RebuildDutyList()
+{
+    m_duty->clear();
+    const auto divider = static_cast<uint16_t>(m_scanClock->currentData().toInt());
+    for (const DutyEntry& e : DisplayChoices::DutyEntries(divider))
+        m_duty->addItem(Q(e.text), e.numerator);
+    m_duty->setCurrentIndex(DisplayChoices::DefaultDutyIndex(divider));
+}
+
+CBoxSettingDlg::~CBoxSettingDlg() = default;
+
+uint16_t CBoxSettingDlg::VideoFrameRate() const
+{
+    return static_cast<uint16_t>(m_videoRate->currentData().toInt());
+}
+
+bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
+{
+    BoxComponent component;
+    std::string error;
+    std::filesystem::path module, hub;
+    std::error_code made;
+    std::filesystem::create_directories(m_services.programFolder / "temp", made);
+    if (!BoxComponentFile::Load(path, component, &error) ||
+        !BoxComponentFile::Extract(component, m_services.programFolder / "temp", module, hub, &error)) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_PARSERFAILED")) + QStringLiteral(" ") +
+                           QString::fromStdString(error));
+        return false;
+    }
+    m_component = std::move(component);
+    m_modulePath = module;
+    m_hubPath = hub;
+    m_componentPath->setText(QString::fromStdWString(path.wstring()));
+    QString info = Q(Text(L"IDS_BOX_SETTING_MODULENAME")) + Q(platform::AnsiToWideString(m_component.moduleName)) +
+                   Q(Text(L"IDS_BOX_SETTING_HUBNAME")) + Q(platform::AnsiToWideString(m_component.hubName));
+    m_componentInfo->setText(info);
+    m_message->clear();
+    return true;
+}
+
+std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
+{
+    const int across = m_across->text().toInt();
+    const int down = m_down->text().toInt();
+    if (m_name->text().trimmed().isEmpty()) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_BOXNAMENOTNULL")));
+        return std::nullopt;
+    }
+    if (across < 1 || across > 2048) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_XPOINTSRANGE")));
+        return std::nullopt;
+    }
+    if (down < 1 || down > 2048) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_YPOINTSRANGE")));
+        return std::nullopt;
+    }
+    BoxSendWorker::Services s;
+    s.pipes = m_services.pipes;
+    s.chain = m_services.chain;
+    s.progress = m_progress.get();
+    s.text = m_services.text;
+    s.pause = m_services.pause;
+    s.programFolder = m_services.programFolder;
+    BoxSendWorker worker(std::move(s));
+    const uint16_t rate = VideoFrameRate();
+    BoxSendWorker::Outcome outcome = BoxSendWorker::Outcome::Failed;
+    m_progress->Run([&] { outcome = worker.Run(rate); });
+    const std::vector<std::wstring> lines = m_progress->Lines();
+    m_message->setText(lines.empty() ? QString() : Q(lines.back()));
+    return outcome;
+}
+
+}  // namespace caltrin

@@ -1,0 +1,98 @@
+#pragma once
+// The box settings page: the box's base parameters (name, size in pixels, module
+// connection mode, the box component that supplies module and hub), its display
+// parameters as chosen from the shipped lists, and sending the box to the cards
+// through the controller manager (the send runs on its own thread under the
+// progress dialog). A refused or failed send leaves every field as it was.
+
+#include "Caltrin/file/BoxComponentFile.h"
+#include "Caltrin/send/BoxSendWorker.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace caltrin {
+
+class SendProgressDialog;
+
+class CBoxSettingDlg final : public QWidget {
+public:
+    struct Services {
+        controllerpipes::IControllerPipes* pipes = nullptr;
+        IBoxSendChain* chain = nullptr;
+        std::function<std::wstring(const wchar_t* key)> text;
+        std::function<void(int ms)> pause;  // on the send worker
+        std::filesystem::path programFolder;
+    };
+
+    explicit CBoxSettingDlg(Services services, QWidget* parent = nullptr);
+    ~CBoxSettingDlg() override;
+
+    // Takes module and hub from a box component file; a refused file shows
+    // "Parsing failed !!!" with its name and changes nothing.
+    bool LoadComponentFile(const std::filesystem::path& path);
+    // Checks the base parameters and sends the open box; the outcome of the send,
+    // or nothing when the page refused its parameters (the message line says why).
+    std::optional<BoxSendWorker::Outcome> SendToCard();
+
+    uint16_t VideoFrameRate() const;
+    const BoxComponent& Component() const { return m_component; }
+    std::filesystem::path ModuleFilePath() const { return m_modulePath; }
+
+    QLineEdit* NameEdit() const { return m_name; }
+    QLineEdit* PointsAcrossEdit() const { return m_across; }
+    QLineEdit* PointsDownEdit() const { return m_down; }
+    QComboBox* ConnectionModeCombo() const { return m_connection; }
+    QComboBox* FrameRateCombo() const { return m_frameRate; }
+    QComboBox* VideoFrameRateCombo() const { return m_videoRate; }
+    QComboBox* DoubleRateCombo() const { return m_doubleRate; }
+    QComboBox* RefreshFrequencyCombo() const { return m_refresh; }
+    QComboBox* ScanClockCombo() const { return m_scanClock; }
+    QComboBox* DutyCombo() const { return m_duty; }
+    QLineEdit* ComponentEdit() const { return m_componentPath; }
+    QLabel* ComponentInfo() const { return m_componentInfo; }
+    QLabel* MessageLine() const { return m_message; }
+    QPushButton* SendButton() const { return m_send; }
+    SendProgressDialog* Progress() const { return m_progress.get(); }
+
+private:
+    std::wstring Text(const wchar_t* key) const { return m_services.text(key); }
+    // The refresh frequencies of the chosen frame rate and double rate, the first chosen.
+    void RebuildRefreshList();
+    // The duty ratios of the chosen scan clock, the default one chosen.
+    void RebuildDutyList();
+
+    Services m_services;
+    BoxComponent m_component;
+    std::filesystem::path m_modulePath;
+    std::filesystem::path m_hubPath;
+    QLineEdit* m_name;
+    QLineEdit* m_across;
+    QLineEdit* m_down;
+    QComboBox* m_connection;
+    QComboBox* m_frameRate;
+    QComboBox* m_videoRate;
+    QComboBox* m_outputGray;
+    QComboBox* m_inputGray;
+    QComboBox* m_scanClock;
+    QComboBox* m_doubleRate;
+    QComboBox* m_refresh;
+    QComboBox* m_duty;
+    QLineEdit* m_componentPath;
+    QLabel* m_componentInfo;
+    QLabel* m_message;
+    QPushButton* m_send;
+    std::unique_ptr<SendProgressDialog> m_progress;
+};
+
+}  // namespace caltrin

@@ -1,0 +1,121 @@
+#include "Caltrin/ui/BoxDesignPrompts.h"
+
+#include "Caltrin/pages/AutoCreateBoxDlg.h"
+#include "Caltrin/pages/CAddModuleLib.h"
+#include "Caltrin/model/ModuleLibrary.h"
+#include "Caltrin/pages/NewBoxDesignDlg.h"
+#include "common/PluginHost.h"
+#include "common/SupportHelpers.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace caltrin {
+namespace {
+
+const QString kCaption = QString::fromWCharArray(L"提示");
+const QString kFilter = QString::fromWCharArray(L"箱体文件 (*.BDT)");
+
+}  // namespace
+
+DialogPrompts::DialogPrompts(QWidget* parent) : m_parent(parent) {}
+
+DialogPrompts::~DialogPrompts() = default;
+
+bool DialogPrompts::AskNewBox(NewBoxRequest& request)
+{
+    if (!m_newBox)
+        m_newBox = std::make_unique<NewBoxDesignDlg>(m_parent, GetModuleFolder(L"Caltrin"));
+    NewBoxParameters result;
+    if (m_newBox->exec() != QDialog::Accepted || !m_newBox->GetResult(result))
+        return false;
+    request.boxName = result.boxName;
+    request.hubFile = result.hubFile;
+    request.page = std::move(result);
+    return true;
+}
+
+std::wstring DialogPrompts::AskOpenPath()
+{
+    return QFileDialog::getOpenFileName(m_parent, QString::fromWCharArray(L"打开箱体文件"), QString(), kFilter)
+        .toStdWString();
+}
+
+std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
+{
+    QString path = QFileDialog::getSaveFileName(m_parent, QString::fromWCharArray(L"保存箱体文件"),
+                                                QString::fromStdWString(proposedName), kFilter);
+    if (!path.isEmpty() && !path.endsWith(QStringLiteral(".BDT"), Qt::CaseInsensitive))
+        path += QStringLiteral(".BDT");
+    return path.toStdWString();
+}
+
+std::wstring DialogPrompts::AskModulePath()
+{
+    return QFileDialog::getOpenFileName(m_parent, QString::fromWCharArray(L"添加模块"), QString(),
+                                        QStringLiteral("MDR (*.MDR *.mdr)"))
+        .toStdWString();
+}
+
+std::vector<std::wstring> DialogPrompts::AskModulePaths()
+{
+    CAddModuleLib page(m_parent, GetPluginHost(), ModuleLibrary::Folder());
+    if (page.exec() != QDialog::Accepted)
+        return {};
+    return page.ChosenPaths();
+}
+
+bool DialogPrompts::AskGrid(GridRequest& request)
+{
+    AutoCreateBoxDlg page(m_parent, GetPluginHost(), ModuleLibrary::Folder());
+    page.SetMaxRows(request.maxRows);
+    if (page.exec() != QDialog::Accepted)
+        return false;
+    request.modulePath = page.ModulePath();
+    request.rows = page.Rows();
+    request.columns = page.PerRow();
+    request.autoConnect = page.AutoConnect();
+    request.mode = 0;
+    return true;
+}
+
+int DialogPrompts::AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug)
+{
+    QStringList items;
+    std::vector<int> numbers;
+    if (moduleHasPlug) {
+        items << QString::fromWCharArray(L"释放HUB插头");
+        numbers.push_back(255);
+    }
+    for (const auto& [number, inUse] : plugs) {
+        if (inUse)
+            continue;
+        items << QStringLiteral("HUB %1").arg(number);
+        numbers.push_back(number);
+    }
+    if (items.isEmpty())
+        return -1;
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(m_parent, QString::fromWCharArray(L"HUB地址选择"),
+                                                 QString::fromWCharArray(L"HUB插头:"), items, 0, false, &ok);
+    if (!ok)
+        return -1;
+    return numbers[static_cast<size_t>(items.indexOf(chosen))];
+}
+
+BoxDesignPrompts::Answer DialogPrompts::Ask(const std::wstring& text, bool withCancel)
+{
+    auto buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel)
+        buttons |= QMessageBox::Cancel;
+    const auto answer = QMessageBox::question(m_parent, kCaption, QString::fromStdWString(text), buttons);
+    return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+void DialogPrompts::Tell(const std::wstring& text)
+{
+    QMessageBox::information(m_parent, kCaption, QString::fromStdWString(text));
+}
+
+}  // namespace caltrin

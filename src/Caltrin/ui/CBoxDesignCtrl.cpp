@@ -1,0 +1,397 @@
+#include "Caltrin/ui/CBoxDesignCtrl.h"
+
+#include "Caltrin/ui/RulerPaintInfo.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+namespace caltrin {
+namespace {
+
+const QColor kBackground(0x33, 0x33, 0x33);
+const QColor kCorner(0xCC, 0xCC, 0xCC);
+const QColor kModuleFill(0x4A, 0x6F, 0xA5);  // a module without its facade picture
+const QColor kLine(0xCC, 0xCC, 0xCC);
+const QColor kSelectedLine(0xFF, 0xD7, 0x00);
+
+QColor ErrorFill(uint16_t kind)
+{
+    // COLORREF values 0x00BBGGRR of the check error kinds.
+    switch (kind) {
+    case 1: return QColor(0xFF, 0xAA, 0xAA);
+    case 2: return QColor(0xFF, 0xBB, 0xBB);
+    case 3: return QColor(0xFF, 0xC0, 0xCC);
+    default: return QColor(0xFF, 0x00, 0x00);
+    }
+}
+
+const wchar_t* ErrorText(uint16_t kind)
+{
+    switch (kind) {
+    case 1: return L"插头信号不一致";
+    case 2: return L"驱动类型不一致";
+    case 3: return L"扫描行不一致";
+    default: return L"此行模块超过待载范围";
+    }
+}
+
+void Cross(QPainter& p, QPoint at, const QColor& colour)
+{
+    p.setPen(QPen(colour, 2));
+    p.drawLine(at.x(), at.y() + 4, at.x() + 8, at.y() + 4);
+    p.drawLine(at.x() + 4, at.y(), at.x() + 4, at.y() + 8);
+}
+
+}  // namespace
+
+CBoxDesignCtrl::CBoxDesignCtrl(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_hBar = new QScrollBar(Qt::Horizontal, this);
+    m_vBar = new QScrollBar(Qt::Vertical, this);
+    m_hBar->hide();
+    m_vBar->hide();
+    m_hBar->setSingleStep(10);
+    m_vBar->setSingleStep(10);
+    QObject::connect(m_hBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_view.ScrollHorizontalTo(value);
+        EndDrawing();
+        update();
+    });
+    QObject::connect(m_vBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_view.ScrollVerticalTo(value);
+        EndDrawing();
+        update();
+    });
+}
+
+void CBoxDesignCtrl::SyncScrollBars()
+{
+    const QSignalBlocker h(m_hBar), v(m_vBar);
+    m_hBar->setVisible(m_view.HorizontalBarShown());
+    m_hBar->setRange(0, std::max(0, m_view.ContentWidth() - m_view.ViewWidth()));
+    m_hBar->setPageStep(std::max(1, m_view.ViewWidth()));
+    m_hBar->setValue(m_view.ScrollX());
+    m_vBar->setVisible(m_view.VerticalBarShown());
+    m_vBar->setRange(0, std::max(0, m_view.ContentHeight() - m_view.ViewHeight()));
+    m_vBar->setPageStep(std::max(1, m_view.ViewHeight()));
+    m_vBar->setValue(m_view.ScrollY());
+}
+
+void CBoxDesignCtrl::SetLayout(BoxLayout* layout)
+{
+    m_layout = layout;
+    EndDrawing();
+    update();
+}
+
+void CBoxDesignCtrl::ResetCanvas()
+{
+    m_view = CanvasView();
+    m_view.SetViewSize(width() - 2 * kRuler, height() - 2 * kRuler);
+    m_connectionMode = false;
+    m_dragging = false;
+    EndDrawing();
+    if (m_layout)
+        m_layout->ClearSelection();
+    SyncScrollBars();
+    update();
+}
+
+void CBoxDesignCtrl::Changed()
+{
+    update();
+    if (m_changed)
+        m_changed();
+}
+
+std::optional<LedPoint> CBoxDesignCtrl::SelectedCorner()
+{
+    if (m_layout)
+        if (const PlacedModuleRecord* m = m_layout->SelectedModule())
+            return LedPoint{m->x, m->y};
+    return std::nullopt;
+}
+
+int CBoxDesignCtrl::ZoomIn()
+{
+    const int result = m_view.ZoomIn(SelectedCorner());
+    EndDrawing();
+    SyncScrollBars();
+    update();
+    return result;
+}
+
+int CBoxDesignCtrl::ZoomOut()
+{
+    const int result = m_view.ZoomOut(SelectedCorner());
+    EndDrawing();
+    SyncScrollBars();
+    update();
+    return result;
+}
+
+void CBoxDesignCtrl::Wheel(int delta)
+{
+    m_view.Wheel(delta);
+    EndDrawing();
+    SyncScrollBars();
+    update();
+}
+
+void CBoxDesignCtrl::EndDrawing()
+{
+    m_drawFrom = 0;
+    m_drawPoints.clear();
+}
+
+void CBoxDesignCtrl::CancelMode()
+{
+    if (m_drawFrom == 0)
+        m_connectionMode = false;
+    EndDrawing();
+    update();
+}
+
+void CBoxDesignCtrl::ToggleConnectionMode()
+{
+    m_connectionMode = !m_connectionMode;
+    setCursor(m_connectionMode ? Qt::CrossCursor : Qt::ArrowCursor);
+    EndDrawing();
+    update();
+}
+
+void CBoxDesignCtrl::ToggleLabels()
+{
+    m_showLabels = !m_showLabels;
+    update();
+}
+
+bool CBoxDesignCtrl::DeleteSelection()
+{
+    if (!m_layout || !m_layout->DeleteSelection())
+        return false;
+    Changed();
+    return true;
+}
+
+PixelPoint CBoxDesignCtrl::CanvasPoint(QPoint p) const
+{
+    return {m_view.CanvasX(p.x() - kRuler), m_view.CanvasY(p.y() - kRuler)};
+}
+
+void CBoxDesignCtrl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_view.SetViewSize(width() - 2 * kRuler, height() - 2 * kRuler);
+    m_vBar->setGeometry(width() - kRuler, 0, kRuler, height() - kRuler);
+    m_hBar->setGeometry(0, height() - kRuler, width(), kRuler);
+    SyncScrollBars();
+}
+
+void CBoxDesignCtrl::RenderView(QImage& image) const
+{
+    image.fill(kBackground);
+    if (!m_layout)
+        return;
+    QPainter p(&image);
+    const int z = m_view.Zoom();
+    const float q = m_view.QuarterZoom();
+    const int sx = m_view.ScrollX(), sy = m_view.ScrollY();
+    const QRect viewRect(0, 0, image.width(), image.height());
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    p.setFont(font);
+    auto plug = [q](int16_t offset) { return static_cast<int>(q * offset); };
+    for (const PlacedModuleRecord& m : m_layout->Modules()) {
+        const QRect rect(m.x * z - sx, m.y * z - sy, m.width * z, m.height * z);
+        if (!rect.intersects(viewRect))
+            continue;
+        if (m.checkError != 0) {
+            p.fillRect(rect, ErrorFill(m.checkError));
+            if (m_showLabels) {
+                p.setPen(QColor(0xFF, 0xD7, 0x00));
+                p.drawText(rect.left(), rect.top() + 20 + 13, QString::fromWCharArray(ErrorText(m.checkError)));
+            }
+        } else if (!m_facade.isNull()) {
+            p.drawImage(rect, m_facade);
+        } else {
+            p.fillRect(rect, kModuleFill);
+        }
+        const QPoint p1(rect.left() + plug(m.inX), rect.top() + plug(m.inY));
+        const QPoint p2(rect.left() + plug(m.outX), rect.top() + plug(m.outY));
+        if (m_showLabels) {
+            const QString label = QStringLiteral("%1[%2,%3]").arg(QString::fromStdWString(m.name)).arg(m.x).arg(m.y);
+            const QRect box = p.fontMetrics().boundingRect(label);
+            QPainterPath path;
+            path.addRoundedRect(QRectF(rect.left(), rect.top(), box.width() + 10, box.height() + 1), 2, 2);
+            p.fillPath(path, QColor(0xCC, 0xCC, 0xCC));
+            p.setPen(QColor(0x10, 0x51, 0x33));
+            p.drawText(rect.left(), rect.top() + p.fontMetrics().ascent(), label);
+        }
+        Cross(p, p1, QColor(0xFF, 0, 0));
+        Cross(p, p2, QColor(0, 0x80, 0));
+        if (m.hubPlug != 255) {
+            const QString number = QString::number(m.hubPlug);
+            const QRect box = p.fontMetrics().boundingRect(number);
+            p.fillRect(QRect(p1.x() + 12, p1.y() - 4, box.width() + 2, box.height() + 2), QColor(0xCC, 0xCC, 0xCC));
+            p.setPen(Qt::black);
+            p.drawText(p1.x() + 13, p1.y() - 4 + p.fontMetrics().ascent(), number);
+        }
+    }
+    // The lines over the module bodies, so that no module hides the end of a line;
+    // also the line that leaves a chain's first module.
+    for (const ConnectionLineRecord& line : m_layout->Lines()) {
+        const PlacedModuleRecord* start = m_layout->FindModule(line.startModule);
+        if (!start)
+            continue;
+        QPolygon poly;
+        poly << QPoint(start->x * z - sx + plug(start->outX) + 4, start->y * z - sy + plug(start->outY) + 4);
+        for (const LinePoint& lp : line.points)
+            poly << QPoint(static_cast<int>(lp.x * z) - sx, static_cast<int>(lp.y * z) - sy);
+        const bool selected =
+            m_layout->SelectionKind() == BoxLayout::Selection::Line && m_layout->SelectedNumber() == line.number;
+        p.setPen(QPen(selected ? kSelectedLine : kLine, 2));
+        p.drawPolyline(poly);
+    }
+    if (m_drawPoints.size() > 1) {
+        QPolygon poly;
+        for (const PixelPoint& pt : m_drawPoints)
+            poly << QPoint(pt.x - sx, pt.y - sy);
+        p.setPen(QPen(kSelectedLine, 2));
+        p.drawPolyline(poly);
+    }
+    if (const PlacedModuleRecord* m = const_cast<BoxLayout*>(m_layout)->SelectedModule()) {
+        p.setPen(QPen(QColor(0xFF, 0, 0), 2));
+        p.drawRect(QRect(m->x * z - sx, m->y * z - sy, m->width * z, m->height * z));
+    }
+}
+
+void CBoxDesignCtrl::DrawRulers(QPainter& p) const
+{
+    p.fillRect(0, 0, kRuler, kRuler, kCorner);
+    RulerPaintInfo top;
+    top.step = static_cast<float>(m_view.Zoom());
+    top.orientation = 0;
+    top.width = std::max(0, width() - 2 * kRuler);
+    top.height = kRuler;
+    top.origin = -m_view.ScrollX();
+    p.save();
+    p.translate(kRuler, 0);
+    p.setClipRect(0, 0, top.width, top.height);
+    top.Draw(p, RulerPaintInfo::Variant::Box);
+    p.restore();
+    RulerPaintInfo left = top;
+    left.orientation = 1;
+    left.width = kRuler;
+    left.height = std::max(0, height() - 2 * kRuler);
+    left.origin = -m_view.ScrollY();
+    p.save();
+    p.translate(0, kRuler);
+    p.setClipRect(0, 0, left.width, left.height);
+    left.Draw(p, RulerPaintInfo::Variant::Box);
+    p.restore();
+}
+
+void CBoxDesignCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    DrawRulers(p);
+    const QSize size(std::max(1, width() - 2 * kRuler), std::max(1, height() - 2 * kRuler));
+    QImage view(size, QImage::Format_RGB32);
+    RenderView(view);
+    p.drawImage(kRuler, kRuler, view);
+    p.fillRect(width() - kRuler, 0, kRuler, height(), kCorner);
+    p.fillRect(0, height() - kRuler, width(), kRuler, kCorner);
+}
+
+void CBoxDesignCtrl::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_layout)
+        return;
+    const PixelPoint at = CanvasPoint(event->position().toPoint());
+    const int z = m_view.Zoom();
+    const float q = m_view.QuarterZoom();
+    if (m_connectionMode) {
+        if (event->button() == Qt::RightButton) {
+            if (m_drawFrom != 0 && m_drawPoints.size() > 1) {
+                const PlacedModuleRecord* end = m_layout->ModulePlugAt(m_drawPoints.back(), z, q);
+                std::vector<LinePoint> points;
+                for (const PixelPoint& pt : m_drawPoints)
+                    points.push_back({static_cast<double>(pt.x) / z, static_cast<double>(pt.y) / z});
+                const int32_t from = m_drawFrom;
+                EndDrawing();
+                if (end && m_layout->Connect(from, end->number, std::move(points)) != 0) {
+                    Changed();
+                    return;
+                }
+            }
+            EndDrawing();
+            update();
+            return;
+        }
+        if (event->button() != Qt::LeftButton)
+            return;
+        if (m_drawFrom == 0) {
+            int plug = 0;
+            const PlacedModuleRecord* m = m_layout->ModulePlugAt(at, z, q, &plug);
+            if (m && m->lineStarting == 0) {
+                m_drawFrom = m->number;
+                m_drawPoints = {at};
+                setCursor(Qt::SizeAllCursor);
+            }
+        } else if (!(at == m_drawPoints.back())) {
+            // Corners snap to a right angle with the last point.
+            const PixelPoint last = m_drawPoints.back();
+            PixelPoint corner = at;
+            if (std::abs(at.x - last.x) < std::abs(at.y - last.y))
+                corner.x = last.x;
+            else
+                corner.y = last.y;
+            m_drawPoints.push_back(corner);
+        }
+        update();
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_anchor = event->position().toPoint();
+    m_dragging = m_layout->SelectAt(at, z, q) && m_layout->SelectionKind() == BoxLayout::Selection::Module;
+    setCursor(m_dragging ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
+    update();
+}
+
+void CBoxDesignCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_layout || !m_dragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint now = event->position().toPoint();
+    const int z = m_view.Zoom();
+    const int dx = (now.x() - m_anchor.x()) / z;
+    const int dy = (now.y() - m_anchor.y()) / z;
+    if (dx == 0 && dy == 0)
+        return;
+    m_anchor += QPoint(dx * z, dy * z);
+    if (m_layout->MoveSelected(dx, dy))
+        Changed();
+}
+
+void CBoxDesignCtrl::mouseReleaseEvent(QMouseEvent*)
+{
+    m_dragging = false;
+    if (!m_connectionMode)
+        unsetCursor();
+    update();
+}
+
+void CBoxDesignCtrl::wheelEvent(QWheelEvent* event)
+{
+    Wheel(event->angleDelta().y());
+}
+
+}  // namespace caltrin

@@ -1,0 +1,82 @@
+#pragma once
+// The module-placement canvas of the box designer: the placed modules at the
+// chosen zoom, a ruler along the top and the left, scrolling and mouse editing.
+// The module state is the document's BoxLayout; zoom and scroll are a CanvasView.
+//
+//   (0,0) 16x16 corner | top ruler (16, 0) .. (width - 16, 16)
+//   left ruler (0, 16) | view (16, 16), (width - 32) x (height - 32)
+
+#include "Caltrin/model/BoxLayout.h"
+#include "Caltrin/model/CanvasView.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QScrollBar;
+
+#include <functional>
+
+namespace caltrin {
+
+class CBoxDesignCtrl final : public QWidget {
+public:
+    static constexpr int kRuler = 16;
+
+    explicit CBoxDesignCtrl(QWidget* parent = nullptr);
+
+    void SetLayout(BoxLayout* layout);
+    BoxLayout* Layout() const { return m_layout; }
+    CanvasView& View() { return m_view; }
+    // Called whenever modules, positions, plugs or lines changed.
+    void SetChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+    void SetFacade(QImage facade) { m_facade = std::move(facade); }
+
+    int ZoomIn();
+    int ZoomOut();
+    void Wheel(int delta);
+    void CancelMode();
+    void ToggleConnectionMode();
+    bool ConnectionMode() const { return m_connectionMode; }
+    void ToggleLabels();
+    bool DeleteSelection();
+    // The view drawn into `image` (the canvas area only, no rulers).
+    void RenderView(QImage& image) const;
+    // Canvas pixel of a widget point.
+    PixelPoint CanvasPoint(QPoint widgetPoint) const;
+    void Redraw() { update(); }
+    // Before a new or another box: zoom 16 (quarter 4), scroll at the origin,
+    // connection mode and drawing off, nothing selected.
+    void ResetCanvas();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void Changed();
+    // The bars follow the view: shown, range, page and position.
+    void SyncScrollBars();
+    void EndDrawing();
+    void DrawRulers(QPainter& painter) const;
+    std::optional<LedPoint> SelectedCorner();
+
+    QScrollBar* m_hBar = nullptr;
+    QScrollBar* m_vBar = nullptr;
+    BoxLayout* m_layout = nullptr;
+    CanvasView m_view;
+    QImage m_facade;
+    std::function<void()> m_changed;
+    bool m_showLabels = true;
+    bool m_connectionMode = false;
+    bool m_dragging = false;
+    QPoint m_anchor;
+    // The connection being drawn: its start module and corner points (canvas pixels).
+    int32_t m_drawFrom = 0;
+    std::vector<PixelPoint> m_drawPoints;
+};
+
+}  // namespace caltrin

@@ -1,0 +1,522 @@
+#include "Caltrin/ui/CBoxDesignPanelDlg.h"
+
+#include "Caltrin/model/BoardFiles.h"
+#include "Caltrin/model/BoxChainCheck.h"
+#include "Caltrin/file/BoxPageFields.h"
+#include "Caltrin/file/BoxSdramData.h"
+#include "Caltrin/ui/BoxDesignToolbarDlg.h"
+#include "Caltrin/file/BoxFile.h"
+#include "Caltrin/ui/CBoxDesignCtrl.h"
+#include "Caltrin/ui/CHubItemSelectedDlg.h"
+#include "Caltrin/pages/CShapeBKGroundDlg.h"
+#include "Caltrin/pages/CBoxSocketDesignCtrl.h"
+#include "Caltrin/model/ModuleImport.h"
+#include "Caltrin/model/ModulePlacement.h"
+#include "common/INotifyService.h"
+#include "common/PluginHost.h"
+#include "common/SupportHelpers.h"
+#include "common/design/lib/DesignFilePath.h"
+
+#include <QImage>
+
+namespace caltrin {
+namespace {
+
+const wchar_t* const kTitle = L"箱体设计";
+
+struct ButtonSpec {
+    int id;
+    const wchar_t* label;
+    const wchar_t* image;
+};
+
+constexpr ButtonSpec kButtons[] = {
+    {CMD_ADD_MODULE, L"添加模块", L"toolbar_addmodulecell.png"},
+    {CMD_AUTO, L"自动", L"toolbar_autoaddmodule.png"},
+    {CMD_CONNECT, L"连接线", L"toolbar_drawline.png"},
+    {CMD_INFO, L"显示模块信息", L"toolbar_showinfo.png"},
+    {CMD_SOCKET, L"箱体插座", L"toolbar_socketdesign.png"},
+    {CMD_STANDBY, L"待机背景", L"toolbar_taskstatusimage.png"},
+    {CMD_DELETE, L"删除", L"ToolbarDel.png"},
+    {CMD_HUB_ADDRESS, L"HUB地址选择", L"HUBAddressSelected.png"},
+};
+
+constexpr int kEditingButtons[] = {CMD_ADD_MODULE, CMD_AUTO, CMD_CONNECT, CMD_DELETE, CMD_INFO, CMD_HUB_ADDRESS};
+
+}  // namespace
+
+CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* toolbar)
+    : QWidget(parent), m_prompts(std::make_unique<DialogPrompts>(this))
+{
+    AttachToolbar(toolbar);
+    m_canvas = new CBoxDesignCtrl(this);
+    m_canvas->SetLayout(&m_doc.layout);
+    m_canvas->SetChangedHandler([this] { DesignChanged(); });
+    m_canvas->SetFacade(QImage(QString::fromStdWString(PluginFolder() + L"module_facade.bmp")));
+    m_canvas->hide();
+    m_outlinePage = new CShapeBKGroundDlg(this);
+    m_outlinePage->SetRecord(&m_doc.outline);
+    m_outlinePage->SetChangedHandler([this] { DesignChanged(); });
+    m_outlinePage->hide();
+    m_socketPage = new CBoxSocketDesignCtrl(this);
+    m_socketPage->SetChangedHandler([this] { DesignChanged(); });
+    m_socketPage->hide();
+}
+
+CBoxDesignPanelDlg::~CBoxDesignPanelDlg()
+{
+    if (m_toolbar)
+        m_toolbar->RemoveButtonGroup(this);
+}
+
+void CBoxDesignPanelDlg::AttachToolbar(BoxDesignToolbarDlg* toolbar)
+{
+    if (!toolbar || m_toolbar == toolbar)
+        return;
+    m_toolbar = toolbar;
+    m_toolbar->AddButtonGroup(this, [this](int id) { return Command(id); });
+    for (const ButtonSpec& b : kButtons)
+        m_toolbar->AddButton(b.label, b.id, b.image, b.id == CMD_SOCKET);
+    // A toolbar whose window exists already shows the new buttons at once.
+    if (m_toolbar->parentWidget())
+        m_toolbar->CreateButtons();
+}
+
+void CBoxDesignPanelDlg::UpdateButtons() { EnableEditing(m_state != None && m_canvas->isVisible()); }
+
+std::wstring CBoxDesignPanelDlg::PluginFolder() const { return GetModuleFolder(L"Caltrin"); }
+
+void CBoxDesignPanelDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_canvas->setGeometry(rect());
+    m_outlinePage->setGeometry(rect());
+    m_socketPage->setGeometry(rect());
+}
+
+void CBoxDesignPanelDlg::NotifyMainPlugin()
+{
+    IPluginHost* host = GetPluginHost();
+    INotifyService* bus = GetNotifyService(host);
+    if (!bus)
+        return;
+    if (const char* main = host->GetMainPluginClsid())
+        bus->Send(main, DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);
+    bus->Release();
+}
+
+bool CBoxDesignPanelDlg::TogglePage(QWidget* page)
+{
+    if (m_state == None)
+        return false;
+    const bool toPage = !page->isVisible();
+    for (QWidget* other : {static_cast<QWidget*>(m_outlinePage), static_cast<QWidget*>(m_socketPage)})
+        if (other != page)
+            other->hide();
+    page->setGeometry(rect());
+    page->setVisible(toPage);
+    m_canvas->setVisible(!toPage);
+    // The plug popup belongs to the canvas: it goes when another page is shown.
+    if (m_hubPopup && toPage)
+        m_hubPopup->hide();
+    return true;
+}
+
+bool CBoxDesignPanelDlg::ToggleOutlinePage()
+{
+    m_outlinePage->Redraw();
+    return TogglePage(m_outlinePage);
+}
+
+bool CBoxDesignPanelDlg::ToggleSocketPage()
+{
+    BoxPageFields::FollowBoxSize(m_doc.socket, m_doc.layout);
+    m_socketPage->SetRecord(&m_doc.socket, QImage(QString::fromStdWString(PluginFolder() + L"module_Figure.bmp")));
+    if (!TogglePage(m_socketPage))
+        return false;
+    if (m_socketPage->isVisible())
+        m_socketPage->ShowPage();
+    return true;
+}
+
+void CBoxDesignPanelDlg::ResetHubPopup()
+{
+    // Another box has other plugs: the popup is made again when next asked for.
+    delete m_hubPopup;
+    m_hubPopup = nullptr;
+}
+
+void CBoxDesignPanelDlg::ShowHubPopup()
+{
+    if (!m_hubPopup) {
+        auto states = [this] {
+            CHubItemSelectedDlg::PlugStates list;
+            for (const HubPlugEntry& hub : m_doc.layout.HubPlugs())
+                list.push_back({static_cast<uint16_t>(hub.plugNumber), hub.firstModule != 0});
+            return list;
+        };
+        auto assign = [this](int plug) {
+            if (m_doc.layout.AssignHubPlug(plug) != BoxLayout::AssignResult::Done)
+                return false;
+            m_canvas->Redraw();
+            DesignChanged();
+            return true;
+        };
+        m_hubPopup = new CHubItemSelectedDlg(m_canvas, states, assign);
+        m_hubPopup->Initialise();
+    } else {
+        m_hubPopup->RefreshPlugStates();
+    }
+    m_hubPopup->show();
+    m_hubPopup->raise();
+}
+
+void CBoxDesignPanelDlg::DesignChanged()
+{
+    // The connector page's cable ends follow the box size.
+    BoxPageFields::FollowBoxSize(m_doc.socket, m_doc.layout);
+    if (m_hubPopup && m_hubPopup->isVisible())
+        m_hubPopup->RefreshPlugStates();
+    if (m_state != Modified) {
+        m_state = Modified;
+        NotifyMainPlugin();
+    }
+}
+
+void CBoxDesignPanelDlg::EnableEditing(bool enabled)
+{
+    if (!m_toolbar)
+        return;
+    for (int id : kEditingButtons)
+        m_toolbar->EnableButton(id, enabled);
+    m_toolbar->EnableButton(CMD_STANDBY, true);
+    m_toolbar->EnableButton(CMD_SOCKET, true);
+}
+
+std::wstring CBoxDesignPanelDlg::ProposedName() const
+{
+    return m_fileName.empty() ? m_doc.header.boxName + L".BDT" : m_fileName;
+}
+
+bool CBoxDesignPanelDlg::OfferToSave()
+{
+    if (m_state != Fresh && m_state != Modified)
+        return true;
+    if (m_doc.layout.RebuildChains()) {
+        if (m_prompts->Ask(L"是否保存当前编辑的箱体设计 ?", false) == BoxDesignPrompts::Answer::Yes) {
+            const std::wstring path = m_filePath.empty() ? m_prompts->AskSavePath(ProposedName()) : m_filePath;
+            if (!path.empty())
+                SaveTo(path);
+        }
+        return true;
+    }
+    return m_prompts->Ask(L"是否放弃当前编辑的箱体设计 ?", false) == BoxDesignPrompts::Answer::Yes;
+}
+
+int CBoxDesignPanelDlg::New()
+{
+    NewBoxRequest request;
+    if (!m_prompts->AskNewBox(request))
+        return -1;
+    if (!OfferToSave())
+        return -1;
+    BoxFileHeader header;
+    header.boxName = request.boxName;
+    if (request.page) {
+        // The page has read the board catalogue and the HUB file already.
+        const NewBoxParameters& p = *request.page;
+        header.boxLock = p.boxLock;
+        header.frameRate = p.frameRate;
+        header.outputGreyLevel = p.outputGreyLevel;
+        header.refreshFrequency = p.refreshFrequency;
+        header.outputShift = p.outputShift;
+        header.board = p.board;
+        header.hubs = p.hubs;
+    } else {
+        header.boxLock = 1;
+        BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", header.board);
+        if (!request.hubFile.empty() && BoardFiles::ReadHubFile(request.hubFile, header.hubs) != 0) {
+            m_prompts->Tell(L"HUB文件无法读取: " + request.hubFile);
+            return -1;
+        }
+    }
+    header.hubFile = request.hubFile;
+    int major = 0, minor = 0, build = 0;
+    ReadRunInfoVersion(&major, &minor, &build);
+    m_doc = BoxDocument();
+    m_doc.versions = {major, minor, build};
+    m_doc.header = std::move(header);
+    m_doc.layout.HubPlugs() = BoardFiles::ToHubPlugs(m_doc.header.hubs);
+    ResetHubPopup();
+    m_canvas->SetLayout(&m_doc.layout);
+    m_canvas->ResetCanvas();
+    m_outlinePage->hide();
+    m_outlinePage->Redraw();
+    m_socketPage->hide();
+    m_canvas->show();
+    EnableEditing(true);
+    m_state = Fresh;
+    m_filePath.clear();
+    m_fileName = m_doc.header.boxName + L".BDT";
+    NotifyMainPlugin();
+    return 0;
+}
+
+int CBoxDesignPanelDlg::Open(const wchar_t* given)
+{
+    std::wstring path = given ? std::wstring(given) : std::wstring();
+    if (path.empty()) {
+        path = m_prompts->AskOpenPath();
+        if (path.empty())
+            return -1;
+    }
+    if (m_state == Fresh || m_state == Modified) {
+        const auto answer = m_prompts->Ask(L"在打开箱体文件之前,是否保存", true);
+        if (answer == BoxDesignPrompts::Answer::Cancel)
+            return -1;
+        if (answer == BoxDesignPrompts::Answer::Yes && Save() != 0)
+            return -1;
+    }
+    BoxDocument read;
+    std::string error;
+    if (!BoxFile::Load(design::PathFromWide(path.c_str()), read, &error)) {
+        // The document shown stays as it was.
+        m_errorStatus = 1;
+        m_prompts->Tell(L"箱体文件无法打开: " + path + L"\n" + AnsiToWide(error.c_str()));
+        return -1;
+    }
+    m_doc = std::move(read);
+    m_doc.layout.RebuildChains();
+    ResetHubPopup();
+    m_canvas->SetLayout(&m_doc.layout);
+    m_canvas->ResetCanvas();
+    m_outlinePage->hide();
+    m_outlinePage->Redraw();
+    m_socketPage->hide();
+    m_canvas->show();
+    EnableEditing(true);
+    m_filePath = path;
+    m_fileName = path.substr(path.find_last_of(L'/') == std::wstring::npos ? 0 : path.find_last_of(L'/') + 1);
+    m_state = Opened;
+    m_errorStatus = 0;
+    NotifyMainPlugin();
+    return 0;
+}
+
+bool CBoxDesignPanelDlg::SaveTo(const std::wstring& path)
+{
+    // A box the receiving card cannot hold is not written at all.
+    const std::wstring tooLarge = BoxSdramData::Check(m_doc.layout);
+    if (!tooLarge.empty()) {
+        m_errorStatus = 1;
+        m_prompts->Tell(tooLarge);
+        return false;
+    }
+    m_doc.trailer = BoxFile::NewTrailer();
+    std::string error;
+    if (!BoxFile::Save(m_doc, &m_sdram, design::PathFromWide(path.c_str()), &error)) {
+        m_errorStatus = 1;
+        m_prompts->Tell(L"箱体文件保存失败: " + path + L"\n" + AnsiToWide(error.c_str()));
+        return false;
+    }
+    m_filePath = path;
+    m_fileName = path.substr(path.find_last_of(L'/') == std::wstring::npos ? 0 : path.find_last_of(L'/') + 1);
+    m_state = Saved;
+    m_errorStatus = 0;
+    NotifyMainPlugin();
+    return true;
+}
+
+bool CBoxDesignPanelDlg::ChainsReady()
+{
+    if (!m_doc.layout.RebuildChains()) {
+        m_prompts->Tell(m_doc.layout.ChainsLoop() ? L"箱体模块的连接线形成回路." : L"箱体未设计完成.");
+        return false;
+    }
+    // Marks the modules that break a chain rule (the canvas paints the marks) and
+    // takes the box's scan rows; the box is saved all the same.
+    BoxChainCheck::CheckChains(m_doc.layout);
+    m_canvas->Redraw();
+    return true;
+}
+
+int CBoxDesignPanelDlg::Save()
+{
+    if (m_state == None)
+        return -1;
+    if (!ChainsReady())
+        return -1;
+    std::wstring path = m_filePath;
+    if (path.empty()) {
+        path = m_prompts->AskSavePath(ProposedName());
+        if (path.empty())
+            return -1;
+    }
+    return SaveTo(path) ? 0 : -1;
+}
+
+int CBoxDesignPanelDlg::SaveAs()
+{
+    if (m_state == None)
+        return -1;
+    if (!ChainsReady())
+        return -1;
+    const std::wstring path = m_prompts->AskSavePath(ProposedName());
+    if (path.empty())
+        return -1;
+    return SaveTo(path) ? 0 : -1;
+}
+
+int CBoxDesignPanelDlg::SaveCurrent()
+{
+    Save();
+    return 0;
+}
+
+int CBoxDesignPanelDlg::ZoomIn()
+{
+    if (m_socketPage->isVisible())
+        return m_socketPage->ZoomIn() ? 0 : -1;
+    return m_canvas->isVisible() ? m_canvas->ZoomIn() : 0;
+}
+
+int CBoxDesignPanelDlg::ZoomOut()
+{
+    if (m_socketPage->isVisible())
+        return m_socketPage->ZoomOut() ? 0 : -1;
+    return m_canvas->isVisible() ? m_canvas->ZoomOut() : 0;
+}
+
+int CBoxDesignPanelDlg::Scroll(int delta)
+{
+    if (m_canvas->isVisible())
+        m_canvas->Wheel(delta);
+    return 0;
+}
+
+int CBoxDesignPanelDlg::CancelMode()
+{
+    if (m_canvas->isVisible())
+        m_canvas->CancelMode();
+    return 0;
+}
+
+const wchar_t* CBoxDesignPanelDlg::GetTitle()
+{
+    if (m_fileName.empty())
+        m_title = kTitle;
+    else
+        m_title = m_fileName + (IsDocumentOpen() ? L"*" : L"") + L" - " + kTitle;
+    return m_title.c_str();
+}
+
+bool CBoxDesignPanelDlg::IsDocumentOpen() { return m_state == Fresh || m_state == Modified; }
+
+int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
+{
+    switch (msg) {
+    case DESIGN_NOTIFY_APP_CLOSING:
+        if ((m_state == Fresh || m_state == Modified) && m_doc.layout.RebuildChains() &&
+            m_prompts->Ask(L"是否保存当前编辑的箱体设计 ?", false) == BoxDesignPrompts::Answer::Yes) {
+            const std::wstring path = m_filePath.empty() ? m_prompts->AskSavePath(ProposedName()) : m_filePath;
+            if (!path.empty())
+                SaveTo(path);
+        }
+        return 0;
+    case DESIGN_NOTIFY_EXPORT_FILE: {
+        // lparam: the wide path of the file to write.
+        const auto* path = reinterpret_cast<const wchar_t*>(lparam);
+        if (!path || m_state == None || !m_doc.layout.RebuildChains() || !BoxSdramData::Check(m_doc.layout).empty())
+            return -1;
+        BoxDocument copy = m_doc;
+        copy.trailer = BoxFile::NewTrailer();
+        return BoxFile::Save(copy, &m_sdram, design::PathFromWide(path)) ? 0 : -1;
+    }
+    default: return -1;
+    }
+}
+
+int CBoxDesignPanelDlg::AddModuleFile(const std::wstring& path)
+{
+    ImportedModule imported;
+    std::wstring message;
+    const int result = ModuleImport::Load(GetPluginHost(), path, imported, &message);
+    if (result != ModuleImport::Done) {
+        m_prompts->Tell(message);
+        return result;
+    }
+    const int z = m_canvas->View().Zoom();
+    const int32_t number = m_doc.layout.AddModule(imported.module, imported.type, m_canvas->View().ScrollX() / z,
+                                                  m_canvas->View().ScrollY() / z);
+    m_doc.layout.SelectModule(number);
+    m_canvas->Redraw();
+    DesignChanged();
+    return result;
+}
+
+int CBoxDesignPanelDlg::Command(int id)
+{
+    if (id == CMD_OUTLINE)
+        return ToggleOutlinePage() ? 0 : -1;
+    if (id == CMD_SOCKET)
+        return ToggleSocketPage() ? 0 : -1;
+    if (!m_canvas->isVisible())
+        return -1;
+    switch (id) {
+    case CMD_ADD_MODULE: {
+        for (const std::wstring& path : m_prompts->AskModulePaths())
+            if (AddModuleFile(path) != ModuleImport::Done)
+                break;
+        return 0;
+    }
+    case CMD_AUTO: {
+        // A box already there is given up only when the user says so; it is
+        // replaced only once the new grid has been built.
+        if (!m_doc.layout.Modules().empty() &&
+            m_prompts->Ask(L"箱体数据已经存在,是否放弃?", false) != BoxDesignPrompts::Answer::Yes)
+            return 0;
+        GridRequest grid;
+        grid.maxRows = m_doc.layout.HubPlugs().size();
+        if (!m_prompts->AskGrid(grid))
+            return 0;
+        std::wstring message;
+        const CanvasView& view = m_canvas->View();
+        const int result =
+            ModulePlacement::AutoCreate(m_doc.layout, GetPluginHost(), grid.modulePath, grid.rows, grid.columns,
+                                        grid.autoConnect, view.Zoom(), view.QuarterZoom(), &message);
+        if (result != ModulePlacement::Done) {
+            m_prompts->Tell(message);
+            return 0;
+        }
+        DesignChanged();
+        m_canvas->Redraw();
+        return 0;
+    }
+    case CMD_HUB_ADDRESS: {
+        if (m_prompts->UsesPlugPopup()) {
+            ShowHubPopup();
+            return 0;
+        }
+        PlacedModuleRecord* module = m_doc.layout.SelectedModule();
+        if (!module)
+            return 0;
+        std::vector<std::pair<int, bool>> plugs;
+        for (const HubPlugEntry& hub : m_doc.layout.HubPlugs())
+            plugs.push_back({hub.plugNumber, hub.firstModule != 0});
+        const int chosen = m_prompts->AskHubPlug(plugs, module->hubPlug != 255);
+        if (chosen < 0)
+            return 0;
+        if (m_doc.layout.AssignHubPlug(chosen) == BoxLayout::AssignResult::Done) {
+            m_canvas->Redraw();
+            DesignChanged();
+        }
+        return 0;
+    }
+    case CMD_CONNECT: m_canvas->ToggleConnectionMode(); return 0;
+    case CMD_DELETE: m_canvas->DeleteSelection(); return 0;
+    case CMD_INFO: m_canvas->ToggleLabels(); return 0;
+    default: return -1;
+    }
+}
+
+}  // namespace caltrin

@@ -1,0 +1,122 @@
+#pragma once
+// The box design document panel that the design tool's frame hosts: one box
+// document at a time, its canvas, new/open/save of .BDT files and the toolbar's
+// commands.
+
+#include "Caltrin/ui/BoxDesignPrompts.h"
+#include "Caltrin/model/BoxDocument.h"
+#include "common/design/IDesignUIPlugin.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+namespace caltrin {
+
+class BoxDesignToolbarDlg;
+class CBoxDesignCtrl;
+class CHubItemSelectedDlg;
+class CShapeBKGroundDlg;
+class CBoxSocketDesignCtrl;
+
+// Toolbar command ids of the box designer.
+enum BoxCommand : int {
+    CMD_ADD_MODULE = 0x20000,
+    CMD_CONNECT = 0x20001,
+    CMD_OUTLINE = 0x20002,
+    CMD_STANDBY = 0x20003,
+    CMD_DELETE = 0x20004,
+    CMD_AUTO = 0x20005,
+    CMD_SOCKET = 0x20006,
+    CMD_INFO = 0x20007,
+    CMD_HUB_ADDRESS = 0x20008,
+};
+
+class CBoxDesignPanelDlg final : public QWidget, public IDesignUIPlugin {
+public:
+    enum DocumentState { None = -1, Opened = 0, Fresh = 1, Modified = 2, Saved = 3 };
+
+    CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* toolbar);
+    ~CBoxDesignPanelDlg() override;
+
+    void SetPrompts(std::unique_ptr<BoxDesignPrompts> prompts) { m_prompts = std::move(prompts); }
+    // Registers the panel's buttons with a toolbar made after the panel.
+    void AttachToolbar(BoxDesignToolbarDlg* toolbar);
+    // The editing buttons follow whether a box is shown.
+    void UpdateButtons();
+
+    // IDesignUIPlugin
+    int GetStatus() override { return m_errorStatus; }
+    int Release() override { return 0; }
+    int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override;
+    int New() override;
+    int Open(const wchar_t* path) override;
+    int Save() override;
+    int SaveAs() override;
+    int SaveCurrent() override;
+    int ZoomIn() override;
+    int ZoomOut() override;
+    int StepBack() override { return 0; }
+    int Scroll(int delta) override;
+    int CancelMode() override;
+    int KeyDown(int) override { return 0; }
+    const wchar_t* GetTitle() override;
+    bool IsDocumentOpen() override;
+
+    // A toolbar command; 0 when handled, -1 otherwise.
+    int Command(int commandId);
+    // Adds one module of the module driver file at the view's top-left corner; the
+    // result codes of ModuleImport. A module that cannot be read leaves the box as
+    // it was and tells the user why.
+    int AddModuleFile(const std::wstring& path);
+
+    int State() const { return m_state; }
+    const std::wstring& FilePath() const { return m_filePath; }
+    BoxDocument& Document() { return m_doc; }
+    CBoxDesignCtrl* Canvas() const { return m_canvas; }
+    // The HUB plug popup once it has been shown (owned by the canvas).
+    CHubItemSelectedDlg* HubPopup() const { return m_hubPopup; }
+    // Shows the plug popup over the canvas, made on first use.
+    void ShowHubPopup();
+    // The outline page in place of the canvas, or the canvas again; false without a box.
+    bool ToggleOutlinePage();
+    // The connector page in place of the canvas, or the canvas again.
+    bool ToggleSocketPage();
+    CShapeBKGroundDlg* OutlinePage() const { return m_outlinePage; }
+    CBoxSocketDesignCtrl* SocketPage() const { return m_socketPage; }
+    void ResetHubPopup();
+    bool TogglePage(QWidget* page);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool OfferToSave();
+    // Rebuilds and checks the chains before a save; false (the user told why) when
+    // the box is not complete or its lines loop.
+    bool ChainsReady();
+    bool SaveTo(const std::wstring& path);
+    std::wstring ProposedName() const;
+    void DesignChanged();
+    void NotifyMainPlugin();
+    void EnableEditing(bool enabled);
+    std::wstring PluginFolder() const;
+
+    QPointer<BoxDesignToolbarDlg> m_toolbar;
+    CBoxDesignCtrl* m_canvas = nullptr;
+    CHubItemSelectedDlg* m_hubPopup = nullptr;
+    CShapeBKGroundDlg* m_outlinePage = nullptr;
+    CBoxSocketDesignCtrl* m_socketPage = nullptr;
+    std::unique_ptr<BoxDesignPrompts> m_prompts;
+    BoxDocument m_doc;
+    SdramTemplate m_sdram;
+    std::wstring m_filePath;
+    std::wstring m_fileName;
+    std::wstring m_title;
+    int m_state = None;
+    int m_errorStatus = -1;
+};
+
+}  // namespace caltrin

@@ -1,0 +1,275 @@
+// The box design panel's document: its states, the questions it asks, the
+// notifications it sends to the main plug-in and the export to another plug-in.
+
+#include "BoxFixtures.h"
+
+#include "Caltrin/ui/BoxDesignToolbarDlg.h"
+#include "Caltrin/ui/CBoxDesignPanelDlg.h"
+#include "Caltrin/ui/CBoxDesignCtrl.h"
+#include "Caltrin/pages/CBoxSocketDesignCtrl.h"
+#include "Caltrin/ui/CCaltrinImpl.h"
+#include "Caltrin/ui/CHubItemSelectedDlg.h"
+#include "Caltrin/pages/CShapeBKGroundDlg.h"
+#include "common/design/lib/BoxFileReader.h"
+#include "platform/WindowHandle.h"
+#include "support/InProcessHost.h"
+#include "support/ServicePlugin.h"
+#include "support/SilentNotifyService.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace caltrin;
+using namespace caltrin_test;
+
+namespace {
+
+constexpr const char* kMainClsid = "367C3469-8F0D-4DED-8AB6-4BBA2C0C7A85";
+
+class RecordingBus final : public SilentNotifyService {
+public:
+    int Send(const char* target, int msg, WPARAM, LPARAM) override
+    {
+        if (target && std::string(target) == kMainClsid && msg == DESIGN_NOTIFY_PANEL_CHANGED)
+            ++changed;
+        return 0;
+    }
+    int changed = 0;
+};
+
+class CountingPrompts final : public BoxDesignPrompts {
+public:
+    bool give = true;
+    int asked = 0;
+    Answer answer = Answer::No;
+    bool AskNewBox(NewBoxRequest& request) override
+    {
+        request.boxName = L"Box";
+        return give;
+    }
+    std::wstring AskOpenPath() override { return {}; }
+    std::wstring AskSavePath(const std::wstring&) override { return savePath; }
+    std::wstring AskModulePath() override { return {}; }
+    bool AskGrid(GridRequest& request) override
+    {
+        request = grid;
+        return !grid.modulePath.empty();
+    }
+    std::wstring savePath;
+    std::vector<std::wstring> told;
+    int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool) override
+    {
+        offeredPlugs = plugs;
+        return hubPlug;
+    }
+    GridRequest grid;
+    std::vector<std::pair<int, bool>> offeredPlugs;
+    int hubPlug = -1;
+    Answer Ask(const std::wstring&, bool) override
+    {
+        ++asked;
+        return answer;
+    }
+    void Tell(const std::wstring& text) override { told.push_back(text); }
+};
+
+class PanelDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.SetMainPluginClsid(kMainClsid);
+        host.Load(&busPlugin);
+        plugin = new CCaltrinImpl();
+        host.Load(plugin);
+        ASSERT_EQ(plugin->Create(platform::ToHandle(&frame), 0, 0, 640, 480), 1);
+        frame.show();
+        panel = plugin->Panel();
+        auto owned = std::make_unique<CountingPrompts>();
+        prompts = owned.get();
+        panel->SetPrompts(std::move(owned));
+    }
+    void TearDown() override
+    {
+        host.Unregister(busPlugin.GetClsid());
+        host.ReleaseAll();
+    }
+    // One module on plug 1 of the box: a complete design.
+    void PlaceOneChainedModule()
+    {
+        BoxLayout& layout = panel->Document().layout;
+        HubPlugEntry hub;
+        hub.plugNumber = 1;
+        layout.HubPlugs() = {hub};
+        layout.AddModule(SampleModule(0, 0), {}, 0, 0);
+        layout.SelectModule(1);
+        ASSERT_EQ(layout.AssignHubPlug(1), BoxLayout::AssignResult::Done);
+    }
+
+    RecordingBus bus;
+    ServicePlugin busPlugin{"9E00A4D5-3048-43e6-83AA-6F424EFE5265", IID_NOTIFY_SERVICE, &bus};
+    InProcessHost host;
+    QWidget frame;
+    CCaltrinImpl* plugin = nullptr;
+    CBoxDesignPanelDlg* panel = nullptr;
+    CountingPrompts* prompts = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PanelDocumentTest, ACancelledNewBoxLeavesNoDocumentAndAsksNothing)
+{
+    prompts->give = false;
+    EXPECT_EQ(panel->New(), -1);
+    EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::None);
+    EXPECT_EQ(prompts->asked, 0);
+    EXPECT_EQ(bus.changed, 0);
+    EXPECT_EQ(panel->Save(), -1) << "nothing to save";
+}
+
+TEST_F(PanelDocumentTest, TheMainPluginHearsOfANewBoxAndOfTheFirstChangeOnly)
+{
+    ASSERT_EQ(panel->New(), 0);
+    EXPECT_EQ(bus.changed, 1);
+    BoxLayout& layout = panel->Document().layout;
+    layout.AddModule(SampleModule(0, 0), {}, 0, 0);
+    layout.AddModule(SampleModule(0, 0), {}, 40, 0);
+    layout.SelectModule(1);
+    ASSERT_EQ(panel->Command(CMD_DELETE), 0);
+    EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::Modified);
+    EXPECT_EQ(bus.changed, 2);
+    layout.SelectModule(2);
+    ASSERT_EQ(panel->Command(CMD_DELETE), 0);
+    EXPECT_TRUE(layout.Modules().empty());
+    EXPECT_EQ(bus.changed, 2) << "a document already modified is not announced again";
+}
+
+TEST_F(PanelDocumentTest, ClosingAsksOnlyForAnUnsavedCompleteBox)
+{
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+    EXPECT_EQ(prompts->asked, 0) << "no document";
+    ASSERT_EQ(panel->New(), 0);
+    panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
+    EXPECT_EQ(prompts->asked, 0) << "an empty box is not complete";
+    PlaceOneChainedModule();
+    panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
+    EXPECT_EQ(prompts->asked, 1);
+}
+
+TEST_F(PanelDocumentTest, AnotherPluginGetsTheBoxAsAFile)
+{
+    TempFolder dir;
+    const std::string target = (dir / "export.BDT").string();
+    const std::wstring wide(target.begin(), target.end());
+    ASSERT_EQ(panel->New(), 0);
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_EXPORT_FILE, 0, reinterpret_cast<LPARAM>(wide.c_str())), -1)
+        << "an incomplete box is not exported";
+    EXPECT_FALSE(std::filesystem::exists(target));
+    PlaceOneChainedModule();
+    ASSERT_EQ(panel->OnNotify(DESIGN_NOTIFY_EXPORT_FILE, 0, reinterpret_cast<LPARAM>(wide.c_str())), 0);
+    platform::CArchive archive = *platform::CArchive::LoadFile(target);
+    const auto box = design::BoxFileReader::Read(archive);
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->lstHUBs.size(), 1u);
+    EXPECT_EQ(box->lstHUBs[0].lstModules.size(), 1u);
+    EXPECT_TRUE(panel->IsDocumentOpen()) << "an export is no save of the document";
+}
+
+TEST(PanelLifetimeTest, TheFrameMayDestroyItsWindowsBeforeThePluginIsReleased)
+{
+    InProcessHost host;
+    auto* plugin = new CCaltrinImpl();
+    host.Load(plugin);
+    void* out = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &out)) << "the sink exists without a window";
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &out));
+    auto* toolbar = static_cast<IToobarInterface*>(static_cast<IBaseInterface*>(out));
+    auto frame = std::make_unique<QWidget>();
+    ASSERT_EQ(toolbar->Create(platform::ToHandle(frame.get()), 0, 0, 400, 34), 0);
+    EXPECT_NE(plugin->Toolbar()->Button(CMD_ADD_MODULE), nullptr) << "a panel made first still gets its buttons";
+    ASSERT_EQ(plugin->Create(platform::ToHandle(frame.get()), 0, 34, 400, 300), 1);
+    frame.reset();  // deletes the panel and the toolbar with it
+    EXPECT_EQ(plugin->Panel(), nullptr);
+    EXPECT_EQ(plugin->Toolbar(), nullptr);
+    host.ReleaseAll();  // must not delete them again
+}
+
+TEST_F(PanelDocumentTest, ABoxTheCardCannotHoldOrWhoseLinesLoopIsNotWritten)
+{
+    TempFolder dir;
+    const std::string path = (dir / "box.BDT").string();
+    prompts->savePath = std::wstring(path.begin(), path.end());
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    BoxLayout& layout = panel->Document().layout;
+
+    layout.Modules()[0].x = 4000;  // far beyond what the card's memory holds
+    EXPECT_EQ(panel->Save(), -1);
+    ASSERT_FALSE(prompts->told.empty());
+    EXPECT_EQ(prompts->told.back(), L"箱体太大, 接收卡的存储放不下.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "box.BDT"));
+
+    // A second module linked back to the first: every module is on the chain, but
+    // the lines go round.
+    layout.Modules()[0].x = 0;
+    const int32_t second = layout.AddModule(SampleModule(0, 0), {}, 40, 0);
+    ASSERT_NE(layout.Connect(1, second, {}), 0);
+    ConnectionLineRecord back;
+    back.number = 50;
+    back.startModule = second;
+    back.endModule = 1;
+    layout.Lines().push_back(back);
+    layout.FindModule(second)->lineStarting = 50;
+    EXPECT_EQ(panel->Save(), -1);
+    EXPECT_EQ(prompts->told.back(), L"箱体模块的连接线形成回路.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "box.BDT"));
+
+    // Mended, the box is written.
+    layout.FindModule(second)->lineStarting = 0;
+    layout.Lines().pop_back();
+    EXPECT_EQ(panel->Save(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "box.BDT"));
+}
+
+TEST_F(PanelDocumentTest, TheConnectorAndOutlinePagesTakeTheCanvasPlaceInTurn)
+{
+    EXPECT_EQ(panel->Command(CMD_SOCKET), -1) << "no box";
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();  // 32 x 16
+    panel->ShowHubPopup();
+    ASSERT_NE(panel->HubPopup(), nullptr);
+    EXPECT_TRUE(panel->HubPopup()->isVisible());
+    ASSERT_EQ(panel->Command(CMD_SOCKET), 0);
+    EXPECT_FALSE(panel->HubPopup()->isVisible()) << "the plug popup goes with the canvas";
+    EXPECT_TRUE(panel->SocketPage()->isVisible());
+    EXPECT_FALSE(panel->Canvas()->isVisible());
+    EXPECT_EQ(panel->Document().socket.pictureWidth, 32) << "the connector follows the box size";
+    EXPECT_EQ(panel->Document().socket.bx, 28);
+    EXPECT_EQ(panel->ZoomIn(), 0);
+    EXPECT_EQ(panel->SocketPage()->Scale(), 2) << "zoom goes to the page shown";
+    ASSERT_EQ(panel->Command(CMD_OUTLINE), 0);
+    EXPECT_TRUE(panel->OutlinePage()->isVisible());
+    EXPECT_FALSE(panel->SocketPage()->isVisible());
+    ASSERT_EQ(panel->Command(CMD_OUTLINE), 0);
+    EXPECT_TRUE(panel->Canvas()->isVisible());
+    EXPECT_FALSE(panel->OutlinePage()->isVisible());
+}
+
+TEST_F(PanelDocumentTest, ANewBoxStartsWithTheCanvasReset)
+{
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    CBoxDesignCtrl* canvas = panel->Canvas();
+    canvas->ZoomOut();
+    canvas->ToggleConnectionMode();
+    ASSERT_NE(canvas->View().Zoom(), 16);
+    prompts->answer = BoxDesignPrompts::Answer::Yes;  // give up the box shown
+    ASSERT_EQ(panel->New(), 0);
+    EXPECT_EQ(canvas->View().Zoom(), 16);
+    EXPECT_EQ(canvas->View().QuarterZoom(), 4.0f);
+    EXPECT_EQ(canvas->View().ScrollX(), 0);
+    EXPECT_FALSE(canvas->ConnectionMode());
+    EXPECT_TRUE(panel->Document().layout.Modules().empty());
+}
