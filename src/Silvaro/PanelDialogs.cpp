@@ -4,12 +4,14 @@
 #include "common/gui/ColorRef.h"
 #include "common/gui/LogFontToQFont.h"
 #include "common/editors/ClockDialogs.h"
+#include "common/editors/EditTextDlg.h"
 #include "common/editors/InsertPlayerTimeDlg.h"
 #include "common/editors/MusicListDlg.h"
 #include "common/editors/TimingSettingDlg.h"
 #include "common/property/ICalTimeProperty.h"
 #include "common/property/IDateTimeProperty.h"
 #include "common/property/IProgramProperty.h"
+#include "common/property/ITextProperty.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -92,6 +94,12 @@ bool PanelDialogs::OpenEditor(EditorKind kind, IProperty* object)
             return editors::CSetArriveTimeDlg(*countdown, texts, m_parent).exec() == QDialog::Accepted;
         return false;
     case EditorKind::RichText:
+        if (auto* text = dynamic_cast<ITextProperty*>(object)) {
+            // The dialog stores the path of the file it wrote into the item itself.
+            editors::CEditTextDlg(*text, texts, m_parent).exec();
+            return true;
+        }
+        return false;
     case EditorKind::LineText:
         break;
     }
