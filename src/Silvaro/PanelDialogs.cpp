@@ -1,15 +1,16 @@
 #include "Silvaro/PanelDialogs.h"
 
-#include "Silvaro/PanelCore.h"
 #include "common/gui/ColorRef.h"
 #include "common/gui/LogFontToQFont.h"
 #include "common/editors/ClockDialogs.h"
 #include "common/editors/EditTextDlg.h"
 #include "common/editors/InsertPlayerTimeDlg.h"
+#include "common/editors/LineTXTEditDlg.h"
 #include "common/editors/MusicListDlg.h"
 #include "common/editors/TimingSettingDlg.h"
 #include "common/property/ICalTimeProperty.h"
 #include "common/property/IDateTimeProperty.h"
+#include "common/property/ILineTXTProperty.h"
 #include "common/property/IProgramProperty.h"
 #include "common/property/ITextProperty.h"
 
@@ -101,9 +102,12 @@ bool PanelDialogs::OpenEditor(EditorKind kind, IProperty* object)
         }
         return false;
     case EditorKind::LineText:
-        break;
+        if (auto* line = dynamic_cast<ILineTXTProperty*>(object)) {
+            editors::CLineTXTEditDlg(*line, texts, m_parent).exec();
+            return true;
+        }
+        return false;
     }
-    PanelCore::Trace("the editor dialog of this row is not part of the panel yet");
     return false;
 }
 

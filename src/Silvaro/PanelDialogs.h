@@ -1,8 +1,6 @@
 #pragma once
 // The panel's choosers as the user sees them: the colour, font and open-file dialogs,
-// and the editor dialogs behind the button rows (common_editors). The single-line
-// text editor is not part of the panel yet: for it OpenEditor traces the request and
-// answers false (nothing opened, nothing to refresh).
+// and the editor dialogs behind the button rows (common_editors).
 
 #include "Silvaro/PanelServices.h"
 

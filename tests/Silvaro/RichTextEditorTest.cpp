@@ -47,10 +47,10 @@ protected:
     }
     std::unique_ptr<editors::CEditTextDlg> Open()
     {
-        auto dialog = std::make_unique<editors::CEditTextDlg>(item, English());
+        auto dialog = std::make_unique<editors::CEditTextDlg>(
+            item, English(), nullptr, [this](const std::wstring&, const std::wstring& text) { messages.push_back(text); });
         dialog->SetResourceFolder(Path("resources").toStdString());
         QDir().mkpath(Path("resources"));
-        dialog->SetMessageSink([this](const std::wstring&, const std::wstring& text) { messages.push_back(text); });
         return dialog;
     }
     static QAction* Action(QWidget& dialog, const char* name) { return dialog.findChild<QAction*>(QLatin1String(name)); }

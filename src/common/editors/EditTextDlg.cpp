@@ -41,8 +41,11 @@ int ToColorRef(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() 
 
 }  // namespace
 
-CEditTextDlg::CEditTextDlg(ITextProperty& item, TextLookup texts, QWidget* parent)
-    : QDialog(parent), m_item(item), m_texts(std::move(texts)), m_message(MessageBoxSink(this))
+CEditTextDlg::CEditTextDlg(ITextProperty& item, TextLookup texts, QWidget* parent, MessageSink messages)
+    : QDialog(parent),
+      m_item(item),
+      m_texts(std::move(texts)),
+      m_message(messages ? std::move(messages) : MessageBoxSink(this))
 {
     m_chooseColour = [this](const QColor& initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, this);

@@ -42,7 +42,9 @@ public:
     using ColourChooser = std::function<std::optional<QColor>(const QColor& initial)>;
     using FileChooser = std::function<std::wstring()>;
 
-    CEditTextDlg(ITextProperty& item, TextLookup texts, QWidget* parent = nullptr);
+    // `messages` tells the user what went wrong (a message box when null); the item's
+    // file is read at once, so its problems go there too.
+    CEditTextDlg(ITextProperty& item, TextLookup texts, QWidget* parent = nullptr, MessageSink messages = nullptr);
 
     void SetMessageSink(MessageSink sink) { m_message = std::move(sink); }
     void SetColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
