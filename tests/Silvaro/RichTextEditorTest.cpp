@@ -8,6 +8,9 @@
 #include "common/rtf/RtfCodec.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -307,4 +310,41 @@ TEST_F(RichTextEditorTest, UnreadableBinaryAndRefusedFilesAreReportedAndChangeNo
         EXPECT_EQ(dialog->Editor()->toPlainText(), QStringLiteral("kept text"));
         EXPECT_EQ(std::wstring(item.GetFilePath()), L"/kept/path.rtf");
     }
+}
+
+TEST_F(RichTextEditorTest, EffectsAndTimesAreWrittenAtOnceWithinTheirRanges)
+{
+    item.SetStayTime(50);
+    item.SetInTime(10);
+    item.SetOutEffectEnabled(false);
+    auto dialog = Open();
+    EXPECT_FALSE(dialog->findChild<QWidget*>(QStringLiteral("outTime"))->isEnabled());
+    dialog->findChild<QCheckBox*>(QStringLiteral("outEnable"))->setChecked(true);
+    EXPECT_TRUE(item.GetOutEffectEnabled());
+    EXPECT_TRUE(dialog->findChild<QWidget*>(QStringLiteral("outTime"))->isEnabled());
+
+    auto type = [&](const char* name, const char* text) {
+        auto* box = dialog->findChild<QLineEdit*>(QLatin1String(name));
+        box->setText(QLatin1String(text));
+        emit box->textEdited(box->text());
+        emit box->editingFinished();
+        return box->text();
+    };
+    // The showing time is kept in 16 bits: 70000 would come back as 4464, so it is refused.
+    const struct {
+        const char* box;
+        const char* typed;
+        int stored;  // as the box shows it afterwards
+    } cases[] = {{"stayTime", "70000", 50}, {"stayTime", "0", 50},   {"stayTime", "65535", 65535},
+                 {"inTime", "1001", 10},    {"inTime", "1000", 1000}, {"inTime", "abc", 1000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(type(c.box, c.typed), QString::number(c.stored)) << c.box << " " << c.typed;
+    EXPECT_EQ(static_cast<uint16_t>(item.GetStayTime()), 65535);
+    EXPECT_EQ(item.GetInTime(), 1000);
+
+    auto* effect = dialog->findChild<QComboBox*>(QStringLiteral("inEffect"));
+    ASSERT_EQ(effect->count(), 45);
+    effect->setCurrentIndex(7);
+    emit effect->activated(7);
+    EXPECT_EQ(item.GetInEffect(), 7);
 }

@@ -1,5 +1,6 @@
 #include "common/editors/EditTextDlg.h"
 
+#include "common/EffectModeTable.h"
 #include "common/editors/EditorFiles.h"
 #include "common/property/ITextProperty.h"
 #include "common/rtf/RtfCodec.h"
@@ -13,6 +14,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QGridLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBlock>
@@ -121,6 +126,9 @@ void CEditTextDlg::Build()
     palette.setColor(QPalette::Base, FromColorRef(m_item.GetBkColor()));
     m_edit->setPalette(palette);
     layout->addWidget(m_edit, 1);
+    auto* effects = new QGridLayout;
+    BuildEffects(*effects);
+    layout->addLayout(effects);
 
     connect(m_bold, &QAction::triggered, this, [this] {
         Toggle(m_bold, [](QTextCharFormat& f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); });
@@ -151,6 +159,62 @@ void CEditTextDlg::Build()
     connect(m_edit, &QTextEdit::selectionChanged, this, [this] { OnCursor(); });
     connect(m_edit->document(), &QTextDocument::modificationChanged, this, [this] { UpdateTitle(); });
     OnCursor();
+}
+
+void CEditTextDlg::BuildEffects(QGridLayout& grid)
+{
+    auto effectList = [&](const char* name, int code, int row) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(QLatin1String(name));
+        for (const EffectModeEntry& entry : EffectModeTable)
+            list->addItem(Q(m_texts(entry.key)));
+        list->setCurrentIndex(code >= 0 && code < kEffectModeCount ? code : -1);
+        grid.addWidget(list, row, 1);
+        return list;
+    };
+    // A time box that stores a value in [1, maximum] at once and shows the stored one
+    // again when left with a value it did not take.
+    auto timeBox = [&](const char* name, int row, int column, int maximum, std::function<int16_t()> get,
+                       std::function<void(int16_t)> set) {
+        auto* box = new QLineEdit(QString::number(static_cast<uint16_t>(get())), this);
+        box->setObjectName(QLatin1String(name));
+        grid.addWidget(box, row, column);
+        connect(box, &QLineEdit::textEdited, this, [box, maximum, set] {
+            bool read = false;
+            const int value = box->text().toInt(&read);
+            if (read && value >= 1 && value <= maximum)
+                set(static_cast<int16_t>(static_cast<uint16_t>(value)));
+        });
+        connect(box, &QLineEdit::editingFinished, this,
+                [box, get] { box->setText(QString::number(static_cast<uint16_t>(get()))); });
+        return box;
+    };
+    grid.addWidget(new QLabel(Q(m_texts(L"IDS_DLG_TXT_INEFFECT")), this), 0, 0);
+    QComboBox* inEffect = effectList("inEffect", m_item.GetInEffect(), 0);
+    grid.addWidget(new QLabel(Q(m_texts(L"IDS_DLG_TXT_INEFFECTTIME")), this), 0, 2);
+    timeBox("inTime", 0, 3, 1000, [this] { return m_item.GetInTime(); }, [this](int16_t v) { m_item.SetInTime(v); });
+    grid.addWidget(new QLabel(Q(m_texts(L"IDS_DLG_TXT_STAYTIME")), this), 0, 4);
+    timeBox("stayTime", 0, 5, 65535, [this] { return m_item.GetStayTime(); },
+            [this](int16_t v) { m_item.SetStayTime(v); });
+    auto* outEnable = new QCheckBox(Q(m_texts(L"IDS_DLG_TXT_ENABLE")), this);
+    outEnable->setObjectName(QStringLiteral("outEnable"));
+    outEnable->setChecked(m_item.GetOutEffectEnabled());
+    grid.addWidget(outEnable, 1, 0);
+    m_outEffect = effectList("outEffect", m_item.GetOutEffect(), 1);
+    grid.addWidget(new QLabel(Q(m_texts(L"IDS_DLG_TXT_OUTEFFECTTIME")), this), 1, 2);
+    m_outTime = timeBox("outTime", 1, 3, 1000, [this] { return m_item.GetOutTime(); },
+                        [this](int16_t v) { m_item.SetOutTime(v); });
+    m_outEffect->setEnabled(outEnable->isChecked());
+    m_outTime->setEnabled(outEnable->isChecked());
+    connect(inEffect, &QComboBox::activated, this, [this](int index) { m_item.SetInEffect(static_cast<int16_t>(index)); });
+    connect(m_outEffect, &QComboBox::activated, this,
+            [this](int index) { m_item.SetOutEffect(static_cast<int16_t>(index)); });
+    connect(outEnable, &QCheckBox::toggled, this, [this](bool on) {
+        if (on != m_item.GetOutEffectEnabled())
+            m_item.SetOutEffectEnabled(on);
+        m_outEffect->setEnabled(on);
+        m_outTime->setEnabled(on);
+    });
 }
 
 void CEditTextDlg::UpdateTitle()

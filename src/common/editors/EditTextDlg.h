@@ -10,13 +10,20 @@
 //
 // Child objects (object names): the editor "text"; the actions "bold", "italic",
 // "underline", "textColour", "alignLeft", "alignCenter", "alignRight", "bullets",
-// "open", "saveAs"; the lists "fontName", "fontSize"; the button "bkColour".
+// "open", "saveAs"; the lists "fontName", "fontSize"; the button "bkColour"; the
+// item's effects and times "inEffect", "inTime", "stayTime", "outEnable", "outEffect",
+// "outTime", written to the item at once: entry and exit times 1 to 1000, the showing
+// time 1 to 65535 (the item keeps 16 bits); a value out of range is not stored and the
+// box shows the stored one again when left.
 //
 // Texts asked for: IDS_DLG_TXT_NAME, IDS_DLG_TXT_EDITNAME, IDS_DLG_TXT_BOLD,
 // IDS_DLG_TXT_ITALIC, IDS_DLG_TXT_UNDERLINE, IDS_DLG_TXT_COLOR, IDS_DLG_TXT_LEFT,
 // IDS_DLG_TXT_CENTER, IDS_DLG_TXT_RIGHT, IDS_DLG_TXT_BULLET, IDS_DLG_TXT_OPEN,
 // IDS_DLG_TXT_SAVEAS, IDS_DLG_TXT_BKCOLOR, IDS_DLG_TXT_ERROR_READ,
-// IDS_DLG_TXT_ERROR_BINARY, IDS_DLG_TXT_ERROR_RTF, IDS_DLG_TXT_ERROR_WRITE.
+// IDS_DLG_TXT_ERROR_BINARY, IDS_DLG_TXT_ERROR_RTF, IDS_DLG_TXT_ERROR_WRITE,
+// IDS_DLG_TXT_INEFFECT, IDS_DLG_TXT_INEFFECTTIME, IDS_DLG_TXT_STAYTIME,
+// IDS_DLG_TXT_ENABLE, IDS_DLG_TXT_OUTEFFECT, IDS_DLG_TXT_OUTEFFECTTIME and the texts of
+// the effect list.
 
 #include "common/editors/EditorTexts.h"
 
@@ -32,6 +39,8 @@ class ITextProperty;
 class QAction;
 class QComboBox;
 class QFontComboBox;
+class QGridLayout;
+class QLineEdit;
 class QTextCharFormat;
 class QTextEdit;
 
@@ -66,6 +75,7 @@ public:
 
 private:
     void Build();
+    void BuildEffects(QGridLayout& grid);
     void UpdateTitle();
     void OnCursor();
     void Toggle(QAction* action, const std::function<void(QTextCharFormat&, bool)>& apply);
@@ -96,6 +106,8 @@ private:
     QAction* m_bullets = nullptr;
     QFontComboBox* m_fontName = nullptr;
     QComboBox* m_fontSize = nullptr;
+    QComboBox* m_outEffect = nullptr;
+    QLineEdit* m_outTime = nullptr;
 };
 
 }  // namespace editors
