@@ -10,8 +10,9 @@ the CMakeLists.txt files below src/ define, and reports, one line each as
   - common that includes or links a plug-in, the host or an application;
   - platform that includes or links anything above it;
   - a GUI library or libusb linked by a target of platform or common other than the
-    small targets split off for them (platform_usb, common_widgets, common_editors, and the rich-text
-    and office-page libraries that draw with Qt Gui).
+    small targets split off for them (platform_usb, common_widgets, the shared editor
+    dialogs with their Qt Multimedia preview, and the rich-text and office-page
+    libraries that draw with Qt Gui).
 An include is resolved as the compiler resolves it: against the include folders of the
 target that builds the file, read from the build's compile_commands.json (a quoted name
 first beside the including file, then the -iquote folders; both kinds then the -I and

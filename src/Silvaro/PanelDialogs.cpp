@@ -1,15 +1,18 @@
 #include "Silvaro/PanelDialogs.h"
 
-#include "Silvaro/PanelCore.h"
 #include "common/gui/ColorRef.h"
 #include "common/gui/LogFontToQFont.h"
 #include "common/editors/ClockDialogs.h"
+#include "common/editors/EditTextDlg.h"
 #include "common/editors/InsertPlayerTimeDlg.h"
+#include "common/editors/LineTXTEditDlg.h"
 #include "common/editors/MusicListDlg.h"
 #include "common/editors/TimingSettingDlg.h"
 #include "common/property/ICalTimeProperty.h"
 #include "common/property/IDateTimeProperty.h"
+#include "common/property/ILineTXTProperty.h"
 #include "common/property/IProgramProperty.h"
+#include "common/property/ITextProperty.h"
 #include "common/widgets/FileDialogFilter.h"
 
 #include <QColorDialog>
@@ -78,10 +81,19 @@ bool PanelDialogs::OpenEditor(EditorKind kind, IProperty* object)
             return editors::CSetArriveTimeDlg(*countdown, texts, m_parent).exec() == QDialog::Accepted;
         return false;
     case EditorKind::RichText:
+        if (auto* text = dynamic_cast<ITextProperty*>(object)) {
+            // The dialog stores the path of the file it wrote into the item itself.
+            editors::CEditTextDlg(*text, texts, m_parent).exec();
+            return true;
+        }
+        return false;
     case EditorKind::LineText:
-        break;
+        if (auto* line = dynamic_cast<ILineTXTProperty*>(object)) {
+            editors::CLineTXTEditDlg(*line, texts, m_parent).exec();
+            return true;
+        }
+        return false;
     }
-    PanelCore::Trace("the editor dialog of this row is not part of the panel yet");
     return false;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The panel's choosers as the user sees them: the colour, font and open-file dialogs,
-// and the editor dialogs behind the button rows (common_editors). The rich-text and
-// single-line text editors are not part of the panel yet: for them OpenEditor traces
-// the request and answers false (nothing opened, nothing to refresh).
+// and the editor dialogs behind the button rows (common_editors).
 
 #include "Silvaro/PanelServices.h"
 

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -351,4 +352,44 @@ TEST(RtfWriter, ParagraphsOfAFrameStayApartFromTheNextOne)
     for (const BlockView& block : Blocks(*copy))
         texts.push_back(block.Text());
     EXPECT_EQ(texts, (std::vector<QString>{"before", "framed", "after"}));
+}
+
+TEST(RtfCodec, BulletParagraphsStayOneListAndTheDrawnBulletIsNotText)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("Before"));
+    cursor.insertBlock();
+    cursor.createList(QTextListFormat::ListDisc);
+    cursor.insertText(QStringLiteral("one"));
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("two"));
+    cursor.insertBlock();
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.insertText(QStringLiteral("after"));
+
+    QTextDocument back;
+    ASSERT_TRUE(rtf::ReadRtf(rtf::WriteRtf(document), back));
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("Before\none\ntwo\nafter"));
+    std::vector<QTextList*> lists;
+    for (QTextBlock block = back.begin(); block.isValid(); block = block.next())
+        lists.push_back(block.textList());
+    ASSERT_EQ(lists.size(), 4U);
+    EXPECT_EQ(lists[0], nullptr);
+    ASSERT_NE(lists[1], nullptr);
+    EXPECT_EQ(lists[2], lists[1]) << "consecutive bullets are one list";
+    EXPECT_EQ(lists[3], nullptr);
+
+    // A word processor's older bullets (\pntext) and newer ones (\listtext, \ls).
+    const QByteArray older = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard{\\pntext\\f0 \\'b7\\tab}"
+                             "{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li360 dot\\par\\pard plain\\par}";
+    const QByteArray newer = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain{\\listtext\\pard\\plain \\'95\\tab}"
+                             "\\ls1\\ilvl0 dot\\par\\pard plain\\par}";
+    for (const QByteArray& bytes : {older, newer}) {
+        QTextDocument read;
+        ASSERT_TRUE(rtf::ReadRtf(bytes, read));
+        EXPECT_EQ(read.toPlainText(), QStringLiteral("dot\nplain"));
+        EXPECT_NE(read.begin().textList(), nullptr);
+        EXPECT_EQ(read.begin().next().textList(), nullptr);
+    }
 }

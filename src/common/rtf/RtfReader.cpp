@@ -11,6 +11,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
@@ -226,6 +227,13 @@ private:
             s.destination = Destination::Skip;
             return;
         }
+        if (groupStart && (word == "pntext" || word == "listtext")) {
+            // The number or bullet drawn before a list paragraph: the paragraph is
+            // bulleted, the drawn text is not content.
+            m_bullet = true;
+            s.destination = Destination::Skip;
+            return;
+        }
         if (groupStart) {
             static const char* const skipped[] = {"stylesheet", "info",     "pict",     "header",  "footer",
                                                   "headerl",    "headerr",  "headerf",  "footerl", "footerr",
@@ -284,6 +292,9 @@ private:
             s.alignment = Qt::AlignLeft;
             s.inTable = false;
             m_paragraphMarked = true;
+            m_bullet = false;
+        } else if (word == "ls" && hasParam) {
+            m_bullet = true;
         } else if (word == "plain") {
             const State keep = s;
             s = State();
@@ -506,6 +517,12 @@ private:
         QTextBlockFormat block;
         block.setAlignment(alignment);
         m_cursor.setBlockFormat(block);
+        if (!m_bullet)
+            m_list = nullptr;
+        else if (m_list)
+            m_list->add(m_cursor.block());
+        else
+            m_list = m_cursor.createList(QTextListFormat::ListDisc);
         for (const auto& run : m_runs)
             m_cursor.insertText(run.text, run.format);
         m_runs.clear();
@@ -637,6 +654,9 @@ private:
     std::vector<TextRun> m_runs;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_paragraphMarked = false;
+    // The paragraph is a bullet list item; the list of the bulleted paragraphs just read.
+    bool m_bullet = false;
+    QTextList* m_list = nullptr;
     int m_blocks = 0;
     // The table being read: the row's cell bounds and borders, the cells read so far.
     std::vector<int> m_cellBounds;

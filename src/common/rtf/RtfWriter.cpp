@@ -5,6 +5,7 @@
 #include "common/rtf/RtfCodec.h"
 
 #include <QTextBlock>
+#include <QTextList>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
@@ -111,7 +112,11 @@ public:
 private:
     void Block(const QTextBlock& block, const char* extra)
     {
-        body += "\\pard" + QByteArray(extra) + AlignmentWord(block.blockFormat().alignment()) + ' ';
+        body += "\\pard" + QByteArray(extra) + AlignmentWord(block.blockFormat().alignment());
+        if (block.textList())  // a bullet before the text, hanging in the indent (no space after the group)
+            body += "\\fi-360\\li360{\\pntext \\u8226?\\tab}{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb\\u8226?}}";
+        else
+            body += ' ';
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())

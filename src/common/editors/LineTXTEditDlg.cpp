@@ -1,0 +1,279 @@
+#include "common/editors/LineTXTEditDlg.h"
+
+#include "common/EffectModeTable.h"
+#include "common/editors/EditorFiles.h"
+#include "common/editors/LineTextRules.h"
+#include "common/property/ILineTXTProperty.h"
+#include "platform/AtomicFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace editors {
+
+namespace {
+
+QString Q(const std::wstring& text) { return QString::fromStdWString(text); }
+
+}  // namespace
+
+CLineTXTEditDlg::CLineTXTEditDlg(ILineTXTProperty& item, TextLookup texts, QWidget* parent, MessageSink messages)
+    : QDialog(parent),
+      m_item(item),
+      m_texts(std::move(texts)),
+      m_message(messages ? std::move(messages) : MessageBoxSink(this))
+{
+    m_chooseOpen = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("TXT (*.txt)")).toStdWString();
+    };
+    m_chooseSave = [this] {
+        return QFileDialog::getSaveFileName(this, QString(), QFileInfo(Q(m_path)).fileName(),
+                                            QStringLiteral("TXT (*.txt)"))
+            .toStdWString();
+    };
+    Build();
+    const wchar_t* stored = m_item.GetFilePath();
+    if (stored && *stored && LoadFile(stored))
+        m_path = stored;
+    m_text->document()->setModified(false);
+    UpdateTitle();
+}
+
+void CLineTXTEditDlg::Build()
+{
+    resize(640, 460);
+    auto* grid = new QGridLayout(this);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("text"));
+    grid->addWidget(m_text, 0, 0, 1, 6);
+    int row = 1;
+    auto label = [&](const wchar_t* key, int column) {
+        grid->addWidget(new QLabel(Q(m_texts(key)), this), row, column);
+    };
+    auto edit = [&](const char* name, int value, int column) {
+        auto* box = new QLineEdit(QString::number(value), this);
+        box->setObjectName(QLatin1String(name));
+        box->setValidator(new QIntValidator(0, 65535, box));
+        grid->addWidget(box, row, column);
+        return box;
+    };
+    auto list = [&](const char* name, int column) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(QLatin1String(name));
+        grid->addWidget(box, row, column);
+        return box;
+    };
+    label(L"IDS_DLG_LINETXT_SPEED", 0);
+    m_speed = edit("speed", m_item.GetSpeed(), 1);
+    m_speed->setValidator(new QIntValidator(-65535, 65535, m_speed));
+    label(L"IDS_DLG_LINETXT_ALIGN", 2);
+    m_align = list("align", 3);
+    for (const wchar_t* key : {L"IDS_DLG_LINETXT_TOP", L"IDS_DLG_LINETXT_CENTER", L"IDS_DLG_LINETXT_BOTTOM"})
+        m_align->addItem(Q(m_texts(key)));
+    m_align->setCurrentIndex(m_item.GetAlign() >= 0 && m_item.GetAlign() <= 2 ? m_item.GetAlign() : -1);
+    m_playMode = list("playMode", 4);
+    m_playMode->addItem(Q(m_texts(L"IDS_DLG_LINETXT_ALLLEFTWARD")));
+    m_playMode->addItem(Q(m_texts(L"IDS_DLG_LINETXT_COMMAND")));
+    m_playMode->setCurrentIndex(m_item.GetPlayStyle() == 0 ? 0 : 1);
+    ++row;
+    label(L"IDS_DLG_LINETXT_INEFFECT", 0);
+    m_inEffect = list("inEffect", 1);
+    label(L"IDS_DLG_LINETXT_OUTEFFECT", 2);
+    m_outEffect = list("outEffect", 3);
+    for (const EffectModeEntry& entry : EffectModeTable) {
+        m_inEffect->addItem(Q(m_texts(entry.key)));
+        m_outEffect->addItem(Q(m_texts(entry.key)));
+    }
+    m_inEffect->setCurrentIndex(m_item.GetInEffect() < kEffectModeCount ? m_item.GetInEffect() : -1);
+    m_outEffect->setCurrentIndex(m_item.GetOutEffect() < kEffectModeCount ? m_item.GetOutEffect() : -1);
+    m_outEnable = new QCheckBox(Q(m_texts(L"IDS_DLG_LINETXT_ENABLE")), this);
+    m_outEnable->setObjectName(QStringLiteral("outEnable"));
+    m_outEnable->setChecked(m_item.GetOutEffectEnabled());
+    grid->addWidget(m_outEnable, row, 4);
+    ++row;
+    label(L"IDS_DLG_LINETXT_INEFFECTTIME", 0);
+    m_inTime = edit("inTime", static_cast<uint16_t>(m_item.GetInTime()), 1);
+    label(L"IDS_DLG_LINETXT_STAYTIME", 2);
+    m_stayTime = edit("stayTime", static_cast<uint16_t>(m_item.GetStayTime()), 3);
+    label(L"IDS_DLG_LINETXT_OUTEFFECTTIME", 4);
+    m_outTime = edit("outTime", static_cast<uint16_t>(m_item.GetOutTime()), 5);
+    ++row;
+    auto* open = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_OPEN")), this);
+    open->setObjectName(QStringLiteral("open"));
+    auto* save = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_SAVE")), this);
+    save->setObjectName(QStringLiteral("save"));
+    grid->addWidget(open, row, 4);
+    grid->addWidget(save, row, 5);
+    EnableByMode();
+
+    connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
+        // The box holds at most the limit: what is typed or pasted beyond it is cut.
+        const std::wstring wide = m_text->toPlainText().toStdWString();
+        if (wide.size() <= kLineTextLimit)
+            return;
+        const QSignalBlocker block(m_text);
+        QTextCursor cursor(m_text->document());
+        cursor.setPosition(static_cast<int>(QString::fromStdWString(wide.substr(0, kLineTextLimit)).size()));
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
+    connect(m_text->document(), &QTextDocument::modificationChanged, this, [this] { UpdateTitle(); });
+    connect(m_speed, &QLineEdit::textEdited, this, [this] {
+        bool read = false;
+        const int speed = m_speed->text().toInt(&read);
+        if (read && speed > 0)
+            m_item.SetSpeed(speed);
+    });
+    connect(m_speed, &QLineEdit::editingFinished, this, [this] { m_speed->setText(QString::number(m_item.GetSpeed())); });
+    connect(m_align, &QComboBox::activated, this, [this](int index) { m_item.SetAlign(index); });
+    connect(m_playMode, &QComboBox::activated, this, [this] { OnPlayMode(); });
+    connect(m_inEffect, &QComboBox::activated, this,
+            [this](int index) { m_item.SetInEffect(static_cast<int16_t>(index)); });
+    connect(m_outEffect, &QComboBox::activated, this,
+            [this](int index) { m_item.SetOutEffect(static_cast<int16_t>(index)); });
+    connect(m_outEnable, &QCheckBox::toggled, this, [this](bool on) {
+        m_item.SetOutEffectEnabled(on);
+        EnableByMode();
+    });
+    for (QLineEdit* time : {m_inTime, m_stayTime, m_outTime})
+        connect(time, &QLineEdit::textEdited, this, [this] { OnTimes(); });
+    connect(open, &QPushButton::clicked, this, [this] {
+        const std::wstring path = m_chooseOpen ? m_chooseOpen() : std::wstring();
+        if (path.empty() || !LoadFile(path))
+            return;
+        m_path = path;
+        m_item.SetFilePath(m_path.c_str());
+        UpdateTitle();
+    });
+    connect(save, &QPushButton::clicked, this, [this] {
+        std::wstring path = m_chooseSave ? m_chooseSave() : std::wstring();
+        if (path.empty())
+            return;
+        if (QFileInfo(Q(path)).suffix().isEmpty())
+            path += L".txt";
+        if (!SaveFile(path))
+            return;
+        m_path = path;
+        m_item.SetFilePath(m_path.c_str());
+        UpdateTitle();
+    });
+}
+
+void CLineTXTEditDlg::UpdateTitle()
+{
+    if (m_path.empty())
+        setWindowTitle(Q(m_texts(L"IDS_DLG_LINETXT_NAME")));
+    else
+        setWindowTitle(QFileInfo(Q(m_path)).fileName() + Q(m_texts(L"IDS_DLG_LINETXT_EDITNAME")));
+}
+
+void CLineTXTEditDlg::EnableByMode()
+{
+    const bool effects = m_item.GetPlayStyle() != 0;
+    m_speed->setEnabled(!effects);
+    for (QWidget* w : {static_cast<QWidget*>(m_inEffect), static_cast<QWidget*>(m_inTime),
+                       static_cast<QWidget*>(m_stayTime), static_cast<QWidget*>(m_outEnable)})
+        w->setEnabled(effects);
+    m_outEffect->setEnabled(effects && m_outEnable->isChecked());
+    m_outTime->setEnabled(effects && m_outEnable->isChecked());
+}
+
+void CLineTXTEditDlg::OnPlayMode()
+{
+    const int mode = m_playMode->currentIndex() == 0 ? 0 : 1;
+    if (mode != m_item.GetPlayStyle())
+        m_item.SetPlayStyle(mode);
+    EnableByMode();
+}
+
+void CLineTXTEditDlg::OnTimes()
+{
+    // Stored in 16 bits: compared as such, so 65535 and -1 are the same time.
+    auto apply = [](QLineEdit* box, int16_t stored, auto set) {
+        bool read = false;
+        const int value = box->text().toInt(&read);
+        if (read && value >= 0 && value <= 65535 && static_cast<int16_t>(static_cast<uint16_t>(value)) != stored)
+            set(static_cast<int16_t>(static_cast<uint16_t>(value)));
+    };
+    apply(m_inTime, m_item.GetInTime(), [this](int16_t v) { m_item.SetInTime(v); });
+    apply(m_stayTime, m_item.GetStayTime(), [this](int16_t v) { m_item.SetStayTime(v); });
+    apply(m_outTime, m_item.GetOutTime(), [this](int16_t v) { m_item.SetOutTime(v); });
+}
+
+void CLineTXTEditDlg::Fail(const wchar_t* key, const std::wstring& path)
+{
+    if (m_message)
+        m_message(m_texts(L"IDS_DLG_LINETXT_NAME"), m_texts(key) + L" " + path);
+}
+
+bool CLineTXTEditDlg::LoadFile(const std::wstring& path)
+{
+    std::string bytes;
+    if (!platform::ReadWholeFile(std::filesystem::path(Q(path).toStdString()), bytes)) {
+        Fail(L"IDS_DLG_LINETXT_ERROR_READ", path);
+        return false;
+    }
+    const auto read = LineTextFromBytes(bytes);
+    if (!read) {
+        Fail(L"IDS_DLG_LINETXT_ERROR_BINARY", path);
+        return false;
+    }
+    {
+        const QSignalBlocker block(m_text);
+        m_text->setPlainText(QString::fromStdWString(read->text));
+    }
+    m_text->document()->setModified(false);
+    if (read->cut)
+        Fail(L"IDS_DLG_LINETXT_CUT", path);
+    return true;
+}
+
+bool CLineTXTEditDlg::SaveFile(const std::wstring& path)
+{
+    const std::string bytes = LineTextFileBytes(m_text->toPlainText().toStdWString());
+    if (!platform::WriteFileAtomically(std::filesystem::path(Q(path).toStdString()), bytes)) {
+        Fail(L"IDS_DLG_LINETXT_ERROR", path);
+        return false;
+    }
+    m_text->document()->setModified(false);
+    return true;
+}
+
+void CLineTXTEditDlg::done(int result)
+{
+    if (m_text->document()->isModified()) {
+        std::wstring target = m_path;
+        bool made = false;
+        if (target.empty()) {
+            const std::filesystem::path folder = m_folder.empty() ? ResourceFolder() : m_folder;
+            const std::filesystem::path file = CreateUniqueFile(folder, "singlerow_text_", ".txt");
+            if (file.empty()) {
+                Fail(L"IDS_DLG_LINETXT_ERROR", folder.wstring());
+                return;
+            }
+            target = file.wstring();
+            made = true;
+        }
+        if (!SaveFile(target)) {
+            if (made)
+                std::filesystem::remove(std::filesystem::path(target));
+            return;
+        }
+        m_path = target;
+    }
+    const wchar_t* stored = m_item.GetFilePath();
+    if (!m_path.empty() && m_path != (stored ? stored : L""))
+        m_item.SetFilePath(m_path.c_str());
+    QDialog::done(result);
+}
+
+}  // namespace editors

@@ -1,0 +1,86 @@
+#pragma once
+// The single-line text editor of a single-line text item: the text (at most 8192
+// characters) kept in a text file the item names, and the item's scrolling speed,
+// alignment, play mode, effects and times, each written to the item at once. On
+// closing a changed text is written (atomically) to the item's file, or for a new
+// item to a new uniquely named file in the user's resource folder; a failed write
+// keeps the dialog open. A file that cannot be read or is not text is reported and
+// nothing changes.
+//
+// Child widgets (object names): "text", "speed", "align", "playMode", "inEffect",
+// "inTime", "stayTime", "outEnable", "outEffect", "outTime", "open", "save".
+//
+// Texts asked for: IDS_DLG_LINETXT_NAME, IDS_DLG_LINETXT_EDITNAME, IDS_DLG_LINETXT_SPEED,
+// IDS_DLG_LINETXT_ALIGN, IDS_DLG_LINETXT_TOP, IDS_DLG_LINETXT_CENTER,
+// IDS_DLG_LINETXT_BOTTOM, IDS_DLG_LINETXT_ALLLEFTWARD, IDS_DLG_LINETXT_COMMAND,
+// IDS_DLG_LINETXT_OPEN, IDS_DLG_LINETXT_SAVE, IDS_DLG_LINETXT_INEFFECT,
+// IDS_DLG_LINETXT_INEFFECTTIME, IDS_DLG_LINETXT_STAYTIME, IDS_DLG_LINETXT_ENABLE,
+// IDS_DLG_LINETXT_OUTEFFECT, IDS_DLG_LINETXT_OUTEFFECTTIME, IDS_DLG_LINETXT_ERROR,
+// IDS_DLG_LINETXT_ERROR_READ, IDS_DLG_LINETXT_ERROR_BINARY, IDS_DLG_LINETXT_CUT and
+// the texts of the effect list.
+
+#include "common/editors/EditorTexts.h"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class ILineTXTProperty;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace editors {
+
+class CLineTXTEditDlg final : public QDialog {
+public:
+    using FileChooser = std::function<std::wstring()>;
+
+    // `messages` tells the user what went wrong (a message box when null); the item's
+    // file is read at once, so its problems go there too.
+    CLineTXTEditDlg(ILineTXTProperty& item, TextLookup texts, QWidget* parent = nullptr, MessageSink messages = nullptr);
+
+    void SetMessageSink(MessageSink sink) { m_message = std::move(sink); }
+    void SetOpenChooser(FileChooser chooser) { m_chooseOpen = std::move(chooser); }
+    void SetSaveChooser(FileChooser chooser) { m_chooseSave = std::move(chooser); }
+    void SetResourceFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
+
+    QPlainTextEdit* Editor() const { return m_text; }
+    const std::wstring& FilePath() const { return m_path; }
+    bool LoadFile(const std::wstring& path);
+    bool SaveFile(const std::wstring& path);
+
+    void done(int result) override;
+
+private:
+    void Build();
+    void UpdateTitle();
+    void EnableByMode();
+    void OnPlayMode();
+    void OnTimes();
+    void Fail(const wchar_t* key, const std::wstring& path);
+
+    ILineTXTProperty& m_item;
+    TextLookup m_texts;
+    MessageSink m_message;
+    FileChooser m_chooseOpen;
+    FileChooser m_chooseSave;
+    std::filesystem::path m_folder;
+    std::wstring m_path;
+
+    QPlainTextEdit* m_text = nullptr;
+    QLineEdit* m_speed = nullptr;
+    QComboBox* m_align = nullptr;
+    QComboBox* m_playMode = nullptr;
+    QComboBox* m_inEffect = nullptr;
+    QLineEdit* m_inTime = nullptr;
+    QLineEdit* m_stayTime = nullptr;
+    QCheckBox* m_outEnable = nullptr;
+    QComboBox* m_outEffect = nullptr;
+    QLineEdit* m_outTime = nullptr;
+};
+
+}  // namespace editors

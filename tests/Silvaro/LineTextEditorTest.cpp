@@ -1,0 +1,222 @@
+// The single-line text editor over a real item: the file's line ends and limits, what
+// closing writes and where, the controls that follow the play mode, and the files it
+// refuses.
+#include "SilvaroTexts.h"
+
+#include "Dunmoray/model/LineTXTPropertyImpl.h"
+#include "common/editors/LineTXTEditDlg.h"
+#include "common/editors/LineTextRules.h"
+#include "platform/CodePage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+editors::TextLookup English()
+{
+    return [](const wchar_t* key) { return SilvaroText(key); };
+}
+
+class LineTextEditorTest : public ::testing::Test {
+protected:
+    LineTextEditorTest() { QDir().mkpath(Path("resources")); }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Read(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    std::unique_ptr<editors::CLineTXTEditDlg> Open()
+    {
+        auto dialog = std::make_unique<editors::CLineTXTEditDlg>(
+            item, English(), nullptr, [this](const std::wstring&, const std::wstring& text) { messages.push_back(text); });
+        dialog->SetResourceFolder(Path("resources").toStdString());
+        return dialog;
+    }
+    template <typename T>
+    static T* Child(QWidget& dialog, const char* name)
+    {
+        T* found = dialog.findChild<T*>(QLatin1String(name));
+        if (!found)
+            ADD_FAILURE() << "no child " << name;
+        return found;
+    }
+
+    QTemporaryDir m_dir;
+    CLineTXTPropertyImpl item;
+    std::vector<std::wstring> messages;
+};
+
+}  // namespace
+
+TEST(LineTextRulesTest, LineEndsAreOneCrLfOnDiskAndOneLfInTheBox)
+{
+    const struct {
+        std::wstring text;
+        std::string bytes;
+    } writes[] = {
+        {L"one\ntwo", "one\r\ntwo"},
+        {L"one\r\ntwo\n", "one\r\ntwo\r\n"},  // never CR CR LF
+        {L"lone\rcr", "lone\r\ncr"},
+        {L"", ""},
+    };
+    for (const auto& w : writes)
+        EXPECT_EQ(editors::LineTextFileBytes(w.text), w.bytes);
+    const struct {
+        std::string bytes;
+        std::wstring text;
+    } reads[] = {
+        {"one\r\ntwo", L"one\ntwo"},
+        {"one\r\r\r\ntwo", L"one\ntwo"},  // CRs gathered by older saves
+        {"one\ntwo\r", L"one\ntwo\n"},
+        {"a\rb", L"a\nb"},
+    };
+    for (const auto& r : reads) {
+        const auto read = editors::LineTextFromBytes(r.bytes);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->text, r.text);
+        EXPECT_FALSE(read->cut);
+    }
+    // An Open and Save cycle changes nothing.
+    const std::string once = editors::LineTextFileBytes(editors::LineTextFromBytes("x\r\ny\r\n")->text);
+    EXPECT_EQ(editors::LineTextFileBytes(editors::LineTextFromBytes(once)->text), "x\r\ny\r\n");
+    EXPECT_FALSE(editors::LineTextFromBytes(std::string("bin\0ary", 7)).has_value());
+}
+
+TEST(LineTextRulesTest, TheLimitCountsCharactersNotBytes)
+{
+    // 10,000 bytes of a double-byte text: 5,000 characters, all kept.
+    struct CodePageGuard {
+        int saved = platform::AnsiCodePage();
+        ~CodePageGuard() { platform::SetAnsiCodePage(saved); }
+    } guard;
+    ASSERT_TRUE(platform::SetAnsiCodePage(936));
+    const std::string gbk = platform::WideToAnsiString(std::wstring(5000, L'\u4E2D'));
+    ASSERT_EQ(gbk.size(), 10000U);
+    auto read = editors::LineTextFromBytes(gbk);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->text, std::wstring(5000, L'\u4E2D'));
+    EXPECT_FALSE(read->cut);
+    // What the box holds (8192 characters) is written and read back whole.
+    const std::wstring full(editors::kLineTextLimit, L'\u6587');
+    read = editors::LineTextFromBytes(editors::LineTextFileBytes(full));
+    EXPECT_EQ(read->text, full);
+    EXPECT_FALSE(read->cut);
+    read = editors::LineTextFromBytes(std::string(10000, 'a'));
+    EXPECT_EQ(read->text.size(), editors::kLineTextLimit);
+    EXPECT_TRUE(read->cut);
+}
+
+TEST_F(LineTextEditorTest, ANewTextGoesToANewFileAndAnOpenedOneIsRewrittenInPlace)
+{
+    {
+        auto dialog = Open();
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Single-line Text editor"));
+        dialog->Editor()->insertPlainText(QStringLiteral("first\nsecond"));
+        dialog->accept();
+    }
+    const QStringList made = QDir(Path("resources")).entryList(QDir::Files);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(made.front().startsWith("singlerow_text_") && made.front().endsWith(".txt"));
+    const QString file = Path("resources/" + made.front());
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), file);
+    EXPECT_EQ(Read(file), QByteArray("first\r\nsecond"));
+
+    auto dialog = Open();
+    EXPECT_EQ(dialog->Editor()->toPlainText(), QStringLiteral("first\nsecond"));
+    EXPECT_EQ(dialog->windowTitle(), QFileInfo(file).fileName() + " - Single-line Text editor");
+    dialog->Editor()->appendPlainText(QStringLiteral("third"));
+    dialog->accept();
+    EXPECT_EQ(Read(file), QByteArray("first\r\nsecond\r\nthird"));
+    EXPECT_EQ(QDir(Path("resources")).entryList(QDir::Files).size(), 1);
+
+    // Saved under a name without extension: ".txt" is added.
+    auto again = Open();
+    again->SetSaveChooser([&] { return Path("plain").toStdWString(); });
+    Child<QPushButton>(*again, "save")->click();
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("plain.txt"));
+    EXPECT_EQ(Read(Path("plain.txt")), QByteArray("first\r\nsecond\r\nthird"));
+}
+
+TEST_F(LineTextEditorTest, ThePlayModeDecidesWhichControlsApplyAndEditsReachTheItem)
+{
+    item.SetPlayStyle(1);
+    item.SetOutEffectEnabled(false);
+    auto dialog = Open();
+    auto enabled = [&](const char* name) { return Child<QWidget>(*dialog, name)->isEnabled(); };
+    EXPECT_FALSE(enabled("speed"));
+    EXPECT_TRUE(enabled("inEffect") && enabled("inTime") && enabled("stayTime") && enabled("outEnable"));
+    EXPECT_FALSE(enabled("outEffect") || enabled("outTime")) << "the exit controls follow the check box";
+
+    auto* mode = Child<QComboBox>(*dialog, "playMode");
+    mode->setCurrentIndex(0);
+    emit mode->activated(0);
+    EXPECT_EQ(item.GetPlayStyle(), 0);
+    EXPECT_TRUE(enabled("speed"));
+    EXPECT_FALSE(enabled("inEffect") || enabled("outEnable") || enabled("stayTime"));
+
+    auto* speed = Child<QLineEdit>(*dialog, "speed");
+    const int before = item.GetSpeed();
+    speed->setText(QStringLiteral("0"));
+    emit speed->textEdited(speed->text());
+    EXPECT_EQ(item.GetSpeed(), before) << "a speed below 1 is not stored";
+    speed->setText(QStringLiteral("12"));
+    emit speed->textEdited(speed->text());
+    EXPECT_EQ(item.GetSpeed(), 12);
+
+    mode->setCurrentIndex(1);
+    emit mode->activated(1);
+    Child<QCheckBox>(*dialog, "outEnable")->setChecked(true);
+    EXPECT_TRUE(item.GetOutEffectEnabled());
+    EXPECT_TRUE(enabled("outEffect") && enabled("outTime"));
+    auto* stay = Child<QLineEdit>(*dialog, "stayTime");
+    stay->setText(QStringLiteral("65535"));
+    emit stay->textEdited(stay->text());
+    EXPECT_EQ(item.GetStayTime(), -1) << "kept in 16 bits";
+}
+
+TEST_F(LineTextEditorTest, UnreadableAndBinaryFilesAreReportedAndChangeNothing)
+{
+    Write("binary.txt", QByteArray("\x89PNG\0\0", 6));
+    Write("long.txt", QByteArray(9000, 'z'));
+    item.SetFilePath(Path("missing.txt").toStdWString().c_str());
+    auto dialog = Open();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0].rfind(SilvaroText(L"IDS_DLG_LINETXT_ERROR_READ"), 0), 0U);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Single-line Text editor"));
+    EXPECT_TRUE(dialog->Editor()->toPlainText().isEmpty());
+
+    dialog->Editor()->insertPlainText(QStringLiteral("typed"));
+    dialog->SetOpenChooser([&] { return Path("binary.txt").toStdWString(); });
+    Child<QPushButton>(*dialog, "open")->click();
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[1].rfind(SilvaroText(L"IDS_DLG_LINETXT_ERROR_BINARY"), 0), 0U);
+    EXPECT_EQ(dialog->Editor()->toPlainText(), QStringLiteral("typed"));
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("missing.txt"));
+
+    // A longer file is read up to the limit, and says so.
+    dialog->SetOpenChooser([&] { return Path("long.txt").toStdWString(); });
+    Child<QPushButton>(*dialog, "open")->click();
+    ASSERT_EQ(messages.size(), 3U);
+    EXPECT_EQ(messages[2].rfind(SilvaroText(L"IDS_DLG_LINETXT_CUT"), 0), 0U);
+    EXPECT_EQ(dialog->Editor()->toPlainText().size(), 8192);
+    // Typing beyond the limit is cut too.
+    dialog->Editor()->moveCursor(QTextCursor::End);
+    dialog->Editor()->insertPlainText(QStringLiteral("more"));
+    EXPECT_EQ(dialog->Editor()->toPlainText().size(), 8192);
+}

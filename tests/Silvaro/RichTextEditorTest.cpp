@@ -1,0 +1,350 @@
+// The rich-text editor over a real text item: what closing writes and where, the
+// format commands, files LibreOffice reads back (as text and as PDF) and files
+// LibreOffice wrote, and the files it refuses.
+#include "SilvaroTexts.h"
+
+#include "Dunmoray/model/TextPropertyImpl.h"
+#include "common/editors/EditTextDlg.h"
+#include "common/rtf/RtfCodec.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+editors::TextLookup English()
+{
+    return [](const wchar_t* key) { return SilvaroText(key); };
+}
+
+class RichTextEditorTest : public ::testing::Test {
+protected:
+    RichTextEditorTest() { EXPECT_TRUE(m_dir.isValid()); }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Read(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    std::unique_ptr<editors::CEditTextDlg> Open()
+    {
+        auto dialog = std::make_unique<editors::CEditTextDlg>(
+            item, English(), nullptr, [this](const std::wstring&, const std::wstring& text) { messages.push_back(text); });
+        dialog->SetResourceFolder(Path("resources").toStdString());
+        QDir().mkpath(Path("resources"));
+        return dialog;
+    }
+    static QAction* Action(QWidget& dialog, const char* name) { return dialog.findChild<QAction*>(QLatin1String(name)); }
+    QStringList Resources() const { return QDir(Path("resources")).entryList(QDir::Files); }
+
+    // LibreOffice run headless on a private profile; the converted file's path, or
+    // empty when it failed.
+    QString Convert(const QString& file, const QString& to, const QString& suffix)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            return {};
+        QProcess office;
+        office.start(QStringLiteral("soffice"),
+                     {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(Path("profile")).toString(),
+                      QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), to,
+                      QStringLiteral("--outdir"), Path("out"), file});
+        if (!office.waitForFinished(180000) || office.exitCode() != 0)
+            return {};
+        const QString out = QDir(Path("out")).filePath(QFileInfo(file).completeBaseName() + "." + suffix);
+        return QFileInfo::exists(out) ? out : QString();
+    }
+
+    QTemporaryDir m_dir;
+    CTextPropertyImpl item;
+    std::vector<std::wstring> messages;
+};
+
+// The formats of the fragment that holds `text`.
+QTextCharFormat FormatOf(const QTextDocument& document, const QString& text)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(text))
+                return it.fragment().charFormat();
+    ADD_FAILURE() << "no fragment with " << text.toStdString();
+    return {};
+}
+
+QTextList* ListOf(const QTextDocument& document, const QString& text)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.text().contains(text))
+            return block.textList();
+    return nullptr;
+}
+
+void Select(QTextEdit& edit, const QString& text)
+{
+    QTextCursor cursor = edit.document()->find(text);
+    ASSERT_FALSE(cursor.isNull()) << text.toStdString();
+    edit.setTextCursor(cursor);
+}
+
+}  // namespace
+
+TEST_F(RichTextEditorTest, ANewTextIsWrittenToANewFileInTheUsersResourceFolder)
+{
+    auto dialog = Open();
+    dialog->Editor()->insertPlainText(QStringLiteral("Hello wall"));  // typed
+    dialog->accept();
+    ASSERT_EQ(Resources().size(), 1);
+    const QString written = Resources().front();
+    EXPECT_TRUE(written.startsWith("text_") && written.endsWith(".rtf")) << written.toStdString();
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("resources/" + written));
+    QTextDocument back;
+    ASSERT_TRUE(rtf::ReadRtf(Read(Path("resources/" + written)), back));
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("Hello wall"));
+
+    // A second new item gets a file of its own.
+    CTextPropertyImpl other;
+    editors::CEditTextDlg second(other, English());
+    second.SetResourceFolder(Path("resources").toStdString());
+    second.Editor()->insertPlainText(QStringLiteral("Other"));
+    second.accept();
+    EXPECT_EQ(Resources().size(), 2);
+    // Closed without a change, nothing is written.
+    CTextPropertyImpl untouched;
+    editors::CEditTextDlg third(untouched, English());
+    third.SetResourceFolder(Path("resources").toStdString());
+    third.accept();
+    EXPECT_EQ(Resources().size(), 2);
+    EXPECT_NE(QString::fromWCharArray(other.GetFilePath()), QString::fromWCharArray(item.GetFilePath()));
+}
+
+TEST_F(RichTextEditorTest, PlainTextOpensRedAndStaysUntouchedWhileAnUpperCaseRtfIsRewritten)
+{
+    Write("notes.txt", "first line\nsecond line");
+    item.SetFilePath(Path("notes.txt").toStdWString().c_str());
+    {
+        auto dialog = Open();
+        EXPECT_EQ(dialog->Editor()->toPlainText(), QStringLiteral("first line\nsecond line"));
+        EXPECT_EQ(FormatOf(*dialog->Editor()->document(), "second").foreground().color(), QColor(255, 0, 0));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("notes.txt - Text editor"));
+        dialog->Editor()->append(QStringLiteral("third"));
+        dialog->accept();
+    }
+    EXPECT_EQ(Read(Path("notes.txt")), QByteArray("first line\nsecond line"));
+    ASSERT_EQ(Resources().size(), 1);
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("resources/" + Resources().front()));
+
+    QTextDocument bold;
+    QTextCursor(&bold).insertText(QStringLiteral("Loud"), [] {
+        QTextCharFormat f;
+        f.setFontWeight(QFont::Bold);
+        return f;
+    }());
+    Write("LOUD.RTF", rtf::WriteRtf(bold));
+    item.SetFilePath(Path("LOUD.RTF").toStdWString().c_str());
+    auto dialog = Open();
+    EXPECT_EQ(FormatOf(*dialog->Editor()->document(), "Loud").fontWeight(), QFont::Bold) << "opens formatted";
+    QTextCursor end(dialog->Editor()->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral(" and clear"));
+    dialog->accept();
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("LOUD.RTF"));
+    QTextDocument back;
+    ASSERT_TRUE(rtf::ReadRtf(Read(Path("LOUD.RTF")), back));
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("Loud and clear"));
+    EXPECT_EQ(Resources().size(), 1) << "no new file for an RTF item";
+}
+
+TEST_F(RichTextEditorTest, FormatCommandsChangeOnlyTheirOwnStyle)
+{
+    auto dialog = Open();
+    QTextEdit& edit = *dialog->Editor();
+    edit.setPlainText(QStringLiteral("alpha beta"));
+    Select(edit, "alpha");
+    Action(*dialog, "bold")->trigger();
+    Action(*dialog, "italic")->trigger();
+    Select(edit, "alpha");
+    EXPECT_TRUE(Action(*dialog, "bold")->isChecked());
+    Action(*dialog, "bold")->trigger();  // bold off: italic stays
+    const QTextCharFormat alpha = FormatOf(*edit.document(), "alpha");
+    EXPECT_LT(alpha.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(alpha.fontItalic());
+    EXPECT_FALSE(FormatOf(*edit.document(), "beta").fontItalic());
+
+    // The alignment buttons are a group; clicking the checked one changes nothing.
+    Action(*dialog, "alignCenter")->trigger();
+    EXPECT_EQ(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    Action(*dialog, "alignCenter")->trigger();
+    EXPECT_EQ(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_TRUE(Action(*dialog, "alignCenter")->isChecked());
+    EXPECT_FALSE(Action(*dialog, "alignLeft")->isChecked());
+    Action(*dialog, "alignRight")->trigger();
+    EXPECT_TRUE(Action(*dialog, "alignRight")->isChecked());
+    EXPECT_FALSE(Action(*dialog, "alignCenter")->isChecked());
+
+    // Bullets toggle.
+    Action(*dialog, "bullets")->trigger();
+    EXPECT_NE(edit.textCursor().currentList(), nullptr);
+    Action(*dialog, "bullets")->trigger();
+    EXPECT_EQ(edit.textCursor().currentList(), nullptr);
+
+    // The background colour is the item's, written at once.
+    dialog->SetColourChooser([](const QColor&) { return std::optional<QColor>(QColor(0, 0, 255)); });
+    dialog->findChild<QPushButton*>(QStringLiteral("bkColour"))->click();
+    EXPECT_EQ(item.GetBkColor(), 0xFF0000) << "blue as COLORREF";
+}
+
+TEST_F(RichTextEditorTest, LibreOfficeReadsWhatTheEditorWrote)
+{
+    auto dialog = Open();
+    QTextEdit& edit = *dialog->Editor();
+    QTextCursor cursor(edit.document());
+    QTextCharFormat bold;
+    bold.setFontFamilies({QStringLiteral("DejaVu Sans")});
+    bold.setFontWeight(QFont::Bold);
+    bold.setForeground(QColor(200, 0, 0));
+    QTextCharFormat italic;
+    italic.setFontFamilies({QStringLiteral("DejaVu Serif")});
+    italic.setFontItalic(true);
+    italic.setForeground(QColor(0, 0, 200));
+    cursor.insertText(QStringLiteral("Bold red words"), bold);
+    cursor.insertText(QStringLiteral(" and italic blue words"), italic);
+    cursor.insertBlock();
+    cursor.createList(QTextListFormat::ListDisc);
+    cursor.insertText(QStringLiteral("First point"), bold);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("Second point"), italic);
+    cursor.insertBlock();
+    cursor.setBlockFormat(QTextBlockFormat());  // out of the list
+    cursor.insertText(QStringLiteral("After the list"), italic);
+    ASSERT_TRUE(dialog->SaveFile(Path("written.rtf").toStdWString()));
+
+    const QString text = Convert(Path("written.rtf"), QStringLiteral("txt:Text (encoded):UTF8"), "txt");
+    if (text.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/setup.sh installs it";
+    ASSERT_FALSE(text.isEmpty()) << "LibreOffice could not read the editor's RTF";
+    QStringList lines = QString::fromUtf8(Read(text)).remove(QChar(0xFEFF)).split('\n');
+    for (QString& line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    ASSERT_EQ(lines.size(), 4) << QString::fromUtf8(Read(text)).toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Bold red words and italic blue words"));
+    EXPECT_TRUE(lines[1].endsWith("First point") && lines[1] != "First point") << "a bullet before the item";
+    EXPECT_TRUE(lines[2].endsWith("Second point") && lines[2] != "Second point");
+    EXPECT_EQ(lines[3], QStringLiteral("After the list"));
+
+    // Printed, the two faces are embedded in their bold and italic cuts.
+    const QString pdf = Convert(Path("written.rtf"), QStringLiteral("pdf"), "pdf");
+    ASSERT_FALSE(pdf.isEmpty());
+    const QByteArray printed = Read(pdf);
+    EXPECT_TRUE(printed.startsWith("%PDF"));
+    EXPECT_TRUE(printed.contains("DejaVuSans-Bold")) << "the bold face is printed";
+    EXPECT_TRUE(printed.contains("DejaVuSerif-Italic")) << "the italic face is printed";
+}
+
+TEST_F(RichTextEditorTest, AnRtfWrittenByLibreOfficeOpensWithItsTextAndStyles)
+{
+    Write("source.html", "<html><body><p><b>Strong start</b> then <i>slanted</i> and "
+                         "<span style=\"color:#ff0000\">red text</span></p>"
+                         "<ul><li>one item</li><li>two item</li></ul></body></html>");
+    const QString made = Convert(Path("source.html"), QStringLiteral("rtf:Rich Text Format"), "rtf");
+    if (made.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/setup.sh installs it";
+    ASSERT_FALSE(made.isEmpty()) << "LibreOffice could not write the RTF";
+    item.SetFilePath(made.toStdWString().c_str());
+    auto dialog = Open();
+    EXPECT_TRUE(messages.empty());
+    const QTextDocument& document = *dialog->Editor()->document();
+    const QString plain = document.toPlainText();
+    EXPECT_TRUE(plain.contains("Strong start then slanted and red text")) << plain.toStdString();
+    EXPECT_GE(FormatOf(document, "Strong").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(FormatOf(document, "slanted").fontItalic());
+    EXPECT_LT(FormatOf(document, "then").fontWeight(), QFont::Bold);
+    EXPECT_EQ(FormatOf(document, "red text").foreground().color(), QColor(255, 0, 0));
+    QTextList* list = ListOf(document, "one item");
+    ASSERT_NE(list, nullptr) << "the list items are a bullet list";
+    EXPECT_EQ(ListOf(document, "two item"), list);
+    EXPECT_EQ(ListOf(document, "Strong"), nullptr);
+    EXPECT_FALSE(plain.contains(QChar(0x2022))) << "the drawn bullet is not text";
+}
+
+TEST_F(RichTextEditorTest, UnreadableBinaryAndRefusedFilesAreReportedAndChangeNothing)
+{
+    Write("binary.txt", QByteArray("GIF89a\0\0\x01\x02", 10));
+    Write("deep.rtf", "{\\rtf1 " + QByteArray(100000, '{') + "x");
+    const QString cases[][2] = {{Path("missing.txt"), "IDS_DLG_TXT_ERROR_READ"},
+                                {Path("resources"), "IDS_DLG_TXT_ERROR_READ"},  // a folder
+                                {Path("binary.txt"), "IDS_DLG_TXT_ERROR_BINARY"},
+                                {Path("deep.rtf"), "IDS_DLG_TXT_ERROR_RTF"}};
+    QDir().mkpath(Path("resources"));
+    auto dialog = Open();
+    dialog->Editor()->setPlainText(QStringLiteral("kept text"));
+    item.SetFilePath(L"/kept/path.rtf");
+    for (const auto& c : cases) {
+        messages.clear();
+        dialog->SetOpenChooser([&] { return c[0].toStdWString(); });
+        Action(*dialog, "open")->trigger();
+        ASSERT_EQ(messages.size(), 1U) << c[0].toStdString();
+        EXPECT_EQ(messages[0].rfind(SilvaroText(c[1].toStdWString().c_str()), 0), 0U) << c[0].toStdString();
+        EXPECT_FALSE(SilvaroText(c[1].toStdWString().c_str()).empty());
+        EXPECT_EQ(dialog->Editor()->toPlainText(), QStringLiteral("kept text"));
+        EXPECT_EQ(std::wstring(item.GetFilePath()), L"/kept/path.rtf");
+    }
+}
+
+TEST_F(RichTextEditorTest, EffectsAndTimesAreWrittenAtOnceWithinTheirRanges)
+{
+    item.SetStayTime(50);
+    item.SetInTime(10);
+    item.SetOutEffectEnabled(false);
+    auto dialog = Open();
+    EXPECT_FALSE(dialog->findChild<QWidget*>(QStringLiteral("outTime"))->isEnabled());
+    dialog->findChild<QCheckBox*>(QStringLiteral("outEnable"))->setChecked(true);
+    EXPECT_TRUE(item.GetOutEffectEnabled());
+    EXPECT_TRUE(dialog->findChild<QWidget*>(QStringLiteral("outTime"))->isEnabled());
+
+    auto type = [&](const char* name, const char* text) {
+        auto* box = dialog->findChild<QLineEdit*>(QLatin1String(name));
+        box->setText(QLatin1String(text));
+        emit box->textEdited(box->text());
+        emit box->editingFinished();
+        return box->text();
+    };
+    // The showing time is kept in 16 bits: 70000 would come back as 4464, so it is refused.
+    const struct {
+        const char* box;
+        const char* typed;
+        int stored;  // as the box shows it afterwards
+    } cases[] = {{"stayTime", "70000", 50}, {"stayTime", "0", 50},   {"stayTime", "65535", 65535},
+                 {"inTime", "1001", 10},    {"inTime", "1000", 1000}, {"inTime", "abc", 1000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(type(c.box, c.typed), QString::number(c.stored)) << c.box << " " << c.typed;
+    EXPECT_EQ(static_cast<uint16_t>(item.GetStayTime()), 65535);
+    EXPECT_EQ(item.GetInTime(), 1000);
+
+    auto* effect = dialog->findChild<QComboBox*>(QStringLiteral("inEffect"));
+    ASSERT_EQ(effect->count(), 45);
+    effect->setCurrentIndex(7);
+    emit effect->activated(7);
+    EXPECT_EQ(item.GetInEffect(), 7);
+}
