@@ -1,49 +1,22 @@
 #pragma once
-// The module designer's plug-in object. It makes its document panel and toolbar on
-// demand and owns them:
-//   IID_DESIGN_UI_PLUGIN  the panel, only while its window exists (after Create);
-//   IID_NOTIFY_SINK       the panel, made without a window when missing;
-//   IID_DESIGN_TOOLBAR    the toolbar, made on the first query.
+// The module designer's plug-in object: the designers' plug-in object over its
+// document panel and toolbar.
 
-#include "common/PluginInterfaces.h"
-
-#include <memory>
+#include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/ModuleDesignToolbar.h"
+#include "Tesmara/ui/ModuleServices.h"
+#include "common/widgets/DesignerPlugin.h"
 
 namespace tesmara {
 
-class ModuleDesignPanel;
-class ModuleDesignToolbar;
-
-class CTesmaraImpl final : public IBaseUIPlugin {
+class CTesmaraImpl final : public DesignerPlugin<CTesmaraImpl, ModuleDesignPanel, ModuleDesignToolbar> {
 public:
-    CTesmaraImpl();
-
-    int GetStatus() override { return 0; }
-    int Release() override;
-    int GetKind() override { return PLUGIN_KIND_UI; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override;
-    bool QueryInterface(int iid, void** out) override;
-    void SetHost(IPluginHost* host) override;
-
-    int RunModal() override;
-    int Create(HWND parent, int x, int y, int cx, int cy) override;
-    void Move(int x, int y, int cx, int cy, bool repaint) override;
-    int Hide() override;
-    void Destroy() override;
-
-    ModuleDesignPanel* Panel() const { return m_panel.get(); }
-    ModuleDesignToolbar* Toolbar() const { return m_toolbar.get(); }
+    static constexpr const char* kClsid = CLSID_TESMARA;
+    static void OnHost(IPluginHost* host) { tesmara::SetHost(host); }
 
 private:
-    ~CTesmaraImpl();
-    ModuleDesignPanel& EnsurePanel();
-    ModuleDesignToolbar& EnsureToolbar();
-
-    // The panel goes first: its pages' buttons live on the toolbar.
-    std::unique_ptr<ModuleDesignToolbar> m_toolbar;
-    std::unique_ptr<ModuleDesignPanel> m_panel;
-    bool m_windowCreated = false;
+    friend DesignerPlugin;
+    ~CTesmaraImpl() = default;
 };
 
 }  // namespace tesmara

@@ -1,0 +1,155 @@
+#pragma once
+// The plug-in object of a designer of the design tool. It makes its document panel
+// and toolbar on demand and owns them:
+//   IID_DESIGN_UI_PLUGIN  the panel, only while its window exists (after Create or
+//                         RunModal);
+//   IID_NOTIFY_SINK       the panel, made without a window when missing;
+//   IID_DESIGN_TOOLBAR    the toolbar, made on the first query.
+//
+//     class CVesperonImpl final : public DesignerPlugin<CVesperonImpl, LargeScreenPanel, LargeScreenToolbar> {
+//     public:
+//         static constexpr const char* kClsid = CLSID_VESPERON;
+//         static void OnHost(IPluginHost* host);  // the module's own host pointer
+//     private:
+//         friend DesignerPlugin;
+//         ~CVesperonImpl() = default;
+//     };
+//
+// The panel serves IDesignUIPlugin and takes the toolbar with AttachToolbar. A panel
+// or toolbar that its parent window deleted with itself is not deleted again.
+
+#include "common/PluginHost.h"
+#include "common/PluginInterfaces.h"
+#include "common/design/IDesignUIPlugin.h"
+#include "platform/WindowHandle.h"
+
+#include <QEventLoop>
+#include <QObject>
+
+#include <memory>
+
+template <typename Derived, typename PanelT, typename ToolbarT>
+class DesignerPlugin : public IBaseUIPlugin {
+public:
+    int GetStatus() override { return 0; }
+    int Release() override
+    {
+        delete static_cast<Derived*>(this);
+        return 0;
+    }
+    int GetKind() override { return PLUGIN_KIND_UI; }
+    int Initialize() override { return 0; }
+    const char* GetClsid() override { return Derived::kClsid; }
+
+    void SetHost(IPluginHost* host) override
+    {
+        Derived::OnHost(host);
+        SetPluginHost(host);
+    }
+
+    bool QueryInterface(int iid, void** out) override
+    {
+        if (!out)
+            return false;
+        if (iid == IID_DESIGN_UI_PLUGIN) {
+            *out = m_panel && m_windowCreated ? static_cast<IDesignUIPlugin*>(m_panel.get()) : nullptr;
+            return *out != nullptr;
+        }
+        if (iid == IID_NOTIFY_SINK) {
+            *out = static_cast<INotifySink*>(static_cast<IDesignUIPlugin*>(&EnsurePanel()));
+            return true;
+        }
+        if (iid == IID_DESIGN_TOOLBAR) {
+            *out = static_cast<IToobarInterface*>(&EnsureToolbar());
+            return true;
+        }
+        return false;
+    }
+
+    // On its own the panel is a window of its own until it is closed.
+    int RunModal() override
+    {
+        PanelT& panel = EnsurePanel();
+        panel.setAttribute(Qt::WA_DeleteOnClose, false);
+        panel.show();
+        m_windowCreated = true;
+        QEventLoop loop;
+        QObject::connect(&panel, &QObject::destroyed, &loop, &QEventLoop::quit);
+        while (m_panel && m_panel->isVisible())
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+        return 0;
+    }
+
+    int Create(HWND parent, int x, int y, int cx, int cy) override
+    {
+        PanelT& panel = EnsurePanel();
+        EnsureToolbar();
+        if (parent)
+            panel.setParent(platform::ToWidget(parent));
+        panel.setGeometry(x, y, cx, cy);
+        panel.show();
+        m_windowCreated = true;
+        return 1;
+    }
+
+    void Move(int x, int y, int cx, int cy, bool) override
+    {
+        if (m_panel && m_windowCreated)
+            m_panel->setGeometry(x, y, cx, cy);
+    }
+
+    int Hide() override
+    {
+        if (m_panel && m_windowCreated)
+            m_panel->hide();
+        return 1;
+    }
+
+    void Destroy() override
+    {
+        if (m_panel && m_windowCreated) {
+            m_panel->hide();
+            m_panel->setParent(nullptr);
+            m_windowCreated = false;
+        }
+    }
+
+    PanelT* Panel() const { return m_panel.get(); }
+    ToolbarT* Toolbar() const { return m_toolbar.get(); }
+
+protected:
+    DesignerPlugin() = default;
+    ~DesignerPlugin()
+    {
+        m_panel.reset();
+        m_toolbar.reset();
+    }
+
+private:
+    PanelT& EnsurePanel()
+    {
+        if (!m_panel) {
+            m_panel = std::make_unique<PanelT>();
+            QObject::connect(m_panel.get(), &QObject::destroyed, [this] { (void)m_panel.release(); });
+            if (m_toolbar)
+                m_panel->AttachToolbar(m_toolbar.get());
+        }
+        return *m_panel;
+    }
+
+    ToolbarT& EnsureToolbar()
+    {
+        if (!m_toolbar) {
+            m_toolbar = std::make_unique<ToolbarT>();
+            QObject::connect(m_toolbar.get(), &QObject::destroyed, [this] { (void)m_toolbar.release(); });
+            if (m_panel)
+                m_panel->AttachToolbar(m_toolbar.get());
+        }
+        return *m_toolbar;
+    }
+
+    // The panel goes first: its buttons live on the toolbar.
+    std::unique_ptr<ToolbarT> m_toolbar;
+    std::unique_ptr<PanelT> m_panel;
+    bool m_windowCreated = false;
+};
