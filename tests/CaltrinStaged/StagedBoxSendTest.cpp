@@ -17,10 +17,8 @@
 #include "Tiberlin/CParseLargeScreenData.h"
 #include "common/ControllerPipeClient.h"
 #include "common/HalvernIds.h"
-#include "platform/LocalBlockServer.h"
-#include "platform/LocalIpc.h"
 #include "support/DesignFiles/LdtBuilder.h"
-#include "support/ScopedEnv.h"
+#include "support/StagedControllerRun.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,18 +26,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using caltrin::BoxSendWorker;
@@ -124,73 +114,19 @@ class StagedBoxSend : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "sbs-XXXXXX").string();  // short: socket paths
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        const fs::path ipc = folder / "ledsuite" / "ipc";
-        fs::create_directories(ipc);
-        ::chmod((folder / "ledsuite").c_str(), 0700);
-        ::chmod(ipc.c_str(), 0700);
-        platform::SetLocalIpcFolderOverride(ipc.string() + "/");
-        runtime.emplace("XDG_RUNTIME_DIR", folder.string());
-        qpa.emplace("QT_QPA_PLATFORM", "offscreen");
-        card.emplace("LEDSUITE_SENDING_CARD", "simulated");
+        run.emplace("sbs");  // short: socket paths
+        ASSERT_TRUE(run->Ready());
+        folder = run->Folder();
         design = folder / "design";
         fs::create_directories(design);
         std::ofstream(design / "CMBConfig.xml") << kModelList;
         chain.folder = design;
     }
-    void TearDown() override
-    {
-        Stop();
-        card.reset();
-        qpa.reset();
-        runtime.reset();
-        platform::SetLocalIpcFolderOverride("");
-        std::error_code error;
-        fs::remove_all(folder, error);
-    }
+    void TearDown() override { run.reset(); }
 
-    void Start()
-    {
-        const fs::path stage = fs::path(LEDSUITE_STAGE_DIR) / "controller";
-        const fs::path copy = folder / "controller";
-        fs::create_directories(copy);
-        for (const fs::directory_entry& entry : fs::directory_iterator(stage)) {
-            const std::string name = entry.path().filename().string();
-            if (name == "temp")
-                continue;
-            if (name == "Dravenholt" || name == "Container" || name == "userdata" || name == "Mouleconfig")
-                fs::copy(entry.path(), copy / name, fs::copy_options::recursive);
-            else
-                fs::create_symlink(entry.path(), copy / name);
-        }
-        const std::string launcher = (copy / "Dravenholt").string();
-        std::vector<std::string> args = {launcher, "--simulated-card"};
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string log = (folder / "controller.log").string();
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ASSERT_EQ(::posix_spawn(&process, launcher.c_str(), &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    void Stop()
-    {
-        for (const char* endpoint : {HALVERN_COMMAND_PIPE, HALVERN_STATUS_PIPE, controllerpipes::kStatusPipeEndpoint}) {
-            const pid_t pid = platform::LocalEndpointServer(endpoint);
-            if (pid > 0 && pid != ::getpid())
-                ::kill(pid, SIGKILL);
-        }
-        if (process > 0) {
-            ::kill(process, SIGKILL);
-            ::waitpid(process, nullptr, 0);
-            process = -1;
-        }
-    }
+    // A copy of the staged controller manager's folder, started with the simulated card.
+    void Start() { ASSERT_TRUE(run->Start()); }
+    void Stop() { run->Stop(); }
 
     // The command pipe answers request 2 with the card and its receiving cards once
     // the controller manager has detected them (it detects twice a second).
@@ -250,8 +186,7 @@ protected:
     }
 
     fs::path folder, design;
-    std::optional<testsupport::ScopedEnv> runtime, qpa, card;
-    pid_t process = -1;
+    std::optional<testsupport::StagedControllerRun> run;
     controllerpipes::CLocalControllerPipes pipes;
     Progress progress;
     Chain chain;

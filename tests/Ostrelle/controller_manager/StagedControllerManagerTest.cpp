@@ -16,7 +16,7 @@
 #include "outside/AppFrame/StatusRecordPipe.h"
 #include "platform/LocalBlockServer.h"
 #include "platform/LocalIpc.h"
-#include "support/ScopedEnv.h"
+#include "support/StagedControllerRun.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ namespace {
 
 constexpr auto kStartLimit = std::chrono::seconds(40);
 
-using testsupport::ScopedEnv;
+using testsupport::StagedControllerRun;
 
 // One request on a raw connection: the bytes written, the reply read (nothing when
 // none comes within the wait).
@@ -141,18 +141,10 @@ class StagedControllerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Short: the socket paths must fit a socket address.
-        std::string pattern = (fs::temp_directory_path() / "scm-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        ipc = folder / "ledsuite" / "ipc";
-        fs::create_directories(ipc);
-        ::chmod((folder / "ledsuite").c_str(), 0700);
-        ::chmod(ipc.c_str(), 0700);
-        platform::SetLocalIpcFolderOverride(ipc.string() + "/");
-        runtime.emplace("XDG_RUNTIME_DIR", folder.string());
-        qpa.emplace("QT_QPA_PLATFORM", "offscreen");
-        card.emplace("LEDSUITE_SENDING_CARD", "simulated");
+        run.emplace("scm");  // short: the socket paths must fit a socket address
+        ASSERT_TRUE(run->Ready());
+        folder = run->Folder();
+        ipc = run->SocketFolder();
         watch = platform::UniqueFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
         ASSERT_GE(watch.get(), 0);
         ASSERT_GE(::inotify_add_watch(watch.get(), ipc.c_str(), IN_CREATE), 0);
@@ -160,22 +152,13 @@ protected:
     void TearDown() override
     {
         // Whatever still serves the sockets of this folder goes.
-        for (const char* endpoint :
-             {HALVERN_COMMAND_PIPE, HALVERN_STATUS_PIPE, kStatusPipeEndpoint, platform::kControllerManagerEndpoint}) {
-            const pid_t pid = platform::LocalEndpointServer(endpoint);
-            if (pid > 0 && pid != ::getpid())
-                ::kill(pid, SIGKILL);
-        }
+        if (run)
+            run->Stop();
         if (spawned > 0) {
             ::kill(spawned, SIGKILL);
             ::waitpid(spawned, nullptr, 0);
         }
-        card.reset();
-        qpa.reset();
-        runtime.reset();
-        platform::SetLocalIpcFolderOverride("");
-        std::error_code error;
-        fs::remove_all(folder, error);
+        run.reset();
     }
 
     static std::string Stage() { return LEDSUITE_STAGE_DIR; }
@@ -202,18 +185,7 @@ protected:
     // folder. Its registry has the trace plug-in on: the trace goes to standard error.
     fs::path CopyControllerFolder()
     {
-        const fs::path stage = fs::path(Stage()) / "controller";
-        const fs::path copy = folder / "controller";
-        fs::create_directories(copy);
-        for (const fs::directory_entry& entry : fs::directory_iterator(stage)) {
-            const std::string name = entry.path().filename().string();
-            if (name == "temp")
-                continue;
-            if (name == "Dravenholt" || name == "Container" || name == "userdata" || name == "Mouleconfig")
-                fs::copy(entry.path(), copy / name, fs::copy_options::recursive);
-            else
-                fs::create_symlink(entry.path(), copy / name);
-        }
+        const fs::path copy = run->CopyProgramFolder();
         const fs::path registry = copy / "Mouleconfig" / "modules.xml";
         std::string text = LogText(registry);
         const size_t trace = text.find("<Url>Lunthrop.so</Url>");
@@ -229,19 +201,7 @@ protected:
     // error (where the trace goes) into `log`.
     pid_t Spawn(const fs::path& launcher, const std::vector<std::string>& extra, const fs::path& log)
     {
-        std::vector<std::string> args = {launcher.string(), "--simulated-card"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = -1;
-        const int rc = ::posix_spawn(&pid, launcher.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        return rc == 0 ? pid : -1;
+        return StagedControllerRun::Spawn(launcher, extra, log);
     }
 
     static std::string LogText(const fs::path& log)
@@ -265,7 +225,7 @@ protected:
     }
 
     fs::path folder, ipc;
-    std::optional<ScopedEnv> runtime, qpa, card;
+    std::optional<StagedControllerRun> run;
     platform::UniqueFd watch;
     pid_t spawned = -1;
 };

@@ -13,27 +13,18 @@
 #include "Ostrelle/screen_control/GlobalScreenOffsetDlg.h"
 #include "Ostrelle/screen_control/LUMAddjustCtrl.h"
 #include "common/HalvernIds.h"
-#include "platform/LocalBlockServer.h"
-#include "platform/LocalIpc.h"
-#include "support/ScopedEnv.h"
+#include "support/StagedControllerRun.h"
 
 #include <QSlider>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 using namespace screentest;
 namespace fs = std::filesystem;
@@ -45,71 +36,15 @@ class StagedScreenDialogs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "ssd-XXXXXX").string();  // short: socket paths
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        const fs::path ipc = folder / "ledsuite" / "ipc";
-        fs::create_directories(ipc);
-        ::chmod((folder / "ledsuite").c_str(), 0700);
-        ::chmod(ipc.c_str(), 0700);
-        platform::SetLocalIpcFolderOverride(ipc.string() + "/");
-        runtime.emplace("XDG_RUNTIME_DIR", folder.string());
-        qpa.emplace("QT_QPA_PLATFORM", "offscreen");
-        card.emplace("LEDSUITE_SENDING_CARD", "simulated");
+        run.emplace("ssd");  // short: socket paths
+        ASSERT_TRUE(run->Ready());
+        folder = run->Folder();
     }
-    void TearDown() override
-    {
-        Stop();
-        card.reset();
-        qpa.reset();
-        runtime.reset();
-        platform::SetLocalIpcFolderOverride("");
-        std::error_code error;
-        fs::remove_all(folder, error);
-    }
+    void TearDown() override { run.reset(); }
 
-    // A copy of the staged controller manager's folder (what it keeps stays out of
-    // the stage), started with the simulated card.
-    void Start()
-    {
-        const fs::path stage = fs::path(LEDSUITE_STAGE_DIR) / "controller";
-        const fs::path copy = folder / "controller";
-        fs::create_directories(copy);
-        for (const fs::directory_entry& entry : fs::directory_iterator(stage)) {
-            const std::string name = entry.path().filename().string();
-            if (name == "temp")
-                continue;
-            if (name == "Dravenholt" || name == "Container" || name == "userdata" || name == "Mouleconfig")
-                fs::copy(entry.path(), copy / name, fs::copy_options::recursive);
-            else
-                fs::create_symlink(entry.path(), copy / name);
-        }
-        const std::string launcher = (copy / "Dravenholt").string();
-        std::vector<std::string> args = {launcher, "--simulated-card"};
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string log = (folder / "controller.log").string();
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ASSERT_EQ(::posix_spawn(&process, launcher.c_str(), &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    void Stop()
-    {
-        for (const char* endpoint : {HALVERN_COMMAND_PIPE, HALVERN_STATUS_PIPE, kStatusPipeEndpoint}) {
-            const pid_t pid = platform::LocalEndpointServer(endpoint);
-            if (pid > 0 && pid != ::getpid())
-                ::kill(pid, SIGKILL);
-        }
-        if (process > 0) {
-            ::kill(process, SIGKILL);
-            ::waitpid(process, nullptr, 0);
-            process = -1;
-        }
-    }
+    // A copy of the staged controller manager's folder, started with the simulated card.
+    void Start() { ASSERT_TRUE(run->Start()); }
+    void Stop() { run->Stop(); }
 
     // The status record once `done` holds for it, asked about four times a second
     // within the start limit.
@@ -129,8 +64,7 @@ protected:
     }
 
     fs::path folder;
-    std::optional<testsupport::ScopedEnv> runtime, qpa, card;
-    pid_t process = -1;
+    std::optional<testsupport::StagedControllerRun> run;
     CLocalControllerPipes pipes;
     Recorder recorder;
 };
