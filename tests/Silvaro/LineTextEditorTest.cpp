@@ -220,3 +220,39 @@ TEST_F(LineTextEditorTest, UnreadableAndBinaryFilesAreReportedAndChangeNothing)
     dialog->Editor()->insertPlainText(QStringLiteral("more"));
     EXPECT_EQ(dialog->Editor()->toPlainText().size(), 8192);
 }
+
+TEST_F(LineTextEditorTest, PreviewShowsTheCurrentTextFromAPrivateFileAndLeavesTheItemAsItWas)
+{
+    Write("own.txt", "stored");
+    item.SetFilePath(Path("own.txt").toStdWString().c_str());
+    std::vector<std::pair<IProperty*, QString>> sent;
+    QByteArray shown;
+    auto dialog = Open();
+    dialog->SetPreviewSender([&](IProperty* previewed) {
+        sent.emplace_back(previewed, QString::fromWCharArray(item.GetFilePath()));
+        shown = Read(sent.back().second);
+    });
+    dialog->Editor()->setPlainText(QStringLiteral("first\nsecond"));
+    Child<QPushButton>(*dialog, "preview")->click();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].first, static_cast<IProperty*>(&item));
+    EXPECT_EQ(QFileInfo(sent[0].second).absolutePath(), QFileInfo(Path("resources")).absoluteFilePath());
+    EXPECT_EQ(shown, QByteArray("first\r\nsecond")) << "the file rules of the editor's own files";
+    EXPECT_EQ(Read(Path("own.txt")), QByteArray("stored"));
+
+    dialog->Editor()->document()->setModified(false);
+    dialog->reject();
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("own.txt"));
+    EXPECT_EQ(Read(Path("own.txt")), QByteArray("stored"));
+    EXPECT_FALSE(QFileInfo::exists(sent[0].second));
+    EXPECT_TRUE(QDir(Path("resources")).entryList(QDir::Files).isEmpty());
+
+    // An item whose file cannot be read points at it again after a preview.
+    item.SetFilePath(Path("missing.txt").toStdWString().c_str());
+    auto again = Open();
+    again->SetPreviewSender([&](IProperty* previewed) { sent.emplace_back(previewed, QString()); });
+    Child<QPushButton>(*again, "preview")->click();
+    EXPECT_EQ(sent.size(), 2U);
+    again->reject();
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("missing.txt"));
+}

@@ -50,7 +50,8 @@ CEditTextDlg::CEditTextDlg(ITextProperty& item, TextLookup texts, QWidget* paren
     : QDialog(parent),
       m_item(item),
       m_texts(std::move(texts)),
-      m_message(messages ? std::move(messages) : MessageBoxSink(this))
+      m_message(messages ? std::move(messages) : MessageBoxSink(this)),
+      m_sendPreview(MainFramePreview())
 {
     m_chooseColour = [this](const QColor& initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, this);
@@ -117,6 +118,10 @@ void CEditTextDlg::Build()
     fonts->addWidget(m_fontName, 1);
     fonts->addWidget(m_fontSize);
     fonts->addWidget(background);
+    auto* preview = new QPushButton(Q(m_texts(L"IDS_DLG_TXT_BTNPRIVIEW")), this);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setAutoDefault(false);
+    fonts->addWidget(preview);
     layout->addLayout(fonts);
 
     m_edit = new QTextEdit(this);
@@ -145,6 +150,7 @@ void CEditTextDlg::Build()
     connect(open, &QAction::triggered, this, [this] { Open(); });
     connect(saveAs, &QAction::triggered, this, [this] { SaveAs(); });
     connect(background, &QPushButton::clicked, this, [this] { ChooseBackground(); });
+    connect(preview, &QPushButton::clicked, this, [this] { Preview(); });
     connect(m_fontName, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
         QTextCharFormat format;
         format.setFontFamilies({font.family().left(31)});
@@ -385,13 +391,35 @@ void CEditTextDlg::SaveAs()
     UpdateTitle();
 }
 
+std::filesystem::path CEditTextDlg::Folder() const { return m_folder.empty() ? ResourceFolder() : m_folder; }
+
+void CEditTextDlg::Preview()
+{
+    if (m_edit->document()->isEmpty())
+        return;
+    const QByteArray bytes = rtf::WriteRtf(*m_edit->document());
+    const std::filesystem::path folder = Folder();
+    const std::filesystem::path file = m_preview.Write(folder, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (file.empty()) {
+        Fail(L"IDS_DLG_TXT_ERROR_WRITE", folder.wstring());
+        return;
+    }
+    const wchar_t* stored = m_item.GetFilePath();
+    const std::wstring current = stored ? stored : L"";
+    if (current != file.wstring())
+        m_pathBeforePreview = current;
+    m_item.SetFilePath(file.wstring().c_str());
+    if (m_sendPreview)
+        m_sendPreview(&m_item);
+}
+
 void CEditTextDlg::done(int result)
 {
     if (m_edit->document()->isModified()) {
         std::wstring target = m_path;
         if (target.empty() || !IsRtfPath(target)) {
             // A new item, or a plain text file that stays as it is: a new RTF file.
-            const std::filesystem::path folder = m_folder.empty() ? ResourceFolder() : m_folder;
+            const std::filesystem::path folder = Folder();
             const std::filesystem::path made = CreateUniqueFile(folder, "text_", ".rtf");
             if (made.empty()) {
                 Fail(L"IDS_DLG_TXT_ERROR_WRITE", folder.wstring());
@@ -407,8 +435,13 @@ void CEditTextDlg::done(int result)
         m_path = target;
     }
     const wchar_t* stored = m_item.GetFilePath();
-    if (!m_path.empty() && m_path != (stored ? stored : L""))
+    const std::wstring current = stored ? stored : L"";
+    if (!m_preview.Path().empty() && current == m_preview.Path().wstring())
+        // Pointed at the preview: back to the editor's file, or the item's own one.
+        m_item.SetFilePath((m_path.empty() ? m_pathBeforePreview : m_path).c_str());
+    else if (!m_path.empty() && m_path != current)
         m_item.SetFilePath(m_path.c_str());
+    m_preview.Remove();
     QDialog::done(result);
 }
 

@@ -30,7 +30,8 @@ CLineTXTEditDlg::CLineTXTEditDlg(ILineTXTProperty& item, TextLookup texts, QWidg
     : QDialog(parent),
       m_item(item),
       m_texts(std::move(texts)),
-      m_message(messages ? std::move(messages) : MessageBoxSink(this))
+      m_message(messages ? std::move(messages) : MessageBoxSink(this)),
+      m_sendPreview(MainFramePreview())
 {
     m_chooseOpen = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("TXT (*.txt)")).toStdWString();
@@ -111,6 +112,10 @@ void CLineTXTEditDlg::Build()
     open->setObjectName(QStringLiteral("open"));
     auto* save = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_SAVE")), this);
     save->setObjectName(QStringLiteral("save"));
+    auto* preview = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_BTNPRIVIEW")), this);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setAutoDefault(false);
+    grid->addWidget(preview, row, 3);
     grid->addWidget(open, row, 4);
     grid->addWidget(save, row, 5);
     EnableByMode();
@@ -146,6 +151,7 @@ void CLineTXTEditDlg::Build()
     });
     for (QLineEdit* time : {m_inTime, m_stayTime, m_outTime})
         connect(time, &QLineEdit::textEdited, this, [this] { OnTimes(); });
+    connect(preview, &QPushButton::clicked, this, [this] { Preview(); });
     connect(open, &QPushButton::clicked, this, [this] {
         const std::wstring path = m_chooseOpen ? m_chooseOpen() : std::wstring();
         if (path.empty() || !LoadFile(path))
@@ -248,13 +254,32 @@ bool CLineTXTEditDlg::SaveFile(const std::wstring& path)
     return true;
 }
 
+std::filesystem::path CLineTXTEditDlg::Folder() const { return m_folder.empty() ? ResourceFolder() : m_folder; }
+
+void CLineTXTEditDlg::Preview()
+{
+    const std::filesystem::path folder = Folder();
+    const std::filesystem::path file = m_preview.Write(folder, LineTextFileBytes(m_text->toPlainText().toStdWString()));
+    if (file.empty()) {
+        Fail(L"IDS_DLG_LINETXT_ERROR", folder.wstring());
+        return;
+    }
+    const wchar_t* stored = m_item.GetFilePath();
+    const std::wstring current = stored ? stored : L"";
+    if (current != file.wstring())
+        m_pathBeforePreview = current;
+    m_item.SetFilePath(file.wstring().c_str());
+    if (m_sendPreview)
+        m_sendPreview(&m_item);
+}
+
 void CLineTXTEditDlg::done(int result)
 {
     if (m_text->document()->isModified()) {
         std::wstring target = m_path;
         bool made = false;
         if (target.empty()) {
-            const std::filesystem::path folder = m_folder.empty() ? ResourceFolder() : m_folder;
+            const std::filesystem::path folder = Folder();
             const std::filesystem::path file = CreateUniqueFile(folder, "singlerow_text_", ".txt");
             if (file.empty()) {
                 Fail(L"IDS_DLG_LINETXT_ERROR", folder.wstring());
@@ -271,8 +296,13 @@ void CLineTXTEditDlg::done(int result)
         m_path = target;
     }
     const wchar_t* stored = m_item.GetFilePath();
-    if (!m_path.empty() && m_path != (stored ? stored : L""))
+    const std::wstring current = stored ? stored : L"";
+    if (!m_preview.Path().empty() && current == m_preview.Path().wstring())
+        // Pointed at the preview: back to the editor's file, or the item's own one.
+        m_item.SetFilePath((m_path.empty() ? m_pathBeforePreview : m_path).c_str());
+    else if (!m_path.empty() && m_path != current)
         m_item.SetFilePath(m_path.c_str());
+    m_preview.Remove();
     QDialog::done(result);
 }
 

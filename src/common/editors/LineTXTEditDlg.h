@@ -8,7 +8,11 @@
 // nothing changes.
 //
 // Child widgets (object names): "text", "speed", "align", "playMode", "inEffect",
-// "inTime", "stayTime", "outEnable", "outEffect", "outTime", "open", "save".
+// "inTime", "stayTime", "outEnable", "outEffect", "outTime", "open", "save", "preview".
+//
+// Preview: the text is written to the editor's private preview file, the item is
+// pointed at it and the main frame asked to preview the item. Closing points the item
+// at its own file again and removes the preview file.
 //
 // Texts asked for: IDS_DLG_LINETXT_NAME, IDS_DLG_LINETXT_EDITNAME, IDS_DLG_LINETXT_SPEED,
 // IDS_DLG_LINETXT_ALIGN, IDS_DLG_LINETXT_TOP, IDS_DLG_LINETXT_CENTER,
@@ -16,9 +20,11 @@
 // IDS_DLG_LINETXT_OPEN, IDS_DLG_LINETXT_SAVE, IDS_DLG_LINETXT_INEFFECT,
 // IDS_DLG_LINETXT_INEFFECTTIME, IDS_DLG_LINETXT_STAYTIME, IDS_DLG_LINETXT_ENABLE,
 // IDS_DLG_LINETXT_OUTEFFECT, IDS_DLG_LINETXT_OUTEFFECTTIME, IDS_DLG_LINETXT_ERROR,
-// IDS_DLG_LINETXT_ERROR_READ, IDS_DLG_LINETXT_ERROR_BINARY, IDS_DLG_LINETXT_CUT and
+// IDS_DLG_LINETXT_ERROR_READ, IDS_DLG_LINETXT_ERROR_BINARY, IDS_DLG_LINETXT_CUT,
+// IDS_DLG_LINETXT_BTNPRIVIEW and
 // the texts of the effect list.
 
+#include "common/editors/EditorPreview.h"
 #include "common/editors/EditorTexts.h"
 
 #include <QDialog>
@@ -47,6 +53,8 @@ public:
     void SetOpenChooser(FileChooser chooser) { m_chooseOpen = std::move(chooser); }
     void SetSaveChooser(FileChooser chooser) { m_chooseSave = std::move(chooser); }
     void SetResourceFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
+    // Who previews the item (the main frame by default).
+    void SetPreviewSender(PreviewSender sender) { m_sendPreview = std::move(sender); }
 
     QPlainTextEdit* Editor() const { return m_text; }
     const std::wstring& FilePath() const { return m_path; }
@@ -61,6 +69,8 @@ private:
     void EnableByMode();
     void OnPlayMode();
     void OnTimes();
+    void Preview();
+    std::filesystem::path Folder() const;
     void Fail(const wchar_t* key, const std::wstring& path);
 
     ILineTXTProperty& m_item;
@@ -70,6 +80,9 @@ private:
     FileChooser m_chooseSave;
     std::filesystem::path m_folder;
     std::wstring m_path;
+    PreviewSender m_sendPreview;
+    PreviewFile m_preview{"preview_singlerow_text_", ".txt"};
+    std::wstring m_pathBeforePreview;
 
     QPlainTextEdit* m_text = nullptr;
     QLineEdit* m_speed = nullptr;
