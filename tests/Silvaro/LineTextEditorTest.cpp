@@ -256,3 +256,68 @@ TEST_F(LineTextEditorTest, PreviewShowsTheCurrentTextFromAPrivateFileAndLeavesTh
     again->reject();
     EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("missing.txt"));
 }
+
+TEST_F(LineTextEditorTest, AChosenFontAndColoursReachTheItemAndACancelledChoiceChangesNothing)
+{
+    LOGFONTW before{};
+    before.lfHeight = -16;
+    before.lfWeight = 400;
+    const std::u16string face = u"DejaVu Serif";
+    std::copy(face.begin(), face.end(), before.lfFaceName);
+    item.SetFont(&before);
+    item.SetTextColor(0x0000FF);
+    item.SetBkColor(0x000000);
+    auto dialog = Open();
+    EXPECT_EQ(dialog->Editor()->font().family(), QStringLiteral("DejaVu Serif")) << "the item's font from the start";
+
+    std::optional<LOGFONTW> fontAnswer;
+    std::optional<COLORREF> colourAnswer;
+    std::vector<COLORREF> offered;
+    LOGFONTW fontOffered{};
+    dialog->SetFontChooser([&](const LOGFONTW& initial) {
+        fontOffered = initial;
+        return fontAnswer;
+    });
+    dialog->SetColourChooser([&](COLORREF initial) {
+        offered.push_back(initial);
+        return colourAnswer;
+    });
+    auto swatch = [&](const char* name) {
+        return QColor(Child<QPushButton>(*dialog, name)->icon().pixmap(16, 16).toImage().pixel(8, 8));
+    };
+
+    // Cancelled: nothing changes.
+    Child<QPushButton>(*dialog, "font")->click();
+    Child<QPushButton>(*dialog, "textColour")->click();
+    Child<QPushButton>(*dialog, "bkColour")->click();
+    EXPECT_EQ(fontOffered, before);
+    EXPECT_EQ(offered, (std::vector<COLORREF>{0x0000FF, 0x000000}));
+    EXPECT_EQ(*item.GetFont(), before);
+    EXPECT_EQ(item.GetTextColor(), 0x0000FF);
+    EXPECT_EQ(item.GetBkColor(), 0x000000);
+    EXPECT_EQ(swatch("textColour"), QColor(255, 0, 0));
+
+    // Chosen: the item keeps it, and the user sees it.
+    LOGFONTW bold = before;
+    bold.lfHeight = -24;
+    bold.lfWeight = 700;
+    std::fill(std::begin(bold.lfFaceName), std::end(bold.lfFaceName), u'\0');
+    const std::u16string sans = u"DejaVu Sans";
+    std::copy(sans.begin(), sans.end(), bold.lfFaceName);
+    fontAnswer = bold;
+    Child<QPushButton>(*dialog, "font")->click();
+    EXPECT_EQ(*item.GetFont(), bold);
+    EXPECT_EQ(dialog->Editor()->font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(dialog->Editor()->font().bold());
+
+    colourAnswer = 0x00FF00;  // green
+    Child<QPushButton>(*dialog, "textColour")->click();
+    EXPECT_EQ(item.GetTextColor(), 0x00FF00);
+    EXPECT_EQ(item.GetBkColor(), 0x000000) << "each button its own colour";
+    colourAnswer = 0xFF0000;  // blue
+    Child<QPushButton>(*dialog, "bkColour")->click();
+    EXPECT_EQ(item.GetBkColor(), 0xFF0000);
+    EXPECT_EQ(item.GetTextColor(), 0x00FF00);
+    EXPECT_EQ(swatch("textColour"), QColor(0, 255, 0));
+    EXPECT_EQ(swatch("bkColour"), QColor(0, 0, 255));
+}

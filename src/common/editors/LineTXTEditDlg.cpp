@@ -3,17 +3,22 @@
 #include "common/EffectModeTable.h"
 #include "common/editors/EditorFiles.h"
 #include "common/editors/LineTextRules.h"
+#include "common/gui/ColorRef.h"
+#include "common/gui/LogFontToQFont.h"
 #include "common/property/ILineTXTProperty.h"
 #include "platform/AtomicFile.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -41,6 +46,15 @@ CLineTXTEditDlg::CLineTXTEditDlg(ILineTXTProperty& item, TextLookup texts, QWidg
                                             QStringLiteral("TXT (*.txt)"))
             .toStdWString();
     };
+    m_chooseFont = [this](const LOGFONTW& initial) -> std::optional<LOGFONTW> {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, LogFontToQFont(&initial), this);
+        return ok ? std::optional<LOGFONTW>(QFontToLogFont(chosen, initial)) : std::nullopt;
+    };
+    m_chooseColour = [this](COLORREF initial) -> std::optional<COLORREF> {
+        const QColor chosen = QColorDialog::getColor(ColorRefToQColor(initial), this);
+        return chosen.isValid() ? std::optional<COLORREF>(QColorToColorRef(chosen)) : std::nullopt;
+    };
     Build();
     const wchar_t* stored = m_item.GetFilePath();
     if (stored && *stored && LoadFile(stored))
@@ -55,6 +69,7 @@ void CLineTXTEditDlg::Build()
     auto* grid = new QGridLayout(this);
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("text"));
+    m_text->setFont(LogFontToQFont(m_item.GetFont()));
     grid->addWidget(m_text, 0, 0, 1, 6);
     int row = 1;
     auto label = [&](const wchar_t* key, int column) {
@@ -112,6 +127,19 @@ void CLineTXTEditDlg::Build()
     open->setObjectName(QStringLiteral("open"));
     auto* save = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_SAVE")), this);
     save->setObjectName(QStringLiteral("save"));
+    auto* font = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_FONT")), this);
+    font->setObjectName(QStringLiteral("font"));
+    font->setAutoDefault(false);
+    m_textColour = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_COLOR")), this);
+    m_textColour->setObjectName(QStringLiteral("textColour"));
+    m_textColour->setAutoDefault(false);
+    m_bkColour = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_BKCOLOR")), this);
+    m_bkColour->setObjectName(QStringLiteral("bkColour"));
+    m_bkColour->setAutoDefault(false);
+    grid->addWidget(font, row, 0);
+    grid->addWidget(m_textColour, row, 1);
+    grid->addWidget(m_bkColour, row, 2);
+    ShowColours();
     auto* preview = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_BTNPRIVIEW")), this);
     preview->setObjectName(QStringLiteral("preview"));
     preview->setAutoDefault(false);
@@ -152,6 +180,9 @@ void CLineTXTEditDlg::Build()
     for (QLineEdit* time : {m_inTime, m_stayTime, m_outTime})
         connect(time, &QLineEdit::textEdited, this, [this] { OnTimes(); });
     connect(preview, &QPushButton::clicked, this, [this] { Preview(); });
+    connect(font, &QPushButton::clicked, this, [this] { ChooseFont(); });
+    connect(m_textColour, &QPushButton::clicked, this, [this] { ChooseColour(true); });
+    connect(m_bkColour, &QPushButton::clicked, this, [this] { ChooseColour(false); });
     connect(open, &QPushButton::clicked, this, [this] {
         const std::wstring path = m_chooseOpen ? m_chooseOpen() : std::wstring();
         if (path.empty() || !LoadFile(path))
@@ -252,6 +283,45 @@ bool CLineTXTEditDlg::SaveFile(const std::wstring& path)
     }
     m_text->document()->setModified(false);
     return true;
+}
+
+void CLineTXTEditDlg::ChooseFont()
+{
+    if (!m_chooseFont)
+        return;
+    const LOGFONTW* stored = m_item.GetFont();
+    const auto chosen = m_chooseFont(stored ? *stored : LOGFONTW{});
+    if (!chosen)
+        return;
+    m_item.SetFont(&*chosen);
+    m_text->setFont(LogFontToQFont(&*chosen));
+}
+
+void CLineTXTEditDlg::ChooseColour(bool text)
+{
+    if (!m_chooseColour)
+        return;
+    const COLORREF stored = static_cast<COLORREF>(text ? m_item.GetTextColor() : m_item.GetBkColor());
+    const auto chosen = m_chooseColour(stored);
+    if (!chosen || *chosen == stored)
+        return;
+    if (text)
+        m_item.SetTextColor(static_cast<int>(*chosen));
+    else
+        m_item.SetBkColor(static_cast<int>(*chosen));
+    ShowColours();
+}
+
+void CLineTXTEditDlg::ShowColours()
+{
+    // Each colour button carries a swatch of the item's colour.
+    auto show = [](QPushButton* button, int colour) {
+        QPixmap swatch(16, 16);
+        swatch.fill(ColorRefToQColor(static_cast<COLORREF>(colour)));
+        button->setIcon(QIcon(swatch));
+    };
+    show(m_textColour, m_item.GetTextColor());
+    show(m_bkColour, m_item.GetBkColor());
 }
 
 std::filesystem::path CLineTXTEditDlg::Folder() const { return m_folder.empty() ? ResourceFolder() : m_folder; }
