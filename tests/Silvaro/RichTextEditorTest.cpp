@@ -5,6 +5,7 @@
 
 #include "Dunmoray/model/TextPropertyImpl.h"
 #include "common/editors/EditTextDlg.h"
+#include "common/editors/FontListRules.h"
 #include "common/rtf/RtfCodec.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -412,4 +414,48 @@ TEST_F(RichTextEditorTest, PreviewShowsTheCurrentTextFromAPrivateFileAndLeavesTh
     empty.reject();
     EXPECT_EQ(QString::fromWCharArray(fresh.GetFilePath()), QString());
     EXPECT_TRUE(Resources().isEmpty());
+}
+
+TEST(RichTextFontListTest, OnlyOutlineFontsWithoutVerticalNamesAreListed)
+{
+    const struct {
+        const char* family;
+        bool smoothlyScalable;
+        bool listed;
+    } cases[] = {
+        {"DejaVu Sans", true, true},
+        {"Noto Sans CJK SC", true, true},
+        {"Fixed", false, false},       // raster
+        {"@SimSun", true, false},      // vertical writing
+        {"Sim@Sun", true, true},       // only a leading at sign counts
+        {"", true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(editors::ListsFontFamily(QString::fromLatin1(c.family), c.smoothlyScalable), c.listed) << c.family;
+
+    // The editor's list: the system's outline fonts, sorted, and it follows the selection.
+    CTextPropertyImpl item;
+    editors::CEditTextDlg dialog(item, English());
+    auto* list = dialog.findChild<QComboBox*>(QStringLiteral("fontName"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 0);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown.push_back(list->itemText(i));
+    for (const QString& family : shown) {
+        EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(family)) << family.toStdString();
+        EXPECT_FALSE(family.startsWith('@')) << family.toStdString();
+    }
+    QStringList sorted = shown;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(shown, sorted);
+    const QString last = shown.back();
+    dialog.Editor()->insertPlainText(QStringLiteral("face"));
+    dialog.Editor()->selectAll();
+    list->setCurrentIndex(list->findText(last));
+    emit list->activated(list->currentIndex());
+    EXPECT_EQ(dialog.Editor()->currentCharFormat().fontFamilies().toStringList().value(0), last);
+    list->setCurrentIndex(0);
+    dialog.Editor()->moveCursor(QTextCursor::End);
+    EXPECT_EQ(list->currentText(), last) << "the list shows the face under the cursor";
 }

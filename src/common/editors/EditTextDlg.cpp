@@ -2,6 +2,7 @@
 
 #include "common/EffectModeTable.h"
 #include "common/editors/EditorFiles.h"
+#include "common/editors/FontListRules.h"
 #include "common/property/ITextProperty.h"
 #include "common/rtf/RtfCodec.h"
 #include "platform/AtomicFile.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontComboBox>
 #include <QGridLayout>
 #include <QCheckBox>
 #include <QLabel>
@@ -106,8 +106,11 @@ void CEditTextDlg::Build()
     QAction* saveAs = action(L"IDS_DLG_TXT_SAVEAS", "saveAs", false);
 
     auto* fonts = new QHBoxLayout;
-    m_fontName = new QFontComboBox(this);
+    m_fontName = new QComboBox(this);
     m_fontName->setObjectName(QStringLiteral("fontName"));
+    m_fontName->addItems(EditorFontFamilies());
+    if (const int sans = m_fontName->findText(QStringLiteral("Microsoft Sans Serif")); sans >= 0)
+        m_fontName->setCurrentIndex(sans);
     m_fontSize = new QComboBox(this);
     m_fontSize->setObjectName(QStringLiteral("fontSize"));
     for (int size : kSizes)
@@ -151,9 +154,9 @@ void CEditTextDlg::Build()
     connect(saveAs, &QAction::triggered, this, [this] { SaveAs(); });
     connect(background, &QPushButton::clicked, this, [this] { ChooseBackground(); });
     connect(preview, &QPushButton::clicked, this, [this] { Preview(); });
-    connect(m_fontName, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
+    connect(m_fontName, &QComboBox::activated, this, [this](int index) {
         QTextCharFormat format;
-        format.setFontFamilies({font.family().left(31)});
+        format.setFontFamilies({m_fontName->itemText(index).left(31)});
         m_edit->mergeCurrentCharFormat(format);
     });
     connect(m_fontSize, &QComboBox::activated, this, [this](int index) {
@@ -242,6 +245,15 @@ void CEditTextDlg::OnCursor()
     m_center->setChecked(alignment & Qt::AlignHCenter);
     m_right->setChecked(alignment & Qt::AlignRight);
     m_bullets->setChecked(m_edit->textCursor().currentList() != nullptr);
+    // The list shows the first family that begins with the selection's face.
+    const QStringList faces = format.fontFamilies().toStringList();
+    if (!faces.isEmpty() && !faces.front().isEmpty())
+        for (int i = 0; i < m_fontName->count(); ++i)
+            if (m_fontName->itemText(i).startsWith(faces.front(), Qt::CaseInsensitive)) {
+                const QSignalBlocker block(m_fontName);
+                m_fontName->setCurrentIndex(i);
+                break;
+            }
     const int size = qRound(format.fontPointSize());
     const auto found = std::find(kSizes.begin(), kSizes.end(), size);
     if (found != kSizes.end()) {

@@ -10,7 +10,7 @@
 //
 // Child objects (object names): the editor "text"; the actions "bold", "italic",
 // "underline", "textColour", "alignLeft", "alignCenter", "alignRight", "bullets",
-// "open", "saveAs"; the lists "fontName", "fontSize"; the buttons "bkColour" and
+// "open", "saveAs"; the lists "fontName" (outline fonts, sorted) and "fontSize"; the buttons "bkColour" and
 // "preview"; the
 // item's effects and times "inEffect", "inTime", "stayTime", "outEnable", "outEffect",
 // "outTime", written to the item at once: entry and exit times 1 to 1000, the showing
@@ -44,7 +44,6 @@
 class ITextProperty;
 class QAction;
 class QComboBox;
-class QFontComboBox;
 class QGridLayout;
 class QLineEdit;
 class QTextCharFormat;
@@ -117,7 +116,7 @@ private:
     QAction* m_center = nullptr;
     QAction* m_right = nullptr;
     QAction* m_bullets = nullptr;
-    QFontComboBox* m_fontName = nullptr;
+    QComboBox* m_fontName = nullptr;
     QComboBox* m_fontSize = nullptr;
     QComboBox* m_outEffect = nullptr;
     QLineEdit* m_outTime = nullptr;
