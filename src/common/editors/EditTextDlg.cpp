@@ -411,7 +411,8 @@ void CEditTextDlg::Preview()
         return;
     const QByteArray bytes = rtf::WriteRtf(*m_edit->document());
     const std::filesystem::path folder = Folder();
-    const std::filesystem::path file = m_preview.Write(folder, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const std::filesystem::path file =
+        m_preview.Write(folder, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (file.empty()) {
         Fail(L"IDS_DLG_TXT_ERROR_WRITE", folder.wstring());
         return;
