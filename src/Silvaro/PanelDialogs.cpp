@@ -89,7 +89,10 @@ bool PanelDialogs::OpenEditor(EditorKind kind, IProperty* object)
         return false;
     case EditorKind::LineText:
         if (auto* line = dynamic_cast<ILineTXTProperty*>(object)) {
-            editors::CLineTXTEditDlg(*line, texts, m_parent).exec();
+            editors::CLineTXTEditDlg dialog(*line, texts, m_parent);
+            dialog.SetFontChooser([this](const LOGFONTW& initial) { return ChooseFont(initial); });
+            dialog.SetColourChooser([this](COLORREF initial) { return ChooseColour(initial); });
+            dialog.exec();
             return true;
         }
         return false;

@@ -220,3 +220,104 @@ TEST_F(LineTextEditorTest, UnreadableAndBinaryFilesAreReportedAndChangeNothing)
     dialog->Editor()->insertPlainText(QStringLiteral("more"));
     EXPECT_EQ(dialog->Editor()->toPlainText().size(), 8192);
 }
+
+TEST_F(LineTextEditorTest, PreviewShowsTheCurrentTextFromAPrivateFileAndLeavesTheItemAsItWas)
+{
+    Write("own.txt", "stored");
+    item.SetFilePath(Path("own.txt").toStdWString().c_str());
+    std::vector<std::pair<IProperty*, QString>> sent;
+    QByteArray shown;
+    auto dialog = Open();
+    dialog->SetPreviewSender([&](IProperty* previewed) {
+        sent.emplace_back(previewed, QString::fromWCharArray(item.GetFilePath()));
+        shown = Read(sent.back().second);
+    });
+    dialog->Editor()->setPlainText(QStringLiteral("first\nsecond"));
+    Child<QPushButton>(*dialog, "preview")->click();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].first, static_cast<IProperty*>(&item));
+    EXPECT_EQ(QFileInfo(sent[0].second).absolutePath(), QFileInfo(Path("resources")).absoluteFilePath());
+    EXPECT_EQ(shown, QByteArray("first\r\nsecond")) << "the file rules of the editor's own files";
+    EXPECT_EQ(Read(Path("own.txt")), QByteArray("stored"));
+
+    dialog->Editor()->document()->setModified(false);
+    dialog->reject();
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("own.txt"));
+    EXPECT_EQ(Read(Path("own.txt")), QByteArray("stored"));
+    EXPECT_FALSE(QFileInfo::exists(sent[0].second));
+    EXPECT_TRUE(QDir(Path("resources")).entryList(QDir::Files).isEmpty());
+
+    // An item whose file cannot be read points at it again after a preview.
+    item.SetFilePath(Path("missing.txt").toStdWString().c_str());
+    auto again = Open();
+    again->SetPreviewSender([&](IProperty* previewed) { sent.emplace_back(previewed, QString()); });
+    Child<QPushButton>(*again, "preview")->click();
+    EXPECT_EQ(sent.size(), 2U);
+    again->reject();
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("missing.txt"));
+}
+
+TEST_F(LineTextEditorTest, AChosenFontAndColoursReachTheItemAndACancelledChoiceChangesNothing)
+{
+    LOGFONTW before{};
+    before.lfHeight = -16;
+    before.lfWeight = 400;
+    const std::u16string face = u"DejaVu Serif";
+    std::copy(face.begin(), face.end(), before.lfFaceName);
+    item.SetFont(&before);
+    item.SetTextColor(0x0000FF);
+    item.SetBkColor(0x000000);
+    auto dialog = Open();
+    EXPECT_EQ(dialog->Editor()->font().family(), QStringLiteral("DejaVu Serif")) << "the item's font from the start";
+
+    std::optional<LOGFONTW> fontAnswer;
+    std::optional<COLORREF> colourAnswer;
+    std::vector<COLORREF> offered;
+    LOGFONTW fontOffered{};
+    dialog->SetFontChooser([&](const LOGFONTW& initial) {
+        fontOffered = initial;
+        return fontAnswer;
+    });
+    dialog->SetColourChooser([&](COLORREF initial) {
+        offered.push_back(initial);
+        return colourAnswer;
+    });
+    auto swatch = [&](const char* name) {
+        return QColor(Child<QPushButton>(*dialog, name)->icon().pixmap(16, 16).toImage().pixel(8, 8));
+    };
+
+    // Cancelled: nothing changes.
+    Child<QPushButton>(*dialog, "font")->click();
+    Child<QPushButton>(*dialog, "textColour")->click();
+    Child<QPushButton>(*dialog, "bkColour")->click();
+    EXPECT_EQ(fontOffered, before);
+    EXPECT_EQ(offered, (std::vector<COLORREF>{0x0000FF, 0x000000}));
+    EXPECT_EQ(*item.GetFont(), before);
+    EXPECT_EQ(item.GetTextColor(), 0x0000FF);
+    EXPECT_EQ(item.GetBkColor(), 0x000000);
+    EXPECT_EQ(swatch("textColour"), QColor(255, 0, 0));
+
+    // Chosen: the item keeps it, and the user sees it.
+    LOGFONTW bold = before;
+    bold.lfHeight = -24;
+    bold.lfWeight = 700;
+    std::fill(std::begin(bold.lfFaceName), std::end(bold.lfFaceName), u'\0');
+    const std::u16string sans = u"DejaVu Sans";
+    std::copy(sans.begin(), sans.end(), bold.lfFaceName);
+    fontAnswer = bold;
+    Child<QPushButton>(*dialog, "font")->click();
+    EXPECT_EQ(*item.GetFont(), bold);
+    EXPECT_EQ(dialog->Editor()->font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(dialog->Editor()->font().bold());
+
+    colourAnswer = 0x00FF00;  // green
+    Child<QPushButton>(*dialog, "textColour")->click();
+    EXPECT_EQ(item.GetTextColor(), 0x00FF00);
+    EXPECT_EQ(item.GetBkColor(), 0x000000) << "each button its own colour";
+    colourAnswer = 0xFF0000;  // blue
+    Child<QPushButton>(*dialog, "bkColour")->click();
+    EXPECT_EQ(item.GetBkColor(), 0xFF0000);
+    EXPECT_EQ(item.GetTextColor(), 0x00FF00);
+    EXPECT_EQ(swatch("textColour"), QColor(0, 255, 0));
+    EXPECT_EQ(swatch("bkColour"), QColor(0, 0, 255));
+}

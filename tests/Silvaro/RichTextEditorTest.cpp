@@ -5,6 +5,7 @@
 
 #include "Dunmoray/model/TextPropertyImpl.h"
 #include "common/editors/EditTextDlg.h"
+#include "common/editors/FontListRules.h"
 #include "common/rtf/RtfCodec.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -347,4 +349,113 @@ TEST_F(RichTextEditorTest, EffectsAndTimesAreWrittenAtOnceWithinTheirRanges)
     effect->setCurrentIndex(7);
     emit effect->activated(7);
     EXPECT_EQ(item.GetInEffect(), 7);
+}
+
+TEST_F(RichTextEditorTest, PreviewShowsTheCurrentTextFromAPrivateFileAndLeavesTheItemAsItWas)
+{
+    Write("own.rtf", rtf::WriteRtf(QTextDocument(QStringLiteral("Stored text"))));
+    const QByteArray own = Read(Path("own.rtf"));
+    item.SetFilePath(Path("own.rtf").toStdWString().c_str());
+    item.SetBkColor(0x123456);
+    struct Sent {
+        IProperty* item;
+        QString path;
+        QByteArray bytes;
+    };
+    std::vector<Sent> sent;
+    auto dialog = Open();
+    dialog->SetPreviewSender([&](IProperty* previewed) {
+        const QString path = QString::fromWCharArray(item.GetFilePath());
+        sent.push_back({previewed, path, Read(path)});
+    });
+    auto* preview = dialog->findChild<QPushButton*>(QStringLiteral("preview"));
+    ASSERT_NE(preview, nullptr);
+
+    dialog->Editor()->selectAll();
+    dialog->Editor()->insertPlainText(QStringLiteral("Shown now"));
+    preview->click();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].item, static_cast<IProperty*>(&item));
+    EXPECT_EQ(QFileInfo(sent[0].path).absolutePath(), QFileInfo(Path("resources")).absoluteFilePath());
+    EXPECT_NE(sent[0].path, Path("own.rtf"));
+    QTextDocument shown;
+    ASSERT_TRUE(rtf::ReadRtf(sent[0].bytes, shown));
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("Shown now"));
+    EXPECT_EQ(Read(Path("own.rtf")), own) << "a preview does not save";
+
+    // A second preview rewrites the same file with what the editor holds then.
+    dialog->Editor()->insertPlainText(QStringLiteral(" and more"));
+    preview->click();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[1].path, sent[0].path);
+    ASSERT_TRUE(rtf::ReadRtf(sent[1].bytes, shown));
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("Shown now and more"));
+
+    dialog->Editor()->document()->setModified(false);  // as if the change were undone
+    dialog->reject();
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("own.rtf"));
+    EXPECT_EQ(item.GetBkColor(), 0x123456);
+    EXPECT_EQ(Read(Path("own.rtf")), own);
+    EXPECT_FALSE(QFileInfo::exists(sent[0].path)) << "the preview file goes with the editor";
+    EXPECT_TRUE(Resources().isEmpty());
+
+    // A new item previewed and closed without typing keeps no path; an empty text
+    // is not previewed at all.
+    CTextPropertyImpl fresh;
+    editors::CEditTextDlg empty(fresh, English());
+    empty.SetResourceFolder(Path("resources").toStdString());
+    empty.SetPreviewSender([&](IProperty* previewed) { sent.push_back({previewed, {}, {}}); });
+    empty.findChild<QPushButton*>(QStringLiteral("preview"))->click();
+    EXPECT_EQ(sent.size(), 2U);
+    empty.Editor()->insertPlainText(QStringLiteral("x"));
+    empty.findChild<QPushButton*>(QStringLiteral("preview"))->click();
+    EXPECT_EQ(sent.size(), 3U);
+    empty.Editor()->document()->setModified(false);
+    empty.reject();
+    EXPECT_EQ(QString::fromWCharArray(fresh.GetFilePath()), QString());
+    EXPECT_TRUE(Resources().isEmpty());
+}
+
+TEST(RichTextFontListTest, OnlyOutlineFontsWithoutVerticalNamesAreListed)
+{
+    const struct {
+        const char* family;
+        bool smoothlyScalable;
+        bool listed;
+    } cases[] = {
+        {"DejaVu Sans", true, true},
+        {"Noto Sans CJK SC", true, true},
+        {"Fixed", false, false},       // raster
+        {"@SimSun", true, false},      // vertical writing
+        {"Sim@Sun", true, true},       // only a leading at sign counts
+        {"", true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(editors::ListsFontFamily(QString::fromLatin1(c.family), c.smoothlyScalable), c.listed) << c.family;
+
+    // The editor's list: the system's outline fonts, sorted, and it follows the selection.
+    CTextPropertyImpl item;
+    editors::CEditTextDlg dialog(item, English());
+    auto* list = dialog.findChild<QComboBox*>(QStringLiteral("fontName"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 0);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown.push_back(list->itemText(i));
+    for (const QString& family : shown) {
+        EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(family)) << family.toStdString();
+        EXPECT_FALSE(family.startsWith('@')) << family.toStdString();
+    }
+    QStringList sorted = shown;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(shown, sorted);
+    const QString last = shown.back();
+    dialog.Editor()->insertPlainText(QStringLiteral("face"));
+    dialog.Editor()->selectAll();
+    list->setCurrentIndex(list->findText(last));
+    emit list->activated(list->currentIndex());
+    EXPECT_EQ(dialog.Editor()->currentCharFormat().fontFamilies().toStringList().value(0), last);
+    list->setCurrentIndex(0);
+    dialog.Editor()->moveCursor(QTextCursor::End);
+    EXPECT_EQ(list->currentText(), last) << "the list shows the face under the cursor";
 }

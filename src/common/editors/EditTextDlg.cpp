@@ -2,6 +2,7 @@
 
 #include "common/EffectModeTable.h"
 #include "common/editors/EditorFiles.h"
+#include "common/editors/FontListRules.h"
 #include "common/property/ITextProperty.h"
 #include "common/rtf/RtfCodec.h"
 #include "platform/AtomicFile.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontComboBox>
 #include <QGridLayout>
 #include <QCheckBox>
 #include <QLabel>
@@ -50,7 +50,8 @@ CEditTextDlg::CEditTextDlg(ITextProperty& item, TextLookup texts, QWidget* paren
     : QDialog(parent),
       m_item(item),
       m_texts(std::move(texts)),
-      m_message(messages ? std::move(messages) : MessageBoxSink(this))
+      m_message(messages ? std::move(messages) : MessageBoxSink(this)),
+      m_sendPreview(MainFramePreview())
 {
     m_chooseColour = [this](const QColor& initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, this);
@@ -105,8 +106,11 @@ void CEditTextDlg::Build()
     QAction* saveAs = action(L"IDS_DLG_TXT_SAVEAS", "saveAs", false);
 
     auto* fonts = new QHBoxLayout;
-    m_fontName = new QFontComboBox(this);
+    m_fontName = new QComboBox(this);
     m_fontName->setObjectName(QStringLiteral("fontName"));
+    m_fontName->addItems(EditorFontFamilies());
+    if (const int sans = m_fontName->findText(QStringLiteral("Microsoft Sans Serif")); sans >= 0)
+        m_fontName->setCurrentIndex(sans);
     m_fontSize = new QComboBox(this);
     m_fontSize->setObjectName(QStringLiteral("fontSize"));
     for (int size : kSizes)
@@ -117,6 +121,10 @@ void CEditTextDlg::Build()
     fonts->addWidget(m_fontName, 1);
     fonts->addWidget(m_fontSize);
     fonts->addWidget(background);
+    auto* preview = new QPushButton(Q(m_texts(L"IDS_DLG_TXT_BTNPRIVIEW")), this);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setAutoDefault(false);
+    fonts->addWidget(preview);
     layout->addLayout(fonts);
 
     m_edit = new QTextEdit(this);
@@ -145,9 +153,10 @@ void CEditTextDlg::Build()
     connect(open, &QAction::triggered, this, [this] { Open(); });
     connect(saveAs, &QAction::triggered, this, [this] { SaveAs(); });
     connect(background, &QPushButton::clicked, this, [this] { ChooseBackground(); });
-    connect(m_fontName, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
+    connect(preview, &QPushButton::clicked, this, [this] { Preview(); });
+    connect(m_fontName, &QComboBox::activated, this, [this](int index) {
         QTextCharFormat format;
-        format.setFontFamilies({font.family().left(31)});
+        format.setFontFamilies({m_fontName->itemText(index).left(31)});
         m_edit->mergeCurrentCharFormat(format);
     });
     connect(m_fontSize, &QComboBox::activated, this, [this](int index) {
@@ -236,6 +245,15 @@ void CEditTextDlg::OnCursor()
     m_center->setChecked(alignment & Qt::AlignHCenter);
     m_right->setChecked(alignment & Qt::AlignRight);
     m_bullets->setChecked(m_edit->textCursor().currentList() != nullptr);
+    // The list shows the first family that begins with the selection's face.
+    const QStringList faces = format.fontFamilies().toStringList();
+    if (!faces.isEmpty() && !faces.front().isEmpty())
+        for (int i = 0; i < m_fontName->count(); ++i)
+            if (m_fontName->itemText(i).startsWith(faces.front(), Qt::CaseInsensitive)) {
+                const QSignalBlocker block(m_fontName);
+                m_fontName->setCurrentIndex(i);
+                break;
+            }
     const int size = qRound(format.fontPointSize());
     const auto found = std::find(kSizes.begin(), kSizes.end(), size);
     if (found != kSizes.end()) {
@@ -385,13 +403,36 @@ void CEditTextDlg::SaveAs()
     UpdateTitle();
 }
 
+std::filesystem::path CEditTextDlg::Folder() const { return m_folder.empty() ? ResourceFolder() : m_folder; }
+
+void CEditTextDlg::Preview()
+{
+    if (m_edit->document()->isEmpty())
+        return;
+    const QByteArray bytes = rtf::WriteRtf(*m_edit->document());
+    const std::filesystem::path folder = Folder();
+    const std::filesystem::path file =
+        m_preview.Write(folder, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (file.empty()) {
+        Fail(L"IDS_DLG_TXT_ERROR_WRITE", folder.wstring());
+        return;
+    }
+    const wchar_t* stored = m_item.GetFilePath();
+    const std::wstring current = stored ? stored : L"";
+    if (current != file.wstring())
+        m_pathBeforePreview = current;
+    m_item.SetFilePath(file.wstring().c_str());
+    if (m_sendPreview)
+        m_sendPreview(&m_item);
+}
+
 void CEditTextDlg::done(int result)
 {
     if (m_edit->document()->isModified()) {
         std::wstring target = m_path;
         if (target.empty() || !IsRtfPath(target)) {
             // A new item, or a plain text file that stays as it is: a new RTF file.
-            const std::filesystem::path folder = m_folder.empty() ? ResourceFolder() : m_folder;
+            const std::filesystem::path folder = Folder();
             const std::filesystem::path made = CreateUniqueFile(folder, "text_", ".rtf");
             if (made.empty()) {
                 Fail(L"IDS_DLG_TXT_ERROR_WRITE", folder.wstring());
@@ -407,8 +448,13 @@ void CEditTextDlg::done(int result)
         m_path = target;
     }
     const wchar_t* stored = m_item.GetFilePath();
-    if (!m_path.empty() && m_path != (stored ? stored : L""))
+    const std::wstring current = stored ? stored : L"";
+    if (!m_preview.Path().empty() && current == m_preview.Path().wstring())
+        // Pointed at the preview: back to the editor's file, or the item's own one.
+        m_item.SetFilePath((m_path.empty() ? m_pathBeforePreview : m_path).c_str());
+    else if (!m_path.empty() && m_path != current)
         m_item.SetFilePath(m_path.c_str());
+    m_preview.Remove();
     QDialog::done(result);
 }
 

@@ -10,11 +10,16 @@
 //
 // Child objects (object names): the editor "text"; the actions "bold", "italic",
 // "underline", "textColour", "alignLeft", "alignCenter", "alignRight", "bullets",
-// "open", "saveAs"; the lists "fontName", "fontSize"; the button "bkColour"; the
+// "open", "saveAs"; the lists "fontName" (outline fonts, sorted) and "fontSize"; the buttons "bkColour" and
+// "preview"; the
 // item's effects and times "inEffect", "inTime", "stayTime", "outEnable", "outEffect",
 // "outTime", written to the item at once: entry and exit times 1 to 1000, the showing
 // time 1 to 65535 (the item keeps 16 bits); a value out of range is not stored and the
 // box shows the stored one again when left.
+//
+// Preview (a text that is not empty): the content is written as RTF to the editor's
+// private preview file, the item is pointed at it and the main frame asked to preview
+// the item. Closing points the item at its own file again and removes the preview file.
 //
 // Texts asked for: IDS_DLG_TXT_NAME, IDS_DLG_TXT_EDITNAME, IDS_DLG_TXT_BOLD,
 // IDS_DLG_TXT_ITALIC, IDS_DLG_TXT_UNDERLINE, IDS_DLG_TXT_COLOR, IDS_DLG_TXT_LEFT,
@@ -22,9 +27,10 @@
 // IDS_DLG_TXT_SAVEAS, IDS_DLG_TXT_BKCOLOR, IDS_DLG_TXT_ERROR_READ,
 // IDS_DLG_TXT_ERROR_BINARY, IDS_DLG_TXT_ERROR_RTF, IDS_DLG_TXT_ERROR_WRITE,
 // IDS_DLG_TXT_INEFFECT, IDS_DLG_TXT_INEFFECTTIME, IDS_DLG_TXT_STAYTIME,
-// IDS_DLG_TXT_ENABLE, IDS_DLG_TXT_OUTEFFECT, IDS_DLG_TXT_OUTEFFECTTIME and the texts of
+// IDS_DLG_TXT_ENABLE, IDS_DLG_TXT_OUTEFFECT, IDS_DLG_TXT_OUTEFFECTTIME, IDS_DLG_TXT_BTNPRIVIEW and the texts of
 // the effect list.
 
+#include "common/editors/EditorPreview.h"
 #include "common/editors/EditorTexts.h"
 
 #include <QColor>
@@ -38,7 +44,6 @@
 class ITextProperty;
 class QAction;
 class QComboBox;
-class QFontComboBox;
 class QGridLayout;
 class QLineEdit;
 class QTextCharFormat;
@@ -62,6 +67,8 @@ public:
     void SetSaveChooser(FileChooser chooser) { m_chooseSave = std::move(chooser); }
     // Where new files go (the user's resource folder by default).
     void SetResourceFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
+    // Who previews the item (the main frame by default).
+    void SetPreviewSender(PreviewSender sender) { m_sendPreview = std::move(sender); }
 
     QTextEdit* Editor() const { return m_edit; }
     const std::wstring& FilePath() const { return m_path; }
@@ -85,6 +92,8 @@ private:
     void ChooseBackground();
     void Open();
     void SaveAs();
+    void Preview();
+    std::filesystem::path Folder() const;
     void Fail(const wchar_t* key, const std::wstring& path);
 
     ITextProperty& m_item;
@@ -95,6 +104,9 @@ private:
     FileChooser m_chooseSave;
     std::filesystem::path m_folder;
     std::wstring m_path;
+    PreviewSender m_sendPreview;
+    PreviewFile m_preview{"preview_text_", ".rtf"};
+    std::wstring m_pathBeforePreview;
 
     QTextEdit* m_edit = nullptr;
     QAction* m_bold = nullptr;
@@ -104,7 +116,7 @@ private:
     QAction* m_center = nullptr;
     QAction* m_right = nullptr;
     QAction* m_bullets = nullptr;
-    QFontComboBox* m_fontName = nullptr;
+    QComboBox* m_fontName = nullptr;
     QComboBox* m_fontSize = nullptr;
     QComboBox* m_outEffect = nullptr;
     QLineEdit* m_outTime = nullptr;

@@ -3,17 +3,22 @@
 #include "common/EffectModeTable.h"
 #include "common/editors/EditorFiles.h"
 #include "common/editors/LineTextRules.h"
+#include "common/gui/ColorRef.h"
+#include "common/gui/LogFontToQFont.h"
 #include "common/property/ILineTXTProperty.h"
 #include "platform/AtomicFile.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -30,7 +35,8 @@ CLineTXTEditDlg::CLineTXTEditDlg(ILineTXTProperty& item, TextLookup texts, QWidg
     : QDialog(parent),
       m_item(item),
       m_texts(std::move(texts)),
-      m_message(messages ? std::move(messages) : MessageBoxSink(this))
+      m_message(messages ? std::move(messages) : MessageBoxSink(this)),
+      m_sendPreview(MainFramePreview())
 {
     m_chooseOpen = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("TXT (*.txt)")).toStdWString();
@@ -39,6 +45,15 @@ CLineTXTEditDlg::CLineTXTEditDlg(ILineTXTProperty& item, TextLookup texts, QWidg
         return QFileDialog::getSaveFileName(this, QString(), QFileInfo(Q(m_path)).fileName(),
                                             QStringLiteral("TXT (*.txt)"))
             .toStdWString();
+    };
+    m_chooseFont = [this](const LOGFONTW& initial) -> std::optional<LOGFONTW> {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, LogFontToQFont(&initial), this);
+        return ok ? std::optional<LOGFONTW>(QFontToLogFont(chosen, initial)) : std::nullopt;
+    };
+    m_chooseColour = [this](COLORREF initial) -> std::optional<COLORREF> {
+        const QColor chosen = QColorDialog::getColor(ColorRefToQColor(initial), this);
+        return chosen.isValid() ? std::optional<COLORREF>(QColorToColorRef(chosen)) : std::nullopt;
     };
     Build();
     const wchar_t* stored = m_item.GetFilePath();
@@ -54,6 +69,7 @@ void CLineTXTEditDlg::Build()
     auto* grid = new QGridLayout(this);
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("text"));
+    m_text->setFont(LogFontToQFont(m_item.GetFont()));
     grid->addWidget(m_text, 0, 0, 1, 6);
     int row = 1;
     auto label = [&](const wchar_t* key, int column) {
@@ -111,6 +127,23 @@ void CLineTXTEditDlg::Build()
     open->setObjectName(QStringLiteral("open"));
     auto* save = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_SAVE")), this);
     save->setObjectName(QStringLiteral("save"));
+    auto* font = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_FONT")), this);
+    font->setObjectName(QStringLiteral("font"));
+    font->setAutoDefault(false);
+    m_textColour = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_COLOR")), this);
+    m_textColour->setObjectName(QStringLiteral("textColour"));
+    m_textColour->setAutoDefault(false);
+    m_bkColour = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_BKCOLOR")), this);
+    m_bkColour->setObjectName(QStringLiteral("bkColour"));
+    m_bkColour->setAutoDefault(false);
+    grid->addWidget(font, row, 0);
+    grid->addWidget(m_textColour, row, 1);
+    grid->addWidget(m_bkColour, row, 2);
+    ShowColours();
+    auto* preview = new QPushButton(Q(m_texts(L"IDS_DLG_LINETXT_BTNPRIVIEW")), this);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setAutoDefault(false);
+    grid->addWidget(preview, row, 3);
     grid->addWidget(open, row, 4);
     grid->addWidget(save, row, 5);
     EnableByMode();
@@ -146,6 +179,10 @@ void CLineTXTEditDlg::Build()
     });
     for (QLineEdit* time : {m_inTime, m_stayTime, m_outTime})
         connect(time, &QLineEdit::textEdited, this, [this] { OnTimes(); });
+    connect(preview, &QPushButton::clicked, this, [this] { Preview(); });
+    connect(font, &QPushButton::clicked, this, [this] { ChooseFont(); });
+    connect(m_textColour, &QPushButton::clicked, this, [this] { ChooseColour(true); });
+    connect(m_bkColour, &QPushButton::clicked, this, [this] { ChooseColour(false); });
     connect(open, &QPushButton::clicked, this, [this] {
         const std::wstring path = m_chooseOpen ? m_chooseOpen() : std::wstring();
         if (path.empty() || !LoadFile(path))
@@ -248,13 +285,71 @@ bool CLineTXTEditDlg::SaveFile(const std::wstring& path)
     return true;
 }
 
+void CLineTXTEditDlg::ChooseFont()
+{
+    if (!m_chooseFont)
+        return;
+    const LOGFONTW* stored = m_item.GetFont();
+    const auto chosen = m_chooseFont(stored ? *stored : LOGFONTW{});
+    if (!chosen)
+        return;
+    m_item.SetFont(&*chosen);
+    m_text->setFont(LogFontToQFont(&*chosen));
+}
+
+void CLineTXTEditDlg::ChooseColour(bool text)
+{
+    if (!m_chooseColour)
+        return;
+    const COLORREF stored = static_cast<COLORREF>(text ? m_item.GetTextColor() : m_item.GetBkColor());
+    const auto chosen = m_chooseColour(stored);
+    if (!chosen || *chosen == stored)
+        return;
+    if (text)
+        m_item.SetTextColor(static_cast<int>(*chosen));
+    else
+        m_item.SetBkColor(static_cast<int>(*chosen));
+    ShowColours();
+}
+
+void CLineTXTEditDlg::ShowColours()
+{
+    // Each colour button carries a swatch of the item's colour.
+    auto show = [](QPushButton* button, int colour) {
+        QPixmap swatch(16, 16);
+        swatch.fill(ColorRefToQColor(static_cast<COLORREF>(colour)));
+        button->setIcon(QIcon(swatch));
+    };
+    show(m_textColour, m_item.GetTextColor());
+    show(m_bkColour, m_item.GetBkColor());
+}
+
+std::filesystem::path CLineTXTEditDlg::Folder() const { return m_folder.empty() ? ResourceFolder() : m_folder; }
+
+void CLineTXTEditDlg::Preview()
+{
+    const std::filesystem::path folder = Folder();
+    const std::filesystem::path file = m_preview.Write(folder, LineTextFileBytes(m_text->toPlainText().toStdWString()));
+    if (file.empty()) {
+        Fail(L"IDS_DLG_LINETXT_ERROR", folder.wstring());
+        return;
+    }
+    const wchar_t* stored = m_item.GetFilePath();
+    const std::wstring current = stored ? stored : L"";
+    if (current != file.wstring())
+        m_pathBeforePreview = current;
+    m_item.SetFilePath(file.wstring().c_str());
+    if (m_sendPreview)
+        m_sendPreview(&m_item);
+}
+
 void CLineTXTEditDlg::done(int result)
 {
     if (m_text->document()->isModified()) {
         std::wstring target = m_path;
         bool made = false;
         if (target.empty()) {
-            const std::filesystem::path folder = m_folder.empty() ? ResourceFolder() : m_folder;
+            const std::filesystem::path folder = Folder();
             const std::filesystem::path file = CreateUniqueFile(folder, "singlerow_text_", ".txt");
             if (file.empty()) {
                 Fail(L"IDS_DLG_LINETXT_ERROR", folder.wstring());
@@ -271,8 +366,13 @@ void CLineTXTEditDlg::done(int result)
         m_path = target;
     }
     const wchar_t* stored = m_item.GetFilePath();
-    if (!m_path.empty() && m_path != (stored ? stored : L""))
+    const std::wstring current = stored ? stored : L"";
+    if (!m_preview.Path().empty() && current == m_preview.Path().wstring())
+        // Pointed at the preview: back to the editor's file, or the item's own one.
+        m_item.SetFilePath((m_path.empty() ? m_pathBeforePreview : m_path).c_str());
+    else if (!m_path.empty() && m_path != current)
         m_item.SetFilePath(m_path.c_str());
+    m_preview.Remove();
     QDialog::done(result);
 }
 

@@ -8,23 +8,39 @@
 // nothing changes.
 //
 // Child widgets (object names): "text", "speed", "align", "playMode", "inEffect",
-// "inTime", "stayTime", "outEnable", "outEffect", "outTime", "open", "save".
+// "inTime", "stayTime", "outEnable", "outEffect", "outTime", "open", "save", "preview",
+// "font", "textColour", "bkColour".
+//
+// The font button and the two colour buttons open their choosers with the item's font
+// or colour; what is chosen is stored in the item at once (the font is also shown in
+// the text box, a colour on its button); a cancelled choice changes nothing.
+//
+// Preview: the text is written to the editor's private preview file, the item is
+// pointed at it and the main frame asked to preview the item. Closing points the item
+// at its own file again and removes the preview file.
 //
 // Texts asked for: IDS_DLG_LINETXT_NAME, IDS_DLG_LINETXT_EDITNAME, IDS_DLG_LINETXT_SPEED,
 // IDS_DLG_LINETXT_ALIGN, IDS_DLG_LINETXT_TOP, IDS_DLG_LINETXT_CENTER,
 // IDS_DLG_LINETXT_BOTTOM, IDS_DLG_LINETXT_ALLLEFTWARD, IDS_DLG_LINETXT_COMMAND,
-// IDS_DLG_LINETXT_OPEN, IDS_DLG_LINETXT_SAVE, IDS_DLG_LINETXT_INEFFECT,
+// IDS_DLG_LINETXT_OPEN, IDS_DLG_LINETXT_SAVE, IDS_DLG_LINETXT_FONT, IDS_DLG_LINETXT_COLOR,
+// IDS_DLG_LINETXT_BKCOLOR, IDS_DLG_LINETXT_INEFFECT,
 // IDS_DLG_LINETXT_INEFFECTTIME, IDS_DLG_LINETXT_STAYTIME, IDS_DLG_LINETXT_ENABLE,
 // IDS_DLG_LINETXT_OUTEFFECT, IDS_DLG_LINETXT_OUTEFFECTTIME, IDS_DLG_LINETXT_ERROR,
-// IDS_DLG_LINETXT_ERROR_READ, IDS_DLG_LINETXT_ERROR_BINARY, IDS_DLG_LINETXT_CUT and
+// IDS_DLG_LINETXT_ERROR_READ, IDS_DLG_LINETXT_ERROR_BINARY, IDS_DLG_LINETXT_CUT,
+// IDS_DLG_LINETXT_BTNPRIVIEW and
 // the texts of the effect list.
 
+#include "common/editors/EditorPreview.h"
 #include "common/editors/EditorTexts.h"
+
+#include "platform/Types.h"
+#include "platform/WinRecords.h"
 
 #include <QDialog>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 class ILineTXTProperty;
@@ -32,12 +48,16 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace editors {
 
 class CLineTXTEditDlg final : public QDialog {
 public:
     using FileChooser = std::function<std::wstring()>;
+    // Answer nothing when the user cancels.
+    using FontChooser = std::function<std::optional<LOGFONTW>(const LOGFONTW& initial)>;
+    using ColourChooser = std::function<std::optional<COLORREF>(COLORREF initial)>;
 
     // `messages` tells the user what went wrong (a message box when null); the item's
     // file is read at once, so its problems go there too.
@@ -47,6 +67,11 @@ public:
     void SetOpenChooser(FileChooser chooser) { m_chooseOpen = std::move(chooser); }
     void SetSaveChooser(FileChooser chooser) { m_chooseSave = std::move(chooser); }
     void SetResourceFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
+    // The font and colour dialogs (Qt's own by default).
+    void SetFontChooser(FontChooser chooser) { m_chooseFont = std::move(chooser); }
+    void SetColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
+    // Who previews the item (the main frame by default).
+    void SetPreviewSender(PreviewSender sender) { m_sendPreview = std::move(sender); }
 
     QPlainTextEdit* Editor() const { return m_text; }
     const std::wstring& FilePath() const { return m_path; }
@@ -61,6 +86,11 @@ private:
     void EnableByMode();
     void OnPlayMode();
     void OnTimes();
+    void Preview();
+    void ChooseFont();
+    void ChooseColour(bool text);
+    void ShowColours();
+    std::filesystem::path Folder() const;
     void Fail(const wchar_t* key, const std::wstring& path);
 
     ILineTXTProperty& m_item;
@@ -68,8 +98,13 @@ private:
     MessageSink m_message;
     FileChooser m_chooseOpen;
     FileChooser m_chooseSave;
+    FontChooser m_chooseFont;
+    ColourChooser m_chooseColour;
     std::filesystem::path m_folder;
     std::wstring m_path;
+    PreviewSender m_sendPreview;
+    PreviewFile m_preview{"preview_singlerow_text_", ".txt"};
+    std::wstring m_pathBeforePreview;
 
     QPlainTextEdit* m_text = nullptr;
     QLineEdit* m_speed = nullptr;
@@ -81,6 +116,8 @@ private:
     QCheckBox* m_outEnable = nullptr;
     QComboBox* m_outEffect = nullptr;
     QLineEdit* m_outTime = nullptr;
+    QPushButton* m_textColour = nullptr;
+    QPushButton* m_bkColour = nullptr;
 };
 
 }  // namespace editors
