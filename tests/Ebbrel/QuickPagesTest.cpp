@@ -13,9 +13,12 @@
 #include "Dunmoray/model/ProgramPropertyImpl.h"
 #include "Dunmoray/model/ProgramWndPropertyImpl.h"
 #include "Dunmoray/model/ScreenPropertyImpl.h"
+#include "Dunmoray/model/TextPropertyImpl.h"
 #include "Dunmoray/model/VideoInputPropertyImpl.h"
 #include "Dunmoray/model/CaptureDeviceCatalog.h"
+#include "Ebbrel/QtQuickServices.h"
 #include "Ebbrel/QuickPages.h"
+#include "common/editors/EditTextDlg.h"
 #include "common/INotifyService.h"
 #include "common/IQuickSettingInterface.h"
 
@@ -24,9 +27,13 @@
 #include <QFormLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
 #include <QTimeEdit>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -547,3 +554,46 @@ TEST_F(QuickPagesTest, ClockAnalogAndFormatSets)
 
 }  // namespace
 
+
+namespace {
+
+// "Edit contents" runs the shared rich-text editor on the text item itself: what is
+// typed there and confirmed lands in the item's file, and the page shows the item's
+// path afterwards.
+TEST_F(QuickPagesTest, EditContentsOpensTheRichTextEditorOnTheItem)
+{
+    const std::filesystem::path file = environment.Folder() / "notice.rtf";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "{\\rtf1\\ansi old words\\par}";
+    }
+    CTextPropertyImpl text;
+    text.SetFilePath(file.wstring().c_str());
+    QtQuickServices real;
+    context.services = &real;
+    auto page = MakeTextPage(&text, context);
+    ASSERT_NE(Control<QPushButton>(page.get(), 16171), nullptr);
+
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* editor = dynamic_cast<editors::CEditTextDlg*>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        shown = editor->Editor()->toPlainText();
+        editor->Editor()->selectAll();
+        editor->Editor()->textCursor().insertText(QStringLiteral("new words"));  // as typed
+        editor->accept();
+    });
+    Click(page.get(), 16171);
+    EXPECT_TRUE(shown.contains(QStringLiteral("old words"))) << "the editor shows the item's file";
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("new words"), std::string::npos) << written;
+    EXPECT_EQ(written.find("old words"), std::string::npos) << written;
+    EXPECT_EQ(std::wstring(text.GetFilePath()), file.wstring());
+    EXPECT_EQ(Shown(page.get(), 16029), QString::fromStdWString(file.wstring()));
+    EXPECT_EQ(panel.Count(1), 0) << "the same file: no path change to announce";
+}
+
+}  // namespace
