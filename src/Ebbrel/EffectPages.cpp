@@ -198,8 +198,10 @@ public:
         }
         this->AddEffectRows();
         m_bkColour = this->AddLookRows();
-        if constexpr (std::is_same_v<Item, IOfficeProperty>)
+        if constexpr (std::is_same_v<Item, IOfficeProperty>) {
             AddFontColourRows();
+            AddDisplayModeRow();
+        }
     }
 
     bool CanSystemOpen() const override { return m_systemOpen; }
@@ -253,6 +255,21 @@ private:
                                 this->m_item->SetFontColor(colour);
                             },
                             0x800);
+        }
+    }
+
+    // How the document's page images fill the window: the list position is the mode
+    // (0 centred, 1 tiled, 2 stretched, 3 keeping the ratio). The panel has no row
+    // for it, so it is told nothing.
+    void AddDisplayModeRow()
+    {
+        if constexpr (std::is_same_v<Item, IOfficeProperty>) {
+            const int mode = this->m_item->GetDisplayMode();
+            this->AddList(16016, L"IDS_DLG_OFFICE_SHOWSTYLE",
+                          {this->Text(L"IDS_DLG_OFFICE_CENTER"), this->Text(L"IDS_DLG_OFFICE_TIE"),
+                           this->Text(L"IDS_DLG_OFFICE_STRETCH"), this->Text(L"IDS_DLG_OFFICE_RATIO")},
+                          mode >= 0 && mode <= 3 ? mode : -1,
+                          [this](int position) { this->m_item->SetDisplayMode(position); });
         }
     }
 

@@ -515,7 +515,35 @@ TEST_F(QuickPagesTest, OfficePagesByDocumentKind)
     EXPECT_EQ(Control<QComboBox>(slidesPage.get(), 16015), nullptr);
     EXPECT_EQ(Control<QPushButton>(slidesPage.get(), 16042), nullptr);
     EXPECT_LT(slidesPage->sizeHint().height(), wordPage->sizeHint().height());
+    EXPECT_EQ(Control<QComboBox>(slidesPage.get(), 16016), nullptr) << "no display mode for slides";
     environment.RemoveListener();
+}
+
+// The display mode of a document's page images: the stored mode is selected, the one
+// chosen is stored, and the property panel, which has no row for it, is told nothing.
+TEST_F(QuickPagesTest, OfficeDisplayModeIsChosenFromItsList)
+{
+    COfficePropertyImpl sheet(OFFICE_EXCEL);
+    sheet.SetDocumentType(OFFICE_EXCEL);
+    sheet.SetDisplayMode(2);
+    auto page = MakeOfficePage(&sheet, context);
+    auto* modes = Control<QComboBox>(page.get(), 16016);
+    ASSERT_NE(modes, nullptr);
+    ASSERT_EQ(modes->count(), 4);
+    EXPECT_EQ(modes->itemText(3), QStringLiteral("Keep ratio"));
+    EXPECT_EQ(modes->currentIndex(), 2);
+    Choose(page.get(), 16016, 3);
+    EXPECT_EQ(sheet.GetDisplayMode(), 3);
+    Choose(page.get(), 16016, 0);
+    EXPECT_EQ(sheet.GetDisplayMode(), 0);
+    EXPECT_TRUE(panel.updates.empty());
+
+    COfficePropertyImpl odd(OFFICE_WORD);
+    odd.SetDocumentType(OFFICE_WORD);
+    odd.SetDisplayMode(9);
+    auto oddPage = MakeOfficePage(&odd, context);
+    EXPECT_EQ(Control<QComboBox>(oddPage.get(), 16016)->currentIndex(), -1) << "an unknown mode selects none";
+    EXPECT_EQ(odd.GetDisplayMode(), 9);
 }
 
 TEST_F(QuickPagesTest, ClockAnalogAndFormatSets)
