@@ -77,9 +77,9 @@ public:
     bool CanPreview() const override { return true; }
 
 protected:
-    void AddFileRow(bool startAtCurrent)
+    QLineEdit* AddFileRow(bool startAtCurrent)
     {
-        AddFile(
+        return AddFile(
             16029, 16030, L"IDS_DLG_FILE_PATH", m_keys.filter,
             [i = m_item] { return std::wstring(i->GetFilePath() ? i->GetFilePath() : L""); },
             [i = m_item](const std::wstring& path) { i->SetFilePath(path.c_str()); }, m_bits.path, startAtCurrent);
@@ -130,10 +130,10 @@ protected:
         EnableExit(i->GetOutEffectEnabled());
     }
 
-    void AddLookRows()
+    QPushButton* AddLookRows()
     {
         Item* i = m_item;
-        AddColour(16042, m_keys.bkColour, [i] { return i->GetBkColor(); }, [this](int c) {
+        QPushButton* colour = AddColour(16042, m_keys.bkColour, [i] { return i->GetBkColor(); }, [this](int c) {
             m_item->SetBkColor(c);
             DropCachedLook();
         },
@@ -142,6 +142,7 @@ protected:
             m_item->SetBkTransparent(on);
             Announce(m_bits.transparent);
         });
+        return colour;
     }
 
     // The Office item keeps pages drawn in its colours; they are drawn again.
@@ -185,7 +186,9 @@ public:
             return;
         this->AddSection(L"IDS_DLG_BASIC_VARIABLE");
         this->AddName(16035);
-        this->AddFileRow(true);
+        m_path = this->AddFileRow(true);
+        if constexpr (std::is_same_v<Item, ITextProperty>)
+            AddEditContents();
         this->AddSection(L"IDS_DLG_VIEW_VARIABLE");
         this->AddEndRows();
         if constexpr (std::is_same_v<Item, IOfficeProperty>) {
@@ -194,9 +197,11 @@ public:
                 return;
         }
         this->AddEffectRows();
-        this->AddLookRows();
-        if constexpr (std::is_same_v<Item, IOfficeProperty>)
+        m_bkColour = this->AddLookRows();
+        if constexpr (std::is_same_v<Item, IOfficeProperty>) {
             AddFontColourRows();
+            AddDisplayModeRow();
+        }
     }
 
     bool CanSystemOpen() const override { return m_systemOpen; }
@@ -207,6 +212,32 @@ public:
     }
 
 private:
+    // The rich-text editor on the item's file: it writes the text, and may point the
+    // item to another file or give it another background, which the rows then show.
+    void AddEditContents()
+    {
+        auto* edit = new QPushButton(QString::fromStdWString(this->Text(L"IDS_DLG_TEXT_EDITCONTENT")));
+        edit->setAutoDefault(false);
+        this->AddRow(nullptr, edit, 16171);
+        QObject::connect(edit, &QPushButton::clicked, this, [this] {
+            if (!this->Live())
+                return;
+            Item* item = this->m_item;
+            const std::wstring path = item->GetFilePath() ? item->GetFilePath() : L"";
+            const int colour = item->GetBkColor();
+            if (!this->Services().OpenEditor(this, QuickEditor::RichText, item) || !this->Object())
+                return;
+            const std::wstring now = item->GetFilePath() ? item->GetFilePath() : L"";
+            m_path->setText(QString::fromStdWString(now));
+            if (now != path)
+                this->Announce(this->m_bits.path);
+            if (m_bkColour)
+                this->ShowColour(m_bkColour, item->GetBkColor());
+            if (item->GetBkColor() != colour)
+                this->Announce(this->m_bits.bkColour);
+        });
+    }
+
     // The document's own font colour or the one set here; a change drops the pages
     // drawn in the old colours before it is stored.
     void AddFontColourRows()
@@ -227,6 +258,21 @@ private:
         }
     }
 
+    // How the document's page images fill the window: the list position is the mode
+    // (0 centred, 1 tiled, 2 stretched, 3 keeping the ratio). The panel has no row
+    // for it, so it is told nothing.
+    void AddDisplayModeRow()
+    {
+        if constexpr (std::is_same_v<Item, IOfficeProperty>) {
+            const int mode = this->m_item->GetDisplayMode();
+            this->AddList(16016, L"IDS_DLG_OFFICE_SHOWSTYLE",
+                          {this->Text(L"IDS_DLG_OFFICE_CENTER"), this->Text(L"IDS_DLG_OFFICE_TIE"),
+                           this->Text(L"IDS_DLG_OFFICE_STRETCH"), this->Text(L"IDS_DLG_OFFICE_RATIO")},
+                          mode >= 0 && mode <= 3 ? mode : -1,
+                          [this](int position) { this->m_item->SetDisplayMode(position); });
+        }
+    }
+
     void DropCachedLook() override
     {
         if constexpr (std::is_same_v<Item, IOfficeProperty>)
@@ -234,6 +280,8 @@ private:
     }
 
     bool m_systemOpen;
+    QLineEdit* m_path = nullptr;
+    QPushButton* m_bkColour = nullptr;
 };
 
 // The single-line text page: the line itself is typed on the page and kept in a text

@@ -1,10 +1,12 @@
 #include "Ebbrel/QtQuickServices.h"
 
 #include "common/SupportHelpers.h"
+#include "common/editors/EditTextDlg.h"
 #include "common/editors/InsertPlayerTimeDlg.h"
 #include "common/editors/MusicListDlg.h"
 #include "common/editors/TimingSettingDlg.h"
 #include "common/property/IProgramProperty.h"
+#include "common/property/ITextProperty.h"
 #include "common/gui/ColorRef.h"
 #include "common/gui/LogFontToQFont.h"
 #include "common/widgets/FileDialogFilter.h"
@@ -45,14 +47,22 @@ std::optional<std::wstring> QtQuickServices::ChooseFile(QWidget* parent, const s
     return path.toStdWString();
 }
 
-// The programme's editor dialogs shared with the property panel, with the texts of
-// this plug-in's own language files.
+// The editor dialogs shared with the property panel, with the texts of this
+// plug-in's own language files.
 bool QtQuickServices::OpenEditor(QWidget* parent, QuickEditor kind, IProperty* object)
 {
+    const editors::TextLookup texts = editors::ModuleTexts(L"Ebbrel");
+    if (kind == QuickEditor::RichText) {
+        auto* text = dynamic_cast<ITextProperty*>(object);
+        if (!text)
+            return false;
+        // The dialog stores the path of the file it wrote into the item itself.
+        editors::CEditTextDlg(*text, texts, parent).exec();
+        return true;
+    }
     auto* program = dynamic_cast<IProgramProperty*>(object);
     if (!program)
         return false;
-    const editors::TextLookup texts = editors::ModuleTexts(L"Ebbrel");
     switch (kind) {
     case QuickEditor::TimingSchedule:
         editors::CTimingSetting(*program, texts, parent).exec();
@@ -63,6 +73,8 @@ bool QtQuickServices::OpenEditor(QWidget* parent, QuickEditor kind, IProperty* o
     case QuickEditor::BackgroundMusic:
         editors::CMusicListDlg(*program, texts, nullptr, nullptr, parent).exec();
         return true;
+    case QuickEditor::RichText:
+        break;
     }
     return false;
 }

@@ -238,6 +238,11 @@ QPushButton* QuickPage::AddColour(int id, const wchar_t* labelKey, IntGet get, I
     return button;
 }
 
+void QuickPage::ShowColour(QPushButton* button, int colour)
+{
+    PaintSwatch(button, colour);
+}
+
 QWidget* QuickPage::AddRadios(const wchar_t* labelKey, const std::vector<std::pair<int, const wchar_t*>>& buttons,
                               int checked, std::function<void(int)> chosen)
 {

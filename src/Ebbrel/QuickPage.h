@@ -98,6 +98,8 @@ protected:
                        std::function<void(int)> chosen);
     QCheckBox* AddCheck(int id, const wchar_t* captionKey, bool checked, std::function<void(bool)> toggled);
     QPushButton* AddColour(int id, const wchar_t* labelKey, IntGet get, IntSet set, int mask);
+    // Shows `colour` on a button of AddColour (a value changed elsewhere).
+    static void ShowColour(QPushButton* button, int colour);
     // A button that opens the font chooser on the stored font record; the chosen
     // record is stored when it differs.
     // Radio buttons (id and caption key each) in one row; `chosen` gets the index of

@@ -19,6 +19,7 @@ enum class QuickEditor {
     TimingSchedule,   // a programme in play mode "Timing"
     InsertSchedule,   // a programme in play mode "Insert"
     BackgroundMusic,  // a programme's music list
+    RichText,         // a text item's contents
 };
 
 class IQuickServices {

@@ -114,6 +114,24 @@ TEST_F(EditorCommandsTest, CommandsReachTheirOperationsAndOnlyOneRowOrTheTreesSe
     EXPECT_EQ(WindowEntryOf(window)->items[0]->object->GetType(), PROPERTY_LINE_TEXT);
 }
 
+// The add-child entries of the menu (text, clock, single-line text, countdown) set the
+// new item up on its quick page at once; nothing added, nothing opens.
+TEST_F(EditorCommandsTest, AnAddedItemOpensItsQuickSettings)
+{
+    IProperty* window = Window();
+    for (int command : {10010, 10013, 10014, 10015}) {
+        SCOPED_TRACE(command);
+        services.quickSettings.clear();
+        tree.Select(window);
+        ASSERT_EQ(editor.Commands().Run(command), 0);
+        EXPECT_EQ(services.quickSettings, std::vector<IProperty*>{WindowEntryOf(window)->items.back()->object.get()});
+    }
+    services.quickSettings.clear();
+    tree.Select(WindowEntryOf(window)->program->object.get());
+    EXPECT_EQ(editor.Commands().Run(10010), -1);
+    EXPECT_TRUE(services.quickSettings.empty());
+}
+
 TEST_F(EditorCommandsTest, TheEmptySpaceMenuOfAWindowOffersTheAddFileEntries)
 {
     IProperty* window = Window();

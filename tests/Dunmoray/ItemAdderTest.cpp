@@ -243,4 +243,37 @@ TEST_F(AddFileCommandsTest, VideoInputNeedsNoDialog)
     EXPECT_EQ(AddFileCommands(context).Run(32791), -1);
 }
 
+// One new item is set up on its quick page at once; several, or none, open nothing.
+TEST_F(AddFileCommandsTest, ASingleNewItemOpensItsQuickSettings)
+{
+    IProperty* window = NewWindowOnNewScreen();
+    struct Case {
+        int command;
+        std::vector<std::wstring> chosen;
+        bool opens;
+    };
+    const Case cases[] = {
+        {AddFileCommands::kPictureFiles, {L"/f/a.png"}, true},
+        {AddFileCommands::kPictureFiles, {L"/f/a.png", L"/f/b.png"}, false},
+        {AddFileCommands::kPictureFiles, {}, false},
+        {AddFileCommands::kOfficeFiles, {L"/f/a.doc", L"/f/notes.txt"}, true},  // one of two could be added
+        {AddFileCommands::kVideoInput, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        while (!WindowEntryOf(window)->items.empty())
+            EntryRemover(context).DeleteItem(*WindowEntryOf(window)->items.front());
+        services.quickSettings.clear();
+        services.chosenFiles = c.chosen;
+        tree.Select(window);
+        AddFileCommands(context).Run(c.command);
+        if (c.opens) {
+            ASSERT_EQ(Children(window).size(), 1u);
+            EXPECT_EQ(services.quickSettings, std::vector<IProperty*>{Children(window)[0]});
+        } else {
+            EXPECT_TRUE(services.quickSettings.empty());
+        }
+    }
+}
+
 }  // namespace

@@ -335,4 +335,31 @@ TEST_F(QuickInEditorTest, TheProgrammeButtonsOpenTheSharedScheduleAndMusicDialog
     EXPECT_EQ(opened, (std::vector<std::string>{"timing", "music"}));
 }
 
+// Adding a text from the window's add-file menu opens the new item's quick page at
+// once; what is set there is in the item.
+TEST_F(QuickInEditorTest, ANewItemOpensItsQuickPage)
+{
+    ASSERT_EQ(editorPlugin->Create(platform::ToHandle(&frameWindow), 0, 0, 900, 600), 1);
+    panel = static_cast<CLayoutMainPanelDlg*>(control);
+    panel->Dialog()->SetPrompts(&prompts);
+    Open(WriteSolution());
+    ASSERT_EQ(tree->SelectObject(Window().object.get()), 1);
+
+    IProperty* shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<CQuickSettingDlg*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->Page())
+            return;
+        shown = dialog->Page()->Object();
+        Type(dialog->Page(), 16031, QStringLiteral("55"));
+        dialog->ExitButton()->click();
+    });
+    panel->Dialog()->OnEditorCommand(10010);
+    ASSERT_EQ(Window().items.size(), 1u);
+    EXPECT_EQ(shown, Item(0)) << "the quick page of the new text";
+    const auto* text = dynamic_cast<ITextProperty*>(Item(0));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetStayTime(), 55);
+}
+
 }  // namespace

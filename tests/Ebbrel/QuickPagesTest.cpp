@@ -13,9 +13,12 @@
 #include "Dunmoray/model/ProgramPropertyImpl.h"
 #include "Dunmoray/model/ProgramWndPropertyImpl.h"
 #include "Dunmoray/model/ScreenPropertyImpl.h"
+#include "Dunmoray/model/TextPropertyImpl.h"
 #include "Dunmoray/model/VideoInputPropertyImpl.h"
 #include "Dunmoray/model/CaptureDeviceCatalog.h"
+#include "Ebbrel/QtQuickServices.h"
 #include "Ebbrel/QuickPages.h"
+#include "common/editors/EditTextDlg.h"
 #include "common/INotifyService.h"
 #include "common/IQuickSettingInterface.h"
 
@@ -24,9 +27,13 @@
 #include <QFormLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
 #include <QTimeEdit>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -508,7 +515,35 @@ TEST_F(QuickPagesTest, OfficePagesByDocumentKind)
     EXPECT_EQ(Control<QComboBox>(slidesPage.get(), 16015), nullptr);
     EXPECT_EQ(Control<QPushButton>(slidesPage.get(), 16042), nullptr);
     EXPECT_LT(slidesPage->sizeHint().height(), wordPage->sizeHint().height());
+    EXPECT_EQ(Control<QComboBox>(slidesPage.get(), 16016), nullptr) << "no display mode for slides";
     environment.RemoveListener();
+}
+
+// The display mode of a document's page images: the stored mode is selected, the one
+// chosen is stored, and the property panel, which has no row for it, is told nothing.
+TEST_F(QuickPagesTest, OfficeDisplayModeIsChosenFromItsList)
+{
+    COfficePropertyImpl sheet(OFFICE_EXCEL);
+    sheet.SetDocumentType(OFFICE_EXCEL);
+    sheet.SetDisplayMode(2);
+    auto page = MakeOfficePage(&sheet, context);
+    auto* modes = Control<QComboBox>(page.get(), 16016);
+    ASSERT_NE(modes, nullptr);
+    ASSERT_EQ(modes->count(), 4);
+    EXPECT_EQ(modes->itemText(3), QStringLiteral("Keep ratio"));
+    EXPECT_EQ(modes->currentIndex(), 2);
+    Choose(page.get(), 16016, 3);
+    EXPECT_EQ(sheet.GetDisplayMode(), 3);
+    Choose(page.get(), 16016, 0);
+    EXPECT_EQ(sheet.GetDisplayMode(), 0);
+    EXPECT_TRUE(panel.updates.empty());
+
+    COfficePropertyImpl odd(OFFICE_WORD);
+    odd.SetDocumentType(OFFICE_WORD);
+    odd.SetDisplayMode(9);
+    auto oddPage = MakeOfficePage(&odd, context);
+    EXPECT_EQ(Control<QComboBox>(oddPage.get(), 16016)->currentIndex(), -1) << "an unknown mode selects none";
+    EXPECT_EQ(odd.GetDisplayMode(), 9);
 }
 
 TEST_F(QuickPagesTest, ClockAnalogAndFormatSets)
@@ -547,3 +582,46 @@ TEST_F(QuickPagesTest, ClockAnalogAndFormatSets)
 
 }  // namespace
 
+
+namespace {
+
+// "Edit contents" runs the shared rich-text editor on the text item itself: what is
+// typed there and confirmed lands in the item's file, and the page shows the item's
+// path afterwards.
+TEST_F(QuickPagesTest, EditContentsOpensTheRichTextEditorOnTheItem)
+{
+    const std::filesystem::path file = environment.Folder() / "notice.rtf";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "{\\rtf1\\ansi old words\\par}";
+    }
+    CTextPropertyImpl text;
+    text.SetFilePath(file.wstring().c_str());
+    QtQuickServices real;
+    context.services = &real;
+    auto page = MakeTextPage(&text, context);
+    ASSERT_NE(Control<QPushButton>(page.get(), 16171), nullptr);
+
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* editor = dynamic_cast<editors::CEditTextDlg*>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        shown = editor->Editor()->toPlainText();
+        editor->Editor()->selectAll();
+        editor->Editor()->textCursor().insertText(QStringLiteral("new words"));  // as typed
+        editor->accept();
+    });
+    Click(page.get(), 16171);
+    EXPECT_TRUE(shown.contains(QStringLiteral("old words"))) << "the editor shows the item's file";
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("new words"), std::string::npos) << written;
+    EXPECT_EQ(written.find("old words"), std::string::npos) << written;
+    EXPECT_EQ(std::wstring(text.GetFilePath()), file.wstring());
+    EXPECT_EQ(Shown(page.get(), 16029), QString::fromStdWString(file.wstring()));
+    EXPECT_EQ(panel.Count(1), 0) << "the same file: no path change to announce";
+}
+
+}  // namespace

@@ -41,11 +41,16 @@ int AddFileCommands::Run(int command)
         return -1;
     IEditorServices& services = *m_context.services;
     ItemAdder adder(m_context);
-    if (!entry->filterKey)
-        return adder.AddItem(services.Text(L"IDS_LAYOUT_INPUT_NAME").c_str(), entry->kind) ? 1 : 0;
     int added = 0;
-    for (const std::wstring& path : services.ChooseFiles(services.Text(entry->filterKey) + L"|"))
-        if (adder.AddItem(path.c_str(), entry->kind))
-            ++added;
+    if (!entry->filterKey) {
+        added = adder.AddItem(services.Text(L"IDS_LAYOUT_INPUT_NAME").c_str(), entry->kind) ? 1 : 0;
+    } else {
+        for (const std::wstring& path : services.ChooseFiles(services.Text(entry->filterKey) + L"|"))
+            if (adder.AddItem(path.c_str(), entry->kind))
+                ++added;
+    }
+    // One new item is set up at once on its quick page; several are left as added.
+    if (added == 1)
+        services.RunQuickSetting(adder.Added());
     return added;
 }

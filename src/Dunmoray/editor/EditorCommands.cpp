@@ -70,7 +70,11 @@ std::optional<int> EditorCommands::Run(int id)
         if (add.id == id) {
             if (add.command)
                 return AddFileCommands(context).Run(add.command);
-            return ItemAdder(context).AddItem(add.path, add.kind) ? 0 : -1;
+            ItemAdder adder(context);
+            if (!adder.AddItem(add.path, add.kind))
+                return -1;
+            context.services->RunQuickSetting(adder.Added());  // the new item is set up at once
+            return 0;
         }
     if (id >= kFirstPreset && id <= kLastPreset) {
         ApplyPreset(id);

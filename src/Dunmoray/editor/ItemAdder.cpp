@@ -145,5 +145,6 @@ bool ItemAdder::AddItem(const wchar_t* path, int kind)
     m_context.MarkModified();
     m_context.services->RefreshExplorerView();
     m_context.Notify({ostrelle::NTF_PLAY_STATE});
+    m_added = object;
     return true;
 }

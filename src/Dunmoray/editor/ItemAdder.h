@@ -17,6 +17,8 @@ public:
     // selected, the kind is not an item kind, an Office file has no Office
     // extension, or the item's player cannot be made.
     bool AddItem(const wchar_t* path, int kind);
+    // The item the last successful AddItem made; null before one.
+    IProperty* Added() const { return m_added; }
 
     // Everything after the last path separator ('/' or '\'); the whole path when
     // it has none.
@@ -29,4 +31,5 @@ private:
     std::unique_ptr<IProperty> MakeItem(const wchar_t* path, int kind, const std::wstring& fileName);
 
     EditorContext& m_context;
+    IProperty* m_added = nullptr;
 };
