@@ -188,9 +188,14 @@ int CMasterControlBoardManPanel::StartDevice(const StartRequest& request)
         m_current = first->SessionPtr();
         return kDone;
     }
-    const std::shared_ptr<ControllerSession> current = m_current.lock();
+    // The controller a start request chose, else the one the status pipe chose.
+    const std::shared_ptr<ControllerSession> started = m_current.lock();
+    const PipeDevicePtr queried = started ? PipeDevicePtr() : m_devices.CurrentDevice();
     const auto listed = std::find_if(screens.begin(), screens.end(), [&](CMCBPhysicsScreenCtrl* screen) {
-        return current && &screen->Session() == current.get();
+        if (started)
+            return &screen->Session() == started.get();
+        // A listed device shares its owner with its controller's session.
+        return queried && !queried.owner_before(screen->SessionPtr()) && !screen->SessionPtr().owner_before(queried);
     });
     if (listed == screens.end())
         return kFailed;

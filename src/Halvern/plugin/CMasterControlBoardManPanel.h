@@ -115,7 +115,8 @@ private:
     QWidget* m_senderQuery = nullptr;
     std::function<int(QWidget*)> m_userGammaDialog;
     std::function<QWidget*(CMCBPhysicsScreenManPanelDlg&, QWidget*)> m_senderQueryDialog;
-    // The controller the status pipe or a start request chose.
+    // The controller a start request chose (the status pipe's choice is kept in
+    // m_devices and counts when there is none).
     std::weak_ptr<ControllerSession> m_current;
     bool m_bound = false;
 };

@@ -5,6 +5,7 @@
 
 #include "Halvern/dialogs/CStatusBarMgr.h"
 #include "Halvern/files/DeviceDriverAssociationFile.h"
+#include "Halvern/pipes/PipeCommandDispatcher.h"
 #include "Halvern/models/PhysicsScreenPropertyModel.h"
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
@@ -20,6 +21,7 @@
 #include "Tesmara/layout/WalkPointCommand.h"
 #include "Tesmara/layout/WalkPointLink.h"
 #include "common/HalvernDeviceRequest.h"
+#include "common/HalvernPipe.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
 #include "outside/AppFrame/ControllerManagerEndpoint.h"
 #include "platform/LocalIpc.h"
@@ -611,8 +613,9 @@ TEST_F(ControllerViewsTest, TheDesignersWalkingPointReachesTheSelectedController
     EXPECT_FALSE(walk()) << "no controller selected: the controller manager answers 100";
     EXPECT_EQ(first.Registers(0xCA00002C, 8), before) << "nothing written";
 
-    halvernrequest::DeviceRequest select{halvernrequest::kStartDisplaySwitch, 0, 0};
-    ASSERT_EQ(panel->OnNotify(halvernrequest::kNotification, 0, reinterpret_cast<LPARAM>(&select)), 200);
+    // The status pipe's device query (the player and the design tool poll it) selects the first controller.
+    PipeCommandDispatcher statusPipe(panel->Devices(), panel->Settings());
+    ASSERT_FALSE(statusPipe.Status({uint8_t(halvernpipe::PIPE_CMD_QUERY_DEVICE), 0, 0, 0}).empty());
     EXPECT_TRUE(walk()) << "the selected controller took the point";
     const std::vector<uint8_t> words(command.begin() + 4, command.end());
     EXPECT_EQ(words, (std::vector<uint8_t>{0xA3, 0, 0, 0x3E, 0, 1, 0x08, 0xF1})) << "point 1 of pass 3";
