@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <mutex>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -282,7 +283,7 @@ LocalEndpoint::ReadState LocalEndpoint::ReadAvailable(Partial& partial)
     }
 }
 
-int LocalEndpoint::ReceivePending(const Receiver& receive, int readTimeoutMs)
+int LocalEndpoint::ReceivePending(const Receiver& receive, int readTimeoutMs, const Answerer& answer)
 {
     const auto now = Now();
     for (int taken = 0; m_fd.valid() && taken < kMaxAcceptsPerCall;) {
@@ -301,20 +302,35 @@ int LocalEndpoint::ReceivePending(const Receiver& receive, int readTimeoutMs)
 
     // Complete messages are handed on only after the list is settled: a receiver
     // may call this endpoint again.
-    std::vector<std::pair<LocalMessage, PeerCredentials>> complete;
+    struct Complete {
+        LocalMessage message;
+        PeerCredentials peer;
+        UniqueFd fd;  // kept open for the answer
+    };
+    std::vector<Complete> complete;
     for (auto it = m_partial.begin(); it != m_partial.end();) {
         const ReadState state = ReadAvailable(*it);
         LocalMessage message;
         if (state == ReadState::Complete && DecodeLocalMessage(it->bytes, message))
-            complete.emplace_back(std::move(message), it->peer);
+            complete.push_back({std::move(message), it->peer, std::move(it->fd)});
         if (state != ReadState::Waiting || it->deadline <= now)
             it = m_partial.erase(it);
         else
             ++it;
     }
-    for (const auto& [message, peer] : complete)
+    for (Complete& done : complete) {
+        if (answer) {
+            if (const std::optional<uint32_t> value = answer(done.message, done.peer)) {
+                std::vector<uint8_t> bytes;
+                PutLe32(bytes, *value);
+                // Four bytes on a fresh connection fit its buffer: the write never waits.
+                (void)::send(done.fd.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+        }
+        done.fd.Reset();
         if (receive)
-            receive(message, peer);
+            receive(done.message, done.peer);
+    }
     return static_cast<int>(complete.size());
 }
 
@@ -350,6 +366,45 @@ bool SendLocalMessage(const std::string& name, const LocalMessage& message, std:
     if (!WriteAll(fd.get(), EncodeLocalMessage(message)))
         return SetError(error, "cannot write to the endpoint '" + name + "': " + SystemReason());
     return true;
+}
+
+std::optional<uint32_t> RequestLocalAnswer(const std::string& name, const LocalMessage& message,
+                                           std::chrono::milliseconds timeout, std::string* error)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    if (message.data.size() > kMaxLocalMessageData) {
+        SetError(error, "message data too long");
+        return std::nullopt;
+    }
+    UniqueFd fd = ConnectToTrusted(name, error);
+    if (!fd.valid())
+        return std::nullopt;
+    if (!WriteAll(fd.get(), EncodeLocalMessage(message))) {
+        SetError(error, "cannot write to the endpoint '" + name + "': " + SystemReason());
+        return std::nullopt;
+    }
+    uint8_t answer[4];
+    size_t got = 0;
+    while (got < sizeof(answer)) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting {fd.get(), POLLIN, 0};
+        const int ready = left.count() > 0 ? ::poll(&waiting, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
+            SetError(error, "no answer from the endpoint '" + name + "' in time");
+            return std::nullopt;
+        }
+        const ssize_t n = ::recv(fd.get(), answer + got, sizeof(answer) - got, MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        if (n <= 0) {
+            SetError(error, "the endpoint '" + name + "' closed without an answer");
+            return std::nullopt;
+        }
+        got += static_cast<size_t>(n);
+    }
+    return GetLe32(answer);
 }
 
 }  // namespace platform

@@ -11,7 +11,9 @@
 // One connection carries one message: a 32-bit little-endian code, a 32-bit
 // little-endian data size, then the data (at most kMaxLocalMessageData bytes). A
 // message is only a code and a data block: the receiver picks the record the block
-// holds by the code, so a new message needs a new code and no change here.
+// holds by the code, so a new message needs a new code and no change here. A
+// receiver may answer a message with one 32-bit little-endian value written back on
+// the same connection before it closes (RequestLocalAnswer waits for it).
 
 #include "platform/UniqueFd.h"
 
@@ -84,8 +86,11 @@ public:
     // malformed header, at their deadline for a silent one). Returns the number
     // handed on. More connections than the cap stay waiting for the next call (the
     // listening descriptor stays readable).
+    // `answer`, when given, is asked first for each message handed on; a value it
+    // returns is written back to the sender before the connection closes.
     using Receiver = std::function<void(const LocalMessage&, const PeerCredentials&)>;
-    int ReceivePending(const Receiver& receive, int readTimeoutMs = 200);
+    using Answerer = std::function<std::optional<uint32_t>(const LocalMessage&, const PeerCredentials&)>;
+    int ReceivePending(const Receiver& receive, int readTimeoutMs = 200, const Answerer& answer = {});
 
     static constexpr int kMaxAcceptsPerCall = 8;
 
@@ -122,5 +127,11 @@ bool IsLocalEndpointServed(const std::string& name);
 // Sends one message to the endpoint `name`. False (with `error`) when nobody of this
 // user serves it or the message cannot be written.
 bool SendLocalMessage(const std::string& name, const LocalMessage& message, std::string* error = nullptr);
+
+// Sends one message and waits at most `timeout` for the receiver's 32-bit answer.
+// None (with `error`) when nobody of this user serves the endpoint, the message
+// cannot be written, or no answer came in time (the receiver closed without one).
+std::optional<uint32_t> RequestLocalAnswer(const std::string& name, const LocalMessage& message,
+                                           std::chrono::milliseconds timeout, std::string* error = nullptr);
 
 }  // namespace platform

@@ -44,6 +44,8 @@ void LocalMessageReader::Receive()
     m_endpoint.ReceivePending([this](const LocalMessage& message, const PeerCredentials& peer) {
         if (m_receiver)
             m_receiver(message, peer);
+    }, 200, [this](const LocalMessage& message, const PeerCredentials& peer) -> std::optional<uint32_t> {
+        return m_answerer ? m_answerer(message, peer) : std::nullopt;
     });
     WatchPartialConnections();
 }

@@ -35,6 +35,10 @@ public:
 
     // What the messages are handed to, on the reader's thread.
     void SetReceiver(Receiver receiver) { m_receiver = std::move(receiver); }
+    // What answers the messages that want an answer, on the reader's thread
+    // (LocalEndpoint::ReceivePending); asked before the receiver.
+    using Answerer = LocalEndpoint::Answerer;
+    void SetAnswerer(Answerer answerer) { m_answerer = std::move(answerer); }
     // Connections taken whose message is not complete yet.
     size_t PartialConnections() const { return m_partialNotifiers.size(); }
 
@@ -48,6 +52,7 @@ private:
     std::map<int, std::unique_ptr<QSocketNotifier>> m_partialNotifiers;
     std::unique_ptr<QTimer> m_deadlineTimer;
     Receiver m_receiver;
+    Answerer m_answerer;
 };
 
 }  // namespace platform

@@ -1,15 +1,17 @@
 // The walking-point command and its delivery to the controller manager: the bytes
 // of the command, delivery through the controller manager's real local endpoint off
-// the caller's thread, the failure reported when the controller manager is stopped
-// or hangs past the time-out, and the canvas's hardware walk, which records a point
-// only when its command was delivered.
+// the caller's thread, the failure reported when the controller manager is stopped,
+// answers that no controller took the point, or hangs past the time-out, and the
+// canvas's hardware walk, which records a point only when its command was delivered.
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/layout/WalkPointCommand.h"
 #include "Tesmara/layout/WalkPointLink.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
 #include "common/LocalMessageCodes.h"
+#include "common/HalvernDeviceRequest.h"
 #include "platform/LocalIpc.h"
+#include "platform/LocalMessageReader.h"
 
 #include <QTest>
 
@@ -19,6 +21,8 @@
 #include <filesystem>
 #include <future>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <sys/stat.h>
 
 using namespace tesmara;
@@ -70,6 +74,12 @@ protected:
         folder = mkdtemp(pattern.data());
         ::chmod(folder.c_str(), 0700);
         platform::SetLocalIpcFolderOverride(folder.string() + "/");
+        // A controller manager's endpoint, read on this thread's event loop, that
+        // answers each walking-point command with `answer`.
+        manager.SetAnswerer([this](const platform::LocalMessage& m, const platform::PeerCredentials&) {
+            received.push_back(m);
+            return std::optional<uint32_t>(answer);
+        });
     }
     void TearDown() override
     {
@@ -77,17 +87,20 @@ protected:
         platform::SetLocalIpcFolderOverride("");
         std::filesystem::remove_all(folder);
     }
-    // What the controller manager received.
-    std::vector<platform::LocalMessage> Received()
+    // What the controller manager received since the last call.
+    std::vector<platform::LocalMessage> Received() { return std::exchange(received, {}); }
+    // The result of one delivery, with this thread's event loop running meanwhile.
+    template <typename T>
+    static T Wait(std::future<T> result)
     {
-        std::vector<platform::LocalMessage> got;
-        manager.ReceivePending([&got](const platform::LocalMessage& m, const platform::PeerCredentials&) {
-            got.push_back(m);
-        });
-        return got;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&result] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+        return result.get();
     }
     std::filesystem::path folder;
-    platform::LocalEndpoint manager;
+    platform::LocalMessageReader manager;
+    std::vector<platform::LocalMessage> received;
+    uint32_t answer = halvernrequest::kDone;
 };
 
 WalkPointLink::Poster OnTheWorker()
@@ -101,7 +114,7 @@ TEST_F(ControllerManagerEndpoint, TheCommandReachesTheControllerManagerOffTheCal
     WalkPointLink link(OnTheWorker(), std::chrono::seconds(5));
     std::promise<std::pair<bool, std::thread::id>> result;
     link.Send({1, 2, 3}, [&result](bool delivered) { result.set_value({delivered, std::this_thread::get_id()}); });
-    const auto [delivered, thread] = result.get_future().get();
+    const auto [delivered, thread] = Wait(result.get_future());
     EXPECT_TRUE(delivered);
     EXPECT_NE(thread, std::this_thread::get_id());
     const auto got = Received();
@@ -110,12 +123,25 @@ TEST_F(ControllerManagerEndpoint, TheCommandReachesTheControllerManagerOffTheCal
     EXPECT_EQ(got[0].data, (std::vector<uint8_t>{1, 2, 3}));
 }
 
-TEST_F(ControllerManagerEndpoint, AStoppedControllerManagerIsReportedAsAFailure)
+TEST_F(ControllerManagerEndpoint, AStoppedControllerManagerOrOneWhoseControllerDidNotTakeThePointIsAFailure)
 {
     WalkPointLink link(OnTheWorker(), std::chrono::seconds(5));
-    std::promise<bool> result;
-    link.Send({1}, [&result](bool delivered) { result.set_value(delivered); });
-    EXPECT_FALSE(result.get_future().get());
+    std::promise<bool> stopped;
+    link.Send({1}, [&stopped](bool delivered) { stopped.set_value(delivered); });
+    EXPECT_FALSE(Wait(stopped.get_future())) << "no controller manager";
+
+    ASSERT_TRUE(manager.Open(platform::kControllerManagerEndpoint));
+    answer = halvernrequest::kFailed;
+    std::promise<bool> refused;
+    link.Send({2}, [&refused](bool delivered) { refused.set_value(delivered); });
+    EXPECT_FALSE(Wait(refused.get_future())) << "no controller selected: the answer is 100";
+    EXPECT_EQ(Received().size(), 1u) << "the command was read";
+
+    // An endpoint that reads the command and closes without answering.
+    manager.SetAnswerer({});
+    std::promise<bool> silent;
+    link.Send({3}, [&silent](bool delivered) { silent.set_value(delivered); });
+    EXPECT_FALSE(Wait(silent.get_future())) << "a controller manager that does not answer the command";
 }
 
 TEST(WalkPointLink, ADeliveryThatHangsFailsAtTheTimeOutAndItsLateResultIsDropped)
@@ -197,6 +223,15 @@ TEST_F(ControllerManagerEndpoint, TheCanvasRecordsAHardwareStepOnlyWhenTheContro
     EXPECT_FALSE(doc.layout.cells[0].ownPicture);
 
     ASSERT_TRUE(manager.Open(platform::kControllerManagerEndpoint));
+    answer = halvernrequest::kFailed;  // running, but no controller selected
+    click(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas.Model().Waiting(); }, 5000));
+    EXPECT_EQ(Received().size(), 1u);
+    EXPECT_EQ(messages.size(), 2) << "the refused step is reported";
+    EXPECT_EQ(canvas.Model().NextPointNumber(), 1) << "and taken back";
+    EXPECT_FALSE(doc.layout.cells[0].ownPicture);
+
+    answer = halvernrequest::kDone;
     click(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas.Model().Waiting(); }, 5000));
     EXPECT_EQ(canvas.Model().NextPointNumber(), 2);
@@ -205,7 +240,7 @@ TEST_F(ControllerManagerEndpoint, TheCanvasRecordsAHardwareStepOnlyWhenTheContro
     ASSERT_EQ(got.size(), 1u);
     const std::vector<uint8_t> expected = {20, 0, 0, 0, 0xA0, 0, 0, 0x3E, 0, 2, 0x01, 0xF1};
     EXPECT_EQ(got[0].data, expected) << "point 2 of a module of one scan row";
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.size(), 2);
 
     QTest::keyClick(&canvas, Qt::Key_Z, Qt::ControlModifier);  // a step back, delivered too
     ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas.Model().Waiting(); }, 5000));

@@ -177,10 +177,9 @@ void CMasterControlBoardManPanel::DeviceChanged(int event, const std::shared_ptr
 
 int CMasterControlBoardManPanel::StartDevice(const StartRequest& request)
 {
-    constexpr int kDone = 200;
-    constexpr int kFailed = 100;
+    using namespace halvernrequest;
     const std::vector<CMCBPhysicsScreenCtrl*> screens = m_tabs->CollectScreenControls();
-    if (request.command == 9) {
+    if (request.command == kStartDisplaySwitch) {
         if (screens.empty())
             return kFailed;
         CMCBPhysicsScreenCtrl* first = screens.front();
@@ -189,18 +188,30 @@ int CMasterControlBoardManPanel::StartDevice(const StartRequest& request)
         m_current = first->SessionPtr();
         return kDone;
     }
-    const std::shared_ptr<ControllerSession> current = m_current.lock();
+    // The controller a start request chose, else the one the status pipe chose.
+    const std::shared_ptr<ControllerSession> started = m_current.lock();
+    const PipeDevicePtr queried = started ? PipeDevicePtr() : m_devices.CurrentDevice();
     const auto listed = std::find_if(screens.begin(), screens.end(), [&](CMCBPhysicsScreenCtrl* screen) {
-        return current && &screen->Session() == current.get();
+        if (started)
+            return &screen->Session() == started.get();
+        // A listed device shares its owner with its controller's session.
+        return queried && !queried.owner_before(screen->SessionPtr()) && !screen->SessionPtr().owner_before(queried);
     });
     if (listed == screens.end())
         return kFailed;
-    if (request.command == 17) {
+    if (request.command == kEndDisplaySwitch) {
         (*listed)->Session().Dialog().Commands().ScreenWide().SwitchDisplayOnAnsweringPort(0);
         return kDone;
     }
-    // Sub-commands 19 and 20 carry two values for an operation of the view that
-    // this controller does not offer: they fail rather than report work not done.
+    if (request.command == kControlParameter || request.command == kWalkPoint) {
+        // The two words go to the cards in the byte order they came in: the record
+        // holds them as the sender's bytes read little-endian.
+        uint8_t parameter[8];
+        halvern::PutLe32(parameter, request.value1);
+        halvern::PutLe32(parameter + 4, request.value2);
+        return (*listed)->Session().Dialog().Commands().ScreenWide().ApplyControlParameter(parameter) != 0 ? kDone
+                                                                                                           : kFailed;
+    }
     return kFailed;
 }
 

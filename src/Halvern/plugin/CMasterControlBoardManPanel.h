@@ -13,6 +13,7 @@
 #include "Halvern/plugin/HostScreenDataSource.h"
 #include "Halvern/plugin/PanelBrightnessSettings.h"
 #include "Halvern/plugin/PanelDeviceList.h"
+#include "common/HalvernDeviceRequest.h"
 #include "common/HalvernSummary.h"
 #include "common/PluginInterfaces.h"
 
@@ -47,12 +48,8 @@ public:
 
     // The record of notification 4117 (layout in common/HalvernSummary.h).
     static constexpr size_t kSummarySize = halvernsummary::kSize;
-    // Sub-commands of notification 4116.
-    struct StartRequest {
-        uint32_t command = 0;
-        uint32_t value1 = 0;
-        uint32_t value2 = 0;
-    };
+    // The record of notification 4116 (common/HalvernDeviceRequest.h).
+    using StartRequest = halvernrequest::DeviceRequest;
 
     explicit CMasterControlBoardManPanel(Setup setup, QWidget* parent = nullptr);
     ~CMasterControlBoardManPanel() override;
@@ -87,7 +84,7 @@ public:
     static constexpr int kNotifyPresentation = 4103;
     static constexpr int kNotifyUnbind = 4104;
     static constexpr int kNotifyUserGamma = 4105;
-    static constexpr int kNotifyStartDevice = 4116;
+    static constexpr int kNotifyStartDevice = halvernrequest::kNotification;
     static constexpr int kNotifySummary = halvernsummary::kNotification;
     static constexpr int kNotifySenderQuery = 4119;
     static constexpr int kNotifyRestartCommandPipe = 4113;
@@ -118,7 +115,8 @@ private:
     QWidget* m_senderQuery = nullptr;
     std::function<int(QWidget*)> m_userGammaDialog;
     std::function<QWidget*(CMCBPhysicsScreenManPanelDlg&, QWidget*)> m_senderQueryDialog;
-    // The controller the status pipe or a start request chose.
+    // The controller a start request chose (the status pipe's choice is kept in
+    // m_devices and counts when there is none).
     std::weak_ptr<ControllerSession> m_current;
     bool m_bound = false;
 };

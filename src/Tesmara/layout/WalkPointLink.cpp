@@ -1,5 +1,6 @@
 #include "Tesmara/layout/WalkPointLink.h"
 
+#include "common/HalvernDeviceRequest.h"
 #include "common/LocalMessageCodes.h"
 #include "platform/LocalIpc.h"
 
@@ -10,7 +11,9 @@ namespace tesmara {
 WalkPointLink::WalkPointLink(Poster poster, std::chrono::milliseconds timeout, Transport transport)
     : m_poster(std::move(poster)),
       m_timeout(timeout),
-      m_transport(transport ? std::move(transport) : Transport(&WalkPointLink::SendToControllerManager))
+      m_transport(transport ? std::move(transport) : Transport([timeout](const std::vector<uint8_t>& bytes) {
+          return SendToControllerManager(bytes, timeout);
+      }))
 {
     m_worker = std::thread([this] { Work(); });
     m_watchdog = std::thread([this] { Watch(); });
@@ -27,9 +30,11 @@ WalkPointLink::~WalkPointLink()
     m_worker.join();
 }
 
-bool WalkPointLink::SendToControllerManager(const std::vector<uint8_t>& bytes)
+bool WalkPointLink::SendToControllerManager(const std::vector<uint8_t>& bytes, std::chrono::milliseconds timeout)
 {
-    return platform::SendLocalMessage(platform::kControllerManagerEndpoint, {localmessage::kWalkPoint, bytes});
+    const std::optional<uint32_t> answer =
+        platform::RequestLocalAnswer(platform::kControllerManagerEndpoint, {localmessage::kWalkPoint, bytes}, timeout);
+    return answer && *answer == static_cast<uint32_t>(halvernrequest::kDone);
 }
 
 void WalkPointLink::Send(std::vector<uint8_t> bytes, Done done)

@@ -6,6 +6,9 @@
 // own thread). A command that is not delivered within the time-out is reported as
 // failed at the time-out even while its delivery still hangs; a late result is then
 // dropped. Commands queued behind a hanging one fail at their own time-outs too.
+// The controller manager answers each command: it counts as delivered only when the
+// selected controller took the point (answer 200); with no controller selected it
+// answers 100 and the command fails.
 
 #include <chrono>
 #include <condition_variable>
@@ -35,8 +38,9 @@ public:
 
     void Send(std::vector<uint8_t> bytes, Done done);
 
-    // Delivery through the controller manager's local endpoint.
-    static bool SendToControllerManager(const std::vector<uint8_t>& bytes);
+    // Delivery through the controller manager's local endpoint, waiting at most
+    // `timeout` for its answer.
+    static bool SendToControllerManager(const std::vector<uint8_t>& bytes, std::chrono::milliseconds timeout);
 
 private:
     struct Request {

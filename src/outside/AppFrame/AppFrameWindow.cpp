@@ -160,6 +160,11 @@ void AppFrameWindow::HostPanel()
     // What the player tells the controller manager.
     m_managerEndpoint = std::make_unique<ControllerManagerEndpoint>(
         ControllerManagerEndpoint::StartedByPlayer(QCoreApplication::arguments()), [this] { done(QDialog::Accepted); });
+    m_managerEndpoint->SetRequestSink([this](const halvernrequest::DeviceRequest& request) {
+        INotifySink* sink = PanelSink(m_host);
+        return sink ? sink->OnNotify(halvernrequest::kNotification, 0, reinterpret_cast<LPARAM>(&request))
+                    : halvernrequest::kFailed;
+    });
     m_managerEndpoint->Open();
 }
 

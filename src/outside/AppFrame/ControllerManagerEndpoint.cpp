@@ -25,6 +25,31 @@ ControllerManagerEndpoint::ControllerManagerEndpoint(bool startedByPlayer, std::
         // Not inside the reading: closing may take the window, and this reader, down.
         QTimer::singleShot(0, m_context.get(), m_closeApplication);
     });
+    m_reader.SetAnswerer([this](const platform::LocalMessage& message, const platform::PeerCredentials&) {
+        return Answer(message);
+    });
+}
+
+std::optional<uint32_t> ControllerManagerEndpoint::Answer(const platform::LocalMessage& message) const
+{
+    if (message.code != localmessage::kWalkPoint)
+        return std::nullopt;
+    constexpr size_t kCommandSize = 12;
+    const auto word = [&message](size_t at) {
+        return uint32_t(message.data[at]) | uint32_t(message.data[at + 1]) << 8 | uint32_t(message.data[at + 2]) << 16 |
+               uint32_t(message.data[at + 3]) << 24;
+    };
+    if (message.data.size() != kCommandSize || word(0) != halvernrequest::kWalkPoint) {
+        WriteTraceA(kTrace, "a walking-point command of %zu bytes that is not one is refused", message.data.size());
+        return halvernrequest::kFailed;
+    }
+    if (!m_requestSink)
+        return halvernrequest::kFailed;
+    halvernrequest::DeviceRequest request;
+    request.command = word(0);
+    request.value1 = word(4);
+    request.value2 = word(8);
+    return static_cast<uint32_t>(m_requestSink(request));
 }
 
 ControllerManagerEndpoint::~ControllerManagerEndpoint() = default;
@@ -50,6 +75,8 @@ bool ControllerManagerEndpoint::Open()
 bool ControllerManagerEndpoint::Take(const platform::LocalMessage& message, const platform::PeerCredentials& peer) const
 {
     const int pid = static_cast<int>(peer.pid);
+    if (message.code == localmessage::kWalkPoint)
+        return false;  // answered already
     if (message.code != localmessage::kPlayerClosing) {
         WriteTraceA(kTrace, "message %u from process %d is not one the controller manager takes", message.code, pid);
         return false;

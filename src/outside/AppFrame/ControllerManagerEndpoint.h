@@ -3,17 +3,23 @@
 // opened by the main window that hosts the controller panel and read on the
 // window's thread. The player tells it so when it closes (code 39): a controller
 // manager that the player started with "bind -player" closes with it; one the user
-// started by hand stays. Other codes are traced and ignored.
+// started by hand stays. The module designer's walking-point command (code 10, 12
+// bytes: command kind 20, then two words) is forwarded to the controller plug-in as
+// its device request 4116 and answered with the plug-in's result (200 when the
+// selected controller took the words, 100 otherwise). Other codes are traced and
+// ignored.
 //
 // When another controller manager serves the endpoint already, this one goes on
 // without it (traced).
 
+#include "common/HalvernDeviceRequest.h"
 #include "platform/LocalMessageReader.h"
 
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QObject;
 
@@ -34,12 +40,22 @@ public:
     bool Open();
     bool IsOpen() const { return m_reader.IsOpen(); }
 
+    // Where device requests go (the controller plug-in's notification 4116, on the
+    // window's thread); none: every walking-point command is answered 100.
+    using RequestSink = std::function<int(const halvernrequest::DeviceRequest&)>;
+    void SetRequestSink(RequestSink sink) { m_requestSink = std::move(sink); }
+
+    // The answer to a message that wants one (the walking-point command); none for
+    // the others.
+    std::optional<uint32_t> Answer(const platform::LocalMessage& message) const;
+
     // What a message leads to: true when the application is to close.
     bool Take(const platform::LocalMessage& message, const platform::PeerCredentials& peer) const;
 
 private:
     bool m_startedByPlayer;
     std::function<void()> m_closeApplication;
+    RequestSink m_requestSink;
     std::unique_ptr<QObject> m_context;  // a close still queued goes with the endpoint
     platform::LocalMessageReader m_reader;
 };

@@ -5,6 +5,7 @@
 
 #include "Halvern/dialogs/CStatusBarMgr.h"
 #include "Halvern/files/DeviceDriverAssociationFile.h"
+#include "Halvern/pipes/PipeCommandDispatcher.h"
 #include "Halvern/models/PhysicsScreenPropertyModel.h"
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
@@ -17,7 +18,13 @@
 #include "Morvessa/CParsePhysicsScreenData.h"
 #include "Sorrent/CMultiDeviceMgr.h"
 #include "support/DesignFiles/PdtBuilder.h"
+#include "Tesmara/layout/WalkPointCommand.h"
+#include "Tesmara/layout/WalkPointLink.h"
+#include "common/HalvernDeviceRequest.h"
+#include "common/HalvernPipe.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
+#include "outside/AppFrame/ControllerManagerEndpoint.h"
+#include "platform/LocalIpc.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +35,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <map>
 
 namespace {
@@ -400,7 +408,10 @@ TEST_F(ControllerViewsTest, MainPanelNotifications)
         EXPECT_EQ(start(command), 100) << command << " without a current device";
     EXPECT_EQ(start(9), 200) << "receiving card 0 answers: the first device starts and becomes current";
     EXPECT_EQ(start(17), 200);
-    EXPECT_EQ(start(19), 100) << "an operation the view does not offer";
+    EXPECT_EQ(start(19), 200) << "the current controller's cards take the two words";
+    EXPECT_EQ(bus->Card(0).Port(0).Card(0)->Registers(0xCA00002C, 8),
+              (std::vector<uint8_t>{1, 0, 0, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(start(21), 100) << "a command the panel does not know";
     bus->Unplug(0);
     panel->RefreshDevices();
     EXPECT_EQ(start(17), 100) << "the current device left the list";
@@ -549,3 +560,70 @@ TEST_F(ControllerViewsTest, OffsetsFromTheOffsetDialogReachTheGridAndTheCard)
               (std::vector<uint8_t>{0, 6, 0, 21, 0, 11, 0x01, 0x29, 0, 31}));
     EXPECT_EQ(shown->value, L"11,21,31,297,6");
 }
+
+// The module designer's walking-point command on its way to a card: the design
+// tool's link sends it over the real local socket to the controller manager's
+// endpoint, which hands it to the controller panel; the panel's selected controller
+// writes the two words to its receiving cards on the simulated bus, and the answer
+// tells the designer whether the point was lit.
+TEST_F(ControllerViewsTest, TheDesignersWalkingPointReachesTheSelectedControllersCards)
+{
+    struct IpcFolder {
+        explicit IpcFolder(const std::filesystem::path& folder)
+        {
+            std::filesystem::create_directory(folder);
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+            platform::SetLocalIpcFolderOverride(folder.string() + "/");
+        }
+        ~IpcFolder() { platform::SetLocalIpcFolderOverride(""); }
+    } ipc(folder / "ipc");
+    MakePanel();
+    panel->RefreshDevices();
+    appframe::ControllerManagerEndpoint endpoint(false, {});
+    endpoint.SetRequestSink([this](const halvernrequest::DeviceRequest& request) {
+        return panel->OnNotify(halvernrequest::kNotification, 0, reinterpret_cast<LPARAM>(&request));
+    });
+    ASSERT_TRUE(endpoint.Open());
+
+    tesmara::WalkPointState state;
+    state.nextPoint = 5;
+    state.passLength = 4;
+    state.rowStarts = 2;
+    state.scans = 8;
+    state.driverPolarity = 0x0E;
+    state.scanPolarity = 0x30;
+    const auto command = tesmara::EncodeWalkPointCommand(state, tesmara::WalkPointVariant::Step);
+    // A generous time-out: the answer comes from this thread's event loop.
+    tesmara::WalkPointLink link([](std::function<void()> result) { result(); }, std::chrono::seconds(10));
+    auto walk = [&] {
+        auto result = std::make_shared<std::promise<bool>>();
+        std::future<bool> answered = result->get_future();
+        link.Send({command.begin(), command.end()}, [result](bool delivered) { result->set_value(delivered); });
+        // The endpoint is read on this thread: run its events until the answer is back.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (answered.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+               std::chrono::steady_clock::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        EXPECT_EQ(answered.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+        return answered.get();
+    };
+    sim::SimulatedReceiverCard& first = *bus->Card(0).Port(0).Card(0);
+    const std::vector<uint8_t> before = first.Registers(0xCA00002C, 8);
+
+    EXPECT_FALSE(walk()) << "no controller selected: the controller manager answers 100";
+    EXPECT_EQ(first.Registers(0xCA00002C, 8), before) << "nothing written";
+
+    // The status pipe's device query (the player and the design tool poll it) selects the first controller.
+    PipeCommandDispatcher statusPipe(panel->Devices(), panel->Settings());
+    ASSERT_FALSE(statusPipe.Status({uint8_t(halvernpipe::PIPE_CMD_QUERY_DEVICE), 0, 0, 0}).empty());
+    EXPECT_TRUE(walk()) << "the selected controller took the point";
+    const std::vector<uint8_t> words(command.begin() + 4, command.end());
+    EXPECT_EQ(words, (std::vector<uint8_t>{0xA3, 0, 0, 0x3E, 0, 1, 0x08, 0xF1})) << "point 1 of pass 3";
+    EXPECT_EQ(first.Registers(0xCA00002C, 8), words) << "the card holds the walked point as the designer sent it";
+    EXPECT_NE(bus->Card(1).Port(0).Card(0)->Registers(0xCA00002C, 8), words) << "only the selected controller's cards";
+
+    // A malformed command is refused without reaching the cards.
+    EXPECT_EQ(endpoint.Answer({10, {20, 0, 0, 0, 1, 2}}), std::optional<uint32_t>(100));
+    EXPECT_EQ(endpoint.Answer({39, {}}), std::nullopt) << "the player's closing wants no answer";
+}
+
