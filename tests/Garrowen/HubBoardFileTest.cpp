@@ -1,5 +1,6 @@
 // The hub board file against bytes laid out by hand, and what the reader refuses.
 #include "common/design/lib/HubBoardFile.h"
+#include "support/FixtureHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +82,7 @@ TEST(HubBoardFile, RefusesBadFilesWhole)
 
 TEST(HubBoardFile, WriteAndReadBackAFile)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "hub-board-file-test";
-    std::filesystem::create_directories(folder);
+    const auto folder = fixture::MakeTemporaryFolder("hub-board-file");
     HubBoardRecord board;
     board.versions = {1, 9, 255};
     board.sockets.push_back({0, {HubPin{15, 0, 0}, HubPin{15, 1, 1}, HubPin{200, 64, 2}}});

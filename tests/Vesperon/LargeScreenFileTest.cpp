@@ -7,6 +7,7 @@
 #include "support/DesignFiles/LdtBuilder.h"
 #include "Vesperon/model/LargeScreenFile.h"
 #include "platform/AtomicFile.h"
+#include "support/FixtureHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -208,8 +209,7 @@ TEST(LargeScreenFileTest, MinimalScreenHasTheseBytes)
 
 TEST(LargeScreenFileTest, FailedSaveKeepsThePreviousFile)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "vesperon_file_test";
-    std::filesystem::create_directories(folder);
+    const auto folder = fixture::MakeTemporaryFolder("vesperon-file");
     const auto path = folder / "Hall.LDT";
     ASSERT_TRUE(LargeScreenFile::Save(path, SampleInfo(), SampleScreen(), {1, 0, 0}));
     std::string before;

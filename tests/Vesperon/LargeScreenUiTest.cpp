@@ -16,6 +16,7 @@
 #include "common/widgets/CPromptMessageDlg.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "support/FixtureHelpers.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -203,8 +204,7 @@ TEST_F(CanvasEditingTest, DraggingMovesByWholePixelsAndStopsAtTheEdge)
 
 TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "vesperon_panel_test";
-    std::filesystem::create_directories(dir);
+    const auto dir = fixture::MakeTemporaryFolder("vesperon-panel");
     LargeScreenPanel panel;
     auto* prompts = new ScriptedPrompts();
     panel.SetPrompts(std::unique_ptr<VesperonPrompts>(prompts));

@@ -3,6 +3,7 @@
 #include "Vesperon/model/McbConfigFile.h"
 
 #include "platform/AtomicFile.h"
+#include "support/FixtureHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,7 @@ std::wstring Shipped()
 
 class McbConfigTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "vesperon_mcb_test";
-    void SetUp() override { std::filesystem::create_directories(folder); }
+    std::filesystem::path folder = fixture::MakeTemporaryFolder("vesperon-mcb");
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::wstring Write(const std::string& name, const std::string& text)
     {
