@@ -2,14 +2,20 @@
 // Two example boxes for the card data and the bytes their SDRAM image must hold,
 // laid out by hand from the tag table.
 //
-//   box 1: one HUB plug, a chain of two 32 x 16 modules (scan rows 4), four plug
-//          signals of which three have an output
+//   box 1: one HUB plug, a chain of two 32 x 16 modules of one type (scan rows 4,
+//          two signal lines), four plug signals of which three have an output
 //   box 2: three HUB plugs (the middle one unused), 64 x 32 modules of two names
-//          (scan rows 8), the right-most module with an extra column
+//          and two types (scan rows 8, one signal line), the right-most module
+//          with an extra column
+//
+// Behind the image each module type has its entry: a 512-byte block at a multiple
+// of 128 bytes; the data are brought to whole pages of 4096 (the body).
 
 #include "Caltrin/model/BoxLayout.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -25,6 +31,13 @@ inline void PutText(std::vector<uint8_t>& image, size_t offset, const char* text
 {
     while (*text)
         image[offset++] = static_cast<uint8_t>(*text++);
+}
+
+inline std::array<uint8_t, 64> TypeName(const char* text)
+{
+    std::array<uint8_t, 64> name{};
+    std::memcpy(name.data(), text, std::strlen(text));
+    return name;
 }
 
 inline caltrin::PlacedModuleRecord SdramModule(const wchar_t* name, uint16_t w, uint16_t h, int16_t x, int16_t y)
@@ -68,6 +81,11 @@ inline caltrin::BoxLayout SdramBox1()
     m.valueG = 0x0F;   // first data mask
     m.valueJ = 0xF0;   // second data mask
     m.execOrder = {64, 32};
+    m.identity = TypeName("P10-16S");
+    m.inX = 124;  // quarter LEDs
+    m.inY = 8;
+    m.outX = 4;
+    m.outY = 8;
     caltrin::PlacedModuleRecord left = m;
     left.x = 0;
     AddPlug(layout, 0x21, {{15, 0, 0}, {15, 1, 0}, {3, 33, 0}, {15, 64, 0}}, {m, left});
@@ -78,7 +96,8 @@ inline caltrin::BoxLayout SdramBox1()
 inline std::vector<uint8_t> SdramImage1()
 {
     std::vector<uint8_t> image(106496, 0);
-    Put(image, 40, {0, 0, 0, 1});               // one module name
+    Put(image, 40, {0, 0, 0, 1});               // one module name, one module type
+    Put(image, 80, {0, 7, 0, 28});              // 6 + one page of type data; 27 pages + 1
     Put(image, 84, {0, 1, 0, 4});               // 32 chain rows / 32, size class 4
     Put(image, 88, {0, 4, 0, 1});               // scan rows 4, one plug in use
     Put(image, 92, {0, 0, 0, 'C'});
@@ -106,11 +125,13 @@ inline caltrin::BoxLayout SdramBox2()
     m.valueJ = 0x22;
     m.execOrder = {100};
     m.mode2 = 1;  // a border code asking for an extra column
+    m.identity = TypeName("Q64-T");
     caltrin::PlacedModuleRecord left = m;
     left.x = 0;
     left.mode2 = 0;
     caltrin::PlacedModuleRecord below = m;
     below.name = L"Q64B";
+    below.identity = TypeName("Q64B-T");
     below.y = 32;
     below.mode2 = 0;
     AddPlug(layout, 1, {{15, 5, 0}}, {m, left});
@@ -123,7 +144,8 @@ inline caltrin::BoxLayout SdramBox2()
 inline std::vector<uint8_t> SdramImage2()
 {
     std::vector<uint8_t> image(106496, 0);
-    Put(image, 40, {0, 0, 0, 2});               // Q64, Q64B
+    Put(image, 40, {0, 0, 0, 2});               // Q64, Q64B; two module types
+    Put(image, 80, {0, 7, 0, 28});
     Put(image, 84, {0, 1, 0, 8});               // 200 / 8 = 25 -> 32 rows; 129 -> 160 wide: class 8
     Put(image, 88, {0, 8, 0, 2});
     Put(image, 92, {0, 0, 0, 'A'});
@@ -145,6 +167,52 @@ inline std::vector<uint8_t> SdramImage2()
     Put(image, 69632 + 4096, {0, 0, 0, 64});
     Put(image, 69632 + 4096 + 2 * 1024, {0, 32, 0, 64});
     return image;
+}
+
+// The card data of box 1: the image, the entry of P10 at unit 832 (right behind the
+// image), 3584 bytes of filler to the end of page 27.
+inline std::vector<uint8_t> SdramBody1()
+{
+    std::vector<uint8_t> body = SdramImage1();
+    body.resize(27 * 4096, 0);
+    const size_t e = 106496;
+    PutText(body, e, "P10");
+    Put(body, e + 24, {0, 16, 0, 32});              // height, width
+    Put(body, e + 28, {0, 124, 0, 8, 0, 4, 0, 8});  // input plug, output plug
+    Put(body, e + 38, {0, 4});                      // the block alone: 4 x 128 bytes
+    Put(body, e + 43, {'C'});
+    Put(body, e + 56, {1});
+    Put(body, e + 59, {0x0F});                      // the first data mask
+    Put(body, e + 61, {4});                         // scan rows
+    Put(body, e + 128, {0, 0, 0, 4, 0, 0, 0, 4});   // two line groups, no points, at 512
+    Put(body, e + 258, {0, 16, 0, 0, 0, 8});        // chain values 64 / 4, 32 / 4
+    PutText(body, e + 384, "P10-16S");
+    return body;
+}
+
+// Box 2: the entries of Q64 (unit 832) and Q64B (unit 836), 3072 bytes of filler.
+inline std::vector<uint8_t> SdramBody2()
+{
+    std::vector<uint8_t> body = SdramImage2();
+    body.resize(27 * 4096, 0);
+    const struct {
+        size_t at;
+        const char* name;
+        const char* type;
+    } entries[] = {{106496, "Q64", "Q64-T"}, {106496 + 512, "Q64B", "Q64B-T"}};
+    for (const auto& e : entries) {
+        PutText(body, e.at, e.name);
+        Put(body, e.at + 24, {0, 32, 0, 64});
+        Put(body, e.at + 38, {0, 4});
+        Put(body, e.at + 43, {'A'});
+        Put(body, e.at + 56, {1});
+        Put(body, e.at + 59, {0x11});
+        Put(body, e.at + 61, {8});
+        Put(body, e.at + 128, {0, 0, 0, 4});  // one line group
+        Put(body, e.at + 258, {0, 12});       // 100 / 8
+        PutText(body, e.at + 384, e.type);
+    }
+    return body;
 }
 
 }  // namespace caltrin_test

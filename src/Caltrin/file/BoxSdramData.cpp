@@ -26,7 +26,20 @@ constexpr SdramFieldChoice kSdramFieldChoices[] = {
     {"plug signal output number", "HubPin::second (above 63: no output)"},
     {"plug own field", "HubPlugEntry::valueA"},
     {"module table looked-up values", "0"},
+    {"module type name", "PlacedModuleRecord::identity"},
+    {"module data mask byte", "low byte of PlacedModuleRecord::valueG"},
+    {"module signal table", "0"},
+    {"module data words", "none"},
+    {"module line groups", "one per chain value, without point values"},
+    {"first line group start", "rounded up to 128 bytes"},
+    {"type entry chain value divisor", "BoxLayout::ScanValue, else the scan divisor"},
+    {"page count running address", "advances by each module type's data"},
 };
+
+// The module type entries behind the image: one per distinct type name, each with
+// its 512-byte block and its data, one after the other from the end of the image.
+constexpr uint32_t kBlockBytes = 512;
+constexpr size_t kMaxLineGroups = 24;  // 96-byte tables of four bytes per group
 
 constexpr uint8_t kNoOutput = 64;
 constexpr uint8_t kChainSignal = 15;
@@ -42,6 +55,11 @@ uint8_t SignalOutput(const HubPin& pin) { return pin.second < kNoOutput ? pin.se
 uint16_t PlugField(const HubPlugEntry& hub) { return static_cast<uint16_t>(hub.valueA); }
 
 bool InUse(const HubPlugEntry& hub) { return hub.firstModule != 0; }
+// The modules carry no data words and no point values of their line groups: a type
+// entry has its block alone, and each line group (one per chain value) is empty.
+std::vector<uint32_t> DataWords(const PlacedModuleRecord&) { return {}; }
+size_t LineGroups(const PlacedModuleRecord& m) { return m.execOrder.size(); }
+std::vector<uint16_t> GroupPoints(const PlacedModuleRecord&, size_t) { return {}; }
 
 void PutBe16(uint8_t* at, uint32_t v)
 {
@@ -118,6 +136,92 @@ bool HasBorder(const BoxLayout& layout, std::initializer_list<int> codes)
 }
 
 bool OneModuleType(const BoxLayout& layout) { return layout.ModuleTypes().size() == 1 && !layout.Modules().empty(); }
+
+uint32_t RoundUp(uint32_t v, uint32_t unit) { return (v + unit - 1) / unit * unit; }
+
+// The distinct module types by their type name, each taken from its first placed
+// module, in list order.
+std::vector<const PlacedModuleRecord*> DistinctTypes(const BoxLayout& layout)
+{
+    std::vector<const PlacedModuleRecord*> types;
+    for (const PlacedModuleRecord& m : layout.Modules())
+        if (std::none_of(types.begin(), types.end(),
+                         [&m](const PlacedModuleRecord* t) { return t->identity == m.identity; }))
+            types.push_back(&m);
+    return types;
+}
+
+// The entry of one module type whose data start at byte `start` of the card data:
+//
+//   start   512-byte block | data words | line group 0 | group 1 | ...
+//                                        (each group at a multiple of 128 bytes)
+//
+// `end` receives the byte after its data (a multiple of 128).
+SdramEntry TypeEntry(const PlacedModuleRecord& m, uint32_t start, uint32_t divisor, uint32_t& end)
+{
+    SdramEntry entry;
+    entry.startUnit = static_cast<uint16_t>(start / 128);
+    uint8_t* b = entry.block.data();
+    const std::string ansi = WideToAnsi(m.name.c_str());
+    std::memcpy(b, ansi.data(), std::min<size_t>(ansi.size(), 23));
+    PutBe16(b + 24, m.height);
+    PutBe16(b + 26, m.width);
+    PutBe16(b + 28, static_cast<uint16_t>(m.inX));
+    PutBe16(b + 30, static_cast<uint16_t>(m.inY));
+    PutBe16(b + 32, static_cast<uint16_t>(m.outX));
+    PutBe16(b + 34, static_cast<uint16_t>(m.outY));
+    b[43] = static_cast<uint8_t>(GroupLetter(m) + 65);
+    b[56] = 1;
+    b[59] = static_cast<uint8_t>(FirstMask(m));
+    b[61] = static_cast<uint8_t>(ScanValue(m));
+    b[63] = static_cast<uint8_t>(LinkCode(m));
+
+    const std::vector<uint32_t> words = DataWords(m);
+    uint32_t secondBytes = 0;
+    for (uint32_t w : words) {
+        secondBytes += (w >> 16) & 0xFF;
+        uint8_t be[4];
+        PutBe32(be, w);
+        entry.data.insert(entry.data.end(), be, be + 4);
+    }
+    PutBe16(b + 36, RoundUp(secondBytes, 64) / 16);
+    PutBe32(b + 380, static_cast<uint32_t>(words.size()) & 0x3FFFFFFF);
+    std::memcpy(b + 384, m.identity.data(), m.identity.size());
+
+    uint32_t address = RoundUp(start + kBlockBytes + static_cast<uint32_t>(entry.data.size()), 128);
+    for (size_t g = 0; g < LineGroups(m); ++g) {
+        const std::vector<uint16_t> points = GroupPoints(m, g);
+        PutBe16(b + 128 + 4 * g, static_cast<uint32_t>(points.size()));
+        PutBe16(b + 130 + 4 * g, (address - start) / 128);
+        PutBe16(b + 258 + 4 * g, m.execOrder[g] / divisor);
+        SdramSubBlock sub;
+        sub.startUnit = address / 128;
+        for (uint16_t v : points) {
+            uint8_t be[2];
+            PutBe16(be, v);
+            uint16_t word;
+            std::memcpy(&word, be, sizeof word);  // the bytes stand as the card reads them
+            sub.words.push_back(word);
+        }
+        entry.subBlocks.push_back(std::move(sub));
+        address = RoundUp(address + 2 * static_cast<uint32_t>(points.size()), 128);
+    }
+    PutBe16(b + 38, (address - start) / 128);
+    end = address;
+    return entry;
+}
+
+// The entries of every module type, from the end of the image on; `end` receives
+// the byte after the last one's data.
+std::vector<SdramEntry> TypeEntries(const BoxLayout& layout, uint32_t& end)
+{
+    const uint32_t divisor = layout.ScanValue() != 0 ? layout.ScanValue() : ScanDivisor(layout);
+    std::vector<SdramEntry> entries;
+    end = static_cast<uint32_t>(SdramTemplate::kImageBytes);
+    for (const PlacedModuleRecord* m : DistinctTypes(layout))
+        entries.push_back(TypeEntry(*m, end, divisor, end));
+    return entries;
+}
 
 }  // namespace
 
@@ -205,6 +309,13 @@ std::wstring BoxSdramData::Check(const BoxLayout& layout)
         if (static_cast<size_t>(signals) > kMaxSignals)
             return L"一个HUB插头上的信号太多, 接收卡的存储放不下.";
     }
+    for (const PlacedModuleRecord& m : layout.Modules())
+        if (LineGroups(m) > kMaxLineGroups)
+            return L"模块的信号线太多, 接收卡的存储放不下.";
+    uint32_t end = 0;
+    TypeEntries(layout, end);
+    if (RoundUp(end, 4096) > SdramTemplate::kMaxPaddedBody)
+        return L"箱体的模块数据太多, 接收卡的存储放不下.";
     return {};
 }
 
@@ -330,6 +441,23 @@ uint16_t BoxSdramData::Build(const BoxLayout& layout, SdramTemplate& sdram)
     sdram.SetField(18, sizeof chainRows, chainRows);
     sdram.SetField(20, static_cast<uint32_t>(table.size()), table.data());
     SetBe32(sdram, 10, (rows / 32) << 16 | static_cast<uint32_t>(SizeClass(layout)));
+
+    // The module type entries and the totals: the data brought to whole pages of
+    // 4096 (the filler), the section length with the page of block checks behind
+    // them, and the page counts.
+    uint32_t end = 0;
+    std::vector<SdramEntry> entries = TypeEntries(layout, end);
+    const uint32_t filler = RoundUp(end, 4096) - end;
+    sdram.SetField(23, sizeof filler, &filler);
+    sdram.SetField(99, end + filler + 4096, nullptr);
+    // The first page count runs from the card address 0xFC000 over the data of every
+    // module type: six pages and as many more as those data fill.
+    const uint32_t running = end - static_cast<uint32_t>(SdramTemplate::kImageBytes);
+    SetBe32(sdram, 9, (RoundUp(running, 4096) / 4096 + 6) << 16 | ((end + filler) / 4096 + 1));
+    const auto count = static_cast<uint16_t>(entries.size());
+    sdram.SetField(21, sizeof count, &count);
+    for (uint16_t i = 0; i < count; ++i)
+        sdram.SetField(22, i, &entries[i]);
     return static_cast<uint16_t>(chainHeight);
 }
 

@@ -2,8 +2,9 @@
 // The receiving card's data of a box, made from the placed modules and their
 // chains behind the HUB plugs and written by tag into the box's SDRAM template:
 // module counts, output masks and pairs, per-output chain rows, the module names of
-// every plug, the size class of the box and the per-plug module table. Also the
-// box measures the pages ask for.
+// every plug, the size class of the box, the per-plug module table, one entry per
+// module type (its 512-byte block and its data behind the image) and the totals of
+// those data. Also the box measures the pages ask for.
 //
 // Every value is big-endian except the output pairs of tag 16 (least significant
 // byte first). The module fields the card data needs are taken from the record
@@ -48,9 +49,11 @@ public:
     static int SizeClass(const BoxLayout& layout);
 
     // Why the card cannot take the box ("" when it can): too large, too many plugs,
-    // a chain too long or too many signals on a plug. Nothing is built then.
+    // a chain too long, too many signals on a plug, a module with more signal lines
+    // than its type entry holds, or module data beyond the card's tables. Nothing
+    // is built then.
     static std::wstring Check(const BoxLayout& layout);
-    // Fills the template (tags 4, 10 to 20); the chain height (scan divisor times
+    // Fills the template (tags 4, 9 to 23 and 99); the chain height (scan divisor times
     // the chain rows). 0 and nothing written for a box without modules or one that
     // Check refuses.
     static uint16_t Build(const BoxLayout& layout, SdramTemplate& sdram);

@@ -72,6 +72,13 @@ public:
     uint32_t TailFill() const { return m_tailFill; }
 
     const std::vector<uint8_t>& Image() const { return m_image; }
+    // The section length the card data were built for (tag 99); SerializeSection
+    // writes the length of what it writes.
+    uint32_t SectionLength() const { return m_sectionLength; }
+    // What the card is loaded with: the image, the entries each at its start, the
+    // tail fill and zeros to a whole page (the section body before its block
+    // checks). Throws the archive's exception for records that overlap or do not fit.
+    std::vector<uint8_t> Body() const;
     void SetParameterCrc(uint32_t crc) { m_parameterCrc = crc; }
 
     // The SDRAM section; returns the body length (0 for a loading archive).
@@ -82,7 +89,6 @@ public:
     int WriteEntryList(platform::CArchive& archive);
 
 private:
-    std::vector<uint8_t> Body() const;
 
     std::vector<uint8_t> m_image;
     std::vector<SdramEntry> m_entries;

@@ -150,8 +150,9 @@ TEST(BoxFileTest, TheBoxReaderReadsBackEveryFieldTheDesignerWrote)
     EXPECT_EQ(box->lParam9, 640);
     EXPECT_EQ(box->lParam14, 40);
     EXPECT_EQ(*box->pExtraData, (std::vector<uint8_t>{'S', 'K'}));
-    EXPECT_EQ(design::BlockLength(box->pSDRAMTemplateData), 110592u) << "26 pages of image and the CRC table";
-    EXPECT_EQ(box->usRegisterCount, 109) << "108 block CRCs and the parameter CRC";
+    EXPECT_EQ(design::BlockLength(box->pSDRAMTemplateData), 114688u)
+        << "26 pages of image, the module type's entry filled to page 27, and the CRC table";
+    EXPECT_EQ(box->usRegisterCount, 113) << "112 block CRCs and the parameter CRC";
     EXPECT_FLOAT_EQ(box->fParamValue, 0.75f);
     EXPECT_EQ(box->byParamBlock, doc.parameters.block);
     EXPECT_EQ(box->byTrailer, doc.trailer);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 #include <string_view>
 
 using namespace caltrin;
@@ -35,17 +37,26 @@ TEST(BoxSdramDataTest, TwoExampleBoxesGiveTheirImagesByteForByte)
     const struct {
         const char* what;
         BoxLayout layout;
-        std::vector<uint8_t> image;
+        std::vector<uint8_t> image, body;
         uint16_t chainHeight;
+        size_t types;
+        uint32_t filler;
     } boxes[] = {
-        {"box 1", SdramBox1(), SdramImage1(), 4 * 32},
-        {"box 2", SdramBox2(), SdramImage2(), 8 * 32},
+        {"box 1", SdramBox1(), SdramImage1(), SdramBody1(), 4 * 32, 1, 3584},
+        {"box 2", SdramBox2(), SdramImage2(), SdramBody2(), 8 * 32, 2, 3072},
     };
     for (const auto& box : boxes) {
         SCOPED_TRACE(box.what);
         SdramTemplate sdram;
         EXPECT_EQ(BoxSdramData::Build(box.layout, sdram), box.chainHeight);
         EXPECT_EQ(FirstDifference(sdram.Image(), box.image), -1);
+        EXPECT_EQ(sdram.Entries().size(), box.types);
+        EXPECT_EQ(sdram.TailFill(), box.filler);
+        EXPECT_EQ(FirstDifference(sdram.Body(), box.body), -1) << "the entries behind the image";
+        // The section length the card data promise is what the section writer writes.
+        EXPECT_EQ(sdram.SectionLength(), 28u * 4096);
+        platform::CArchive archive = platform::CArchive::ForStoring();
+        EXPECT_EQ(sdram.SerializeSection(archive), 28u * 4096);
     }
 }
 
@@ -90,6 +101,14 @@ TEST(BoxSdramDataTest, TheModuleFieldsTheCardDataTakesArePinned)
         {"plug signal output number", "HubPin::second (above 63: no output)"},
         {"plug own field", "HubPlugEntry::valueA"},
         {"module table looked-up values", "0"},
+        {"module type name", "PlacedModuleRecord::identity"},
+        {"module data mask byte", "low byte of PlacedModuleRecord::valueG"},
+        {"module signal table", "0"},
+        {"module data words", "none"},
+        {"module line groups", "one per chain value, without point values"},
+        {"first line group start", "rounded up to 128 bytes"},
+        {"type entry chain value divisor", "BoxLayout::ScanValue, else the scan divisor"},
+        {"page count running address", "advances by each module type's data"},
     };
     EXPECT_EQ(table, expected);
 
@@ -98,16 +117,42 @@ TEST(BoxSdramDataTest, TheModuleFieldsTheCardDataTakesArePinned)
     BoxLayout layout = SdramBox1();
     layout.Modules()[0].valueB = 1;      // the first mask alone
     layout.Modules()[0].valueF = 25;     // Z
-    layout.Modules()[0].identity[0] = 9; // not a card field
+    layout.Modules()[0].text1 = L"other"; // not a card field
+    layout.Modules()[0].valueG = 0x1234;  // the block takes the mask's low byte
     layout.HubPlugs()[0].pins[2].second = 200;  // no output
+    layout.SetScanValue(2);               // the chain check's scan rows divide the chain values
     SdramTemplate sdram;
     BoxSdramData::Build(layout, sdram);
     const auto& image = sdram.Image();
     EXPECT_EQ(std::vector<uint8_t>(image.begin() + 88, image.begin() + 100),
-              (std::vector<uint8_t>{0, 1, 0, 1, 0, 0, 0, 'Z', 0, 0, 0, 0x0F}));
+              (std::vector<uint8_t>{0, 1, 0, 1, 0, 0, 0, 'Z', 0, 0, 0x12, 0x34}));
     EXPECT_EQ(image[115], 2) << "two outputs left";
     EXPECT_EQ(std::vector<uint8_t>(image.begin() + 116, image.begin() + 124),
               (std::vector<uint8_t>{0, 0, 0, 3, 0, 0, 0, 0}));
+    ASSERT_EQ(sdram.Entries().size(), 1u) << "text 1 names no type";
+    const auto& block = sdram.Entries()[0].block;
+    EXPECT_EQ(block[43], 'Z');
+    EXPECT_EQ(block[59], 0x34);
+    EXPECT_EQ(block[61], 1);
+    EXPECT_EQ(std::vector<uint8_t>(block.begin() + 258, block.begin() + 264),
+              (std::vector<uint8_t>{0, 32, 0, 0, 0, 16})) << "64 / 2, 32 / 2";
+    EXPECT_EQ(std::vector<uint8_t>(block.begin() + 64, block.begin() + 128), std::vector<uint8_t>(64, 0))
+        << "no signal table";
+
+    // A second type name makes a second entry behind the first, the module's own
+    // name and sizes in it; the data stay within the same page.
+    layout.Modules()[1].identity = TypeName("P10-8S");
+    layout.Modules()[1].name = L"P10 with a name longer than twenty-three";
+    layout.Modules()[1].height = 8;
+    BoxSdramData::Build(layout, sdram);
+    ASSERT_EQ(sdram.Entries().size(), 2u);
+    EXPECT_EQ(sdram.Entries()[1].startUnit, 832 + 4);
+    const auto& second = sdram.Entries()[1].block;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(second.data())), "P10 with a name longer ");
+    EXPECT_EQ(second[25], 8);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(second.data() + 384)), "P10-8S");
+    EXPECT_EQ(sdram.Image()[43], 2) << "the entry count at offset 40";
+    EXPECT_EQ(sdram.TailFill(), 4096u - 1024);
 }
 
 TEST(BoxSdramDataTest, BoxMeasuresAndSizeClasses)
@@ -169,6 +214,15 @@ TEST(BoxSdramDataTest, ABoxTheCardCannotHoldWritesNothing)
              for (uint8_t n = 0; n < 32; ++n)
                  l.HubPlugs()[0].pins.push_back({15, n, 0});
          }},
+        {"a module of 25 signal lines", [](BoxLayout& l) { l.Modules()[1].execOrder.resize(25, 1); }},
+        {"module data beyond the card's tables", [](BoxLayout& l) {
+             // With box 1's own, 1825 types of 512 bytes: 106496 + 934400 bytes pass 254 pages.
+             for (int i = 0; i < 1824; ++i) {
+                 PlacedModuleRecord m = SdramModule(L"T", 1, 1, static_cast<int16_t>(i % 100), static_cast<int16_t>(20 + i / 100));
+                 m.identity = TypeName(std::to_string(i).c_str());
+                 l.AddModule(m, {}, m.x, m.y);
+             }
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,5 +235,6 @@ TEST(BoxSdramDataTest, ABoxTheCardCannotHoldWritesNothing)
     }
     BoxLayout fits = SdramBox1();
     fits.HubPlugs()[0].pins.resize(31, {15, 2, 0});
-    EXPECT_EQ(BoxSdramData::Check(fits), L"") << "31 signals fit";
+    fits.Modules()[1].execOrder.resize(24, 1);
+    EXPECT_EQ(BoxSdramData::Check(fits), L"") << "31 signals and 24 signal lines fit";
 }

@@ -1,5 +1,6 @@
-// The SDRAM image of the example boxes sent through the link core to a receiving
-// card of the simulated sending card, and read back from it.
+// The card data of the example boxes (the SDRAM image with the module type entries
+// behind it) sent through the link core to a receiving card of the simulated
+// sending card, and read back from it.
 
 #include "LinkFixture.h"
 #include "SdramBoxes.h"
@@ -13,19 +14,19 @@ using namespace caltrin_test;
 
 class BoxCardSendTest : public LinkFixture {};
 
-TEST_F(BoxCardSendTest, TheImageOfEachExampleBoxReachesTheCardAndReadsBack)
+TEST_F(BoxCardSendTest, TheCardDataOfEachExampleBoxReachTheCardAndReadBack)
 {
     const struct {
         const char* what;
         BoxLayout layout;
         std::vector<uint8_t> golden;
-    } boxes[] = {{"box 1", SdramBox1(), SdramImage1()}, {"box 2", SdramBox2(), SdramImage2()}};
+    } boxes[] = {{"box 1", SdramBox1(), SdramBody1()}, {"box 2", SdramBox2(), SdramBody2()}};
     sim::SimulatedReceiverCard& target = *card->Port(0).Card(1);
     for (const auto& box : boxes) {
         SCOPED_TRACE(box.what);
         SdramTemplate sdram;
         ASSERT_NE(BoxSdramData::Build(box.layout, sdram), 0);
-        const std::vector<uint8_t>& image = sdram.Image();
+        const std::vector<uint8_t> image = sdram.Body();
         ASSERT_TRUE(core->WriteReceiverSdram(0, 1, 0, image.data(), image.size()));
         EXPECT_TRUE(target.Sdram().Read(0, box.golden.size()) == box.golden) << "the card's memory";
         std::vector<uint8_t> readBack(image.size());
