@@ -1,9 +1,11 @@
 #include "Caltrin/pages/CBoxSocketDesignCtrl.h"
 
 #include "Caltrin/file/BoxPageFields.h"
+#include "Caltrin/ui/RulerPaintInfo.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -14,11 +16,39 @@ namespace {
 const QColor kGrey(0x33, 0x33, 0x33);
 const QColor kRed(255, 0, 0);
 const QColor kGold(255, 215, 0);
+const QColor kCorner(204, 204, 204);
 constexpr int kGrab = 6;  // half the side of a point's marker square
+constexpr int kScrollStep = 2;
+constexpr int kWheelStep = 20;
 
 }  // namespace
 
-CBoxSocketDesignCtrl::CBoxSocketDesignCtrl(QWidget* parent) : QWidget(parent), m_record(&m_own) {}
+CBoxSocketDesignCtrl::CBoxSocketDesignCtrl(QWidget* parent) : QWidget(parent), m_record(&m_own)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_hBar = new QScrollBar(Qt::Horizontal, this);
+    m_vBar = new QScrollBar(Qt::Vertical, this);
+    struct Axis {
+        QScrollBar* bar;
+        int* offset;
+    };
+    for (const Axis axis : {Axis{m_hBar, &m_scrollX}, Axis{m_vBar, &m_scrollY}}) {
+        axis.bar->hide();
+        axis.bar->setSingleStep(kScrollStep);
+        // A page step moves the view as far as a line step; the bar's page is the
+        // window, which sizes its thumb.
+        QObject::connect(axis.bar, &QScrollBar::actionTriggered, this, [bar = axis.bar](int action) {
+            if (action == QAbstractSlider::SliderPageStepAdd)
+                bar->setSliderPosition(std::min(bar->value() + kScrollStep, bar->maximum()));
+            else if (action == QAbstractSlider::SliderPageStepSub)
+                bar->setSliderPosition(std::max(bar->value() - kScrollStep, bar->minimum()));
+        });
+        QObject::connect(axis.bar, &QScrollBar::valueChanged, this, [this, offset = axis.offset](int value) {
+            *offset = value;
+            update();
+        });
+    }
+}
 
 void CBoxSocketDesignCtrl::SetRecord(BoxSocketRecord* record, const QImage& fallback)
 {
@@ -26,23 +56,82 @@ void CBoxSocketDesignCtrl::SetRecord(BoxSocketRecord* record, const QImage& fall
     m_picture = m_record->picture.empty()
                     ? fallback
                     : QImage::fromData(m_record->picture.data(), static_cast<int>(m_record->picture.size()));
-    update();
+    Redraw();
 }
+
+bool CBoxSocketDesignCtrl::HasPictureSize() const { return m_record->pictureWidth > 0 && m_record->pictureHeight > 0; }
 
 void CBoxSocketDesignCtrl::ShowPage()
 {
-    if (m_record->pictureWidth <= 0 || m_record->pictureHeight <= 0)
+    if (!HasPictureSize()) {
+        m_hBar->hide();
+        m_vBar->hide();
+        m_scrollX = m_scrollY = 0;
+        Redraw();
         return;
+    }
     BoxPageFields::DefaultPoints(*m_record, m_record->pictureWidth, m_record->pictureHeight);
     m_scale = 1;
     Centre();
-    update();
+    PaintRulers();
+    m_hBar->show();
+    m_vBar->show();
+    FitScrollBars();
+    Redraw();
 }
 
 void CBoxSocketDesignCtrl::Centre()
 {
-    m_scrollX = std::max(0, (kCanvas + 32 - width()) / 2);
-    m_scrollY = std::max(0, (kCanvas + 32 - height()) / 2);
+    m_scrollX = std::max(0, (kCanvas + 2 * kRuler - width()) / 2);
+    m_scrollY = std::max(0, (kCanvas + 2 * kRuler - height()) / 2);
+}
+
+void CBoxSocketDesignCtrl::FitScrollBars()
+{
+    struct Axis {
+        QScrollBar* bar;
+        int* offset;
+        int window;
+    };
+    for (const Axis axis : {Axis{m_hBar, &m_scrollX, width()}, Axis{m_vBar, &m_scrollY, height()}}) {
+        const QSignalBlocker block(axis.bar);
+        if (axis.window < kCanvas) {
+            axis.bar->show();
+            axis.bar->setRange(0, kCanvas - axis.window);
+            axis.bar->setPageStep(axis.window);
+            *axis.offset = std::clamp(*axis.offset, 0, kCanvas - axis.window);
+            axis.bar->setValue(*axis.offset);
+        } else {
+            axis.bar->hide();
+            *axis.offset = 0;
+            axis.bar->setValue(0);
+        }
+    }
+    update();
+}
+
+void CBoxSocketDesignCtrl::PaintRulers()
+{
+    const QPoint o = Origin();
+    RulerPaintInfo top;
+    top.step = static_cast<float>(m_scale);
+    top.orientation = 0;
+    top.width = kCanvas;
+    top.height = kRuler;
+    top.origin = o.x();
+    m_topRuler = QImage(kCanvas, kRuler, QImage::Format_RGB32);
+    {
+        QPainter p(&m_topRuler);
+        top.Draw(p, RulerPaintInfo::Variant::Box);
+    }
+    RulerPaintInfo left = top;
+    left.orientation = 1;
+    left.width = kRuler;
+    left.height = kCanvas;
+    left.origin = o.y();
+    m_leftRuler = QImage(kRuler, kCanvas, QImage::Format_RGB32);
+    QPainter p(&m_leftRuler);
+    left.Draw(p, RulerPaintInfo::Variant::Box);
 }
 
 bool CBoxSocketDesignCtrl::ZoomIn()
@@ -51,18 +140,37 @@ bool CBoxSocketDesignCtrl::ZoomIn()
         return false;
     ++m_scale;
     Centre();
-    update();
+    PaintRulers();
+    FitScrollBars();
+    Redraw();
     return true;
 }
 
 bool CBoxSocketDesignCtrl::ZoomOut()
 {
-    if (m_scale <= 1 || m_record->pictureWidth <= 0 || m_record->pictureHeight <= 0)
+    if (m_scale <= 1 || !HasPictureSize())
         return false;
     --m_scale;
     Centre();
-    update();
+    PaintRulers();
+    FitScrollBars();
+    Redraw();
     return true;
+}
+
+void CBoxSocketDesignCtrl::Wheel(int delta)
+{
+    const int limit = m_vBar->isHidden() ? 0 : m_vBar->maximum();
+    m_scrollY = std::clamp(m_scrollY + (delta < 0 ? kWheelStep : -kWheelStep), 0, limit);
+    const QSignalBlocker block(m_vBar);
+    m_vBar->setValue(m_scrollY);
+    update();
+}
+
+void CBoxSocketDesignCtrl::Redraw()
+{
+    m_canvas = QImage();
+    update();
 }
 
 QPoint CBoxSocketDesignCtrl::Origin() const
@@ -120,18 +228,46 @@ void CBoxSocketDesignCtrl::Move(QPoint c)
     const int oldY = m_grabbed == 0 ? m_record->ay : m_record->by;
     BoxPageFields::MovePoint(*m_record, m_grabbed, x, y);
     if ((m_grabbed == 0 ? m_record->ax : m_record->bx) != oldX || (m_grabbed == 0 ? m_record->ay : m_record->by) != oldY) {
-        update();
+        Redraw();
         if (m_changed)
             m_changed();
     }
 }
 
-QPoint CBoxSocketDesignCtrl::CanvasPoint(QPoint widget) const { return widget + QPoint(m_scrollX, m_scrollY); }
+QPoint CBoxSocketDesignCtrl::CanvasPoint(QPoint widget) const
+{
+    const int inset = HasPictureSize() ? kRuler : 0;
+    return widget - QPoint(inset, inset) + QPoint(m_scrollX, m_scrollY);
+}
 
 void CBoxSocketDesignCtrl::paintEvent(QPaintEvent*)
 {
+    if (m_canvas.isNull())
+        m_canvas = RenderCanvas();
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), RenderCanvas(), QRect(m_scrollX, m_scrollY, width(), height()));
+    if (!HasPictureSize()) {
+        p.drawImage(QPoint(0, 0), m_canvas, QRect(m_scrollX, m_scrollY, width(), height()));
+        return;
+    }
+    const int w = std::max(0, width() - 2 * kRuler), h = std::max(0, height() - 2 * kRuler);
+    p.fillRect(0, 0, kRuler, kRuler, kCorner);
+    p.drawImage(QPoint(kRuler, 0), m_topRuler, QRect(m_scrollX, 0, w, kRuler));
+    p.drawImage(QPoint(0, kRuler), m_leftRuler, QRect(0, m_scrollY, kRuler, h));
+    p.drawImage(QPoint(kRuler, kRuler), m_canvas, QRect(m_scrollX, m_scrollY, w, h));
+    // The strips beside the view that no scroll bar covers.
+    p.fillRect(width() - kRuler, 0, kRuler, height(), kCorner);
+    p.fillRect(0, height() - kRuler, width(), kRuler, kCorner);
+}
+
+void CBoxSocketDesignCtrl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_vBar->setGeometry(width() - kRuler, 0, kRuler, height() - kRuler);
+    m_hBar->setGeometry(0, height() - kRuler, width(), kRuler);
+    if (!m_hBar->isHidden() || !m_vBar->isHidden()) {
+        Centre();
+        FitScrollBars();
+    }
 }
 
 void CBoxSocketDesignCtrl::mousePressEvent(QMouseEvent* event)
@@ -148,11 +284,6 @@ void CBoxSocketDesignCtrl::mouseMoveEvent(QMouseEvent* event)
 
 void CBoxSocketDesignCtrl::mouseReleaseEvent(QMouseEvent*) { Release(); }
 
-void CBoxSocketDesignCtrl::wheelEvent(QWheelEvent* event)
-{
-    const int limit = std::max(0, kCanvas - height());
-    m_scrollY = std::clamp(m_scrollY + (event->angleDelta().y() < 0 ? 20 : -20), 0, limit);
-    update();
-}
+void CBoxSocketDesignCtrl::wheelEvent(QWheelEvent* event) { Wheel(event->angleDelta().y()); }
 
 }  // namespace caltrin

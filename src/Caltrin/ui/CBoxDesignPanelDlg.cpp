@@ -389,7 +389,9 @@ int CBoxDesignPanelDlg::ZoomOut()
 
 int CBoxDesignPanelDlg::Scroll(int delta)
 {
-    if (m_canvas->isVisible())
+    if (m_socketPage->isVisible())
+        m_socketPage->Wheel(delta);
+    else if (m_canvas->isVisible())
         m_canvas->Wheel(delta);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "Caltrin/ui/CHubItemSelectedDlg.h"
 #include "Caltrin/pages/CShapeBKGroundDlg.h"
 #include "common/design/lib/BoxFileReader.h"
+#include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"
 #include "support/ServicePlugin.h"
@@ -255,6 +256,30 @@ TEST_F(PanelDocumentTest, TheConnectorAndOutlinePagesTakeTheCanvasPlaceInTurn)
     ASSERT_EQ(panel->Command(CMD_OUTLINE), 0);
     EXPECT_TRUE(panel->Canvas()->isVisible());
     EXPECT_FALSE(panel->OutlinePage()->isVisible());
+}
+
+TEST_F(PanelDocumentTest, TheConnectorPageOfANewBoxShowsTheShippedConnectorPicture)
+{
+    platform::SetProgramFolderOverride(SHIPPED_DATA_DIR "/design");
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    PlacedModuleRecord& module = panel->Document().layout.Modules()[0];
+    module.width = 256;  // the picture's own size: shown unscaled
+    module.height = 128;
+    module.y = 0;
+    ASSERT_EQ(panel->Command(CMD_SOCKET), 0);
+    platform::SetProgramFolderOverride("");
+    CBoxSocketDesignCtrl* page = panel->SocketPage();
+    ASSERT_TRUE(page->isVisible());
+    ASSERT_TRUE(panel->Document().socket.picture.empty()) << "the box has no picture of its own";
+    EXPECT_EQ(panel->Document().socket.ax, 32);
+
+    const QPoint corner = QPoint(16, 16) + page->Origin() - QPoint(page->ScrollX(), page->ScrollY());
+    const QImage shown = page->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(corner + QPoint(128, 24)), QColor(70, 74, 82)) << "the back plate";
+    EXPECT_EQ(shown.pixelColor(corner + QPoint(128, 64)), QColor(150, 30, 30)) << "the power inlet in the middle";
+    EXPECT_EQ(shown.pixelColor(corner + QPoint(22, 68)), QColor(20, 20, 20)) << "the socket of cable end A";
+    EXPECT_EQ(shown.pixelColor(corner + QPoint(2, 2)), QColor(40, 42, 48)) << "the plate's edge";
 }
 
 TEST_F(PanelDocumentTest, ANewBoxStartsWithTheCanvasReset)
