@@ -2,6 +2,7 @@
 
 #include "Caltrin/ui/RulerPaintInfo.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QPainter>
@@ -38,6 +39,23 @@ const wchar_t* ErrorText(uint16_t kind)
     }
 }
 
+// The wait cursor while the pictures are made.
+struct WaitCursor {
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// A picture of the canvas: grey where nothing is drawn yet. Null when it cannot be had.
+QImage MakePicture(int width, int height, const QColor& fill)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    if (!picture.isNull())
+        picture.fill(fill);
+    return picture;
+}
+
 void Cross(QPainter& p, QPoint at, const QColor& colour)
 {
     p.setPen(QPen(colour, 2));
@@ -60,12 +78,12 @@ CBoxDesignCtrl::CBoxDesignCtrl(QWidget* parent) : QWidget(parent)
     QObject::connect(m_hBar, &QScrollBar::valueChanged, this, [this](int value) {
         m_view.ScrollHorizontalTo(value);
         EndDrawing();
-        update();
+        Redraw();
     });
     QObject::connect(m_vBar, &QScrollBar::valueChanged, this, [this](int value) {
         m_view.ScrollVerticalTo(value);
         EndDrawing();
-        update();
+        Redraw();
     });
 }
 
@@ -86,7 +104,7 @@ void CBoxDesignCtrl::SetLayout(BoxLayout* layout)
 {
     m_layout = layout;
     EndDrawing();
-    update();
+    Redraw();
 }
 
 void CBoxDesignCtrl::ResetCanvas()
@@ -99,12 +117,13 @@ void CBoxDesignCtrl::ResetCanvas()
     if (m_layout)
         m_layout->ClearSelection();
     SyncScrollBars();
-    update();
+    PaintRulers();
+    Redraw();
 }
 
 void CBoxDesignCtrl::Changed()
 {
-    update();
+    Redraw();
     if (m_changed)
         m_changed();
 }
@@ -122,7 +141,8 @@ int CBoxDesignCtrl::ZoomIn()
     const int result = m_view.ZoomIn(SelectedCorner());
     EndDrawing();
     SyncScrollBars();
-    update();
+    PaintRulers();
+    Redraw();
     return result;
 }
 
@@ -131,7 +151,8 @@ int CBoxDesignCtrl::ZoomOut()
     const int result = m_view.ZoomOut(SelectedCorner());
     EndDrawing();
     SyncScrollBars();
-    update();
+    PaintRulers();
+    Redraw();
     return result;
 }
 
@@ -140,7 +161,7 @@ void CBoxDesignCtrl::Wheel(int delta)
     m_view.Wheel(delta);
     EndDrawing();
     SyncScrollBars();
-    update();
+    Redraw();
 }
 
 void CBoxDesignCtrl::EndDrawing()
@@ -154,7 +175,7 @@ void CBoxDesignCtrl::CancelMode()
     if (m_drawFrom == 0)
         m_connectionMode = false;
     EndDrawing();
-    update();
+    RedrawOverlay();
 }
 
 void CBoxDesignCtrl::ToggleConnectionMode()
@@ -162,13 +183,13 @@ void CBoxDesignCtrl::ToggleConnectionMode()
     m_connectionMode = !m_connectionMode;
     setCursor(m_connectionMode ? Qt::CrossCursor : Qt::ArrowCursor);
     EndDrawing();
-    update();
+    RedrawOverlay();
 }
 
 void CBoxDesignCtrl::ToggleLabels()
 {
     m_showLabels = !m_showLabels;
-    update();
+    Redraw();
 }
 
 bool CBoxDesignCtrl::DeleteSelection()
@@ -191,18 +212,44 @@ void CBoxDesignCtrl::resizeEvent(QResizeEvent* event)
     m_vBar->setGeometry(width() - kRuler, 0, kRuler, height() - kRuler);
     m_hBar->setGeometry(0, height() - kRuler, width(), kRuler);
     SyncScrollBars();
+    Redraw();
 }
 
 void CBoxDesignCtrl::RenderView(QImage& image) const
 {
-    image.fill(kBackground);
+    QPainter p(&image);
+    RenderBase(p, image.size());
+    RenderOverlay(p);
+}
+
+namespace {
+
+// A connection line on the view: from its start module's output plug through its
+// corner points.
+QPolygon LinePolygon(const ConnectionLineRecord& line, const PlacedModuleRecord& start, const CanvasView& view)
+{
+    const int z = view.Zoom();
+    const float q = view.QuarterZoom();
+    const int sx = view.ScrollX(), sy = view.ScrollY();
+    QPolygon poly;
+    poly << QPoint(start.x * z - sx + static_cast<int>(q * start.outX) + 4,
+                   start.y * z - sy + static_cast<int>(q * start.outY) + 4);
+    for (const LinePoint& lp : line.points)
+        poly << QPoint(static_cast<int>(lp.x * z) - sx, static_cast<int>(lp.y * z) - sy);
+    return poly;
+}
+
+}  // namespace
+
+void CBoxDesignCtrl::RenderBase(QPainter& p, QSize size) const
+{
+    p.fillRect(QRect(QPoint(0, 0), size), kBackground);
     if (!m_layout)
         return;
-    QPainter p(&image);
     const int z = m_view.Zoom();
     const float q = m_view.QuarterZoom();
     const int sx = m_view.ScrollX(), sy = m_view.ScrollY();
-    const QRect viewRect(0, 0, image.width(), image.height());
+    const QRect viewRect(QPoint(0, 0), size);
     QFont font(QStringLiteral("Sans"));
     font.setPixelSize(13);
     font.setBold(true);
@@ -246,18 +293,26 @@ void CBoxDesignCtrl::RenderView(QImage& image) const
     }
     // The lines over the module bodies, so that no module hides the end of a line;
     // also the line that leaves a chain's first module.
-    for (const ConnectionLineRecord& line : m_layout->Lines()) {
-        const PlacedModuleRecord* start = m_layout->FindModule(line.startModule);
-        if (!start)
-            continue;
-        QPolygon poly;
-        poly << QPoint(start->x * z - sx + plug(start->outX) + 4, start->y * z - sy + plug(start->outY) + 4);
-        for (const LinePoint& lp : line.points)
-            poly << QPoint(static_cast<int>(lp.x * z) - sx, static_cast<int>(lp.y * z) - sy);
-        const bool selected =
-            m_layout->SelectionKind() == BoxLayout::Selection::Line && m_layout->SelectedNumber() == line.number;
-        p.setPen(QPen(selected ? kSelectedLine : kLine, 2));
-        p.drawPolyline(poly);
+    p.setPen(QPen(kLine, 2));
+    for (const ConnectionLineRecord& line : m_layout->Lines())
+        if (const PlacedModuleRecord* start = m_layout->FindModule(line.startModule))
+            p.drawPolyline(LinePolygon(line, *start, m_view));
+}
+
+void CBoxDesignCtrl::RenderOverlay(QPainter& p) const
+{
+    if (!m_layout)
+        return;
+    const int z = m_view.Zoom();
+    const int sx = m_view.ScrollX(), sy = m_view.ScrollY();
+    if (m_layout->SelectionKind() == BoxLayout::Selection::Line) {
+        for (const ConnectionLineRecord& line : m_layout->Lines()) {
+            const PlacedModuleRecord* start = m_layout->FindModule(line.startModule);
+            if (start && line.number == m_layout->SelectedNumber()) {
+                p.setPen(QPen(kSelectedLine, 2));
+                p.drawPolyline(LinePolygon(line, *start, m_view));
+            }
+        }
     }
     if (m_drawPoints.size() > 1) {
         QPolygon poly;
@@ -268,44 +323,101 @@ void CBoxDesignCtrl::RenderView(QImage& image) const
     }
     if (const PlacedModuleRecord* m = const_cast<BoxLayout*>(m_layout)->SelectedModule()) {
         p.setPen(QPen(QColor(0xFF, 0, 0), 2));
+        p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(m->x * z - sx, m->y * z - sy, m->width * z, m->height * z));
     }
 }
 
-void CBoxDesignCtrl::DrawRulers(QPainter& p) const
+int CBoxDesignCtrl::CreateBuffers()
 {
-    p.fillRect(0, 0, kRuler, kRuler, kCorner);
+    const WaitCursor wait;
+    for (QImage* layer : {&m_base, &m_overlay})
+        if (layer->isNull())
+            *layer = MakePicture(kLayer, kLayer, kBackground);
+    if (m_topRuler.isNull() || m_leftRuler.isNull())
+        m_rulerZoom = 0;
+    if (m_topRuler.isNull())
+        m_topRuler = MakePicture(kTopRulerLength, kRuler, kCorner);
+    if (m_leftRuler.isNull())
+        m_leftRuler = MakePicture(kRuler, kLeftRulerLength, kCorner);
+    if (!HasBuffers())
+        return -1;
+    PaintRulers();
+    Redraw();
+    return 0;
+}
+
+bool CBoxDesignCtrl::HasBuffers() const
+{
+    return !m_base.isNull() && !m_overlay.isNull() && !m_topRuler.isNull() && !m_leftRuler.isNull();
+}
+
+void CBoxDesignCtrl::PaintRulers()
+{
+    if (m_topRuler.isNull() || m_leftRuler.isNull() || m_rulerZoom == m_view.Zoom())
+        return;
     RulerPaintInfo top;
     top.step = static_cast<float>(m_view.Zoom());
     top.orientation = 0;
-    top.width = std::max(0, width() - 2 * kRuler);
+    top.width = kTopRulerLength;
     top.height = kRuler;
-    top.origin = -m_view.ScrollX();
-    p.save();
-    p.translate(kRuler, 0);
-    p.setClipRect(0, 0, top.width, top.height);
-    top.Draw(p, RulerPaintInfo::Variant::Box);
-    p.restore();
+    top.origin = 0;
+    {
+        QPainter p(&m_topRuler);
+        top.Draw(p, RulerPaintInfo::Variant::Box);
+    }
     RulerPaintInfo left = top;
     left.orientation = 1;
     left.width = kRuler;
-    left.height = std::max(0, height() - 2 * kRuler);
-    left.origin = -m_view.ScrollY();
-    p.save();
-    p.translate(0, kRuler);
-    p.setClipRect(0, 0, left.width, left.height);
+    left.height = kLeftRulerLength;
+    QPainter p(&m_leftRuler);
     left.Draw(p, RulerPaintInfo::Variant::Box);
-    p.restore();
+    m_rulerZoom = m_view.Zoom();
+}
+
+void CBoxDesignCtrl::Redraw()
+{
+    m_baseDirty = true;
+    m_overlayDirty = true;
+    update();
+}
+
+void CBoxDesignCtrl::RedrawOverlay()
+{
+    m_overlayDirty = true;
+    update();
 }
 
 void CBoxDesignCtrl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    DrawRulers(p);
-    const QSize size(std::max(1, width() - 2 * kRuler), std::max(1, height() - 2 * kRuler));
-    QImage view(size, QImage::Format_RGB32);
-    RenderView(view);
-    p.drawImage(kRuler, kRuler, view);
+    const int w = std::max(0, width() - 2 * kRuler), h = std::max(0, height() - 2 * kRuler);
+    p.fillRect(0, 0, kRuler, kRuler, kCorner);
+    if (!HasBuffers()) {
+        // Without its pictures the canvas shows its grey only.
+        p.fillRect(kRuler, 0, w, kRuler, kCorner);
+        p.fillRect(0, kRuler, kRuler, h, kCorner);
+        p.fillRect(kRuler, kRuler, w, h, kBackground);
+    } else {
+        p.drawImage(QPoint(kRuler, 0), m_topRuler, QRect(m_view.ScrollX(), 0, w, kRuler));
+        p.drawImage(QPoint(0, kRuler), m_leftRuler, QRect(0, m_view.ScrollY(), kRuler, h));
+        const QSize size(std::min(w, kLayer), std::min(h, kLayer));
+        if (m_baseDirty) {
+            QPainter base(&m_base);
+            RenderBase(base, size);
+            m_baseDirty = false;
+            m_overlayDirty = true;
+        }
+        const bool overlay = (m_layout && m_layout->SelectionKind() != BoxLayout::Selection::None) ||
+                             m_drawPoints.size() > 1;
+        if (overlay && m_overlayDirty) {
+            QPainter top(&m_overlay);
+            top.drawImage(QPoint(0, 0), m_base, QRect(QPoint(0, 0), size));
+            RenderOverlay(top);
+            m_overlayDirty = false;
+        }
+        p.drawImage(QPoint(kRuler, kRuler), overlay ? m_overlay : m_base, QRect(QPoint(0, 0), size));
+    }
     p.fillRect(width() - kRuler, 0, kRuler, height(), kCorner);
     p.fillRect(0, height() - kRuler, width(), kRuler, kCorner);
 }
@@ -332,7 +444,7 @@ void CBoxDesignCtrl::mousePressEvent(QMouseEvent* event)
                 }
             }
             EndDrawing();
-            update();
+            RedrawOverlay();
             return;
         }
         if (event->button() != Qt::LeftButton)
@@ -355,7 +467,7 @@ void CBoxDesignCtrl::mousePressEvent(QMouseEvent* event)
                 corner.y = last.y;
             m_drawPoints.push_back(corner);
         }
-        update();
+        RedrawOverlay();
         return;
     }
     if (event->button() != Qt::LeftButton)
@@ -363,7 +475,7 @@ void CBoxDesignCtrl::mousePressEvent(QMouseEvent* event)
     m_anchor = event->position().toPoint();
     m_dragging = m_layout->SelectAt(at, z, q) && m_layout->SelectionKind() == BoxLayout::Selection::Module;
     setCursor(m_dragging ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
-    update();
+    RedrawOverlay();
 }
 
 void CBoxDesignCtrl::mouseMoveEvent(QMouseEvent* event)
@@ -386,7 +498,7 @@ void CBoxDesignCtrl::mouseReleaseEvent(QMouseEvent*)
     m_dragging = false;
     if (!m_connectionMode)
         unsetCursor();
-    update();
+    RedrawOverlay();
 }
 
 void CBoxDesignCtrl::wheelEvent(QWheelEvent* event)

@@ -105,6 +105,14 @@ void CBoxDesignPanelDlg::NotifyMainPlugin()
     bus->Release();
 }
 
+void CBoxDesignPanelDlg::ShowCanvas()
+{
+    // The canvas draws into pictures of its own, made before the first box it shows.
+    if (m_canvas->CreateBuffers() != 0)
+        m_prompts->Tell(L"显卡设备错误.");
+    m_canvas->show();
+}
+
 bool CBoxDesignPanelDlg::TogglePage(QWidget* page)
 {
     if (m_state == None)
@@ -253,7 +261,7 @@ int CBoxDesignPanelDlg::New()
     m_outlinePage->hide();
     m_outlinePage->Redraw();
     m_socketPage->hide();
-    m_canvas->show();
+    ShowCanvas();
     EnableEditing(true);
     m_state = Fresh;
     m_filePath.clear();
@@ -293,7 +301,7 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     m_outlinePage->hide();
     m_outlinePage->Redraw();
     m_socketPage->hide();
-    m_canvas->show();
+    ShowCanvas();
     EnableEditing(true);
     m_filePath = path;
     m_fileName = path.substr(path.find_last_of(L'/') == std::wstring::npos ? 0 : path.find_last_of(L'/') + 1);

@@ -88,6 +88,8 @@ public:
     CBoxSocketDesignCtrl* SocketPage() const { return m_socketPage; }
     void ResetHubPopup();
     bool TogglePage(QWidget* page);
+    // The canvas with its pictures made ("显卡设备错误." when they cannot be).
+    void ShowCanvas();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

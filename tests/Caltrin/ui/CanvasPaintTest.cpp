@@ -5,7 +5,11 @@
 
 #include "Caltrin/ui/CBoxDesignCtrl.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace caltrin;
@@ -115,4 +119,75 @@ TEST(CanvasPaintTest, ConnectionLinesAndTheSelectionShowInTheirColours)
     canvas.Render();
     EXPECT_EQ(canvas.view.pixelColor(160 + 30, 0), QColor(0xFF, 0x00, 0x00)) << "the selection frame's top edge";
     EXPECT_EQ(canvas.view.pixelColor(160 + 30, 16), kBody);
+}
+
+TEST(CanvasPaintTest, TheWindowShowsItsPicturesOnceTheyAreMadeWithRulersForTheZoom)
+{
+    QWidget window;
+    BoxLayout layout;
+    CBoxDesignCtrl ctrl(&window);
+    ctrl.resize(400, 300);
+    ctrl.SetLayout(&layout);
+    ctrl.ToggleLabels();
+    layout.AddModule(Module(8, 4), {}, 2, 1);
+    window.show();
+    // The module body at LED (4, 2), in the window: the view starts at (16, 16).
+    const QPoint body(16 + 4 * 16, 16 + 2 * 16 + 8);
+
+    ASSERT_FALSE(ctrl.HasBuffers());
+    EXPECT_EQ(ctrl.grab().toImage().pixelColor(body), kBackground) << "no pictures, nothing drawn";
+
+    ASSERT_EQ(ctrl.CreateBuffers(), 0);
+    ASSERT_TRUE(ctrl.HasBuffers());
+    EXPECT_EQ(ctrl.TopRuler().size(), QSize(65536, 16));
+    EXPECT_EQ(ctrl.LeftRuler().size(), QSize(16, 32768));
+    // Ruler ticks one LED (16 pixels) apart, a long one every five: tick 5 at 80.
+    EXPECT_EQ(ctrl.TopRuler().pixelColor(80, 11), QColor(0, 0, 0));
+    EXPECT_EQ(ctrl.TopRuler().pixelColor(88, 11), QColor(204, 204, 204));
+    EXPECT_EQ(ctrl.LeftRuler().pixelColor(11, 80), QColor(0, 0, 0));
+    const uchar* top = ctrl.TopRuler().constBits();
+    EXPECT_EQ(ctrl.CreateBuffers(), 0);
+    EXPECT_EQ(ctrl.TopRuler().constBits(), top) << "a picture that exists is kept";
+
+    QImage shown = ctrl.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(204, 204, 204)) << "the corner";
+    EXPECT_EQ(shown.pixelColor(body), kBody);
+    EXPECT_EQ(shown.pixelColor(16 + 80, 11), QColor(0, 0, 0)) << "tick 5 of the top ruler";
+    EXPECT_EQ(shown.pixelColor(11, 16 + 80), QColor(0, 0, 0)) << "tick 5 of the left ruler";
+
+    // Scrolling copies the rulers from the scroll position; the view follows.
+    for (QScrollBar* bar : ctrl.findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Horizontal)
+            bar->setValue(40);
+    ASSERT_EQ(ctrl.View().ScrollX(), 40);
+    shown = ctrl.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(16 + 80 - 40, 11), QColor(0, 0, 0)) << "tick 5, 40 pixels left";
+    EXPECT_EQ(shown.pixelColor(16 + 80, 11), QColor(204, 204, 204));
+    EXPECT_EQ(shown.pixelColor(body - QPoint(40, 0)), kBody);
+    EXPECT_EQ(shown.pixelColor(16 + (2 + 8) * 16 - 40 - 2, body.y()), kBody) << "the module's right edge";
+    EXPECT_EQ(shown.pixelColor(16 + (2 + 8) * 16 - 40 + 2, body.y()), kBackground) << "right of the module";
+
+    // A click selects the module: its frame over the modules; a click beside it
+    // takes the frame away again.
+    auto click = [&ctrl](QPoint at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, ctrl.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&ctrl, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, ctrl.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&ctrl, &release);
+    };
+    const QPoint frameTop(16 + 2 * 16 - 40 + 30, 16 + 16);
+    click(body - QPoint(40, 0));
+    ASSERT_EQ(layout.SelectionKind(), BoxLayout::Selection::Module);
+    EXPECT_EQ(ctrl.grab().toImage().pixelColor(frameTop), QColor(0xFF, 0, 0));
+    click(QPoint(300, 200));
+    ASSERT_EQ(layout.SelectionKind(), BoxLayout::Selection::None);
+    EXPECT_EQ(ctrl.grab().toImage().pixelColor(frameTop), kBody);
+
+    // Another zoom paints the rulers again: at 14 pixels a LED, tick 5 at 70.
+    ASSERT_EQ(ctrl.ZoomOut(), 0);
+    EXPECT_EQ(ctrl.TopRuler().pixelColor(70, 11), QColor(0, 0, 0));
+    EXPECT_EQ(ctrl.TopRuler().pixelColor(80, 11), QColor(204, 204, 204));
+    EXPECT_EQ(ctrl.LeftRuler().pixelColor(11, 70), QColor(0, 0, 0));
 }

@@ -297,4 +297,6 @@ TEST_F(PanelDocumentTest, ANewBoxStartsWithTheCanvasReset)
     EXPECT_EQ(canvas->View().ScrollX(), 0);
     EXPECT_FALSE(canvas->ConnectionMode());
     EXPECT_TRUE(panel->Document().layout.Modules().empty());
+    EXPECT_TRUE(canvas->HasBuffers()) << "the canvas's pictures are made before it shows a box";
+    EXPECT_EQ(canvas->TopRuler().pixelColor(16 * 5, 11), QColor(0, 0, 0)) << "the rulers of zoom 16 again";
 }
