@@ -36,6 +36,9 @@ constexpr ButtonSpec kButtons[] = {
     {CMD_CONNECT, L"连接线", L"toolbar_drawline.png"},
     {CMD_INFO, L"显示模块信息", L"toolbar_showinfo.png"},
     {CMD_SOCKET, L"箱体插座", L"toolbar_socketdesign.png"},
+    // The outline page has its button beside the other pages' (the page cannot be
+    // reached otherwise).
+    {CMD_OUTLINE, L"箱体外形", L"toolbar_boxshape.png"},
     {CMD_STANDBY, L"待机背景", L"toolbar_taskstatusimage.png"},
     {CMD_DELETE, L"删除", L"ToolbarDel.png"},
     {CMD_HUB_ADDRESS, L"HUB地址选择", L"HUBAddressSelected.png"},
@@ -127,6 +130,8 @@ bool CBoxDesignPanelDlg::TogglePage(QWidget* page)
     // The plug popup belongs to the canvas: it goes when another page is shown.
     if (m_hubPopup && toPage)
         m_hubPopup->hide();
+    // The canvas's editing buttons rest while another page is shown.
+    UpdateButtons();
     return true;
 }
 
@@ -199,6 +204,7 @@ void CBoxDesignPanelDlg::EnableEditing(bool enabled)
         m_toolbar->EnableButton(id, enabled);
     m_toolbar->EnableButton(CMD_STANDBY, true);
     m_toolbar->EnableButton(CMD_SOCKET, true);
+    m_toolbar->EnableButton(CMD_OUTLINE, true);
 }
 
 std::wstring CBoxDesignPanelDlg::ProposedName() const

@@ -11,6 +11,7 @@
 #include "Caltrin/ui/CHubItemSelectedDlg.h"
 #include "Caltrin/pages/CShapeBKGroundDlg.h"
 #include "common/design/lib/BoxFileReader.h"
+#include "common/widgets/CGdipButton.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"
@@ -280,6 +281,36 @@ TEST_F(PanelDocumentTest, TheConnectorPageOfANewBoxShowsTheShippedConnectorPictu
     EXPECT_EQ(shown.pixelColor(corner + QPoint(128, 64)), QColor(150, 30, 30)) << "the power inlet in the middle";
     EXPECT_EQ(shown.pixelColor(corner + QPoint(22, 68)), QColor(20, 20, 20)) << "the socket of cable end A";
     EXPECT_EQ(shown.pixelColor(corner + QPoint(2, 2)), QColor(40, 42, 48)) << "the plate's edge";
+}
+
+TEST_F(PanelDocumentTest, TheOutlineButtonShowsTheOutlinePageInPlaceOfTheCanvasAndBack)
+{
+    platform::SetProgramFolderOverride(SHIPPED_DATA_DIR "/design");
+    void* out = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &out));
+    BoxDesignToolbarDlg* toolbar = plugin->Toolbar();
+    QWidget strip;
+    ASSERT_EQ(toolbar->Create(platform::ToHandle(&strip), 0, 0, 400, 34), 0);
+    platform::SetProgramFolderOverride("");
+    auto* button = qobject_cast<CGdipButton*>(toolbar->Button(CMD_OUTLINE));
+    ASSERT_NE(button, nullptr);
+    const QImage face = button->FaceImage(CGdipButton::NormalFace);
+    ASSERT_FALSE(face.isNull()) << "the shipped picture";
+    EXPECT_EQ(face.pixelColor(face.width() / 2, face.height() / 2), QColor(90, 140, 200));
+
+    button->click();
+    EXPECT_FALSE(panel->OutlinePage()->isVisible()) << "no box, no page";
+    ASSERT_EQ(panel->New(), 0);
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_TRUE(panel->OutlinePage()->isVisible());
+    EXPECT_FALSE(panel->Canvas()->isVisible());
+    EXPECT_FALSE(toolbar->Button(CMD_DELETE)->isEnabled()) << "the canvas's buttons rest with it";
+    button->click();
+    EXPECT_TRUE(panel->Canvas()->isVisible());
+    EXPECT_FALSE(panel->OutlinePage()->isVisible());
+    EXPECT_TRUE(toolbar->Button(CMD_DELETE)->isEnabled());
+    toolbar->setParent(nullptr);
 }
 
 TEST_F(PanelDocumentTest, ANewBoxStartsWithTheCanvasReset)
