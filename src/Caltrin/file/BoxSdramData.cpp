@@ -31,14 +31,13 @@ constexpr SdramFieldChoice kSdramFieldChoices[] = {
     {"module signal table", "0"},
     {"module data words", "none"},
     {"module line groups", "one per chain value, without point values"},
-    {"first line group start", "rounded up to 128 bytes"},
     {"type entry chain value divisor", "BoxLayout::ScanValue, else the scan divisor"},
     {"page count running address", "advances by each module type's data"},
 };
 
 // The module type entries behind the image: one per distinct type name, each with
 // its 512-byte block and its data, one after the other from the end of the image.
-constexpr uint32_t kBlockBytes = 512;
+constexpr uint32_t kBlockBytes = 512;  // a multiple of 128, so each entry starts on a unit
 constexpr size_t kMaxLineGroups = 24;  // 96-byte tables of four bytes per group
 
 constexpr uint8_t kNoOutput = 64;
@@ -55,11 +54,8 @@ uint8_t SignalOutput(const HubPin& pin) { return pin.second < kNoOutput ? pin.se
 uint16_t PlugField(const HubPlugEntry& hub) { return static_cast<uint16_t>(hub.valueA); }
 
 bool InUse(const HubPlugEntry& hub) { return hub.firstModule != 0; }
-// The modules carry no data words and no point values of their line groups: a type
-// entry has its block alone, and each line group (one per chain value) is empty.
-std::vector<uint32_t> DataWords(const PlacedModuleRecord&) { return {}; }
+// The line groups of a module type entry: one per chain value (signal line).
 size_t LineGroups(const PlacedModuleRecord& m) { return m.execOrder.size(); }
-std::vector<uint16_t> GroupPoints(const PlacedModuleRecord&, size_t) { return {}; }
 
 void PutBe16(uint8_t* at, uint32_t v)
 {
@@ -151,12 +147,14 @@ std::vector<const PlacedModuleRecord*> DistinctTypes(const BoxLayout& layout)
     return types;
 }
 
-// The entry of one module type whose data start at byte `start` of the card data:
+// The entry of one module type whose data start at byte `start` of the card data,
+// its 512-byte block with the module's sizes, plugs, letter, mask, scan rows and
+// the per-line table; `end` receives the byte after its data.
 //
-//   start   512-byte block | data words | line group 0 | group 1 | ...
-//                                        (each group at a multiple of 128 bytes)
-//
-// `end` receives the byte after its data (a multiple of 128).
+// The modules bring no data words and no point values of their signal lines (see
+// kSdramFieldChoices): the sum of the words' second bytes (offset 36) and their
+// count (380) stay 0, the entry's data are its block alone, and every line group
+// counts no points and starts right behind the block.
 SdramEntry TypeEntry(const PlacedModuleRecord& m, uint32_t start, uint32_t divisor, uint32_t& end)
 {
     SdramEntry entry;
@@ -170,44 +168,22 @@ SdramEntry TypeEntry(const PlacedModuleRecord& m, uint32_t start, uint32_t divis
     PutBe16(b + 30, static_cast<uint16_t>(m.inY));
     PutBe16(b + 32, static_cast<uint16_t>(m.outX));
     PutBe16(b + 34, static_cast<uint16_t>(m.outY));
+    PutBe16(b + 38, kBlockBytes / 128);  // the data's length in 128-byte units
     b[43] = static_cast<uint8_t>(GroupLetter(m) + 65);
     b[56] = 1;
     b[59] = static_cast<uint8_t>(FirstMask(m));
     b[61] = static_cast<uint8_t>(ScanValue(m));
     b[63] = static_cast<uint8_t>(LinkCode(m));
-
-    const std::vector<uint32_t> words = DataWords(m);
-    uint32_t secondBytes = 0;
-    for (uint32_t w : words) {
-        secondBytes += (w >> 16) & 0xFF;
-        uint8_t be[4];
-        PutBe32(be, w);
-        entry.data.insert(entry.data.end(), be, be + 4);
-    }
-    PutBe16(b + 36, RoundUp(secondBytes, 64) / 16);
-    PutBe32(b + 380, static_cast<uint32_t>(words.size()) & 0x3FFFFFFF);
-    std::memcpy(b + 384, m.identity.data(), m.identity.size());
-
-    uint32_t address = RoundUp(start + kBlockBytes + static_cast<uint32_t>(entry.data.size()), 128);
     for (size_t g = 0; g < LineGroups(m); ++g) {
-        const std::vector<uint16_t> points = GroupPoints(m, g);
-        PutBe16(b + 128 + 4 * g, static_cast<uint32_t>(points.size()));
-        PutBe16(b + 130 + 4 * g, (address - start) / 128);
+        PutBe16(b + 128 + 4 * g, 0);                   // points
+        PutBe16(b + 130 + 4 * g, kBlockBytes / 128);   // start, from the data's start
         PutBe16(b + 258 + 4 * g, m.execOrder[g] / divisor);
-        SdramSubBlock sub;
-        sub.startUnit = address / 128;
-        for (uint16_t v : points) {
-            uint8_t be[2];
-            PutBe16(be, v);
-            uint16_t word;
-            std::memcpy(&word, be, sizeof word);  // the bytes stand as the card reads them
-            sub.words.push_back(word);
-        }
-        entry.subBlocks.push_back(std::move(sub));
-        address = RoundUp(address + 2 * static_cast<uint32_t>(points.size()), 128);
+        SdramSubBlock group;
+        group.startUnit = (start + kBlockBytes) / 128;
+        entry.subBlocks.push_back(group);
     }
-    PutBe16(b + 38, (address - start) / 128);
-    end = address;
+    std::memcpy(b + 384, m.identity.data(), m.identity.size());
+    end = start + kBlockBytes;
     return entry;
 }
 

@@ -106,7 +106,6 @@ TEST(BoxSdramDataTest, TheModuleFieldsTheCardDataTakesArePinned)
         {"module signal table", "0"},
         {"module data words", "none"},
         {"module line groups", "one per chain value, without point values"},
-        {"first line group start", "rounded up to 128 bytes"},
         {"type entry chain value divisor", "BoxLayout::ScanValue, else the scan divisor"},
         {"page count running address", "advances by each module type's data"},
     };
