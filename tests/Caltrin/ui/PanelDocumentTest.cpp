@@ -281,6 +281,12 @@ TEST_F(PanelDocumentTest, TheConnectorPageOfANewBoxShowsTheShippedConnectorPictu
     EXPECT_EQ(shown.pixelColor(corner + QPoint(128, 64)), QColor(150, 30, 30)) << "the power inlet in the middle";
     EXPECT_EQ(shown.pixelColor(corner + QPoint(22, 68)), QColor(20, 20, 20)) << "the socket of cable end A";
     EXPECT_EQ(shown.pixelColor(corner + QPoint(2, 2)), QColor(40, 42, 48)) << "the plate's edge";
+
+    // The frame's wheel scrolls the page shown, not the canvas behind it.
+    const int y = page->ScrollY(), canvasY = panel->Canvas()->View().ScrollY();
+    EXPECT_EQ(panel->Scroll(-120), 0);
+    EXPECT_EQ(page->ScrollY(), y + 20);
+    EXPECT_EQ(panel->Canvas()->View().ScrollY(), canvasY);
 }
 
 TEST_F(PanelDocumentTest, TheOutlineButtonShowsTheOutlinePageInPlaceOfTheCanvasAndBack)
