@@ -315,6 +315,12 @@ void CellModel::Release(int x, int y)
         }
 }
 
+void CellModel::ClearSelection()
+{
+    for (CellLedRecord& led : m_leds)
+        led.selected = 0;
+}
+
 bool CellModel::Nudge(Direction direction)
 {
     if (SelectedCount() == 0)

@@ -132,6 +132,7 @@ public:
     bool Press(int x, int y, bool ctrl);
     bool Drag(int x, int y);
     void Release(int x, int y);
+    void ClearSelection();
     // The arrow keys: every selected LED one pixel, none when any is at the edge.
     bool Nudge(Direction direction);
 
