@@ -369,8 +369,9 @@ TEST_F(CellModelTest, OkRenumbersTheLedsAndKeepsOnlyTheLampFilesInUse)
 TEST_F(CellModelTest, PasteReplacesTheCellWithTheCopiedOne)
 {
     ASSERT_EQ(model.SetCellSizeText(L"50.0").message, Message::None);
-    EXPECT_FALSE(model.PasteCell()) << "nothing copied: the cell stays";
     AddAt(0, L"red3.png", 10, 10);
+    EXPECT_FALSE(model.PasteCell());
+    EXPECT_EQ(model.Leds().size(), 1u) << "nothing copied yet: the cell stays";
     model.CopyCell();
     AddAt(1, L"green3.png", 60, 60);
     AddAt(2, L"blue3.png", 90, 90);
