@@ -2,6 +2,8 @@
 
 #include "platform/Checksums.h"
 
+#include <algorithm>
+
 namespace caltrin {
 namespace {
 
@@ -37,6 +39,19 @@ constexpr std::array<uint8_t, 128> MakeDividerCodes()
     return t;
 }
 constexpr std::array<uint8_t, 128> kDividerCodes = MakeDividerCodes();
+
+// The check sum (bits 16-31 of word 0: 192 plus the bytes 4-767) and the CRCs of the
+// first four kilobytes as stored (words 1024-1027), taken in this order.
+void Seal(Block& block)
+{
+    uint32_t sum = 192;
+    for (size_t i = 4; i < 768; ++i)
+        sum += block[i];
+    block[0] = static_cast<uint8_t>(sum >> 8);
+    block[1] = static_cast<uint8_t>(sum);
+    for (size_t k = 0; k < 4; ++k)
+        PutWord(block, 1024 + k, platform::Crc16Xmodem(block.data() + k * 1024, 1024));
+}
 
 }  // namespace
 
@@ -98,13 +113,19 @@ std::optional<Block> DisplayParameterBlock::Build(const Fields& f)
     for (size_t i = 0; i < 64; ++i)
         block[960 + i] = static_cast<uint8_t>(192 + i);
 
-    uint32_t sum = 192;
-    for (size_t i = 4; i < 768; ++i)
-        sum += block[i];
-    PutWord(block, 0, ((sum & 0xFFFF) << 16) + ((f.spareParameter & 0xFFu) << 8) + (f.rotation & 0xFFu));
-    for (size_t k = 0; k < 4; ++k)
-        PutWord(block, 1024 + k, platform::Crc16Xmodem(block.data() + k * 1024, 1024));
+    PutWord(block, 0, ((f.spareParameter & 0xFFu) << 8) + (f.rotation & 0xFFu));
+    Seal(block);
     return block;
+}
+
+bool DisplayParameterBlock::SetPageChoices(Block& block, uint16_t clockDelayCode, uint16_t dutyNumerator)
+{
+    if (std::all_of(block.begin(), block.end(), [](uint8_t b) { return b == 0; }))
+        return false;
+    block[20] = static_cast<uint8_t>(clockDelayCode);
+    block[21] = static_cast<uint8_t>(dutyNumerator);
+    Seal(block);
+    return true;
 }
 
 DisplayParameterBlock::BlankingTimes DisplayParameterBlock::Blanking(uint16_t divider, uint16_t totalIndex,

@@ -86,6 +86,11 @@ public:
         uint32_t front = 0;
     };
     static BlankingTimes Blanking(uint16_t divider, uint16_t totalIndex, uint16_t frontIndex, uint32_t units);
+    // Writes the two choices of the display parameter page (clock delay, duty) into a
+    // block that was built, and makes its check sum and kilobyte CRCs agree again, so
+    // the block is the one Build gives with these two values. A block that was never
+    // built (all zero) stays as it is: false.
+    static bool SetPageChoices(Block& block, uint16_t clockDelayCode, uint16_t dutyNumerator);
     // The CRC the register table carries for this block.
     static uint32_t BlockCrc(const Block& block);
 

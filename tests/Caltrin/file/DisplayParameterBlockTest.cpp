@@ -271,3 +271,20 @@ TEST(DisplayParameterBlockTest, BlankingTimesForEveryDivider)
         EXPECT_EQ(t.front, c.frontNs);
     }
 }
+
+TEST(DisplayParameterBlockTest, PageChoicesWrittenIntoABuiltBlockGiveTheBlockBuiltWithThem)
+{
+    for (const auto& [delay, duty] : {std::pair<uint16_t, uint16_t>{9, 3}, {4, 7}, {0, 5}}) {
+        SCOPED_TRACE(delay);
+        DisplayParameterBlock::Fields changed = SecondBox();
+        changed.clockDelayCode = delay;
+        changed.dutyNumerator = duty;
+        std::optional<Block> block = DisplayParameterBlock::Build(SecondBox());
+        ASSERT_TRUE(block);
+        ASSERT_TRUE(DisplayParameterBlock::SetPageChoices(*block, delay, duty));
+        EXPECT_EQ(block, DisplayParameterBlock::Build(changed)) << "check sum and kilobyte CRCs follow";
+    }
+    Block empty{};
+    EXPECT_FALSE(DisplayParameterBlock::SetPageChoices(empty, 9, 3));
+    EXPECT_EQ(empty, Block{}) << "a block never built stays empty";
+}
