@@ -21,6 +21,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <mutex>
 #include <thread>
 
 using namespace ostrelle;
@@ -208,11 +209,17 @@ protected:
     }
     void TearDown() override
     {
+        StopServing();
+        platform::SetLocalIpcFolderOverride({});
+    }
+    // A handler may still be running after a command that closes without waiting for
+    // its reply: a test whose handler uses its own locals stops the server before they go.
+    void StopServing()
+    {
         if (serving.joinable()) {
             server.RequestStop();
             serving.join();
         }
-        platform::SetLocalIpcFolderOverride({});
     }
     void Serve(platform::LocalBlockServer::Handler handler)
     {
@@ -307,9 +314,15 @@ TEST_F(CommandRunTest, ALateReplyIsAFailure)
 
 TEST_F(CommandRunTest, SeveralRequestsShareOneConnectionAndCommandsWithoutReplyCloseAtOnce)
 {
+    std::mutex seenLock;
     std::vector<Bytes> seen;
+    const auto seenCount = [&] {
+        std::lock_guard lock(seenLock);
+        return seen.size();
+    };
     std::atomic<bool> allDone{false};
     Serve([&](const Bytes& request) {
+        std::lock_guard lock(seenLock);
         seen.push_back(request);
         const uint32_t code = halvernpipe::GetU32(request.data(), 0);
         return code == 41 ? Reply(48, allDone || seen.size() == 1 ? 200 : 100) : Bytes();
@@ -318,7 +331,7 @@ TEST_F(CommandRunTest, SeveralRequestsShareOneConnectionAndCommandsWithoutReplyC
                                kReplyBoxCorrection);
     EXPECT_TRUE(run.reached);
     EXPECT_EQ(run.done, (std::vector<bool>{true, false}));
-    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seenCount(), 2u);
     EXPECT_EQ(recorder.prompt.lines, (std::vector<std::wstring>{L"start", L"failed"}))
         << "no success text for several requests; the one not done is told";
     EXPECT_EQ(recorder.pauses, (std::vector<int>{100, 100, 10}));
@@ -336,6 +349,7 @@ TEST_F(CommandRunTest, SeveralRequestsShareOneConnectionAndCommandsWithoutReplyC
     EXPECT_TRUE(written.AllDone());
     EXPECT_EQ(recorder.pauses, (std::vector<int>{100})) << "closed at once after the write";
     EXPECT_EQ(recorder.prompt.closes, 1);
+    StopServing();  // the write's handler may still be running
 }
 
 TEST(ModalPromptRunner, RunsTheTaskOnAWorkerWhileThePromptIsUpAndReturnsOnceItClosed)
