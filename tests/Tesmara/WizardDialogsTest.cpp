@@ -4,6 +4,7 @@
 // component file saved under the user's name.
 
 #include "ScriptedPrompts.h"
+#include "ShippedTexts.h"
 #include "WizardSupport.h"
 
 #include "Tesmara/ui/ModuleServices.h"
@@ -13,11 +14,9 @@
 #include "Tesmara/ui/wizard/CISStepFour.h"
 #include "Tesmara/ui/wizard/CISStepSecond.h"
 #include "Tesmara/ui/wizard/CISStepSix.h"
-#include "common/IMultilingualInterface.h"
 #include "common/INotifyService.h"
 #include "common/design/lib/BoxComponentFile.h"
 #include "support/InProcessHost.h"
-#include "support/LanguageFileTexts.h"
 #include "support/ServicePlugin.h"
 
 #include <QCheckBox>
@@ -29,50 +28,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cwchar>
-#include <map>
 
 using namespace tesmara;
 using namespace tesmaratest;
 
 namespace {
 
-// The language service with the texts of the module's shipped Chinese file.
-class ShippedTexts final : public IMultilingualInterface {
-public:
-    ShippedTexts()
-        : m_texts(testsupport::ReadLanguageFileTexts(LEDSUITE_SOURCE_DIR "/data/design/Modules/Tesmara/Tesmara_zh-cn.lang"))
-    {
-    }
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size) override
-    {
-        const auto found = m_texts.find(key);
-        if (std::wcscmp(module, L"Tesmara") != 0 || found == m_texts.end() || size <= 0)
-            return 0;
-        std::wcsncpy(buffer, found->second.c_str(), size_t(size) - 1);
-        buffer[size - 1] = 0;
-        return 1;
-    }
-    void SetNoCache(int) override {}
-    int GetNoCache() override { return 0; }
-    void Reload() override {}
-    const wchar_t* GetPendingLanguage() override { return L""; }
-    void SetPendingLanguage(const wchar_t*) override {}
-    void ResetPendingLanguage() override {}
-    QString Text(const wchar_t* key) const { return QString::fromStdWString(m_texts.at(key)); }
-
-private:
-    std::map<std::wstring, std::wstring> m_texts;
-};
-
 class WizardDialogsTest : public ::testing::Test {
 protected:
     WizardDialogsTest()
         : files{dir.path / "temp"},
           bus(files),
-          language("2D5BF83A-F6FE-42e8-8FCD-3FA4770B3C51", IID_MULTILINGUAL, &texts),
+          language(ShippedTexts::kClsid, IID_MULTILINGUAL, &texts),
           notify(CLSID_NOTIFY_SERVICE, IID_NOTIFY_SERVICE, &bus)
     {
         std::filesystem::create_directories(files.folder);
