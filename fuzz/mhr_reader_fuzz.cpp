@@ -2,7 +2,7 @@
 // refused without a crash; a component that was read has plain names and is
 // written again to bytes that read back to the same component.
 
-#include "Caltrin/file/BoxComponentFile.h"
+#include "common/design/lib/BoxComponentFile.h"
 #include "FuzzCheck.h"
 
 #include <cstddef>
@@ -11,15 +11,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    caltrin::BoxComponent c;
-    if (!caltrin::BoxComponentFile::Parse(std::string(reinterpret_cast<const char*>(data), size), c))
+    using design::BoxComponentFile;
+    design::BoxComponent c;
+    if (!BoxComponentFile::Parse(std::string(reinterpret_cast<const char*>(data), size), c))
         return 0;
-    fuzzcorpus::Check(caltrin::BoxComponentFile::IsPlainName(c.moduleName) &&
-                      caltrin::BoxComponentFile::IsPlainName(c.hubName));
-    caltrin::BoxComponent again;
-    fuzzcorpus::Check(caltrin::BoxComponentFile::Parse(caltrin::BoxComponentFile::Build(c), again));
-    fuzzcorpus::Check(again.moduleFile == c.moduleFile && again.hubFile == c.hubFile &&
-                      again.layout.has_value() == c.layout.has_value());
+    fuzzcorpus::Check(BoxComponentFile::IsPlainName(c.moduleName) && BoxComponentFile::IsPlainName(c.hubName));
+    design::BoxComponent again;
+    fuzzcorpus::Check(BoxComponentFile::Parse(BoxComponentFile::Build(c), again));
+    fuzzcorpus::Check(again.moduleName == c.moduleName && again.hubName == c.hubName &&
+                      again.moduleFile == c.moduleFile && again.hubFile == c.hubFile &&
+                      again.parameters == c.parameters);
     return 0;
 }
 

@@ -123,13 +123,13 @@ uint16_t CBoxSettingDlg::VideoFrameRate() const
 
 bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
 {
-    BoxComponent component;
+    design::BoxComponent component;
     std::string error;
     std::filesystem::path module, hub;
     std::error_code made;
     std::filesystem::create_directories(m_services.programFolder / "temp", made);
-    if (!BoxComponentFile::Load(path, component, &error) ||
-        !BoxComponentFile::Extract(component, m_services.programFolder / "temp", module, hub, &error)) {
+    if (!design::BoxComponentFile::Load(path, component, &error) ||
+        !design::BoxComponentFile::Extract(component, m_services.programFolder / "temp", module, hub, &error)) {
         m_message->setText(Q(Text(L"IDS_BOX_SETTING_PARSERFAILED")) + QStringLiteral(" ") +
                            QString::fromStdString(error));
         return false;

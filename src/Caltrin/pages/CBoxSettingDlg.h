@@ -5,7 +5,7 @@
 // through the controller manager (the send runs on its own thread under the
 // progress dialog). A refused or failed send leaves every field as it was.
 
-#include "Caltrin/file/BoxComponentFile.h"
+#include "common/design/lib/BoxComponentFile.h"
 #include "Caltrin/send/BoxSendWorker.h"
 
 #include <QWidget>
@@ -46,7 +46,7 @@ public:
     std::optional<BoxSendWorker::Outcome> SendToCard();
 
     uint16_t VideoFrameRate() const;
-    const BoxComponent& Component() const { return m_component; }
+    const design::BoxComponent& Component() const { return m_component; }
     std::filesystem::path ModuleFilePath() const { return m_modulePath; }
 
     QLineEdit* NameEdit() const { return m_name; }
@@ -73,7 +73,7 @@ private:
     void RebuildDutyList();
 
     Services m_services;
-    BoxComponent m_component;
+    design::BoxComponent m_component;
     std::filesystem::path m_modulePath;
     std::filesystem::path m_hubPath;
     QLineEdit* m_name;

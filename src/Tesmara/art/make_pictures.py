@@ -124,3 +124,21 @@ for name, colour in (("red", (230, 40, 40)), ("green", (40, 200, 40)), ("blue", 
         page(lambda x, y, colour=colour: colour if (x % 7 in (2, 3, 4) and y % 7 in (2, 3, 4)) else (30, 30, 30)))
 png(os.path.join(OUT, "toolbaricon_ivp.png"), 22, 22,
     page(lambda x, y: (255, 60, 60) if y == 11 and x % 4 < 2 and 3 < x < 18 else (30, 30, 30)))
+
+# The walking-point strip's buttons: zoom in (a plus in a ring), zoom out (a minus in
+# a ring), repeat the walk (a broken ring), options (three bars).
+def ring(x, y):
+    return 36 <= (x - 10) ** 2 + (y - 10) ** 2 <= 64
+
+
+png(os.path.join(OUT, "toolbaricon_magnify.png"), 22, 22,
+    page(lambda x, y: (240, 240, 240) if ring(x, y) or (y == 10 and 6 < x < 14) or (x == 10 and 6 < y < 14)
+         or (x == y and 15 < x < 20) else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_zoolout.png"), 22, 22,
+    page(lambda x, y: (240, 240, 240) if ring(x, y) or (y == 10 and 6 < x < 14) or (x == y and 15 < x < 20)
+         else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_repeat.png"), 22, 22,
+    page(lambda x, y: (60, 200, 60) if ring(x + 1, y + 1) and not (x > 11 and y < 9) or (x in (12, 13) and 2 < y < 7)
+         else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_option.png"), 22, 22,
+    page(lambda x, y: (200, 200, 60) if y in (5, 6, 10, 11, 15, 16) and 3 < x < 18 else (30, 30, 30)))

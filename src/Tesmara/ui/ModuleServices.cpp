@@ -33,14 +33,21 @@ QString LoadModuleDesignText(const wchar_t* key, const QString& fallback)
 
 QString PluginFolder() { return QString::fromStdWString(GetModuleFolder(L"Tesmara")); }
 
-void TellFrameChanged()
+INotifyService* NotifyService()
 {
     if (!g_host)
-        return;
+        return nullptr;
     void* out = nullptr;
     if (!g_host->QueryPlugin(CLSID_NOTIFY_SERVICE, IID_NOTIFY_SERVICE, &out) || !out)
+        return nullptr;
+    return static_cast<INotifyService*>(static_cast<IBaseInterface*>(out));
+}
+
+void TellFrameChanged()
+{
+    INotifyService* service = NotifyService();
+    if (!service)
         return;
-    auto* service = static_cast<INotifyService*>(static_cast<IBaseInterface*>(out));
     const char* main = g_host->GetMainPluginClsid();
     if (main && *main)
         service->Send(main, DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class INotifyService;
 class IPluginHost;
 
 namespace tesmara {
@@ -21,5 +22,7 @@ QString PluginFolder();
 // Notification 6 to the application's main plug-in, synchronously; nothing without
 // a host or notification service.
 void TellFrameChanged();
+// The notification bus's service; null without a host or service.
+INotifyService* NotifyService();
 
 }  // namespace tesmara

@@ -269,6 +269,7 @@ TEST(PanelWidgetTest, ToolbarButtonsAreTheSharedImageButtonWithTheirPicture)
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->ButtonType(), CGdipButton::HighlightType);
         EXPECT_EQ(button->size(), QSize(28, 28));
+        EXPECT_EQ(button->x(), 5) << "the box's strip starts at 5";
         EXPECT_EQ(button->CurrentFace(), CGdipButton::DisabledFace);
         const QImage normal = button->FaceImage(CGdipButton::NormalFace);
         ASSERT_FALSE(normal.isNull());

@@ -20,6 +20,7 @@
 #include "support/DesignFiles/PdtBuilder.h"
 #include "Tesmara/layout/WalkPointCommand.h"
 #include "Tesmara/layout/WalkPointLink.h"
+#include "Tesmara/wizard/TestPatternChannel.h"
 #include "common/HalvernDeviceRequest.h"
 #include "common/HalvernPipe.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
@@ -627,3 +628,52 @@ TEST_F(ControllerViewsTest, TheDesignersWalkingPointReachesTheSelectedController
     EXPECT_EQ(endpoint.Answer({39, {}}), std::nullopt) << "the player's closing wants no answer";
 }
 
+// The intelligent-setting wizard's test pattern on its way to a card: the wizard's
+// channel sends each command over the real local socket to the controller manager's
+// endpoint; the link check starts the first controller, whose cards then take the
+// pattern's two words as the wizard laid them out, and the end command is taken too.
+TEST_F(ControllerViewsTest, TheWizardsTestPatternReachesTheFirstControllersCards)
+{
+    struct IpcFolder {
+        explicit IpcFolder(const std::filesystem::path& folder)
+        {
+            std::filesystem::create_directory(folder);
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+            platform::SetLocalIpcFolderOverride(folder.string() + "/");
+        }
+        ~IpcFolder() { platform::SetLocalIpcFolderOverride(""); }
+    } ipc(folder / "ipc");
+    MakePanel();
+    panel->RefreshDevices();
+    appframe::ControllerManagerEndpoint endpoint(false, {});
+    endpoint.SetRequestSink([this](const halvernrequest::DeviceRequest& request) {
+        return panel->OnNotify(halvernrequest::kNotification, 0, reinterpret_cast<LPARAM>(&request));
+    });
+    tesmara::ControllerManagerChannel channel({}, std::chrono::seconds(10));
+    EXPECT_FALSE(channel.Found());
+    ASSERT_TRUE(endpoint.Open());
+    EXPECT_TRUE(channel.Found());
+    // The wizard waits for each answer; the endpoint is read on this thread.
+    auto send = [&](const tesmara::TestPatternCommand& command) {
+        std::future<bool> taken = std::async(std::launch::async, [&] { return channel.Send(command); });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+               std::chrono::steady_clock::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        EXPECT_EQ(taken.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+        return taken.get();
+    };
+    sim::SimulatedReceiverCard& first = *bus->Card(0).Port(0).Card(0);
+    const std::vector<uint8_t> before = first.Registers(0xCA00002C, 8);
+    const tesmara::TestPatternCommand pattern{19, 0xA000503E, 0x03FF04F6};
+    EXPECT_FALSE(send(pattern)) << "no controller selected yet";
+    EXPECT_EQ(first.Registers(0xCA00002C, 8), before) << "nothing written";
+
+    EXPECT_TRUE(send({9, 0, 0})) << "the link check starts the first controller";
+    EXPECT_TRUE(send(pattern));
+    EXPECT_EQ(first.Registers(0xCA00002C, 8), (std::vector<uint8_t>{0xA0, 0, 0x50, 0x3E, 0x03, 0xFF, 0x04, 0xF6}))
+        << "the card holds the pattern's words high byte first";
+    EXPECT_TRUE(send({17, 0x503E, 0x03FF04F6}));
+    EXPECT_EQ(endpoint.Answer({10, {18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}), std::optional<uint32_t>(100))
+        << "a command the controller manager does not know is refused";
+}

@@ -1,15 +1,13 @@
-#include "Caltrin/file/BoxComponentFile.h"
+#include "common/design/lib/BoxComponentFile.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
 #include <cstring>
 
-namespace caltrin {
+namespace design {
 namespace {
 
-constexpr const char* kIdentity = "{9FA4F71D-2A02-4d66-88BB-2043A1B361A6}";
-constexpr size_t kTailBytes = 64 + 7 * 4 + 2 * 2;
 
 class Reader {
 public:
@@ -91,19 +89,17 @@ bool BoxComponentFile::Parse(const std::string& bytes, BoxComponent& component, 
         return fail("the module name is not a plain file name");
     if (!IsPlainName(read.hubName))
         return fail("the hub name is not a plain file name");
-    if (in.Left() >= 65) {
+    if (in.Left() >= ComponentParameterBlock::kPresentFrom) {
         std::string identity;
-        ComponentLayout layout;
-        int32_t more[2] = {};
-        bool ok = in.Take(64, identity);
-        for (int32_t& v : layout.values)
-            ok = ok && in.Number(v);
-        ok = ok && in.Number(more[0]) && in.Number(more[1]);
-        for (uint16_t& v : layout.shorts)
-            ok = ok && in.Number(v);
+        ComponentParameterBlock block;
+        const bool ok = in.Take(ComponentParameterBlock::kIdentitySize, identity) && in.Number(block.horizontalPoints) &&
+                        in.Number(block.verticalPoints) && in.Number(block.driverPolarity) &&
+                        in.Number(block.scanPolarity) && in.Number(block.dataLineGroups) &&
+                        in.Number(block.virtualPointPosition) && in.Number(block.virtualPointLength) &&
+                        in.Number(block.scanInterval) && in.Number(block.hubPlugCount);
         if (!ok)
-            return fail("the component layout is cut off");
-        read.layout = layout;
+            return fail("the component's parameter block is cut off");
+        read.parameters = block;
     }
     component = std::move(read);
     return true;
@@ -132,18 +128,32 @@ std::string BoxComponentFile::Build(const BoxComponent& c)
     out += c.hubName;
     Put(out, static_cast<uint32_t>(c.hubFile.size()));
     out += c.hubFile;
-    if (c.layout) {
-        std::string identity(64, '\0');
-        std::memcpy(identity.data(), kIdentity, std::strlen(kIdentity));
+    if (c.parameters) {
+        const ComponentParameterBlock& p = *c.parameters;
+        std::string identity(ComponentParameterBlock::kIdentitySize, '\0');
+        std::memcpy(identity.data(), ComponentParameterBlock::kIdentity, std::strlen(ComponentParameterBlock::kIdentity));
         out += identity;
-        for (int32_t v : c.layout->values)
-            Put(out, v);
-        Put(out, int32_t{0});
-        Put(out, int32_t{0});
-        for (uint16_t v : c.layout->shorts)
-            Put(out, v);
+        Put(out, p.horizontalPoints);
+        Put(out, p.verticalPoints);
+        Put(out, p.driverPolarity);
+        Put(out, p.scanPolarity);
+        Put(out, p.dataLineGroups);
+        Put(out, p.virtualPointPosition);
+        Put(out, p.virtualPointLength);
+        Put(out, p.scanInterval);
+        Put(out, p.hubPlugCount);
     }
     return out;
+}
+
+bool BoxComponentFile::Save(const std::filesystem::path& path, const BoxComponent& component, std::string* error)
+{
+    std::string why;
+    if (platform::WriteFileAtomically(path, Build(component), &why))
+        return true;
+    if (error)
+        *error = path.filename().string() + ": " + why;
+    return false;
 }
 
 bool BoxComponentFile::Extract(const BoxComponent& c, const std::filesystem::path& folder,
@@ -170,4 +180,4 @@ bool BoxComponentFile::Extract(const BoxComponent& c, const std::filesystem::pat
     return true;
 }
 
-}  // namespace caltrin
+}  // namespace design

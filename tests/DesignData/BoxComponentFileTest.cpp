@@ -1,8 +1,9 @@
 // The box component file (.MHR): a component laid out by hand with and without its
-// layout tail, every cut of it refused, names that would leave the temporary folder
-// refused, and the module and hub files written beside each other.
+// parameter block, read and written to the same bytes; every cut of it refused,
+// names that would leave the temporary folder refused, the module and hub files
+// written beside each other, and a save that fails leaving the old file.
 
-#include "Caltrin/file/BoxComponentFile.h"
+#include "common/design/lib/BoxComponentFile.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
-using caltrin::BoxComponent;
-using caltrin::BoxComponentFile;
+using design::BoxComponent;
+using design::BoxComponentFile;
+using design::ComponentParameterBlock;
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,7 +36,7 @@ std::string Tail()
 
 }  // namespace
 
-TEST(BoxComponentFileTest, AComponentWithAndWithoutItsLayout)
+TEST(BoxComponentFileTest, AComponentWithAndWithoutItsParameterBlockReadsAndWritesTheSameBytes)
 {
     BoxComponent c;
     std::string error;
@@ -43,15 +45,56 @@ TEST(BoxComponentFileTest, AComponentWithAndWithoutItsLayout)
     EXPECT_EQ(c.moduleFile, "mdr!!");
     EXPECT_EQ(c.hubName, "H1");
     EXPECT_EQ(c.hubFile, "hdr?");
-    EXPECT_FALSE(c.layout.has_value());
-    EXPECT_TRUE(BoxComponentFile::Parse(Head() + std::string(64, 'x'), c)) << "64 bytes are no tail";
-    EXPECT_FALSE(c.layout.has_value());
+    EXPECT_FALSE(c.parameters.has_value());
+    EXPECT_EQ(BoxComponentFile::Build(c), Head());
+    EXPECT_TRUE(BoxComponentFile::Parse(Head() + std::string(64, 'x'), c)) << "64 bytes are no block";
+    EXPECT_FALSE(c.parameters.has_value());
 
     ASSERT_TRUE(BoxComponentFile::Parse(Head() + Tail(), c));
-    ASSERT_TRUE(c.layout.has_value());
-    EXPECT_EQ(c.layout->values, (std::array<int32_t, 5>{1, 128, 64, 4, -1}));
-    EXPECT_EQ(c.layout->shorts, (std::array<uint16_t, 2>{8, 9}));
-    EXPECT_EQ(BoxComponentFile::Build(c).substr(0, Head().size() + 64 + 20), (Head() + Tail()).substr(0, Head().size() + 84));
+    ASSERT_TRUE(c.parameters.has_value());
+    const ComponentParameterBlock& p = *c.parameters;
+    EXPECT_EQ(p.horizontalPoints, 1);
+    EXPECT_EQ(p.verticalPoints, 128);
+    EXPECT_EQ(p.driverPolarity, 64u);
+    EXPECT_EQ(p.scanPolarity, 4u);
+    EXPECT_EQ(p.dataLineGroups, -1);
+    EXPECT_EQ(p.virtualPointPosition, 6);
+    EXPECT_EQ(p.virtualPointLength, 7);
+    EXPECT_EQ(p.scanInterval, 8);
+    EXPECT_EQ(p.hubPlugCount, 9);
+    EXPECT_EQ(BoxComponentFile::Build(c), Head() + Tail()) << "the writer lays out the block field by field";
+
+    // An empty embedded file is an entry of size 0 with no data bytes.
+    BoxComponent empty;
+    empty.moduleName = "zv2Module";
+    empty.hubName = "zv2HUB";
+    empty.hubFile = "H";
+    EXPECT_EQ(BoxComponentFile::Build(empty), ".MHR" + U16(9) + "zv2Module" + U32(0) + U16(6) + "zv2HUB" + U32(1) + "H");
+}
+
+TEST(BoxComponentFileTest, ASaveReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne)
+{
+    const fs::path dir = fs::temp_directory_path() / ("mhrs-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    BoxComponent c;
+    ASSERT_TRUE(BoxComponentFile::Parse(Head() + Tail(), c));
+    std::string error;
+    ASSERT_TRUE(BoxComponentFile::Save(dir / "a.MHR", c, &error)) << error;
+    BoxComponent read;
+    ASSERT_TRUE(BoxComponentFile::Load(dir / "a.MHR", read, &error)) << error;
+    EXPECT_EQ(read.parameters, c.parameters);
+
+    // Root may write anywhere, so the failures are made of paths: a missing folder,
+    // and a target that is a folder with a file in it.
+    EXPECT_FALSE(BoxComponentFile::Save(dir / "missing" / "b.MHR", c, &error));
+    EXPECT_EQ(error.rfind("b.MHR: ", 0), 0u) << error;
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+    fs::create_directories(dir / "c.MHR");
+    std::ofstream(dir / "c.MHR" / "kept", std::ios::binary) << "kept";
+    EXPECT_FALSE(BoxComponentFile::Save(dir / "c.MHR", c, &error));
+    EXPECT_TRUE(fs::is_regular_file(dir / "c.MHR" / "kept"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no partial file is left";
+    fs::remove_all(dir);
 }
 
 TEST(BoxComponentFileTest, EveryCutAndABadMagicAreRefusedWithTheFileName)

@@ -1,0 +1,32 @@
+#pragma once
+// Step six of the intelligent-setting wizard: the module shows the finished layout;
+// "Finish" saves the box component file under a name of the user's choice and
+// announces the copy to the box designer. A copy that cannot be saved is reported
+// and the step stays open; Cancel leaves the temporary files as they are.
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace tesmara {
+
+class IntelligentSettingWizard;
+class ModulePrompts;
+
+class CISStepSix final : public QDialog {
+public:
+    CISStepSix(IntelligentSettingWizard& wizard, ModulePrompts& prompts, QWidget* parent = nullptr);
+    QPushButton* FinishButton() const { return m_finish; }
+
+    // "Box component file (.MHR)|*.MHR||" as a Qt file filter.
+    static QString QtFilter(const QString& filter);
+
+private:
+    void OnFinish();
+
+    IntelligentSettingWizard& m_wizard;
+    ModulePrompts& m_prompts;
+    QPushButton* m_finish;
+};
+
+}  // namespace tesmara
