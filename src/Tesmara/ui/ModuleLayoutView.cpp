@@ -129,6 +129,12 @@ void ModuleLayoutView::WorkerDone(int argument, bool delivered)
         emit WalkResetRequested();
         return;
     }
+    if (m_model->CursorAtEnd()) {
+        // The walk is complete: nothing more to light, nothing to wait for.
+        m_hardwareBusy = false;
+        update();
+        return;
+    }
     if (delivered) {
         RedrawAndResumeBlink();
         return;
