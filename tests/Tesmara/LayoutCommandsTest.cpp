@@ -129,6 +129,9 @@ protected:
         return on;
     }
 
+    // What the walking-point worker sent; it outlives the panel's canvas.
+    std::mutex lock;
+    std::vector<std::vector<uint8_t>> sent;
     ModuleDesignToolbar toolbar;
     ModuleDesignPanel panel;
     tesmaratest::ScriptedPrompts* prompts = nullptr;
@@ -228,8 +231,6 @@ TEST_F(LayoutCommandsTest, CommandsLeaveTheirToolModes)
 TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWorker)
 {
     ModuleLayoutView& canvas = *panel.LayoutView();
-    std::mutex lock;
-    std::vector<std::vector<uint8_t>> sent;
     canvas.SetWalkPointTransport([&](const std::vector<uint8_t>& bytes) {
         std::lock_guard<std::mutex> guard(lock);
         sent.push_back(bytes);
@@ -313,10 +314,11 @@ struct BlinkFixture {
         return canvas.grab().toImage().pixel(view.ToWindow(view.CellRect(column, 0).topLeft()) + QPoint(u, v));
     }
 
-    ModuleDocument doc;
-    ModuleLayoutView canvas{doc};
+    // The commands' record outlives the canvas, whose worker may still be sending.
     std::mutex lock;
     std::vector<std::vector<uint8_t>> sent;
+    ModuleDocument doc;
+    ModuleLayoutView canvas{doc};
 };
 
 TEST(LayoutBlink, TheFirstPointBlinksOnTheHardwareAloneAndTheLastWalkedCellOnTheCanvas)
@@ -363,8 +365,8 @@ TEST(LayoutBlink, TheFirstPointBlinksOnTheHardwareAloneAndTheLastWalkedCellOnThe
 
 TEST(LayoutBlink, TheTickWritesTheWalkToTheStatusStrip)
 {
-    BlinkFixture f;
     WalkStatusBar bar;
+    BlinkFixture f;
     f.canvas.SetStatusBar(&bar);
     f.canvas.BlinkTick();
     EXPECT_EQ(bar.StatusText(), QStringLiteral("Walking point..."));

@@ -146,6 +146,9 @@ TEST(ParallelLedPopup, ShowsTheUnwalkedLedsOfTheColourAroundTheCursorAndTakesThe
 
 TEST(ManualWalkKey, TheSpaceKeyWalksTheLitLedAndWaitsForTheHardwareBetweenSteps)
 {
+    // What the walking-point worker sent; it outlives the canvas.
+    std::mutex lock;
+    std::vector<std::vector<uint8_t>> sent;
     ModuleDocument doc;
     doc.info.width = 2;
     doc.info.height = 1;
@@ -161,8 +164,6 @@ TEST(ManualWalkKey, TheSpaceKeyWalksTheLitLedAndWaitsForTheHardwareBetweenSteps)
     canvas.Model().ApplyPixelDecomposition(0, 0, 0);
     doc.layout.groups = {ExecPointGroup{2, 0, 2, 0, {ExecPointRow{1, {}}}}};  // the hardware's one channel
     canvas.Model().StartPointWalk();
-    std::mutex lock;
-    std::vector<std::vector<uint8_t>> sent;
     canvas.SetWalkPointTransport([&](const std::vector<uint8_t>& bytes) {
         std::lock_guard<std::mutex> guard(lock);
         sent.push_back(bytes);
