@@ -274,6 +274,32 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
     EXPECT_FALSE(canvas.WalkingPointWorkerRunning());
 }
 
+TEST_F(LayoutCommandsTest, TheWalkMarkerOutlinesTheCellsOfTheRowWalkedNow)
+{
+    ModuleLayoutView& canvas = *panel.LayoutView();
+    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    panel.resize(600, 500);
+    ModuleLayoutData& layout = panel.Document().layout;
+    ExecPoint walked;
+    walked.column = 1;
+    layout.groups = {ExecPointGroup{4, 0, 4, 0, {ExecPointRow{1, {walked}}}}};
+    canvas.Model().StartPointWalk();
+    EXPECT_EQ(panel.LayoutCommand(65558), -1) << "not in manual walking-point mode";
+    canvas.EnterManualWalkingMode(true);
+    const LayoutViewport& view = canvas.Viewport();
+    auto edge = [&](int column) {
+        const QImage shown = canvas.grab().toImage();  // laid out by now
+        return shown.pixel(view.ToWindow(view.CellRect(column, 0).topLeft()) + QPoint(4, 32));
+    };
+    const QRgb before = edge(1);
+    ASSERT_EQ(panel.LayoutCommand(65558), 0);
+    EXPECT_TRUE(canvas.WalkMarker());
+    EXPECT_EQ(edge(1), 0xFFFFFF00) << "the walked cell of the row is outlined";
+    EXPECT_NE(edge(2), 0xFFFFFF00);
+    ASSERT_EQ(panel.LayoutCommand(65558), 0);
+    EXPECT_EQ(edge(1), before);
+}
+
 // A 3 x 1 module walked by clicks with the hardware lighting the points.
 struct BlinkFixture {
     BlinkFixture()
