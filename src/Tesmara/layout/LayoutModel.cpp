@@ -786,6 +786,14 @@ int LayoutModel::BuildWalkFromExecData(ModuleParameterRecord& record, bool doIt,
     return 0;
 }
 
+void LayoutModel::SetHardwareChannels(std::vector<ExecPointGroup> groups, uint16_t blockCount)
+{
+    m_data.groups = std::move(groups);
+    m_blockCount = blockCount;
+    m_walkGroup = 0;
+    m_walkRow = 0;
+}
+
 void LayoutModel::ResetWalk()
 {
     m_data.walkFinished = false;

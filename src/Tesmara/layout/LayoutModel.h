@@ -148,6 +148,12 @@ public:
     void SetManualWalkingMode(bool on) { m_manualWalking = on; }
     bool HardwareBusy() const { return m_hardwareBusy; }
     void SetHardwareBusy(bool busy) { m_hardwareBusy = busy; }
+    // The channels the test hardware named become the walk's groups (rows still
+    // empty), to be walked from the first row of the first group.
+    void SetHardwareChannels(std::vector<ExecPointGroup> groups, uint16_t blockCount);
+    uint16_t BlockCount() const { return m_blockCount; }
+    size_t WalkGroupPosition() const { return m_walkGroup; }
+    size_t WalkRowPosition() const { return m_walkRow; }
     // The walk anew: no walk, no walked cell (every LED dimmed again), manual
     // walking and the hardware's busy state off.
     void ResetWalk();
@@ -181,6 +187,9 @@ private:
     ModuleParameterRecord* m_record = nullptr;
     bool m_manualWalking = false;
     bool m_hardwareBusy = true;
+    uint16_t m_blockCount = 0;
+    size_t m_walkGroup = 0;
+    size_t m_walkRow = 0;
     uint16_t m_columns;
     uint16_t m_rows;
     WalkParameters m_params;
