@@ -1,6 +1,6 @@
 #include "Caltrin/ui/CBoxDesignCtrl.h"
 
-#include "Caltrin/ui/RulerPaintInfo.h"
+#include "common/gui/RulerPaintInfo.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -9,6 +9,9 @@
 #include <QWheelEvent>
 
 namespace caltrin {
+
+using commongui::RulerPaintInfo;
+
 namespace {
 
 const QColor kBackground(0x33, 0x33, 0x33);
