@@ -212,6 +212,7 @@ struct Canvas {
     Canvas() : doc(tesmaratest::SampleModule(4, 2, 1)), view(doc)
     {
         view.resize(300, 200);
+        view.Refresh();
         view.SetWalkTestTimeouts(Short());
         view.SetMessageSink([this](const QString& text) { messages << text; });
         view.SetChangeSink([this] { ++changes; });
@@ -268,6 +269,17 @@ TEST(HardwareWalkTest, TheCanvasWalksOnTheHardwareOnlyWhenItsTestHardwareAnswere
         EXPECT_EQ(received[1][1], 4) << "the socket's scan rows";
         EXPECT_EQ(received[1][2], 16) << "and pins";
         EXPECT_EQ(received[1][3], 0x10) << "pin 0 is a data line of a chip of polarity 0x0E";
+
+        // A click ends the walk on the hardware and walks nothing.
+        c.view.SetTool(ModuleLayoutView::Tool::AddToWorkArea);
+        const LayoutViewport& view = c.view.Viewport();
+        QTest::mouseClick(&c.view, Qt::LeftButton, {}, view.ToWindow(view.CellRect(1, 1).center()));
+        EXPECT_FALSE(c.view.HardwareWalkRunning());
+        EXPECT_FALSE(c.doc.layout.cells[*c.view.Model().CellAt(1, 1)].inWorkArea) << "the click did nothing else";
+        ASSERT_TRUE(Settled(c.view));
+        EXPECT_EQ(tester.Received(), (std::vector<std::vector<uint8_t>>{{0xAC, 0, 0}})) << "the link checked again";
+        QTest::mouseClick(&c.view, Qt::LeftButton, {}, view.ToWindow(view.CellRect(1, 1).center()));
+        EXPECT_TRUE(c.doc.layout.cells[*c.view.Model().CellAt(1, 1)].inWorkArea) << "the next click is the tool's";
     }
 }
 

@@ -50,6 +50,8 @@ HardwareWalkTest::Outcome HardwareWalkTest::Run(const Request& request)
     std::lock_guard lock(m_portMutex);
     if (!CheckLink(request))
         return {Result::NoLink, std::nullopt};
+    if (request.linkOnly)
+        return {Result::Ready, std::nullopt};
     return RequestChannels(request);
 }
 

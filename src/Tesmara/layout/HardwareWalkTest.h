@@ -40,6 +40,7 @@ public:
         std::array<uint8_t, walktest::kRequestBytes> channelRequest{};
         uint16_t scans = 1;  // of the socket: the rows of each channel
         bool readChannels = false;  // the walk is not finished: the reply makes the walk
+        bool linkOnly = false;      // the link check alone (ending a running walk)
     };
     enum class Result {
         Ready,       // the link answered and the channels were requested

@@ -205,6 +205,19 @@ void ModuleLayoutView::WalkTestDone(const HardwareWalkTest::Outcome& outcome, bo
     update();
 }
 
+void ModuleLayoutView::StopHardwareWalk()
+{
+    if (!m_hardwareWalkRunning)
+        return;
+    m_hardwareWalkRunning = false;
+    if (!HardwareTestPending()) {
+        HardwareWalkTest::Request request = WalkTestRequest(false);
+        request.linkOnly = true;
+        WalkTest().Start(std::move(request), {});
+    }
+    update();
+}
+
 void ModuleLayoutView::ResetWalk()
 {
     m_model->ResetWalk();
@@ -267,6 +280,10 @@ void ModuleLayoutView::wheelEvent(QWheelEvent* event)
 
 void ModuleLayoutView::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton && m_hardwareWalkRunning) {
+        StopHardwareWalk();
+        return;
+    }
     if (event->button() == Qt::LeftButton)
         HandleCell(m_view.CellAtWindow(event->position().toPoint()), true);
 }

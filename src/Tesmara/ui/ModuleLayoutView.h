@@ -69,6 +69,9 @@ public:
     void SetWalkTestDevice(std::string device) { m_walkTestDevice = std::move(device); }
     void SetWalkTestTimeouts(HardwareWalkTest::Timeouts timeouts) { m_walkTestTimeouts = timeouts; }
     bool HardwareWalkRunning() const { return m_hardwareWalkRunning; }
+    // A click while the canvas walks on the hardware ends that walk: the link is
+    // checked once more (value 0) and the canvas is drawn whole again.
+    void StopHardwareWalk();
     bool HardwareTestPending() const { return m_walkTest && m_walkTest->Running(); }
     // Forgets the walk: no walked cell, every LED dimmed, manual walking off.
     void ResetWalk();
