@@ -153,10 +153,17 @@ TEST(ModuleRecord, ASplitModulesWalkDoublesTheTemplatesIntoTheRecord)
     record.pointsPerGroup = record.passLength = 4;
     record.channelColours = {0};
     plain.model.SetModuleRecord(&record);
-    for (int x = 0; x < 4; ++x)
-        plain.model.WalkTo(x, 0);
+    plain.model.WalkTo(0, 0);
+    plain.model.WalkTo(1, 0);
+    plain.model.AppendVirtualPoints(1);
+    plain.model.WalkTo(2, 0);
+    plain.model.WalkTo(3, 0);
     ASSERT_TRUE(plain.model.GenerateWalk(true));
     EXPECT_TRUE(record.groupTemplates.empty()) << "a module that is not split leaves the templates";
+    // What the wizard reads back: the pass and group lengthened by the virtual entry.
+    EXPECT_EQ(record.virtualRuns, (std::vector<std::pair<uint16_t, uint16_t>>{{2, 1}}));
+    EXPECT_EQ(record.pointsPerGroup, 5);
+    EXPECT_EQ(record.passLength, 5);
 }
 
 // What BuildLayoutFromModule should make of a record: per group its header and per
