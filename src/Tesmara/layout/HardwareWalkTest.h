@@ -65,7 +65,8 @@ public:
     HardwareWalkTest& operator=(const HardwareWalkTest&) = delete;
 
     // Opens the test hardware's port (closing one open before); false when it
-    // cannot be opened.
+    // cannot be opened. Both wait for the port while a test runs: ask them only
+    // while none does.
     bool OpenPort(const std::string& device);
     bool PortOpen();
 
