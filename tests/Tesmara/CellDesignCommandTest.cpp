@@ -7,6 +7,7 @@
 #include "ScriptedPrompts.h"
 #include "Tesmara/cell/CellCanvas.h"
 #include "Tesmara/cell/CellDesignDialog.h"
+#include "Tesmara/ui/HubAddressDialog.h"
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
@@ -105,6 +106,12 @@ protected:
                     designCell(*cell);
                 return;
             }
+            if (auto* hub = qobject_cast<HubAddressDialog*>(&d)) {
+                hubShown.push_back(hub->AddressList()->currentIndex());
+                hub->AddressList()->setCurrentIndex(hubPick);
+                hub->reject();
+                return;
+            }
             auto& dialog = static_cast<NewModuleDialog&>(d);
             dialog.PinsField()->setText(QStringLiteral("4"));
             dialog.ScansField()->setText(QStringLiteral("1"));
@@ -169,6 +176,8 @@ protected:
     ScriptedPrompts* prompts = nullptr;
     std::function<void(CellDesignDialog&)> designCell;
     int designerRuns = 0;
+    std::vector<int> hubShown;  // the address each HUB address dialog showed
+    int hubPick = -1;
 };
 
 TEST_F(CellDesignCommandTest, TheAcceptedCellIsLaidOutOnEveryPointOfTheModule)
@@ -303,6 +312,23 @@ TEST_F(CellDesignCommandTest, AnOpenedLayoutIsAskedForBeforeTheCellIsDesignedAne
     ASSERT_EQ(panel->Document().layout.cells.at(4).leds.size(), 1u);
     EXPECT_EQ(panel->Document().layout.cells[4].leds[0].colour, 1);
     EXPECT_TRUE(panel->ModulePath().isEmpty());
+}
+
+TEST_F(CellDesignCommandTest, TheHubPlugButtonEditsTheAddressOfTheLaidOutModule)
+{
+    ModuleDesignToolbar toolbar;
+    panel->AttachToolbar(&toolbar);
+    panel->ShowPage(ModuleDesignPanel::Page::Layout);
+    ASSERT_NE(toolbar.Button(65573), nullptr);
+    toolbar.Click(65573);
+    EXPECT_TRUE(hubShown.empty()) << "no laid-out module, no address";
+
+    ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), 0);
+    hubPick = 7;
+    toolbar.Click(65573);
+    toolbar.Click(65573);
+    EXPECT_EQ(hubShown, (std::vector<int>{0, 7})) << "the second opening shows the address chosen first";
+    EXPECT_EQ(panel->LayoutView()->HubPlugAddress(), 7) << "kept although the dialog was cancelled";
 }
 
 TEST_F(CellDesignCommandTest, TheWizardEditsTheCellAndIsToldItsLedPositions)

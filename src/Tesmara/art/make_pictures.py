@@ -126,5 +126,9 @@ png(os.path.join(OUT, "toolbaricon_decompose.png"), 22, 22,
 for name, colour in (("red", (230, 40, 40)), ("green", (40, 200, 40)), ("blue", (50, 80, 230))):
     png(os.path.join(OUT, "toolbaricon_view_%s.png" % name), 22, 22,
         page(lambda x, y, colour=colour: colour if (x % 7 in (2, 3, 4) and y % 7 in (2, 3, 4)) else (30, 30, 30)))
+# The HUB plug address button: a plug with its pins.
+png(os.path.join(OUT, "toolbaricon_option.png"), 22, 22,
+    page(lambda x, y: (230, 230, 230) if (5 < x < 16 and 8 < y < 17) or (x in (8, 13) and 3 < y < 9)
+         else (90, 140, 200)))
 png(os.path.join(OUT, "toolbaricon_ivp.png"), 22, 22,
     page(lambda x, y: (255, 60, 60) if y == 11 and x % 4 < 2 and 3 < x < 18 else (30, 30, 30)))

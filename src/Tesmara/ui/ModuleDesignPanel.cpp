@@ -2,6 +2,7 @@
 
 #include "Tesmara/cell/CellLayoutAdaptor.h"
 #include "Tesmara/ui/BackgroundDesignView.h"
+#include "Tesmara/ui/HubAddressDialog.h"
 #include "Tesmara/ui/ModuleCellDesigner.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
@@ -50,6 +51,7 @@ constexpr int kHardwareWalk = 65566;
 constexpr int kClickWalk = 65567;
 constexpr int kFinishWalk = 65572;
 constexpr int kInsertVirtualPoints = 65574;
+constexpr int kHubAddress = 65573;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
 {
@@ -176,7 +178,8 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
                          {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
                          {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
                          {kInsertVirtualPoints, "toolbaricon_ivp.png", L"IDS_MODULE_LAYOUT_VIRTUAL"},
-                         {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"}};
+                         {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"},
+                         {kHubAddress, "toolbaricon_option.png", L"IDS_MODULE_STEP5DLG_LAYOUT_OPATION"}};
     for (const auto& button : layoutButtons)
         toolbar->AddButton(m_layoutArea, button.command, folder + QString::fromLatin1(button.image),
                            LoadModuleDesignText(button.key));
@@ -438,6 +441,14 @@ int ModuleDesignPanel::LayoutCommand(int command)
         return -1;
     if (command == kDesignCells)
         return DesignCells();
+    if (command == kHubAddress) {
+        if (!HasLayout())
+            return -1;  // the address belongs to a laid-out module
+        // The dialog stores every choice at once: its result changes nothing.
+        HubAddressDialog dialog(m_layoutView->HubPlugAddress(), this);
+        m_prompts->Run(dialog);
+        return 0;
+    }
     LayoutModel& model = m_layoutView->Model();
     switch (command) {
     case kWholeWorkArea:

@@ -61,6 +61,9 @@ public:
     void SetStatusBar(class WalkStatusBar* bar);
     // Told when the design changed (work area, walk).
     void SetChangeSink(std::function<void()> sink) { m_changed = std::move(sink); }
+    // The address (0-15) of the HUB plug the module is connected to; the HUB address
+    // dialog edits it in place.
+    int& HubPlugAddress() { return m_hubPlugAddress; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,6 +87,7 @@ private:
     std::function<void(const QString&)> m_messages;
     std::function<void()> m_changed;
     class WalkStatusBar* m_status = nullptr;
+    int m_hubPlugAddress = 0;
     std::unique_ptr<WalkPointLink> m_link;  // last: its results are posted to this object
 };
 
