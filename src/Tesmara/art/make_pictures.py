@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the module designer's shipped pictures into data/design/Modules/Tesmara/
 (run by hand; the pictures are committed): the pin cell frame, the twelve signal
-pictures of the socket canvas, the default module background and the toolbar's
-page and clear buttons. Plain 24-bit BMP and PNG files, written without libraries."""
+pictures of the socket canvas, the default module background, the cell designer's
+default cell picture and the toolbar's buttons. Plain 24-bit BMP and PNG files, written without libraries."""
 
 import os
 import struct
@@ -76,6 +76,10 @@ for index, colour in enumerate(SIGNALS):
     bmp(os.path.join(OUT, "socket_frame_background_%d.bmp" % index), 22, 22, signal(colour))
 png(os.path.join(OUT, "module_bkground.png"), 64, 64,
     lambda x, y: (30, 30, 30) if (x // 8 + y // 8) % 2 else (60, 60, 60))
+# The cell designer's default cell picture, drawn stretched over its 256 x 256 design
+# pixels: a dark cell with a lighter line every 32 pixels to place lamps by.
+bmp(os.path.join(OUT, "moduledesign_bkground.bmp"), 256, 256,
+    lambda x, y: (56, 56, 64) if x % 32 == 0 or y % 32 == 0 else (24, 24, 28))
 png(os.path.join(OUT, "toolbaricon_socket.png"), 22, 22,
     page(lambda x, y: (230, 230, 230) if (x % 8 in (3, 4) and 3 < y < 18) else (90, 140, 200)))
 png(os.path.join(OUT, "toolbaricon_layout.png"), 22, 22,

@@ -1,7 +1,10 @@
 #include "Tesmara/ui/ModuleDesignPanel.h"
 
+#include "Tesmara/cell/CellLayoutAdaptor.h"
 #include "Tesmara/ui/BackgroundDesignView.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
+#include "Tesmara/ui/HubAddressDialog.h"
+#include "Tesmara/ui/ModuleCellDesigner.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/ModulePrompts.h"
@@ -23,6 +26,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tesmara {
 namespace {
 
@@ -31,6 +36,8 @@ const QString kAbandonQuestion = QStringLiteral("是否放弃当前编辑的模�
 const QString kSaveFailed = QStringLiteral("保存失败.");
 const QString kCheckSocket = QStringLiteral("请检查插座设计.");
 const QString kBadModuleFile = QStringLiteral("驱动文件格式不正确.");
+const QString kLayoutExists = QStringLiteral("布局信息已经存在,是否放弃?");
+const QString kCellDesignExists = QStringLiteral("模块单元已经设计,重新编辑将被清除,是否继续?");
 const QString kModuleFilter = QStringLiteral("驱动文件 (*.MDR)");
 const QString kSocketFilter = QStringLiteral("插座文件 (*.mjk)");
 constexpr int kSwitchToBackground = 65568;
@@ -45,6 +52,7 @@ constexpr int kHardwareWalk = 65566;
 constexpr int kClickWalk = 65567;
 constexpr int kFinishWalk = 65572;
 constexpr int kInsertVirtualPoints = 65574;
+constexpr int kHubAddress = 65573;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
 {
@@ -79,6 +87,7 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
       m_pictureButton(new QPushButton(QStringLiteral("选择背景图片..."), this))
 {
     setObjectName(QStringLiteral("ModuleDesignPanel"));
+    m_cellDesigner = std::make_unique<ModuleCellDesigner>();
     m_canvas->LoadPictures(PluginFolder());
     m_socketArea = DarkArea(m_canvas, this);
     auto* layoutPage = new QWidget;
@@ -180,7 +189,8 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
                          {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
                          {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
                          {kInsertVirtualPoints, "toolbaricon_ivp.png", L"IDS_MODULE_LAYOUT_VIRTUAL"},
-                         {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"}};
+                         {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"},
+                         {kHubAddress, "toolbaricon_option.png", L"IDS_MODULE_STEP5DLG_LAYOUT_OPATION"}};
     for (const auto& button : layoutButtons)
         toolbar->AddButton(m_layoutArea, button.command, folder + QString::fromLatin1(button.image),
                            LoadModuleDesignText(button.key));
@@ -281,6 +291,7 @@ bool ModuleDesignPanel::OfferToSave()
 void ModuleDesignPanel::TakeDocument(ModuleDocument document)
 {
     m_doc = std::move(document);
+    m_cellDesigner->Discard();  // the cell design belonged to the module replaced
     RefreshPages();
 }
 
@@ -441,6 +452,16 @@ int ModuleDesignPanel::LayoutCommand(int command)
     using layoutcommand::ToolMode;
     if (!m_hasDocument || !m_doc.info.defined)
         return -1;
+    if (command == kDesignCells)
+        return DesignCells();
+    if (command == kHubAddress) {
+        if (!HasLayout())
+            return -1;  // the address belongs to a laid-out module
+        // The dialog stores every choice at once: its result changes nothing.
+        HubAddressDialog dialog(m_layoutView->HubPlugAddress(), this);
+        m_prompts->Run(dialog);
+        return 0;
+    }
     LayoutModel& model = m_layoutView->Model();
     const auto noWorkArea = [this] {
         m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_WORKAREA",
@@ -655,6 +676,7 @@ int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
     case kShowSocketPage: ShowPage(Page::Socket); return 0;
     case kShowLayoutPage: ShowPage(Page::Layout); return 0;
     case kShowBackgroundPage: ShowPage(Page::Background); return 0;
+    case kEditCellDesign: return EditCellDesign();
     case DESIGN_NOTIFY_APP_CLOSING:
         // No discards the changes: the document is closed either way.
         if (m_modified && IsDesignComplete()) {
@@ -668,6 +690,65 @@ int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
         return lparam ? SaveToFile(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam))) : -1;
     default: return 0;
     }
+}
+
+CellModel* ModuleDesignPanel::CellDesign() const { return m_cellDesigner->Model(); }
+
+bool ModuleDesignPanel::HasLayout() const
+{
+    const auto& variants = m_doc.layout.variants;
+    return std::any_of(variants.begin(), variants.end(), [](const auto& leds) { return !leds.empty(); }) ||
+           !m_doc.layout.groups.empty();
+}
+
+void ModuleDesignPanel::DiscardLayout()
+{
+    m_doc.layout = ModuleLayoutData{};
+    m_doc.layout.BuildCells(m_doc.info.width, m_doc.info.height);
+    m_layoutView->Refresh();
+    m_layoutView->SetTool(ModuleLayoutView::Tool::None);
+    const LayoutViewport& view = m_layoutView->Viewport();
+    m_layoutView->ScrollBy(-view.HorizontalOffset(), -view.VerticalOffset());
+    m_modified = true;
+    TellFrameChanged();
+}
+
+int ModuleDesignPanel::DesignCells()
+{
+    if (m_page == Page::Background)
+        return -1;  // only while the layout is the page shown
+    if (m_cellDesigner->Model() && HasLayout()) {
+        if (m_prompts->Ask(this, kLayoutExists, false) != ModulePrompts::Yes)
+            return -1;
+        DiscardLayout();
+        m_cellDesigner->Discard();
+    }
+    // A layout read from a file has no cell designer: the cell design stays.
+    if (HasLayout()) {
+        if (m_prompts->Ask(this, kLayoutExists, false) != ModulePrompts::Yes)
+            return -1;
+        DiscardLayout();
+    }
+    if (!m_cellDesigner->Run(*m_prompts, this))
+        return -1;
+    CellLayoutAdaptor::Apply(*m_cellDesigner->Model(), m_doc.layout, m_doc.info.width, m_doc.info.height);
+    m_layoutView->Refresh();
+    if (m_toolbar)
+        m_toolbar->EnableButton(kSwitchToBackground, true);
+    // A new layout is a new module driver file: the next save asks where.
+    m_path.clear();
+    m_modified = true;
+    TellFrameChanged();
+    return 0;
+}
+
+int ModuleDesignPanel::EditCellDesign()
+{
+    const CellModel* model = m_cellDesigner->Model();
+    if (!model || model->Leds().empty() ||
+        m_prompts->Ask(this, kCellDesignExists, false) == ModulePrompts::Yes)
+        m_cellDesigner->Run(*m_prompts, this);
+    return static_cast<int>(m_cellDesigner->Model()->CountInvalidCells());
 }
 
 }  // namespace tesmara

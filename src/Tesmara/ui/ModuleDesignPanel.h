@@ -26,6 +26,8 @@ class QStackedWidget;
 namespace tesmara {
 
 class BackgroundDesignView;
+class CellModel;
+class ModuleCellDesigner;
 class ModuleDesignToolbar;
 class ModuleLayoutView;
 class ModulePrompts;
@@ -39,6 +41,10 @@ public:
     static constexpr int kShowSocketPage = 2;
     static constexpr int kShowLayoutPage = 3;
     static constexpr int kShowBackgroundPage = 4;
+    // Notification of the wizard's first page: runs the cell designer.
+    static constexpr int kEditCellDesign = 17;
+    // The layout page's command that designs the module's cell anew.
+    static constexpr int kDesignCells = 65550;
 
     explicit ModuleDesignPanel(QWidget* parent = nullptr);
     ~ModuleDesignPanel() override;
@@ -56,6 +62,11 @@ public:
     // 65552 / 65564 add / remove cells by clicks, 65566 walk on the hardware, 65567
     // walk by clicks alone, 65572 finish the walk; 0 when carried out, -1 when refused.
     int LayoutCommand(int command);
+    // The cell design of the module, null until the cell designer was first needed.
+    CellModel* CellDesign() const;
+    // The cell designer for the wizard (notification 17): a cell that already has LEDs
+    // is edited anew only when the user agrees; the LED positions of the cell.
+    int EditCellDesign();
     Page VisiblePage() const { return m_page; }
     bool HasDocument() const { return m_hasDocument; }
     const QString& ModulePath() const { return m_path; }
@@ -98,6 +109,13 @@ private:
     void UpdateSocketButtons();
     // The canvas commands' enable states on the toolbar, while the layout page shows.
     void UpdateLayoutButtons();
+    // Command 65550: discards a laid-out module when the user agrees, runs the cell
+    // designer and lays the accepted cell out on every point of the module.
+    int DesignCells();
+    bool HasLayout() const;
+    // Drops the module's layout (its cell design on the cells, the walk, the work
+    // area); marks the design changed.
+    void DiscardLayout();
 
     ModuleDocument m_doc;
     std::unique_ptr<ModulePrompts> m_prompts;
@@ -109,6 +127,7 @@ private:
     QScrollArea* m_backgroundArea;
     SocketFrameCanvas* m_canvas;
     ModuleLayoutView* m_layoutView;
+    std::unique_ptr<ModuleCellDesigner> m_cellDesigner;
     class WalkStatusBar* m_walkStatus = nullptr;
     BackgroundDesignView* m_backgroundView;
     QPushButton* m_pictureButton;

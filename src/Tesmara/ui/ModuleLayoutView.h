@@ -137,6 +137,9 @@ public:
     void SetStatusBar(class WalkStatusBar* bar);
     // Told when the design changed (work area, walk).
     void SetChangeSink(std::function<void()> sink) { m_changed = std::move(sink); }
+    // The address (0-15) of the HUB plug the module is connected to; the HUB address
+    // dialog edits it in place.
+    int& HubPlugAddress() { return m_hubPlugAddress; }
 
 signals:
     // The enable states of the commands may have changed.
@@ -196,6 +199,7 @@ private:
     HardwareWalkTest::Timeouts m_walkTestTimeouts;
     bool m_hardwareWalkRunning = false;
     std::unique_ptr<HardwareWalkTest> m_walkTest;  // its results are posted to this object
+    int m_hubPlugAddress = 0;
     std::unique_ptr<WalkPointLink> m_link;  // last: its results are posted to this object
     std::unique_ptr<WalkPointLink> m_workerLink;
 };

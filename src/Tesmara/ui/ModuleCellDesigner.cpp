@@ -1,0 +1,27 @@
+#include "Tesmara/ui/ModuleCellDesigner.h"
+
+#include "Tesmara/cell/CellDesignDialog.h"
+#include "Tesmara/cell/LampLibraryQuery.h"
+#include "Tesmara/ui/ModulePrompts.h"
+#include "Tesmara/ui/ModuleServices.h"
+#include "common/SupportHelpers.h"
+
+namespace tesmara {
+
+CellModel& ModuleCellDesigner::Ensure()
+{
+    if (!m_model) {
+        const std::filesystem::path lamps = GetModuleFolder(nullptr) + L"Lightlibrary/";
+        const std::filesystem::path picture = PluginFolder().toStdWString() + CellModel::kDefaultBackgroundName;
+        m_model = std::make_unique<CellModel>(QueryLampLibrary, lamps, picture);
+    }
+    return *m_model;
+}
+
+bool ModuleCellDesigner::Run(ModulePrompts& prompts, QWidget* parent)
+{
+    CellDesignDialog dialog(Ensure(), prompts, parent);
+    return prompts.Run(dialog) == QDialog::Accepted;
+}
+
+}  // namespace tesmara
