@@ -314,6 +314,20 @@ TEST_F(CellDesignCommandTest, AnOpenedLayoutIsAskedForBeforeTheCellIsDesignedAne
     EXPECT_TRUE(panel->ModulePath().isEmpty());
 }
 
+TEST_F(CellDesignCommandTest, TheDesignCellsButtonOfTheLayoutPageRunsTheCellDesigner)
+{
+    ModuleDesignToolbar toolbar;
+    panel->AttachToolbar(&toolbar);
+    panel->ShowPage(ModuleDesignPanel::Page::Layout);
+    CGdipButton* button = toolbar.Button(ModuleDesignPanel::kDesignCells);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled()) << "a defined module on the layout page";
+    toolbar.Click(ModuleDesignPanel::kDesignCells);
+    EXPECT_EQ(designerRuns, 1);
+    ASSERT_EQ(panel->Document().layout.cells.size(), 6u);
+    EXPECT_EQ(panel->Document().layout.cells.at(0).leds.size(), 2u) << "the cell laid on the module";
+}
+
 TEST_F(CellDesignCommandTest, TheHubPlugButtonEditsTheAddressOfTheLaidOutModule)
 {
     ModuleDesignToolbar toolbar;

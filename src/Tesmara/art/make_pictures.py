@@ -126,6 +126,12 @@ png(os.path.join(OUT, "toolbaricon_decompose.png"), 22, 22,
 for name, colour in (("red", (230, 40, 40)), ("green", (40, 200, 40)), ("blue", (50, 80, 230))):
     png(os.path.join(OUT, "toolbaricon_view_%s.png" % name), 22, 22,
         page(lambda x, y, colour=colour: colour if (x % 7 in (2, 3, 4) and y % 7 in (2, 3, 4)) else (30, 30, 30)))
+# Design cells: one module pixel, a red, a green and a blue lamp in a frame.
+png(os.path.join(OUT, "toolbaricon_cell.png"), 22, 22,
+    page(lambda x, y: (230, 230, 230) if (x in (3, 18) or y in (3, 18)) and 2 < x < 19 and 2 < y < 19
+         else (230, 40, 40) if 6 <= x <= 9 and 6 <= y <= 9
+         else (40, 200, 40) if 12 <= x <= 15 and 6 <= y <= 9
+         else (50, 80, 230) if 9 <= x <= 12 and 12 <= y <= 15 else (30, 30, 30)))
 png(os.path.join(OUT, "toolbaricon_ivp.png"), 22, 22,
     page(lambda x, y: (255, 60, 60) if y == 11 and x % 4 < 2 and 3 < x < 18 else (30, 30, 30)))
 

@@ -171,7 +171,8 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
         int command;
         const char* image;
         const wchar_t* key;
-    } layoutButtons[] = {{kWholeWorkArea, "toolbaricon_area_all.png", L"IDS_MODULE_LAYOUT_AREA_ALL"},
+    } layoutButtons[] = {{kDesignCells, "toolbaricon_cell.png", L"IDS_MODULE_CELLDLG_TITLE"},
+                         {kWholeWorkArea, "toolbaricon_area_all.png", L"IDS_MODULE_LAYOUT_AREA_ALL"},
                          {kClearWorkArea, "toolbaricon_area_clear.png", L"IDS_MODULE_LAYOUT_AREA_CLEAR"},
                          {kAddWorkAreaCells, "toolbaricon_area_add.png", L"IDS_MODULE_LAYOUT_AREA_ADD"},
                          {kRemoveWorkAreaCells, "toolbaricon_area_remove.png", L"IDS_MODULE_LAYOUT_AREA_REMOVE"},
@@ -604,6 +605,7 @@ void ModuleDesignPanel::UpdateLayoutButtons()
         return;
     m_layoutView->SetWalkAllowed(m_hasDocument && m_doc.info.defined && m_doc.socket.IsComplete());
     const layoutcommand::WalkFlags flags = m_layoutView->Flags();
+    m_toolbar->EnableButton(kDesignCells, m_hasDocument && m_doc.info.defined);
     for (int command : layoutcommand::kToolbarOrder)
         m_toolbar->EnableButton(command, m_hasDocument && m_doc.info.defined && layoutcommand::IsEnabled(command, flags));
 }
