@@ -1,7 +1,8 @@
 #include "Caltrin/pages/CBoxSettingDlg.h"
 
 #include "Caltrin/model/DisplayChoices.h"
-#include "Caltrin/send/SendProgressDialog.h"
+#include "common/widgets/SendProgressDialog.h"
+#include "common/SendChainFolder.h"
 #include "platform/CodePage.h"
 
 #include <QComboBox>
@@ -167,7 +168,7 @@ std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
     s.progress = m_progress.get();
     s.text = m_services.text;
     s.pause = m_services.pause;
-    s.programFolder = m_services.programFolder;
+    s.sendFolder = m_services.sendFolder.empty() ? sendchain::Folder() : m_services.sendFolder;
     BoxSendWorker worker(std::move(s));
     const uint16_t rate = VideoFrameRate();
     BoxSendWorker::Outcome outcome = BoxSendWorker::Outcome::Failed;

@@ -7,6 +7,7 @@
 
 #include "Caltrin/file/BoxComponentFile.h"
 #include "Caltrin/send/BoxSendWorker.h"
+#include "common/widgets/SendProgressDialog.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ class QPushButton;
 
 namespace caltrin {
 
-class SendProgressDialog;
+using cardsend::SendProgressDialog;
 
 class CBoxSettingDlg final : public QWidget {
 public:
@@ -32,7 +33,8 @@ public:
         IBoxSendChain* chain = nullptr;
         std::function<std::wstring(const wchar_t* key)> text;
         std::function<void(int ms)> pause;  // on the send worker
-        std::filesystem::path programFolder;
+        std::filesystem::path programFolder;  // its "temp" folder takes the component's files
+        std::filesystem::path sendFolder;     // the send chain's files (empty: its private folder)
     };
 
     explicit CBoxSettingDlg(Services services, QWidget* parent = nullptr);
