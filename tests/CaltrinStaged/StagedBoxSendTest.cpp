@@ -13,6 +13,18 @@
 #include "Caltrin/file/BoxFile.h"
 #include "Caltrin/send/BoxSendWorker.h"
 #include "Caltrin/pages/CBoxSettingDlg.h"
+#include "Caltrin/pages/CBoxSettingPage.h"
+#include "Caltrin/ui/CBoxDesignPanelDlg.h"
+#include "Caltrin/ui/CCaltrinImpl.h"
+#include "Brenvik/BrenvikImpl.h"
+#include "Praxon/CPraxonImpl.h"
+#include "Renquist/ui/CRenquistImpl.h"
+#include "Tiberlin/CTiberlinImpl.h"
+#include "Vesperon/CVesperonImpl.h"
+#include "platform/Folders.h"
+#include "outside/Idrenne/SettingPageCollector.h"
+#include "outside/Idrenne/SettingsDialog.h"
+#include "support/InProcessHost.h"
 #include "common/widgets/SendProgressDialog.h"
 #include "Caltrin/file/SdramTemplate.h"
 #include "Vesperon/model/LargeScreenFile.h"
@@ -315,3 +327,62 @@ TEST_F(StagedBoxSend, TheSettingsPageSendsItsBoxAndKeepsItOnceTheControllerManag
     EXPECT_EQ(chain.document.header.boxName, L"Cabinet");
 }
 
+TEST_F(StagedBoxSend, TheSettingsDialogsPageSendsThroughTheDesignersOfTheDesignTool)
+{
+    // The design tool's plug-ins in one host: the notification bus, the box designer
+    // with a box open, the large-screen and physical-screen designers and the data
+    // plug-ins they read with; their module files are the staged design tool's.
+    platform::SetProgramFolderOverride(LEDSUITE_STAGE_DIR "/design/");
+    InProcessHost host;
+    host.Load(new CBrenvikImpl());
+    auto* boxDesigner = new caltrin::CCaltrinImpl();
+    host.Load(boxDesigner);
+    host.Load(new vesperon::CVesperonImpl());
+    host.Load(new renquist::CRenquistImpl());
+    host.Load(new praxon::CPraxonImpl());
+    host.Load(new tiberlin::CTiberlinImpl());
+    void* sink = nullptr;
+    ASSERT_TRUE(boxDesigner->QueryInterface(IID_NOTIFY_SINK, &sink));
+    ASSERT_TRUE(caltrin::BoxFile::Save(chain.document, &chain.sdram, design / "Cabinet.BDT"));
+    ASSERT_EQ(boxDesigner->Panel()->Open((design / "Cabinet.BDT").wstring().c_str()), 0);
+
+    // The settings dialog finds the page among the plug-ins' pages and shows it in
+    // its page area.
+    const std::vector<ISettingBase*> pages = idrenne::CollectSettingPages(&host);
+    const auto found = std::find(pages.begin(), pages.end(), static_cast<ISettingBase*>(boxDesigner->SettingPage()));
+    ASSERT_NE(found, pages.end()) << "the box designer serves its page";
+    ISettingBase* page = *found;
+    std::vector<int> waits;
+    boxDesigner->SettingPage()->SetPause([&](int ms) { waits.push_back(ms); });
+    idrenne::SettingsDialog settings(pages);
+    settings.resize(900, 700);
+    settings.ShowPage(static_cast<int>(found - pages.begin()));
+    caltrin::CBoxSettingDlg* window = boxDesigner->SettingPage()->Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->parentWidget(), settings.PageArea());
+    window->NameEdit()->setText(QStringLiteral("Cabinet"));
+    window->PointsAcrossEdit()->setText(QStringLiteral("64"));
+    window->PointsDownEdit()->setText(QStringLiteral("19"));
+
+    Start();
+    ASSERT_TRUE(WaitForCards());
+    window->SendButton()->click();
+    const std::vector<std::wstring> lines = window->Progress()->Lines();
+    EXPECT_EQ(window->MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_SENDFINISHED"))
+        << testing::PrintToString(lines);
+    EXPECT_EQ(waits.back(), 2000);
+    ASSERT_TRUE(fs::is_regular_file(sendFolder / "tempscreen.PDT"));
+    EXPECT_EQ(fs::path(DriverText()), fs::canonical(sendFolder / "tempscreen.PDT"))
+        << "the controller manager runs the file the designers made";
+    for (const char* name : {"tempboxdriverfile.BDT", "P0Screen.LDT", "P1Screen.LDT"})
+        EXPECT_FALSE(fs::exists(sendFolder / name)) << name;
+
+    EXPECT_EQ(page->Hide(), 0);
+    EXPECT_EQ(page->Hide(), -1) << "already hidden";
+    settings.reject();
+    Stop();
+    host.ReleaseAll();
+    SetPluginHost(nullptr);
+    vesperon::SetHost(nullptr);
+    platform::SetProgramFolderOverride("");
+}
