@@ -353,7 +353,7 @@ TEST_F(StagedBoxSend, TheSettingsDialogsPageSendsThroughTheDesignersOfTheDesignT
     ASSERT_NE(found, pages.end()) << "the box designer serves its page";
     ISettingBase* page = *found;
     std::vector<int> waits;
-    boxDesigner->SettingPage()->SetPause([&](int ms) { waits.push_back(ms); });
+    boxDesigner->SettingPage()->PageServices().pause = [&](int ms) { waits.push_back(ms); };
     idrenne::SettingsDialog settings(pages);
     settings.resize(900, 700);
     settings.ShowPage(static_cast<int>(found - pages.begin()));

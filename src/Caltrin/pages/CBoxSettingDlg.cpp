@@ -1,8 +1,10 @@
 #include "Caltrin/pages/CBoxSettingDlg.h"
 
+#include "Caltrin/model/BoxNotifications.h"
 #include "Caltrin/model/DisplayChoices.h"
 #include "common/widgets/SendProgressDialog.h"
 #include "common/SendChainFolder.h"
+#include "common/design/DesignPluginIds.h"
 #include "platform/CodePage.h"
 
 #include <QComboBox>
@@ -17,6 +19,9 @@ namespace caltrin {
 namespace {
 
 QString Q(const std::wstring& text) { return QString::fromStdWString(text); }
+
+using design_ids::kCaltrinClsid;
+using design_ids::kVesperonClsid;
 
 void Fill(QComboBox* combo, std::initializer_list<int> values, int selected)
 {
@@ -46,6 +51,8 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
       m_componentInfo(new QLabel(this)),
       m_message(new QLabel(this)),
       m_send(new QPushButton(this)),
+      m_save(new QPushButton(this)),
+      m_standby(new QPushButton(this)),
       m_progress(std::make_unique<SendProgressDialog>(this))
 {
     m_across->setValidator(new QIntValidator(0, 99999, m_across));
@@ -70,6 +77,8 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     RebuildDutyList();
     m_componentPath->setReadOnly(true);
     m_send->setText(Q(Text(L"IDS_BOX_SETTING_SENDDATA_BOXCARD")));
+    m_save->setText(Q(Text(L"IDS_BOX_SETTING_SAVE")));
+    m_standby->setText(Q(Text(L"IDS_BOX_SETTING_STANDBY_BTN")));
 
     auto* form = new QFormLayout;
     form->addRow(Q(Text(L"IDS_BOX_SETTING_NAME")), m_name);
@@ -88,9 +97,13 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     form->addRow(Q(Text(L"IDS_BOX_SETTING_DUTYCYCLE")), m_duty);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(m_standby);
+    layout->addWidget(m_save);
     layout->addWidget(m_send);
     layout->addWidget(m_message);
     connect(m_send, &QPushButton::clicked, this, [this] { SendToCard(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { SaveBoxFile(); });
+    connect(m_standby, &QPushButton::clicked, this, [this] { ShowStandbyPicture(); });
     connect(m_frameRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_doubleRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_scanClock, &QComboBox::currentIndexChanged, this, [this] { RebuildDutyList(); });
@@ -146,22 +159,65 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
     return true;
 }
 
-std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
+bool CBoxSettingDlg::CheckBaseParameters()
 {
     const int across = m_across->text().toInt();
     const int down = m_down->text().toInt();
     if (m_name->text().trimmed().isEmpty()) {
         m_message->setText(Q(Text(L"IDS_BOX_SETTING_BOXNAMENOTNULL")));
-        return std::nullopt;
+        return false;
     }
     if (across < 1 || across > 2048) {
         m_message->setText(Q(Text(L"IDS_BOX_SETTING_XPOINTSRANGE")));
-        return std::nullopt;
+        return false;
     }
     if (down < 1 || down > 2048) {
         m_message->setText(Q(Text(L"IDS_BOX_SETTING_YPOINTSRANGE")));
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+bool CBoxSettingDlg::SaveBoxFile()
+{
+    if (!CheckBaseParameters())
+        return false;
+    const std::wstring name = m_name->text().trimmed().toStdWString();
+    const std::wstring path = m_services.chooseSavePath
+                                  ? m_services.chooseSavePath(Text(L"IDS_BOX_SETTING_SAVEBDTFILE"),
+                                                              Text(L"IDS_BOX_SETTING_BDTFILE"), name + L".BDT")
+                                  : std::wstring();
+    if (path.empty())
+        return false;  // cancelled
+    int result = -1;
+    if (!m_services.notify ||
+        !m_services.notify(kCaltrinClsid, kWriteBoxFileNotification, VideoFrameRate(), reinterpret_cast<LPARAM>(path.c_str()),
+                           result)) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_MSGPLUGINLOADFAILED")));
+        return false;
+    }
+    std::error_code error;
+    if (result != 0 || !std::filesystem::is_regular_file(path, error)) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_SAVEFAILED")));
+        return false;
+    }
+    int ignored = 0;
+    m_services.notify(kVesperonClsid, kBoxFileSavedNotification, 0, reinterpret_cast<LPARAM>(path.c_str()), ignored);
+    m_message->clear();
+    return true;
+}
+
+void CBoxSettingDlg::ShowStandbyPicture()
+{
+    int ignored = 0;
+    if (m_services.notify)
+        m_services.notify(kCaltrinClsid, kStandbyPictureNotification, 0, 0, ignored);
+}
+
+std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
+{
+    if (!CheckBaseParameters())
+        return std::nullopt;
     BoxSendWorker::Services s;
     s.pipes = m_services.pipes;
     s.chain = m_services.chain;

@@ -8,6 +8,7 @@
 #include "Caltrin/file/BoxComponentFile.h"
 #include "Caltrin/send/BoxSendWorker.h"
 #include "common/widgets/SendProgressDialog.h"
+#include "platform/Types.h"
 
 #include <QWidget>
 
@@ -35,6 +36,12 @@ public:
         std::function<void(int ms)> pause;  // on the send worker
         std::filesystem::path programFolder;  // its "temp" folder takes the component's files
         std::filesystem::path sendFolder;     // the send chain's files (empty: its private folder)
+        // A notification to a plug-in: false when there is no notification service,
+        // else the receiver's result in `result`.
+        std::function<bool(const char* target, int msg, WPARAM wparam, LPARAM lparam, int& result)> notify;
+        // The file dialogs: the chosen path, empty on Cancel.
+        std::function<std::wstring(const std::wstring& title, const std::wstring& filter,
+                                   const std::wstring& proposedName)> chooseSavePath;
     };
 
     explicit CBoxSettingDlg(Services services, QWidget* parent = nullptr);
@@ -46,6 +53,12 @@ public:
     // Checks the base parameters and sends the open box; the outcome of the send,
     // or nothing when the page refused its parameters (the message line says why).
     std::optional<BoxSendWorker::Outcome> SendToCard();
+    // "Save file": the checked parameters, then the box designer writes the open box
+    // to the chosen file (its default name the box name and ".BDT"), and the
+    // large-screen designer hears of the new box file. True when it was written.
+    bool SaveBoxFile();
+    // "Standby Photo": the box designer shows the standby picture of the open box.
+    void ShowStandbyPicture();
 
     uint16_t VideoFrameRate() const;
     const BoxComponent& Component() const { return m_component; }
@@ -65,10 +78,15 @@ public:
     QLabel* ComponentInfo() const { return m_componentInfo; }
     QLabel* MessageLine() const { return m_message; }
     QPushButton* SendButton() const { return m_send; }
+    QPushButton* SaveButton() const { return m_save; }
+    QPushButton* StandbyButton() const { return m_standby; }
     SendProgressDialog* Progress() const { return m_progress.get(); }
 
 private:
     std::wstring Text(const wchar_t* key) const { return m_services.text(key); }
+    // The base parameters as a send or a save needs them; false (the message line
+    // says why) when one is missing or out of range.
+    bool CheckBaseParameters();
     // The refresh frequencies of the chosen frame rate and double rate, the first chosen.
     void RebuildRefreshList();
     // The duty ratios of the chosen scan clock, the default one chosen.
@@ -94,6 +112,8 @@ private:
     QLabel* m_componentInfo;
     QLabel* m_message;
     QPushButton* m_send;
+    QPushButton* m_save;
+    QPushButton* m_standby;
     std::unique_ptr<SendProgressDialog> m_progress;
 };
 

@@ -2,9 +2,13 @@
 
 #include "Caltrin/send/NotifyBoxSendChain.h"
 #include "common/IMultilingualInterface.h"
+#include "common/INotifyService.h"
 #include "common/SupportHelpers.h"
+#include "common/widgets/FileDialogFilter.h"
 #include "common/widgets/SendProgressDialog.h"
 #include "platform/WindowHandle.h"
+
+#include <QFileDialog>
 
 #include <chrono>
 #include <thread>
@@ -34,6 +38,21 @@ CBoxSettingPage::CBoxSettingPage(IPluginHost* host) : m_host(host)
     };
     m_services.pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
     m_services.programFolder = GetModuleFolder();
+    m_services.notify = [host](const char* target, int msg, WPARAM wparam, LPARAM lparam, int& result) {
+        INotifyService* service = GetNotifyService(host ? host : GetPluginHost());
+        if (!service)
+            return false;
+        result = service->Send(target, msg, wparam, lparam);
+        service->Release();
+        return true;
+    };
+    m_services.chooseSavePath = [this](const std::wstring& title, const std::wstring& filter,
+                                       const std::wstring& proposed) {
+        const QString chosen = QFileDialog::getSaveFileName(m_window, QString::fromStdWString(title),
+                                                            QString::fromStdWString(proposed),
+                                                            FileDialogFilter(filter));
+        return chosen.toStdWString();
+    };
 }
 
 CBoxSettingPage::CBoxSettingPage(IPluginHost* host, CBoxSettingDlg::Services services)

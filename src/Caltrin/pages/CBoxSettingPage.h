@@ -41,8 +41,9 @@ public:
     void Move(int x, int y, int cx, int cy, bool repaint) override;
     bool CanApply() override { return true; }
 
-    // How the send waits (its pauses of 100 and 2000 ms), before the first Create.
-    void SetPause(std::function<void(int ms)> pause) { m_services.pause = std::move(pause); }
+    // What the page's window will be made with; a test replaces the file dialog and
+    // the send's pauses before the first Create.
+    CBoxSettingDlg::Services& PageServices() { return m_services; }
     // The page's window; null before the first Create.
     CBoxSettingDlg* Window() const { return m_window.data(); }
 

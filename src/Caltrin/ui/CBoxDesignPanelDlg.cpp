@@ -1,6 +1,7 @@
 #include "Caltrin/ui/CBoxDesignPanelDlg.h"
 
 #include "Caltrin/model/BoardFiles.h"
+#include "Caltrin/model/BoxNotifications.h"
 #include "Caltrin/model/BoxChainCheck.h"
 #include "Caltrin/file/BoxPageFields.h"
 #include "Caltrin/file/BoxSdramData.h"
@@ -8,6 +9,8 @@
 #include "Caltrin/file/BoxFile.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"
 #include "Caltrin/ui/CHubItemSelectedDlg.h"
+#include "Caltrin/pages/CBoxSettingPage.h"
+#include "Caltrin/pages/CSBImageSettingDlg.h"
 #include "Caltrin/pages/CShapeBKGroundDlg.h"
 #include "Caltrin/pages/CBoxSocketDesignCtrl.h"
 #include "Caltrin/model/ModuleImport.h"
@@ -432,7 +435,40 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
         copy.trailer = BoxFile::NewTrailer();
         return BoxFile::Save(copy, &m_sdram, design::PathFromWide(path)) ? 0 : -1;
     }
+    case kStandbyPictureNotification:
+        ShowStandbyPicture();
+        return 0;
     default: return -1;
+    }
+}
+
+void CBoxDesignPanelDlg::ShowStandbyPicture()
+{
+    if (m_state == None)
+        return;  // no box, no standby picture
+    const BoxShapeRecord before = m_doc.standby;
+    StandbySettings settings;
+    settings.fillWithColour = before.colourMode ? 1 : 0;
+    settings.fillColour = before.colour;
+    settings.pictureBytes.assign(before.picture.begin(), before.picture.end());
+    CSBImageSettingDlg dialog(
+        [](const wchar_t* key) {
+            const std::wstring text = LoadBoxDesignText(nullptr, key);
+            return text.empty() ? std::wstring(key) : text;
+        },
+        this);
+    dialog.LoadStandbyImage(&settings);
+    if (m_prompts->RunDialog(dialog) != QDialog::Accepted)
+        return;
+    BoxShapeRecord after;
+    after.colourMode = settings.fillWithColour != 0;
+    after.colour = settings.fillColour;
+    after.picture.assign(settings.pictureBytes.begin(), settings.pictureBytes.end());
+    // A changed standby picture is a change of the box: the closing question offers
+    // to save it.
+    if (after.colourMode != before.colourMode || after.colour != before.colour || after.picture != before.picture) {
+        m_doc.standby = std::move(after);
+        DesignChanged();
     }
 }
 

@@ -100,6 +100,8 @@ private:
     bool SaveTo(const std::wstring& path);
     std::wstring ProposedName() const;
     void DesignChanged();
+    // Notification 32: the standby picture dialog over the open box's standby picture.
+    void ShowStandbyPicture();
     void NotifyMainPlugin();
     void EnableEditing(bool enabled);
     std::wstring PluginFolder() const;
