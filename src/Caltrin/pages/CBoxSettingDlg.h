@@ -42,6 +42,7 @@ public:
         // The file dialogs: the chosen path, empty on Cancel.
         std::function<std::wstring(const std::wstring& title, const std::wstring& filter,
                                    const std::wstring& proposedName)> chooseSavePath;
+        std::function<std::wstring(const std::wstring& title, const std::wstring& filter)> chooseOpenPath;
     };
 
     explicit CBoxSettingDlg(Services services, QWidget* parent = nullptr);
@@ -57,6 +58,13 @@ public:
     // to the chosen file (its default name the box name and ".BDT"), and the
     // large-screen designer hears of the new box file. True when it was written.
     bool SaveBoxFile();
+    // "Load file": the box designer opens the chosen box file and the page takes its
+    // settings; its base parameters are then those of the box and locked. A file
+    // that is not opened changes nothing on the page. True when loaded.
+    bool LoadBoxFile();
+    // "Change basic parameters": the base parameters can be edited again.
+    void ChangeBaseParameters();
+    bool BaseParametersFixed() const { return m_baseFixed; }
     // "Standby Photo": the box designer shows the standby picture of the open box.
     void ShowStandbyPicture();
 
@@ -80,6 +88,10 @@ public:
     QPushButton* SendButton() const { return m_send; }
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* StandbyButton() const { return m_standby; }
+    QPushButton* LoadButton() const { return m_load; }
+    QPushButton* ChangeBaseButton() const { return m_changeBase; }
+    QComboBox* OutputGrayCombo() const { return m_outputGray; }
+    QComboBox* InputGrayCombo() const { return m_inputGray; }
     SendProgressDialog* Progress() const { return m_progress.get(); }
 
 private:
@@ -87,6 +99,9 @@ private:
     // The base parameters as a send or a save needs them; false (the message line
     // says why) when one is missing or out of range.
     bool CheckBaseParameters();
+    void EnableBaseParameters(bool enable);
+    // Selects the entry whose data is `value`; the first one when none has it.
+    static void Select(QComboBox* combo, int value);
     // The refresh frequencies of the chosen frame rate and double rate, the first chosen.
     void RebuildRefreshList();
     // The duty ratios of the chosen scan clock, the default one chosen.
@@ -114,6 +129,9 @@ private:
     QPushButton* m_send;
     QPushButton* m_save;
     QPushButton* m_standby;
+    QPushButton* m_load;
+    QPushButton* m_changeBase;
+    bool m_baseFixed = false;
     std::unique_ptr<SendProgressDialog> m_progress;
 };
 

@@ -53,6 +53,11 @@ CBoxSettingPage::CBoxSettingPage(IPluginHost* host) : m_host(host)
                                                             FileDialogFilter(filter));
         return chosen.toStdWString();
     };
+    m_services.chooseOpenPath = [this](const std::wstring& title, const std::wstring& filter) {
+        return QFileDialog::getOpenFileName(m_window, QString::fromStdWString(title), QString(),
+                                            FileDialogFilter(filter))
+            .toStdWString();
+    };
 }
 
 CBoxSettingPage::CBoxSettingPage(IPluginHost* host, CBoxSettingDlg::Services services)

@@ -7,6 +7,7 @@
 #include "Caltrin/file/BoxSdramData.h"
 #include "Caltrin/ui/BoxDesignToolbarDlg.h"
 #include "Caltrin/file/BoxFile.h"
+#include "Caltrin/file/DisplayParameterBlock.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"
 #include "Caltrin/ui/CHubItemSelectedDlg.h"
 #include "Caltrin/pages/CBoxSettingPage.h"
@@ -21,6 +22,8 @@
 #include "common/design/lib/DesignFilePath.h"
 
 #include <QImage>
+
+#include <algorithm>
 
 namespace caltrin {
 namespace {
@@ -438,8 +441,59 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
     case kStandbyPictureNotification:
         ShowStandbyPicture();
         return 0;
+    case kLoadBoxFileNotification:
+        return LoadIntoRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
     default: return -1;
     }
+}
+
+int CBoxDesignPanelDlg::LoadIntoRecord(BoxSettingsRecord* record)
+{
+    if (!record || record->boxFilePath.empty() || Open(record->boxFilePath.c_str()) != 0)
+        return -1;
+    const BoxFileHeader& header = m_doc.header;
+    record->boxName = header.boxName;
+    record->videoFrameRate = header.frameRate;
+    record->frameRate = header.frameRate;
+    record->outputGrayLevel = header.outputGreyLevel;
+    record->refreshFrequency = header.refreshFrequency;
+    const DisplayParameterBlock::StoredSettings stored =
+        DisplayParameterBlock::ReadSettings(m_doc.parameters.block, m_doc.versions[0], m_doc.versions[1]);
+    if (stored.refreshTaken) {
+        record->frameRate = stored.frameRate;
+        record->refreshFrequency = stored.refreshFrequency;
+        record->refreshMode = stored.refreshMode;
+        record->refreshMultipleCode = stored.refreshMultipleCode;
+    }
+    if (stored.outputGrayLevel != 0)
+        record->outputGrayLevel = stored.outputGrayLevel;
+    record->inputGrayLevel = stored.inputGrayLevel;
+    record->scanClockDivider = stored.scanClockDivider;
+    record->secondClockOnRowD = stored.secondClockOnRowD ? 1 : 0;
+    record->clockDelayCode = stored.clockDelayCode;
+    record->dutyNumerator = stored.dutyNumerator;
+    record->scanOrder = stored.scanOrder;
+    record->totalBlankingIndex = stored.totalBlankingIndex;
+    record->frontBlankingIndex = stored.frontBlankingIndex;
+    // The box's size is the extent of its modules; its module the first one placed.
+    int32_t right = 0, bottom = 0;
+    for (const PlacedModuleRecord& m : m_doc.layout.Modules()) {
+        right = std::max<int32_t>(right, m.x + m.width);
+        bottom = std::max<int32_t>(bottom, m.y + m.height);
+    }
+    record->pointsAcross = right;
+    record->pointsDown = bottom;
+    record->modulesAcross = 0;
+    record->modulesDown = 0;
+    record->moduleName.clear();
+    record->moduleWidth = record->moduleHeight = 0;
+    if (!m_doc.layout.Modules().empty()) {
+        const PlacedModuleRecord& first = m_doc.layout.Modules().front();
+        record->moduleName = first.name;
+        record->moduleWidth = first.width;
+        record->moduleHeight = first.height;
+    }
+    return 0;
 }
 
 void CBoxDesignPanelDlg::ShowStandbyPicture()

@@ -1,13 +1,16 @@
 // The box settings page of the settings dialog with the box designer of its plug-in
 // behind the notification bus: "Save file" has the box designer write the open box
 // to the chosen file and tells the large-screen designer of it, or says why nothing
-// was written; "Standby Photo" opens the standby picture of the open box, whose
+// was written; "Load file" has the box designer open a box file and the page show
+// its settings with the base parameters locked, while a file that does not open
+// changes nothing; "Standby Photo" opens the standby picture of the open box, whose
 // change marks the box as changed.
 
 #include "BoxFixtures.h"
 
 #include "Brenvik/BrenvikImpl.h"
 #include "Caltrin/file/BoxFile.h"
+#include "Caltrin/file/DisplayParameterBlock.h"
 #include "Caltrin/file/SdramTemplate.h"
 #include "Caltrin/pages/CBoxSettingPage.h"
 #include "Caltrin/pages/CSBImageSettingDlg.h"
@@ -18,6 +21,7 @@
 #include "support/InProcessHost.h"
 #include "support/ServicePlugin.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -97,6 +102,9 @@ protected:
         host.Register(&vesperon);
         void* out = nullptr;
         EXPECT_TRUE(boxDesigner->QueryInterface(IID_SETTING_BASE, &out));
+        boxDesigner->SettingPage()->PageServices().chooseOpenPath = [this](const std::wstring&, const std::wstring&) {
+            return chosen;
+        };
         boxDesigner->SettingPage()->PageServices().chooseSavePath = [this](const std::wstring&, const std::wstring&,
                                                                           const std::wstring& proposed) {
             proposedNames.push_back(proposed);
@@ -198,4 +206,65 @@ TEST_F(BoxSettingFilesTest, StandbyPhotoChangesTheOpenBoxsStandbyPicture)
     EXPECT_EQ(boxDesigner->Panel()->Document().standby.colour, 0x0000FF00u);
     EXPECT_NE(std::wstring(boxDesigner->Panel()->GetTitle()), title) << "the box is marked changed";
     EXPECT_TRUE(boxDesigner->Panel()->IsDocumentOpen());
+}
+
+TEST_F(BoxSettingFilesTest, LoadShowsTheBoxsSettingsAndABadFileChangesNothing)
+{
+    // A box whose stored display parameters differ from every default of the page.
+    caltrin::BoxDocument box = caltrin_test::SampleDocument();
+    caltrin::DisplayParameterBlock::Fields fields;
+    fields.frameRate = 70;
+    fields.variant = 1;  // double rate 4
+    fields.refreshPerFrame = 1;
+    fields.refreshMode = 0;
+    fields.grayLevelCount = 12;
+    fields.inputGrayLevel = 10;
+    fields.scanClockDivider = 12;
+    fields.dutyNumerator = 7;
+    fields.clockDelayCode = 9;
+    const auto block = caltrin::DisplayParameterBlock::Build(fields);
+    ASSERT_TRUE(block);
+    box.parameters.block = *block;
+    caltrin::SdramTemplate sdram;
+    ASSERT_TRUE(caltrin::BoxFile::Save(box, &sdram, folder / "Stored.BDT"));
+    std::ofstream(folder / "random.BDT", std::ios::binary) << "\x13\x37 not a box file";
+
+    caltrin::CBoxSettingDlg& page = Page();
+    page.NameEdit()->setText(QStringLiteral("Mine"));
+    page.PointsAcrossEdit()->setText(QStringLiteral("128"));
+    page.PointsDownEdit()->setText(QStringLiteral("64"));
+    chosen = (folder / "random.BDT").wstring();
+    EXPECT_FALSE(page.LoadBoxFile());
+    EXPECT_EQ(page.MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_LOADFAILED"));
+    EXPECT_EQ(page.NameEdit()->text(), QStringLiteral("Mine"));
+    EXPECT_EQ(page.PointsAcrossEdit()->text(), QStringLiteral("128")) << "a failed load takes nothing of the file";
+    EXPECT_EQ(page.PointsDownEdit()->text(), QStringLiteral("64"));
+    EXPECT_FALSE(page.BaseParametersFixed());
+    EXPECT_TRUE(page.NameEdit()->isEnabled());
+
+    chosen = (folder / "Stored.BDT").wstring();
+    page.LoadButton()->click();
+    EXPECT_TRUE(page.MessageLine()->text().isEmpty()) << page.MessageLine()->text().toStdString();
+    EXPECT_EQ(page.NameEdit()->text(), QStringLiteral("Cabinet"));
+    EXPECT_EQ(page.PointsAcrossEdit()->text(), QStringLiteral("64")) << "the extent of its modules";
+    EXPECT_EQ(page.PointsDownEdit()->text(), QStringLiteral("19"));
+    const struct {
+        const char* what;
+        QComboBox* combo;
+        int value;
+    } shown[] = {
+        {"frame rate", page.FrameRateCombo(), 70},      {"double rate", page.DoubleRateCombo(), 4},
+        {"refresh", page.RefreshFrequencyCombo(), 280}, {"output gray", page.OutputGrayCombo(), 12},
+        {"input gray", page.InputGrayCombo(), 10},      {"scan clock", page.ScanClockCombo(), 12},
+        {"duty", page.DutyCombo(), 7},
+    };
+    for (const auto& s : shown)
+        EXPECT_EQ(s.combo->currentData().toInt(), s.value) << s.what;
+    EXPECT_TRUE(page.BaseParametersFixed());
+    EXPECT_FALSE(page.NameEdit()->isEnabled()) << "the base parameters are the box's";
+    EXPECT_EQ(boxDesigner->Panel()->Document().header.boxName, L"Cabinet") << "the box designer has the box open";
+
+    page.ChangeBaseButton()->click();
+    EXPECT_FALSE(page.BaseParametersFixed());
+    EXPECT_TRUE(page.NameEdit()->isEnabled());
 }
