@@ -1,9 +1,11 @@
 #pragma once
 // The box settings page: the box's base parameters (name, size in pixels, module
 // connection mode, the box component that supplies module and hub), its display
-// parameters as chosen from the shipped lists, and sending the box to the cards
-// through the controller manager (the send runs on its own thread under the
-// progress dialog). A refused or failed send leaves every field as it was.
+// parameters as chosen from the shipped lists, box files loaded and saved and the
+// standby picture shown by the box designer of the plug-in (through notifications
+// to it), and sending the box to the cards through the controller manager (the send
+// runs on its own thread under the progress dialog). A refused or failed send, save
+// or load leaves every field as it was.
 
 #include "Caltrin/file/BoxComponentFile.h"
 #include "Caltrin/send/BoxSendWorker.h"
