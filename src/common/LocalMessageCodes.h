@@ -10,10 +10,13 @@ namespace localmessage {
 inline constexpr uint32_t kPlayerClosing = 39;
 // Player -> design tool, no data: open the advanced settings.
 inline constexpr uint32_t kAdvancedSettings = 40;
-// Design tool -> controller manager, 12 bytes: light one point of a module for the
-// walk (layout in Tesmara/layout/WalkPointCommand.h). The controller manager answers
-// it (platform::RequestLocalAnswer) with 200 when the selected controller took the
-// point, 100 otherwise.
+// Design tool -> controller manager, 12 bytes: a command to a controller, its kind
+// (32-bit) then two words: 20 light one point of a module for the walk (layout in
+// Tesmara/layout/WalkPointCommand.h); 9, 19 and 17 the layout test of the box
+// settings page (Caltrin/send/LayoutTestSession.h). The controller manager answers
+// it (platform::RequestLocalAnswer) with 200 when the controller took the command,
+// 100 otherwise.
 inline constexpr uint32_t kWalkPoint = 10;
+inline constexpr uint32_t kDeviceCommand = kWalkPoint;
 
 }  // namespace localmessage
