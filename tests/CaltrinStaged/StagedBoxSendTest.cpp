@@ -2,22 +2,39 @@
 // (build/stage/controller/Dravenholt with the simulated card, offscreen, in a
 // private runtime folder and a copy of its program folder), over the real command
 // socket: the detection names the simulated card and its receiving cards, the box
-// file and the per-port files are written, the controller manager is told to load
-// the physical-screen file; once it has ended, the send fails with the pipe text
-// and the box design stays as it was.
+// designer writes the box file, the large-screen designer's notification 8 the
+// per-port files, the physical-screen designer combines them, and the controller
+// manager is told to load the physical-screen file; the chain's temporary files are
+// gone afterwards. Once the controller manager has ended, the send fails with the
+// pipe text and the box design stays as it was.
 
 #include "BoxFixtures.h"
 
 #include "Caltrin/file/BoxFile.h"
 #include "Caltrin/send/BoxSendWorker.h"
 #include "Caltrin/pages/CBoxSettingDlg.h"
-#include "Caltrin/send/SendProgressDialog.h"
+#include "Caltrin/pages/CBoxSettingPage.h"
+#include "Caltrin/ui/CBoxDesignPanelDlg.h"
+#include "Caltrin/ui/CCaltrinImpl.h"
+#include "Brenvik/BrenvikImpl.h"
+#include "Praxon/CPraxonImpl.h"
+#include "Renquist/ui/CRenquistImpl.h"
+#include "Tiberlin/CTiberlinImpl.h"
+#include "Vesperon/CVesperonImpl.h"
+#include "platform/Folders.h"
+#include "outside/Idrenne/SettingPageCollector.h"
+#include "outside/Idrenne/SettingsDialog.h"
+#include "support/InProcessHost.h"
+#include "common/widgets/SendProgressDialog.h"
 #include "Caltrin/file/SdramTemplate.h"
+#include "Vesperon/model/LargeScreenFile.h"
+#include "Vesperon/ui/LargeScreenPanel.h"
 #include "Renquist/import/PortExport.h"
 #include "Tiberlin/CParseLargeScreenData.h"
 #include "common/ControllerPipeClient.h"
 #include "common/HalvernIds.h"
-#include "support/DesignFiles/LdtBuilder.h"
+#include "common/SendChainFolder.h"
+#include "common/design/IDesignUIPlugin.h"
 #include "support/StagedControllerRun.h"
 
 #include <QLabel>
@@ -61,9 +78,10 @@ struct Progress final : caltrin::ISendProgress {
 };
 
 // The designers of the chain: the box file by the box designer's own writer, read
-// back by its reader; the per-port large screens stand in for the large-screen
-// designer, which this design tool does not have yet (a complete exported screen);
-// the physical-screen file by the physical-screen designer's send-chain export.
+// back by its reader; the per-port large screens by the large-screen designer's
+// panel on its notification 8; the physical-screen file by the physical-screen
+// designer's send-chain export, reading the port files with the large-screen data
+// reader. What each port file held is kept, for the files are gone after the send.
 struct Chain final : caltrin::IBoxSendChain {
     int WriteBoxFile(uint16_t rate, const fs::path& path) override
     {
@@ -75,6 +93,7 @@ struct Chain final : caltrin::IBoxSendChain {
         caltrin::BoxDocument loaded;
         if (!caltrin::BoxFile::Load(path, loaded))
             return false;
+        sentBoxName = loaded.header.boxName;
         // The box's size: the extent of its placed modules.
         int right = 0, bottom = 0;
         for (const caltrin::PlacedModuleRecord& m : loaded.layout.Modules()) {
@@ -88,26 +107,36 @@ struct Chain final : caltrin::IBoxSendChain {
     int WritePortScreen(const caltrin::PortScreenRequest& request) override
     {
         requests.push_back(request);
-        const designfiles::BuiltFile file = designfiles::BuildLdt(designfiles::SampleLdt());
-        std::ofstream(folder / "temp" / (request.name + L".LDT"), std::ios::binary) << file.bytes;
-        return 0;
+        return panel->OnNotify(DESIGN_NOTIFY_EXPORT_FILE, 0, reinterpret_cast<LPARAM>(&request));
     }
     int CombineScreens(unsigned flags, const fs::path& pdt) override
     {
         portFlags = flags;
-        renquist::PortExport::Inputs inputs{
-            [] { return static_cast<ILogicLargeScreenDataInterface*>(new tiberlin::CParseLargeScreenData()); },
-            (folder / "temp/P0Screen.LDT").wstring(), (folder / "temp/P1Screen.LDT").wstring(),
-            (folder / "CMBConfig.xml").wstring()};
+        for (const char* name : {sendchain::kPort0File, sendchain::kPort1File}) {
+            vesperon::LargeScreenInfo info;
+            vesperon::LargeScreenModel model;
+            if (vesperon::LargeScreenFile::Open(pdt.parent_path() / name, info, model))
+                ports.push_back({info.modelName, model.boxItems.size()});
+        }
+        renquist::PortExport::Inputs inputs = renquist::PortExport::FromSendChain();
+        inputs.readers = [] { return static_cast<ILogicLargeScreenDataInterface*>(new tiberlin::CParseLargeScreenData()); };
+        inputs.modelListPath = (folder / "CMBConfig.xml").wstring();
         return renquist::PortExport::Run(flags, pdt, inputs);
     }
 
+    struct PortFile {
+        std::wstring name;
+        size_t boxes = 0;
+    };
     fs::path folder;
+    vesperon::LargeScreenPanel* panel = nullptr;
     caltrin::BoxDocument document = caltrin_test::SampleDocument();
     caltrin::SdramTemplate sdram;
     uint16_t frameRate = 0;
     unsigned portFlags = 0;
+    std::wstring sentBoxName;
     std::vector<caltrin::PortScreenRequest> requests;
+    std::vector<PortFile> ports;
 };
 
 class StagedBoxSend : public ::testing::Test {
@@ -121,8 +150,17 @@ protected:
         fs::create_directories(design);
         std::ofstream(design / "CMBConfig.xml") << kModelList;
         chain.folder = design;
+        panel = std::make_unique<vesperon::LargeScreenPanel>();
+        panel->SetMcbConfigPath((design / "CMBConfig.xml").wstring());
+        chain.panel = panel.get();
+        sendFolder = sendchain::Folder();
+        ASSERT_FALSE(sendFolder.empty());
     }
-    void TearDown() override { run.reset(); }
+    void TearDown() override
+    {
+        panel.reset();
+        run.reset();
+    }
 
     // A copy of the staged controller manager's folder, started with the simulated card.
     void Start() { ASSERT_TRUE(run->Start()); }
@@ -181,12 +219,13 @@ protected:
         s.progress = &progress;
         s.text = Texts();
         s.pause = [this](int ms) { pauses.push_back(ms); };
-        s.programFolder = design;
+        s.sendFolder = sendFolder;
         return BoxSendWorker(std::move(s));
     }
 
-    fs::path folder, design;
+    fs::path folder, design, sendFolder;
     std::optional<testsupport::StagedControllerRun> run;
+    std::unique_ptr<vesperon::LargeScreenPanel> panel;
     controllerpipes::CLocalControllerPipes pipes;
     Progress progress;
     Chain chain;
@@ -210,18 +249,20 @@ TEST_F(StagedBoxSend, TheBoxGoesToTheControllerManagerAndFailsOnceItHasEnded)
     EXPECT_EQ(progress.lines[2], L"IDS_BOX_SETTING_STARTCREATEPDT");
     EXPECT_EQ(chain.frameRate, 60);
 
-    // The box file in the temporary folder is the open box, as its reader reads it.
-    caltrin::BoxDocument written;
-    ASSERT_TRUE(caltrin::BoxFile::Load(design / "temp/tempboxdriverfile.BDT", written));
-    EXPECT_EQ(written.header.boxName, L"Cabinet");
+    // The box file was the open box, as its reader reads it; each port file the
+    // large-screen designer wrote holds one box per receiving card of its port.
+    EXPECT_EQ(chain.sentBoxName, L"Cabinet");
     ASSERT_FALSE(chain.requests.empty());
-    for (const caltrin::PortScreenRequest& r : chain.requests) {
+    ASSERT_EQ(chain.ports.size(), chain.requests.size()) << "a large-screen file per port with cards";
+    for (size_t i = 0; i < chain.requests.size(); ++i) {
+        const caltrin::PortScreenRequest& r = chain.requests[i];
         ASSERT_FALSE(r.cells.empty());
         EXPECT_EQ(r.cells.front().width, 64) << "two 32-pixel modules side by side";
         EXPECT_EQ(r.cells.front().height, 19);
         EXPECT_EQ(r.cells.back().number, r.cells.size());
+        EXPECT_EQ(chain.ports[i].name, r.name);
+        EXPECT_EQ(chain.ports[i].boxes, r.cells.size());
     }
-    EXPECT_TRUE(fs::is_regular_file(design / "temp/tempscreen.PDT"));
     std::wstring all;
     for (const std::wstring& line : progress.lines)
         all += line + L"\n";
@@ -229,21 +270,26 @@ TEST_F(StagedBoxSend, TheBoxGoesToTheControllerManagerAndFailsOnceItHasEnded)
     EXPECT_EQ(outcome, BoxSendWorker::Outcome::Sent) << all;
     EXPECT_EQ(progress.lines.back(), L"IDS_BOX_SETTING_SENDFINISHED") << all;
     EXPECT_EQ(progress.finished, 1);
-    EXPECT_EQ(fs::path(DriverText()), fs::canonical(design / "temp/tempscreen.PDT"))
+    ASSERT_TRUE(fs::is_regular_file(sendFolder / "tempscreen.PDT")) << "the driver the controller manager runs stays";
+    EXPECT_EQ(fs::path(DriverText()), fs::canonical(sendFolder / "tempscreen.PDT"))
         << "the controller manager runs the file that was sent";
+    for (const char* name : {"tempboxdriverfile.BDT", "P0Screen.LDT", "P1Screen.LDT"})
+        EXPECT_FALSE(fs::exists(sendFolder / name)) << name << " is removed after the send";
+    EXPECT_EQ(fs::status(sendFolder).permissions() & fs::perms::all, fs::perms::owner_all) << "a private folder";
 
     // The controller manager ended: the pipe text after the 2 s pause, the design kept.
     Stop();
     progress = Progress();
     pauses.clear();
-    const std::string before = ReadAll(design / "temp/tempboxdriverfile.BDT");
+    chain.requests.clear();
     EXPECT_EQ(Worker().Run(60), BoxSendWorker::Outcome::Failed);
     EXPECT_EQ(progress.lines.back(), L"IDS_BOX_SETTING_CONNMODULELOADFAILED");
     EXPECT_EQ(progress.position, 100);
     EXPECT_EQ(pauses, std::vector<int>{2000});
     EXPECT_EQ(progress.finished, 1);
     EXPECT_EQ(chain.document.header.boxName, L"Cabinet");
-    EXPECT_EQ(ReadAll(design / "temp/tempboxdriverfile.BDT"), before) << "nothing was written after the pipe failed";
+    EXPECT_TRUE(chain.requests.empty()) << "nothing was written after the pipe failed";
+    EXPECT_FALSE(fs::exists(sendFolder / "tempboxdriverfile.BDT"));
 }
 
 TEST_F(StagedBoxSend, TheSettingsPageSendsItsBoxAndKeepsItOnceTheControllerManagerHasEnded)
@@ -254,6 +300,7 @@ TEST_F(StagedBoxSend, TheSettingsPageSendsItsBoxAndKeepsItOnceTheControllerManag
     services.text = Texts();
     services.pause = [](int) {};
     services.programFolder = design;
+    services.sendFolder = sendFolder;
     caltrin::CBoxSettingDlg page(services);
     page.NameEdit()->setText(QStringLiteral("Cabinet"));
     page.PointsAcrossEdit()->setText(QStringLiteral("512"));
@@ -268,7 +315,7 @@ TEST_F(StagedBoxSend, TheSettingsPageSendsItsBoxAndKeepsItOnceTheControllerManag
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[1].rfind(L"Sender [", 0), 0u);
     EXPECT_EQ(chain.frameRate, 60) << "the page's video source frequency";
-    EXPECT_EQ(fs::path(DriverText()), fs::canonical(design / "temp/tempscreen.PDT"));
+    EXPECT_EQ(fs::path(DriverText()), fs::canonical(sendFolder / "tempscreen.PDT"));
 
     Stop();
     page.SendButton()->click();
@@ -278,4 +325,64 @@ TEST_F(StagedBoxSend, TheSettingsPageSendsItsBoxAndKeepsItOnceTheControllerManag
     EXPECT_EQ(page.PointsAcrossEdit()->text(), QStringLiteral("512"));
     EXPECT_EQ(page.PointsDownEdit()->text(), QStringLiteral("256"));
     EXPECT_EQ(chain.document.header.boxName, L"Cabinet");
+}
+
+TEST_F(StagedBoxSend, TheSettingsDialogsPageSendsThroughTheDesignersOfTheDesignTool)
+{
+    // The design tool's plug-ins in one host: the notification bus, the box designer
+    // with a box open, the large-screen and physical-screen designers and the data
+    // plug-ins they read with; their module files are the staged design tool's.
+    platform::SetProgramFolderOverride(LEDSUITE_STAGE_DIR "/design/");
+    InProcessHost host;
+    host.Load(new CBrenvikImpl());
+    auto* boxDesigner = new caltrin::CCaltrinImpl();
+    host.Load(boxDesigner);
+    host.Load(new vesperon::CVesperonImpl());
+    host.Load(new renquist::CRenquistImpl());
+    host.Load(new praxon::CPraxonImpl());
+    host.Load(new tiberlin::CTiberlinImpl());
+    void* sink = nullptr;
+    ASSERT_TRUE(boxDesigner->QueryInterface(IID_NOTIFY_SINK, &sink));
+    ASSERT_TRUE(caltrin::BoxFile::Save(chain.document, &chain.sdram, design / "Cabinet.BDT"));
+    ASSERT_EQ(boxDesigner->Panel()->Open((design / "Cabinet.BDT").wstring().c_str()), 0);
+
+    // The settings dialog finds the page among the plug-ins' pages and shows it in
+    // its page area.
+    const std::vector<ISettingBase*> pages = idrenne::CollectSettingPages(&host);
+    const auto found = std::find(pages.begin(), pages.end(), static_cast<ISettingBase*>(boxDesigner->SettingPage()));
+    ASSERT_NE(found, pages.end()) << "the box designer serves its page";
+    ISettingBase* page = *found;
+    std::vector<int> waits;
+    boxDesigner->SettingPage()->PageServices().pause = [&](int ms) { waits.push_back(ms); };
+    idrenne::SettingsDialog settings(pages);
+    settings.resize(900, 700);
+    settings.ShowPage(static_cast<int>(found - pages.begin()));
+    caltrin::CBoxSettingDlg* window = boxDesigner->SettingPage()->Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->parentWidget(), settings.PageArea());
+    window->NameEdit()->setText(QStringLiteral("Cabinet"));
+    window->PointsAcrossEdit()->setText(QStringLiteral("64"));
+    window->PointsDownEdit()->setText(QStringLiteral("19"));
+
+    Start();
+    ASSERT_TRUE(WaitForCards());
+    window->SendButton()->click();
+    const std::vector<std::wstring> lines = window->Progress()->Lines();
+    EXPECT_EQ(window->MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_SENDFINISHED"))
+        << testing::PrintToString(lines);
+    EXPECT_EQ(waits.back(), 2000);
+    ASSERT_TRUE(fs::is_regular_file(sendFolder / "tempscreen.PDT"));
+    EXPECT_EQ(fs::path(DriverText()), fs::canonical(sendFolder / "tempscreen.PDT"))
+        << "the controller manager runs the file the designers made";
+    for (const char* name : {"tempboxdriverfile.BDT", "P0Screen.LDT", "P1Screen.LDT"})
+        EXPECT_FALSE(fs::exists(sendFolder / name)) << name;
+
+    EXPECT_EQ(page->Hide(), 0);
+    EXPECT_EQ(page->Hide(), -1) << "already hidden";
+    settings.reject();
+    Stop();
+    host.ReleaseAll();
+    SetPluginHost(nullptr);
+    vesperon::SetHost(nullptr);
+    platform::SetProgramFolderOverride("");
 }

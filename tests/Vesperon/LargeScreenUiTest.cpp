@@ -16,6 +16,7 @@
 #include "common/widgets/CPromptMessageDlg.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "support/DesignFiles/BdtBuilder.h"
 #include "support/FixtureHelpers.h"
 
 #include <QCoreApplication>
@@ -253,6 +254,50 @@ TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
     LargeScreenModel reread;
     ASSERT_TRUE(LargeScreenFile::Open(b.toStdString(), info, reread));
     EXPECT_EQ(reread.boxItems[0].name, L"renamed");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LargeScreenPanelTest, APortScreenForSendingLeavesTheOpenDesignAsItIs)
+{
+    const auto dir = fixture::MakeTemporaryFolder("vesperon-send");
+    ASSERT_TRUE(platform::WriteFileAtomically(dir / "box.BDT", designfiles::BuildBdt(designfiles::SampleBdt()).bytes));
+    LargeScreenPanel panel;
+    auto* prompts = new ScriptedPrompts();
+    panel.SetPrompts(std::unique_ptr<VesperonPrompts>(prompts));
+    panel.SetMcbConfigPath(std::filesystem::path(LEDSUITE_SOURCE_DIR "/data/design/Modules/Vesperon/CMBConfig.xml").wstring());
+    panel.SetSendFolder(dir);
+    prompts->fillDialog = [](QDialog& d) {
+        static_cast<NewLargeScreenDialog&>(d).NameEdit()->setText(QStringLiteral("A1"));
+        d.accept();
+    };
+    ASSERT_EQ(panel.New(), 0);
+    const auto d = vesperontest::SampleDesign(64, 32, {2, 16}, {62, 16}, 1);
+    ASSERT_TRUE(AutoCreate::Run(panel.Canvas().Model(), d, 3, 1, true));
+    panel.Canvas().MarkChanged();
+
+    PortScreenRequest request;
+    request.name = L"P1Screen";
+    request.defaultBoxPath = (dir / "box.BDT").wstring();
+    request.cells.resize(2);
+    request.cells[1].offsetY = 100;
+    ASSERT_EQ(panel.OnNotify(DESIGN_NOTIFY_EXPORT_FILE, 0, reinterpret_cast<LPARAM>(&request)), 0);
+    LargeScreenInfo info;
+    LargeScreenModel written;
+    ASSERT_TRUE(LargeScreenFile::Open(dir / "P1Screen.LDT", info, written));
+    EXPECT_EQ(info.modelName, L"P1Screen");
+    ASSERT_EQ(written.boxItems.size(), 2u);
+    EXPECT_EQ(written.boxItems[1].y, 100);
+
+    // The user's design is untouched: its boxes, its name, its unsaved state.
+    EXPECT_EQ(panel.Canvas().Model().boxItems.size(), 3u);
+    EXPECT_EQ(panel.Canvas().Model().boxItems[0].width, 64);
+    EXPECT_EQ(panel.ScreenInfo().modelName, L"A1");
+    EXPECT_EQ(panel.DocumentState(), LargeScreenPanel::Changed);
+    EXPECT_EQ(std::wstring(panel.GetTitle()), L"A1LDT* - 大屏设计");
+
+    request.defaultBoxPath = (dir / "missing.BDT").wstring();
+    EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_EXPORT_FILE, 0, reinterpret_cast<LPARAM>(&request)), -2);
+    EXPECT_FALSE(std::filesystem::exists(dir / "P1Screen.LDT")) << "the earlier file is gone, never sent again";
     std::filesystem::remove_all(dir);
 }
 

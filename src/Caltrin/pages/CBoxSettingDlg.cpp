@@ -1,7 +1,11 @@
 #include "Caltrin/pages/CBoxSettingDlg.h"
 
+#include "Caltrin/model/BoxNotifications.h"
+#include "Caltrin/model/BoxSettingsRecord.h"
 #include "Caltrin/model/DisplayChoices.h"
-#include "Caltrin/send/SendProgressDialog.h"
+#include "common/widgets/SendProgressDialog.h"
+#include "common/SendChainFolder.h"
+#include "common/design/DesignPluginIds.h"
 #include "platform/CodePage.h"
 
 #include <QComboBox>
@@ -16,6 +20,9 @@ namespace caltrin {
 namespace {
 
 QString Q(const std::wstring& text) { return QString::fromStdWString(text); }
+
+using design_ids::kCaltrinClsid;
+using design_ids::kVesperonClsid;
 
 void Fill(QComboBox* combo, std::initializer_list<int> values, int selected)
 {
@@ -45,6 +52,10 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
       m_componentInfo(new QLabel(this)),
       m_message(new QLabel(this)),
       m_send(new QPushButton(this)),
+      m_save(new QPushButton(this)),
+      m_standby(new QPushButton(this)),
+      m_load(new QPushButton(this)),
+      m_changeBase(new QPushButton(this)),
       m_progress(std::make_unique<SendProgressDialog>(this))
 {
     m_across->setValidator(new QIntValidator(0, 99999, m_across));
@@ -69,6 +80,10 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     RebuildDutyList();
     m_componentPath->setReadOnly(true);
     m_send->setText(Q(Text(L"IDS_BOX_SETTING_SENDDATA_BOXCARD")));
+    m_save->setText(Q(Text(L"IDS_BOX_SETTING_SAVE")));
+    m_standby->setText(Q(Text(L"IDS_BOX_SETTING_STANDBY_BTN")));
+    m_load->setText(Q(Text(L"IDS_BOX_SETTING_LOAD")));
+    m_changeBase->setText(Q(Text(L"IDS_BOX_SETTING_MODIFY_BASEPARAMETER")));
 
     auto* form = new QFormLayout;
     form->addRow(Q(Text(L"IDS_BOX_SETTING_NAME")), m_name);
@@ -87,9 +102,17 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     form->addRow(Q(Text(L"IDS_BOX_SETTING_DUTYCYCLE")), m_duty);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(m_changeBase);
+    layout->addWidget(m_standby);
+    layout->addWidget(m_load);
+    layout->addWidget(m_save);
     layout->addWidget(m_send);
     layout->addWidget(m_message);
     connect(m_send, &QPushButton::clicked, this, [this] { SendToCard(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { SaveBoxFile(); });
+    connect(m_standby, &QPushButton::clicked, this, [this] { ShowStandbyPicture(); });
+    connect(m_load, &QPushButton::clicked, this, [this] { LoadBoxFile(); });
+    connect(m_changeBase, &QPushButton::clicked, this, [this] { ChangeBaseParameters(); });
     connect(m_frameRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_doubleRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_scanClock, &QComboBox::currentIndexChanged, this, [this] { RebuildDutyList(); });
@@ -145,29 +168,154 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
     return true;
 }
 
-std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
+void CBoxSettingDlg::Select(QComboBox* combo, int value)
+{
+    const int at = combo->findData(value);
+    combo->setCurrentIndex(at >= 0 ? at : (combo->count() > 0 ? 0 : -1));
+}
+
+void CBoxSettingDlg::EnableBaseParameters(bool enable)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_name, m_across, m_down, m_connection})
+        w->setEnabled(enable);
+}
+
+void CBoxSettingDlg::ChangeBaseParameters()
+{
+    if (!m_baseFixed)
+        return;
+    if (m_componentPath->text().isEmpty())
+        m_componentInfo->clear();
+    m_baseFixed = false;
+    EnableBaseParameters(true);
+}
+
+bool CBoxSettingDlg::LoadBoxFile()
+{
+    const std::wstring path = m_services.chooseOpenPath ? m_services.chooseOpenPath(Text(L"IDS_BOX_SETTING_OPENBDTFILE"),
+                                                                                    Text(L"IDS_BOX_SETTING_BDTFILE"))
+                                                        : std::wstring();
+    if (path.empty())
+        return false;  // cancelled
+    BoxSettingsRecord record;
+    record.boxFilePath = path;
+    int result = -1;
+    if (!m_services.notify ||
+        !m_services.notify(kCaltrinClsid, kLoadBoxFileNotification, 0, reinterpret_cast<LPARAM>(&record), result)) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_MSGPLUGINLOADFAILED")));
+        return false;
+    }
+    if (result != 0) {
+        // Nothing of a file that was not loaded reaches the page.
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_LOADFAILED")));
+        return false;
+    }
+    m_name->setText(Q(record.boxName));
+    m_across->setText(QString::number(record.pointsAcross));
+    m_down->setText(QString::number(record.pointsDown));
+    m_componentPath->clear();
+    m_component = BoxComponent();
+    m_modulePath.clear();
+    m_hubPath.clear();
+    Select(m_doubleRate, record.refreshMultipleCode < 4 ? 2 << record.refreshMultipleCode : 2);
+    Select(m_frameRate, record.frameRate);
+    Select(m_videoRate, record.videoFrameRate);
+    Select(m_refresh, record.refreshFrequency);  // the list follows frame rate and double rate
+    Select(m_outputGray, record.outputGrayLevel);
+    Select(m_inputGray, record.inputGrayLevel);
+    Select(m_scanClock, record.scanClockDivider);  // the duty list follows the scan clock
+    const int duty = m_duty->findData(record.dutyNumerator);
+    if (duty >= 0)
+        m_duty->setCurrentIndex(duty);
+    if (record.moduleName.empty()) {
+        m_componentInfo->clear();
+    } else {
+        // The language text is data: its %s takes the name and its two %d the size.
+        QString info = Q(Text(L"IDS_BOX_SETTING_MODULEINFO"));
+        const int name = info.indexOf(QStringLiteral("%s"));
+        if (name >= 0)
+            info.replace(name, 2, Q(record.moduleName));
+        for (int32_t v : {record.moduleWidth, record.moduleHeight}) {
+            const int at = info.indexOf(QStringLiteral("%d"));
+            if (at >= 0)
+                info.replace(at, 2, QString::number(v));
+        }
+        m_componentInfo->setText(info);
+    }
+    m_baseFixed = true;
+    EnableBaseParameters(false);
+    m_message->clear();
+    return true;
+}
+
+bool CBoxSettingDlg::CheckBaseParameters()
 {
     const int across = m_across->text().toInt();
     const int down = m_down->text().toInt();
     if (m_name->text().trimmed().isEmpty()) {
         m_message->setText(Q(Text(L"IDS_BOX_SETTING_BOXNAMENOTNULL")));
-        return std::nullopt;
+        return false;
     }
+    if (m_baseFixed)
+        return true;  // the base parameters are those of the box
     if (across < 1 || across > 2048) {
         m_message->setText(Q(Text(L"IDS_BOX_SETTING_XPOINTSRANGE")));
-        return std::nullopt;
+        return false;
     }
     if (down < 1 || down > 2048) {
         m_message->setText(Q(Text(L"IDS_BOX_SETTING_YPOINTSRANGE")));
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+bool CBoxSettingDlg::SaveBoxFile()
+{
+    if (!CheckBaseParameters())
+        return false;
+    const std::wstring name = m_name->text().trimmed().toStdWString();
+    const std::wstring path = m_services.chooseSavePath
+                                  ? m_services.chooseSavePath(Text(L"IDS_BOX_SETTING_SAVEBDTFILE"),
+                                                              Text(L"IDS_BOX_SETTING_BDTFILE"), name + L".BDT")
+                                  : std::wstring();
+    if (path.empty())
+        return false;  // cancelled
+    int result = -1;
+    if (!m_services.notify ||
+        !m_services.notify(kCaltrinClsid, kWriteBoxFileNotification, VideoFrameRate(), reinterpret_cast<LPARAM>(path.c_str()),
+                           result)) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_MSGPLUGINLOADFAILED")));
+        return false;
+    }
+    std::error_code error;
+    if (result != 0 || !std::filesystem::is_regular_file(path, error)) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_SAVEFAILED")));
+        return false;
+    }
+    int ignored = 0;
+    m_services.notify(kVesperonClsid, kBoxFileSavedNotification, 0, reinterpret_cast<LPARAM>(path.c_str()), ignored);
+    m_message->clear();
+    return true;
+}
+
+void CBoxSettingDlg::ShowStandbyPicture()
+{
+    int ignored = 0;
+    if (m_services.notify)
+        m_services.notify(kCaltrinClsid, kStandbyPictureNotification, 0, 0, ignored);
+}
+
+std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
+{
+    if (!CheckBaseParameters())
+        return std::nullopt;
     BoxSendWorker::Services s;
     s.pipes = m_services.pipes;
     s.chain = m_services.chain;
     s.progress = m_progress.get();
     s.text = m_services.text;
     s.pause = m_services.pause;
-    s.programFolder = m_services.programFolder;
+    s.sendFolder = m_services.sendFolder.empty() ? sendchain::Folder() : m_services.sendFolder;
     BoxSendWorker worker(std::move(s));
     const uint16_t rate = VideoFrameRate();
     BoxSendWorker::Outcome outcome = BoxSendWorker::Outcome::Failed;

@@ -1,12 +1,16 @@
 #pragma once
 // The box settings page: the box's base parameters (name, size in pixels, module
 // connection mode, the box component that supplies module and hub), its display
-// parameters as chosen from the shipped lists, and sending the box to the cards
-// through the controller manager (the send runs on its own thread under the
-// progress dialog). A refused or failed send leaves every field as it was.
+// parameters as chosen from the shipped lists, box files loaded and saved and the
+// standby picture shown by the box designer of the plug-in (through notifications
+// to it), and sending the box to the cards through the controller manager (the send
+// runs on its own thread under the progress dialog). A refused or failed send, save
+// or load leaves every field as it was.
 
 #include "common/design/lib/BoxComponentFile.h"
 #include "Caltrin/send/BoxSendWorker.h"
+#include "common/widgets/SendProgressDialog.h"
+#include "platform/Types.h"
 
 #include <QWidget>
 
@@ -23,7 +27,7 @@ class QPushButton;
 
 namespace caltrin {
 
-class SendProgressDialog;
+using cardsend::SendProgressDialog;
 
 class CBoxSettingDlg final : public QWidget {
 public:
@@ -32,7 +36,15 @@ public:
         IBoxSendChain* chain = nullptr;
         std::function<std::wstring(const wchar_t* key)> text;
         std::function<void(int ms)> pause;  // on the send worker
-        std::filesystem::path programFolder;
+        std::filesystem::path programFolder;  // its "temp" folder takes the component's files
+        std::filesystem::path sendFolder;     // the send chain's files (empty: its private folder)
+        // A notification to a plug-in: false when there is no notification service,
+        // else the receiver's result in `result`.
+        std::function<bool(const char* target, int msg, WPARAM wparam, LPARAM lparam, int& result)> notify;
+        // The file dialogs: the chosen path, empty on Cancel.
+        std::function<std::wstring(const std::wstring& title, const std::wstring& filter,
+                                   const std::wstring& proposedName)> chooseSavePath;
+        std::function<std::wstring(const std::wstring& title, const std::wstring& filter)> chooseOpenPath;
     };
 
     explicit CBoxSettingDlg(Services services, QWidget* parent = nullptr);
@@ -44,6 +56,19 @@ public:
     // Checks the base parameters and sends the open box; the outcome of the send,
     // or nothing when the page refused its parameters (the message line says why).
     std::optional<BoxSendWorker::Outcome> SendToCard();
+    // "Save file": the checked parameters, then the box designer writes the open box
+    // to the chosen file (its default name the box name and ".BDT"), and the
+    // large-screen designer hears of the new box file. True when it was written.
+    bool SaveBoxFile();
+    // "Load file": the box designer opens the chosen box file and the page takes its
+    // settings; its base parameters are then those of the box and locked. A file
+    // that is not opened changes nothing on the page. True when loaded.
+    bool LoadBoxFile();
+    // "Change basic parameters": the base parameters can be edited again.
+    void ChangeBaseParameters();
+    bool BaseParametersFixed() const { return m_baseFixed; }
+    // "Standby Photo": the box designer shows the standby picture of the open box.
+    void ShowStandbyPicture();
 
     uint16_t VideoFrameRate() const;
     const design::BoxComponent& Component() const { return m_component; }
@@ -63,10 +88,22 @@ public:
     QLabel* ComponentInfo() const { return m_componentInfo; }
     QLabel* MessageLine() const { return m_message; }
     QPushButton* SendButton() const { return m_send; }
+    QPushButton* SaveButton() const { return m_save; }
+    QPushButton* StandbyButton() const { return m_standby; }
+    QPushButton* LoadButton() const { return m_load; }
+    QPushButton* ChangeBaseButton() const { return m_changeBase; }
+    QComboBox* OutputGrayCombo() const { return m_outputGray; }
+    QComboBox* InputGrayCombo() const { return m_inputGray; }
     SendProgressDialog* Progress() const { return m_progress.get(); }
 
 private:
     std::wstring Text(const wchar_t* key) const { return m_services.text(key); }
+    // The base parameters as a send or a save needs them; false (the message line
+    // says why) when one is missing or out of range.
+    bool CheckBaseParameters();
+    void EnableBaseParameters(bool enable);
+    // Selects the entry whose data is `value`; the first one when none has it.
+    static void Select(QComboBox* combo, int value);
     // The refresh frequencies of the chosen frame rate and double rate, the first chosen.
     void RebuildRefreshList();
     // The duty ratios of the chosen scan clock, the default one chosen.
@@ -92,6 +129,11 @@ private:
     QLabel* m_componentInfo;
     QLabel* m_message;
     QPushButton* m_send;
+    QPushButton* m_save;
+    QPushButton* m_standby;
+    QPushButton* m_load;
+    QPushButton* m_changeBase;
+    bool m_baseFixed = false;
     std::unique_ptr<SendProgressDialog> m_progress;
 };
 

@@ -2,6 +2,7 @@
 // The questions the box design panel asks the user: file paths, yes/no and
 // messages. The panel asks through this interface, so tests answer in its place.
 
+#include <QDialog>
 #include "Caltrin/model/NewBoxSettings.h"
 
 #include <memory>
@@ -55,6 +56,8 @@ public:
     virtual int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug) = 0;
     virtual Answer Ask(const std::wstring& text, bool withCancel) = 0;
     virtual void Tell(const std::wstring& text) = 0;
+    // Runs a dialog of the panel modally; its result code.
+    virtual int RunDialog(QDialog& dialog) { return dialog.exec(); }
     // True when the HUB plug is chosen in the canvas's plug popup instead of
     // AskHubPlug (the real dialogs; a scripted user answers AskHubPlug).
     virtual bool UsesPlugPopup() const { return false; }

@@ -1,13 +1,17 @@
 #include "Caltrin/ui/CBoxDesignPanelDlg.h"
 
 #include "Caltrin/model/BoardFiles.h"
+#include "Caltrin/model/BoxNotifications.h"
 #include "Caltrin/model/BoxChainCheck.h"
 #include "Caltrin/file/BoxPageFields.h"
 #include "Caltrin/file/BoxSdramData.h"
 #include "Caltrin/ui/BoxDesignToolbarDlg.h"
 #include "Caltrin/file/BoxFile.h"
+#include "Caltrin/file/DisplayParameterBlock.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"
 #include "Caltrin/ui/CHubItemSelectedDlg.h"
+#include "Caltrin/pages/CBoxSettingPage.h"
+#include "Caltrin/pages/CSBImageSettingDlg.h"
 #include "Caltrin/pages/CShapeBKGroundDlg.h"
 #include "Caltrin/pages/CBoxSocketDesignCtrl.h"
 #include "Caltrin/model/ModuleImport.h"
@@ -18,6 +22,8 @@
 #include "common/design/lib/DesignFilePath.h"
 
 #include <QImage>
+
+#include <algorithm>
 
 namespace caltrin {
 namespace {
@@ -448,7 +454,91 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
         copy.trailer = BoxFile::NewTrailer();
         return BoxFile::Save(copy, &m_sdram, design::PathFromWide(path)) ? 0 : -1;
     }
+    case kStandbyPictureNotification:
+        ShowStandbyPicture();
+        return 0;
+    case kLoadBoxFileNotification:
+        return LoadIntoRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
     default: return -1;
+    }
+}
+
+int CBoxDesignPanelDlg::LoadIntoRecord(BoxSettingsRecord* record)
+{
+    if (!record || record->boxFilePath.empty() || Open(record->boxFilePath.c_str()) != 0)
+        return -1;
+    const BoxFileHeader& header = m_doc.header;
+    record->boxName = header.boxName;
+    record->videoFrameRate = header.frameRate;
+    record->frameRate = header.frameRate;
+    record->outputGrayLevel = header.outputGreyLevel;
+    record->refreshFrequency = header.refreshFrequency;
+    const DisplayParameterBlock::StoredSettings stored =
+        DisplayParameterBlock::ReadSettings(m_doc.parameters.block, m_doc.versions[0], m_doc.versions[1]);
+    if (stored.refreshTaken) {
+        record->frameRate = stored.frameRate;
+        record->refreshFrequency = stored.refreshFrequency;
+        record->refreshMode = stored.refreshMode;
+        record->refreshMultipleCode = stored.refreshMultipleCode;
+    }
+    if (stored.outputGrayLevel != 0)
+        record->outputGrayLevel = stored.outputGrayLevel;
+    record->inputGrayLevel = stored.inputGrayLevel;
+    record->scanClockDivider = stored.scanClockDivider;
+    record->secondClockOnRowD = stored.secondClockOnRowD ? 1 : 0;
+    record->clockDelayCode = stored.clockDelayCode;
+    record->dutyNumerator = stored.dutyNumerator;
+    record->scanOrder = stored.scanOrder;
+    record->totalBlankingIndex = stored.totalBlankingIndex;
+    record->frontBlankingIndex = stored.frontBlankingIndex;
+    // The box's size is the extent of its modules; its module the first one placed.
+    int32_t right = 0, bottom = 0;
+    for (const PlacedModuleRecord& m : m_doc.layout.Modules()) {
+        right = std::max<int32_t>(right, m.x + m.width);
+        bottom = std::max<int32_t>(bottom, m.y + m.height);
+    }
+    record->pointsAcross = right;
+    record->pointsDown = bottom;
+    record->modulesAcross = 0;
+    record->modulesDown = 0;
+    record->moduleName.clear();
+    record->moduleWidth = record->moduleHeight = 0;
+    if (!m_doc.layout.Modules().empty()) {
+        const PlacedModuleRecord& first = m_doc.layout.Modules().front();
+        record->moduleName = first.name;
+        record->moduleWidth = first.width;
+        record->moduleHeight = first.height;
+    }
+    return 0;
+}
+
+void CBoxDesignPanelDlg::ShowStandbyPicture()
+{
+    if (m_state == None)
+        return;  // no box, no standby picture
+    const BoxShapeRecord before = m_doc.standby;
+    StandbySettings settings;
+    settings.fillWithColour = before.colourMode ? 1 : 0;
+    settings.fillColour = before.colour;
+    settings.pictureBytes.assign(before.picture.begin(), before.picture.end());
+    CSBImageSettingDlg dialog(
+        [](const wchar_t* key) {
+            const std::wstring text = LoadBoxDesignText(nullptr, key);
+            return text.empty() ? std::wstring(key) : text;
+        },
+        this);
+    dialog.LoadStandbyImage(&settings);
+    if (m_prompts->RunDialog(dialog) != QDialog::Accepted)
+        return;
+    BoxShapeRecord after;
+    after.colourMode = settings.fillWithColour != 0;
+    after.colour = settings.fillColour;
+    after.picture.assign(settings.pictureBytes.begin(), settings.pictureBytes.end());
+    // A changed standby picture is a change of the box: the closing question offers
+    // to save it.
+    if (after.colourMode != before.colourMode || after.colour != before.colour || after.picture != before.picture) {
+        m_doc.standby = std::move(after);
+        DesignChanged();
     }
 }
 

@@ -3,6 +3,7 @@
 // document at a time, its canvas, new/open/save of .BDT files and the toolbar's
 // commands.
 
+#include "Caltrin/model/BoxSettingsRecord.h"
 #include "Caltrin/ui/BoxDesignPrompts.h"
 #include "Caltrin/model/BoxDocument.h"
 #include "common/design/IDesignUIPlugin.h"
@@ -102,6 +103,12 @@ private:
     bool SaveTo(const std::wstring& path);
     std::wstring ProposedName() const;
     void DesignChanged();
+    // Notification 32: the standby picture dialog over the open box's standby picture.
+    void ShowStandbyPicture();
+    // Notification 9: opens the record's box file as Open does (unsaved work is
+    // offered for saving first) and fills the record with the box's settings; 0, or
+    // -1 when the file was not opened (the open box then stays).
+    int LoadIntoRecord(BoxSettingsRecord* record);
     void NotifyMainPlugin();
     void EnableEditing(bool enabled);
     std::wstring PluginFolder() const;

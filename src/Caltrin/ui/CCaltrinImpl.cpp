@@ -1,5 +1,6 @@
 #include "Caltrin/ui/CCaltrinImpl.h"
 
+#include "Caltrin/pages/CBoxSettingPage.h"
 #include "Caltrin/ui/BoxDesignToolbarDlg.h"
 #include "Caltrin/ui/CBoxDesignPanelDlg.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"
@@ -14,6 +15,7 @@ CCaltrinImpl::CCaltrinImpl() = default;
 
 CCaltrinImpl::~CCaltrinImpl()
 {
+    m_settingPage.reset();
     // The panel first: it refers to the toolbar.
     delete m_panel.data();
     delete m_toolbar.data();
@@ -63,6 +65,11 @@ bool CCaltrinImpl::QueryInterface(int iid, void** out)
         return true;
     case IID_DESIGN_TOOLBAR:
         *out = static_cast<IBaseInterface*>(static_cast<IToobarInterface*>(&EnsureToolbar()));
+        return true;
+    case IID_SETTING_BASE:
+        if (!m_settingPage)
+            m_settingPage = std::make_unique<CBoxSettingPage>();
+        *out = static_cast<IBaseInterface*>(static_cast<ISettingBase*>(m_settingPage.get()));
         return true;
     default: return false;
     }

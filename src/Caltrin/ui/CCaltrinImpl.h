@@ -1,7 +1,8 @@
 #pragma once
 // The box designer's plug-in object: it serves the box design panel (as the design
-// tool's document panel and as notification sink) and the box design toolbar, and
-// owns both.
+// tool's document panel and as notification sink), the box design toolbar and the
+// box settings page of the settings dialog (made on the first query, kept for the
+// life of the plug-in), and owns them.
 
 #include "common/PluginBase.h"
 
@@ -15,6 +16,7 @@ namespace caltrin {
 
 class BoxDesignToolbarDlg;
 class CBoxDesignPanelDlg;
+class CBoxSettingPage;
 
 class CCaltrinImpl final : public PluginBase<IBaseUIPlugin> {
 public:
@@ -37,6 +39,7 @@ public:
 
     CBoxDesignPanelDlg* Panel() const;
     BoxDesignToolbarDlg* Toolbar() const;
+    CBoxSettingPage* SettingPage() const { return m_settingPage.get(); }
 
 private:
     CBoxDesignPanelDlg& EnsurePanel(QWidget* parent);
@@ -48,6 +51,7 @@ private:
     QPointer<BoxDesignToolbarDlg> m_toolbar;
     QPointer<CBoxDesignPanelDlg> m_panel;
     bool m_panelWindow = false;  // Create made the panel's window
+    std::unique_ptr<CBoxSettingPage> m_settingPage;
 };
 
 }  // namespace caltrin

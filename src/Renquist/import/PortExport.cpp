@@ -3,14 +3,17 @@
 #include "Renquist/file/PhysicsScreenFileWriter.h"
 #include "Renquist/model/ControllerModelList.h"
 #include "Renquist/model/PortChains.h"
+#include "common/SendChainFolder.h"
 #include "common/SupportHelpers.h"
 
 namespace renquist {
 
-PortExport::Inputs PortExport::FromProgramFolder()
+PortExport::Inputs PortExport::FromSendChain()
 {
-    const std::wstring folder = GetModuleFolder();
-    return {PortScreenImport::FromHost(), folder + L"temp/P0Screen.LDT", folder + L"temp/P1Screen.LDT",
+    // Without the send folder the port files cannot be there: empty paths fail the import.
+    const std::filesystem::path folder = sendchain::Folder();
+    const auto port = [&](const char* name) { return folder.empty() ? std::wstring() : (folder / name).wstring(); };
+    return {PortScreenImport::FromHost(), port(sendchain::kPort0File), port(sendchain::kPort1File),
             ControllerModelList::DefaultPath()};
 }
 

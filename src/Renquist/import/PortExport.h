@@ -20,13 +20,13 @@ public:
 
     struct Inputs {
         PortScreenImport::ReaderFactory readers;
-        std::wstring port0Path;      // "temp/P0Screen.LDT" below the program folder
-        std::wstring port1Path;      // "temp/P1Screen.LDT"
+        std::wstring port0Path;      // "P0Screen.LDT" in the send chain's folder
+        std::wstring port1Path;      // "P1Screen.LDT"
         std::wstring modelListPath;  // CMBConfig.xml
     };
 
-    // The inputs of the running program.
-    static Inputs FromProgramFolder();
+    // The inputs of the running program: the port files of the send chain's folder.
+    static Inputs FromSendChain();
 
     // 0 written; -1 the port 0 import failed or the file could not be created; -2
     // the port 1 import failed; -3 the design is incomplete or the write failed.

@@ -1,7 +1,8 @@
 #pragma once
 // The large screens that the large-screen designer exports per output port
-// ("temp/P0Screen.LDT", "temp/P1Screen.LDT") turned into a physical screen: each
-// file becomes one large screen at (0, 0), wired to its port's line board.
+// ("P0Screen.LDT", "P1Screen.LDT" of the send chain's folder) turned into a
+// physical screen: each file becomes one large screen at (0, 0), wired to its
+// port's line board.
 
 #include "Renquist/model/PhysicsScreenDocument.h"
 #include "common/design/ILogicLargeScreenDataInterface.h"

@@ -65,7 +65,7 @@ QWidget* PhysicsScreenPanel::CreateWindow(QWidget* parent)
     if (!m_prompts)
         m_prompts = std::make_unique<QtPanelPrompts>(window, ControllerModelList::DefaultPath());
     if (m_exportInputs.modelListPath.empty())
-        m_exportInputs = PortExport::FromProgramFolder();
+        m_exportInputs = PortExport::FromSendChain();
     return window;
 }
 
@@ -100,7 +100,7 @@ int PhysicsScreenPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
         const auto* path = reinterpret_cast<const wchar_t*>(lparam);
         if (!path)
             return PortExport::kPort0Failed;
-        PortExport::Inputs inputs = m_exportInputs.modelListPath.empty() ? PortExport::FromProgramFolder() : m_exportInputs;
+        PortExport::Inputs inputs = m_exportInputs.modelListPath.empty() ? PortExport::FromSendChain() : m_exportInputs;
         if (!inputs.readers)
             inputs.readers = m_readers;
         return PortExport::Run(static_cast<unsigned>(wparam), path, inputs);

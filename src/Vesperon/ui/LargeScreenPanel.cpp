@@ -6,12 +6,14 @@
 #include "Vesperon/model/ConnectionOrder.h"
 #include "Vesperon/model/LargeScreenFile.h"
 #include "Vesperon/model/McbConfigFile.h"
+#include "Vesperon/model/TempScreenFile.h"
 #include "Vesperon/ui/AutoCreateDialog.h"
 #include "Vesperon/ui/LargeScreenCanvas.h"
 #include "Vesperon/ui/LargeScreenToolbar.h"
 #include "Vesperon/ui/NewLargeScreenDialog.h"
 #include "Vesperon/ui/VesperonPrompts.h"
 #include "Vesperon/ui/VesperonServices.h"
+#include "common/SendChainFolder.h"
 #include "common/SupportHelpers.h"
 #include "common/widgets/CPromptMessageDlg.h"
 
@@ -100,7 +102,7 @@ void LargeScreenPanel::resizeEvent(QResizeEvent* event)
     m_canvas->setGeometry(rect());
 }
 
-int LargeScreenPanel::OnNotify(int msg, WPARAM, LPARAM)
+int LargeScreenPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
 {
     if (msg == DESIGN_NOTIFY_APP_CLOSING) {
         if (IsDocumentOpen() && ComputeConnectionOrder(m_canvas->Model()).Complete() &&
@@ -109,8 +111,22 @@ int LargeScreenPanel::OnNotify(int msg, WPARAM, LPARAM)
         return 0;
     }
     if (msg == DESIGN_NOTIFY_EXPORT_FILE)
-        return -1;  // no export request is served yet: the temporary files for sending come later
+        return WriteTempLargeScreenFile(reinterpret_cast<const PortScreenRequest*>(lparam));
     return 0;
+}
+
+int LargeScreenPanel::WriteTempLargeScreenFile(const PortScreenRequest* request)
+{
+    if (!request)
+        return TempScreenFile::kNotWritten;
+    std::string why;
+    const std::filesystem::path folder = m_sendFolder.empty() ? sendchain::Folder(&why) : m_sendFolder;
+    std::wstring error;
+    const int result = folder.empty() ? TempScreenFile::kNotWritten
+                                      : TempScreenFile::Write(*request, folder, m_mcbPath, error);
+    if (result != 0)
+        m_failure = 1;
+    return result;
 }
 
 bool LargeScreenPanel::OfferToKeep()

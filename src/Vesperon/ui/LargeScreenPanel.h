@@ -6,9 +6,11 @@
 
 #include "Vesperon/model/LargeScreenInfo.h"
 #include "common/design/IDesignUIPlugin.h"
+#include "common/design/PortScreenRequest.h"
 
 #include <QWidget>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,6 +40,14 @@ public:
     // The pauses of the animated connection check are multiplied by `scale` (1 as
     // the user sees them; 0 plays the check as fast as events are handled).
     void SetPauseScale(double scale) { m_pauseScale = scale; }
+    // Where the temporary files of the send chain go (the send chain's private
+    // folder unless a test names another).
+    void SetSendFolder(std::filesystem::path folder) { m_sendFolder = std::move(folder); }
+
+    // Notification 8: the screen of one sending-card port as "<name>.LDT" in the send
+    // folder, built beside the open design (which stays as it is). 0 written; -1 no
+    // request, or the file was not written; -2 the screen could not be built.
+    int WriteTempLargeScreenFile(const PortScreenRequest* request);
 
     int GetStatus() override { return 0; }
     int Release() override { return 0; }
@@ -85,6 +95,7 @@ private:
     std::wstring m_name;
     std::wstring m_title;
     std::wstring m_mcbPath;
+    std::filesystem::path m_sendFolder;
     State m_state = NoDocument;
     int m_failure = 0;
     double m_pauseScale = 1.0;

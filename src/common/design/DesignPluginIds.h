@@ -17,6 +17,11 @@ inline constexpr int32_t IID_SOCKET_DESIGN = static_cast<int32_t>(0xff800007u);
 // Box driver files (.BDT).
 inline constexpr const char* kPraxonClsid = "9195667A-3F41-4515-BD29-6D8AC78C790E";
 inline constexpr int32_t IID_BOX_DESIGN_DATA = 0x80000c;
+// The designers of the send chain: the box designer, the large-screen designer and
+// the physical-screen designer (each answers notification 8 with its temporary file).
+inline constexpr const char* kCaltrinClsid = "C81E004A-AE93-43a0-8B75-358576608381";
+inline constexpr const char* kVesperonClsid = "78C6259F-E2A0-49fe-8360-CD0109DC100A";
+inline constexpr const char* kRenquistClsid = "5C7AD3F1-4756-46b0-9A49-E6F7A2D4C26C";
 // Chip library.
 inline constexpr const char* kWoventClsid = "A1DFACC4-844C-4a89-97BE-59E89B87B811";
 inline constexpr int32_t IID_CHIP_MAN_RECORDSET = static_cast<int32_t>(0xff80000au);

@@ -39,12 +39,12 @@ std::optional<uint32_t> ControllerManagerEndpoint::Answer(const platform::LocalM
         return uint32_t(message.data[at]) | uint32_t(message.data[at + 1]) << 8 | uint32_t(message.data[at + 2]) << 16 |
                uint32_t(message.data[at + 3]) << 24;
     };
-    const auto known = [](uint32_t command) {
-        return command == halvernrequest::kWalkPoint || command == halvernrequest::kStartDisplaySwitch ||
-               command == halvernrequest::kControlParameter || command == halvernrequest::kEndDisplaySwitch;
-    };
-    if (message.data.size() != kCommandSize || !known(word(0))) {
-        WriteTraceA(kTrace, "a device command of %zu bytes that is not one is refused", message.data.size());
+    // The walking point and the layout test's three commands; no other kind reaches
+    // the controllers.
+    const uint32_t kind = message.data.size() == kCommandSize ? word(0) : 0;
+    if (kind != halvernrequest::kWalkPoint && kind != halvernrequest::kStartDisplaySwitch &&
+        kind != halvernrequest::kControlParameter && kind != halvernrequest::kEndDisplaySwitch) {
+        WriteTraceA(kTrace, "a controller command of %zu bytes that is not one is refused", message.data.size());
         return halvernrequest::kFailed;
     }
     if (!m_requestSink)

@@ -3,11 +3,12 @@
 // opened by the main window that hosts the controller panel and read on the
 // window's thread. The player tells it so when it closes (code 39): a controller
 // manager that the player started with "bind -player" closes with it; one the user
-// started by hand stays. The module designer's device commands (code 10, 12 bytes:
-// the command, then two words: 20 a walking point; 9, 19 and 17 the wizard's link
-// check, test pattern and its end) are forwarded to the controller plug-in as its
-// device request 4116 and answered with the plug-in's result (200 when the selected
-// controller took the words, 100 otherwise). Other codes are traced and ignored.
+// started by hand stays. The design tool's controller commands (code 10, 12 bytes:
+// command kind, then two words: 20 the module designer's walking point; 9, 19 and 17
+// the link check, test pattern and its end of the intelligent-setting wizard and of
+// the box settings page's layout test) are forwarded to the controller plug-in as
+// its device request 4116 and answered with the plug-in's result (200 when the
+// controller took the command, 100 otherwise). Other codes are traced and ignored.
 //
 // When another controller manager serves the endpoint already, this one goes on
 // without it (traced).

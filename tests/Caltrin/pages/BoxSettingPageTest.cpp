@@ -4,7 +4,7 @@
 
 #include "Caltrin/pages/CBoxSettingDlg.h"
 #include "Caltrin/model/DisplayChoices.h"
-#include "Caltrin/send/SendProgressDialog.h"
+#include "common/widgets/SendProgressDialog.h"
 
 #include <QLabel>
 #include <QComboBox>

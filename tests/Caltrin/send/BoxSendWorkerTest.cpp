@@ -5,6 +5,7 @@
 
 #include "Caltrin/send/BoxSendWorker.h"
 #include "common/HalvernPipe.h"
+#include "support/ScriptedCommandPipes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,68 +17,11 @@
 namespace fs = std::filesystem;
 using caltrin::BoxSendWorker;
 using Block = std::vector<uint8_t>;
+using testsupport::DevicesReply;
+using testsupport::ScriptedPipes;
+using testsupport::SyncReply;
 
 namespace {
-
-// The controller manager's command pipe as a script: every request is recorded and
-// answered by `answer` (an empty block: no reply).
-struct ScriptedPipes final : controllerpipes::IControllerPipes {
-    struct Connection final : controllerpipes::IPipeConnection {
-        explicit Connection(ScriptedPipes& p) : pipes(p) {}
-        bool Write(const Block& bytes) override
-        {
-            pipes.requests.push_back(bytes);
-            Block reply = pipes.answer(bytes);
-            if (!reply.empty())
-                pending.push_back(std::move(reply));
-            return true;
-        }
-        bool Read(size_t, Block& bytes) override
-        {
-            if (pending.empty())
-                return false;
-            bytes = pending.front();
-            pending.pop_front();
-            return true;
-        }
-        ScriptedPipes& pipes;
-        std::deque<Block> pending;
-    };
-    std::unique_ptr<controllerpipes::IPipeConnection> OpenStatus(int) override { return nullptr; }
-    std::unique_ptr<controllerpipes::IPipeConnection> OpenCommand(int) override
-    {
-        return std::make_unique<Connection>(*this);
-    }
-    std::vector<uint32_t> Codes() const
-    {
-        std::vector<uint32_t> codes;
-        for (const Block& r : requests)
-            codes.push_back(halvernpipe::GetU32(r.data(), 0));
-        return codes;
-    }
-    std::function<Block(const Block&)> answer;
-    std::vector<Block> requests;
-};
-
-Block DevicesReply(uint32_t code, uint16_t devices, uint16_t p0, uint16_t p1)
-{
-    Block b(halvernpipe::kBlockSize, 0);
-    halvernpipe::PutU32(b.data(), 0, code);
-    halvernpipe::PutU16(b.data(), 4, devices);
-    const uint8_t id[8] = {0x0a, 0x1b, 0, 3, 0xff, 0x10, 0x2, 0x30};
-    std::copy(id, id + 8, b.begin() + 6);
-    halvernpipe::PutU16(b.data(), 14, p0);
-    halvernpipe::PutU16(b.data(), 16, p1);
-    return b;
-}
-
-Block SyncReply(uint32_t count)
-{
-    Block b(halvernpipe::kBlockSize, 0);
-    halvernpipe::PutU32(b.data(), 0, 5);
-    halvernpipe::PutU32(b.data(), 4, count);
-    return b;
-}
 
 struct Progress final : caltrin::ISendProgress {
     void ShowMessage(const std::wstring& text) override
@@ -120,9 +64,10 @@ struct Chain final : caltrin::IBoxSendChain {
     {
         portFlags = flags;
         std::ofstream(pdt) << "pdt";
-        return 0;
+        return combineResult;
     }
     fs::path temp;
+    int combineResult = 0;
     bool writesBox = true;
     std::vector<caltrin::PortScreenRequest> ports;
     unsigned portFlags = 0;
@@ -154,7 +99,7 @@ protected:
             return k;
         };
         s.pause = [this](int ms) { pauses.push_back(ms); };
-        s.programFolder = folder;
+        s.sendFolder = folder / "temp";
         return BoxSendWorker(std::move(s)).Run(60);
     }
 
@@ -270,6 +215,35 @@ TEST_F(BoxSendWorkerTest, ABoxFileLeftByAnEarlierRunIsNeverSent)
     EXPECT_EQ(progress.lines.back(), L"IDS_BOX_SETTING_SENDFAILED");
     EXPECT_TRUE(chain.ports.empty());
     EXPECT_EQ(pipes.Codes(), std::vector<uint32_t>{2}) << "the controller manager is not told to load anything";
+}
+
+TEST_F(BoxSendWorkerTest, TheChainsFilesAreGoneWhenTheRunEndsHoweverItEnds)
+{
+    struct Case {
+        const char* what;
+        int combineResult;
+        uint32_t syncCount;
+        BoxSendWorker::Outcome outcome;
+        bool screenFileStays;  // the controller manager was told to load it
+    };
+    const Case cases[] = {
+        {"sent", 0, 0, BoxSendWorker::Outcome::Sent, true},
+        {"the physical-screen file not made", -3, 0, BoxSendWorker::Outcome::Failed, false},
+        {"the cards fail to synchronise", 0, 255, BoxSendWorker::Outcome::Failed, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chain.combineResult = c.combineResult;
+        pipes.answer = [&](const Block& r) -> Block {
+            const uint32_t code = halvernpipe::GetU32(r.data(), 0);
+            return code == 2 ? DevicesReply(4, 1, 1, 1) : code == 3 ? SyncReply(c.syncCount) : Block{};
+        };
+        EXPECT_EQ(Run(), c.outcome);
+        EXPECT_EQ(chain.portFlags, 3u) << "both port files were written";
+        for (const char* name : {"tempboxdriverfile.BDT", "P0Screen.LDT", "P1Screen.LDT"})
+            EXPECT_FALSE(fs::exists(folder / "temp" / name)) << name;
+        EXPECT_EQ(fs::exists(folder / "temp" / "tempscreen.PDT"), c.screenFileStays);
+    }
 }
 
 TEST_F(BoxSendWorkerTest, ACountThatNeverReachesZeroEndsTheSend)

@@ -3,6 +3,7 @@
 // double click, the device list commands, the property grid filled after a
 // driver switch, and the main panel's notifications.
 
+#include "Caltrin/send/LayoutTestSession.h"
 #include "Halvern/dialogs/CStatusBarMgr.h"
 #include "Halvern/files/DeviceDriverAssociationFile.h"
 #include "Halvern/pipes/PipeCommandDispatcher.h"
@@ -38,6 +39,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -676,4 +678,85 @@ TEST_F(ControllerViewsTest, TheWizardsTestPatternReachesTheFirstControllersCards
     EXPECT_TRUE(send({17, 0x503E, 0x03FF04F6}));
     EXPECT_EQ(endpoint.Answer({10, {18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}), std::optional<uint32_t>(100))
         << "a command the controller manager does not know is refused";
+}
+
+// The box settings page's layout test on its way to the cards: the commands go over
+// the real local socket to the controller manager's endpoint, which hands them to
+// the controller panel; the first controller switches its display for the test and
+// its receiving cards hold the component's control parameter while the layout
+// dialog runs, and its first byte 0 once the dialog has ended.
+TEST_F(ControllerViewsTest, TheLayoutTestsControlParameterReachesTheCardsWhileTheDialogRuns)
+{
+    struct IpcFolder {
+        explicit IpcFolder(const std::filesystem::path& folder)
+        {
+            std::filesystem::create_directory(folder);
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+            platform::SetLocalIpcFolderOverride(folder.string() + "/");
+        }
+        ~IpcFolder() { platform::SetLocalIpcFolderOverride(""); }
+    } ipc(folder / "ipc");
+    MakePanel();
+    panel->RefreshDevices();
+    appframe::ControllerManagerEndpoint endpoint(false, {});
+    std::vector<uint32_t> commands;
+    endpoint.SetRequestSink([&](const halvernrequest::DeviceRequest& request) {
+        commands.push_back(request.command);
+        return panel->OnNotify(halvernrequest::kNotification, 0, reinterpret_cast<LPARAM>(&request));
+    });
+    ASSERT_TRUE(endpoint.Open());
+
+    caltrin::ComponentLayout layout;
+    layout.values = {512, 256, 0x00120000, 0x00003400, 7};
+    layout.shorts = {0x21, 9};
+    const caltrin::LayoutTestSession::ControlParameter parameter = caltrin::LayoutTestSession::ControlParameterOf(layout);
+    EXPECT_EQ(parameter, (caltrin::LayoutTestSession::ControlParameter{0xA0, 0x12, 0x34, 0x00, 0x03, 0xFF, 0x21, 0xF3}))
+        << "(value 3 | value 4) with its first byte 0xA0, then 0x03, 0xFF, the first short, 0xF3";
+
+    // The session runs on a thread of its own; the endpoint is read on this one. The
+    // dialog waits until this thread has looked at the cards.
+    std::promise<void> inDialog, dialogEnds;
+    bool answered = false;
+    std::thread session([&] {
+        caltrin::LayoutTestSession test(caltrin::LayoutTestSession::LocalEndpoint(std::chrono::seconds(10)));
+        answered = test.Run(parameter, [&] {
+            inDialog.set_value();
+            dialogEnds.get_future().wait();
+        });
+    });
+    auto runEventsUntil = [](std::future<void>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+               std::chrono::steady_clock::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    std::future<void> dialogRuns = inDialog.get_future();
+    const bool reachedDialog = runEventsUntil(dialogRuns);
+    sim::SimulatedReceiverCard& first = *bus->Card(0).Port(0).Card(0);
+    const std::vector<uint8_t> during = first.Registers(0xCA00002C, 8);
+    std::promise<void> ended;
+    std::future<void> sessionEnded = ended.get_future();
+    std::thread waiter([&] {
+        dialogEnds.set_value();
+        session.join();
+        ended.set_value();
+    });
+    EXPECT_TRUE(runEventsUntil(sessionEnded));
+    waiter.join();
+    ASSERT_TRUE(reachedDialog);
+
+    EXPECT_TRUE(answered) << "the first controller switched its display";
+    EXPECT_EQ(commands, (std::vector<uint32_t>{9, 19, 19, 17}));
+    EXPECT_EQ(during, std::vector<uint8_t>(parameter.begin(), parameter.end())) << "the cards hold the parameter";
+    std::vector<uint8_t> off(parameter.begin(), parameter.end());
+    off[0] = 0;
+    EXPECT_EQ(first.Registers(0xCA00002C, 8), off) << "after the dialog its first byte is 0";
+
+    // Without a controller manager the dialog runs without the test.
+    endpoint.SetRequestSink({});
+    int dialogs = 0;
+    caltrin::LayoutTestSession alone([](const std::vector<uint8_t>&) { return std::optional<uint32_t>(); });
+    EXPECT_FALSE(alone.Run(parameter, [&] { ++dialogs; }));
+    EXPECT_EQ(dialogs, 1);
 }

@@ -1,4 +1,4 @@
-#include "Caltrin/send/SendProgressDialog.h"
+#include "common/widgets/SendProgressDialog.h"
 
 #include <QLabel>
 #include <QMetaObject>
@@ -9,7 +9,7 @@
 
 #include <thread>
 
-namespace caltrin {
+namespace cardsend {
 
 SendProgressDialog::SendProgressDialog(QWidget* parent)
     : QDialog(parent), m_text(new QLabel(this)), m_bar(new QProgressBar(this)), m_cancelButton(new QPushButton(this))
@@ -67,4 +67,4 @@ std::vector<std::wstring> SendProgressDialog::Lines() const
     return m_lines;
 }
 
-}  // namespace caltrin
+}  // namespace cardsend

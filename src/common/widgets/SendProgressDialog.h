@@ -1,9 +1,10 @@
 #pragma once
-// The progress of a send to the cards: one line of text, a bar and Cancel. The send
-// worker reports from its own thread; the dialog carries each report out on its
+// The progress of a send to the cards (the box settings page's and the large-screen
+// designer's): one line of text, a bar and Cancel. The send worker reports from its
+// own thread; the dialog carries each report out on its
 // window's thread, and the worker reads the cancel request without a lock.
 
-#include "Caltrin/send/BoxSendWorker.h"
+#include "common/CardSendSession.h"
 
 #include <QDialog>
 
@@ -17,7 +18,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace caltrin {
+namespace cardsend {
 
 class SendProgressDialog final : public QDialog, public ISendProgress {
 public:
@@ -46,4 +47,4 @@ private:
     std::vector<std::wstring> m_lines;
 };
 
-}  // namespace caltrin
+}  // namespace cardsend

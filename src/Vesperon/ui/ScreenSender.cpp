@@ -1,0 +1,84 @@
+#include "Vesperon/ui/ScreenSender.h"
+
+#include "Vesperon/ui/VesperonServices.h"
+#include "common/INotifyService.h"
+#include "common/SendChainFolder.h"
+#include "common/SupportHelpers.h"
+#include "common/design/DesignPluginIds.h"
+#include "common/design/IDesignUIPlugin.h"
+#include "common/widgets/SendProgressDialog.h"
+
+#include <chrono>
+#include <thread>
+
+namespace vesperon {
+namespace {
+
+// Notification 8 to this plug-in and to the physical-screen designer, the service
+// obtained for each use and released after it.
+class NotifyScreenSendChain final : public IScreenSendChain {
+public:
+    int WritePortScreen(const PortScreenRequest& request) override
+    {
+        return Send(design_ids::kVesperonClsid, 0, reinterpret_cast<LPARAM>(&request));
+    }
+    int CombineScreens(unsigned portFlags, const std::filesystem::path& pdtPath) override
+    {
+        const std::wstring path = pdtPath.wstring();
+        return Send(design_ids::kRenquistClsid, static_cast<WPARAM>(portFlags), reinterpret_cast<LPARAM>(path.c_str()));
+    }
+
+private:
+    static int Send(const char* target, WPARAM wparam, LPARAM lparam)
+    {
+        INotifyService* service = GetNotifyService(GetHost());
+        if (!service)
+            return -1;
+        const int result = service->Send(target, DESIGN_NOTIFY_EXPORT_FILE, wparam, lparam);
+        service->Release();
+        return result;
+    }
+};
+
+}  // namespace
+
+ScreenSender::ScreenSender(QWidget* parent) : ScreenSender(parent, Services()) {}
+
+ScreenSender::ScreenSender(QWidget* parent, Services services)
+    : m_services(std::move(services)), m_progress(std::make_unique<cardsend::SendProgressDialog>(parent))
+{
+    if (!m_services.pipes) {
+        m_ownPipes = std::make_unique<controllerpipes::CLocalControllerPipes>();
+        m_services.pipes = m_ownPipes.get();
+    }
+    if (!m_services.chain) {
+        m_ownChain = std::make_unique<NotifyScreenSendChain>();
+        m_services.chain = m_ownChain.get();
+    }
+    if (!m_services.text)
+        m_services.text = [](const wchar_t* key) {
+            const QString text = LoadLargeScreenText(L"Vesperon", key);
+            return text.isEmpty() ? std::wstring(key) : text.toStdWString();
+        };
+    if (!m_services.pause)
+        m_services.pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+}
+
+ScreenSender::~ScreenSender() = default;
+
+ScreenSendWorker::Outcome ScreenSender::Send(const ScreenSendJob& job)
+{
+    ScreenSendWorker::Services s;
+    s.pipes = m_services.pipes;
+    s.chain = m_services.chain;
+    s.progress = m_progress.get();
+    s.text = m_services.text;
+    s.pause = m_services.pause;
+    s.sendFolder = m_services.sendFolder.empty() ? sendchain::Folder() : m_services.sendFolder;
+    ScreenSendWorker worker(std::move(s));
+    ScreenSendWorker::Outcome outcome = ScreenSendWorker::Outcome::Failed;
+    m_progress->Run([&] { outcome = worker.Run(job); });
+    return outcome;
+}
+
+}  // namespace vesperon

@@ -1,0 +1,48 @@
+#pragma once
+// "Send to the cards" of the receiving-card connection chart: the screen send runs on
+// its worker under the progress dialog, which holds the user interface meanwhile; the
+// port files come from this plug-in's own notification 8 and the physical-screen file
+// from the physical-screen designer's, both sent through the notification service on
+// the worker's thread; the texts are the language section "Vesperon".
+
+#include "Vesperon/send/ScreenSendWorker.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace cardsend {
+class SendProgressDialog;
+}
+
+namespace vesperon {
+
+class ScreenSender {
+public:
+    // The pipes, the chain and the send folder a test names; null and empty: the
+    // controller manager's pipes of this user, the notification service, the send
+    // chain's private folder.
+    struct Services {
+        controllerpipes::IControllerPipes* pipes = nullptr;
+        IScreenSendChain* chain = nullptr;
+        std::function<std::wstring(const wchar_t* key)> text;
+        std::function<void(int ms)> pause;
+        std::filesystem::path sendFolder;
+    };
+
+    explicit ScreenSender(QWidget* parent);
+    ScreenSender(QWidget* parent, Services services);
+    ~ScreenSender();
+
+    // Runs the send modally; returns when it has ended and the progress has closed.
+    ScreenSendWorker::Outcome Send(const ScreenSendJob& job);
+    cardsend::SendProgressDialog& Progress() { return *m_progress; }
+
+private:
+    Services m_services;
+    std::unique_ptr<controllerpipes::IControllerPipes> m_ownPipes;
+    std::unique_ptr<IScreenSendChain> m_ownChain;
+    std::unique_ptr<cardsend::SendProgressDialog> m_progress;
+};
+
+}  // namespace vesperon
