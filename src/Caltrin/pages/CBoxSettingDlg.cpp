@@ -214,7 +214,7 @@ bool CBoxSettingDlg::LoadBoxFile()
     m_across->setText(QString::number(record.pointsAcross));
     m_down->setText(QString::number(record.pointsDown));
     m_componentPath->clear();
-    m_component = BoxComponent();
+    m_component = design::BoxComponent();
     m_modulePath.clear();
     m_hubPath.clear();
     Select(m_doubleRate, record.refreshMultipleCode < 4 ? 2 << record.refreshMultipleCode : 2);

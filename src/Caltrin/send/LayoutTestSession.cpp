@@ -14,12 +14,12 @@ void PutBe32(uint8_t* at, uint32_t v)
 
 }  // namespace
 
-LayoutTestSession::ControlParameter LayoutTestSession::ControlParameterOf(const ComponentLayout& layout)
+LayoutTestSession::ControlParameter LayoutTestSession::ControlParameterOf(const design::ComponentParameterBlock& layout)
 {
     ControlParameter p{};
-    PutBe32(p.data(), static_cast<uint32_t>(layout.values[2]) | static_cast<uint32_t>(layout.values[3]));
+    PutBe32(p.data(), layout.driverPolarity | layout.scanPolarity);
     p[0] = 0xA0;
-    PutBe32(p.data() + 4, (uint32_t{layout.shorts[0]} << 8) | 0x03FF00F3u);
+    PutBe32(p.data() + 4, (uint32_t{layout.scanInterval} << 8) | 0x03FF00F3u);
     return p;
 }
 

@@ -15,7 +15,7 @@
 //   byte 0..3   (value 3 | value 4) most significant byte first, byte 0 then 0xA0
 //   byte 4..7   (first short << 8) | 0x03FF00F3, most significant byte first
 
-#include "Caltrin/file/BoxComponentFile.h"
+#include "common/design/lib/BoxComponentFile.h"
 
 #include <array>
 #include <chrono>
@@ -37,7 +37,7 @@ public:
     static constexpr uint32_t kControlParameter = 19;
     static constexpr uint32_t kEndLayoutTest = 17;
 
-    static ControlParameter ControlParameterOf(const ComponentLayout& layout);
+    static ControlParameter ControlParameterOf(const design::ComponentParameterBlock& layout);
     static std::vector<uint8_t> Record(uint32_t command, const ControlParameter& parameter = {});
     // The controller manager's endpoint of this user, each command waiting at most `timeout`.
     static Sender LocalEndpoint(std::chrono::milliseconds timeout);

@@ -706,12 +706,17 @@ TEST_F(ControllerViewsTest, TheLayoutTestsControlParameterReachesTheCardsWhileTh
     });
     ASSERT_TRUE(endpoint.Open());
 
-    caltrin::ComponentLayout layout;
-    layout.values = {512, 256, 0x00120000, 0x00003400, 7};
-    layout.shorts = {0x21, 9};
+    design::ComponentParameterBlock layout;
+    layout.horizontalPoints = 512;
+    layout.verticalPoints = 256;
+    layout.driverPolarity = 0x00120000;
+    layout.scanPolarity = 0x00003400;
+    layout.dataLineGroups = 7;
+    layout.scanInterval = 0x21;
+    layout.hubPlugCount = 9;
     const caltrin::LayoutTestSession::ControlParameter parameter = caltrin::LayoutTestSession::ControlParameterOf(layout);
     EXPECT_EQ(parameter, (caltrin::LayoutTestSession::ControlParameter{0xA0, 0x12, 0x34, 0x00, 0x03, 0xFF, 0x21, 0xF3}))
-        << "(value 3 | value 4) with its first byte 0xA0, then 0x03, 0xFF, the first short, 0xF3";
+        << "(driver | scan polarity) with its first byte 0xA0, then 0x03, 0xFF, the scan interval, 0xF3";
 
     // The session runs on a thread of its own; the endpoint is read on this one. The
     // dialog waits until this thread has looked at the cards.
