@@ -2,7 +2,8 @@
 """Draws the module designer's shipped pictures into data/design/Modules/Tesmara/
 (run by hand; the pictures are committed): the pin cell frame, the twelve signal
 pictures of the socket canvas, the default module background and the toolbar's
-page and clear buttons. Plain 24-bit BMP and PNG files, written without libraries."""
+page and clear buttons, and the walking-point strip's background. Plain 24-bit BMP
+and PNG files, written without libraries."""
 
 import os
 import struct
@@ -142,3 +143,16 @@ png(os.path.join(OUT, "toolbaricon_repeat.png"), 22, 22,
          else (30, 30, 30)))
 png(os.path.join(OUT, "toolbaricon_option.png"), 22, 22,
     page(lambda x, y: (200, 200, 60) if y in (5, 6, 10, 11, 15, 16) and 3 < x < 18 else (30, 30, 30)))
+
+# The walking-point strip's background, 1800 x 40, shown unscaled from the top-left
+# corner: grey shading from light to dark with a light top line and a dark bottom line.
+def strip(x, y):
+    if y == 0:
+        return (150, 150, 150)
+    if y == 39:
+        return (60, 60, 60)
+    v = 120 - (36 * y) // 39
+    return (v, v, v)
+
+
+bmp(os.path.join(OUT, "toolbar_background.bmp"), 1800, 40, strip)
