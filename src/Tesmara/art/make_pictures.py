@@ -2,7 +2,8 @@
 """Draws the module designer's shipped pictures into data/design/Modules/Tesmara/
 (run by hand; the pictures are committed): the pin cell frame, the twelve signal
 pictures of the socket canvas, the default module background, the cell designer's
-default cell picture and the toolbar's buttons. Plain 24-bit BMP and PNG files, written without libraries."""
+default cell picture, the toolbar's buttons and the walking-point strip's background.
+Plain 24-bit BMP and PNG files, written without libraries."""
 
 import os
 import struct
@@ -165,3 +166,16 @@ png(os.path.join(OUT, "toolbaricon_walk_marker.png"), 22, 22,
     page(lambda x, y: (255, 255, 0) if (x in (4, 17) or y in (8, 13)) and 3 < x < 18 and 7 < y < 14 else (30, 30, 30)))
 png(os.path.join(OUT, "toolbaricon_walk_reset.png"), 22, 22,
     page(lambda x, y: (230, 230, 230) if 20 < (x - 11) ** 2 + (y - 11) ** 2 < 40 and not (x > 11 and y < 11) else (30, 30, 30)))
+
+# The walking-point strip's background, 1800 x 40, shown unscaled from the top-left
+# corner: grey shading from light to dark with a light top line and a dark bottom line.
+def strip(x, y):
+    if y == 0:
+        return (150, 150, 150)
+    if y == 39:
+        return (60, 60, 60)
+    v = 120 - (36 * y) // 39
+    return (v, v, v)
+
+
+bmp(os.path.join(OUT, "toolbar_background.bmp"), 1800, 40, strip)

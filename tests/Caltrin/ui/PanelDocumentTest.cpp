@@ -337,3 +337,87 @@ TEST_F(PanelDocumentTest, ANewBoxStartsWithTheCanvasReset)
     EXPECT_TRUE(canvas->HasBuffers()) << "the canvas's pictures are made before it shows a box";
     EXPECT_EQ(canvas->TopRuler().pixelColor(16 * 5, 11), QColor(0, 0, 0)) << "the rulers of zoom 16 again";
 }
+
+namespace {
+
+// The panel and its toolbar made in the shipped design program folder.
+class ShippedPicturesPanelTest : public PanelDocumentTest {
+protected:
+    void SetUp() override
+    {
+        platform::SetProgramFolderOverride(SHIPPED_DATA_DIR "/design");
+        PanelDocumentTest::SetUp();
+    }
+    void TearDown() override
+    {
+        PanelDocumentTest::TearDown();
+        platform::SetProgramFolderOverride("");
+    }
+};
+
+}  // namespace
+
+TEST_F(ShippedPicturesPanelTest, EveryToolbarButtonShowsItsShippedFaceOnTheStripsBackground)
+{
+    void* out = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &out));
+    BoxDesignToolbarDlg* toolbar = plugin->Toolbar();
+    QWidget strip;
+    ASSERT_EQ(toolbar->Create(platform::ToHandle(&strip), 0, 0, 400, 34), 0);
+
+    // A pixel of each button's glyph, in the 22 x 22 picture centred on the 28 x 28 button.
+    const QColor yellow(255, 215, 0);
+    const struct {
+        int command;
+        QPoint at;
+        QColor colour;
+        const char* what;
+    } buttons[] = {
+        {CMD_ADD_MODULE, {15, 15}, QColor(60, 200, 60), "the green plus"},
+        {CMD_AUTO, {10, 15}, yellow, "the chain between the modules"},
+        {CMD_CONNECT, {10, 11}, yellow, "the line"},
+        {CMD_INFO, {10, 7}, yellow, "a line of the label's text"},
+        {CMD_SOCKET, {5, 8}, QColor(200, 170, 60), "a pin of the connector"},
+        {CMD_OUTLINE, {4, 10}, QColor(230, 230, 230), "the box outline"},
+        {CMD_STANDBY, {13, 8}, yellow, "the picture's sun"},
+        {CMD_DELETE, {10, 10}, QColor(210, 40, 40), "the red cross"},
+        {CMD_HUB_ADDRESS, {10, 7}, yellow, "the chosen plug"},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.what);
+        auto* button = qobject_cast<CGdipButton*>(toolbar->Button(b.command));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->size(), QSize(28, 28));
+        const QImage face = button->FaceImage(CGdipButton::NormalFace);
+        ASSERT_FALSE(face.isNull()) << "the button has no face";
+        EXPECT_EQ(face.pixelColor(b.at + QPoint(3, 3)), b.colour);
+        EXPECT_EQ(face.pixelColor(3, 3), QColor(40, 40, 40)) << "the face's frame";
+    }
+
+    // Left of the first button the strip shows its shipped background, light at the
+    // top and dark at the bottom (no picture leaves it plain grey).
+    const QImage shown = toolbar->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 0), QColor(150, 150, 150));
+    EXPECT_EQ(shown.pixelColor(2, 33), QColor(60, 60, 60));
+}
+
+TEST_F(ShippedPicturesPanelTest, APlacedModuleShowsTheShippedFacadeStretchedOverItsArea)
+{
+    ASSERT_EQ(panel->New(), 0);
+    PlacedModuleRecord m = SampleModule(0, 0);
+    m.width = 8;  // 128 x 64 pixels at the canvas's zoom: the 64 x 32 facade twice its size
+    m.height = 4;
+    m.inX = m.inY = 0;
+    m.outX = m.outY = 0;
+    panel->Document().layout.AddModule(m, {}, 1, 1);
+    CBoxDesignCtrl* canvas = panel->Canvas();
+    QImage view(320, 240, QImage::Format_RGB32);
+    canvas->View().SetViewSize(view.width(), view.height());
+    canvas->RenderView(view);
+
+    // The module's area starts at (16, 16); facade pixel (x, y) lies at (16 + 2x, 16 + 2y).
+    EXPECT_EQ(view.pixelColor(88, 72), QColor(210, 200, 170)) << "a lamp of the fourth row";
+    EXPECT_EQ(view.pixelColor(94, 72), QColor(28, 28, 30)) << "the board between the lamps";
+    EXPECT_EQ(view.pixelColor(60, 78), QColor(110, 116, 128)) << "the module's bottom edge";
+    EXPECT_EQ(view.pixelColor(150, 72), QColor(0x33, 0x33, 0x33)) << "the canvas beside the module";
+}
