@@ -10,7 +10,9 @@
 
 namespace vesperon {
 
-enum : uint16_t { kPortP0 = 0, kPortP1 = 1, kPortEmpty = 2 };
+constexpr uint16_t kPortP0 = 0;
+constexpr uint16_t kPortP1 = 1;
+constexpr uint16_t kPortEmpty = 2;  // a place without a card
 
 struct ReceivingCardCell {
     int32_t usesDefaultBox = 1;
