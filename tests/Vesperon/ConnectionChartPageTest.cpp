@@ -228,14 +228,28 @@ TEST_F(ChartPageTest, HiddenKeysOpenTheParserWithTheCheckedChart)
 
 TEST_F(ChartPageTest, SettingPageMakesItsWindowInTheDialog)
 {
-    // The plug-in serves one page under the settings id.
+    // The plug-in serves one page under the settings id. A box file saved before the
+    // page was asked for is not kept; one saved after it is the chart's default box.
     std::unique_ptr<CVesperonImpl, ReleasePlugin> plugin(new CVesperonImpl());
+    void* sink = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
+    auto* notify = static_cast<INotifySink*>(static_cast<IBaseInterface*>(sink));
+    const std::wstring saved = boxFile.toStdWString();
+    EXPECT_EQ(notify->OnNotify(DESIGN_NOTIFY_BOX_FILE_SAVED, 0, reinterpret_cast<LPARAM>(saved.c_str())), 0);
     void* first = nullptr;
     void* second = nullptr;
     ASSERT_TRUE(plugin->QueryInterface(IID_SETTING_BASE, &first));
     ASSERT_TRUE(plugin->QueryInterface(IID_SETTING_BASE, &second));
     EXPECT_EQ(first, second);
     EXPECT_EQ(static_cast<ISettingBase*>(static_cast<IBaseInterface*>(first)), &plugin->ChartPage());
+    {
+        QWidget area;
+        ASSERT_EQ(plugin->ChartPage().Create(reinterpret_cast<HWND>(&area), 0, 0, 600, 400), 0);
+        EXPECT_TRUE(plugin->ChartPage().Window()->Chart().DefaultBox().path.empty()) << "saved before the page was made";
+        EXPECT_EQ(notify->OnNotify(DESIGN_NOTIFY_BOX_FILE_SAVED, 0, reinterpret_cast<LPARAM>(saved.c_str())), 0);
+        EXPECT_EQ(plugin->ChartPage().Window()->Chart().DefaultBox().path, saved);
+        EXPECT_EQ(plugin->ChartPage().Window()->Chart().DefaultBox().width, 128);
+    }
 
     ChartSettingPage settings;
     EXPECT_EQ(std::wstring(settings.GetTitle()), L"Screen connection");

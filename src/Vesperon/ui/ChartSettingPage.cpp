@@ -7,7 +7,22 @@
 
 namespace vesperon {
 
-ChartSettingPage::~ChartSettingPage() { delete m_window.data(); }
+namespace {
+
+ChartSettingPage* g_page = nullptr;
+
+}  // namespace
+
+ChartSettingPage::ChartSettingPage() { g_page = this; }
+
+ChartSettingPage::~ChartSettingPage()
+{
+    if (g_page == this)
+        g_page = nullptr;
+    delete m_window.data();
+}
+
+ChartSettingPage* ChartSettingPage::Current() { return g_page; }
 
 const wchar_t* ChartSettingPage::GetTitle()
 {

@@ -16,8 +16,10 @@ namespace vesperon {
 
 class ChartSettingPage final : public ISettingBase {
 public:
-    ChartSettingPage() = default;
+    ChartSettingPage();
     ~ChartSettingPage();
+    // The page of this module, once the plug-in made it; null before.
+    static ChartSettingPage* Current();
     ChartSettingPage(const ChartSettingPage&) = delete;
     ChartSettingPage& operator=(const ChartSettingPage&) = delete;
 

@@ -7,6 +7,7 @@
 #include "Vesperon/model/LargeScreenFile.h"
 #include "Vesperon/model/McbConfigFile.h"
 #include "Vesperon/ui/AutoCreateDialog.h"
+#include "Vesperon/ui/ChartSettingPage.h"
 #include "Vesperon/ui/ManualAddBoxDialog.h"
 #include "Vesperon/ui/LargeScreenCanvas.h"
 #include "Vesperon/ui/LargeScreenToolbar.h"
@@ -101,8 +102,14 @@ void LargeScreenPanel::resizeEvent(QResizeEvent* event)
     m_canvas->setGeometry(rect());
 }
 
-int LargeScreenPanel::OnNotify(int msg, WPARAM, LPARAM)
+int LargeScreenPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
 {
+    // A box file the box designer saved becomes the connection chart's default box.
+    if (msg == DESIGN_NOTIFY_BOX_FILE_SAVED) {
+        if (ChartSettingPage* page = ChartSettingPage::Current(); page && lparam)
+            page->ApplyDefaultBoxDriver(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam)));
+        return 0;
+    }
     if (msg == DESIGN_NOTIFY_APP_CLOSING) {
         if (IsDocumentOpen() && ComputeConnectionOrder(m_canvas->Model()).Complete() &&
             m_prompts->Ask(this, kSaveQuestion))
