@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <future>
+#include <memory>
+
 namespace vesperon {
 namespace {
 
@@ -81,10 +84,8 @@ public:
     }
     Answer BoxFileFailed(const std::filesystem::path& file) override
     {
-        VesperonPrompts::Retry answer = VesperonPrompts::Retry::Cancel;
-        QMetaObject::invokeMethod(
-            &m_dialog, [&] { answer = m_dialog.m_prompts->AskTryAgain(&m_dialog, Caption(), FailedText(file)); },
-            Qt::BlockingQueuedConnection);
+        const VesperonPrompts::Retry answer = OnDialogThread<VesperonPrompts::Retry>(
+            [this, text = FailedText(file)] { return m_dialog.m_prompts->AskTryAgain(&m_dialog, Caption(), text); });
         switch (answer) {
         case VesperonPrompts::Retry::TryAgain: return Answer::TryAgain;
         case VesperonPrompts::Retry::Continue: return Answer::Continue;
@@ -94,9 +95,10 @@ public:
     }
     void ModuleFileFailed(const std::filesystem::path& file) override
     {
-        QMetaObject::invokeMethod(
-            &m_dialog, [&] { m_dialog.m_prompts->Inform(&m_dialog, Caption(), FailedText(file)); },
-            Qt::BlockingQueuedConnection);
+        OnDialogThread<bool>([this, text = FailedText(file)] {
+            m_dialog.m_prompts->Inform(&m_dialog, Caption(), text);
+            return true;
+        });
     }
 
 private:
@@ -105,6 +107,17 @@ private:
     {
         const QString format = Lookup(L"IDS_SCREEN_SETTING_BPV_FORMAT_CREATEFAILED", "Failed to create \"%s\" !");
         return QString::fromStdWString(platform::FormatWide(format.toStdWString().c_str(), file.wstring().c_str()));
+    }
+    // Runs `ask` on the dialog's thread and waits for its answer.
+    template <typename T, typename Ask>
+    T OnDialogThread(Ask ask)
+    {
+        // The promise is shared with the posted call, so that neither side outlives it.
+        auto answer = std::make_shared<std::promise<T>>();
+        std::future<T> answered = answer->get_future();
+        QMetaObject::invokeMethod(
+            &m_dialog, [answer, ask] { answer->set_value(ask()); }, Qt::QueuedConnection);
+        return answered.get();
     }
     void Show(const QString& text)
     {
