@@ -83,7 +83,16 @@ TEST_F(ChartPageTest, ControlsEditTheChartAndItsGrid)
     EXPECT_TRUE(prompts->told.isEmpty()) << "silent when it cannot be read";
     EXPECT_FALSE(page.ColumnsEdit().isEnabled());
 
-    page.ApplyDefaultBoxDriver(boxFile);
+    // Chosen with "Load...", a file that is no box is named as failed.
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "damaged.BDT", "not a box"));
+    prompts->paths = {Path("damaged.BDT")};
+    page.ChooseDefaultBox();
+    ASSERT_EQ(prompts->told.size(), 1);
+    EXPECT_EQ(prompts->told.front(), QStringLiteral("Farsing failed"));
+    EXPECT_TRUE(page.Chart().DefaultBox().path.empty());
+
+    prompts->paths = {boxFile};
+    page.ChooseDefaultBox();
     EXPECT_TRUE(page.ColumnsEdit().isEnabled());
     EXPECT_EQ(page.BoxInfo().text(), QStringLiteral("Name:Cabinet Horizontal points:128 Vertical points:64"));
     page.ColumnsEdit().setValue(3);
