@@ -8,10 +8,10 @@
 
 #include "BenchSupport.h"
 
-#include "Korvane/BoxLayout.h"
+#include "common/correction/BoxLayout.h"
 #include "Korvane/BoxPixelArray.h"
-#include "Korvane/BoxSerialNumberFile.h"
-#include "Korvane/CorrectionDataFile.h"
+#include "common/correction/BoxSerialNumberFile.h"
+#include "common/correction/CorrectionDataFile.h"
 #include "Korvane/ModuleSerialNumbers.h"
 #include "Korvane/ModuleVerifyFile.h"
 #include "support/DesignFiles/BdtBuilder.h"
@@ -27,6 +27,7 @@
 
 namespace fs = std::filesystem;
 using namespace korvane;
+using namespace correction;
 
 namespace {
 

@@ -6,7 +6,7 @@
 // Built with g++ it is a plain program too, run by CTest over fuzz/corpus/vu1.
 
 #include "Korvane/BoxPixelArray.h"
-#include "Korvane/CorrectionDataFile.h"
+#include "common/correction/CorrectionDataFile.h"
 #include "Korvane/ModuleVerifyFile.h"
 
 #include <cstddef>
@@ -27,14 +27,14 @@ void Check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    korvane::CorrectionData read;
-    if (korvane::CorrectionDataFile::Parse(bytes, read) != korvane::CorrectionDataFile::Result::Read) {
+    correction::CorrectionData read;
+    if (correction::CorrectionDataFile::Parse(bytes, read) != correction::CorrectionDataFile::Result::Read) {
         Check(read.coefficients.empty() && read.width == 0 && read.height == 0);
         return 0;
     }
     Check(read.width >= 0 && read.height >= 0);
     Check(size == 24 + 33 * read.PixelCount() && read.coefficients.size() == 3 * read.PixelCount());
-    const korvane::BoxModule module{16, 8, 0, 0, "0000000000000001"};
+    const correction::BoxModule module{16, 8, 0, 0, "0000000000000001"};
     for (const bool zeroFill : {true, false}) {
         korvane::BoxPixelArray box(16, 8);
         box.Place(read, zeroFill);
@@ -56,11 +56,11 @@ namespace {
 
 bool SeedReads(const std::string& bytes)
 {
-    korvane::CorrectionData read;
-    const auto result = korvane::CorrectionDataFile::Parse(bytes, read);
-    if (result != korvane::CorrectionDataFile::Result::Read)
-        std::cerr << "vu1_reader_fuzz: seed refused: " << korvane::CorrectionDataFile::Reason(result) << "\n";
-    return result == korvane::CorrectionDataFile::Result::Read;
+    correction::CorrectionData read;
+    const auto result = correction::CorrectionDataFile::Parse(bytes, read);
+    if (result != correction::CorrectionDataFile::Result::Read)
+        std::cerr << "vu1_reader_fuzz: seed refused: " << correction::CorrectionDataFile::Reason(result) << "\n";
+    return result == correction::CorrectionDataFile::Result::Read;
 }
 
 }  // namespace

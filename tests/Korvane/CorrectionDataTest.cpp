@@ -4,8 +4,8 @@
 #include "KorvaneTestFiles.h"
 
 #include "Korvane/BoxPixelArray.h"
-#include "Korvane/CorrectionDataFile.h"
-#include "Korvane/CorrectionWord.h"
+#include "common/correction/CorrectionDataFile.h"
+#include "common/correction/CorrectionWord.h"
 #include "Korvane/ModuleSerialNumbers.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ using namespace korvane;
 using korvanetest::CoefficientOf;
 using korvanetest::PutLe32;
 using korvanetest::Vu1Bytes;
-using Result = CorrectionDataFile::Result;
+using Result = correction::CorrectionDataFile::Result;
 
 namespace {
 
@@ -47,8 +47,8 @@ TEST(CorrectionDataFileTest, CoefficientsAreReadFromTheirPlaceInBytesLaidOutByHa
     const uint32_t bits[6] = {0x3F800000, 0x3F000000, 0xBE800000, 0x3F400000, 0x40000000, 0x00000000};
     for (int i = 0; i < 6; ++i)
         put(48 + 4 * i, bits[i]);
-    CorrectionData data;
-    ASSERT_EQ(CorrectionDataFile::Parse(bytes, data), Result::Read);
+    correction::CorrectionData data;
+    ASSERT_EQ(correction::CorrectionDataFile::Parse(bytes, data), Result::Read);
     EXPECT_EQ(data.width, 2);
     EXPECT_EQ(data.height, 1);
     EXPECT_EQ(data.coefficients, (std::vector<float>{1.0f, 0.5f, -0.25f, 0.75f, 2.0f, 0.0f}));
@@ -81,10 +81,10 @@ TEST(CorrectionDataFileTest, OnlyFilesOfExactlyTheirLengthAreRead)
          Result::WrongLength, 0},
     };
     for (const Case& c : cases) {
-        CorrectionData data;
+        correction::CorrectionData data;
         data.width = 9;
         data.coefficients.assign(5, 1.0f);
-        EXPECT_EQ(CorrectionDataFile::Parse(c.bytes, data), c.expected) << c.name;
+        EXPECT_EQ(correction::CorrectionDataFile::Parse(c.bytes, data), c.expected) << c.name;
         EXPECT_EQ(data.coefficients.size(), c.coefficients) << c.name;
         if (c.expected != Result::Read) {
             EXPECT_EQ(data.width, 0) << c.name << ": a refused file leaves the data cleared";
@@ -95,9 +95,9 @@ TEST(CorrectionDataFileTest, OnlyFilesOfExactlyTheirLengthAreRead)
 TEST(CorrectionDataFileTest, TruncatedAndRandomFilesAreRefused)
 {
     const std::string valid = Vu1Bytes(4, 3, std::vector<float>(36, 0.8f));
-    CorrectionData data;
+    correction::CorrectionData data;
     for (size_t length = 0; length < valid.size(); ++length)
-        EXPECT_NE(CorrectionDataFile::Parse(valid.substr(0, length), data), Result::Read) << "cut at " << length;
+        EXPECT_NE(correction::CorrectionDataFile::Parse(valid.substr(0, length), data), Result::Read) << "cut at " << length;
 
     std::mt19937 random(55);
     int read = 0;
@@ -105,22 +105,22 @@ TEST(CorrectionDataFileTest, TruncatedAndRandomFilesAreRefused)
         std::string bytes(random() % 400, '\0');
         for (char& b : bytes)
             b = static_cast<char>(random());
-        if (CorrectionDataFile::Parse(bytes, data) == Result::Read) {
+        if (correction::CorrectionDataFile::Parse(bytes, data) == Result::Read) {
             ++read;
             EXPECT_EQ(bytes.size(), 24 + 33 * data.PixelCount());
         }
     }
     EXPECT_LT(read, 5) << "random bytes are hardly ever a valid file";
-    EXPECT_EQ(CorrectionDataFile::Read("/nonexistent/folder/box.vu1", data), Result::Unreadable);
+    EXPECT_EQ(correction::CorrectionDataFile::Read("/nonexistent/folder/box.vu1", data), Result::Unreadable);
 
     // From a file: the header and the file's size decide before the rest is read.
     korvanetest::TempDir dir;
-    EXPECT_EQ(CorrectionDataFile::Read(dir.Write("good.vu1", valid), data), Result::Read);
+    EXPECT_EQ(correction::CorrectionDataFile::Read(dir.Write("good.vu1", valid), data), Result::Read);
     EXPECT_EQ(data.coefficients.size(), 36u);
-    EXPECT_EQ(CorrectionDataFile::Read(dir.Write("cut.vu1", valid.substr(0, 100)), data), Result::WrongLength);
+    EXPECT_EQ(correction::CorrectionDataFile::Read(dir.Write("cut.vu1", valid.substr(0, 100)), data), Result::WrongLength);
     EXPECT_TRUE(data.coefficients.empty());
-    EXPECT_EQ(CorrectionDataFile::Read(dir.Write("short.vu1", valid.substr(0, 20)), data), Result::TooShort);
-    EXPECT_EQ(CorrectionDataFile::Read(dir.Path(), data), Result::Unreadable) << "a folder";
+    EXPECT_EQ(correction::CorrectionDataFile::Read(dir.Write("short.vu1", valid.substr(0, 20)), data), Result::TooShort);
+    EXPECT_EQ(correction::CorrectionDataFile::Read(dir.Path(), data), Result::Unreadable) << "a folder";
 }
 
 TEST(CorrectionWordTest, CoefficientsGiveTheirCodes)
@@ -139,22 +139,22 @@ TEST(CorrectionWordTest, CoefficientsGiveTheirCodes)
         {0.75f - 3.0f / 512, -2, 256 + 2},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CorrectionWord::Code(c.coefficient), c.code) << c.coefficient;
-        EXPECT_EQ(CorrectionWord::Field(CorrectionWord::Code(c.coefficient)), c.field) << c.coefficient;
+        EXPECT_EQ(correction::CorrectionWord::Code(c.coefficient), c.code) << c.coefficient;
+        EXPECT_EQ(correction::CorrectionWord::Field(correction::CorrectionWord::Code(c.coefficient)), c.field) << c.coefficient;
     }
     // A damaged file's NaN or infinity gives a defined code.
-    EXPECT_EQ(CorrectionWord::Code(std::numeric_limits<float>::quiet_NaN()), 0);
-    EXPECT_EQ(CorrectionWord::Field(CorrectionWord::Code(std::numeric_limits<float>::infinity())), 128u);
-    EXPECT_EQ(CorrectionWord::Field(CorrectionWord::Code(-std::numeric_limits<float>::infinity())), 256u + 128);
+    EXPECT_EQ(correction::CorrectionWord::Code(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(correction::CorrectionWord::Field(correction::CorrectionWord::Code(std::numeric_limits<float>::infinity())), 128u);
+    EXPECT_EQ(correction::CorrectionWord::Field(correction::CorrectionWord::Code(-std::numeric_limits<float>::infinity())), 256u + 128);
 }
 
 TEST(CorrectionWordTest, ThreeCodesPackIntoNineBitFields)
 {
-    EXPECT_EQ(CorrectionWord::Pack(0, 0, 0), 0u);
-    EXPECT_EQ(CorrectionWord::Pack(128, 0, 0), 0x00000080u);
-    EXPECT_EQ(CorrectionWord::Pack(0, -1, 0), 0x00020200u);   // (256 + 1) << 9
-    EXPECT_EQ(CorrectionWord::Pack(0, 0, -128), 0x06000000u); // (256 + 128) << 18
-    EXPECT_EQ(CorrectionWord::Pack(-300, 300, -300), 0x06010180u) << "magnitudes limited, bits 27-31 stay zero";
+    EXPECT_EQ(correction::CorrectionWord::Pack(0, 0, 0), 0u);
+    EXPECT_EQ(correction::CorrectionWord::Pack(128, 0, 0), 0x00000080u);
+    EXPECT_EQ(correction::CorrectionWord::Pack(0, -1, 0), 0x00020200u);   // (256 + 1) << 9
+    EXPECT_EQ(correction::CorrectionWord::Pack(0, 0, -128), 0x06000000u); // (256 + 128) << 18
+    EXPECT_EQ(correction::CorrectionWord::Pack(-300, 300, -300), 0x06010180u) << "magnitudes limited, bits 27-31 stay zero";
 }
 
 // The data column and row whose word lies on box pixel (x, y) (field 0 is the
@@ -171,10 +171,10 @@ Placed At(const BoxPixelArray& box, int x, int y)
     return {((w >> 18) & 0x1FF) == 1, static_cast<int>(w & 0x1FF), static_cast<int>((w >> 9) & 0x1FF)};
 }
 
-CorrectionData PositionData(int width, int height)
+correction::CorrectionData PositionData(int width, int height)
 {
-    CorrectionData data;
-    EXPECT_EQ(CorrectionDataFile::Parse(korvanetest::PositionVu1(width, height), data), Result::Read);
+    correction::CorrectionData data;
+    EXPECT_EQ(correction::CorrectionDataFile::Parse(korvanetest::PositionVu1(width, height), data), Result::Read);
     return data;
 }
 
@@ -224,43 +224,43 @@ TEST(BoxPixelArrayTest, DataIsPlacedByTheZeroFillRule)
     }
 }
 
-BoxLayout Rows(std::initializer_list<int> counts)
+correction::BoxLayout Rows(std::initializer_list<int> counts)
 {
-    BoxLayout box;
+    correction::BoxLayout box;
     box.width = box.height = 64;
     for (const int n : counts)
-        box.rows.push_back(BoxModuleRow{0, std::vector<BoxModule>(static_cast<size_t>(n))});
+        box.rows.push_back(correction::BoxModuleRow{0, std::vector<correction::BoxModule>(static_cast<size_t>(n))});
     return box;
 }
 
 TEST(ModuleSerialNumbersTest, ModulesAreNumberedAfterTheBoxInFileOrder)
 {
-    BoxLayout zeros = Rows({3});
+    correction::BoxLayout zeros = Rows({3});
     ASSERT_EQ(ModuleSerialNumbers::Assign("000000000000", zeros), ModuleSerialNumbers::Result::Assigned);
     EXPECT_EQ(zeros.rows[0].modules[0].serial, "0000000000000001");
     EXPECT_EQ(zeros.rows[0].modules[1].serial, "0000000000000002");
     EXPECT_EQ(zeros.rows[0].modules[2].serial, "0000000000000003");
 
-    BoxLayout box = Rows({4, 0, 6});
+    correction::BoxLayout box = Rows({4, 0, 6});
     ASSERT_EQ(ModuleSerialNumbers::Assign("012345678901", box), ModuleSerialNumbers::Result::Assigned);
     EXPECT_EQ(box.rows[0].modules[0].serial, "0123456789010001");
     EXPECT_EQ(box.rows[2].modules[0].serial, "0123456789010005") << "the empty row takes no number";
     EXPECT_EQ(box.rows[2].modules[5].serial, "0123456789010010");
 
-    BoxLayout nines = Rows({2});
+    correction::BoxLayout nines = Rows({2});
     ASSERT_EQ(ModuleSerialNumbers::Assign("999999999999", nines), ModuleSerialNumbers::Result::Assigned);
     EXPECT_EQ(nines.rows[0].modules[1].serial, "9999999999990002");
 }
 
 TEST(ModuleSerialNumbersTest, BadBoxNumbersAndBoxesBeyond9999ModulesAreRefused)
 {
-    BoxLayout box = Rows({2});
+    correction::BoxLayout box = Rows({2});
     for (const char* number : {"", "12345678901", "1234567890123", "12345678901a"})
         EXPECT_EQ(ModuleSerialNumbers::Assign(number, box), ModuleSerialNumbers::Result::BadBoxNumber) << number;
-    BoxLayout full = Rows({9000, 999});
+    correction::BoxLayout full = Rows({9000, 999});
     EXPECT_EQ(ModuleSerialNumbers::Assign("123456789012", full), ModuleSerialNumbers::Result::Assigned);
     EXPECT_EQ(full.rows[1].modules[998].serial, "1234567890129999");
-    BoxLayout over = Rows({9000, 1000});
+    correction::BoxLayout over = Rows({9000, 1000});
     EXPECT_EQ(ModuleSerialNumbers::Assign("123456789012", over), ModuleSerialNumbers::Result::TooManyModules);
     EXPECT_TRUE(over.rows[0].modules[0].serial.empty()) << "nothing numbered: 10000 would carry into the box number";
 }

@@ -5,7 +5,7 @@
 
 #include "Halvern/carddata/VerifyDataFile.h"
 #include "Korvane/BoxPixelArray.h"
-#include "Korvane/CorrectionDataFile.h"
+#include "common/correction/CorrectionDataFile.h"
 #include "Korvane/ModuleVerifyFile.h"
 #include "platform/Checksums.h"
 
@@ -21,10 +21,10 @@ const verifydata::WriteTime kWritten{2026, 12, 31, 13, 5, 9};
 // A 3 x 1 box: pixel 1 gets codes (128, 2, 0), pixel 2 codes (-127, -511, 0).
 BoxPixelArray GoldenBox()
 {
-    CorrectionData data;
+    correction::CorrectionData data;
     const std::string bytes = korvanetest::Vu1Bytes(
         3, 1, {0.75f, 1.0f, 0.5f, 0.75f, CoefficientOf(2), -0.25f, 1.25f, 0.75f, 0.75f});
-    EXPECT_EQ(CorrectionDataFile::Parse(bytes, data), CorrectionDataFile::Result::Read);
+    EXPECT_EQ(correction::CorrectionDataFile::Parse(bytes, data), correction::CorrectionDataFile::Result::Read);
     BoxPixelArray box(3, 1);
     box.Place(data, false);
     return box;
@@ -40,7 +40,7 @@ std::string Bytes(std::initializer_list<int> values)
 
 TEST(ModuleVerifyFileTest, FileMatchesBytesLaidOutByHand)
 {
-    const BoxModule module{2, 1, 1, 0, "1234567890120001"};
+    const correction::BoxModule module{2, 1, 1, 0, "1234567890120001"};
     const std::optional<std::string> file = ModuleVerifyFile::Compose(module, GoldenBox(), kWritten);
     ASSERT_TRUE(file);
     std::string expected = ".MVD" + Bytes({1, 0, 0, 1}) + "000000" + "1234567890120001";
@@ -60,15 +60,15 @@ TEST(ModuleVerifyFileTest, FileMatchesBytesLaidOutByHand)
 TEST(ModuleVerifyFileTest, SizesAndBlockCrcsFollowTheModuleSize)
 {
     // Non-zero words everywhere: an all-zero block has CRC 0 whatever the CRC is.
-    CorrectionData data;
-    ASSERT_EQ(CorrectionDataFile::Parse(korvanetest::PositionVu1(64, 32), data), CorrectionDataFile::Result::Read);
+    correction::CorrectionData data;
+    ASSERT_EQ(correction::CorrectionDataFile::Parse(korvanetest::PositionVu1(64, 32), data), correction::CorrectionDataFile::Result::Read);
     BoxPixelArray box(64, 32);
     box.Place(data, false);
     const uint8_t check[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
     ASSERT_EQ(platform::Crc16Xmodem(check, sizeof check), 0x31C3);
 
     const struct {
-        BoxModule module;
+        correction::BoxModule module;
         size_t length;
         size_t blocks;
     } cases[] = {
@@ -102,7 +102,7 @@ TEST(ModuleVerifyFileTest, SizesAndBlockCrcsFollowTheModuleSize)
 
 TEST(ModuleVerifyFileTest, HeaderSumTakesInTheTimeOfWriting)
 {
-    const BoxModule module{2, 1, 1, 0, "1234567890120001"};
+    const correction::BoxModule module{2, 1, 1, 0, "1234567890120001"};
     verifydata::WriteTime later = kWritten;
     later[5] += 40;
     const std::string a = *ModuleVerifyFile::Compose(module, GoldenBox(), kWritten);
@@ -118,14 +118,14 @@ TEST(ModuleVerifyFileTest, ModulesOutsideTheBoxOrWithoutSerialAreNotWritten)
 {
     const BoxPixelArray box = GoldenBox();
     korvanetest::TempDir dir;
-    const BoxModule cases[] = {
+    const correction::BoxModule cases[] = {
         {2, 1, 2, 0, "1234567890120001"},   // one column past the right edge
         {1, 2, 0, 0, "1234567890120001"},   // one row past the bottom
         {1, 1, -1, 0, "1234567890120001"},  // left of the box
         {2, 1, 0, 0, "123456789012001"},    // serial of 15 characters
         {2, 1, 0, 0, ""},                   // box loaded again: numbers cleared
     };
-    for (const BoxModule& m : cases) {
+    for (const correction::BoxModule& m : cases) {
         EXPECT_FALSE(ModuleVerifyFile::Compose(m, box, kWritten)) << m.x << "," << m.y << " " << m.serial;
         EXPECT_FALSE(ModuleVerifyFile::Write(dir.Path() / "m.MVD", m, box, kWritten));
     }
@@ -134,12 +134,12 @@ TEST(ModuleVerifyFileTest, ModulesOutsideTheBoxOrWithoutSerialAreNotWritten)
 
 TEST(ModuleVerifyFileTest, ControllerManagerReadsTheSameValues)
 {
-    CorrectionData data;
-    ASSERT_EQ(CorrectionDataFile::Parse(korvanetest::PositionVu1(64, 32), data), CorrectionDataFile::Result::Read);
+    correction::CorrectionData data;
+    ASSERT_EQ(correction::CorrectionDataFile::Parse(korvanetest::PositionVu1(64, 32), data), correction::CorrectionDataFile::Result::Read);
     BoxPixelArray box(64, 32);
     box.Place(data, true);
     korvanetest::TempDir dir;
-    const BoxModule module{32, 16, 32, 16, "0123456789010004"};
+    const correction::BoxModule module{32, 16, 32, 16, "0123456789010004"};
     const auto path = dir.Path() / "0123456789010004.MVD";
     ASSERT_TRUE(ModuleVerifyFile::Write(path, module, box, kWritten));
 
@@ -161,7 +161,7 @@ TEST(ModuleVerifyFileTest, ControllerManagerReadsTheSameValues)
         }
     }
     // Writing again replaces the file whole.
-    const BoxModule other{32, 16, 0, 0, "0123456789010004"};
+    const correction::BoxModule other{32, 16, 0, 0, "0123456789010004"};
     ASSERT_TRUE(ModuleVerifyFile::Write(path, other, box, kWritten));
     ASSERT_TRUE(VerifyDataFile::Read(path, record));
     const uint8_t* p = record.data.data();

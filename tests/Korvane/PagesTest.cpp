@@ -8,7 +8,7 @@
 #include "Korvane/CCreateSSNDlg.h"
 #include "Korvane/CKorvaneDlg.h"
 #include "Korvane/CParserVUDataCreateBoxDataDlg.h"
-#include "Korvane/ScreenBoxListFile.h"
+#include "common/correction/ScreenBoxListFile.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -263,7 +263,7 @@ TEST_F(SerialListPageTest, CheckMarksInvalidNumbersAndExportRefusesThem)
     page.OnExport();
     EXPECT_TRUE(prompts.messages.empty());
     std::vector<std::wstring> written;
-    ASSERT_TRUE(korvane::ScreenBoxListFile::Read(dir.Path() / "p0.SNL", written));
+    ASSERT_TRUE(correction::ScreenBoxListFile::Read(dir.Path() / "p0.SNL", written));
     ASSERT_EQ(written.size(), 9u) << "the filler cells are not boxes";
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(written[i], Number(i).toStdWString());
@@ -295,7 +295,7 @@ TEST_F(SerialListPageTest, ImportLaysOutTheItemsOrChangesNothing)
     std::vector<std::wstring> sixteen;
     for (int i = 0; i < 16; ++i)
         sixteen.push_back(Number(i).toStdWString());
-    ASSERT_TRUE(korvane::ScreenBoxListFile::Write(dir.Path() / "16.SNL", sixteen));
+    ASSERT_TRUE(correction::ScreenBoxListFile::Write(dir.Path() / "16.SNL", sixteen));
     prompts.file = Q(dir.Path() / "16.SNL");
     page.OnImport();
     EXPECT_EQ(page.Grid()->rowCount(), 2);

@@ -5,10 +5,10 @@
 
 #include "Halvern/carddata/BoxNumberListImport.h"
 #include "Halvern/carddata/BoxSerialNumberFile.h"
-#include "Korvane/BoxLayout.h"
+#include "common/correction/BoxLayout.h"
 #include "Korvane/BoxNumberText.h"
-#include "Korvane/BoxSerialNumberFile.h"
-#include "Korvane/ScreenBoxListFile.h"
+#include "common/correction/BoxSerialNumberFile.h"
+#include "common/correction/ScreenBoxListFile.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-korvane::BoxLayout RowsOf210()
+correction::BoxLayout RowsOf210()
 {
-    korvane::BoxLayout box;
+    correction::BoxLayout box;
     box.rows.push_back({7, {{16, 8, 0, 0, "1234567890120001"}, {16, 8, 16, 0, "1234567890120002"}}});
     box.rows.push_back({8, {}});
     box.rows.push_back({9, {{16, 8, 0, 8, "1234567890120003"}}});
@@ -39,8 +39,8 @@ TEST(BoxSerialNumberFileTest, TextListsTheRowsWithModules)
         "</BoxSerialNumberInfo>";
     korvanetest::TempDir dir;
     const fs::path file = dir.Path() / "123456789012.MSN";
-    ASSERT_EQ(korvane::BoxSerialNumberFile::Write(file, "123456789012", RowsOf210()),
-              korvane::BoxSerialNumberFile::Result::Written);
+    ASSERT_EQ(correction::BoxSerialNumberFile::Write(file, "123456789012", RowsOf210()),
+              correction::BoxSerialNumberFile::Result::Written);
     EXPECT_EQ(korvanetest::ReadBytes(file), expected);
 
     std::vector<ModuleRowInfo> rows;
@@ -54,8 +54,8 @@ TEST(BoxSerialNumberFileTest, ReadOnlyFileIsReportedAndKept)
     korvanetest::TempDir dir;
     const fs::path file = dir.Write("123456789012.MSN", "kept");
     fs::permissions(file, fs::perms::owner_read);
-    EXPECT_EQ(korvane::BoxSerialNumberFile::Write(file, "123456789012", RowsOf210()),
-              korvane::BoxSerialNumberFile::Result::CannotCreate);
+    EXPECT_EQ(correction::BoxSerialNumberFile::Write(file, "123456789012", RowsOf210()),
+              correction::BoxSerialNumberFile::Result::CannotCreate);
     EXPECT_EQ(korvanetest::ReadBytes(file), "kept");
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none) << "the mark stays";
 }
@@ -65,7 +65,7 @@ TEST(ScreenBoxListFileTest, ListIsWrittenInOrderAndReadBackByBothReaders)
     const std::vector<std::wstring> numbers{L"123456789012", L"000000000001", L"987654321098"};
     korvanetest::TempDir dir;
     const fs::path file = dir.Path() / "p0.SNL";
-    ASSERT_TRUE(korvane::ScreenBoxListFile::Write(file, numbers));
+    ASSERT_TRUE(correction::ScreenBoxListFile::Write(file, numbers));
     EXPECT_EQ(korvanetest::ReadBytes(file),
               "<ScreenBoxSNList Version=\"1.0\">\r\n"
               "<Item>123456789012</Item>\r\n"
@@ -73,7 +73,7 @@ TEST(ScreenBoxListFileTest, ListIsWrittenInOrderAndReadBackByBothReaders)
               "<Item>987654321098</Item>\r\n"
               "</ScreenBoxSNList>");
     std::vector<std::wstring> read;
-    ASSERT_TRUE(korvane::ScreenBoxListFile::Read(file, read));
+    ASSERT_TRUE(correction::ScreenBoxListFile::Read(file, read));
     EXPECT_EQ(read, numbers);
     std::vector<std::wstring> managerRead;
     ASSERT_TRUE(BoxNumberListImport::ReadList(file, managerRead));
@@ -94,14 +94,14 @@ TEST(ScreenBoxListFileTest, UnreadableListsLeaveTheNumbersAlone)
     };
     for (const auto& c : cases) {
         std::vector<std::wstring> numbers{L"kept"};
-        EXPECT_FALSE(korvane::ScreenBoxListFile::Read(dir.Write("x.SNL", c.text), numbers)) << c.name;
+        EXPECT_FALSE(correction::ScreenBoxListFile::Read(dir.Write("x.SNL", c.text), numbers)) << c.name;
         EXPECT_EQ(numbers, std::vector<std::wstring>{L"kept"}) << c.name;
     }
     std::vector<std::wstring> numbers;
-    EXPECT_FALSE(korvane::ScreenBoxListFile::Read(dir.Path() / "missing.SNL", numbers));
+    EXPECT_FALSE(correction::ScreenBoxListFile::Read(dir.Path() / "missing.SNL", numbers));
     const fs::path readOnly = dir.Write("ro.SNL", "old");
     fs::permissions(readOnly, fs::perms::owner_read);
-    EXPECT_FALSE(korvane::ScreenBoxListFile::Write(readOnly, {L"123456789012"}));
+    EXPECT_FALSE(correction::ScreenBoxListFile::Write(readOnly, {L"123456789012"}));
     EXPECT_EQ(korvanetest::ReadBytes(readOnly), "old");
 }
 
@@ -126,7 +126,7 @@ namespace {
 TEST(BoxLayoutFileTest, RowsModulesAndSizeComeFromTheBoxFile)
 {
     const std::string bytes = korvanetest::BoxBytes(48, 16, {{{16, 8, 0, 0}, {16, 8, 16, 0}}, {}, {{48, 8, 0, 8}}});
-    const std::optional<korvane::BoxLayout> box = korvane::BoxLayoutFile::Parse(bytes);
+    const std::optional<correction::BoxLayout> box = correction::BoxLayoutFile::Parse(bytes);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->width, 48);
     EXPECT_EQ(box->height, 16);
@@ -134,7 +134,7 @@ TEST(BoxLayoutFileTest, RowsModulesAndSizeComeFromTheBoxFile)
     EXPECT_EQ(box->rows[0].hubNumber, 10);
     EXPECT_EQ(box->rows[2].hubNumber, 12);
     EXPECT_TRUE(box->rows[1].modules.empty());
-    const korvane::BoxModule& wide = box->rows[2].modules.at(0);
+    const correction::BoxModule& wide = box->rows[2].modules.at(0);
     EXPECT_EQ(wide.width, 48);
     EXPECT_EQ(wide.height, 8);
     EXPECT_EQ(wide.x, 0);
@@ -145,9 +145,9 @@ TEST(BoxLayoutFileTest, RowsModulesAndSizeComeFromTheBoxFile)
         int32_t width, height;
     } refused[] = {{0, 16}, {16, 0}, {-48, 16}, {16, -1}, {10000, 10000}};
     for (const auto& size : refused)
-        EXPECT_FALSE(korvane::BoxLayoutFile::Parse(korvanetest::BoxBytes(size.width, size.height, {{{16, 8, 0, 0}}})))
+        EXPECT_FALSE(correction::BoxLayoutFile::Parse(korvanetest::BoxBytes(size.width, size.height, {{{16, 8, 0, 0}}})))
             << size.width << " x " << size.height;
-    EXPECT_FALSE(korvane::BoxLayoutFile::Parse(bytes.substr(0, bytes.size() / 2))) << "cut short";
+    EXPECT_FALSE(correction::BoxLayoutFile::Parse(bytes.substr(0, bytes.size() / 2))) << "cut short";
 }
 
 }  // namespace

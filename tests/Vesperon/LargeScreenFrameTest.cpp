@@ -14,6 +14,7 @@
 #include "Vesperon/ui/LargeScreenCanvas.h"
 #include "Vesperon/ui/LargeScreenPanel.h"
 #include "Vesperon/ui/LargeScreenToolbar.h"
+#include "Vesperon/ui/ManualAddBoxDialog.h"
 #include "Vesperon/ui/NewLargeScreenDialog.h"
 #include "Vesperon/ui/VesperonServices.h"
 #include "common/PluginHost.h"
@@ -39,6 +40,16 @@ using vesperon::LargeScreenPanel;
 using vesperontest::ScriptedPrompts;
 
 namespace {
+
+// The box addition dialog answered as a user would: the file chosen with "浏览...",
+// added with ">>", then OK.
+void ChooseBoxByHand(QDialog& d)
+{
+    auto& dialog = static_cast<vesperon::ManualAddBoxDialog&>(d);
+    dialog.Browse();
+    dialog.AddCurrent();
+    dialog.accept();
+}
 
 class LargeScreenFrameTest : public ::testing::Test {
 protected:
@@ -193,6 +204,7 @@ TEST_F(LargeScreenFrameTest, NewScreenAutoCreatedSavedReadByTiberlinAndOpenedAga
     std::string before;
     ASSERT_TRUE(platform::ReadWholeFile(path.toStdString(), before));
     prompts->paths = {QString::fromStdString(boxFile)};
+    prompts->fillDialog = ChooseBoxByHand;
     ClickTool(LargeScreenPanel::AddManually);
     ASSERT_EQ(Model().boxItems.size(), 7u);
     EXPECT_EQ(Model().boxItems[6].x, 3 * 552) << "placed right of the top row";
@@ -232,6 +244,7 @@ TEST_F(LargeScreenFrameTest, BadBoxFilesAreNamedAndTheDesignKept)
         SCOPED_TRACE(file);
         prompts->told.clear();
         prompts->paths = {QString::fromStdString(file)};
+        prompts->fillDialog = ChooseBoxByHand;
         ClickTool(LargeScreenPanel::AddManually);
         ASSERT_EQ(prompts->told.size(), 1);
         EXPECT_TRUE(prompts->told.front().contains(QString::fromStdString(file))) << prompts->told.front().toStdString();

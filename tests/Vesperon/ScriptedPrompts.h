@@ -42,6 +42,28 @@ public:
         return dialog.result();
     }
 
+    QString ChooseFolder(QWidget*, const QString& title) override
+    {
+        chooserTitles << title;
+        if (folders.empty())
+            return QString();
+        const QString f = folders.front();
+        folders.pop_front();
+        return f;
+    }
+    Retry AskTryAgain(QWidget*, const QString&, const QString& text) override
+    {
+        asked << text;
+        if (retries.empty())
+            return Retry::Cancel;
+        const Retry r = retries.front();
+        retries.pop_front();
+        return r;
+    }
+    void Inform(QWidget*, const QString&, const QString& text) override { told << text; }
+
+    std::deque<QString> folders;
+    std::deque<Retry> retries;
     std::deque<bool> answers;
     std::deque<QString> paths;
     std::function<void(QDialog&)> fillDialog;

@@ -1,6 +1,7 @@
 #include "Vesperon/ui/LargeScreenCanvas.h"
 
 #include "Vesperon/model/LineElbow.h"
+#include "Vesperon/ui/CanvasPainter.h"
 
 #include "common/gui/ColorRef.h"
 
@@ -406,42 +407,21 @@ void LargeScreenCanvas::keyPressEvent(QKeyEvent* event)
 void LargeScreenCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), FromColorRef(m_busy ? kBusyBackground : kBackground));
-    const int z = m_model.zoom;
-    painter.setClipRect(QRect(kRuler, kRuler, width() - 2 * kRuler, height() - 2 * kRuler));
-    for (size_t i = 0; i < m_model.boxItems.size(); ++i) {
-        const auto& b = m_model.boxItems[i];
-        const QRect r(ToClient(b.x, b.y), QSize(b.width * z, b.height * z));
-        if (!r.intersects(rect()))
-            continue;
-        const bool selected = m_selection == Selection::Box && m_selected == i;
-        painter.fillRect(r, FromColorRef(0));
-        painter.setPen(QPen(FromColorRef(selected || b.highlighted ? b.highlightColour : b.frameColour), b.frameWidth));
-        painter.drawRect(r.adjusted(1, 1, -1, -1));
-        painter.setPen(QPen(FromColorRef(0x404040), 1));
-        for (const auto& m : b.modules)
-            painter.drawRect(QRect(ToClient(b.x + m.x, b.y + m.y), QSize(m.width * z, m.height * z)).adjusted(2, 2, -2, -2));
-        for (int c = 1; c <= 2; ++c) {
-            const ConnectorPoint p = c == 1 ? b.connector1 : b.connector2;
-            const int used = c == 1 ? b.connector1LineNumber : b.connector2LineNumber;
-            painter.fillRect(QRect(ToClient(b.x + p.x - 1, b.y + p.y - 1), QSize(2 * z, 2 * z)),
-                             used ? QColor(0, 200, 0) : QColor(200, 200, 200));
-        }
-        if (m_labelsShown) {
-            painter.setPen(Qt::white);
-            painter.drawText(r.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop,
-                             QString::fromStdWString(b.name) + QStringLiteral(" #%1").arg(b.boxNumber));
-        }
-    }
-    for (size_t i = 0; i < m_model.connectionLines.size(); ++i) {
-        const auto& l = m_model.connectionLines[i];
-        const bool selected = m_selection == Selection::Line && m_selected == i;
-        painter.setPen(QPen(selected ? FromColorRef(0x00D7FF) : FromColorRef(l.lineColour), 2));
-        for (size_t k = 0; k + 1 < l.unitPoints.size(); ++k)
-            painter.drawLine(ToClient(l.unitPoints[k].dX, l.unitPoints[k].dY),
-                             ToClient(l.unitPoints[k + 1].dX, l.unitPoints[k + 1].dY));
-    }
+    CanvasView view;
+    view.client = size();
+    view.scrollX = m_scrollX;
+    view.scrollY = m_scrollY;
+    view.busy = m_busy;
+    view.labelsShown = m_labelsShown;
+    view.selectionKind = m_selection == Selection::Box    ? CanvasView::Selected::Box
+                         : m_selection == Selection::Line ? CanvasView::Selected::Line
+                                                          : CanvasView::Selected::None;
+    view.selected = m_selected;
+    CanvasPainter::Paint(painter, m_model, view);
     if (m_draft) {
+        // The line being drawn: its committed points in gold, the rubber band over the
+        // elbow to the mouse.
+        painter.setClipRect(QRect(kRuler, kRuler, width() - 2 * kRuler, height() - 2 * kRuler));
         auto client = [this](CanvasPoint c) { return QPoint(c.x - m_scrollX + kRuler, c.y - m_scrollY + kRuler); };
         painter.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 2));
         for (size_t k = 0; k + 1 < m_draft->points.size(); ++k)
@@ -450,17 +430,6 @@ void LargeScreenCanvas::paintEvent(QPaintEvent*)
         painter.drawLine(client(m_draft->segmentStart), client(m_draft->elbow));
         painter.drawLine(client(m_draft->elbow), m_rubberEnd);
     }
-    // Rulers along the top and the left, one tick every 10 screen pixels.
-    painter.setClipping(false);
-    painter.fillRect(QRect(0, 0, width(), kRuler), QColor(0xE0, 0xE0, 0xE0));
-    painter.fillRect(QRect(0, 0, kRuler, height()), QColor(0xE0, 0xE0, 0xE0));
-    painter.setPen(Qt::black);
-    for (int s = 0; s * z - m_scrollX < width(); s += 10)
-        if (s * z - m_scrollX >= 0)
-            painter.drawLine(s * z - m_scrollX + kRuler, s % 100 == 0 ? 0 : 10, s * z - m_scrollX + kRuler, kRuler);
-    for (int s = 0; s * z - m_scrollY < height(); s += 10)
-        if (s * z - m_scrollY >= 0)
-            painter.drawLine(s % 100 == 0 ? 0 : 10, s * z - m_scrollY + kRuler, kRuler, s * z - m_scrollY + kRuler);
 }
 
 }  // namespace vesperon

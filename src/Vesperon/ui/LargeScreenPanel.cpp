@@ -8,6 +8,8 @@
 #include "Vesperon/model/McbConfigFile.h"
 #include "Vesperon/model/TempScreenFile.h"
 #include "Vesperon/ui/AutoCreateDialog.h"
+#include "Vesperon/ui/ChartSettingPage.h"
+#include "Vesperon/ui/ManualAddBoxDialog.h"
 #include "Vesperon/ui/LargeScreenCanvas.h"
 #include "Vesperon/ui/LargeScreenToolbar.h"
 #include "Vesperon/ui/NewLargeScreenDialog.h"
@@ -104,6 +106,12 @@ void LargeScreenPanel::resizeEvent(QResizeEvent* event)
 
 int LargeScreenPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
 {
+    // A box file the box designer saved becomes the connection chart's default box.
+    if (msg == DESIGN_NOTIFY_BOX_FILE_SAVED) {
+        if (ChartSettingPage* page = ChartSettingPage::Current(); page && lparam)
+            page->ApplyDefaultBoxDriver(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam)));
+        return 0;
+    }
     if (msg == DESIGN_NOTIFY_APP_CLOSING) {
         if (IsDocumentOpen() && ComputeConnectionOrder(m_canvas->Model()).Complete() &&
             m_prompts->Ask(this, kSaveQuestion))
@@ -322,21 +330,15 @@ int LargeScreenPanel::RunCommand(int command)
 
 int LargeScreenPanel::AddBoxesManually()
 {
-    const QString path =
-        m_prompts->ChoosePath(this, QStringLiteral("手动添加箱体"), QStringLiteral("箱体驱动文件 (*.BDT *.bdt)"),
-                              QString(), false);
-    if (path.isEmpty())
+    ManualAddBoxDialog dialog(*m_prompts, QString::fromStdWString(GetModuleFolder()) + QStringLiteral("BoxLib/"), this);
+    if (m_prompts->Run(dialog) != QDialog::Accepted || dialog.Boxes().empty())
         return -1;
-    std::wstring error;
-    const auto design = LoadBoxDesign(path.toStdWString(), error);
-    if (!design) {
-        m_prompts->Tell(this, QString::fromStdWString(error));
-        return -1;
-    }
-    const QPoint place = m_canvas->NextFreePlace();
-    if (!m_canvas->AddBox(*design, place.x(), place.y())) {
-        m_prompts->Tell(this, QStringLiteral("参数错误"));
-        return -1;
+    for (const design::BoxDesignRecord& design : dialog.Boxes()) {
+        const QPoint place = m_canvas->NextFreePlace();
+        if (!m_canvas->AddBox(design, place.x(), place.y())) {
+            m_prompts->Tell(this, QStringLiteral("参数错误"));
+            return -1;
+        }
     }
     m_canvas->SelectBox(m_canvas->Model().boxItems.size() - 1);
     return 0;

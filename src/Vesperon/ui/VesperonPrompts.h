@@ -21,6 +21,13 @@ public:
                                bool save) = 0;
     // Runs a dialog modally; its result.
     virtual int Run(QDialog& dialog);
+    // A folder chosen; empty when cancelled.
+    virtual QString ChooseFolder(QWidget* parent, const QString& title);
+    // A file that could not be written, with Cancel, Try Again and Continue.
+    enum class Retry { Cancel, TryAgain, Continue };
+    virtual Retry AskTryAgain(QWidget* parent, const QString& caption, const QString& text);
+    // A message with the given caption (OK only).
+    virtual void Inform(QWidget* parent, const QString& caption, const QString& text);
 };
 
 class DialogPrompts final : public VesperonPrompts {

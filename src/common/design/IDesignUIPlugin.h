@@ -33,6 +33,8 @@ constexpr int DESIGN_NOTIFY_PANEL_CHANGED = 6;   // panel to the frame's main pl
                                                  // read title and modified state again
 constexpr int DESIGN_NOTIFY_EXPORT_FILE = 8;     // another plug-in asks a panel to write its
                                                  // design to a file (the send chain)
+constexpr int DESIGN_NOTIFY_BOX_FILE_SAVED = 16;  // to the large-screen designer: (0, wide path)
+                                                 // of a box file the box designer saved
 
 class IDesignUIPlugin : public INotifySink {
 public:

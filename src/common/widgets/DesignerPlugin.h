@@ -15,6 +15,7 @@
 //         ~CVesperonImpl() = default;
 //     };
 //
+// A derived class that has QueryOwnInterface(iid, out) answers the other ids.
 // The panel serves IDesignUIPlugin and takes the toolbar with AttachToolbar. A panel
 // or toolbar that its parent window deleted with itself is not deleted again.
 
@@ -63,6 +64,9 @@ public:
             *out = static_cast<IToobarInterface*>(&EnsureToolbar());
             return true;
         }
+        // A designer may serve more: QueryOwnInterface(iid, out) of the derived class.
+        if constexpr (requires(Derived& d) { d.QueryOwnInterface(iid, out); })
+            return static_cast<Derived*>(this)->QueryOwnInterface(iid, out);
         return false;
     }
 

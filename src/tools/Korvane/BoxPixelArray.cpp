@@ -1,6 +1,6 @@
 #include "BoxPixelArray.h"
 
-#include "CorrectionWord.h"
+#include "common/correction/CorrectionWord.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ BoxPixelArray::BoxPixelArray(int32_t width, int32_t height)
 {
 }
 
-void BoxPixelArray::Place(const CorrectionData& data, bool zeroFill)
+void BoxPixelArray::Place(const correction::CorrectionData& data, bool zeroFill)
 {
     std::fill(m_words.begin(), m_words.end(), 0);
     const size_t n = data.PixelCount();
@@ -28,8 +28,8 @@ void BoxPixelArray::Place(const CorrectionData& data, bool zeroFill)
     for (int32_t r = 0; r < rows; ++r) {
         for (int32_t c = 0; c < columns; ++c) {
             const size_t i = static_cast<size_t>(r) * data.width + c;
-            m_words[Index(x0 + c, y0 + r)] = CorrectionWord::Pack(
-                CorrectionWord::Code(plane0[i]), CorrectionWord::Code(plane1[i]), CorrectionWord::Code(plane2[i]));
+            m_words[Index(x0 + c, y0 + r)] = correction::CorrectionWord::Pack(
+                correction::CorrectionWord::Code(plane0[i]), correction::CorrectionWord::Code(plane1[i]), correction::CorrectionWord::Code(plane2[i]));
         }
     }
 }

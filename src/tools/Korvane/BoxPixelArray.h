@@ -13,7 +13,7 @@
 //     | 0  |  data   | |      +---------+      |
 //     +----+---------+-+      +----------------+
 
-#include "CorrectionDataFile.h"
+#include "common/correction/CorrectionDataFile.h"
 
 #include <cstdint>
 #include <vector>
@@ -31,7 +31,7 @@ public:
 
     // Sets every word anew from the coefficients (which must be 3 * width * height
     // of the data), placed as told above.
-    void Place(const CorrectionData& data, bool zeroFill);
+    void Place(const correction::CorrectionData& data, bool zeroFill);
 
 private:
     size_t Index(int32_t column, int32_t row) const { return static_cast<size_t>(row) * m_width + column; }

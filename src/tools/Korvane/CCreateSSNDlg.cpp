@@ -2,7 +2,7 @@
 
 #include "BoxNumberText.h"
 #include "KorvanePrompts.h"
-#include "ScreenBoxListFile.h"
+#include "common/correction/ScreenBoxListFile.h"
 #include "SerialGrid.h"
 
 #include <QApplication>
@@ -174,7 +174,7 @@ void CCreateSSNDlg::OnExport()
 
 bool CCreateSSNDlg::ExportTo(const QString& path)
 {
-    if (ScreenBoxListFile::Write(path.toStdString(), m_lists[m_port]))
+    if (correction::ScreenBoxListFile::Write(path.toStdString(), m_lists[m_port]))
         return true;
     m_prompts.Message(this, Utf8("创建文件失败!"), QString());
     return false;
@@ -190,7 +190,7 @@ void CCreateSSNDlg::OnImport()
 bool CCreateSSNDlg::ImportFrom(const QString& path)
 {
     std::vector<std::wstring> numbers;
-    if (!ScreenBoxListFile::Read(path.toStdString(), numbers))
+    if (!correction::ScreenBoxListFile::Read(path.toStdString(), numbers))
         return false;
     // More boxes than a port takes cannot be laid out or edited.
     if (static_cast<int>(numbers.size()) > kMaxBoxes)

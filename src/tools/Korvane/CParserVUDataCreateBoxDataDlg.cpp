@@ -1,6 +1,6 @@
 #include "CParserVUDataCreateBoxDataDlg.h"
 
-#include "BoxSerialNumberFile.h"
+#include "common/correction/BoxSerialNumberFile.h"
 #include "KorvanePrompts.h"
 #include "ModuleSerialNumbers.h"
 #include "ModuleVerifyFile.h"
@@ -102,12 +102,12 @@ void CParserVUDataCreateBoxDataDlg::OnOpenCorrectionData()
 bool CParserVUDataCreateBoxDataDlg::ReadCorrectionData(const QString& path)
 {
     m_dataSize->clear();
-    m_data = CorrectionData{};
+    m_data = correction::CorrectionData{};
     m_grid->setCurrentItem(nullptr);
     m_dataPath->setText(path);
-    const CorrectionDataFile::Result result = CorrectionDataFile::Read(path.toStdString(), m_data);
-    if (result != CorrectionDataFile::Result::Read) {
-        m_prompts.Message(this, Utf8("解析失败") + QStringLiteral("\n") + Utf8(CorrectionDataFile::Reason(result)), kCaption);
+    const correction::CorrectionDataFile::Result result = correction::CorrectionDataFile::Read(path.toStdString(), m_data);
+    if (result != correction::CorrectionDataFile::Result::Read) {
+        m_prompts.Message(this, Utf8("解析失败") + QStringLiteral("\n") + Utf8(correction::CorrectionDataFile::Reason(result)), kCaption);
         return false;
     }
     m_dataSize->setText(SizeText("实际大小:", m_data.width, m_data.height));
@@ -126,7 +126,7 @@ bool CParserVUDataCreateBoxDataDlg::LoadBoxFile(const QString& path)
     m_grid->setCurrentItem(nullptr);
     m_pixels.reset();
     m_box.reset();
-    std::optional<BoxLayout> box = BoxLayoutFile::Load(path.toStdString());
+    std::optional<correction::BoxLayout> box = correction::BoxLayoutFile::Load(path.toStdString());
     if (!box)
         return false;
     m_box = std::move(box);
@@ -167,7 +167,7 @@ void CParserVUDataCreateBoxDataDlg::ShowSerialNumbers()
 {
     int rows = 0;
     int columns = 0;
-    for (const BoxModuleRow& row : m_box->rows) {
+    for (const correction::BoxModuleRow& row : m_box->rows) {
         if (!row.modules.empty()) {
             ++rows;
             columns = std::max(columns, static_cast<int>(row.modules.size()));
@@ -177,7 +177,7 @@ void CParserVUDataCreateBoxDataDlg::ShowSerialNumbers()
     m_grid->setRowCount(rows);
     m_grid->setColumnCount(columns);
     int r = 0;
-    for (const BoxModuleRow& row : m_box->rows) {
+    for (const correction::BoxModuleRow& row : m_box->rows) {
         if (row.modules.empty())
             continue;
         for (size_t c = 0; c < row.modules.size(); ++c)
@@ -206,8 +206,8 @@ void CParserVUDataCreateBoxDataDlg::ExportTo(const QString& folder)
     }
     const QDir dir(folder);
     const verifydata::WriteTime now = verifydata::LocalTimeNow();
-    for (const BoxModuleRow& row : m_box->rows) {
-        for (const BoxModule& module : row.modules) {
+    for (const correction::BoxModuleRow& row : m_box->rows) {
+        for (const correction::BoxModule& module : row.modules) {
             const QString path = dir.filePath(QString::fromStdString(module.serial) + QStringLiteral(".MVD"));
             if (!ModuleVerifyFile::Write(path.toStdString(), module, *m_pixels, now))
                 m_prompts.Message(this, Filled("创建 \"%1\" 失败 !", path), kCaption);
@@ -222,12 +222,12 @@ void CParserVUDataCreateBoxDataDlg::WriteBoxSerialNumbers(const QString& folder)
     const std::string& boxNumber = m_numberedBox;
     const QString path = QDir(folder).filePath(QString::fromStdString(boxNumber) + QStringLiteral(".MSN"));
     for (;;) {
-        const BoxSerialNumberFile::Result result = BoxSerialNumberFile::Write(path.toStdString(), boxNumber, *m_box);
-        if (result == BoxSerialNumberFile::Result::Written)
+        const correction::BoxSerialNumberFile::Result result = correction::BoxSerialNumberFile::Write(path.toStdString(), boxNumber, *m_box);
+        if (result == correction::BoxSerialNumberFile::Result::Written)
             return;
         // A failed write leaves any earlier file as it was, so Cancel and Continue
         // both end the export with nothing to remove.
-        const char* format = result == BoxSerialNumberFile::Result::CannotCreate ? "创建 \"%1\" 失败 !" : "保存 \"%1\" 失败 !";
+        const char* format = result == correction::BoxSerialNumberFile::Result::CannotCreate ? "创建 \"%1\" 失败 !" : "保存 \"%1\" 失败 !";
         if (m_prompts.AskRetry(this, Filled(format, path), kCaption) != KorvanePrompts::Answer::Retry)
             return;
     }

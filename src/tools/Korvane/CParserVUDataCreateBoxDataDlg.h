@@ -4,9 +4,9 @@
 // array, numbers the box's modules and exports one .MVD per module and the box's
 // .MSN. Everything runs on the user-interface thread.
 
-#include "BoxLayout.h"
+#include "common/correction/BoxLayout.h"
 #include "BoxPixelArray.h"
-#include "CorrectionDataFile.h"
+#include "common/correction/CorrectionDataFile.h"
 #include "GradientPage.h"
 
 #include <optional>
@@ -37,8 +37,8 @@ public:
     void ExportTo(const QString& folder);
 
     // What the page holds and shows.
-    const CorrectionData& Correction() const { return m_data; }
-    const std::optional<BoxLayout>& Box() const { return m_box; }
+    const correction::CorrectionData& Correction() const { return m_data; }
+    const std::optional<correction::BoxLayout>& Box() const { return m_box; }
     const std::optional<BoxPixelArray>& Pixels() const { return m_pixels; }
     QLineEdit* BoxNumberEdit() const { return m_boxNumber; }
     QCheckBox* ZeroFillBox() const { return m_zeroFill; }
@@ -59,8 +59,8 @@ private:
     QCheckBox* m_zeroFill;
     QTableWidget* m_grid;
 
-    CorrectionData m_data;
-    std::optional<BoxLayout> m_box;
+    correction::CorrectionData m_data;
+    std::optional<correction::BoxLayout> m_box;
     std::optional<BoxPixelArray> m_pixels;
     std::string m_numberedBox;  // the box number of the last generation
 };

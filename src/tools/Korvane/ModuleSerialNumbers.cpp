@@ -5,7 +5,7 @@
 
 namespace korvane {
 
-ModuleSerialNumbers::Result ModuleSerialNumbers::Assign(const std::string& boxNumber, BoxLayout& box)
+ModuleSerialNumbers::Result ModuleSerialNumbers::Assign(const std::string& boxNumber, correction::BoxLayout& box)
 {
     if (boxNumber.size() != kBoxNumberLength ||
         !std::all_of(boxNumber.begin(), boxNumber.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
@@ -19,8 +19,8 @@ ModuleSerialNumbers::Result ModuleSerialNumbers::Assign(const std::string& boxNu
     if (lent)
         text[0] = '1';
     uint64_t n = std::stoull(text);
-    for (BoxModuleRow& row : box.rows) {
-        for (BoxModule& module : row.modules) {
+    for (correction::BoxModuleRow& row : box.rows) {
+        for (correction::BoxModule& module : row.modules) {
             module.serial = std::to_string(++n);
             if (lent)
                 module.serial[0] = '0';

@@ -3,7 +3,7 @@
 // followed by the module's ordinal in the box (counted from 1 over the rows in file
 // order, then the modules of each row) as four digits.
 
-#include "BoxLayout.h"
+#include "common/correction/BoxLayout.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ public:
 
     // A box of more than 9999 modules is refused: its ordinals would run into the
     // box number and give numbers that belong to another box. Nothing changes then.
-    static Result Assign(const std::string& boxNumber, BoxLayout& box);
+    static Result Assign(const std::string& boxNumber, correction::BoxLayout& box);
 };
 
 }  // namespace korvane

@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-std::optional<std::string> ModuleVerifyFile::Compose(const BoxModule& module, const BoxPixelArray& box,
+std::optional<std::string> ModuleVerifyFile::Compose(const correction::BoxModule& module, const BoxPixelArray& box,
                                                      const verifydata::WriteTime& written)
 {
     if (module.serial.size() < verifydata::kSerialLength)
@@ -24,7 +24,7 @@ std::optional<std::string> ModuleVerifyFile::Compose(const BoxModule& module, co
     return bytes;
 }
 
-bool ModuleVerifyFile::Write(const std::filesystem::path& file, const BoxModule& module, const BoxPixelArray& box,
+bool ModuleVerifyFile::Write(const std::filesystem::path& file, const correction::BoxModule& module, const BoxPixelArray& box,
                              const verifydata::WriteTime& written)
 {
     const std::optional<std::string> bytes = Compose(module, box, written);

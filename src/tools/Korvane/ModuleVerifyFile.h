@@ -3,7 +3,7 @@
 // module of a box: module pixel (c, r) of a module at (x, y) is box pixel
 // (x + c, y + r).
 
-#include "BoxLayout.h"
+#include "common/correction/BoxLayout.h"
 #include "BoxPixelArray.h"
 #include "common/ModuleVerifyDataLayout.h"
 
@@ -17,10 +17,10 @@ class ModuleVerifyFile {
 public:
     // The file's bytes; nothing when the serial has fewer than 16 characters or the
     // module's rectangle does not lie inside the box.
-    static std::optional<std::string> Compose(const BoxModule& module, const BoxPixelArray& box,
+    static std::optional<std::string> Compose(const correction::BoxModule& module, const BoxPixelArray& box,
                                               const verifydata::WriteTime& written);
     // The whole file replaces the old one or nothing is written.
-    static bool Write(const std::filesystem::path& file, const BoxModule& module, const BoxPixelArray& box,
+    static bool Write(const std::filesystem::path& file, const correction::BoxModule& module, const BoxPixelArray& box,
                       const verifydata::WriteTime& written);
 };
 

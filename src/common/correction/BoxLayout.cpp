@@ -1,10 +1,10 @@
-#include "BoxLayout.h"
+#include "common/correction/BoxLayout.h"
 
 #include "common/design/lib/BoxFileReader.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
 
-namespace korvane {
+namespace correction {
 
 size_t BoxLayout::ModuleCount() const
 {
@@ -20,12 +20,18 @@ std::optional<BoxLayout> BoxLayoutFile::Parse(std::string_view bytes)
     const std::optional<design::BoxDesignRecord> box = design::BoxFileReader::Read(archive);
     if (!box)
         return std::nullopt;
-    BoxLayout layout;
-    layout.width = box->lParam9;
-    layout.height = box->lParam10;
+    BoxLayout layout = FromDesign(*box);
     if (layout.width <= 0 || layout.height <= 0 || int64_t{layout.width} * layout.height > kMaxPixels)
         return std::nullopt;
-    for (const design::HUBRecord& hub : box->lstHUBs) {
+    return layout;
+}
+
+BoxLayout BoxLayoutFile::FromDesign(const design::BoxDesignRecord& box)
+{
+    BoxLayout layout;
+    layout.width = box.lParam9;
+    layout.height = box.lParam10;
+    for (const design::HUBRecord& hub : box.lstHUBs) {
         BoxModuleRow& row = layout.rows.emplace_back();
         row.hubNumber = hub.sParam1;
         for (const design::ModuleDataRecord& m : hub.lstModules) {
@@ -47,4 +53,4 @@ std::optional<BoxLayout> BoxLayoutFile::Load(const std::filesystem::path& file)
     return Parse(bytes);
 }
 
-}  // namespace korvane
+}  // namespace correction

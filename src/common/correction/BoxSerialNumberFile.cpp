@@ -1,9 +1,9 @@
-#include "BoxSerialNumberFile.h"
+#include "common/correction/BoxSerialNumberFile.h"
 
-#include "ReadOnlyFile.h"
+#include "common/correction/ReadOnlyFile.h"
 #include "common/XmlDocument.h"
 
-namespace korvane {
+namespace correction {
 namespace {
 
 std::wstring Wide(const std::string& digits) { return std::wstring(digits.begin(), digits.end()); }
@@ -43,4 +43,4 @@ BoxSerialNumberFile::Result BoxSerialNumberFile::Write(const std::filesystem::pa
     return CXmlDocument::WriteFileText(file.wstring(), text) ? Result::Written : Result::CannotSave;
 }
 
-}  // namespace korvane
+}  // namespace correction

@@ -1,9 +1,9 @@
-#include "CorrectionWord.h"
+#include "common/correction/CorrectionWord.h"
 
 #include <cmath>
 #include <cstdlib>
 
-namespace korvane {
+namespace correction {
 
 int CorrectionWord::Code(float coefficient)
 {
@@ -30,4 +30,4 @@ uint32_t CorrectionWord::Pack(int code0, int code1, int code2)
     return Field(code0) + Field(code1) * 512u + Field(code2) * 262144u;
 }
 
-}  // namespace korvane
+}  // namespace correction

@@ -1,8 +1,8 @@
-#include "ReadOnlyFile.h"
+#include "common/correction/ReadOnlyFile.h"
 
 #include <system_error>
 
-namespace korvane {
+namespace correction {
 
 bool ReadOnlyFile::Is(const std::filesystem::path& file)
 {
@@ -12,4 +12,4 @@ bool ReadOnlyFile::Is(const std::filesystem::path& file)
            (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
-}  // namespace korvane
+}  // namespace correction

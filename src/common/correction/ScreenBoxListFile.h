@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace korvane {
+namespace correction {
 
 class ScreenBoxListFile {
 public:
@@ -24,4 +24,4 @@ public:
     static bool Read(const std::filesystem::path& file, std::vector<std::wstring>& numbers);
 };
 
-}  // namespace korvane
+}  // namespace correction

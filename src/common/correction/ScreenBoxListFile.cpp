@@ -1,9 +1,9 @@
-#include "ScreenBoxListFile.h"
+#include "common/correction/ScreenBoxListFile.h"
 
-#include "ReadOnlyFile.h"
+#include "common/correction/ReadOnlyFile.h"
 #include "common/XmlDocument.h"
 
-namespace korvane {
+namespace correction {
 
 std::wstring ScreenBoxListFile::Compose(const std::vector<std::wstring>& numbers)
 {
@@ -39,4 +39,4 @@ bool ScreenBoxListFile::Read(const std::filesystem::path& file, std::vector<std:
     return true;
 }
 
-}  // namespace korvane
+}  // namespace correction

@@ -8,12 +8,12 @@
 //   </ModuleRowInfo>
 //   </BoxSerialNumberInfo>
 
-#include "BoxLayout.h"
+#include "common/correction/BoxLayout.h"
 
 #include <filesystem>
 #include <string>
 
-namespace korvane {
+namespace correction {
 
 class BoxSerialNumberFile {
 public:
@@ -26,4 +26,4 @@ public:
     static Result Write(const std::filesystem::path& file, const std::string& boxNumber, const BoxLayout& box);
 };
 
-}  // namespace korvane
+}  // namespace correction

@@ -1,8 +1,10 @@
 #pragma once
-// What the correction data tool takes from a box driver file (.BDT): the box's pixel
+// What the correction files take from a box driver file (.BDT): the box's pixel
 // size (the first two numbers of its socket section) and its module rows (one per
 // hub plug, in file order) with each module's pixel rectangle in the box. The
-// serial numbers are filled by ModuleSerialNumbers.
+// serial numbers are filled by whoever numbers the modules.
+
+#include "common/design/lib/DesignRecords.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvane {
+namespace correction {
 
 struct BoxModule {
     uint16_t width = 0;
@@ -44,6 +46,9 @@ public:
     // has no pixels or more than kMaxPixels.
     static std::optional<BoxLayout> Load(const std::filesystem::path& file);
     static std::optional<BoxLayout> Parse(std::string_view bytes);
+    // The size and module rows of a box design already read, without serials and
+    // without the size checks of Parse.
+    static BoxLayout FromDesign(const design::BoxDesignRecord& box);
 };
 
-}  // namespace korvane
+}  // namespace correction

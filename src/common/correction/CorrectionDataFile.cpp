@@ -1,4 +1,4 @@
-#include "CorrectionDataFile.h"
+#include "common/correction/CorrectionDataFile.h"
 
 #include "platform/AtomicFile.h"
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-namespace korvane {
+namespace correction {
 namespace {
 
 int32_t I32At(std::string_view bytes, size_t offset)
@@ -104,4 +104,4 @@ const char* CorrectionDataFile::Reason(Result result)
     return "";
 }
 
-}  // namespace korvane
+}  // namespace correction

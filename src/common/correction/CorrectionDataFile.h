@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvane {
+namespace correction {
 
 struct CorrectionData {
     int32_t width = 0;
@@ -41,4 +41,4 @@ public:
     static const char* Reason(Result result);
 };
 
-}  // namespace korvane
+}  // namespace correction

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace korvane {
+namespace correction {
 
 class CorrectionWord {
 public:
@@ -21,4 +21,4 @@ public:
     static uint32_t Pack(int code0, int code1, int code2);
 };
 
-}  // namespace korvane
+}  // namespace correction

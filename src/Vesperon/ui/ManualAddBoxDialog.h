@@ -1,0 +1,44 @@
+#pragma once
+// "添加箱体": the box files of the box library folder, more added with "浏览...", and
+// the boxes chosen from them (">>" adds, "<<" removes); each choice is the file
+// read anew. OK only with at least one box chosen.
+
+#include "common/design/lib/DesignRecords.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+class QListWidget;
+class QPushButton;
+
+namespace vesperon {
+
+class VesperonPrompts;
+
+class ManualAddBoxDialog final : public QDialog {
+public:
+    ManualAddBoxDialog(VesperonPrompts& prompts, const QString& libraryFolder, QWidget* parent = nullptr);
+
+    void Browse();
+    // The library entry that is current, read and chosen; false when it cannot be read.
+    bool AddCurrent();
+    void RemoveCurrent();
+    void accept() override;
+
+    QListWidget& Library() { return *m_library; }
+    QListWidget& Chosen() { return *m_chosen; }
+    // The chosen boxes, in the order they were added.
+    const std::vector<design::BoxDesignRecord>& Boxes() const { return m_boxes; }
+
+private:
+    void AddToLibrary(const QString& path);
+
+    VesperonPrompts& m_prompts;
+    std::vector<design::BoxDesignRecord> m_boxes;
+    QListWidget* m_library = nullptr;
+    QListWidget* m_chosen = nullptr;
+};
+
+}  // namespace vesperon
