@@ -92,7 +92,7 @@ TEST(LayoutCanvas, ASmallModuleShowsItsLedsFramesAndOutlinesAtThreeZoomLevels)
             picture.image.save(QString::fromStdString(testing::TempDir()) + "/layout-canvas-64.png");
         EXPECT_EQ(picture.image.pixel(4, 4), 0xFFCCCCCC) << "the ruler corner";
         const QPoint cell00 = view.ToWindow(view.CellRect(0, 0).topLeft());
-        EXPECT_EQ(picture.image.pixel(cell00.x() + view.PitchX() / 2, 2), 0xFFFFFFFF) << "the top ruler";
+        EXPECT_EQ(picture.image.pixel(cell00.x() + view.PitchX() / 2, 11), 0xFFCCCCCC) << "the top ruler";
         EXPECT_EQ(picture.image.pixel(cell00 - QPoint(5, 5)), kBackground) << "the margin around the module";
         for (auto [c, r] : {std::pair{0, 0}, {2, 0}, {0, 2}, {3, 1}}) {
             EXPECT_EQ(picture.At(view, c, r, 16, 16), kRed) << c << "," << r;

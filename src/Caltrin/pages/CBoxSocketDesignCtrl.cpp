@@ -1,7 +1,7 @@
 #include "Caltrin/pages/CBoxSocketDesignCtrl.h"
 
 #include "Caltrin/file/BoxPageFields.h"
-#include "Caltrin/ui/RulerPaintInfo.h"
+#include "common/gui/RulerPaintInfo.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +11,9 @@
 #include <algorithm>
 
 namespace caltrin {
+
+using commongui::RulerPaintInfo;
+
 namespace {
 
 const QColor kGrey(0x33, 0x33, 0x33);

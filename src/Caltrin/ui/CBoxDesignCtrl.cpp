@@ -1,6 +1,6 @@
 #include "Caltrin/ui/CBoxDesignCtrl.h"
 
-#include "Caltrin/ui/RulerPaintInfo.h"
+#include "common/gui/RulerPaintInfo.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -10,6 +10,9 @@
 #include <QWheelEvent>
 
 namespace caltrin {
+
+using commongui::RulerPaintInfo;
+
 namespace {
 
 const QColor kBackground(0x33, 0x33, 0x33);

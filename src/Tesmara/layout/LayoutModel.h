@@ -12,6 +12,7 @@
 // and the other data groups, and stores every row in reverse walking order.
 
 #include "Tesmara/document/ModuleLayoutData.h"
+#include "Tesmara/layout/ModuleParameterRecord.h"
 #include "Tesmara/layout/WalkPointCommand.h"
 
 #include <cstdint>
@@ -45,6 +46,8 @@ struct WalkParameters {
     // colours, each driving width x height / dataGroups points in `scans` passes.
     static WalkParameters ForModule(uint16_t width, uint16_t height, uint16_t scans, uint16_t dataGroups,
                                     std::vector<uint16_t> channelColours);
+    // The set-up the wizard's module record names.
+    static WalkParameters FromRecord(const ModuleParameterRecord& record);
 };
 
 class LayoutModel {
@@ -120,8 +123,40 @@ public:
     // virtual entries, or the last point (the hardware is told to go back a point).
     Step StepBack();
 
-    // Places the walk: the passes and data groups from the first pass.
+    // Places the walk: the passes and data groups from the first pass. With row
+    // starts and a split module record, the record also gets the doubled templates
+    // of the split module and its split direction.
     bool GenerateWalk(bool useRowStarts);
+
+    // The wizard's module record the walk is made for (not owned; null for none):
+    // the walk starts anew with one empty template per channel of the record.
+    void SetModuleRecord(ModuleParameterRecord* record);
+    ModuleParameterRecord* ModuleRecord() const { return m_record; }
+    // Builds the whole walk from the record's templates (their first passes): the
+    // further passes and data groups, and the record's virtual entries. 0, or -1
+    // when the first pass lies on no module edge or a point would leave the module.
+    int BuildLayoutFromModule(ModuleParameterRecord& record);
+    // Puts a walk made on the real module (`groups`) onto the doubled grid of the
+    // module decomposed by the record's modes; with `doIt` false only the record is
+    // taken. Two red channels change places when the record says so. Returns 0.
+    int BuildWalkFromExecData(ModuleParameterRecord& record, bool doIt, std::vector<ExecPointGroup> groups);
+
+    // Manual walking on the hardware: switched on once the test hardware named the
+    // module's channels; the hardware is busy from a recorded step until its worker
+    // reports back.
+    bool ManualWalkingMode() const { return m_manualWalking; }
+    void SetManualWalkingMode(bool on) { m_manualWalking = on; }
+    bool HardwareBusy() const { return m_hardwareBusy; }
+    void SetHardwareBusy(bool busy) { m_hardwareBusy = busy; }
+    // The channels the test hardware named become the walk's groups (rows still
+    // empty), to be walked from the first row of the first group.
+    void SetHardwareChannels(std::vector<ExecPointGroup> groups, uint16_t blockCount);
+    uint16_t BlockCount() const { return m_blockCount; }
+    size_t WalkGroupPosition() const { return m_walkGroup; }
+    size_t WalkRowPosition() const { return m_walkRow; }
+    // The walk anew: no walk, no walked cell (every LED dimmed again), manual
+    // walking and the hardware's busy state off.
+    void ResetWalk();
 
     // Virtual entries of the flat walk (outputs without an LED).
     bool VirtualPointCounts(int& size, int& virtualCount) const;
@@ -145,7 +180,16 @@ private:
     bool PassDone() const { return m_nextPoint == m_params.passLength + 1; }
     void Select(size_t cell);
 
+    bool AddDataGroups(std::vector<ExecPointGroup>& walk, int mode, int linesPerPass) const;
+    void SplitIntoRecord(const std::vector<ExecPointGroup>& walk, int mode);
+
     ModuleLayoutData& m_data;
+    ModuleParameterRecord* m_record = nullptr;
+    bool m_manualWalking = false;
+    bool m_hardwareBusy = true;
+    uint16_t m_blockCount = 0;
+    size_t m_walkGroup = 0;
+    size_t m_walkRow = 0;
     uint16_t m_columns;
     uint16_t m_rows;
     WalkParameters m_params;

@@ -167,6 +167,28 @@ void LayoutPainter::DrawCell(QPainter& painter, const LayoutViewport& view, cons
     }
 }
 
+commongui::RulerPaintInfo LayoutPainter::Ruler(const LayoutViewport& view, int orientation)
+{
+    commongui::RulerPaintInfo info;
+    const int ruler = LayoutViewport::kRuler;
+    const QSize window = view.Window();
+    if (orientation == 0) {
+        info.step = static_cast<float>(view.PitchX());
+        info.largest = view.Columns();
+        info.width = std::max(0, window.width() - ruler);
+        info.height = ruler;
+        info.origin = LayoutViewport::kMargin - view.HorizontalOffset();
+    } else {
+        info.step = static_cast<float>(view.PitchY());
+        info.largest = view.Rows();
+        info.width = ruler;
+        info.height = std::max(0, window.height() - ruler);
+        info.origin = LayoutViewport::kMargin - view.VerticalOffset();
+    }
+    info.orientation = orientation;
+    return info;
+}
+
 void LayoutPainter::PaintRulers(QPainter& painter, const LayoutViewport& view) const
 {
     const QSize window = view.Window();
@@ -174,18 +196,22 @@ void LayoutPainter::PaintRulers(QPainter& painter, const LayoutViewport& view) c
     painter.fillRect(0, 0, ruler, ruler, kCorner);
     painter.fillRect(ruler, 0, window.width() - ruler, ruler, Qt::white);
     painter.fillRect(0, ruler, ruler, window.height() - ruler, Qt::white);
-    painter.setPen(Qt::black);
-    // A tick at every cell edge, a long one every fifth.
-    for (int c = 0; c <= view.Columns(); ++c) {
-        const int x = view.ToWindow(QPoint(view.CellRect(c, 0).left(), 0)).x();
-        if (x >= ruler && x < window.width())
-            painter.drawLine(x, c % 5 ? 11 : 4, x, ruler - 1);
-    }
-    for (int r = 0; r <= view.Rows(); ++r) {
-        const int y = view.ToWindow(QPoint(0, view.CellRect(0, r).top())).y();
-        if (y >= ruler && y < window.height())
-            painter.drawLine(r % 5 ? 11 : 4, y, ruler - 1, y);
-    }
+    // Each ruler is a strip of the whole canvas (margins included) seen through the
+    // window: nothing of it beyond the canvas's ends.
+    const commongui::RulerPaintInfo top = Ruler(view, 0);
+    painter.save();
+    painter.translate(ruler, 0);
+    painter.setClipRect(QRect(0, 0, top.width, top.height) &
+                        QRect(-view.HorizontalOffset(), 0, view.CanvasWidth(), top.height));
+    top.Draw(painter, commongui::RulerPaintInfo::Variant::Module);
+    painter.restore();
+    const commongui::RulerPaintInfo left = Ruler(view, 1);
+    painter.save();
+    painter.translate(0, ruler);
+    painter.setClipRect(QRect(0, 0, left.width, left.height) &
+                        QRect(0, -view.VerticalOffset(), left.width, view.CanvasHeight()));
+    left.Draw(painter, commongui::RulerPaintInfo::Variant::Module);
+    painter.restore();
 }
 
 void LayoutPainter::PaintWindow(QPainter& painter, const LayoutViewport& view, std::optional<size_t> current) const

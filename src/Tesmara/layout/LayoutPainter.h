@@ -9,6 +9,7 @@
 
 #include "Tesmara/document/ModuleLayoutData.h"
 #include "Tesmara/layout/LayoutViewport.h"
+#include "common/gui/RulerPaintInfo.h"
 
 #include <QColor>
 #include <QImage>
@@ -51,6 +52,11 @@ public:
     void RebuildTiles();
     // The 64 x 64 tile of variant 1-4.
     const QImage& Tile(int variant) const { return m_tiles.at(size_t(variant - 1)); }
+
+    // The part of the top (orientation 0) or left (1) ruler the window shows, right
+    // of or below the corner: a tick per cell counted from the module's first cell,
+    // numbered as the module ruler numbers them.
+    static commongui::RulerPaintInfo Ruler(const LayoutViewport& view, int orientation);
 
     // The whole window: corner, rulers and the visible part of the canvas.
     void PaintWindow(QPainter& painter, const LayoutViewport& view, std::optional<size_t> current) const;

@@ -7,6 +7,7 @@
 // or arrow key walks one point of the first pass (see LayoutModel) and the cell
 // walked to is the only part of the window painted again.
 
+#include "Tesmara/layout/HardwareWalkTest.h"
 #include "Tesmara/layout/LayoutModel.h"
 #include "Tesmara/layout/LayoutPainter.h"
 #include "Tesmara/layout/LayoutViewport.h"
@@ -55,6 +56,26 @@ public:
     // `timeout`); a step not delivered is taken back and the user told.
     void StartHardwareWalk(std::chrono::milliseconds timeout = std::chrono::milliseconds(50),
                            WalkPointLink::Transport transport = {});
+    // The walking test on the test hardware's serial port (the device given here, or
+    // else the one the environment variable LEDSUITE_WALK_TEST_PORT names): with the
+    // walk finished and the socket design complete, the link is checked and the
+    // channels requested off this thread; when the hardware answered, the canvas
+    // walks on the hardware (HardwareWalkRunning), otherwise the user is told
+    // "Please Check Link.".
+    void StartHardwareWalkTest();
+    // A walk on the hardware from the start: the walk is reset, and the channels the
+    // test hardware names become the walk's groups, walked point by point.
+    void ReadHardwareChannels();
+    void SetWalkTestDevice(std::string device) { m_walkTestDevice = std::move(device); }
+    void SetWalkTestTimeouts(HardwareWalkTest::Timeouts timeouts) { m_walkTestTimeouts = timeouts; }
+    bool HardwareWalkRunning() const { return m_hardwareWalkRunning; }
+    // A click while the canvas walks on the hardware ends that walk: the link is
+    // checked once more (value 0) and the canvas is drawn whole again.
+    void StopHardwareWalk();
+    bool HardwareTestPending() const { return m_walkTest && m_walkTest->Running(); }
+    // Forgets the walk: no walked cell, every LED dimmed, manual walking off.
+    void ResetWalk();
+
     // What a walking step said to the user ("This mode has been completed", ...).
     void SetMessageSink(std::function<void(const QString&)> sink) { m_messages = std::move(sink); }
     // The status strip the canvas keeps up to date (null for none).
@@ -75,6 +96,11 @@ private:
     void AfterStep(LayoutModel::Step step);
     void RepaintCurrentCell();
     void UpdateStatus();
+    void Tell(const QString& text) const;
+    HardwareWalkTest& WalkTest();
+    HardwareWalkTest::Request WalkTestRequest(bool readChannels) const;
+    void RunWalkTest(bool readChannels);
+    void WalkTestDone(const HardwareWalkTest::Outcome& outcome, bool readChannels);
 
     ModuleDocument& m_document;
     std::unique_ptr<LayoutModel> m_model;
@@ -84,6 +110,10 @@ private:
     std::function<void(const QString&)> m_messages;
     std::function<void()> m_changed;
     class WalkStatusBar* m_status = nullptr;
+    std::string m_walkTestDevice;
+    HardwareWalkTest::Timeouts m_walkTestTimeouts;
+    bool m_hardwareWalkRunning = false;
+    std::unique_ptr<HardwareWalkTest> m_walkTest;  // its results are posted to this object
     std::unique_ptr<WalkPointLink> m_link;  // last: its results are posted to this object
 };
 

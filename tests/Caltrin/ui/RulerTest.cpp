@@ -1,12 +1,12 @@
 // The rulers of the design canvases at known pixels.
 
-#include "Caltrin/ui/RulerPaintInfo.h"
+#include "common/gui/RulerPaintInfo.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
-using caltrin::RulerPaintInfo;
+using commongui::RulerPaintInfo;
 
 namespace {
 
