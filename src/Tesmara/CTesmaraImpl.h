@@ -1,9 +1,11 @@
 #pragma once
 // The module designer's plug-in object: the designers' plug-in object over its
-// document panel and toolbar.
+// document panel and toolbar, and its page of the settings dialog (IID_SETTING_BASE),
+// made on the first query and kept until the object is released.
 
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
+#include "Tesmara/ui/ModuleSettingPage.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "common/widgets/DesignerPlugin.h"
 
@@ -14,9 +16,24 @@ public:
     static constexpr const char* kClsid = CLSID_TESMARA;
     static void OnHost(IPluginHost* host) { tesmara::SetHost(host); }
 
+    bool QueryInterface(int iid, void** out) override
+    {
+        if (iid != IID_SETTING_BASE)
+            return DesignerPlugin::QueryInterface(iid, out);
+        if (!out)
+            return false;
+        if (!m_settingPage)
+            m_settingPage = std::make_unique<ModuleSettingPage>();
+        *out = static_cast<IBaseInterface*>(static_cast<ISettingBase*>(m_settingPage.get()));
+        return true;
+    }
+    ModuleSettingPage* SettingPage() const { return m_settingPage.get(); }
+
 private:
     friend DesignerPlugin;
     ~CTesmaraImpl() = default;
+
+    std::unique_ptr<ModuleSettingPage> m_settingPage;
 };
 
 }  // namespace tesmara

@@ -142,3 +142,18 @@ png(os.path.join(OUT, "toolbaricon_repeat.png"), 22, 22,
          else (30, 30, 30)))
 png(os.path.join(OUT, "toolbaricon_option.png"), 22, 22,
     page(lambda x, y: (200, 200, 60) if y in (5, 6, 10, 11, 15, 16) and 3 < x < 18 else (30, 30, 30)))
+
+
+# The canvas commands of point-by-point walking: begin the walk area, start walking
+# (the first point lit), the three walking tools, the walk marker and walking again.
+png(os.path.join(OUT, "toolbaricon_walk_area.png"), 22, 22,
+    grid(lambda x, y: (x in (4, 17) or y in (4, 17)) and 3 < x < 18 and 3 < y < 18 or (x, y) == (10, 10)))
+png(os.path.join(OUT, "toolbaricon_walk_start.png"), 22, 22,
+    page(lambda x, y: (60, 200, 60) if 5 < x < 16 and abs(y - 11) <= (x - 5) // 2 else (30, 30, 30)))
+for name, colour in (("red", (230, 40, 40)), ("green", (40, 200, 40)), ("blue", (50, 80, 230))):
+    png(os.path.join(OUT, "toolbaricon_walk_%s.png" % name), 22, 22,
+        page(lambda x, y, colour=colour: colour if (x - 11) ** 2 + (y - 11) ** 2 < 26 else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_walk_marker.png"), 22, 22,
+    page(lambda x, y: (255, 255, 0) if (x in (4, 17) or y in (8, 13)) and 3 < x < 18 and 7 < y < 14 else (30, 30, 30)))
+png(os.path.join(OUT, "toolbaricon_walk_reset.png"), 22, 22,
+    page(lambda x, y: (230, 230, 230) if 20 < (x - 11) ** 2 + (y - 11) ** 2 < 40 and not (x > 11 and y < 11) else (30, 30, 30)))

@@ -828,4 +828,93 @@ void LayoutModel::AppendVirtualPoints(int count)
     m_flat.insert(m_flat.end(), size_t(count), blank);
 }
 
+WalkPointState LayoutModel::PointWalkState() const
+{
+    WalkPointState s;
+    s.scans = m_params.scans;
+    if (CursorAtEnd())
+        return s;
+    const ExecPointGroup& group = m_data.groups[m_cursor.group];
+    s.group = group.index;
+    s.passLength = group.pointsPerRow;
+    s.scans = static_cast<uint16_t>(std::max<size_t>(1, group.rows.size()));
+    s.rowStarts = static_cast<uint16_t>(m_cursor.row);
+    const size_t walked = m_cursor.row < group.rows.size() ? group.rows[m_cursor.row].points.size() : 0;
+    s.nextPoint = static_cast<uint16_t>(walked + 1);
+    return s;
+}
+
+LayoutModel::LedChoice LayoutModel::ChooseLed(size_t index, int colour) const
+{
+    if (index >= m_data.cells.size() || colour < 0 || colour > 2)
+        return {};
+    const LayoutCell& cell = m_data.cells[index];
+    if (!cell.inWorkArea)
+        return {};
+    const uint16_t variant = cell.variant >= 1 && cell.variant <= 4 ? cell.variant : 1;
+    std::vector<LedCountEntry> ofColour;
+    for (const LedCountEntry& entry : LedCounts(variant - 1))
+        if (entry.colour == colour)
+            ofColour.push_back(entry);
+    if (ofColour.empty())
+        return {};
+    // Several LEDs of the colour that are not wired in parallel: only the user can
+    // tell which one is lit.
+    if (ofColour.size() > 1 || (ofColour.front().count >= 2 && ofColour.front().parallelGroup == 0))
+        return {LedChoice::Ask, 0};
+    const auto first = std::find_if(cell.leds.begin(), cell.leds.end(),
+                                    [colour](const CellLed& led) { return led.colour == colour; });
+    if (first == cell.leds.end() || first->dim == 0)
+        return {};  // no such LED in the cell, or walked already
+    return {LedChoice::Parallel, ofColour.front().parallelGroup};
+}
+
+LayoutModel::PointStep LayoutModel::RecordPointStep(size_t index, int colour, uint16_t parallelGroup,
+                                                    std::optional<uint16_t> chosenLed)
+{
+    if (CursorAtEnd() || index >= m_data.cells.size())
+        return PointStep::Nothing;
+    ExecPointGroup& group = m_data.groups[m_cursor.group];
+    if (m_cursor.row >= group.rows.size())
+        return PointStep::Nothing;
+    LayoutCell& cell = m_data.cells[index];
+    const CellLed* walked = nullptr;
+    for (CellLed& led : cell.leds) {
+        if (!led.visible || led.colour != colour)
+            continue;
+        const bool designated = chosenLed && parallelGroup == 0 ? led.indexInCell == *chosenLed
+                                                                : led.parallelGroup == parallelGroup;
+        if (!designated)
+            continue;
+        led.dim = 0;
+        if (!walked)
+            walked = &led;
+    }
+    if (!walked)
+        return PointStep::Nothing;
+    ExecPointRow& row = group.rows[m_cursor.row];
+    ExecPoint p;
+    p.column = static_cast<int16_t>(cell.column);
+    p.row = static_cast<int16_t>(cell.row);
+    p.colour = static_cast<int16_t>(walked->colour);
+    p.decomposition = walked->decompositionTag;
+    p.channel = chosenLed ? *chosenLed : walked->indexInCell;
+    p.reserved = walked->parallelGroup;
+    p.variant = cell.variant;
+    p.group = group.index;
+    p.rowValue = row.value;
+    p.positionInRow = static_cast<uint16_t>(row.points.size() + 1);
+    row.points.push_back(p);
+    cell.ownPicture = 1;
+    if (row.points.size() < group.pointsPerRow)
+        return PointStep::Recorded;
+    if (++m_cursor.row < group.rows.size())
+        return PointStep::RowDone;
+    m_cursor.row = 0;
+    if (++m_cursor.group < m_data.groups.size())
+        return PointStep::RowDone;
+    m_data.walkFinished = true;
+    return PointStep::WalkFinished;
+}
+
 }  // namespace tesmara

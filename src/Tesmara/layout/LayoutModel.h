@@ -162,6 +162,34 @@ public:
     bool VirtualPointCounts(int& size, int& virtualCount) const;
     void AppendVirtualPoints(int count);
 
+    // Walking point by point (manual walking-point mode): the walk group list holds
+    // one group per channel of the hardware with empty rows, one per scan row; each
+    // step designates the lit LEDs of a cell and appends the exec point to the row
+    // walked now (the cursor). The point keeps the walked LED's index in the cell as
+    // its channel and the LED's parallel group in its reserved field.
+    struct WalkCursor {
+        size_t group = 0;
+        size_t row = 0;
+    };
+    void StartPointWalk() { m_cursor = {}; }
+    WalkCursor Cursor() const { return m_cursor; }
+    bool CursorAtEnd() const { return m_cursor.group >= m_data.groups.size(); }
+    // The point the hardware lights next in this walk.
+    WalkPointState PointWalkState() const;
+    // Which LEDs of `colour` in the cell a step designates: none (outside the work
+    // area, no such LED, already walked), those of one parallel group, or the user
+    // must say which of several LEDs is lit.
+    struct LedChoice {
+        enum Kind { Nothing, Parallel, Ask } kind = Nothing;
+        uint16_t parallelGroup = 0;
+    };
+    LedChoice ChooseLed(size_t cell, int colour) const;
+    // Records a step on the cell: designated are the visible LEDs of `colour` in
+    // `parallelGroup`, or, for group 0 with an LED chosen by the user, that LED; they
+    // are shown undimmed and the first of them is the walked LED.
+    enum class PointStep { Nothing, Recorded, RowDone, WalkFinished };
+    PointStep RecordPointStep(size_t cell, int colour, uint16_t parallelGroup, std::optional<uint16_t> chosenLed);
+
     std::optional<size_t> CurrentCell() const { return m_current; }
     uint16_t NextPointNumber() const { return m_nextPoint; }
     const std::vector<ExecPointGroup>& Templates() const { return m_templates; }
@@ -202,6 +230,7 @@ private:
     std::optional<size_t> m_current;
     uint16_t m_nextPoint = 1;
     bool m_generationSupported = false;
+    WalkCursor m_cursor;
 };
 
 }  // namespace tesmara

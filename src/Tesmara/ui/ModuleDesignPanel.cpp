@@ -1,6 +1,7 @@
 #include "Tesmara/ui/ModuleDesignPanel.h"
 
 #include "Tesmara/ui/BackgroundDesignView.h"
+#include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/ModulePrompts.h"
@@ -94,6 +95,9 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     m_layoutArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_layoutArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_layoutView->SetChangeSink([this] { MarkChanged(); });
+    m_layoutView->SetDialogRunner([this](QDialog& dialog) { return m_prompts->Run(dialog); });
+    m_layoutView->SetRetryPrompt([this](const QString& text) { return m_prompts->Ask(this, text, false) == ModulePrompts::Yes; });
+    connect(m_layoutView, &ModuleLayoutView::EnableStatesChanged, this, &ModuleDesignPanel::UpdateLayoutButtons);
     m_layoutView->SetMessageSink([this](const QString& text) { m_prompts->Tell(this, text); });
     m_backgroundArea = DarkArea(m_backgroundView, this);
     m_backgroundPage = new QWidget(this);
@@ -166,6 +170,13 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
                          {kRedView, "toolbaricon_view_red.png", L"IDS_MODULE_LAYOUT_VIEW_RED"},
                          {kRedView + 1, "toolbaricon_view_green.png", L"IDS_MODULE_LAYOUT_VIEW_GREEN"},
                          {kBlueView, "toolbaricon_view_blue.png", L"IDS_MODULE_LAYOUT_VIEW_BLUE"},
+                         {layoutcommand::kBeginWalkArea, "toolbaricon_walk_area.png", L"IDS_MODULE_LAYOUT_WALK_AREA"},
+                         {layoutcommand::kStartWalking, "toolbaricon_walk_start.png", L"IDS_MODULE_LAYOUT_WALK_START"},
+                         {layoutcommand::kWalkRed, "toolbaricon_walk_red.png", L"IDS_MODULE_LAYOUT_WALK_RED"},
+                         {layoutcommand::kWalkGreen, "toolbaricon_walk_green.png", L"IDS_MODULE_LAYOUT_WALK_GREEN"},
+                         {layoutcommand::kWalkBlue, "toolbaricon_walk_blue.png", L"IDS_MODULE_LAYOUT_WALK_BLUE"},
+                         {layoutcommand::kWalkMarker, "toolbaricon_walk_marker.png", L"IDS_MODULE_LAYOUT_WALK_MARKER"},
+                         {layoutcommand::kResetWalk, "toolbaricon_walk_reset.png", L"IDS_MODULE_LAYOUT_WALK_RESET"},
                          {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
                          {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
                          {kInsertVirtualPoints, "toolbaricon_ivp.png", L"IDS_MODULE_LAYOUT_VIRTUAL"},
@@ -241,6 +252,7 @@ void ModuleDesignPanel::ShowPage(Page page)
         m_toolbar->SetActiveGroup(page == Page::Socket ? static_cast<const void*>(m_socketArea)
                                                        : static_cast<const void*>(m_layoutArea));
         UpdateSocketButtons();
+        UpdateLayoutButtons();
     }
     if (page == Page::Socket)
         m_canvas->setFocus();
@@ -426,25 +438,39 @@ bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
 
 int ModuleDesignPanel::LayoutCommand(int command)
 {
+    using layoutcommand::ToolMode;
     if (!m_hasDocument || !m_doc.info.defined)
         return -1;
     LayoutModel& model = m_layoutView->Model();
+    const auto noWorkArea = [this] {
+        m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_WORKAREA",
+                                                   QStringLiteral("Please create a work area.")));
+        return -1;
+    };
     switch (command) {
     case kWholeWorkArea:
     case kClearWorkArea:
         model.SetWholeWorkArea(command == kWholeWorkArea);
-        m_layoutView->SetTool(ModuleLayoutView::Tool::None);
+        m_layoutView->SetMode(command == kWholeWorkArea ? ToolMode::WholeArea : ToolMode::ClearedArea);
         m_layoutView->update();
         MarkChanged();
         return 0;
-    case kAddWorkAreaCells: m_layoutView->SetTool(ModuleLayoutView::Tool::AddToWorkArea); return 0;
-    case kRemoveWorkAreaCells: m_layoutView->SetTool(ModuleLayoutView::Tool::RemoveFromWorkArea); return 0;
+    case kAddWorkAreaCells: m_layoutView->SetMode(ToolMode::AddCells); return 0;
+    case kRemoveWorkAreaCells: m_layoutView->SetMode(ToolMode::RemoveCells); return 0;
+    case layoutcommand::kBeginWalkArea:
+        if (!model.HasWorkArea())
+            return noWorkArea();
+        m_layoutView->SetMode(ToolMode::WalkArea);
+        model.ApplyPixelDecomposition(0, 0, 0);
+        m_layoutView->ShowSingleColour(std::nullopt);
+        m_layoutView->RebuildTiles(true);
+        UpdateLayoutButtons();
+        MarkChanged();
+        return 0;
     case kPixelDecomposition: {
-        if (!model.HasWorkArea()) {
-            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_WORKAREA",
-                                                       QStringLiteral("Please create a work area.")));
-            return -1;
-        }
+        if (!model.HasWorkArea())
+            return noWorkArea();
+        m_layoutView->SetMode(ToolMode::Decomposed);
         PixelDecompositionDialog dialog(PluginFolder(), this);
         const auto& modes = m_doc.layout.decomposition;
         dialog.SetInput(modes[0], modes[1], modes[2]);
@@ -452,30 +478,72 @@ int ModuleDesignPanel::LayoutCommand(int command)
             return -1;
         model.ApplyPixelDecomposition(uint32_t(dialog.Choice(0)), uint32_t(dialog.Choice(1)),
                                       uint32_t(dialog.Choice(2)));
-        m_layoutView->Refresh();
+        m_layoutView->ShowSingleColour(std::nullopt);
+        m_layoutView->RebuildTiles(true);
+        UpdateLayoutButtons();
         MarkChanged();
         return 0;
     }
     case kRedView:
     case kRedView + 1:
     case kBlueView: {
+        // Pressed again, a colour's view ends in the decomposed view of every colour.
         const int colour = command - kRedView;
-        if (m_layoutView->SingleColour() == colour) {
+        if (layoutcommand::ViewColour(m_layoutView->Mode()) == colour) {
             const auto& modes = m_doc.layout.decomposition;
             model.ApplyPixelDecomposition(modes[0], modes[1], modes[2]);
+            m_layoutView->SetMode(ToolMode::Decomposed);
             m_layoutView->ShowSingleColour(std::nullopt);
+            m_layoutView->RebuildTiles(true);
         } else {
+            m_layoutView->SetMode(static_cast<ToolMode>(static_cast<int>(ToolMode::RedView) + colour));
             m_layoutView->ShowSingleColour(colour);
         }
         return 0;
     }
-    case kHardwareWalk:
-    case kClickWalk:
-        if (!model.HasWorkArea()) {
-            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_WORKAREA",
-                                                       QStringLiteral("Please create a work area.")));
+    case layoutcommand::kWalkMarker: {
+        const auto& groups = m_doc.layout.groups;
+        const LayoutModel::WalkCursor cursor = model.Cursor();
+        if (!m_layoutView->ManualWalkingMode() || groups.empty() || cursor.group >= groups.size() ||
+            cursor.row >= groups[cursor.group].rows.size())
+            return -1;
+        m_layoutView->ToggleWalkMarker();
+        return 0;
+    }
+    case layoutcommand::kStartWalking: {
+        const layoutcommand::WalkFlags flags = m_layoutView->Flags();
+        if (!flags.allowed || flags.finished)
+            return -1;
+        if (!m_doc.socket.IsComplete()) {
+            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_CHECK_SOCKET",
+                                                       QStringLiteral("Please check socket design.")));
             return -1;
         }
+        m_layoutView->StartWalkingPointWorker(0);
+        return 0;
+    }
+    case layoutcommand::kResetWalk:
+        if (!m_layoutView->Flags().allowed)
+            return -1;
+        m_layoutView->SetMode(ToolMode::WalkReset);
+        m_layoutView->StartWalkingPointWorker(2);
+        return 0;
+    case layoutcommand::kWalkRed:
+    case layoutcommand::kWalkGreen:
+    case layoutcommand::kWalkBlue:
+        if (!m_layoutView->ManualWalkingMode()) {
+            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_MANUAL_WALK",
+                                                       QStringLiteral("未选择手动走点")));
+            return -1;
+        }
+        m_layoutView->SetMode(
+            static_cast<ToolMode>(static_cast<int>(ToolMode::WalkRed) + command - layoutcommand::kWalkRed));
+        m_layoutView->setFocus();
+        return 0;
+    case kHardwareWalk:
+    case kClickWalk:
+        if (!model.HasWorkArea())
+            return noWorkArea();
         if (command == kHardwareWalk)
             m_layoutView->StartHardwareWalk();
         else
@@ -502,10 +570,21 @@ int ModuleDesignPanel::LayoutCommand(int command)
         }
         m_layoutView->SetTool(ModuleLayoutView::Tool::None);
         m_layoutView->update();
+        UpdateLayoutButtons();
         MarkChanged();
         return 0;
     default: return -1;
     }
+}
+
+void ModuleDesignPanel::UpdateLayoutButtons()
+{
+    if (!m_toolbar || m_page != Page::Layout)
+        return;
+    m_layoutView->SetWalkAllowed(m_hasDocument && m_doc.info.defined && m_doc.socket.IsComplete());
+    const layoutcommand::WalkFlags flags = m_layoutView->Flags();
+    for (int command : layoutcommand::kToolbarOrder)
+        m_toolbar->EnableButton(command, m_hasDocument && m_doc.info.defined && layoutcommand::IsEnabled(command, flags));
 }
 
 int ModuleDesignPanel::ZoomIn()

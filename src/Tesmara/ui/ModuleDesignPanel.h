@@ -96,6 +96,8 @@ private:
     void SocketCommand(int command);
     void RefreshPages();
     void UpdateSocketButtons();
+    // The canvas commands' enable states on the toolbar, while the layout page shows.
+    void UpdateLayoutButtons();
 
     ModuleDocument m_doc;
     std::unique_ptr<ModulePrompts> m_prompts;

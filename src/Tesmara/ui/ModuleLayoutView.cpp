@@ -2,17 +2,25 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/ModuleServices.h"
+#include "Tesmara/ui/ParallelLedPopup.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QCursor>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 namespace tesmara {
+namespace {
+
+// The outline of the cells the row walked now holds, while the walk marker is on.
+const QColor kWalkMarkerColour(0xFF, 0xFF, 0x00);
+
+}  // namespace
 
 ModuleLayoutView::ModuleLayoutView(ModuleDocument& document, QWidget* parent)
     : QWidget(parent),
@@ -26,6 +34,188 @@ ModuleLayoutView::ModuleLayoutView(ModuleDocument& document, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     m_painter.RebuildTiles();
+    m_blinkTimer.setInterval(200);
+    connect(&m_blinkTimer, &QTimer::timeout, this, &ModuleLayoutView::BlinkTick);
+}
+
+void ModuleLayoutView::SetMode(layoutcommand::ToolMode mode)
+{
+    using layoutcommand::ToolMode;
+    m_mode = mode;
+    if (mode == ToolMode::AddCells)
+        m_tool = Tool::AddToWorkArea;
+    else if (mode == ToolMode::RemoveCells)
+        m_tool = Tool::RemoveFromWorkArea;
+    else if (m_tool == Tool::AddToWorkArea || m_tool == Tool::RemoveFromWorkArea || mode == ToolMode::WholeArea ||
+             mode == ToolMode::ClearedArea)
+        m_tool = Tool::None;
+}
+
+layoutcommand::WalkFlags ModuleLayoutView::Flags() const
+{
+    return {m_document.layout.walkFinished, m_manualMode, m_walkAllowed};
+}
+
+void ModuleLayoutView::SetWalkAllowed(bool allowed)
+{
+    if (allowed == m_walkAllowed)
+        return;
+    m_walkAllowed = allowed;
+    emit EnableStatesChanged();
+}
+
+void ModuleLayoutView::EnterManualWalkingMode(bool on)
+{
+    if (!on)
+        return;
+    m_manualMode = true;
+    if (layoutcommand::ViewColour(m_mode) >= 0) {
+        const auto& modes = m_document.layout.decomposition;
+        m_model->ApplyPixelDecomposition(modes[0], modes[1], modes[2]);
+        m_painter.SetSingleColour(std::nullopt, 0);
+        m_mode = layoutcommand::ToolMode::WalkFromView;
+    }
+    RebuildTiles(true);
+    m_model->CheckRegularWorkArea();
+    emit EnableStatesChanged();
+    if (m_changed)
+        m_changed();
+}
+
+void ModuleLayoutView::RebuildTiles(bool normalBrightness)
+{
+    for (auto& list : m_document.layout.variants)
+        for (CellLed& led : list)
+            if (led.visible)
+                led.dim = normalBrightness ? 0 : 1;
+    m_painter.RebuildTiles();
+    update();
+}
+
+void ModuleLayoutView::SetWalkPointTransport(WalkPointLink::Transport transport)
+{
+    m_workerTransport = std::move(transport);
+    m_workerLink.reset();
+}
+
+bool ModuleLayoutView::StartWalkingPointWorker(int argument)
+{
+    if (m_workerRunning || argument < 0 || argument > 2)
+        return false;
+    m_workerRunning = true;
+    if (argument == 2 || m_model->CursorAtEnd()) {
+        // Resetting needs no hardware, and after the last point nothing is to be lit.
+        QMetaObject::invokeMethod(this, [this, argument] { WorkerDone(argument, true); }, Qt::QueuedConnection);
+        return true;
+    }
+    if (!m_workerLink)
+        m_workerLink = std::make_unique<WalkPointLink>(
+            [this](std::function<void()> result) {
+                QMetaObject::invokeMethod(this, std::move(result), Qt::QueuedConnection);
+            },
+            std::chrono::milliseconds(50), m_workerTransport);
+    WalkPointState state = m_model->PointWalkState();
+    state.driverPolarity = m_document.info.driverChip.polarity;
+    state.scanPolarity = m_document.info.scanChip.polarity;
+    const auto bytes = EncodeWalkPointCommand(state, WalkPointVariant::Step);
+    m_workerLink->Send({bytes.begin(), bytes.end()}, [this, argument](bool delivered) { WorkerDone(argument, delivered); });
+    return true;
+}
+
+void ModuleLayoutView::WorkerDone(int argument, bool delivered)
+{
+    m_workerRunning = false;
+    if (argument == 2) {
+        emit WalkResetRequested();
+        return;
+    }
+    if (m_model->CursorAtEnd()) {
+        // The walk is complete: nothing more to light, nothing to wait for.
+        m_hardwareBusy = false;
+        update();
+        return;
+    }
+    if (delivered) {
+        RedrawAndResumeBlink();
+        return;
+    }
+    // The point was not lit: the user may try again.
+    if (m_retry && m_retry(LoadModuleDesignText(L"IDS_MODULE_WALKPOINT_SEND_FAILED",
+                                                QStringLiteral("串口数据发送失败."))))
+        StartWalkingPointWorker(argument);
+}
+
+void ModuleLayoutView::RedrawAndResumeBlink()
+{
+    update();
+    const auto& groups = m_document.layout.groups;
+    const LayoutModel::WalkCursor cursor = m_model->Cursor();
+    if (cursor.group < groups.size() && cursor.row < groups[cursor.group].rows.size()) {
+        m_hardwareBusy = false;
+        StartBlinkTimer();
+    }
+}
+
+void ModuleLayoutView::StartBlinkTimer(int milliseconds)
+{
+    m_blinkTimer.start(milliseconds);
+}
+
+void ModuleLayoutView::StopBlinkTimer()
+{
+    if (m_blinkCell && m_blinkPhase) {
+        // The cell shows its own picture again.
+        m_blinkPhase = false;
+        const LayoutCell& cell = m_document.layout.cells[*m_blinkCell];
+        update(QRect(m_view.ToWindow(m_view.CellRect(cell.column, cell.row).topLeft()),
+                     QSize(m_view.PitchX() + 1, m_view.PitchY() + 1)));
+    }
+    m_blinkTimer.stop();
+}
+
+void ModuleLayoutView::SendBlink(WalkPointVariant variant)
+{
+    if (!m_link)
+        return;  // nothing lights points for this walk
+    WalkPointState state = m_model->PointState();
+    state.driverPolarity = m_document.info.driverChip.polarity;
+    state.scanPolarity = m_document.info.scanChip.polarity;
+    const auto bytes = EncodeWalkPointCommand(state, variant);
+    m_link->Send({bytes.begin(), bytes.end()}, [](bool) {});
+}
+
+void ModuleLayoutView::BlinkTick()
+{
+    if (m_keyBusy)
+        return;
+    const WalkParameters& parameters = m_model->Parameters();
+    layoutcommand::WalkProgress progress;
+    progress.walkStep = m_model->NextPointNumber();
+    progress.perScan = m_tool == Tool::Walk ? parameters.passLength : 0;
+    progress.completedPasses = static_cast<int>(m_model->RowStarts().size());
+    progress.scans = parameters.scans;
+    progress.modeMatched = m_model->GenerationSupported();
+    if (m_status && m_tool == Tool::Walk) {
+        m_status->SetGroup(static_cast<uint16_t>(progress.group));
+        m_status->SetRow(progress.completedPasses + 1);
+        m_status->SetRowPosition(layoutcommand::StatusRowPosition(progress));
+        const wchar_t* key = layoutcommand::StatusTextKey(progress);
+        m_status->SetStatusText(LoadModuleDesignText(key, QString::fromWCharArray(layoutcommand::StatusTextFallback(key))));
+    }
+    if (progress.walkStep < 2) {
+        const bool wasOn = m_firstPointToggle;
+        m_firstPointToggle = !m_firstPointToggle;
+        SendBlink(wasOn ? WalkPointVariant::BlinkOn : WalkPointVariant::BlinkOff);
+        return;
+    }
+    if (!m_blinkCell || *m_blinkCell >= m_document.layout.cells.size() ||
+        !m_document.layout.cells[*m_blinkCell].ownPicture)
+        return;
+    m_blinkPhase = !m_blinkPhase;
+    SendBlink(m_blinkPhase ? WalkPointVariant::BlinkOff : WalkPointVariant::BlinkOn);
+    const LayoutCell& cell = m_document.layout.cells[*m_blinkCell];
+    update(QRect(m_view.ToWindow(m_view.CellRect(cell.column, cell.row).topLeft()),
+                 QSize(m_view.PitchX() + 1, m_view.PitchY() + 1)));
 }
 
 void ModuleLayoutView::Refresh()
@@ -35,11 +225,17 @@ void ModuleLayoutView::Refresh()
         m_model = std::make_unique<LayoutModel>(m_document.layout, columns, rows);
         m_view = LayoutViewport(columns, rows);
         m_tool = Tool::None;
-    } else if (m_tool == Tool::Walk) {
+    } else if (m_tool == Tool::Walk || m_manualMode) {
         // Another document of the same size: the walk in progress was not its walk.
         m_model = std::make_unique<LayoutModel>(m_document.layout, columns, rows);
         m_tool = Tool::None;
     }
+    m_mode = layoutcommand::ToolMode::None;
+    m_manualMode = false;
+    m_walkMarker = false;
+    m_hardwareBusy = true;
+    m_blinkCell.reset();
+    m_blinkPhase = false;
     m_model->SetAsyncSender({});
     m_link.reset();
     m_walkTest.reset();
@@ -256,6 +452,120 @@ void ModuleLayoutView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     m_painter.PaintWindow(painter, m_view, m_model->CurrentCell());
+    if (m_blinkPhase && m_blinkCell && *m_blinkCell < m_document.layout.cells.size()) {
+        // The blinking cell's dark phase: the plain tile of variant 1 in place of its
+        // own picture, its frame kept when it is the selected cell.
+        const LayoutCell& cell = m_document.layout.cells[*m_blinkCell];
+        const QRect box(m_view.ToWindow(m_view.CellRect(cell.column, cell.row).topLeft()),
+                        QSize(m_view.PitchX(), m_view.PitchY()));
+        painter.setClipRect(QRect(LayoutViewport::kRuler, LayoutViewport::kRuler, width(), height()));
+        painter.drawImage(box, m_painter.Tile(1));
+        if (cell.selected) {
+            painter.setPen(QPen(LayoutPainter::kSelected, 2.0));
+            painter.drawRect(QRectF(box.left() + 2, box.top() + 2, box.width() - 4, box.height() - 4));
+        }
+    }
+    if (m_walkMarker)
+        PaintWalkMarker(painter);
+}
+
+void ModuleLayoutView::Tell(const wchar_t* key, const QString& fallback)
+{
+    if (m_messages)
+        m_messages(LoadModuleDesignText(key, fallback));
+}
+
+int ModuleLayoutView::ManualWalkKey()
+{
+    if (!m_model->CurrentCell())
+        return -1;
+    const int colour = layoutcommand::WalkingColour(m_mode);
+    if (colour < 0)
+        return 0;
+    if (m_hardwareBusy) {
+        Tell(L"IDS_MODULE_WALKPOINT_BUSY", QStringLiteral("正在执行硬件走点数据..."));
+        return -1;
+    }
+    if (m_model->CursorAtEnd()) {
+        Tell(L"IDS_MODULE_WALKPOINT_FINISHED", QStringLiteral("走点完毕"));
+        StopBlinkTimer();
+        return 0;
+    }
+    m_keyBusy = true;
+    PickManualWalkLed(colour);
+    m_keyBusy = false;
+    return 0;
+}
+
+void ModuleLayoutView::PickManualWalkLed(int colour)
+{
+    const size_t cell = *m_model->CurrentCell();
+    const LayoutModel::LedChoice choice = m_model->ChooseLed(cell, colour);
+    if (choice.kind == LayoutModel::LedChoice::Nothing) {
+        m_hardwareBusy = false;
+        return;
+    }
+    if (choice.kind == LayoutModel::LedChoice::Parallel) {
+        if (m_workerRunning)
+            return;
+        RecordManualWalkStep(colour, choice.parallelGroup, std::nullopt);
+        return;
+    }
+    QImage picture;
+    const std::string& bytes = m_document.layout.cellPicture.bytes;
+    if (!bytes.empty())
+        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    ParallelLedPopup popup(picture, m_document.layout.cells[cell].leds, colour, QCursor::pos(), this);
+    const int result = m_runDialog ? m_runDialog(popup) : popup.exec();
+    const std::optional<CellLed> selected = popup.Selected();
+    if (result != QDialog::Accepted || m_workerRunning || !selected) {
+        m_hardwareBusy = false;
+        return;
+    }
+    RecordManualWalkStep(colour, selected->parallelGroup, selected->indexInCell);
+}
+
+void ModuleLayoutView::RecordManualWalkStep(int colour, uint16_t parallelGroup, std::optional<uint16_t> chosenLed)
+{
+    const size_t cell = *m_model->CurrentCell();
+    StopBlinkTimer();
+    const LayoutModel::PointStep step = m_model->RecordPointStep(cell, colour, parallelGroup, chosenLed);
+    if (step == LayoutModel::PointStep::Nothing)
+        return;
+    m_blinkCell = cell;
+    m_blinkPhase = false;
+    if (step == LayoutModel::PointStep::WalkFinished) {
+        emit EnableStatesChanged();
+        Tell(L"IDS_MODULE_WALKPOINT_FINISHED", QStringLiteral("走点完毕"));
+    }
+    RepaintCurrentCell();
+    m_hardwareBusy = true;
+    StartBlinkTimer(chosenLed ? 200 : 500);
+    StartWalkingPointWorker(1);
+    if (m_changed)
+        m_changed();
+}
+
+void ModuleLayoutView::PaintWalkMarker(QPainter& painter) const
+{
+    const LayoutModel::WalkCursor cursor = m_model->Cursor();
+    const auto& groups = m_document.layout.groups;
+    if (cursor.group >= groups.size() || cursor.row >= groups[cursor.group].rows.size())
+        return;
+    painter.setClipRect(QRect(LayoutViewport::kRuler, LayoutViewport::kRuler, width(), height()));
+    painter.setPen(QPen(kWalkMarkerColour, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    for (const ExecPoint& point : groups[cursor.group].rows[cursor.row].points) {
+        const QRect box(m_view.ToWindow(m_view.CellRect(point.column, point.row).topLeft()),
+                        QSize(m_view.PitchX(), m_view.PitchY()));
+        painter.drawRect(box.adjusted(4, 4, -5, -5));
+    }
+}
+
+void ModuleLayoutView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    StartBlinkTimer();
 }
 
 void ModuleLayoutView::resizeEvent(QResizeEvent* event)
@@ -327,6 +637,10 @@ void ModuleLayoutView::HandleCell(QPoint cell, bool press)
 
 void ModuleLayoutView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Space && layoutcommand::WalkingColour(m_mode) >= 0) {
+        ManualWalkKey();
+        return;
+    }
     if (m_tool == Tool::Walk && (event->matches(QKeySequence::Undo) || event->key() == Qt::Key_Backspace)) {
         AfterStep(m_model->StepBack());
         update();
@@ -370,6 +684,20 @@ void ModuleLayoutView::AfterStep(LayoutModel::Step step)
         else if (step == Step::NotSupported)
             m_status->SetStatusText(LoadModuleDesignText(L"IDS_MODULE_EPSTATUS_BAR_EP_NOSUPPORT",
                                                          QStringLiteral("Not support the mode.")));
+    }
+    if (step == Step::PointRecorded || step == Step::PassComplete || step == Step::RowStartAdded) {
+        m_blinkCell = m_model->CurrentCell();
+        m_blinkPhase = false;
+    } else if (step == Step::SteppedBack) {
+        // The cell walked before the step taken back blinks now.
+        m_blinkCell.reset();
+        m_blinkPhase = false;
+        const auto& templates = m_model->Templates();
+        if (!m_model->RowStarts().empty())
+            m_blinkCell = m_model->RowStarts().back();
+        else if (!templates.empty() && !templates.front().rows.empty() && !templates.front().rows.back().points.empty())
+            m_blinkCell = m_model->CellAt(templates.front().rows.back().points.back().column,
+                                          templates.front().rows.back().points.back().row);
     }
     if (step == Step::PointRecorded || step == Step::PassComplete || step == Step::RowStartAdded ||
         step == Step::SteppedBack) {

@@ -12,7 +12,9 @@
 #include "Tesmara/layout/LayoutPainter.h"
 #include "Tesmara/layout/LayoutViewport.h"
 #include "Tesmara/layout/WalkPointLink.h"
+#include "Tesmara/ui/LayoutCommandRules.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -36,6 +38,57 @@ public:
     LayoutModel& Model() { return *m_model; }
     Tool CurrentTool() const { return m_tool; }
     void SetTool(Tool tool) { m_tool = tool; }
+    // What the last command left (see LayoutCommandRules.h); the work-area modes also
+    // choose what a click does.
+    layoutcommand::ToolMode Mode() const { return m_mode; }
+    void SetMode(layoutcommand::ToolMode mode);
+    // The three flags the enable rules read.
+    layoutcommand::WalkFlags Flags() const;
+    void SetWalkAllowed(bool allowed);
+
+    // Manual walking-point mode: the walk group list is walked point by point with
+    // the walking tools. Switching it on from a single-colour view applies the stored
+    // decomposition again and leaves mode 10.
+    void EnterManualWalkingMode(bool on);
+    bool ManualWalkingMode() const { return m_manualMode; }
+    // The walk marker the walk-marker command toggles: the cells of the row walked
+    // now are outlined.
+    bool WalkMarker() const { return m_walkMarker; }
+    void ToggleWalkMarker() { m_walkMarker = !m_walkMarker; update(); }
+    // Set while the hardware takes a recorded step: the next step waits for it.
+    bool HardwareBusy() const { return m_hardwareBusy; }
+    // The variant tiles again, every visible LED of the cell design undimmed or dimmed.
+    void RebuildTiles(bool normalBrightness);
+
+    // The walking-point worker: 0 lights the first point of a walk, 1 the point after
+    // a recorded step (both then resume the blink, or ask to retry when the point was
+    // not lit), 2 resets the walk (WalkResetRequested). Starting it while it works does
+    // nothing. `transport` delivers the commands (the controller manager by default).
+    void SetWalkPointTransport(WalkPointLink::Transport transport);
+    bool StartWalkingPointWorker(int argument);
+    bool WalkingPointWorkerRunning() const { return m_workerRunning; }
+    // The hardware took the step: full redraw; when the walk goes on, the hardware is
+    // free again and the blink resumes.
+    void RedrawAndResumeBlink();
+
+    // The space key with a walking tool (modes 13-15): the lit LED of the current cell
+    // of the tool's colour is designated, asking with the parallel-LED popup when
+    // several could be meant, and recorded as the next exec point; -1 without a current
+    // cell or while the hardware is busy, else 0.
+    int ManualWalkKey();
+    // Runs the popup modally (a test answers it); exec() by default.
+    void SetDialogRunner(std::function<int(QDialog&)> runner) { m_runDialog = std::move(runner); }
+
+    // The blink of the last walked cell and the status strip's walk values, every
+    // 200 ms while the timer runs (a test calls BlinkTick itself).
+    void BlinkTick();
+    void StartBlinkTimer(int milliseconds = 200);
+    void StopBlinkTimer();
+    bool BlinkTimerActive() const { return m_blinkTimer.isActive(); }
+    std::optional<size_t> BlinkCell() const { return m_blinkCell; }
+    bool BlinkPhase() const { return m_blinkPhase; }
+    // Tells whether a tick or a click handler runs: the tick then does nothing.
+    void SetBusy(bool busy) { m_keyBusy = busy; }
 
     // The single-colour view of colour 0-2 with its decomposition lines, or none.
     void ShowSingleColour(std::optional<int> colour);
@@ -78,14 +131,23 @@ public:
 
     // What a walking step said to the user ("This mode has been completed", ...).
     void SetMessageSink(std::function<void(const QString&)> sink) { m_messages = std::move(sink); }
+    // Asks whether to try again when the hardware did not light a point ("串口数据发送失败.").
+    void SetRetryPrompt(std::function<bool(const QString&)> prompt) { m_retry = std::move(prompt); }
     // The status strip the canvas keeps up to date (null for none).
     void SetStatusBar(class WalkStatusBar* bar);
     // Told when the design changed (work area, walk).
     void SetChangeSink(std::function<void()> sink) { m_changed = std::move(sink); }
 
+signals:
+    // The enable states of the commands may have changed.
+    void EnableStatesChanged();
+    // The walking-point worker asks for the walk to be reset.
+    void WalkResetRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -101,6 +163,12 @@ private:
     HardwareWalkTest::Request WalkTestRequest(bool readChannels) const;
     void RunWalkTest(bool readChannels);
     void WalkTestDone(const HardwareWalkTest::Outcome& outcome, bool readChannels);
+    void SendBlink(WalkPointVariant variant);
+    void PaintWalkMarker(QPainter& painter) const;
+    void PickManualWalkLed(int colour);
+    void RecordManualWalkStep(int colour, uint16_t parallelGroup, std::optional<uint16_t> chosenLed);
+    void Tell(const wchar_t* key, const QString& fallback);
+    void WorkerDone(int argument, bool delivered);
 
     ModuleDocument& m_document;
     std::unique_ptr<LayoutModel> m_model;
@@ -109,12 +177,27 @@ private:
     Tool m_tool = Tool::None;
     std::function<void(const QString&)> m_messages;
     std::function<void()> m_changed;
+    std::function<bool(const QString&)> m_retry;
+    std::function<int(QDialog&)> m_runDialog;
     class WalkStatusBar* m_status = nullptr;
     std::string m_walkTestDevice;
     HardwareWalkTest::Timeouts m_walkTestTimeouts;
     bool m_hardwareWalkRunning = false;
     std::unique_ptr<HardwareWalkTest> m_walkTest;  // its results are posted to this object
+    layoutcommand::ToolMode m_mode = layoutcommand::ToolMode::None;
+    bool m_manualMode = false;
+    bool m_walkAllowed = false;
+    bool m_walkMarker = false;
+    bool m_hardwareBusy = true;
+    bool m_keyBusy = false;
+    bool m_workerRunning = false;
+    std::optional<size_t> m_blinkCell;
+    bool m_blinkPhase = false;
+    bool m_firstPointToggle = true;
+    QTimer m_blinkTimer;
+    WalkPointLink::Transport m_workerTransport;
     std::unique_ptr<WalkPointLink> m_link;  // last: its results are posted to this object
+    std::unique_ptr<WalkPointLink> m_workerLink;
 };
 
 }  // namespace tesmara
