@@ -1,6 +1,9 @@
 #include "Tesmara/ui/ModuleDesignPanel.h"
 
 #include "Tesmara/ui/BackgroundDesignView.h"
+#include "Tesmara/ui/CCLayoutPageCtrl.h"
+#include "Tesmara/ui/CIEPToolbar.h"
+#include "Tesmara/ui/HubAddressDialog.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
@@ -45,6 +48,7 @@ constexpr int kHardwareWalk = 65566;
 constexpr int kClickWalk = 65567;
 constexpr int kFinishWalk = 65572;
 constexpr int kInsertVirtualPoints = 65574;
+constexpr int kStripHeight = 40;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
 {
@@ -85,7 +89,18 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     auto* layoutColumn = new QVBoxLayout(layoutPage);
     layoutColumn->setContentsMargins(0, 0, 0, 0);
     layoutColumn->setSpacing(0);
+    m_walkStrip = new CIEPToolbar(layoutPage);
+    m_walkStrip->setFixedHeight(kStripHeight);
+    m_walkStrip->AddLayoutPageButtons(layoutPage, [this](int command) { return WalkPointStripCommand(command); });
+    layoutColumn->addWidget(m_walkStrip);
     layoutColumn->addWidget(m_layoutView, 1);
+    m_pageStrip = new CCLayoutPageCtrl(layoutPage);
+    m_pageStrip->setFixedHeight(CCLayoutPageCtrl::kBarTop + CCLayoutPageCtrl::kBarHeight);
+    m_pageStrip->SetCanvas(m_layoutView, [this](int position) {
+        m_layoutView->ScrollBy(position - m_layoutView->Viewport().HorizontalOffset(), 0);
+    });
+    layoutColumn->addWidget(m_pageStrip);
+    connect(m_layoutView, &ModuleLayoutView::ViewportChanged, this, &ModuleDesignPanel::UpdatePageStrip);
     m_walkStatus = new WalkStatusBar(layoutPage);
     layoutColumn->addWidget(m_walkStatus);
     m_layoutView->SetStatusBar(m_walkStatus);
@@ -99,6 +114,7 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     m_layoutView->SetRetryPrompt([this](const QString& text) { return m_prompts->Ask(this, text, false) == ModulePrompts::Yes; });
     connect(m_layoutView, &ModuleLayoutView::EnableStatesChanged, this, &ModuleDesignPanel::UpdateLayoutButtons);
     m_layoutView->SetMessageSink([this](const QString& text) { m_prompts->Tell(this, text); });
+    m_walkStrip->CreateButtons(CIEPToolbar::kShow);
     m_backgroundArea = DarkArea(m_backgroundView, this);
     m_backgroundPage = new QWidget(this);
     auto* backgroundLayout = new QVBoxLayout(m_backgroundPage);
@@ -575,6 +591,41 @@ int ModuleDesignPanel::LayoutCommand(int command)
         return 0;
     default: return -1;
     }
+}
+
+int ModuleDesignPanel::WalkPointStripCommand(int command)
+{
+    if (!m_hasDocument || !m_doc.info.defined)
+        return -1;
+    switch (command) {
+    case CIEPToolbar::kMagnify: return m_layoutView->ZoomIn() ? 0 : -1;
+    case CIEPToolbar::kReduce: return m_layoutView->ZoomOut() ? 0 : -1;
+    case CIEPToolbar::kRepeat: {
+        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk)
+            return -1;
+        const LayoutModel::Step step = m_layoutView->WalkStepBack();
+        return step == LayoutModel::Step::SteppedBack || step == LayoutModel::Step::Waiting ? 0 : -1;
+    }
+    case CIEPToolbar::kFinish: return LayoutCommand(kFinishWalk);
+    case CIEPToolbar::kOptions: {
+        HubAddressDialog dialog(m_layoutView->HubPlugAddress(), this);
+        m_prompts->Run(dialog);
+        return 0;
+    }
+    case CIEPToolbar::kVirtualPoints: return LayoutCommand(kInsertVirtualPoints);
+    default: return -1;
+    }
+}
+
+void ModuleDesignPanel::UpdatePageStrip()
+{
+    QScrollBar* bar = m_pageStrip->ScrollBar();
+    const LayoutViewport& view = m_layoutView->Viewport();
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, std::max(0, view.MaxHorizontalOffset()));
+    bar->setPageStep(std::max(1, view.Window().width()));
+    bar->setValue(view.HorizontalOffset());
+    bar->setEnabled(view.MaxHorizontalOffset() > 0);
 }
 
 void ModuleDesignPanel::UpdateLayoutButtons()

@@ -26,6 +26,8 @@ class QStackedWidget;
 namespace tesmara {
 
 class BackgroundDesignView;
+class CCLayoutPageCtrl;
+class CIEPToolbar;
 class ModuleDesignToolbar;
 class ModuleLayoutView;
 class ModulePrompts;
@@ -52,6 +54,13 @@ public:
     BackgroundDesignView* BackgroundView() const { return m_backgroundView; }
     ModuleLayoutView* LayoutView() const { return m_layoutView; }
     class WalkStatusBar* WalkStatus() const { return m_walkStatus; }
+    // The walking-point strip above the layout canvas and the page strip under it.
+    CIEPToolbar* WalkPointStrip() const { return m_walkStrip; }
+    CCLayoutPageCtrl* PageStrip() const { return m_pageStrip; }
+    // The walking-point strip's commands: 65570 zoom in, 65569 zoom out, 65571 one
+    // step back, 65572 finish the walk, 65573 the HUB plug address, 65574 virtual
+    // points; 0 when carried out, -1 when refused.
+    int WalkPointStripCommand(int command);
     // The layout page's toolbar commands: 65551 whole work area, 65563 clear it,
     // 65552 / 65564 add / remove cells by clicks, 65566 walk on the hardware, 65567
     // walk by clicks alone, 65572 finish the walk; 0 when carried out, -1 when refused.
@@ -98,6 +107,8 @@ private:
     void UpdateSocketButtons();
     // The canvas commands' enable states on the toolbar, while the layout page shows.
     void UpdateLayoutButtons();
+    // The page strip's bar spans the canvas's horizontal offsets.
+    void UpdatePageStrip();
 
     ModuleDocument m_doc;
     std::unique_ptr<ModulePrompts> m_prompts;
@@ -110,6 +121,8 @@ private:
     SocketFrameCanvas* m_canvas;
     ModuleLayoutView* m_layoutView;
     class WalkStatusBar* m_walkStatus = nullptr;
+    CIEPToolbar* m_walkStrip = nullptr;
+    CCLayoutPageCtrl* m_pageStrip = nullptr;
     BackgroundDesignView* m_backgroundView;
     QPushButton* m_pictureButton;
     Page m_page = Page::None;
