@@ -13,9 +13,12 @@
 #include "Tesmara/ui/PixelDecompositionDialog.h"
 #include "Tesmara/ui/VirtualPointDialog.h"
 #include "Tesmara/ui/WalkStatusBar.h"
+#include "Tesmara/ui/WizardModuleLoader.h"
+#include "Tesmara/wizard/WizardFiles.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
 #include "platform/AtomicFile.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -452,6 +455,86 @@ bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
     return true;
 }
 
+void ModuleDesignPanel::TakeWizardModule(const ModuleParameterRecord& record)
+{
+    TakeDocument(WizardModuleLoader::ToDocument(record));
+    m_hasDocument = true;
+    m_path.clear();
+    m_socketPath.clear();
+    m_modified = true;
+    ShowPage(Page::Layout);
+    m_layoutView->Model().SetWholeWorkArea(true);
+}
+
+int ModuleDesignPanel::RunLayoutStep()
+{
+    QDialog step(this);
+    step.setWindowTitle(LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_LAYOUT_TITLE",
+                                             QStringLiteral("Intelligent setting--step 5")));
+    auto* column = new QVBoxLayout(&step);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget* page = m_layoutArea->takeWidget();
+    column->addWidget(page);
+    step.resize(std::max(640, width()), std::max(480, height()));
+    m_layoutStep = &step;
+    const int result = m_prompts->Run(step);
+    m_layoutStep = nullptr;
+    column->removeWidget(page);
+    m_layoutArea->setWidget(page);
+    page->show();
+    return result;
+}
+
+int ModuleDesignPanel::LoadWizardModule(ModuleSettingRecord& module)
+{
+    ModuleParameterRecord record = WizardModuleLoader::ToParameterRecord(module);
+    TakeWizardModule(record);
+    // The walk's model keeps the record only while the layout is made here.
+    struct ForgetRecord {
+        ModuleLayoutView* view;
+        ~ForgetRecord() { view->Model().SetModuleRecord(nullptr); }
+    } forget{m_layoutView};
+
+    m_layoutView->StartHardwareWalk();
+    m_layoutView->Model().SetModuleRecord(&record);
+    m_layoutView->setFocus();
+    if (RunLayoutStep() != QDialog::Accepted || !m_doc.layout.walkFinished) {
+        m_layoutView->SetTool(ModuleLayoutView::Tool::None);
+        return -1;
+    }
+    std::vector<ExecPointGroup> walk = m_doc.layout.groups;
+
+    if (record.split) {
+        if (record.splitDirection == 0)
+            record.width = uint16_t(record.width * 2);
+        else
+            record.height = uint16_t(record.height * 2);
+        record.pointsPerGroup = uint16_t(record.pointsPerGroup * 2);
+        record.passLength = uint16_t(record.passLength * 2);
+        TakeWizardModule(record);
+        if (m_layoutView->Model().BuildLayoutFromModule(record) != 0)
+            return -1;
+        walk = m_doc.layout.groups;
+    }
+    const auto& v = record.virtualPixel;
+    if (v[0] != 0 && v[1] != 0 && v[2] != 0) {
+        record.width = uint16_t(record.width * 2);
+        record.height = uint16_t(record.height * 2);
+        TakeWizardModule(record);
+        m_layoutView->Model().BuildWalkFromExecData(record, true, walk);
+    }
+    m_layoutView->update();
+    WizardModuleLoader::WriteBack(record, module);
+
+    const WizardFiles files = WizardFiles::InProgramFolder();
+    std::error_code ignored;
+    std::filesystem::create_directories(files.folder, ignored);
+    std::string reason;
+    if (!platform::WriteFileAtomically(files.Socket(), m_doc.socket.EncodeSocketFile(), &reason))
+        return -1;
+    return ModuleDriverFile::Save(files.Module().string(), m_doc, nullptr) ? 0 : -1;
+}
+
 int ModuleDesignPanel::LayoutCommand(int command)
 {
     using layoutcommand::ToolMode;
@@ -588,6 +671,8 @@ int ModuleDesignPanel::LayoutCommand(int command)
         m_layoutView->update();
         UpdateLayoutButtons();
         MarkChanged();
+        if (m_layoutStep)
+            m_layoutStep->accept();
         return 0;
     default: return -1;
     }
@@ -715,6 +800,8 @@ int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
                 m_modified = false;
         }
         return 0;
+    case kLoadWizardModule:
+        return lparam ? LoadWizardModule(*reinterpret_cast<ModuleSettingRecord*>(lparam)) : -1;
     case DESIGN_NOTIFY_EXPORT_FILE:
         return lparam ? SaveToFile(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam))) : -1;
     default: return 0;

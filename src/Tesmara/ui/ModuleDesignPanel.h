@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+class QDialog;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -32,6 +33,8 @@ class ModuleDesignToolbar;
 class ModuleLayoutView;
 class ModulePrompts;
 class SocketFrameCanvas;
+struct ModuleParameterRecord;
+struct ModuleSettingRecord;
 
 class ModuleDesignPanel final : public QWidget, public IDesignUIPlugin {
     Q_OBJECT
@@ -41,6 +44,8 @@ public:
     static constexpr int kShowSocketPage = 2;
     static constexpr int kShowLayoutPage = 3;
     static constexpr int kShowBackgroundPage = 4;
+    // The intelligent-setting wizard's module record (lparam): LoadWizardModule.
+    static constexpr int kLoadWizardModule = 18;
 
     explicit ModuleDesignPanel(QWidget* parent = nullptr);
     ~ModuleDesignPanel() override;
@@ -75,6 +80,17 @@ public:
     // Writes the module driver file to `path` without taking it as the document's
     // path (the export of another plug-in, notification 8); 0 or -1.
     int SaveToFile(const QString& path);
+    // The wizard's point-walking layout (its step five): the record's module becomes
+    // the design (its information, the wizard's default socket, the cells), and its
+    // first pass is walked on the hardware in the modal layout step, whose "Finish"
+    // generates the walk. A split module's walk then covers both halves, built from
+    // the doubled templates the walk left in the record; a virtual-pixel module's walk
+    // is moved onto the doubled grid of its decomposition. The socket file
+    // "zv2Module.mjk" and the module file "zv2Module.MDR" are written to "temp/" below
+    // the program folder, and the record takes the module's final size and points
+    // per group and per scan. 0, or -1 when the step was cancelled, the walk could
+    // not be built or a file not written.
+    int LoadWizardModule(ModuleSettingRecord& module);
 
     // IDesignUIPlugin
     int GetStatus() override { return 0; }
@@ -109,6 +125,10 @@ private:
     void UpdateLayoutButtons();
     // The page strip's bar spans the canvas's horizontal offsets.
     void UpdatePageStrip();
+    // The record's module as the design, shown on the layout page.
+    void TakeWizardModule(const ModuleParameterRecord& record);
+    // Runs the layout page modally as the wizard's step five.
+    int RunLayoutStep();
 
     ModuleDocument m_doc;
     std::unique_ptr<ModulePrompts> m_prompts;
@@ -123,6 +143,7 @@ private:
     class WalkStatusBar* m_walkStatus = nullptr;
     CIEPToolbar* m_walkStrip = nullptr;
     CCLayoutPageCtrl* m_pageStrip = nullptr;
+    QDialog* m_layoutStep = nullptr;  // while the wizard's step five runs
     BackgroundDesignView* m_backgroundView;
     QPushButton* m_pictureButton;
     Page m_page = Page::None;
