@@ -11,6 +11,7 @@
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/ModuleRangeDialog.h"
 #include "common/HalvernDeviceRequest.h"
 #include "common/design/lib/BoxComponentFile.h"
 #include "platform/Folders.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -59,10 +61,11 @@ public:
     bool RunLineColourStep(LineColourStep& step) override
     {
         for (int i = 0; i < 4; ++i)
-            step.SetColour(i, i < 3 ? i : LineColourStep::kBlack);
+            step.SetColour(i, colours[size_t(i)]);
         return true;
     }
     void RunFinishStep(IntelligentSettingWizard&) override { finished = true; }
+    std::array<int, 4> colours{0, 1, 2, LineColourStep::kBlack};
     bool finished = false;
 };
 
@@ -207,6 +210,47 @@ TEST_F(WizardModuleLayoutTest, TheWizardGetsTheModuleFileOfTheModuleWalkedInTheL
         EXPECT_EQ(component.moduleFile, ReadFile(files.Module()));
         EXPECT_TRUE(steps.finished);
     }
+    // The module file of a chosen range is not written by the designer yet: it says
+    // so, and the wizard's range step keeps the component as it is.
+    const std::string module = ReadFile(files.Module());
+    ModuleRangeDialog range(8, 4);
+    EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&range)), -1);
+    EXPECT_EQ(ReadFile(files.Module()), module);
+}
+
+// A virtual-pixel module (R1-G-B-R2) of 8 x 4 points: the walk made on the real
+// module moves onto the doubled grid of its decomposition, where the two reds, green
+// and blue of each point take the four places of its 2 x 2 block.
+TEST_F(WizardModuleLayoutTest, AVirtualPixelModulesWalkCoversItsDecomposedGrid)
+{
+    WalkTheTopRowInTheLayoutStep();
+    steps.colours = {0, 1, 2, 0};
+    WizardInput in;
+    in.kind = ModuleKind::Virtual;
+    in.virtualPixelMode = 1;
+    in.horizontalPoints = 8;
+    in.verticalPoints = 4;
+    in.dataLineGroups = 2;
+    in.scanChip = L"DEC3-8";
+    IntelligentSettingWizard wizard(chips, controller, steps, &bus, files, [](const wchar_t*) {});
+    ASSERT_EQ(wizard.Next(in), IntelligentSettingWizard::Outcome::Finished);
+    EXPECT_EQ(std::tie(wizard.Module().width, wizard.Module().height), std::make_tuple(16u, 8u));
+
+    ModuleDocument read;
+    QString error;
+    ASSERT_EQ(ModuleDriverFile::Open(files.Module(), read, &error), ModuleDriverFile::kOk) << error.toStdString();
+    EXPECT_EQ(std::tie(read.info.width, read.info.height), std::make_tuple(uint16_t(16), uint16_t(8)));
+    ASSERT_TRUE(read.layout.walkFinished);
+    EXPECT_EQ(read.layout.groups.size(), 8u) << "four channels in each of two data groups";
+    std::multiset<std::pair<int, int>> walked, everyPoint;
+    for (const ExecPointGroup& g : read.layout.groups)
+        for (const ExecPointRow& row : g.rows)
+            for (const ExecPoint& p : row.points)
+                walked.emplace(p.column, p.row);
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 8; ++y)
+            everyPoint.emplace(x, y);
+    EXPECT_EQ(walked, everyPoint);
 }
 
 TEST_F(WizardModuleLayoutTest, ACancelledLayoutStepEndsTheWizardWithoutAModuleFile)

@@ -802,6 +802,9 @@ int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
         return 0;
     case kLoadWizardModule:
         return lparam ? LoadWizardModule(*reinterpret_cast<ModuleSettingRecord*>(lparam)) : -1;
+    case kWriteRangeModule:
+        // The module file of a range is not written yet: say so, claim nothing.
+        return lparam ? -1 : 0;
     case DESIGN_NOTIFY_EXPORT_FILE:
         return lparam ? SaveToFile(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam))) : -1;
     default: return 0;

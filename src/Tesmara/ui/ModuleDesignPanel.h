@@ -46,6 +46,8 @@ public:
     static constexpr int kShowBackgroundPage = 4;
     // The intelligent-setting wizard's module record (lparam): LoadWizardModule.
     static constexpr int kLoadWizardModule = 18;
+    // The module file of the range the wizard's range dialog chose (lparam).
+    static constexpr int kWriteRangeModule = 33;
 
     explicit ModuleDesignPanel(QWidget* parent = nullptr);
     ~ModuleDesignPanel() override;
