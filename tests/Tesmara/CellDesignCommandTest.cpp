@@ -7,6 +7,7 @@
 #include "ScriptedPrompts.h"
 #include "Tesmara/cell/CellCanvas.h"
 #include "Tesmara/cell/CellDesignDialog.h"
+#include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/HubAddressDialog.h"
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
@@ -328,19 +329,17 @@ TEST_F(CellDesignCommandTest, TheDesignCellsButtonOfTheLayoutPageRunsTheCellDesi
     EXPECT_EQ(panel->Document().layout.cells.at(0).leds.size(), 2u) << "the cell laid on the module";
 }
 
-TEST_F(CellDesignCommandTest, TheHubPlugButtonEditsTheAddressOfTheLaidOutModule)
+TEST_F(CellDesignCommandTest, TheWalkingPointStripsOptionsButtonEditsTheHubAddressOfTheLaidOutModule)
 {
-    ModuleDesignToolbar toolbar;
-    panel->AttachToolbar(&toolbar);
-    panel->ShowPage(ModuleDesignPanel::Page::Layout);
-    ASSERT_NE(toolbar.Button(65573), nullptr);
-    toolbar.Click(65573);
+    CGdipButton* options = panel->WalkPointStrip()->Button(CIEPToolbar::kOptions);
+    ASSERT_NE(options, nullptr);
+    options->click();
     EXPECT_TRUE(hubShown.empty()) << "no laid-out module, no address";
 
     ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), 0);
     hubPick = 7;
-    toolbar.Click(65573);
-    toolbar.Click(65573);
+    options->click();
+    options->click();
     EXPECT_EQ(hubShown, (std::vector<int>{0, 7})) << "the second opening shows the address chosen first";
     EXPECT_EQ(panel->LayoutView()->HubPlugAddress(), 7) << "kept although the dialog was cancelled";
 }

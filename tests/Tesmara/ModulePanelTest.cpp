@@ -9,7 +9,14 @@
 #include "platform/AtomicFile.h"
 
 #include "Tesmara/document/ModuleDocument.h"
+#include "Tesmara/ui/CCLayoutPageCtrl.h"
+#include "Tesmara/ui/CIEPToolbar.h"
+#include "Tesmara/ui/HubAddressDialog.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/WalkStatusBar.h"
+
+#include <QAbstractButton>
+#include <QScrollBar>
 
 #include <QComboBox>
 #include <QTest>
@@ -145,6 +152,97 @@ TEST_F(ModulePanelTest, TheBackgroundPageNeedsADefinedModule)
     NewCompleteModule();
     panel.OnNotify(ModuleDesignPanel::kShowBackgroundPage, 0, 0);
     EXPECT_EQ(panel.VisiblePage(), ModuleDesignPanel::Page::Background);
+}
+
+// The layout page: the walking-point strip above the canvas, the page strip with
+// its bar under it and the status strip at the bottom; the strips' buttons and the
+// bar reach the canvas.
+TEST_F(ModulePanelTest, TheLayoutPageStripsStandAroundTheCanvasAndDriveIt)
+{
+    prompts->fillDialog = [](QDialog& d) {
+        auto& dialog = static_cast<tesmara::NewModuleDialog&>(d);
+        dialog.PinsField()->setText(QStringLiteral("4"));
+        dialog.ScansField()->setText(QStringLiteral("1"));
+        dialog.WidthField()->setText(QStringLiteral("64"));
+        dialog.HeightField()->setText(QStringLiteral("1"));
+        dialog.NameField(0)->setText(QStringLiteral("M"));
+        dialog.DriverChips()->addItem(QStringLiteral("DRV"));
+        dialog.DriverChips()->setCurrentIndex(0);
+        dialog.accept();
+    };
+    ASSERT_EQ(panel.New(), 0);
+    panel.resize(700, 500);
+    panel.show();
+    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    QCoreApplication::processEvents();
+
+    tesmara::CIEPToolbar* strip = panel.WalkPointStrip();
+    tesmara::CCLayoutPageCtrl* pages = panel.PageStrip();
+    tesmara::ModuleLayoutView* canvas = panel.LayoutView();
+    ASSERT_TRUE(strip && pages && canvas);
+    ASSERT_TRUE(strip->isVisible() && pages->isVisible());
+    const QWidget* page = canvas->parentWidget();
+    const auto top = [page](const QWidget* w) { return w->mapTo(page, QPoint(0, 0)).y(); };
+    EXPECT_EQ(top(strip), 0);
+    EXPECT_EQ(strip->height(), 40);
+    EXPECT_EQ(top(canvas), 40) << "the canvas begins under the walking-point strip";
+    EXPECT_EQ(top(pages), top(canvas) + canvas->height()) << "the page strip lies right under the canvas";
+    EXPECT_EQ(pages->height(), 18);
+    EXPECT_EQ(top(panel.WalkStatus()), top(pages) + pages->height());
+    EXPECT_EQ(pages->ScrollBar()->geometry(), QRect(0, 2, pages->width(), 16));
+    for (int id : {tesmara::CIEPToolbar::kMagnify, tesmara::CIEPToolbar::kReduce, tesmara::CIEPToolbar::kRepeat,
+                   tesmara::CIEPToolbar::kFinish, tesmara::CIEPToolbar::kOptions, tesmara::CIEPToolbar::kVirtualPoints})
+        ASSERT_TRUE(strip->Button(id) && strip->Button(id)->isVisible()) << id;
+
+    // Zoom in and out through the strip; the page strip's bar follows the canvas.
+    const int pitch = canvas->CellPixels();
+    strip->Button(tesmara::CIEPToolbar::kReduce)->click();
+    EXPECT_LT(canvas->CellPixels(), pitch);
+    strip->Button(tesmara::CIEPToolbar::kMagnify)->click();
+    EXPECT_EQ(canvas->CellPixels(), pitch);
+    const int widest = canvas->Viewport().MaxHorizontalOffset();
+    ASSERT_GT(widest, 40) << "64 cells are wider than the window";
+    QScrollBar* bar = pages->ScrollBar();
+    EXPECT_TRUE(bar->isEnabled());
+    EXPECT_EQ(bar->maximum(), widest);
+
+    bar->setValue(30);
+    EXPECT_EQ(canvas->Viewport().HorizontalOffset(), 30) << "the bar moves the canvas sideways";
+    bar->setValue(0);
+    EXPECT_EQ(canvas->Viewport().HorizontalOffset(), 30) << "position 0 is ignored";
+    canvas->ScrollBy(10, 0);
+    EXPECT_EQ(bar->value(), 40) << "the bar follows the canvas";
+
+    // Options: the HUB plug address the canvas holds, edited in its dialog.
+    prompts->fillDialog = [](QDialog& d) {
+        auto* dialog = dynamic_cast<tesmara::HubAddressDialog*>(&d);
+        ASSERT_NE(dialog, nullptr);
+        dialog->AddressList()->setCurrentIndex(5);
+    };
+    strip->Button(tesmara::CIEPToolbar::kOptions)->click();
+    EXPECT_EQ(canvas->HubPlugAddress(), 5);
+    prompts->fillDialog = nullptr;
+
+    // Walking the first pass: "Undo a step" takes a point back, "Finish" generates
+    // the walk from the pass.
+    ASSERT_EQ(panel.LayoutCommand(65551), 0);
+    ASSERT_EQ(panel.LayoutCommand(65567), 0);
+    tesmara::LayoutModel& model = canvas->Model();
+    for (int c = 0; c < 3; ++c)
+        ASSERT_EQ(model.WalkTo(c, 0), tesmara::LayoutModel::Step::PointRecorded) << c;
+    EXPECT_EQ(model.NextPointNumber(), 4);
+    strip->Button(tesmara::CIEPToolbar::kRepeat)->click();
+    EXPECT_EQ(model.NextPointNumber(), 3) << "one step back";
+    strip->Button(tesmara::CIEPToolbar::kFinish)->click();
+    EXPECT_FALSE(panel.Document().layout.walkFinished) << "two of 64 points are no pass";
+    ASSERT_FALSE(prompts->told.isEmpty());
+    EXPECT_EQ(prompts->told.last(), QStringLiteral("This mode is not supported!!!"));
+    for (int c = 2; c < 64; ++c)
+        ASSERT_NE(model.WalkTo(c, 0), tesmara::LayoutModel::Step::Refused) << c;
+    strip->Button(tesmara::CIEPToolbar::kFinish)->click();
+    EXPECT_TRUE(panel.Document().layout.walkFinished);
+    ASSERT_EQ(panel.Document().layout.groups.size(), 1u);
+    EXPECT_EQ(panel.Document().layout.groups[0].rows.at(0).points.size(), 64u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Tesmara/CTesmaraImpl.h"
 #include "Tesmara/ui/ModuleSettingPage.h"
 #include "Tesmara/ui/WizardFirstPage.h"
+#include "Tesmara/ui/wizard/CFirstPageSettingDlg.h"
 #include "common/IMultilingualInterface.h"
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"
@@ -13,12 +14,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <tuple>
 #include <memory>
 #include <string>
 
@@ -133,6 +137,30 @@ TEST(ModuleSettingPage, ThePanelGetsAWindowInsideThePageOnlyWhenItHasNone)
     ASSERT_EQ(PageOf(*hosted.plugin)->Create(platform::ToHandle(&dialog), 0, 0, 300, 200), 0);
     EXPECT_TRUE(hosted.host.WindowCalls().empty());
     EXPECT_EQ(hosted.plugin->Panel()->parentWidget(), &frame) << "the panel stays in the frame";
+}
+
+TEST(ModuleSettingPage, ShowsTheWizardsFirstPageReadyForTheModulesParameters)
+{
+    Plugin plugin(new tesmara::CTesmaraImpl());
+    QWidget dialog;
+    dialog.resize(500, 400);
+    dialog.show();
+    ASSERT_EQ(PageOf(*plugin)->Create(platform::ToHandle(&dialog), 0, 0, 500, 400), 0);
+    tesmara::CFirstPageSettingDlg* first = plugin->SettingPage()->FirstPage();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parentWidget(), plugin->SettingPage()->Window());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->geometry().isEmpty()) << "the first page fills the settings page";
+    EXPECT_TRUE(first->NextButton()->isVisible());
+    EXPECT_EQ(std::tuple(first->HorizontalPoints()->text(), first->VerticalPoints()->text(),
+                         first->DataLineGroups()->text()),
+              std::tuple(QStringLiteral("16"), QStringLiteral("16"), QStringLiteral("2")));
+    EXPECT_FALSE(first->VirtualModes()->isEnabled());
+    QTest::mouseClick(first->TypeButton(tesmara::ModuleKind::Virtual), Qt::LeftButton);
+    EXPECT_TRUE(first->VirtualModes()->isEnabled());
+    EXPECT_TRUE(first->ColourSwap()->isVisible());
+    EXPECT_EQ(PageOf(*plugin)->Hide(), 0);
+    EXPECT_FALSE(first->isVisible()) << "hidden with the page";
 }
 
 TEST(WizardFirstPage, OnlyVirtualPixelsOfferTheArrangementAndTheSameColourSwap)

@@ -7,6 +7,7 @@
 #include "ShippedTexts.h"
 #include "WizardSupport.h"
 
+#include "Tesmara/ui/ModuleRangeDialog.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/wizard/CFirstPageSettingDlg.h"
 #include "Tesmara/ui/wizard/CISSteThree.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -217,4 +220,81 @@ TEST_F(WizardDialogsTest, TheFirstPageRunsEveryStepDialogToTheSavedComponent)
     EXPECT_EQ(std::tie(bus.calls.back().msg, bus.calls.back().wparam, bus.calls.back().text),
               std::make_tuple(23, WPARAM(0), saved.wstring()));
     EXPECT_EQ(controller.got.back().subCommand, TestPatternCommand::kEndPattern);
+}
+
+// Step six's "Range": the module range dialog over the module's points; after OK the
+// module designer gets the dialog with notification 33, and only when it answers 0
+// the component file is written again with the range's width and height and
+// announced to the box designer.
+TEST_F(WizardDialogsTest, StepSixsRangeRewritesTheComponentWithTheChosenRange)
+{
+    CFirstPageSettingDlg page({{L"DRV16", 0, 0, 2}, {L"DEC3-8", 0, 1, 16}}, controller, prompts, files);
+    page.HorizontalPoints()->setText(QStringLiteral("32"));
+    page.VerticalPoints()->setText(QStringLiteral("16"));
+    page.DataLineGroups()->setText(QStringLiteral("1"));
+    std::vector<ModuleRange> sent;
+    int rangeAnswer = 0;
+    bus.onModuleRange = [&](LPARAM lparam) {
+        sent.push_back(reinterpret_cast<const ModuleRangeDialog*>(lparam)->Range());
+        return rangeAnswer;
+    };
+    // Each range run chooses a cell and, with Ctrl, a second one (row, column).
+    std::vector<std::array<int, 4>> choices{{1, 2, 3, 6}, {0, 0, 1, 1}};
+    size_t run = 0;
+    std::vector<std::pair<int, int>> tableSizes;
+    std::vector<size_t> callsAfterRange;
+    prompts.fillDialog = [&](QDialog& dialog) {
+        if (auto* one = dynamic_cast<CISStepFirst*>(&dialog)) {
+            one->NextButton()->click();
+        } else if (auto* two = dynamic_cast<CISStepSecond*>(&dialog)) {
+            two->NextButton()->click();
+        } else if (auto* three = dynamic_cast<CISSteThree*>(&dialog)) {
+            three->NextButton()->click();
+        } else if (auto* four = dynamic_cast<CISStepFour*>(&dialog)) {
+            four->NextButton()->click();
+        } else if (auto* range = dynamic_cast<ModuleRangeDialog*>(&dialog)) {
+            tableSizes.emplace_back(range->Table()->columnCount(), range->Table()->rowCount());
+            range->resize(900, 600);
+            range->show();
+            QTableWidget* table = range->Table();
+            const auto at = [table](int row, int column) {
+                return table->visualItemRect(table->item(row, column)).center();
+            };
+            const std::array<int, 4>& c = choices.at(run++);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at(c[0], c[1]));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, at(c[2], c[3]));
+            range->OkButton()->click();
+        } else if (auto* six = dynamic_cast<CISStepSix*>(&dialog)) {
+            EXPECT_EQ(six->RangeButton()->text(), texts.Text(L"IDS_MODULE_STEP6DLG_RANGE"));
+            const size_t before = bus.calls.size();
+            six->RangeButton()->click();
+            callsAfterRange.push_back(bus.calls.size() - before);
+            rangeAnswer = -1;  // the module designer cannot write this one
+            six->RangeButton()->click();
+            callsAfterRange.push_back(bus.calls.size() - before);
+            six->reject();
+        }
+    };
+    ASSERT_EQ(page.OnNext(), IntelligentSettingWizard::Outcome::Finished);
+    EXPECT_EQ(tableSizes, (std::vector<std::pair<int, int>>{{32, 16}, {32, 16}})) << "the module's points";
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ((std::array{sent[0].left, sent[0].top, sent[0].width, sent[0].height}), (std::array{2, 1, 5, 3}));
+    EXPECT_EQ(sent[0].cells.size(), 2u);
+    EXPECT_EQ((std::array{sent[1].width, sent[1].height}), (std::array{2, 2}));
+    EXPECT_EQ(callsAfterRange, (std::vector<size_t>{2, 3})) << "33 and 23, then 33 alone";
+
+    // The component holds the first range's size; the refused second one left it.
+    design::BoxComponent c;
+    std::string error;
+    ASSERT_TRUE(design::BoxComponentFile::Load(files.Component(), c, &error)) << error;
+    ASSERT_TRUE(c.parameters.has_value());
+    EXPECT_EQ(std::tie(c.parameters->horizontalPoints, c.parameters->verticalPoints), std::make_tuple(5, 3));
+    const auto& calls = bus.calls;
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(std::tie(calls[calls.size() - 3].target, calls[calls.size() - 3].msg, calls[calls.size() - 3].wparam),
+              std::make_tuple(std::string(WizardPeers::kModuleDesigner), 33, WPARAM(0)));
+    EXPECT_EQ(std::tie(calls[calls.size() - 2].target, calls[calls.size() - 2].msg, calls[calls.size() - 2].wparam,
+                       calls[calls.size() - 2].text),
+              std::make_tuple(std::string(WizardPeers::kBoxDesigner), 23, WPARAM(0x10001), files.Component().wstring()));
+    EXPECT_EQ(calls.back().msg, 33);
 }

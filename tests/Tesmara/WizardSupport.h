@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ public:
             WriteFile(m_files.Module(), "MDR " + std::to_string(module.width) + "x" + std::to_string(module.height));
             return moduleResult;
         }
+        if (msg == WizardPeers::kWriteModuleRange)
+            return onModuleRange ? onModuleRange(lparam) : 0;
         if (msg == WizardPeers::kBuildHub) {
             hub = *reinterpret_cast<const HubGenerationRequest*>(wparam);
             if (writeHub)
@@ -93,6 +96,8 @@ public:
     ModuleSettingRecord module;
     HubGenerationRequest hub{};
     int moduleResult = 0;
+    // The module designer's answer to notification 33 (lparam: the range dialog).
+    std::function<int(LPARAM)> onModuleRange;
     bool writeHub = true;
 
 private:

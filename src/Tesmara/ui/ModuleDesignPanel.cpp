@@ -2,8 +2,10 @@
 
 #include "Tesmara/cell/CellLayoutAdaptor.h"
 #include "Tesmara/ui/BackgroundDesignView.h"
-#include "Tesmara/ui/LayoutCommandRules.h"
+#include "Tesmara/ui/CCLayoutPageCtrl.h"
+#include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/HubAddressDialog.h"
+#include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/ModuleCellDesigner.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
@@ -13,9 +15,12 @@
 #include "Tesmara/ui/PixelDecompositionDialog.h"
 #include "Tesmara/ui/VirtualPointDialog.h"
 #include "Tesmara/ui/WalkStatusBar.h"
+#include "Tesmara/ui/WizardModuleLoader.h"
+#include "Tesmara/wizard/WizardFiles.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
 #include "platform/AtomicFile.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -53,6 +58,7 @@ constexpr int kClickWalk = 65567;
 constexpr int kFinishWalk = 65572;
 constexpr int kInsertVirtualPoints = 65574;
 constexpr int kHubAddress = 65573;
+constexpr int kStripHeight = 40;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
 {
@@ -94,7 +100,18 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     auto* layoutColumn = new QVBoxLayout(layoutPage);
     layoutColumn->setContentsMargins(0, 0, 0, 0);
     layoutColumn->setSpacing(0);
+    m_walkStrip = new CIEPToolbar(layoutPage);
+    m_walkStrip->setFixedHeight(kStripHeight);
+    m_walkStrip->AddLayoutPageButtons(layoutPage, [this](int command) { return WalkPointStripCommand(command); });
+    layoutColumn->addWidget(m_walkStrip);
     layoutColumn->addWidget(m_layoutView, 1);
+    m_pageStrip = new CCLayoutPageCtrl(layoutPage);
+    m_pageStrip->setFixedHeight(CCLayoutPageCtrl::kBarTop + CCLayoutPageCtrl::kBarHeight);
+    m_pageStrip->SetCanvas(m_layoutView, [this](int position) {
+        m_layoutView->ScrollBy(position - m_layoutView->Viewport().HorizontalOffset(), 0);
+    });
+    layoutColumn->addWidget(m_pageStrip);
+    connect(m_layoutView, &ModuleLayoutView::ViewportChanged, this, &ModuleDesignPanel::UpdatePageStrip);
     m_walkStatus = new WalkStatusBar(layoutPage);
     layoutColumn->addWidget(m_walkStatus);
     m_layoutView->SetStatusBar(m_walkStatus);
@@ -108,6 +125,7 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     m_layoutView->SetRetryPrompt([this](const QString& text) { return m_prompts->Ask(this, text, false) == ModulePrompts::Yes; });
     connect(m_layoutView, &ModuleLayoutView::EnableStatesChanged, this, &ModuleDesignPanel::UpdateLayoutButtons);
     m_layoutView->SetMessageSink([this](const QString& text) { m_prompts->Tell(this, text); });
+    m_walkStrip->CreateButtons(CIEPToolbar::kShow);
     m_backgroundArea = DarkArea(m_backgroundView, this);
     m_backgroundPage = new QWidget(this);
     auto* backgroundLayout = new QVBoxLayout(m_backgroundPage);
@@ -190,8 +208,7 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
                          {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
                          {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
                          {kInsertVirtualPoints, "toolbaricon_ivp.png", L"IDS_MODULE_LAYOUT_VIRTUAL"},
-                         {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"},
-                         {kHubAddress, "toolbaricon_option.png", L"IDS_MODULE_STEP5DLG_LAYOUT_OPATION"}};
+                         {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"}};
     for (const auto& button : layoutButtons)
         toolbar->AddButton(m_layoutArea, button.command, folder + QString::fromLatin1(button.image),
                            LoadModuleDesignText(button.key));
@@ -448,6 +465,86 @@ bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
     return true;
 }
 
+void ModuleDesignPanel::TakeWizardModule(const ModuleParameterRecord& record)
+{
+    TakeDocument(WizardModuleLoader::ToDocument(record));
+    m_hasDocument = true;
+    m_path.clear();
+    m_socketPath.clear();
+    m_modified = true;
+    ShowPage(Page::Layout);
+    m_layoutView->Model().SetWholeWorkArea(true);
+}
+
+int ModuleDesignPanel::RunLayoutStep()
+{
+    QDialog step(this);
+    step.setWindowTitle(LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_LAYOUT_TITLE",
+                                             QStringLiteral("Intelligent setting--step 5")));
+    auto* column = new QVBoxLayout(&step);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget* page = m_layoutArea->takeWidget();
+    column->addWidget(page);
+    step.resize(std::max(640, width()), std::max(480, height()));
+    m_layoutStep = &step;
+    const int result = m_prompts->Run(step);
+    m_layoutStep = nullptr;
+    column->removeWidget(page);
+    m_layoutArea->setWidget(page);
+    page->show();
+    return result;
+}
+
+int ModuleDesignPanel::LoadWizardModule(ModuleSettingRecord& module)
+{
+    ModuleParameterRecord record = WizardModuleLoader::ToParameterRecord(module);
+    TakeWizardModule(record);
+    // The walk's model keeps the record only while the layout is made here.
+    struct ForgetRecord {
+        ModuleLayoutView* view;
+        ~ForgetRecord() { view->Model().SetModuleRecord(nullptr); }
+    } forget{m_layoutView};
+
+    m_layoutView->StartHardwareWalk();
+    m_layoutView->Model().SetModuleRecord(&record);
+    m_layoutView->setFocus();
+    if (RunLayoutStep() != QDialog::Accepted || !m_doc.layout.walkFinished) {
+        m_layoutView->SetTool(ModuleLayoutView::Tool::None);
+        return -1;
+    }
+    std::vector<ExecPointGroup> walk = m_doc.layout.groups;
+
+    if (record.split) {
+        if (record.splitDirection == 0)
+            record.width = uint16_t(record.width * 2);
+        else
+            record.height = uint16_t(record.height * 2);
+        record.pointsPerGroup = uint16_t(record.pointsPerGroup * 2);
+        record.passLength = uint16_t(record.passLength * 2);
+        TakeWizardModule(record);
+        if (m_layoutView->Model().BuildLayoutFromModule(record) != 0)
+            return -1;
+        walk = m_doc.layout.groups;
+    }
+    const auto& v = record.virtualPixel;
+    if (v[0] != 0 && v[1] != 0 && v[2] != 0) {
+        record.width = uint16_t(record.width * 2);
+        record.height = uint16_t(record.height * 2);
+        TakeWizardModule(record);
+        m_layoutView->Model().BuildWalkFromExecData(record, true, walk);
+    }
+    m_layoutView->update();
+    WizardModuleLoader::WriteBack(record, module);
+
+    const WizardFiles files = WizardFiles::InProgramFolder();
+    std::error_code ignored;
+    std::filesystem::create_directories(files.folder, ignored);
+    std::string reason;
+    if (!platform::WriteFileAtomically(files.Socket(), m_doc.socket.EncodeSocketFile(), &reason))
+        return -1;
+    return ModuleDriverFile::Save(files.Module().string(), m_doc, nullptr) ? 0 : -1;
+}
+
 int ModuleDesignPanel::LayoutCommand(int command)
 {
     using layoutcommand::ToolMode;
@@ -594,9 +691,42 @@ int ModuleDesignPanel::LayoutCommand(int command)
         m_layoutView->update();
         UpdateLayoutButtons();
         MarkChanged();
+        if (m_layoutStep)
+            m_layoutStep->accept();
         return 0;
     default: return -1;
     }
+}
+
+int ModuleDesignPanel::WalkPointStripCommand(int command)
+{
+    if (!m_hasDocument || !m_doc.info.defined)
+        return -1;
+    switch (command) {
+    case CIEPToolbar::kMagnify: return m_layoutView->ZoomIn() ? 0 : -1;
+    case CIEPToolbar::kReduce: return m_layoutView->ZoomOut() ? 0 : -1;
+    case CIEPToolbar::kRepeat: {
+        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk)
+            return -1;
+        const LayoutModel::Step step = m_layoutView->WalkStepBack();
+        return step == LayoutModel::Step::SteppedBack || step == LayoutModel::Step::Waiting ? 0 : -1;
+    }
+    case CIEPToolbar::kFinish: return LayoutCommand(kFinishWalk);
+    case CIEPToolbar::kOptions: return LayoutCommand(kHubAddress);
+    case CIEPToolbar::kVirtualPoints: return LayoutCommand(kInsertVirtualPoints);
+    default: return -1;
+    }
+}
+
+void ModuleDesignPanel::UpdatePageStrip()
+{
+    QScrollBar* bar = m_pageStrip->ScrollBar();
+    const LayoutViewport& view = m_layoutView->Viewport();
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, std::max(0, view.MaxHorizontalOffset()));
+    bar->setPageStep(std::max(1, view.Window().width()));
+    bar->setValue(view.HorizontalOffset());
+    bar->setEnabled(view.MaxHorizontalOffset() > 0);
 }
 
 void ModuleDesignPanel::UpdateLayoutButtons()
@@ -688,6 +818,11 @@ int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
                 m_modified = false;
         }
         return 0;
+    case kLoadWizardModule:
+        return lparam ? LoadWizardModule(*reinterpret_cast<ModuleSettingRecord*>(lparam)) : -1;
+    case kWriteRangeModule:
+        // The module file of a range is not written yet: say so, claim nothing.
+        return lparam ? -1 : 0;
     case DESIGN_NOTIFY_EXPORT_FILE:
         return lparam ? SaveToFile(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam))) : -1;
     default: return 0;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+class QDialog;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -28,10 +29,14 @@ namespace tesmara {
 class BackgroundDesignView;
 class CellModel;
 class ModuleCellDesigner;
+class CCLayoutPageCtrl;
+class CIEPToolbar;
 class ModuleDesignToolbar;
 class ModuleLayoutView;
 class ModulePrompts;
 class SocketFrameCanvas;
+struct ModuleParameterRecord;
+struct ModuleSettingRecord;
 
 class ModuleDesignPanel final : public QWidget, public IDesignUIPlugin {
     Q_OBJECT
@@ -45,6 +50,10 @@ public:
     static constexpr int kEditCellDesign = 17;
     // The layout page's command that designs the module's cell anew.
     static constexpr int kDesignCells = 65550;
+    // The intelligent-setting wizard's module record (lparam): LoadWizardModule.
+    static constexpr int kLoadWizardModule = 18;
+    // The module file of the range the wizard's range dialog chose (lparam).
+    static constexpr int kWriteRangeModule = 33;
 
     explicit ModuleDesignPanel(QWidget* parent = nullptr);
     ~ModuleDesignPanel() override;
@@ -58,6 +67,13 @@ public:
     BackgroundDesignView* BackgroundView() const { return m_backgroundView; }
     ModuleLayoutView* LayoutView() const { return m_layoutView; }
     class WalkStatusBar* WalkStatus() const { return m_walkStatus; }
+    // The walking-point strip above the layout canvas and the page strip under it.
+    CIEPToolbar* WalkPointStrip() const { return m_walkStrip; }
+    CCLayoutPageCtrl* PageStrip() const { return m_pageStrip; }
+    // The walking-point strip's commands: 65570 zoom in, 65569 zoom out, 65571 one
+    // step back, 65572 finish the walk, 65573 the HUB plug address, 65574 virtual
+    // points; 0 when carried out, -1 when refused.
+    int WalkPointStripCommand(int command);
     // The layout page's toolbar commands: 65551 whole work area, 65563 clear it,
     // 65552 / 65564 add / remove cells by clicks, 65566 walk on the hardware, 65567
     // walk by clicks alone, 65572 finish the walk; 0 when carried out, -1 when refused.
@@ -77,6 +93,17 @@ public:
     // Writes the module driver file to `path` without taking it as the document's
     // path (the export of another plug-in, notification 8); 0 or -1.
     int SaveToFile(const QString& path);
+    // The wizard's point-walking layout (its step five): the record's module becomes
+    // the design (its information, the wizard's default socket, the cells), and its
+    // first pass is walked on the hardware in the modal layout step, whose "Finish"
+    // generates the walk. A split module's walk then covers both halves, built from
+    // the doubled templates the walk left in the record; a virtual-pixel module's walk
+    // is moved onto the doubled grid of its decomposition. The socket file
+    // "zv2Module.mjk" and the module file "zv2Module.MDR" are written to "temp/" below
+    // the program folder, and the record takes the module's final size and points
+    // per group and per scan. 0, or -1 when the step was cancelled, the walk could
+    // not be built or a file not written.
+    int LoadWizardModule(ModuleSettingRecord& module);
 
     // IDesignUIPlugin
     int GetStatus() override { return 0; }
@@ -116,6 +143,12 @@ private:
     // Drops the module's layout (its cell design on the cells, the walk, the work
     // area); marks the design changed.
     void DiscardLayout();
+    // The page strip's bar spans the canvas's horizontal offsets.
+    void UpdatePageStrip();
+    // The record's module as the design, shown on the layout page.
+    void TakeWizardModule(const ModuleParameterRecord& record);
+    // Runs the layout page modally as the wizard's step five.
+    int RunLayoutStep();
 
     ModuleDocument m_doc;
     std::unique_ptr<ModulePrompts> m_prompts;
@@ -129,6 +162,9 @@ private:
     ModuleLayoutView* m_layoutView;
     std::unique_ptr<ModuleCellDesigner> m_cellDesigner;
     class WalkStatusBar* m_walkStatus = nullptr;
+    CIEPToolbar* m_walkStrip = nullptr;
+    CCLayoutPageCtrl* m_pageStrip = nullptr;
+    QDialog* m_layoutStep = nullptr;  // while the wizard's step five runs
     BackgroundDesignView* m_backgroundView;
     QPushButton* m_pictureButton;
     Page m_page = Page::None;

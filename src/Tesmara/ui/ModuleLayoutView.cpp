@@ -243,6 +243,7 @@ void ModuleLayoutView::Refresh()
     m_painter.RebuildTiles();
     m_view.Resize(size());
     update();
+    emit ViewportChanged();
 }
 
 void ModuleLayoutView::ShowSingleColour(std::optional<int> colour)
@@ -256,6 +257,7 @@ bool ModuleLayoutView::ZoomIn()
     if (!m_view.ZoomIn())
         return false;
     update();
+    emit ViewportChanged();
     return true;
 }
 
@@ -264,6 +266,7 @@ bool ModuleLayoutView::ZoomOut()
     if (!m_view.ZoomOut())
         return false;
     update();
+    emit ViewportChanged();
     return true;
 }
 
@@ -272,6 +275,7 @@ void ModuleLayoutView::ScrollBy(int dx, int dy)
     m_view.SetHorizontalOffset(m_view.HorizontalOffset() + dx);
     m_view.SetVerticalOffset(m_view.VerticalOffset() + dy);
     update();
+    emit ViewportChanged();
 }
 
 void ModuleLayoutView::StartManualWalk(LayoutModel::Sender sender)
@@ -572,6 +576,7 @@ void ModuleLayoutView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_view.Resize(size());
+    emit ViewportChanged();
 }
 
 void ModuleLayoutView::wheelEvent(QWheelEvent* event)
@@ -635,6 +640,14 @@ void ModuleLayoutView::HandleCell(QPoint cell, bool press)
     RepaintCurrentCell();
 }
 
+LayoutModel::Step ModuleLayoutView::WalkStepBack()
+{
+    const LayoutModel::Step step = m_model->StepBack();
+    AfterStep(step);
+    update();
+    return step;
+}
+
 void ModuleLayoutView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && layoutcommand::WalkingColour(m_mode) >= 0) {
@@ -642,8 +655,7 @@ void ModuleLayoutView::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (m_tool == Tool::Walk && (event->matches(QKeySequence::Undo) || event->key() == Qt::Key_Backspace)) {
-        AfterStep(m_model->StepBack());
-        update();
+        WalkStepBack();
         return;
     }
     const std::optional<LayoutModel::Direction> direction =

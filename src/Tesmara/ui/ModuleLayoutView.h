@@ -97,6 +97,11 @@ public:
     bool ZoomIn();
     bool ZoomOut();
     void ScrollBy(int dx, int dy);
+    // The address of the HUB plug the module is connected to (0 to 15), which the
+    // walking-point strip's options button edits.
+    int& HubPlugAddress() { return m_hubPlugAddress; }
+    // Ctrl+Z while the first pass is walked: its last step taken back.
+    LayoutModel::Step WalkStepBack();
     // The document changed (a new or opened module): model, tiles and view anew.
     void Refresh();
     QSize sizeHint() const override { return {640, 480}; }
@@ -137,15 +142,14 @@ public:
     void SetStatusBar(class WalkStatusBar* bar);
     // Told when the design changed (work area, walk).
     void SetChangeSink(std::function<void()> sink) { m_changed = std::move(sink); }
-    // The address (0-15) of the HUB plug the module is connected to; the HUB address
-    // dialog edits it in place.
-    int& HubPlugAddress() { return m_hubPlugAddress; }
 
 signals:
     // The enable states of the commands may have changed.
     void EnableStatesChanged();
     // The walking-point worker asks for the walk to be reset.
     void WalkResetRequested();
+    // The zoom, the scroll offsets or the window size changed.
+    void ViewportChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -180,6 +184,7 @@ private:
     Tool m_tool = Tool::None;
     std::function<void(const QString&)> m_messages;
     std::function<void()> m_changed;
+    int m_hubPlugAddress = 0;
     std::function<bool(const QString&)> m_retry;
     std::function<int(QDialog&)> m_runDialog;
     class WalkStatusBar* m_status = nullptr;
@@ -199,7 +204,6 @@ private:
     HardwareWalkTest::Timeouts m_walkTestTimeouts;
     bool m_hardwareWalkRunning = false;
     std::unique_ptr<HardwareWalkTest> m_walkTest;  // its results are posted to this object
-    int m_hubPlugAddress = 0;
     std::unique_ptr<WalkPointLink> m_link;  // last: its results are posted to this object
     std::unique_ptr<WalkPointLink> m_workerLink;
 };

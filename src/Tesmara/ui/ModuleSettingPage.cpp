@@ -1,7 +1,9 @@
 #include "Tesmara/ui/ModuleSettingPage.h"
 
+#include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
-#include "Tesmara/ui/WizardFirstPage.h"
+#include "Tesmara/ui/wizard/CFirstPageSettingDlg.h"
+#include "Tesmara/wizard/TestPatternChannel.h"
 #include "common/design/IDesignUIPlugin.h"
 #include "platform/WindowHandle.h"
 
@@ -11,6 +13,12 @@
 
 namespace tesmara {
 
+ModuleSettingPage::ModuleSettingPage()
+    : m_channel(std::make_unique<ControllerManagerChannel>()), m_prompts(std::make_unique<DialogPrompts>())
+{
+}
+
+// The window (and the first page in it) goes before the channel and the prompts it uses.
 ModuleSettingPage::~ModuleSettingPage() { delete m_window.data(); }
 
 const wchar_t* ModuleSettingPage::GetTitle()
@@ -44,10 +52,16 @@ void ModuleSettingPage::InitWindow()
         if (!host->QueryPlugin(CLSID_TESMARA, IID_DESIGN_UI_PLUGIN, &panel) || !panel)
             host->CreatePluginWindow(CLSID_TESMARA, platform::ToHandle(m_window.data()), 0, 0, 0, 0);
     }
-    m_first = new WizardFirstPage(m_window);
+    m_first = new CFirstPageSettingDlg(CFirstPageSettingDlg::LoadChipLibrary(), *m_channel, *m_prompts,
+                                       WizardFiles::InProgramFolder(), m_window);
     auto* layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_first);
+}
+
+CFirstPageSettingDlg* ModuleSettingPage::FirstPage() const
+{
+    return static_cast<CFirstPageSettingDlg*>(m_first.data());
 }
 
 int ModuleSettingPage::Hide()

@@ -5,17 +5,22 @@
 // unless the panel has one already (in the frame), because the wizard hands its
 // results to the panel. The page belongs to the plug-in object.
 
-#include "Tesmara/ui/WizardFirstPage.h"
 #include "common/PluginInterfaces.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace tesmara {
+
+class CFirstPageSettingDlg;
+class ITestPatternChannel;
+class ModulePrompts;
 
 class ModuleSettingPage final : public ISettingBase {
 public:
-    ModuleSettingPage() = default;
+    ModuleSettingPage();
     ~ModuleSettingPage();
     ModuleSettingPage(const ModuleSettingPage&) = delete;
     ModuleSettingPage& operator=(const ModuleSettingPage&) = delete;
@@ -37,13 +42,17 @@ public:
     bool CanApply() override { return true; }
 
     QWidget* Window() const { return m_window.data(); }
-    WizardFirstPage* FirstPage() const { return m_first.data(); }
+    // The wizard's first page (made with the window); the test patterns go to the
+    // controller manager, the wizard's files to "temp/" below the program folder.
+    CFirstPageSettingDlg* FirstPage() const;
 
 private:
     void InitWindow();
 
+    std::unique_ptr<ITestPatternChannel> m_channel;
+    std::unique_ptr<ModulePrompts> m_prompts;
     QPointer<QWidget> m_window;
-    QPointer<WizardFirstPage> m_first;
+    QPointer<QWidget> m_first;
 };
 
 }  // namespace tesmara

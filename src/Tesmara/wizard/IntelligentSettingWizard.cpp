@@ -173,6 +173,7 @@ void IntelligentSettingWizard::FillModule(const std::vector<int>& colours)
     m.driverChip = m_driverChip;
     m.scanChip = m_scanChip;
     m.copyMode = in.copyMode;
+    m.split = in.split ? 1 : 0;
     m.rowSignalD = in.rowSignalD ? 1 : 0;
     m.colourSwap = in.colourSwap ? 1 : 0;
 }

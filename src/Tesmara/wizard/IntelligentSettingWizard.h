@@ -55,6 +55,7 @@ struct WizardPeers {
     static constexpr int kBuildHub = 19;
     static constexpr int kSettingsDone = 22;
     static constexpr int kLoadComponent = 23;
+    static constexpr int kWriteModuleRange = 33;
     static constexpr uint32_t kHubPins = 64;
 };
 
@@ -85,6 +86,8 @@ public:
     // there) and announces the copy. Null on success, else the key of the message.
     const wchar_t* SaveComponentAs(const std::filesystem::path& target);
 
+    // The notification service the wizard reaches its peers through (null for none).
+    INotifyService* Notify() const { return m_notify; }
     const std::vector<ChipRecord>& Chips() const { return m_chips; }
     const WizardFiles& Files() const { return m_files; }
     const ModuleSettingRecord& Module() const { return m_module; }

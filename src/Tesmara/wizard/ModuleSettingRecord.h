@@ -33,6 +33,7 @@ struct ModuleSettingRecord {
     ChipRecord driverChip;
     ChipRecord scanChip;
     uint16_t copyMode = 0;
+    uint32_t split = 0;              // non-zero: one data line group of a split module
     uint32_t rowSignalD = 0;
     uint32_t colourSwap = 0;
 };

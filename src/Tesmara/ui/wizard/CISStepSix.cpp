@@ -1,8 +1,10 @@
 #include "Tesmara/ui/wizard/CISStepSix.h"
 
 #include "Tesmara/ui/ModulePrompts.h"
+#include "Tesmara/ui/ModuleRangeDialog.h"
 #include "Tesmara/ui/wizard/StepTexts.h"
 #include "Tesmara/wizard/IntelligentSettingWizard.h"
+#include "common/INotifyService.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -16,7 +18,8 @@ CISStepSix::CISStepSix(IntelligentSettingWizard& wizard, ModulePrompts& prompts,
     : QDialog(parent),
       m_wizard(wizard),
       m_prompts(prompts),
-      m_finish(new QPushButton(StepText(L"IDS_MODULE_STEP6DLG_STEP6FINISHED"), this))
+      m_finish(new QPushButton(StepText(L"IDS_MODULE_STEP6DLG_STEP6FINISHED"), this)),
+      m_range(new QPushButton(StepText(L"IDS_MODULE_STEP6DLG_RANGE"), this))
 {
     setWindowTitle(StepText(L"IDS_MODULE_STEP6DLG_TITLE"));
     auto* prompt = new QLabel(StepText(L"IDS_MODULE_STEP6DLG_STEP6PROMPT"), this);
@@ -25,11 +28,13 @@ CISStepSix::CISStepSix(IntelligentSettingWizard& wizard, ModulePrompts& prompts,
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_finish);
+    buttons->addWidget(m_range);
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addLayout(buttons);
     connect(m_finish, &QPushButton::clicked, this, &CISStepSix::OnFinish);
+    connect(m_range, &QPushButton::clicked, this, &CISStepSix::OnRange);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -59,6 +64,25 @@ void CISStepSix::OnFinish()
         return;
     }
     accept();
+}
+
+void CISStepSix::OnRange()
+{
+    // The module the wizard laid out: its size after the module designer answered.
+    const ModuleSettingRecord& module = m_wizard.Module();
+    ModuleRangeDialog range(int(module.width), int(module.height), this);
+    if (m_prompts.Run(range) != QDialog::Accepted)
+        return;
+    INotifyService* notify = m_wizard.Notify();
+    if (!notify) {
+        m_prompts.Tell(this, StepText(L"IDS_MODULE_FIRSETDLG_MSGPLUGINNOLOAD"));
+        return;
+    }
+    if (notify->Send(WizardPeers::kModuleDesigner, WizardPeers::kWriteModuleRange, 0,
+                     reinterpret_cast<LPARAM>(&range)) != 0)
+        return;
+    const int32_t points[2] = {range.Range().width, range.Range().height};
+    m_wizard.OnModuleRange(points);
 }
 
 }  // namespace tesmara

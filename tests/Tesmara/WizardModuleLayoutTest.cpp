@@ -1,0 +1,273 @@
+// The intelligent-setting wizard run headless with the real module designer
+// answering its notification 18: the designer lays the wizard's module out, its
+// first pass walked on the hardware through the controller manager in the layout
+// step, and writes the socket and module files that the wizard packs into the box
+// component file.
+
+#include "ScriptedPrompts.h"
+#include "WizardSupport.h"
+
+#include "Tesmara/document/ModuleDocument.h"
+#include "Tesmara/ui/CIEPToolbar.h"
+#include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/ModuleRangeDialog.h"
+#include "common/HalvernDeviceRequest.h"
+#include "common/design/lib/BoxComponentFile.h"
+#include "platform/Folders.h"
+#include "platform/LocalIpc.h"
+#include "platform/LocalMessageReader.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <set>
+#include <sys/stat.h>
+
+using namespace tesmara;
+using namespace tesmaratest;
+
+namespace {
+
+// The notification bus with the real module designer behind the module designer's
+// id; the hub designer writes a small hub file.
+class PanelBus final : public SilentNotifyService {
+public:
+    PanelBus(ModuleDesignPanel& panel, const WizardFiles& files) : m_panel(panel), m_files(files) {}
+    int Send(const char* target, int msg, WPARAM wparam, LPARAM lparam) override
+    {
+        calls.emplace_back(target, msg);
+        if (std::string(target) == WizardPeers::kModuleDesigner)
+            return m_panel.OnNotify(msg, wparam, lparam);
+        if (msg == WizardPeers::kBuildHub)
+            WriteFile(m_files.Hub(), ".HDR");
+        return 0;
+    }
+    std::vector<std::pair<std::string, int>> calls;
+
+private:
+    ModuleDesignPanel& m_panel;
+    const WizardFiles& m_files;
+};
+
+class Steps final : public IWizardStepRunner {
+public:
+    bool RunPolarityStep(PolarityStep&) override { return true; }
+    std::optional<uint16_t> RunScanIntervalStep() override { return 2; }
+    bool RunLineColourStep(LineColourStep& step) override
+    {
+        for (int i = 0; i < 4; ++i)
+            step.SetColour(i, colours[size_t(i)]);
+        return true;
+    }
+    void RunFinishStep(IntelligentSettingWizard&) override { finished = true; }
+    std::array<int, 4> colours{0, 1, 2, LineColourStep::kBlack};
+    bool finished = false;
+};
+
+class WizardModuleLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::chmod(dir.path.c_str(), 0700);
+        platform::SetProgramFolderOverride((dir.path / "").string());
+        platform::SetLocalIpcFolderOverride((dir.path / "").string());
+        files = WizardFiles::InProgramFolder();
+        fs::create_directories(files.folder);
+        // The controller manager takes every walking-point command.
+        manager.SetAnswerer([this](const platform::LocalMessage&, const platform::PeerCredentials&) {
+            ++walkCommands;
+            return std::optional<uint32_t>(halvernrequest::kDone);
+        });
+        ASSERT_TRUE(manager.Open(platform::kControllerManagerEndpoint));
+        prompts = new ScriptedPrompts();
+        panel.SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
+        panel.resize(800, 600);
+    }
+    void TearDown() override
+    {
+        manager.Close();
+        platform::SetLocalIpcFolderOverride("");
+        platform::SetProgramFolderOverride("");
+    }
+
+    // The layout step: the top row of the module walked cell by cell on the
+    // hardware, then "Finish" on the walking-point strip.
+    void WalkTheTopRowInTheLayoutStep()
+    {
+        prompts->fillDialog = [this](QDialog& step) {
+            stepTitles << step.windowTitle();
+            ModuleLayoutView* canvas = panel.LayoutView();
+            stepShowedCanvas = canvas->window() == &step;
+            LayoutModel& model = canvas->Model();
+            for (int c = 0; c < model.Columns(); ++c) {
+                model.WalkTo(c, 0);
+                ASSERT_TRUE(QTest::qWaitFor([&model] { return !model.Waiting(); }, 5000));
+            }
+            panel.WalkPointStrip()->Button(CIEPToolbar::kFinish)->click();
+        };
+    }
+
+    IntelligentSettingWizard::Outcome Run(const WizardInput& input)
+    {
+        return IntelligentSettingWizard(chips, controller, steps, &bus, files, [](const wchar_t*) {}).Next(input);
+    }
+
+    ScratchDir dir;
+    WizardFiles files;
+    platform::LocalMessageReader manager;
+    int walkCommands = 0;
+    ModuleDesignPanel panel;
+    ScriptedPrompts* prompts = nullptr;
+    PanelBus bus{panel, files};
+    RecordingController controller;
+    Steps steps;
+    QStringList stepTitles;
+    bool stepShowedCanvas = false;
+    std::vector<ChipRecord> chips{{L"DRV16", 0, 0, 0x100}, {L"DEC3-8", 0, 1, 0x30}};
+};
+
+// Each case: a full-colour module of 8 x 4 points in two data line groups, two
+// scan rows; the top row (8 points) is walked. Without split the designer lays out
+// the module itself; split horizontally it lays out one group's half (8 x 2) and
+// then builds the walk of the whole module from the doubled templates.
+TEST_F(WizardModuleLayoutTest, TheWizardGetsTheModuleFileOfTheModuleWalkedInTheLayoutStep)
+{
+    const struct {
+        const char* name;
+        bool split;
+        size_t groups;  // walk groups: channels x data groups of the laid out module
+        size_t points;  // points of each scan row of a group
+    } cases[] = {{"two data groups", false, 6, 8}, {"split by its groups", true, 3, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(files.Module());
+        WalkTheTopRowInTheLayoutStep();
+        walkCommands = 0;
+        WizardInput in;
+        in.horizontalPoints = 8;
+        in.verticalPoints = 4;
+        in.dataLineGroups = 2;
+        in.split = c.split;
+        in.scanChip = L"DEC3-8";
+        IntelligentSettingWizard wizard(chips, controller, steps, &bus, files, [](const wchar_t*) {});
+        ASSERT_EQ(wizard.Next(in), IntelligentSettingWizard::Outcome::Finished);
+        EXPECT_EQ(stepTitles.last(), QStringLiteral("Intelligent setting--step 5"));
+        EXPECT_TRUE(stepShowedCanvas) << "the layout step shows the canvas";
+        EXPECT_GE(walkCommands, 8) << "every walked point was lit through the controller manager";
+        EXPECT_EQ(std::tie(wizard.Module().width, wizard.Module().height), std::make_tuple(8u, 4u))
+            << "the wizard reads back the module's final size";
+
+        ModuleDocument read;
+        QString error;
+        ASSERT_EQ(ModuleDriverFile::Open(files.Module(), read, &error), ModuleDriverFile::kOk) << error.toStdString();
+        const ModuleInfo& info = read.info;
+        EXPECT_EQ(std::tie(info.pins, info.scans, info.width, info.height),
+                  std::make_tuple(uint16_t(40), uint16_t(2), uint16_t(8), uint16_t(4)));
+        EXPECT_EQ(info.Name(), L"zv2module");
+        EXPECT_EQ(info.driverChip, (ChipDescription{L"DRV16", 0, 0, 0x100}));
+        EXPECT_EQ(info.scanChip, (ChipDescription{L"DEC3-8", 0, 1, 0x30}));
+        // The wizard's socket: the data lines, clock, latch, OE, then a scan chip
+        // with bit 4 takes the row-driver signals.
+        const uint16_t lines = c.split ? 3 : 6;
+        std::vector<uint8_t> socket(40, SocketPins::kNoSignal);
+        std::fill_n(socket.begin(), lines, SocketPins::kDataLine);
+        const uint8_t after[] = {0x10, 0x2F, 0x3F, 0x51, 0x70, 0x8F};
+        std::copy(std::begin(after), std::end(after), socket.begin() + lines);
+        EXPECT_EQ(read.socket.Codes(), socket);
+        EXPECT_TRUE(read.socket.IsComplete());
+        EXPECT_EQ(ReadFile(files.Socket()), read.socket.EncodeSocketFile());
+
+        // The walk: every point of the module once per colour, in two scan rows
+        // per group.
+        ASSERT_TRUE(read.layout.walkFinished);
+        ASSERT_EQ(read.layout.groups.size(), c.groups);
+        std::map<int, std::multiset<std::pair<int, int>>> perColour;
+        for (const ExecPointGroup& g : read.layout.groups) {
+            ASSERT_EQ(g.rows.size(), 2u) << "one row per scan row";
+            for (const ExecPointRow& row : g.rows) {
+                EXPECT_EQ(row.points.size(), c.points);
+                for (const ExecPoint& p : row.points)
+                    perColour[p.colour].emplace(p.column, p.row);
+            }
+        }
+        std::multiset<std::pair<int, int>> everyPoint;
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 4; ++y)
+                everyPoint.emplace(x, y);
+        ASSERT_EQ(perColour.size(), 3u);
+        for (const auto& [colour, points] : perColour)
+            EXPECT_EQ(points, everyPoint) << "colour " << colour;
+
+        // The wizard packed exactly that module file.
+        design::BoxComponent component;
+        std::string reason;
+        ASSERT_TRUE(design::BoxComponentFile::Load(files.Component(), component, &reason)) << reason;
+        EXPECT_EQ(component.moduleFile, ReadFile(files.Module()));
+        EXPECT_TRUE(steps.finished);
+    }
+    // The module file of a chosen range is not written by the designer yet: it says
+    // so, and the wizard's range step keeps the component as it is.
+    const std::string module = ReadFile(files.Module());
+    ModuleRangeDialog range(8, 4);
+    EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&range)), -1);
+    EXPECT_EQ(ReadFile(files.Module()), module);
+}
+
+// A virtual-pixel module (R1-G-B-R2) of 8 x 4 points: the walk made on the real
+// module moves onto the doubled grid of its decomposition, where the two reds, green
+// and blue of each point take the four places of its 2 x 2 block.
+TEST_F(WizardModuleLayoutTest, AVirtualPixelModulesWalkCoversItsDecomposedGrid)
+{
+    WalkTheTopRowInTheLayoutStep();
+    steps.colours = {0, 1, 2, 0};
+    WizardInput in;
+    in.kind = ModuleKind::Virtual;
+    in.virtualPixelMode = 1;
+    in.horizontalPoints = 8;
+    in.verticalPoints = 4;
+    in.dataLineGroups = 2;
+    in.scanChip = L"DEC3-8";
+    IntelligentSettingWizard wizard(chips, controller, steps, &bus, files, [](const wchar_t*) {});
+    ASSERT_EQ(wizard.Next(in), IntelligentSettingWizard::Outcome::Finished);
+    EXPECT_EQ(std::tie(wizard.Module().width, wizard.Module().height), std::make_tuple(16u, 8u));
+
+    ModuleDocument read;
+    QString error;
+    ASSERT_EQ(ModuleDriverFile::Open(files.Module(), read, &error), ModuleDriverFile::kOk) << error.toStdString();
+    EXPECT_EQ(std::tie(read.info.width, read.info.height), std::make_tuple(uint16_t(16), uint16_t(8)));
+    ASSERT_TRUE(read.layout.walkFinished);
+    EXPECT_EQ(read.layout.groups.size(), 8u) << "four channels in each of two data groups";
+    std::multiset<std::pair<int, int>> walked, everyPoint;
+    for (const ExecPointGroup& g : read.layout.groups)
+        for (const ExecPointRow& row : g.rows)
+            for (const ExecPoint& p : row.points)
+                walked.emplace(p.column, p.row);
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 8; ++y)
+            everyPoint.emplace(x, y);
+    EXPECT_EQ(walked, everyPoint);
+}
+
+TEST_F(WizardModuleLayoutTest, ACancelledLayoutStepEndsTheWizardWithoutAModuleFile)
+{
+    prompts->fillDialog = [](QDialog& step) { step.reject(); };
+    WizardInput in;
+    in.horizontalPoints = 8;
+    in.verticalPoints = 4;
+    in.scanChip = L"DEC3-8";
+    EXPECT_EQ(Run(in), IntelligentSettingWizard::Outcome::Cancelled);
+    EXPECT_FALSE(fs::exists(files.Module()));
+    EXPECT_FALSE(fs::exists(files.Component()));
+    ASSERT_FALSE(bus.calls.empty());
+    EXPECT_EQ(bus.calls.back(), std::make_pair(std::string(WizardPeers::kModuleDesigner), 18))
+        << "the hub designer is not asked";
+    EXPECT_EQ(controller.got.back().subCommand, TestPatternCommand::kEndPattern);
+    EXPECT_EQ(panel.LayoutView()->CurrentTool(), ModuleLayoutView::Tool::None);
+}
+
+}  // namespace
