@@ -331,11 +331,8 @@ TEST_F(CellDesignCommandTest, TheDesignCellsButtonOfTheLayoutPageRunsTheCellDesi
 
 TEST_F(CellDesignCommandTest, TheWalkingPointStripsOptionsButtonEditsTheHubAddressOfTheLaidOutModule)
 {
-    CGdipButton* options = panel->WalkPointStrip()->Button(CIEPToolbar::kOptions);
+    QAbstractButton* options = panel->WalkPointStrip()->Button(CIEPToolbar::kOptions);
     ASSERT_NE(options, nullptr);
-    options->click();
-    EXPECT_TRUE(hubShown.empty()) << "no laid-out module, no address";
-
     ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), 0);
     hubPick = 7;
     options->click();

@@ -57,7 +57,6 @@ constexpr int kHardwareWalk = 65566;
 constexpr int kClickWalk = 65567;
 constexpr int kFinishWalk = 65572;
 constexpr int kInsertVirtualPoints = 65574;
-constexpr int kHubAddress = 65573;
 constexpr int kStripHeight = 40;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
@@ -552,14 +551,6 @@ int ModuleDesignPanel::LayoutCommand(int command)
         return -1;
     if (command == kDesignCells)
         return DesignCells();
-    if (command == kHubAddress) {
-        if (!HasLayout())
-            return -1;  // the address belongs to a laid-out module
-        // The dialog stores every choice at once: its result changes nothing.
-        HubAddressDialog dialog(m_layoutView->HubPlugAddress(), this);
-        m_prompts->Run(dialog);
-        return 0;
-    }
     LayoutModel& model = m_layoutView->Model();
     const auto noWorkArea = [this] {
         m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_WORKAREA",
@@ -712,7 +703,12 @@ int ModuleDesignPanel::WalkPointStripCommand(int command)
         return step == LayoutModel::Step::SteppedBack || step == LayoutModel::Step::Waiting ? 0 : -1;
     }
     case CIEPToolbar::kFinish: return LayoutCommand(kFinishWalk);
-    case CIEPToolbar::kOptions: return LayoutCommand(kHubAddress);
+    case CIEPToolbar::kOptions: {
+        // The dialog stores every choice at once: its result changes nothing.
+        HubAddressDialog dialog(m_layoutView->HubPlugAddress(), this);
+        m_prompts->Run(dialog);
+        return 0;
+    }
     case CIEPToolbar::kVirtualPoints: return LayoutCommand(kInsertVirtualPoints);
     default: return -1;
     }
