@@ -5,7 +5,7 @@
 
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
-#include "Tesmara/ui/ModuleSettingPage.h"
+#include "Tesmara/ui/CModuleSetttingDlg.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "common/widgets/DesignerPlugin.h"
 
@@ -23,17 +23,17 @@ public:
         if (!out)
             return false;
         if (!m_settingPage)
-            m_settingPage = std::make_unique<ModuleSettingPage>();
+            m_settingPage = std::make_unique<CModuleSetttingDlg>();
         *out = static_cast<IBaseInterface*>(static_cast<ISettingBase*>(m_settingPage.get()));
         return true;
     }
-    ModuleSettingPage* SettingPage() const { return m_settingPage.get(); }
+    CModuleSetttingDlg* SettingPage() const { return m_settingPage.get(); }
 
 private:
     friend DesignerPlugin;
     ~CTesmaraImpl() = default;
 
-    std::unique_ptr<ModuleSettingPage> m_settingPage;
+    std::unique_ptr<CModuleSetttingDlg> m_settingPage;
 };
 
 }  // namespace tesmara

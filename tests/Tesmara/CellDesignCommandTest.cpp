@@ -6,9 +6,9 @@
 #include "Nimrelle/CNimrelleImpl.h"
 #include "ScriptedPrompts.h"
 #include "Tesmara/cell/CellCanvas.h"
-#include "Tesmara/cell/CellDesignDialog.h"
+#include "Tesmara/cell/CCellDesignCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
-#include "Tesmara/ui/HubAddressDialog.h"
+#include "Tesmara/ui/CHUBAddressSelectDlg.h"
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
@@ -101,13 +101,13 @@ protected:
         prompts = new ScriptedPrompts();
         panel->SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
         prompts->fillDialog = [this](QDialog& d) {
-            if (auto* cell = qobject_cast<CellDesignDialog*>(&d)) {
+            if (auto* cell = qobject_cast<CCellDesignCtrl*>(&d)) {
                 ++designerRuns;
                 if (designCell)
                     designCell(*cell);
                 return;
             }
-            if (auto* hub = qobject_cast<HubAddressDialog*>(&d)) {
+            if (auto* hub = qobject_cast<CHUBAddressSelectDlg*>(&d)) {
                 hubShown.push_back(hub->AddressList()->currentIndex());
                 hub->AddressList()->setCurrentIndex(hubPick);
                 hub->reject();
@@ -125,7 +125,7 @@ protected:
         };
         // The user's cell: the red lamp dragged to (128, 128), the green one left
         // where it was added, (0, 0); OK.
-        designCell = [](CellDesignDialog& dialog) {
+        designCell = [](CCellDesignCtrl& dialog) {
             dialog.LampList(0)->setCurrentText(QStringLiteral("red.png"));
             dialog.AddButton(0)->click();
             Mouse(dialog.Canvas(), QEvent::MouseButtonPress, {10, 10});
@@ -175,7 +175,7 @@ protected:
     ServicePlugin busPlugin{"9E00A4D5-3048-43e6-83AA-6F424EFE5265", IID_NOTIFY_SERVICE, &bus};
     std::unique_ptr<ModuleDesignPanel> panel;
     ScriptedPrompts* prompts = nullptr;
-    std::function<void(CellDesignDialog&)> designCell;
+    std::function<void(CCellDesignCtrl&)> designCell;
     int designerRuns = 0;
     std::vector<int> hubShown;  // the address each HUB address dialog showed
     int hubPick = -1;
@@ -194,7 +194,7 @@ TEST_F(CellDesignCommandTest, TheAcceptedCellIsLaidOutOnEveryPointOfTheModule)
 
     QImage designerShows;
     const auto user = designCell;
-    designCell = [&](CellDesignDialog& dialog) {
+    designCell = [&](CCellDesignCtrl& dialog) {
         designerShows = dialog.Canvas()->Image();
         user(dialog);
     };
@@ -266,7 +266,7 @@ TEST_F(CellDesignCommandTest, ALaidOutModuleIsDiscardedOnlyWhenTheUserAgrees)
 
     // Yes, and the user leaves the designer with Exit: the layout is gone all the same.
     prompts->answers = {ScriptedPrompts::Yes};
-    designCell = [](CellDesignDialog& dialog) { dialog.ExitButton()->click(); };
+    designCell = [](CCellDesignCtrl& dialog) { dialog.ExitButton()->click(); };
     EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), -1);
     EXPECT_EQ(prompts->asked.size(), 2);
     EXPECT_EQ(designerRuns, 2);
@@ -303,7 +303,7 @@ TEST_F(CellDesignCommandTest, AnOpenedLayoutIsAskedForBeforeTheCellIsDesignedAne
     EXPECT_EQ(designerRuns, 1);
 
     prompts->answers = {ScriptedPrompts::Yes};
-    designCell = [](CellDesignDialog& dialog) {
+    designCell = [](CCellDesignCtrl& dialog) {
         dialog.LampList(1)->setCurrentText(QStringLiteral("green.png"));
         dialog.AddButton(1)->click();
         dialog.OkButton()->click();
@@ -353,7 +353,7 @@ TEST_F(CellDesignCommandTest, TheWizardEditsTheCellAndIsToldItsLedPositions)
     EXPECT_EQ(designerRuns, 1) << "No keeps the cell without opening the designer";
 
     prompts->answers = {ScriptedPrompts::Yes};
-    designCell = [](CellDesignDialog& dialog) { dialog.ExitButton()->click(); };
+    designCell = [](CCellDesignCtrl& dialog) { dialog.ExitButton()->click(); };
     EXPECT_EQ(panel->OnNotify(ModuleDesignPanel::kEditCellDesign, 0, 0), 0) << "Exit empties the cell";
     EXPECT_EQ(designerRuns, 2);
     EXPECT_EQ(panel->OnNotify(ModuleDesignPanel::kEditCellDesign, 0, 0), 0)

@@ -7,7 +7,7 @@
 #include "Nimrelle/CNimrelleImpl.h"
 #include "ScriptedPrompts.h"
 #include "Tesmara/cell/CellCanvas.h"
-#include "Tesmara/cell/CellDesignDialog.h"
+#include "Tesmara/cell/CCellDesignCtrl.h"
 #include "Tesmara/cell/CellLayoutAdaptor.h"
 #include "Tesmara/cell/LampLibraryQuery.h"
 #include "Tesmara/layout/LayoutPainter.h"
@@ -93,7 +93,7 @@ protected:
         Mouse(widget, QEvent::MouseButtonRelease, at, modifiers);
     }
     // Chooses the lamp and presses the add button of its colour.
-    static void Add(CellDesignDialog& dialog, int colour, const QString& name)
+    static void Add(CCellDesignCtrl& dialog, int colour, const QString& name)
     {
         dialog.LampList(colour)->setCurrentText(name);
         dialog.AddButton(colour)->click();
@@ -117,7 +117,7 @@ protected:
 TEST_F(CellDesignDialogTest, OpensEmptyOnTheDefaultPictureWithTheLibrarysLamps)
 {
     ASSERT_TRUE(model->LoadCellDesign({0, 1}));
-    CellDesignDialog dialog(*model, prompts);
+    CCellDesignCtrl dialog(*model, prompts);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("模块最小单元设计"));
     EXPECT_TRUE(model->Leds().empty()) << "opening starts from an empty cell";
     EXPECT_EQ(model->CellSize(), 100);
@@ -144,7 +144,7 @@ TEST_F(CellDesignDialogTest, OpensEmptyOnTheDefaultPictureWithTheLibrarysLamps)
 TEST_F(CellDesignDialogTest, WithoutDefaultPictureTheCellIsTheGreyRoundedSquare)
 {
     CellModel bare(QueryLampLibrary, root / "lamps", root / "nothing.bmp");
-    CellDesignDialog dialog(bare, prompts);
+    CCellDesignCtrl dialog(bare, prompts);
     const QImage& image = dialog.Canvas()->Image();
     EXPECT_EQ(image.pixel(128, 128), CellPainter::kCellColour.rgb());
     EXPECT_EQ(image.pixel(1, 128), CellPainter::kCellColour.rgb()) << "no frame without a picture";
@@ -153,7 +153,7 @@ TEST_F(CellDesignDialogTest, WithoutDefaultPictureTheCellIsTheGreyRoundedSquare)
 
 TEST_F(CellDesignDialogTest, ALampIsAddedSelectedMovedAndResizedAsTheUserSeesIt)
 {
-    CellDesignDialog dialog(*model, prompts);
+    CCellDesignCtrl dialog(*model, prompts);
     dialog.show();
     Add(dialog, 0, QStringLiteral("red.png"));
     ASSERT_EQ(model->Leds().size(), 1u);
@@ -193,7 +193,7 @@ TEST_F(CellDesignDialogTest, ALampIsAddedSelectedMovedAndResizedAsTheUserSeesIt)
 
 TEST_F(CellDesignDialogTest, MessagesNameWhatIsWrongAndChangeNothing)
 {
-    CellDesignDialog dialog(*model, prompts);
+    CCellDesignCtrl dialog(*model, prompts);
     dialog.AddButton(0)->click();
     Add(dialog, 2, QStringLiteral("missing.png"));
     dialog.DeleteButton()->click();
@@ -214,7 +214,7 @@ TEST_F(CellDesignDialogTest, MessagesNameWhatIsWrongAndChangeNothing)
 
 TEST_F(CellDesignDialogTest, GroupsAndLabelsShowOnTheCell)
 {
-    CellDesignDialog dialog(*model, prompts);
+    CCellDesignCtrl dialog(*model, prompts);
     dialog.show();
     dialog.SizeField()->setText(QStringLiteral("50.0"));  // 15-pixel lamps
     Add(dialog, 0, QStringLiteral("red.png"));
@@ -248,7 +248,7 @@ TEST_F(CellDesignDialogTest, GroupsAndLabelsShowOnTheCell)
 
 TEST_F(CellDesignDialogTest, TheChosenPictureReplacesTheDefaultOneOnlyWhenItDecodes)
 {
-    CellDesignDialog dialog(*model, prompts);
+    CCellDesignCtrl dialog(*model, prompts);
     prompts.paths = {Path("notapicture.bmp"), Path("nosuchfile.bmp"), Path("chosen.bmp")};
     dialog.BrowseButton()->click();
     dialog.BrowseButton()->click();
@@ -269,7 +269,7 @@ TEST_F(CellDesignDialogTest, TheChosenPictureReplacesTheDefaultOneOnlyWhenItDeco
 TEST_F(CellDesignDialogTest, OkHandsTheDesignToTheLayoutExitDiscardsIt)
 {
     {
-        CellDesignDialog dialog(*model, prompts);
+        CCellDesignCtrl dialog(*model, prompts);
         dialog.show();
         Add(dialog, 1, QStringLiteral("green.png"));  // 51 x 102 pixels at (0, 0)
         Add(dialog, 0, QStringLiteral("red.png"));
@@ -294,7 +294,7 @@ TEST_F(CellDesignDialogTest, OkHandsTheDesignToTheLayoutExitDiscardsIt)
     EXPECT_EQ(tile.pixel(40, 50), kRedLamp.rgb()) << "the red lamp at (100, 140) / 4";
     EXPECT_EQ(tile.pixel(60, 5), kDefaultPicture.rgb()) << "the cell picture beneath";
 
-    CellDesignDialog again(*model, prompts);
+    CCellDesignCtrl again(*model, prompts);
     again.show();
     Add(again, 0, QStringLiteral("red.png"));
     again.ExitButton()->click();
@@ -305,7 +305,7 @@ TEST_F(CellDesignDialogTest, OkHandsTheDesignToTheLayoutExitDiscardsIt)
 
 TEST_F(CellDesignDialogTest, HotKeysCopyPasteAndShowLabelsWhileTheDesignerIsInFront)
 {
-    CellDesignDialog dialog(*model, prompts);
+    CCellDesignCtrl dialog(*model, prompts);
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));

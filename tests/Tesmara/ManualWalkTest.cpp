@@ -8,7 +8,7 @@
 #include "Tesmara/layout/LayoutModel.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
-#include "Tesmara/ui/ParallelLedPopup.h"
+#include "Tesmara/ui/ParallelLEDSelectedCtrl.h"
 
 #include <QTest>
 
@@ -113,13 +113,13 @@ TEST(ManualWalkDesignation, TheRecordedPointNamesTheWalkedLedAndTheCursorRunsToT
     EXPECT_EQ(walk.model.RecordPointStep(1, 1, 0, std::nullopt), Step::Nothing) << "after the end";
 }
 
-TEST(ParallelLedPopup, ShowsTheUnwalkedLedsOfTheColourAroundTheCursorAndTakesTheOneClicked)
+TEST(ParallelLEDSelectedCtrl, ShowsTheUnwalkedLedsOfTheColourAroundTheCursorAndTakesTheOneClicked)
 {
     std::vector<CellLed> leds = {Led(0, 0, 0, 8, 8), Led(1, 0, 0, 16, 16), Led(2, 1, 0, 40, 8), Led(3, 0, 0, 40, 40)};
     for (CellLed& led : leds)
         led.dim = 1;
     leds[3].dim = 0;  // walked already
-    ParallelLedPopup popup(QImage(), leds, 0, QPoint(500, 300));
+    ParallelLEDSelectedCtrl popup(QImage(), leds, 0, QPoint(500, 300));
     EXPECT_EQ(popup.geometry(), QRect(QPoint(372, 172), QPoint(627, 427)));
     EXPECT_EQ(popup.Candidates(), (std::vector<size_t>{0, 1}));
     const QImage& shown = popup.Picture();
@@ -137,7 +137,7 @@ TEST(ParallelLedPopup, ShowsTheUnwalkedLedsOfTheColourAroundTheCursorAndTakesThe
     EXPECT_EQ(popup.Selected()->indexInCell, 1) << "the later of two overlapping LEDs";
     EXPECT_EQ(popup.result(), QDialog::Accepted);
 
-    ParallelLedPopup escaped(QImage(), leds, 0, QPoint(500, 300));
+    ParallelLEDSelectedCtrl escaped(QImage(), leds, 0, QPoint(500, 300));
     escaped.show();
     QTest::keyClick(&escaped, Qt::Key_Escape);
     EXPECT_EQ(escaped.result(), QDialog::Rejected);
@@ -174,7 +174,7 @@ TEST(ManualWalkKey, TheSpaceKeyWalksTheLitLedAndWaitsForTheHardwareBetweenSteps)
     std::vector<std::vector<size_t>> offered;
     QPoint choose;  // where the user clicks in the popup
     canvas.SetDialogRunner([&](QDialog& dialog) {
-        auto& popup = static_cast<ParallelLedPopup&>(dialog);
+        auto& popup = static_cast<ParallelLEDSelectedCtrl&>(dialog);
         offered.push_back(popup.Candidates());
         popup.ChooseAt(choose);
         return popup.result();

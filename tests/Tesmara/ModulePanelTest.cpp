@@ -11,7 +11,7 @@
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/CCLayoutPageCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
-#include "Tesmara/ui/HubAddressDialog.h"
+#include "Tesmara/ui/CHUBAddressSelectDlg.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 
@@ -215,7 +215,7 @@ TEST_F(ModulePanelTest, TheLayoutPageStripsStandAroundTheCanvasAndDriveIt)
 
     // Options: the HUB plug address the canvas holds, edited in its dialog.
     prompts->fillDialog = [](QDialog& d) {
-        auto* dialog = dynamic_cast<tesmara::HubAddressDialog*>(&d);
+        auto* dialog = dynamic_cast<tesmara::CHUBAddressSelectDlg*>(&d);
         ASSERT_NE(dialog, nullptr);
         dialog->AddressList()->setCurrentIndex(5);
     };

@@ -3,7 +3,7 @@
 // the cells really chosen); OK with nothing chosen leaves it open. And the texts the
 // layout page's newer commands and dialogs ask for are in every shipped language.
 
-#include "Tesmara/ui/ModuleRangeDialog.h"
+#include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "support/LanguageFileTexts.h"
 
 #include <QHeaderView>
@@ -39,9 +39,9 @@ TEST(ModuleRange, TheBoundingRectangleAndOnlyTheChosenCells)
     EXPECT_EQ(untouched, (ModuleRange{1, 2, 3, 4, {{5, 5}}}));
 }
 
-TEST(ModuleRangeDialog, ShowsTheModulesPointsNumberedFromOne)
+TEST(CResetModuleRangeDlg, ShowsTheModulesPointsNumberedFromOne)
 {
-    ModuleRangeDialog dialog(64, 32);
+    CResetModuleRangeDlg dialog(64, 32);
     QTableWidget* table = dialog.Table();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("模组真实范围选择"));
     EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("确定"));
@@ -65,9 +65,9 @@ TEST(ModuleRangeDialog, ShowsTheModulesPointsNumberedFromOne)
     EXPECT_EQ(ok.top(), int(400 - 1.5 * ok.height()));
 }
 
-TEST(ModuleRangeDialog, OkReturnsWhatTheMouseChoseAndNothingChosenKeepsItOpen)
+TEST(CResetModuleRangeDlg, OkReturnsWhatTheMouseChoseAndNothingChosenKeepsItOpen)
 {
-    ModuleRangeDialog dialog(8, 6);
+    CResetModuleRangeDlg dialog(8, 6);
     dialog.resize(600, 400);
     dialog.show();
     QTableWidget* table = dialog.Table();
@@ -87,7 +87,7 @@ TEST(ModuleRangeDialog, OkReturnsWhatTheMouseChoseAndNothingChosenKeepsItOpen)
     EXPECT_EQ(range.cells, (std::map<uint32_t, uint32_t>{{Key(4, 2), Key(4, 2)}, {Key(1, 4), Key(1, 4)}}))
         << "the cells between them were not chosen";
 
-    ModuleRangeDialog cancelled(8, 6);
+    CResetModuleRangeDlg cancelled(8, 6);
     cancelled.show();
     QTest::mouseClick(cancelled.Table()->viewport(), Qt::LeftButton, {},
                       cancelled.Table()->visualItemRect(cancelled.Table()->item(0, 0)).center());

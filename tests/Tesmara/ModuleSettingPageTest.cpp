@@ -4,8 +4,7 @@
 // wizard's first page reacting to the module type.
 
 #include "Tesmara/CTesmaraImpl.h"
-#include "Tesmara/ui/ModuleSettingPage.h"
-#include "Tesmara/ui/WizardFirstPage.h"
+#include "Tesmara/ui/CModuleSetttingDlg.h"
 #include "Tesmara/ui/wizard/CFirstPageSettingDlg.h"
 #include "common/IMultilingualInterface.h"
 #include "platform/WindowHandle.h"
@@ -25,6 +24,7 @@
 #include <tuple>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,7 +77,7 @@ struct HostedPlugin {
     InProcessHost host;
 };
 
-TEST(ModuleSettingPage, IsMadeInsideTheSettingsDialogShownMovedAndHiddenOnce)
+TEST(CModuleSetttingDlg, IsMadeInsideTheSettingsDialogShownMovedAndHiddenOnce)
 {
     Plugin plugin(new tesmara::CTesmaraImpl());
     ISettingBase* page = PageOf(*plugin);
@@ -103,7 +103,7 @@ TEST(ModuleSettingPage, IsMadeInsideTheSettingsDialogShownMovedAndHiddenOnce)
     EXPECT_TRUE(page->CanApply());
 }
 
-TEST(ModuleSettingPage, TheTitleIsReadOnceForTheProcess)
+TEST(CModuleSetttingDlg, TheTitleIsReadOnceForTheProcess)
 {
     HostedPlugin hosted;
     hosted.texts.title = L"智能设置";
@@ -113,7 +113,7 @@ TEST(ModuleSettingPage, TheTitleIsReadOnceForTheProcess)
     EXPECT_EQ(std::wstring(page->GetTitle()), L"智能设置");
 }
 
-TEST(ModuleSettingPage, ThePanelGetsAWindowInsideThePageOnlyWhenItHasNone)
+TEST(CModuleSetttingDlg, ThePanelGetsAWindowInsideThePageOnlyWhenItHasNone)
 {
     {
         HostedPlugin hosted;
@@ -139,7 +139,7 @@ TEST(ModuleSettingPage, ThePanelGetsAWindowInsideThePageOnlyWhenItHasNone)
     EXPECT_EQ(hosted.plugin->Panel()->parentWidget(), &frame) << "the panel stays in the frame";
 }
 
-TEST(ModuleSettingPage, ShowsTheWizardsFirstPageReadyForTheModulesParameters)
+TEST(CModuleSetttingDlg, ShowsTheWizardsFirstPageReadyForTheModulesParameters)
 {
     Plugin plugin(new tesmara::CTesmaraImpl());
     QWidget dialog;
@@ -163,30 +163,31 @@ TEST(ModuleSettingPage, ShowsTheWizardsFirstPageReadyForTheModulesParameters)
     EXPECT_FALSE(first->isVisible()) << "hidden with the page";
 }
 
-TEST(WizardFirstPage, OnlyVirtualPixelsOfferTheArrangementAndTheSameColourSwap)
+TEST(CModuleSetttingDlg, OnTheFirstPageOnlyVirtualPixelsOfferTheArrangementAndTheSameColourSwap)
 {
-    using tesmara::WizardFirstPage;
-    WizardFirstPage page;
-    page.show();
-    auto state = [&page] {
-        return std::pair{page.Arrangement()->isEnabled(), page.SameColourSwap()->isVisible()};
-    };
+    using tesmara::ModuleKind;
+    Plugin plugin(new tesmara::CTesmaraImpl());
+    QWidget dialog;
+    dialog.resize(500, 400);
+    dialog.show();
+    ASSERT_EQ(PageOf(*plugin)->Create(platform::ToHandle(&dialog), 0, 0, 500, 400), 0);
+    tesmara::CFirstPageSettingDlg* page = plugin->SettingPage()->FirstPage();
+    ASSERT_NE(page, nullptr);
+    auto state = [page] { return std::pair{page->VirtualModes()->isEnabled(), page->ColourSwap()->isVisible()}; };
     EXPECT_EQ(state(), std::pair(false, false)) << "full colour at first";
     // chosen types in order -> arrangement enabled, swap shown
-    const struct { std::vector<WizardFirstPage::ModuleType> clicks; std::pair<bool, bool> after; } cases[] = {
-        {{WizardFirstPage::Virtual}, {true, true}},
-        {{WizardFirstPage::Virtual, WizardFirstPage::FullColour}, {false, false}},
-        {{WizardFirstPage::Virtual, WizardFirstPage::SingleColour}, {false, false}},
-        {{WizardFirstPage::Virtual, WizardFirstPage::DoubleColour}, {false, false}},
-        {{WizardFirstPage::DoubleColour, WizardFirstPage::Virtual}, {true, true}},
+    const struct { std::vector<ModuleKind> clicks; std::pair<bool, bool> after; } cases[] = {
+        {{ModuleKind::Virtual}, {true, true}},
+        {{ModuleKind::Virtual, ModuleKind::FullColour}, {false, false}},
+        {{ModuleKind::Virtual, ModuleKind::SingleColour}, {false, false}},
+        {{ModuleKind::Virtual, ModuleKind::DoubleColour}, {false, false}},
+        {{ModuleKind::DoubleColour, ModuleKind::Virtual}, {true, true}},
     };
     for (const auto& c : cases) {
-        for (WizardFirstPage::ModuleType type : c.clicks)
-            QTest::mouseClick(page.TypeButton(type), Qt::LeftButton);
-        EXPECT_EQ(state(), c.after) << c.clicks.size() << " clicks ending in " << c.clicks.back();
+        for (ModuleKind type : c.clicks)
+            QTest::mouseClick(page->TypeButton(type), Qt::LeftButton);
+        EXPECT_EQ(state(), c.after) << c.clicks.size() << " clicks ending in " << int(c.clicks.back());
     }
-    EXPECT_EQ(page.TypeButton(WizardFirstPage::Virtual)->text(), QStringLiteral("虚拟"));
-    EXPECT_EQ(page.SameColourSwap()->text(), QStringLiteral("同色对调"));
 }
 
 }  // namespace

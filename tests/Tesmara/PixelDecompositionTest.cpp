@@ -11,7 +11,7 @@
 #include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/PixelDecompositionDialog.h"
-#include "Tesmara/ui/VirtualPointDialog.h"
+#include "Tesmara/ui/CVirtualPointSettingDlg.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -119,7 +119,7 @@ namespace {
 
 // The virtual point dialog: it shows the walk's length and virtual count and takes
 // a number; the panel appends that many virtual entries while the first pass is walked.
-TEST(VirtualPointDialog, TheNumberEnteredIsAppendedAsVirtualEntries)
+TEST(CVirtualPointSettingDlg, TheNumberEnteredIsAppendedAsVirtualEntries)
 {
     ModuleDesignPanel panel;
     auto* prompts = new tesmaratest::ScriptedPrompts();
@@ -148,7 +148,7 @@ TEST(VirtualPointDialog, TheNumberEnteredIsAppendedAsVirtualEntries)
     const struct { const char* text; size_t entries; } cases[] = {{"3", 5}, {"abc", 5}, {"-3", 5}, {" 1 ", 6}};
     for (const auto& c : cases) {
         prompts->fillDialog = [&](QDialog& d) {
-            auto& dialog = static_cast<VirtualPointDialog&>(d);
+            auto& dialog = static_cast<CVirtualPointSettingDlg&>(d);
             shown << dialog.PositionField()->text() + QStringLiteral("/") + dialog.CountField()->text();
             EXPECT_EQ(dialog.InsertField()->text(), QStringLiteral("0"));
             dialog.InsertField()->setText(QString::fromLatin1(c.text));
@@ -162,7 +162,7 @@ TEST(VirtualPointDialog, TheNumberEnteredIsAppendedAsVirtualEntries)
     EXPECT_EQ(model.FlatWalk()[1].colour, 0);
 
     prompts->fillDialog = [](QDialog& d) {
-        static_cast<VirtualPointDialog&>(d).InsertField()->setText(QStringLiteral("9"));
+        static_cast<CVirtualPointSettingDlg&>(d).InsertField()->setText(QStringLiteral("9"));
         d.reject();
     };
     EXPECT_EQ(panel.LayoutCommand(65574), -1);

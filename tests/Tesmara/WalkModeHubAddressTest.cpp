@@ -4,8 +4,8 @@
 
 #include "Tesmara/cell/CellHotKeys.h"
 #include "Tesmara/cell/CellTexts.h"
-#include "Tesmara/ui/EPModeDialog.h"
-#include "Tesmara/ui/HubAddressDialog.h"
+#include "Tesmara/ui/CEPModeDlg.h"
+#include "Tesmara/ui/CHUBAddressSelectDlg.h"
 #include "support/LanguageFileTexts.h"
 
 #include <QComboBox>
@@ -20,7 +20,7 @@ using namespace tesmara;
 
 namespace {
 
-TEST(EPModeDialog, TheModeFollowsTheCallerAndEveryClick)
+TEST(CEPModeDlg, TheModeFollowsTheCallerAndEveryClick)
 {
     enum class Click { None, One, Two };
     struct Case { bool initial; Click click; bool mode; };
@@ -29,7 +29,7 @@ TEST(EPModeDialog, TheModeFollowsTheCallerAndEveryClick)
         {true, Click::One, false},   {true, Click::Two, true},  {false, Click::One, false},
     };
     for (const Case& c : cases) {
-        EPModeDialog dialog;
+        CEPModeDlg dialog;
         dialog.SetMode(c.initial);
         if (c.click == Click::One)
             dialog.ModeOneButton()->click();
@@ -42,7 +42,7 @@ TEST(EPModeDialog, TheModeFollowsTheCallerAndEveryClick)
         EXPECT_EQ(dialog.ModeOneButton()->isChecked(), !c.mode) << name;
         EXPECT_EQ(dialog.ModeTwoButton()->isChecked(), c.mode) << name;
     }
-    EPModeDialog dialog;
+    CEPModeDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("模式选择"));
     EXPECT_EQ(dialog.ModeOneButton()->text(), QStringLiteral("模式一"));
     EXPECT_EQ(dialog.ModeTwoButton()->text(), QStringLiteral("模式二"));
@@ -100,7 +100,7 @@ TEST(CellHotKeys, RegisteringTwiceRegistersOnceAndUnregisteringTwiceIsHarmless)
     }
 }
 
-TEST(HubAddressDialog, EveryChoiceIsStoredAtOnce)
+TEST(CHUBAddressSelectDlg, EveryChoiceIsStoredAtOnce)
 {
     struct Case { int address; int shown; int pick; bool ok; int after; };
     const Case cases[] = {
@@ -112,7 +112,7 @@ TEST(HubAddressDialog, EveryChoiceIsStoredAtOnce)
     };
     for (const Case& c : cases) {
         int address = c.address;
-        HubAddressDialog dialog(address);
+        CHUBAddressSelectDlg dialog(address);
         ASSERT_EQ(dialog.AddressList()->count(), 16);
         EXPECT_EQ(dialog.AddressList()->currentIndex(), c.shown) << "address " << c.address;
         if (c.pick >= 0)
@@ -121,7 +121,7 @@ TEST(HubAddressDialog, EveryChoiceIsStoredAtOnce)
         EXPECT_EQ(address, c.after) << "address " << c.address << ", pick " << c.pick;
     }
     int address = 0;
-    HubAddressDialog dialog(address);
+    CHUBAddressSelectDlg dialog(address);
     QStringList items;
     for (int i = 0; i < dialog.AddressList()->count(); ++i)
         items << dialog.AddressList()->itemText(i);

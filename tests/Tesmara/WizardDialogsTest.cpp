@@ -7,7 +7,7 @@
 #include "ShippedTexts.h"
 #include "WizardSupport.h"
 
-#include "Tesmara/ui/ModuleRangeDialog.h"
+#include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/wizard/CFirstPageSettingDlg.h"
 #include "Tesmara/ui/wizard/CISSteThree.h"
@@ -235,7 +235,7 @@ TEST_F(WizardDialogsTest, StepSixsRangeRewritesTheComponentWithTheChosenRange)
     std::vector<ModuleRange> sent;
     int rangeAnswer = 0;
     bus.onModuleRange = [&](LPARAM lparam) {
-        sent.push_back(reinterpret_cast<const ModuleRangeDialog*>(lparam)->Range());
+        sent.push_back(reinterpret_cast<const CResetModuleRangeDlg*>(lparam)->Range());
         return rangeAnswer;
     };
     // Each range run chooses a cell and, with Ctrl, a second one (row, column).
@@ -252,7 +252,7 @@ TEST_F(WizardDialogsTest, StepSixsRangeRewritesTheComponentWithTheChosenRange)
             three->NextButton()->click();
         } else if (auto* four = dynamic_cast<CISStepFour*>(&dialog)) {
             four->NextButton()->click();
-        } else if (auto* range = dynamic_cast<ModuleRangeDialog*>(&dialog)) {
+        } else if (auto* range = dynamic_cast<CResetModuleRangeDlg*>(&dialog)) {
             tableSizes.emplace_back(range->Table()->columnCount(), range->Table()->rowCount());
             range->resize(900, 600);
             range->show();

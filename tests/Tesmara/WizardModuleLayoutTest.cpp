@@ -11,7 +11,7 @@
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
-#include "Tesmara/ui/ModuleRangeDialog.h"
+#include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "common/HalvernDeviceRequest.h"
 #include "common/design/lib/BoxComponentFile.h"
 #include "platform/Folders.h"
@@ -213,7 +213,7 @@ TEST_F(WizardModuleLayoutTest, TheWizardGetsTheModuleFileOfTheModuleWalkedInTheL
     // The module file of a chosen range is not written by the designer yet: it says
     // so, and the wizard's range step keeps the component as it is.
     const std::string module = ReadFile(files.Module());
-    ModuleRangeDialog range(8, 4);
+    CResetModuleRangeDlg range(8, 4);
     EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&range)), -1);
     EXPECT_EQ(ReadFile(files.Module()), module);
 }

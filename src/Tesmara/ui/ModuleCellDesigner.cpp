@@ -1,6 +1,6 @@
 #include "Tesmara/ui/ModuleCellDesigner.h"
 
-#include "Tesmara/cell/CellDesignDialog.h"
+#include "Tesmara/cell/CCellDesignCtrl.h"
 #include "Tesmara/cell/LampLibraryQuery.h"
 #include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
@@ -20,7 +20,7 @@ CellModel& ModuleCellDesigner::Ensure()
 
 bool ModuleCellDesigner::Run(ModulePrompts& prompts, QWidget* parent)
 {
-    CellDesignDialog dialog(Ensure(), prompts, parent);
+    CCellDesignCtrl dialog(Ensure(), prompts, parent);
     return prompts.Run(dialog) == QDialog::Accepted;
 }
 

@@ -4,7 +4,7 @@
 #include "Tesmara/ui/BackgroundDesignView.h"
 #include "Tesmara/ui/CCLayoutPageCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
-#include "Tesmara/ui/HubAddressDialog.h"
+#include "Tesmara/ui/CHUBAddressSelectDlg.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/ModuleCellDesigner.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
@@ -13,7 +13,7 @@
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/PixelDecompositionDialog.h"
-#include "Tesmara/ui/VirtualPointDialog.h"
+#include "Tesmara/ui/CVirtualPointSettingDlg.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 #include "Tesmara/ui/WizardModuleLoader.h"
 #include "Tesmara/wizard/WizardFiles.h"
@@ -665,7 +665,7 @@ int ModuleDesignPanel::LayoutCommand(int command)
         int size = 0, virtuals = 0;
         if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk || !model.VirtualPointCounts(size, virtuals))
             return -1;  // only while the first pass is walked
-        VirtualPointDialog dialog(size, virtuals, this);
+        CVirtualPointSettingDlg dialog(size, virtuals, this);
         if (m_prompts->Run(dialog) != QDialog::Accepted)
             return -1;
         model.AppendVirtualPoints(dialog.InsertCount());
@@ -705,7 +705,7 @@ int ModuleDesignPanel::WalkPointStripCommand(int command)
     case CIEPToolbar::kFinish: return LayoutCommand(kFinishWalk);
     case CIEPToolbar::kOptions: {
         // The dialog stores every choice at once: its result changes nothing.
-        HubAddressDialog dialog(m_layoutView->HubPlugAddress(), this);
+        CHUBAddressSelectDlg dialog(m_layoutView->HubPlugAddress(), this);
         m_prompts->Run(dialog);
         return 0;
     }

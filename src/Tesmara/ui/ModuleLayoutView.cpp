@@ -2,7 +2,7 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/ModuleServices.h"
-#include "Tesmara/ui/ParallelLedPopup.h"
+#include "Tesmara/ui/ParallelLEDSelectedCtrl.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 
 #include <QKeyEvent>
@@ -519,7 +519,7 @@ void ModuleLayoutView::PickManualWalkLed(int colour)
     const std::string& bytes = m_document.layout.cellPicture.bytes;
     if (!bytes.empty())
         picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
-    ParallelLedPopup popup(picture, m_document.layout.cells[cell].leds, colour, QCursor::pos(), this);
+    ParallelLEDSelectedCtrl popup(picture, m_document.layout.cells[cell].leds, colour, QCursor::pos(), this);
     const int result = m_runDialog ? m_runDialog(popup) : popup.exec();
     const std::optional<CellLed> selected = popup.Selected();
     if (result != QDialog::Accepted || m_workerRunning || !selected) {

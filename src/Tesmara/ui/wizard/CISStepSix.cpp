@@ -1,7 +1,7 @@
 #include "Tesmara/ui/wizard/CISStepSix.h"
 
 #include "Tesmara/ui/ModulePrompts.h"
-#include "Tesmara/ui/ModuleRangeDialog.h"
+#include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/ui/wizard/StepTexts.h"
 #include "Tesmara/wizard/IntelligentSettingWizard.h"
 #include "common/INotifyService.h"
@@ -70,7 +70,7 @@ void CISStepSix::OnRange()
 {
     // The module the wizard laid out: its size after the module designer answered.
     const ModuleSettingRecord& module = m_wizard.Module();
-    ModuleRangeDialog range(int(module.width), int(module.height), this);
+    CResetModuleRangeDlg range(int(module.width), int(module.height), this);
     if (m_prompts.Run(range) != QDialog::Accepted)
         return;
     INotifyService* notify = m_wizard.Notify();

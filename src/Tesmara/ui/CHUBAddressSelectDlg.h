@@ -11,12 +11,12 @@ class QLabel;
 
 namespace tesmara {
 
-class HubAddressDialog : public QDialog {
+class CHUBAddressSelectDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kAddresses = 16;
 
-    HubAddressDialog(int& address, QWidget* parent = nullptr);
+    CHUBAddressSelectDlg(int& address, QWidget* parent = nullptr);
 
     QComboBox* AddressList() const { return m_list; }
     QLabel* AddressLabel() const { return m_label; }

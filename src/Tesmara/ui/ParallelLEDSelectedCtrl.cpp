@@ -1,4 +1,4 @@
-#include "Tesmara/ui/ParallelLedPopup.h"
+#include "Tesmara/ui/ParallelLEDSelectedCtrl.h"
 
 #include "Tesmara/layout/LayoutPainter.h"
 
@@ -8,14 +8,14 @@
 
 namespace tesmara {
 
-ParallelLedPopup::ParallelLedPopup(const QImage& picture, std::vector<CellLed> leds, int colour, QPoint cursor,
+ParallelLEDSelectedCtrl::ParallelLEDSelectedCtrl(const QImage& picture, std::vector<CellLed> leds, int colour, QPoint cursor,
                                    QWidget* parent)
     : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint),
       m_leds(std::move(leds)),
       m_colour(colour),
       m_picture(kSize, kSize, QImage::Format_RGB32)
 {
-    setObjectName(QStringLiteral("ParallelLedPopup"));
+    setObjectName(QStringLiteral("ParallelLEDSelectedCtrl"));
     setWindowOpacity(229.0 / 255.0);
     m_picture.fill(LayoutPainter::kBackground);
     QPainter painter(&m_picture);
@@ -37,12 +37,12 @@ ParallelLedPopup::ParallelLedPopup(const QImage& picture, std::vector<CellLed> l
     setGeometry(cursor.x() - kSize / 2, cursor.y() - kSize / 2, kSize, kSize);
 }
 
-QRect ParallelLedPopup::Scaled(const CellLed& led) const
+QRect ParallelLEDSelectedCtrl::Scaled(const CellLed& led) const
 {
     return QRect(led.x * kScale, led.y * kScale, led.width * kScale, led.height * kScale);
 }
 
-std::vector<size_t> ParallelLedPopup::Candidates() const
+std::vector<size_t> ParallelLEDSelectedCtrl::Candidates() const
 {
     std::vector<size_t> out;
     for (size_t i = 0; i < m_leds.size(); ++i)
@@ -51,14 +51,14 @@ std::vector<size_t> ParallelLedPopup::Candidates() const
     return out;
 }
 
-std::optional<CellLed> ParallelLedPopup::Selected() const
+std::optional<CellLed> ParallelLEDSelectedCtrl::Selected() const
 {
     if (!m_selected)
         return std::nullopt;
     return m_leds[*m_selected];
 }
 
-bool ParallelLedPopup::ChooseAt(QPoint point)
+bool ParallelLEDSelectedCtrl::ChooseAt(QPoint point)
 {
     std::optional<size_t> hit;
     for (size_t i : Candidates())
@@ -71,13 +71,13 @@ bool ParallelLedPopup::ChooseAt(QPoint point)
     return true;
 }
 
-void ParallelLedPopup::paintEvent(QPaintEvent*)
+void ParallelLEDSelectedCtrl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
 }
 
-void ParallelLedPopup::mousePressEvent(QMouseEvent* event)
+void ParallelLEDSelectedCtrl::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && ChooseAt(event->position().toPoint()))
         return;

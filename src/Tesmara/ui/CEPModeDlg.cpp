@@ -1,4 +1,4 @@
-#include "Tesmara/ui/EPModeDialog.h"
+#include "Tesmara/ui/CEPModeDlg.h"
 
 #include "Tesmara/ui/ModuleServices.h"
 
@@ -8,12 +8,12 @@
 
 namespace tesmara {
 
-EPModeDialog::EPModeDialog(QWidget* parent)
+CEPModeDlg::CEPModeDlg(QWidget* parent)
     : QDialog(parent),
       m_one(new QRadioButton(LoadModuleDesignText(L"IDS_MODULE_EPMODEDLG_MODE1", QStringLiteral("模式一")), this)),
       m_two(new QRadioButton(LoadModuleDesignText(L"IDS_MODULE_EPMODEDLG_MODE2", QStringLiteral("模式二")), this))
 {
-    setObjectName(QStringLiteral("EPModeDialog"));
+    setObjectName(QStringLiteral("CEPModeDlg"));
     setWindowTitle(LoadModuleDesignText(L"IDS_MODULE_EPMODEDLG_TITLE", QStringLiteral("模式选择")));
     // Each button is checked or cleared by the mode alone, not by the other.
     m_one->setAutoExclusive(false);
@@ -30,13 +30,13 @@ EPModeDialog::EPModeDialog(QWidget* parent)
     ShowMode();
 }
 
-void EPModeDialog::SetMode(bool modeTwo)
+void CEPModeDlg::SetMode(bool modeTwo)
 {
     m_mode = modeTwo;
     ShowMode();
 }
 
-void EPModeDialog::ShowMode()
+void CEPModeDlg::ShowMode()
 {
     m_one->setChecked(!m_mode);
     m_two->setChecked(m_mode);

@@ -29,13 +29,13 @@ struct ModuleRange {
     static bool FromSelection(const std::vector<std::pair<int, int>>& selected, ModuleRange& range);
 };
 
-class ModuleRangeDialog : public QDialog {
+class CResetModuleRangeDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kBottom = 45;      // below the table: the buttons
     static constexpr int kColumnWidth = 25;
 
-    ModuleRangeDialog(int columns, int rows, QWidget* parent = nullptr);
+    CResetModuleRangeDlg(int columns, int rows, QWidget* parent = nullptr);
 
     int Columns() const { return m_columns; }
     int Rows() const { return m_rows; }

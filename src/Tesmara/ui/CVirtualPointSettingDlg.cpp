@@ -1,4 +1,4 @@
-#include "Tesmara/ui/VirtualPointDialog.h"
+#include "Tesmara/ui/CVirtualPointSettingDlg.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -9,7 +9,7 @@
 
 namespace tesmara {
 
-VirtualPointDialog::VirtualPointDialog(int walkSize, int virtualCount, QWidget* parent)
+CVirtualPointSettingDlg::CVirtualPointSettingDlg(int walkSize, int virtualCount, QWidget* parent)
     : QDialog(parent),
       m_position(new QLineEdit(QString::number(walkSize), this)),
       m_count(new QLineEdit(QString::number(virtualCount), this)),
@@ -31,7 +31,7 @@ VirtualPointDialog::VirtualPointDialog(int walkSize, int virtualCount, QWidget* 
     layout->addWidget(buttons);
 }
 
-void VirtualPointDialog::accept()
+void CVirtualPointSettingDlg::accept()
 {
     bool number = false;
     const int count = m_insert->text().trimmed().toInt(&number);

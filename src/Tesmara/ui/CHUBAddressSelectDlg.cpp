@@ -1,4 +1,4 @@
-#include "Tesmara/ui/HubAddressDialog.h"
+#include "Tesmara/ui/CHUBAddressSelectDlg.h"
 
 #include "Tesmara/ui/ModuleServices.h"
 
@@ -10,14 +10,14 @@
 
 namespace tesmara {
 
-HubAddressDialog::HubAddressDialog(int& address, QWidget* parent)
+CHUBAddressSelectDlg::CHUBAddressSelectDlg(int& address, QWidget* parent)
     : QDialog(parent),
       m_address(address),
       m_label(new QLabel(
           LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_STATIC_HUBADDRESS", QStringLiteral("HUB插头地址:")), this)),
       m_list(new QComboBox(this))
 {
-    setObjectName(QStringLiteral("HubAddressDialog"));
+    setObjectName(QStringLiteral("CHUBAddressSelectDlg"));
     setWindowTitle(
         LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_HUBADDRESS_TITLE", QStringLiteral("模块连接的HUB插头地址选择")));
     for (int i = 0; i < kAddresses; ++i)

@@ -9,10 +9,10 @@ class QRadioButton;
 
 namespace tesmara {
 
-class EPModeDialog : public QDialog {
+class CEPModeDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit EPModeDialog(QWidget* parent = nullptr);
+    explicit CEPModeDlg(QWidget* parent = nullptr);
 
     void SetMode(bool modeTwo);
     bool Mode() const { return m_mode; }

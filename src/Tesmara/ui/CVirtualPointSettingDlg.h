@@ -9,10 +9,10 @@ class QLineEdit;
 
 namespace tesmara {
 
-class VirtualPointDialog : public QDialog {
+class CVirtualPointSettingDlg : public QDialog {
     Q_OBJECT
 public:
-    VirtualPointDialog(int walkSize, int virtualCount, QWidget* parent = nullptr);
+    CVirtualPointSettingDlg(int walkSize, int virtualCount, QWidget* parent = nullptr);
 
     QLineEdit* PositionField() const { return m_position; }
     QLineEdit* CountField() const { return m_count; }

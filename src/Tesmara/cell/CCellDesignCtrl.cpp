@@ -1,4 +1,4 @@
-#include "Tesmara/cell/CellDesignDialog.h"
+#include "Tesmara/cell/CCellDesignCtrl.h"
 
 #include "Tesmara/cell/CellCanvas.h"
 #include "Tesmara/cell/CellTexts.h"
@@ -26,7 +26,7 @@ constexpr int kHotKeyCheckMs = 500;
 
 }  // namespace
 
-CellDesignDialog::CellDesignDialog(CellModel& model, ModulePrompts& prompts, QWidget* parent)
+CCellDesignCtrl::CCellDesignCtrl(CellModel& model, ModulePrompts& prompts, QWidget* parent)
     : QDialog(parent),
       m_model(model),
       m_prompts(prompts),
@@ -45,7 +45,7 @@ CellDesignDialog::CellDesignDialog(CellModel& model, ModulePrompts& prompts, QWi
       m_timer(new QTimer(this)),
       m_hotKeys(this, [this](CellHotKeys::Action action) { OnHotKey(action); })
 {
-    setObjectName(QStringLiteral("CellDesignDialog"));
+    setObjectName(QStringLiteral("CCellDesignCtrl"));
     setWindowTitle(CellDesignText(CellText::Title));
     m_model.Reset();
     m_model.LoadDefaultBackground();
@@ -124,11 +124,11 @@ CellDesignDialog::CellDesignDialog(CellModel& model, ModulePrompts& prompts, QWi
         Tell(outcome);
         Redraw();
     });
-    connect(m_browse, &QPushButton::clicked, this, &CellDesignDialog::BrowseBackground);
-    connect(m_ok, &QPushButton::clicked, this, &CellDesignDialog::accept);
-    connect(m_exit, &QPushButton::clicked, this, &CellDesignDialog::reject);
-    connect(m_canvas, &CellCanvas::Changed, this, &CellDesignDialog::UpdateInfo);
-    connect(m_timer, &QTimer::timeout, this, &CellDesignDialog::CheckHotKeys);
+    connect(m_browse, &QPushButton::clicked, this, &CCellDesignCtrl::BrowseBackground);
+    connect(m_ok, &QPushButton::clicked, this, &CCellDesignCtrl::accept);
+    connect(m_exit, &QPushButton::clicked, this, &CCellDesignCtrl::reject);
+    connect(m_canvas, &CellCanvas::Changed, this, &CCellDesignCtrl::UpdateInfo);
+    connect(m_timer, &QTimer::timeout, this, &CCellDesignCtrl::CheckHotKeys);
     m_timer->start(kHotKeyCheckMs);
 
     // The arrow keys and Delete reach the cell from every control that does not
@@ -139,18 +139,18 @@ CellDesignDialog::CellDesignDialog(CellModel& model, ModulePrompts& prompts, QWi
     Redraw();
 }
 
-CellDesignDialog::~CellDesignDialog() = default;
+CCellDesignCtrl::~CCellDesignCtrl() = default;
 
-void CellDesignDialog::Tell(const CellModel::Outcome& outcome)
+void CCellDesignCtrl::Tell(const CellModel::Outcome& outcome)
 {
     const QString text = CellMessageText(outcome);
     if (!text.isEmpty())
         m_prompts.Tell(this, text);
 }
 
-void CellDesignDialog::Redraw(bool plain) { m_canvas->Redraw(plain); }
+void CCellDesignCtrl::Redraw(bool plain) { m_canvas->Redraw(plain); }
 
-void CellDesignDialog::UpdateInfo()
+void CCellDesignCtrl::UpdateInfo()
 {
     m_total->setText(QString::number(m_model.Leds().size()));
     if (const CellLedRecord* led = m_model.InfoLed()) {
@@ -164,7 +164,7 @@ void CellDesignDialog::UpdateInfo()
     }
 }
 
-void CellDesignDialog::ShowLampSize(int colour)
+void CCellDesignCtrl::ShowLampSize(int colour)
 {
     const QString chosen = m_lists[size_t(colour)]->currentText();
     const std::optional<CellLamp> lamp = m_model.FindLamp(colour, chosen.toStdWString());
@@ -174,14 +174,14 @@ void CellDesignDialog::ShowLampSize(int colour)
                                                            lamp->xLen / 10.0, lamp->yLen / 10.0));
 }
 
-void CellDesignDialog::AddLamp(int colour)
+void CCellDesignCtrl::AddLamp(int colour)
 {
     const CellModel::Outcome outcome = m_model.AddLamp(colour, m_lists[size_t(colour)]->currentText().toStdWString());
     Tell(outcome);
     Redraw();
 }
 
-void CellDesignDialog::ToggleLabels(bool renameButton)
+void CCellDesignCtrl::ToggleLabels(bool renameButton)
 {
     m_model.ToggleLabels();
     if (renameButton)
@@ -189,7 +189,7 @@ void CellDesignDialog::ToggleLabels(bool renameButton)
     Redraw();
 }
 
-void CellDesignDialog::BrowseBackground()
+void CCellDesignCtrl::BrowseBackground()
 {
     const QString path = m_prompts.ChoosePath(this, CellDesignText(CellText::Browse),
                                               QStringLiteral("Image Files (*.bmp)"), QStringLiteral("*.bmp"), false);
@@ -211,7 +211,7 @@ void CellDesignDialog::BrowseBackground()
     Redraw(true);
 }
 
-bool CellDesignDialog::HandleKey(int key)
+bool CCellDesignCtrl::HandleKey(int key)
 {
     using Direction = CellModel::Direction;
     switch (key) {
@@ -226,7 +226,7 @@ bool CellDesignDialog::HandleKey(int key)
     return true;
 }
 
-bool CellDesignDialog::eventFilter(QObject* watched, QEvent* event)
+bool CCellDesignCtrl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -237,16 +237,16 @@ bool CellDesignDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void CellDesignDialog::keyPressEvent(QKeyEvent* event)
+void CCellDesignCtrl::keyPressEvent(QKeyEvent* event)
 {
     if ((event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) && HandleKey(event->key()))
         return;
     QDialog::keyPressEvent(event);
 }
 
-void CellDesignDialog::CheckHotKeys() { m_hotKeys.Update(isActiveWindow(), m_model.CurrentCell() != 0); }
+void CCellDesignCtrl::CheckHotKeys() { m_hotKeys.Update(isActiveWindow(), m_model.CurrentCell() != 0); }
 
-void CellDesignDialog::OnHotKey(CellHotKeys::Action action)
+void CCellDesignCtrl::OnHotKey(CellHotKeys::Action action)
 {
     switch (action) {
     case CellHotKeys::Action::CopyCell: m_model.CopyCell(); return;
@@ -258,7 +258,7 @@ void CellDesignDialog::OnHotKey(CellHotKeys::Action action)
     }
 }
 
-void CellDesignDialog::accept()
+void CCellDesignCtrl::accept()
 {
     const CellModel::Outcome outcome = m_model.Commit();
     if (outcome.message != CellModel::Message::None) {
@@ -269,7 +269,7 @@ void CellDesignDialog::accept()
     QDialog::accept();
 }
 
-void CellDesignDialog::reject()
+void CCellDesignCtrl::reject()
 {
     m_model.Reset();
     m_hotKeys.Unregister();

@@ -29,11 +29,11 @@ namespace tesmara {
 class CellCanvas;
 class ModulePrompts;
 
-class CellDesignDialog : public QDialog {
+class CCellDesignCtrl : public QDialog {
     Q_OBJECT
 public:
-    CellDesignDialog(CellModel& model, ModulePrompts& prompts, QWidget* parent = nullptr);
-    ~CellDesignDialog() override;
+    CCellDesignCtrl(CellModel& model, ModulePrompts& prompts, QWidget* parent = nullptr);
+    ~CCellDesignCtrl() override;
 
     QLineEdit* SizeField() const { return m_size; }
     QComboBox* LampList(int colour) const { return m_lists.at(size_t(colour)); }

@@ -17,7 +17,7 @@
 
 namespace tesmara {
 
-class ParallelLedPopup : public QDialog {
+class ParallelLEDSelectedCtrl : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kSize = 256;
@@ -25,7 +25,7 @@ public:
 
     // `picture` is the cell picture (none: the background colour); `leds` the cell's
     // LEDs; `cursor` the mouse cursor in screen coordinates.
-    ParallelLedPopup(const QImage& picture, std::vector<CellLed> leds, int colour, QPoint cursor,
+    ParallelLEDSelectedCtrl(const QImage& picture, std::vector<CellLed> leds, int colour, QPoint cursor,
                      QWidget* parent = nullptr);
 
     // The LEDs a click can choose, in list order.

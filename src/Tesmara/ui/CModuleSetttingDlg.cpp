@@ -1,4 +1,4 @@
-#include "Tesmara/ui/ModuleSettingPage.h"
+#include "Tesmara/ui/CModuleSetttingDlg.h"
 
 #include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
@@ -13,22 +13,22 @@
 
 namespace tesmara {
 
-ModuleSettingPage::ModuleSettingPage()
+CModuleSetttingDlg::CModuleSetttingDlg()
     : m_channel(std::make_unique<ControllerManagerChannel>()), m_prompts(std::make_unique<DialogPrompts>())
 {
 }
 
 // The window (and the first page in it) goes before the channel and the prompts it uses.
-ModuleSettingPage::~ModuleSettingPage() { delete m_window.data(); }
+CModuleSetttingDlg::~CModuleSetttingDlg() { delete m_window.data(); }
 
-const wchar_t* ModuleSettingPage::GetTitle()
+const wchar_t* CModuleSetttingDlg::GetTitle()
 {
     static const std::wstring title =
         LoadModuleDesignText(L"IDS_MODULE_SETTING_TITLE", QStringLiteral("智能设置")).toStdWString();
     return title.c_str();
 }
 
-int ModuleSettingPage::Create(HWND parent, int x, int y, int cx, int cy)
+int CModuleSetttingDlg::Create(HWND parent, int x, int y, int cx, int cy)
 {
     if (!m_window) {
         if (!parent)
@@ -43,9 +43,9 @@ int ModuleSettingPage::Create(HWND parent, int x, int y, int cx, int cy)
     return 0;
 }
 
-void ModuleSettingPage::InitWindow()
+void CModuleSetttingDlg::InitWindow()
 {
-    m_window->setObjectName(QStringLiteral("ModuleSettingPage"));
+    m_window->setObjectName(QStringLiteral("CModuleSetttingDlg"));
     if (IPluginHost* host = GetHost()) {
         // The wizard's results go to the panel, which takes them only with a window.
         void* panel = nullptr;
@@ -59,12 +59,12 @@ void ModuleSettingPage::InitWindow()
     layout->addWidget(m_first);
 }
 
-CFirstPageSettingDlg* ModuleSettingPage::FirstPage() const
+CFirstPageSettingDlg* CModuleSetttingDlg::FirstPage() const
 {
     return static_cast<CFirstPageSettingDlg*>(m_first.data());
 }
 
-int ModuleSettingPage::Hide()
+int CModuleSetttingDlg::Hide()
 {
     if (!m_window || m_window->isHidden())
         return -1;
@@ -72,7 +72,7 @@ int ModuleSettingPage::Hide()
     return 0;
 }
 
-void ModuleSettingPage::Move(int x, int y, int cx, int cy, bool repaint)
+void CModuleSetttingDlg::Move(int x, int y, int cx, int cy, bool repaint)
 {
     if (!m_window)
         return;

@@ -18,12 +18,12 @@ class CFirstPageSettingDlg;
 class ITestPatternChannel;
 class ModulePrompts;
 
-class ModuleSettingPage final : public ISettingBase {
+class CModuleSetttingDlg final : public ISettingBase {
 public:
-    ModuleSettingPage();
-    ~ModuleSettingPage();
-    ModuleSettingPage(const ModuleSettingPage&) = delete;
-    ModuleSettingPage& operator=(const ModuleSettingPage&) = delete;
+    CModuleSetttingDlg();
+    ~CModuleSetttingDlg();
+    CModuleSetttingDlg(const CModuleSetttingDlg&) = delete;
+    CModuleSetttingDlg& operator=(const CModuleSetttingDlg&) = delete;
 
     int GetStatus() override { return 0; }
     int Release() override { return 0; }

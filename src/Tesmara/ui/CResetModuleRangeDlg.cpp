@@ -1,4 +1,4 @@
-#include "Tesmara/ui/ModuleRangeDialog.h"
+#include "Tesmara/ui/CResetModuleRangeDlg.h"
 
 #include "Tesmara/ui/ModuleServices.h"
 
@@ -35,7 +35,7 @@ bool ModuleRange::FromSelection(const std::vector<std::pair<int, int>>& selected
     return true;
 }
 
-ModuleRangeDialog::ModuleRangeDialog(int columns, int rows, QWidget* parent)
+CResetModuleRangeDlg::CResetModuleRangeDlg(int columns, int rows, QWidget* parent)
     : QDialog(parent),
       m_columns(std::max(0, columns)),
       m_rows(std::max(0, rows)),
@@ -43,7 +43,7 @@ ModuleRangeDialog::ModuleRangeDialog(int columns, int rows, QWidget* parent)
       m_ok(new QPushButton(LoadModuleDesignText(L"IDS_MODULE_RANGEDLG_OK", QStringLiteral("确定")), this)),
       m_cancel(new QPushButton(LoadModuleDesignText(L"IDS_MODULE_RANGEDLG_CANCEL", QStringLiteral("取消")), this))
 {
-    setObjectName(QStringLiteral("ModuleRangeDialog"));
+    setObjectName(QStringLiteral("CResetModuleRangeDlg"));
     setWindowTitle(LoadModuleDesignText(L"IDS_MODULE_RANGEDLG_NAME", QStringLiteral("模组真实范围选择")));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
@@ -69,12 +69,12 @@ ModuleRangeDialog::ModuleRangeDialog(int columns, int rows, QWidget* parent)
     for (int c = 0; c < m_columns; ++c)
         m_table->setColumnWidth(c, kColumnWidth);
     m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &ModuleRangeDialog::accept);
+    connect(m_ok, &QPushButton::clicked, this, &CResetModuleRangeDlg::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(804, 642);
 }
 
-void ModuleRangeDialog::accept()
+void CResetModuleRangeDlg::accept()
 {
     std::vector<std::pair<int, int>> selected;
     for (const QModelIndex& index : m_table->selectionModel()->selectedIndexes())
@@ -86,7 +86,7 @@ void ModuleRangeDialog::accept()
     QDialog::accept();
 }
 
-void ModuleRangeDialog::resizeEvent(QResizeEvent* event)
+void CResetModuleRangeDlg::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     const int cx = event->size().width(), cy = event->size().height();
