@@ -6,8 +6,10 @@ default cell picture, the toolbar's buttons and the walking-point strip's backgr
 Plain 24-bit BMP and PNG files, written without libraries."""
 
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "art"))
+from picture_files import bmp, png  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "data", "design", "Modules", "Tesmara")
 
@@ -17,36 +19,6 @@ SIGNALS = [(0, 160, 255), (255, 80, 80), (255, 160, 0), (255, 220, 0), (80, 200,
            (40, 140, 40), (20, 110, 20), (200, 80, 220), (160, 60, 190), (120, 40, 160), (180, 180, 180)]
 
 
-def bmp(path, width, height, pixel):
-    row = (width * 3 + 3) & ~3
-    data = bytearray()
-    for y in range(height - 1, -1, -1):
-        line = bytearray()
-        for x in range(width):
-            r, g, b = pixel(x, y)
-            line += bytes((b, g, r))
-        line += bytes(row - len(line))
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + data)
-
-
-def png(path, width, height, pixel):
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw += bytes(pixel(x, y))
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-
-    ihdr = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-                chunk(b"IEND", b""))
 
 
 def frame(x, y):
