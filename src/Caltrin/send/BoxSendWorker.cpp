@@ -2,99 +2,45 @@
 
 #include "common/SendChainFolder.h"
 
-#include <system_error>
-
 namespace caltrin {
-namespace {
 
-constexpr int kFailurePauseMs = 2000;
-using Session = cardsend::CommandPipeSession;
-
-}  // namespace
-
-BoxSendWorker::BoxSendWorker(Services services) : m_services(std::move(services)) {}
-
-BoxSendWorker::Outcome BoxSendWorker::Fail(const wchar_t* key)
+BoxSendWorker::BoxSendWorker(Services services)
+    : CardSendRun({services.progress, services.text, services.pause, services.sendFolder}), m_services(std::move(services))
 {
-    Show(m_services.text(key));
-    m_services.progress->SetPosition(100);
-    m_services.pause(kFailurePauseMs);
-    m_pipe.reset();
-    m_services.progress->Finish();
-    return Outcome::Failed;
-}
-
-BoxSendWorker::Outcome BoxSendWorker::Cancel()
-{
-    m_pipe.reset();
-    m_services.progress->Finish();
-    return Outcome::Cancelled;
 }
 
 BoxSendWorker::Outcome BoxSendWorker::Run(uint16_t videoFrameRate)
 {
-    m_driverSwitched = false;
-    const Outcome outcome = Steps(videoFrameRate);
-    // The chain's files are this run's alone; the physical-screen file stays only as
-    // the driver the controller manager was told to load.
-    std::error_code error;
-    const std::filesystem::path& folder = m_services.sendFolder;
-    if (!folder.empty()) {
-        for (const char* name : {sendchain::kBoxFile, sendchain::kPort0File, sendchain::kPort1File})
-            std::filesystem::remove(folder / name, error);
-        if (!m_driverSwitched)
-            std::filesystem::remove(folder / sendchain::kScreenFile, error);
-    }
-    return outcome;
+    return RunRemovingChainFiles({sendchain::kBoxFile, sendchain::kPort0File, sendchain::kPort1File},
+                                 [&] { return Steps(videoFrameRate); });
 }
 
 BoxSendWorker::Outcome BoxSendWorker::Steps(uint16_t videoFrameRate)
 {
-    ISendProgress& progress = *m_services.progress;
-    m_pipe.reset();
-    Show(m_services.text(L"IDS_BOX_SETTING_STARTDETECTDEVICEINFO"));
-
-    if (Cancelled())
-        return Cancel();
-    m_pipe = std::make_unique<Session>(*m_services.pipes, progress);
-    if (!m_pipe->Open())
-        return Fail(L"IDS_BOX_SETTING_CONNMODULELOADFAILED");
-
-    if (Cancelled())
-        return Cancel();
     cardsend::DetectedDevice device;
-    switch (m_pipe->Detect(device)) {
-    case Session::Result::Done: break;
-    case Session::Result::Cancelled: return Cancel();
-    default: return Fail(L"IDS_BOX_SETTING_SENDDATAFAILED");
-    }
-    if (device.deviceCount == 0)
-        return Fail(L"IDS_BOX_SETTING_NOFINDSENDCARD");
+    if (const auto failed = OpenAndDetect(*m_services.pipes, device,
+                                          {L"IDS_BOX_SETTING_STARTDETECTDEVICEINFO", L"IDS_BOX_SETTING_CONNMODULELOADFAILED",
+                                           L"IDS_BOX_SETTING_SENDDATAFAILED", L"IDS_BOX_SETTING_SENDDATAFAILED",
+                                           L"IDS_BOX_SETTING_NOFINDSENDCARD"}))
+        return *failed;
 
     const uint16_t p0Cards = device.p0Cards;
     const uint16_t p1Cards = device.p1Cards;
-    Show(CardLine(m_services.text(L"IDS_BOX_SETTING_SENDCARDFORMATINFO"), device.id.data(), p0Cards, p1Cards));
-    if (p0Cards == 0 && p1Cards == 0) {
-        progress.SetPosition(100);
-        m_services.pause(kFailurePauseMs);
-        m_pipe.reset();
-        progress.Finish();
-        return Outcome::NoCards;
-    }
+    Show(CardLine(Text(L"IDS_BOX_SETTING_SENDCARDFORMATINFO"), device.id.data(), p0Cards, p1Cards));
+    if (p0Cards == 0 && p1Cards == 0)
+        return NothingToSend();
 
-    Show(m_services.text(L"IDS_BOX_SETTING_STARTCREATEPDT"));
-    const std::filesystem::path& temp = m_services.sendFolder;
-    std::error_code error;
+    Show(Text(L"IDS_BOX_SETTING_STARTCREATEPDT"));
+    const std::filesystem::path& temp = SendFolder();
     if (temp.empty())
         return Fail(L"IDS_BOX_SETTING_SENDFAILED");
     const std::filesystem::path boxPath = temp / sendchain::kBoxFile;
 
-    // A box file left by an earlier run must never be taken for this box: it goes
-    // first, and only a file the box designer wrote now is loaded.
-    std::filesystem::remove(boxPath, error);
+    // A box file left by an earlier run must never be taken for this box: only a file
+    // the box designer wrote now is loaded.
     if (Cancelled())
         return Cancel();
-    if (m_services.chain->WriteBoxFile(videoFrameRate, boxPath) != 0 || !std::filesystem::is_regular_file(boxPath, error))
+    if (!WriteFresh(boxPath, [&] { return m_services.chain->WriteBoxFile(videoFrameRate, boxPath); }))
         return Fail(L"IDS_BOX_SETTING_SENDFAILED");
     if (Cancelled())
         return Cancel();
@@ -122,43 +68,18 @@ BoxSendWorker::Outcome BoxSendWorker::Steps(uint16_t videoFrameRate)
         portFlags |= 1u << port;
         if (Cancelled())
             return Cancel();
-        const std::filesystem::path written = temp / (request.name + L".LDT");
-        std::filesystem::remove(written, error);
-        if (m_services.chain->WritePortScreen(request) != 0 || !std::filesystem::is_regular_file(written, error))
+        if (!WriteFresh(temp / (request.name + L".LDT"), [&] { return m_services.chain->WritePortScreen(request); }))
             return Fail(L"IDS_BOX_SETTING_SENDFAILED");
     }
     const std::filesystem::path pdtPath = temp / sendchain::kScreenFile;
     if (Cancelled())
         return Cancel();
-    std::filesystem::remove(pdtPath, error);
-    if (m_services.chain->CombineScreens(portFlags, pdtPath) != 0 || !std::filesystem::is_regular_file(pdtPath, error))
+    if (!WriteFresh(pdtPath, [&] { return m_services.chain->CombineScreens(portFlags, pdtPath); }))
         return Fail(L"IDS_BOX_SETTING_SENDFAILED");
 
-    const std::string ansi = Session::DriverPath(pdtPath);
-    if (ansi.empty())
-        return Fail(L"IDS_BOX_SETTING_SENDFAILED");
-    Show(m_services.text(L"IDS_BOX_SETTING_STARTLOADBOXDATA"));
-    if (Cancelled())
-        return Cancel();
-    m_driverSwitched = true;  // from here on the controller manager may name the file
-    if (m_pipe->SwitchDriver(ansi) != Session::Result::Done)
-        return Cancelled() ? Cancel() : Fail(L"IDS_BOX_SETTING_SENDDATAFAILED");
-
-    const std::wstring statusFormat = m_services.text(L"IDS_BOX_SETTING_SENDSTATUSPROMPT");
-    const uint8_t noId[8] = {};
-    Show(CardLine(statusFormat, noId, static_cast<uint16_t>(p0Cards + p1Cards), 0));
-    switch (m_pipe->WaitForSync([&](uint32_t count) { Show(CardLine(statusFormat, noId, static_cast<uint16_t>(count), 0)); },
-                                m_services.pause)) {
-    case Session::Result::Done: break;
-    case Session::Result::Cancelled: return Cancel();
-    default: return Fail(L"IDS_BOX_SETTING_SENDDATAFAILED");
-    }
-    m_pipe.reset();
-    Show(m_services.text(L"IDS_BOX_SETTING_SENDFINISHED"));
-    progress.SetPosition(100);
-    m_services.pause(kFailurePauseMs);
-    progress.Finish();
-    return Outcome::Sent;
+    return LoadAndSync(pdtPath, static_cast<uint16_t>(p0Cards + p1Cards),
+                       {L"IDS_BOX_SETTING_STARTLOADBOXDATA", L"IDS_BOX_SETTING_SENDFAILED", L"IDS_BOX_SETTING_SENDDATAFAILED",
+                        L"IDS_BOX_SETTING_SENDSTATUSPROMPT", L"IDS_BOX_SETTING_SENDFINISHED"});
 }
 
 }  // namespace caltrin

@@ -19,6 +19,7 @@
 // the controller manager has been told to load it (it is the driver file the
 // controller manager names from then on).
 
+#include "common/CardSendRun.h"
 #include "common/CardSendSession.h"
 #include "common/ControllerPipeClient.h"
 #include "common/design/PortScreenRequest.h"
@@ -50,10 +51,8 @@ public:
 
 using ISendProgress = cardsend::ISendProgress;
 
-class BoxSendWorker {
+class BoxSendWorker : public cardsend::CardSendRun {
 public:
-    enum class Outcome { Sent, NoCards, Failed, Cancelled };
-
     struct Services {
         controllerpipes::IControllerPipes* pipes = nullptr;
         IBoxSendChain* chain = nullptr;
@@ -76,14 +75,8 @@ public:
 
 private:
     Outcome Steps(uint16_t videoFrameRate);
-    Outcome Fail(const wchar_t* key);
-    Outcome Cancel();
-    bool Cancelled() const { return m_services.progress->CancelRequested(); }
-    void Show(const std::wstring& text) { m_services.progress->ShowMessage(text); }
 
     Services m_services;
-    std::unique_ptr<cardsend::CommandPipeSession> m_pipe;
-    bool m_driverSwitched = false;
 };
 
 }  // namespace caltrin

@@ -17,6 +17,7 @@
 // however it ends; only the physical-screen file stays once the controller manager
 // has been told to load it.
 
+#include "common/CardSendRun.h"
 #include "common/CardSendSession.h"
 #include "common/ControllerPipeClient.h"
 #include "common/design/PortScreenRequest.h"
@@ -47,9 +48,8 @@ struct ScreenSendJob {
     std::vector<PortScreenCell> p1Cells;
 };
 
-class ScreenSendWorker {
+class ScreenSendWorker : public cardsend::CardSendRun {
 public:
-    enum class Outcome { Sent, Failed, Cancelled };
 
     struct Services {
         controllerpipes::IControllerPipes* pipes = nullptr;
@@ -66,14 +66,8 @@ public:
 
 private:
     Outcome Steps(const ScreenSendJob& job);
-    Outcome Fail(const wchar_t* key);
-    Outcome Cancel();
-    bool Cancelled() const { return m_services.progress->CancelRequested(); }
-    void Show(const std::wstring& text) { m_services.progress->ShowMessage(text); }
 
     Services m_services;
-    std::unique_ptr<cardsend::CommandPipeSession> m_pipe;
-    bool m_driverSwitched = false;
 };
 
 }  // namespace vesperon
