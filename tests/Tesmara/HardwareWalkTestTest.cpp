@@ -293,8 +293,10 @@ TEST(HardwareWalkTest, AFreshHardwareWalkResetsTheWalkAndTakesTheChannelsOfTheTe
         for (CellLed& led : cell.leds)
             led.dim = 0;
     }
+    c.view.EnterManualWalkingMode(true);
     c.view.SetWalkTestDevice(tester.Device());
     c.view.ReadHardwareChannels();
+    EXPECT_FALSE(c.view.ManualWalkingMode()) << "the reset leaves manual walking until the hardware answers";
     EXPECT_FALSE(c.doc.layout.walkFinished) << "the walk is reset at once";
     EXPECT_TRUE(c.doc.layout.groups.empty());
     for (const LayoutCell& cell : c.doc.layout.cells) {
@@ -305,6 +307,7 @@ TEST(HardwareWalkTest, AFreshHardwareWalkResetsTheWalkAndTakesTheChannelsOfTheTe
     ASSERT_TRUE(Settled(c.view));
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.view.Model().ManualWalkingMode(); }, 5000));
     EXPECT_TRUE(c.messages.isEmpty());
+    EXPECT_TRUE(c.view.ManualWalkingMode()) << "the walking tools designate the LEDs of the hardware's walk";
     ASSERT_EQ(c.doc.layout.groups.size(), 3u) << "three data lines on the socket";
     for (const ExecPointGroup& g : c.doc.layout.groups) {
         EXPECT_EQ(g.pointsPerRow, 8);

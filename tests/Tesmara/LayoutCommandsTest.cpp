@@ -4,6 +4,7 @@
 // hardware and keeps the status strip's walk values (ticked by the test itself).
 
 #include "ScriptedPrompts.h"
+#include "SimulatedWalkTester.h"
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
@@ -38,7 +39,8 @@ TEST(LayoutCommandRules, EachCommandIsEnabledInTheStatesItsRuleNames)
         {65553, "11000000"}, {65554, "11000000"}, {65555, "11000000"}, {65556, "11000000"},
         {65557, "11000000"}, {65558, "00010000"}, {65559, "01000000"}, {65565, "00010101"},
         {65560, "00010000"}, {65561, "00010000"}, {65562, "00010000"},
-        {65566, "11000000"}, {65567, "11000000"},  // the page's starts of the first-pass walk
+        {65566, "11000101"},  // the page's start of the first-pass walk, then the test hardware's walk
+        {65567, "11000000"},  // the page's start of the first-pass walk by clicks
         {65568, "00000000"}, {65550, "00000000"},  // not canvas commands
     };
     for (const auto& rule : rules)
@@ -154,7 +156,7 @@ TEST_F(LayoutCommandsTest, TheToolbarOffersTheCommandsOfTheCanvasState)
 
     panel.Document().layout.walkFinished = true;
     emit panel.LayoutView()->EnableStatesChanged();
-    EXPECT_EQ(Enabled(), (std::vector<int>{65565})) << "only walking again";
+    EXPECT_EQ(Enabled(), (std::vector<int>{65565, 65566})) << "walking again, or the walking test on the test hardware";
 }
 
 TEST_F(LayoutCommandsTest, CommandsLeaveTheirToolModes)
@@ -272,6 +274,27 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
     EXPECT_EQ(Mode(), ToolMode::WalkReset);
     ASSERT_TRUE(reset.wait(5000));
     EXPECT_FALSE(canvas.WalkingPointWorkerRunning());
+    EXPECT_FALSE(layout.walkFinished) << "walking again resets the walk";
+    EXPECT_TRUE(layout.groups.empty()) << "its groups come from the test hardware next";
+}
+
+TEST_F(LayoutCommandsTest, AFinishedWalkGoesToTheTestHardwareWithTheHardwareWalkCommand)
+{
+    tesmara::testing_support::SimulatedWalkTester tester;
+    ModuleLayoutView& canvas = *panel.LayoutView();
+    CompleteSocket();
+    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    ModuleLayoutData& layout = panel.Document().layout;
+    layout.groups = {ExecPointGroup{2, 0, 2, 0, {ExecPointRow{1, {}}}}};
+    layout.walkFinished = true;
+    canvas.SetWalkTestDevice(tester.Device());
+    ASSERT_EQ(panel.LayoutCommand(65566), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.HardwareWalkRunning(); }, 10000)) << prompts->told.join('|').toStdString();
+    const auto received = tester.Received();  // what the test hardware got since it was last asked
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.front(), (std::vector<uint8_t>{0xAC, 0, 0})) << "the link is checked first";
+    EXPECT_TRUE(canvas.ManualWalkingMode()) << "the hardware's walk is designated with the walking tools";
+    EXPECT_TRUE(layout.walkFinished) << "the finished walk is not replaced";
 }
 
 TEST_F(LayoutCommandsTest, TheWalkMarkerOutlinesTheCellsOfTheRowWalkedNow)

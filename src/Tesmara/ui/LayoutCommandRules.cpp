@@ -34,8 +34,9 @@ bool IsEnabled(int command, WalkFlags f)
     case kWalkRed:
     case kWalkGreen:
     case kWalkBlue: return f.allowed && f.manual && !f.finished;
-    // The starts of the page's walk of the first pass.
-    case kHardwareWalk:
+    // The starts of the page's walk of the first pass; a finished walk goes to the
+    // test hardware with 65566 (the serial walking test).
+    case kHardwareWalk: return (f.allowed && f.finished) || (!f.finished && !f.manual);
     case kClickWalk: return !f.finished && !f.manual;
     default: return false;
     }

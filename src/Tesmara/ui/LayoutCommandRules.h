@@ -13,11 +13,12 @@
 //   65559  start walking (lights the first point)                        A, not F, not M
 //   65565  reset the walk                                                A, F or M
 //   65560-65562, 65567  manual walking tools                             A, M, not F
-//   65566  hardware walk                                                 A, F
+//   65566  the walking test on the test hardware                         A, F
 //
 // The page's own walk of the first pass starts with 65566 (through the controller
 // manager) or 65567 (by clicks alone): those two buttons are enabled like every other
-// start of a walk, while the walk is neither finished nor walked point by point.
+// start of a walk, while the walk is neither finished nor walked point by point; once
+// the walk is finished, 65566 runs the walking test on the test hardware instead.
 
 #include <array>
 

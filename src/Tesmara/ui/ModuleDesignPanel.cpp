@@ -123,6 +123,9 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     m_layoutView->SetDialogRunner([this](QDialog& dialog) { return m_prompts->Run(dialog); });
     m_layoutView->SetRetryPrompt([this](const QString& text) { return m_prompts->Ask(this, text, false) == ModulePrompts::Yes; });
     connect(m_layoutView, &ModuleLayoutView::EnableStatesChanged, this, &ModuleDesignPanel::UpdateLayoutButtons);
+    // "Walk again": once the worker has freed the hardware, the walk starts anew from
+    // the channels the test hardware names.
+    connect(m_layoutView, &ModuleLayoutView::WalkResetRequested, m_layoutView, &ModuleLayoutView::ReadHardwareChannels);
     m_layoutView->SetMessageSink([this](const QString& text) { m_prompts->Tell(this, text); });
     m_walkStrip->CreateButtons(CIEPToolbar::kShow);
     m_backgroundArea = DarkArea(m_backgroundView, this);
@@ -651,6 +654,11 @@ int ModuleDesignPanel::LayoutCommand(int command)
         m_layoutView->setFocus();
         return 0;
     case kHardwareWalk:
+        if (m_doc.layout.walkFinished) {
+            m_layoutView->StartHardwareWalkTest();
+            return 0;
+        }
+        [[fallthrough]];
     case kClickWalk:
         if (!model.HasWorkArea())
             return noWorkArea();

@@ -395,8 +395,9 @@ void ModuleLayoutView::WalkTestDone(const HardwareWalkTest::Outcome& outcome, bo
     }
     if (readChannels && outcome.channels)
         m_model->SetHardwareChannels(outcome.channels->groups, outcome.channels->blockCount);
-    // The hardware answered: manual walking on the hardware.
+    // The hardware answered: manual walking on the hardware, with the walking tools.
     m_model->SetManualWalkingMode(true);
+    EnterManualWalkingMode(true);
     if (!readChannels)
         m_hardwareWalkRunning = true;
     m_painter.RebuildTiles();
@@ -422,7 +423,9 @@ void ModuleLayoutView::ResetWalk()
 {
     m_model->ResetWalk();
     m_hardwareWalkRunning = false;
+    m_manualMode = false;
     m_painter.RebuildTiles();
+    emit EnableStatesChanged();
     if (m_changed)
         m_changed();
     update();
