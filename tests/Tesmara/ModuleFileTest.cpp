@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <set>
+#include <tuple>
 #include <sys/resource.h>
 
 using namespace tesmara;
@@ -158,6 +160,113 @@ TEST(ModuleFile, TheModuleReaderReadsEveryFieldTheDesignerWrote)
     EXPECT_EQ(again.background.marker1, doc.background.marker1);
     EXPECT_EQ(again.background.Picture().pixelColor(5, 5), QColor(10, 200, 30));
     EXPECT_EQ(Bytes(again), bytes) << "a file read and written again is the same file";
+}
+
+// A range of a 6 x 4 module written as a module of its own, read back by the module
+// data reader: the range's size, the range's own cells moved to the top-left, and the
+// walk with the chosen cells' points moved by the origin and every other point virtual.
+TEST(ModuleFile, ARangeIsWrittenAsAModuleOfItsOwn)
+{
+    ModuleDocument doc = SampleModule(6, 4, 2);
+    // Each cell's first LED tells which cell of the module it is; the cell (2, 1) is
+    // in the work area besides (0, 0).
+    for (LayoutCell& cell : doc.layout.cells)
+        cell.leds[0].x = static_cast<uint16_t>(100 + 10 * cell.column + cell.row);
+    doc.layout.cells[2 * 4 + 1].inWorkArea = 1;
+    const ModuleDocument before = doc;
+    using Point = std::array<int, 4>;  // column, row, colour, decomposition as written
+    struct Case {
+        const char* name;
+        std::array<uint16_t, 4> box;  // left, top, width, height
+        std::vector<std::pair<uint32_t, uint32_t>> chosen;  // (column, row) in the module
+        std::set<Point> real;
+    };
+    const std::vector<Case> cases = {
+        {"every cell of 3 x 2 from (2, 1)",
+         {2, 1, 3, 2},
+         {{2, 1}, {3, 1}, {4, 1}, {2, 2}, {3, 2}, {4, 2}},
+         {{0, 0, 0, 15}, {1, 0, 1, 22}, {2, 0, 2, 29}, {0, 1, 1, 16}, {1, 1, 2, 23}, {2, 1, 0, 30}}},
+        {"five cells of 4 x 3 from (1, 0), the others inside left out",
+         {1, 0, 4, 3},
+         {{1, 0}, {4, 0}, {2, 1}, {1, 2}, {4, 2}},
+         {{0, 0, 1, 7}, {3, 0, 1, 28}, {1, 1, 0, 15}, {0, 2, 0, 9}, {3, 2, 0, 30}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModuleCut cut;
+        std::tie(cut.left, cut.top, cut.width, cut.height) = std::tie(c.box[0], c.box[1], c.box[2], c.box[3]);
+        for (auto [column, row] : c.chosen)
+            cut.chosen.insert(row << 16 | column);
+        const std::string bytes = ModuleDriverFile::EncodeCut(doc, cut, kVersions, FixedIdentity());
+        platform::CArchive archive = platform::CArchive::ForLoading(bytes);
+        ulvenor::ModuleContent read;
+        ASSERT_EQ(ulvenor::ModuleFileReader::Read(archive, read), ulvenor::ModuleFileReader::kLoaded);
+
+        EXPECT_EQ(read.widthPoints, cut.width);
+        EXPECT_EQ(read.heightPoints, cut.height);
+        EXPECT_EQ(read.pinCount, 16);
+        EXPECT_EQ(read.colourType, 4);
+        EXPECT_EQ(read.specification, L"P10RGB-outdoor");
+        EXPECT_EQ(read.driverChip.name, L"MBI5124");
+        EXPECT_EQ(read.socketCodes, doc.socket.Codes());
+        EXPECT_EQ(read.pixelDecompose, (std::array<uint8_t, 3>{1, 2, 3}));
+
+        // Every point of the walk stays in its place in the walk.
+        std::vector<ExecPoint> walk;
+        for (const ExecPointRow& row : doc.layout.groups[0].rows)
+            walk.insert(walk.end(), row.points.begin(), row.points.end());
+        IExecPointDataRecordset* points = read.execPoints.get();
+        std::set<Point> real;
+        size_t i = 0;
+        for (bool on = points->MoveFirst(); on; on = points->MoveNext(), ++i) {
+            ASSERT_LT(i, walk.size());
+            EXPECT_EQ(points->GetParam8(), walk[i].rowValue) << i;
+            EXPECT_EQ(points->GetParam9(), walk[i].positionInRow) << i;
+            if (points->GetParam3() != 4) {
+                real.insert({points->GetParam1(), points->GetParam2(), points->GetParam3(), points->GetParam4()});
+                continue;
+            }
+            EXPECT_EQ((std::array{points->GetParam1(), points->GetParam2(), points->GetParam5(), points->GetParam6()}),
+                      (std::array<int16_t, 4>{0, 0, 0, 0}))
+                << "a virtual entry at " << i;
+            EXPECT_EQ(points->GetParam4(), 0) << i;
+        }
+        EXPECT_EQ(i, walk.size());
+        EXPECT_EQ(real, c.real) << "the chosen cells' points, moved by the origin";
+
+        // The range's own cells, each where it lies in the range, with its LEDs.
+        ILayoutDataRecordset* layout = read.layout.get();
+        std::set<std::pair<int, int>> places;
+        for (bool on = layout->MoveFirst(); on; on = layout->MoveNext()) {
+            const int column = layout->GetParam3(), row = layout->GetParam4();
+            places.emplace(column, row);
+            const int moduleColumn = column + cut.left, moduleRow = row + cut.top;
+            EXPECT_EQ(layout->GetParam5(), moduleColumn == 2 && moduleRow == 1 ? 1 : 0) << column << "," << row;
+            ILEDDataRecordset* leds = layout->GetLEDList();
+            ASSERT_TRUE(leds->MoveFirst());
+            EXPECT_EQ(leds->GetParam7(), 100 + 10 * moduleColumn + moduleRow) << column << "," << row;
+        }
+        std::set<std::pair<int, int>> every;
+        for (int x = 0; x < cut.width; ++x)
+            for (int y = 0; y < cut.height; ++y)
+                every.emplace(x, y);
+        EXPECT_EQ(places, every);
+        EXPECT_EQ(read.backgroundX2, 4 * cut.width - 4) << "the background spans the range";
+        EXPECT_EQ(BlockText(read.background.pData), doc.background.PictureBytes());
+
+        // The designer opens it as a module of the range's size.
+        ModuleDocument again;
+        QString error;
+        ASSERT_EQ(ModuleDriverFile::Decode(bytes, again, &error), ModuleDriverFile::kOk) << error.toStdString();
+        EXPECT_EQ(std::tie(again.info.width, again.info.height), std::tie(cut.width, cut.height));
+    }
+    EXPECT_TRUE(doc.layout == before.layout) << "the design keeps its own walk and cells";
+    EXPECT_EQ(std::tie(doc.info.width, doc.info.height), std::make_tuple(uint16_t(6), uint16_t(4)));
+    EXPECT_EQ(doc.background.Width(), 6u);
+
+    // A range the module cannot fill is not written.
+    EXPECT_ANY_THROW(ModuleDriverFile::EncodeCut(doc, {4, 0, 3, 2, {}}, kVersions, FixedIdentity()));
+    EXPECT_ANY_THROW(ModuleDriverFile::EncodeCut(doc, {0, 0, 0, 2, {}}, kVersions, FixedIdentity()));
 }
 
 // A module of one point with nothing designed, laid out by hand from the format.

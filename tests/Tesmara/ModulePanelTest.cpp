@@ -2,16 +2,19 @@
 // and that a cancelled dialog, a damaged file or a failed save loses nothing and
 // claims nothing.
 
+#include "ModuleSamples.h"
 #include "ScriptedPrompts.h"
 
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "platform/AtomicFile.h"
+#include "platform/Folders.h"
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/CCLayoutPageCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CHUBAddressSelectDlg.h"
+#include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 
@@ -21,10 +24,15 @@
 #include <QComboBox>
 #include <QTest>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <set>
+#include <tuple>
+#include <sys/resource.h>
 
 using tesmara::ModuleDesignPanel;
 using tesmaratest::ScriptedPrompts;
@@ -282,6 +290,93 @@ TEST_F(ModulePanelTest, AWalkMadeOnTheLayoutPageIsSavedInTheModuleFile)
     EXPECT_TRUE(read.layout.walkFinished);
     EXPECT_EQ(read.layout.groups, doc.layout.groups);
     EXPECT_EQ(read.layout.cells[0].inWorkArea, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The range dialog after OK with these (column, row) cells selected.
+void ChooseCells(tesmara::CResetModuleRangeDlg& range, std::initializer_list<std::pair<int, int>> cells)
+{
+    QTableWidget* table = range.Table();
+    for (auto [column, row] : cells)
+        table->selectionModel()->select(table->model()->index(row, column), QItemSelectionModel::Select);
+    range.accept();
+}
+
+// Notification 33: the range the wizard's range dialog chose becomes the module file
+// "zv2Module.MDR" in "temp/" below the program folder, a module of the range's size;
+// the design, its title and its changed state stay as they were.
+TEST_F(ModulePanelTest, TheWizardsRangeIsWrittenAsTheTemporaryModuleFile)
+{
+    platform::SetProgramFolderOverride((dir / "").string());
+    struct Restore {
+        ~Restore() { platform::SetProgramFolderOverride(""); }
+    } restore;
+    const std::filesystem::path target = dir / "temp" / "zv2Module.MDR";
+
+    tesmara::CResetModuleRangeDlg range(6, 4);
+    ChooseCells(range, {{1, 1}, {3, 1}, {2, 2}});
+    ASSERT_EQ(range.Range().width, 3);
+    EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&range)), -1) << "no design";
+    EXPECT_FALSE(std::filesystem::exists(target));
+
+    NewCompleteModule();
+    panel.Document() = tesmaratest::SampleModule(6, 4, 0);
+    ASSERT_TRUE(panel.Document().socket.IsComplete());
+    const std::wstring title = panel.GetTitle();
+    const bool changed = panel.IsDocumentOpen();
+    EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, 0), 0) << "no dialog: nothing to write";
+    EXPECT_FALSE(std::filesystem::exists(target));
+
+    ASSERT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&range)), 0);
+    tesmara::ModuleDocument read;
+    QString error;
+    ASSERT_EQ(tesmara::ModuleDriverFile::Open(target, read, &error), tesmara::ModuleDriverFile::kOk)
+        << error.toStdString();
+    EXPECT_EQ(std::tie(read.info.width, read.info.height), std::make_tuple(uint16_t(3), uint16_t(2)));
+    EXPECT_EQ(read.layout.cells.size(), 6u);
+    std::set<std::pair<int, int>> real;
+    for (const tesmara::ExecPoint& p : read.layout.groups.at(0).rows.at(1).points)
+        if (p.colour != 4)
+            real.emplace(p.column, p.row);
+    EXPECT_EQ(real, (std::set<std::pair<int, int>>{{0, 0}, {2, 0}})) << "module row 1: the chosen (1, 1) and (3, 1)";
+    EXPECT_EQ(std::tie(panel.Document().info.width, panel.Document().info.height),
+              std::make_tuple(uint16_t(6), uint16_t(4)));
+    EXPECT_EQ(panel.Document().background.Width(), 6u);
+    EXPECT_EQ(panel.GetTitle(), title);
+    EXPECT_EQ(panel.IsDocumentOpen(), changed);
+
+    // Refused writes leave the file of the last range whole, and nothing beside it:
+    // a range beyond the module, and a disk that takes only part of the file (the
+    // file size limit stands in for a full disk).
+    std::string before;
+    ASSERT_TRUE(platform::ReadWholeFile(target, before));
+    tesmara::CResetModuleRangeDlg wider(8, 4);
+    ChooseCells(wider, {{5, 0}, {7, 1}});
+    EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&wider)), -1);
+
+    tesmara::CResetModuleRangeDlg whole(6, 4);
+    ChooseCells(whole, {{0, 0}, {5, 3}});
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int answer = panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&whole));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(answer, -1);
+
+    std::string after;
+    ASSERT_TRUE(platform::ReadWholeFile(target, after));
+    EXPECT_EQ(after, before);
+    int leftovers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "temp"))
+        leftovers += entry.path() != target;
+    EXPECT_EQ(leftovers, 0) << "no part-written file stays beside it";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
+#include "Tesmara/ui/wizard/CISStepSix.h"
 #include "common/HalvernDeviceRequest.h"
 #include "common/design/lib/BoxComponentFile.h"
 #include "platform/Folders.h"
@@ -19,6 +20,8 @@
 #include "platform/LocalMessageReader.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -209,13 +212,48 @@ TEST_F(WizardModuleLayoutTest, TheWizardGetsTheModuleFileOfTheModuleWalkedInTheL
         ASSERT_TRUE(design::BoxComponentFile::Load(files.Component(), component, &reason)) << reason;
         EXPECT_EQ(component.moduleFile, ReadFile(files.Module()));
         EXPECT_TRUE(steps.finished);
+        if (!c.split)
+            continue;
+
+        // Step six's "Range" (the split module carries the parameter block): the
+        // designer writes the module file of the chosen 5 x 3 cells from (1, 0), and
+        // the wizard packs it into the component with the range's size.
+        CISStepSix six(wizard, *prompts);
+        std::pair<int, int> rangeTable;
+        prompts->fillDialog = [&rangeTable](QDialog& dialog) {
+            auto& range = dynamic_cast<CResetModuleRangeDlg&>(dialog);
+            QTableWidget* table = range.Table();
+            rangeTable = {table->columnCount(), table->rowCount()};
+            for (auto [column, row] : {std::pair{1, 0}, {5, 0}, {3, 2}})
+                table->selectionModel()->select(table->model()->index(row, column), QItemSelectionModel::Select);
+            range.accept();
+        };
+        bus.calls.clear();
+        six.RangeButton()->click();
+        EXPECT_EQ(rangeTable, std::make_pair(8, 4)) << "the module's points";
+        ModuleDocument ranged;
+        ASSERT_EQ(ModuleDriverFile::Open(files.Module(), ranged, &error), ModuleDriverFile::kOk)
+            << error.toStdString();
+        EXPECT_EQ(std::tie(ranged.info.width, ranged.info.height), std::make_tuple(uint16_t(5), uint16_t(3)));
+        EXPECT_EQ(ranged.layout.cells.size(), 15u);
+        size_t real = 0;
+        for (const ExecPointGroup& g : ranged.layout.groups)
+            for (const ExecPointRow& row : g.rows)
+                for (const ExecPoint& p : row.points)
+                    real += p.colour != 4;
+        EXPECT_EQ(real, 3u * 3u) << "the three chosen cells, three colours each";
+        design::BoxComponent rewritten;
+        ASSERT_TRUE(design::BoxComponentFile::Load(files.Component(), rewritten, &reason)) << reason;
+        ASSERT_TRUE(rewritten.parameters.has_value());
+        EXPECT_EQ(std::tie(rewritten.parameters->horizontalPoints, rewritten.parameters->verticalPoints),
+                  std::make_tuple(5, 3));
+        EXPECT_EQ(rewritten.moduleFile, ReadFile(files.Module()));
+        ASSERT_EQ(bus.calls.size(), 2u);
+        EXPECT_EQ(bus.calls[0], std::make_pair(std::string(WizardPeers::kModuleDesigner), 33));
+        EXPECT_EQ(bus.calls[1], std::make_pair(std::string(WizardPeers::kBoxDesigner), 23));
+        EXPECT_EQ(std::tie(read.info.width, panel.Document().info.width), std::make_tuple(uint16_t(8), uint16_t(8)))
+            << "the design keeps its own size";
     }
-    // The module file of a chosen range is not written by the designer yet: it says
-    // so, and the wizard's range step keeps the component as it is.
-    const std::string module = ReadFile(files.Module());
-    CResetModuleRangeDlg range(8, 4);
-    EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&range)), -1);
-    EXPECT_EQ(ReadFile(files.Module()), module);
 }
 
 // A virtual-pixel module (R1-G-B-R2) of 8 x 4 points: the walk made on the real

@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <functional>
 #include <new>
 
 namespace tesmara {
@@ -49,22 +50,26 @@ std::array<uint8_t, 64> ModuleDriverFile::NewIdentity()
     return identity;
 }
 
-std::string ModuleDriverFile::Encode(const ModuleDocument& document, const std::array<uint32_t, 3>& versions,
-                                     const std::array<uint8_t, 64>& identity)
+namespace {
+
+std::string EncodeSections(const ModuleInfo& info, const SocketPins& socket,
+                           const std::function<void(platform::CArchive&)>& writeLayout,
+                           const BackgroundData& background, const std::array<uint32_t, 3>& versions,
+                           const std::array<uint8_t, 64>& identity)
 {
     platform::CArchive out = platform::CArchive::ForStoring();
-    out.WriteBytes(kMagic);
+    out.WriteBytes(ModuleDriverFile::kMagic);
     for (uint32_t v : versions)
         out << v;
     std::array<int64_t, 5> positions{};
     positions[0] = static_cast<int64_t>(out.Size());
-    document.info.Write(out);
+    info.Write(out);
     positions[1] = static_cast<int64_t>(out.Size());
-    document.socket.Write(out);
+    socket.Write(out);
     positions[2] = static_cast<int64_t>(out.Size());
-    document.layout.Write(out);
+    writeLayout(out);
     positions[3] = static_cast<int64_t>(out.Size());
-    document.background.Write(out);
+    background.Write(out);
     positions[4] = static_cast<int64_t>(out.Size());
     for (int64_t position : positions)
         out << position;
@@ -72,11 +77,11 @@ std::string ModuleDriverFile::Encode(const ModuleDocument& document, const std::
     return out.Bytes();
 }
 
-bool ModuleDriverFile::Save(const std::filesystem::path& path, const ModuleDocument& document, QString* error)
+bool SaveBytes(const std::filesystem::path& path, const std::function<std::string()>& encode, QString* error)
 {
     std::string bytes;
     try {
-        bytes = Encode(document, RunningVersion(), NewIdentity());
+        bytes = encode();
     } catch (const std::exception& failure) {
         if (error)
             *error = Named(path, QString::fromUtf8(failure.what()));
@@ -89,6 +94,46 @@ bool ModuleDriverFile::Save(const std::filesystem::path& path, const ModuleDocum
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+std::string ModuleDriverFile::Encode(const ModuleDocument& document, const std::array<uint32_t, 3>& versions,
+                                     const std::array<uint8_t, 64>& identity)
+{
+    return EncodeSections(
+        document.info, document.socket, [&](platform::CArchive& out) { document.layout.Write(out); },
+        document.background, versions, identity);
+}
+
+std::string ModuleDriverFile::EncodeCut(const ModuleDocument& document, const ModuleCut& cut,
+                                        const std::array<uint32_t, 3>& versions,
+                                        const std::array<uint8_t, 64>& identity)
+{
+    if (cut.width == 0 || cut.height == 0)
+        throw FormatError("an empty range");
+    ModuleInfo info = document.info;
+    info.width = cut.width;
+    info.height = cut.height;
+    BackgroundData background = document.background;
+    background.SetModuleSize(cut.width, cut.height);
+    return EncodeSections(
+        info, document.socket,
+        [&](platform::CArchive& out) {
+            document.layout.WriteRange(out, cut.left, cut.top, cut.width, cut.height, cut.chosen);
+        },
+        background, versions, identity);
+}
+
+bool ModuleDriverFile::Save(const std::filesystem::path& path, const ModuleDocument& document, QString* error)
+{
+    return SaveBytes(path, [&] { return Encode(document, RunningVersion(), NewIdentity()); }, error);
+}
+
+bool ModuleDriverFile::SaveCut(const std::filesystem::path& path, const ModuleDocument& document,
+                               const ModuleCut& cut, QString* error)
+{
+    return SaveBytes(path, [&] { return EncodeCut(document, cut, RunningVersion(), NewIdentity()); }, error);
 }
 
 int ModuleDriverFile::Decode(const std::string& bytes, ModuleDocument& document, QString* error)

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace tesmara {
@@ -31,6 +32,14 @@ struct ModuleDocument {
     SocketPins socket;
     ModuleLayoutData layout;
     BackgroundData background;
+};
+
+// A part of a module to be written as a module of its own: `width` x `height` points
+// from the 0-based column `left` and row `top`, and the points really there, keyed
+// (row << 16) | column in the module's own positions.
+struct ModuleCut {
+    uint16_t left = 0, top = 0, width = 0, height = 0;
+    std::set<uint32_t> chosen;
 };
 
 class ModuleDriverFile {
@@ -44,6 +53,11 @@ public:
     // written. `identity` is the 64-byte identity text.
     static std::string Encode(const ModuleDocument& document, const std::array<uint32_t, 3>& versions,
                               const std::array<uint8_t, 64>& identity);
+    // The file of the cut as a module of its own: the information and background of
+    // the cut's size, its cells from the top-left of the cut, and a walk whose points
+    // outside the chosen ones are virtual. The document stays as it is.
+    static std::string EncodeCut(const ModuleDocument& document, const ModuleCut& cut,
+                                 const std::array<uint32_t, 3>& versions, const std::array<uint8_t, 64>& identity);
     // A new identity text.
     static std::array<uint8_t, 64> NewIdentity();
     // The running program's version from its run-info file, each part modulo 256; zeros without one.
@@ -51,6 +65,11 @@ public:
 
     // Writes the file; false with the reason (the file named) when it was not written.
     static bool Save(const std::filesystem::path& path, const ModuleDocument& document, QString* error);
+
+    // Writes the file of the cut; false with the reason when it was not written (a
+    // cut the module cannot fill is not written).
+    static bool SaveCut(const std::filesystem::path& path, const ModuleDocument& document, const ModuleCut& cut,
+                        QString* error);
 
     // Reads the bytes into `document` (left untouched unless kOk).
     static int Decode(const std::string& bytes, ModuleDocument& document, QString* error);

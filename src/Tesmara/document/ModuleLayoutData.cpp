@@ -120,7 +120,7 @@ void ModuleLayoutData::BuildCells(uint16_t columns, uint16_t rows)
 void ModuleLayoutData::Write(platform::CArchive& out) const
 {
     WriteSection(
-        out, [](const ExecPoint& p) { return p; }, [](const LayoutCell&) { return true; },
+        out, [](const ExecPoint& p) { return p; }, [](const LayoutCell&) { return true; }, 0, 0,
         static_cast<uint16_t>(cells.size()));
 }
 
@@ -143,17 +143,20 @@ void ModuleLayoutData::WriteRange(platform::CArchive& out, uint16_t originColumn
         }
         return written;
     };
-    auto inRange = [&](const LayoutCell& c) { return c.column < width && c.row < height; };
+    auto inRange = [&](const LayoutCell& c) {
+        return c.column >= originColumn && c.row >= originRow && c.column - originColumn < width &&
+               c.row - originRow < height;
+    };
     // The file announces width x height cells: a range the module cannot fill would
     // give a section no reader can take.
     if (uint32_t(std::count_if(cells.begin(), cells.end(), inRange)) != uint32_t{width} * height)
         throw FormatError("a range larger than the module");
-    WriteSection(out, point, inRange, static_cast<uint16_t>(uint32_t{width} * height));
+    WriteSection(out, point, inRange, originColumn, originRow, static_cast<uint16_t>(uint32_t{width} * height));
 }
 
 void ModuleLayoutData::WriteSection(platform::CArchive& out, const std::function<ExecPoint(const ExecPoint&)>& point,
                                     const std::function<bool(const LayoutCell&)>& cellWritten,
-                                    uint16_t cellCount) const
+                                    uint16_t originColumn, uint16_t originRow, uint16_t cellCount) const
 {
     out.WriteBytes(kMarker);
     out << static_cast<uint8_t>(walkFinished ? 1 : 0);
@@ -184,7 +187,8 @@ void ModuleLayoutData::WriteSection(platform::CArchive& out, const std::function
     for (const LayoutCell& cell : cells) {
         if (!cellWritten(cell))
             continue;
-        out << cell.width << cell.height << cell.variant << cell.column << cell.row << cell.inWorkArea << cell.selected;
+        out << cell.width << cell.height << cell.variant << static_cast<uint16_t>(cell.column - originColumn)
+            << static_cast<uint16_t>(cell.row - originRow) << cell.inWorkArea << cell.selected;
         if (walkFinished) {
             out << uint8_t{0};  // own picture: every cell is drawn from its variant again after a save
             WriteLeds(out, cell.leds);

@@ -110,8 +110,8 @@ public:
     // The section of a module cut out of this one: `width` x `height` cells from
     // (originColumn, originRow). An exec point whose key (column | row << 16) is in
     // `kept` moves by the origin (a result at or below 0 is written as 0); any other
-    // becomes a virtual entry at (0, 0). The cells written are those of columns below
-    // `width` and rows below `height`.
+    // becomes a virtual entry at (0, 0). The cells written are the range's own, each
+    // with its flags, variant and LEDs, moved by the origin like the points.
     void WriteRange(platform::CArchive& out, uint16_t originColumn, uint16_t originRow, uint16_t width,
                     uint16_t height, const std::set<uint32_t>& kept) const;
     // Reads the section of a module of `columns` x `rows` points; false for a wrong
@@ -119,8 +119,10 @@ public:
     bool Read(design::DesignStream& in, uint16_t columns, uint16_t rows);
 
 private:
+    // Writes the cells `cellWritten` takes, each moved left and up by the origin.
     void WriteSection(platform::CArchive& out, const std::function<ExecPoint(const ExecPoint&)>& point,
-                      const std::function<bool(const LayoutCell&)>& cellWritten, uint16_t cellCount) const;
+                      const std::function<bool(const LayoutCell&)>& cellWritten, uint16_t originColumn,
+                      uint16_t originRow, uint16_t cellCount) const;
 };
 
 }  // namespace tesmara

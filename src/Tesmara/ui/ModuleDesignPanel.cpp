@@ -4,6 +4,7 @@
 #include "Tesmara/ui/BackgroundDesignView.h"
 #include "Tesmara/ui/CCLayoutPageCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
+#include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/ui/CHUBAddressSelectDlg.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/ModuleCellDesigner.h"
@@ -453,6 +454,25 @@ int ModuleDesignPanel::SaveToFile(const QString& path)
     return ModuleDriverFile::Save(path.toStdString(), m_doc, nullptr) ? 0 : -1;
 }
 
+int ModuleDesignPanel::WriteTempModule(const QString& path, const ModuleRange& range)
+{
+    if (!IsDesignComplete())
+        return -1;
+    const auto inModule = [](int start, int count, int size) {
+        return start >= 0 && count > 0 && count <= size - start;
+    };
+    if (!inModule(range.left, range.width, m_doc.info.width) || !inModule(range.top, range.height, m_doc.info.height))
+        return -1;
+    ModuleCut cut;
+    cut.left = static_cast<uint16_t>(range.left);
+    cut.top = static_cast<uint16_t>(range.top);
+    cut.width = static_cast<uint16_t>(range.width);
+    cut.height = static_cast<uint16_t>(range.height);
+    for (const auto& [key, value] : range.cells)
+        cut.chosen.insert(key);
+    return ModuleDriverFile::SaveCut(path.toStdString(), m_doc, cut, nullptr) ? 0 : -1;
+}
+
 bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
 {
     if (!m_hasDocument)
@@ -824,9 +844,15 @@ int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
         return 0;
     case kLoadWizardModule:
         return lparam ? LoadWizardModule(*reinterpret_cast<ModuleSettingRecord*>(lparam)) : -1;
-    case kWriteRangeModule:
-        // The module file of a range is not written yet: say so, claim nothing.
-        return lparam ? -1 : 0;
+    case kWriteRangeModule: {
+        if (!lparam)
+            return 0;
+        const WizardFiles files = WizardFiles::InProgramFolder();
+        std::error_code ignored;
+        std::filesystem::create_directories(files.folder, ignored);
+        return WriteTempModule(QString::fromStdString(files.Module().string()),
+                               reinterpret_cast<const CResetModuleRangeDlg*>(lparam)->Range());
+    }
     case DESIGN_NOTIFY_EXPORT_FILE:
         return lparam ? SaveToFile(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam))) : -1;
     default: return 0;

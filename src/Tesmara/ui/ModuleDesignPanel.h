@@ -36,6 +36,7 @@ class ModuleLayoutView;
 class ModulePrompts;
 class SocketFrameCanvas;
 struct ModuleParameterRecord;
+struct ModuleRange;
 struct ModuleSettingRecord;
 
 class ModuleDesignPanel final : public QWidget, public IDesignUIPlugin {
@@ -52,7 +53,8 @@ public:
     static constexpr int kDesignCells = 65550;
     // The intelligent-setting wizard's module record (lparam): LoadWizardModule.
     static constexpr int kLoadWizardModule = 18;
-    // The module file of the range the wizard's range dialog chose (lparam).
+    // The module file of the range the wizard's range dialog chose (lparam, the
+    // dialog): written as "zv2Module.MDR" in "temp/" below the program folder.
     static constexpr int kWriteRangeModule = 33;
 
     explicit ModuleDesignPanel(QWidget* parent = nullptr);
@@ -93,6 +95,12 @@ public:
     // Writes the module driver file to `path` without taking it as the document's
     // path (the export of another plug-in, notification 8); 0 or -1.
     int SaveToFile(const QString& path);
+    // Writes to `path` the module driver file of a range of the module as a module of
+    // its own (the wizard's range, notification 33): the range's size, its cells, and
+    // a walk whose points outside the chosen cells are virtual. The design itself and
+    // its path and title stay as they are. 0, or -1 when the design is not complete,
+    // the range does not lie in the module or the file was not written.
+    int WriteTempModule(const QString& path, const ModuleRange& range);
     // The wizard's point-walking layout (its step five): the record's module becomes
     // the design (its information, the wizard's default socket, the cells), and its
     // first pass is walked on the hardware in the modal layout step, whose "Finish"
