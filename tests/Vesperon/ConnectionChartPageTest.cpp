@@ -235,7 +235,7 @@ TEST_F(ChartPageTest, ChangeBoxDriverGivesTheChosenCardsAnotherBoxAndBackAgain)
     ASSERT_EQ(page.Chart().BoxDrivers().size(), 1u);
     const fs::path copy = folder / "temp" / "{11111111-2222-3333-4444-555555555555}.BDT";
     EXPECT_EQ(fs::path(page.Chart().BoxDrivers()[0].path), copy);
-    EXPECT_EQ(ReadAll(copy), narrowBytes);
+    EXPECT_TRUE(ReadAll(copy) == narrowBytes) << "a copy of the chosen file";
 
     // The same box on another card shares the entry; the send takes the copy for the
     // cards that carry it.
@@ -274,6 +274,30 @@ TEST_F(ChartPageTest, ChangeBoxDriverGivesTheChosenCardsAnotherBoxAndBackAgain)
     page.ChangeBoxButton().click();
     EXPECT_EQ(prompts->told.last(), QStringLiteral("Farsing failed"));
     EXPECT_EQ(page.Chart().At({2, 3})->usesDefaultBox, 0);
+
+    // Two keys that name the same file once made safe keep files of their own.
+    std::string bytes[2];
+    const char* keys[2] = {"key/1", "key\\1"};
+    for (int i = 0; i < 2; ++i) {
+        designfiles::BdtFile box = designfiles::SampleBdt();
+        box.trailer = keys[i];
+        box.socket.pictureWidth = 64 + i;
+        box.socket.pictureHeight = 32;
+        bytes[i] = designfiles::BuildBdt(box).bytes;
+        const std::string name = "alike" + std::to_string(i) + ".BDT";
+        ASSERT_TRUE(platform::WriteFileAtomically(folder / name, bytes[i]));
+        Select({1, 1 + i, 1, 1 + i});
+        prompts->paths = {Path(name.c_str())};
+        page.ChangeBoxButton().click();
+    }
+    ASSERT_EQ(page.Chart().BoxDrivers().size(), 3u);
+    const BoxDriverEntry* first = page.Chart().FindBoxDriver(keys[0]);
+    const BoxDriverEntry* second = page.Chart().FindBoxDriver(keys[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->path, second->path);
+    EXPECT_TRUE(ReadAll(first->path) == bytes[0]) << "the first file kept";
+    EXPECT_TRUE(ReadAll(second->path) == bytes[1]);
+    EXPECT_EQ(page.Chart().At({1, 2})->width, 65);
 }
 
 TEST(HiddenKeySequenceTest, FiveKeysInTurnComplete)

@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -596,8 +597,17 @@ void ConnectionChartPage::ChangeBoxDriver()
             copy = entry->path;
         } else {
             // The chart keeps its own copy of the file, named by the box's design key.
-            const std::filesystem::path target = std::filesystem::path(m_boxFolder.toStdWString()) /
-                                                 (ConnectionChartFile::SafeFileStem(AnsiToWide(key.c_str())) + L".BDT");
+            // Two keys that look alike once made safe get files of their own.
+            const std::filesystem::path folder(m_boxFolder.toStdWString());
+            const std::wstring stem = ConnectionChartFile::SafeFileStem(AnsiToWide(key.c_str()));
+            std::filesystem::path target = folder / (stem + L".BDT");
+            const auto taken = [this](const std::filesystem::path& p) {
+                const std::vector<BoxDriverEntry>& entries = m_chart.BoxDrivers();
+                return std::any_of(entries.begin(), entries.end(),
+                                   [&](const BoxDriverEntry& e) { return std::filesystem::path(e.path) == p; });
+            };
+            for (int n = 2; taken(target); ++n)
+                target = folder / (stem + L"-" + std::to_wstring(n) + L".BDT");
             std::error_code error;
             std::filesystem::create_directories(target.parent_path(), error);
             std::ifstream in(std::filesystem::path(path.toStdWString()), std::ios::binary);
