@@ -8,6 +8,7 @@
 #include "Vesperon/CVesperonImpl.h"
 #include "Vesperon/model/BoxDesignFile.h"
 #include "Vesperon/model/HiddenKeySequence.h"
+#include "Vesperon/send/ChartSendJob.h"
 #include "Vesperon/ui/CorrectionParserDialog.h"
 #include "Vesperon/ui/ChartSettingPage.h"
 #include "common/widgets/GridView.h"
@@ -21,16 +22,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace vesperon;
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 struct ReleasePlugin {
     void operator()(CVesperonImpl* p) const { p->Release(); }
@@ -186,6 +195,109 @@ TEST_F(ChartPageTest, ChartFilesAndPictureThroughThePage)
     page.OpenChartFile();
     EXPECT_EQ(prompts->told.last(), QStringLiteral("Farsing failed"));
     EXPECT_EQ(page.Chart().Columns(), 4);
+}
+
+TEST_F(ChartPageTest, ChangeBoxDriverGivesTheChosenCardsAnotherBoxAndBackAgain)
+{
+    page.ApplyDefaultBoxDriver(boxFile);
+    page.ColumnsEdit().setValue(3);
+    page.RowsEdit().setValue(2);
+    page.Chart().SetPort({{2, 1}}, kPortEmpty);
+    EXPECT_FALSE(page.ChangeBoxButton().isEnabled()) << "nothing chosen yet";
+
+    designfiles::BdtFile narrow = designfiles::SampleBdt();
+    narrow.header.boxName = "Narrow";
+    narrow.socket.pictureWidth = 96;
+    narrow.socket.pictureHeight = 48;
+    narrow.trailer = "{11111111-2222-3333-4444-555555555555}";
+    const std::string narrowBytes = designfiles::BuildBdt(narrow).bytes;
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "Narrow.BDT", narrowBytes));
+
+    // Two cards and an empty place chosen: the cards take the box and its size, the
+    // chart keeps a copy of the file under the box's key.
+    Select({1, 1, 2, 2});
+    EXPECT_TRUE(page.ChangeBoxButton().isEnabled());
+    prompts->paths = {Path("Narrow.BDT")};
+    page.ChangeBoxButton().click();
+    gridkit::GridModel& grid = page.Grid().Model();
+    for (const ChartPlace place : {ChartPlace{1, 1}, ChartPlace{1, 2}, ChartPlace{2, 2}}) {
+        const ReceivingCardCell* cell = page.Chart().At(place);
+        EXPECT_EQ(cell->usesDefaultBox, 0);
+        EXPECT_EQ(cell->boxIndex, 0);
+        EXPECT_EQ(cell->width, 96);
+        EXPECT_EQ(cell->height, 48);
+        EXPECT_EQ(grid.Foreground({place.row, place.column}), ConnectionChartGrid::kYellow);
+        EXPECT_EQ(grid.Text({place.row, place.column}).substr(0, 15), L"Name   : Narrow");
+    }
+    EXPECT_EQ(page.Chart().At({1, 3})->usesDefaultBox, 1) << "not chosen";
+    EXPECT_EQ(page.Chart().At({2, 1})->port, kPortEmpty) << "an empty place stays empty";
+    EXPECT_EQ(page.Chart().At({2, 1})->usesDefaultBox, 1);
+    ASSERT_EQ(page.Chart().BoxDrivers().size(), 1u);
+    const fs::path copy = folder / "temp" / "{11111111-2222-3333-4444-555555555555}.BDT";
+    EXPECT_EQ(fs::path(page.Chart().BoxDrivers()[0].path), copy);
+    EXPECT_TRUE(ReadAll(copy) == narrowBytes) << "a copy of the chosen file";
+
+    // The same box on another card shares the entry; the send takes the copy for the
+    // cards that carry it.
+    Select({2, 3, 2, 3});
+    prompts->paths = {Path("Narrow.BDT")};
+    page.ChangeBoxButton().click();
+    EXPECT_EQ(page.Chart().BoxDrivers().size(), 1u);
+    EXPECT_EQ(page.Chart().At({2, 3})->usesDefaultBox, 0);
+    page.RunCommand(ConnectionChartPage::kLayoutP0);
+    ASSERT_EQ(page.Chart().Validate(true), ConnectionChart::kValid);
+    const ScreenSendJob job = ChartSendJob(page.Chart());
+    ASSERT_EQ(job.p0Cells.size(), 5u);
+    EXPECT_EQ(job.defaultBoxPath, boxFile.toStdWString());
+    for (const PortScreenCell& cell : job.p0Cells) {
+        const bool own = cell.width == 96;
+        EXPECT_EQ(cell.usesDefaultBox, own ? 0 : 1) << cell.number;
+        EXPECT_EQ(fs::path(cell.boxPath), own ? copy : fs::path()) << cell.number;
+    }
+
+    // A file of the default box's own design turns the cards back to default cards
+    // without a new entry; a file that is no box changes nothing.
+    fs::copy_file(boxFile.toStdString(), folder / "Again.BDT");
+    Select({1, 1, 1, 3});
+    prompts->paths = {Path("Again.BDT")};
+    page.ChangeBoxButton().click();
+    for (const ChartPlace place : {ChartPlace{1, 1}, ChartPlace{1, 2}, ChartPlace{1, 3}}) {
+        EXPECT_EQ(page.Chart().At(place)->usesDefaultBox, 1);
+        EXPECT_EQ(page.Chart().At(place)->width, 128);
+        EXPECT_EQ(grid.Foreground({place.row, place.column}), ConnectionChartGrid::kGreen);
+    }
+    EXPECT_EQ(page.Chart().BoxDrivers().size(), 1u);
+    EXPECT_TRUE(prompts->told.isEmpty());
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "damaged.BDT", "not a box"));
+    Select({2, 3, 2, 3});
+    prompts->paths = {Path("damaged.BDT")};
+    page.ChangeBoxButton().click();
+    EXPECT_EQ(prompts->told.last(), QStringLiteral("Farsing failed"));
+    EXPECT_EQ(page.Chart().At({2, 3})->usesDefaultBox, 0);
+
+    // Two keys that name the same file once made safe keep files of their own.
+    std::string bytes[2];
+    const char* keys[2] = {"key/1", "key\\1"};
+    for (int i = 0; i < 2; ++i) {
+        designfiles::BdtFile box = designfiles::SampleBdt();
+        box.trailer = keys[i];
+        box.socket.pictureWidth = 64 + i;
+        box.socket.pictureHeight = 32;
+        bytes[i] = designfiles::BuildBdt(box).bytes;
+        const std::string name = "alike" + std::to_string(i) + ".BDT";
+        ASSERT_TRUE(platform::WriteFileAtomically(folder / name, bytes[i]));
+        Select({1, 1 + i, 1, 1 + i});
+        prompts->paths = {Path(name.c_str())};
+        page.ChangeBoxButton().click();
+    }
+    ASSERT_EQ(page.Chart().BoxDrivers().size(), 3u);
+    const BoxDriverEntry* first = page.Chart().FindBoxDriver(keys[0]);
+    const BoxDriverEntry* second = page.Chart().FindBoxDriver(keys[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->path, second->path);
+    EXPECT_TRUE(ReadAll(first->path) == bytes[0]) << "the first file kept";
+    EXPECT_TRUE(ReadAll(second->path) == bytes[1]);
+    EXPECT_EQ(page.Chart().At({1, 2})->width, 65);
 }
 
 TEST(HiddenKeySequenceTest, FiveKeysInTurnComplete)

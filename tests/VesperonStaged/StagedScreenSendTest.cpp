@@ -11,6 +11,8 @@
 #include "Renquist/import/PortExport.h"
 #include "Tiberlin/CParseLargeScreenData.h"
 #include "Vesperon/model/LargeScreenFile.h"
+#include "../Vesperon/ScriptedPrompts.h"
+#include "Vesperon/ui/ConnectionChartPage.h"
 #include "Vesperon/ui/LargeScreenPanel.h"
 #include "Vesperon/ui/ScreenSender.h"
 #include "common/ControllerPipeClient.h"
@@ -22,8 +24,11 @@
 #include "support/DesignFiles/BdtBuilder.h"
 #include "support/StagedControllerRun.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -68,7 +73,7 @@ struct Chain final : vesperon::IScreenSendChain {
         for (const char* name : {sendchain::kPort0File, sendchain::kPort1File}) {
             vesperon::LargeScreenInfo info;
             vesperon::LargeScreenModel model;
-            if (vesperon::LargeScreenFile::Open(pdt.parent_path() / name, info, model))
+            if (vesperon::LargeScreenFile::Open(portFolder / name, info, model))
                 boxes.push_back(model.boxItems.size());
         }
         renquist::PortExport::Inputs inputs = renquist::PortExport::FromSendChain();
@@ -81,7 +86,7 @@ struct Chain final : vesperon::IScreenSendChain {
     }
 
     vesperon::LargeScreenPanel* panel = nullptr;
-    fs::path modelList;
+    fs::path modelList, portFolder;
     std::vector<std::wstring> requests;
     std::vector<size_t> boxes;
     unsigned portFlags = 0;
@@ -104,6 +109,11 @@ protected:
         chain.modelList = design / "CMBConfig.xml";
         sendFolder = sendchain::Folder();
         ASSERT_FALSE(sendFolder.empty());
+        chain.portFolder = sendFolder;
+        sender = std::make_unique<vesperon::ScreenSender>(nullptr, Services());
+    }
+    vesperon::ScreenSender::Services Services()
+    {
         vesperon::ScreenSender::Services s;
         s.pipes = &pipes;
         s.chain = &chain;
@@ -113,7 +123,7 @@ protected:
         };
         s.pause = [this](int ms) { pauses.push_back(ms); };
         s.sendFolder = sendFolder;
-        sender = std::make_unique<vesperon::ScreenSender>(nullptr, std::move(s));
+        return s;
     }
     void TearDown() override
     {
@@ -152,6 +162,20 @@ protected:
         if (controllerpipes::SendPipeCommand(pipes, block, 1000, true, &reply) && reply.size() == block.size())
             halvernpipe::GetTerminated(reply.data(), halvernpipe::drivertext::kReplyPayloadAt + 8,
                                        halvernpipe::drivertext::kTextSize, text);
+        return text;
+    }
+
+    // The driver file once the controller manager has taken the one it was handed (it
+    // loads it after the request has been read): at most 5 s.
+    std::string DriverTextOnceItIs(const fs::path& expected)
+    {
+        std::string text;
+        for (int round = 0; round < 100; ++round) {
+            text = DriverText();
+            if (fs::path(text) == expected)
+                break;
+            ::poll(nullptr, 0, 50);
+        }
         return text;
     }
 
@@ -267,4 +291,121 @@ TEST_F(StagedScreenSend, TheControllerManagerLostMidwayEndsTheSendWithItsText)
     EXPECT_EQ(sender->Send(Job(2, 0)), ScreenSendWorker::Outcome::Failed);
     EXPECT_EQ(sender->Progress().Lines().back(), L"IDS_SCREEN_SETTING_CONNPLUGINLOADFIALED");
     EXPECT_TRUE(chain.requests.empty());
+}
+
+TEST_F(StagedScreenSend, TheChartPagesSendButtonSendsItsChart)
+{
+    // Three cards on P0 above three on P1, numbered by the page's layout commands.
+    vesperon::ConnectionChartPage page;
+    auto* prompts = new vesperontest::ScriptedPrompts();
+    page.SetPrompts(std::unique_ptr<vesperon::VesperonPrompts>(prompts));
+    auto own = std::make_unique<vesperon::ScreenSender>(&page, Services());
+    vesperon::ScreenSender& pageSender = *own;
+    page.SetSender(std::move(own));
+    page.ApplyDefaultBoxDriver(QString::fromStdWString((design / "box.BDT").wstring()));
+    page.ColumnsEdit().setValue(3);
+    page.RowsEdit().setValue(2);
+    page.Chart().SetPort({{2, 1}, {2, 2}, {2, 3}}, vesperon::kPortP1);
+
+    // Numbered twice on P0, the chart is refused before anything reaches the pipe.
+    page.Chart().SetNumber({1, 2}, 1);
+    page.SendButton().click();
+    ASSERT_EQ(prompts->told.size(), 1);
+    EXPECT_EQ(prompts->told.front(), QStringLiteral("No. connection error"));
+    EXPECT_TRUE(chain.requests.empty());
+    EXPECT_TRUE(pageSender.Progress().Lines().empty());
+
+    page.RunCommand(vesperon::ConnectionChartPage::kLayoutP0);
+    page.RunCommand(vesperon::ConnectionChartPage::kLayoutP1);
+    ASSERT_TRUE(run->Start());
+    ASSERT_TRUE(WaitForCards()) << ReadAll(run->Folder() / "controller.log");
+    page.SendButton().click();
+    const std::vector<std::wstring> lines = pageSender.Progress().Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), L"IDS_SCREEN_SETTING_SENDFINISHED") << Joined(lines);
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), L"syncing 6") != lines.end()) << Joined(lines);
+    EXPECT_EQ(prompts->told.size(), 1) << "nothing more to tell";
+    EXPECT_EQ(chain.requests, (std::vector<std::wstring>{L"P0Screen", L"P1Screen"}));
+    EXPECT_EQ(chain.portFlags, 3u);
+    EXPECT_EQ(chain.boxes, (std::vector<size_t>{3, 3}));
+    EXPECT_EQ(fs::path(DriverText()), fs::canonical(sendFolder / "tempscreen.PDT"))
+        << "the controller manager runs the chart's file";
+}
+
+TEST_F(StagedScreenSend, TheChartPageExportsItsScreenAndHandsItToTheControllerManager)
+{
+    // Three cards on P0 above two on P1 and an empty place.
+    vesperon::ConnectionChartPage page;
+    auto* prompts = new vesperontest::ScriptedPrompts();
+    page.SetPrompts(std::unique_ptr<vesperon::VesperonPrompts>(prompts));
+    page.SetSender(std::make_unique<vesperon::ScreenSender>(&page, Services()));
+    page.ApplyDefaultBoxDriver(QString::fromStdWString((design / "box.BDT").wstring()));
+    page.ColumnsEdit().setValue(3);
+    page.RowsEdit().setValue(2);
+    page.Chart().SetPort({{2, 1}, {2, 2}}, vesperon::kPortP1);
+    page.Chart().SetPort({{2, 3}}, vesperon::kPortEmpty);
+    page.RunCommand(vesperon::ConnectionChartPage::kLayoutP0);
+    page.RunCommand(vesperon::ConnectionChartPage::kLayoutP1);
+    EXPECT_TRUE(page.LoadExported().isChecked()) << "on when the page is made";
+    const auto out = [this](const char* name) { return QString::fromStdWString((design / name).wstring()); };
+
+    // Single-card backup with cards on both ports is a design error, found before any
+    // file is asked for.
+    page.RunCommand(vesperon::ConnectionChartPage::kSingleCardBackup);
+    page.ExportButton().click();
+    EXPECT_EQ(prompts->told, (QStringList{QStringLiteral("Start the export of single-card backup file..."),
+                                          QStringLiteral("Design errors")}));
+    EXPECT_TRUE(prompts->chooserTitles.isEmpty());
+    EXPECT_TRUE(chain.requests.empty());
+
+    // Dual-card backup on different ports: the master file as it is, then the auxiliary
+    // card's file with the ports exchanged. No controller manager runs: the export still
+    // succeeds.
+    page.RunCommand(vesperon::ConnectionChartPage::kDualDifferentPortsBackup);
+    prompts->told.clear();
+    prompts->paths = {out("master.PDT"), out("auxiliary.PDT")};
+    std::vector<unsigned> flags;
+    std::vector<std::vector<size_t>> boxes;
+    chain.afterCombine = [&] {
+        flags.push_back(chain.portFlags);
+        boxes.push_back(chain.boxes);
+        chain.boxes.clear();
+    };
+    page.ExportButton().click();
+    EXPECT_EQ(prompts->told.size(), 4) << prompts->told.join(u'|').toStdString();
+    EXPECT_EQ(prompts->told.value(1), QStringLiteral("Export success !"));
+    EXPECT_EQ(prompts->told.value(3), QStringLiteral("Export success !"));
+    EXPECT_EQ(prompts->chooserTitles.value(0), QStringLiteral("Export large-screen driver file"));
+    EXPECT_EQ(flags, (std::vector<unsigned>{3u, 3u | 16u}));
+    EXPECT_EQ(boxes, (std::vector<std::vector<size_t>>{{3, 2}, {2, 3}})) << "P0's cards as P1's screen";
+    for (const char* name : {"master.PDT", "auxiliary.PDT"})
+        EXPECT_GT(fs::file_size(design / name), 0u) << name;
+    EXPECT_FALSE(fs::exists(sendFolder / "P0Screen.LDT"));
+    EXPECT_FALSE(fs::exists(sendFolder / "P1Screen.LDT"));
+
+    // Without a backup one file, which the running controller manager is told to load.
+    page.RunCommand(vesperon::ConnectionChartPage::kDualDifferentPortsBackup);
+    ASSERT_EQ(page.Chart().Backup(), vesperon::BackupMode::None);
+    ASSERT_TRUE(run->Start());
+    ASSERT_TRUE(WaitForCards()) << ReadAll(run->Folder() / "controller.log");
+    prompts->told.clear();
+    prompts->paths = {out("hall.PDT")};
+    flags.clear();
+    page.ExportButton().click();
+    EXPECT_EQ(prompts->told, QStringList{QStringLiteral("Export success !")});
+    EXPECT_EQ(flags, std::vector<unsigned>{3u});
+    EXPECT_EQ(fs::path(DriverTextOnceItIs(fs::canonical(design / "hall.PDT"))), fs::canonical(design / "hall.PDT"))
+        << "the controller manager runs the export";
+
+    // Unticked, the file is written and the controller manager keeps what it runs.
+    page.LoadExported().setChecked(false);
+    prompts->paths = {out("other.PDT")};
+    page.ExportButton().click();
+    ASSERT_TRUE(fs::exists(design / "other.PDT"));
+    EXPECT_EQ(fs::path(DriverTextOnceItIs(fs::canonical(design / "other.PDT"))), fs::canonical(design / "hall.PDT"));
+
+    // A chosen path that cannot be written is told as a failed save.
+    prompts->paths = {out("missing/folder/x.PDT")};
+    page.ExportButton().click();
+    EXPECT_EQ(prompts->told.last(), QStringLiteral("Save failed"));
 }

@@ -1,5 +1,6 @@
 #include "Vesperon/model/ConnectionChart.h"
 
+#include "Vesperon/model/ConnectionChartFile.h"
 #include "Vesperon/model/LargeScreenModel.h"
 
 #include <algorithm>
@@ -215,6 +216,49 @@ void ConnectionChart::SetPort(const std::vector<ChartPlace>& places, uint16_t po
         }
         cell->port = port;
     }
+}
+
+const BoxDriverEntry* ConnectionChart::FindBoxDriver(const std::string& designKey) const
+{
+    for (const BoxDriverEntry& entry : m_boxDrivers)
+        if (entry.designKey == designKey)
+            return &entry;
+    return nullptr;
+}
+
+std::vector<ChartPlace> ConnectionChart::ChangeBoxDriver(const std::vector<ChartPlace>& places,
+                                                         std::shared_ptr<const design::BoxDesignRecord> box,
+                                                         const std::string& designKey, const std::wstring& path)
+{
+    std::vector<ChartPlace> changed;
+    if (!box)
+        return changed;
+    const bool isDefault = m_defaultBox.design && ConnectionChartFile::DesignKeyText(*m_defaultBox.design) == designKey;
+    const BoxDriverEntry* entry = isDefault ? nullptr : FindBoxDriver(designKey);
+    for (const ChartPlace& place : places) {
+        ReceivingCardCell* cell = At(place);
+        if (!cell || cell->port == kPortEmpty)
+            continue;
+        if (isDefault) {
+            if (cell->usesDefaultBox)
+                continue;
+            cell->box.reset();
+            cell->usesDefaultBox = 1;
+            cell->boxIndex = 0;
+        } else {
+            if (!entry) {
+                m_boxDrivers.push_back({designKey, static_cast<int32_t>(m_boxDrivers.size()), path});
+                entry = &m_boxDrivers.back();
+            }
+            cell->usesDefaultBox = 0;
+            cell->boxIndex = entry->index;
+            cell->box = box;
+        }
+        cell->width = BoxWidth(*cell);
+        cell->height = BoxHeight(*cell);
+        changed.push_back(place);
+    }
+    return changed;
 }
 
 void ConnectionChart::ToggleBackupMode(BackupMode mode) { m_backup = m_backup == mode ? BackupMode::None : mode; }

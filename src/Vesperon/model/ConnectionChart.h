@@ -107,6 +107,16 @@ public:
     // The port of the chosen places (see the rules in the source).
     void SetPort(const std::vector<ChartPlace>& places, uint16_t port);
 
+    // The box driver of the chosen cards (empty places are skipped): a box whose
+    // design key is the default box's turns them back to default cards; another gives
+    // them `box` as their own, with the entry of `designKey` in the box driver list,
+    // added with `path` when there is none. The cards take the box's size. The places
+    // that changed.
+    std::vector<ChartPlace> ChangeBoxDriver(const std::vector<ChartPlace>& places,
+                                            std::shared_ptr<const design::BoxDesignRecord> box,
+                                            const std::string& designKey, const std::wstring& path);
+    // The box driver entry of `designKey`, or null.
+    const BoxDriverEntry* FindBoxDriver(const std::string& designKey) const;
     // Each mode's command switches it on, or off when it is on.
     void ToggleBackupMode(BackupMode mode);
     BackupMode Backup() const { return m_backup; }

@@ -2,12 +2,15 @@
 
 #include "Vesperon/model/BoxDesignFile.h"
 #include "Vesperon/model/ConnectionChartFile.h"
+#include "Vesperon/send/ChartSendJob.h"
 #include "Vesperon/ui/CorrectionParserDialog.h"
+#include "Vesperon/ui/ScreenSender.h"
 #include "Vesperon/ui/VesperonPrompts.h"
 #include "Vesperon/ui/VesperonServices.h"
 #include "common/SupportHelpers.h"
 #include "common/widgets/FileDialogFilter.h"
 #include "common/widgets/GridView.h"
+#include "platform/AtomicFile.h"
 #include "platform/WideFormat.h"
 
 #include <QApplication>
@@ -24,6 +27,10 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace vesperon {
 namespace {
@@ -54,6 +61,7 @@ ConnectionChartPage::ConnectionChartPage(QWidget* parent)
         Clicked(cell.row, cell.column, button == gridkit::MouseButton::Right);
     };
     ShowCellInfo(nullptr);
+    m_changeBox->setEnabled(false);
     m_columns->setEnabled(false);
     m_rows->setEnabled(false);
     installEventFilter(this);
@@ -63,6 +71,8 @@ ConnectionChartPage::ConnectionChartPage(QWidget* parent)
 ConnectionChartPage::~ConnectionChartPage() = default;
 
 void ConnectionChartPage::SetPrompts(std::unique_ptr<VesperonPrompts> prompts) { m_prompts = std::move(prompts); }
+
+void ConnectionChartPage::SetSender(std::unique_ptr<ScreenSender> sender) { m_sender = std::move(sender); }
 
 QString ConnectionChartPage::Text(const wchar_t* key, const char* english) const
 {
@@ -132,11 +142,23 @@ void ConnectionChartPage::BuildControls()
     m_saveFile = new QPushButton(this);
     buttons->addWidget(m_loadFile);
     buttons->addWidget(m_saveFile);
+    m_changeBox = new QPushButton(this);
+    m_send = new QPushButton(this);
+    buttons->addWidget(m_changeBox);
+    buttons->addWidget(m_send);
     buttons->addStretch(1);
+    m_export = new QPushButton(this);
+    m_loadExported = new QCheckBox(this);
+    m_loadExported->setChecked(true);
+    buttons->addWidget(m_export);
+    buttons->addWidget(m_loadExported);
 
     connect(m_loadBox, &QPushButton::clicked, this, [this] { ChooseDefaultBox(); });
     connect(m_loadFile, &QPushButton::clicked, this, [this] { OpenChartFile(); });
     connect(m_saveFile, &QPushButton::clicked, this, [this] { SaveChartFile(); });
+    connect(m_changeBox, &QPushButton::clicked, this, [this] { ChangeBoxDriver(); });
+    connect(m_send, &QPushButton::clicked, this, [this] { SendToCard(); });
+    connect(m_export, &QPushButton::clicked, this, [this] { ExportScreenDriver(); });
     connect(m_columns, &QSpinBox::valueChanged, this, [this] { Resized(); });
     connect(m_rows, &QSpinBox::valueChanged, this, [this] { Resized(); });
     connect(m_width, &QLineEdit::textEdited, this, [this] { SizeEdited(true); });
@@ -165,6 +187,10 @@ void ConnectionChartPage::LoadTexts()
     m_heightLabel->setText(Text(L"IDS_SCREEN_SETTING_HEIGHT", "Height:"));
     m_boxLabel->setText(Text(L"IDS_SCREEN_SETTING_DEFAULTBOX", "Box-driven:"));
     m_loadBox->setText(Text(L"IDS_SCREEN_SETTING_LOADBDT", "Load..."));
+    m_changeBox->setText(Text(L"IDS_SCREEN_SETTING_CHANGEBDT", "Change box-driven"));
+    m_send->setText(Text(L"IDS_SCREEN_SETTING_SENDTOCARD", "Send to the card(&B)"));
+    m_export->setText(Text(L"IDS_SCREEN_SETTING_BTNIMPORTPDTFILE", "Export large-screen driver"));
+    m_loadExported->setText(Text(L"IDS_SCREEN_SETTING_IMPORTEDLOADPDT", "Load the exported large-screen"));
 }
 
 bool ConnectionChartPage::LoadDefaultBox(const QString& path, bool tell)
@@ -255,6 +281,7 @@ void ConnectionChartPage::SelectionChanged()
     const ChartPlace place{focus.row, focus.column};
     if (m_chart.Click(place))
         ShowPlaces({place});
+    m_changeBox->setEnabled(true);
     ShowCellInfo(m_chart.At(place));
 }
 
@@ -270,6 +297,7 @@ void ConnectionChartPage::Clicked(int row, int column, bool right)
         m_grid->Model().ClearSelection();
         m_grid->Model().SetFocusCell({});
         ShowCellInfo(nullptr);
+        m_changeBox->setEnabled(false);
     }
 }
 
@@ -463,6 +491,140 @@ void ConnectionChartPage::OpenCorrectionParser()
     dialog.SetPrompts(m_prompts.get());
     dialog.SetScreenData(m_chart.DefaultBox().design, m_chart.PortList(kPortP0), m_chart.PortList(kPortP1));
     m_prompts->Run(dialog);
+}
+
+void ConnectionChartPage::SendToCard()
+{
+    if (m_chart.Validate(true) != ConnectionChart::kValid) {
+        Tell(L"IDS_SCREEN_SETTING_BOXORDERERROR", "No. connection error");
+        return;
+    }
+    Sender().Send(ChartSendJob(m_chart));
+}
+
+ScreenSender& ConnectionChartPage::Sender()
+{
+    if (!m_sender)
+        m_sender = std::make_unique<ScreenSender>(this);
+    return *m_sender;
+}
+
+bool ConnectionChartPage::ExportOnce(const ScreenSendJob& job, unsigned extraFlags, bool swapPorts, QString& path)
+{
+    path = m_prompts->ChoosePath(
+        this, Text(L"IDS_SCREEN_SETTING_STATICIMPORTPDTFILE", "Export large-screen driver file"),
+        FileDialogFilter(
+            Text(L"IDS_SCREEN_SETTING_PDTFILTER", "Project large-screen driver file (.PDT)|*.PDT||").toStdWString()),
+        QString(), true);
+    if (path.isEmpty())
+        return false;
+    switch (Sender().Export(job, extraFlags, swapPorts, path.toStdWString())) {
+    case ScreenExport::Result::Written:
+        return true;
+    case ScreenExport::Result::BoxUnreadable:
+        Tell(L"IDS_SCREEN_SETTING_PDTPARSERFAILED", "Box-driven Parsing failed");
+        return false;
+    case ScreenExport::Result::Failed:
+        break;
+    }
+    Tell(L"IDS_SCREEN_SETTING_SAVEFAILED", "Save failed");
+    return false;
+}
+
+void ConnectionChartPage::ExportScreenDriver()
+{
+    if (m_chart.Validate(true) != ConnectionChart::kValid) {
+        Tell(L"IDS_SCREEN_SETTING_BOXORDERERROR", "No. connection error");
+        return;
+    }
+    const BackupMode mode = m_chart.Backup();
+    if (mode == BackupMode::DualSamePort)
+        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT1",
+             "Start the export of dual-card the same port project ==> master card  of the project file...");
+    else if (mode == BackupMode::DualDifferentPorts)
+        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT2",
+             "Start the export of dual-card the different port project ==> master card  of the project file...");
+    else if (mode == BackupMode::SingleCard)
+        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT3", "Start the export of single-card backup file...");
+    if (mode == BackupMode::SingleCard && !m_chart.PortList(kPortP0).empty() && !m_chart.PortList(kPortP1).empty()) {
+        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT4", "Design errors");
+        return;
+    }
+    const ScreenSendJob job = ChartSendJob(m_chart);
+    QString path;
+    if (!ExportOnce(job, mode == BackupMode::SingleCard ? ScreenExport::kSingleCardBackup : 0, false, path))
+        return;
+    // The controller manager may not be running; the file is written either way.
+    if (m_loadExported->isChecked())
+        Sender().HandToControllerManager(path.toStdWString());
+    Tell(L"IDS_SCREEN_SETTING_IMPORTSUCCESS", "Export success !");
+
+    if (mode == BackupMode::DualSamePort) {
+        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT_5",
+             "Start the export of dual-card the same port project ==> Auxiliary card  of the project file...");
+        if (ExportOnce(job, ScreenExport::kDualSamePortAuxiliary, false, path))
+            Tell(L"IDS_SCREEN_SETTING_IMPORTSUCCESS", "Export success !");
+    } else if (mode == BackupMode::DualDifferentPorts) {
+        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT_6",
+             "Start the export of dual-card the different port project ==> Auxiliary card  of the project file...");
+        if (ExportOnce(job, ScreenExport::kDualDifferentPortsAuxiliary, true, path))
+            Tell(L"IDS_SCREEN_SETTING_IMPORTSUCCESS", "Export success !");
+    }
+}
+
+void ConnectionChartPage::ChangeBoxDriver()
+{
+    const QString path =
+        m_prompts->ChoosePath(this, Text(L"IDS_SCREEN_SETTING_OPENBDTFILE", "Open box-driven file"),
+                              FileDialogFilter(Text(L"IDS_SCREEN_SETTING_BDTFILTER", "Box-driven file (.BDT)|*.BDT||")
+                                                   .toStdWString()),
+                              QString(), false);
+    if (path.isEmpty())
+        return;
+    std::wstring why;
+    std::optional<design::BoxDesignRecord> read = LoadBoxDesign(path.toStdWString(), why);
+    if (!read) {
+        Tell(L"IDS_SCREEN_SETTING_PARSERFAILED", "Farsing failed");
+        return;
+    }
+    const auto box = std::make_shared<const design::BoxDesignRecord>(std::move(*read));
+    const std::string key = ConnectionChartFile::DesignKeyText(*box);
+    const bool isDefault =
+        m_chart.DefaultBox().design && ConnectionChartFile::DesignKeyText(*m_chart.DefaultBox().design) == key;
+    std::wstring copy;
+    if (!isDefault) {
+        if (const BoxDriverEntry* entry = m_chart.FindBoxDriver(key)) {
+            copy = entry->path;
+        } else {
+            // The chart keeps its own copy of the file, named by the box's design key.
+            // Two keys that look alike once made safe get files of their own.
+            const std::filesystem::path folder(m_boxFolder.toStdWString());
+            const std::wstring stem = ConnectionChartFile::SafeFileStem(AnsiToWide(key.c_str()));
+            std::filesystem::path target = folder / (stem + L".BDT");
+            const auto taken = [this](const std::filesystem::path& p) {
+                const std::vector<BoxDriverEntry>& entries = m_chart.BoxDrivers();
+                return std::any_of(entries.begin(), entries.end(),
+                                   [&](const BoxDriverEntry& e) { return std::filesystem::path(e.path) == p; });
+            };
+            for (int n = 2; taken(target); ++n)
+                target = folder / (stem + L"-" + std::to_wstring(n) + L".BDT");
+            std::error_code error;
+            std::filesystem::create_directories(target.parent_path(), error);
+            std::ifstream in(std::filesystem::path(path.toStdWString()), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (m_boxFolder.isEmpty() || !in.is_open() || !platform::WriteFileAtomically(target, bytes)) {
+                Tell(L"IDS_SCREEN_SETTING_PARSERFAILED", "Farsing failed");
+                return;
+            }
+            copy = target.wstring();
+        }
+    }
+    const std::vector<ChartPlace> changed = m_chart.ChangeBoxDriver(SelectedPlaces(), box, key, copy);
+    if (changed.empty())
+        return;
+    ShowPlaces(changed);
+    const gridkit::CellId focus = m_grid->Model().FocusCell();
+    ShowCellInfo(m_chart.At({focus.row, focus.column}));
 }
 
 bool ConnectionChartPage::eventFilter(QObject* watched, QEvent* event)

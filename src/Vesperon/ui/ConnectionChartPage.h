@@ -26,6 +26,8 @@ class GridView;
 
 namespace vesperon {
 
+class ScreenSender;
+struct ScreenSendJob;
 class VesperonPrompts;
 
 class ConnectionChartPage final : public QWidget {
@@ -44,6 +46,8 @@ public:
     void SetPrompts(std::unique_ptr<VesperonPrompts> prompts);
     // Where opening a chart file puts its box driver files.
     void SetBoxFolder(const QString& folder) { m_boxFolder = folder; }
+    // Runs "Send to the card"; without one the page makes its own on the first send.
+    void SetSender(std::unique_ptr<ScreenSender> sender);
 
     ConnectionChart& Chart() { return m_chart; }
     gridkit::GridView& Grid() { return *m_grid; }
@@ -60,6 +64,14 @@ public:
     std::unique_ptr<QMenu> MakeContextMenu();
     // Checks the chart and opens the correction data parser with its port lists.
     void OpenCorrectionParser();
+    // Checks the chart and sends its screen to the cards under the progress dialog.
+    void SendToCard();
+    // Checks the chart and writes its screen as a physical-screen driver file the user
+    // chooses; a backup mode writes the auxiliary card's file after it. With "Load the
+    // exported large-screen" the controller manager is told to load the first file.
+    void ExportScreenDriver();
+    // The chosen cards take a box driver file the user picks ("Change box-driven").
+    void ChangeBoxDriver();
 
     // The controls, for the owner's layout and the tests.
     QSpinBox& ColumnsEdit() { return *m_columns; }
@@ -72,6 +84,10 @@ public:
     QLineEdit& WidthEdit() { return *m_width; }
     QLineEdit& HeightEdit() { return *m_height; }
     QLabel& BoxInfo() { return *m_boxInfo; }
+    QPushButton& SendButton() { return *m_send; }
+    QPushButton& ChangeBoxButton() { return *m_changeBox; }
+    QPushButton& ExportButton() { return *m_export; }
+    QCheckBox& LoadExported() { return *m_loadExported; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +110,8 @@ private:
     std::vector<ChartPlace> SelectedPlaces() const;
     QString Text(const wchar_t* key, const char* english) const;
     void Tell(const wchar_t* key, const char* english);
+    ScreenSender& Sender();
+    bool ExportOnce(const ScreenSendJob& job, unsigned extraFlags, bool swapPorts, QString& path);
 
     ConnectionChart m_chart;
     ChartCellTexts m_texts;
@@ -125,6 +143,11 @@ private:
     QPushButton* m_loadBox = nullptr;
     QLineEdit* m_boxPath = nullptr;
     QLabel* m_boxInfo = nullptr;
+    QPushButton* m_changeBox = nullptr;
+    QPushButton* m_send = nullptr;
+    QPushButton* m_export = nullptr;
+    QCheckBox* m_loadExported = nullptr;
+    std::unique_ptr<ScreenSender> m_sender;
 };
 
 }  // namespace vesperon

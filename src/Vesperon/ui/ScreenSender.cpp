@@ -40,6 +40,14 @@ private:
     }
 };
 
+// The file handed over with the progress of a send that no one can cancel.
+struct NoProgress final : cardsend::ISendProgress {
+    void ShowMessage(const std::wstring&) override {}
+    void SetPosition(int) override {}
+    bool CancelRequested() const override { return false; }
+    void Finish() override {}
+};
+
 }  // namespace
 
 ScreenSender::ScreenSender(QWidget* parent) : ScreenSender(parent, Services()) {}
@@ -74,11 +82,30 @@ ScreenSendWorker::Outcome ScreenSender::Send(const ScreenSendJob& job)
     s.progress = m_progress.get();
     s.text = m_services.text;
     s.pause = m_services.pause;
-    s.sendFolder = m_services.sendFolder.empty() ? sendchain::Folder() : m_services.sendFolder;
+    s.sendFolder = SendFolder();
     ScreenSendWorker worker(std::move(s));
     ScreenSendWorker::Outcome outcome = ScreenSendWorker::Outcome::Failed;
     m_progress->Run([&] { outcome = worker.Run(job); });
     return outcome;
+}
+
+std::filesystem::path ScreenSender::SendFolder() const
+{
+    return m_services.sendFolder.empty() ? sendchain::Folder() : m_services.sendFolder;
+}
+
+ScreenExport::Result ScreenSender::Export(const ScreenSendJob& job, unsigned extraFlags, bool swapPorts,
+                                          const std::filesystem::path& pdtPath)
+{
+    return ScreenExport::Run(job, *m_services.chain, SendFolder(), extraFlags, swapPorts, pdtPath);
+}
+
+bool ScreenSender::HandToControllerManager(const std::filesystem::path& pdtPath)
+{
+    const NoProgress progress;
+    cardsend::CommandPipeSession session(*m_services.pipes, progress);
+    const std::string ansi = cardsend::CommandPipeSession::DriverPath(pdtPath);
+    return !ansi.empty() && session.Open() && session.SwitchDriver(ansi) == cardsend::CommandPipeSession::Result::Done;
 }
 
 }  // namespace vesperon

@@ -5,6 +5,7 @@
 // from the physical-screen designer's, both sent through the notification service on
 // the worker's thread; the texts are the language section "Vesperon".
 
+#include "Vesperon/send/ScreenExport.h"
 #include "Vesperon/send/ScreenSendWorker.h"
 
 #include <QWidget>
@@ -37,8 +38,16 @@ public:
     // Runs the send modally; returns when it has ended and the progress has closed.
     ScreenSendWorker::Outcome Send(const ScreenSendJob& job);
     cardsend::SendProgressDialog& Progress() { return *m_progress; }
+    // Writes the screen into `pdtPath` through the same chain, on this thread.
+    ScreenExport::Result Export(const ScreenSendJob& job, unsigned extraFlags, bool swapPorts,
+                                const std::filesystem::path& pdtPath);
+    // Has the controller manager load the file (the command pipe's request 1); false
+    // when it is not there to be told.
+    bool HandToControllerManager(const std::filesystem::path& pdtPath);
 
 private:
+    std::filesystem::path SendFolder() const;
+
     Services m_services;
     std::unique_ptr<controllerpipes::IControllerPipes> m_ownPipes;
     std::unique_ptr<IScreenSendChain> m_ownChain;
