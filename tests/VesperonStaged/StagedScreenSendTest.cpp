@@ -402,7 +402,8 @@ TEST_F(StagedScreenSend, TheChartPageExportsItsScreenAndHandsItToTheControllerMa
     prompts->paths = {out("other.PDT")};
     page.ExportButton().click();
     ASSERT_TRUE(fs::exists(design / "other.PDT"));
-    EXPECT_EQ(fs::path(DriverTextOnceItIs(fs::canonical(design / "other.PDT"))), fs::canonical(design / "hall.PDT"));
+    // No load request goes out for it, so there is nothing to wait for.
+    EXPECT_EQ(fs::path(DriverText()), fs::canonical(design / "hall.PDT"));
 
     // A chosen path that cannot be written is told as a failed save.
     prompts->paths = {out("missing/folder/x.PDT")};
