@@ -8,7 +8,7 @@
 #include "BenchSupport.h"
 #include "Vesperon/model/AutoCreate.h"
 #include "Vesperon/model/LargeScreenFile.h"
-#include "Vesperon/ui/LargeScreenCanvas.h"
+#include "Vesperon/ui/CLargeScreenDesignCtrl.h"
 #include "platform/AtomicFile.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     const std::filesystem::path path = folder / "bench.LDT";
 
     const LargeScreenInfo info = vesperontest::SampleInfo();
-    LargeScreenCanvas canvas;
+    CLargeScreenDesignCtrl canvas;
     const auto design = vesperontest::SampleDesign(48, 48, {2, 24}, {46, 24}, 1);
     if (!AutoCreate::Run(canvas.Model(), design, 40, 25, true))
         return 1;

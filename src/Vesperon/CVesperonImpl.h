@@ -3,7 +3,7 @@
 // document panel and toolbar.
 
 #include "Vesperon/ui/ChartSettingPage.h"
-#include "Vesperon/ui/LargeScreenPanel.h"
+#include "Vesperon/ui/CLargeScreenPanelDlg.h"
 #include "Vesperon/ui/LargeScreenToolbar.h"
 #include "Vesperon/ui/VesperonServices.h"
 #include "common/widgets/DesignerPlugin.h"
@@ -12,7 +12,7 @@
 
 namespace vesperon {
 
-class CVesperonImpl final : public DesignerPlugin<CVesperonImpl, LargeScreenPanel, LargeScreenToolbar> {
+class CVesperonImpl final : public DesignerPlugin<CVesperonImpl, CLargeScreenPanelDlg, LargeScreenToolbar> {
 public:
     static constexpr const char* kClsid = CLSID_VESPERON;
     static void OnHost(IPluginHost* host) { vesperon::SetHost(host); }

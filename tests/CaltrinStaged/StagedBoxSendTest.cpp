@@ -28,7 +28,7 @@
 #include "common/widgets/SendProgressDialog.h"
 #include "Caltrin/file/SdramTemplate.h"
 #include "Vesperon/model/LargeScreenFile.h"
-#include "Vesperon/ui/LargeScreenPanel.h"
+#include "Vesperon/ui/CLargeScreenPanelDlg.h"
 #include "Renquist/import/PortExport.h"
 #include "Tiberlin/CParseLargeScreenData.h"
 #include "common/ControllerPipeClient.h"
@@ -129,7 +129,7 @@ struct Chain final : caltrin::IBoxSendChain {
         size_t boxes = 0;
     };
     fs::path folder;
-    vesperon::LargeScreenPanel* panel = nullptr;
+    vesperon::CLargeScreenPanelDlg* panel = nullptr;
     caltrin::BoxDocument document = caltrin_test::SampleDocument();
     caltrin::SdramTemplate sdram;
     uint16_t frameRate = 0;
@@ -150,7 +150,7 @@ protected:
         fs::create_directories(design);
         std::ofstream(design / "CMBConfig.xml") << kModelList;
         chain.folder = design;
-        panel = std::make_unique<vesperon::LargeScreenPanel>();
+        panel = std::make_unique<vesperon::CLargeScreenPanelDlg>();
         panel->SetMcbConfigPath((design / "CMBConfig.xml").wstring());
         chain.panel = panel.get();
         sendFolder = sendchain::Folder();
@@ -225,7 +225,7 @@ protected:
 
     fs::path folder, design, sendFolder;
     std::optional<testsupport::StagedControllerRun> run;
-    std::unique_ptr<vesperon::LargeScreenPanel> panel;
+    std::unique_ptr<vesperon::CLargeScreenPanelDlg> panel;
     controllerpipes::CLocalControllerPipes pipes;
     Progress progress;
     Chain chain;

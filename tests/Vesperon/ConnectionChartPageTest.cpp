@@ -2,14 +2,14 @@
 // the counts, the edits of the chosen places, the context menu, chart files and the
 // picture; the hidden keys that open the correction data parser, and the parser
 // dialog running its worker behind the prompt window.
-#include "Vesperon/ui/ConnectionChartPage.h"
+#include "Vesperon/ui/CScreenSettingDlg.h"
 
 #include "ScriptedPrompts.h"
 #include "Vesperon/CVesperonImpl.h"
 #include "Vesperon/model/BoxDesignFile.h"
 #include "Vesperon/model/HiddenKeySequence.h"
 #include "Vesperon/send/ChartSendJob.h"
-#include "Vesperon/ui/CorrectionParserDialog.h"
+#include "Vesperon/ui/CVerifyDataParserDlg.h"
 #include "Vesperon/ui/ChartSettingPage.h"
 #include "common/widgets/GridView.h"
 #include "platform/AtomicFile.h"
@@ -50,7 +50,7 @@ protected:
     fs::path folder = fixture::MakeTemporaryFolder("vesperon-chart-page");
     QString boxFile = QString::fromStdString((folder / "Cabinet.BDT").string());
     vesperontest::ScriptedPrompts* prompts = new vesperontest::ScriptedPrompts();
-    ConnectionChartPage page;
+    CScreenSettingDlg page;
 
     void SetUp() override
     {
@@ -132,8 +132,8 @@ TEST_F(ChartPageTest, ControlsEditTheChartAndItsGrid)
     emit page.PortChoice().activated(2);
     EXPECT_EQ(grid.Background({2, 3}), 0xFFFFFFu);
     EXPECT_FALSE(page.NumberEdit().isEnabled()) << "after the port changed the focus place is empty";
-    page.RunCommand(ConnectionChartPage::kLayoutP0 + 0);
-    page.RunCommand(ConnectionChartPage::kLayoutP1 + 1);
+    page.RunCommand(CScreenSettingDlg::kLayoutP0 + 0);
+    page.RunCommand(CScreenSettingDlg::kLayoutP1 + 1);
     EXPECT_EQ(page.Chart().At({1, 3})->number, 1);  // P0: row 1 left to right, row 2 right to left
     EXPECT_EQ(page.Chart().At({2, 2})->number, 2);
     EXPECT_EQ(page.Chart().At({2, 1})->number, 3);
@@ -149,7 +149,7 @@ TEST_F(ChartPageTest, ControlsEditTheChartAndItsGrid)
     EXPECT_EQ(page.NumberEdit().value(), 1);
 
     // The backup commands, with the menu's check mark.
-    page.RunCommand(ConnectionChartPage::kDualSamePortBackup);
+    page.RunCommand(CScreenSettingDlg::kDualSamePortBackup);
     const std::unique_ptr<QMenu> menu = page.MakeContextMenu();
     int checked = 0;
     for (QAction* top : menu->actions())
@@ -157,10 +157,10 @@ TEST_F(ChartPageTest, ControlsEditTheChartAndItsGrid)
             for (QAction* action : top->menu()->actions())
                 if (action->isChecked()) {
                     ++checked;
-                    EXPECT_EQ(action->data().toInt(), ConnectionChartPage::kDualSamePortBackup);
+                    EXPECT_EQ(action->data().toInt(), CScreenSettingDlg::kDualSamePortBackup);
                 }
     EXPECT_EQ(checked, 1);
-    page.RunCommand(ConnectionChartPage::kDualSamePortBackup);
+    page.RunCommand(CScreenSettingDlg::kDualSamePortBackup);
     EXPECT_EQ(page.Chart().Backup(), BackupMode::None);
 }
 
@@ -175,7 +175,7 @@ TEST_F(ChartPageTest, ChartFilesAndPictureThroughThePage)
     EXPECT_EQ(prompts->told.last(), QStringLiteral("Save successfully"));
 
     prompts->paths = {Path("chart.png")};
-    page.RunCommand(ConnectionChartPage::kSavePicture);
+    page.RunCommand(CScreenSettingDlg::kSavePicture);
     const QImage picture(Path("chart.png"), "PNG");
     EXPECT_EQ(picture.size(), QSize(320, 245));
     EXPECT_EQ(picture.pixelColor(20 + 75 - 3, 21), QColor(0, 0, 0));
@@ -244,7 +244,7 @@ TEST_F(ChartPageTest, ChangeBoxDriverGivesTheChosenCardsAnotherBoxAndBackAgain)
     page.ChangeBoxButton().click();
     EXPECT_EQ(page.Chart().BoxDrivers().size(), 1u);
     EXPECT_EQ(page.Chart().At({2, 3})->usesDefaultBox, 0);
-    page.RunCommand(ConnectionChartPage::kLayoutP0);
+    page.RunCommand(CScreenSettingDlg::kLayoutP0);
     ASSERT_EQ(page.Chart().Validate(true), ConnectionChart::kValid);
     const ScreenSendJob job = ChartSendJob(page.Chart());
     ASSERT_EQ(job.p0Cells.size(), 5u);
@@ -328,10 +328,10 @@ TEST_F(ChartPageTest, HiddenKeysOpenTheParserWithTheCheckedChart)
     page.ApplyDefaultBoxDriver(boxFile);
     page.ColumnsEdit().setValue(2);
     page.RowsEdit().setValue(1);
-    page.RunCommand(ConnectionChartPage::kLayoutP0);
+    page.RunCommand(CScreenSettingDlg::kLayoutP0);
     int opened = 0;
     prompts->fillDialog = [&](QDialog& dialog) {
-        opened += dynamic_cast<CorrectionParserDialog*>(&dialog) != nullptr;
+        opened += dynamic_cast<CVerifyDataParserDlg*>(&dialog) != nullptr;
     };
     for (const auto key : {Qt::Key_V, Qt::Key_E, Qt::Key_R, Qt::Key_I})
         QTest::keyClick(&page, key);
@@ -414,7 +414,7 @@ TEST_F(ChartPageTest, ParserDialogRunsBehindThePromptAndListsTheBoxes)
     ASSERT_TRUE(platform::WriteFileAtomically(folder / "screen.vu1", EmptyVu1()));
     fs::create_directories(folder / "out");
 
-    CorrectionParserDialog dialog;
+    CVerifyDataParserDlg dialog;
     dialog.SetPrompts(prompts);
     dialog.SetScreenData(defaultBox, {Card(), Card()}, {Card()});
     dialog.DataPathEdit().setText(Path("screen.vu1"));

@@ -10,12 +10,12 @@
 #include "Tiberlin/LargeScreenFileReader.h"
 #include "Vesperon/CVesperonImpl.h"
 #include "Vesperon/model/LargeScreenFile.h"
-#include "Vesperon/ui/AutoCreateDialog.h"
-#include "Vesperon/ui/LargeScreenCanvas.h"
-#include "Vesperon/ui/LargeScreenPanel.h"
+#include "Vesperon/ui/CAutoCreateLargeScreenDlg.h"
+#include "Vesperon/ui/CLargeScreenDesignCtrl.h"
+#include "Vesperon/ui/CLargeScreenPanelDlg.h"
 #include "Vesperon/ui/LargeScreenToolbar.h"
-#include "Vesperon/ui/ManualAddBoxDialog.h"
-#include "Vesperon/ui/NewLargeScreenDialog.h"
+#include "Vesperon/ui/CManualAddBoxDlg.h"
+#include "Vesperon/ui/CNewLargeScreenDlg.h"
 #include "Vesperon/ui/VesperonServices.h"
 #include "common/PluginHost.h"
 #include "common/widgets/CGdipButton.h"
@@ -36,7 +36,7 @@
 
 #include <filesystem>
 
-using vesperon::LargeScreenPanel;
+using vesperon::CLargeScreenPanelDlg;
 using vesperontest::ScriptedPrompts;
 
 namespace {
@@ -45,7 +45,7 @@ namespace {
 // added with ">>", then OK.
 void ChooseBoxByHand(QDialog& d)
 {
-    auto& dialog = static_cast<vesperon::ManualAddBoxDialog&>(d);
+    auto& dialog = static_cast<vesperon::CManualAddBoxDlg&>(d);
     dialog.Browse();
     dialog.AddCurrent();
     dialog.accept();
@@ -87,7 +87,7 @@ protected:
     void AnswerNewScreen()
     {
         prompts->fillDialog = [this](QDialog& d) {
-            auto& dialog = static_cast<vesperon::NewLargeScreenDialog&>(d);
+            auto& dialog = static_cast<vesperon::CNewLargeScreenDlg&>(d);
             models = dialog.ModelList()->count();
             dialog.NameEdit()->setText(QString(25, QLatin1Char('x')));
             dialog.accept();
@@ -101,7 +101,7 @@ protected:
     void AnswerAutoCreate(const QString& across, const QString& down, bool wire)
     {
         prompts->fillDialog = [=, this](QDialog& d) {
-            auto& dialog = static_cast<vesperon::AutoCreateDialog&>(d);
+            auto& dialog = static_cast<vesperon::CAutoCreateLargeScreenDlg&>(d);
             EXPECT_TRUE(dialog.LoadBoxFile(QString::fromStdString(boxFile)));
             dialog.AcrossEdit()->setText(across);
             dialog.DownEdit()->setText(down);
@@ -146,7 +146,7 @@ TEST_F(LargeScreenFrameTest, NewScreenAutoCreatedSavedReadByTiberlinAndOpenedAga
 
     // Three across, two down, wired, from the box file.
     AnswerAutoCreate(QStringLiteral("3"), QStringLiteral("2"), true);
-    ClickTool(LargeScreenPanel::CreateAutomatically);
+    ClickTool(CLargeScreenPanelDlg::CreateAutomatically);
     ASSERT_EQ(Model().boxItems.size(), 6u);
     EXPECT_EQ(Model().connectionLines.size(), 5u);
     EXPECT_EQ(Model().boxItems[4].x, 552);
@@ -155,7 +155,7 @@ TEST_F(LargeScreenFrameTest, NewScreenAutoCreatedSavedReadByTiberlinAndOpenedAga
 
     // What the user sees at zoom 1: box 1's body black inside its grey frame, the
     // canvas around it dark grey.
-    vesperon::LargeScreenCanvas& canvas = designer->Panel()->Canvas();
+    vesperon::CLargeScreenDesignCtrl& canvas = designer->Panel()->Canvas();
     while (canvas.Model().zoom > 1)
         ASSERT_TRUE(canvas.ZoomOut());
     const QImage shown = canvas.grab().toImage();
@@ -205,7 +205,7 @@ TEST_F(LargeScreenFrameTest, NewScreenAutoCreatedSavedReadByTiberlinAndOpenedAga
     ASSERT_TRUE(platform::ReadWholeFile(path.toStdString(), before));
     prompts->paths = {QString::fromStdString(boxFile)};
     prompts->fillDialog = ChooseBoxByHand;
-    ClickTool(LargeScreenPanel::AddManually);
+    ClickTool(CLargeScreenPanelDlg::AddManually);
     ASSERT_EQ(Model().boxItems.size(), 7u);
     EXPECT_EQ(Model().boxItems[6].x, 3 * 552) << "placed right of the top row";
     EXPECT_TRUE(TabText().contains(QLatin1Char('*')));
@@ -216,7 +216,7 @@ TEST_F(LargeScreenFrameTest, NewScreenAutoCreatedSavedReadByTiberlinAndOpenedAga
     std::string after;
     ASSERT_TRUE(platform::ReadWholeFile(path.toStdString(), after));
     EXPECT_EQ(after, before);
-    ClickTool(LargeScreenPanel::DeleteSelected);  // the new box is selected
+    ClickTool(CLargeScreenPanelDlg::DeleteSelected);  // the new box is selected
     EXPECT_EQ(Model().boxItems.size(), 6u);
 
     // Closed without saving, then opened again from the file.
@@ -233,7 +233,7 @@ TEST_F(LargeScreenFrameTest, BadBoxFilesAreNamedAndTheDesignKept)
     AnswerNewScreen();
     ASSERT_TRUE(window->NewDocument(0));
     AnswerAutoCreate(QStringLiteral("2"), QStringLiteral("1"), true);
-    ClickTool(LargeScreenPanel::CreateAutomatically);
+    ClickTool(CLargeScreenPanelDlg::CreateAutomatically);
     ASSERT_EQ(Model().boxItems.size(), 2u);
 
     const std::string damaged = (dir / "damaged.BDT").string();
@@ -245,21 +245,21 @@ TEST_F(LargeScreenFrameTest, BadBoxFilesAreNamedAndTheDesignKept)
         prompts->told.clear();
         prompts->paths = {QString::fromStdString(file)};
         prompts->fillDialog = ChooseBoxByHand;
-        ClickTool(LargeScreenPanel::AddManually);
+        ClickTool(CLargeScreenPanelDlg::AddManually);
         ASSERT_EQ(prompts->told.size(), 1);
         EXPECT_TRUE(prompts->told.front().contains(QString::fromStdString(file))) << prompts->told.front().toStdString();
         EXPECT_EQ(Model().boxItems.size(), 2u);
         // The same in the automatic creation dialog: the previous choice stays.
         prompts->told.clear();
         prompts->fillDialog = [&](QDialog& d) {
-            auto& dialog = static_cast<vesperon::AutoCreateDialog&>(d);
+            auto& dialog = static_cast<vesperon::CAutoCreateLargeScreenDlg&>(d);
             EXPECT_FALSE(dialog.LoadBoxFile(QString::fromStdString(file)));
             EXPECT_FALSE(dialog.Design().has_value());
             dialog.AcrossEdit()->setText(QStringLiteral("4"));
             dialog.DownEdit()->setText(QStringLiteral("4"));
             dialog.accept();
         };
-        ClickTool(LargeScreenPanel::CreateAutomatically);
+        ClickTool(CLargeScreenPanelDlg::CreateAutomatically);
         ASSERT_EQ(prompts->told.size(), 1);
         EXPECT_TRUE(prompts->told.front().contains(QString::fromStdString(file)));
         EXPECT_EQ(Model().boxItems.size(), 2u) << "OK without a box file creates nothing";
@@ -267,7 +267,7 @@ TEST_F(LargeScreenFrameTest, BadBoxFilesAreNamedAndTheDesignKept)
     // Counts the dialog refuses.
     prompts->told.clear();
     AnswerAutoCreate(QStringLiteral("255"), QStringLiteral("1"), true);
-    ClickTool(LargeScreenPanel::CreateAutomatically);
+    ClickTool(CLargeScreenPanelDlg::CreateAutomatically);
     EXPECT_EQ(prompts->told, QStringList{QStringLiteral("参数错误")});
     EXPECT_EQ(Model().boxItems.size(), 2u);
 
@@ -286,17 +286,17 @@ TEST_F(LargeScreenFrameTest, BadBoxFilesAreNamedAndTheDesignKept)
 
 TEST_F(LargeScreenFrameTest, DocumentQuestionsAndDamagedModelFile)
 {
-    LargeScreenPanel& panel = *designer->Panel();
+    CLargeScreenPanelDlg& panel = *designer->Panel();
     // Cancelled: nothing changes.
     prompts->fillDialog = [](QDialog& d) { d.reject(); };
     EXPECT_EQ(panel.New(), -1);
-    EXPECT_EQ(panel.DocumentState(), LargeScreenPanel::NoDocument);
+    EXPECT_EQ(panel.DocumentState(), CLargeScreenPanelDlg::NoDocument);
     EXPECT_EQ(std::wstring(panel.GetTitle()), L"大屏设计");
 
     AnswerNewScreen();
     ASSERT_EQ(panel.New(), 0);
     AnswerAutoCreate(QStringLiteral("2"), QStringLiteral("1"), false);  // two boxes, not wired
-    panel.RunCommand(LargeScreenPanel::CreateAutomatically);
+    panel.RunCommand(CLargeScreenPanelDlg::CreateAutomatically);
     ASSERT_EQ(Model().boxItems.size(), 2u);
 
     // An incomplete design is offered for discarding; No keeps it.
@@ -312,7 +312,7 @@ TEST_F(LargeScreenFrameTest, DocumentQuestionsAndDamagedModelFile)
     panel.SetMcbConfigPath(std::filesystem::path(bad).wstring());
     prompts->told.clear();
     prompts->fillDialog = [&](QDialog& d) {
-        auto& dialog = static_cast<vesperon::NewLargeScreenDialog&>(d);
+        auto& dialog = static_cast<vesperon::CNewLargeScreenDlg&>(d);
         EXPECT_EQ(dialog.ModelList()->count(), 0);
         dialog.accept();
         EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -324,8 +324,8 @@ TEST_F(LargeScreenFrameTest, DocumentQuestionsAndDamagedModelFile)
     EXPECT_EQ(Model().boxItems.size(), 2u);
 
     // The labels command twice shows them again; the connect mode toggles.
-    panel.RunCommand(LargeScreenPanel::ShowInfo);
+    panel.RunCommand(CLargeScreenPanelDlg::ShowInfo);
     EXPECT_FALSE(panel.Canvas().LabelsShown());
-    panel.RunCommand(LargeScreenPanel::ShowInfo);
+    panel.RunCommand(CLargeScreenPanelDlg::ShowInfo);
     EXPECT_TRUE(panel.Canvas().LabelsShown());
 }

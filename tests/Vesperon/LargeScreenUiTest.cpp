@@ -7,10 +7,10 @@
 #include "Vesperon/CVesperonImpl.h"
 #include "Vesperon/model/AutoCreate.h"
 #include "Vesperon/model/LargeScreenFile.h"
-#include "Vesperon/ui/LargeScreenCanvas.h"
-#include "Vesperon/ui/LargeScreenPanel.h"
+#include "Vesperon/ui/CLargeScreenDesignCtrl.h"
+#include "Vesperon/ui/CLargeScreenPanelDlg.h"
 #include "Vesperon/ui/LargeScreenToolbar.h"
-#include "Vesperon/ui/NewLargeScreenDialog.h"
+#include "Vesperon/ui/CNewLargeScreenDlg.h"
 #include "common/design/IDesignUIPlugin.h"
 #include "common/widgets/CGdipButton.h"
 #include "common/widgets/CPromptMessageDlg.h"
@@ -51,7 +51,7 @@ TEST(VesperonPluginTest, PanelOnlyWithItsWindowToolbarOnDemand)
     EXPECT_EQ(out, nullptr);
     void* sink = nullptr;
     ASSERT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
-    LargeScreenPanel* panel = plugin->Panel();
+    CLargeScreenPanelDlg* panel = plugin->Panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out));
     void* other = reinterpret_cast<void*>(7);
@@ -106,11 +106,11 @@ protected:
         const auto d = vesperontest::SampleDesign(64, 32, {2, 16}, {62, 16}, 1);
         ASSERT_TRUE(canvas.AddBox(d, 0, 0));
         ASSERT_TRUE(canvas.AddBox(d, 64, 0));
-        QObject::connect(&canvas, &LargeScreenCanvas::Changed, [this] { ++changes; });
+        QObject::connect(&canvas, &CLargeScreenDesignCtrl::Changed, [this] { ++changes; });
     }
     void Click(double x, double y) { QTest::mouseClick(&canvas, Qt::LeftButton, {}, canvas.ToClient(x, y)); }
 
-    LargeScreenCanvas canvas;
+    CLargeScreenDesignCtrl canvas;
     int changes = 0;
 };
 
@@ -169,7 +169,7 @@ TEST_F(CanvasEditingTest, LinesJoinConnectorOneWithConnectorTwoOfAnotherBox)
     canvas.CancelMode();
     EXPECT_FALSE(canvas.ConnectMode());
     Click(64, 40);
-    EXPECT_EQ(canvas.SelectionKind(), LargeScreenCanvas::Selection::Line);
+    EXPECT_EQ(canvas.SelectionKind(), CLargeScreenDesignCtrl::Selection::Line);
     QTest::keyClick(&canvas, Qt::Key_Delete);
     EXPECT_TRUE(m.connectionLines.empty());
     EXPECT_EQ(m.boxItems[0].Degree() + m.boxItems[1].Degree(), 0);
@@ -181,7 +181,7 @@ TEST_F(CanvasEditingTest, DraggingMovesByWholePixelsAndStopsAtTheEdge)
     ASSERT_EQ(m.zoom, 4);
     const QPoint grab = canvas.ToClient(96, 16);
     QTest::mousePress(&canvas, Qt::LeftButton, {}, grab);
-    EXPECT_EQ(canvas.SelectionKind(), LargeScreenCanvas::Selection::Box);
+    EXPECT_EQ(canvas.SelectionKind(), CLargeScreenDesignCtrl::Selection::Box);
     EXPECT_EQ(canvas.SelectedIndex(), 1u);
     QTest::mouseMove(&canvas, grab + QPoint(3, 0));  // less than one screen pixel at zoom 4
     EXPECT_EQ(m.boxItems[1].x, 64);
@@ -199,19 +199,19 @@ TEST_F(CanvasEditingTest, DraggingMovesByWholePixelsAndStopsAtTheEdge)
     EXPECT_EQ(canvas.SelectedIndex(), 0u);
     // A press on empty canvas clears the selection.
     Click(300, 100);
-    EXPECT_EQ(canvas.SelectionKind(), LargeScreenCanvas::Selection::None);
+    EXPECT_EQ(canvas.SelectionKind(), CLargeScreenDesignCtrl::Selection::None);
     EXPECT_EQ(canvas.DeleteSelection(), -1);
 }
 
 TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
 {
     const auto dir = fixture::MakeTemporaryFolder("vesperon-panel");
-    LargeScreenPanel panel;
+    CLargeScreenPanelDlg panel;
     auto* prompts = new ScriptedPrompts();
     panel.SetPrompts(std::unique_ptr<VesperonPrompts>(prompts));
     panel.SetMcbConfigPath(std::filesystem::path(LEDSUITE_SOURCE_DIR "/data/design/Modules/Vesperon/CMBConfig.xml").wstring());
     prompts->fillDialog = [](QDialog& d) {
-        static_cast<NewLargeScreenDialog&>(d).NameEdit()->setText(QStringLiteral("A1"));
+        static_cast<CNewLargeScreenDlg&>(d).NameEdit()->setText(QStringLiteral("A1"));
         d.accept();
     };
     ASSERT_EQ(panel.New(), 0);
@@ -249,7 +249,7 @@ TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
     prompts->answers = {true};
     EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
     EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的大屏设计 ?")});
-    EXPECT_EQ(panel.DocumentState(), LargeScreenPanel::Saved);
+    EXPECT_EQ(panel.DocumentState(), CLargeScreenPanelDlg::Saved);
     LargeScreenInfo info;
     LargeScreenModel reread;
     ASSERT_TRUE(LargeScreenFile::Open(b.toStdString(), info, reread));
@@ -261,13 +261,13 @@ TEST(LargeScreenPanelTest, APortScreenForSendingLeavesTheOpenDesignAsItIs)
 {
     const auto dir = fixture::MakeTemporaryFolder("vesperon-send");
     ASSERT_TRUE(platform::WriteFileAtomically(dir / "box.BDT", designfiles::BuildBdt(designfiles::SampleBdt()).bytes));
-    LargeScreenPanel panel;
+    CLargeScreenPanelDlg panel;
     auto* prompts = new ScriptedPrompts();
     panel.SetPrompts(std::unique_ptr<VesperonPrompts>(prompts));
     panel.SetMcbConfigPath(std::filesystem::path(LEDSUITE_SOURCE_DIR "/data/design/Modules/Vesperon/CMBConfig.xml").wstring());
     panel.SetSendFolder(dir);
     prompts->fillDialog = [](QDialog& d) {
-        static_cast<NewLargeScreenDialog&>(d).NameEdit()->setText(QStringLiteral("A1"));
+        static_cast<CNewLargeScreenDlg&>(d).NameEdit()->setText(QStringLiteral("A1"));
         d.accept();
     };
     ASSERT_EQ(panel.New(), 0);
@@ -292,7 +292,7 @@ TEST(LargeScreenPanelTest, APortScreenForSendingLeavesTheOpenDesignAsItIs)
     EXPECT_EQ(panel.Canvas().Model().boxItems.size(), 3u);
     EXPECT_EQ(panel.Canvas().Model().boxItems[0].width, 64);
     EXPECT_EQ(panel.ScreenInfo().modelName, L"A1");
-    EXPECT_EQ(panel.DocumentState(), LargeScreenPanel::Changed);
+    EXPECT_EQ(panel.DocumentState(), CLargeScreenPanelDlg::Changed);
     EXPECT_EQ(std::wstring(panel.GetTitle()), L"A1LDT* - 大屏设计");
 
     request.defaultBoxPath = (dir / "missing.BDT").wstring();
@@ -303,7 +303,7 @@ TEST(LargeScreenPanelTest, APortScreenForSendingLeavesTheOpenDesignAsItIs)
 
 TEST(LargeScreenPanelTest, ConnectionCheckWalksTheChainInThePrompt)
 {
-    LargeScreenPanel panel;
+    CLargeScreenPanelDlg panel;
     auto* prompts = new ScriptedPrompts();
     panel.SetPrompts(std::unique_ptr<VesperonPrompts>(prompts));
     panel.SetMcbConfigPath(std::filesystem::path(LEDSUITE_SOURCE_DIR "/data/design/Modules/Vesperon/CMBConfig.xml").wstring());
@@ -324,14 +324,14 @@ TEST(LargeScreenPanelTest, ConnectionCheckWalksTheChainInThePrompt)
         for (int i = 0; i < 10000 && dialog.isVisible(); ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             const auto& canvas = panel.Canvas();
-            if (canvas.SelectionKind() == LargeScreenCanvas::Selection::Box &&
+            if (canvas.SelectionKind() == CLargeScreenDesignCtrl::Selection::Box &&
                 (marked.empty() || marked.back() != canvas.SelectedIndex()))
                 marked.push_back(canvas.SelectedIndex());
             busySeen = busySeen || canvas.Model().boxItems[0].highlighted;
             lastText = prompt.Message();
         }
     };
-    EXPECT_EQ(panel.RunCommand(LargeScreenPanel::CheckConnections), 1);
+    EXPECT_EQ(panel.RunCommand(CLargeScreenPanelDlg::CheckConnections), 1);
     EXPECT_EQ(lastText, QStringLiteral("排序完成."));
     EXPECT_TRUE(busySeen);
     // Lines go from the later box to the earlier one; the walk starts at box 1.
@@ -340,7 +340,7 @@ TEST(LargeScreenPanelTest, ConnectionCheckWalksTheChainInThePrompt)
         EXPECT_FALSE(b.highlighted);
     for (const auto& l : panel.Canvas().Model().connectionLines)
         EXPECT_FALSE(l.ownColour);
-    EXPECT_EQ(panel.Canvas().SelectionKind(), LargeScreenCanvas::Selection::None);
+    EXPECT_EQ(panel.Canvas().SelectionKind(), CLargeScreenDesignCtrl::Selection::None);
 }
 
 TEST_F(CanvasEditingTest, ZoomStepsAndKeepsTheSelectedBoxInPlace)

@@ -1,6 +1,6 @@
 // The box addition dialog: the box library's files found below its folder, boxes
 // chosen, removed and refused, and OK only with a box chosen.
-#include "Vesperon/ui/ManualAddBoxDialog.h"
+#include "Vesperon/ui/CManualAddBoxDlg.h"
 
 #include "ScriptedPrompts.h"
 #include "platform/AtomicFile.h"
@@ -50,19 +50,19 @@ QStringList Texts(const QListWidget& list)
 
 TEST_F(ManualAddBoxTest, LibraryListsTheBoxFilesBelowItsFolder)
 {
-    ManualAddBoxDialog dialog(prompts, Library());
+    CManualAddBoxDlg dialog(prompts, Library());
     EXPECT_EQ(Texts(dialog.Library()),
               (QStringList{QStringLiteral("a.BDT"), QStringLiteral("b.bdt"), QStringLiteral("broken.BDT"),
                            QStringLiteral("e.BDT")}));
     EXPECT_EQ(dialog.Library().currentRow(), 0);
 
-    ManualAddBoxDialog none(prompts, QString::fromStdString((folder / "missing").string()));
+    CManualAddBoxDlg none(prompts, QString::fromStdString((folder / "missing").string()));
     EXPECT_EQ(none.Library().count(), 0);
 }
 
 TEST_F(ManualAddBoxTest, ChosenBoxesAreReadOnePerChoice)
 {
-    ManualAddBoxDialog dialog(prompts, Library());
+    CManualAddBoxDlg dialog(prompts, Library());
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted) << "nothing chosen: the dialog stays";
 

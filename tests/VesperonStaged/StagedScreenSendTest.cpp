@@ -12,8 +12,8 @@
 #include "Tiberlin/CParseLargeScreenData.h"
 #include "Vesperon/model/LargeScreenFile.h"
 #include "../Vesperon/ScriptedPrompts.h"
-#include "Vesperon/ui/ConnectionChartPage.h"
-#include "Vesperon/ui/LargeScreenPanel.h"
+#include "Vesperon/ui/CScreenSettingDlg.h"
+#include "Vesperon/ui/CLargeScreenPanelDlg.h"
 #include "Vesperon/ui/ScreenSender.h"
 #include "common/ControllerPipeClient.h"
 #include "common/HalvernPipe.h"
@@ -85,7 +85,7 @@ struct Chain final : vesperon::IScreenSendChain {
         return result;
     }
 
-    vesperon::LargeScreenPanel* panel = nullptr;
+    vesperon::CLargeScreenPanelDlg* panel = nullptr;
     fs::path modelList, portFolder;
     std::vector<std::wstring> requests;
     std::vector<size_t> boxes;
@@ -103,7 +103,7 @@ protected:
         fs::create_directories(design);
         std::ofstream(design / "CMBConfig.xml") << kModelList;
         ASSERT_TRUE(platform::WriteFileAtomically(design / "box.BDT", designfiles::BuildBdt(designfiles::SampleBdt()).bytes));
-        panel = std::make_unique<vesperon::LargeScreenPanel>();
+        panel = std::make_unique<vesperon::CLargeScreenPanelDlg>();
         panel->SetMcbConfigPath((design / "CMBConfig.xml").wstring());
         chain.panel = panel.get();
         chain.modelList = design / "CMBConfig.xml";
@@ -198,7 +198,7 @@ protected:
     fs::path design, sendFolder;
     std::optional<testsupport::StagedControllerRun> run;
     controllerpipes::CLocalControllerPipes pipes;
-    std::unique_ptr<vesperon::LargeScreenPanel> panel;
+    std::unique_ptr<vesperon::CLargeScreenPanelDlg> panel;
     std::unique_ptr<vesperon::ScreenSender> sender;
     Chain chain;
     std::vector<int> pauses;
@@ -296,7 +296,7 @@ TEST_F(StagedScreenSend, TheControllerManagerLostMidwayEndsTheSendWithItsText)
 TEST_F(StagedScreenSend, TheChartPagesSendButtonSendsItsChart)
 {
     // Three cards on P0 above three on P1, numbered by the page's layout commands.
-    vesperon::ConnectionChartPage page;
+    vesperon::CScreenSettingDlg page;
     auto* prompts = new vesperontest::ScriptedPrompts();
     page.SetPrompts(std::unique_ptr<vesperon::VesperonPrompts>(prompts));
     auto own = std::make_unique<vesperon::ScreenSender>(&page, Services());
@@ -315,8 +315,8 @@ TEST_F(StagedScreenSend, TheChartPagesSendButtonSendsItsChart)
     EXPECT_TRUE(chain.requests.empty());
     EXPECT_TRUE(pageSender.Progress().Lines().empty());
 
-    page.RunCommand(vesperon::ConnectionChartPage::kLayoutP0);
-    page.RunCommand(vesperon::ConnectionChartPage::kLayoutP1);
+    page.RunCommand(vesperon::CScreenSettingDlg::kLayoutP0);
+    page.RunCommand(vesperon::CScreenSettingDlg::kLayoutP1);
     ASSERT_TRUE(run->Start());
     ASSERT_TRUE(WaitForCards()) << ReadAll(run->Folder() / "controller.log");
     page.SendButton().click();
@@ -335,7 +335,7 @@ TEST_F(StagedScreenSend, TheChartPagesSendButtonSendsItsChart)
 TEST_F(StagedScreenSend, TheChartPageExportsItsScreenAndHandsItToTheControllerManager)
 {
     // Three cards on P0 above two on P1 and an empty place.
-    vesperon::ConnectionChartPage page;
+    vesperon::CScreenSettingDlg page;
     auto* prompts = new vesperontest::ScriptedPrompts();
     page.SetPrompts(std::unique_ptr<vesperon::VesperonPrompts>(prompts));
     page.SetSender(std::make_unique<vesperon::ScreenSender>(&page, Services()));
@@ -344,14 +344,14 @@ TEST_F(StagedScreenSend, TheChartPageExportsItsScreenAndHandsItToTheControllerMa
     page.RowsEdit().setValue(2);
     page.Chart().SetPort({{2, 1}, {2, 2}}, vesperon::kPortP1);
     page.Chart().SetPort({{2, 3}}, vesperon::kPortEmpty);
-    page.RunCommand(vesperon::ConnectionChartPage::kLayoutP0);
-    page.RunCommand(vesperon::ConnectionChartPage::kLayoutP1);
+    page.RunCommand(vesperon::CScreenSettingDlg::kLayoutP0);
+    page.RunCommand(vesperon::CScreenSettingDlg::kLayoutP1);
     EXPECT_TRUE(page.LoadExported().isChecked()) << "on when the page is made";
     const auto out = [this](const char* name) { return QString::fromStdWString((design / name).wstring()); };
 
     // Single-card backup with cards on both ports is a design error, found before any
     // file is asked for.
-    page.RunCommand(vesperon::ConnectionChartPage::kSingleCardBackup);
+    page.RunCommand(vesperon::CScreenSettingDlg::kSingleCardBackup);
     page.ExportButton().click();
     EXPECT_EQ(prompts->told, (QStringList{QStringLiteral("Start the export of single-card backup file..."),
                                           QStringLiteral("Design errors")}));
@@ -361,7 +361,7 @@ TEST_F(StagedScreenSend, TheChartPageExportsItsScreenAndHandsItToTheControllerMa
     // Dual-card backup on different ports: the master file as it is, then the auxiliary
     // card's file with the ports exchanged. No controller manager runs: the export still
     // succeeds.
-    page.RunCommand(vesperon::ConnectionChartPage::kDualDifferentPortsBackup);
+    page.RunCommand(vesperon::CScreenSettingDlg::kDualDifferentPortsBackup);
     prompts->told.clear();
     prompts->paths = {out("master.PDT"), out("auxiliary.PDT")};
     std::vector<unsigned> flags;
@@ -384,7 +384,7 @@ TEST_F(StagedScreenSend, TheChartPageExportsItsScreenAndHandsItToTheControllerMa
     EXPECT_FALSE(fs::exists(sendFolder / "P1Screen.LDT"));
 
     // Without a backup one file, which the running controller manager is told to load.
-    page.RunCommand(vesperon::ConnectionChartPage::kDualDifferentPortsBackup);
+    page.RunCommand(vesperon::CScreenSettingDlg::kDualDifferentPortsBackup);
     ASSERT_EQ(page.Chart().Backup(), vesperon::BackupMode::None);
     ASSERT_TRUE(run->Start());
     ASSERT_TRUE(WaitForCards()) << ReadAll(run->Folder() / "controller.log");

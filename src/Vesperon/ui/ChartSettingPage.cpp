@@ -1,6 +1,6 @@
 #include "Vesperon/ui/ChartSettingPage.h"
 
-#include "Vesperon/ui/ConnectionChartPage.h"
+#include "Vesperon/ui/CScreenSettingDlg.h"
 #include "Vesperon/ui/VesperonServices.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
@@ -39,7 +39,7 @@ int ChartSettingPage::Create(HWND parent, int x, int y, int cx, int cy)
     if (!parentWidget)
         return -1;
     if (!m_window) {
-        m_window = new ConnectionChartPage(parentWidget);
+        m_window = new CScreenSettingDlg(parentWidget);
         // Box drivers of opened chart files go to a folder of this user's only.
         const std::string temp = platform::PrivateTempFolder();
         if (!temp.empty())

@@ -3,7 +3,7 @@
 // window is made on the first Create inside the dialog's page area and kept until
 // the plug-in goes.
 
-#include "Vesperon/ui/ConnectionChartPage.h"
+#include "Vesperon/ui/CScreenSettingDlg.h"
 #include "common/PluginInterfaces.h"
 
 #include <QPointer>
@@ -39,12 +39,12 @@ public:
     // when it has none yet.
     void ApplyDefaultBoxDriver(const QString& path);
     // The page's window; null before the first Create.
-    ConnectionChartPage* Window() const { return m_window.data(); }
+    CScreenSettingDlg* Window() const { return m_window.data(); }
 
 private:
     std::wstring m_title;
     QString m_pendingBox;
-    QPointer<ConnectionChartPage> m_window;
+    QPointer<CScreenSettingDlg> m_window;
 };
 
 }  // namespace vesperon

@@ -6,7 +6,7 @@
 //   IID_NOTIFY_SINK       the panel, made without a window when missing;
 //   IID_DESIGN_TOOLBAR    the toolbar, made on the first query.
 //
-//     class CVesperonImpl final : public DesignerPlugin<CVesperonImpl, LargeScreenPanel, LargeScreenToolbar> {
+//     class CVesperonImpl final : public DesignerPlugin<CVesperonImpl, CLargeScreenPanelDlg, LargeScreenToolbar> {
 //     public:
 //         static constexpr const char* kClsid = CLSID_VESPERON;
 //         static void OnHost(IPluginHost* host);  // the module's own host pointer

@@ -17,9 +17,9 @@ namespace vesperon {
 
 class VesperonPrompts;
 
-class ManualAddBoxDialog final : public QDialog {
+class CManualAddBoxDlg final : public QDialog {
 public:
-    ManualAddBoxDialog(VesperonPrompts& prompts, const QString& libraryFolder, QWidget* parent = nullptr);
+    CManualAddBoxDlg(VesperonPrompts& prompts, const QString& libraryFolder, QWidget* parent = nullptr);
 
     void Browse();
     // The library entry that is current, read and chosen; false when it cannot be read.

@@ -17,7 +17,7 @@ class QScrollBar;
 
 namespace vesperon {
 
-class LargeScreenCanvas : public QWidget {
+class CLargeScreenDesignCtrl : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRuler = 16;
@@ -25,7 +25,7 @@ public:
     // The canvas is this many screen pixels wide and high at every zoom.
     static constexpr int kScreenPixels = 2048;
 
-    explicit LargeScreenCanvas(QWidget* parent = nullptr);
+    explicit CLargeScreenDesignCtrl(QWidget* parent = nullptr);
 
     LargeScreenModel& Model() { return m_model; }
     const LargeScreenModel& Model() const { return m_model; }

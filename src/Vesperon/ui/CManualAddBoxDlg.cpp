@@ -1,4 +1,4 @@
-#include "Vesperon/ui/ManualAddBoxDialog.h"
+#include "Vesperon/ui/CManualAddBoxDlg.h"
 
 #include "Vesperon/model/BoxDesignFile.h"
 #include "Vesperon/model/BoxLibrary.h"
@@ -14,7 +14,7 @@
 
 namespace vesperon {
 
-ManualAddBoxDialog::ManualAddBoxDialog(VesperonPrompts& prompts, const QString& libraryFolder, QWidget* parent)
+CManualAddBoxDlg::CManualAddBoxDlg(VesperonPrompts& prompts, const QString& libraryFolder, QWidget* parent)
     : QDialog(parent), m_prompts(prompts)
 {
     setWindowTitle(QStringLiteral("添加箱体"));
@@ -46,7 +46,7 @@ ManualAddBoxDialog::ManualAddBoxDialog(VesperonPrompts& prompts, const QString& 
     connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
     connect(add, &QPushButton::clicked, this, [this] { AddCurrent(); });
     connect(remove, &QPushButton::clicked, this, [this] { RemoveCurrent(); });
-    connect(ok, &QPushButton::clicked, this, &ManualAddBoxDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &CManualAddBoxDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     for (const auto& path : ScanBoxLibrary(libraryFolder.toStdWString()))
@@ -55,13 +55,13 @@ ManualAddBoxDialog::ManualAddBoxDialog(VesperonPrompts& prompts, const QString& 
         m_library->setCurrentRow(0);
 }
 
-void ManualAddBoxDialog::AddToLibrary(const QString& path)
+void CManualAddBoxDlg::AddToLibrary(const QString& path)
 {
     auto* item = new QListWidgetItem(QFileInfo(path).fileName(), m_library);
     item->setData(Qt::UserRole, path);
 }
 
-void ManualAddBoxDialog::Browse()
+void CManualAddBoxDlg::Browse()
 {
     const QString path =
         m_prompts.ChoosePath(this, QStringLiteral("手动添加箱体"), QStringLiteral("箱体驱动文件 (*.BDT *.bdt)"),
@@ -72,7 +72,7 @@ void ManualAddBoxDialog::Browse()
     m_library->setCurrentRow(m_library->count() - 1);
 }
 
-bool ManualAddBoxDialog::AddCurrent()
+bool CManualAddBoxDlg::AddCurrent()
 {
     const QListWidgetItem* entry = m_library->currentItem();
     if (!entry)
@@ -91,7 +91,7 @@ bool ManualAddBoxDialog::AddCurrent()
     return true;
 }
 
-void ManualAddBoxDialog::RemoveCurrent()
+void CManualAddBoxDlg::RemoveCurrent()
 {
     const int row = m_chosen->currentRow();
     if (row < 0 || static_cast<size_t>(row) >= m_boxes.size())
@@ -100,7 +100,7 @@ void ManualAddBoxDialog::RemoveCurrent()
     delete m_chosen->takeItem(row);
 }
 
-void ManualAddBoxDialog::accept()
+void CManualAddBoxDlg::accept()
 {
     if (!m_boxes.empty())
         QDialog::accept();

@@ -26,10 +26,10 @@ namespace vesperon {
 
 class VesperonPrompts;
 
-class CorrectionParserDialog final : public QDialog {
+class CVerifyDataParserDlg final : public QDialog {
 public:
-    explicit CorrectionParserDialog(QWidget* parent = nullptr);
-    ~CorrectionParserDialog() override;
+    explicit CVerifyDataParserDlg(QWidget* parent = nullptr);
+    ~CVerifyDataParserDlg() override;
 
     // Borrowed; must outlive the dialog.
     void SetPrompts(VesperonPrompts* prompts) { m_prompts = prompts; }

@@ -15,10 +15,10 @@ namespace vesperon {
 
 class VesperonPrompts;
 
-class AutoCreateDialog : public QDialog {
+class CAutoCreateLargeScreenDlg : public QDialog {
     Q_OBJECT
 public:
-    AutoCreateDialog(VesperonPrompts& prompts, QWidget* parent = nullptr);
+    CAutoCreateLargeScreenDlg(VesperonPrompts& prompts, QWidget* parent = nullptr);
 
     // Loads a box file as the design to create from; a missing or damaged file
     // shows a message naming it and keeps the previous choice.

@@ -1,4 +1,4 @@
-#include "Vesperon/ui/NewLargeScreenDialog.h"
+#include "Vesperon/ui/CNewLargeScreenDlg.h"
 
 #include "Vesperon/model/McbConfigFile.h"
 #include "Vesperon/ui/VesperonPrompts.h"
@@ -13,7 +13,7 @@
 
 namespace vesperon {
 
-NewLargeScreenDialog::NewLargeScreenDialog(VesperonPrompts& prompts, QWidget* parent)
+CNewLargeScreenDlg::CNewLargeScreenDlg(VesperonPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts), m_name(new QLineEdit), m_list(new QComboBox)
 {
     setWindowTitle(QStringLiteral("新建大屏"));
@@ -31,7 +31,7 @@ NewLargeScreenDialog::NewLargeScreenDialog(VesperonPrompts& prompts, QWidget* pa
     layout->addWidget(buttons);
 }
 
-void NewLargeScreenDialog::Prepare(const std::wstring& path)
+void CNewLargeScreenDlg::Prepare(const std::wstring& path)
 {
     m_accepted = false;
     m_chosen.reset();
@@ -46,7 +46,7 @@ void NewLargeScreenDialog::Prepare(const std::wstring& path)
         m_list->setCurrentIndex(0);
 }
 
-void NewLargeScreenDialog::accept()
+void CNewLargeScreenDlg::accept()
 {
     const std::wstring name = m_name->text().left(260).toStdWString();
     if (WideToAnsi(name.c_str()).size() > LargeScreenInfo::kMaxModelNameBytes) {
@@ -71,7 +71,7 @@ void NewLargeScreenDialog::accept()
     m_prompts.Tell(this, QStringLiteral("参数错误"));
 }
 
-bool NewLargeScreenDialog::GetResult(LargeScreenInfo& info) const
+bool CNewLargeScreenDlg::GetResult(LargeScreenInfo& info) const
 {
     if (!m_accepted || !m_chosen)
         return false;

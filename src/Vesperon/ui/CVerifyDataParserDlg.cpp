@@ -1,4 +1,4 @@
-#include "Vesperon/ui/CorrectionParserDialog.h"
+#include "Vesperon/ui/CVerifyDataParserDlg.h"
 
 #include "Vesperon/ui/VesperonPrompts.h"
 #include "Vesperon/ui/VesperonServices.h"
@@ -44,9 +44,9 @@ void PrepareGrid(gridkit::GridModel& grid)
 
 // Hands the parser's reports to the dialog's thread: texts to the prompt window,
 // rows to the lists; questions wait for the user's answer.
-class CorrectionParserDialog::Listener final : public ICorrectionParseListener {
+class CVerifyDataParserDlg::Listener final : public ICorrectionParseListener {
 public:
-    explicit Listener(CorrectionParserDialog& dialog) : m_dialog(dialog) {}
+    explicit Listener(CVerifyDataParserDlg& dialog) : m_dialog(dialog) {}
 
     void StageReached(Stage stage) override
     {
@@ -79,7 +79,7 @@ public:
     void BoxWritten(const CorrectionBoxRow& row) override
     {
         // The listener ends with the run; the dialog outlives what it posts.
-        CorrectionParserDialog* dialog = &m_dialog;
+        CVerifyDataParserDlg* dialog = &m_dialog;
         QMetaObject::invokeMethod(dialog, [dialog, row] { dialog->AddRow(row); }, Qt::QueuedConnection);
     }
     Answer BoxFileFailed(const std::filesystem::path& file) override
@@ -122,14 +122,14 @@ private:
     void Show(const QString& text)
     {
         m_dialog.m_prompt->SetMessageText(text);
-        CorrectionParserDialog* dialog = &m_dialog;
+        CVerifyDataParserDlg* dialog = &m_dialog;
         QMetaObject::invokeMethod(dialog, [dialog, text] { dialog->m_lastPrompt = text; }, Qt::QueuedConnection);
     }
 
-    CorrectionParserDialog& m_dialog;
+    CVerifyDataParserDlg& m_dialog;
 };
 
-CorrectionParserDialog::CorrectionParserDialog(QWidget* parent) : QDialog(parent)
+CVerifyDataParserDlg::CVerifyDataParserDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(Text(L"IDS_SCREEN_SETTING_BPV_TITILE", "The whole screen by-point correction data"));
     auto* layout = new QVBoxLayout(this);
@@ -177,15 +177,15 @@ CorrectionParserDialog::CorrectionParserDialog(QWidget* parent) : QDialog(parent
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-CorrectionParserDialog::~CorrectionParserDialog()
+CVerifyDataParserDlg::~CVerifyDataParserDlg()
 {
     if (m_worker.joinable())
         m_worker.join();
 }
 
-QString CorrectionParserDialog::Text(const wchar_t* key, const char* english) const { return Lookup(key, english); }
+QString CVerifyDataParserDlg::Text(const wchar_t* key, const char* english) const { return Lookup(key, english); }
 
-void CorrectionParserDialog::SetScreenData(std::shared_ptr<const design::BoxDesignRecord> defaultBox,
+void CVerifyDataParserDlg::SetScreenData(std::shared_ptr<const design::BoxDesignRecord> defaultBox,
                                            std::vector<ReceivingCardCell> p0, std::vector<ReceivingCardCell> p1)
 {
     m_job.defaultBox = std::move(defaultBox);
@@ -193,7 +193,7 @@ void CorrectionParserDialog::SetScreenData(std::shared_ptr<const design::BoxDesi
     m_job.boxesP1 = std::move(p1);
 }
 
-void CorrectionParserDialog::Browse()
+void CVerifyDataParserDlg::Browse()
 {
     const QString path = m_prompts->ChoosePath(
         this, QString(),
@@ -203,7 +203,7 @@ void CorrectionParserDialog::Browse()
         m_path->setText(path);
 }
 
-void CorrectionParserDialog::Export()
+void CVerifyDataParserDlg::Export()
 {
     const QString folder =
         m_prompts->ChooseFolder(this, Text(L"IDS_SCREEN_SETTING_BPV_IMPORTVERIFYDAAPATH", "Export correction data path"));
@@ -251,7 +251,7 @@ void CorrectionParserDialog::Export()
     QApplication::sendPostedEvents(this);  // the last rows and texts
 }
 
-void CorrectionParserDialog::AddRow(const CorrectionBoxRow& row)
+void CVerifyDataParserDlg::AddRow(const CorrectionBoxRow& row)
 {
     gridkit::GridModel& grid = (row.port == kPortP1 ? m_gridP1 : m_gridP0)->Model();
     grid.SetRowCount(std::max(grid.RowCount(), row.row));

@@ -30,7 +30,7 @@ class ScreenSender;
 struct ScreenSendJob;
 class VesperonPrompts;
 
-class ConnectionChartPage final : public QWidget {
+class CScreenSettingDlg final : public QWidget {
 public:
     // Context menu commands.
     static constexpr int kLayoutP0 = 0x3000;  // + layout
@@ -40,8 +40,8 @@ public:
     static constexpr int kDualSamePortBackup = 8195;
     static constexpr int kDualDifferentPortsBackup = 8196;
 
-    explicit ConnectionChartPage(QWidget* parent = nullptr);
-    ~ConnectionChartPage() override;
+    explicit CScreenSettingDlg(QWidget* parent = nullptr);
+    ~CScreenSettingDlg() override;
 
     void SetPrompts(std::unique_ptr<VesperonPrompts> prompts);
     // Where opening a chart file puts its box driver files.

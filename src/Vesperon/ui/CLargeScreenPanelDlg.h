@@ -16,20 +16,20 @@
 
 namespace vesperon {
 
-class LargeScreenCanvas;
+class CLargeScreenDesignCtrl;
 class LargeScreenToolbar;
-class NewLargeScreenDialog;
+class CNewLargeScreenDlg;
 class VesperonPrompts;
 
-class LargeScreenPanel final : public QWidget, public IDesignUIPlugin {
+class CLargeScreenPanelDlg final : public QWidget, public IDesignUIPlugin {
     Q_OBJECT
 public:
     enum Command { AddManually = 1025, CreateAutomatically = 1026, Connect = 1027, ShowInfo = 1028,
                    DeleteSelected = 1031, CheckConnections = 1032 };
     enum State { NoDocument = -1, Opened = 0, Fresh = 1, Changed = 2, Saved = 3 };
 
-    explicit LargeScreenPanel(QWidget* parent = nullptr);
-    ~LargeScreenPanel() override;
+    explicit CLargeScreenPanelDlg(QWidget* parent = nullptr);
+    ~CLargeScreenPanelDlg() override;
 
     void SetPrompts(std::unique_ptr<VesperonPrompts> prompts);
     VesperonPrompts& Prompts() { return *m_prompts; }
@@ -67,8 +67,8 @@ public:
     bool IsDocumentOpen() override { return m_state == Fresh || m_state == Changed; }
 
     int RunCommand(int command);
-    LargeScreenCanvas& Canvas() { return *m_canvas; }
-    NewLargeScreenDialog& NewDialog() { return *m_newDialog; }
+    CLargeScreenDesignCtrl& Canvas() { return *m_canvas; }
+    CNewLargeScreenDlg& NewDialog() { return *m_newDialog; }
     const LargeScreenInfo& ScreenInfo() const { return m_info; }
     const std::wstring& DocumentPath() const { return m_path; }
     State DocumentState() const { return m_state; }
@@ -88,8 +88,8 @@ private:
     int RunConnectionCheck();
 
     std::unique_ptr<VesperonPrompts> m_prompts;
-    LargeScreenCanvas* m_canvas;
-    std::unique_ptr<NewLargeScreenDialog> m_newDialog;
+    CLargeScreenDesignCtrl* m_canvas;
+    std::unique_ptr<CNewLargeScreenDlg> m_newDialog;
     LargeScreenInfo m_info;
     std::wstring m_path;
     std::wstring m_name;

@@ -1,4 +1,4 @@
-#include "Vesperon/ui/LargeScreenCanvas.h"
+#include "Vesperon/ui/CLargeScreenDesignCtrl.h"
 
 #include "Vesperon/model/LineElbow.h"
 #include "Vesperon/ui/CanvasPainter.h"
@@ -34,7 +34,7 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b)
 
 }  // namespace
 
-LargeScreenCanvas::LargeScreenCanvas(QWidget* parent)
+CLargeScreenDesignCtrl::CLargeScreenDesignCtrl(QWidget* parent)
     : QWidget(parent), m_horizontal(new QScrollBar(Qt::Horizontal, this)), m_vertical(new QScrollBar(Qt::Vertical, this))
 {
     setFocusPolicy(Qt::ClickFocus);
@@ -50,13 +50,13 @@ LargeScreenCanvas::LargeScreenCanvas(QWidget* parent)
     UpdateScrollBars();
 }
 
-void LargeScreenCanvas::resizeEvent(QResizeEvent* event)
+void CLargeScreenDesignCtrl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     UpdateScrollBars();
 }
 
-void LargeScreenCanvas::UpdateScrollBars()
+void CLargeScreenDesignCtrl::UpdateScrollBars()
 {
     const int canvas = kScreenPixels * m_model.zoom;
     const int visibleW = std::max(0, width() - 2 * kRuler);
@@ -78,13 +78,13 @@ void LargeScreenCanvas::UpdateScrollBars()
     }
 }
 
-void LargeScreenCanvas::ClearScreen()
+void CLargeScreenDesignCtrl::ClearScreen()
 {
     m_model.ClearScreen();
     ResetEditing();
 }
 
-void LargeScreenCanvas::ResetEditing()
+void CLargeScreenDesignCtrl::ResetEditing()
 {
     m_selection = Selection::None;
     m_selected = kNoPosition;
@@ -93,7 +93,7 @@ void LargeScreenCanvas::ResetEditing()
     update();
 }
 
-bool LargeScreenCanvas::AddBox(const design::BoxDesignRecord& design, int x, int y)
+bool CLargeScreenDesignCtrl::AddBox(const design::BoxDesignRecord& design, int x, int y)
 {
     const int w = DesignWidth(design), h = DesignHeight(design);
     if (w == 0 || h == 0 || x < 0 || y < 0 || x + w > 0xFFFF || y + h > 0xFFFF)
@@ -103,7 +103,7 @@ bool LargeScreenCanvas::AddBox(const design::BoxDesignRecord& design, int x, int
     return true;
 }
 
-QPoint LargeScreenCanvas::NextFreePlace() const
+QPoint CLargeScreenDesignCtrl::NextFreePlace() const
 {
     int right = 0;
     for (const auto& b : m_model.boxItems)
@@ -112,19 +112,19 @@ QPoint LargeScreenCanvas::NextFreePlace() const
     return {right, 0};
 }
 
-void LargeScreenCanvas::MarkChanged()
+void CLargeScreenDesignCtrl::MarkChanged()
 {
     m_model.orderedBoxes.clear();
     update();
     emit Changed();
 }
 
-QPoint LargeScreenCanvas::ToClient(double x, double y) const
+QPoint CLargeScreenDesignCtrl::ToClient(double x, double y) const
 {
     return {static_cast<int>(x * m_model.zoom) - m_scrollX + kRuler, static_cast<int>(y * m_model.zoom) - m_scrollY + kRuler};
 }
 
-bool LargeScreenCanvas::SetZoom(int zoom)
+bool CLargeScreenDesignCtrl::SetZoom(int zoom)
 {
     const int old = m_model.zoom;
     if (m_selection == Selection::Box && m_selected < m_model.boxItems.size()) {
@@ -146,7 +146,7 @@ bool LargeScreenCanvas::SetZoom(int zoom)
     return true;
 }
 
-bool LargeScreenCanvas::ZoomIn()
+bool CLargeScreenDesignCtrl::ZoomIn()
 {
     auto it = std::find(kZoomLevels.begin(), kZoomLevels.end(), m_model.zoom);
     if (it == kZoomLevels.end() || it + 1 == kZoomLevels.end())
@@ -154,7 +154,7 @@ bool LargeScreenCanvas::ZoomIn()
     return SetZoom(*(it + 1));
 }
 
-bool LargeScreenCanvas::ZoomOut()
+bool CLargeScreenDesignCtrl::ZoomOut()
 {
     auto it = std::find(kZoomLevels.begin(), kZoomLevels.end(), m_model.zoom);
     if (it == kZoomLevels.end() || it == kZoomLevels.begin())
@@ -162,14 +162,14 @@ bool LargeScreenCanvas::ZoomOut()
     return SetZoom(*(it - 1));
 }
 
-void LargeScreenCanvas::Scroll(int delta)
+void CLargeScreenDesignCtrl::Scroll(int delta)
 {
     m_scrollY = std::max(0, m_scrollY - delta);
     UpdateScrollBars();
     update();
 }
 
-void LargeScreenCanvas::CancelMode()
+void CLargeScreenDesignCtrl::CancelMode()
 {
     if (m_draft)
         m_draft.reset();
@@ -179,7 +179,7 @@ void LargeScreenCanvas::CancelMode()
     update();
 }
 
-void LargeScreenCanvas::ToggleConnectMode()
+void CLargeScreenDesignCtrl::ToggleConnectMode()
 {
     m_connectMode = !m_connectMode;
     m_draft.reset();
@@ -187,33 +187,33 @@ void LargeScreenCanvas::ToggleConnectMode()
     update();
 }
 
-void LargeScreenCanvas::SetLabelsShown(bool shown)
+void CLargeScreenDesignCtrl::SetLabelsShown(bool shown)
 {
     m_labelsShown = shown;
     update();
 }
 
-void LargeScreenCanvas::SetBusy(bool busy)
+void CLargeScreenDesignCtrl::SetBusy(bool busy)
 {
     m_busy = busy;
     update();
 }
 
-void LargeScreenCanvas::SelectBox(size_t box)
+void CLargeScreenDesignCtrl::SelectBox(size_t box)
 {
     m_selection = box < m_model.boxItems.size() ? Selection::Box : Selection::None;
     m_selected = box;
     update();
 }
 
-void LargeScreenCanvas::SelectLine(size_t line)
+void CLargeScreenDesignCtrl::SelectLine(size_t line)
 {
     m_selection = line < m_model.connectionLines.size() ? Selection::Line : Selection::None;
     m_selected = line;
     update();
 }
 
-int LargeScreenCanvas::DeleteSelection()
+int CLargeScreenDesignCtrl::DeleteSelection()
 {
     if (m_selection == Selection::Box && m_selected < m_model.boxItems.size())
         m_model.DeleteBox(m_selected);
@@ -226,12 +226,12 @@ int LargeScreenCanvas::DeleteSelection()
     return 0;
 }
 
-CanvasPoint LargeScreenCanvas::ToCanvas(QPoint client) const
+CanvasPoint CLargeScreenDesignCtrl::ToCanvas(QPoint client) const
 {
     return {client.x() + m_scrollX - kRuler, client.y() + m_scrollY - kRuler};
 }
 
-std::optional<LargeScreenCanvas::ConnectorHit> LargeScreenCanvas::ConnectorAt(CanvasPoint p, bool freeOnly) const
+std::optional<CLargeScreenDesignCtrl::ConnectorHit> CLargeScreenDesignCtrl::ConnectorAt(CanvasPoint p, bool freeOnly) const
 {
     const int z = m_model.zoom;
     for (size_t i = 0; i < m_model.boxItems.size(); ++i) {
@@ -250,12 +250,12 @@ std::optional<LargeScreenCanvas::ConnectorHit> LargeScreenCanvas::ConnectorAt(Ca
     return std::nullopt;
 }
 
-std::optional<LargeScreenCanvas::ConnectorHit> LargeScreenCanvas::HitConnector(QPoint client) const
+std::optional<CLargeScreenDesignCtrl::ConnectorHit> CLargeScreenDesignCtrl::HitConnector(QPoint client) const
 {
     return ConnectorAt(ToCanvas(client), true);
 }
 
-void LargeScreenCanvas::CommitPoint(CanvasPoint p)
+void CLargeScreenDesignCtrl::CommitPoint(CanvasPoint p)
 {
     LineDraft& d = *m_draft;
     const CanvasPoint s = d.segmentStart;
@@ -271,7 +271,7 @@ void LargeScreenCanvas::CommitPoint(CanvasPoint p)
     d.points.push_back(d.segmentStart);
 }
 
-void LargeScreenCanvas::FinishDraft()
+void CLargeScreenDesignCtrl::FinishDraft()
 {
     m_straightFirst = true;
     if (!m_draft)
@@ -297,7 +297,7 @@ void LargeScreenCanvas::FinishDraft()
     MarkChanged();
 }
 
-std::optional<size_t> LargeScreenCanvas::HitBox(QPoint client) const
+std::optional<size_t> CLargeScreenDesignCtrl::HitBox(QPoint client) const
 {
     for (size_t i = 0; i < m_model.boxItems.size(); ++i) {
         const auto& b = m_model.boxItems[i];
@@ -308,7 +308,7 @@ std::optional<size_t> LargeScreenCanvas::HitBox(QPoint client) const
     return std::nullopt;
 }
 
-std::optional<size_t> LargeScreenCanvas::HitLine(QPoint client) const
+std::optional<size_t> CLargeScreenDesignCtrl::HitLine(QPoint client) const
 {
     for (size_t i = 0; i < m_model.connectionLines.size(); ++i) {
         const auto& pts = m_model.connectionLines[i].unitPoints;
@@ -319,7 +319,7 @@ std::optional<size_t> LargeScreenCanvas::HitLine(QPoint client) const
     return std::nullopt;
 }
 
-void LargeScreenCanvas::mousePressEvent(QMouseEvent* event)
+void CLargeScreenDesignCtrl::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
@@ -358,7 +358,7 @@ void LargeScreenCanvas::mousePressEvent(QMouseEvent* event)
     update();
 }
 
-void LargeScreenCanvas::mouseMoveEvent(QMouseEvent* event)
+void CLargeScreenDesignCtrl::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     m_rubberEnd = p;
@@ -392,9 +392,9 @@ void LargeScreenCanvas::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void LargeScreenCanvas::mouseReleaseEvent(QMouseEvent*) { m_dragAnchor.reset(); }
+void CLargeScreenDesignCtrl::mouseReleaseEvent(QMouseEvent*) { m_dragAnchor.reset(); }
 
-void LargeScreenCanvas::keyPressEvent(QKeyEvent* event)
+void CLargeScreenDesignCtrl::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete)
         DeleteSelection();
@@ -404,7 +404,7 @@ void LargeScreenCanvas::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void LargeScreenCanvas::paintEvent(QPaintEvent*)
+void CLargeScreenDesignCtrl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     CanvasView view;

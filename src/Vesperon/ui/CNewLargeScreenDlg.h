@@ -17,10 +17,10 @@ namespace vesperon {
 
 class VesperonPrompts;
 
-class NewLargeScreenDialog : public QDialog {
+class CNewLargeScreenDlg : public QDialog {
     Q_OBJECT
 public:
-    NewLargeScreenDialog(VesperonPrompts& prompts, QWidget* parent = nullptr);
+    CNewLargeScreenDlg(VesperonPrompts& prompts, QWidget* parent = nullptr);
 
     // Reads the models from `path` (empty list when the file cannot be read, and the
     // reason in ConfigError()); called by every opening.

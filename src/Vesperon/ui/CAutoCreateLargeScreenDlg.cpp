@@ -1,4 +1,4 @@
-#include "Vesperon/ui/AutoCreateDialog.h"
+#include "Vesperon/ui/CAutoCreateLargeScreenDlg.h"
 
 #include "Vesperon/model/AutoCreate.h"
 #include "Vesperon/model/BoxDesignFile.h"
@@ -16,7 +16,7 @@
 
 namespace vesperon {
 
-AutoCreateDialog::AutoCreateDialog(VesperonPrompts& prompts, QWidget* parent)
+CAutoCreateLargeScreenDlg::CAutoCreateLargeScreenDlg(VesperonPrompts& prompts, QWidget* parent)
     : QDialog(parent),
       m_prompts(prompts),
       m_acrossEdit(new QLineEdit),
@@ -31,7 +31,7 @@ AutoCreateDialog::AutoCreateDialog(VesperonPrompts& prompts, QWidget* parent)
     }
     m_pathEdit->setReadOnly(true);
     auto* browse = new QPushButton(QStringLiteral("浏览..."));
-    connect(browse, &QPushButton::clicked, this, &AutoCreateDialog::Browse);
+    connect(browse, &QPushButton::clicked, this, &CAutoCreateLargeScreenDlg::Browse);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_pathEdit);
     fileRow->addWidget(browse);
@@ -51,9 +51,9 @@ AutoCreateDialog::AutoCreateDialog(VesperonPrompts& prompts, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-bool AutoCreateDialog::Connect() const { return m_connect->isChecked(); }
+bool CAutoCreateLargeScreenDlg::Connect() const { return m_connect->isChecked(); }
 
-void AutoCreateDialog::Browse()
+void CAutoCreateLargeScreenDlg::Browse()
 {
     const QString path =
         m_prompts.ChoosePath(this, QString(), QStringLiteral("箱体驱动文件 (*.BDT *.bdt)"), QString(), false);
@@ -61,7 +61,7 @@ void AutoCreateDialog::Browse()
         LoadBoxFile(path);
 }
 
-bool AutoCreateDialog::LoadBoxFile(const QString& path)
+bool CAutoCreateLargeScreenDlg::LoadBoxFile(const QString& path)
 {
     std::wstring error;
     auto design = LoadBoxDesign(path.toStdWString(), error);
@@ -75,7 +75,7 @@ bool AutoCreateDialog::LoadBoxFile(const QString& path)
     return true;
 }
 
-void AutoCreateDialog::accept()
+void CAutoCreateLargeScreenDlg::accept()
 {
     const int across = m_acrossEdit->text().toInt();
     const int down = m_downEdit->text().toInt();

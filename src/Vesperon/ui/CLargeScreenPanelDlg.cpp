@@ -1,4 +1,4 @@
-#include "Vesperon/ui/LargeScreenPanel.h"
+#include "Vesperon/ui/CLargeScreenPanelDlg.h"
 
 #include "Vesperon/model/AutoCreate.h"
 #include "Vesperon/model/BoxDesignFile.h"
@@ -7,12 +7,12 @@
 #include "Vesperon/model/LargeScreenFile.h"
 #include "Vesperon/model/McbConfigFile.h"
 #include "Vesperon/model/TempScreenFile.h"
-#include "Vesperon/ui/AutoCreateDialog.h"
+#include "Vesperon/ui/CAutoCreateLargeScreenDlg.h"
 #include "Vesperon/ui/ChartSettingPage.h"
-#include "Vesperon/ui/ManualAddBoxDialog.h"
-#include "Vesperon/ui/LargeScreenCanvas.h"
+#include "Vesperon/ui/CManualAddBoxDlg.h"
+#include "Vesperon/ui/CLargeScreenDesignCtrl.h"
 #include "Vesperon/ui/LargeScreenToolbar.h"
-#include "Vesperon/ui/NewLargeScreenDialog.h"
+#include "Vesperon/ui/CNewLargeScreenDlg.h"
 #include "Vesperon/ui/VesperonPrompts.h"
 #include "Vesperon/ui/VesperonServices.h"
 #include "common/SendChainFolder.h"
@@ -60,26 +60,26 @@ QString VerdictText(const ConnectionResult& r, const LargeScreenModel& model)
 
 }  // namespace
 
-LargeScreenPanel::LargeScreenPanel(QWidget* parent)
+CLargeScreenPanelDlg::CLargeScreenPanelDlg(QWidget* parent)
     : QWidget(parent),
       m_prompts(std::make_unique<DialogPrompts>()),
-      m_canvas(new LargeScreenCanvas(this)),
+      m_canvas(new CLargeScreenDesignCtrl(this)),
       m_mcbPath(McbConfigFile::DefaultPath())
 {
-    m_newDialog = std::make_unique<NewLargeScreenDialog>(*m_prompts, this);
+    m_newDialog = std::make_unique<CNewLargeScreenDlg>(*m_prompts, this);
     m_canvas->hide();
-    connect(m_canvas, &LargeScreenCanvas::Changed, this, &LargeScreenPanel::OnDocumentChanged);
+    connect(m_canvas, &CLargeScreenDesignCtrl::Changed, this, &CLargeScreenPanelDlg::OnDocumentChanged);
 }
 
-LargeScreenPanel::~LargeScreenPanel() = default;
+CLargeScreenPanelDlg::~CLargeScreenPanelDlg() = default;
 
-void LargeScreenPanel::SetPrompts(std::unique_ptr<VesperonPrompts> prompts)
+void CLargeScreenPanelDlg::SetPrompts(std::unique_ptr<VesperonPrompts> prompts)
 {
     m_prompts = std::move(prompts);
-    m_newDialog = std::make_unique<NewLargeScreenDialog>(*m_prompts, this);
+    m_newDialog = std::make_unique<CNewLargeScreenDlg>(*m_prompts, this);
 }
 
-void LargeScreenPanel::AttachToolbar(LargeScreenToolbar* toolbar)
+void CLargeScreenPanelDlg::AttachToolbar(LargeScreenToolbar* toolbar)
 {
     if (!toolbar)
         return;
@@ -98,13 +98,13 @@ void LargeScreenPanel::AttachToolbar(LargeScreenToolbar* toolbar)
         toolbar->AddButton(this, b.command, folder + QString::fromUtf8(b.image), QString::fromUtf8(b.tip));
 }
 
-void LargeScreenPanel::resizeEvent(QResizeEvent* event)
+void CLargeScreenPanelDlg::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_canvas->setGeometry(rect());
 }
 
-int LargeScreenPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
+int CLargeScreenPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
 {
     // A box file the box designer saved becomes the connection chart's default box.
     if (msg == DESIGN_NOTIFY_BOX_FILE_SAVED) {
@@ -123,7 +123,7 @@ int LargeScreenPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
     return 0;
 }
 
-int LargeScreenPanel::WriteTempLargeScreenFile(const PortScreenRequest* request)
+int CLargeScreenPanelDlg::WriteTempLargeScreenFile(const PortScreenRequest* request)
 {
     if (!request)
         return TempScreenFile::kNotWritten;
@@ -137,7 +137,7 @@ int LargeScreenPanel::WriteTempLargeScreenFile(const PortScreenRequest* request)
     return result;
 }
 
-bool LargeScreenPanel::OfferToKeep()
+bool CLargeScreenPanelDlg::OfferToKeep()
 {
     if (!IsDocumentOpen())
         return true;
@@ -149,7 +149,7 @@ bool LargeScreenPanel::OfferToKeep()
     return m_prompts->Ask(this, kDiscardQuestion);
 }
 
-int LargeScreenPanel::New()
+int CLargeScreenPanelDlg::New()
 {
     m_newDialog->Prepare(m_mcbPath);
     if (m_prompts->Run(*m_newDialog) != QDialog::Accepted)
@@ -168,7 +168,7 @@ int LargeScreenPanel::New()
     return 0;
 }
 
-int LargeScreenPanel::Open(const wchar_t* path)
+int CLargeScreenPanelDlg::Open(const wchar_t* path)
 {
     if (!path || !*path)
         return -1;
@@ -199,7 +199,7 @@ int LargeScreenPanel::Open(const wchar_t* path)
     return 0;
 }
 
-bool LargeScreenPanel::WriteDocument(const std::wstring& path)
+bool CLargeScreenPanelDlg::WriteDocument(const std::wstring& path)
 {
     int major = 0, minor = 0, build = 0;
     if (ReadRunInfoVersion(&major, &minor, &build) != 1)
@@ -218,7 +218,7 @@ bool LargeScreenPanel::WriteDocument(const std::wstring& path)
     return true;
 }
 
-int LargeScreenPanel::SaveTo(bool askPath)
+int CLargeScreenPanelDlg::SaveTo(bool askPath)
 {
     if (m_state == NoDocument) {
         m_failure = -1;
@@ -251,43 +251,43 @@ int LargeScreenPanel::SaveTo(bool askPath)
     return 0;
 }
 
-int LargeScreenPanel::Save() { return SaveTo(false); }
-int LargeScreenPanel::SaveAs() { return SaveTo(true); }
-int LargeScreenPanel::SaveCurrent()
+int CLargeScreenPanelDlg::Save() { return SaveTo(false); }
+int CLargeScreenPanelDlg::SaveAs() { return SaveTo(true); }
+int CLargeScreenPanelDlg::SaveCurrent()
 {
     Save();
     return 0;
 }
 
-int LargeScreenPanel::ZoomIn()
+int CLargeScreenPanelDlg::ZoomIn()
 {
     if (m_canvas->isVisible())
         m_canvas->ZoomIn();
     return 0;
 }
 
-int LargeScreenPanel::ZoomOut()
+int CLargeScreenPanelDlg::ZoomOut()
 {
     if (m_canvas->isVisible())
         m_canvas->ZoomOut();
     return 0;
 }
 
-int LargeScreenPanel::Scroll(int delta)
+int CLargeScreenPanelDlg::Scroll(int delta)
 {
     if (m_canvas->isVisible())
         m_canvas->Scroll(delta);
     return 0;
 }
 
-int LargeScreenPanel::CancelMode()
+int CLargeScreenPanelDlg::CancelMode()
 {
     if (m_canvas->isVisible())
         m_canvas->CancelMode();
     return 0;
 }
 
-const wchar_t* LargeScreenPanel::GetTitle()
+const wchar_t* CLargeScreenPanelDlg::GetTitle()
 {
     if (m_name.empty())
         m_title = kTitle;
@@ -296,7 +296,7 @@ const wchar_t* LargeScreenPanel::GetTitle()
     return m_title.c_str();
 }
 
-void LargeScreenPanel::OnDocumentChanged()
+void CLargeScreenPanelDlg::OnDocumentChanged()
 {
     if (m_state == Changed)
         return;
@@ -304,7 +304,7 @@ void LargeScreenPanel::OnDocumentChanged()
     TellFrameChanged();
 }
 
-int LargeScreenPanel::RunCommand(int command)
+int CLargeScreenPanelDlg::RunCommand(int command)
 {
     if (m_state == NoDocument)
         return -1;
@@ -328,9 +328,9 @@ int LargeScreenPanel::RunCommand(int command)
     }
 }
 
-int LargeScreenPanel::AddBoxesManually()
+int CLargeScreenPanelDlg::AddBoxesManually()
 {
-    ManualAddBoxDialog dialog(*m_prompts, QString::fromStdWString(GetModuleFolder()) + QStringLiteral("BoxLib/"), this);
+    CManualAddBoxDlg dialog(*m_prompts, QString::fromStdWString(GetModuleFolder()) + QStringLiteral("BoxLib/"), this);
     if (m_prompts->Run(dialog) != QDialog::Accepted || dialog.Boxes().empty())
         return -1;
     for (const design::BoxDesignRecord& design : dialog.Boxes()) {
@@ -344,9 +344,9 @@ int LargeScreenPanel::AddBoxesManually()
     return 0;
 }
 
-int LargeScreenPanel::CreateBoxesAutomatically()
+int CLargeScreenPanelDlg::CreateBoxesAutomatically()
 {
-    AutoCreateDialog dialog(*m_prompts, this);
+    CAutoCreateLargeScreenDlg dialog(*m_prompts, this);
     if (m_prompts->Run(dialog) != QDialog::Accepted || !dialog.Design())
         return -1;
     if (!AutoCreate::Run(m_canvas->Model(), *dialog.Design(), dialog.Across(), dialog.Down(), dialog.Connect()))
@@ -356,7 +356,7 @@ int LargeScreenPanel::CreateBoxesAutomatically()
     return 0;
 }
 
-int LargeScreenPanel::RunConnectionCheck()
+int CLargeScreenPanelDlg::RunConnectionCheck()
 {
     LargeScreenModel& model = m_canvas->Model();
     model.Relink();

@@ -1,9 +1,9 @@
-#include "Vesperon/ui/ConnectionChartPage.h"
+#include "Vesperon/ui/CScreenSettingDlg.h"
 
 #include "Vesperon/model/BoxDesignFile.h"
 #include "Vesperon/model/ConnectionChartFile.h"
 #include "Vesperon/send/ChartSendJob.h"
-#include "Vesperon/ui/CorrectionParserDialog.h"
+#include "Vesperon/ui/CVerifyDataParserDlg.h"
 #include "Vesperon/ui/ScreenSender.h"
 #include "Vesperon/ui/VesperonPrompts.h"
 #include "Vesperon/ui/VesperonServices.h"
@@ -49,7 +49,7 @@ COLORREF ButtonFace()
 
 }  // namespace
 
-ConnectionChartPage::ConnectionChartPage(QWidget* parent)
+CScreenSettingDlg::CScreenSettingDlg(QWidget* parent)
     : QWidget(parent), m_texts(ChartCellTexts::FromLanguage()), m_keys(kParserKeys),
       m_prompts(std::make_unique<DialogPrompts>())
 {
@@ -68,21 +68,21 @@ ConnectionChartPage::ConnectionChartPage(QWidget* parent)
     m_grid->installEventFilter(this);
 }
 
-ConnectionChartPage::~ConnectionChartPage() = default;
+CScreenSettingDlg::~CScreenSettingDlg() = default;
 
-void ConnectionChartPage::SetPrompts(std::unique_ptr<VesperonPrompts> prompts) { m_prompts = std::move(prompts); }
+void CScreenSettingDlg::SetPrompts(std::unique_ptr<VesperonPrompts> prompts) { m_prompts = std::move(prompts); }
 
-void ConnectionChartPage::SetSender(std::unique_ptr<ScreenSender> sender) { m_sender = std::move(sender); }
+void CScreenSettingDlg::SetSender(std::unique_ptr<ScreenSender> sender) { m_sender = std::move(sender); }
 
-QString ConnectionChartPage::Text(const wchar_t* key, const char* english) const
+QString CScreenSettingDlg::Text(const wchar_t* key, const char* english) const
 {
     const QString text = LoadLargeScreenText(L"Vesperon", key);
     return text.isEmpty() ? QString::fromUtf8(english) : text;
 }
 
-void ConnectionChartPage::Tell(const wchar_t* key, const char* english) { m_prompts->Tell(this, Text(key, english)); }
+void CScreenSettingDlg::Tell(const wchar_t* key, const char* english) { m_prompts->Tell(this, Text(key, english)); }
 
-void ConnectionChartPage::BuildControls()
+void CScreenSettingDlg::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     m_grid = new gridkit::GridView(this);
@@ -170,7 +170,7 @@ void ConnectionChartPage::BuildControls()
             [this](bool on) { m_chart.SetClickNumbering(on, m_number->value()); });
 }
 
-void ConnectionChartPage::LoadTexts()
+void CScreenSettingDlg::LoadTexts()
 {
     m_loadFile->setText(Text(L"IDS_SCREEN_SETTING_FILELOAD", "&Load file"));
     m_saveFile->setText(Text(L"IDS_SCREEN_SETTING_FILESAVE", "&Save file"));
@@ -193,7 +193,7 @@ void ConnectionChartPage::LoadTexts()
     m_loadExported->setText(Text(L"IDS_SCREEN_SETTING_IMPORTEDLOADPDT", "Load the exported large-screen"));
 }
 
-bool ConnectionChartPage::LoadDefaultBox(const QString& path, bool tell)
+bool CScreenSettingDlg::LoadDefaultBox(const QString& path, bool tell)
 {
     std::wstring why;
     std::optional<design::BoxDesignRecord> box = LoadBoxDesign(path.toStdWString(), why);
@@ -208,7 +208,7 @@ bool ConnectionChartPage::LoadDefaultBox(const QString& path, bool tell)
     return true;
 }
 
-void ConnectionChartPage::ShowDefaultBox()
+void CScreenSettingDlg::ShowDefaultBox()
 {
     const ChartDefaultBox& box = m_chart.DefaultBox();
     m_boxPath->setText(QString::fromStdWString(box.path));
@@ -221,9 +221,9 @@ void ConnectionChartPage::ShowDefaultBox()
     m_rows->setEnabled(true);
 }
 
-void ConnectionChartPage::ApplyDefaultBoxDriver(const QString& path) { LoadDefaultBox(path, false); }
+void CScreenSettingDlg::ApplyDefaultBoxDriver(const QString& path) { LoadDefaultBox(path, false); }
 
-void ConnectionChartPage::ChooseDefaultBox()
+void CScreenSettingDlg::ChooseDefaultBox()
 {
     const QString path =
         m_prompts->ChoosePath(this, Text(L"IDS_SCREEN_SETTING_OPENBDTFILE", "Open box-driven file"),
@@ -234,12 +234,12 @@ void ConnectionChartPage::ChooseDefaultBox()
         LoadDefaultBox(path, true);
 }
 
-void ConnectionChartPage::Rebuild()
+void CScreenSettingDlg::Rebuild()
 {
     ConnectionChartGrid::Rebuild(m_grid->Model(), m_chart, m_texts);
 }
 
-void ConnectionChartPage::ShowPlaces(const std::vector<ChartPlace>& places)
+void CScreenSettingDlg::ShowPlaces(const std::vector<ChartPlace>& places)
 {
     gridkit::GridModel& grid = m_grid->Model();
     grid.SetRedraw(false);
@@ -253,7 +253,7 @@ void ConnectionChartPage::ShowPlaces(const std::vector<ChartPlace>& places)
     grid.SetRedraw(true);
 }
 
-void ConnectionChartPage::Resized()
+void CScreenSettingDlg::Resized()
 {
     if (m_columns->value() == m_chart.Columns() && m_rows->value() == m_chart.Rows())
         return;
@@ -261,7 +261,7 @@ void ConnectionChartPage::Resized()
     Rebuild();
 }
 
-std::vector<ChartPlace> ConnectionChartPage::SelectedPlaces() const
+std::vector<ChartPlace> CScreenSettingDlg::SelectedPlaces() const
 {
     std::vector<ChartPlace> places;
     const gridkit::GridModel& grid = m_grid->Model();
@@ -275,7 +275,7 @@ std::vector<ChartPlace> ConnectionChartPage::SelectedPlaces() const
     return places;
 }
 
-void ConnectionChartPage::SelectionChanged()
+void CScreenSettingDlg::SelectionChanged()
 {
     const gridkit::CellId focus = m_grid->Model().FocusCell();
     const ChartPlace place{focus.row, focus.column};
@@ -285,7 +285,7 @@ void ConnectionChartPage::SelectionChanged()
     ShowCellInfo(m_chart.At(place));
 }
 
-void ConnectionChartPage::Clicked(int row, int column, bool right)
+void CScreenSettingDlg::Clicked(int row, int column, bool right)
 {
     if (right) {
         const std::unique_ptr<QMenu> menu = MakeContextMenu();
@@ -301,7 +301,7 @@ void ConnectionChartPage::Clicked(int row, int column, bool right)
     }
 }
 
-void ConnectionChartPage::ShowCellInfo(const ReceivingCardCell* cell)
+void CScreenSettingDlg::ShowCellInfo(const ReceivingCardCell* cell)
 {
     const QSignalBlocker numberBlocker(m_number);
     if (!cell) {
@@ -322,7 +322,7 @@ void ConnectionChartPage::ShowCellInfo(const ReceivingCardCell* cell)
     m_previousHeight = m_height->text();
 }
 
-void ConnectionChartPage::SizeEdited(bool width)
+void CScreenSettingDlg::SizeEdited(bool width)
 {
     QLineEdit* edit = width ? m_width : m_height;
     QString& previous = width ? m_previousWidth : m_previousHeight;
@@ -339,14 +339,14 @@ void ConnectionChartPage::SizeEdited(bool width)
         edit->setText(previous);
 }
 
-void ConnectionChartPage::NumberEdited()
+void CScreenSettingDlg::NumberEdited()
 {
     const gridkit::CellId focus = m_grid->Model().FocusCell();
     if (m_chart.SetNumber({focus.row, focus.column}, m_number->value()))
         ShowPlaces({{focus.row, focus.column}});
 }
 
-void ConnectionChartPage::PortChosen(int port)
+void CScreenSettingDlg::PortChosen(int port)
 {
     const std::vector<ChartPlace> places = SelectedPlaces();
     m_chart.SetPort(places, static_cast<uint16_t>(port));
@@ -355,7 +355,7 @@ void ConnectionChartPage::PortChosen(int port)
     ShowCellInfo(m_chart.At({focus.row, focus.column}));
 }
 
-void ConnectionChartPage::LayoutChosen(int layout)
+void CScreenSettingDlg::LayoutChosen(int layout)
 {
     if (!m_sType->isChecked())
         return;
@@ -364,7 +364,7 @@ void ConnectionChartPage::LayoutChosen(int layout)
     ShowPlaces({});
 }
 
-std::unique_ptr<QMenu> ConnectionChartPage::MakeContextMenu()
+std::unique_ptr<QMenu> CScreenSettingDlg::MakeContextMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
     const auto add = [](QMenu* to, const QString& text, int command) {
@@ -395,7 +395,7 @@ std::unique_ptr<QMenu> ConnectionChartPage::MakeContextMenu()
     return menu;
 }
 
-void ConnectionChartPage::RunCommand(int command)
+void CScreenSettingDlg::RunCommand(int command)
 {
     if (command >= kLayoutP0 && command < kLayoutP0 + ConnectionChart::kLayoutCount) {
         m_chart.ApplyConnectionLayout(kPortP0, command - kLayoutP0);
@@ -414,7 +414,7 @@ void ConnectionChartPage::RunCommand(int command)
     }
 }
 
-void ConnectionChartPage::SaveChartFile()
+void CScreenSettingDlg::SaveChartFile()
 {
     if (m_chart.DefaultBox().path.empty()) {
         Tell(L"IDS_SCREEN_SETTING_NOPDT", "no box-driven");
@@ -441,7 +441,7 @@ void ConnectionChartPage::SaveChartFile()
         Tell(L"IDS_SCREEN_SETTING_SAVEFAILED", "Save failed");
 }
 
-void ConnectionChartPage::OpenChartFile()
+void CScreenSettingDlg::OpenChartFile()
 {
     const QString path = m_prompts->ChoosePath(
         this, Text(L"IDS_SCREEN_SETTING_OPENHBCNFILE", "Open box-card connection chart file"),
@@ -469,7 +469,7 @@ void ConnectionChartPage::OpenChartFile()
     }
 }
 
-void ConnectionChartPage::SavePicture()
+void CScreenSettingDlg::SavePicture()
 {
     if (m_grid->Model().RowCount() < 2 || m_grid->Model().ColumnCount() < 2)
         return;
@@ -481,19 +481,19 @@ void ConnectionChartPage::SavePicture()
         ConnectionChartGrid::SavePicture(m_grid->Model(), m_grid->font(), path);
 }
 
-void ConnectionChartPage::OpenCorrectionParser()
+void CScreenSettingDlg::OpenCorrectionParser()
 {
     if (m_chart.Validate(false) != ConnectionChart::kValid) {
         Tell(L"IDS_SCREEN_SETTING_BOXORDERERROR", "No. connection error");
         return;
     }
-    CorrectionParserDialog dialog(this);
+    CVerifyDataParserDlg dialog(this);
     dialog.SetPrompts(m_prompts.get());
     dialog.SetScreenData(m_chart.DefaultBox().design, m_chart.PortList(kPortP0), m_chart.PortList(kPortP1));
     m_prompts->Run(dialog);
 }
 
-void ConnectionChartPage::SendToCard()
+void CScreenSettingDlg::SendToCard()
 {
     if (m_chart.Validate(true) != ConnectionChart::kValid) {
         Tell(L"IDS_SCREEN_SETTING_BOXORDERERROR", "No. connection error");
@@ -502,14 +502,14 @@ void ConnectionChartPage::SendToCard()
     Sender().Send(ChartSendJob(m_chart));
 }
 
-ScreenSender& ConnectionChartPage::Sender()
+ScreenSender& CScreenSettingDlg::Sender()
 {
     if (!m_sender)
         m_sender = std::make_unique<ScreenSender>(this);
     return *m_sender;
 }
 
-bool ConnectionChartPage::ExportOnce(const ScreenSendJob& job, unsigned extraFlags, bool swapPorts, QString& path)
+bool CScreenSettingDlg::ExportOnce(const ScreenSendJob& job, unsigned extraFlags, bool swapPorts, QString& path)
 {
     path = m_prompts->ChoosePath(
         this, Text(L"IDS_SCREEN_SETTING_STATICIMPORTPDTFILE", "Export large-screen driver file"),
@@ -531,7 +531,7 @@ bool ConnectionChartPage::ExportOnce(const ScreenSendJob& job, unsigned extraFla
     return false;
 }
 
-void ConnectionChartPage::ExportScreenDriver()
+void CScreenSettingDlg::ExportScreenDriver()
 {
     if (m_chart.Validate(true) != ConnectionChart::kValid) {
         Tell(L"IDS_SCREEN_SETTING_BOXORDERERROR", "No. connection error");
@@ -572,7 +572,7 @@ void ConnectionChartPage::ExportScreenDriver()
     }
 }
 
-void ConnectionChartPage::ChangeBoxDriver()
+void CScreenSettingDlg::ChangeBoxDriver()
 {
     const QString path =
         m_prompts->ChoosePath(this, Text(L"IDS_SCREEN_SETTING_OPENBDTFILE", "Open box-driven file"),
@@ -627,7 +627,7 @@ void ConnectionChartPage::ChangeBoxDriver()
     ShowCellInfo(m_chart.At({focus.row, focus.column}));
 }
 
-bool ConnectionChartPage::eventFilter(QObject* watched, QEvent* event)
+bool CScreenSettingDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && m_keys.Feed(static_cast<QKeyEvent*>(event)->key())) {
         OpenCorrectionParser();
