@@ -1,7 +1,7 @@
 #include "Caltrin/pages/CBoxSettingDlg.h"
 
 #include "Caltrin/model/BoxNotifications.h"
-#include "Caltrin/model/BoxSettingsRecord.h"
+#include "Caltrin/pages/CBoxModuleLayoutDesignDlg.h"
 #include "Caltrin/model/DisplayChoices.h"
 #include "common/widgets/SendProgressDialog.h"
 #include "common/SendChainFolder.h"
@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -56,6 +57,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
       m_standby(new QPushButton(this)),
       m_load(new QPushButton(this)),
       m_changeBase(new QPushButton(this)),
+      m_boxDesign(new QPushButton(this)),
       m_progress(std::make_unique<SendProgressDialog>(this))
 {
     m_across->setValidator(new QIntValidator(0, 99999, m_across));
@@ -84,6 +86,8 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     m_standby->setText(Q(Text(L"IDS_BOX_SETTING_STANDBY_BTN")));
     m_load->setText(Q(Text(L"IDS_BOX_SETTING_LOAD")));
     m_changeBase->setText(Q(Text(L"IDS_BOX_SETTING_MODIFY_BASEPARAMETER")));
+    m_boxDesign->setText(Q(Text(L"IDS_BOX_SETTING_BTN_BOXDESIGN")));
+    m_boxDesign->setEnabled(false);  // a component with a layout block enables it
 
     auto* form = new QFormLayout;
     form->addRow(Q(Text(L"IDS_BOX_SETTING_NAME")), m_name);
@@ -92,6 +96,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     form->addRow(Q(Text(L"IDS_BOX_SETTING_CONNMODE")), m_connection);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_MHR")), m_componentPath);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_MHRINFO")), m_componentInfo);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_STATIC_BOXDESIGN")), m_boxDesign);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_FRAME")), m_frameRate);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_VIDEO_FRAME")), m_videoRate);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_OUTPUTLEVEL")), m_outputGray);
@@ -113,6 +118,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     connect(m_standby, &QPushButton::clicked, this, [this] { ShowStandbyPicture(); });
     connect(m_load, &QPushButton::clicked, this, [this] { LoadBoxFile(); });
     connect(m_changeBase, &QPushButton::clicked, this, [this] { ChangeBaseParameters(); });
+    connect(m_boxDesign, &QPushButton::clicked, this, [this] { EditBoxDesign(); });
     connect(m_frameRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_doubleRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_scanClock, &QComboBox::currentIndexChanged, this, [this] { RebuildDutyList(); });
@@ -157,9 +163,16 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
                            QString::fromStdString(error));
         return false;
     }
+    ModuleFacts facts;
+    if (!m_services.readModule || !m_services.readModule(module, facts))
+        facts = ModuleFacts();
     m_component = std::move(component);
     m_modulePath = module;
     m_hubPath = hub;
+    m_module = facts;
+    const uint32_t kind = (facts.typeWord >> 12) & 0xF;
+    m_scanOrderEditable = !(kind != 10 && kind != 5 && (facts.typeWord & 1) != 0);
+    m_boxDesign->setEnabled(!m_baseFixed && m_component.parameters.has_value());
     m_componentPath->setText(QString::fromStdWString(path.wstring()));
     QString info = Q(Text(L"IDS_BOX_SETTING_MODULENAME")) + Q(platform::AnsiToWideString(m_component.moduleName)) +
                    Q(Text(L"IDS_BOX_SETTING_HUBNAME")) + Q(platform::AnsiToWideString(m_component.hubName));
@@ -178,6 +191,8 @@ void CBoxSettingDlg::EnableBaseParameters(bool enable)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{m_name, m_across, m_down, m_connection})
         w->setEnabled(enable);
+    // Without a layout block in the component there are no module connections to lay out.
+    m_boxDesign->setEnabled(enable && m_component.parameters.has_value());
 }
 
 void CBoxSettingDlg::ChangeBaseParameters()
@@ -323,6 +338,115 @@ std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
     const std::vector<std::wstring> lines = m_progress->Lines();
     m_message->setText(lines.empty() ? QString() : Q(lines.back()));
     return outcome;
+}
+
+int CBoxSettingDlg::RunDialog(QDialog& dialog)
+{
+    return m_services.runDialog ? m_services.runDialog(dialog) : dialog.exec();
+}
+
+bool CBoxSettingDlg::CheckModuleGrid()
+{
+    if (m_baseFixed)
+        return true;  // the grid is that of the box
+    if (m_hubPath.empty() || m_modulePath.empty() || m_module.width <= 0 || m_module.height <= 0) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_NOMHRFILE")));
+        return false;
+    }
+    const int across = m_across->text().toInt();
+    const int down = m_down->text().toInt();
+    if (across % m_module.width != 0) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_XBOXSIZELIMIT")));
+        return false;
+    }
+    if (down % m_module.height != 0) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_YBOXSIZELIMIT")));
+        return false;
+    }
+    m_modulesAcross = across / m_module.width;
+    m_modulesDown = down / m_module.height;
+    return true;
+}
+
+BoxSettingsRecord CBoxSettingDlg::RecordOfFields() const
+{
+    BoxSettingsRecord r;
+    r.frameRate = static_cast<uint16_t>(m_frameRate->currentData().toInt());
+    r.videoFrameRate = VideoFrameRate();
+    r.outputGrayLevel = static_cast<uint16_t>(m_outputGray->currentData().toInt());
+    r.refreshFrequency = static_cast<uint16_t>(m_refresh->currentData().toInt());
+    r.scanClockDivider = static_cast<uint16_t>(m_scanClock->currentData().toInt());
+    r.dutyNumerator = static_cast<uint16_t>(m_duty->currentData().toInt());
+    r.moduleFilePath = m_modulePath.wstring();
+    r.hubFilePath = m_hubPath.wstring();
+    r.boxName = m_name->text().trimmed().toStdWString();
+    r.modulesAcross = m_modulesAcross;
+    r.modulesDown = m_modulesDown;
+    r.pointsAcross = m_across->text().toInt();
+    r.pointsDown = m_down->text().toInt();
+    r.baseParametersFixed = m_baseFixed;
+    r.moduleWidth = m_module.width;
+    r.moduleHeight = m_module.height;
+    r.refreshMultiple = static_cast<uint16_t>(m_doubleRate->currentData().toInt());
+    for (uint16_t code = 0; code < 4; ++code)
+        if ((2u << code) == r.refreshMultiple)
+            r.refreshMultipleCode = code;
+    r.inputGrayLevel = static_cast<uint16_t>(m_inputGray->currentData().toInt());
+    if (m_scanOrderEditable)
+        r.scanOrder = m_scanOrder;
+    r.connectionMode = static_cast<uint16_t>(std::max(m_connection->currentIndex(), 0));
+    return r;
+}
+
+bool CBoxSettingDlg::EditBoxDesign()
+{
+    if (!CheckBaseParameters() || !CheckModuleGrid())
+        return false;
+    if (!m_component.parameters) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_NOMHRFILE")));
+        return false;
+    }
+    const design::ComponentParameterBlock& block = *m_component.parameters;
+    const LayoutTestSession::Sender sender =
+        m_services.layoutTest ? m_services.layoutTest
+                              : LayoutTestSession::Sender([](const std::vector<uint8_t>&) { return std::nullopt; });
+
+    CBoxModuleLayoutDesignDlg::Services dialogServices;
+    dialogServices.text = m_services.text;
+    dialogServices.controllerWindow = [sender](const std::vector<uint8_t>& command) {
+        const std::optional<uint32_t> answer = sender(command);
+        return answer ? static_cast<int32_t>(*answer) : 0;
+    };
+    CBoxModuleLayoutDesignDlg dialog(std::move(dialogServices), this);
+    dialog.SetLayoutParameters(m_module.width, m_module.height,
+                               {block.horizontalPoints, block.verticalPoints, static_cast<int32_t>(block.driverPolarity),
+                                static_cast<int32_t>(block.scanPolarity), block.dataLineGroups},
+                               block.scanInterval);
+    dialog.SetModuleCounts(m_modulesAcross, m_modulesDown, block.hubPlugCount);
+
+    int result = QDialog::Rejected;
+    LayoutTestSession session(sender);
+    const bool answered =
+        session.Run(LayoutTestSession::ControlParameterOf(block), [&] { result = RunDialog(dialog); });
+    m_message->setText(answered ? QString() : Q(Text(L"IDS_MODULE_FIRSETDLG_CONNFAILED")));
+    if (result != QDialog::Accepted)
+        return false;
+
+    BoxSettingsRecord record = RecordOfFields();
+    dialog.GetPlugConnections(record.plugConnections);
+    int applied = -1;
+    if (!m_services.notify ||
+        !m_services.notify(kCaltrinClsid, kApplyLayoutNotification, 0, reinterpret_cast<LPARAM>(&record), applied)) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_MSGPLUGINLOADFAILED")));
+        return false;
+    }
+    if (applied != 0)
+        return false;
+    if (!m_baseFixed) {
+        m_baseFixed = true;
+        EnableBaseParameters(false);
+    }
+    return true;
 }
 
 }  // namespace caltrin

@@ -1,0 +1,212 @@
+// The box settings page's box design "Edit" offscreen: the module connection layout
+// dialog runs inside the receiving cards' layout test (the commands recorded as the
+// controller manager's endpoint receives them) and its plug connections reach the
+// box designer with notification 25.
+
+#include "Caltrin/model/BoxNotifications.h"
+#include "Caltrin/model/BoxSettingsRecord.h"
+#include "Caltrin/pages/CBoxModuleLayoutDesignDlg.h"
+#include "Caltrin/pages/CBoxSettingDlg.h"
+#include "common/widgets/GridView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using caltrin::BoxSettingsRecord;
+using caltrin::CBoxModuleLayoutDesignDlg;
+using caltrin::CBoxSettingDlg;
+using caltrin::PlugConnection;
+
+namespace {
+
+constexpr int32_t kW = 64;
+constexpr int32_t kH = 32;
+
+class BoxDesignEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("bde-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        services.text = [](const wchar_t* key) { return std::wstring(key); };
+        services.pause = [](int) {};
+        services.programFolder = folder;
+        services.readModule = [](const fs::path&, CBoxSettingDlg::ModuleFacts& facts) {
+            facts.width = kW;
+            facts.height = kH;
+            return true;
+        };
+        services.layoutTest = [this](const std::vector<uint8_t>& record) -> std::optional<uint32_t> {
+            records.push_back(record);
+            if (!managerRunning)
+                return std::nullopt;
+            return 1;
+        };
+        services.notify = [this](const char*, int msg, WPARAM, LPARAM lparam, int& result) {
+            if (msg == caltrin::kApplyLayoutNotification)
+                applied.push_back(*reinterpret_cast<const BoxSettingsRecord*>(lparam));
+            result = 0;
+            return true;
+        };
+        services.runDialog = [this](QDialog& dialog) {
+            auto& layout = static_cast<CBoxModuleLayoutDesignDlg&>(dialog);
+            layout.Initialise();
+            recordsWhenOpened = records.size();
+            if (!userLaysOut)
+                return static_cast<int>(QDialog::Rejected);
+            // The user gives the chain of row 2 (its head in column 2) plug address 1.
+            layout.OnPlugAddressSpin(1);
+            layout.Grid()->Model().SetFocusCell({2, 2});
+            layout.OnUpdateChain();
+            layout.OnFinish();
+            return layout.result();
+        };
+
+        design::BoxComponent component;
+        component.moduleName = "M64";
+        component.moduleFile = "mdr";
+        component.hubName = "H1";
+        component.hubFile = "hdr";
+        design::ComponentParameterBlock block;
+        block.horizontalPoints = 2 * kW;
+        block.verticalPoints = 2 * kH;
+        block.driverPolarity = 0x00120000;
+        block.scanPolarity = 0x00000034;
+        block.dataLineGroups = 1;
+        block.scanInterval = 0x56;
+        block.hubPlugCount = 2;
+        component.parameters = block;
+        ASSERT_TRUE(design::BoxComponentFile::Save(folder / "B1.MHR", component));
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::unique_ptr<CBoxSettingDlg> OpenPage(const char* across = "128", const char* down = "64")
+    {
+        auto page = std::make_unique<CBoxSettingDlg>(services);
+        EXPECT_FALSE(page->BoxDesignButton()->isEnabled()) << "no component yet";
+        EXPECT_TRUE(page->LoadComponentFile(folder / "B1.MHR"));
+        EXPECT_TRUE(page->BoxDesignButton()->isEnabled()) << "the component has a layout block";
+        page->NameEdit()->setText(QStringLiteral("B1"));
+        page->PointsAcrossEdit()->setText(QString::fromLatin1(across));
+        page->PointsDownEdit()->setText(QString::fromLatin1(down));
+        return page;
+    }
+
+    static std::vector<uint8_t> Command(uint8_t command, std::vector<uint8_t> parameter = std::vector<uint8_t>(8, 0))
+    {
+        std::vector<uint8_t> record{command, 0, 0, 0};
+        record.insert(record.end(), parameter.begin(), parameter.end());
+        return record;
+    }
+
+    fs::path folder;
+    CBoxSettingDlg::Services services;
+    std::vector<std::vector<uint8_t>> records;
+    size_t recordsWhenOpened = 0;
+    std::vector<BoxSettingsRecord> applied;
+    bool managerRunning = true;
+    bool userLaysOut = true;
+};
+
+}  // namespace
+
+TEST_F(BoxDesignEditTest, TheLayoutRunsUnderTheLayoutTestAndItsConnectionsReachTheBoxDesigner)
+{
+    auto page = OpenPage();
+    ASSERT_TRUE(page->EditBoxDesign()) << page->MessageLine()->text().toStdString();
+
+    const std::vector<uint8_t> parameter{0xA0, 0x12, 0x00, 0x34, 0x03, 0xFF, 0x56, 0xF3};
+    std::vector<uint8_t> off = parameter;
+    off[0] = 0;
+    const std::vector<std::vector<uint8_t>> expected = {
+        Command(9),
+        Command(19, parameter),
+        // The dialog's own address change: plug address 1 in the top six bits.
+        Command(19, {0xA0, 0x12, 0x00, 0x34, 0x07, 0xFF, 0x56, 0xF3}),
+        Command(19, off),
+        Command(17),
+    };
+    EXPECT_EQ(records, expected);
+    EXPECT_EQ(recordsWhenOpened, 2u) << "switch and control parameter before the dialog";
+
+    ASSERT_EQ(applied.size(), 1u);
+    const BoxSettingsRecord& r = applied[0];
+    const std::vector<PlugConnection> connections = {
+        {0, {{kW, 0}, {0, 0}}},
+        {1, {{kW, kH}, {0, kH}}},
+    };
+    EXPECT_EQ(r.plugConnections, connections);
+    EXPECT_EQ(r.modulesAcross, 2);
+    EXPECT_EQ(r.modulesDown, 2);
+    EXPECT_EQ(r.moduleWidth, kW);
+    EXPECT_EQ(r.boxName, L"B1");
+    EXPECT_EQ(r.connectionMode, 1);
+    EXPECT_FALSE(r.baseParametersFixed) << "the box designer builds the box";
+    EXPECT_TRUE(page->BaseParametersFixed());
+    EXPECT_FALSE(page->NameEdit()->isEnabled());
+    EXPECT_FALSE(page->BoxDesignButton()->isEnabled());
+    EXPECT_TRUE(page->MessageLine()->text().isEmpty());
+}
+
+TEST_F(BoxDesignEditTest, WithoutTheControllerManagerTheDialogStillRunsAndCancelAppliesNothing)
+{
+    managerRunning = false;
+    auto page = OpenPage();
+    EXPECT_TRUE(page->EditBoxDesign()) << "the user lays out the modules without the cards' test";
+    // No answer to the switch: no control parameter, the dialog all the same, and the
+    // display switched back.
+    std::vector<uint8_t> off{0x00, 0x12, 0x00, 0x34, 0x03, 0xFF, 0x56, 0xF3};
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records.front(), Command(9));
+    EXPECT_EQ(recordsWhenOpened, 1u);
+    EXPECT_EQ(records[records.size() - 2], Command(19, off));
+    EXPECT_EQ(records.back(), Command(17));
+    EXPECT_EQ(page->MessageLine()->text(), QStringLiteral("IDS_MODULE_FIRSETDLG_CONNFAILED"));
+    EXPECT_EQ(applied.size(), 1u);
+
+    managerRunning = true;
+    userLaysOut = false;
+    records.clear();
+    applied.clear();
+    auto cancelled = OpenPage();
+    EXPECT_FALSE(cancelled->EditBoxDesign());
+    EXPECT_EQ(records.size(), 4u) << "9, 19, then 19 off and 17 after Cancel";
+    EXPECT_TRUE(applied.empty());
+    EXPECT_FALSE(cancelled->BaseParametersFixed());
+    EXPECT_TRUE(cancelled->NameEdit()->isEnabled());
+}
+
+TEST_F(BoxDesignEditTest, ABoxTheModulesDoNotDivideStopsBeforeTheCards)
+{
+    struct Case {
+        const char* across;
+        const char* down;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"100", "64", "IDS_BOX_SETTING_XBOXSIZELIMIT"},
+        {"128", "48", "IDS_BOX_SETTING_YBOXSIZELIMIT"},
+        {"2049", "64", "IDS_BOX_SETTING_XPOINTSRANGE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto page = OpenPage(c.across, c.down);
+        EXPECT_FALSE(page->EditBoxDesign());
+        EXPECT_EQ(page->MessageLine()->text(), QString::fromLatin1(c.message));
+    }
+    // A module file the module data plug-in cannot read leaves the module size unknown.
+    services.readModule = [](const fs::path&, CBoxSettingDlg::ModuleFacts&) { return false; };
+    auto page = OpenPage();
+    EXPECT_FALSE(page->EditBoxDesign());
+    EXPECT_EQ(page->MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_NOMHRFILE"));
+    EXPECT_TRUE(records.empty());
+    EXPECT_TRUE(applied.empty());
+}
