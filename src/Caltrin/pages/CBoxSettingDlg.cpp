@@ -2,6 +2,7 @@
 
 #include "Caltrin/model/BoxNotifications.h"
 #include "Caltrin/pages/CBoxModuleLayoutDesignDlg.h"
+#include "Caltrin/pages/CScanOrderControlCellDlg.h"
 #include "Caltrin/model/DisplayChoices.h"
 #include "common/widgets/SendProgressDialog.h"
 #include "common/SendChainFolder.h"
@@ -58,6 +59,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
       m_load(new QPushButton(this)),
       m_changeBase(new QPushButton(this)),
       m_boxDesign(new QPushButton(this)),
+      m_scanOrderEdit(new QPushButton(this)),
       m_progress(std::make_unique<SendProgressDialog>(this))
 {
     m_across->setValidator(new QIntValidator(0, 99999, m_across));
@@ -88,6 +90,8 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     m_changeBase->setText(Q(Text(L"IDS_BOX_SETTING_MODIFY_BASEPARAMETER")));
     m_boxDesign->setText(Q(Text(L"IDS_BOX_SETTING_BTN_BOXDESIGN")));
     m_boxDesign->setEnabled(false);  // a component with a layout block enables it
+    m_scanOrderEdit->setText(Q(Text(L"IDS_BOX_SETTING_SCANCONTROLCELLEDIT")));
+    m_scanOrderEdit->setEnabled(false);  // the module decides
 
     auto* form = new QFormLayout;
     form->addRow(Q(Text(L"IDS_BOX_SETTING_NAME")), m_name);
@@ -105,6 +109,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     form->addRow(Q(Text(L"IDS_BOX_SETTING_FLUSHSPEEDRATE")), m_doubleRate);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_REFLUSHGHZ")), m_refresh);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_DUTYCYCLE")), m_duty);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_SCANCONTROLCELL")), m_scanOrderEdit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_changeBase);
@@ -119,6 +124,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     connect(m_load, &QPushButton::clicked, this, [this] { LoadBoxFile(); });
     connect(m_changeBase, &QPushButton::clicked, this, [this] { ChangeBaseParameters(); });
     connect(m_boxDesign, &QPushButton::clicked, this, [this] { EditBoxDesign(); });
+    connect(m_scanOrderEdit, &QPushButton::clicked, this, [this] { EditScanOrder(); });
     connect(m_frameRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_doubleRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_scanClock, &QComboBox::currentIndexChanged, this, [this] { RebuildDutyList(); });
@@ -172,6 +178,7 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
     m_module = facts;
     const uint32_t kind = (facts.typeWord >> 12) & 0xF;
     m_scanOrderEditable = !(kind != 10 && kind != 5 && (facts.typeWord & 1) != 0);
+    m_scanOrderEdit->setEnabled(m_scanOrderEditable);
     m_boxDesign->setEnabled(!m_baseFixed && m_component.parameters.has_value());
     m_componentPath->setText(QString::fromStdWString(path.wstring()));
     QString info = Q(Text(L"IDS_BOX_SETTING_MODULENAME")) + Q(platform::AnsiToWideString(m_component.moduleName)) +
@@ -396,6 +403,15 @@ BoxSettingsRecord CBoxSettingDlg::RecordOfFields() const
         r.scanOrder = m_scanOrder;
     r.connectionMode = static_cast<uint16_t>(std::max(m_connection->currentIndex(), 0));
     return r;
+}
+
+bool CBoxSettingDlg::EditScanOrder()
+{
+    CScanOrderControlCellDlg dialog(m_scanOrder, m_module.scanCount, m_services.text, this);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return false;
+    m_scanOrder = dialog.ScanOrder();
+    return true;
 }
 
 bool CBoxSettingDlg::EditBoxDesign()

@@ -93,6 +93,10 @@ public:
     // cards' layout test; after OK the box designer applies the plug connections and
     // the base parameters are locked. True when the layout was applied.
     bool EditBoxDesign();
+    // Scan order "Edit": the scan order editor on the module's scan units; its table
+    // is kept after OK. True when it was.
+    bool EditScanOrder();
+    const std::array<uint16_t, 16>& ScanOrder() const { return m_scanOrder; }
 
     uint16_t VideoFrameRate() const;
     const design::BoxComponent& Component() const { return m_component; }
@@ -117,6 +121,7 @@ public:
     QPushButton* LoadButton() const { return m_load; }
     QPushButton* ChangeBaseButton() const { return m_changeBase; }
     QPushButton* BoxDesignButton() const { return m_boxDesign; }
+    QPushButton* ScanOrderButton() const { return m_scanOrderEdit; }
     QComboBox* OutputGrayCombo() const { return m_outputGray; }
     QComboBox* InputGrayCombo() const { return m_inputGray; }
     SendProgressDialog* Progress() const { return m_progress.get(); }
@@ -170,6 +175,7 @@ private:
     QPushButton* m_load;
     QPushButton* m_changeBase;
     QPushButton* m_boxDesign;
+    QPushButton* m_scanOrderEdit;
     bool m_baseFixed = false;
     std::unique_ptr<SendProgressDialog> m_progress;
 };

@@ -1,18 +1,21 @@
 // The box settings page's box design "Edit" offscreen: the module connection layout
 // dialog runs inside the receiving cards' layout test (the commands recorded as the
 // controller manager's endpoint receives them) and its plug connections reach the
-// box designer with notification 25.
+// box designer with notification 25. The scan order "Edit": the order the user
+// enters is what the box designer then receives.
 
 #include "Caltrin/model/BoxNotifications.h"
 #include "Caltrin/model/BoxSettingsRecord.h"
 #include "Caltrin/pages/CBoxModuleLayoutDesignDlg.h"
 #include "Caltrin/pages/CBoxSettingDlg.h"
+#include "Caltrin/pages/CScanOrderControlCellDlg.h"
 #include "common/widgets/GridView.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,7 @@ namespace fs = std::filesystem;
 using caltrin::BoxSettingsRecord;
 using caltrin::CBoxModuleLayoutDesignDlg;
 using caltrin::CBoxSettingDlg;
+using caltrin::CScanOrderControlCellDlg;
 using caltrin::PlugConnection;
 
 namespace {
@@ -39,9 +43,11 @@ protected:
         services.text = [](const wchar_t* key) { return std::wstring(key); };
         services.pause = [](int) {};
         services.programFolder = folder;
-        services.readModule = [](const fs::path&, CBoxSettingDlg::ModuleFacts& facts) {
+        services.readModule = [this](const fs::path&, CBoxSettingDlg::ModuleFacts& facts) {
             facts.width = kW;
             facts.height = kH;
+            facts.scanCount = 4;
+            facts.typeWord = typeWord;
             return true;
         };
         services.layoutTest = [this](const std::vector<uint8_t>& record) -> std::optional<uint32_t> {
@@ -57,6 +63,14 @@ protected:
             return true;
         };
         services.runDialog = [this](QDialog& dialog) {
+            if (auto* scan = dynamic_cast<CScanOrderControlCellDlg*>(&dialog)) {
+                // The user types the first four units and presses OK.
+                scan->SetErrorSink([this](const QString& text) { errors.push_back(text); });
+                for (int c = 0; c < 4; ++c)
+                    scan->Grid()->item(1, c)->setText(QString::fromLatin1(scanTexts[c]));
+                scan->Confirm();
+                return scan->result();
+            }
             auto& layout = static_cast<CBoxModuleLayoutDesignDlg&>(dialog);
             layout.Initialise();
             recordsWhenOpened = records.size();
@@ -102,8 +116,10 @@ protected:
 
     static std::vector<uint8_t> Command(uint8_t command, std::vector<uint8_t> parameter = std::vector<uint8_t>(8, 0))
     {
-        std::vector<uint8_t> record{command, 0, 0, 0};
-        record.insert(record.end(), parameter.begin(), parameter.end());
+        std::vector<uint8_t> record(12, 0);
+        record[0] = command;
+        for (size_t i = 0; i < 8; ++i)
+            record[4 + i] = parameter.at(i);
         return record;
     }
 
@@ -114,6 +130,9 @@ protected:
     std::vector<BoxSettingsRecord> applied;
     bool managerRunning = true;
     bool userLaysOut = true;
+    uint32_t typeWord = 0;
+    std::array<const char*, 4> scanTexts{"3", "2", "1", "0"};
+    std::vector<QString> errors;
 };
 
 }  // namespace
@@ -209,4 +228,47 @@ TEST_F(BoxDesignEditTest, ABoxTheModulesDoNotDivideStopsBeforeTheCards)
     EXPECT_EQ(page->MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_NOMHRFILE"));
     EXPECT_TRUE(records.empty());
     EXPECT_TRUE(applied.empty());
+}
+
+TEST_F(BoxDesignEditTest, TheEditedScanOrderIsKeptAndReachesTheBoxDesigner)
+{
+    auto page = OpenPage();
+    ASSERT_TRUE(page->ScanOrderButton()->isEnabled());
+    ASSERT_TRUE(page->EditScanOrder());
+    const std::array<uint16_t, 16> edited{3, 2, 1, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    EXPECT_EQ(page->ScanOrder(), edited);
+
+    // A repeated unit keeps the dialog open with its message; Cancel then keeps the order.
+    scanTexts = {"1", "1", "2", "3"};
+    EXPECT_FALSE(page->EditScanOrder());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], CScanOrderControlCellDlg::ErrorText(4));
+    EXPECT_EQ(page->ScanOrder(), edited);
+
+    ASSERT_TRUE(page->EditBoxDesign());
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].scanOrder, edited);
+}
+
+TEST_F(BoxDesignEditTest, TheModuleTypeDecidesWhetherTheScanOrderCanBeEdited)
+{
+    const std::array<uint16_t, 16> identity{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    struct Case {
+        uint32_t typeWord;
+        bool editable;
+    };
+    // Bit 0 locks the order unless the top four bits of the word are 10 or 5.
+    const Case cases[] = {{0x0000, true}, {0x0001, false}, {0x3001, false}, {0xA001, true}, {0x5001, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeWord);
+        typeWord = c.typeWord;
+        applied.clear();
+        auto page = OpenPage();
+        EXPECT_EQ(page->ScanOrderButton()->isEnabled(), c.editable);
+        ASSERT_TRUE(page->EditScanOrder());
+        ASSERT_TRUE(page->EditBoxDesign());
+        ASSERT_EQ(applied.size(), 1u);
+        // A module whose order is fixed gets the plain order, whatever was entered.
+        EXPECT_EQ(applied[0].scanOrder == identity, !c.editable);
+    }
 }
