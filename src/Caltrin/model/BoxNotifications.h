@@ -6,6 +6,7 @@
 
 namespace caltrin {
 
+inline constexpr int kBuildBoxNotification = 7;  // (0, BoxSettingsRecord): build or update the box, 0 when done
 inline constexpr int kWriteBoxFileNotification = DESIGN_NOTIFY_EXPORT_FILE;  // (frame rate, path): the open box
 inline constexpr int kLoadBoxFileNotification = 9;  // (0, BoxSettingsRecord with boxFilePath): open and describe
 inline constexpr int kApplyLayoutNotification = 25;  // (0, BoxSettingsRecord with plugConnections)

@@ -60,6 +60,8 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
       m_changeBase(new QPushButton(this)),
       m_boxDesign(new QPushButton(this)),
       m_scanOrderEdit(new QPushButton(this)),
+      m_check(new QPushButton(this)),
+      m_efficiency(new QLineEdit(this)),
       m_progress(std::make_unique<SendProgressDialog>(this))
 {
     m_across->setValidator(new QIntValidator(0, 99999, m_across));
@@ -92,6 +94,8 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     m_boxDesign->setEnabled(false);  // a component with a layout block enables it
     m_scanOrderEdit->setText(Q(Text(L"IDS_BOX_SETTING_SCANCONTROLCELLEDIT")));
     m_scanOrderEdit->setEnabled(false);  // the module decides
+    m_check->setText(Q(Text(L"IDS_BOX_SETTING_CHECK")));
+    m_efficiency->setReadOnly(true);
 
     auto* form = new QFormLayout;
     form->addRow(Q(Text(L"IDS_BOX_SETTING_NAME")), m_name);
@@ -110,8 +114,10 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     form->addRow(Q(Text(L"IDS_BOX_SETTING_REFLUSHGHZ")), m_refresh);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_DUTYCYCLE")), m_duty);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_SCANCONTROLCELL")), m_scanOrderEdit);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_LUMEFFICIENT")), m_efficiency);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(m_check);
     layout->addWidget(m_changeBase);
     layout->addWidget(m_standby);
     layout->addWidget(m_load);
@@ -125,6 +131,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     connect(m_changeBase, &QPushButton::clicked, this, [this] { ChangeBaseParameters(); });
     connect(m_boxDesign, &QPushButton::clicked, this, [this] { EditBoxDesign(); });
     connect(m_scanOrderEdit, &QPushButton::clicked, this, [this] { EditScanOrder(); });
+    connect(m_check, &QPushButton::clicked, this, [this] { CheckParameters(); });
     connect(m_frameRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_doubleRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_scanClock, &QComboBox::currentIndexChanged, this, [this] { RebuildDutyList(); });
@@ -352,26 +359,39 @@ int CBoxSettingDlg::RunDialog(QDialog& dialog)
     return m_services.runDialog ? m_services.runDialog(dialog) : dialog.exec();
 }
 
-bool CBoxSettingDlg::CheckModuleGrid()
+bool CBoxSettingDlg::CheckBoxParameters(bool frequencies)
 {
-    if (m_baseFixed)
-        return true;  // the grid is that of the box
-    if (m_hubPath.empty() || m_modulePath.empty() || m_module.width <= 0 || m_module.height <= 0) {
-        m_message->setText(Q(Text(L"IDS_BOX_SETTING_NOMHRFILE")));
+    auto refuse = [this](const wchar_t* key) {
+        m_message->setText(Q(Text(key)));
         return false;
+    };
+    if (m_name->text().trimmed().isEmpty())
+        return refuse(L"IDS_BOX_SETTING_BOXNAMENOTNULL");
+    if (!m_baseFixed) {
+        const int across = m_across->text().toInt();
+        const int down = m_down->text().toInt();
+        if (m_hubPath.empty() || m_modulePath.empty())
+            return refuse(L"IDS_BOX_SETTING_NOMHRFILE");
+        if (across < 1 || across > 2048)
+            return refuse(L"IDS_BOX_SETTING_XPOINTSRANGE");
+        if (down < 1 || down > 2048)
+            return refuse(L"IDS_BOX_SETTING_YPOINTSRANGE");
+        if (m_module.width <= 0 || m_module.height <= 0)
+            return refuse(L"IDS_BOX_SETTING_NOMHRFILE");
+        if (across % m_module.width != 0)
+            return refuse(L"IDS_BOX_SETTING_XBOXSIZELIMIT");
+        if (down % m_module.height != 0)
+            return refuse(L"IDS_BOX_SETTING_YBOXSIZELIMIT");
+        m_modulesAcross = across / m_module.width;
+        m_modulesDown = down / m_module.height;
     }
-    const int across = m_across->text().toInt();
-    const int down = m_down->text().toInt();
-    if (across % m_module.width != 0) {
-        m_message->setText(Q(Text(L"IDS_BOX_SETTING_XBOXSIZELIMIT")));
-        return false;
-    }
-    if (down % m_module.height != 0) {
-        m_message->setText(Q(Text(L"IDS_BOX_SETTING_YBOXSIZELIMIT")));
-        return false;
-    }
-    m_modulesAcross = across / m_module.width;
-    m_modulesDown = down / m_module.height;
+    for (QComboBox* combo : {m_frameRate, m_outputGray, m_refresh, m_scanClock, m_duty, m_inputGray, m_doubleRate})
+        if (combo->currentIndex() < 0)
+            return refuse(L"IDS_BOX_SETTING_PARAMETERINVALIDPROMPT");
+    // The page refreshes asynchronously to the video source: the frame rate must be
+    // at least 1.25 times the source's.
+    if (frequencies && 4 * m_frameRate->currentData().toInt() < 5 * VideoFrameRate())
+        return refuse(L"IDS_BOX_SETTING_PARAMETERINVALIDPROMPT");
     return true;
 }
 
@@ -414,9 +434,42 @@ bool CBoxSettingDlg::EditScanOrder()
     return true;
 }
 
+bool CBoxSettingDlg::CheckParameters()
+{
+    if (!CheckBoxParameters(true))
+        return false;
+    BoxSettingsRecord record = RecordOfFields();
+    int result = -1;
+    if (!m_services.notify ||
+        !m_services.notify(kCaltrinClsid, kBuildBoxNotification, 0, reinterpret_cast<LPARAM>(&record), result)) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_MSGPLUGINLOADFAILED")));
+        return false;
+    }
+    if (result != 0) {
+        m_efficiency->setText(QStringLiteral("0.00"));
+        const wchar_t* key = L"IDS_BOX_SETTING_CREATEBDTFAILED";
+        switch (result) {
+        case 1: key = L"IDS_BOX_SETTING_CONFIGERROR"; break;
+        case 2: key = L"IDS_BOX_SETTING_HDRINITFAILED"; break;
+        case -100: key = L"IDS_BOX_SETTING_OVERLOAD"; break;
+        case -200: key = L"IDS_BOX_SETTING_INNERERROR"; break;
+        default: break;
+        }
+        m_message->setText(Q(Text(key)));
+        return false;
+    }
+    if (!m_baseFixed) {
+        m_baseFixed = true;
+        EnableBaseParameters(false);
+    }
+    m_efficiency->setText(QString::asprintf("%.2f", static_cast<double>(record.efficiency)));
+    m_message->setText(Q(Text(L"IDS_BOX_SETTING_PARAMETERRIGHT")));
+    return true;
+}
+
 bool CBoxSettingDlg::EditBoxDesign()
 {
-    if (!CheckBaseParameters() || !CheckModuleGrid())
+    if (!CheckBoxParameters(false))
         return false;
     if (!m_component.parameters) {
         m_message->setText(Q(Text(L"IDS_BOX_SETTING_NOMHRFILE")));

@@ -96,6 +96,10 @@ public:
     // Scan order "Edit": the scan order editor on the module's scan units; its table
     // is kept after OK. True when it was.
     bool EditScanOrder();
+    // "Check": the box designer builds or updates the box from the page's parameters
+    // and reports its luminance efficiency; a box it built locks the base
+    // parameters. True when it accepted them (the message line says which).
+    bool CheckParameters();
     const std::array<uint16_t, 16>& ScanOrder() const { return m_scanOrder; }
 
     uint16_t VideoFrameRate() const;
@@ -122,6 +126,8 @@ public:
     QPushButton* ChangeBaseButton() const { return m_changeBase; }
     QPushButton* BoxDesignButton() const { return m_boxDesign; }
     QPushButton* ScanOrderButton() const { return m_scanOrderEdit; }
+    QPushButton* CheckButton() const { return m_check; }
+    QLineEdit* EfficiencyEdit() const { return m_efficiency; }
     QComboBox* OutputGrayCombo() const { return m_outputGray; }
     QComboBox* InputGrayCombo() const { return m_inputGray; }
     SendProgressDialog* Progress() const { return m_progress.get(); }
@@ -131,9 +137,11 @@ private:
     // The base parameters as a send or a save needs them; false (the message line
     // says why) when one is missing or out of range.
     bool CheckBaseParameters();
-    // The module grid of the box from its size and the module's; false (the message
-    // line says why) when the component or its module is missing or does not divide it.
-    bool CheckModuleGrid();
+    // The box's parameters as the box designer builds the box from them: name, the
+    // component and its module (which must divide the box's size: the module grid is
+    // worked out) and, with `frequencies`, the frame rate against the video source.
+    // False with the message on the message line.
+    bool CheckBoxParameters(bool frequencies);
     // The page's parameters as the box designer takes them with notifications 7 and 25.
     BoxSettingsRecord RecordOfFields() const;
     int RunDialog(QDialog& dialog);
@@ -176,6 +184,8 @@ private:
     QPushButton* m_changeBase;
     QPushButton* m_boxDesign;
     QPushButton* m_scanOrderEdit;
+    QPushButton* m_check;
+    QLineEdit* m_efficiency;
     bool m_baseFixed = false;
     std::unique_ptr<SendProgressDialog> m_progress;
 };

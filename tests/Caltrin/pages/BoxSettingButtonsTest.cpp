@@ -2,7 +2,8 @@
 // dialog runs inside the receiving cards' layout test (the commands recorded as the
 // controller manager's endpoint receives them) and its plug connections reach the
 // box designer with notification 25. The scan order "Edit": the order the user
-// enters is what the box designer then receives.
+// enters is what the box designer then receives. "Check": the parameters checked in
+// order, then the box designer's answer to notification 7 as the user reads it.
 
 #include "Caltrin/model/BoxNotifications.h"
 #include "Caltrin/model/BoxSettingsRecord.h"
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 using caltrin::BoxSettingsRecord;
 using caltrin::CBoxModuleLayoutDesignDlg;
 using caltrin::CBoxSettingDlg;
+QString Q(const char* text) { return QString::fromLatin1(text); }
 using caltrin::CScanOrderControlCellDlg;
 using caltrin::PlugConnection;
 
@@ -34,7 +36,7 @@ namespace {
 constexpr int32_t kW = 64;
 constexpr int32_t kH = 32;
 
-class BoxDesignEditTest : public ::testing::Test {
+class BoxSettingButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -57,9 +59,17 @@ protected:
             return 1;
         };
         services.notify = [this](const char*, int msg, WPARAM, LPARAM lparam, int& result) {
-            if (msg == caltrin::kApplyLayoutNotification)
-                applied.push_back(*reinterpret_cast<const BoxSettingsRecord*>(lparam));
+            if (!notificationService)
+                return false;
+            auto* record = reinterpret_cast<BoxSettingsRecord*>(lparam);
             result = 0;
+            if (msg == caltrin::kApplyLayoutNotification)
+                applied.push_back(*record);
+            if (msg == caltrin::kBuildBoxNotification) {
+                built.push_back(*record);
+                record->efficiency = 0.734f;
+                result = buildResult;
+            }
             return true;
         };
         services.runDialog = [this](QDialog& dialog) {
@@ -128,6 +138,9 @@ protected:
     std::vector<std::vector<uint8_t>> records;
     size_t recordsWhenOpened = 0;
     std::vector<BoxSettingsRecord> applied;
+    std::vector<BoxSettingsRecord> built;
+    int buildResult = 0;
+    bool notificationService = true;
     bool managerRunning = true;
     bool userLaysOut = true;
     uint32_t typeWord = 0;
@@ -137,7 +150,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BoxDesignEditTest, TheLayoutRunsUnderTheLayoutTestAndItsConnectionsReachTheBoxDesigner)
+TEST_F(BoxSettingButtonsTest, TheLayoutRunsUnderTheLayoutTestAndItsConnectionsReachTheBoxDesigner)
 {
     auto page = OpenPage();
     ASSERT_TRUE(page->EditBoxDesign()) << page->MessageLine()->text().toStdString();
@@ -175,7 +188,7 @@ TEST_F(BoxDesignEditTest, TheLayoutRunsUnderTheLayoutTestAndItsConnectionsReachT
     EXPECT_TRUE(page->MessageLine()->text().isEmpty());
 }
 
-TEST_F(BoxDesignEditTest, WithoutTheControllerManagerTheDialogStillRunsAndCancelAppliesNothing)
+TEST_F(BoxSettingButtonsTest, WithoutTheControllerManagerTheDialogStillRunsAndCancelAppliesNothing)
 {
     managerRunning = false;
     auto page = OpenPage();
@@ -203,7 +216,7 @@ TEST_F(BoxDesignEditTest, WithoutTheControllerManagerTheDialogStillRunsAndCancel
     EXPECT_TRUE(cancelled->NameEdit()->isEnabled());
 }
 
-TEST_F(BoxDesignEditTest, ABoxTheModulesDoNotDivideStopsBeforeTheCards)
+TEST_F(BoxSettingButtonsTest, ABoxTheModulesDoNotDivideStopsBeforeTheCards)
 {
     struct Case {
         const char* across;
@@ -230,7 +243,7 @@ TEST_F(BoxDesignEditTest, ABoxTheModulesDoNotDivideStopsBeforeTheCards)
     EXPECT_TRUE(applied.empty());
 }
 
-TEST_F(BoxDesignEditTest, TheEditedScanOrderIsKeptAndReachesTheBoxDesigner)
+TEST_F(BoxSettingButtonsTest, TheEditedScanOrderIsKeptAndReachesTheBoxDesigner)
 {
     auto page = OpenPage();
     ASSERT_TRUE(page->ScanOrderButton()->isEnabled());
@@ -250,7 +263,7 @@ TEST_F(BoxDesignEditTest, TheEditedScanOrderIsKeptAndReachesTheBoxDesigner)
     EXPECT_EQ(applied[0].scanOrder, edited);
 }
 
-TEST_F(BoxDesignEditTest, TheModuleTypeDecidesWhetherTheScanOrderCanBeEdited)
+TEST_F(BoxSettingButtonsTest, TheModuleTypeDecidesWhetherTheScanOrderCanBeEdited)
 {
     const std::array<uint16_t, 16> identity{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     struct Case {
@@ -271,4 +284,78 @@ TEST_F(BoxDesignEditTest, TheModuleTypeDecidesWhetherTheScanOrderCanBeEdited)
         // A module whose order is fixed gets the plain order, whatever was entered.
         EXPECT_EQ(applied[0].scanOrder == identity, !c.editable);
     }
+}
+
+TEST_F(BoxSettingButtonsTest, CheckRefusesInOrderAndShowsTheBoxDesignersAnswer)
+{
+    {
+        // A fresh page: the name comes first, then the component.
+        CBoxSettingDlg fresh(services);
+        EXPECT_FALSE(fresh.CheckParameters());
+        EXPECT_EQ(fresh.MessageLine()->text(), Q("IDS_BOX_SETTING_BOXNAMENOTNULL"));
+        fresh.NameEdit()->setText(Q("B1"));
+        fresh.PointsAcrossEdit()->setText(Q("0"));
+        EXPECT_FALSE(fresh.CheckParameters());
+        EXPECT_EQ(fresh.MessageLine()->text(), Q("IDS_BOX_SETTING_NOMHRFILE"));
+    }
+    auto page = OpenPage();
+    // The frame rate against a video source of 60: at least 75.
+    page->FrameRateCombo()->setCurrentIndex(page->FrameRateCombo()->findData(70));
+    EXPECT_FALSE(page->CheckParameters());
+    EXPECT_EQ(page->MessageLine()->text(), Q("IDS_BOX_SETTING_PARAMETERINVALIDPROMPT"));
+    EXPECT_TRUE(built.empty());
+    page->FrameRateCombo()->setCurrentIndex(page->FrameRateCombo()->findData(75));
+
+    struct Case {
+        int result;
+        const char* message;
+    };
+    const Case refused[] = {{1, "IDS_BOX_SETTING_CONFIGERROR"},      {2, "IDS_BOX_SETTING_HDRINITFAILED"},
+                            {-100, "IDS_BOX_SETTING_OVERLOAD"},      {-200, "IDS_BOX_SETTING_INNERERROR"},
+                            {-1, "IDS_BOX_SETTING_CREATEBDTFAILED"}, {7, "IDS_BOX_SETTING_CREATEBDTFAILED"}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.result);
+        buildResult = c.result;
+        page->EfficiencyEdit()->setText(Q("9.99"));
+        EXPECT_FALSE(page->CheckParameters());
+        EXPECT_EQ(page->MessageLine()->text(), Q(c.message));
+        EXPECT_EQ(page->EfficiencyEdit()->text(), Q("0.00"));
+        EXPECT_FALSE(page->BaseParametersFixed());
+        EXPECT_TRUE(page->NameEdit()->isEnabled());
+    }
+
+    notificationService = false;
+    EXPECT_FALSE(page->CheckParameters());
+    EXPECT_EQ(page->MessageLine()->text(), Q("IDS_BOX_SETTING_MSGPLUGINLOADFAILED"));
+
+    notificationService = true;
+    buildResult = 0;
+    built.clear();
+    ASSERT_TRUE(page->CheckParameters());
+    EXPECT_EQ(page->MessageLine()->text(), Q("IDS_BOX_SETTING_PARAMETERRIGHT"));
+    EXPECT_EQ(page->EfficiencyEdit()->text(), Q("0.73"));
+    EXPECT_TRUE(page->BaseParametersFixed());
+    EXPECT_FALSE(page->NameEdit()->isEnabled());
+    EXPECT_FALSE(page->BoxDesignButton()->isEnabled());
+    ASSERT_EQ(built.size(), 1u);
+    const BoxSettingsRecord& r = built[0];
+    EXPECT_EQ(r.boxName, L"B1");
+    EXPECT_EQ(r.frameRate, 75);
+    EXPECT_EQ(r.videoFrameRate, 60);
+    EXPECT_EQ(r.refreshFrequency, 150);
+    EXPECT_EQ(r.scanClockDivider, 10);
+    EXPECT_EQ(r.dutyNumerator, 5);
+    EXPECT_EQ(r.outputGrayLevel, 14);
+    EXPECT_EQ(r.inputGrayLevel, 8);
+    EXPECT_EQ(r.refreshMultiple, 2);
+    EXPECT_EQ(r.refreshMultipleCode, 0);
+    EXPECT_EQ(r.modulesAcross, 2);
+    EXPECT_EQ(r.modulesDown, 2);
+    EXPECT_EQ(r.moduleFilePath, (folder / "temp" / "M64.MDR").wstring());
+    EXPECT_FALSE(r.baseParametersFixed);
+
+    // A second check updates the box it built: the designer is told so.
+    ASSERT_TRUE(page->CheckParameters());
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_TRUE(built[1].baseParametersFixed);
 }
