@@ -1,15 +1,21 @@
 #pragma once
 // What the box settings page and the box designer of its plug-in hand each other:
 // the page's box and display parameters. Notification 9 fills it from a box file
-// (`boxFilePath` in, the rest out); the page owns it for the synchronous call.
+// (`boxFilePath` in, the rest out); notification 7 builds or updates the box from it
+// and gives back its luminance efficiency; notification 25 hands it the plug connections
+// of the module connection layout. The page owns it for the synchronous call.
+
+#include "Caltrin/model/ModuleConnectionLayout.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace caltrin {
 
 struct BoxSettingsRecord {
+    float efficiency = 0;  // out (7): luminance efficiency
     uint16_t frameRate = 0;
     uint16_t videoFrameRate = 0;
     uint16_t outputGrayLevel = 0;
@@ -36,6 +42,10 @@ struct BoxSettingsRecord {
     uint32_t secondClockOnRowD = 0;
     uint16_t totalBlankingIndex = 0;
     uint16_t frontBlankingIndex = 0;
+    bool baseParametersFixed = false;  // the box exists; the box designer does not rebuild it
+    std::wstring moduleFilePath;
+    std::wstring hubFilePath;
+    std::vector<PlugConnection> plugConnections;
 };
 
 }  // namespace caltrin

@@ -1,7 +1,8 @@
 #include "Caltrin/pages/CBoxSettingDlg.h"
 
 #include "Caltrin/model/BoxNotifications.h"
-#include "Caltrin/model/BoxSettingsRecord.h"
+#include "Caltrin/pages/CBoxModuleLayoutDesignDlg.h"
+#include "Caltrin/pages/CScanOrderControlCellDlg.h"
 #include "Caltrin/model/DisplayChoices.h"
 #include "common/widgets/SendProgressDialog.h"
 #include "common/SendChainFolder.h"
@@ -9,6 +10,7 @@
 #include "platform/CodePage.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -56,6 +58,10 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
       m_standby(new QPushButton(this)),
       m_load(new QPushButton(this)),
       m_changeBase(new QPushButton(this)),
+      m_boxDesign(new QPushButton(this)),
+      m_scanOrderEdit(new QPushButton(this)),
+      m_check(new QPushButton(this)),
+      m_efficiency(new QLineEdit(this)),
       m_progress(std::make_unique<SendProgressDialog>(this))
 {
     m_across->setValidator(new QIntValidator(0, 99999, m_across));
@@ -84,6 +90,12 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     m_standby->setText(Q(Text(L"IDS_BOX_SETTING_STANDBY_BTN")));
     m_load->setText(Q(Text(L"IDS_BOX_SETTING_LOAD")));
     m_changeBase->setText(Q(Text(L"IDS_BOX_SETTING_MODIFY_BASEPARAMETER")));
+    m_boxDesign->setText(Q(Text(L"IDS_BOX_SETTING_BTN_BOXDESIGN")));
+    m_boxDesign->setEnabled(false);  // a component with a layout block enables it
+    m_scanOrderEdit->setText(Q(Text(L"IDS_BOX_SETTING_SCANCONTROLCELLEDIT")));
+    m_scanOrderEdit->setEnabled(false);  // the module decides
+    m_check->setText(Q(Text(L"IDS_BOX_SETTING_CHECK")));
+    m_efficiency->setReadOnly(true);
 
     auto* form = new QFormLayout;
     form->addRow(Q(Text(L"IDS_BOX_SETTING_NAME")), m_name);
@@ -92,6 +104,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     form->addRow(Q(Text(L"IDS_BOX_SETTING_CONNMODE")), m_connection);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_MHR")), m_componentPath);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_MHRINFO")), m_componentInfo);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_STATIC_BOXDESIGN")), m_boxDesign);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_FRAME")), m_frameRate);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_VIDEO_FRAME")), m_videoRate);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_OUTPUTLEVEL")), m_outputGray);
@@ -100,8 +113,11 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     form->addRow(Q(Text(L"IDS_BOX_SETTING_FLUSHSPEEDRATE")), m_doubleRate);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_REFLUSHGHZ")), m_refresh);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_DUTYCYCLE")), m_duty);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_SCANCONTROLCELL")), m_scanOrderEdit);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_LUMEFFICIENT")), m_efficiency);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(m_check);
     layout->addWidget(m_changeBase);
     layout->addWidget(m_standby);
     layout->addWidget(m_load);
@@ -113,6 +129,9 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     connect(m_standby, &QPushButton::clicked, this, [this] { ShowStandbyPicture(); });
     connect(m_load, &QPushButton::clicked, this, [this] { LoadBoxFile(); });
     connect(m_changeBase, &QPushButton::clicked, this, [this] { ChangeBaseParameters(); });
+    connect(m_boxDesign, &QPushButton::clicked, this, [this] { EditBoxDesign(); });
+    connect(m_scanOrderEdit, &QPushButton::clicked, this, [this] { EditScanOrder(); });
+    connect(m_check, &QPushButton::clicked, this, [this] { CheckParameters(); });
     connect(m_frameRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_doubleRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
     connect(m_scanClock, &QComboBox::currentIndexChanged, this, [this] { RebuildDutyList(); });
@@ -157,9 +176,17 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
                            QString::fromStdString(error));
         return false;
     }
+    ModuleFacts facts;
+    if (!m_services.readModule || !m_services.readModule(module, facts))
+        facts = ModuleFacts();
     m_component = std::move(component);
     m_modulePath = module;
     m_hubPath = hub;
+    m_module = facts;
+    const uint32_t kind = (facts.typeWord >> 12) & 0xF;
+    m_scanOrderEditable = !(kind != 10 && kind != 5 && (facts.typeWord & 1) != 0);
+    m_scanOrderEdit->setEnabled(m_scanOrderEditable);
+    m_boxDesign->setEnabled(!m_baseFixed && m_component.parameters.has_value());
     m_componentPath->setText(QString::fromStdWString(path.wstring()));
     QString info = Q(Text(L"IDS_BOX_SETTING_MODULENAME")) + Q(platform::AnsiToWideString(m_component.moduleName)) +
                    Q(Text(L"IDS_BOX_SETTING_HUBNAME")) + Q(platform::AnsiToWideString(m_component.hubName));
@@ -178,6 +205,8 @@ void CBoxSettingDlg::EnableBaseParameters(bool enable)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{m_name, m_across, m_down, m_connection})
         w->setEnabled(enable);
+    // Without a layout block in the component there are no module connections to lay out.
+    m_boxDesign->setEnabled(enable && m_component.parameters.has_value());
 }
 
 void CBoxSettingDlg::ChangeBaseParameters()
@@ -323,6 +352,170 @@ std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
     const std::vector<std::wstring> lines = m_progress->Lines();
     m_message->setText(lines.empty() ? QString() : Q(lines.back()));
     return outcome;
+}
+
+int CBoxSettingDlg::RunDialog(QDialog& dialog)
+{
+    return m_services.runDialog ? m_services.runDialog(dialog) : dialog.exec();
+}
+
+bool CBoxSettingDlg::CheckBoxParameters(bool frequencies)
+{
+    auto refuse = [this](const wchar_t* key) {
+        m_message->setText(Q(Text(key)));
+        return false;
+    };
+    if (m_name->text().trimmed().isEmpty())
+        return refuse(L"IDS_BOX_SETTING_BOXNAMENOTNULL");
+    if (!m_baseFixed) {
+        const int across = m_across->text().toInt();
+        const int down = m_down->text().toInt();
+        if (m_hubPath.empty() || m_modulePath.empty())
+            return refuse(L"IDS_BOX_SETTING_NOMHRFILE");
+        if (across < 1 || across > 2048)
+            return refuse(L"IDS_BOX_SETTING_XPOINTSRANGE");
+        if (down < 1 || down > 2048)
+            return refuse(L"IDS_BOX_SETTING_YPOINTSRANGE");
+        if (m_module.width <= 0 || m_module.height <= 0)
+            return refuse(L"IDS_BOX_SETTING_NOMHRFILE");
+        if (across % m_module.width != 0)
+            return refuse(L"IDS_BOX_SETTING_XBOXSIZELIMIT");
+        if (down % m_module.height != 0)
+            return refuse(L"IDS_BOX_SETTING_YBOXSIZELIMIT");
+        m_modulesAcross = across / m_module.width;
+        m_modulesDown = down / m_module.height;
+    }
+    for (QComboBox* combo : {m_frameRate, m_outputGray, m_refresh, m_scanClock, m_duty, m_inputGray, m_doubleRate})
+        if (combo->currentIndex() < 0)
+            return refuse(L"IDS_BOX_SETTING_PARAMETERINVALIDPROMPT");
+    // The page refreshes asynchronously to the video source: the frame rate must be
+    // at least 1.25 times the source's.
+    if (frequencies && 4 * m_frameRate->currentData().toInt() < 5 * VideoFrameRate())
+        return refuse(L"IDS_BOX_SETTING_PARAMETERINVALIDPROMPT");
+    return true;
+}
+
+BoxSettingsRecord CBoxSettingDlg::RecordOfFields() const
+{
+    BoxSettingsRecord r;
+    r.frameRate = static_cast<uint16_t>(m_frameRate->currentData().toInt());
+    r.videoFrameRate = VideoFrameRate();
+    r.outputGrayLevel = static_cast<uint16_t>(m_outputGray->currentData().toInt());
+    r.refreshFrequency = static_cast<uint16_t>(m_refresh->currentData().toInt());
+    r.scanClockDivider = static_cast<uint16_t>(m_scanClock->currentData().toInt());
+    r.dutyNumerator = static_cast<uint16_t>(m_duty->currentData().toInt());
+    r.moduleFilePath = m_modulePath.wstring();
+    r.hubFilePath = m_hubPath.wstring();
+    r.boxName = m_name->text().trimmed().toStdWString();
+    r.modulesAcross = m_modulesAcross;
+    r.modulesDown = m_modulesDown;
+    r.pointsAcross = m_across->text().toInt();
+    r.pointsDown = m_down->text().toInt();
+    r.baseParametersFixed = m_baseFixed;
+    r.moduleWidth = m_module.width;
+    r.moduleHeight = m_module.height;
+    r.refreshMultiple = static_cast<uint16_t>(m_doubleRate->currentData().toInt());
+    for (uint16_t code = 0; code < 4; ++code)
+        if ((2u << code) == r.refreshMultiple)
+            r.refreshMultipleCode = code;
+    r.inputGrayLevel = static_cast<uint16_t>(m_inputGray->currentData().toInt());
+    if (m_scanOrderEditable)
+        r.scanOrder = m_scanOrder;
+    r.connectionMode = static_cast<uint16_t>(std::max(m_connection->currentIndex(), 0));
+    return r;
+}
+
+bool CBoxSettingDlg::EditScanOrder()
+{
+    CScanOrderControlCellDlg dialog(m_scanOrder, m_module.scanCount, m_services.text, this);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return false;
+    m_scanOrder = dialog.ScanOrder();
+    return true;
+}
+
+bool CBoxSettingDlg::CheckParameters()
+{
+    if (!CheckBoxParameters(true))
+        return false;
+    BoxSettingsRecord record = RecordOfFields();
+    int result = -1;
+    if (!m_services.notify ||
+        !m_services.notify(kCaltrinClsid, kBuildBoxNotification, 0, reinterpret_cast<LPARAM>(&record), result)) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_MSGPLUGINLOADFAILED")));
+        return false;
+    }
+    if (result != 0) {
+        m_efficiency->setText(QStringLiteral("0.00"));
+        const wchar_t* key = L"IDS_BOX_SETTING_CREATEBDTFAILED";
+        switch (result) {
+        case 1: key = L"IDS_BOX_SETTING_CONFIGERROR"; break;
+        case 2: key = L"IDS_BOX_SETTING_HDRINITFAILED"; break;
+        case -100: key = L"IDS_BOX_SETTING_OVERLOAD"; break;
+        case -200: key = L"IDS_BOX_SETTING_INNERERROR"; break;
+        default: break;
+        }
+        m_message->setText(Q(Text(key)));
+        return false;
+    }
+    if (!m_baseFixed) {
+        m_baseFixed = true;
+        EnableBaseParameters(false);
+    }
+    m_efficiency->setText(QString::asprintf("%.2f", static_cast<double>(record.efficiency)));
+    m_message->setText(Q(Text(L"IDS_BOX_SETTING_PARAMETERRIGHT")));
+    return true;
+}
+
+bool CBoxSettingDlg::EditBoxDesign()
+{
+    if (!CheckBoxParameters(false))
+        return false;
+    if (!m_component.parameters) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_NOMHRFILE")));
+        return false;
+    }
+    const design::ComponentParameterBlock& block = *m_component.parameters;
+    const LayoutTestSession::Sender sender =
+        m_services.layoutTest ? m_services.layoutTest
+                              : LayoutTestSession::Sender([](const std::vector<uint8_t>&) { return std::nullopt; });
+
+    CBoxModuleLayoutDesignDlg::Services dialogServices;
+    dialogServices.text = m_services.text;
+    dialogServices.controllerWindow = [sender](const std::vector<uint8_t>& command) {
+        const std::optional<uint32_t> answer = sender(command);
+        return answer ? static_cast<int32_t>(*answer) : 0;
+    };
+    CBoxModuleLayoutDesignDlg dialog(std::move(dialogServices), this);
+    dialog.SetLayoutParameters(m_module.width, m_module.height,
+                               {block.horizontalPoints, block.verticalPoints, static_cast<int32_t>(block.driverPolarity),
+                                static_cast<int32_t>(block.scanPolarity), block.dataLineGroups},
+                               block.scanInterval);
+    dialog.SetModuleCounts(m_modulesAcross, m_modulesDown, block.hubPlugCount);
+
+    int result = QDialog::Rejected;
+    LayoutTestSession session(sender);
+    const bool answered =
+        session.Run(LayoutTestSession::ControlParameterOf(block), [&] { result = RunDialog(dialog); });
+    m_message->setText(answered ? QString() : Q(Text(L"IDS_MODULE_FIRSETDLG_CONNFAILED")));
+    if (result != QDialog::Accepted)
+        return false;
+
+    BoxSettingsRecord record = RecordOfFields();
+    dialog.GetPlugConnections(record.plugConnections);
+    int applied = -1;
+    if (!m_services.notify ||
+        !m_services.notify(kCaltrinClsid, kApplyLayoutNotification, 0, reinterpret_cast<LPARAM>(&record), applied)) {
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_MSGPLUGINLOADFAILED")));
+        return false;
+    }
+    if (applied != 0)
+        return false;
+    if (!m_baseFixed) {
+        m_baseFixed = true;
+        EnableBaseParameters(false);
+    }
+    return true;
 }
 
 }  // namespace caltrin

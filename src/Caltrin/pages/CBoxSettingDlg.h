@@ -8,11 +8,15 @@
 // or load leaves every field as it was.
 
 #include "common/design/lib/BoxComponentFile.h"
+#include "Caltrin/model/BoxSettingsRecord.h"
 #include "Caltrin/send/BoxSendWorker.h"
+#include "Caltrin/send/LayoutTestSession.h"
 #include "common/widgets/SendProgressDialog.h"
 #include "platform/Types.h"
 
 #include <QWidget>
+
+#include <array>
 
 #include <filesystem>
 #include <functional>
@@ -21,6 +25,7 @@
 #include <string>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +36,14 @@ using cardsend::SendProgressDialog;
 
 class CBoxSettingDlg final : public QWidget {
 public:
+    // What the page takes from the module driver file of a box component.
+    struct ModuleFacts {
+        int32_t width = 0;  // pixels across and down of one module
+        int32_t height = 0;
+        uint16_t scanCount = 0;
+        uint32_t typeWord = 0;  // decides whether the scan order can be edited
+    };
+
     struct Services {
         controllerpipes::IControllerPipes* pipes = nullptr;
         IBoxSendChain* chain = nullptr;
@@ -45,6 +58,13 @@ public:
         std::function<std::wstring(const std::wstring& title, const std::wstring& filter,
                                    const std::wstring& proposedName)> chooseSavePath;
         std::function<std::wstring(const std::wstring& title, const std::wstring& filter)> chooseOpenPath;
+        // Reads the component's module file; false when it cannot be read (the module
+        // size then stays unknown and the box design cannot be edited).
+        std::function<bool(const std::filesystem::path& moduleFile, ModuleFacts& facts)> readModule;
+        // The controller manager's endpoint for the layout test; none: it is never reached.
+        LayoutTestSession::Sender layoutTest;
+        // Runs a modal dialog of the page; exec() when empty.
+        std::function<int(QDialog& dialog)> runDialog;
     };
 
     explicit CBoxSettingDlg(Services services, QWidget* parent = nullptr);
@@ -69,6 +89,18 @@ public:
     bool BaseParametersFixed() const { return m_baseFixed; }
     // "Standby Photo": the box designer shows the standby picture of the open box.
     void ShowStandbyPicture();
+    // Box design "Edit": the module connection layout dialog under the receiving
+    // cards' layout test; after OK the box designer applies the plug connections and
+    // the base parameters are locked. True when the layout was applied.
+    bool EditBoxDesign();
+    // Scan order "Edit": the scan order editor on the module's scan units; its table
+    // is kept after OK. True when it was.
+    bool EditScanOrder();
+    // "Check": the box designer builds or updates the box from the page's parameters
+    // and reports its luminance efficiency; a box it built locks the base
+    // parameters. True when it accepted them (the message line says which).
+    bool CheckParameters();
+    const std::array<uint16_t, 16>& ScanOrder() const { return m_scanOrder; }
 
     uint16_t VideoFrameRate() const;
     const design::BoxComponent& Component() const { return m_component; }
@@ -92,6 +124,10 @@ public:
     QPushButton* StandbyButton() const { return m_standby; }
     QPushButton* LoadButton() const { return m_load; }
     QPushButton* ChangeBaseButton() const { return m_changeBase; }
+    QPushButton* BoxDesignButton() const { return m_boxDesign; }
+    QPushButton* ScanOrderButton() const { return m_scanOrderEdit; }
+    QPushButton* CheckButton() const { return m_check; }
+    QLineEdit* EfficiencyEdit() const { return m_efficiency; }
     QComboBox* OutputGrayCombo() const { return m_outputGray; }
     QComboBox* InputGrayCombo() const { return m_inputGray; }
     SendProgressDialog* Progress() const { return m_progress.get(); }
@@ -101,6 +137,14 @@ private:
     // The base parameters as a send or a save needs them; false (the message line
     // says why) when one is missing or out of range.
     bool CheckBaseParameters();
+    // The box's parameters as the box designer builds the box from them: name, the
+    // component and its module (which must divide the box's size: the module grid is
+    // worked out) and, with `frequencies`, the frame rate against the video source.
+    // False with the message on the message line.
+    bool CheckBoxParameters(bool frequencies);
+    // The page's parameters as the box designer takes them with notifications 7 and 25.
+    BoxSettingsRecord RecordOfFields() const;
+    int RunDialog(QDialog& dialog);
     void EnableBaseParameters(bool enable);
     // Selects the entry whose data is `value`; the first one when none has it.
     static void Select(QComboBox* combo, int value);
@@ -113,6 +157,11 @@ private:
     design::BoxComponent m_component;
     std::filesystem::path m_modulePath;
     std::filesystem::path m_hubPath;
+    ModuleFacts m_module;
+    int32_t m_modulesAcross = 1;
+    int32_t m_modulesDown = 1;
+    std::array<uint16_t, 16> m_scanOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    bool m_scanOrderEditable = false;
     QLineEdit* m_name;
     QLineEdit* m_across;
     QLineEdit* m_down;
@@ -133,6 +182,10 @@ private:
     QPushButton* m_standby;
     QPushButton* m_load;
     QPushButton* m_changeBase;
+    QPushButton* m_boxDesign;
+    QPushButton* m_scanOrderEdit;
+    QPushButton* m_check;
+    QLineEdit* m_efficiency;
     bool m_baseFixed = false;
     std::unique_ptr<SendProgressDialog> m_progress;
 };

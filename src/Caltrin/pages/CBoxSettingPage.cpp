@@ -1,5 +1,6 @@
 #include "Caltrin/pages/CBoxSettingPage.h"
 
+#include "Caltrin/model/ModuleImport.h"
 #include "Caltrin/send/NotifyBoxSendChain.h"
 #include "common/IMultilingualInterface.h"
 #include "common/INotifyService.h"
@@ -46,6 +47,17 @@ CBoxSettingPage::CBoxSettingPage(IPluginHost* host) : m_host(host)
         service->Release();
         return true;
     };
+    m_services.readModule = [host](const std::filesystem::path& file, CBoxSettingDlg::ModuleFacts& facts) {
+        // The module data plug-in gives the module's size; its scan count and type
+        // word are not among what it offers, so the scan order stays editable.
+        ImportedModule imported;
+        if (ModuleImport::Load(host ? host : GetPluginHost(), file.wstring(), imported) != ModuleImport::Done)
+            return false;
+        facts.width = imported.module.width;
+        facts.height = imported.module.height;
+        return true;
+    };
+    m_services.layoutTest = LayoutTestSession::LocalEndpoint(std::chrono::milliseconds(1000));
     m_services.chooseSavePath = [this](const std::wstring& title, const std::wstring& filter,
                                        const std::wstring& proposed) {
         const QString chosen = QFileDialog::getSaveFileName(m_window, QString::fromStdWString(title),
