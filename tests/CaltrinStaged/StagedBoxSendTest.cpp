@@ -35,6 +35,7 @@
 #include "common/HalvernIds.h"
 #include "common/SendChainFolder.h"
 #include "common/design/IDesignUIPlugin.h"
+#include "support/StagedCardQueries.h"
 #include "support/StagedControllerRun.h"
 
 #include <QLabel>
@@ -166,38 +167,17 @@ protected:
     void Start() { ASSERT_TRUE(run->Start()); }
     void Stop() { run->Stop(); }
 
-    // The command pipe answers request 2 with the card and its receiving cards once
-    // the controller manager has detected them (it detects twice a second).
+    // The simulated card once the controller manager has detected it and its receiving cards.
     bool WaitForCards()
     {
-        for (int round = 0; round < 160; ++round) {
-            if (std::unique_ptr<controllerpipes::IPipeConnection> c = pipes.OpenCommand(1000)) {
-                std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
-                halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_COUNT_RECEIVER_CARDS);
-                if (c->Write(block) && c->Read(block.size(), reply) && reply.size() == block.size() &&
-                    halvernpipe::GetU16(reply.data(), 4) == 1 &&
-                    halvernpipe::GetU16(reply.data(), 14) + halvernpipe::GetU16(reply.data(), 16) > 0) {
-                    std::copy_n(reply.begin() + 6, key.size(), key.begin());
-                    return true;
-                }
-            }
-            ::poll(nullptr, 0, 250);
-        }
-        return false;
+        const std::optional<testsupport::CardKey> found = testsupport::WaitForSimulatedCards(pipes);
+        if (found)
+            key = *found;
+        return found.has_value();
     }
 
     // The driver file the controller manager runs for the card (request 35).
-    std::string DriverText()
-    {
-        std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
-        halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_QUERY_DRIVER_TEXT);
-        std::copy(key.begin(), key.end(), block.begin() + halvernpipe::drivertext::kKeyAt);
-        std::string text;
-        if (controllerpipes::SendPipeCommand(pipes, block, 1000, true, &reply) && reply.size() == block.size())
-            halvernpipe::GetTerminated(reply.data(), halvernpipe::drivertext::kReplyPayloadAt + 8,
-                                       halvernpipe::drivertext::kTextSize, text);
-        return text;
-    }
+    std::string DriverText() { return testsupport::DriverTextOf(pipes, key); }
 
     std::function<std::wstring(const wchar_t*)> Texts()
     {
@@ -230,7 +210,7 @@ protected:
     Progress progress;
     Chain chain;
     std::vector<int> pauses;
-    std::array<uint8_t, 8> key{};
+    testsupport::CardKey key{};
 };
 
 }  // namespace

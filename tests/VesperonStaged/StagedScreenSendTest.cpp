@@ -22,6 +22,7 @@
 #include "common/widgets/SendProgressDialog.h"
 #include "platform/AtomicFile.h"
 #include "support/DesignFiles/BdtBuilder.h"
+#include "support/StagedCardQueries.h"
 #include "support/StagedControllerRun.h"
 
 #include <QCheckBox>
@@ -132,38 +133,17 @@ protected:
         run.reset();
     }
 
-    // The command pipe answers request 2 with the card once the controller manager has
-    // detected it and its receiving cards (it detects twice a second).
+    // The simulated card once the controller manager has detected it and its receiving cards.
     bool WaitForCards()
     {
-        for (int round = 0; round < 160; ++round) {
-            if (std::unique_ptr<controllerpipes::IPipeConnection> c = pipes.OpenCommand(1000)) {
-                std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
-                halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_COUNT_RECEIVER_CARDS);
-                if (c->Write(block) && c->Read(block.size(), reply) && reply.size() == block.size() &&
-                    halvernpipe::GetU16(reply.data(), 4) == 1 &&
-                    halvernpipe::GetU16(reply.data(), 14) + halvernpipe::GetU16(reply.data(), 16) > 0) {
-                    std::copy_n(reply.begin() + 6, key.size(), key.begin());
-                    return true;
-                }
-            }
-            ::poll(nullptr, 0, 250);
-        }
-        return false;
+        const std::optional<testsupport::CardKey> found = testsupport::WaitForSimulatedCards(pipes);
+        if (found)
+            key = *found;
+        return found.has_value();
     }
 
     // The driver file the controller manager runs for the card (request 35).
-    std::string DriverText()
-    {
-        std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
-        halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_QUERY_DRIVER_TEXT);
-        std::copy(key.begin(), key.end(), block.begin() + halvernpipe::drivertext::kKeyAt);
-        std::string text;
-        if (controllerpipes::SendPipeCommand(pipes, block, 1000, true, &reply) && reply.size() == block.size())
-            halvernpipe::GetTerminated(reply.data(), halvernpipe::drivertext::kReplyPayloadAt + 8,
-                                       halvernpipe::drivertext::kTextSize, text);
-        return text;
-    }
+    std::string DriverText() { return testsupport::DriverTextOf(pipes, key); }
 
     // The driver file once the controller manager has taken the one it was handed (it
     // loads it after the request has been read): at most 5 s.
@@ -202,7 +182,7 @@ protected:
     std::unique_ptr<vesperon::ScreenSender> sender;
     Chain chain;
     std::vector<int> pauses;
-    std::array<uint8_t, 8> key{};
+    testsupport::CardKey key{};
 };
 
 std::wstring Joined(const std::vector<std::wstring>& lines)
