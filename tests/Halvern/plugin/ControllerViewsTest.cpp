@@ -564,6 +564,23 @@ TEST_F(ControllerViewsTest, OffsetsFromTheOffsetDialogReachTheGridAndTheCard)
     EXPECT_EQ(shown->value, L"11,21,31,297,6");
 }
 
+namespace {
+
+// The local socket folder of a test that serves the controller manager's endpoint.
+struct IpcFolder {
+    explicit IpcFolder(const std::filesystem::path& folder)
+    {
+        std::filesystem::create_directory(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        platform::SetLocalIpcFolderOverride(folder.string() + "/");
+    }
+    ~IpcFolder() { platform::SetLocalIpcFolderOverride(""); }
+    IpcFolder(const IpcFolder&) = delete;
+    IpcFolder& operator=(const IpcFolder&) = delete;
+};
+
+}  // namespace
+
 // The module designer's walking-point command on its way to a card: the design
 // tool's link sends it over the real local socket to the controller manager's
 // endpoint, which hands it to the controller panel; the panel's selected controller
@@ -571,15 +588,7 @@ TEST_F(ControllerViewsTest, OffsetsFromTheOffsetDialogReachTheGridAndTheCard)
 // tells the designer whether the point was lit.
 TEST_F(ControllerViewsTest, TheDesignersWalkingPointReachesTheSelectedControllersCards)
 {
-    struct IpcFolder {
-        explicit IpcFolder(const std::filesystem::path& folder)
-        {
-            std::filesystem::create_directory(folder);
-            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-            platform::SetLocalIpcFolderOverride(folder.string() + "/");
-        }
-        ~IpcFolder() { platform::SetLocalIpcFolderOverride(""); }
-    } ipc(folder / "ipc");
+    const IpcFolder ipc(folder / "ipc");
     MakePanel();
     panel->RefreshDevices();
     appframe::ControllerManagerEndpoint endpoint(false, {});
@@ -636,15 +645,7 @@ TEST_F(ControllerViewsTest, TheDesignersWalkingPointReachesTheSelectedController
 // pattern's two words as the wizard laid them out, and the end command is taken too.
 TEST_F(ControllerViewsTest, TheWizardsTestPatternReachesTheFirstControllersCards)
 {
-    struct IpcFolder {
-        explicit IpcFolder(const std::filesystem::path& folder)
-        {
-            std::filesystem::create_directory(folder);
-            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-            platform::SetLocalIpcFolderOverride(folder.string() + "/");
-        }
-        ~IpcFolder() { platform::SetLocalIpcFolderOverride(""); }
-    } ipc(folder / "ipc");
+    const IpcFolder ipc(folder / "ipc");
     MakePanel();
     panel->RefreshDevices();
     appframe::ControllerManagerEndpoint endpoint(false, {});
@@ -687,15 +688,7 @@ TEST_F(ControllerViewsTest, TheWizardsTestPatternReachesTheFirstControllersCards
 // dialog runs, and its first byte 0 once the dialog has ended.
 TEST_F(ControllerViewsTest, TheLayoutTestsControlParameterReachesTheCardsWhileTheDialogRuns)
 {
-    struct IpcFolder {
-        explicit IpcFolder(const std::filesystem::path& folder)
-        {
-            std::filesystem::create_directory(folder);
-            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-            platform::SetLocalIpcFolderOverride(folder.string() + "/");
-        }
-        ~IpcFolder() { platform::SetLocalIpcFolderOverride(""); }
-    } ipc(folder / "ipc");
+    const IpcFolder ipc(folder / "ipc");
     MakePanel();
     panel->RefreshDevices();
     appframe::ControllerManagerEndpoint endpoint(false, {});
