@@ -467,6 +467,7 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
     case kLoadBoxFileNotification:
         return LoadIntoRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
     case kScanCountNotification: return ScanCount();
+    case kBuildBoxNotification: return BuildFromRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
     case kApplyLayoutNotification:
         return ApplyConnectionLayout(reinterpret_cast<const BoxSettingsRecord*>(lparam));
     default: return -1;
@@ -485,7 +486,7 @@ void CBoxDesignPanelDlg::TakeDisplayValues(const BoxSettingsRecord& record)
 }
 
 int CBoxDesignPanelDlg::RebuildFromRecord(const BoxSettingsRecord& record, const BoardRecord& board,
-                                          const std::vector<std::pair<size_t, std::vector<PixelPoint>>>& chains)
+                                          const std::function<int(BoxLayout&, int, float)>& place)
 {
     BoxDocument fresh;
     fresh.header.boxLock = 1;
@@ -498,13 +499,8 @@ int CBoxDesignPanelDlg::RebuildFromRecord(const BoxSettingsRecord& record, const
     if (BoardFiles::ReadHubFile(record.hubFilePath, fresh.header.hubs) != 0)
         return 2;
     fresh.layout.HubPlugs() = BoardFiles::ToHubPlugs(fresh.header.hubs);
-    // A chain behind a plug the HUB board does not have would drop its modules.
-    for (const auto& chain : chains)
-        if (chain.first >= fresh.layout.HubPlugs().size())
-            return ModulePlacement::BadGrid;
     const CanvasView& view = m_canvas->View();
-    const int placed = ModulePlacement::FromList(fresh.layout, GetPluginHost(), record.moduleFilePath, chains,
-                                                 view.Zoom(), view.QuarterZoom());
+    const int placed = place(fresh.layout, view.Zoom(), view.QuarterZoom());
     if (placed != ModulePlacement::Done)
         return placed;
     ShowNewDocument(std::move(fresh));
@@ -532,7 +528,50 @@ int CBoxDesignPanelDlg::ApplyConnectionLayout(const BoxSettingsRecord* record)
             positions.push_back({x, y});
         chains.push_back({static_cast<size_t>(plug.plugAddress), std::move(positions)});
     }
-    return RebuildFromRecord(*record, board, chains);
+    return RebuildFromRecord(*record, board, [&](BoxLayout& layout, int zoom, float quarterZoom) {
+        // A chain behind a plug the HUB board does not have would drop its modules.
+        for (const auto& chain : chains)
+            if (chain.first >= layout.HubPlugs().size())
+                return static_cast<int>(ModulePlacement::BadGrid);
+        return ModulePlacement::FromList(layout, GetPluginHost(), record->moduleFilePath, chains, zoom, quarterZoom);
+    });
+}
+
+int CBoxDesignPanelDlg::BuildFromRecord(BoxSettingsRecord* record)
+{
+    if (!record)
+        return -1;
+    BoardRecord board;
+    if (BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", board) != 0)
+        return 1;
+    TakeDisplayValues(*record);
+    if (!record->baseParametersFixed) {
+        const int built = RebuildFromRecord(*record, board, [&](BoxLayout& layout, int zoom, float quarterZoom) {
+            return ModulePlacement::InGrid(layout, GetPluginHost(), record->modulesAcross, record->modulesDown,
+                                           record->moduleFilePath, record->connectionMode, zoom, quarterZoom);
+        });
+        if (built != 0)
+            return built;
+    }
+    if (m_state == None)
+        return -1;
+    int32_t right = 0, bottom = 0;
+    for (const PlacedModuleRecord& m : m_doc.layout.Modules()) {
+        right = std::max<int32_t>(right, m.x + m.width);
+        bottom = std::max<int32_t>(bottom, m.y + m.height);
+    }
+    record->pointsAcross = right;
+    record->pointsDown = bottom;
+    record->scanCount = static_cast<uint16_t>(ScanCount());
+    record->rotation = m_display.rotated ? 90 : 0;
+    // Without a scheduling of its own the box keeps the efficiency and blanking times
+    // of the parameter block it holds.
+    const DisplayParameterBlock::StoredSettings held =
+        DisplayParameterBlock::ReadSettings(m_doc.parameters.block, m_doc.versions[0], m_doc.versions[1]);
+    record->efficiency = m_doc.parameters.efficiency;
+    record->totalBlankingTime = held.totalBlankingTime;
+    record->frontBlankingTime = held.frontBlankingTime;
+    return 0;
 }
 
 int CBoxDesignPanelDlg::ScanCount() const

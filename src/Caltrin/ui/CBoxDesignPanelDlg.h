@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -121,8 +122,14 @@ private:
     // HUB board lacks, else the module placement's code; the box stays on failure.
     int ApplyConnectionLayout(const BoxSettingsRecord* record);
     void TakeDisplayValues(const BoxSettingsRecord& record);
+    // Notification 7: as 25, with the module grid of the record's numbers and
+    // connection mode, then the record's out fields from the box; -1 when no box
+    // exists after it.
+    int BuildFromRecord(BoxSettingsRecord* record);
+    // A new box of the record's name and HUB file whose modules `place` lays out;
+    // shown when both succeed (0), else 2 or the placement's code and the box stays.
     int RebuildFromRecord(const BoxSettingsRecord& record, const BoardRecord& board,
-                          const std::vector<std::pair<size_t, std::vector<PixelPoint>>>& chains);
+                          const std::function<int(BoxLayout&, int zoom, float quarterZoom)>& place);
     // Shows a document just made as a new, unsaved box.
     void ShowNewDocument(BoxDocument doc);
     void NotifyMainPlugin();

@@ -1,9 +1,10 @@
 // What the box design panel answers to the box settings page of its plug-in: the
-// open box's scan rows and the module connection layout, which makes a new box
-// from the page's record.
+// open box's scan rows, the module connection layout and the page's "Check", which
+// both make a new box from the page's record.
 
 #include "BoxFixtures.h"
 
+#include "Caltrin/file/DisplayParameterBlock.h"
 #include "Caltrin/model/BoxNotifications.h"
 #include "Caltrin/model/BoxSettingsRecord.h"
 #include "Caltrin/ui/CBoxDesignPanelDlg.h"
@@ -86,6 +87,7 @@ protected:
         platform::SetProgramFolderOverride("");
     }
     int Apply() { return panel->OnNotify(kApplyLayoutNotification, 0, reinterpret_cast<LPARAM>(&record)); }
+    int Check() { return panel->OnNotify(kBuildBoxNotification, 0, reinterpret_cast<LPARAM>(&record)); }
     // The (x, y) of the modules of a plug's chain, in chain order.
     std::vector<std::pair<int, int>> ChainPositions(size_t plug)
     {
@@ -203,4 +205,100 @@ TEST_F(PanelNotifyTest, WithoutTheBoardCatalogueNothingIsTaken)
     EXPECT_EQ(Apply(), 1);
     EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::None);
     EXPECT_NE(panel->DisplayValues().scanClockDivider, 6);
+}
+
+TEST_F(PanelNotifyTest, CheckBuildsTheGridOfTheRecordAndDescribesTheBox)
+{
+    record.plugConnections.clear();
+    record.modulesAcross = 3;
+    record.modulesDown = 2;
+    record.connectionMode = 0;
+    ASSERT_EQ(Check(), 0);
+    const BoxDocument& doc = panel->Document();
+    EXPECT_EQ(doc.header.boxName, L"Cabinet");
+    EXPECT_EQ(doc.header.refreshFrequency, 100);
+    EXPECT_EQ(panel->DisplayValues().scanClockDivider, 6);
+    ASSERT_EQ(doc.layout.Modules().size(), 6u);
+    // Mode 0: one chain per row, from its rightmost module leftwards.
+    EXPECT_EQ(ChainPositions(0), (std::vector<std::pair<int, int>>{{4, 0}, {2, 0}, {0, 0}}));
+    EXPECT_EQ(ChainPositions(1), (std::vector<std::pair<int, int>>{{4, 1}, {2, 1}, {0, 1}}));
+    EXPECT_EQ(record.pointsAcross, 6);
+    EXPECT_EQ(record.pointsDown, 2);
+    EXPECT_EQ(record.scanCount, panel->Document().layout.Modules()[0].valueB) << "the module's scan rows";
+    EXPECT_NE(record.scanCount, 0);
+    EXPECT_EQ(record.rotation, 0);
+    EXPECT_EQ(record.efficiency, 0.0f) << "a new box has not been scheduled";
+
+    // Mode 2 chains the columns top down.
+    record.connectionMode = 2;
+    ASSERT_EQ(Check(), 3) << "three columns are more chains than the two plugs";
+    record.modulesAcross = 2;
+    record.modulesDown = 3;
+    ASSERT_EQ(Check(), 0);
+    EXPECT_EQ(ChainPositions(1), (std::vector<std::pair<int, int>>{{2, 0}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(record.pointsAcross, 4);
+    EXPECT_EQ(record.pointsDown, 3);
+}
+
+TEST_F(PanelNotifyTest, CheckOfFixedParametersGivesTheHeldEfficiencyAndBlankingTimes)
+{
+    record.baseParametersFixed = true;
+    EXPECT_EQ(Check(), -1) << "no box to describe";
+    record.baseParametersFixed = false;
+    record.modulesAcross = 2;
+    record.modulesDown = 1;
+    ASSERT_EQ(Check(), 0);
+    // The box holds a parameter block, as one read from a box file does.
+    BoxDocument& doc = panel->Document();
+    doc.versions = {2, 0, 0};
+    DisplayParameterBlock::Fields fields;
+    fields.totalBlankingIndex = 2;
+    fields.totalBlankingTime = 1500;
+    fields.frontBlankingTime = 250;
+    const auto block = DisplayParameterBlock::Build(fields);
+    ASSERT_TRUE(block);
+    doc.parameters.block = *block;
+    doc.parameters.efficiency = 0.75f;
+    record.baseParametersFixed = true;
+    record.modulesAcross = 1;
+    record.frameRate = 30;
+    ASSERT_EQ(Check(), 0);
+    EXPECT_EQ(panel->Document().layout.Modules().size(), 2u) << "the box is not rebuilt";
+    EXPECT_EQ(panel->Document().header.frameRate, 30);
+    EXPECT_EQ(record.efficiency, 0.75f);
+    EXPECT_EQ(record.totalBlankingTime, 1500u);
+    EXPECT_EQ(record.frontBlankingTime, 250u);
+    EXPECT_EQ(record.pointsAcross, 4);
+}
+
+TEST_F(PanelNotifyTest, ACheckThatCannotBuildTheBoxKeepsIt)
+{
+    record.modulesAcross = 2;
+    record.modulesDown = 1;
+    ASSERT_EQ(Check(), 0);
+    const BoxSettingsRecord good = record;
+    const struct {
+        const char* what;
+        std::wstring hub, module;
+        int across, down, result;
+    } cases[] = {
+        {"missing HUB file", Wide(dir / "gone.HDR"), good.moduleFilePath, 2, 1, 2},
+        {"more rows than plugs", good.hubFilePath, good.moduleFilePath, 2, 3, 3},
+        {"no modules across", good.hubFilePath, good.moduleFilePath, 0, 1, 3},
+        {"missing module file", good.hubFilePath, Wide(dir / "gone.MDR"), 2, 1, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        record = good;
+        record.boxName = L"Other";
+        record.hubFilePath = c.hub;
+        record.moduleFilePath = c.module;
+        record.modulesAcross = c.across;
+        record.modulesDown = c.down;
+        EXPECT_EQ(Check(), c.result);
+        EXPECT_EQ(panel->Document().header.boxName, L"Cabinet");
+        EXPECT_EQ(panel->Document().layout.Modules().size(), 2u);
+    }
+    platform::SetProgramFolderOverride((dir / "empty").string());
+    EXPECT_EQ(Check(), 1) << "no board catalogue";
 }
