@@ -46,6 +46,11 @@ struct BoxSettingsRecord {
     std::wstring moduleFilePath;
     std::wstring hubFilePath;
     std::vector<PlugConnection> plugConnections;
+    // Out (7): what the box designer tells the page of the box it built.
+    uint16_t rotation = 0;  // 90 or 0
+    uint16_t scanCount = 0;
+    uint32_t totalBlankingTime = 0;
+    uint32_t frontBlankingTime = 0;
 };
 
 }  // namespace caltrin

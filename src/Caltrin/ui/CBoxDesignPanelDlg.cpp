@@ -261,12 +261,20 @@ int CBoxDesignPanelDlg::New()
         }
     }
     header.hubFile = request.hubFile;
+    BoxDocument doc;
+    doc.header = std::move(header);
+    ShowNewDocument(std::move(doc));
+    return 0;
+}
+
+void CBoxDesignPanelDlg::ShowNewDocument(BoxDocument doc)
+{
     int major = 0, minor = 0, build = 0;
     ReadRunInfoVersion(&major, &minor, &build);
-    m_doc = BoxDocument();
-    m_doc.versions = {major, minor, build};
-    m_doc.header = std::move(header);
-    m_doc.layout.HubPlugs() = BoardFiles::ToHubPlugs(m_doc.header.hubs);
+    doc.versions = {major, minor, build};
+    m_doc = std::move(doc);
+    if (m_doc.layout.HubPlugs().empty())
+        m_doc.layout.HubPlugs() = BoardFiles::ToHubPlugs(m_doc.header.hubs);
     ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
     m_canvas->ResetCanvas();
@@ -279,7 +287,6 @@ int CBoxDesignPanelDlg::New()
     m_filePath.clear();
     m_fileName = m_doc.header.boxName + L".BDT";
     NotifyMainPlugin();
-    return 0;
 }
 
 int CBoxDesignPanelDlg::Open(const wchar_t* given)
@@ -459,8 +466,126 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
         return 0;
     case kLoadBoxFileNotification:
         return LoadIntoRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
+    case kScanCountNotification: return ScanCount();
+    case kBuildBoxNotification: return BuildFromRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
+    case kApplyLayoutNotification:
+        return ApplyConnectionLayout(reinterpret_cast<const BoxSettingsRecord*>(lparam));
     default: return -1;
     }
+}
+
+void CBoxDesignPanelDlg::TakeDisplayValues(const BoxSettingsRecord& record)
+{
+    m_display.frameRate = record.frameRate;
+    m_display.outputGrayLevel = record.outputGrayLevel;
+    m_display.refreshFrequency = record.refreshFrequency;
+    m_display.scanClockDivider = record.scanClockDivider;
+    m_doc.header.frameRate = record.frameRate;
+    m_doc.header.outputGreyLevel = record.outputGrayLevel;
+    m_doc.header.refreshFrequency = record.refreshFrequency;
+}
+
+int CBoxDesignPanelDlg::RebuildFromRecord(const BoxSettingsRecord& record, const BoardRecord& board,
+                                          const std::function<int(BoxLayout&, int, float)>& place)
+{
+    BoxDocument fresh;
+    fresh.header.boxLock = 1;
+    fresh.header.boxName = record.boxName;
+    fresh.header.board = board;
+    fresh.header.frameRate = record.frameRate;
+    fresh.header.outputGreyLevel = record.outputGrayLevel;
+    fresh.header.refreshFrequency = record.refreshFrequency;
+    fresh.header.hubFile = record.hubFilePath;
+    if (BoardFiles::ReadHubFile(record.hubFilePath, fresh.header.hubs) != 0)
+        return 2;
+    fresh.layout.HubPlugs() = BoardFiles::ToHubPlugs(fresh.header.hubs);
+    const CanvasView& view = m_canvas->View();
+    const int placed = place(fresh.layout, view.Zoom(), view.QuarterZoom());
+    if (placed != ModulePlacement::Done)
+        return placed;
+    ShowNewDocument(std::move(fresh));
+    m_canvas->Redraw();
+    return 0;
+}
+
+int CBoxDesignPanelDlg::ApplyConnectionLayout(const BoxSettingsRecord* record)
+{
+    if (!record)
+        return -1;
+    BoardRecord board;
+    if (BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", board) != 0)
+        return 1;
+    TakeDisplayValues(*record);
+    if (record->baseParametersFixed)
+        return 0;
+    // Plug address n is the n-th plug of the HUB board.
+    std::vector<std::pair<size_t, std::vector<PixelPoint>>> chains;
+    for (const PlugConnection& plug : record->plugConnections) {
+        if (plug.plugAddress < 0)
+            return ModulePlacement::BadGrid;
+        std::vector<PixelPoint> positions;
+        for (const auto& [x, y] : plug.modulePositions)
+            positions.push_back({x, y});
+        chains.push_back({static_cast<size_t>(plug.plugAddress), std::move(positions)});
+    }
+    return RebuildFromRecord(*record, board, [&](BoxLayout& layout, int zoom, float quarterZoom) {
+        // A chain behind a plug the HUB board does not have would drop its modules.
+        for (const auto& chain : chains)
+            if (chain.first >= layout.HubPlugs().size())
+                return static_cast<int>(ModulePlacement::BadGrid);
+        return ModulePlacement::FromList(layout, GetPluginHost(), record->moduleFilePath, chains, zoom, quarterZoom);
+    });
+}
+
+int CBoxDesignPanelDlg::BuildFromRecord(BoxSettingsRecord* record)
+{
+    if (!record)
+        return -1;
+    BoardRecord board;
+    if (BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", board) != 0)
+        return 1;
+    TakeDisplayValues(*record);
+    if (!record->baseParametersFixed) {
+        const int built = RebuildFromRecord(*record, board, [&](BoxLayout& layout, int zoom, float quarterZoom) {
+            return ModulePlacement::InGrid(layout, GetPluginHost(), record->modulesAcross, record->modulesDown,
+                                           record->moduleFilePath, record->connectionMode, zoom, quarterZoom);
+        });
+        if (built != 0)
+            return built;
+    }
+    if (m_state == None)
+        return -1;
+    int32_t right = 0, bottom = 0;
+    for (const PlacedModuleRecord& m : m_doc.layout.Modules()) {
+        right = std::max<int32_t>(right, m.x + m.width);
+        bottom = std::max<int32_t>(bottom, m.y + m.height);
+    }
+    record->pointsAcross = right;
+    record->pointsDown = bottom;
+    record->scanCount = static_cast<uint16_t>(ScanCount());
+    record->rotation = m_display.rotated ? 90 : 0;
+    // Without a scheduling of its own the box keeps the efficiency and blanking times
+    // of the parameter block it holds.
+    const DisplayParameterBlock::StoredSettings held =
+        DisplayParameterBlock::ReadSettings(m_doc.parameters.block, m_doc.versions[0], m_doc.versions[1]);
+    record->efficiency = m_doc.parameters.efficiency;
+    record->totalBlankingTime = held.totalBlankingTime;
+    record->frontBlankingTime = held.frontBlankingTime;
+    return 0;
+}
+
+int CBoxDesignPanelDlg::ScanCount() const
+{
+    if (m_state == None)
+        return 0;
+    // The chain check sets the box's scan rows; until it has run they are those of
+    // the first module that has any.
+    if (m_doc.layout.ScanValue() != 0)
+        return m_doc.layout.ScanValue();
+    for (const PlacedModuleRecord& m : m_doc.layout.Modules())
+        if (m.valueB > 0)
+            return m.valueB;
+    return 0;
 }
 
 int CBoxDesignPanelDlg::LoadIntoRecord(BoxSettingsRecord* record)

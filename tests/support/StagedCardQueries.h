@@ -1,0 +1,57 @@
+#pragma once
+// What a test asks the staged controller manager about its simulated card, through
+// the command pipe: the card once it has been detected, and the driver file it runs.
+
+#include "common/ControllerPipeClient.h"
+#include "common/HalvernPipe.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+using CardKey = std::array<uint8_t, 8>;
+
+// Request 2, asked until the controller manager has detected the card and its
+// receiving cards (it detects twice a second), for 40 s at most: the card's key.
+inline std::optional<CardKey> WaitForSimulatedCards(controllerpipes::IControllerPipes& pipes)
+{
+    for (int round = 0; round < 160; ++round) {
+        if (std::unique_ptr<controllerpipes::IPipeConnection> c = pipes.OpenCommand(1000)) {
+            std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
+            halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_COUNT_RECEIVER_CARDS);
+            if (c->Write(block) && c->Read(block.size(), reply) && reply.size() == block.size() &&
+                halvernpipe::GetU16(reply.data(), 4) == 1 &&
+                halvernpipe::GetU16(reply.data(), 14) + halvernpipe::GetU16(reply.data(), 16) > 0) {
+                CardKey key{};
+                std::copy_n(reply.begin() + 6, key.size(), key.begin());
+                return key;
+            }
+        }
+        ::poll(nullptr, 0, 250);
+    }
+    return std::nullopt;
+}
+
+// The driver file the controller manager runs for the card (request 35); empty when
+// it does not answer.
+inline std::string DriverTextOf(controllerpipes::IControllerPipes& pipes, const CardKey& key)
+{
+    std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
+    halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_QUERY_DRIVER_TEXT);
+    std::copy(key.begin(), key.end(), block.begin() + halvernpipe::drivertext::kKeyAt);
+    std::string text;
+    if (controllerpipes::SendPipeCommand(pipes, block, 1000, true, &reply) && reply.size() == block.size())
+        halvernpipe::GetTerminated(reply.data(), halvernpipe::drivertext::kReplyPayloadAt + 8,
+                                   halvernpipe::drivertext::kTextSize, text);
+    return text;
+}
+
+}  // namespace testsupport
