@@ -146,11 +146,12 @@ protected:
     std::string DriverText() { return testsupport::DriverTextOf(pipes, key); }
 
     // The driver file once the controller manager has taken the one it was handed (it
-    // loads it after the request has been read): at most 5 s.
+    // loads it after the request has been read, which under the sanitizers takes
+    // seconds): at most 60 s, and no longer than it takes.
     std::string DriverTextOnceItIs(const fs::path& expected)
     {
         std::string text;
-        for (int round = 0; round < 100; ++round) {
+        for (int round = 0; round < 1200; ++round) {
             text = DriverText();
             if (fs::path(text) == expected)
                 break;
