@@ -198,7 +198,10 @@ protected:
         s.chain = &chain;
         s.progress = &progress;
         s.text = Texts();
-        s.pause = [this](int ms) { pauses.push_back(ms); };
+        s.pause = [this](int ms) {
+            pauses.push_back(ms);
+            testsupport::StagedSendPause(ms);
+        };
         s.sendFolder = sendFolder;
         return BoxSendWorker(std::move(s));
     }
@@ -278,7 +281,7 @@ TEST_F(StagedBoxSend, TheSettingsPageSendsItsBoxAndKeepsItOnceTheControllerManag
     services.pipes = &pipes;
     services.chain = &chain;
     services.text = Texts();
-    services.pause = [](int) {};
+    services.pause = testsupport::StagedSendPause;
     services.programFolder = design;
     services.sendFolder = sendFolder;
     caltrin::CBoxSettingDlg page(services);
@@ -333,7 +336,10 @@ TEST_F(StagedBoxSend, TheSettingsDialogsPageSendsThroughTheDesignersOfTheDesignT
     ASSERT_NE(found, pages.end()) << "the box designer serves its page";
     ISettingBase* page = *found;
     std::vector<int> waits;
-    boxDesigner->SettingPage()->PageServices().pause = [&](int ms) { waits.push_back(ms); };
+    boxDesigner->SettingPage()->PageServices().pause = [&](int ms) {
+        waits.push_back(ms);
+        testsupport::StagedSendPause(ms);
+    };
     idrenne::SettingsDialog settings(pages);
     settings.resize(900, 700);
     settings.ShowPage(static_cast<int>(found - pages.begin()));

@@ -122,7 +122,10 @@ protected:
             const std::wstring k = key;
             return k == L"IDS_SCREEN_SETTING_FORMAT_SENDSTATUS" ? std::wstring(L"syncing %d") : k;
         };
-        s.pause = [this](int ms) { pauses.push_back(ms); };
+        s.pause = [this](int ms) {
+            pauses.push_back(ms);
+            testsupport::StagedSendPause(ms);
+        };
         s.sendFolder = sendFolder;
         return s;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // What a test asks the staged controller manager about its simulated card, through
-// the command pipe: the card once it has been detected, and the driver file it runs.
+// the command pipe: the card once it has been detected, and the driver file it runs;
+// and the pause of a send to it.
 
+#include "common/CardSendSession.h"
 #include "common/ControllerPipeClient.h"
 #include "common/HalvernPipe.h"
 
@@ -52,6 +54,15 @@ inline std::string DriverTextOf(controllerpipes::IControllerPipes& pipes, const 
         halvernpipe::GetTerminated(reply.data(), halvernpipe::drivertext::kReplyPayloadAt + 8,
                                    halvernpipe::drivertext::kTextSize, text);
     return text;
+}
+
+// The pause of a send to the staged controller manager: the rounds of the wait for
+// the cards' synchronisation pause for real, since another process synchronises the
+// cards in real time; every other pause of the send passes at once.
+inline void StagedSendPause(int ms)
+{
+    if (ms == cardsend::CommandPipeSession::kSyncPollPauseMs)
+        ::poll(nullptr, 0, ms);
 }
 
 }  // namespace testsupport
