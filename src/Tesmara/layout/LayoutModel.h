@@ -7,14 +7,17 @@
 // The walk is made per channel (one per colour and data group). The user walks the
 // first pass of the first data group cell by cell; every step asks the hardware to
 // light the next chain position (the sender) and records one exec point per channel
-// template. When the pass is complete, GenerateWalk derives the other passes (one per
-// scan row, shifted along the walk's edge, or put on the row starts the user chose)
-// and the other data groups, and stores every row in reverse walking order.
+// template. When the pass is complete, GenerateWalk derives the other passes and data
+// groups from it (see WalkGenerator, which also builds the walk from the wizard's
+// module record).
 
 #include "Tesmara/document/ModuleLayoutData.h"
 #include "Tesmara/layout/ModuleParameterRecord.h"
+#include "Tesmara/layout/WalkGenerator.h"
+#include "Tesmara/layout/WalkParameters.h"
 #include "Tesmara/layout/WalkPointCommand.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,25 +32,6 @@ struct LedCountEntry {
     uint16_t parallelGroup = 0;
     uint16_t count = 0;
     bool operator==(const LedCountEntry&) const = default;
-};
-
-// What the walk is made for: the scan and channel set-up of the module.
-struct WalkParameters {
-    uint16_t scans = 1;
-    uint16_t width = 0, height = 0;
-    std::array<uint32_t, 3> decomposition{};
-    uint16_t pointsPerGroup = 0;  // points of one channel over all its passes
-    uint16_t passLength = 0;      // points of one scan-row pass
-    uint16_t dataGroups = 1;
-    std::vector<uint16_t> channelColours;  // one per channel of a data group
-    std::vector<std::pair<uint16_t, uint16_t>> virtualRuns;  // (start, length)
-
-    // The usual set-up of a module: `dataGroups` groups of channels of the given
-    // colours, each driving width x height / dataGroups points in `scans` passes.
-    static WalkParameters ForModule(uint16_t width, uint16_t height, uint16_t scans, uint16_t dataGroups,
-                                    std::vector<uint16_t> channelColours);
-    // The set-up the wizard's module record names.
-    static WalkParameters FromRecord(const ModuleParameterRecord& record);
 };
 
 class LayoutModel {
@@ -131,7 +115,7 @@ public:
     // The wizard's module record the walk is made for (not owned; null for none):
     // the walk starts anew with one empty template per channel of the record.
     void SetModuleRecord(ModuleParameterRecord* record);
-    ModuleParameterRecord* ModuleRecord() const { return m_record; }
+    ModuleParameterRecord* ModuleRecord() const { return m_generator.Record(); }
     // Builds the whole walk from the record's templates (their first passes): the
     // further passes and data groups, and the record's virtual entries. 0, or -1
     // when the first pass lies on no module edge or a point would leave the module.
@@ -208,11 +192,8 @@ private:
     bool PassDone() const { return m_nextPoint == m_params.passLength + 1; }
     void Select(size_t cell);
 
-    bool AddDataGroups(std::vector<ExecPointGroup>& walk, int mode, int linesPerPass) const;
-    void SplitIntoRecord(const std::vector<ExecPointGroup>& walk, int mode);
-
     ModuleLayoutData& m_data;
-    ModuleParameterRecord* m_record = nullptr;
+    WalkGenerator m_generator;
     bool m_manualWalking = false;
     bool m_hardwareBusy = true;
     uint16_t m_blockCount = 0;

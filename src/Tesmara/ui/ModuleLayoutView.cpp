@@ -27,7 +27,12 @@ ModuleLayoutView::ModuleLayoutView(ModuleDocument& document, QWidget* parent)
       m_document(document),
       m_model(std::make_unique<LayoutModel>(document.layout, document.info.width, document.info.height)),
       m_view(document.info.width, document.info.height),
-      m_painter(document.layout)
+      m_painter(document.layout),
+      m_walkTest(
+          document,
+          [this](std::function<void()> result) { QMetaObject::invokeMethod(this, std::move(result), Qt::QueuedConnection); },
+          [this](const QString& text) { Tell(text); },
+          [this](const HardwareWalkTest::Outcome& outcome, bool readChannels) { HardwareAnswered(outcome, readChannels); })
 {
     setObjectName(QStringLiteral("ModuleLayoutView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -238,8 +243,7 @@ void ModuleLayoutView::Refresh()
     m_blinkPhase = false;
     m_model->SetAsyncSender({});
     m_link.reset();
-    m_walkTest.reset();
-    m_hardwareWalkRunning = false;
+    m_walkTest.Reset();
     m_painter.RebuildTiles();
     m_view.Resize(size());
     update();
@@ -321,85 +325,27 @@ void ModuleLayoutView::Tell(const QString& text) const
         m_messages(text);
 }
 
-HardwareWalkTest& ModuleLayoutView::WalkTest()
-{
-    if (!m_walkTest)
-        m_walkTest = std::make_unique<HardwareWalkTest>(
-            [this](std::function<void()> result) {
-                QMetaObject::invokeMethod(this, std::move(result), Qt::QueuedConnection);
-            },
-            m_walkTestTimeouts);
-    return *m_walkTest;
-}
-
-HardwareWalkTest::Request ModuleLayoutView::WalkTestRequest(bool readChannels) const
-{
-    HardwareWalkTest::Request request;
-    for (const ExecPointGroup& group : m_document.layout.groups)
-        request.groupIndices.push_back(group.index);
-    const SocketPins& socket = m_document.socket;
-    const ModuleInfo& info = m_document.info;
-    request.channelRequest = walktest::ChannelRequestPacket(
-        socket.ScanCount(), socket.PinCount(),
-        socket.SignalMap(true, info.driverChip.polarity, info.scanChip.polarity, info.scanChip.type));
-    request.scans = socket.ScanCount();
-    request.readChannels = readChannels;
-    return request;
-}
-
-void ModuleLayoutView::RunWalkTest(bool readChannels)
-{
-    HardwareWalkTest& test = WalkTest();
-    if (!test.PortOpen()) {
-        std::string device = m_walkTestDevice;
-        if (device.empty())
-            device = qEnvironmentVariable("LEDSUITE_WALK_TEST_PORT").toStdString();
-        if (!device.empty())
-            test.OpenPort(device);  // without it the link check reports no link
-    }
-    test.Start(WalkTestRequest(readChannels),
-               [this, readChannels](const HardwareWalkTest::Outcome& outcome) { WalkTestDone(outcome, readChannels); });
-}
-
 void ModuleLayoutView::StartHardwareWalkTest()
 {
-    if (!m_document.layout.walkFinished || HardwareTestPending())
-        return;
-    if (!m_document.socket.IsComplete()) {
-        Tell(QStringLiteral("Please check socket design."));
-        return;
-    }
-    RunWalkTest(false);
+    if (m_document.layout.walkFinished)
+        m_walkTest.Start(false);
 }
 
 void ModuleLayoutView::ReadHardwareChannels()
 {
-    if (HardwareTestPending())
+    if (m_walkTest.Pending())
         return;
     ResetWalk();
-    if (!m_document.socket.IsComplete()) {
-        Tell(QStringLiteral("Please check socket design."));
-        return;
-    }
-    RunWalkTest(true);
+    m_walkTest.Start(true);
 }
 
-void ModuleLayoutView::WalkTestDone(const HardwareWalkTest::Outcome& outcome, bool readChannels)
+void ModuleLayoutView::HardwareAnswered(const HardwareWalkTest::Outcome& outcome, bool readChannels)
 {
-    using Result = HardwareWalkTest::Result;
-    if (outcome.result == Result::Busy)
-        return;
-    if (outcome.result != Result::Ready) {
-        Tell(QStringLiteral("Please Check Link."));
-        return;
-    }
     if (readChannels && outcome.channels)
         m_model->SetHardwareChannels(outcome.channels->groups, outcome.channels->blockCount);
-    // The hardware answered: manual walking on the hardware, with the walking tools.
+    // Manual walking on the hardware, with the walking tools.
     m_model->SetManualWalkingMode(true);
     EnterManualWalkingMode(true);
-    if (!readChannels)
-        m_hardwareWalkRunning = true;
     m_painter.RebuildTiles();
     if (m_changed)
         m_changed();
@@ -408,21 +354,14 @@ void ModuleLayoutView::WalkTestDone(const HardwareWalkTest::Outcome& outcome, bo
 
 void ModuleLayoutView::StopHardwareWalk()
 {
-    if (!m_hardwareWalkRunning)
-        return;
-    m_hardwareWalkRunning = false;
-    if (!HardwareTestPending()) {
-        HardwareWalkTest::Request request = WalkTestRequest(false);
-        request.linkOnly = true;
-        WalkTest().Start(std::move(request), {});
-    }
-    update();
+    if (m_walkTest.StopWalk())
+        update();
 }
 
 void ModuleLayoutView::ResetWalk()
 {
     m_model->ResetWalk();
-    m_hardwareWalkRunning = false;
+    m_walkTest.ForgetWalk();
     m_manualMode = false;
     m_painter.RebuildTiles();
     emit EnableStatesChanged();
@@ -598,7 +537,7 @@ void ModuleLayoutView::wheelEvent(QWheelEvent* event)
 
 void ModuleLayoutView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_hardwareWalkRunning) {
+    if (event->button() == Qt::LeftButton && m_walkTest.WalkRunning()) {
         StopHardwareWalk();
         return;
     }

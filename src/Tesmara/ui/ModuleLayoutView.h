@@ -7,12 +7,12 @@
 // or arrow key walks one point of the first pass (see LayoutModel) and the cell
 // walked to is the only part of the window painted again.
 
-#include "Tesmara/layout/HardwareWalkTest.h"
 #include "Tesmara/layout/LayoutModel.h"
 #include "Tesmara/layout/LayoutPainter.h"
 #include "Tesmara/layout/LayoutViewport.h"
 #include "Tesmara/layout/WalkPointLink.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
+#include "Tesmara/ui/LayoutWalkTestRunner.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -114,23 +114,22 @@ public:
     // `timeout`); a step not delivered is taken back and the user told.
     void StartHardwareWalk(std::chrono::milliseconds timeout = std::chrono::milliseconds(50),
                            WalkPointLink::Transport transport = {});
-    // The walking test on the test hardware's serial port (the device given here, or
-    // else the one the environment variable LEDSUITE_WALK_TEST_PORT names): with the
-    // walk finished and the socket design complete, the link is checked and the
-    // channels requested off this thread; when the hardware answered, the canvas
+    // The walking test on the test hardware's serial port (see LayoutWalkTestRunner):
+    // with the walk finished and the socket design complete, the link is checked and
+    // the channels requested off this thread; when the hardware answered, the canvas
     // walks on the hardware (HardwareWalkRunning), otherwise the user is told
     // "Please Check Link.".
     void StartHardwareWalkTest();
     // A walk on the hardware from the start: the walk is reset, and the channels the
     // test hardware names become the walk's groups, walked point by point.
     void ReadHardwareChannels();
-    void SetWalkTestDevice(std::string device) { m_walkTestDevice = std::move(device); }
-    void SetWalkTestTimeouts(HardwareWalkTest::Timeouts timeouts) { m_walkTestTimeouts = timeouts; }
-    bool HardwareWalkRunning() const { return m_hardwareWalkRunning; }
+    void SetWalkTestDevice(std::string device) { m_walkTest.SetDevice(std::move(device)); }
+    void SetWalkTestTimeouts(HardwareWalkTest::Timeouts timeouts) { m_walkTest.SetTimeouts(timeouts); }
+    bool HardwareWalkRunning() const { return m_walkTest.WalkRunning(); }
     // A click while the canvas walks on the hardware ends that walk: the link is
     // checked once more (value 0) and the canvas is drawn whole again.
     void StopHardwareWalk();
-    bool HardwareTestPending() const { return m_walkTest && m_walkTest->Running(); }
+    bool HardwareTestPending() const { return m_walkTest.Pending(); }
     // Forgets the walk: no walked cell, every LED dimmed, manual walking off.
     void ResetWalk();
 
@@ -172,10 +171,7 @@ private:
     void Tell(const wchar_t* key, const QString& fallback);
     void WorkerDone(int argument, bool delivered);
     void Tell(const QString& text) const;
-    HardwareWalkTest& WalkTest();
-    HardwareWalkTest::Request WalkTestRequest(bool readChannels) const;
-    void RunWalkTest(bool readChannels);
-    void WalkTestDone(const HardwareWalkTest::Outcome& outcome, bool readChannels);
+    void HardwareAnswered(const HardwareWalkTest::Outcome& outcome, bool readChannels);
 
     ModuleDocument& m_document;
     std::unique_ptr<LayoutModel> m_model;
@@ -200,10 +196,7 @@ private:
     bool m_firstPointToggle = true;
     QTimer m_blinkTimer;
     WalkPointLink::Transport m_workerTransport;
-    std::string m_walkTestDevice;
-    HardwareWalkTest::Timeouts m_walkTestTimeouts;
-    bool m_hardwareWalkRunning = false;
-    std::unique_ptr<HardwareWalkTest> m_walkTest;  // its results are posted to this object
+    LayoutWalkTestRunner m_walkTest;  // its results are posted to this object
     std::unique_ptr<WalkPointLink> m_link;  // last: its results are posted to this object
     std::unique_ptr<WalkPointLink> m_workerLink;
 };
