@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "art"))
 from picture_files import bmp, png  # noqa: E402
+from toolbar_strip import toolbar_strip  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "data", "design", "Modules", "Caltrin")
 
@@ -172,24 +173,11 @@ BUTTONS = {
 }
 
 
-# The toolbar's strip, 1800 x 34, shown unscaled from the top-left corner: grey
-# shading from light to dark with a light top line and a dark bottom line.
-STRIP_W, STRIP_H = 1800, 34
-
-
-def strip(x, y):
-    if y == 0:
-        return (150, 150, 150)
-    if y == STRIP_H - 1:
-        return (60, 60, 60)
-    v = 120 - (36 * y) // (STRIP_H - 1)
-    return (v, v, v)
-
-
 os.makedirs(OUT, exist_ok=True)
 bmp(os.path.join(OUT, "module_Figure.bmp"), FIGURE_W, FIGURE_H, figure)
 png(os.path.join(OUT, "toolbar_boxshape.png"), 22, 22, outline_button)
 bmp(os.path.join(OUT, "module_facade.bmp"), FACADE_W, FACADE_H, facade)
 for name, glyph in BUTTONS.items():
     png(os.path.join(OUT, name), 22, 22, button(glyph))
-bmp(os.path.join(OUT, "toolbar_background.bmp"), STRIP_W, STRIP_H, strip)
+# The toolbar's strip, 1800 x 34.
+toolbar_strip(os.path.join(OUT, "toolbar_background.bmp"), 34)

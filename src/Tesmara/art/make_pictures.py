@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "art"))
 from picture_files import bmp, png  # noqa: E402
+from toolbar_strip import toolbar_strip  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "data", "design", "Modules", "Tesmara")
 
@@ -139,15 +140,5 @@ png(os.path.join(OUT, "toolbaricon_walk_marker.png"), 22, 22,
 png(os.path.join(OUT, "toolbaricon_walk_reset.png"), 22, 22,
     page(lambda x, y: (230, 230, 230) if 20 < (x - 11) ** 2 + (y - 11) ** 2 < 40 and not (x > 11 and y < 11) else (30, 30, 30)))
 
-# The walking-point strip's background, 1800 x 40, shown unscaled from the top-left
-# corner: grey shading from light to dark with a light top line and a dark bottom line.
-def strip(x, y):
-    if y == 0:
-        return (150, 150, 150)
-    if y == 39:
-        return (60, 60, 60)
-    v = 120 - (36 * y) // 39
-    return (v, v, v)
-
-
-bmp(os.path.join(OUT, "toolbar_background.bmp"), 1800, 40, strip)
+# The walking-point strip's background, 1800 x 40.
+toolbar_strip(os.path.join(OUT, "toolbar_background.bmp"), 40)
