@@ -110,6 +110,7 @@ std::vector<Picture> ScreenDesignerPictures(const std::string& folder)
         {m + "toolbar_showinfo.png", face, {10, 9}, kYellow},
         {m + "toolbar_del.png", face, {13, 13}, QColor(220, 40, 40)},
         {m + "toolbar_check.png", face, {11, 18}, QColor(60, 180, 60)},
+        {m + "toolbar_background.bmp", {1800, 34}, {900, 0}, kStripTop},
     };
 }
 
@@ -161,7 +162,7 @@ TEST(DesignPicturesTest, TheModuleDesignersButtonsCanvasAndDecompositionPictures
     ExpectShipped(ModuleDesignerPictures());
 }
 
-TEST(DesignPicturesTest, TheScreenDesignersButtonsAreShipped)
+TEST(DesignPicturesTest, TheScreenDesignersButtonsAndStripsAreShipped)
 {
     ExpectShipped(ScreenDesignerPictures("Vesperon"));
     ExpectShipped(ScreenDesignerPictures("Renquist"));

@@ -13,6 +13,7 @@
 #include "RenquistFixtures.h"
 #include "Tiberlin/CParseLargeScreenData.h"
 #include "common/widgets/CGdipButton.h"
+#include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 #include "support/DesignFiles/LdtBuilder.h"
 
@@ -163,6 +164,37 @@ TEST_F(PanelTest, ToolbarButtonsInTheirRow)
     }
     EXPECT_EQ(tips, (QStringList{"手动添加大屏", "自动添加大屏", "连线", "显示大屏信息", "删除", "检查大屏连接"}));
     EXPECT_FALSE(toolbar->AddButton("again", kCommandDelete, "toolbar_del.png")) << "an id is there once";
+}
+
+// The toolbar shows the strip of its module folder behind the buttons, its rows as
+// high as the toolbar stretched over the toolbar's width; without the picture it is
+// plain grey.
+TEST(PhysicsScreenToolbarTest, ShowsTheBackgroundStripOfItsModuleFolder)
+{
+    const struct {
+        const char* programFolder;  // null: the test program's own, with the module folder
+        QRgb top, middle, bottom;   // rows 0, 16 and 33
+    } cases[] = {
+        {nullptr, qRgb(150, 150, 150), qRgb(103, 103, 103), qRgb(60, 60, 60)},
+        {"/nonexistent", qRgb(100, 100, 100), qRgb(100, 100, 100), qRgb(100, 100, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.programFolder ? c.programFolder : "program folder");
+        platform::SetProgramFolderOverride(c.programFolder ? c.programFolder : "");
+        PhysicsScreenToolbar toolbar;
+        ASSERT_TRUE(toolbar.AddButton("t", 1025, "toolbar_manual.png"));
+        QWidget frame;
+        frame.resize(400, 40);
+        ASSERT_EQ(toolbar.Create(platform::ToHandle(&frame), 0, 0, 400, 34), 0);
+        const QImage shown = toolbar.Window()->grab().toImage();
+        ASSERT_EQ(shown.size(), QSize(400, 34));
+        for (int x : {2, 300, 399}) {  // left of the first button, right of it, the far end
+            EXPECT_EQ(shown.pixel(x, 0), c.top) << x;
+            EXPECT_EQ(shown.pixel(x, 16), c.middle) << x;
+            EXPECT_EQ(shown.pixel(x, 33), c.bottom) << x;
+        }
+    }
+    platform::SetProgramFolderOverride("");
 }
 
 TEST_F(PanelTest, TitleAndStateFollowTheDocument)

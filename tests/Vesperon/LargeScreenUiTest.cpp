@@ -20,6 +20,7 @@
 #include "support/FixtureHelpers.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -92,6 +93,40 @@ TEST(VesperonPluginTest, PanelOnlyWithItsWindowToolbarOnDemand)
     parent.reset();  // the toolbar goes with it; the plug-in must not delete it again
     EXPECT_EQ(plugin->Toolbar(), nullptr);
     plugin.reset();
+    platform::SetProgramFolderOverride("");
+}
+
+// The toolbar shows the strip of its module folder unscaled from its top-left corner,
+// the buttons over it (a toolbar 32 pixels high shows its rows 0 to 31); without the
+// picture it is plain grey.
+TEST(VesperonPluginTest, TheToolbarShowsTheBackgroundStripOfItsModuleFolder)
+{
+    const struct {
+        const char* programFolder;
+        QRgb top, middle, bottom;  // rows 0, 16 and 31
+    } cases[] = {
+        {LEDSUITE_DESIGN_STAGE, qRgb(150, 150, 150), qRgb(103, 103, 103), qRgb(87, 87, 87)},
+        {"/nonexistent", qRgb(100, 100, 100), qRgb(100, 100, 100), qRgb(100, 100, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.programFolder);
+        platform::SetProgramFolderOverride(c.programFolder);
+        QWidget frame;
+        frame.resize(800, 100);
+        LargeScreenToolbar toolbar;
+        const int owner = 0;
+        toolbar.AddButtonGroup(&owner, [](int) { return 0; });
+        ASSERT_TRUE(toolbar.AddButton(&owner, 1025, LEDSUITE_DESIGN_STAGE "/Modules/Vesperon/toolbar_manual.png", "t"));
+        ASSERT_EQ(toolbar.Create(reinterpret_cast<HWND>(&frame), 0, 0, 800, 32), 0);
+        const QImage shown = toolbar.grab().toImage();
+        ASSERT_EQ(shown.size(), QSize(800, 32));
+        for (int x : {2, 400, 799}) {  // left of the first button, right of it, the far end
+            EXPECT_EQ(shown.pixel(x, 0), c.top) << x;
+            EXPECT_EQ(shown.pixel(x, 16), c.middle) << x;
+            EXPECT_EQ(shown.pixel(x, 31), c.bottom) << x;
+        }
+        EXPECT_NE(shown.pixel(18, 16), c.middle) << "the button is drawn over it";
+    }
     platform::SetProgramFolderOverride("");
 }
 

@@ -5,6 +5,8 @@
 #include "platform/WindowHandle.h"
 
 #include <QEvent>
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -23,10 +25,13 @@ QAbstractButton* MakeImageButton(QWidget* parent, const QString& imagePath, cons
     return button;
 }
 
-// The toolbar's window: lays the buttons out whenever it is resized.
+// The toolbar's window: lays the buttons out whenever it is resized, and shows the
+// background picture behind them, its rows as high as the window stretched over the
+// window's width (plain grey while the picture is missing).
 class ToolbarWindow final : public QWidget {
 public:
-    ToolbarWindow(QWidget* parent, std::function<void()> layout) : QWidget(parent), m_layout(std::move(layout))
+    ToolbarWindow(QWidget* parent, std::function<void()> layout, QString backgroundPath)
+        : QWidget(parent), m_layout(std::move(layout)), m_backgroundPath(std::move(backgroundPath))
     {
         setAutoFillBackground(true);
         QPalette pal = palette();
@@ -36,9 +41,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override { m_layout(); }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_background.isNull())
+            m_background.load(m_backgroundPath);
+        if (!m_background.isNull())
+            QPainter(this).drawImage(rect(), m_background, QRect(0, 0, 1800, height()));
+    }
 
 private:
     std::function<void()> m_layout;
+    QString m_backgroundPath;
+    QImage m_background;
 };
 
 }  // namespace
@@ -69,7 +83,9 @@ int PhysicsScreenToolbar::Create(HWND parent, int x, int y, int cx, int cy)
     if (!m_window) {
         for (Entry& entry : m_entries)
             entry.button = nullptr;  // they went with the window
-        m_window = new ToolbarWindow(parentWidget, [this] { Layout(); });
+        m_window = new ToolbarWindow(parentWidget, [this] { Layout(); },
+                                     QString::fromStdWString(GetModuleFolder(L"Renquist")) +
+                                         QStringLiteral("toolbar_background.bmp"));
     }
     CreateButtons();
     m_window->setGeometry(x, y, cx, cy);

@@ -1,7 +1,7 @@
 #pragma once
 // The toolbar the design tool shows above the physical-screen document: the
 // panel's buttons in a row at x = 5 + 33 k, 28 x 28, each click handed to the panel
-// as its command id.
+// as its command id, over "toolbar_background.bmp" of the module folder.
 
 #include "common/design/IDesignUIPlugin.h"
 

@@ -1,11 +1,31 @@
 #include "Vesperon/ui/LargeScreenToolbar.h"
 
+#include "common/SupportHelpers.h"
 #include "common/widgets/CGdipButton.h"
 #include "platform/WindowHandle.h"
 
+#include <QPainter>
+#include <QPalette>
+
 namespace vesperon {
 
-LargeScreenToolbar::LargeScreenToolbar(QWidget* parent) : QWidget(parent) { hide(); }
+LargeScreenToolbar::LargeScreenToolbar(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(100, 100, 100));
+    setPalette(p);
+    hide();
+}
+
+void LargeScreenToolbar::paintEvent(QPaintEvent*)
+{
+    // Looked for again while it is missing: the module folder may be known only later.
+    if (m_background.isNull())
+        m_background.load(QString::fromStdWString(GetModuleFolder(L"Vesperon")) + QStringLiteral("toolbar_background.bmp"));
+    if (!m_background.isNull())
+        QPainter(this).drawImage(0, 0, m_background);
+}
 
 int LargeScreenToolbar::Create(HWND parent, int x, int y, int cx, int cy)
 {

@@ -1,10 +1,13 @@
 #pragma once
 // The large-screen designer's toolbar: groups of image buttons, each group owned by
 // the window its commands go to. Buttons are 28 x 28 pixels, 5 pixels from the left
-// and 33 apart; only the first group is shown and passes its commands on.
+// and 33 apart; only the first group is shown and passes its commands on. Behind
+// them the toolbar shows "toolbar_background.bmp" of the module folder unscaled from
+// its top-left corner, or plain grey (100, 100, 100) while the picture is missing.
 
 #include "common/design/IDesignUIPlugin.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -35,6 +38,9 @@ public:
     bool AddButton(const void* owner, int command, const QString& image, const QString& tip);
     CGdipButton* Button(int command) const;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     struct Group {
         const void* owner;
@@ -43,6 +49,7 @@ private:
     };
     std::vector<Group> m_groups;
     bool m_created = false;
+    QImage m_background;
 };
 
 }  // namespace vesperon
