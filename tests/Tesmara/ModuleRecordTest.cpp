@@ -94,6 +94,7 @@ TEST(ModuleRecord, ASplitModulesWalkDoublesTheTemplatesIntoTheRecord)
         uint16_t columns, rows, scans, groups, splitMode;
         Points expected;  // the doubled template's one row, in walking order
         uint16_t direction;
+        Points pass = {};  // the first pass walked; none: along the top row
     };
     const Case cases[] = {
         // One pass per channel: the split mode says where the other half lies.
@@ -108,6 +109,12 @@ TEST(ModuleRecord, ASplitModulesWalkDoublesTheTemplatesIntoTheRecord)
         // Several passes: the walk's edge decides; the half beyond the edge comes first.
         {"a pass along the top: the half below", 4, 2, 2, 1, 0,
          {{0, 2}, {0, 0}, {1, 2}, {1, 0}, {2, 2}, {2, 0}, {3, 2}, {3, 0}}, 1},
+        {"a pass along the bottom: the half above", 4, 2, 2, 1, 0,
+         {{0, -1}, {0, 1}, {1, -1}, {1, 1}, {2, -1}, {2, 1}, {3, -1}, {3, 1}}, 1, {{0, 1}, {1, 1}, {2, 1}, {3, 1}}},
+        {"a pass down the right side: the half to the left", 2, 4, 2, 1, 0,
+         {{-1, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, 2}, {1, 2}, {-1, 3}, {1, 3}}, 0, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}},
+        {"a pass down the left side: the half to the right", 2, 4, 2, 1, 0,
+         {{2, 0}, {0, 0}, {2, 1}, {0, 1}, {2, 2}, {0, 2}, {2, 3}, {0, 3}}, 0, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,9 +132,13 @@ TEST(ModuleRecord, ASplitModulesWalkDoublesTheTemplatesIntoTheRecord)
         record.splitDirection = 7;
         m.model.SetModuleRecord(&record);
         ASSERT_EQ(m.model.Templates().size(), 2u) << "a template per channel of the record";
-        for (int x = 0; x < c.columns; ++x)
-            ASSERT_EQ(m.model.WalkTo(x, 0), x + 1 == c.columns ? LayoutModel::Step::PassComplete
-                                                                : LayoutModel::Step::PointRecorded);
+        Points pass = c.pass;
+        if (pass.empty())
+            for (int x = 0; x < c.columns; ++x)
+                pass.emplace_back(x, 0);
+        for (size_t i = 0; i < pass.size(); ++i)
+            ASSERT_EQ(m.model.WalkTo(pass[i].first, pass[i].second),
+                      i + 1 == pass.size() ? LayoutModel::Step::PassComplete : LayoutModel::Step::PointRecorded);
         EXPECT_TRUE(record.groupTemplates.empty()) << "the step generates without splitting";
         ASSERT_TRUE(m.model.GenerateWalk(true));
         ASSERT_EQ(record.groupTemplates.size(), 2u);

@@ -204,40 +204,41 @@ void WalkGenerator::SplitIntoRecord(const std::vector<ExecPointGroup>& walk, int
         d.rows.push_back(std::move(row));
         return d;
     };
-    if (walk.front().rows.size() == 1) {
-        const uint16_t splitMode = record.splitMode;
-        const bool acrossWidth = splitMode == 0 || splitMode == 2;
-        for (const ExecPointGroup& g : walk) {
-            if (g.rows.empty())
-                continue;
-            const ExecPointRow& row = g.rows.front();
-            ExecPointRow shifted = row;
-            for (ExecPoint& p : shifted.points) {
-                if (acrossWidth)
-                    p.column = static_cast<int16_t>(p.column + m_columns);
-                else
-                    p.row = static_cast<int16_t>(p.row + m_rows);
-            }
-            record.groupTemplates.push_back(splitMode <= 1 ? doubled(g, row, shifted, 1) : doubled(g, shifted, row, 1));
-        }
+    // A single pass: the other half lies right of the module (split modes 0 and 2) or
+    // below it (1 and 3), and modes 0 and 1 take this half first. Several passes: the
+    // other half lies beyond the module in the direction the passes follow each
+    // other, and comes first.
+    const bool singlePass = walk.front().rows.size() == 1;
+    int dx = 0, dy = 0;
+    bool otherHalfFirst = true;
+    if (singlePass) {
+        const bool acrossWidth = record.splitMode == 0 || record.splitMode == 2;
+        if (acrossWidth)
+            dx = m_columns;
+        else
+            dy = m_rows;
+        otherHalfFirst = record.splitMode > 1;
         record.splitDirection = acrossWidth ? 0 : 1;
-        return;
+    } else {
+        switch (mode) {
+        case 0: dy = m_rows; break;
+        case 1: dy = -m_rows; break;
+        case 2: dx = -m_columns; break;
+        default: dx = m_columns; break;
+        }
+        record.splitDirection = mode == 0 || mode == 1 ? 1 : 0;
     }
-    record.splitDirection = mode == 0 || mode == 1 ? 1 : 0;
     for (const ExecPointGroup& g : walk) {
         if (g.rows.empty())
             continue;
         const ExecPointRow& row = g.rows.front();
-        ExecPointRow shifted = row;
-        for (ExecPoint& p : shifted.points) {
-            switch (mode) {
-            case 0: p.row = static_cast<int16_t>(p.row + m_rows); break;
-            case 1: p.row = static_cast<int16_t>(p.row - m_rows); break;
-            case 2: p.column = static_cast<int16_t>(p.column - m_columns); break;
-            default: p.column = static_cast<int16_t>(p.column + m_columns); break;
-            }
+        ExecPointRow other = row;
+        for (ExecPoint& p : other.points) {
+            p.column = static_cast<int16_t>(p.column + dx);
+            p.row = static_cast<int16_t>(p.row + dy);
         }
-        record.groupTemplates.push_back(doubled(g, shifted, row, row.value));
+        const uint16_t value = singlePass ? 1 : row.value;
+        record.groupTemplates.push_back(otherHalfFirst ? doubled(g, other, row, value) : doubled(g, row, other, value));
     }
 }
 
