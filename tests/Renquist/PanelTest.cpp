@@ -21,6 +21,7 @@
 #include <functional>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -166,21 +167,32 @@ TEST_F(PanelTest, ToolbarButtonsInTheirRow)
     EXPECT_FALSE(toolbar->AddButton("again", kCommandDelete, "toolbar_del.png")) << "an id is there once";
 }
 
-// The toolbar shows the strip of its module folder behind the buttons, its rows as
+// The toolbar shows the picture of its module folder behind the buttons, its rows as
 // high as the toolbar stretched over the toolbar's width; without the picture it is
-// plain grey.
-TEST(PhysicsScreenToolbarTest, ShowsTheBackgroundStripOfItsModuleFolder)
+// plain grey. The shipped strip's rows 0, 16 and 33 show in a toolbar 34 pixels
+// high; of a picture whose left half is red and right half blue, 400 pixels show
+// both halves squeezed.
+TEST(PhysicsScreenToolbarTest, ShowsTheBackgroundPictureOfItsModuleFolder)
 {
+    const TempFolder halves;
+    std::filesystem::create_directories(halves / "Modules/Renquist");
+    QImage picture(1800, 34, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 0, 0));
+    QPainter(&picture).fillRect(900, 0, 900, 34, QColor(0, 0, 255));
+    ASSERT_TRUE(picture.save(QString::fromStdString((halves / "Modules/Renquist/toolbar_background.bmp").string())));
+
+    const QRgb grey = qRgb(100, 100, 100);
     const struct {
-        const char* programFolder;  // null: the test program's own, with the module folder
-        QRgb top, middle, bottom;   // rows 0, 16 and 33
+        std::string programFolder;  // empty: the test program's own, with the module folder
+        std::vector<std::pair<QPoint, QRgb>> shown;  // left of the first button, right of it, the far end
     } cases[] = {
-        {nullptr, qRgb(150, 150, 150), qRgb(103, 103, 103), qRgb(60, 60, 60)},
-        {"/nonexistent", qRgb(100, 100, 100), qRgb(100, 100, 100), qRgb(100, 100, 100)},
+        {"", {{{2, 0}, qRgb(150, 150, 150)}, {{300, 16}, qRgb(103, 103, 103)}, {{399, 33}, qRgb(60, 60, 60)}}},
+        {"/nonexistent", {{{2, 0}, grey}, {{300, 16}, grey}, {{399, 33}, grey}}},
+        {halves.Path().string(), {{{2, 0}, qRgb(255, 0, 0)}, {{300, 16}, qRgb(0, 0, 255)}, {{399, 33}, qRgb(0, 0, 255)}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.programFolder ? c.programFolder : "program folder");
-        platform::SetProgramFolderOverride(c.programFolder ? c.programFolder : "");
+        SCOPED_TRACE(c.programFolder);
+        platform::SetProgramFolderOverride(c.programFolder);
         PhysicsScreenToolbar toolbar;
         ASSERT_TRUE(toolbar.AddButton("t", 1025, "toolbar_manual.png"));
         QWidget frame;
@@ -188,11 +200,8 @@ TEST(PhysicsScreenToolbarTest, ShowsTheBackgroundStripOfItsModuleFolder)
         ASSERT_EQ(toolbar.Create(platform::ToHandle(&frame), 0, 0, 400, 34), 0);
         const QImage shown = toolbar.Window()->grab().toImage();
         ASSERT_EQ(shown.size(), QSize(400, 34));
-        for (int x : {2, 300, 399}) {  // left of the first button, right of it, the far end
-            EXPECT_EQ(shown.pixel(x, 0), c.top) << x;
-            EXPECT_EQ(shown.pixel(x, 16), c.middle) << x;
-            EXPECT_EQ(shown.pixel(x, 33), c.bottom) << x;
-        }
+        for (const auto& [at, colour] : c.shown)
+            EXPECT_EQ(shown.pixel(at), colour) << at.x() << "," << at.y();
     }
     platform::SetProgramFolderOverride("");
 }

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -96,17 +97,28 @@ TEST(VesperonPluginTest, PanelOnlyWithItsWindowToolbarOnDemand)
     platform::SetProgramFolderOverride("");
 }
 
-// The toolbar shows the strip of its module folder unscaled from its top-left corner,
-// the buttons over it (a toolbar 32 pixels high shows its rows 0 to 31); without the
-// picture it is plain grey.
-TEST(VesperonPluginTest, TheToolbarShowsTheBackgroundStripOfItsModuleFolder)
+// The toolbar shows the picture of its module folder unscaled from its top-left
+// corner, the buttons over it; without the picture it is plain grey. The shipped
+// strip's rows 0, 16 and 31 show in a toolbar 32 pixels high; of a picture whose
+// left half is red and right half blue, 800 pixels show only the red half.
+TEST(VesperonPluginTest, TheToolbarShowsTheBackgroundPictureOfItsModuleFolder)
 {
+    const std::filesystem::path halves = fixture::MakeTemporaryFolder("vesperon-toolbar");
+    std::filesystem::create_directories(halves / "Modules/Vesperon");
+    QImage picture(1800, 34, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 0, 0));
+    QPainter(&picture).fillRect(900, 0, 900, 34, QColor(0, 0, 255));
+    ASSERT_TRUE(picture.save(QString::fromStdString((halves / "Modules/Vesperon/toolbar_background.bmp").string())));
+
+    const QRgb grey = qRgb(100, 100, 100), red = qRgb(255, 0, 0);
     const struct {
-        const char* programFolder;
-        QRgb top, middle, bottom;  // rows 0, 16 and 31
+        std::string programFolder;
+        std::vector<std::pair<QPoint, QRgb>> shown;  // left of the first button, right of it, the far end
     } cases[] = {
-        {LEDSUITE_DESIGN_STAGE, qRgb(150, 150, 150), qRgb(103, 103, 103), qRgb(87, 87, 87)},
-        {"/nonexistent", qRgb(100, 100, 100), qRgb(100, 100, 100), qRgb(100, 100, 100)},
+        {LEDSUITE_DESIGN_STAGE,
+         {{{2, 0}, qRgb(150, 150, 150)}, {{400, 16}, qRgb(103, 103, 103)}, {{799, 31}, qRgb(87, 87, 87)}}},
+        {"/nonexistent", {{{2, 0}, grey}, {{400, 16}, grey}, {{799, 31}, grey}}},
+        {halves.string(), {{{2, 0}, red}, {{400, 16}, red}, {{799, 31}, red}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.programFolder);
@@ -120,14 +132,12 @@ TEST(VesperonPluginTest, TheToolbarShowsTheBackgroundStripOfItsModuleFolder)
         ASSERT_EQ(toolbar.Create(reinterpret_cast<HWND>(&frame), 0, 0, 800, 32), 0);
         const QImage shown = toolbar.grab().toImage();
         ASSERT_EQ(shown.size(), QSize(800, 32));
-        for (int x : {2, 400, 799}) {  // left of the first button, right of it, the far end
-            EXPECT_EQ(shown.pixel(x, 0), c.top) << x;
-            EXPECT_EQ(shown.pixel(x, 16), c.middle) << x;
-            EXPECT_EQ(shown.pixel(x, 31), c.bottom) << x;
-        }
-        EXPECT_NE(shown.pixel(18, 16), c.middle) << "the button is drawn over it";
+        for (const auto& [at, colour] : c.shown)
+            EXPECT_EQ(shown.pixel(at), colour) << at.x() << "," << at.y();
+        EXPECT_EQ(shown.pixel(18, 16), qRgb(255, 215, 0)) << "the button is drawn over it";
     }
     platform::SetProgramFolderOverride("");
+    std::filesystem::remove_all(halves);
 }
 
 namespace {
