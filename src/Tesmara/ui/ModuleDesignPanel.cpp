@@ -1,20 +1,17 @@
 #include "Tesmara/ui/ModuleDesignPanel.h"
 
-#include "Tesmara/cell/CellLayoutAdaptor.h"
 #include "Tesmara/ui/BackgroundDesignView.h"
 #include "Tesmara/ui/CCLayoutPageCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
-#include "Tesmara/ui/CHUBAddressSelectDlg.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
-#include "Tesmara/ui/ModuleCellDesigner.h"
+#include "Tesmara/ui/CellDesignSteps.h"
+#include "Tesmara/ui/LayoutPageCommands.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
-#include "Tesmara/ui/PixelDecompositionDialog.h"
-#include "Tesmara/ui/CVirtualPointSettingDlg.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 #include "Tesmara/ui/WizardModuleLoader.h"
 #include "Tesmara/wizard/WizardFiles.h"
@@ -42,22 +39,9 @@ const QString kAbandonQuestion = QStringLiteral("是否放弃当前编辑的模�
 const QString kSaveFailed = QStringLiteral("保存失败.");
 const QString kCheckSocket = QStringLiteral("请检查插座设计.");
 const QString kBadModuleFile = QStringLiteral("驱动文件格式不正确.");
-const QString kLayoutExists = QStringLiteral("布局信息已经存在,是否放弃?");
-const QString kCellDesignExists = QStringLiteral("模块单元已经设计,重新编辑将被清除,是否继续?");
 const QString kModuleFilter = QStringLiteral("驱动文件 (*.MDR)");
 const QString kSocketFilter = QStringLiteral("插座文件 (*.mjk)");
 constexpr int kSwitchToBackground = 65568;
-constexpr int kWholeWorkArea = 65551;
-constexpr int kPixelDecomposition = 65554;
-constexpr int kRedView = 65555;
-constexpr int kBlueView = 65557;
-constexpr int kAddWorkAreaCells = 65552;
-constexpr int kClearWorkArea = 65563;
-constexpr int kRemoveWorkAreaCells = 65564;
-constexpr int kHardwareWalk = 65566;
-constexpr int kClickWalk = 65567;
-constexpr int kFinishWalk = 65572;
-constexpr int kInsertVirtualPoints = 65574;
 constexpr int kStripHeight = 40;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
@@ -93,7 +77,23 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
       m_pictureButton(new QPushButton(QStringLiteral("选择背景图片..."), this))
 {
     setObjectName(QStringLiteral("ModuleDesignPanel"));
-    m_cellDesigner = std::make_unique<ModuleCellDesigner>();
+    m_layoutCommands = std::make_unique<LayoutPageCommands>(
+        m_doc, *m_layoutView, this,
+        LayoutPageCommands::Panel{.hasDocument = [this] { return m_hasDocument; },
+                                  .prompts = [this]() -> ModulePrompts& { return *m_prompts; },
+                                  .changed = [this] { MarkChanged(); },
+                                  .buttonsChanged = [this] { UpdateLayoutButtons(); },
+                                  .designCells = [this] { return m_cellSteps->DesignCells(); },
+                                  .walkFinished =
+                                      [this] {
+                                          if (m_layoutStep)
+                                              m_layoutStep->accept();
+                                      }});
+    m_cellSteps = std::make_unique<CellDesignSteps>(
+        m_doc, *m_layoutView, this,
+        CellDesignSteps::Panel{.prompts = [this]() -> ModulePrompts& { return *m_prompts; },
+                               .layoutShown = [this] { return m_page != Page::Background; },
+                               .layoutChanged = [this](bool designed) { LayoutChanged(designed); }});
     m_canvas->LoadPictures(PluginFolder());
     m_socketArea = DarkArea(m_canvas, this);
     auto* layoutPage = new QWidget;
@@ -188,33 +188,7 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
         else
             LayoutCommand(command);
     });
-    const struct {
-        int command;
-        const char* image;
-        const wchar_t* key;
-    } layoutButtons[] = {{kDesignCells, "toolbaricon_cell.png", L"IDS_MODULE_CELLDLG_TITLE"},
-                         {kWholeWorkArea, "toolbaricon_area_all.png", L"IDS_MODULE_LAYOUT_AREA_ALL"},
-                         {kClearWorkArea, "toolbaricon_area_clear.png", L"IDS_MODULE_LAYOUT_AREA_CLEAR"},
-                         {kAddWorkAreaCells, "toolbaricon_area_add.png", L"IDS_MODULE_LAYOUT_AREA_ADD"},
-                         {kRemoveWorkAreaCells, "toolbaricon_area_remove.png", L"IDS_MODULE_LAYOUT_AREA_REMOVE"},
-                         {kPixelDecomposition, "toolbaricon_decompose.png", L"IDS_MODULE_LAYOUT_DECOMPOSE"},
-                         {kRedView, "toolbaricon_view_red.png", L"IDS_MODULE_LAYOUT_VIEW_RED"},
-                         {kRedView + 1, "toolbaricon_view_green.png", L"IDS_MODULE_LAYOUT_VIEW_GREEN"},
-                         {kBlueView, "toolbaricon_view_blue.png", L"IDS_MODULE_LAYOUT_VIEW_BLUE"},
-                         {layoutcommand::kBeginWalkArea, "toolbaricon_walk_area.png", L"IDS_MODULE_LAYOUT_WALK_AREA"},
-                         {layoutcommand::kStartWalking, "toolbaricon_walk_start.png", L"IDS_MODULE_LAYOUT_WALK_START"},
-                         {layoutcommand::kWalkRed, "toolbaricon_walk_red.png", L"IDS_MODULE_LAYOUT_WALK_RED"},
-                         {layoutcommand::kWalkGreen, "toolbaricon_walk_green.png", L"IDS_MODULE_LAYOUT_WALK_GREEN"},
-                         {layoutcommand::kWalkBlue, "toolbaricon_walk_blue.png", L"IDS_MODULE_LAYOUT_WALK_BLUE"},
-                         {layoutcommand::kWalkMarker, "toolbaricon_walk_marker.png", L"IDS_MODULE_LAYOUT_WALK_MARKER"},
-                         {layoutcommand::kResetWalk, "toolbaricon_walk_reset.png", L"IDS_MODULE_LAYOUT_WALK_RESET"},
-                         {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
-                         {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
-                         {kInsertVirtualPoints, "toolbaricon_ivp.png", L"IDS_MODULE_LAYOUT_VIRTUAL"},
-                         {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"}};
-    for (const auto& button : layoutButtons)
-        toolbar->AddButton(m_layoutArea, button.command, folder + QString::fromLatin1(button.image),
-                           LoadModuleDesignText(button.key));
+    LayoutPageCommands::AddButtons(*toolbar, m_layoutArea, folder);
     toolbar->AddButton(m_layoutArea, kSwitchToBackground, folder + QStringLiteral("toolbaricon_background.png"),
                        LoadModuleDesignText(L"IDS_MODULE_PAGE_BACKGROUND"));
     const struct {
@@ -312,7 +286,7 @@ bool ModuleDesignPanel::OfferToSave()
 void ModuleDesignPanel::TakeDocument(ModuleDocument document)
 {
     m_doc = std::move(document);
-    m_cellDesigner->Discard();  // the cell design belonged to the module replaced
+    m_cellSteps->Discard();  // the cell design belonged to the module replaced
     RefreshPages();
 }
 
@@ -567,181 +541,6 @@ int ModuleDesignPanel::LoadWizardModule(ModuleSettingRecord& module)
     return ModuleDriverFile::Save(files.Module().string(), m_doc, nullptr) ? 0 : -1;
 }
 
-int ModuleDesignPanel::LayoutCommand(int command)
-{
-    using layoutcommand::ToolMode;
-    if (!m_hasDocument || !m_doc.info.defined)
-        return -1;
-    if (command == kDesignCells)
-        return DesignCells();
-    LayoutModel& model = m_layoutView->Model();
-    const auto noWorkArea = [this] {
-        m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_WORKAREA",
-                                                   QStringLiteral("Please create a work area.")));
-        return -1;
-    };
-    switch (command) {
-    case kWholeWorkArea:
-    case kClearWorkArea:
-        model.SetWholeWorkArea(command == kWholeWorkArea);
-        m_layoutView->SetMode(command == kWholeWorkArea ? ToolMode::WholeArea : ToolMode::ClearedArea);
-        m_layoutView->update();
-        MarkChanged();
-        return 0;
-    case kAddWorkAreaCells: m_layoutView->SetMode(ToolMode::AddCells); return 0;
-    case kRemoveWorkAreaCells: m_layoutView->SetMode(ToolMode::RemoveCells); return 0;
-    case layoutcommand::kBeginWalkArea:
-        if (!model.HasWorkArea())
-            return noWorkArea();
-        m_layoutView->SetMode(ToolMode::WalkArea);
-        model.ApplyPixelDecomposition(0, 0, 0);
-        m_layoutView->ShowSingleColour(std::nullopt);
-        m_layoutView->RebuildTiles(true);
-        UpdateLayoutButtons();
-        MarkChanged();
-        return 0;
-    case kPixelDecomposition: {
-        if (!model.HasWorkArea())
-            return noWorkArea();
-        m_layoutView->SetMode(ToolMode::Decomposed);
-        PixelDecompositionDialog dialog(PluginFolder(), this);
-        const auto& modes = m_doc.layout.decomposition;
-        dialog.SetInput(modes[0], modes[1], modes[2]);
-        if (m_prompts->Run(dialog) != QDialog::Accepted)
-            return -1;
-        model.ApplyPixelDecomposition(uint32_t(dialog.Choice(0)), uint32_t(dialog.Choice(1)),
-                                      uint32_t(dialog.Choice(2)));
-        m_layoutView->ShowSingleColour(std::nullopt);
-        m_layoutView->RebuildTiles(true);
-        UpdateLayoutButtons();
-        MarkChanged();
-        return 0;
-    }
-    case kRedView:
-    case kRedView + 1:
-    case kBlueView: {
-        // Pressed again, a colour's view ends in the decomposed view of every colour.
-        const int colour = command - kRedView;
-        if (layoutcommand::ViewColour(m_layoutView->Mode()) == colour) {
-            const auto& modes = m_doc.layout.decomposition;
-            model.ApplyPixelDecomposition(modes[0], modes[1], modes[2]);
-            m_layoutView->SetMode(ToolMode::Decomposed);
-            m_layoutView->ShowSingleColour(std::nullopt);
-            m_layoutView->RebuildTiles(true);
-        } else {
-            m_layoutView->SetMode(static_cast<ToolMode>(static_cast<int>(ToolMode::RedView) + colour));
-            m_layoutView->ShowSingleColour(colour);
-        }
-        return 0;
-    }
-    case layoutcommand::kWalkMarker: {
-        const auto& groups = m_doc.layout.groups;
-        const LayoutModel::WalkCursor cursor = model.Cursor();
-        if (!m_layoutView->ManualWalkingMode() || groups.empty() || cursor.group >= groups.size() ||
-            cursor.row >= groups[cursor.group].rows.size())
-            return -1;
-        m_layoutView->ToggleWalkMarker();
-        return 0;
-    }
-    case layoutcommand::kStartWalking: {
-        const layoutcommand::WalkFlags flags = m_layoutView->Flags();
-        if (!flags.allowed || flags.finished)
-            return -1;
-        if (!m_doc.socket.IsComplete()) {
-            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_CHECK_SOCKET",
-                                                       QStringLiteral("Please check socket design.")));
-            return -1;
-        }
-        m_layoutView->StartWalkingPointWorker(0);
-        return 0;
-    }
-    case layoutcommand::kResetWalk:
-        if (!m_layoutView->Flags().allowed)
-            return -1;
-        m_layoutView->SetMode(ToolMode::WalkReset);
-        m_layoutView->StartWalkingPointWorker(2);
-        return 0;
-    case layoutcommand::kWalkRed:
-    case layoutcommand::kWalkGreen:
-    case layoutcommand::kWalkBlue:
-        if (!m_layoutView->ManualWalkingMode()) {
-            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_MANUAL_WALK",
-                                                       QStringLiteral("未选择手动走点")));
-            return -1;
-        }
-        m_layoutView->SetMode(
-            static_cast<ToolMode>(static_cast<int>(ToolMode::WalkRed) + command - layoutcommand::kWalkRed));
-        m_layoutView->setFocus();
-        return 0;
-    case kHardwareWalk:
-        if (m_doc.layout.walkFinished) {
-            m_layoutView->StartHardwareWalkTest();
-            return 0;
-        }
-        [[fallthrough]];
-    case kClickWalk:
-        if (!model.HasWorkArea())
-            return noWorkArea();
-        if (command == kHardwareWalk)
-            m_layoutView->StartHardwareWalk();
-        else
-            m_layoutView->StartManualWalk({});
-        m_layoutView->setFocus();
-        MarkChanged();
-        return 0;
-    case kInsertVirtualPoints: {
-        int size = 0, virtuals = 0;
-        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk || !model.VirtualPointCounts(size, virtuals))
-            return -1;  // only while the first pass is walked
-        CVirtualPointSettingDlg dialog(size, virtuals, this);
-        if (m_prompts->Run(dialog) != QDialog::Accepted)
-            return -1;
-        model.AppendVirtualPoints(dialog.InsertCount());
-        MarkChanged();
-        return 0;
-    }
-    case kFinishWalk:
-        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk || !model.GenerateWalk(true)) {
-            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_LAYOUT_NOSUPPORTEP",
-                                                       QStringLiteral("This mode is not supported!!!")));
-            return -1;
-        }
-        m_layoutView->SetTool(ModuleLayoutView::Tool::None);
-        m_layoutView->update();
-        UpdateLayoutButtons();
-        MarkChanged();
-        if (m_layoutStep)
-            m_layoutStep->accept();
-        return 0;
-    default: return -1;
-    }
-}
-
-int ModuleDesignPanel::WalkPointStripCommand(int command)
-{
-    if (!m_hasDocument || !m_doc.info.defined)
-        return -1;
-    switch (command) {
-    case CIEPToolbar::kMagnify: return m_layoutView->ZoomIn() ? 0 : -1;
-    case CIEPToolbar::kReduce: return m_layoutView->ZoomOut() ? 0 : -1;
-    case CIEPToolbar::kRepeat: {
-        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk)
-            return -1;
-        const LayoutModel::Step step = m_layoutView->WalkStepBack();
-        return step == LayoutModel::Step::SteppedBack || step == LayoutModel::Step::Waiting ? 0 : -1;
-    }
-    case CIEPToolbar::kFinish: return LayoutCommand(kFinishWalk);
-    case CIEPToolbar::kOptions: {
-        // The dialog stores every choice at once: its result changes nothing.
-        CHUBAddressSelectDlg dialog(m_layoutView->HubPlugAddress(), this);
-        m_prompts->Run(dialog);
-        return 0;
-    }
-    case CIEPToolbar::kVirtualPoints: return LayoutCommand(kInsertVirtualPoints);
-    default: return -1;
-    }
-}
-
 void ModuleDesignPanel::UpdatePageStrip()
 {
     QScrollBar* bar = m_pageStrip->ScrollBar();
@@ -753,15 +552,30 @@ void ModuleDesignPanel::UpdatePageStrip()
     bar->setEnabled(view.MaxHorizontalOffset() > 0);
 }
 
+int ModuleDesignPanel::LayoutCommand(int command) { return m_layoutCommands->Run(command); }
+
+int ModuleDesignPanel::WalkPointStripCommand(int command) { return m_layoutCommands->RunStripCommand(command); }
+
 void ModuleDesignPanel::UpdateLayoutButtons()
 {
-    if (!m_toolbar || m_page != Page::Layout)
-        return;
-    m_layoutView->SetWalkAllowed(m_hasDocument && m_doc.info.defined && m_doc.socket.IsComplete());
-    const layoutcommand::WalkFlags flags = m_layoutView->Flags();
-    m_toolbar->EnableButton(kDesignCells, m_hasDocument && m_doc.info.defined);
-    for (int command : layoutcommand::kToolbarOrder)
-        m_toolbar->EnableButton(command, m_hasDocument && m_doc.info.defined && layoutcommand::IsEnabled(command, flags));
+    if (m_toolbar && m_page == Page::Layout)
+        m_layoutCommands->UpdateButtons(*m_toolbar);
+}
+
+CellModel* ModuleDesignPanel::CellDesign() const { return m_cellSteps->Model(); }
+
+int ModuleDesignPanel::EditCellDesign() { return m_cellSteps->EditCellDesign(); }
+
+void ModuleDesignPanel::LayoutChanged(bool designed)
+{
+    if (designed) {
+        if (m_toolbar)
+            m_toolbar->EnableButton(kSwitchToBackground, true);
+        // A new layout is a new module driver file: the next save asks where.
+        m_path.clear();
+    }
+    m_modified = true;
+    TellFrameChanged();
 }
 
 int ModuleDesignPanel::ZoomIn()
@@ -857,65 +671,6 @@ int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
         return lparam ? SaveToFile(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam))) : -1;
     default: return 0;
     }
-}
-
-CellModel* ModuleDesignPanel::CellDesign() const { return m_cellDesigner->Model(); }
-
-bool ModuleDesignPanel::HasLayout() const
-{
-    const auto& variants = m_doc.layout.variants;
-    return std::any_of(variants.begin(), variants.end(), [](const auto& leds) { return !leds.empty(); }) ||
-           !m_doc.layout.groups.empty();
-}
-
-void ModuleDesignPanel::DiscardLayout()
-{
-    m_doc.layout = ModuleLayoutData{};
-    m_doc.layout.BuildCells(m_doc.info.width, m_doc.info.height);
-    m_layoutView->Refresh();
-    m_layoutView->SetTool(ModuleLayoutView::Tool::None);
-    const LayoutViewport& view = m_layoutView->Viewport();
-    m_layoutView->ScrollBy(-view.HorizontalOffset(), -view.VerticalOffset());
-    m_modified = true;
-    TellFrameChanged();
-}
-
-int ModuleDesignPanel::DesignCells()
-{
-    if (m_page == Page::Background)
-        return -1;  // only while the layout is the page shown
-    if (m_cellDesigner->Model() && HasLayout()) {
-        if (m_prompts->Ask(this, kLayoutExists, false) != ModulePrompts::Yes)
-            return -1;
-        DiscardLayout();
-        m_cellDesigner->Discard();
-    }
-    // A layout read from a file has no cell designer: the cell design stays.
-    if (HasLayout()) {
-        if (m_prompts->Ask(this, kLayoutExists, false) != ModulePrompts::Yes)
-            return -1;
-        DiscardLayout();
-    }
-    if (!m_cellDesigner->Run(*m_prompts, this))
-        return -1;
-    CellLayoutAdaptor::Apply(*m_cellDesigner->Model(), m_doc.layout, m_doc.info.width, m_doc.info.height);
-    m_layoutView->Refresh();
-    if (m_toolbar)
-        m_toolbar->EnableButton(kSwitchToBackground, true);
-    // A new layout is a new module driver file: the next save asks where.
-    m_path.clear();
-    m_modified = true;
-    TellFrameChanged();
-    return 0;
-}
-
-int ModuleDesignPanel::EditCellDesign()
-{
-    const CellModel* model = m_cellDesigner->Model();
-    if (!model || model->Leds().empty() ||
-        m_prompts->Ask(this, kCellDesignExists, false) == ModulePrompts::Yes)
-        m_cellDesigner->Run(*m_prompts, this);
-    return static_cast<int>(m_cellDesigner->Model()->CountInvalidCells());
 }
 
 }  // namespace tesmara

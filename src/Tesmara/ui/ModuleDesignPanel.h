@@ -27,8 +27,9 @@ class QStackedWidget;
 namespace tesmara {
 
 class BackgroundDesignView;
+class CellDesignSteps;
 class CellModel;
-class ModuleCellDesigner;
+class LayoutPageCommands;
 class CCLayoutPageCtrl;
 class CIEPToolbar;
 class ModuleDesignToolbar;
@@ -144,13 +145,8 @@ private:
     void UpdateSocketButtons();
     // The canvas commands' enable states on the toolbar, while the layout page shows.
     void UpdateLayoutButtons();
-    // Command 65550: discards a laid-out module when the user agrees, runs the cell
-    // designer and lays the accepted cell out on every point of the module.
-    int DesignCells();
-    bool HasLayout() const;
-    // Drops the module's layout (its cell design on the cells, the walk, the work
-    // area); marks the design changed.
-    void DiscardLayout();
+    // The cell steps discarded the layout, or laid it out anew (`designed`).
+    void LayoutChanged(bool designed);
     // The page strip's bar spans the canvas's horizontal offsets.
     void UpdatePageStrip();
     // The record's module as the design, shown on the layout page.
@@ -168,7 +164,8 @@ private:
     QScrollArea* m_backgroundArea;
     SocketFrameCanvas* m_canvas;
     ModuleLayoutView* m_layoutView;
-    std::unique_ptr<ModuleCellDesigner> m_cellDesigner;
+    std::unique_ptr<LayoutPageCommands> m_layoutCommands;
+    std::unique_ptr<CellDesignSteps> m_cellSteps;
     class WalkStatusBar* m_walkStatus = nullptr;
     CIEPToolbar* m_walkStrip = nullptr;
     CCLayoutPageCtrl* m_pageStrip = nullptr;
