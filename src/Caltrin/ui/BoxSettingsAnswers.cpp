@@ -58,14 +58,21 @@ int BoxSettingsAnswers::RebuildFromRecord(const BoxSettingsRecord& record, const
     return 0;
 }
 
-int BoxSettingsAnswers::ApplyConnectionLayout(const BoxSettingsRecord* record)
+int BoxSettingsAnswers::TakeRecord(const BoxSettingsRecord* record, BoardRecord& board)
 {
     if (!record)
         return -1;
-    BoardRecord board;
     if (BoardFiles::ReadControllerBoardCatalogue(m_panel.boardCatalogue(), board) != 0)
         return 1;
     TakeDisplayValues(*record);
+    return 0;
+}
+
+int BoxSettingsAnswers::ApplyConnectionLayout(const BoxSettingsRecord* record)
+{
+    BoardRecord board;
+    if (const int refused = TakeRecord(record, board))
+        return refused;
     if (record->baseParametersFixed)
         return 0;
     // Plug address n is the n-th plug of the HUB board.
@@ -89,12 +96,9 @@ int BoxSettingsAnswers::ApplyConnectionLayout(const BoxSettingsRecord* record)
 
 int BoxSettingsAnswers::BuildFromRecord(BoxSettingsRecord* record)
 {
-    if (!record)
-        return -1;
     BoardRecord board;
-    if (BoardFiles::ReadControllerBoardCatalogue(m_panel.boardCatalogue(), board) != 0)
-        return 1;
-    TakeDisplayValues(*record);
+    if (const int refused = TakeRecord(record, board))
+        return refused;
     if (!record->baseParametersFixed) {
         const int built = RebuildFromRecord(*record, board, [&](BoxLayout& layout, int zoom, float quarterZoom) {
             return ModulePlacement::InGrid(layout, GetPluginHost(), record->modulesAcross, record->modulesDown,

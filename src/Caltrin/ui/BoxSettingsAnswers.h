@@ -52,6 +52,9 @@ public:
     const BoxDisplayValues& DisplayValues() const { return m_display; }
 
 private:
+    // Reads the board catalogue and takes the record's display values: 0, -1 without
+    // a record, 1 when the catalogue cannot be read.
+    int TakeRecord(const BoxSettingsRecord* record, BoardRecord& board);
     void TakeDisplayValues(const BoxSettingsRecord& record);
     // A new box of the record's name and HUB file whose modules `place` lays out;
     // shown when both succeed (0), else 2 or the placement's code and the box stays.

@@ -25,8 +25,6 @@
 namespace caltrin {
 namespace {
 
-const wchar_t* const kTitle = L"箱体设计";
-
 struct ButtonSpec {
     int id;
     const wchar_t* label;
@@ -47,14 +45,23 @@ constexpr ButtonSpec kButtons[] = {
     {CMD_HUB_ADDRESS, L"HUB地址选择", L"HUBAddressSelected.png"},
 };
 
+std::wstring FileNameOf(const std::wstring& path)
+{
+    const size_t slash = path.find_last_of(L'/');
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
 constexpr int kEditingButtons[] = {CMD_ADD_MODULE, CMD_AUTO, CMD_CONNECT, CMD_DELETE, CMD_INFO, CMD_HUB_ADDRESS};
 
 }  // namespace
 
 CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* toolbar)
     : QWidget(parent),
+      DesignDocumentPanel({.caption = L"箱体设计",
+                           .saveQuestion = L"是否保存当前编辑的箱体设计 ?",
+                           .discardQuestion = L"是否放弃当前编辑的箱体设计 ?"}),
       m_prompts(std::make_unique<DialogPrompts>(this)),
-      m_answers(m_doc, {.hasBox = [this] { return m_state != None; },
+      m_answers(m_doc, {.hasBox = [this] { return State() != NoDocument; },
                         .view = [this]() -> const CanvasView& { return m_canvas->View(); },
                         .showNew =
                             [this](BoxDocument doc) {
@@ -98,7 +105,7 @@ void CBoxDesignPanelDlg::AttachToolbar(BoxDesignToolbarDlg* toolbar)
         m_toolbar->CreateButtons();
 }
 
-void CBoxDesignPanelDlg::UpdateButtons() { EnableEditing(m_state != None && m_canvas->isVisible()); }
+void CBoxDesignPanelDlg::UpdateButtons() { EnableEditing(State() != NoDocument && m_canvas->isVisible()); }
 
 std::wstring CBoxDesignPanelDlg::PluginFolder() const { return GetModuleFolder(L"Caltrin"); }
 
@@ -108,17 +115,6 @@ void CBoxDesignPanelDlg::resizeEvent(QResizeEvent* event)
     m_canvas->setGeometry(rect());
     m_outlinePage->setGeometry(rect());
     m_socketPage->setGeometry(rect());
-}
-
-void CBoxDesignPanelDlg::NotifyMainPlugin()
-{
-    IPluginHost* host = GetPluginHost();
-    INotifyService* bus = GetNotifyService(host);
-    if (!bus)
-        return;
-    if (const char* main = host->GetMainPluginClsid())
-        bus->Send(main, DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);
-    bus->Release();
 }
 
 void CBoxDesignPanelDlg::ShowCanvas()
@@ -131,7 +127,7 @@ void CBoxDesignPanelDlg::ShowCanvas()
 
 bool CBoxDesignPanelDlg::TogglePage(QWidget* page)
 {
-    if (m_state == None)
+    if (State() == NoDocument)
         return false;
     const bool toPage = !page->isVisible();
     for (QWidget* other : {static_cast<QWidget*>(m_outlinePage), static_cast<QWidget*>(m_socketPage)})
@@ -203,10 +199,7 @@ void CBoxDesignPanelDlg::DesignChanged()
     BoxPageFields::FollowBoxSize(m_doc.socket, m_doc.layout);
     if (m_hubPopup && m_hubPopup->isVisible())
         m_hubPopup->RefreshPlugStates();
-    if (m_state != Modified) {
-        m_state = Modified;
-        NotifyMainPlugin();
-    }
+    MarkChanged();
 }
 
 void CBoxDesignPanelDlg::EnableEditing(bool enabled)
@@ -222,22 +215,22 @@ void CBoxDesignPanelDlg::EnableEditing(bool enabled)
 
 std::wstring CBoxDesignPanelDlg::ProposedName() const
 {
-    return m_fileName.empty() ? m_doc.header.boxName + L".BDT" : m_fileName;
+    return DocumentName().empty() ? m_doc.header.boxName + L".BDT" : DocumentName();
 }
 
-bool CBoxDesignPanelDlg::OfferToSave()
+bool CBoxDesignPanelDlg::IsDesignComplete() { return m_doc.layout.RebuildChains(); }
+
+bool CBoxDesignPanelDlg::AskYes(const std::wstring& question)
 {
-    if (m_state != Fresh && m_state != Modified)
-        return true;
-    if (m_doc.layout.RebuildChains()) {
-        if (m_prompts->Ask(L"是否保存当前编辑的箱体设计 ?", false) == BoxDesignPrompts::Answer::Yes) {
-            const std::wstring path = m_filePath.empty() ? m_prompts->AskSavePath(ProposedName()) : m_filePath;
-            if (!path.empty())
-                SaveTo(path);
-        }
-        return true;
-    }
-    return m_prompts->Ask(L"是否放弃当前编辑的箱体设计 ?", false) == BoxDesignPrompts::Answer::Yes;
+    return m_prompts->Ask(question, false) == BoxDesignPrompts::Answer::Yes;
+}
+
+bool CBoxDesignPanelDlg::SaveBeforeLeaving()
+{
+    const std::wstring path = DocumentPath().empty() ? m_prompts->AskSavePath(ProposedName()) : DocumentPath();
+    if (!path.empty())
+        WriteDocument(path);
+    return true;
 }
 
 int CBoxDesignPanelDlg::New()
@@ -245,7 +238,7 @@ int CBoxDesignPanelDlg::New()
     NewBoxRequest request;
     if (!m_prompts->AskNewBox(request))
         return -1;
-    if (!OfferToSave())
+    if (!OfferToKeep())
         return -1;
     BoxFileHeader header;
     header.boxName = request.boxName;
@@ -290,10 +283,8 @@ void CBoxDesignPanelDlg::ShowNewDocument(BoxDocument doc)
     m_socketPage->hide();
     ShowCanvas();
     EnableEditing(true);
-    m_state = Fresh;
-    m_filePath.clear();
-    m_fileName = m_doc.header.boxName + L".BDT";
-    NotifyMainPlugin();
+    SetDocument(Fresh, L"", m_doc.header.boxName + L".BDT");
+    TellFrame();
 }
 
 int CBoxDesignPanelDlg::Open(const wchar_t* given)
@@ -304,7 +295,7 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
         if (path.empty())
             return -1;
     }
-    if (m_state == Fresh || m_state == Modified) {
+    if (IsDocumentOpen()) {
         const auto answer = m_prompts->Ask(L"在打开箱体文件之前,是否保存", true);
         if (answer == BoxDesignPrompts::Answer::Cancel)
             return -1;
@@ -329,15 +320,13 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     m_socketPage->hide();
     ShowCanvas();
     EnableEditing(true);
-    m_filePath = path;
-    m_fileName = path.substr(path.find_last_of(L'/') == std::wstring::npos ? 0 : path.find_last_of(L'/') + 1);
-    m_state = Opened;
     m_errorStatus = 0;
-    NotifyMainPlugin();
+    SetDocument(Opened, path, FileNameOf(path));
+    TellFrame();
     return 0;
 }
 
-bool CBoxDesignPanelDlg::SaveTo(const std::wstring& path)
+bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
 {
     // A box the receiving card cannot hold is not written at all.
     const std::wstring tooLarge = BoxSdramData::Check(m_doc.layout);
@@ -353,11 +342,9 @@ bool CBoxDesignPanelDlg::SaveTo(const std::wstring& path)
         m_prompts->Tell(L"箱体文件保存失败: " + path + L"\n" + AnsiToWide(error.c_str()));
         return false;
     }
-    m_filePath = path;
-    m_fileName = path.substr(path.find_last_of(L'/') == std::wstring::npos ? 0 : path.find_last_of(L'/') + 1);
-    m_state = Saved;
     m_errorStatus = 0;
-    NotifyMainPlugin();
+    SetDocument(Saved, path, FileNameOf(path));
+    TellFrame();
     return true;
 }
 
@@ -374,37 +361,19 @@ bool CBoxDesignPanelDlg::ChainsReady()
     return true;
 }
 
-int CBoxDesignPanelDlg::Save()
+int CBoxDesignPanelDlg::SaveTo(bool askPath)
 {
-    if (m_state == None)
+    if (State() == NoDocument)
         return -1;
     if (!ChainsReady())
         return -1;
-    std::wstring path = m_filePath;
+    std::wstring path = askPath ? std::wstring() : DocumentPath();
     if (path.empty()) {
         path = m_prompts->AskSavePath(ProposedName());
         if (path.empty())
             return -1;
     }
-    return SaveTo(path) ? 0 : -1;
-}
-
-int CBoxDesignPanelDlg::SaveAs()
-{
-    if (m_state == None)
-        return -1;
-    if (!ChainsReady())
-        return -1;
-    const std::wstring path = m_prompts->AskSavePath(ProposedName());
-    if (path.empty())
-        return -1;
-    return SaveTo(path) ? 0 : -1;
-}
-
-int CBoxDesignPanelDlg::SaveCurrent()
-{
-    Save();
-    return 0;
+    return WriteDocument(path) ? 0 : -1;
 }
 
 int CBoxDesignPanelDlg::ZoomIn()
@@ -437,32 +406,16 @@ int CBoxDesignPanelDlg::CancelMode()
     return 0;
 }
 
-const wchar_t* CBoxDesignPanelDlg::GetTitle()
-{
-    if (m_fileName.empty())
-        m_title = kTitle;
-    else
-        m_title = m_fileName + (IsDocumentOpen() ? L"*" : L"") + L" - " + kTitle;
-    return m_title.c_str();
-}
-
-bool CBoxDesignPanelDlg::IsDocumentOpen() { return m_state == Fresh || m_state == Modified; }
-
 int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
 {
     switch (msg) {
     case DESIGN_NOTIFY_APP_CLOSING:
-        if ((m_state == Fresh || m_state == Modified) && m_doc.layout.RebuildChains() &&
-            m_prompts->Ask(L"是否保存当前编辑的箱体设计 ?", false) == BoxDesignPrompts::Answer::Yes) {
-            const std::wstring path = m_filePath.empty() ? m_prompts->AskSavePath(ProposedName()) : m_filePath;
-            if (!path.empty())
-                SaveTo(path);
-        }
+        OfferToSaveOnClosing();
         return 0;
     case DESIGN_NOTIFY_EXPORT_FILE: {
         // lparam: the wide path of the file to write.
         const auto* path = reinterpret_cast<const wchar_t*>(lparam);
-        if (!path || m_state == None || !m_doc.layout.RebuildChains() || !BoxSdramData::Check(m_doc.layout).empty())
+        if (!path || State() == NoDocument || !m_doc.layout.RebuildChains() || !BoxSdramData::Check(m_doc.layout).empty())
             return -1;
         BoxDocument copy = m_doc;
         copy.trailer = BoxFile::NewTrailer();
@@ -483,7 +436,7 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
 
 void CBoxDesignPanelDlg::ShowStandbyPicture()
 {
-    if (m_state == None)
+    if (State() == NoDocument)
         return;  // no box, no standby picture
     const BoxShapeRecord before = m_doc.standby;
     StandbySettings settings;

@@ -8,7 +8,7 @@
 #include "Caltrin/ui/BoxSettingsAnswers.h"
 #include "Caltrin/model/BoxDocument.h"
 #include "Caltrin/model/DisplayParameterSettings.h"
-#include "common/design/IDesignUIPlugin.h"
+#include "common/widgets/DesignDocumentPanel.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,10 +38,8 @@ enum BoxCommand : int {
     CMD_HUB_ADDRESS = 0x20008,
 };
 
-class CBoxDesignPanelDlg final : public QWidget, public IDesignUIPlugin {
+class CBoxDesignPanelDlg final : public QWidget, public DesignDocumentPanel {
 public:
-    enum DocumentState { None = -1, Opened = 0, Fresh = 1, Modified = 2, Saved = 3 };
-
     CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* toolbar);
     ~CBoxDesignPanelDlg() override;
 
@@ -53,21 +51,13 @@ public:
 
     // IDesignUIPlugin
     int GetStatus() override { return m_errorStatus; }
-    int Release() override { return 0; }
     int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override;
     int New() override;
     int Open(const wchar_t* path) override;
-    int Save() override;
-    int SaveAs() override;
-    int SaveCurrent() override;
     int ZoomIn() override;
     int ZoomOut() override;
-    int StepBack() override { return 0; }
     int Scroll(int delta) override;
     int CancelMode() override;
-    int KeyDown(int) override { return 0; }
-    const wchar_t* GetTitle() override;
-    bool IsDocumentOpen() override;
 
     // A toolbar command; 0 when handled, -1 otherwise.
     int Command(int commandId);
@@ -76,8 +66,6 @@ public:
     // it was and tells the user why.
     int AddModuleFile(const std::wstring& path);
 
-    int State() const { return m_state; }
-    const std::wstring& FilePath() const { return m_filePath; }
     BoxDocument& Document() { return m_doc; }
     // The display values the box settings page gave the box last.
     const BoxDisplayValues& DisplayValues() const { return m_answers.DisplayValues(); }
@@ -101,18 +89,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool OfferToSave();
     // Rebuilds and checks the chains before a save; false (the user told why) when
     // the box is not complete or its lines loop.
     bool ChainsReady();
-    bool SaveTo(const std::wstring& path);
+    int SaveTo(bool askPath) override;
+    // The box's chains are complete and free of loops.
+    bool IsDesignComplete() override;
+    bool AskYes(const std::wstring& question) override;
+    // Saves to the box's file, or to one the user names, without the chain check's
+    // marks.
+    bool SaveBeforeLeaving() override;
+    bool WriteDocument(const std::wstring& path);
     std::wstring ProposedName() const;
     void DesignChanged();
     // Notification 32: the standby picture dialog over the open box's standby picture.
     void ShowStandbyPicture();
     // Shows a document just made as a new, unsaved box.
     void ShowNewDocument(BoxDocument doc);
-    void NotifyMainPlugin();
     void EnableEditing(bool enabled);
     std::wstring PluginFolder() const;
 
@@ -125,10 +118,6 @@ private:
     BoxDocument m_doc;
     BoxSettingsAnswers m_answers;
     SdramTemplate m_sdram;
-    std::wstring m_filePath;
-    std::wstring m_fileName;
-    std::wstring m_title;
-    int m_state = None;
     int m_errorStatus = -1;
 };
 

@@ -34,8 +34,6 @@
 namespace tesmara {
 namespace {
 
-const QString kSaveQuestion = QStringLiteral("是否保存当前编辑的模块设计 ?");
-const QString kAbandonQuestion = QStringLiteral("是否放弃当前编辑的模块设计 ?");
 const QString kSaveFailed = QStringLiteral("保存失败.");
 const QString kCheckSocket = QStringLiteral("请检查插座设计.");
 const QString kBadModuleFile = QStringLiteral("驱动文件格式不正确.");
@@ -69,6 +67,9 @@ QString ModuleLibraryFolder()
 
 ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     : QWidget(parent),
+      DesignDocumentPanel({.caption = L"模块驱动设计",
+                           .saveQuestion = L"是否保存当前编辑的模块设计 ?",
+                           .discardQuestion = L"是否放弃当前编辑的模块设计 ?"}),
       m_prompts(std::make_unique<DialogPrompts>()),
       m_pages(new QStackedWidget(this)),
       m_canvas(new SocketFrameCanvas(m_doc.socket)),
@@ -79,7 +80,7 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     setObjectName(QStringLiteral("ModuleDesignPanel"));
     m_layoutCommands = std::make_unique<LayoutPageCommands>(
         m_doc, *m_layoutView, this,
-        LayoutPageCommands::Panel{.hasDocument = [this] { return m_hasDocument; },
+        LayoutPageCommands::Panel{.hasDocument = [this] { return HasDocument(); },
                                   .prompts = [this]() -> ModulePrompts& { return *m_prompts; },
                                   .changed = [this] { MarkChanged(); },
                                   .buttonsChanged = [this] { UpdateLayoutButtons(); },
@@ -152,8 +153,8 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
 
-    connect(m_canvas, &SocketFrameCanvas::Changed, this, &ModuleDesignPanel::MarkChanged);
-    connect(m_backgroundView, &BackgroundDesignView::Changed, this, &ModuleDesignPanel::MarkChanged);
+    connect(m_canvas, &SocketFrameCanvas::Changed, this, [this] { MarkChanged(); });
+    connect(m_backgroundView, &BackgroundDesignView::Changed, this, [this] { MarkChanged(); });
     connect(m_pictureButton, &QPushButton::clicked, this, [this] {
         const QString path = m_prompts->ChoosePath(this, QStringLiteral("选择背景图片"),
                                                    QStringLiteral("图片 (*.png *.bmp *.jpg *.jpeg *.gif)"), QString(),
@@ -204,14 +205,18 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
                                [this](int notification) { OnNotify(notification, 0, 0); });
 }
 
-bool ModuleDesignPanel::IsDesignComplete() const { return m_hasDocument && m_doc.socket.IsComplete(); }
+bool ModuleDesignPanel::IsDesignComplete() { return HasDocument() && m_doc.socket.IsComplete(); }
 
-void ModuleDesignPanel::MarkChanged()
+bool ModuleDesignPanel::AskYes(const std::wstring& question)
 {
-    if (m_modified)
-        return;
-    m_modified = true;
-    TellFrameChanged();
+    return m_prompts->Ask(this, QString::fromStdWString(question), false) == ModulePrompts::Yes;
+}
+
+IPluginHost* ModuleDesignPanel::FrameHost() const { return GetHost(); }
+
+void ModuleDesignPanel::TakePath(DocumentState state, const QString& path)
+{
+    SetDocument(state, path.toStdWString(), QFileInfo(path).fileName().toStdWString());
 }
 
 void ModuleDesignPanel::SocketCommand(int command)
@@ -233,14 +238,14 @@ void ModuleDesignPanel::UpdateSocketButtons()
     const bool typeB = info.scanChip.type == 1 && info.scans > 1;
     const int addresses = info.scans <= 1 ? 0 : info.scans == 2 ? 1 : info.scans <= 4 ? 2 : info.scans <= 8 ? 3 : 4;
     for (int index = 0; index < SocketPins::kSignalCount; ++index) {
-        bool enabled = m_hasDocument;
+        bool enabled = HasDocument();
         if (index >= 4 && index <= 7)
             enabled = enabled && !typeB && index - 4 < addresses;
         else if (index >= 8 && index <= 10)
             enabled = enabled && typeB;
         m_toolbar->EnableButton(SocketPins::kFirstSignalCommand + index, enabled);
     }
-    m_toolbar->EnableButton(SocketPins::kClearCommand, m_hasDocument);
+    m_toolbar->EnableButton(SocketPins::kClearCommand, HasDocument());
 }
 
 void ModuleDesignPanel::ShowPage(Page page)
@@ -261,7 +266,7 @@ void ModuleDesignPanel::ShowPage(Page page)
     }
     if (page == Page::Socket)
         m_canvas->setFocus();
-    TellFrameChanged();
+    TellFrame();
 }
 
 void ModuleDesignPanel::RefreshPages()
@@ -269,18 +274,6 @@ void ModuleDesignPanel::RefreshPages()
     m_canvas->Refresh();
     m_layoutView->Refresh();
     m_backgroundView->Refresh();
-}
-
-bool ModuleDesignPanel::OfferToSave()
-{
-    if (!m_modified)
-        return true;
-    if (IsDesignComplete()) {
-        if (m_prompts->Ask(this, kSaveQuestion, false) == ModulePrompts::Yes)
-            SaveCurrent();
-        return true;
-    }
-    return m_prompts->Ask(this, kAbandonQuestion, false) == ModulePrompts::Yes;
 }
 
 void ModuleDesignPanel::TakeDocument(ModuleDocument document)
@@ -292,7 +285,7 @@ void ModuleDesignPanel::TakeDocument(ModuleDocument document)
 
 int ModuleDesignPanel::New()
 {
-    if (!OfferToSave())
+    if (!OfferToKeep())
         return -1;
     NewModuleDialog dialog(*m_prompts, this);
     if (m_prompts->Run(dialog) != QDialog::Accepted)
@@ -306,10 +299,9 @@ int ModuleDesignPanel::New()
     doc.background.LoadPictureFile((PluginFolder() + QString::fromWCharArray(BackgroundData::kDefaultPicture)).toStdWString(),
                                    0, &ignored);
     TakeDocument(std::move(doc));
-    m_hasDocument = true;
-    m_path.clear();
+    // A new design counts as changed until its module driver file was written.
+    TakePath(Changed, QString());
     m_socketPath.clear();
-    m_modified = true;
     ShowPage(Page::Socket);
     return 0;
 }
@@ -318,7 +310,7 @@ int ModuleDesignPanel::Open(const wchar_t* path)
 {
     // The question comes before the file dialog, and nothing is reset until a file
     // was read whole: a cancelled dialog or a damaged file keeps the design.
-    if (!OfferToSave())
+    if (!OfferToKeep())
         return -1;
     QString file = path ? QString::fromWCharArray(path) : QString();
     if (file.isEmpty()) {
@@ -335,17 +327,15 @@ int ModuleDesignPanel::Open(const wchar_t* path)
         return result;
     }
     TakeDocument(std::move(read));
-    m_hasDocument = true;
-    m_path = file;
+    TakePath(Opened, file);
     m_socketPath.clear();
-    m_modified = false;
     ShowPage(Page::Socket);
     return 0;
 }
 
 int ModuleDesignPanel::SaveSocket()
 {
-    if (!m_hasDocument)
+    if (!HasDocument())
         return -1;
     if (!m_doc.socket.IsComplete()) {
         m_prompts->Tell(this, kCheckSocket);
@@ -365,24 +355,24 @@ int ModuleDesignPanel::SaveSocket()
         return 3;
     }
     m_socketPath = path;
-    TellFrameChanged();
+    TellFrame();
     return 0;
 }
 
 int ModuleDesignPanel::SaveModule(bool askPath)
 {
-    if (!m_hasDocument)
+    if (!HasDocument())
         return -1;
     if (!m_doc.socket.IsComplete()) {
         m_prompts->Tell(this, kCheckSocket);
         return askPath ? 3 : -1;
     }
-    QString path = askPath ? QString() : m_path;
+    QString path = askPath ? QString() : ModulePath();
     if (path.isEmpty()) {
-        const QString proposed = m_path.isEmpty()
+        const QString proposed = ModulePath().isEmpty()
                                      ? ModuleLibraryFolder() + QLatin1Char('/') +
                                            QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".MDR")
-                                     : m_path;
+                                     : ModulePath();
         path = m_prompts->ChoosePath(this, QStringLiteral("保存模块驱动文件"), kModuleFilter, proposed, true);
         if (path.isEmpty())
             return askPath ? -1 : 1;
@@ -392,34 +382,27 @@ int ModuleDesignPanel::SaveModule(bool askPath)
         m_prompts->Tell(this, kSaveFailed + QLatin1Char('\n') + error);
         return 2;
     }
-    m_path = path;
-    m_modified = false;
-    TellFrameChanged();
+    TakePath(Saved, path);
+    TellFrame();
     return 0;
 }
 
-int ModuleDesignPanel::Save()
+int ModuleDesignPanel::SaveTo(bool askPath)
 {
-    if (m_page == Page::Socket)
+    if (m_page != Page::Socket)
+        return HasDocument() ? SaveModule(askPath) : 0;
+    if (!askPath)
         return SaveSocket();
-    return m_hasDocument ? SaveModule(false) : 0;
+    // Save As asks anew even when a socket file is known.
+    const QString known = m_socketPath;
+    m_socketPath.clear();
+    const int result = SaveSocket();
+    if (result != 0)
+        m_socketPath = known;
+    return result;
 }
 
-int ModuleDesignPanel::SaveAs()
-{
-    if (m_page == Page::Socket) {
-        // Save As asks anew even when a socket file is known.
-        const QString known = m_socketPath;
-        m_socketPath.clear();
-        const int result = SaveSocket();
-        if (result != 0)
-            m_socketPath = known;
-        return result;
-    }
-    return m_hasDocument ? SaveModule(true) : 0;
-}
-
-int ModuleDesignPanel::SaveCurrent() { return m_hasDocument ? SaveModule(false) : 0; }
+int ModuleDesignPanel::SaveCurrent() { return HasDocument() ? SaveModule(false) : 0; }
 
 int ModuleDesignPanel::SaveToFile(const QString& path)
 {
@@ -449,7 +432,7 @@ int ModuleDesignPanel::WriteTempModule(const QString& path, const ModuleRange& r
 
 bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
 {
-    if (!m_hasDocument)
+    if (!HasDocument())
         return false;
     QString error;
     if (!m_doc.background.LoadPictureFile(path.toStdWString(), 1, &error)) {
@@ -464,10 +447,8 @@ bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
 void ModuleDesignPanel::TakeWizardModule(const ModuleParameterRecord& record)
 {
     TakeDocument(WizardModuleLoader::ToDocument(record));
-    m_hasDocument = true;
-    m_path.clear();
+    TakePath(Changed, QString());
     m_socketPath.clear();
-    m_modified = true;
     ShowPage(Page::Layout);
     m_layoutView->Model().SetWholeWorkArea(true);
 }
@@ -572,10 +553,10 @@ void ModuleDesignPanel::LayoutChanged(bool designed)
         if (m_toolbar)
             m_toolbar->EnableButton(kSwitchToBackground, true);
         // A new layout is a new module driver file: the next save asks where.
-        m_path.clear();
+        TakePath(Changed, QString());
     }
-    m_modified = true;
-    TellFrameChanged();
+    SetState(Changed);
+    TellFrame();
 }
 
 int ModuleDesignPanel::ZoomIn()
@@ -618,27 +599,21 @@ int ModuleDesignPanel::KeyDown(int key)
 const wchar_t* ModuleDesignPanel::GetTitle()
 {
     // "<file>* - 插头设计" on the socket page, "<file>* - 模块驱动设计" on the others.
-    QString caption;
-    QString name;
+    std::wstring caption;
+    std::wstring name;
     if (m_page == Page::Socket) {
-        caption = QStringLiteral("插头设计");
-        if (m_hasDocument)
-            name = m_socketPath.isEmpty() ? QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".mjk")
-                                          : QFileInfo(m_socketPath).fileName();
+        caption = L"插头设计";
+        if (HasDocument())
+            name = m_socketPath.isEmpty() ? m_doc.info.Name() + L".mjk" : QFileInfo(m_socketPath).fileName().toStdWString();
     } else if (m_page != Page::None) {
-        caption = QStringLiteral("模块驱动设计");
-        name = QFileInfo(m_path).fileName();
+        caption = DocumentTexts().caption;
+        name = DocumentName();
     } else {
         return nullptr;
     }
-    const QString title = name.isEmpty() ? caption
-                                         : name + (m_modified ? QStringLiteral("*") : QString()) +
-                                               QStringLiteral(" - ") + caption;
-    m_title = title.toStdWString();
+    m_title = ComposeTitle(name, IsDocumentOpen(), caption);
     return m_title.c_str();
 }
-
-bool ModuleDesignPanel::IsDocumentOpen() { return m_hasDocument && m_modified; }
 
 int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
 {
@@ -648,13 +623,7 @@ int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
     case kShowBackgroundPage: ShowPage(Page::Background); return 0;
     case kEditCellDesign: return EditCellDesign();
     case DESIGN_NOTIFY_APP_CLOSING:
-        // No discards the changes: the document is closed either way.
-        if (m_modified && IsDesignComplete()) {
-            if (m_prompts->Ask(this, kSaveQuestion, false) == ModulePrompts::Yes)
-                SaveCurrent();
-            else
-                m_modified = false;
-        }
+        OfferToSaveOnClosing();
         return 0;
     case kLoadWizardModule:
         return lparam ? LoadWizardModule(*reinterpret_cast<ModuleSettingRecord*>(lparam)) : -1;
