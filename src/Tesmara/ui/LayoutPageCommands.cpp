@@ -22,14 +22,14 @@ void LayoutPageCommands::AddButtons(ModuleDesignToolbar& toolbar, const void* gr
         const char* image;
         const wchar_t* key;
     } layoutButtons[] = {{kDesignCells, "toolbaricon_cell.png", L"IDS_MODULE_CELLDLG_TITLE"},
-                         {kWholeWorkArea, "toolbaricon_area_all.png", L"IDS_MODULE_LAYOUT_AREA_ALL"},
-                         {kClearWorkArea, "toolbaricon_area_clear.png", L"IDS_MODULE_LAYOUT_AREA_CLEAR"},
-                         {kAddWorkAreaCells, "toolbaricon_area_add.png", L"IDS_MODULE_LAYOUT_AREA_ADD"},
-                         {kRemoveWorkAreaCells, "toolbaricon_area_remove.png", L"IDS_MODULE_LAYOUT_AREA_REMOVE"},
-                         {kPixelDecomposition, "toolbaricon_decompose.png", L"IDS_MODULE_LAYOUT_DECOMPOSE"},
-                         {kRedView, "toolbaricon_view_red.png", L"IDS_MODULE_LAYOUT_VIEW_RED"},
-                         {kRedView + 1, "toolbaricon_view_green.png", L"IDS_MODULE_LAYOUT_VIEW_GREEN"},
-                         {kBlueView, "toolbaricon_view_blue.png", L"IDS_MODULE_LAYOUT_VIEW_BLUE"},
+                         {layoutcommand::kWholeWorkArea, "toolbaricon_area_all.png", L"IDS_MODULE_LAYOUT_AREA_ALL"},
+                         {layoutcommand::kClearWorkArea, "toolbaricon_area_clear.png", L"IDS_MODULE_LAYOUT_AREA_CLEAR"},
+                         {layoutcommand::kAddCells, "toolbaricon_area_add.png", L"IDS_MODULE_LAYOUT_AREA_ADD"},
+                         {layoutcommand::kRemoveCells, "toolbaricon_area_remove.png", L"IDS_MODULE_LAYOUT_AREA_REMOVE"},
+                         {layoutcommand::kDecompose, "toolbaricon_decompose.png", L"IDS_MODULE_LAYOUT_DECOMPOSE"},
+                         {layoutcommand::kRedView, "toolbaricon_view_red.png", L"IDS_MODULE_LAYOUT_VIEW_RED"},
+                         {layoutcommand::kGreenView, "toolbaricon_view_green.png", L"IDS_MODULE_LAYOUT_VIEW_GREEN"},
+                         {layoutcommand::kBlueView, "toolbaricon_view_blue.png", L"IDS_MODULE_LAYOUT_VIEW_BLUE"},
                          {layoutcommand::kBeginWalkArea, "toolbaricon_walk_area.png", L"IDS_MODULE_LAYOUT_WALK_AREA"},
                          {layoutcommand::kStartWalking, "toolbaricon_walk_start.png", L"IDS_MODULE_LAYOUT_WALK_START"},
                          {layoutcommand::kWalkRed, "toolbaricon_walk_red.png", L"IDS_MODULE_LAYOUT_WALK_RED"},
@@ -37,8 +37,9 @@ void LayoutPageCommands::AddButtons(ModuleDesignToolbar& toolbar, const void* gr
                          {layoutcommand::kWalkBlue, "toolbaricon_walk_blue.png", L"IDS_MODULE_LAYOUT_WALK_BLUE"},
                          {layoutcommand::kWalkMarker, "toolbaricon_walk_marker.png", L"IDS_MODULE_LAYOUT_WALK_MARKER"},
                          {layoutcommand::kResetWalk, "toolbaricon_walk_reset.png", L"IDS_MODULE_LAYOUT_WALK_RESET"},
-                         {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
-                         {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
+                         {layoutcommand::kHardwareWalk, "toolbaricon_walk_hardware.png",
+                          L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
+                         {layoutcommand::kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
                          {kInsertVirtualPoints, "toolbaricon_ivp.png", L"IDS_MODULE_LAYOUT_VIRTUAL"},
                          {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"}};
     for (const auto& button : layoutButtons)
@@ -64,15 +65,15 @@ int LayoutPageCommands::Run(int command)
         return m_panel.designCells();
     LayoutModel& model = m_view.Model();
     switch (command) {
-    case kWholeWorkArea:
-    case kClearWorkArea:
-        model.SetWholeWorkArea(command == kWholeWorkArea);
-        m_view.SetMode(command == kWholeWorkArea ? ToolMode::WholeArea : ToolMode::ClearedArea);
+    case layoutcommand::kWholeWorkArea:
+    case layoutcommand::kClearWorkArea:
+        model.SetWholeWorkArea(command == layoutcommand::kWholeWorkArea);
+        m_view.SetMode(command == layoutcommand::kWholeWorkArea ? ToolMode::WholeArea : ToolMode::ClearedArea);
         m_view.update();
         m_panel.changed();
         return 0;
-    case kAddWorkAreaCells: m_view.SetMode(ToolMode::AddCells); return 0;
-    case kRemoveWorkAreaCells: m_view.SetMode(ToolMode::RemoveCells); return 0;
+    case layoutcommand::kAddCells: m_view.SetMode(ToolMode::AddCells); return 0;
+    case layoutcommand::kRemoveCells: m_view.SetMode(ToolMode::RemoveCells); return 0;
     case layoutcommand::kBeginWalkArea:
         if (!model.HasWorkArea())
             return NoWorkArea();
@@ -83,7 +84,7 @@ int LayoutPageCommands::Run(int command)
         m_panel.buttonsChanged();
         m_panel.changed();
         return 0;
-    case kPixelDecomposition: {
+    case layoutcommand::kDecompose: {
         if (!model.HasWorkArea())
             return NoWorkArea();
         m_view.SetMode(ToolMode::Decomposed);
@@ -100,11 +101,11 @@ int LayoutPageCommands::Run(int command)
         m_panel.changed();
         return 0;
     }
-    case kRedView:
-    case kRedView + 1:
-    case kBlueView: {
+    case layoutcommand::kRedView:
+    case layoutcommand::kGreenView:
+    case layoutcommand::kBlueView: {
         // Pressed again, a colour's view ends in the decomposed view of every colour.
-        const int colour = command - kRedView;
+        const int colour = command - layoutcommand::kRedView;
         if (layoutcommand::ViewColour(m_view.Mode()) == colour) {
             const auto& modes = m_doc.layout.decomposition;
             model.ApplyPixelDecomposition(modes[0], modes[1], modes[2]);
@@ -156,16 +157,16 @@ int LayoutPageCommands::Run(int command)
             static_cast<ToolMode>(static_cast<int>(ToolMode::WalkRed) + command - layoutcommand::kWalkRed));
         m_view.setFocus();
         return 0;
-    case kHardwareWalk:
+    case layoutcommand::kHardwareWalk:
         if (m_doc.layout.walkFinished) {
             m_view.StartHardwareWalkTest();
             return 0;
         }
         [[fallthrough]];
-    case kClickWalk:
+    case layoutcommand::kClickWalk:
         if (!model.HasWorkArea())
             return NoWorkArea();
-        if (command == kHardwareWalk)
+        if (command == layoutcommand::kHardwareWalk)
             m_view.StartHardwareWalk();
         else
             m_view.StartManualWalk({});

@@ -19,18 +19,9 @@ struct ModuleDocument;
 
 class LayoutPageCommands {
 public:
-    // The toolbar commands of the layout page that have no rule of their own in
+    // The toolbar commands of the layout page beside the canvas commands of
     // LayoutCommandRules.
     static constexpr int kDesignCells = 65550;
-    static constexpr int kWholeWorkArea = 65551;
-    static constexpr int kAddWorkAreaCells = 65552;
-    static constexpr int kPixelDecomposition = 65554;
-    static constexpr int kRedView = 65555;
-    static constexpr int kBlueView = 65557;
-    static constexpr int kClearWorkArea = 65563;
-    static constexpr int kRemoveWorkAreaCells = 65564;
-    static constexpr int kHardwareWalk = 65566;
-    static constexpr int kClickWalk = 65567;
     static constexpr int kFinishWalk = 65572;
     static constexpr int kInsertVirtualPoints = 65574;
 

@@ -604,7 +604,8 @@ const wchar_t* ModuleDesignPanel::GetTitle()
     if (m_page == Page::Socket) {
         caption = L"插头设计";
         if (HasDocument())
-            name = m_socketPath.isEmpty() ? m_doc.info.Name() + L".mjk" : QFileInfo(m_socketPath).fileName().toStdWString();
+            name = m_socketPath.isEmpty() ? m_doc.info.Name() + L".mjk"
+                                          : QFileInfo(m_socketPath).fileName().toStdWString();
     } else if (m_page != Page::None) {
         caption = DocumentTexts().caption;
         name = DocumentName();

@@ -11,6 +11,7 @@
 // and from every edit until the module driver file was written.
 
 #include "Tesmara/document/ModuleDocument.h"
+#include "Tesmara/ui/LayoutPageCommands.h"
 #include "common/widgets/DesignDocumentPanel.h"
 
 #include <QString>
@@ -29,7 +30,6 @@ namespace tesmara {
 class BackgroundDesignView;
 class CellDesignSteps;
 class CellModel;
-class LayoutPageCommands;
 class CCLayoutPageCtrl;
 class CIEPToolbar;
 class ModuleDesignToolbar;
@@ -51,7 +51,7 @@ public:
     // Notification of the wizard's first page: runs the cell designer.
     static constexpr int kEditCellDesign = 17;
     // The layout page's command that designs the module's cell anew.
-    static constexpr int kDesignCells = 65550;
+    static constexpr int kDesignCells = LayoutPageCommands::kDesignCells;
     // The intelligent-setting wizard's module record (lparam): LoadWizardModule.
     static constexpr int kLoadWizardModule = 18;
     // The module file of the range the wizard's range dialog chose (lparam, the
