@@ -15,7 +15,6 @@
 #include "Caltrin/pages/CBoxSocketDesignCtrl.h"
 #include "Caltrin/model/ModuleImport.h"
 #include "Caltrin/model/ModulePlacement.h"
-#include "common/INotifyService.h"
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "common/design/lib/DesignFilePath.h"
@@ -415,7 +414,8 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
     case DESIGN_NOTIFY_EXPORT_FILE: {
         // lparam: the wide path of the file to write.
         const auto* path = reinterpret_cast<const wchar_t*>(lparam);
-        if (!path || State() == NoDocument || !m_doc.layout.RebuildChains() || !BoxSdramData::Check(m_doc.layout).empty())
+        if (!path || State() == NoDocument || !m_doc.layout.RebuildChains() ||
+            !BoxSdramData::Check(m_doc.layout).empty())
             return -1;
         BoxDocument copy = m_doc;
         copy.trailer = BoxFile::NewTrailer();
