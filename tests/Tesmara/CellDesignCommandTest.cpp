@@ -20,7 +20,7 @@
 #include "platform/Folders.h"
 #include "support/InProcessHost.h"
 #include "support/ServicePlugin.h"
-#include "support/SilentNotifyService.h"
+#include "support/FrameChangeBus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,17 +46,6 @@ const QColor kGreenLamp(0, 180, 0);
 // The shipped default cell picture: a dark cell with a lighter line every 32 pixels.
 const QRgb kPictureCell = qRgb(24, 24, 28);
 const QRgb kPictureLine = qRgb(56, 56, 64);
-
-class RecordingBus final : public SilentNotifyService {
-public:
-    int Send(const char* target, int msg, WPARAM, LPARAM) override
-    {
-        if (target && std::string(target) == kMainClsid && msg == DESIGN_NOTIFY_PANEL_CHANGED)
-            ++changed;
-        return 0;
-    }
-    int changed = 0;
-};
 
 std::string Light(const std::string& file, int xLen, int yLen, int rgb)
 {
@@ -171,7 +160,7 @@ protected:
 
     std::filesystem::path root;
     InProcessHost host;
-    RecordingBus bus;
+    FrameChangeBus bus{kMainClsid};
     ServicePlugin busPlugin{"9E00A4D5-3048-43e6-83AA-6F424EFE5265", IID_NOTIFY_SERVICE, &bus};
     std::unique_ptr<ModuleDesignPanel> panel;
     ScriptedPrompts* prompts = nullptr;

@@ -290,7 +290,7 @@ TEST_F(LargeScreenFrameTest, DocumentQuestionsAndDamagedModelFile)
     // Cancelled: nothing changes.
     prompts->fillDialog = [](QDialog& d) { d.reject(); };
     EXPECT_EQ(panel.New(), -1);
-    EXPECT_EQ(panel.DocumentState(), CLargeScreenPanelDlg::NoDocument);
+    EXPECT_EQ(panel.State(), CLargeScreenPanelDlg::NoDocument);
     EXPECT_EQ(std::wstring(panel.GetTitle()), L"大屏设计");
 
     AnswerNewScreen();

@@ -294,7 +294,7 @@ TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
     prompts->answers = {true};
     EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
     EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的大屏设计 ?")});
-    EXPECT_EQ(panel.DocumentState(), CLargeScreenPanelDlg::Saved);
+    EXPECT_EQ(panel.State(), CLargeScreenPanelDlg::Saved);
     LargeScreenInfo info;
     LargeScreenModel reread;
     ASSERT_TRUE(LargeScreenFile::Open(b.toStdString(), info, reread));
@@ -337,7 +337,7 @@ TEST(LargeScreenPanelTest, APortScreenForSendingLeavesTheOpenDesignAsItIs)
     EXPECT_EQ(panel.Canvas().Model().boxItems.size(), 3u);
     EXPECT_EQ(panel.Canvas().Model().boxItems[0].width, 64);
     EXPECT_EQ(panel.ScreenInfo().modelName, L"A1");
-    EXPECT_EQ(panel.DocumentState(), CLargeScreenPanelDlg::Changed);
+    EXPECT_EQ(panel.State(), CLargeScreenPanelDlg::Changed);
     EXPECT_EQ(std::wstring(panel.GetTitle()), L"A1LDT* - 大屏设计");
 
     request.defaultBoxPath = (dir / "missing.BDT").wstring();

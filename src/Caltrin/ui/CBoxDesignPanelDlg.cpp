@@ -7,7 +7,6 @@
 #include "Caltrin/file/BoxSdramData.h"
 #include "Caltrin/ui/BoxDesignToolbarDlg.h"
 #include "Caltrin/file/BoxFile.h"
-#include "Caltrin/file/DisplayParameterBlock.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"
 #include "Caltrin/ui/CHubItemSelectedDlg.h"
 #include "Caltrin/pages/CBoxSettingPage.h"
@@ -16,19 +15,14 @@
 #include "Caltrin/pages/CBoxSocketDesignCtrl.h"
 #include "Caltrin/model/ModuleImport.h"
 #include "Caltrin/model/ModulePlacement.h"
-#include "common/INotifyService.h"
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "common/design/lib/DesignFilePath.h"
 
 #include <QImage>
 
-#include <algorithm>
-
 namespace caltrin {
 namespace {
-
-const wchar_t* const kTitle = L"箱体设计";
 
 struct ButtonSpec {
     int id;
@@ -50,12 +44,31 @@ constexpr ButtonSpec kButtons[] = {
     {CMD_HUB_ADDRESS, L"HUB地址选择", L"HUBAddressSelected.png"},
 };
 
+std::wstring FileNameOf(const std::wstring& path)
+{
+    const size_t slash = path.find_last_of(L'/');
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
 constexpr int kEditingButtons[] = {CMD_ADD_MODULE, CMD_AUTO, CMD_CONNECT, CMD_DELETE, CMD_INFO, CMD_HUB_ADDRESS};
 
 }  // namespace
 
 CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* toolbar)
-    : QWidget(parent), m_prompts(std::make_unique<DialogPrompts>(this))
+    : QWidget(parent),
+      DesignDocumentPanel({.caption = L"箱体设计",
+                           .saveQuestion = L"是否保存当前编辑的箱体设计 ?",
+                           .discardQuestion = L"是否放弃当前编辑的箱体设计 ?"}),
+      m_prompts(std::make_unique<DialogPrompts>(this)),
+      m_answers(m_doc, {.hasBox = [this] { return State() != NoDocument; },
+                        .view = [this]() -> const CanvasView& { return m_canvas->View(); },
+                        .showNew =
+                            [this](BoxDocument doc) {
+                                ShowNewDocument(std::move(doc));
+                                m_canvas->Redraw();
+                            },
+                        .open = [this](const std::wstring& path) { return Open(path.c_str()) == 0; },
+                        .boardCatalogue = [this] { return PluginFolder() + L"CMBConfig.xml"; }})
 {
     AttachToolbar(toolbar);
     m_canvas = new CBoxDesignCtrl(this);
@@ -91,7 +104,7 @@ void CBoxDesignPanelDlg::AttachToolbar(BoxDesignToolbarDlg* toolbar)
         m_toolbar->CreateButtons();
 }
 
-void CBoxDesignPanelDlg::UpdateButtons() { EnableEditing(m_state != None && m_canvas->isVisible()); }
+void CBoxDesignPanelDlg::UpdateButtons() { EnableEditing(State() != NoDocument && m_canvas->isVisible()); }
 
 std::wstring CBoxDesignPanelDlg::PluginFolder() const { return GetModuleFolder(L"Caltrin"); }
 
@@ -101,17 +114,6 @@ void CBoxDesignPanelDlg::resizeEvent(QResizeEvent* event)
     m_canvas->setGeometry(rect());
     m_outlinePage->setGeometry(rect());
     m_socketPage->setGeometry(rect());
-}
-
-void CBoxDesignPanelDlg::NotifyMainPlugin()
-{
-    IPluginHost* host = GetPluginHost();
-    INotifyService* bus = GetNotifyService(host);
-    if (!bus)
-        return;
-    if (const char* main = host->GetMainPluginClsid())
-        bus->Send(main, DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);
-    bus->Release();
 }
 
 void CBoxDesignPanelDlg::ShowCanvas()
@@ -124,7 +126,7 @@ void CBoxDesignPanelDlg::ShowCanvas()
 
 bool CBoxDesignPanelDlg::TogglePage(QWidget* page)
 {
-    if (m_state == None)
+    if (State() == NoDocument)
         return false;
     const bool toPage = !page->isVisible();
     for (QWidget* other : {static_cast<QWidget*>(m_outlinePage), static_cast<QWidget*>(m_socketPage)})
@@ -196,10 +198,7 @@ void CBoxDesignPanelDlg::DesignChanged()
     BoxPageFields::FollowBoxSize(m_doc.socket, m_doc.layout);
     if (m_hubPopup && m_hubPopup->isVisible())
         m_hubPopup->RefreshPlugStates();
-    if (m_state != Modified) {
-        m_state = Modified;
-        NotifyMainPlugin();
-    }
+    MarkChanged();
 }
 
 void CBoxDesignPanelDlg::EnableEditing(bool enabled)
@@ -215,22 +214,22 @@ void CBoxDesignPanelDlg::EnableEditing(bool enabled)
 
 std::wstring CBoxDesignPanelDlg::ProposedName() const
 {
-    return m_fileName.empty() ? m_doc.header.boxName + L".BDT" : m_fileName;
+    return DocumentName().empty() ? m_doc.header.boxName + L".BDT" : DocumentName();
 }
 
-bool CBoxDesignPanelDlg::OfferToSave()
+bool CBoxDesignPanelDlg::IsDesignComplete() { return m_doc.layout.RebuildChains(); }
+
+bool CBoxDesignPanelDlg::AskYes(const std::wstring& question)
 {
-    if (m_state != Fresh && m_state != Modified)
-        return true;
-    if (m_doc.layout.RebuildChains()) {
-        if (m_prompts->Ask(L"是否保存当前编辑的箱体设计 ?", false) == BoxDesignPrompts::Answer::Yes) {
-            const std::wstring path = m_filePath.empty() ? m_prompts->AskSavePath(ProposedName()) : m_filePath;
-            if (!path.empty())
-                SaveTo(path);
-        }
-        return true;
-    }
-    return m_prompts->Ask(L"是否放弃当前编辑的箱体设计 ?", false) == BoxDesignPrompts::Answer::Yes;
+    return m_prompts->Ask(question, false) == BoxDesignPrompts::Answer::Yes;
+}
+
+bool CBoxDesignPanelDlg::SaveBeforeLeaving()
+{
+    const std::wstring path = DocumentPath().empty() ? m_prompts->AskSavePath(ProposedName()) : DocumentPath();
+    if (!path.empty())
+        WriteDocument(path);
+    return true;
 }
 
 int CBoxDesignPanelDlg::New()
@@ -238,7 +237,7 @@ int CBoxDesignPanelDlg::New()
     NewBoxRequest request;
     if (!m_prompts->AskNewBox(request))
         return -1;
-    if (!OfferToSave())
+    if (!OfferToKeep())
         return -1;
     BoxFileHeader header;
     header.boxName = request.boxName;
@@ -283,10 +282,8 @@ void CBoxDesignPanelDlg::ShowNewDocument(BoxDocument doc)
     m_socketPage->hide();
     ShowCanvas();
     EnableEditing(true);
-    m_state = Fresh;
-    m_filePath.clear();
-    m_fileName = m_doc.header.boxName + L".BDT";
-    NotifyMainPlugin();
+    SetDocument(Fresh, L"", m_doc.header.boxName + L".BDT");
+    TellFrame();
 }
 
 int CBoxDesignPanelDlg::Open(const wchar_t* given)
@@ -297,7 +294,7 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
         if (path.empty())
             return -1;
     }
-    if (m_state == Fresh || m_state == Modified) {
+    if (IsDocumentOpen()) {
         const auto answer = m_prompts->Ask(L"在打开箱体文件之前,是否保存", true);
         if (answer == BoxDesignPrompts::Answer::Cancel)
             return -1;
@@ -322,15 +319,13 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     m_socketPage->hide();
     ShowCanvas();
     EnableEditing(true);
-    m_filePath = path;
-    m_fileName = path.substr(path.find_last_of(L'/') == std::wstring::npos ? 0 : path.find_last_of(L'/') + 1);
-    m_state = Opened;
     m_errorStatus = 0;
-    NotifyMainPlugin();
+    SetDocument(Opened, path, FileNameOf(path));
+    TellFrame();
     return 0;
 }
 
-bool CBoxDesignPanelDlg::SaveTo(const std::wstring& path)
+bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
 {
     // A box the receiving card cannot hold is not written at all.
     const std::wstring tooLarge = BoxSdramData::Check(m_doc.layout);
@@ -346,11 +341,9 @@ bool CBoxDesignPanelDlg::SaveTo(const std::wstring& path)
         m_prompts->Tell(L"箱体文件保存失败: " + path + L"\n" + AnsiToWide(error.c_str()));
         return false;
     }
-    m_filePath = path;
-    m_fileName = path.substr(path.find_last_of(L'/') == std::wstring::npos ? 0 : path.find_last_of(L'/') + 1);
-    m_state = Saved;
     m_errorStatus = 0;
-    NotifyMainPlugin();
+    SetDocument(Saved, path, FileNameOf(path));
+    TellFrame();
     return true;
 }
 
@@ -367,37 +360,19 @@ bool CBoxDesignPanelDlg::ChainsReady()
     return true;
 }
 
-int CBoxDesignPanelDlg::Save()
+int CBoxDesignPanelDlg::SaveTo(bool askPath)
 {
-    if (m_state == None)
+    if (State() == NoDocument)
         return -1;
     if (!ChainsReady())
         return -1;
-    std::wstring path = m_filePath;
+    std::wstring path = askPath ? std::wstring() : DocumentPath();
     if (path.empty()) {
         path = m_prompts->AskSavePath(ProposedName());
         if (path.empty())
             return -1;
     }
-    return SaveTo(path) ? 0 : -1;
-}
-
-int CBoxDesignPanelDlg::SaveAs()
-{
-    if (m_state == None)
-        return -1;
-    if (!ChainsReady())
-        return -1;
-    const std::wstring path = m_prompts->AskSavePath(ProposedName());
-    if (path.empty())
-        return -1;
-    return SaveTo(path) ? 0 : -1;
-}
-
-int CBoxDesignPanelDlg::SaveCurrent()
-{
-    Save();
-    return 0;
+    return WriteDocument(path) ? 0 : -1;
 }
 
 int CBoxDesignPanelDlg::ZoomIn()
@@ -430,32 +405,17 @@ int CBoxDesignPanelDlg::CancelMode()
     return 0;
 }
 
-const wchar_t* CBoxDesignPanelDlg::GetTitle()
-{
-    if (m_fileName.empty())
-        m_title = kTitle;
-    else
-        m_title = m_fileName + (IsDocumentOpen() ? L"*" : L"") + L" - " + kTitle;
-    return m_title.c_str();
-}
-
-bool CBoxDesignPanelDlg::IsDocumentOpen() { return m_state == Fresh || m_state == Modified; }
-
 int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
 {
     switch (msg) {
     case DESIGN_NOTIFY_APP_CLOSING:
-        if ((m_state == Fresh || m_state == Modified) && m_doc.layout.RebuildChains() &&
-            m_prompts->Ask(L"是否保存当前编辑的箱体设计 ?", false) == BoxDesignPrompts::Answer::Yes) {
-            const std::wstring path = m_filePath.empty() ? m_prompts->AskSavePath(ProposedName()) : m_filePath;
-            if (!path.empty())
-                SaveTo(path);
-        }
+        OfferToSaveOnClosing();
         return 0;
     case DESIGN_NOTIFY_EXPORT_FILE: {
         // lparam: the wide path of the file to write.
         const auto* path = reinterpret_cast<const wchar_t*>(lparam);
-        if (!path || m_state == None || !m_doc.layout.RebuildChains() || !BoxSdramData::Check(m_doc.layout).empty())
+        if (!path || State() == NoDocument || !m_doc.layout.RebuildChains() ||
+            !BoxSdramData::Check(m_doc.layout).empty())
             return -1;
         BoxDocument copy = m_doc;
         copy.trailer = BoxFile::NewTrailer();
@@ -465,181 +425,18 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
         ShowStandbyPicture();
         return 0;
     case kLoadBoxFileNotification:
-        return LoadIntoRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
-    case kScanCountNotification: return ScanCount();
-    case kBuildBoxNotification: return BuildFromRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
+        return m_answers.LoadIntoRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
+    case kScanCountNotification: return m_answers.ScanCount();
+    case kBuildBoxNotification: return m_answers.BuildFromRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
     case kApplyLayoutNotification:
-        return ApplyConnectionLayout(reinterpret_cast<const BoxSettingsRecord*>(lparam));
+        return m_answers.ApplyConnectionLayout(reinterpret_cast<const BoxSettingsRecord*>(lparam));
     default: return -1;
     }
 }
 
-void CBoxDesignPanelDlg::TakeDisplayValues(const BoxSettingsRecord& record)
-{
-    m_display.frameRate = record.frameRate;
-    m_display.outputGrayLevel = record.outputGrayLevel;
-    m_display.refreshFrequency = record.refreshFrequency;
-    m_display.scanClockDivider = record.scanClockDivider;
-    m_doc.header.frameRate = record.frameRate;
-    m_doc.header.outputGreyLevel = record.outputGrayLevel;
-    m_doc.header.refreshFrequency = record.refreshFrequency;
-}
-
-int CBoxDesignPanelDlg::RebuildFromRecord(const BoxSettingsRecord& record, const BoardRecord& board,
-                                          const std::function<int(BoxLayout&, int, float)>& place)
-{
-    BoxDocument fresh;
-    fresh.header.boxLock = 1;
-    fresh.header.boxName = record.boxName;
-    fresh.header.board = board;
-    fresh.header.frameRate = record.frameRate;
-    fresh.header.outputGreyLevel = record.outputGrayLevel;
-    fresh.header.refreshFrequency = record.refreshFrequency;
-    fresh.header.hubFile = record.hubFilePath;
-    if (BoardFiles::ReadHubFile(record.hubFilePath, fresh.header.hubs) != 0)
-        return 2;
-    fresh.layout.HubPlugs() = BoardFiles::ToHubPlugs(fresh.header.hubs);
-    const CanvasView& view = m_canvas->View();
-    const int placed = place(fresh.layout, view.Zoom(), view.QuarterZoom());
-    if (placed != ModulePlacement::Done)
-        return placed;
-    ShowNewDocument(std::move(fresh));
-    m_canvas->Redraw();
-    return 0;
-}
-
-int CBoxDesignPanelDlg::ApplyConnectionLayout(const BoxSettingsRecord* record)
-{
-    if (!record)
-        return -1;
-    BoardRecord board;
-    if (BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", board) != 0)
-        return 1;
-    TakeDisplayValues(*record);
-    if (record->baseParametersFixed)
-        return 0;
-    // Plug address n is the n-th plug of the HUB board.
-    std::vector<std::pair<size_t, std::vector<PixelPoint>>> chains;
-    for (const PlugConnection& plug : record->plugConnections) {
-        if (plug.plugAddress < 0)
-            return ModulePlacement::BadGrid;
-        std::vector<PixelPoint> positions;
-        for (const auto& [x, y] : plug.modulePositions)
-            positions.push_back({x, y});
-        chains.push_back({static_cast<size_t>(plug.plugAddress), std::move(positions)});
-    }
-    return RebuildFromRecord(*record, board, [&](BoxLayout& layout, int zoom, float quarterZoom) {
-        // A chain behind a plug the HUB board does not have would drop its modules.
-        for (const auto& chain : chains)
-            if (chain.first >= layout.HubPlugs().size())
-                return static_cast<int>(ModulePlacement::BadGrid);
-        return ModulePlacement::FromList(layout, GetPluginHost(), record->moduleFilePath, chains, zoom, quarterZoom);
-    });
-}
-
-int CBoxDesignPanelDlg::BuildFromRecord(BoxSettingsRecord* record)
-{
-    if (!record)
-        return -1;
-    BoardRecord board;
-    if (BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", board) != 0)
-        return 1;
-    TakeDisplayValues(*record);
-    if (!record->baseParametersFixed) {
-        const int built = RebuildFromRecord(*record, board, [&](BoxLayout& layout, int zoom, float quarterZoom) {
-            return ModulePlacement::InGrid(layout, GetPluginHost(), record->modulesAcross, record->modulesDown,
-                                           record->moduleFilePath, record->connectionMode, zoom, quarterZoom);
-        });
-        if (built != 0)
-            return built;
-    }
-    if (m_state == None)
-        return -1;
-    int32_t right = 0, bottom = 0;
-    for (const PlacedModuleRecord& m : m_doc.layout.Modules()) {
-        right = std::max<int32_t>(right, m.x + m.width);
-        bottom = std::max<int32_t>(bottom, m.y + m.height);
-    }
-    record->pointsAcross = right;
-    record->pointsDown = bottom;
-    record->scanCount = static_cast<uint16_t>(ScanCount());
-    record->rotation = m_display.rotated ? 90 : 0;
-    // Without a scheduling of its own the box keeps the efficiency and blanking times
-    // of the parameter block it holds.
-    const DisplayParameterBlock::StoredSettings held =
-        DisplayParameterBlock::ReadSettings(m_doc.parameters.block, m_doc.versions[0], m_doc.versions[1]);
-    record->efficiency = m_doc.parameters.efficiency;
-    record->totalBlankingTime = held.totalBlankingTime;
-    record->frontBlankingTime = held.frontBlankingTime;
-    return 0;
-}
-
-int CBoxDesignPanelDlg::ScanCount() const
-{
-    if (m_state == None)
-        return 0;
-    // The chain check sets the box's scan rows; until it has run they are those of
-    // the first module that has any.
-    if (m_doc.layout.ScanValue() != 0)
-        return m_doc.layout.ScanValue();
-    for (const PlacedModuleRecord& m : m_doc.layout.Modules())
-        if (m.valueB > 0)
-            return m.valueB;
-    return 0;
-}
-
-int CBoxDesignPanelDlg::LoadIntoRecord(BoxSettingsRecord* record)
-{
-    if (!record || record->boxFilePath.empty() || Open(record->boxFilePath.c_str()) != 0)
-        return -1;
-    const BoxFileHeader& header = m_doc.header;
-    record->boxName = header.boxName;
-    record->videoFrameRate = header.frameRate;
-    record->frameRate = header.frameRate;
-    record->outputGrayLevel = header.outputGreyLevel;
-    record->refreshFrequency = header.refreshFrequency;
-    const DisplayParameterBlock::StoredSettings stored =
-        DisplayParameterBlock::ReadSettings(m_doc.parameters.block, m_doc.versions[0], m_doc.versions[1]);
-    if (stored.refreshTaken) {
-        record->frameRate = stored.frameRate;
-        record->refreshFrequency = stored.refreshFrequency;
-        record->refreshMode = stored.refreshMode;
-        record->refreshMultipleCode = stored.refreshMultipleCode;
-    }
-    if (stored.outputGrayLevel != 0)
-        record->outputGrayLevel = stored.outputGrayLevel;
-    record->inputGrayLevel = stored.inputGrayLevel;
-    record->scanClockDivider = stored.scanClockDivider;
-    record->secondClockOnRowD = stored.secondClockOnRowD ? 1 : 0;
-    record->clockDelayCode = stored.clockDelayCode;
-    record->dutyNumerator = stored.dutyNumerator;
-    record->scanOrder = stored.scanOrder;
-    record->totalBlankingIndex = stored.totalBlankingIndex;
-    record->frontBlankingIndex = stored.frontBlankingIndex;
-    // The box's size is the extent of its modules; its module the first one placed.
-    int32_t right = 0, bottom = 0;
-    for (const PlacedModuleRecord& m : m_doc.layout.Modules()) {
-        right = std::max<int32_t>(right, m.x + m.width);
-        bottom = std::max<int32_t>(bottom, m.y + m.height);
-    }
-    record->pointsAcross = right;
-    record->pointsDown = bottom;
-    record->modulesAcross = 0;
-    record->modulesDown = 0;
-    record->moduleName.clear();
-    record->moduleWidth = record->moduleHeight = 0;
-    if (!m_doc.layout.Modules().empty()) {
-        const PlacedModuleRecord& first = m_doc.layout.Modules().front();
-        record->moduleName = first.name;
-        record->moduleWidth = first.width;
-        record->moduleHeight = first.height;
-    }
-    return 0;
-}
-
 void CBoxDesignPanelDlg::ShowStandbyPicture()
 {
-    if (m_state == None)
+    if (State() == NoDocument)
         return;  // no box, no standby picture
     const BoxShapeRecord before = m_doc.standby;
     StandbySettings settings;

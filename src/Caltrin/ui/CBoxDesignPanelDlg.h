@@ -5,9 +5,10 @@
 
 #include "Caltrin/model/BoxSettingsRecord.h"
 #include "Caltrin/ui/BoxDesignPrompts.h"
+#include "Caltrin/ui/BoxSettingsAnswers.h"
 #include "Caltrin/model/BoxDocument.h"
 #include "Caltrin/model/DisplayParameterSettings.h"
-#include "common/design/IDesignUIPlugin.h"
+#include "common/widgets/DesignDocumentPanel.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -37,10 +38,8 @@ enum BoxCommand : int {
     CMD_HUB_ADDRESS = 0x20008,
 };
 
-class CBoxDesignPanelDlg final : public QWidget, public IDesignUIPlugin {
+class CBoxDesignPanelDlg final : public QWidget, public DesignDocumentPanel {
 public:
-    enum DocumentState { None = -1, Opened = 0, Fresh = 1, Modified = 2, Saved = 3 };
-
     CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* toolbar);
     ~CBoxDesignPanelDlg() override;
 
@@ -52,21 +51,13 @@ public:
 
     // IDesignUIPlugin
     int GetStatus() override { return m_errorStatus; }
-    int Release() override { return 0; }
     int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override;
     int New() override;
     int Open(const wchar_t* path) override;
-    int Save() override;
-    int SaveAs() override;
-    int SaveCurrent() override;
     int ZoomIn() override;
     int ZoomOut() override;
-    int StepBack() override { return 0; }
     int Scroll(int delta) override;
     int CancelMode() override;
-    int KeyDown(int) override { return 0; }
-    const wchar_t* GetTitle() override;
-    bool IsDocumentOpen() override;
 
     // A toolbar command; 0 when handled, -1 otherwise.
     int Command(int commandId);
@@ -75,11 +66,9 @@ public:
     // it was and tells the user why.
     int AddModuleFile(const std::wstring& path);
 
-    int State() const { return m_state; }
-    const std::wstring& FilePath() const { return m_filePath; }
     BoxDocument& Document() { return m_doc; }
     // The display values the box settings page gave the box last.
-    const BoxDisplayValues& DisplayValues() const { return m_display; }
+    const BoxDisplayValues& DisplayValues() const { return m_answers.DisplayValues(); }
     CBoxDesignCtrl* Canvas() const { return m_canvas; }
     // The HUB plug popup once it has been shown (owned by the canvas).
     CHubItemSelectedDlg* HubPopup() const { return m_hubPopup; }
@@ -100,39 +89,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool OfferToSave();
     // Rebuilds and checks the chains before a save; false (the user told why) when
     // the box is not complete or its lines loop.
     bool ChainsReady();
-    bool SaveTo(const std::wstring& path);
+    int SaveTo(bool askPath) override;
+    // The box's chains are complete and free of loops.
+    bool IsDesignComplete() override;
+    bool AskYes(const std::wstring& question) override;
+    // Saves to the box's file, or to one the user names, without the chain check's
+    // marks.
+    bool SaveBeforeLeaving() override;
+    bool WriteDocument(const std::wstring& path);
     std::wstring ProposedName() const;
     void DesignChanged();
     // Notification 32: the standby picture dialog over the open box's standby picture.
     void ShowStandbyPicture();
-    // Notification 9: opens the record's box file as Open does (unsaved work is
-    // offered for saving first) and fills the record with the box's settings; 0, or
-    // -1 when the file was not opened (the open box then stays).
-    int LoadIntoRecord(BoxSettingsRecord* record);
-    // Notification 24: the scan rows of the open box; 0 without a box.
-    int ScanCount() const;
-    // Notification 25: the record's display values into the box; unless its base
-    // parameters are fixed, a new box named by the record with its HUB file and the
-    // module file laid out along the plug connections. 0 when applied, 1 when the
-    // board catalogue cannot be read, 2 when the HUB file cannot, 3 for a plug the
-    // HUB board lacks, else the module placement's code; the box stays on failure.
-    int ApplyConnectionLayout(const BoxSettingsRecord* record);
-    void TakeDisplayValues(const BoxSettingsRecord& record);
-    // Notification 7: as 25, with the module grid of the record's numbers and
-    // connection mode, then the record's out fields from the box; -1 when no box
-    // exists after it.
-    int BuildFromRecord(BoxSettingsRecord* record);
-    // A new box of the record's name and HUB file whose modules `place` lays out;
-    // shown when both succeed (0), else 2 or the placement's code and the box stays.
-    int RebuildFromRecord(const BoxSettingsRecord& record, const BoardRecord& board,
-                          const std::function<int(BoxLayout&, int zoom, float quarterZoom)>& place);
     // Shows a document just made as a new, unsaved box.
     void ShowNewDocument(BoxDocument doc);
-    void NotifyMainPlugin();
     void EnableEditing(bool enabled);
     std::wstring PluginFolder() const;
 
@@ -143,12 +116,8 @@ private:
     CBoxSocketDesignCtrl* m_socketPage = nullptr;
     std::unique_ptr<BoxDesignPrompts> m_prompts;
     BoxDocument m_doc;
-    BoxDisplayValues m_display;
+    BoxSettingsAnswers m_answers;
     SdramTemplate m_sdram;
-    std::wstring m_filePath;
-    std::wstring m_fileName;
-    std::wstring m_title;
-    int m_state = None;
     int m_errorStatus = -1;
 };
 

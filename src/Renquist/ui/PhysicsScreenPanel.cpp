@@ -5,7 +5,6 @@
 #include "Renquist/model/ConnectionCheck.h"
 #include "Renquist/ui/PhysicsScreenCanvas.h"
 #include "Renquist/ui/PhysicsScreenToolbar.h"
-#include "common/INotifyService.h"
 #include "common/SupportHelpers.h"
 
 #include <QResizeEvent>
@@ -30,7 +29,10 @@ protected:
 }  // namespace
 
 PhysicsScreenPanel::PhysicsScreenPanel(PhysicsScreenToolbar* toolbar)
-    : m_toolbar(toolbar), m_readers(PortScreenImport::FromHost())
+    : DesignDocumentPanel({.caption = PhysicsScreenSession::kAppTitle,
+                           .saveQuestion = L"是否保存当前编辑的工程大屏设计 ?",
+                           .discardQuestion = L"是否放弃当前编辑的工程大屏设计 ?"}),
+      m_toolbar(toolbar), m_readers(PortScreenImport::FromHost())
 {
     if (m_toolbar) {
         m_toolbar->AddButton(QStringLiteral("手动添加大屏"), kCommandManual, QStringLiteral("toolbar_manual.png"));
@@ -69,14 +71,6 @@ QWidget* PhysicsScreenPanel::CreateWindow(QWidget* parent)
     return window;
 }
 
-void PhysicsScreenPanel::TellFrame()
-{
-    IPluginHost* host = GetPluginHost();
-    INotifyService* notify = GetNotifyService(host);
-    if (host && notify)
-        notify->Send(host->GetMainPluginClsid(), DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);
-}
-
 void PhysicsScreenPanel::DesignChanged()
 {
     if (m_session.MarkChanged())
@@ -86,14 +80,8 @@ void PhysicsScreenPanel::DesignChanged()
 int PhysicsScreenPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
 {
     if (msg == DESIGN_NOTIFY_APP_CLOSING) {
-        if (!m_session.IsModified() || !m_canvas || !m_prompts)
-            return 0;
-        // An incomplete design cannot be saved: the user is told so rather than
-        // losing the work without a word.
-        if (!m_session.IsComplete())
-            m_prompts->Show(QString::fromWCharArray(PhysicsScreenSession::kIncomplete));
-        else if (m_prompts->Ask(QString::fromWCharArray(kAskSave)))
-            Save();
+        if (m_canvas && m_prompts)
+            OfferToSaveOnClosing();
         return 0;
     }
     if (msg == DESIGN_NOTIFY_EXPORT_FILE) {
@@ -108,16 +96,14 @@ int PhysicsScreenPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
     return 0;
 }
 
-bool PhysicsScreenPanel::HandleUnsaved()
+bool PhysicsScreenPanel::AskYes(const std::wstring& question)
 {
-    if (!m_session.IsModified())
-        return true;
-    if (!m_canvas || m_session.IsComplete()) {
-        if (m_prompts->Ask(QString::fromWCharArray(kAskSave)))
-            return Save() == 0;
-        return true;
-    }
-    return m_prompts->Ask(QString::fromWCharArray(kAskDiscard));
+    return m_prompts->Ask(QString::fromStdWString(question));
+}
+
+void PhysicsScreenPanel::ClosingIncomplete()
+{
+    m_prompts->Show(QString::fromWCharArray(PhysicsScreenSession::kIncomplete));
 }
 
 int PhysicsScreenPanel::New()
@@ -129,7 +115,7 @@ int PhysicsScreenPanel::New()
     PhysicalScreenHeader header;
     if (!m_prompts->NewScreen(header))
         return -1;
-    if (!HandleUnsaved())
+    if (!OfferToKeep())
         return -1;
     m_session.New(header);
     m_canvas->SetDocument(&m_session.Document());
@@ -152,7 +138,7 @@ int PhysicsScreenPanel::Open(const wchar_t* path)
     } else {
         return -1;
     }
-    if (!HandleUnsaved())
+    if (!OfferToKeep())
         return -1;
     const auto outcome = m_session.Open(file);
     if (outcome.result != 0) {
@@ -199,15 +185,6 @@ int PhysicsScreenPanel::SaveTo(bool askPath)
     m_status = 0;
     m_prompts->Progress(QString::fromStdWString(outcome.message));
     TellFrame();
-    return 0;
-}
-
-int PhysicsScreenPanel::Save() { return SaveTo(false); }
-int PhysicsScreenPanel::SaveAs() { return SaveTo(true); }
-
-int PhysicsScreenPanel::SaveCurrent()
-{
-    Save();
     return 0;
 }
 

@@ -9,7 +9,7 @@
 #include "Renquist/ui/CheckPlayer.h"
 #include "Renquist/ui/PanelPrompts.h"
 #include "Renquist/ui/PhysicsScreenCanvas.h"
-#include "common/design/IDesignUIPlugin.h"
+#include "common/widgets/DesignDocumentPanel.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,7 +31,7 @@ enum PanelCommand {
     kCommandCheck = 1032,
 };
 
-class PhysicsScreenPanel final : public IDesignUIPlugin {
+class PhysicsScreenPanel final : public DesignDocumentPanel {
 public:
     explicit PhysicsScreenPanel(PhysicsScreenToolbar* toolbar);
     ~PhysicsScreenPanel();
@@ -60,30 +60,26 @@ public:
 
     // IDesignUIPlugin
     int GetStatus() override { return m_status; }
-    int Release() override { return 0; }
     int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override;
     int New() override;
     int Open(const wchar_t* path) override;
-    int Save() override;
-    int SaveAs() override;
-    int SaveCurrent() override;
     int ZoomIn() override;
     int ZoomOut() override;
-    int StepBack() override { return 0; }
     int Scroll(int delta) override;
     int CancelMode() override;
-    int KeyDown(int) override { return 0; }
+    // The session keeps the document's state and title.
     const wchar_t* GetTitle() override;
     bool IsDocumentOpen() override { return m_session.IsModified(); }
 
-    static constexpr const wchar_t* kAskSave = L"是否保存当前编辑的工程大屏设计 ?";
-    static constexpr const wchar_t* kAskDiscard = L"是否放弃当前编辑的工程大屏设计 ?";
-
 private:
-    // Offers to save unsaved work; false when the user keeps it and the caller stops.
-    bool HandleUnsaved();
-    int SaveTo(bool askPath);
-    void TellFrame();
+    int SaveTo(bool askPath) override;
+    bool IsDesignComplete() override { return m_session.IsComplete(); }
+    bool AskYes(const std::wstring& question) override;
+    // Saves; the caller stops when the design was not saved.
+    bool SaveBeforeLeaving() override { return Save() == 0; }
+    // The user is told that the design cannot be saved rather than losing the work
+    // without a word.
+    void ClosingIncomplete() override;
     void ManualCreate();
 
     PhysicsScreenSession m_session;
@@ -97,7 +93,7 @@ private:
     FileVersion m_version;
     bool m_versionSet = false;
     int m_status = 0;
-    std::wstring m_title;
+    std::wstring m_title;  // the session's title, as GetTitle returned it last
 };
 
 }  // namespace renquist

@@ -1,20 +1,17 @@
 #include "Tesmara/ui/ModuleDesignPanel.h"
 
-#include "Tesmara/cell/CellLayoutAdaptor.h"
 #include "Tesmara/ui/BackgroundDesignView.h"
 #include "Tesmara/ui/CCLayoutPageCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
-#include "Tesmara/ui/CHUBAddressSelectDlg.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
-#include "Tesmara/ui/ModuleCellDesigner.h"
+#include "Tesmara/ui/CellDesignSteps.h"
+#include "Tesmara/ui/LayoutPageCommands.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
-#include "Tesmara/ui/PixelDecompositionDialog.h"
-#include "Tesmara/ui/CVirtualPointSettingDlg.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 #include "Tesmara/ui/WizardModuleLoader.h"
 #include "Tesmara/wizard/WizardFiles.h"
@@ -37,27 +34,12 @@
 namespace tesmara {
 namespace {
 
-const QString kSaveQuestion = QStringLiteral("是否保存当前编辑的模块设计 ?");
-const QString kAbandonQuestion = QStringLiteral("是否放弃当前编辑的模块设计 ?");
 const QString kSaveFailed = QStringLiteral("保存失败.");
 const QString kCheckSocket = QStringLiteral("请检查插座设计.");
 const QString kBadModuleFile = QStringLiteral("驱动文件格式不正确.");
-const QString kLayoutExists = QStringLiteral("布局信息已经存在,是否放弃?");
-const QString kCellDesignExists = QStringLiteral("模块单元已经设计,重新编辑将被清除,是否继续?");
 const QString kModuleFilter = QStringLiteral("驱动文件 (*.MDR)");
 const QString kSocketFilter = QStringLiteral("插座文件 (*.mjk)");
 constexpr int kSwitchToBackground = 65568;
-constexpr int kWholeWorkArea = 65551;
-constexpr int kPixelDecomposition = 65554;
-constexpr int kRedView = 65555;
-constexpr int kBlueView = 65557;
-constexpr int kAddWorkAreaCells = 65552;
-constexpr int kClearWorkArea = 65563;
-constexpr int kRemoveWorkAreaCells = 65564;
-constexpr int kHardwareWalk = 65566;
-constexpr int kClickWalk = 65567;
-constexpr int kFinishWalk = 65572;
-constexpr int kInsertVirtualPoints = 65574;
 constexpr int kStripHeight = 40;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
@@ -85,6 +67,9 @@ QString ModuleLibraryFolder()
 
 ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     : QWidget(parent),
+      DesignDocumentPanel({.caption = L"模块驱动设计",
+                           .saveQuestion = L"是否保存当前编辑的模块设计 ?",
+                           .discardQuestion = L"是否放弃当前编辑的模块设计 ?"}),
       m_prompts(std::make_unique<DialogPrompts>()),
       m_pages(new QStackedWidget(this)),
       m_canvas(new SocketFrameCanvas(m_doc.socket)),
@@ -93,7 +78,23 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
       m_pictureButton(new QPushButton(QStringLiteral("选择背景图片..."), this))
 {
     setObjectName(QStringLiteral("ModuleDesignPanel"));
-    m_cellDesigner = std::make_unique<ModuleCellDesigner>();
+    m_layoutCommands = std::make_unique<LayoutPageCommands>(
+        m_doc, *m_layoutView, this,
+        LayoutPageCommands::Panel{.hasDocument = [this] { return HasDocument(); },
+                                  .prompts = [this]() -> ModulePrompts& { return *m_prompts; },
+                                  .changed = [this] { MarkChanged(); },
+                                  .buttonsChanged = [this] { UpdateLayoutButtons(); },
+                                  .designCells = [this] { return m_cellSteps->DesignCells(); },
+                                  .walkFinished =
+                                      [this] {
+                                          if (m_layoutStep)
+                                              m_layoutStep->accept();
+                                      }});
+    m_cellSteps = std::make_unique<CellDesignSteps>(
+        m_doc, *m_layoutView, this,
+        CellDesignSteps::Panel{.prompts = [this]() -> ModulePrompts& { return *m_prompts; },
+                               .layoutShown = [this] { return m_page != Page::Background; },
+                               .layoutChanged = [this](bool designed) { LayoutChanged(designed); }});
     m_canvas->LoadPictures(PluginFolder());
     m_socketArea = DarkArea(m_canvas, this);
     auto* layoutPage = new QWidget;
@@ -152,8 +153,8 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
 
-    connect(m_canvas, &SocketFrameCanvas::Changed, this, &ModuleDesignPanel::MarkChanged);
-    connect(m_backgroundView, &BackgroundDesignView::Changed, this, &ModuleDesignPanel::MarkChanged);
+    connect(m_canvas, &SocketFrameCanvas::Changed, this, [this] { MarkChanged(); });
+    connect(m_backgroundView, &BackgroundDesignView::Changed, this, [this] { MarkChanged(); });
     connect(m_pictureButton, &QPushButton::clicked, this, [this] {
         const QString path = m_prompts->ChoosePath(this, QStringLiteral("选择背景图片"),
                                                    QStringLiteral("图片 (*.png *.bmp *.jpg *.jpeg *.gif)"), QString(),
@@ -188,33 +189,7 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
         else
             LayoutCommand(command);
     });
-    const struct {
-        int command;
-        const char* image;
-        const wchar_t* key;
-    } layoutButtons[] = {{kDesignCells, "toolbaricon_cell.png", L"IDS_MODULE_CELLDLG_TITLE"},
-                         {kWholeWorkArea, "toolbaricon_area_all.png", L"IDS_MODULE_LAYOUT_AREA_ALL"},
-                         {kClearWorkArea, "toolbaricon_area_clear.png", L"IDS_MODULE_LAYOUT_AREA_CLEAR"},
-                         {kAddWorkAreaCells, "toolbaricon_area_add.png", L"IDS_MODULE_LAYOUT_AREA_ADD"},
-                         {kRemoveWorkAreaCells, "toolbaricon_area_remove.png", L"IDS_MODULE_LAYOUT_AREA_REMOVE"},
-                         {kPixelDecomposition, "toolbaricon_decompose.png", L"IDS_MODULE_LAYOUT_DECOMPOSE"},
-                         {kRedView, "toolbaricon_view_red.png", L"IDS_MODULE_LAYOUT_VIEW_RED"},
-                         {kRedView + 1, "toolbaricon_view_green.png", L"IDS_MODULE_LAYOUT_VIEW_GREEN"},
-                         {kBlueView, "toolbaricon_view_blue.png", L"IDS_MODULE_LAYOUT_VIEW_BLUE"},
-                         {layoutcommand::kBeginWalkArea, "toolbaricon_walk_area.png", L"IDS_MODULE_LAYOUT_WALK_AREA"},
-                         {layoutcommand::kStartWalking, "toolbaricon_walk_start.png", L"IDS_MODULE_LAYOUT_WALK_START"},
-                         {layoutcommand::kWalkRed, "toolbaricon_walk_red.png", L"IDS_MODULE_LAYOUT_WALK_RED"},
-                         {layoutcommand::kWalkGreen, "toolbaricon_walk_green.png", L"IDS_MODULE_LAYOUT_WALK_GREEN"},
-                         {layoutcommand::kWalkBlue, "toolbaricon_walk_blue.png", L"IDS_MODULE_LAYOUT_WALK_BLUE"},
-                         {layoutcommand::kWalkMarker, "toolbaricon_walk_marker.png", L"IDS_MODULE_LAYOUT_WALK_MARKER"},
-                         {layoutcommand::kResetWalk, "toolbaricon_walk_reset.png", L"IDS_MODULE_LAYOUT_WALK_RESET"},
-                         {kHardwareWalk, "toolbaricon_walk_hardware.png", L"IDS_MODULE_LAYOUT_WALK_HARDWARE"},
-                         {kClickWalk, "toolbaricon_walk.png", L"IDS_MODULE_LAYOUT_WALK"},
-                         {kInsertVirtualPoints, "toolbaricon_ivp.png", L"IDS_MODULE_LAYOUT_VIRTUAL"},
-                         {kFinishWalk, "toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"}};
-    for (const auto& button : layoutButtons)
-        toolbar->AddButton(m_layoutArea, button.command, folder + QString::fromLatin1(button.image),
-                           LoadModuleDesignText(button.key));
+    LayoutPageCommands::AddButtons(*toolbar, m_layoutArea, folder);
     toolbar->AddButton(m_layoutArea, kSwitchToBackground, folder + QStringLiteral("toolbaricon_background.png"),
                        LoadModuleDesignText(L"IDS_MODULE_PAGE_BACKGROUND"));
     const struct {
@@ -230,14 +205,18 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
                                [this](int notification) { OnNotify(notification, 0, 0); });
 }
 
-bool ModuleDesignPanel::IsDesignComplete() const { return m_hasDocument && m_doc.socket.IsComplete(); }
+bool ModuleDesignPanel::IsDesignComplete() { return HasDocument() && m_doc.socket.IsComplete(); }
 
-void ModuleDesignPanel::MarkChanged()
+bool ModuleDesignPanel::AskYes(const std::wstring& question)
 {
-    if (m_modified)
-        return;
-    m_modified = true;
-    TellFrameChanged();
+    return m_prompts->Ask(this, QString::fromStdWString(question), false) == ModulePrompts::Yes;
+}
+
+IPluginHost* ModuleDesignPanel::FrameHost() const { return GetHost(); }
+
+void ModuleDesignPanel::TakePath(DocumentState state, const QString& path)
+{
+    SetDocument(state, path.toStdWString(), QFileInfo(path).fileName().toStdWString());
 }
 
 void ModuleDesignPanel::SocketCommand(int command)
@@ -259,14 +238,14 @@ void ModuleDesignPanel::UpdateSocketButtons()
     const bool typeB = info.scanChip.type == 1 && info.scans > 1;
     const int addresses = info.scans <= 1 ? 0 : info.scans == 2 ? 1 : info.scans <= 4 ? 2 : info.scans <= 8 ? 3 : 4;
     for (int index = 0; index < SocketPins::kSignalCount; ++index) {
-        bool enabled = m_hasDocument;
+        bool enabled = HasDocument();
         if (index >= 4 && index <= 7)
             enabled = enabled && !typeB && index - 4 < addresses;
         else if (index >= 8 && index <= 10)
             enabled = enabled && typeB;
         m_toolbar->EnableButton(SocketPins::kFirstSignalCommand + index, enabled);
     }
-    m_toolbar->EnableButton(SocketPins::kClearCommand, m_hasDocument);
+    m_toolbar->EnableButton(SocketPins::kClearCommand, HasDocument());
 }
 
 void ModuleDesignPanel::ShowPage(Page page)
@@ -287,7 +266,7 @@ void ModuleDesignPanel::ShowPage(Page page)
     }
     if (page == Page::Socket)
         m_canvas->setFocus();
-    TellFrameChanged();
+    TellFrame();
 }
 
 void ModuleDesignPanel::RefreshPages()
@@ -297,28 +276,16 @@ void ModuleDesignPanel::RefreshPages()
     m_backgroundView->Refresh();
 }
 
-bool ModuleDesignPanel::OfferToSave()
-{
-    if (!m_modified)
-        return true;
-    if (IsDesignComplete()) {
-        if (m_prompts->Ask(this, kSaveQuestion, false) == ModulePrompts::Yes)
-            SaveCurrent();
-        return true;
-    }
-    return m_prompts->Ask(this, kAbandonQuestion, false) == ModulePrompts::Yes;
-}
-
 void ModuleDesignPanel::TakeDocument(ModuleDocument document)
 {
     m_doc = std::move(document);
-    m_cellDesigner->Discard();  // the cell design belonged to the module replaced
+    m_cellSteps->Discard();  // the cell design belonged to the module replaced
     RefreshPages();
 }
 
 int ModuleDesignPanel::New()
 {
-    if (!OfferToSave())
+    if (!OfferToKeep())
         return -1;
     NewModuleDialog dialog(*m_prompts, this);
     if (m_prompts->Run(dialog) != QDialog::Accepted)
@@ -332,10 +299,9 @@ int ModuleDesignPanel::New()
     doc.background.LoadPictureFile((PluginFolder() + QString::fromWCharArray(BackgroundData::kDefaultPicture)).toStdWString(),
                                    0, &ignored);
     TakeDocument(std::move(doc));
-    m_hasDocument = true;
-    m_path.clear();
+    // A new design counts as changed until its module driver file was written.
+    TakePath(Changed, QString());
     m_socketPath.clear();
-    m_modified = true;
     ShowPage(Page::Socket);
     return 0;
 }
@@ -344,7 +310,7 @@ int ModuleDesignPanel::Open(const wchar_t* path)
 {
     // The question comes before the file dialog, and nothing is reset until a file
     // was read whole: a cancelled dialog or a damaged file keeps the design.
-    if (!OfferToSave())
+    if (!OfferToKeep())
         return -1;
     QString file = path ? QString::fromWCharArray(path) : QString();
     if (file.isEmpty()) {
@@ -361,17 +327,15 @@ int ModuleDesignPanel::Open(const wchar_t* path)
         return result;
     }
     TakeDocument(std::move(read));
-    m_hasDocument = true;
-    m_path = file;
+    TakePath(Opened, file);
     m_socketPath.clear();
-    m_modified = false;
     ShowPage(Page::Socket);
     return 0;
 }
 
 int ModuleDesignPanel::SaveSocket()
 {
-    if (!m_hasDocument)
+    if (!HasDocument())
         return -1;
     if (!m_doc.socket.IsComplete()) {
         m_prompts->Tell(this, kCheckSocket);
@@ -391,24 +355,24 @@ int ModuleDesignPanel::SaveSocket()
         return 3;
     }
     m_socketPath = path;
-    TellFrameChanged();
+    TellFrame();
     return 0;
 }
 
 int ModuleDesignPanel::SaveModule(bool askPath)
 {
-    if (!m_hasDocument)
+    if (!HasDocument())
         return -1;
     if (!m_doc.socket.IsComplete()) {
         m_prompts->Tell(this, kCheckSocket);
         return askPath ? 3 : -1;
     }
-    QString path = askPath ? QString() : m_path;
+    QString path = askPath ? QString() : ModulePath();
     if (path.isEmpty()) {
-        const QString proposed = m_path.isEmpty()
+        const QString proposed = ModulePath().isEmpty()
                                      ? ModuleLibraryFolder() + QLatin1Char('/') +
                                            QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".MDR")
-                                     : m_path;
+                                     : ModulePath();
         path = m_prompts->ChoosePath(this, QStringLiteral("保存模块驱动文件"), kModuleFilter, proposed, true);
         if (path.isEmpty())
             return askPath ? -1 : 1;
@@ -418,34 +382,27 @@ int ModuleDesignPanel::SaveModule(bool askPath)
         m_prompts->Tell(this, kSaveFailed + QLatin1Char('\n') + error);
         return 2;
     }
-    m_path = path;
-    m_modified = false;
-    TellFrameChanged();
+    TakePath(Saved, path);
+    TellFrame();
     return 0;
 }
 
-int ModuleDesignPanel::Save()
+int ModuleDesignPanel::SaveTo(bool askPath)
 {
-    if (m_page == Page::Socket)
+    if (m_page != Page::Socket)
+        return HasDocument() ? SaveModule(askPath) : 0;
+    if (!askPath)
         return SaveSocket();
-    return m_hasDocument ? SaveModule(false) : 0;
+    // Save As asks anew even when a socket file is known.
+    const QString known = m_socketPath;
+    m_socketPath.clear();
+    const int result = SaveSocket();
+    if (result != 0)
+        m_socketPath = known;
+    return result;
 }
 
-int ModuleDesignPanel::SaveAs()
-{
-    if (m_page == Page::Socket) {
-        // Save As asks anew even when a socket file is known.
-        const QString known = m_socketPath;
-        m_socketPath.clear();
-        const int result = SaveSocket();
-        if (result != 0)
-            m_socketPath = known;
-        return result;
-    }
-    return m_hasDocument ? SaveModule(true) : 0;
-}
-
-int ModuleDesignPanel::SaveCurrent() { return m_hasDocument ? SaveModule(false) : 0; }
+int ModuleDesignPanel::SaveCurrent() { return HasDocument() ? SaveModule(false) : 0; }
 
 int ModuleDesignPanel::SaveToFile(const QString& path)
 {
@@ -475,7 +432,7 @@ int ModuleDesignPanel::WriteTempModule(const QString& path, const ModuleRange& r
 
 bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
 {
-    if (!m_hasDocument)
+    if (!HasDocument())
         return false;
     QString error;
     if (!m_doc.background.LoadPictureFile(path.toStdWString(), 1, &error)) {
@@ -490,10 +447,8 @@ bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
 void ModuleDesignPanel::TakeWizardModule(const ModuleParameterRecord& record)
 {
     TakeDocument(WizardModuleLoader::ToDocument(record));
-    m_hasDocument = true;
-    m_path.clear();
+    TakePath(Changed, QString());
     m_socketPath.clear();
-    m_modified = true;
     ShowPage(Page::Layout);
     m_layoutView->Model().SetWholeWorkArea(true);
 }
@@ -567,181 +522,6 @@ int ModuleDesignPanel::LoadWizardModule(ModuleSettingRecord& module)
     return ModuleDriverFile::Save(files.Module().string(), m_doc, nullptr) ? 0 : -1;
 }
 
-int ModuleDesignPanel::LayoutCommand(int command)
-{
-    using layoutcommand::ToolMode;
-    if (!m_hasDocument || !m_doc.info.defined)
-        return -1;
-    if (command == kDesignCells)
-        return DesignCells();
-    LayoutModel& model = m_layoutView->Model();
-    const auto noWorkArea = [this] {
-        m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_WORKAREA",
-                                                   QStringLiteral("Please create a work area.")));
-        return -1;
-    };
-    switch (command) {
-    case kWholeWorkArea:
-    case kClearWorkArea:
-        model.SetWholeWorkArea(command == kWholeWorkArea);
-        m_layoutView->SetMode(command == kWholeWorkArea ? ToolMode::WholeArea : ToolMode::ClearedArea);
-        m_layoutView->update();
-        MarkChanged();
-        return 0;
-    case kAddWorkAreaCells: m_layoutView->SetMode(ToolMode::AddCells); return 0;
-    case kRemoveWorkAreaCells: m_layoutView->SetMode(ToolMode::RemoveCells); return 0;
-    case layoutcommand::kBeginWalkArea:
-        if (!model.HasWorkArea())
-            return noWorkArea();
-        m_layoutView->SetMode(ToolMode::WalkArea);
-        model.ApplyPixelDecomposition(0, 0, 0);
-        m_layoutView->ShowSingleColour(std::nullopt);
-        m_layoutView->RebuildTiles(true);
-        UpdateLayoutButtons();
-        MarkChanged();
-        return 0;
-    case kPixelDecomposition: {
-        if (!model.HasWorkArea())
-            return noWorkArea();
-        m_layoutView->SetMode(ToolMode::Decomposed);
-        PixelDecompositionDialog dialog(PluginFolder(), this);
-        const auto& modes = m_doc.layout.decomposition;
-        dialog.SetInput(modes[0], modes[1], modes[2]);
-        if (m_prompts->Run(dialog) != QDialog::Accepted)
-            return -1;
-        model.ApplyPixelDecomposition(uint32_t(dialog.Choice(0)), uint32_t(dialog.Choice(1)),
-                                      uint32_t(dialog.Choice(2)));
-        m_layoutView->ShowSingleColour(std::nullopt);
-        m_layoutView->RebuildTiles(true);
-        UpdateLayoutButtons();
-        MarkChanged();
-        return 0;
-    }
-    case kRedView:
-    case kRedView + 1:
-    case kBlueView: {
-        // Pressed again, a colour's view ends in the decomposed view of every colour.
-        const int colour = command - kRedView;
-        if (layoutcommand::ViewColour(m_layoutView->Mode()) == colour) {
-            const auto& modes = m_doc.layout.decomposition;
-            model.ApplyPixelDecomposition(modes[0], modes[1], modes[2]);
-            m_layoutView->SetMode(ToolMode::Decomposed);
-            m_layoutView->ShowSingleColour(std::nullopt);
-            m_layoutView->RebuildTiles(true);
-        } else {
-            m_layoutView->SetMode(static_cast<ToolMode>(static_cast<int>(ToolMode::RedView) + colour));
-            m_layoutView->ShowSingleColour(colour);
-        }
-        return 0;
-    }
-    case layoutcommand::kWalkMarker: {
-        const auto& groups = m_doc.layout.groups;
-        const LayoutModel::WalkCursor cursor = model.Cursor();
-        if (!m_layoutView->ManualWalkingMode() || groups.empty() || cursor.group >= groups.size() ||
-            cursor.row >= groups[cursor.group].rows.size())
-            return -1;
-        m_layoutView->ToggleWalkMarker();
-        return 0;
-    }
-    case layoutcommand::kStartWalking: {
-        const layoutcommand::WalkFlags flags = m_layoutView->Flags();
-        if (!flags.allowed || flags.finished)
-            return -1;
-        if (!m_doc.socket.IsComplete()) {
-            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_CHECK_SOCKET",
-                                                       QStringLiteral("Please check socket design.")));
-            return -1;
-        }
-        m_layoutView->StartWalkingPointWorker(0);
-        return 0;
-    }
-    case layoutcommand::kResetWalk:
-        if (!m_layoutView->Flags().allowed)
-            return -1;
-        m_layoutView->SetMode(ToolMode::WalkReset);
-        m_layoutView->StartWalkingPointWorker(2);
-        return 0;
-    case layoutcommand::kWalkRed:
-    case layoutcommand::kWalkGreen:
-    case layoutcommand::kWalkBlue:
-        if (!m_layoutView->ManualWalkingMode()) {
-            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_LAYOUT_NO_MANUAL_WALK",
-                                                       QStringLiteral("未选择手动走点")));
-            return -1;
-        }
-        m_layoutView->SetMode(
-            static_cast<ToolMode>(static_cast<int>(ToolMode::WalkRed) + command - layoutcommand::kWalkRed));
-        m_layoutView->setFocus();
-        return 0;
-    case kHardwareWalk:
-        if (m_doc.layout.walkFinished) {
-            m_layoutView->StartHardwareWalkTest();
-            return 0;
-        }
-        [[fallthrough]];
-    case kClickWalk:
-        if (!model.HasWorkArea())
-            return noWorkArea();
-        if (command == kHardwareWalk)
-            m_layoutView->StartHardwareWalk();
-        else
-            m_layoutView->StartManualWalk({});
-        m_layoutView->setFocus();
-        MarkChanged();
-        return 0;
-    case kInsertVirtualPoints: {
-        int size = 0, virtuals = 0;
-        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk || !model.VirtualPointCounts(size, virtuals))
-            return -1;  // only while the first pass is walked
-        CVirtualPointSettingDlg dialog(size, virtuals, this);
-        if (m_prompts->Run(dialog) != QDialog::Accepted)
-            return -1;
-        model.AppendVirtualPoints(dialog.InsertCount());
-        MarkChanged();
-        return 0;
-    }
-    case kFinishWalk:
-        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk || !model.GenerateWalk(true)) {
-            m_prompts->Tell(this, LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_LAYOUT_NOSUPPORTEP",
-                                                       QStringLiteral("This mode is not supported!!!")));
-            return -1;
-        }
-        m_layoutView->SetTool(ModuleLayoutView::Tool::None);
-        m_layoutView->update();
-        UpdateLayoutButtons();
-        MarkChanged();
-        if (m_layoutStep)
-            m_layoutStep->accept();
-        return 0;
-    default: return -1;
-    }
-}
-
-int ModuleDesignPanel::WalkPointStripCommand(int command)
-{
-    if (!m_hasDocument || !m_doc.info.defined)
-        return -1;
-    switch (command) {
-    case CIEPToolbar::kMagnify: return m_layoutView->ZoomIn() ? 0 : -1;
-    case CIEPToolbar::kReduce: return m_layoutView->ZoomOut() ? 0 : -1;
-    case CIEPToolbar::kRepeat: {
-        if (m_layoutView->CurrentTool() != ModuleLayoutView::Tool::Walk)
-            return -1;
-        const LayoutModel::Step step = m_layoutView->WalkStepBack();
-        return step == LayoutModel::Step::SteppedBack || step == LayoutModel::Step::Waiting ? 0 : -1;
-    }
-    case CIEPToolbar::kFinish: return LayoutCommand(kFinishWalk);
-    case CIEPToolbar::kOptions: {
-        // The dialog stores every choice at once: its result changes nothing.
-        CHUBAddressSelectDlg dialog(m_layoutView->HubPlugAddress(), this);
-        m_prompts->Run(dialog);
-        return 0;
-    }
-    case CIEPToolbar::kVirtualPoints: return LayoutCommand(kInsertVirtualPoints);
-    default: return -1;
-    }
-}
-
 void ModuleDesignPanel::UpdatePageStrip()
 {
     QScrollBar* bar = m_pageStrip->ScrollBar();
@@ -753,15 +533,30 @@ void ModuleDesignPanel::UpdatePageStrip()
     bar->setEnabled(view.MaxHorizontalOffset() > 0);
 }
 
+int ModuleDesignPanel::LayoutCommand(int command) { return m_layoutCommands->Run(command); }
+
+int ModuleDesignPanel::WalkPointStripCommand(int command) { return m_layoutCommands->RunStripCommand(command); }
+
 void ModuleDesignPanel::UpdateLayoutButtons()
 {
-    if (!m_toolbar || m_page != Page::Layout)
-        return;
-    m_layoutView->SetWalkAllowed(m_hasDocument && m_doc.info.defined && m_doc.socket.IsComplete());
-    const layoutcommand::WalkFlags flags = m_layoutView->Flags();
-    m_toolbar->EnableButton(kDesignCells, m_hasDocument && m_doc.info.defined);
-    for (int command : layoutcommand::kToolbarOrder)
-        m_toolbar->EnableButton(command, m_hasDocument && m_doc.info.defined && layoutcommand::IsEnabled(command, flags));
+    if (m_toolbar && m_page == Page::Layout)
+        m_layoutCommands->UpdateButtons(*m_toolbar);
+}
+
+CellModel* ModuleDesignPanel::CellDesign() const { return m_cellSteps->Model(); }
+
+int ModuleDesignPanel::EditCellDesign() { return m_cellSteps->EditCellDesign(); }
+
+void ModuleDesignPanel::LayoutChanged(bool designed)
+{
+    if (designed) {
+        if (m_toolbar)
+            m_toolbar->EnableButton(kSwitchToBackground, true);
+        // A new layout is a new module driver file: the next save asks where.
+        TakePath(Changed, QString());
+    }
+    SetState(Changed);
+    TellFrame();
 }
 
 int ModuleDesignPanel::ZoomIn()
@@ -804,27 +599,22 @@ int ModuleDesignPanel::KeyDown(int key)
 const wchar_t* ModuleDesignPanel::GetTitle()
 {
     // "<file>* - 插头设计" on the socket page, "<file>* - 模块驱动设计" on the others.
-    QString caption;
-    QString name;
+    std::wstring caption;
+    std::wstring name;
     if (m_page == Page::Socket) {
-        caption = QStringLiteral("插头设计");
-        if (m_hasDocument)
-            name = m_socketPath.isEmpty() ? QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".mjk")
-                                          : QFileInfo(m_socketPath).fileName();
+        caption = L"插头设计";
+        if (HasDocument())
+            name = m_socketPath.isEmpty() ? m_doc.info.Name() + L".mjk"
+                                          : QFileInfo(m_socketPath).fileName().toStdWString();
     } else if (m_page != Page::None) {
-        caption = QStringLiteral("模块驱动设计");
-        name = QFileInfo(m_path).fileName();
+        caption = DocumentTexts().caption;
+        name = DocumentName();
     } else {
         return nullptr;
     }
-    const QString title = name.isEmpty() ? caption
-                                         : name + (m_modified ? QStringLiteral("*") : QString()) +
-                                               QStringLiteral(" - ") + caption;
-    m_title = title.toStdWString();
+    m_title = ComposeTitle(name, IsDocumentOpen(), caption);
     return m_title.c_str();
 }
-
-bool ModuleDesignPanel::IsDocumentOpen() { return m_hasDocument && m_modified; }
 
 int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
 {
@@ -834,13 +624,7 @@ int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
     case kShowBackgroundPage: ShowPage(Page::Background); return 0;
     case kEditCellDesign: return EditCellDesign();
     case DESIGN_NOTIFY_APP_CLOSING:
-        // No discards the changes: the document is closed either way.
-        if (m_modified && IsDesignComplete()) {
-            if (m_prompts->Ask(this, kSaveQuestion, false) == ModulePrompts::Yes)
-                SaveCurrent();
-            else
-                m_modified = false;
-        }
+        OfferToSaveOnClosing();
         return 0;
     case kLoadWizardModule:
         return lparam ? LoadWizardModule(*reinterpret_cast<ModuleSettingRecord*>(lparam)) : -1;
@@ -857,65 +641,6 @@ int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
         return lparam ? SaveToFile(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam))) : -1;
     default: return 0;
     }
-}
-
-CellModel* ModuleDesignPanel::CellDesign() const { return m_cellDesigner->Model(); }
-
-bool ModuleDesignPanel::HasLayout() const
-{
-    const auto& variants = m_doc.layout.variants;
-    return std::any_of(variants.begin(), variants.end(), [](const auto& leds) { return !leds.empty(); }) ||
-           !m_doc.layout.groups.empty();
-}
-
-void ModuleDesignPanel::DiscardLayout()
-{
-    m_doc.layout = ModuleLayoutData{};
-    m_doc.layout.BuildCells(m_doc.info.width, m_doc.info.height);
-    m_layoutView->Refresh();
-    m_layoutView->SetTool(ModuleLayoutView::Tool::None);
-    const LayoutViewport& view = m_layoutView->Viewport();
-    m_layoutView->ScrollBy(-view.HorizontalOffset(), -view.VerticalOffset());
-    m_modified = true;
-    TellFrameChanged();
-}
-
-int ModuleDesignPanel::DesignCells()
-{
-    if (m_page == Page::Background)
-        return -1;  // only while the layout is the page shown
-    if (m_cellDesigner->Model() && HasLayout()) {
-        if (m_prompts->Ask(this, kLayoutExists, false) != ModulePrompts::Yes)
-            return -1;
-        DiscardLayout();
-        m_cellDesigner->Discard();
-    }
-    // A layout read from a file has no cell designer: the cell design stays.
-    if (HasLayout()) {
-        if (m_prompts->Ask(this, kLayoutExists, false) != ModulePrompts::Yes)
-            return -1;
-        DiscardLayout();
-    }
-    if (!m_cellDesigner->Run(*m_prompts, this))
-        return -1;
-    CellLayoutAdaptor::Apply(*m_cellDesigner->Model(), m_doc.layout, m_doc.info.width, m_doc.info.height);
-    m_layoutView->Refresh();
-    if (m_toolbar)
-        m_toolbar->EnableButton(kSwitchToBackground, true);
-    // A new layout is a new module driver file: the next save asks where.
-    m_path.clear();
-    m_modified = true;
-    TellFrameChanged();
-    return 0;
-}
-
-int ModuleDesignPanel::EditCellDesign()
-{
-    const CellModel* model = m_cellDesigner->Model();
-    if (!model || model->Leds().empty() ||
-        m_prompts->Ask(this, kCellDesignExists, false) == ModulePrompts::Yes)
-        m_cellDesigner->Run(*m_prompts, this);
-    return static_cast<int>(m_cellDesigner->Model()->CountInvalidCells());
 }
 
 }  // namespace tesmara

@@ -11,7 +11,8 @@
 // and from every edit until the module driver file was written.
 
 #include "Tesmara/document/ModuleDocument.h"
-#include "common/design/IDesignUIPlugin.h"
+#include "Tesmara/ui/LayoutPageCommands.h"
+#include "common/widgets/DesignDocumentPanel.h"
 
 #include <QString>
 #include <QWidget>
@@ -27,8 +28,8 @@ class QStackedWidget;
 namespace tesmara {
 
 class BackgroundDesignView;
+class CellDesignSteps;
 class CellModel;
-class ModuleCellDesigner;
 class CCLayoutPageCtrl;
 class CIEPToolbar;
 class ModuleDesignToolbar;
@@ -39,7 +40,7 @@ struct ModuleParameterRecord;
 struct ModuleRange;
 struct ModuleSettingRecord;
 
-class ModuleDesignPanel final : public QWidget, public IDesignUIPlugin {
+class ModuleDesignPanel final : public QWidget, public DesignDocumentPanel {
     Q_OBJECT
 public:
     enum class Page { None, Socket, Layout, Background };
@@ -50,7 +51,7 @@ public:
     // Notification of the wizard's first page: runs the cell designer.
     static constexpr int kEditCellDesign = 17;
     // The layout page's command that designs the module's cell anew.
-    static constexpr int kDesignCells = 65550;
+    static constexpr int kDesignCells = LayoutPageCommands::kDesignCells;
     // The intelligent-setting wizard's module record (lparam): LoadWizardModule.
     static constexpr int kLoadWizardModule = 18;
     // The module file of the range the wizard's range dialog chose (lparam, the
@@ -86,8 +87,9 @@ public:
     // is edited anew only when the user agrees; the LED positions of the cell.
     int EditCellDesign();
     Page VisiblePage() const { return m_page; }
-    bool HasDocument() const { return m_hasDocument; }
-    const QString& ModulePath() const { return m_path; }
+    bool HasDocument() const { return State() != NoDocument; }
+    // The module driver file the design was read from or last written to.
+    QString ModulePath() const { return QString::fromStdWString(DocumentPath()); }
     void ShowPage(Page page);
     // Takes a picture file as the module's background; a file Qt cannot decode is
     // refused with a message naming it. False then.
@@ -114,28 +116,30 @@ public:
     int LoadWizardModule(ModuleSettingRecord& module);
 
     // IDesignUIPlugin
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
     int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override;
     int New() override;
     int Open(const wchar_t* path) override;
-    int Save() override;
-    int SaveAs() override;
+    // The module driver file, without the page's own save.
     int SaveCurrent() override;
     int ZoomIn() override;
     int ZoomOut() override;
-    int StepBack() override { return 0; }
     int Scroll(int delta) override;
-    int CancelMode() override { return 0; }
     int KeyDown(int key) override;
+    // The socket page's caption and file there, the module driver file's elsewhere;
+    // null while no page shows.
     const wchar_t* GetTitle() override;
-    bool IsDocumentOpen() override;
 
 private:
-    bool IsDesignComplete() const;
-    // Before the design is replaced: false when the user keeps it.
-    bool OfferToSave();
-    void MarkChanged();
+    // Save on the socket page writes the socket file, elsewhere the module driver file.
+    int SaveTo(bool askPath) override;
+    // A design whose socket is complete.
+    bool IsDesignComplete() override;
+    bool AskYes(const std::wstring& question) override;
+    // No to the closing question discards the changes: the design is closed either way.
+    void ClosingDeclined() override { SetState(Opened); }
+    IPluginHost* FrameHost() const override;
+    // The module driver file `path` with the document's state.
+    void TakePath(DocumentState state, const QString& path);
     void TakeDocument(ModuleDocument document);
     int SaveModule(bool askPath);
     int SaveSocket();
@@ -144,13 +148,8 @@ private:
     void UpdateSocketButtons();
     // The canvas commands' enable states on the toolbar, while the layout page shows.
     void UpdateLayoutButtons();
-    // Command 65550: discards a laid-out module when the user agrees, runs the cell
-    // designer and lays the accepted cell out on every point of the module.
-    int DesignCells();
-    bool HasLayout() const;
-    // Drops the module's layout (its cell design on the cells, the walk, the work
-    // area); marks the design changed.
-    void DiscardLayout();
+    // The cell steps discarded the layout, or laid it out anew (`designed`).
+    void LayoutChanged(bool designed);
     // The page strip's bar spans the canvas's horizontal offsets.
     void UpdatePageStrip();
     // The record's module as the design, shown on the layout page.
@@ -168,7 +167,8 @@ private:
     QScrollArea* m_backgroundArea;
     SocketFrameCanvas* m_canvas;
     ModuleLayoutView* m_layoutView;
-    std::unique_ptr<ModuleCellDesigner> m_cellDesigner;
+    std::unique_ptr<LayoutPageCommands> m_layoutCommands;
+    std::unique_ptr<CellDesignSteps> m_cellSteps;
     class WalkStatusBar* m_walkStatus = nullptr;
     CIEPToolbar* m_walkStrip = nullptr;
     CCLayoutPageCtrl* m_pageStrip = nullptr;
@@ -176,9 +176,6 @@ private:
     BackgroundDesignView* m_backgroundView;
     QPushButton* m_pictureButton;
     Page m_page = Page::None;
-    bool m_hasDocument = false;
-    bool m_modified = false;
-    QString m_path;
     QString m_socketPath;
     std::wstring m_title;
 };

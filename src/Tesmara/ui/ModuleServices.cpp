@@ -4,7 +4,6 @@
 #include "common/INotifyService.h"
 #include "common/PluginInterfaces.h"
 #include "common/SupportHelpers.h"
-#include "common/design/IDesignUIPlugin.h"
 
 namespace tesmara {
 namespace {
@@ -41,17 +40,6 @@ INotifyService* NotifyService()
     if (!g_host->QueryPlugin(CLSID_NOTIFY_SERVICE, IID_NOTIFY_SERVICE, &out) || !out)
         return nullptr;
     return static_cast<INotifyService*>(static_cast<IBaseInterface*>(out));
-}
-
-void TellFrameChanged()
-{
-    INotifyService* service = NotifyService();
-    if (!service)
-        return;
-    const char* main = g_host->GetMainPluginClsid();
-    if (main && *main)
-        service->Send(main, DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);
-    service->Release();
 }
 
 }  // namespace tesmara

@@ -1,7 +1,6 @@
 #pragma once
 // What every class of the module designer reaches without holding a pointer of its
-// own: the host, the module's texts, its picture folder, and the notification that
-// tells the design tool's frame to read a panel's title and modified state again.
+// own: the host, the module's texts, its picture folder and the notification bus.
 
 #include <QString>
 
@@ -19,9 +18,6 @@ IPluginHost* GetHost();
 QString LoadModuleDesignText(const wchar_t* key, const QString& fallback = QString());
 // Modules/Tesmara/ below the program folder, with the trailing slash.
 QString PluginFolder();
-// Notification 6 to the application's main plug-in, synchronously; nothing without
-// a host or notification service.
-void TellFrameChanged();
 // The notification bus's service; null without a host or service.
 INotifyService* NotifyService();
 

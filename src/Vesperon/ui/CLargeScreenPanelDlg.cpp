@@ -28,9 +28,6 @@
 namespace vesperon {
 namespace {
 
-const QString kSaveQuestion = QStringLiteral("是否保存当前编辑的大屏设计 ?");
-const QString kDiscardQuestion = QStringLiteral("是否放弃当前编辑的大屏设计 ?");
-const wchar_t* const kTitle = L"大屏设计";
 
 std::wstring FileNamePart(const std::wstring& path)
 {
@@ -62,13 +59,16 @@ QString VerdictText(const ConnectionResult& r, const LargeScreenModel& model)
 
 CLargeScreenPanelDlg::CLargeScreenPanelDlg(QWidget* parent)
     : QWidget(parent),
+      DesignDocumentPanel({.caption = L"大屏设计",
+                           .saveQuestion = L"是否保存当前编辑的大屏设计 ?",
+                           .discardQuestion = L"是否放弃当前编辑的大屏设计 ?"}),
       m_prompts(std::make_unique<DialogPrompts>()),
       m_canvas(new CLargeScreenDesignCtrl(this)),
       m_mcbPath(McbConfigFile::DefaultPath())
 {
     m_newDialog = std::make_unique<CNewLargeScreenDlg>(*m_prompts, this);
     m_canvas->hide();
-    connect(m_canvas, &CLargeScreenDesignCtrl::Changed, this, &CLargeScreenPanelDlg::OnDocumentChanged);
+    connect(m_canvas, &CLargeScreenDesignCtrl::Changed, this, [this] { MarkChanged(); });
 }
 
 CLargeScreenPanelDlg::~CLargeScreenPanelDlg() = default;
@@ -113,9 +113,7 @@ int CLargeScreenPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
         return 0;
     }
     if (msg == DESIGN_NOTIFY_APP_CLOSING) {
-        if (IsDocumentOpen() && ComputeConnectionOrder(m_canvas->Model()).Complete() &&
-            m_prompts->Ask(this, kSaveQuestion))
-            Save();
+        OfferToSaveOnClosing();
         return 0;
     }
     if (msg == DESIGN_NOTIFY_EXPORT_FILE)
@@ -137,17 +135,14 @@ int CLargeScreenPanelDlg::WriteTempLargeScreenFile(const PortScreenRequest* requ
     return result;
 }
 
-bool CLargeScreenPanelDlg::OfferToKeep()
+bool CLargeScreenPanelDlg::IsDesignComplete() { return ComputeConnectionOrder(m_canvas->Model()).Complete(); }
+
+bool CLargeScreenPanelDlg::AskYes(const std::wstring& question)
 {
-    if (!IsDocumentOpen())
-        return true;
-    if (ComputeConnectionOrder(m_canvas->Model()).Complete()) {
-        if (m_prompts->Ask(this, kSaveQuestion))
-            Save();
-        return true;
-    }
-    return m_prompts->Ask(this, kDiscardQuestion);
+    return m_prompts->Ask(this, QString::fromStdWString(question));
 }
+
+IPluginHost* CLargeScreenPanelDlg::FrameHost() const { return GetHost(); }
 
 int CLargeScreenPanelDlg::New()
 {
@@ -158,13 +153,11 @@ int CLargeScreenPanelDlg::New()
         return -1;
     m_newDialog->GetResult(m_info);
     m_canvas->ClearScreen();
-    m_state = Fresh;
-    m_path.clear();
     show();
     m_canvas->setGeometry(rect());
     m_canvas->show();
-    m_name = m_info.modelName + L"LDT";
-    TellFrameChanged();
+    SetDocument(Fresh, L"", m_info.modelName + L"LDT");
+    TellFrame();
     return 0;
 }
 
@@ -188,14 +181,12 @@ int CLargeScreenPanelDlg::Open(const wchar_t* path)
                                   QString::fromStdString(error));
         return -1;
     }
-    m_path = file;
     m_canvas->ResetEditing();
     m_canvas->setGeometry(rect());
     m_canvas->show();
     m_canvas->update();
-    m_state = Opened;
-    m_name = FileNamePart(file);
-    TellFrameChanged();
+    SetDocument(Opened, file, FileNamePart(file));
+    TellFrame();
     return 0;
 }
 
@@ -212,15 +203,14 @@ bool CLargeScreenPanelDlg::WriteDocument(const std::wstring& path)
                                   QString::fromStdString(error));
         return false;
     }
-    m_state = Saved;
-    m_name = FileNamePart(path);
-    TellFrameChanged();
+    SetDocument(Saved, path, FileNamePart(path));
+    TellFrame();
     return true;
 }
 
 int CLargeScreenPanelDlg::SaveTo(bool askPath)
 {
-    if (m_state == NoDocument) {
+    if (State() == NoDocument) {
         m_failure = -1;
         return -1;
     }
@@ -230,10 +220,11 @@ int CLargeScreenPanelDlg::SaveTo(bool askPath)
         m_failure = -1;
         return -1;
     }
-    std::wstring path = m_path;
+    std::wstring path = DocumentPath();
     if (askPath || path.empty()) {
-        const QString proposed = m_path.empty() ? QString::fromStdWString(m_info.modelName) + QStringLiteral(".LDT")
-                                                : QString::fromStdWString(FileNamePart(m_path));
+        const QString proposed = DocumentPath().empty()
+                                     ? QString::fromStdWString(m_info.modelName) + QStringLiteral(".LDT")
+                                     : QString::fromStdWString(FileNamePart(DocumentPath()));
         const QString chosen = m_prompts->ChoosePath(this, QStringLiteral("保存大屏驱动文件"),
                                                      QStringLiteral("大屏驱动文件 (*.LDT)"), proposed, true);
         if (chosen.isEmpty())
@@ -247,15 +238,6 @@ int CLargeScreenPanelDlg::SaveTo(bool askPath)
         return -1;
     }
     m_failure = 0;
-    m_path = path;
-    return 0;
-}
-
-int CLargeScreenPanelDlg::Save() { return SaveTo(false); }
-int CLargeScreenPanelDlg::SaveAs() { return SaveTo(true); }
-int CLargeScreenPanelDlg::SaveCurrent()
-{
-    Save();
     return 0;
 }
 
@@ -287,26 +269,9 @@ int CLargeScreenPanelDlg::CancelMode()
     return 0;
 }
 
-const wchar_t* CLargeScreenPanelDlg::GetTitle()
-{
-    if (m_name.empty())
-        m_title = kTitle;
-    else
-        m_title = m_name + (IsDocumentOpen() ? L"*" : L"") + L" - " + kTitle;
-    return m_title.c_str();
-}
-
-void CLargeScreenPanelDlg::OnDocumentChanged()
-{
-    if (m_state == Changed)
-        return;
-    m_state = Changed;
-    TellFrameChanged();
-}
-
 int CLargeScreenPanelDlg::RunCommand(int command)
 {
-    if (m_state == NoDocument)
+    if (State() == NoDocument)
         return -1;
     switch (command) {
     case AddManually:

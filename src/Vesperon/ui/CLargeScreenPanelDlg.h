@@ -5,8 +5,8 @@
 // the canvas.
 
 #include "Vesperon/model/LargeScreenInfo.h"
-#include "common/design/IDesignUIPlugin.h"
 #include "common/design/PortScreenRequest.h"
+#include "common/widgets/DesignDocumentPanel.h"
 
 #include <QWidget>
 
@@ -21,12 +21,11 @@ class LargeScreenToolbar;
 class CNewLargeScreenDlg;
 class VesperonPrompts;
 
-class CLargeScreenPanelDlg final : public QWidget, public IDesignUIPlugin {
+class CLargeScreenPanelDlg final : public QWidget, public DesignDocumentPanel {
     Q_OBJECT
 public:
     enum Command { AddManually = 1025, CreateAutomatically = 1026, Connect = 1027, ShowInfo = 1028,
                    DeleteSelected = 1031, CheckConnections = 1032 };
-    enum State { NoDocument = -1, Opened = 0, Fresh = 1, Changed = 2, Saved = 3 };
 
     explicit CLargeScreenPanelDlg(QWidget* parent = nullptr);
     ~CLargeScreenPanelDlg() override;
@@ -49,40 +48,30 @@ public:
     // request, or the file was not written; -2 the screen could not be built.
     int WriteTempLargeScreenFile(const PortScreenRequest* request);
 
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
     int OnNotify(int msg, WPARAM wparam, LPARAM lparam) override;
     int New() override;
     int Open(const wchar_t* path) override;
-    int Save() override;
-    int SaveAs() override;
-    int SaveCurrent() override;
     int ZoomIn() override;
     int ZoomOut() override;
-    int StepBack() override { return 0; }
     int Scroll(int delta) override;
     int CancelMode() override;
-    int KeyDown(int) override { return 0; }
-    const wchar_t* GetTitle() override;
-    bool IsDocumentOpen() override { return m_state == Fresh || m_state == Changed; }
 
     int RunCommand(int command);
     CLargeScreenDesignCtrl& Canvas() { return *m_canvas; }
     CNewLargeScreenDlg& NewDialog() { return *m_newDialog; }
     const LargeScreenInfo& ScreenInfo() const { return m_info; }
-    const std::wstring& DocumentPath() const { return m_path; }
-    State DocumentState() const { return m_state; }
     int FailureStatus() const { return m_failure; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void OnDocumentChanged();
-    // Before the document is replaced: true to go on.
-    bool OfferToKeep();
+    int SaveTo(bool askPath) override;
+    // The screen's boxes are connected in one complete order.
+    bool IsDesignComplete() override;
+    bool AskYes(const std::wstring& question) override;
+    IPluginHost* FrameHost() const override;
     bool WriteDocument(const std::wstring& path);
-    int SaveTo(bool askPath);
     int AddBoxesManually();
     int CreateBoxesAutomatically();
     int RunConnectionCheck();
@@ -91,12 +80,8 @@ private:
     CLargeScreenDesignCtrl* m_canvas;
     std::unique_ptr<CNewLargeScreenDlg> m_newDialog;
     LargeScreenInfo m_info;
-    std::wstring m_path;
-    std::wstring m_name;
-    std::wstring m_title;
     std::wstring m_mcbPath;
     std::filesystem::path m_sendFolder;
-    State m_state = NoDocument;
     int m_failure = 0;
     double m_pauseScale = 1.0;
 };

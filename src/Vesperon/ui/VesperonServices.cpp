@@ -1,10 +1,8 @@
 #include "Vesperon/ui/VesperonServices.h"
 
 #include "common/IMultilingualInterface.h"
-#include "common/INotifyService.h"
 #include "common/PluginInterfaces.h"
 #include "common/SupportHelpers.h"
-#include "common/design/IDesignUIPlugin.h"
 
 namespace vesperon {
 namespace {
@@ -32,19 +30,5 @@ QString LoadLargeScreenText(const wchar_t* section, const wchar_t* key)
 }
 
 QString PluginFolder() { return QString::fromStdWString(GetModuleFolder(L"Vesperon")); }
-
-void TellFrameChanged()
-{
-    if (!g_host)
-        return;
-    void* out = nullptr;
-    if (!g_host->QueryPlugin(CLSID_NOTIFY_SERVICE, IID_NOTIFY_SERVICE, &out) || !out)
-        return;
-    auto* service = static_cast<INotifyService*>(static_cast<IBaseInterface*>(out));
-    const char* main = g_host->GetMainPluginClsid();
-    if (main && *main)
-        service->Send(main, DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);
-    service->Release();
-}
 
 }  // namespace vesperon

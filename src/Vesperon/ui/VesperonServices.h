@@ -1,7 +1,6 @@
 #pragma once
 // What every class of the large-screen designer reaches without holding a pointer of
-// its own: the host, the module's texts and picture folder, and the notification that
-// tells the design tool's frame to read the panel's title and modified state again.
+// its own: the host, the module's texts and picture folder.
 
 #include <QString>
 
@@ -18,8 +17,5 @@ IPluginHost* GetHost();
 QString LoadLargeScreenText(const wchar_t* section, const wchar_t* key);
 // Modules/Vesperon/ below the program folder, with the trailing slash.
 QString PluginFolder();
-// Notification 6 to the application's main plug-in; nothing without a host or
-// notification service.
-void TellFrameChanged();
 
 }  // namespace vesperon

@@ -16,7 +16,7 @@
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"
 #include "support/ServicePlugin.h"
-#include "support/SilentNotifyService.h"
+#include "support/FrameChangeBus.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -30,17 +30,6 @@ using namespace caltrin_test;
 namespace {
 
 constexpr const char* kMainClsid = "367C3469-8F0D-4DED-8AB6-4BBA2C0C7A85";
-
-class RecordingBus final : public SilentNotifyService {
-public:
-    int Send(const char* target, int msg, WPARAM, LPARAM) override
-    {
-        if (target && std::string(target) == kMainClsid && msg == DESIGN_NOTIFY_PANEL_CHANGED)
-            ++changed;
-        return 0;
-    }
-    int changed = 0;
-};
 
 class CountingPrompts final : public BoxDesignPrompts {
 public:
@@ -110,7 +99,7 @@ protected:
         ASSERT_EQ(layout.AssignHubPlug(1), BoxLayout::AssignResult::Done);
     }
 
-    RecordingBus bus;
+    FrameChangeBus bus{kMainClsid};
     ServicePlugin busPlugin{"9E00A4D5-3048-43e6-83AA-6F424EFE5265", IID_NOTIFY_SERVICE, &bus};
     InProcessHost host;
     QWidget frame;
@@ -125,7 +114,7 @@ TEST_F(PanelDocumentTest, ACancelledNewBoxLeavesNoDocumentAndAsksNothing)
 {
     prompts->give = false;
     EXPECT_EQ(panel->New(), -1);
-    EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::None);
+    EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::NoDocument);
     EXPECT_EQ(prompts->asked, 0);
     EXPECT_EQ(bus.changed, 0);
     EXPECT_EQ(panel->Save(), -1) << "nothing to save";
@@ -140,7 +129,7 @@ TEST_F(PanelDocumentTest, TheMainPluginHearsOfANewBoxAndOfTheFirstChangeOnly)
     layout.AddModule(SampleModule(0, 0), {}, 40, 0);
     layout.SelectModule(1);
     ASSERT_EQ(panel->Command(CMD_DELETE), 0);
-    EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::Modified);
+    EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::Changed);
     EXPECT_EQ(bus.changed, 2);
     layout.SelectModule(2);
     ASSERT_EQ(panel->Command(CMD_DELETE), 0);

@@ -203,7 +203,7 @@ TEST_F(PanelNotifyTest, WithoutTheBoardCatalogueNothingIsTaken)
 {
     platform::SetProgramFolderOverride((dir / "empty").string());
     EXPECT_EQ(Apply(), 1);
-    EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::None);
+    EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::NoDocument);
     EXPECT_NE(panel->DisplayValues().scanClockDivider, 6);
 }
 

@@ -145,7 +145,7 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     const PlacedModuleRecord& placed = panel->Document().layout.Modules()[0];
     EXPECT_EQ(placed.width, 2);
     EXPECT_EQ(placed.height, 1);
-    EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::Modified);
+    EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::Changed);
 
     // Drag the module by the mouse: 2.5 LEDs right at zoom 16 moves it 2 LEDs.
     CBoxDesignCtrl* canvas = panel->Canvas();

@@ -1,0 +1,57 @@
+#pragma once
+// The module's cell design as the layout page runs it: designing the cell anew over
+// a laid-out module (layout command 65550) and the wizard's edit of the cell
+// (notification 17). The cell designer is kept here with the module until its layout
+// is discarded; the panel lends the document, the layout canvas and its own state.
+
+#include "Tesmara/ui/ModuleCellDesigner.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace tesmara {
+
+class ModuleLayoutView;
+class ModulePrompts;
+struct ModuleDocument;
+
+class CellDesignSteps {
+public:
+    struct Panel {
+        std::function<ModulePrompts&()> prompts;
+        std::function<bool()> layoutShown;  // false while the background page shows
+        // The layout was discarded, or (`designed`) laid out anew from the cell.
+        std::function<void(bool designed)> layoutChanged;
+    };
+
+    CellDesignSteps(ModuleDocument& doc, ModuleLayoutView& view, QWidget* parent, Panel panel)
+        : m_doc(doc), m_view(view), m_parent(parent), m_panel(std::move(panel))
+    {
+    }
+
+    // The cell design of the module, null until the cell designer was first needed.
+    CellModel* Model() const { return m_designer.Model(); }
+    // The module was replaced: its cell design goes with it.
+    void Discard() { m_designer.Discard(); }
+    // Command 65550: discards a laid-out module when the user agrees, runs the cell
+    // designer and lays the accepted cell out on every point of the module.
+    int DesignCells();
+    // The cell designer for the wizard (notification 17): a cell that already has LEDs
+    // is edited anew only when the user agrees; the LED positions of the cell.
+    int EditCellDesign();
+
+private:
+    bool HasLayout() const;
+    // Drops the module's layout (its cell design on the cells, the walk, the work
+    // area); the design has changed.
+    void DiscardLayout();
+
+    ModuleDocument& m_doc;
+    ModuleLayoutView& m_view;
+    QWidget* m_parent;
+    Panel m_panel;
+    ModuleCellDesigner m_designer;
+};
+
+}  // namespace tesmara

@@ -1,0 +1,66 @@
+#pragma once
+// The commands of the module designer's layout page: its toolbar's work-area, colour
+// view and walking-point commands, the walking-point strip above the canvas, and the
+// enable states of the toolbar's canvas commands. The panel lends the document, the
+// layout canvas and its own state through `Panel`.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tesmara {
+
+class ModuleDesignToolbar;
+class ModuleLayoutView;
+class ModulePrompts;
+struct ModuleDocument;
+
+class LayoutPageCommands {
+public:
+    // The toolbar commands of the layout page beside the canvas commands of
+    // LayoutCommandRules.
+    static constexpr int kDesignCells = 65550;
+    static constexpr int kFinishWalk = 65572;
+    static constexpr int kInsertVirtualPoints = 65574;
+
+    struct Panel {
+        std::function<bool()> hasDocument;
+        std::function<ModulePrompts&()> prompts;
+        std::function<void()> changed;         // the design changed
+        std::function<void()> buttonsChanged;  // the canvas commands' enable states may have
+        std::function<int()> designCells;      // command 65550
+        std::function<void()> walkFinished;    // "Finish" generated the walk
+    };
+
+    LayoutPageCommands(ModuleDocument& doc, ModuleLayoutView& view, QWidget* parent, Panel panel)
+        : m_doc(doc), m_view(view), m_parent(parent), m_panel(std::move(panel))
+    {
+    }
+
+    // Adds the page's buttons to the toolbar's group `group`, pictures from `folder`.
+    static void AddButtons(ModuleDesignToolbar& toolbar, const void* group, const QString& folder);
+
+    // The layout page's toolbar commands: 65551 whole work area, 65563 clear it,
+    // 65552 / 65564 add / remove cells by clicks, 65566 walk on the hardware, 65567
+    // walk by clicks alone, 65572 finish the walk; 0 when carried out, -1 when refused.
+    int Run(int command);
+    // The walking-point strip's commands: 65570 zoom in, 65569 zoom out, 65571 one
+    // step back, 65572 finish the walk, 65573 the HUB plug address, 65574 virtual
+    // points; 0 when carried out, -1 when refused.
+    int RunStripCommand(int command);
+    // The canvas commands' enable states on `toolbar`.
+    void UpdateButtons(ModuleDesignToolbar& toolbar);
+
+private:
+    bool Designable() const;
+    int NoWorkArea();
+
+    ModuleDocument& m_doc;
+    ModuleLayoutView& m_view;
+    QWidget* m_parent;
+    Panel m_panel;
+};
+
+}  // namespace tesmara

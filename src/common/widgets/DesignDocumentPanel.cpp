@@ -1,0 +1,83 @@
+#include "common/widgets/DesignDocumentPanel.h"
+
+#include "common/INotifyService.h"
+#include "common/PluginHost.h"
+#include "common/SupportHelpers.h"
+
+std::wstring DesignDocumentPanel::ComposeTitle(const std::wstring& name, bool modified, const std::wstring& caption)
+{
+    if (name.empty())
+        return caption;
+    return name + (modified ? L"*" : L"") + L" - " + caption;
+}
+
+int DesignDocumentPanel::SaveCurrent()
+{
+    Save();
+    return 0;
+}
+
+const wchar_t* DesignDocumentPanel::GetTitle()
+{
+    m_title = ComposeTitle(m_name, IsDocumentOpen(), m_texts.caption);
+    return m_title.c_str();
+}
+
+bool DesignDocumentPanel::SaveBeforeLeaving()
+{
+    SaveCurrent();
+    return true;
+}
+
+IPluginHost* DesignDocumentPanel::FrameHost() const { return GetPluginHost(); }
+
+bool DesignDocumentPanel::OfferToKeep()
+{
+    if (!IsDocumentOpen())
+        return true;
+    if (IsDesignComplete())
+        return !AskYes(m_texts.saveQuestion) || SaveBeforeLeaving();
+    return AskYes(m_texts.discardQuestion);
+}
+
+void DesignDocumentPanel::OfferToSaveOnClosing()
+{
+    if (!IsDocumentOpen())
+        return;
+    if (!IsDesignComplete()) {
+        ClosingIncomplete();
+        return;
+    }
+    if (AskYes(m_texts.saveQuestion))
+        SaveBeforeLeaving();
+    else
+        ClosingDeclined();
+}
+
+void DesignDocumentPanel::MarkChanged()
+{
+    // Without a document there is nothing to change.
+    if (m_state == Changed || m_state == NoDocument)
+        return;
+    m_state = Changed;
+    TellFrame();
+}
+
+void DesignDocumentPanel::SetDocument(DocumentState state, std::wstring path, std::wstring name)
+{
+    m_state = state;
+    m_path = std::move(path);
+    m_name = std::move(name);
+}
+
+void DesignDocumentPanel::TellFrame() const
+{
+    IPluginHost* host = FrameHost();
+    INotifyService* service = host ? GetNotifyService(host) : nullptr;
+    if (!service)
+        return;
+    const char* main = host->GetMainPluginClsid();
+    if (main && *main)
+        service->Send(main, DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);
+    service->Release();
+}
