@@ -62,7 +62,6 @@ public:
 
     bool complete = true;
     bool saveWorks = true;
-    bool stopWhenUnsaved = false;  // the save before leaving stops the caller when it fails
     std::deque<bool> answers;              // taken front first; no answer left is no
     std::vector<std::wstring> asked;
     std::vector<bool> saves;               // the askPath of every save
@@ -80,10 +79,6 @@ private:
         return 0;
     }
     bool IsDesignComplete() override { return complete; }
-    bool SaveBeforeLeaving() override
-    {
-        return stopWhenUnsaved ? Save() == 0 : DesignDocumentPanel::SaveBeforeLeaving();
-    }
     bool AskYes(const std::wstring& question) override
     {
         asked.push_back(question);
@@ -159,18 +154,18 @@ TEST_F(DesignDocumentPanelTest, AModifiedDocumentIsReplacedOnlyAsTheUserAnswers)
 {
     const struct {
         const char* name;
-        bool modified, complete, saveWorks, stopWhenUnsaved;
+        bool modified, complete, saveWorks;
         std::deque<bool> answers;
         int result;
         std::vector<std::wstring> asked;
         size_t saves;
     } cases[] = {
-        {"unmodified: no question", false, true, true, false, {}, 0, {}, 0},
-        {"complete, saved first", true, true, true, false, {true}, 0, {kSave}, 1},
-        {"complete, the save fails and the panel stops", true, true, false, true, {true}, -1, {kSave}, 1},
-        {"complete, not saved", true, true, true, false, {false}, 0, {kSave}, 0},
-        {"incomplete, given up", true, false, true, false, {true}, 0, {kDiscard}, 0},
-        {"incomplete, kept", true, false, true, false, {false}, -1, {kDiscard}, 0},
+        {"unmodified: no question", false, true, true, {}, 0, {}, 0},
+        {"complete, saved first", true, true, true, {true}, 0, {kSave}, 1},
+        {"complete, the save fails: the unsaved document is kept", true, true, false, {true}, -1, {kSave}, 1},
+        {"complete, not saved", true, true, true, {false}, 0, {kSave}, 0},
+        {"incomplete, given up", true, false, true, {true}, 0, {kDiscard}, 0},
+        {"incomplete, kept", true, false, true, {false}, -1, {kDiscard}, 0},
     };
     for (const auto& c : cases) {
         ScriptedPanel subject(&host);
@@ -179,7 +174,6 @@ TEST_F(DesignDocumentPanelTest, AModifiedDocumentIsReplacedOnlyAsTheUserAnswers)
             subject.MarkChanged();
         subject.complete = c.complete;
         subject.saveWorks = c.saveWorks;
-        subject.stopWhenUnsaved = c.stopWhenUnsaved;
         subject.answers = c.answers;
         EXPECT_EQ(subject.Open(L"/boxes/b.BDT"), c.result) << c.name;
         EXPECT_EQ(subject.asked, c.asked) << c.name;

@@ -227,9 +227,8 @@ bool CBoxDesignPanelDlg::AskYes(const std::wstring& question)
 bool CBoxDesignPanelDlg::SaveBeforeLeaving()
 {
     const std::wstring path = DocumentPath().empty() ? m_prompts->AskSavePath(ProposedName()) : DocumentPath();
-    if (!path.empty())
-        WriteDocument(path);
-    return true;
+    // No path given or a failed write keeps the box: it is not replaced unsaved.
+    return !path.empty() && WriteDocument(path);
 }
 
 int CBoxDesignPanelDlg::New()

@@ -26,7 +26,9 @@ const wchar_t* DesignDocumentPanel::GetTitle()
 bool DesignDocumentPanel::SaveBeforeLeaving()
 {
     SaveCurrent();
-    return true;
+    // A save that was refused, failed or got no path leaves the document modified:
+    // it is not given up.
+    return !IsDocumentOpen();
 }
 
 IPluginHost* DesignDocumentPanel::FrameHost() const { return GetPluginHost(); }

@@ -66,7 +66,8 @@ protected:
     // Asks the user `question`; true for yes.
     virtual bool AskYes(const std::wstring& question) = 0;
     // The save that a yes to the save question makes; false when the caller should
-    // stop (the document was not saved). By default SaveCurrent, and go on.
+    // stop (the document was not saved). By default SaveCurrent, going on only when
+    // the document is no longer modified.
     virtual bool SaveBeforeLeaving();
     // The application closes on a modified design that cannot be saved.
     virtual void ClosingIncomplete() {}

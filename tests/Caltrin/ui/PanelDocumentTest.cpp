@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 using namespace caltrin;
@@ -147,6 +148,32 @@ TEST_F(PanelDocumentTest, ClosingAsksOnlyForAnUnsavedCompleteBox)
     PlaceOneChainedModule();
     panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
     EXPECT_EQ(prompts->asked, 1);
+}
+
+TEST_F(PanelDocumentTest, ANewBoxDoesNotReplaceAModifiedBoxWhoseSaveWasNotMade)
+{
+    const std::wstring unwritable = (std::filesystem::temp_directory_path() / "no-such-folder" / "Box.BDT").wstring();
+    const struct {
+        const char* name;
+        std::wstring savePath;  // what the save dialog gives: empty when cancelled
+    } cases[] = {
+        {"the save dialog is cancelled", L""},
+        {"the box cannot be written there", unwritable},
+    };
+    for (const auto& c : cases) {
+        prompts->answer = BoxDesignPrompts::Answer::Yes;  // an empty box shown before is given up
+        ASSERT_EQ(panel->New(), 0) << c.name;
+        PlaceOneChainedModule();
+        ASSERT_TRUE(panel->IsDocumentOpen()) << c.name << ": a new box is unsaved";
+        prompts->answer = BoxDesignPrompts::Answer::Yes;
+        prompts->savePath = c.savePath;
+        EXPECT_EQ(panel->New(), -1) << c.name;
+        EXPECT_EQ(panel->Document().layout.Modules().size(), 1u) << c.name << ": the unsaved box stays";
+        EXPECT_TRUE(panel->IsDocumentOpen()) << c.name;
+        prompts->answer = BoxDesignPrompts::Answer::No;
+        ASSERT_EQ(panel->New(), 0) << c.name << ": a no gives the box up";
+        EXPECT_TRUE(panel->Document().layout.Modules().empty()) << c.name;
+    }
 }
 
 TEST_F(PanelDocumentTest, AnotherPluginGetsTheBoxAsAFile)
@@ -316,7 +343,7 @@ TEST_F(PanelDocumentTest, ANewBoxStartsWithTheCanvasReset)
     canvas->ZoomOut();
     canvas->ToggleConnectionMode();
     ASSERT_NE(canvas->View().Zoom(), 16);
-    prompts->answer = BoxDesignPrompts::Answer::Yes;  // give up the box shown
+    prompts->answer = BoxDesignPrompts::Answer::No;  // the box shown is not saved
     ASSERT_EQ(panel->New(), 0);
     EXPECT_EQ(canvas->View().Zoom(), 16);
     EXPECT_EQ(canvas->View().QuarterZoom(), 4.0f);
