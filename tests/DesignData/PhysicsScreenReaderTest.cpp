@@ -5,11 +5,16 @@
 
 #include "Morvessa/CMorvessaImpl.h"
 #include "Morvessa/CParsePhysicsScreenData.h"
+#include "Morvessa/PhysicsScreenFileReader.h"
+#include "platform/Archive.h"
 #include "support/DesignFiles/PdtBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -446,6 +451,88 @@ TEST_F(PhysicsScreenReaderTest, LEDsAndExecutionPointsCarryEveryFieldFromItsPlac
     ASSERT_TRUE(leds->MoveNext());
     EXPECT_EQ(ledFields(), (std::vector<int32_t>{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 0, 0, 77}));
     EXPECT_FALSE(leds->MoveNext());
+}
+
+// A whole layout of LEDs read as the file lays them out, field by field: hundreds of
+// entries of 0 to 5 LEDs with values over the whole 16- and 32-bit ranges and flag
+// bytes of every kind (0, 1 and others, served as 1), behind a template larger than
+// the streamed window, so that the records lie across its refills.
+TEST_F(PhysicsScreenReaderTest, EveryLEDOfALargeLayoutIsReadFieldByField)
+{
+    PdtFile file = SamplePdt();
+    ScreenBoxDesign& design = file.boxDesigns.front();
+    design = SampleBoxDesign(0, 300 * 1024);
+    ScreenLayout& layout = design.layouts.front();
+    layout.groups.clear();
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int g = 0; g < 900; ++g) {
+        Group group{0x13572468 + g, -g, static_cast<uint16_t>(g), 4, g % 2 == 0, false, {}};
+        for (int e = 0, count = g % 6; e < count; ++e) {
+            GroupEntry led;
+            for (uint16_t& v : led.values)
+                v = static_cast<uint16_t>(next());
+            led.last = static_cast<int32_t>(next() * 2654435761u);
+            group.entries.push_back(led);
+        }
+        layout.groups.push_back(group);
+    }
+    std::string bytes = BuildPdt(file).bytes;
+
+    // Every LED's three flag bytes overwritten, entry by entry from the first one
+    // (15 bytes each: two 32-bit and two 16-bit values, one flag, the LED count).
+    const unsigned char kFlagBytes[] = {0, 1, 2, 0x80, 0xFF, 0x7F, 0x10, 0, 0, 1};
+    std::vector<std::array<uint8_t, 3>> flags;
+    int32_t first = 0x13572468;
+    std::string header(reinterpret_cast<const char*>(&first), 4);
+    size_t at = bytes.find(header);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_GT(at, size_t{256 * 1024}) << "the layout lies behind the first window";
+    for (const Group& group : layout.groups) {
+        at += 15;
+        for (size_t e = 0; e < group.entries.size(); ++e, at += 29) {
+            std::array<uint8_t, 3>& f = flags.emplace_back();
+            for (size_t k = 0; k < 3; ++k) {
+                f[k] = kFlagBytes[(flags.size() + k * 3) % std::size(kFlagBytes)];
+                bytes[at + 22 + k] = static_cast<char>(f[k]);
+            }
+        }
+    }
+
+    const std::wstring path = dir.Write("large-layout.PDT", bytes);
+    std::optional<platform::CArchive> archive =
+        platform::CArchive::StreamFile(std::filesystem::path(std::string(path.begin(), path.end())));
+    ASSERT_TRUE(archive);
+    morvessa::PhysicsScreenContent content;
+    ASSERT_TRUE(morvessa::PhysicsScreenFileReader::Read(*archive, content, {}));
+    const std::vector<design::LayoutRecord>& read = content.boxDesigns->front().lstModuleLayouts.front().lstLayouts;
+    ASSERT_EQ(read.size(), layout.groups.size());
+    size_t n = 0;
+    for (size_t g = 0; g < read.size(); ++g) {
+        const Group& group = layout.groups[g];
+        EXPECT_EQ(read[g].lParam1, group.first);
+        EXPECT_EQ(read[g].byParam5, group.flag1 ? 1 : 0);
+        ASSERT_EQ(read[g].lstLEDs.size(), group.entries.size()) << "entry " << g;
+        for (size_t e = 0; e < group.entries.size(); ++e, ++n) {
+            SCOPED_TRACE(testing::Message() << "entry " << g << ", LED " << e);
+            const GroupEntry& want = group.entries[e];
+            const design::LEDRecord& led = read[g].lstLEDs[e];
+            const std::vector<int32_t> values = {led.sParam1, led.sParam2, led.sParam3, led.sParam4,
+                                                 led.sParam5, led.sParam6, led.sParam7, led.sParam8,
+                                                 led.sParam9, led.sParam10, led.sParam11};
+            std::vector<int32_t> wanted;
+            for (const uint16_t v : want.values)
+                wanted.push_back(static_cast<int16_t>(v));
+            EXPECT_EQ(values, wanted);
+            EXPECT_EQ((std::array<int, 3>{led.byParam12, led.byParam13, led.byParam14}),
+                      (std::array<int, 3>{flags[n][0] != 0, flags[n][1] != 0, flags[n][2] != 0}));
+            EXPECT_EQ(led.lParam15, want.last);
+        }
+    }
+    EXPECT_EQ(n, flags.size());
 }
 
 TEST_F(PhysicsScreenReaderTest, LoadEdgeCases)

@@ -8,6 +8,10 @@
 #include <memory>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace design {
 
 MCBRecord ReadMCB(DesignStream& in, SocketOrder sockets)
@@ -90,6 +94,30 @@ static_assert(std::is_standard_layout_v<LEDRecord> && std::is_trivially_copyable
 static_assert(offsetof(LEDRecord, sParam1) == 0 && offsetof(LEDRecord, sParam11) == 20 &&
               offsetof(LEDRecord, byParam12) == 22);
 
+#if defined(__SSE2__)
+static_assert(sizeof(LEDRecord) == 32 && offsetof(LEDRecord, byParam14) == 24 && offsetof(LEDRecord, lParam15) == 28);
+
+// Decodes one LED (eleven 16-bit values, three flag bytes, one 32-bit value) straight
+// into `led` with two 16-byte stores: the record is 32 bytes, and a layout holds
+// thousands of them one after the other. The first store is the file's first 16
+// bytes; the second is built from the file's bytes 13 to 28 moved into place (values
+// 9 to 11, the flags made 0 or 1, three zero bytes of padding, the 32-bit value).
+// No byte outside the file's 29 is read.
+void DecodeLEDInto(const uint8_t* b, LEDRecord& led)
+{
+    const __m128i front = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 13));
+    const __m128i values = _mm_srli_si128(back, 3);  // bytes 16 to 28 from byte 0 on
+    const __m128i keepValues = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i flagOnes = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i flags = _mm_andnot_si128(_mm_cmpeq_epi8(values, _mm_setzero_si128()), flagOnes);
+    const __m128i last = _mm_slli_si128(_mm_srli_si128(back, 12), 12);  // bytes 25 to 28 at 12 to 15
+    const __m128i tail = _mm_or_si128(_mm_or_si128(_mm_and_si128(values, keepValues), flags), last);
+    auto* out = reinterpret_cast<unsigned char*>(&led);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), front);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), tail);
+}
+#else
 // Decodes one LED (eleven 16-bit values, three flag bytes, one 32-bit value) straight
 // into `led`: a record built aside and then copied into its list would cost a stalled
 // wide load of bytes just stored narrow, for each of thousands of records.
@@ -117,6 +145,7 @@ void DecodeLEDInto(const uint8_t* b, LEDRecord& led)
     led.byParam13 = b[23] != 0 ? 1 : 0;
     led.byParam14 = b[24] != 0 ? 1 : 0;
 }
+#endif
 
 }  // namespace
 
