@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -59,6 +60,7 @@ TEST(LinkGoldenTest, FastCrcsAgreeWithTheBitwiseDefinitionAtEveryLength)
         }
         return wide;
     };
+    constexpr size_t kGuard = 32;
     std::vector<uint8_t> bytes(70000);
     uint32_t seed = 12345;
     for (uint8_t& b : bytes) {
@@ -82,6 +84,15 @@ TEST(LinkGoldenTest, FastCrcsAgreeWithTheBitwiseDefinitionAtEveryLength)
             EXPECT_EQ(Crc16CcittWide(data, length), expected) << "length " << length << " offset " << offset;
             EXPECT_EQ(Crc16Ccitt(data, length), expected & 0xFFFFu) << "length " << length << " offset " << offset;
             EXPECT_EQ(sim::CardCrc16(data, length), expected & 0xFFFFu) << "simulator, length " << length;
+            // Copied into a packet with the CRC computed on the way: every byte lands,
+            // the bytes around the copy stay, and the CRC is the same.
+            std::vector<uint8_t> packet(length + 2 * kGuard + 1, 0xA5);
+            uint8_t* into = packet.data() + kGuard + 1;  // the copy's alignment differs from the source's
+            EXPECT_EQ(CopyWithCrc16Ccitt(into, data, length), expected & 0xFFFFu) << "copy, length " << length;
+            EXPECT_TRUE(std::equal(data, data + length, into)) << "copy, length " << length << " offset " << offset;
+            EXPECT_TRUE(std::all_of(packet.begin(), packet.begin() + kGuard + 1, [](uint8_t b) { return b == 0xA5; }) &&
+                        std::all_of(packet.end() - kGuard, packet.end(), [](uint8_t b) { return b == 0xA5; }))
+                << "copy wrote outside its bytes, length " << length;
             // Every way this processor offers, not only the one each length picks.
             for (const platform::Crc16Way& way : platform::Crc16XmodemWays()) {
                 if (length >= way.shortest) {
