@@ -170,17 +170,20 @@ __attribute__((target("pclmul,ssse3"))) uint16_t Crc16Folded(const uint8_t* data
 {
     const __m128i by512 = FoldConstants<512>();
     const __m128i by128 = FoldConstants<128>();
-    __m128i lanes[4];
-    for (int i = 0; i < 4; ++i)
-        lanes[i] = LoadBigEndian<Copy>(data + 16 * i, Ahead<Copy>(copy, 16 * i));
+    __m128i a = LoadBigEndian<Copy>(data, copy);
+    __m128i b = LoadBigEndian<Copy>(data + 16, Ahead<Copy>(copy, 16));
+    __m128i c = LoadBigEndian<Copy>(data + 32, Ahead<Copy>(copy, 32));
+    __m128i d = LoadBigEndian<Copy>(data + 48, Ahead<Copy>(copy, 48));
     size_t at = 64;
     for (; at + 64 <= length; at += 64) {
-        for (int i = 0; i < 4; ++i)
-            lanes[i] = _mm_xor_si128(Fold(lanes[i], by512), LoadBigEndian<Copy>(data + at + 16 * i, Ahead<Copy>(copy, at + 16 * i)));
+        a = _mm_xor_si128(Fold(a, by512), LoadBigEndian<Copy>(data + at, Ahead<Copy>(copy, at)));
+        b = _mm_xor_si128(Fold(b, by512), LoadBigEndian<Copy>(data + at + 16, Ahead<Copy>(copy, at + 16)));
+        c = _mm_xor_si128(Fold(c, by512), LoadBigEndian<Copy>(data + at + 32, Ahead<Copy>(copy, at + 32)));
+        d = _mm_xor_si128(Fold(d, by512), LoadBigEndian<Copy>(data + at + 48, Ahead<Copy>(copy, at + 48)));
     }
-    __m128i folded = lanes[0];
-    for (int i = 1; i < 4; ++i)
-        folded = _mm_xor_si128(Fold(folded, by128), lanes[i]);
+    __m128i folded = _mm_xor_si128(Fold(a, by128), b);
+    folded = _mm_xor_si128(Fold(folded, by128), c);
+    folded = _mm_xor_si128(Fold(folded, by128), d);
     return FinishFolded<Copy>(folded, data + at, length - at, Ahead<Copy>(copy, at));
 }
 

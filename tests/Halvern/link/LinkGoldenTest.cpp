@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,6 +46,49 @@ TEST(LinkGoldenTest, Crc16OfTheCheckStringAndItsWideForm)
     const uint32_t wide = Crc16CcittWide(bytes, 9);
     EXPECT_EQ(wide & 0xFFFF, 0x31C3u) << "the low 16 bits of the unmasked accumulator are the CRC";
     EXPECT_NE(wide >> 16, 0u) << "the accumulator keeps the shifted-out bytes";
+}
+
+TEST(LinkGoldenTest, CrcsGiveTheirKnownValues)
+{
+    // Values of other implementations: the catalogue check values of "123456789"
+    // and, for the longer messages, Python's binascii.crc_hqx; the CRC-8 of the
+    // serial number from the one-wire chips' own example (family 02, serial
+    // 1C B8 01 00 00 00, CRC A2).
+    std::vector<uint8_t> counting(256);
+    for (size_t i = 0; i < counting.size(); ++i)
+        counting[i] = static_cast<uint8_t>(i);
+    std::vector<uint8_t> piece(512, 0);
+    piece[0] = piece[1] = 0x55;
+    const std::string check = "123456789";
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        uint16_t crc;
+    } cases[] = {
+        {"nothing", {}, 0x0000},
+        {"\"A\"", {'A'}, 0x58E5},
+        {"\"123456789\"", std::vector<uint8_t>(check.begin(), check.end()), 0x31C3},
+        {"0 to 255", counting, 0x7E55},
+        {"64 x FF", std::vector<uint8_t>(64, 0xFF), 0x278E},
+        {"55 55 and 510 zeros", piece, 0x0DEC},
+    };
+    for (const auto& c : cases) {
+        const uint8_t* data = c.bytes.data();
+        const size_t length = c.bytes.size();
+        EXPECT_EQ(platform::Crc16Xmodem(data, length), c.crc) << c.name;
+        EXPECT_EQ(sim::CardCrc16(data, length), c.crc) << "simulated card, " << c.name;
+        std::vector<uint8_t> copy(length);
+        EXPECT_EQ(platform::Crc16XmodemCopy(copy.data(), data, length), c.crc) << "copying, " << c.name;
+        for (const platform::Crc16Way& way : platform::Crc16XmodemWays()) {
+            if (length >= way.shortest) {
+                EXPECT_EQ(way.compute(data, length), c.crc) << way.name << ", " << c.name;
+            }
+        }
+    }
+    const uint8_t serial[7] = {0x02, 0x1C, 0xB8, 0x01, 0x00, 0x00, 0x00};
+    EXPECT_EQ(platform::Crc8Maxim(serial, 7), 0xA2);
+    EXPECT_EQ(sim::CardCrc8(serial, 7), 0xA2);
+    EXPECT_EQ(platform::Crc8Maxim(reinterpret_cast<const uint8_t*>(check.data()), check.size()), 0xA1);
 }
 
 TEST(LinkGoldenTest, FastCrcsAgreeWithTheBitwiseDefinitionAtEveryLength)
@@ -98,12 +142,6 @@ TEST(LinkGoldenTest, FastCrcsAgreeWithTheBitwiseDefinitionAtEveryLength)
                 if (length >= way.shortest) {
                     EXPECT_EQ(way.compute(data, length), expected & 0xFFFFu)
                         << way.name << ", length " << length << " offset " << offset;
-                }
-            }
-            for (const sim::CardCrc16Way& way : sim::CardCrc16Ways()) {
-                if (length >= way.shortest) {
-                    EXPECT_EQ(way.compute(data, length), expected & 0xFFFFu)
-                        << "simulator " << way.name << ", length " << length << " offset " << offset;
                 }
             }
         }
