@@ -221,6 +221,18 @@ __attribute__((target("avx2"))) __m256i PairConstants()
     return _mm256_set_epi64x(high, low, high, low);
 }
 
+// A register whose lanes move by different distances: the first (lower) lane by
+// FirstDistance, the second by SecondDistance.
+template <unsigned FirstDistance, unsigned SecondDistance>
+__attribute__((target("avx2"))) __m256i LaneConstants()
+{
+    constexpr auto firstLow = static_cast<long long>(PowerOfXModP(FirstDistance + 64));
+    constexpr auto firstHigh = static_cast<long long>(PowerOfXModP(FirstDistance));
+    constexpr auto secondLow = static_cast<long long>(PowerOfXModP(SecondDistance + 64));
+    constexpr auto secondHigh = static_cast<long long>(PowerOfXModP(SecondDistance));
+    return _mm256_set_epi64x(secondHigh, secondLow, firstHigh, firstLow);
+}
+
 template <bool Copy>
 __attribute__((target("avx2,vpclmulqdq,pclmul,ssse3"))) uint16_t Crc16FoldedWide(const uint8_t* data, size_t length,
                                                                                   uint8_t* copy)
@@ -233,12 +245,34 @@ __attribute__((target("avx2,vpclmulqdq,pclmul,ssse3"))) uint16_t Crc16FoldedWide
         first = _mm256_xor_si256(FoldPair(first, by512), LoadBigEndianPair<Copy>(data + at, Ahead<Copy>(copy, at)));
         second = _mm256_xor_si256(FoldPair(second, by512), LoadBigEndianPair<Copy>(data + at + 32, Ahead<Copy>(copy, at + 32)));
     }
+    if (length - at < 16) {
+        // No whole 16-byte block behind the steps (a 512-byte piece, say): each of
+        // the four lanes moves straight to the end times x^16, by its own distance,
+        // and their sum (below x^80) comes under P with one Barrett quotient. That
+        // is three products one after the other where joining the lanes and the
+        // end of FinishFolded take six, and the CRC is waited for right after.
+        const __m256i sum = _mm256_xor_si256(FoldPair(first, LaneConstants<16 + 8 * 48, 16 + 8 * 32>()),
+                                             FoldPair(second, LaneConstants<16 + 8 * 16, 16>()));
+        const __m128i total = _mm_xor_si128(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1));
+        // Clean upper register halves: legacy SSE code after this (ours or the
+        // caller's) would otherwise pay for every instruction.
+        _mm256_zeroupper();
+        // total = high * x^16 + low with low below x^16: the CRC is low plus the
+        // remainder of high * x^16, the low 16 bits of q * (P - x^16) for
+        // Barrett's quotient q = high + the high half of high * floor(x^80 / P).
+        const __m128i high = _mm_srli_si128(total, 2);
+        const __m128i barrett = _mm_cvtsi64_si128(static_cast<long long>(kBarrett));
+        const __m128i quotient = _mm_xor_si128(high, _mm_srli_si128(_mm_clmulepi64_si128(high, barrett, 0x00), 8));
+        const __m128i remainder = _mm_xor_si128(_mm_clmulepi64_si128(quotient, _mm_cvtsi32_si128(0x1021), 0x00), total);
+        const auto crc = static_cast<uint16_t>(_mm_cvtsi128_si32(remainder));
+        if constexpr (Copy)
+            std::memcpy(copy + at, data + at, length - at);
+        return Crc16Sliced(crc, data + at, length - at);
+    }
     const __m256i pair = _mm256_xor_si256(FoldPair(first, PairConstants<256>()), second);
     const __m128i lane =
         _mm_xor_si128(Fold(_mm256_castsi256_si128(pair), FoldConstants<128>()), _mm256_extracti128_si256(pair, 1));
-    // Clean upper register halves: legacy SSE code after this (ours or the caller's)
-    // would otherwise pay for every instruction.
-    _mm256_zeroupper();
+    _mm256_zeroupper();  // as above
     return FinishFolded<Copy>(lane, data + at, length - at, Ahead<Copy>(copy, at));
 }
 
