@@ -78,6 +78,26 @@ int CLPC23XXChipComm::Write(int endpoint, const unsigned char* buffer, int count
     return Transfer(Direction::Out, endpoint, const_cast<unsigned char*>(buffer), count, timeoutMs);
 }
 
+// Inline into the transfers and the write transaction: it is their whole common path.
+[[gnu::always_inline]] inline int CLPC23XXChipComm::TransferLocked(Direction direction, int endpoint, unsigned char* buffer, int count, int timeoutMs)
+{
+    if (m_lost)
+        return -1;
+    if (!m_endpoints.EnsureOpen(endpoint))
+        return OpenFailed(direction, endpoint);
+    const int timeout = m_timeoutOverride ? m_timeoutOverrideMs : timeoutMs;
+    const platform::UsbTransferResult result = direction == Direction::In
+                                                   ? m_endpoints.Read(endpoint, buffer, count, timeout)
+                                                   : m_endpoints.Write(endpoint, buffer, count, timeout);
+    if (result.status != platform::UsbTransferStatus::Completed)
+        return TransferFailed(direction, endpoint, result.status);
+    // Only errors in a row make a card lost: every transfer that moves its full
+    // count ends the run, so sporadic errors hours apart never add up.
+    if (m_errorCount.load(std::memory_order_relaxed) != 0)
+        ResetErrorCount();
+    return count;
+}
+
 int CLPC23XXChipComm::Transfer(Direction direction, int endpoint, unsigned char* buffer, int count, int timeoutMs)
 {
     std::lock_guard<RecursiveDeviceLock> lock(m_deviceLock);
@@ -104,25 +124,6 @@ int CLPC23XXChipComm::WriteTransaction(const unsigned char* header, const unsign
     if (TransferLocked(Direction::In, ledcard::kPipeStatus, reply, 2, timeoutMs) != 2)
         return 4;
     return 0;
-}
-
-int CLPC23XXChipComm::TransferLocked(Direction direction, int endpoint, unsigned char* buffer, int count, int timeoutMs)
-{
-    if (m_lost)
-        return -1;
-    if (!m_endpoints.EnsureOpen(endpoint))
-        return OpenFailed(direction, endpoint);
-    const int timeout = m_timeoutOverride ? m_timeoutOverrideMs : timeoutMs;
-    const platform::UsbTransferResult result = direction == Direction::In
-                                                   ? m_endpoints.Read(endpoint, buffer, count, timeout)
-                                                   : m_endpoints.Write(endpoint, buffer, count, timeout);
-    if (result.status != platform::UsbTransferStatus::Completed)
-        return TransferFailed(direction, endpoint, result.status);
-    // Only errors in a row make a card lost: every transfer that moves its full
-    // count ends the run, so sporadic errors hours apart never add up.
-    if (m_errorCount.load(std::memory_order_relaxed) != 0)
-        ResetErrorCount();
-    return count;
 }
 
 int CLPC23XXChipComm::OpenFailed(Direction direction, int endpoint)

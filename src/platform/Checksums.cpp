@@ -1,6 +1,7 @@
 #include "platform/Checksums.h"
 
 #include <array>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -61,7 +62,7 @@ uint16_t Crc16Sliced(uint16_t start, const uint8_t* data, size_t length)
 #ifdef PLATFORM_CRC_FOLDING
 
 // x^n mod P for the CRC polynomial P = x^16 + x^12 + x^5 + 1, as a 16-bit value.
-uint64_t PowerOfXModP(unsigned n)
+constexpr uint64_t PowerOfXModP(unsigned n)
 {
     uint32_t value = 1;
     for (unsigned i = 0; i < n; ++i) {
@@ -72,31 +73,49 @@ uint64_t PowerOfXModP(unsigned n)
     return value;
 }
 
-// Carry-less folding: the message is read as one polynomial, 16 bytes at a time
-// with the first byte highest. Four 128-bit lanes run side by side; a lane A
-// followed by 512 more bits becomes A_hi * (x^576 mod P) + A_lo * (x^512 mod P),
-// which is the same polynomial modulo P. At the end the lanes fold into one, which
-// is folded down to 8 bytes that run through the table as the message so far.
-struct FoldingConstants {
-    __m128i by512;  // low half x^(512+64) mod P, high half x^512 mod P
-    __m128i by128;  // low half x^(128+64) mod P, high half x^128 mod P
-    __m128i by64;   // low half x^64 mod P
-};
-
-const FoldingConstants& Folding()
+// The low 64 bits of floor(x^80 / P), whose x^64 term is implied: with it the
+// quotient of a value below x^80 by P takes one product.
+constexpr uint64_t BarrettQuotient()
 {
-    static const FoldingConstants constants = {
-        _mm_set_epi64x(static_cast<long long>(PowerOfXModP(512)), static_cast<long long>(PowerOfXModP(576))),
-        _mm_set_epi64x(static_cast<long long>(PowerOfXModP(128)), static_cast<long long>(PowerOfXModP(192))),
-        _mm_set_epi64x(0, static_cast<long long>(PowerOfXModP(64))),
-    };
-    return constants;
+    unsigned __int128 rest = static_cast<unsigned __int128>(1) << 80;
+    uint64_t quotient = 0;
+    for (int bit = 80; bit >= 16; --bit) {
+        if (((rest >> bit) & 1u) != 0) {
+            rest ^= static_cast<unsigned __int128>(0x11021u) << (bit - 16);
+            if (bit - 16 < 64)
+                quotient |= uint64_t{1} << (bit - 16);
+        }
+    }
+    return quotient;
 }
 
-__attribute__((target("pclmul,ssse3"))) __m128i LoadBigEndian(const uint8_t* data)
+constexpr uint64_t kBarrett = BarrettQuotient();
+
+// Carry-less folding: the message is read as one polynomial, 16 bytes at a time
+// with the first byte highest. A 128-bit lane L followed by n more bits becomes
+// L_hi * (x^(n+64) mod P) + L_lo * (x^n mod P), which is the same polynomial
+// modulo P; a constant pair holds x^(n+64) mod P in its low half and x^n mod P in
+// its high half. Several lanes run side by side and meet at the end.
+//
+// Where the caller wants the message copied as well (a packet built around it),
+// each block is stored where it was loaded from: the bytes are read once.
+template <bool Copy>
+uint8_t* Ahead(uint8_t* copy, size_t bytes)
 {
+    if constexpr (Copy)
+        return copy + bytes;
+    else
+        return nullptr;
+}
+
+template <bool Copy>
+__attribute__((target("pclmul,ssse3"))) __m128i LoadBigEndian(const uint8_t* data, uint8_t* copy)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+    if constexpr (Copy)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(copy), bytes);
     const __m128i reverse = _mm_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data)), reverse);
+    return _mm_shuffle_epi8(bytes, reverse);
 }
 
 __attribute__((target("pclmul,ssse3"))) __m128i Fold(__m128i lane, __m128i constants)
@@ -105,44 +124,67 @@ __attribute__((target("pclmul,ssse3"))) __m128i Fold(__m128i lane, __m128i const
     return _mm_xor_si128(_mm_clmulepi64_si128(lane, constants, 0x01), _mm_clmulepi64_si128(lane, constants, 0x10));
 }
 
-// The end of every fold: the 16-byte blocks left, one at a time, then down to 64
-// bits (the high half moves to x^64 mod P, twice: the first product still reaches
-// 15 bits above the low half), and the last bytes by the table.
-__attribute__((target("pclmul,ssse3"))) uint16_t FinishFolded(__m128i folded, const uint8_t* data, size_t length)
+template <unsigned Distance>
+__attribute__((target("pclmul,ssse3"))) __m128i FoldConstants()
 {
-    const FoldingConstants& k = Folding();
-    while (length >= 16) {
-        folded = _mm_xor_si128(Fold(folded, k.by128), LoadBigEndian(data));
-        data += 16;
-        length -= 16;
-    }
-    for (int i = 0; i < 2; ++i)
-        folded = _mm_xor_si128(_mm_clmulepi64_si128(folded, k.by64, 0x01), _mm_move_epi64(folded));
-    const uint64_t rest = static_cast<uint64_t>(_mm_cvtsi128_si64(folded));
-    uint8_t bytes[8];
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<uint8_t>(rest >> (56 - 8 * i));
-    return Crc16Sliced(Crc16Sliced(0, bytes, sizeof bytes), data, length);
+    constexpr auto low = static_cast<long long>(PowerOfXModP(Distance + 64));
+    constexpr auto high = static_cast<long long>(PowerOfXModP(Distance));
+    return _mm_set_epi64x(high, low);
 }
 
-__attribute__((target("pclmul,ssse3"))) uint16_t Crc16Folded(const uint8_t* data, size_t length)
+// The end of every 128- and 256-bit fold: the whole 16-byte blocks left, one at a
+// time; then the lane shrinks to 64 bits of the same remainder (its high half
+// moves to x^64 mod P, twice, as the first product still reaches 15 bits past the
+// low half). The CRC of those 64 bits v is v * x^16 mod P: Barrett's quotient
+// q = v + the high half of v * floor(x^80 / P) leaves it as the low 16 bits of
+// q * (P - x^16), since v * x^16 ends in 16 zero bits. The last bytes (fewer than
+// 16) go through the table.
+template <bool Copy>
+__attribute__((target("pclmul,ssse3"))) uint16_t FinishFolded(__m128i lane, const uint8_t* data, size_t length,
+                                                               uint8_t* copy)
 {
-    const FoldingConstants& k = Folding();
-    __m128i lanes[4];
-    for (int i = 0; i < 4; ++i)
-        lanes[i] = LoadBigEndian(data + 16 * i);
-    data += 64;
-    length -= 64;
-    while (length >= 64) {
-        for (int i = 0; i < 4; ++i)
-            lanes[i] = _mm_xor_si128(Fold(lanes[i], k.by512), LoadBigEndian(data + 16 * i));
-        data += 64;
-        length -= 64;
+    const __m128i by128 = FoldConstants<128>();
+    while (length >= 16) {
+        lane = _mm_xor_si128(Fold(lane, by128), LoadBigEndian<Copy>(data, copy));
+        data += 16;
+        length -= 16;
+        if constexpr (Copy)
+            copy += 16;
     }
-    __m128i folded = lanes[0];
-    for (int i = 1; i < 4; ++i)
-        folded = _mm_xor_si128(Fold(folded, k.by128), lanes[i]);
-    return FinishFolded(folded, data, length);
+    constexpr auto kX64 = static_cast<long long>(PowerOfXModP(64));
+    const __m128i x64 = _mm_cvtsi64_si128(kX64);
+    for (int i = 0; i < 2; ++i)
+        lane = _mm_xor_si128(_mm_clmulepi64_si128(lane, x64, 0x01), _mm_move_epi64(lane));
+    const __m128i barrett = _mm_cvtsi64_si128(static_cast<long long>(kBarrett));
+    const __m128i quotient = _mm_xor_si128(_mm_move_epi64(lane), _mm_srli_si128(_mm_clmulepi64_si128(lane, barrett, 0x00), 8));
+    const __m128i low = _mm_cvtsi32_si128(0x1021);
+    const auto crc = static_cast<uint16_t>(_mm_cvtsi128_si32(_mm_clmulepi64_si128(quotient, low, 0x00)));
+    if constexpr (Copy)
+        std::memcpy(copy, data, length);
+    return Crc16Sliced(crc, data, length);
+}
+
+// Four lanes over 64-byte steps, at least 64 bytes.
+template <bool Copy>
+__attribute__((target("pclmul,ssse3"))) uint16_t Crc16Folded(const uint8_t* data, size_t length, uint8_t* copy)
+{
+    const __m128i by512 = FoldConstants<512>();
+    const __m128i by128 = FoldConstants<128>();
+    __m128i a = LoadBigEndian<Copy>(data, copy);
+    __m128i b = LoadBigEndian<Copy>(data + 16, Ahead<Copy>(copy, 16));
+    __m128i c = LoadBigEndian<Copy>(data + 32, Ahead<Copy>(copy, 32));
+    __m128i d = LoadBigEndian<Copy>(data + 48, Ahead<Copy>(copy, 48));
+    size_t at = 64;
+    for (; at + 64 <= length; at += 64) {
+        a = _mm_xor_si128(Fold(a, by512), LoadBigEndian<Copy>(data + at, Ahead<Copy>(copy, at)));
+        b = _mm_xor_si128(Fold(b, by512), LoadBigEndian<Copy>(data + at + 16, Ahead<Copy>(copy, at + 16)));
+        c = _mm_xor_si128(Fold(c, by512), LoadBigEndian<Copy>(data + at + 32, Ahead<Copy>(copy, at + 32)));
+        d = _mm_xor_si128(Fold(d, by512), LoadBigEndian<Copy>(data + at + 48, Ahead<Copy>(copy, at + 48)));
+    }
+    __m128i folded = _mm_xor_si128(Fold(a, by128), b);
+    folded = _mm_xor_si128(Fold(folded, by128), c);
+    folded = _mm_xor_si128(Fold(folded, by128), d);
+    return FinishFolded<Copy>(folded, data + at, length - at, Ahead<Copy>(copy, at));
 }
 
 bool CanFold()
@@ -151,89 +193,106 @@ bool CanFold()
     return supported;
 }
 
-// The same folding on 256-bit registers, two 128-bit lanes each: four registers
-// take 128 bytes per step, half the instructions of the 128-bit loop. At the end
-// the four registers are moved to the last one's place side by side (three
-// independent products instead of a chain), the two lanes join, and the 16-byte
-// steps and the tail run as above.
-struct WideFoldingConstants {
-    // In each lane: low x^(d+64) mod P, high x^d mod P, for the distance d.
-    uint64_t by1024[4];
-    uint64_t by768[4];
-    uint64_t by512[4];
-    uint64_t by256[4];
-};
-
-void FillBothLanes(uint64_t (&lanes)[4], unsigned distance)
+// The same on 256-bit registers, two lanes each: two registers take 64 bytes per
+// step with half the instructions, join into one lane and go on as above. At
+// least 64 bytes.
+template <bool Copy>
+__attribute__((target("avx2"))) __m256i LoadBigEndianPair(const uint8_t* data, uint8_t* copy)
 {
-    lanes[0] = lanes[2] = PowerOfXModP(distance + 64);
-    lanes[1] = lanes[3] = PowerOfXModP(distance);
-}
-
-const WideFoldingConstants& WideFolding()
-{
-    static const WideFoldingConstants constants = [] {
-        WideFoldingConstants c{};
-        FillBothLanes(c.by1024, 1024);
-        FillBothLanes(c.by768, 768);
-        FillBothLanes(c.by512, 512);
-        FillBothLanes(c.by256, 256);
-        return c;
-    }();
-    return constants;
-}
-
-__attribute__((target("avx2"))) __m256i LoadLanes(const uint64_t (&lanes)[4])
-{
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes));
-}
-
-__attribute__((target("avx2"))) __m256i LoadBigEndianLanes(const uint8_t* data)
-{
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data));
+    if constexpr (Copy)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(copy), bytes);
     const __m256i reverse = _mm256_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7,
                                             8, 9, 10, 11, 12, 13, 14, 15);
-    return _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data)), reverse);
+    return _mm256_shuffle_epi8(bytes, reverse);
 }
 
-__attribute__((target("avx2,vpclmulqdq"))) __m256i FoldLanes(__m256i lanes, __m256i constants)
+__attribute__((target("avx2,vpclmulqdq"))) __m256i FoldPair(__m256i lanes, __m256i constants)
 {
     return _mm256_xor_si256(_mm256_clmulepi64_epi128(lanes, constants, 0x01),
                             _mm256_clmulepi64_epi128(lanes, constants, 0x10));
 }
 
-__attribute__((target("avx2,vpclmulqdq,pclmul,ssse3"))) uint16_t Crc16FoldedWide(const uint8_t* data, size_t length)
+template <unsigned Distance>
+__attribute__((target("avx2"))) __m256i PairConstants()
 {
-    const WideFoldingConstants& w = WideFolding();
-    const FoldingConstants& k = Folding();
-    const __m256i by1024 = LoadLanes(w.by1024);
-    __m256i a = LoadBigEndianLanes(data);
-    __m256i b = LoadBigEndianLanes(data + 32);
-    __m256i c = LoadBigEndianLanes(data + 64);
-    __m256i d = LoadBigEndianLanes(data + 96);
-    data += 128;
-    length -= 128;
-    while (length >= 128) {
-        a = _mm256_xor_si256(FoldLanes(a, by1024), LoadBigEndianLanes(data));
-        b = _mm256_xor_si256(FoldLanes(b, by1024), LoadBigEndianLanes(data + 32));
-        c = _mm256_xor_si256(FoldLanes(c, by1024), LoadBigEndianLanes(data + 64));
-        d = _mm256_xor_si256(FoldLanes(d, by1024), LoadBigEndianLanes(data + 96));
-        data += 128;
-        length -= 128;
-    }
-    const __m256i joined =
-        _mm256_xor_si256(_mm256_xor_si256(FoldLanes(a, LoadLanes(w.by768)), FoldLanes(b, LoadLanes(w.by512))),
-                         _mm256_xor_si256(FoldLanes(c, LoadLanes(w.by256)), d));
-    __m128i folded = _mm_xor_si128(Fold(_mm256_castsi256_si128(joined), k.by128), _mm256_extracti128_si256(joined, 1));
-    // Clean upper register halves: legacy SSE code after this (ours or the caller's)
-    // would otherwise pay for every instruction.
-    _mm256_zeroupper();
-    return FinishFolded(folded, data, length);
+    constexpr auto low = static_cast<long long>(PowerOfXModP(Distance + 64));
+    constexpr auto high = static_cast<long long>(PowerOfXModP(Distance));
+    return _mm256_set_epi64x(high, low, high, low);
 }
+
+// A register whose lanes move by different distances: the first (lower) lane by
+// FirstDistance, the second by SecondDistance.
+template <unsigned FirstDistance, unsigned SecondDistance>
+__attribute__((target("avx2"))) __m256i LaneConstants()
+{
+    constexpr auto firstLow = static_cast<long long>(PowerOfXModP(FirstDistance + 64));
+    constexpr auto firstHigh = static_cast<long long>(PowerOfXModP(FirstDistance));
+    constexpr auto secondLow = static_cast<long long>(PowerOfXModP(SecondDistance + 64));
+    constexpr auto secondHigh = static_cast<long long>(PowerOfXModP(SecondDistance));
+    return _mm256_set_epi64x(secondHigh, secondLow, firstHigh, firstLow);
+}
+
+template <bool Copy>
+__attribute__((target("avx2,vpclmulqdq,pclmul,ssse3"))) uint16_t Crc16FoldedWide(const uint8_t* data, size_t length,
+                                                                                  uint8_t* copy)
+{
+    const __m256i by512 = PairConstants<512>();
+    __m256i first = LoadBigEndianPair<Copy>(data, copy);
+    __m256i second = LoadBigEndianPair<Copy>(data + 32, Ahead<Copy>(copy, 32));
+    size_t at = 64;
+    for (; at + 64 <= length; at += 64) {
+        first = _mm256_xor_si256(FoldPair(first, by512), LoadBigEndianPair<Copy>(data + at, Ahead<Copy>(copy, at)));
+        second = _mm256_xor_si256(FoldPair(second, by512), LoadBigEndianPair<Copy>(data + at + 32, Ahead<Copy>(copy, at + 32)));
+    }
+    if (length - at < 16) {
+        // No whole 16-byte block behind the steps (a 512-byte piece, say): each of
+        // the four lanes moves straight to the end times x^16, by its own distance,
+        // and their sum (below x^80) comes under P with one Barrett quotient. That
+        // is three products one after the other where joining the lanes and the
+        // end of FinishFolded take six, and the CRC is waited for right after.
+        const __m256i sum = _mm256_xor_si256(FoldPair(first, LaneConstants<16 + 8 * 48, 16 + 8 * 32>()),
+                                             FoldPair(second, LaneConstants<16 + 8 * 16, 16>()));
+        const __m128i total = _mm_xor_si128(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1));
+        // Clean upper register halves: legacy SSE code after this (ours or the
+        // caller's) would otherwise pay for every instruction.
+        _mm256_zeroupper();
+        // total = high * x^16 + low with low below x^16: the CRC is low plus the
+        // remainder of high * x^16, the low 16 bits of q * (P - x^16) for
+        // Barrett's quotient q = high + the high half of high * floor(x^80 / P).
+        const __m128i high = _mm_srli_si128(total, 2);
+        const __m128i barrett = _mm_cvtsi64_si128(static_cast<long long>(kBarrett));
+        const __m128i quotient = _mm_xor_si128(high, _mm_srli_si128(_mm_clmulepi64_si128(high, barrett, 0x00), 8));
+        const __m128i remainder = _mm_xor_si128(_mm_clmulepi64_si128(quotient, _mm_cvtsi32_si128(0x1021), 0x00), total);
+        const auto crc = static_cast<uint16_t>(_mm_cvtsi128_si32(remainder));
+        if constexpr (Copy)
+            std::memcpy(copy + at, data + at, length - at);
+        return Crc16Sliced(crc, data + at, length - at);
+    }
+    const __m256i pair = _mm256_xor_si256(FoldPair(first, PairConstants<256>()), second);
+    const __m128i lane =
+        _mm_xor_si128(Fold(_mm256_castsi256_si128(pair), FoldConstants<128>()), _mm256_extracti128_si256(pair, 1));
+    _mm256_zeroupper();  // as above
+    return FinishFolded<Copy>(lane, data + at, length - at, Ahead<Copy>(copy, at));
+}
+
+// From one 64-byte step on the wide registers cost less than the narrow ones.
+constexpr size_t kWideFoldFrom = 64;
 
 bool CanFoldWide()
 {
     static const bool supported = CanFold() && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("vpclmulqdq");
     return supported;
+}
+
+uint16_t Crc16Folded(const uint8_t* data, size_t length)
+{
+    return Crc16Folded<false>(data, length, nullptr);
+}
+
+uint16_t Crc16FoldedWide(const uint8_t* data, size_t length)
+{
+    return Crc16FoldedWide<false>(data, length, nullptr);
 }
 
 // On 512-bit registers (four lanes each) the message is read in 512-byte groups of
@@ -255,20 +314,6 @@ struct ZmmFoldingConstants {
     uint64_t barrett;  // low 64 bits of floor(x^80 / P); its x^64 term is implied
 };
 
-uint64_t BarrettQuotient()
-{
-    unsigned __int128 rest = static_cast<unsigned __int128>(1) << 80;
-    uint64_t quotient = 0;
-    for (int bit = 80; bit >= 16; --bit) {
-        if (((rest >> bit) & 1u) != 0) {
-            rest ^= static_cast<unsigned __int128>(0x11021u) << (bit - 16);
-            if (bit - 16 < 64)
-                quotient |= uint64_t{1} << (bit - 16);
-        }
-    }
-    return quotient;
-}
-
 const ZmmFoldingConstants& ZmmFolding()
 {
     static const ZmmFoldingConstants constants = [] {
@@ -282,7 +327,7 @@ const ZmmFoldingConstants& ZmmFolding()
                 c.toEnd[reg][2 * lane + 1] = PowerOfXModP(16 + 8 * behind);
             }
         }
-        c.barrett = BarrettQuotient();
+        c.barrett = kBarrett;
         return c;
     }();
     return constants;
@@ -370,13 +415,25 @@ uint16_t Crc16Xmodem(const uint8_t* data, size_t length)
     // up to 512 bytes and less than every narrower way.
     if (length >= 64 && CanFoldZmm())
         return Crc16FoldedZmm(data, length);
-    // Below 256 bytes the wide registers save too little to pay for their set-up.
-    if (length >= 256 && CanFoldWide())
+    if (length >= kWideFoldFrom && CanFoldWide())
         return Crc16FoldedWide(data, length);
-    if (length >= 128 && CanFold())
+    if (length >= 64 && CanFold())
         return Crc16Folded(data, length);
 #endif
     return Crc16Sliced(0, data, length);
+}
+
+uint16_t Crc16XmodemCopy(uint8_t* to, const uint8_t* from, size_t length)
+{
+#ifdef PLATFORM_CRC_FOLDING
+    if (length >= kWideFoldFrom && CanFoldWide())
+        return Crc16FoldedWide<true>(from, length, to);
+    if (length >= 64 && CanFold())
+        return Crc16Folded<true>(from, length, to);
+#endif
+    if (length > 0)
+        std::memcpy(to, from, length);
+    return Crc16Sliced(0, from, length);
 }
 
 std::vector<Crc16Way> Crc16XmodemWays()
@@ -386,7 +443,7 @@ std::vector<Crc16Way> Crc16XmodemWays()
     if (CanFold())
         ways.push_back({"128-bit fold", 64, Crc16Folded});
     if (CanFoldWide())
-        ways.push_back({"256-bit fold", 256, Crc16FoldedWide});
+        ways.push_back({"256-bit fold", 64, Crc16FoldedWide});
     if (CanFoldZmm())
         ways.push_back({"512-bit fold", 1, Crc16FoldedZmm});
 #endif

@@ -9,6 +9,9 @@ namespace platform {
 
 // CRC-16/XMODEM: polynomial 0x1021, initial value 0, not reflected, no final XOR.
 uint16_t Crc16Xmodem(const uint8_t* data, size_t length);
+// Copies `length` bytes from `from` to `to` (which must not overlap) and returns
+// their Crc16Xmodem: the bytes are read once, for both.
+uint16_t Crc16XmodemCopy(uint8_t* to, const uint8_t* from, size_t length);
 
 // The same table steps on a 32-bit accumulator that is never masked:
 // v = (v << 8) ^ T[((v >> 8) & 0xFF) ^ byte]. Its low 16 bits equal Crc16Xmodem.

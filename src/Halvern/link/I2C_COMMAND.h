@@ -21,6 +21,8 @@ struct I2C_COMMAND {
 
     // The wire bytes with a freshly computed checksum.
     std::array<uint8_t, kSize> Encode() const;
+    // The same wire bytes stored straight into `bytes` (16 bytes).
+    void EncodeInto(uint8_t* bytes) const;
     // Every field as received, the checksum included.
     static I2C_COMMAND Decode(const uint8_t* bytes);
 };

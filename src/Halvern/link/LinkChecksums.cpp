@@ -11,6 +11,11 @@ uint16_t Crc16Ccitt(const uint8_t* data, size_t length)
     return platform::Crc16Xmodem(data, length);
 }
 
+uint16_t CopyWithCrc16Ccitt(uint8_t* to, const uint8_t* from, size_t length)
+{
+    return platform::Crc16XmodemCopy(to, from, length);
+}
+
 uint32_t Crc16CcittWide(const uint8_t* data, size_t length)
 {
     return platform::Crc16XmodemWide(data, length);

@@ -7,6 +7,9 @@
 
 // CRC-16/XMODEM (polynomial 0x1021, initial 0, not reflected, no final XOR).
 uint16_t Crc16Ccitt(const uint8_t* data, size_t length);
+// Copies the bytes (the areas must not overlap) and returns their CRC-16, reading
+// them once for both.
+uint16_t CopyWithCrc16Ccitt(uint8_t* to, const uint8_t* from, size_t length);
 // The same table steps on an unmasked 32-bit accumulator; its low 16 bits are the CRC.
 uint32_t Crc16CcittWide(const uint8_t* data, size_t length);
 

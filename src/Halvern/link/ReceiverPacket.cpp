@@ -55,10 +55,8 @@ void BuildWriteRequest(const I2C_COMMAND& header, const uint8_t* data, size_t si
     packet.resize(kReadRequestSize + size + 2);
     packet[0] = ledcard::kPacketSync;
     packet[1] = ledcard::kPacketSync;
-    const auto bytes = header.Encode();
-    std::copy(bytes.begin(), bytes.end(), packet.begin() + 2);
-    std::copy(data, data + size, packet.begin() + kReadRequestSize);
-    halvern::PutBe16(packet.data() + kReadRequestSize + size, Crc16Ccitt(data, size));
+    header.EncodeInto(packet.data() + kSyncSize);
+    halvern::PutBe16(packet.data() + kReadRequestSize + size, CopyWithCrc16Ccitt(packet.data() + kReadRequestSize, data, size));
 }
 
 std::vector<uint8_t> BuildReadRequest(const I2C_COMMAND& header)

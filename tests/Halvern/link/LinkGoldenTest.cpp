@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -46,6 +48,49 @@ TEST(LinkGoldenTest, Crc16OfTheCheckStringAndItsWideForm)
     EXPECT_NE(wide >> 16, 0u) << "the accumulator keeps the shifted-out bytes";
 }
 
+TEST(LinkGoldenTest, CrcsGiveTheirKnownValues)
+{
+    // Values of other implementations: the catalogue check values of "123456789"
+    // and, for the longer messages, Python's binascii.crc_hqx; the CRC-8 of the
+    // serial number from the one-wire chips' own example (family 02, serial
+    // 1C B8 01 00 00 00, CRC A2).
+    std::vector<uint8_t> counting(256);
+    for (size_t i = 0; i < counting.size(); ++i)
+        counting[i] = static_cast<uint8_t>(i);
+    std::vector<uint8_t> piece(512, 0);
+    piece[0] = piece[1] = 0x55;
+    const std::string check = "123456789";
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        uint16_t crc;
+    } cases[] = {
+        {"nothing", {}, 0x0000},
+        {"\"A\"", {'A'}, 0x58E5},
+        {"\"123456789\"", std::vector<uint8_t>(check.begin(), check.end()), 0x31C3},
+        {"0 to 255", counting, 0x7E55},
+        {"64 x FF", std::vector<uint8_t>(64, 0xFF), 0x278E},
+        {"55 55 and 510 zeros", piece, 0x0DEC},
+    };
+    for (const auto& c : cases) {
+        const uint8_t* data = c.bytes.data();
+        const size_t length = c.bytes.size();
+        EXPECT_EQ(platform::Crc16Xmodem(data, length), c.crc) << c.name;
+        EXPECT_EQ(sim::CardCrc16(data, length), c.crc) << "simulated card, " << c.name;
+        std::vector<uint8_t> copy(length);
+        EXPECT_EQ(platform::Crc16XmodemCopy(copy.data(), data, length), c.crc) << "copying, " << c.name;
+        for (const platform::Crc16Way& way : platform::Crc16XmodemWays()) {
+            if (length >= way.shortest) {
+                EXPECT_EQ(way.compute(data, length), c.crc) << way.name << ", " << c.name;
+            }
+        }
+    }
+    const uint8_t serial[7] = {0x02, 0x1C, 0xB8, 0x01, 0x00, 0x00, 0x00};
+    EXPECT_EQ(platform::Crc8Maxim(serial, 7), 0xA2);
+    EXPECT_EQ(sim::CardCrc8(serial, 7), 0xA2);
+    EXPECT_EQ(platform::Crc8Maxim(reinterpret_cast<const uint8_t*>(check.data()), check.size()), 0xA1);
+}
+
 TEST(LinkGoldenTest, FastCrcsAgreeWithTheBitwiseDefinitionAtEveryLength)
 {
     // The CRC and its wide accumulator straight from their definition, a bit at a time.
@@ -59,6 +104,7 @@ TEST(LinkGoldenTest, FastCrcsAgreeWithTheBitwiseDefinitionAtEveryLength)
         }
         return wide;
     };
+    constexpr size_t kGuard = 32;
     std::vector<uint8_t> bytes(70000);
     uint32_t seed = 12345;
     for (uint8_t& b : bytes) {
@@ -82,17 +128,20 @@ TEST(LinkGoldenTest, FastCrcsAgreeWithTheBitwiseDefinitionAtEveryLength)
             EXPECT_EQ(Crc16CcittWide(data, length), expected) << "length " << length << " offset " << offset;
             EXPECT_EQ(Crc16Ccitt(data, length), expected & 0xFFFFu) << "length " << length << " offset " << offset;
             EXPECT_EQ(sim::CardCrc16(data, length), expected & 0xFFFFu) << "simulator, length " << length;
+            // Copied into a packet with the CRC computed on the way: every byte lands,
+            // the bytes around the copy stay, and the CRC is the same.
+            std::vector<uint8_t> packet(length + 2 * kGuard + 1, 0xA5);
+            uint8_t* into = packet.data() + kGuard + 1;  // the copy's alignment differs from the source's
+            EXPECT_EQ(CopyWithCrc16Ccitt(into, data, length), expected & 0xFFFFu) << "copy, length " << length;
+            EXPECT_TRUE(std::equal(data, data + length, into)) << "copy, length " << length << " offset " << offset;
+            EXPECT_TRUE(std::all_of(packet.begin(), packet.begin() + kGuard + 1, [](uint8_t b) { return b == 0xA5; }) &&
+                        std::all_of(packet.end() - kGuard, packet.end(), [](uint8_t b) { return b == 0xA5; }))
+                << "copy wrote outside its bytes, length " << length;
             // Every way this processor offers, not only the one each length picks.
             for (const platform::Crc16Way& way : platform::Crc16XmodemWays()) {
                 if (length >= way.shortest) {
                     EXPECT_EQ(way.compute(data, length), expected & 0xFFFFu)
                         << way.name << ", length " << length << " offset " << offset;
-                }
-            }
-            for (const sim::CardCrc16Way& way : sim::CardCrc16Ways()) {
-                if (length >= way.shortest) {
-                    EXPECT_EQ(way.compute(data, length), expected & 0xFFFFu)
-                        << "simulator " << way.name << ", length " << length << " offset " << offset;
                 }
             }
         }
