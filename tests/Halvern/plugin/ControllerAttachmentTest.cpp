@@ -317,20 +317,19 @@ TEST_F(ControllerAttachmentTest, TheFaultyBoxCountComesFromTheRunningDriver)
     ASSERT_TRUE(session->Dialog().DriverLoaded());
     const int cycles = session->Detection().Cycles();
     ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= cycles + 2; }));
-    const std::optional<uint32_t> faulty = ControllerSession::PipeDevice(session)->CountFaultyBoxes();
-    ASSERT_TRUE(faulty) << "run mode with the board ready";
-    EXPECT_GT(*faulty, 0u) << "linked cards that report no normal mode count as faulty";
-    // Every card goes over to its normal mode (between two transactions of the
-    // link thread): the next cycles find no fault.
+    EXPECT_EQ(ControllerSession::PipeDevice(session)->CountFaultyBoxes(), std::optional<uint32_t>{0})
+        << "healthy linked cards are not faulty";
+    // The first card of port 0 leaves its normal operating mode, and a card of port 1
+    // reports a busy mode byte while it still runs normally (between two
+    // transactions of the link thread): only the first counts as faulty.
     {
         std::lock_guard<std::recursive_mutex> lock(session->Core().DeviceLock());
-        for (int port = 0; port < 2; ++port)
-            for (int i = 0; i < bus->Card(0).Port(port).CardCount(); ++i)
-                bus->Card(0).Port(port).Card(i)->SetInfoByte(ledcard::kInfoMode, 0x05);
+        bus->Card(0).Port(0).Card(0)->SetInfoByte(ledcard::kInfoOperatingMode, 1);
+        bus->Card(0).Port(1).Card(0)->SetInfoByte(ledcard::kInfoMode, 0x05);
     }
     const int later = session->Detection().Cycles();
     ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= later + 2; }));
-    EXPECT_EQ(ControllerSession::PipeDevice(session)->CountFaultyBoxes(), std::optional<uint32_t>{0});
+    EXPECT_EQ(ControllerSession::PipeDevice(session)->CountFaultyBoxes(), std::optional<uint32_t>{1});
     session.reset();
 }
 
