@@ -27,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <latch>
 #include <thread>
 
 using namespace halvernpipe;
@@ -330,6 +331,44 @@ TEST_F(ControllerAttachmentTest, TheFaultyBoxCountComesFromTheRunningDriver)
     const int later = session->Detection().Cycles();
     ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= later + 2; }));
     EXPECT_EQ(ControllerSession::PipeDevice(session)->CountFaultyBoxes(), std::optional<uint32_t>{1});
+    session.reset();
+}
+
+TEST_F(ControllerAttachmentTest, TheSummaryIsReadWhileAnotherThreadHoldsTheDeviceLock)
+{
+    const std::filesystem::path driver = folder / "stage.PDT";
+    std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
+    ASSERT_TRUE(associations->SetDeviceDriverAssociation(bus->Card(0).Id(), driver.wstring(), true));
+    Refresh();
+    std::shared_ptr<ControllerSession> session = attachments->Session(bus->Card(0).Id());
+    ASSERT_TRUE(session);
+    const int cycles = session->Detection().Cycles();
+    ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= cycles + 2; }));
+
+    // Another thread (a detection cycle, a pipe command) holds the device lock until
+    // the summary has been read.
+    std::latch held(1);
+    std::latch read(1);
+    std::thread holder([&] {
+        std::lock_guard<std::recursive_mutex> lock(session->Core().DeviceLock());
+        held.count_down();
+        read.wait();
+    });
+    held.wait();
+    std::future<std::pair<bool, ScreenSummary>> reading = std::async(std::launch::async, [&] {
+        ScreenSummary summary;
+        const bool counted = session->GetScreenSummary(summary);
+        return std::make_pair(counted, summary);
+    });
+    const bool done = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    read.count_down();
+    holder.join();
+    ASSERT_TRUE(done) << "the summary waited for the device lock";
+    const auto [counted, summary] = reading.get();
+    ASSERT_TRUE(counted) << "run mode with the board ready";
+    EXPECT_EQ(summary.runMode, 1);
+    EXPECT_EQ(summary.boxes.connected, 2) << "the card behind each port";
+    EXPECT_EQ(summary.boxes.faulty, 0);
     session.reset();
 }
 
