@@ -6,6 +6,7 @@
 #include "Ostrelle/settings/MainFrmSettingDlg.h"
 #include "Ostrelle/window/MainFrame.h"
 #include "platform/Folders.h"
+#include "platform/TerminationSignals.h"
 #include "platform/WindowHandle.h"
 
 #include <new>
@@ -88,6 +89,13 @@ CMainFrmSettingDlg* COstrelleImpl::EnsurePage()
 
 int COstrelleImpl::RunModal()
 {
+    // A player asked to end closes as the user would close it, so that what it
+    // started (the controller manager) hears that it goes. The request is read in
+    // the frame's modal loop.
+    const platform::TerminationSignals endRequests([this](int) {
+        if (m_frame)
+            m_frame->CloseOnRequestToEnd();
+    });
     CMainFrame* frame = EnsureFrame();
     if (!frame)
         return -1;

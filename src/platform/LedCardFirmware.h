@@ -159,6 +159,11 @@ constexpr int kInfoTemplateReady = 0x46;
 constexpr int kInfoCardType = 0x47;
 constexpr int kInfoFirmwareVersion = 0x48;  // 16-bit big-endian
 constexpr int kInfoDisplayState = 0x4A;
+// Chosen: the card's operating mode, apart from the mode byte above (which says
+// whether the card is busy copying or loading its memories): 2 while it runs
+// normally.
+constexpr int kInfoOperatingMode = 0x4B;
+constexpr uint8_t kOperatingModeNormal = 2;
 constexpr int kInfoEnvironment = 0x50;      // nine environment values, one byte each
 constexpr int kInfoEnvironmentCount = 9;
 constexpr int kInfoCardCode = 96;           // protocol: 32-bit big-endian card code

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 extern char** environ;
@@ -50,6 +52,14 @@ public:
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 
     int ChangeFolder(const std::string& folder) { return posix_spawn_file_actions_addchdir_np(&m_actions, folder.c_str()); }
+    // The child leads a new process group whose id is its pid.
+    void OwnProcessGroup()
+    {
+        short flags = 0;
+        posix_spawnattr_getflags(&m_attr, &flags);
+        posix_spawnattr_setpgroup(&m_attr, 0);
+        posix_spawnattr_setflags(&m_attr, static_cast<short>(flags | POSIX_SPAWN_SETPGROUP));
+    }
 
     const posix_spawnattr_t* attr() const { return &m_attr; }
     const posix_spawn_file_actions_t* actions() const { return &m_actions; }
@@ -71,6 +81,26 @@ char ProcessState(pid_t pid)
     if (close == std::string::npos || close + 2 >= line.size())
         return 0;
     return line[close + 2];
+}
+
+// The process group of /proc/<pid>/stat (its fifth field) with the state letter, or
+// {0, 0} when unreadable.
+std::pair<pid_t, char> GroupAndState(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(in, line))
+        return {0, 0};
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos || close + 2 >= line.size())
+        return {0, 0};
+    // ") S ppid pgrp ..."
+    char state = 0;
+    long parent = 0;
+    long group = 0;
+    if (std::sscanf(line.c_str() + close + 1, " %c %ld %ld", &state, &parent, &group) != 3)
+        return {0, 0};
+    return {static_cast<pid_t>(group), state};
 }
 
 // Collects an ended child; true when `pid` was one and has been collected. With
@@ -133,8 +163,10 @@ std::string ResolvedPath(const std::string& path)
 
 }  // namespace
 
-ProcessStart StartProcess(const std::string& executable, const std::vector<std::string>& arguments,
-                          const std::string& workingFolder)
+namespace {
+
+ProcessStart Start(const std::string& executable, const std::vector<std::string>& arguments,
+                   const std::string& workingFolder, bool ownGroup)
 {
     ProcessStart result;
     if (executable.empty()) {
@@ -169,6 +201,8 @@ ProcessStart StartProcess(const std::string& executable, const std::vector<std::
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    if (ownGroup)
+        setup.OwnProcessGroup();
     pid_t pid = -1;
     const int rc = ::posix_spawn(&pid, executable.c_str(), setup.actions(), setup.attr(), argv.data(), environ);
     if (rc != 0) {
@@ -177,6 +211,20 @@ ProcessStart StartProcess(const std::string& executable, const std::vector<std::
     }
     result.pid = pid;
     return result;
+}
+
+}  // namespace
+
+ProcessStart StartProcess(const std::string& executable, const std::vector<std::string>& arguments,
+                          const std::string& workingFolder)
+{
+    return Start(executable, arguments, workingFolder, false);
+}
+
+ProcessStart StartProcessGroup(const std::string& executable, const std::vector<std::string>& arguments,
+                               const std::string& workingFolder)
+{
+    return Start(executable, arguments, workingFolder, true);
 }
 
 bool IsProcessRunning(pid_t pid)
@@ -221,6 +269,61 @@ bool StopProcess(pid_t pid, std::string* error)
         return false;
     }
     return true;
+}
+
+std::vector<pid_t> ProcessGroupMembers(pid_t group)
+{
+    std::vector<pid_t> members;
+    if (group <= 0)
+        return members;
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return members;
+    while (const dirent* entry = ::readdir(proc)) {
+        char* end = nullptr;
+        const long value = std::strtol(entry->d_name, &end, 10);
+        if (value <= 0 || *end != '\0')
+            continue;
+        const auto [ofGroup, state] = GroupAndState(static_cast<pid_t>(value));
+        if (ofGroup == group && state != 'Z' && state != 'X' && state != 'x')
+            members.push_back(static_cast<pid_t>(value));
+    }
+    ::closedir(proc);
+    return members;
+}
+
+void EndProcessGroup(pid_t leader, int graceMs)
+{
+    // 0 and negative numbers would name this process's own group or all processes.
+    if (leader <= 0)
+        return;
+    // The leader is collected as soon as it has ended (not being a child of this
+    // process counts as collected).
+    bool collected = false;
+    const auto gone = [leader, &collected] {
+        if (!collected) {
+            int status = 0;
+            const pid_t rc = ::waitpid(leader, &status, WNOHANG);
+            collected = rc == leader || (rc < 0 && errno == ECHILD);
+        }
+        return collected && ProcessGroupMembers(leader).empty();
+    };
+    // Waits at most `ms` for the group to go; polls, since only the leader can be
+    // waited for.
+    const auto waitFor = [&](int ms) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!gone()) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    };
+    ::kill(-leader, SIGTERM);
+    if (waitFor(graceMs < 0 ? 0 : graceMs))
+        return;
+    ::kill(-leader, SIGKILL);
+    waitFor(5000);
 }
 
 std::vector<pid_t> FindProcessesByExecutable(const std::string& executable)

@@ -26,6 +26,11 @@ struct ProcessStart {
 ProcessStart StartProcess(const std::string& executable, const std::vector<std::string>& arguments,
                           const std::string& workingFolder = {});
 
+// As StartProcess, with the child leading a process group of its own (its group id
+// is its pid), so that it and every process it starts can be ended together.
+ProcessStart StartProcessGroup(const std::string& executable, const std::vector<std::string>& arguments,
+                               const std::string& workingFolder = {});
+
 // Whether `pid` names a live process (an ended child that nobody waited for is not).
 bool IsProcessRunning(pid_t pid);
 
@@ -39,6 +44,16 @@ WaitResult WaitForProcess(pid_t pid, int timeoutMs, int* exitCode = nullptr);
 
 // Asks `pid` to end (SIGTERM). Whether that is allowed is the caller's decision.
 bool StopProcess(pid_t pid, std::string* error = nullptr);
+
+// The processes of process group `group` that still run (ended ones that nobody has
+// collected yet are not counted).
+std::vector<pid_t> ProcessGroupMembers(pid_t group);
+
+// Ends the process group that child `leader` leads (StartProcessGroup): SIGTERM to
+// the whole group, and SIGKILL to what of it still runs after `graceMs`; the leader
+// is collected. Returns once no process of the group runs (or, should a killed
+// process not go, after a few seconds more).
+void EndProcessGroup(pid_t leader, int graceMs);
 
 // The processes other than the calling one that run the program at `executable`
 // (compared after resolving links, so "/bin/x" finds "/usr/bin/x") and belong to the

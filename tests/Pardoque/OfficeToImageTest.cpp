@@ -9,6 +9,7 @@
 #include "common/content/ImagePackage.h"
 #include "common/content/TableBlockRequest.h"
 #include "common/office/PdfPages.h"
+#include "platform/Process.h"
 #include "support/ServiceContract.h"
 #include "support/SilentNotifyService.h"
 
@@ -168,6 +169,43 @@ TEST_F(OfficeToImageTest, AHangingConverterIsStoppedAtItsTimeOut)
         QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
         const QByteArray stat = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
         EXPECT_FALSE(stat.contains(") Z ")) << "the hanging converter " << pid << " was not collected";
+    }
+}
+
+TEST_F(OfficeToImageTest, AHungConverterIsEndedWithEveryProcessItStarted)
+{
+    // As LibreOffice's start script does with the office program, the stand-in
+    // starts a child and waits for it; the child hangs, in one case deaf to SIGTERM.
+    struct Case {
+        const char* name;
+        const char* childSetup;
+    };
+    const Case cases[] = {{"a child that ends when asked", ""}, {"a child that ignores SIGTERM", "trap '' TERM; "}};
+    for (const Case& c : cases) {
+        const QString pidFile = Path("child.pid");
+        QFile::remove(pidFile);
+        const QString program = WriteFile("forking-soffice", QByteArray("#!/bin/sh\n( ") + c.childSetup +
+                                                                 "exec sleep 30 ) &\necho $! > '" + pidFile.toUtf8() +
+                                                                 ".part'\nmv '" + pidFile.toUtf8() + ".part' '" +
+                                                                 pidFile.toUtf8() + "'\nwait\n");
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        office::OfficeConverter::Options options;
+        options.executable = program;
+        options.timeout = std::chrono::milliseconds(300);
+        options.grace = std::chrono::milliseconds(100);
+        const office::ConversionResult result =
+            office::OfficeConverter(options).Convert(WriteFile("doc.docx", "x"), "pdf", m_dir.path());
+        EXPECT_FALSE(result.ok) << c.name;
+
+        QFile written(pidFile);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.name << ": the stand-in never started its child";
+        bool isNumber = false;
+        const pid_t child = pid_t(written.readAll().trimmed().toInt(&isNumber));
+        ASSERT_TRUE(isNumber && child > 0) << c.name;
+        const bool left = platform::IsProcessRunning(child);
+        EXPECT_FALSE(left) << c.name << ": the converter's child " << child << " was left running";
+        if (left)
+            ::kill(child, SIGKILL);
     }
 }
 

@@ -78,6 +78,15 @@ bool DetectionLoop::RunCycle(MCBLinkCore& core, const std::function<bool()>& sto
             DeviceTurnGate& gate;
             ~TurnTaken() { gate.CycleTurnTaken(); }
         } taken{core.Turns()};
+        // Whatever way the cycle ends, while the lock is still held.
+        struct Ended {
+            const std::function<void()>& hook;
+            ~Ended()
+            {
+                if (hook)
+                    hook();
+            }
+        } ended{cycleEnded};
         if (refreshInputs)
             refreshInputs();
         // Read under the lock: the reads are transactions like any other.

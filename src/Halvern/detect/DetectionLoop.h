@@ -47,6 +47,9 @@ public:
     // loop copies the controller's current driver and board flags into the loop's
     // inputs there, so they change only between transactions.
     std::function<void()> refreshInputs;
+    // Runs at the end of every cycle that took the device lock, with the lock still
+    // held: whoever owns the loop publishes there what others read without the lock.
+    std::function<void()> cycleEnded;
 
     bool Ended() const { return m_ended; }
     bool PortTargetFlagsRead() const { return m_flagRead[0] && m_flagRead[1]; }

@@ -26,6 +26,7 @@ struct ReceiverLinkState {
 
     uint16_t connected = 0;   // 1 once the connect trace was written for this connection
     uint16_t cardState = 0;   // 0 no mode, 1 mode 0x0A, 2 another mode
+    uint16_t cardMode = 0;    // the operating mode the card reports; 2 normal
     uint16_t verifyState = 3;
     uint16_t correctionSendStatus = 0;
     uint16_t correctionSaveStatus = 0;

@@ -116,6 +116,7 @@ uint32_t ReceiverPortWalk::CopyInfo(const ReceiverCardInfo& info, LogicScreenBox
     }
     status.linkState = 1;
     box.link.cardState = CardStateOf(info.Mode());
+    box.link.cardMode = info.OperatingMode();
     box.link.connected = 1;
     return mask;
 }

@@ -18,6 +18,11 @@ uint8_t ReceiverCardInfo::Mode() const
     return raw[ledcard::kInfoMode];
 }
 
+uint8_t ReceiverCardInfo::OperatingMode() const
+{
+    return raw[ledcard::kInfoOperatingMode];
+}
+
 uint8_t ReceiverCardInfo::StatusFlags() const
 {
     return raw[ledcard::kInfoStatus];

@@ -19,6 +19,8 @@ struct ReceiverCardInfo {
     uint32_t CardCode() const;     // bytes 96-99, big-endian
     uint64_t CardVersion() const;  // bytes 96-103, big-endian
     uint8_t Mode() const;
+    // The mode the card runs in (2: normal), apart from the mode byte of Mode().
+    uint8_t OperatingMode() const;
     uint8_t StatusFlags() const;
     uint8_t CrcStatus() const;
     uint16_t FirmwareVersion() const;

@@ -2,11 +2,13 @@
 
 #include "Halvern/detect/BoxWalk.h"
 #include "Halvern/link/LinkOperationState.h"
+#include "platform/LedCardFirmware.h"
 
 namespace {
 
-// The card's operating mode as the link modes keep it: 2 for its normal mode.
-constexpr uint16_t kNormalCardState = 2;
+// The operating mode a card reports while it runs normally. (The card state of the
+// link modes is another thing: its 2 marks a card busy in another mode.)
+constexpr uint16_t kNormalCardMode = ledcard::kOperatingModeNormal;
 
 }  // namespace
 
@@ -34,7 +36,7 @@ bool BoxStateCounts::IsFaulty(const LogicScreenBoxRecord& box) const
         link.boxDataSendStatus == 1 || box.status.faultFlag != 0 || !infoRead || standbyFault || correctionFault;
     if (!m_state.autoSaveData || m_state.switchFlag != 0)
         return faulty;
-    return faulty || link.boxDataSaveStatus == 1 || link.cardState != kNormalCardState;
+    return faulty || link.boxDataSaveStatus == 1 || link.cardMode != kNormalCardMode;
 }
 
 bool BoxStateCounts::CountBoxStates(BoxStateTotals& totals) const

@@ -82,6 +82,7 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
     m_linkContext.writeSdramCount = m_dialog.RunInfo().writeSdramCount;
     m_linkContext.verifyFolder = m_dialog.VerifyDataFolder();
     m_detection.refreshInputs = [this] { RefreshDetectionInputs(); };
+    m_detection.cycleEnded = [this] { PublishScreenSummary(); };
     m_steps.scanReceiverCards = [this] { m_dialog.ScanReceiverCards(); };
     // The gamma check holds the cards at the brightness the automatic brightness gave them.
     m_linkContext.autoBrightness = [this]() -> std::optional<std::array<uint8_t, 3>> {
@@ -140,11 +141,14 @@ bool ControllerSession::GetSenderSettingTexts(SenderSettingsRecord& record)
     return m_core.GetSenderSettingTexts(record) == 1;
 }
 
-bool ControllerSession::GetScreenSummary(ScreenSummary& summary)
+bool ControllerSession::GetScreenSummary(ScreenSummary& summary) const { return m_summary.Read(summary); }
+
+void ControllerSession::PublishScreenSummary()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
     const ControlDialogState& dialog = m_core.DialogState();
     const std::array<int16_t, 5> offsets{dialog.offsetP0X, dialog.offsetP0Y, dialog.offsetRow, dialog.offsetP1X,
                                          dialog.offsetP1Y};
-    return m_boxCounts.GetScreenSummary(offsets, summary);
+    ScreenSummary summary;
+    const bool counted = m_boxCounts.GetScreenSummary(offsets, summary);
+    m_summary.Publish(counted, summary);
 }

@@ -19,6 +19,7 @@
 #include "Halvern/models/ControlDialogViewRelay.h"
 #include "Halvern/models/PanelServiceOperations.h"
 #include "Halvern/models/PictureQualityOperations.h"
+#include "Halvern/models/ScreenSummarySnapshot.h"
 #include "Halvern/pipes/ControllerPipeDevice.h"
 #include "Halvern/startup/SenderSettingsRecord.h"
 #include "Halvern/startup/SenderStartup.h"
@@ -79,8 +80,9 @@ public:
     // The sending card's settings texts; false when the card has none to report.
     bool GetSenderSettingTexts(SenderSettingsRecord& record);
     // Box counts, brightness and offsets for the main panel's summary; false while
-    // the board or the driver is not ready.
-    bool GetScreenSummary(ScreenSummary& summary);
+    // the board or the driver is not ready. It is what the last detection cycle
+    // published: the call never waits for the device lock.
+    bool GetScreenSummary(ScreenSummary& summary) const;
 
 private:
     DeviceKey m_key;
@@ -103,5 +105,9 @@ private:
     SenderCardControl m_cardControl;
     PictureQualityOperations m_pictureQuality;
 
+    ScreenSummarySnapshot m_summary;
+
     void RefreshDetectionInputs();
+    // Counts the boxes for the summary and publishes them; the device lock is held.
+    void PublishScreenSummary();
 };

@@ -6,21 +6,46 @@
 
 #include <mutex>
 
+BoxGridSeamModel::BoxGridSeamModel(BoxGridTexts texts) : m_model(std::move(texts))
+{
+    m_view.setSourceModel(&m_model);
+}
+
+// The feed goes first: it unhooks itself from the scan before the card rows go.
+BoxGridSeamModel::~BoxGridSeamModel() { m_feed.reset(); }
+
 void BoxGridSeamModel::SetColumns(const std::vector<const wchar_t*>& headerKeys)
 {
     m_columns = headerKeys;
+    m_feed.reset();
     m_model.ClearRows();
+    m_cards.ShowCards({}, kCardGammaType);
+    QAbstractItemModel* const source =
+        headerKeys.size() == static_cast<size_t>(CardGridModel::kColumns) ? static_cast<QAbstractItemModel*>(&m_cards)
+                                                                          : &m_model;
+    if (m_view.sourceModel() != source)
+        m_view.setSourceModel(source);
     std::vector<QString> headers;
     headers.reserve(headerKeys.size());
     for (const wchar_t* key : headerKeys) {
         const std::wstring text = GetModuleLanguageText(L"Halvern", key);
         headers.push_back(QString::fromStdWString(text.empty() ? std::wstring(key) : text));
     }
-    m_model.SetHeaderTexts(std::move(headers));
+    m_view.SetHeaderTexts(std::move(headers));
 }
 
 void BoxGridSeamModel::ShowBoxes(ControlDialogModel& dialog)
 {
+    if (ShowsCards()) {
+        // The cards the scan has found so far; the feed brings its later findings.
+        m_feed.reset();
+        {
+            std::lock_guard<std::recursive_mutex> lock(dialog.Core().DeviceLock());
+            m_cards.ShowCards(dialog.ScanEntries(), kCardGammaType);
+        }
+        m_feed = std::make_unique<CardGridFeed>(dialog, m_cards, kCardGammaType);
+        return;
+    }
     std::vector<BoxGridValues> rows;
     {
         std::lock_guard<std::recursive_mutex> lock(dialog.Core().DeviceLock());
@@ -36,17 +61,6 @@ void BoxGridSeamModel::ShowBoxes(ControlDialogModel& dialog)
             };
             for (BoxGridRow& row : BoxGridRows::Select(groups, mainEntry, -1, -1, fill))
                 rows.push_back(std::move(row.values));
-        } else {
-            for (const PortEntry& entry : dialog.PortEntries()) {
-                for (const uint16_t receiver : entry.receivers) {
-                    BoxGridValues values;
-                    values.boxName = std::to_wstring(receiver + 1);
-                    values.accessPoint = BoxGridFormat::AccessPointLabel(entry.port, entry.port == 0);
-                    values.receiverIndex = receiver;
-                    values.dataHigh = entry.port;
-                    rows.push_back(std::move(values));
-                }
-            }
         }
     }
     m_model.ShowRows(std::move(rows), true);
@@ -56,6 +70,8 @@ void BoxGridSeamModel::RefreshBoxes(ControlDialogModel& dialog)
 {
     std::vector<BoxGridRow> rows;
     {
+        if (ShowsCards())
+            return;  // the scan keeps the card rows current
         std::lock_guard<std::recursive_mutex> lock(dialog.Core().DeviceLock());
         if (!dialog.DriverLoaded())
             return;
@@ -88,6 +104,12 @@ void BoxGridSeamModel::RefreshBoxes(ControlDialogModel& dialog)
 
 uint32_t BoxGridSeamModel::CellData(int modelRow, int modelColumn) const
 {
+    if (ShowsCards()) {
+        if (modelRow < 0 || modelRow >= m_cards.rowCount() || modelColumn < 0 || modelColumn >= m_cards.columnCount())
+            return 0;
+        // The gamma column carries the card's port and index.
+        return m_cards.CellAt(modelRow, 1).itemData;
+    }
     if (modelRow < 0 || modelRow >= m_model.rowCount() || modelColumn < 0 || modelColumn >= m_model.columnCount())
         return 0;
     // Every cell of a row stands for the row's card; the serial-number column

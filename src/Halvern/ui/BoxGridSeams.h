@@ -29,6 +29,9 @@ public:
     // Brings the listed boxes' cells up to what detection has found since (takes the
     // device lock); a model that lists no boxes of its own does nothing.
     virtual void RefreshBoxes(ControlDialogModel&) {}
+    // Lets go of whatever the model keeps hooked to the dialog's model (the scan's
+    // card rows); a dialog that owns its model calls it before the model goes.
+    virtual void Release() {}
     // The cell's data: low 16 bits the receiver index, upper 16 bits 0 for port 0.
     virtual uint32_t CellData(int modelRow, int modelColumn) const = 0;
 };

@@ -131,7 +131,9 @@ void MCBPhysicsScreenManControlDlg::Build()
 
 MCBPhysicsScreenManControlDlg::~MCBPhysicsScreenManControlDlg()
 {
-    // The model goes before the core it works on.
+    // The model goes before the core it works on, and the grid lets go of it first.
+    if (m_ownedModel && m_gridModel)
+        m_gridModel->Release();
     m_ownedModel.reset();
 }
 

@@ -12,7 +12,8 @@ class ILayoutControlInterface;
 
 namespace ostrelle {
 
-enum class CloseReason { User, LanguageRestart, TimedExit };
+// EndRequest: the program was asked to end (SIGTERM, SIGINT).
+enum class CloseReason { User, LanguageRestart, TimedExit, EndRequest };
 
 enum class SaveAnswer { Yes, No, Cancel };
 

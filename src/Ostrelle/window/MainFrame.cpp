@@ -137,6 +137,13 @@ void CMainFrame::CreateFrameWindow()
         m_bStartupDone = false;
         const bool visible = RunInfoFile().Read(L"StartupSplash", L"show", L"true") != L"false";
         m_pSplash->Start(visible, [this] {
+            if (m_endRequested) {
+                // Asked to end while starting: the window comes up only to close.
+                m_bStartupDone = true;
+                show();
+                CloseOnRequestToEnd();
+                return;
+            }
             OnStartup();
             show();
             raise();
@@ -400,6 +407,18 @@ void CMainFrame::changeEvent(QEvent* event)
 }
 
 void CMainFrame::reject() { close(); }
+
+void CMainFrame::CloseOnRequestToEnd()
+{
+    // A dialog that is not shown yet cannot end its modal loop: until the splash
+    // hands over, the request waits for it.
+    if (!m_bStartupDone) {
+        m_endRequested = true;
+        return;
+    }
+    m_closeReason = CloseReason::EndRequest;
+    close();
+}
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {

@@ -153,6 +153,10 @@ public:
     // KeyboardHook::Receiver: the hot keys.
     void Notify(int key, int data) override;
 
+    // Closes as when the program is asked to end (SIGTERM, SIGINT): the closing
+    // sequence without the question whether to exit.
+    void CloseOnRequestToEnd();
+
     // What the closing steps use.
     PromptAnswer Ask(const wchar_t* textKey, PromptButtons buttons, PromptIcon icon);
     void StopPlayingAndTimers();
@@ -191,6 +195,7 @@ private:
     IFramePrompts* m_prompts;
     std::unique_ptr<CStartupSplashDlg> m_pSplash;
     bool m_bStartupDone = true;
+    bool m_endRequested = false;  // asked to end before the start-up was done
     bool m_bTopMost = false;
     bool m_bPlayerWindowsHidden = false;
     int m_nDropOpenResult = 0;

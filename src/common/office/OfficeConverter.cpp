@@ -9,9 +9,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <csignal>
 #include <cstdlib>
-#include <sys/types.h>
 #include <unistd.h>
 
 namespace office {
@@ -39,16 +37,6 @@ bool WriteProfile(const QString& profile)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(kProfileSettings) == qint64(sizeof(kProfileSettings) - 1);
-}
-
-void KillAndCollect(pid_t pid)
-{
-    // Asked first; killed when it does not end within two seconds.
-    platform::StopProcess(pid);
-    if (platform::WaitForProcess(pid, 2000) == platform::WaitResult::Ended)
-        return;
-    ::kill(pid, SIGKILL);
-    platform::WaitForProcess(pid, 5000);
 }
 
 }  // namespace
@@ -119,7 +107,9 @@ ConversionResult OfficeConverter::Convert(const QString& source, const QString& 
         QDir(outputFolder).absolutePath().toStdString(),
         input.absoluteFilePath().toStdString(),
     };
-    const platform::ProcessStart started = platform::StartProcess(program.toStdString(), arguments);
+    // In a process group of its own: LibreOffice's start script runs the office
+    // program as its child, and both go when the conversion is given up.
+    const platform::ProcessStart started = platform::StartProcessGroup(program.toStdString(), arguments);
     if (!started.ok()) {
         result.error = QStringLiteral("LibreOffice did not start: %1").arg(QString::fromStdString(started.error));
         return result;
@@ -128,7 +118,7 @@ ConversionResult OfficeConverter::Convert(const QString& source, const QString& 
     const platform::WaitResult waited =
         platform::WaitForProcess(started.pid, int(m_options.timeout.count()), &exitCode);
     if (waited != platform::WaitResult::Ended) {
-        KillAndCollect(started.pid);
+        platform::EndProcessGroup(started.pid, int(m_options.grace.count()));
         result.error = QStringLiteral("LibreOffice did not finish in time and was stopped");
         return result;
     }

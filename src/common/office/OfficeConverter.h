@@ -2,7 +2,8 @@
 // Office documents (Word, Excel, PowerPoint files) converted by LibreOffice, run
 // headless in a process of its own from an argument list (no shell): a private
 // throw-away profile with macros disabled, no restore, no lock check, the output in
-// a private temporary folder, and a time-out after which the process is killed.
+// a private temporary folder, and a time-out after which the process and every
+// process it started (its process group) are ended.
 
 #include <QString>
 
@@ -39,6 +40,9 @@ public:
     struct Options {
         QString executable;  // empty: "soffice" or "libreoffice" found on PATH
         std::chrono::milliseconds timeout{std::chrono::seconds(120)};
+        // After the time-out: how long the converter's processes have to end when
+        // asked before they are killed.
+        std::chrono::milliseconds grace{std::chrono::seconds(2)};
     };
 
     OfficeConverter();

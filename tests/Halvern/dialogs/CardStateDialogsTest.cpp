@@ -115,7 +115,7 @@ protected:
     {
         LogicScreenBoxRecord box;
         box.link.connected = connected ? 1 : 0;
-        box.link.cardState = 2;
+        box.link.cardMode = 2;  // running normally
         box.status.linkState = 1;
         groups[0].screens[0]->boxes.push_back(box);
     }

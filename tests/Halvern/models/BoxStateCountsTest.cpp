@@ -17,7 +17,7 @@ LogicScreenBoxRecord ConnectedBox(std::array<uint16_t, 3> brightness = {128, 128
 {
     LogicScreenBoxRecord box;
     box.link.connected = 1;
-    box.link.cardState = 2;
+    box.link.cardMode = 2;  // the card runs normally; its card state 0 is that of a card the walk verifies
     box.status.linkState = 1;
     box.status.brightness = brightness;
     box.storedCardData.value9 = line;
@@ -72,8 +72,9 @@ TEST_F(BoxStateCountsTest, FaultRuleFollowsTheSettings)
         {"not saved, auto-save off", [](LogicScreenBoxRecord& b) { b.link.boxDataSaveStatus = 1; }, false, 0, false, false, false},
         {"not saved, auto-save on", [](LogicScreenBoxRecord& b) { b.link.boxDataSaveStatus = 1; }, true, 0, false, false, true},
         {"not saved, switched with a flag", [](LogicScreenBoxRecord& b) { b.link.boxDataSaveStatus = 1; }, true, 1, false, false, false},
-        {"card in mode 0x0A, auto-save on", [](LogicScreenBoxRecord& b) { b.link.cardState = 1; }, true, 0, false, false, true},
-        {"card in mode 0x0A, auto-save off", [](LogicScreenBoxRecord& b) { b.link.cardState = 1; }, false, 0, false, false, false},
+        {"card not running normally, auto-save on", [](LogicScreenBoxRecord& b) { b.link.cardMode = 1; }, true, 0, false, false, true},
+        {"card not running normally, auto-save off", [](LogicScreenBoxRecord& b) { b.link.cardMode = 1; }, false, 0, false, false, false},
+        {"card state 2, running normally, auto-save on", [](LogicScreenBoxRecord& b) { b.link.cardState = 2; }, true, 0, false, false, false},
     };
     for (const Case& c : cases) {
         state.autoSaveData = c.autoSave;

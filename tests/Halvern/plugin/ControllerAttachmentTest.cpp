@@ -27,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <latch>
 #include <thread>
 
 using namespace halvernpipe;
@@ -317,20 +318,57 @@ TEST_F(ControllerAttachmentTest, TheFaultyBoxCountComesFromTheRunningDriver)
     ASSERT_TRUE(session->Dialog().DriverLoaded());
     const int cycles = session->Detection().Cycles();
     ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= cycles + 2; }));
-    const std::optional<uint32_t> faulty = ControllerSession::PipeDevice(session)->CountFaultyBoxes();
-    ASSERT_TRUE(faulty) << "run mode with the board ready";
-    EXPECT_GT(*faulty, 0u) << "linked cards that report no normal mode count as faulty";
-    // Every card goes over to its normal mode (between two transactions of the
-    // link thread): the next cycles find no fault.
+    EXPECT_EQ(ControllerSession::PipeDevice(session)->CountFaultyBoxes(), std::optional<uint32_t>{0})
+        << "healthy linked cards are not faulty";
+    // The first card of port 0 leaves its normal operating mode, and a card of port 1
+    // reports a busy mode byte while it still runs normally (between two
+    // transactions of the link thread): only the first counts as faulty.
     {
         std::lock_guard<std::recursive_mutex> lock(session->Core().DeviceLock());
-        for (int port = 0; port < 2; ++port)
-            for (int i = 0; i < bus->Card(0).Port(port).CardCount(); ++i)
-                bus->Card(0).Port(port).Card(i)->SetInfoByte(ledcard::kInfoMode, 0x05);
+        bus->Card(0).Port(0).Card(0)->SetInfoByte(ledcard::kInfoOperatingMode, 1);
+        bus->Card(0).Port(1).Card(0)->SetInfoByte(ledcard::kInfoMode, 0x05);
     }
     const int later = session->Detection().Cycles();
     ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= later + 2; }));
-    EXPECT_EQ(ControllerSession::PipeDevice(session)->CountFaultyBoxes(), std::optional<uint32_t>{0});
+    EXPECT_EQ(ControllerSession::PipeDevice(session)->CountFaultyBoxes(), std::optional<uint32_t>{1});
+    session.reset();
+}
+
+TEST_F(ControllerAttachmentTest, TheSummaryIsReadWhileAnotherThreadHoldsTheDeviceLock)
+{
+    const std::filesystem::path driver = folder / "stage.PDT";
+    std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
+    ASSERT_TRUE(associations->SetDeviceDriverAssociation(bus->Card(0).Id(), driver.wstring(), true));
+    Refresh();
+    std::shared_ptr<ControllerSession> session = attachments->Session(bus->Card(0).Id());
+    ASSERT_TRUE(session);
+    const int cycles = session->Detection().Cycles();
+    ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= cycles + 2; }));
+
+    // Another thread (a detection cycle, a pipe command) holds the device lock until
+    // the summary has been read.
+    std::latch held(1);
+    std::latch read(1);
+    std::thread holder([&] {
+        std::lock_guard<std::recursive_mutex> lock(session->Core().DeviceLock());
+        held.count_down();
+        read.wait();
+    });
+    held.wait();
+    std::future<std::pair<bool, ScreenSummary>> reading = std::async(std::launch::async, [&] {
+        ScreenSummary summary;
+        const bool counted = session->GetScreenSummary(summary);
+        return std::make_pair(counted, summary);
+    });
+    const bool done = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    read.count_down();
+    holder.join();
+    ASSERT_TRUE(done) << "the summary waited for the device lock";
+    const auto [counted, summary] = reading.get();
+    ASSERT_TRUE(counted) << "run mode with the board ready";
+    EXPECT_EQ(summary.runMode, 1);
+    EXPECT_EQ(summary.boxes.connected, 2) << "the card behind each port";
+    EXPECT_EQ(summary.boxes.faulty, 0);
     session.reset();
 }
 

@@ -276,7 +276,7 @@ TEST_F(SimulatedCardStartTest, TheMainWindowIsThePanelWithTheSimulatedScreensBox
     }
 
     // The status bar: its text and three counts; every box of the screen is counted
-    // as connected or not.
+    // as connected or not, and no healthy card as faulty.
     const std::string bar = WidgetLine(lines, "CStatusBarMgr");
     ASSERT_FALSE(bar.empty());
     const size_t from = bar.find("description=\"");
@@ -293,7 +293,7 @@ TEST_F(SimulatedCardStartTest, TheMainWindowIsThePanelWithTheSimulatedScreensBox
         return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos ? std::stoi(text) : -1;
     };
     EXPECT_EQ(number(panes[1]) + number(panes[2]), sim::kStandInCardsPort0 + sim::kStandInCardsPort1) << bar;
-    EXPECT_GE(number(panes[3]), 0) << bar;
+    EXPECT_EQ(number(panes[3]), 0) << "the simulated cards are healthy: none is faulty\n" << bar;
 
     // The grid: the boxes of the simulated screen's driver file, four behind port 0
     // and three behind port 1, under their header texts.

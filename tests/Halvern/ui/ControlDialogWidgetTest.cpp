@@ -412,3 +412,55 @@ TEST_F(BoxGridPicturesTest, HeadersShowTheirTextsAndStatusColumnsTheirPictures)
     EXPECT_EQ(CellCentre(0, 2), kColours[0]) << "the other rows stay as they were";
     EXPECT_EQ(grid.Model().rowCount(), 3) << "a refresh updates the rows, it does not list them again";
 }
+
+TEST_F(BoxGridPicturesTest, WithoutADriverEachCardColumnSitsUnderItsHeader)
+{
+    // Values a user can tell apart: the second card of port 0 at half brightness,
+    // with its own dew forecast and its own second temperature.
+    sim::SimulatedReceiverCard& marked = *card->Port(0).Card(1);
+    marked.SetInfoByte(static_cast<int>(ledcard::kRegisterBrightness - ledcard::kRegisterPage) + 1, 64);
+    marked.SetInfoByte(ledcard::kInfoEnvironment, 7);
+    marked.SetInfoByte(ledcard::kInfoEnvironment + ledcard::kInfoEnvironmentCount - 1, 41);
+    model->SetManageWithoutDriver(true);
+    ASSERT_TRUE(model->StartRunMode());
+    QApplication::processEvents();
+    {
+        std::lock_guard<std::recursive_mutex> lock(model->Core().DeviceLock());
+        model->ScanReceiverCards();
+    }
+    QApplication::processEvents();
+
+    QTableView* view = dialog->Grid();
+    ASSERT_TRUE(view->isVisible());
+    QAbstractItemModel* shown = view->model();
+    ASSERT_EQ(shown->columnCount(), 12) << "as many columns as the column set has headers";
+    ASSERT_EQ(shown->rowCount(), 5) << "three cards behind port 0, two behind port 1";
+    const auto column = [shown](const char* header) {
+        for (int c = 0; c < shown->columnCount(); ++c)
+            if (shown->headerData(c, Qt::Horizontal).toString() == QLatin1String(header))
+                return c;
+        return -1;
+    };
+    const auto text = [shown](int row, int c) { return shown->index(row, c).data().toString().toStdString(); };
+    struct Row {
+        const char* header;
+        int row;
+        std::string shows;
+    };
+    const Row rows[] = {
+        {"Brightness value", 1, "50%,0%,0%"},
+        {"Brightness value", 0, "0%,0%,0%"},
+        {"Access point", 0, "P0"},
+        {"Access point", 4, "P1"},
+        {"Dew prediction", 1, "7"},
+        {"Temperature sensor 1", 1, "41"},
+        {"Temperature sensor 1", 2, "0"},
+    };
+    for (const Row& r : rows) {
+        const int c = column(r.header);
+        ASSERT_GE(c, 0) << r.header;
+        EXPECT_EQ(text(r.row, c), r.shows) << r.header << ", row " << r.row + 1;
+    }
+    EXPECT_EQ(column("GAM value"), 0);
+    EXPECT_EQ(column("Temperature sensor 1"), 11) << "the last header over the last column";
+}

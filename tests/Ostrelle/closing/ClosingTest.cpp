@@ -104,6 +104,8 @@ TEST(ClosingSequenceTest, Table)
          Join({"ask save"}, kCloseSteps), 0},
         {"timed exit refused while the manager is busy", CloseReason::TimedExit, true, false, {}, 0, false, true,
          false, {"manager busy"}, 0},
+        {"asked to end: no exit question, the steps run", CloseReason::EndRequest, true, false, {}, 0, false, false,
+         true, kCloseSteps, 0},
     };
     for (const Case& c : cases) {
         FakeEditor editor;

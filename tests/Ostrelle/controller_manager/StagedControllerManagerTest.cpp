@@ -500,3 +500,49 @@ TEST_F(StagedControllerManagerTest, ThePlayerStartsItAndItsClosingMessageEndsIt)
     EXPECT_TRUE(WaitUntil([&] { return !manager.IsRunning(); }, std::chrono::seconds(30))) << "it ended with the player";
     EXPECT_EQ(::kill(running, 0), -1) << "and was collected";
 }
+
+// The staged player, run from a copy of its program folder beside the controller
+// manager's copy (the staged layout, where the player finds the controller manager),
+// is ended by SIGTERM sent to it alone, as a service manager or `kill` does. It
+// closes as its user would close it: the controller manager it started hears that
+// the player goes and ends too.
+TEST_F(StagedControllerManagerTest, APlayerEndedBySigtermEndsTheControllerManagerItStarted)
+{
+    CopyControllerFolder();
+    const fs::path stage = fs::path(Stage()) / "player";
+    const fs::path player = folder / "player";
+    fs::create_directories(player);
+    for (const fs::directory_entry& entry : fs::directory_iterator(stage)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "temp")
+            continue;
+        if (name == "Startup" || name == "Container" || name == "userdata" || name == "runinfo.ini")
+            fs::copy(entry.path(), player / name, fs::copy_options::recursive);
+        else
+            fs::create_symlink(entry.path(), player / name);
+    }
+    const fs::path log = folder / "player.log";
+    std::string launcher = (player / "Startup").string();
+    char* argv[] = {launcher.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_EQ(::posix_spawn(&spawned, launcher.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    CControllerManagerProcess manager(player.string() + "/");
+    ASSERT_TRUE(WaitUntil([] { return platform::LocalEndpointServer(platform::kControllerManagerEndpoint) > 0; }))
+        << "the player started no controller manager\n" << LogText(log);
+    const pid_t running = platform::LocalEndpointServer(platform::kControllerManagerEndpoint);
+    ASSERT_NE(running, spawned);
+    // Its window's mark is up: the player runs its main window.
+    ASSERT_TRUE(WaitUntil([&] { return platform::LocalEndpointServer(platform::kPlayerEndpoint) == spawned; }))
+        << LogText(log);
+
+    ASSERT_EQ(::kill(spawned, SIGTERM), 0);
+    const std::optional<int> status = WaitForExit(spawned, std::chrono::seconds(30));
+    ASSERT_TRUE(status) << "the player did not end\n" << LogText(log);
+    EXPECT_TRUE(WIFEXITED(*status)) << "the signal ended the player before it could close\n" << LogText(log);
+    EXPECT_TRUE(WaitUntil([&] { return !manager.IsRunning(); }, std::chrono::seconds(30)))
+        << "the controller manager " << running << " outlived the player\n" << LogText(log);
+}

@@ -22,6 +22,7 @@ SimulatedReceiverCard::SimulatedReceiverCard(int index)
 {
     m_registers[kInfoCrcStatus] = kCrcStatusFinished;
     m_registers[kInfoTemplateReady] = 1;
+    m_registers[kInfoOperatingMode] = kOperatingModeNormal;
 }
 
 void SimulatedReceiverCard::ApplyWrite(uint32_t address, const uint8_t* data, size_t length)
