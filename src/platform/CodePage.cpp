@@ -155,10 +155,15 @@ std::wstring MultiByteToWide(std::string_view text, int codePage)
     return result;
 }
 
-bool AnsiAsciiToWide(std::string_view text, wchar_t* out)
+bool AnsiWidensAsciiBytes()
 {
     const int resolved = Resolve(CP_ACP);
-    if (resolved == CP_UTF8 || !AsciiCompatible(resolved))
+    return resolved != CP_UTF8 && AsciiCompatible(resolved);
+}
+
+bool AnsiAsciiToWide(std::string_view text, wchar_t* out)
+{
+    if (!AnsiWidensAsciiBytes())
         return false;
     // Widened in the same pass that checks for ASCII.
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());

@@ -36,6 +36,10 @@ void AnsiToWideInto(std::string_view text, std::wstring& out);
 // text.size() characters): true when the ANSI code page reads every byte as ASCII
 // and `out` holds the characters; false, `out` then undefined, otherwise.
 bool AnsiAsciiToWide(std::string_view text, wchar_t* out);
+// True when the ANSI code page reads every byte below 0x80 as that ASCII character,
+// so that such text widens byte for byte (what AnsiAsciiToWide relies on); for a
+// reader that widens ASCII text into storage of its own.
+bool AnsiWidensAsciiBytes();
 inline std::string WideToAnsiString(std::wstring_view text) { return WideToMultiByte(text, CP_ACP); }
 inline std::wstring Utf8ToWide(std::string_view text) { return MultiByteToWide(text, CP_UTF8); }
 inline std::string WideToUtf8(std::wstring_view text) { return WideToMultiByte(text, CP_UTF8); }

@@ -24,22 +24,16 @@ void AnsiBytesToField(std::string_view bytes, std::wstring& field)
     platform::AnsiToWideInto(end == std::string_view::npos ? bytes : bytes.substr(0, end), field);
 }
 
-// A name is widened on the stack when it is short ASCII, and converted through one
-// buffer per thread, kept from text to text, otherwise; then copied into the name:
-// no heap block per name read.
+// A short ASCII name is widened straight into the name; any other through one buffer
+// per thread, kept from text to text, and then copied into the name: no heap block
+// per name read.
 void AnsiBytesToName(std::string_view bytes, CPropertyName& field)
 {
+    if (platform::AnsiWidensAsciiBytes() && field.AssignAscii(bytes))
+        return;
     const size_t end = bytes.find('\0');
-    const std::string_view text = end == std::string_view::npos ? bytes : bytes.substr(0, end);
-    if (text.size() <= CPropertyName::kInline) {
-        wchar_t wide[CPropertyName::kInline];
-        if (platform::AnsiAsciiToWide(text, wide)) {
-            field = std::wstring_view(wide, text.size());
-            return;
-        }
-    }
     thread_local std::wstring t_converted;
-    platform::AnsiToWideInto(text, t_converted);
+    platform::AnsiToWideInto(end == std::string_view::npos ? bytes : bytes.substr(0, end), t_converted);
     field = t_converted;
 }
 

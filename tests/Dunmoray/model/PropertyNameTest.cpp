@@ -54,6 +54,12 @@ TEST(PropertyName, RecordsReadNamesAsOtherTexts)
         {"cut at a NUL", std::string("Left\0Right", 10), L"Left"},
         {"NUL first: empty", std::string("\0x", 2), L""},
         {"nothing stored: kept", "", L"Built"},
+        // Short names that are not plain ASCII, or whose bytes go on past a NUL.
+        {"short GBK text", "\xCE\xC4\xB1\xBE", L"\u6587\u672C"},
+        {"ASCII before a NUL, GBK after it", std::string("Ab\0\xCE\xC4", 5), L"Ab"},
+        {"long bytes cut short by a NUL", std::string("Short\0", 6) + std::string(40, 'x'), L"Short"},
+        {"a NUL just past the inline length", std::string("1234567890123456\0x", 18), L"1234567890123456"},
+        {"ASCII with one byte above 0x7F", "Item \xB1\xBE", L"Item \u672C"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
