@@ -126,10 +126,10 @@ ByteBuilder LineRecord(bool endRule, bool effects, int32_t playStyle = 1, int32_
     return b;
 }
 
-ByteBuilder VideoRecord(bool capture, uint16_t formatLength = 1000)
+ByteBuilder VideoRecord(bool capture, uint16_t formatLength = 1000, const char* inputType = "Composite")
 {
     ByteBuilder b;
-    b.Text("V").I32(1).I32(100).Text("Cam").Text("Composite").I16(5);
+    b.Text("V").I32(1).I32(100).Text("Cam").Text(inputType).I16(5);
     if (capture) {
         b.I32(1).Text("Line In").I32(2).I32(3).I32(4).U16(1).I32(10).I32(11).I16(7);
         for (int v = 20; v <= 28; ++v)
@@ -604,6 +604,18 @@ TEST(RecordGolden, EmptyStoredTextsKeepTheConstructedValues)
     countdown.SetShowText(L"Kept");
     ReadAll(countdown, CountdownRecord("").Str());
     EXPECT_STREQ(countdown.GetShowText(), L"Kept");
+
+    // The video input's port: kept when none is stored, any length read and copied.
+    CVideoInputPropertyImpl video;
+    ReadAll(video, VideoRecord(true, 1000, "").Str());
+    EXPECT_STREQ(video.GetInputTypeName(), L"Video Tuner In");
+    ReadAll(video, VideoRecord(true, 1000, "Composite input on the second card").Str());
+    const CVideoInputPropertyImpl copy(video);
+    EXPECT_STREQ(copy.GetInputTypeName(), L"Composite input on the second card");
+    video.SetInputTypeName(nullptr);
+    EXPECT_STREQ(video.GetInputTypeName(), L"Composite input on the second card") << "a null port changes nothing";
+    video.SetInputTypeName(L"Video SVideo In");
+    EXPECT_STREQ(video.GetInputTypeName(), L"Video SVideo In");
 }
 
 TEST(RecordGolden, ProgrammeWithNoStoredPeriodsKeepsItsOwn)
