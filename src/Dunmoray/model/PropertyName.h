@@ -41,25 +41,20 @@ public:
     // The characters of `bytes` before their first NUL (all of them without one),
     // each byte widened to the character of the same code, when they are at most
     // kInline bytes below 0x80; false, and the name unchanged, otherwise. A record's
-    // short ASCII name is widened in the pass that finds its end, into a buffer of
-    // the inline storage's size that is then taken whole.
+    // short ASCII name goes straight into the name, in the pass that finds its end.
     bool AssignAscii(std::string_view bytes)
     {
         const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
         const size_t limit = bytes.size() < kInline + 1 ? bytes.size() : kInline + 1;
-        std::array<wchar_t, kInline + 1> wide{};
         size_t size = 0;
         unsigned char any = 0;
-        for (; size < limit; ++size) {
-            const unsigned char c = in[size];
-            if (c == 0)
-                break;
-            any |= c;
-            wide[size] = static_cast<wchar_t>(c);
-        }
+        while (size < limit && in[size] != 0)
+            any |= in[size++];
         if (size > kInline || any >= 0x80)
             return false;
-        m_inline = wide;  // the terminator with it
+        for (size_t i = 0; i < size; ++i)
+            m_inline[i] = static_cast<wchar_t>(in[i]);
+        m_inline[size] = L'\0';
         m_heap.reset();
         m_size = static_cast<uint32_t>(size);
         return true;
