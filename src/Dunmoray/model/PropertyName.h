@@ -38,26 +38,16 @@ public:
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
 
-    // The characters of `bytes` before their first NUL (all of them without one),
-    // each byte widened to the character of the same code, when they are at most
-    // kInline bytes below 0x80; false, and the name unchanged, otherwise. A record's
-    // short ASCII name goes straight into the name, in the pass that finds its end.
-    bool AssignAscii(std::string_view bytes)
+    // Sets a name of `size` characters, at most kInline, that `write` puts into the
+    // inline storage: write(out) may fill all kInline + 1 characters of `out`, the
+    // terminator is set after it. For a reader that widens short texts in bulk.
+    template <typename Write>
+    void AssignInline(size_t size, Write&& write)
     {
-        const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-        const size_t limit = bytes.size() < kInline + 1 ? bytes.size() : kInline + 1;
-        size_t size = 0;
-        unsigned char any = 0;
-        while (size < limit && in[size] != 0)
-            any |= in[size++];
-        if (size > kInline || any >= 0x80)
-            return false;
-        for (size_t i = 0; i < size; ++i)
-            m_inline[i] = static_cast<wchar_t>(in[i]);
+        write(m_inline.data());
         m_inline[size] = L'\0';
         m_heap.reset();
         m_size = static_cast<uint32_t>(size);
-        return true;
     }
 
     friend bool operator==(const CPropertyName& a, std::wstring_view b) { return a.View() == b; }

@@ -4,12 +4,17 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
 #include <limits>
 #include <optional>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using platform::CArchive;
 using platform::CArchiveException;
@@ -24,13 +29,104 @@ void AnsiBytesToField(std::string_view bytes, std::wstring& field)
     platform::AnsiToWideInto(end == std::string_view::npos ? bytes : bytes.substr(0, end), field);
 }
 
-// A short ASCII name is widened straight into the name; any other through one buffer
-// per thread, kept from text to text, and then copied into the name: no heap block
-// per name read.
+// The first 16 bytes of a text (fewer when it is shorter, zeros after them) as two
+// little-endian words, taken where they lie without reading past their end.
+struct SixteenBytes {
+    uint64_t low = 0;
+    uint64_t high = 0;
+};
+
+uint64_t Load8(const unsigned char* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+uint64_t Load4(const unsigned char* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+SixteenBytes FirstSixteen(std::string_view text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    SixteenBytes b;
+    if (n >= 16) {
+        b.low = Load8(p);
+        b.high = Load8(p + 8);
+    } else if (n > 8) {
+        // The last eight bytes overlap the first; their top n - 8 are bytes 8 to n - 1.
+        b.low = Load8(p);
+        b.high = Load8(p + n - 8) >> (8 * (16 - n));
+    } else if (n == 8) {
+        b.low = Load8(p);
+    } else if (n >= 4) {
+        b.low = Load4(p) | Load4(p + n - 4) << (8 * (n - 4));
+    } else if (n > 0) {
+        b.low = uint64_t{p[0]} | uint64_t{p[n / 2]} << (8 * (n / 2)) | uint64_t{p[n - 1]} << (8 * (n - 1));
+    }
+    return b;
+}
+
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// The index of the first zero byte of `word` (8 when there is none).
+size_t FirstZeroByte(uint64_t word)
+{
+    const uint64_t zeros = (word - kOnes) & ~word & kHighBits;  // exact up to the first zero
+    return zeros == 0 ? 8 : static_cast<size_t>(std::countr_zero(zeros)) / 8;
+}
+
+// The bytes of `word` below byte `count` (all for 8 or more).
+uint64_t BytesBelow(uint64_t word, size_t count) { return count >= 8 ? word : word & ((uint64_t{1} << (8 * count)) - 1); }
+
+// The sixteen bytes as sixteen characters of the same codes.
+void WidenSixteen(const SixteenBytes& b, wchar_t* out)
+{
+#if defined(__SSE2__)
+    if constexpr (sizeof(wchar_t) == 4) {
+        const __m128i bytes = _mm_set_epi64x(static_cast<long long>(b.high), static_cast<long long>(b.low));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i low16 = _mm_unpacklo_epi8(bytes, zero);
+        const __m128i high16 = _mm_unpackhi_epi8(bytes, zero);
+        auto* o = reinterpret_cast<__m128i*>(out);
+        _mm_storeu_si128(o, _mm_unpacklo_epi16(low16, zero));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(low16, zero));
+        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(high16, zero));
+        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(high16, zero));
+        return;
+    }
+#endif
+    for (size_t i = 0; i < 8; ++i) {
+        out[i] = static_cast<wchar_t>((b.low >> (8 * i)) & 0xFF);
+        out[8 + i] = static_cast<wchar_t>((b.high >> (8 * i)) & 0xFF);
+    }
+}
+
+// A name of at most CPropertyName::kInline ASCII characters before its NUL (most
+// names) is widened straight into the name, a word at a time; any other through one
+// buffer per thread, kept from text to text, and then copied into the name: no heap
+// block per name read.
 void AnsiBytesToName(std::string_view bytes, CPropertyName& field)
 {
-    if (platform::AnsiWidensAsciiBytes() && field.AssignAscii(bytes))
-        return;
+    static_assert(CPropertyName::kInline == 15, "the inline storage takes the sixteen bytes' characters");
+    if (platform::AnsiWidensAsciiBytes()) {
+        const SixteenBytes b = FirstSixteen(bytes);
+        const size_t lowEnd = FirstZeroByte(b.low);
+        const size_t size = lowEnd < 8 ? lowEnd : 8 + FirstZeroByte(b.high);
+        const uint64_t highBits = (BytesBelow(b.low, size) | BytesBelow(b.high, size > 8 ? size - 8 : 0)) & kHighBits;
+        // No NUL in the first sixteen bytes means a longer name (or a text of exactly
+        // sixteen), which is not kept inline.
+        if (size <= CPropertyName::kInline && highBits == 0) {
+            field.AssignInline(size, [&b](wchar_t* out) { WidenSixteen(b, out); });
+            return;
+        }
+    }
     const size_t end = bytes.find('\0');
     thread_local std::wstring t_converted;
     platform::AnsiToWideInto(end == std::string_view::npos ? bytes : bytes.substr(0, end), t_converted);
