@@ -108,10 +108,18 @@ void WidenSixteen(const SixteenBytes& b, wchar_t* out)
     }
 }
 
+// A name that is not short ASCII: converted through one buffer per thread, kept from
+// text to text, and then copied into the name (no heap block per name read).
+[[gnu::noinline]] void ConvertedBytesToName(std::string_view bytes, CPropertyName& field)
+{
+    const size_t end = bytes.find('\0');
+    thread_local std::wstring t_converted;
+    platform::AnsiToWideInto(end == std::string_view::npos ? bytes : bytes.substr(0, end), t_converted);
+    field = t_converted;
+}
+
 // A name of at most CPropertyName::kInline ASCII characters before its NUL (most
-// names) is widened straight into the name, a word at a time; any other through one
-// buffer per thread, kept from text to text, and then copied into the name: no heap
-// block per name read.
+// names) is widened straight into the name, a word at a time.
 void AnsiBytesToName(std::string_view bytes, CPropertyName& field)
 {
     static_assert(CPropertyName::kInline == 15, "the inline storage takes the sixteen bytes' characters");
@@ -127,10 +135,7 @@ void AnsiBytesToName(std::string_view bytes, CPropertyName& field)
             return;
         }
     }
-    const size_t end = bytes.find('\0');
-    thread_local std::wstring t_converted;
-    platform::AnsiToWideInto(end == std::string_view::npos ? bytes : bytes.substr(0, end), t_converted);
-    field = t_converted;
+    ConvertedBytesToName(bytes, field);
 }
 
 // A long text's bytes in place; none when its count is not above 0.
