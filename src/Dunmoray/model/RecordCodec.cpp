@@ -153,19 +153,9 @@ std::optional<std::string_view> LongTextBytes(CArchive& ar)
 
 void CRecordCodec::WriteShortText(CArchive& ar, std::wstring_view text) { ar.WriteString(text); }
 
-void CRecordCodec::ReadShortText(CArchive& ar, std::wstring& field)
-{
-    const std::string_view bytes = ar.ReadAnsiView();
-    if (!bytes.empty())
-        AnsiBytesToField(bytes, field);
-}
+void CRecordCodec::BytesToText(std::string_view bytes, std::wstring& field) { AnsiBytesToField(bytes, field); }
 
-void CRecordCodec::ReadShortText(CArchive& ar, CPropertyName& field)
-{
-    const std::string_view bytes = ar.ReadAnsiView();
-    if (!bytes.empty())
-        AnsiBytesToName(bytes, field);
-}
+void CRecordCodec::BytesToText(std::string_view bytes, CPropertyName& field) { AnsiBytesToName(bytes, field); }
 
 void CRecordCodec::WriteLongText(CArchive& ar, std::wstring_view text)
 {

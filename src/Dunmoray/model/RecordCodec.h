@@ -18,12 +18,24 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class CRecordCodec {
 public:
     static void WriteShortText(platform::CArchive& ar, std::wstring_view text);
-    static void ReadShortText(platform::CArchive& ar, std::wstring& field);
-    static void ReadShortText(platform::CArchive& ar, CPropertyName& field);
+    // Inline up to the conversion: most short texts of a file are empty.
+    static void ReadShortText(platform::CArchive& ar, std::wstring& field)
+    {
+        const std::string_view bytes = ar.ReadAnsiView();
+        if (!bytes.empty())
+            BytesToText(bytes, field);
+    }
+    static void ReadShortText(platform::CArchive& ar, CPropertyName& field)
+    {
+        const std::string_view bytes = ar.ReadAnsiView();
+        if (!bytes.empty())
+            BytesToText(bytes, field);
+    }
     static void WriteLongText(platform::CArchive& ar, std::wstring_view text);
     static void ReadLongText(platform::CArchive& ar, std::wstring& field);
     static void ReadLongText(platform::CArchive& ar, CPropertyName& field);
@@ -41,4 +53,9 @@ public:
     // Throws CArchiveException (end of file) unless `count` entries of at least
     // `bytesEach` bytes can still follow.
     static void RequireFits(const platform::CArchive& ar, uint64_t count, uint64_t bytesEach);
+
+private:
+    // A text's stored bytes (not empty) into the field, up to their first NUL.
+    static void BytesToText(std::string_view bytes, std::wstring& field);
+    static void BytesToText(std::string_view bytes, CPropertyName& field);
 };
