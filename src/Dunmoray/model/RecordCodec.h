@@ -16,9 +16,13 @@
 #include "platform/Archive.h"
 #include "platform/WinRecords.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 class CRecordCodec {
 public:
@@ -50,11 +54,50 @@ public:
     static void WriteTime(platform::CArchive& ar, const SYSTEMTIME& time);
     static void ReadTime(platform::CArchive& ar, SYSTEMTIME& time);
 
+    // Reads `fields` (integers and flags) in their order exactly as `ar >> field`
+    // one after another would, from one view of their total size: the runs of
+    // numbers between a record's texts and fonts. A run that the data cuts short
+    // throws CArchiveException before any of its fields changes.
+    template <typename... Fields>
+    static void ReadFields(platform::CArchive& ar, Fields&... fields)
+    {
+        const char* at = ar.ReadView((FieldBytes<Fields>() + ...)).data();
+        (DecodeField(at, fields), ...);
+    }
+
     // Throws CArchiveException (end of file) unless `count` entries of at least
     // `bytesEach` bytes can still follow.
     static void RequireFits(const platform::CArchive& ar, uint64_t count, uint64_t bytesEach);
 
 private:
+    // The bytes of a field in the archive: its own width, a flag one byte.
+    template <typename T>
+    static constexpr size_t FieldBytes()
+    {
+        static_assert(std::is_integral_v<T> && !std::is_same_v<T, wchar_t> && !std::is_same_v<T, long long> &&
+                          !std::is_same_v<T, unsigned long long> && sizeof(T) <= 8,
+                      "a field the archive reads as a fixed-width integer or a flag");
+        return std::is_same_v<T, bool> ? 1 : sizeof(T);
+    }
+    template <typename T>
+    static void DecodeField(const char*& at, T& field)
+    {
+        if constexpr (std::is_same_v<T, bool>) {
+            field = *at != 0;
+        } else {
+            using U = std::make_unsigned_t<T>;
+            U v = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(&v, at, sizeof v);
+            } else {
+                for (size_t i = 0; i < sizeof(U); ++i)
+                    v = static_cast<U>(v | static_cast<U>(static_cast<unsigned char>(at[i])) << (8 * i));
+            }
+            field = static_cast<T>(v);
+        }
+        at += FieldBytes<T>();
+    }
+
     // A text's stored bytes (not empty) into the field, up to their first NUL.
     static void BytesToText(std::string_view bytes, std::wstring& field);
     static void BytesToText(std::string_view bytes, CPropertyName& field);

@@ -576,6 +576,31 @@ TEST(RecordGolden, EveryKindReadsItsTableAndWritesItBack)
     }
 }
 
+TEST(RecordGolden, EveryRecordCutShortFails)
+{
+    // Each golden record cut at every length before its end: the read throws or
+    // answers false, never succeeds on part of a record.
+    ModelTestEnvironment environment;
+    for (const GoldenCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        if (c.version)
+            environment.InstallListener(*c.version);
+        else
+            environment.RemoveListener();
+        for (size_t length = 0; length < c.bytes.size(); ++length) {
+            std::unique_ptr<IProperty> object = c.make();
+            CArchive ar = CArchive::ForLoading(c.bytes.substr(0, length));
+            bool result = true;
+            try {
+                result = object->Serialize(ar);
+            } catch (const platform::CArchiveException&) {
+                result = false;
+            }
+            EXPECT_FALSE(result) << "cut at " << length << " of " << c.bytes.size();
+        }
+    }
+}
+
 TEST(RecordGolden, ScreenKeepsTheSecondBorderColour)
 {
     ModelTestEnvironment environment;
