@@ -187,19 +187,8 @@ void CRecordCodec::WriteFont(CArchive& ar, const LOGFONTW& font)
         ar << static_cast<uint16_t>(unit);
 }
 
-void CRecordCodec::ReadFont(CArchive& ar, LOGFONTW& font)
+void CRecordCodec::ReadFontFieldByField(CArchive& ar, LOGFONTW& font)
 {
-    // One read of the whole record (five 32-bit values, eight bytes, 32 UTF-16
-    // units): a file holds a font for every item. On a little-endian machine the
-    // record's bytes are the structure's own.
-    RequireFits(ar, 1, LOGFONTW_RECORD_SIZE);
-    if constexpr (std::endian::native == std::endian::little) {
-        static_assert(std::is_trivially_copyable_v<LOGFONTW> && sizeof(LOGFONTW) == LOGFONTW_RECORD_SIZE &&
-                      offsetof(LOGFONTW, lfItalic) == 20 && offsetof(LOGFONTW, lfFaceName) == 28);
-        // Taken where it lies, so a failed read leaves the font as it was.
-        std::memcpy(&font, ar.ReadView(sizeof font).data(), sizeof font);
-        return;
-    }
     unsigned char record[LOGFONTW_RECORD_SIZE];
     ar.ReadBytes(record, sizeof record);
     const auto i32 = [&record](size_t at) {
@@ -232,16 +221,6 @@ void CRecordCodec::WriteCountedFont(CArchive& ar, const LOGFONTW& font)
     WriteFont(ar, font);
 }
 
-bool CRecordCodec::ReadCountedFont(CArchive& ar, LOGFONTW& font)
-{
-    int32_t count = 0;
-    ar >> count;
-    if (count != LOGFONTW_RECORD_SIZE)
-        return false;
-    ReadFont(ar, font);
-    return true;
-}
-
 void CRecordCodec::WriteTime(CArchive& ar, const SYSTEMTIME& time)
 {
     ar << time.wYear << time.wMonth << time.wDayOfWeek << time.wDay << time.wHour << time.wMinute << time.wSecond
@@ -252,15 +231,12 @@ void CRecordCodec::ReadTime(CArchive& ar, SYSTEMTIME& time)
 {
     RequireFits(ar, 1, sizeof(SYSTEMTIME));
     SYSTEMTIME read;
-    ar >> read.wYear >> read.wMonth >> read.wDayOfWeek >> read.wDay >> read.wHour >> read.wMinute >> read.wSecond >>
-        read.wMilliseconds;
+    ReadFields(ar, read.wYear, read.wMonth, read.wDayOfWeek, read.wDay, read.wHour, read.wMinute, read.wSecond,
+               read.wMilliseconds);
     time = read;
 }
 
-void CRecordCodec::RequireFits(const CArchive& ar, uint64_t count, uint64_t bytesEach)
+void CRecordCodec::ThrowDoesNotFit()
 {
-    // A product instead of a division: asked for every font and count of a file.
-    uint64_t bytes = 0;
-    if (__builtin_mul_overflow(count, bytesEach, &bytes) || bytes > ar.Remaining())
-        throw CArchiveException(CArchiveException::Cause::EndOfFile, "a stored count does not fit the file");
+    throw CArchiveException(CArchiveException::Cause::EndOfFile, "a stored count does not fit the file");
 }

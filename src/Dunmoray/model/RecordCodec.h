@@ -45,11 +45,33 @@ public:
     static void ReadLongText(platform::CArchive& ar, CPropertyName& field);
 
     static void WriteFont(platform::CArchive& ar, const LOGFONTW& font);
-    static void ReadFont(platform::CArchive& ar, LOGFONTW& font);
+    // Inline: a file holds a font for most items, five for a clock.
+    static void ReadFont(platform::CArchive& ar, LOGFONTW& font)
+    {
+        RequireFits(ar, 1, LOGFONTW_RECORD_SIZE);
+        if constexpr (std::endian::native == std::endian::little) {
+            // One read of the whole record (five 32-bit values, eight bytes, 32 UTF-16
+            // units): on a little-endian machine its bytes are the structure's own.
+            static_assert(std::is_trivially_copyable_v<LOGFONTW> && sizeof(LOGFONTW) == LOGFONTW_RECORD_SIZE &&
+                          offsetof(LOGFONTW, lfItalic) == 20 && offsetof(LOGFONTW, lfFaceName) == 28);
+            // Taken where it lies, so a failed read leaves the font as it was.
+            std::memcpy(&font, ar.ReadView(sizeof font).data(), sizeof font);
+        } else {
+            ReadFontFieldByField(ar, font);
+        }
+    }
     // An int32 byte count (always 92) followed by the font.
     static void WriteCountedFont(platform::CArchive& ar, const LOGFONTW& font);
     // False, with the font unchanged, when the stored count is not 92.
-    static bool ReadCountedFont(platform::CArchive& ar, LOGFONTW& font);
+    static bool ReadCountedFont(platform::CArchive& ar, LOGFONTW& font)
+    {
+        int32_t count = 0;
+        ar >> count;
+        if (count != LOGFONTW_RECORD_SIZE)
+            return false;
+        ReadFont(ar, font);
+        return true;
+    }
 
     static void WriteTime(platform::CArchive& ar, const SYSTEMTIME& time);
     static void ReadTime(platform::CArchive& ar, SYSTEMTIME& time);
@@ -67,9 +89,18 @@ public:
 
     // Throws CArchiveException (end of file) unless `count` entries of at least
     // `bytesEach` bytes can still follow.
-    static void RequireFits(const platform::CArchive& ar, uint64_t count, uint64_t bytesEach);
+    static void RequireFits(const platform::CArchive& ar, uint64_t count, uint64_t bytesEach)
+    {
+        // A product instead of a division: asked for every font and count of a file.
+        uint64_t bytes = 0;
+        if (__builtin_mul_overflow(count, bytesEach, &bytes) || bytes > ar.Remaining())
+            ThrowDoesNotFit();
+    }
 
 private:
+    [[noreturn]] static void ThrowDoesNotFit();
+    static void ReadFontFieldByField(platform::CArchive& ar, LOGFONTW& font);
+
     // The bytes of a field in the archive: its own width, a flag one byte.
     template <typename T>
     static constexpr size_t FieldBytes()
