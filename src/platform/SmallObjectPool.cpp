@@ -156,6 +156,8 @@ thread_local ThreadLists::State ThreadLists::t_state = ThreadLists::State::NotYe
 
 }  // namespace
 
+constinit thread_local SmallObjectPool::FreeLists* SmallObjectPool::t_lists = nullptr;
+
 #ifdef PLATFORM_POOL_USES_HEAP
 
 void* SmallObjectPool::AllocateOther(size_t size) { return ::operator new(size); }
@@ -163,8 +165,6 @@ void SmallObjectPool::FreeOther(void* block, size_t size) noexcept { ::operator 
 size_t SmallObjectPool::CachedOnThisThread(size_t) { return 0; }
 
 #else
-
-constinit thread_local SmallObjectPool::FreeLists* SmallObjectPool::t_lists = nullptr;
 
 void* SmallObjectPool::AllocateOther(size_t size)
 {
