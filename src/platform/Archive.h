@@ -99,8 +99,9 @@ public:
     void ReadBytes(void* data, size_t count)
     {
         // The common case inline (readers take records field by field); the checked
-        // read throws with its message otherwise.
-        if (!m_storing && count <= m_end - m_position && count > 0) {
+        // read throws with its message otherwise (a storing archive never has bytes
+        // ready, see m_end).
+        if (count <= m_end - m_position && count > 0) {
             std::memcpy(data, m_data.data() + m_position, count);
             m_position += count;
         } else {
@@ -148,7 +149,7 @@ public:
     std::string_view ReadAnsiView()
     {
         // The common case inline (a file holds several texts per record).
-        if (!m_storing && m_end - m_position >= 2) {
+        if (m_end - m_position >= 2) {
             const size_t count = static_cast<size_t>(static_cast<unsigned char>(m_data[m_position])) |
                                  static_cast<size_t>(static_cast<unsigned char>(m_data[m_position + 1])) << 8;
             if (count <= m_end - m_position - 2) {
@@ -230,7 +231,7 @@ private:
     {
         unsigned char bytes[sizeof(U)];
         // The common case inline; the checked read throws with its message otherwise.
-        if (!m_storing && sizeof(U) <= m_end - m_position) {
+        if (sizeof(U) <= m_end - m_position) {
             if constexpr (std::endian::native == std::endian::little) {
                 U v;  // the file's byte order is the machine's: one load
                 std::memcpy(&v, m_data.data() + m_position, sizeof(U));
@@ -271,7 +272,9 @@ private:
     // Storing: the bytes written. Loading: the data, or a streamed file's window.
     std::string m_data;
     // Loading only: the read position in m_data, the end of the valid bytes there,
-    // and the size of the whole data.
+    // and the size of the whole data. A storing archive keeps both at 0: no read of
+    // a byte or more finds its bytes ready there, so the inline reads need not ask
+    // the direction and the checked reads refuse it.
     size_t m_position = 0;
     size_t m_end = 0;
     uint64_t m_total = 0;

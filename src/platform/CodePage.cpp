@@ -30,7 +30,7 @@ int Resolve(int codePage) { return codePage == CP_ACP ? g_ansiCodePage.load() : 
 
 // Code pages in which the bytes below 0x80 are ASCII and never part of a longer
 // character: pure-ASCII text converts byte for byte without iconv.
-bool AsciiCompatible(int codePage)
+constexpr bool AsciiCompatible(int codePage)
 {
     switch (codePage) {
     case 874: case 932: case CP_GBK: case 949: case CP_BIG5: case 20127: case 54936:
@@ -39,6 +39,8 @@ bool AsciiCompatible(int codePage)
         return (codePage >= 1250 && codePage <= 1258) || (codePage >= 28591 && codePage <= 28605);
     }
 }
+
+constexpr bool WidensAscii(int codePage) { return codePage != CP_UTF8 && AsciiCompatible(codePage); }
 
 // Owns one iconv conversion descriptor.
 class Converter {
@@ -116,6 +118,10 @@ bool AllBelow0x80(std::wstring_view text)
 
 }  // namespace
 
+namespace codepage_detail {
+constinit std::atomic<bool> g_ansiWidensAscii{WidensAscii(CP_GBK)};
+}
+
 bool SetAnsiCodePage(int codePage)
 {
     if (codePage == CP_ACP)
@@ -123,6 +129,7 @@ bool SetAnsiCodePage(int codePage)
     if (!ThreadConverter(codePage, Direction::ToWide))
         return false;
     g_ansiCodePage = codePage;
+    codepage_detail::g_ansiWidensAscii = WidensAscii(codePage);
     return true;
 }
 
@@ -157,8 +164,7 @@ std::wstring MultiByteToWide(std::string_view text, int codePage)
 
 bool AnsiAsciiToWide(std::string_view text, wchar_t* out)
 {
-    const int resolved = Resolve(CP_ACP);
-    if (resolved == CP_UTF8 || !AsciiCompatible(resolved))
+    if (!AnsiWidensAsciiBytes())
         return false;
     // Widened in the same pass that checks for ASCII.
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());

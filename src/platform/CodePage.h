@@ -9,6 +9,7 @@
 // an ASCII-compatible code page is copied byte for byte; everything else runs
 // through iconv, with one descriptor per thread, code page and direction.
 
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,15 @@ void AnsiToWideInto(std::string_view text, std::wstring& out);
 // and `out` holds the characters; false, `out` then undefined, otherwise.
 bool AnsiAsciiToWide(std::string_view text, wchar_t* out);
 inline std::string WideToAnsiString(std::wstring_view text) { return WideToMultiByte(text, CP_ACP); }
+
+namespace codepage_detail {
+extern std::atomic<bool> g_ansiWidensAscii;  // set with the code page
+}
+// True when the ANSI code page reads every byte below 0x80 as that ASCII character,
+// so that such text widens byte for byte (what AnsiAsciiToWide relies on); for a
+// reader that widens ASCII text into storage of its own. Kept beside the code page
+// when it is set, so that asking costs one load.
+inline bool AnsiWidensAsciiBytes() { return codepage_detail::g_ansiWidensAscii.load(std::memory_order_relaxed); }
 inline std::wstring Utf8ToWide(std::string_view text) { return MultiByteToWide(text, CP_UTF8); }
 inline std::string WideToUtf8(std::wstring_view text) { return WideToMultiByte(text, CP_UTF8); }
 

@@ -14,55 +14,41 @@ constexpr size_t kClasses = SmallObjectPool::kLargest / SmallObjectPool::kGranul
 constexpr size_t kChunkBytes = 64 * 1024;
 constexpr size_t kMostCached = SmallObjectPool::kMostCached;
 
-struct FreeBlock {
-    FreeBlock* next;
-};
+using FreeBlock = SmallObjectPool::FreeBlock;
+using BlockList = SmallObjectPool::FreeList;
 
-struct BlockList {
-    FreeBlock* head = nullptr;
-    size_t count = 0;
+void Push(BlockList& list, FreeBlock* block)
+{
+    block->next = list.head;
+    list.head = block;
+    ++list.count;
+}
 
-    void Push(FreeBlock* block)
-    {
-        block->next = head;
-        head = block;
-        ++count;
-    }
-    // `blockBytes`: the size of the class's blocks.
-    FreeBlock* Pop(size_t blockBytes)
-    {
-        FreeBlock* block = head;
-        head = block->next;
-        --count;
-        // The next block of the class will be written soon, and its link read: fetch
-        // its lines now, so that a run of allocations (a file's objects, each filled
-        // right after it is made) does not wait on one cache miss after another.
-        if (head != nullptr) {
-            const auto* lines = reinterpret_cast<const char*>(head);
-            for (size_t at = 0; at < blockBytes; at += 64)
-                __builtin_prefetch(lines + at, 1);
-        }
-        return block;
-    }
-    // Moves the whole of `other` in front of this list.
-    void Splice(BlockList& other)
-    {
-        if (other.head == nullptr)
-            return;
-        FreeBlock* last = other.head;
-        while (last->next != nullptr)
-            last = last->next;
-        last->next = head;
-        head = other.head;
-        count += other.count;
-        other = BlockList();
-    }
-};
+FreeBlock* Pop(BlockList& list)
+{
+    FreeBlock* block = list.head;
+    list.head = block->next;
+    --list.count;
+    return block;
+}
+
+// Moves the whole of `other` in front of `list`.
+void Splice(BlockList& list, BlockList& other)
+{
+    if (other.head == nullptr)
+        return;
+    FreeBlock* last = other.head;
+    while (last->next != nullptr)
+        last = last->next;
+    last->next = list.head;
+    list.head = other.head;
+    list.count += other.count;
+    other = BlockList();
+}
 
 // [[maybe_unused]]: when the pool hands every block to the heap (the sanitizer builds)
-// nothing asks for a size class or the thread's lists.
-[[maybe_unused]] size_t ClassOf(size_t size) { return (std::max<size_t>(size, 1) - 1) / SmallObjectPool::kGranule; }
-size_t BlockBytes(size_t sizeClass) { return (sizeClass + 1) * SmallObjectPool::kGranule; }
+// nothing asks for a block's size.
+[[maybe_unused]] size_t BlockBytes(size_t sizeClass) { return (sizeClass + 1) * SmallObjectPool::kGranule; }
 
 // What all threads share: the chunks (kept for the life of the process, so that an
 // object freed during shutdown still finds its pool) and the blocks given back.
@@ -90,19 +76,19 @@ public:
         auto* chunk = static_cast<unsigned char*>(::operator new(blocks * blockBytes));
         m_chunks.push_back(chunk);
         for (size_t i = blocks; i-- > 0;)
-            list.Push(reinterpret_cast<FreeBlock*>(chunk + i * blockBytes));
+            Push(list, reinterpret_cast<FreeBlock*>(chunk + i * blockBytes));
     }
 
     void GiveBack(size_t sizeClass, BlockList& list) noexcept
     {
         const std::lock_guard lock(m_mutex);
-        m_spare[sizeClass].Splice(list);
+        Splice(m_spare[sizeClass], list);
     }
 
     void GiveBack(size_t sizeClass, FreeBlock* block) noexcept
     {
         const std::lock_guard lock(m_mutex);
-        m_spare[sizeClass].Push(block);
+        Push(m_spare[sizeClass], block);
     }
 
 private:
@@ -112,14 +98,20 @@ private:
 };
 
 // The calling thread's free lists; at the thread's end they go back to the shared pool.
+// While they live, SmallObjectPool::t_lists points at them for the inline pops and pushes.
 class ThreadLists {
 public:
-    ThreadLists() { t_state = State::Alive; }
+    ThreadLists()
+    {
+        t_state = State::Alive;
+        SmallObjectPool::t_lists = &m_lists;
+    }
     ~ThreadLists()
     {
+        SmallObjectPool::t_lists = nullptr;
         t_state = State::Gone;
         for (size_t c = 0; c < kClasses; ++c)
-            SharedPool::Instance().GiveBack(c, m_lists[c]);
+            SharedPool::Instance().GiveBack(c, m_lists.classes[c]);
     }
 
     // Gone once the thread's lists have been given back (objects freed by other
@@ -129,29 +121,29 @@ public:
 
     void* Take(size_t sizeClass)
     {
-        BlockList& list = m_lists[sizeClass];
+        BlockList& list = m_lists.classes[sizeClass];
         if (list.head == nullptr)
             SharedPool::Instance().Refill(sizeClass, list);
-        return list.Pop(BlockBytes(sizeClass));
+        return Pop(list);
     }
 
     void Put(size_t sizeClass, FreeBlock* block) noexcept
     {
-        BlockList& list = m_lists[sizeClass];
-        list.Push(block);
+        BlockList& list = m_lists.classes[sizeClass];
+        Push(list, block);
         if (list.count > kMostCached) {
             BlockList surplus;
             while (list.count > kMostCached / 2)
-                surplus.Push(list.Pop(0));
+                Push(surplus, Pop(list));
             SharedPool::Instance().GiveBack(sizeClass, surplus);
         }
     }
 
-    size_t Cached(size_t sizeClass) const { return m_lists[sizeClass].count; }
+    size_t Cached(size_t sizeClass) const { return m_lists.classes[sizeClass].count; }
 
 private:
     static thread_local State t_state;
-    std::array<BlockList, kClasses> m_lists{};
+    SmallObjectPool::FreeLists m_lists{};
 };
 
 thread_local ThreadLists::State ThreadLists::t_state = ThreadLists::State::NotYet;
@@ -164,15 +156,17 @@ thread_local ThreadLists::State ThreadLists::t_state = ThreadLists::State::NotYe
 
 }  // namespace
 
+constinit thread_local SmallObjectPool::FreeLists* SmallObjectPool::t_lists = nullptr;
+
 #ifdef PLATFORM_POOL_USES_HEAP
 
-void* SmallObjectPool::Allocate(size_t size) { return ::operator new(size); }
-void SmallObjectPool::Free(void* block, size_t size) noexcept { ::operator delete(block, size); }
+void* SmallObjectPool::AllocateOther(size_t size) { return ::operator new(size); }
+void SmallObjectPool::FreeOther(void* block, size_t size) noexcept { ::operator delete(block, size); }
 size_t SmallObjectPool::CachedOnThisThread(size_t) { return 0; }
 
 #else
 
-void* SmallObjectPool::Allocate(size_t size)
+void* SmallObjectPool::AllocateOther(size_t size)
 {
     if (size > kLargest)
         return ::operator new(size);
@@ -182,7 +176,7 @@ void* SmallObjectPool::Allocate(size_t size)
     return ThisThread().Take(sizeClass);
 }
 
-void SmallObjectPool::Free(void* block, size_t size) noexcept
+void SmallObjectPool::FreeOther(void* block, size_t size) noexcept
 {
     if (block == nullptr)
         return;

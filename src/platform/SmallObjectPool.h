@@ -39,12 +39,72 @@ public:
     static constexpr size_t kMostCached = 4096;
 
     // A block of at least `size` bytes, aligned for any object; throws std::bad_alloc.
-    static void* Allocate(size_t size);
+    static void* Allocate(size_t size)
+    {
+#ifndef PLATFORM_POOL_USES_HEAP
+        // Inline while the thread's list of the class has a block: a load makes its
+        // objects one after another, each right before it is filled.
+        if (size <= kLargest && t_lists != nullptr) {
+            FreeList& list = t_lists->classes[ClassOf(size)];
+            if (FreeBlock* block = list.head) {
+                list.head = block->next;
+                --list.count;
+                // The next block of the class will be written soon, and its link read:
+                // fetch its lines now, so that a run of allocations (a file's objects,
+                // each filled right after it is made) does not wait on one cache miss
+                // after another.
+                if (const auto* next = reinterpret_cast<const char*>(list.head)) {
+                    for (size_t at = 0; at < size; at += 64)
+                        __builtin_prefetch(next + at, 1);
+                }
+                return block;
+            }
+        }
+#endif
+        return AllocateOther(size);
+    }
     // Gives back a block of Allocate(size), with the same size.
-    static void Free(void* block, size_t size) noexcept;
+    static void Free(void* block, size_t size) noexcept
+    {
+#ifndef PLATFORM_POOL_USES_HEAP
+        if (block != nullptr && size <= kLargest && t_lists != nullptr) {
+            FreeList& list = t_lists->classes[ClassOf(size)];
+            if (list.count < kMostCached) {
+                auto* freed = static_cast<FreeBlock*>(block);
+                freed->next = list.head;
+                list.head = freed;
+                ++list.count;
+                return;
+            }
+        }
+#endif
+        FreeOther(block, size);
+    }
 
     // Blocks kept on the calling thread's free list of `size`'s class (for tests).
     static size_t CachedOnThisThread(size_t size);
+
+    // The implementation's: the free lists of a thread, one per size class, and the
+    // calling thread's lists while it has them (null before and after).
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    struct FreeList {
+        FreeBlock* head = nullptr;
+        size_t count = 0;
+    };
+    struct FreeLists {
+        FreeList classes[kLargest / kGranule];
+    };
+    static constinit thread_local FreeLists* t_lists;
+
+private:
+    static constexpr size_t ClassOf(size_t size) { return (size > 0 ? size - 1 : 0) / kGranule; }
+
+    // Everything but a pop from or a push onto a list that is there: a list to fill
+    // or to give back, the heap's sizes, a thread whose lists are gone.
+    static void* AllocateOther(size_t size);
+    static void FreeOther(void* block, size_t size) noexcept;
 };
 
 // Derive a class from this to make and free its objects from the pool (the size

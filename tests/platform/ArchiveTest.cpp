@@ -299,6 +299,29 @@ TEST_F(ArchiveTest, WrongDirectionThrows)
     CArchive storing = CArchive::ForStoring();
     int32_t v = 0;
     EXPECT_THROW(storing >> v, CArchiveException);
+
+    // With bytes written every kind of read is still refused as a wrong direction.
+    storing << int32_t{4} << int32_t{5} << int32_t{6} << int32_t{7};
+    storing.WriteAnsiString("text");
+    const auto cause = [&storing](auto read) {
+        try {
+            read(storing);
+        } catch (const CArchiveException& e) {
+            return e.GetCause();
+        }
+        return CArchiveException::Cause::TooLong;  // not thrown: no cause of a refused read
+    };
+    int16_t small = 0;
+    bool flag = false;
+    char bytes[4];
+    EXPECT_EQ(cause([&](CArchive& ar) { ar >> v; }), CArchiveException::Cause::WrongMode);
+    EXPECT_EQ(cause([&](CArchive& ar) { ar >> small; }), CArchiveException::Cause::WrongMode);
+    EXPECT_EQ(cause([&](CArchive& ar) { ar >> flag; }), CArchiveException::Cause::WrongMode);
+    EXPECT_EQ(cause([&](CArchive& ar) { ar.ReadBytes(bytes, sizeof bytes); }), CArchiveException::Cause::WrongMode);
+    EXPECT_EQ(cause([](CArchive& ar) { ar.ReadView(4); }), CArchiveException::Cause::WrongMode);
+    EXPECT_EQ(cause([](CArchive& ar) { ar.ReadSome(4); }), CArchiveException::Cause::WrongMode);
+    EXPECT_EQ(cause([](CArchive& ar) { ar.ReadAnsiView(); }), CArchiveException::Cause::WrongMode);
+    EXPECT_EQ(storing.Size(), 22u) << "the refused reads took nothing";
 }
 
 TEST_F(ArchiveTest, StringTooLongForItsCountIsRefusedWithoutWriting)

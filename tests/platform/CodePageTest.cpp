@@ -65,6 +65,24 @@ TEST_F(CodePageTest, AnsiCodePageCanBeChangedAndRestored)
     EXPECT_EQ(WideToAnsiString(L"中"), "\xD6\xD0");
 }
 
+// Whether ASCII bytes widen byte for byte follows the code page as it is set, and
+// stays with the old one when a code page is refused.
+TEST_F(CodePageTest, AsciiWideningFollowsTheCodePage)
+{
+    const struct {
+        int codePage;
+        bool widens;
+    } rows[] = {{CP_GBK, true}, {CP_BIG5, true}, {1252, true}, {CP_UTF8, false}, {CP_GBK, true}, {CP_UTF8, false}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(SetAnsiCodePage(row.codePage));
+        EXPECT_EQ(AnsiWidensAsciiBytes(), row.widens) << row.codePage;
+        wchar_t wide[2] = {};
+        EXPECT_EQ(AnsiAsciiToWide("ab", wide), row.widens) << row.codePage;
+    }
+    EXPECT_FALSE(SetAnsiCodePage(12345));
+    EXPECT_FALSE(AnsiWidensAsciiBytes()) << "still UTF-8";
+}
+
 TEST_F(CodePageTest, UnknownCodePageIsRejectedAndTheOldOneKept)
 {
     EXPECT_FALSE(SetAnsiCodePage(12345));

@@ -48,7 +48,7 @@ protected:
     }
     void LoadAreaHead(platform::CArchive& ar)
     {
-        ar >> m_x >> m_y >> m_width >> m_height >> m_backgroundColor >> m_imageEnabled >> m_imageStyle;
+        CRecordCodec::ReadFields(ar, m_x, m_y, m_width, m_height, m_backgroundColor, m_imageEnabled, m_imageStyle);
         CRecordCodec::ReadShortText(ar, m_imageName);
     }
 

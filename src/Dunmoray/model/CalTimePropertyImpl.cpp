@@ -64,10 +64,10 @@ void CCalTimePropertyImpl::Store(CArchive& ar) const
 void CCalTimePropertyImpl::Load(CArchive& ar)
 {
     CRecordCodec::ReadLongText(ar, m_name);
-    ar >> m_bkColor >> m_bkImageEnabled >> m_transparent;
+    CRecordCodec::ReadFields(ar, m_bkColor, m_bkImageEnabled, m_transparent);
     CRecordCodec::ReadLongText(ar, m_bkImage);
     CRecordCodec::ReadTime(ar, m_arrival);
     CRecordCodec::ReadLongText(ar, m_showText);
-    ar >> m_singleLine >> m_showDay >> m_showHour >> m_showMinute >> m_showSecond >> m_extraUnit >> m_textColor;
+    CRecordCodec::ReadFields(ar, m_singleLine, m_showDay, m_showHour, m_showMinute, m_showSecond, m_extraUnit, m_textColor);
     CRecordCodec::ReadFont(ar, m_font);
 }

@@ -144,35 +144,33 @@ void CDateTimePropertyImpl::Store(CArchive& ar) const
 bool CDateTimePropertyImpl::Load(CArchive& ar)
 {
     CRecordCodec::ReadShortText(ar, m_name);
-    ar >> m_bkColor >> m_bkImageEnabled;
+    CRecordCodec::ReadFields(ar, m_bkColor, m_bkImageEnabled);
     CRecordCodec::ReadShortText(ar, m_bkImage);
-    ar >> m_imageStyle >> m_bkTransparent >> m_showMode >> m_timeDifference >> m_timeDirection;
+    CRecordCodec::ReadFields(ar, m_imageStyle, m_bkTransparent, m_showMode, m_timeDifference, m_timeDirection);
 
     ClockAnalogPart& a = m_analog;
     CRecordCodec::ReadShortText(ar, a.label);
     if (!CRecordCodec::ReadCountedFont(ar, a.labelFont))
         return false;
-    ar >> a.labelColor >> a.hourScaleColor >> a.hourScaleWidth >> a.hourScaleHeight >> a.hourScaleStyle;
+    CRecordCodec::ReadFields(ar, a.labelColor, a.hourScaleColor, a.hourScaleWidth, a.hourScaleHeight, a.hourScaleStyle);
     if (!CRecordCodec::ReadCountedFont(ar, a.hourScaleFont))
         return false;
-    ar >> a.dialShape >> a.minuteScaleColor >> a.minuteScaleWidth >> a.minuteScaleHeight >> a.minuteScaleStyle >>
-        a.hourHandColor >> a.minuteHandColor >> a.secondHandColor;
-    ar >> a.showSolarDate >> a.showLunarDate;
+    CRecordCodec::ReadFields(ar, a.dialShape, a.minuteScaleColor, a.minuteScaleWidth, a.minuteScaleHeight,
+                             a.minuteScaleStyle, a.hourHandColor, a.minuteHandColor, a.secondHandColor,
+                             a.showSolarDate, a.showLunarDate);
     if (!CRecordCodec::ReadCountedFont(ar, a.dateFont))
         return false;
-    ar >> a.showWeek >> a.dateColor;
+    CRecordCodec::ReadFields(ar, a.showWeek, a.dateColor);
     if (!CRecordCodec::ReadCountedFont(ar, a.weekFont))
         return false;
     ar >> a.weekColor;
 
     ClockFormatPart& f = m_format;
     CRecordCodec::ReadShortText(ar, f.text);
-    ar >> f.hourStyle >> f.yearStyle >> f.rowStyle;
-    for (size_t i = 0; i < f.shown.size(); ++i) {
-        bool shown = false;
-        ar >> shown;
-        f.shown[i] = shown;
-    }
+    CRecordCodec::ReadFields(ar, f.hourStyle, f.yearStyle, f.rowStyle);
+    const std::string_view shown = ar.ReadView(f.shown.size());  // a flag per byte
+    for (size_t i = 0; i < f.shown.size(); ++i)
+        f.shown[i] = shown[i] != 0;
     if (!CRecordCodec::ReadCountedFont(ar, f.font))
         return false;
     ar >> f.color;

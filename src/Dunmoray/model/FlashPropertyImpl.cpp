@@ -13,7 +13,7 @@ bool CFlashPropertyImpl::Serialize(CArchive& ar)
         ar << m_endMode << m_endInfo;
         StoreNameAndPath(ar);
     } else {
-        ar >> m_endMode >> m_endInfo;
+        CRecordCodec::ReadFields(ar, m_endMode, m_endInfo);
         LoadNameAndPath(ar);
     }
     return true;

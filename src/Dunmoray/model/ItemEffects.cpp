@@ -1,6 +1,7 @@
 #include "Dunmoray/model/ItemEffects.h"
 
 #include "Dunmoray/model/PropertyDefaults.h"
+#include "Dunmoray/model/RecordCodec.h"
 #include "platform/Archive.h"
 
 void ItemEffects::ReadDefaults(const CPropertyDefaults& defaults)
@@ -26,5 +27,5 @@ void ItemEffects::Write(platform::CArchive& ar) const
 
 void ItemEffects::Read(platform::CArchive& ar)
 {
-    ar >> inEffect >> inTime >> stayTime >> outEnabled >> outEffect >> outTime;
+    CRecordCodec::ReadFields(ar, inEffect, inTime, stayTime, outEnabled, outEffect, outTime);
 }

@@ -52,7 +52,7 @@ void CLineTXTPropertyImpl::Store(CArchive& ar) const
 bool CLineTXTPropertyImpl::Load(CArchive& ar)
 {
     LoadNameAndPath(ar);
-    ar >> m_align >> m_speed;
+    CRecordCodec::ReadFields(ar, m_align, m_speed);
 
     // Without a listener every field is read.
     const std::optional<SolutionFileVersion> version = CPropertyListener::GetFileVersion();
@@ -60,20 +60,19 @@ bool CLineTXTPropertyImpl::Load(CArchive& ar)
     const bool hasEffects = !version || version->major > 1 || version->minor > 1;
 
     if (hasEndRule) {
-        ar >> m_endMode >> m_endInfo;
+        CRecordCodec::ReadFields(ar, m_endMode, m_endInfo);
     } else {
         m_endMode = 0;
         m_endInfo = 1;
     }
     if (!CRecordCodec::ReadCountedFont(ar, m_font))
         return false;
-    ar >> m_textColor >> m_bkColor >> m_bkTransparent;
+    CRecordCodec::ReadFields(ar, m_textColor, m_bkColor, m_bkTransparent);
     if (hasEffects) {
         int32_t style = 0;
-        ar >> style;
+        CRecordCodec::ReadFields(ar, style, m_effects.inEffect, m_effects.inTime, m_effects.stayTime,
+                                 m_effects.outEffect, m_effects.outTime, m_effects.outEnabled);
         m_playStyle = style != 0 ? 1 : 0;
-        ar >> m_effects.inEffect >> m_effects.inTime >> m_effects.stayTime >> m_effects.outEffect >>
-            m_effects.outTime >> m_effects.outEnabled;
     } else {
         m_playStyle = 0;
     }

@@ -21,7 +21,7 @@ bool CMediaPropertyImpl::Serialize(CArchive& ar)
         return true;
     }
     LoadNameAndPath(ar);
-    ar >> m_endMode >> m_endInfo >> m_inEffect >> m_inTime;
+    CRecordCodec::ReadFields(ar, m_endMode, m_endInfo, m_inEffect, m_inTime);
     const std::optional<SolutionFileVersion> version = CPropertyListener::GetFileVersion();
     if (!version)
         return true;

@@ -63,15 +63,15 @@ void COfficePropertyImpl::Store(CArchive& ar) const
 void COfficePropertyImpl::Load(CArchive& ar)
 {
     LoadNameAndPath(ar);
-    ar >> m_endMode >> m_endInfo;
+    CRecordCodec::ReadFields(ar, m_endMode, m_endInfo);
     m_effects.Read(ar);
-    ar >> m_bkColor >> m_useFontColor >> m_fontColor >> m_bkTransparent >> m_secondFlag >> m_documentType;
+    CRecordCodec::ReadFields(ar, m_bkColor, m_useFontColor, m_fontColor, m_bkTransparent, m_secondFlag, m_documentType);
     CRecordCodec::ReadShortText(ar, m_spareText);
 
     const std::optional<SolutionFileVersion> version = CPropertyListener::GetFileVersion();
     if (!version || !version->AtLeast(1, 4, 0))
         return;
-    ar >> m_sheet.value1 >> m_sheet.flag1;
+    CRecordCodec::ReadFields(ar, m_sheet.value1, m_sheet.flag1);
     CRecordCodec::ReadFont(ar, m_sheet.font);
-    ar >> m_sheet.value2 >> m_sheet.value3 >> m_sheet.flag2 >> m_sheet.value4 >> m_sheet.value5;
+    CRecordCodec::ReadFields(ar, m_sheet.value2, m_sheet.value3, m_sheet.flag2, m_sheet.value4, m_sheet.value5);
 }

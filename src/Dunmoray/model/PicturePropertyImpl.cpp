@@ -23,9 +23,9 @@ bool CPicturePropertyImpl::Serialize(CArchive& ar)
         ar >> m_endMode;
         m_endInfo = 1;
     } else {
-        ar >> m_endMode >> m_endInfo;
+        CRecordCodec::ReadFields(ar, m_endMode, m_endInfo);
     }
     m_effects.Read(ar);
-    ar >> m_bkColor >> m_bkTransparent;
+    CRecordCodec::ReadFields(ar, m_bkColor, m_bkTransparent);
     return true;
 }

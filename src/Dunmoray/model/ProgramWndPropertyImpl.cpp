@@ -68,7 +68,7 @@ void CProgramWndPropertyImpl::Store(CArchive& ar) const
 void CProgramWndPropertyImpl::Load(CArchive& ar)
 {
     LoadAreaHead(ar);
-    ar >> m_borderWidth >> m_borderColor >> m_borderStyle;
+    CRecordCodec::ReadFields(ar, m_borderWidth, m_borderColor, m_borderStyle);
     CRecordCodec::ReadShortText(ar, m_name);
-    ar >> m_transparency >> m_locked;
+    CRecordCodec::ReadFields(ar, m_transparency, m_locked);
 }

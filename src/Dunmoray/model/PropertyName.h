@@ -38,6 +38,18 @@ public:
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
 
+    // Sets a name of `size` characters, at most kInline, that `write` puts into the
+    // inline storage: write(out) may fill all kInline + 1 characters of `out`, the
+    // terminator is set after it. For a reader that widens short texts in bulk.
+    template <typename Write>
+    void AssignInline(size_t size, Write&& write)
+    {
+        write(m_inline.data());
+        m_inline[size] = L'\0';
+        m_heap.reset();
+        m_size = static_cast<uint32_t>(size);
+    }
+
     friend bool operator==(const CPropertyName& a, std::wstring_view b) { return a.View() == b; }
 
 private:

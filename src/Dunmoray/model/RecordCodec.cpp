@@ -4,12 +4,17 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
 #include <limits>
 #include <optional>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using platform::CArchive;
 using platform::CArchiveException;
@@ -24,23 +29,113 @@ void AnsiBytesToField(std::string_view bytes, std::wstring& field)
     platform::AnsiToWideInto(end == std::string_view::npos ? bytes : bytes.substr(0, end), field);
 }
 
-// A name is widened on the stack when it is short ASCII, and converted through one
-// buffer per thread, kept from text to text, otherwise; then copied into the name:
-// no heap block per name read.
-void AnsiBytesToName(std::string_view bytes, CPropertyName& field)
+// The first 16 bytes of a text (fewer when it is shorter, zeros after them) as two
+// little-endian words, taken where they lie without reading past their end.
+struct SixteenBytes {
+    uint64_t low = 0;
+    uint64_t high = 0;
+};
+
+uint64_t Load8(const unsigned char* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+uint64_t Load4(const unsigned char* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+SixteenBytes FirstSixteen(std::string_view text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    SixteenBytes b;
+    if (n >= 16) {
+        b.low = Load8(p);
+        b.high = Load8(p + 8);
+    } else if (n > 8) {
+        // The last eight bytes overlap the first; their top n - 8 are bytes 8 to n - 1.
+        b.low = Load8(p);
+        b.high = Load8(p + n - 8) >> (8 * (16 - n));
+    } else if (n == 8) {
+        b.low = Load8(p);
+    } else if (n >= 4) {
+        b.low = Load4(p) | Load4(p + n - 4) << (8 * (n - 4));
+    } else if (n > 0) {
+        b.low = uint64_t{p[0]} | uint64_t{p[n / 2]} << (8 * (n / 2)) | uint64_t{p[n - 1]} << (8 * (n - 1));
+    }
+    return b;
+}
+
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// The index of the first zero byte of `word` (8 when there is none).
+size_t FirstZeroByte(uint64_t word)
+{
+    const uint64_t zeros = (word - kOnes) & ~word & kHighBits;  // exact up to the first zero
+    return zeros == 0 ? 8 : static_cast<size_t>(std::countr_zero(zeros)) / 8;
+}
+
+// The bytes of `word` below byte `count` (all for 8 or more).
+uint64_t BytesBelow(uint64_t word, size_t count) { return count >= 8 ? word : word & ((uint64_t{1} << (8 * count)) - 1); }
+
+// The sixteen bytes as sixteen characters of the same codes.
+void WidenSixteen(const SixteenBytes& b, wchar_t* out)
+{
+#if defined(__SSE2__)
+    if constexpr (sizeof(wchar_t) == 4) {
+        const __m128i bytes = _mm_set_epi64x(static_cast<long long>(b.high), static_cast<long long>(b.low));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i low16 = _mm_unpacklo_epi8(bytes, zero);
+        const __m128i high16 = _mm_unpackhi_epi8(bytes, zero);
+        auto* o = reinterpret_cast<__m128i*>(out);
+        _mm_storeu_si128(o, _mm_unpacklo_epi16(low16, zero));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(low16, zero));
+        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(high16, zero));
+        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(high16, zero));
+        return;
+    }
+#endif
+    for (size_t i = 0; i < 8; ++i) {
+        out[i] = static_cast<wchar_t>((b.low >> (8 * i)) & 0xFF);
+        out[8 + i] = static_cast<wchar_t>((b.high >> (8 * i)) & 0xFF);
+    }
+}
+
+// A name that is not short ASCII: converted through one buffer per thread, kept from
+// text to text, and then copied into the name (no heap block per name read).
+[[gnu::noinline]] void ConvertedBytesToName(std::string_view bytes, CPropertyName& field)
 {
     const size_t end = bytes.find('\0');
-    const std::string_view text = end == std::string_view::npos ? bytes : bytes.substr(0, end);
-    if (text.size() <= CPropertyName::kInline) {
-        wchar_t wide[CPropertyName::kInline];
-        if (platform::AnsiAsciiToWide(text, wide)) {
-            field = std::wstring_view(wide, text.size());
+    thread_local std::wstring t_converted;
+    platform::AnsiToWideInto(end == std::string_view::npos ? bytes : bytes.substr(0, end), t_converted);
+    field = t_converted;
+}
+
+// A name of at most CPropertyName::kInline ASCII characters before its NUL (most
+// names) is widened straight into the name, a word at a time.
+void AnsiBytesToName(std::string_view bytes, CPropertyName& field)
+{
+    static_assert(CPropertyName::kInline == 15, "the inline storage takes the sixteen bytes' characters");
+    if (platform::AnsiWidensAsciiBytes()) {
+        const SixteenBytes b = FirstSixteen(bytes);
+        const size_t lowEnd = FirstZeroByte(b.low);
+        const size_t size = lowEnd < 8 ? lowEnd : 8 + FirstZeroByte(b.high);
+        const uint64_t highBits = (BytesBelow(b.low, size) | BytesBelow(b.high, size > 8 ? size - 8 : 0)) & kHighBits;
+        // No NUL in the first sixteen bytes means a longer name (or a text of exactly
+        // sixteen), which is not kept inline.
+        if (size <= CPropertyName::kInline && highBits == 0) {
+            field.AssignInline(size, [&b](wchar_t* out) { WidenSixteen(b, out); });
             return;
         }
     }
-    thread_local std::wstring t_converted;
-    platform::AnsiToWideInto(text, t_converted);
-    field = t_converted;
+    ConvertedBytesToName(bytes, field);
 }
 
 // A long text's bytes in place; none when its count is not above 0.
@@ -58,19 +153,9 @@ std::optional<std::string_view> LongTextBytes(CArchive& ar)
 
 void CRecordCodec::WriteShortText(CArchive& ar, std::wstring_view text) { ar.WriteString(text); }
 
-void CRecordCodec::ReadShortText(CArchive& ar, std::wstring& field)
-{
-    const std::string_view bytes = ar.ReadAnsiView();
-    if (!bytes.empty())
-        AnsiBytesToField(bytes, field);
-}
+void CRecordCodec::BytesToText(std::string_view bytes, std::wstring& field) { AnsiBytesToField(bytes, field); }
 
-void CRecordCodec::ReadShortText(CArchive& ar, CPropertyName& field)
-{
-    const std::string_view bytes = ar.ReadAnsiView();
-    if (!bytes.empty())
-        AnsiBytesToName(bytes, field);
-}
+void CRecordCodec::BytesToText(std::string_view bytes, CPropertyName& field) { AnsiBytesToName(bytes, field); }
 
 void CRecordCodec::WriteLongText(CArchive& ar, std::wstring_view text)
 {
@@ -102,19 +187,8 @@ void CRecordCodec::WriteFont(CArchive& ar, const LOGFONTW& font)
         ar << static_cast<uint16_t>(unit);
 }
 
-void CRecordCodec::ReadFont(CArchive& ar, LOGFONTW& font)
+void CRecordCodec::ReadFontFieldByField(CArchive& ar, LOGFONTW& font)
 {
-    // One read of the whole record (five 32-bit values, eight bytes, 32 UTF-16
-    // units): a file holds a font for every item. On a little-endian machine the
-    // record's bytes are the structure's own.
-    RequireFits(ar, 1, LOGFONTW_RECORD_SIZE);
-    if constexpr (std::endian::native == std::endian::little) {
-        static_assert(std::is_trivially_copyable_v<LOGFONTW> && sizeof(LOGFONTW) == LOGFONTW_RECORD_SIZE &&
-                      offsetof(LOGFONTW, lfItalic) == 20 && offsetof(LOGFONTW, lfFaceName) == 28);
-        // Taken where it lies, so a failed read leaves the font as it was.
-        std::memcpy(&font, ar.ReadView(sizeof font).data(), sizeof font);
-        return;
-    }
     unsigned char record[LOGFONTW_RECORD_SIZE];
     ar.ReadBytes(record, sizeof record);
     const auto i32 = [&record](size_t at) {
@@ -147,16 +221,6 @@ void CRecordCodec::WriteCountedFont(CArchive& ar, const LOGFONTW& font)
     WriteFont(ar, font);
 }
 
-bool CRecordCodec::ReadCountedFont(CArchive& ar, LOGFONTW& font)
-{
-    int32_t count = 0;
-    ar >> count;
-    if (count != LOGFONTW_RECORD_SIZE)
-        return false;
-    ReadFont(ar, font);
-    return true;
-}
-
 void CRecordCodec::WriteTime(CArchive& ar, const SYSTEMTIME& time)
 {
     ar << time.wYear << time.wMonth << time.wDayOfWeek << time.wDay << time.wHour << time.wMinute << time.wSecond
@@ -167,15 +231,12 @@ void CRecordCodec::ReadTime(CArchive& ar, SYSTEMTIME& time)
 {
     RequireFits(ar, 1, sizeof(SYSTEMTIME));
     SYSTEMTIME read;
-    ar >> read.wYear >> read.wMonth >> read.wDayOfWeek >> read.wDay >> read.wHour >> read.wMinute >> read.wSecond >>
-        read.wMilliseconds;
+    ReadFields(ar, read.wYear, read.wMonth, read.wDayOfWeek, read.wDay, read.wHour, read.wMinute, read.wSecond,
+               read.wMilliseconds);
     time = read;
 }
 
-void CRecordCodec::RequireFits(const CArchive& ar, uint64_t count, uint64_t bytesEach)
+void CRecordCodec::ThrowDoesNotFit()
 {
-    // A product instead of a division: asked for every font and count of a file.
-    uint64_t bytes = 0;
-    if (__builtin_mul_overflow(count, bytesEach, &bytes) || bytes > ar.Remaining())
-        throw CArchiveException(CArchiveException::Cause::EndOfFile, "a stored count does not fit the file");
+    throw CArchiveException(CArchiveException::Cause::EndOfFile, "a stored count does not fit the file");
 }

@@ -20,9 +20,9 @@ bool CTextPropertyImpl::Serialize(CArchive& ar)
         CRecordCodec::WriteShortText(ar, m_bkImage);
     } else {
         LoadNameAndPath(ar);
-        ar >> m_textOption >> m_endMode >> m_endInfo;
+        CRecordCodec::ReadFields(ar, m_textOption, m_endMode, m_endInfo);
         m_effects.Read(ar);
-        ar >> m_bkColor >> m_bkTransparent >> m_bkImageEnabled;
+        CRecordCodec::ReadFields(ar, m_bkColor, m_bkTransparent, m_bkImageEnabled);
         CRecordCodec::ReadShortText(ar, m_bkImage);
     }
     return true;

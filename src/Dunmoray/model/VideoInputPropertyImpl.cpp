@@ -122,7 +122,7 @@ void CVideoInputPropertyImpl::Store(CArchive& ar) const
 bool CVideoInputPropertyImpl::Load(CArchive& ar)
 {
     CRecordCodec::ReadShortText(ar, m_name);
-    ar >> m_endMode >> m_endInfo;
+    CRecordCodec::ReadFields(ar, m_endMode, m_endInfo);
     CRecordCodec::ReadShortText(ar, m_deviceName);
     CRecordCodec::ReadShortText(ar, m_inputTypeName);
     ar >> m_channel;
@@ -132,20 +132,17 @@ bool CVideoInputPropertyImpl::Load(CArchive& ar)
         return true;
     ar >> m_valueN;
     CRecordCodec::ReadShortText(ar, m_inputName);
-    ar >> m_valueA >> m_valueB >> m_valueC;
     uint16_t pairs = 0;
-    ar >> pairs;
+    CRecordCodec::ReadFields(ar, m_valueA, m_valueB, m_valueC, pairs);
     CRecordCodec::RequireFits(ar, pairs, kRoutingPairBytes);
     for (uint16_t i = 0; i < pairs; ++i) {
         RoutingPair pair;
-        ar >> pair.first >> pair.second;
+        CRecordCodec::ReadFields(ar, pair.first, pair.second);
         m_routing.push_back(pair);
     }
-    ar >> m_valueD;
-    for (int& value : m_valuesEtoM)
-        ar >> value;
     uint16_t length = 0;
-    ar >> length;
+    std::array<int, 9>& v = m_valuesEtoM;
+    CRecordCodec::ReadFields(ar, m_valueD, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], length);
     if (length > kFormatBlockSize)
         return false;
     // The bytes after those stored keep what they held.

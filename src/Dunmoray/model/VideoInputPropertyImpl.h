@@ -10,6 +10,7 @@
 // their block is all zero and takes no memory (a solution holds thousands of them).
 
 #include "Dunmoray/model/EndRuleItemImpl.h"
+#include "Dunmoray/model/PropertyName.h"
 #include "common/property/IVideoInputProperty.h"
 
 #include <array>
@@ -91,7 +92,9 @@ private:
 
     std::wstring m_deviceName;
     std::wstring m_inputName;
-    std::wstring m_inputTypeName = L"Video Tuner In";
+    // Short (the ports' names): kept in the object, so that an item made by a load
+    // takes no heap block for it.
+    CPropertyName m_inputTypeName{std::wstring_view(L"Video Tuner In")};
     int16_t m_channel = 1;
     int m_valueA = -1;
     int m_valueB = -1;

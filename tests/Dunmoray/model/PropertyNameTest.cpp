@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using platform::CArchive;
 
@@ -54,6 +55,12 @@ TEST(PropertyName, RecordsReadNamesAsOtherTexts)
         {"cut at a NUL", std::string("Left\0Right", 10), L"Left"},
         {"NUL first: empty", std::string("\0x", 2), L""},
         {"nothing stored: kept", "", L"Built"},
+        // Short names that are not plain ASCII, or whose bytes go on past a NUL.
+        {"short GBK text", "\xCE\xC4\xB1\xBE", L"\u6587\u672C"},
+        {"ASCII before a NUL, GBK after it", std::string("Ab\0\xCE\xC4", 5), L"Ab"},
+        {"long bytes cut short by a NUL", std::string("Short\0", 6) + std::string(40, 'x'), L"Short"},
+        {"a NUL just past the inline length", std::string("1234567890123456\0x", 18), L"1234567890123456"},
+        {"ASCII with one byte above 0x7F", "Item \xB1\xBE", L"Item \u672C"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -73,5 +80,48 @@ TEST(PropertyName, RecordsReadNamesAsOtherTexts)
         CArchive longRecord = CArchive::ForLoading(longText.Str());
         CRecordCodec::ReadLongText(longRecord, name);
         EXPECT_STREQ(name.c_str(), row.expected);
+    }
+}
+
+TEST(PropertyName, ShortTextsOfEveryLengthReadAsOtherTexts)
+{
+    // Every length around the inline one, plain, with a byte above 0x7F at either end,
+    // and cut by a NUL at each place; the text is the record's last bytes, so that a
+    // read past them is caught under the address sanitizer. A name must read as the
+    // same bytes read into a text field.
+    std::vector<std::string> texts;
+    for (size_t length = 1; length <= 20; ++length) {
+        std::string plain;
+        for (size_t i = 0; i < length; ++i)
+            plain.push_back(static_cast<char>('A' + i));
+        texts.push_back(plain);
+        std::string high = plain;
+        high.back() = '\xB1';
+        texts.push_back(high);
+        high = plain;
+        high.front() = '\xCE';
+        texts.push_back(high);
+        for (size_t nul = 0; nul < length; ++nul) {
+            std::string cut = plain;
+            cut[nul] = '\0';
+            texts.push_back(cut);
+            if (nul + 1 < length) {
+                cut[nul + 1] = '\xB1';  // a byte above 0x7F after the NUL counts for nothing
+                texts.push_back(cut);
+            }
+        }
+    }
+    for (const std::string& stored : texts) {
+        SCOPED_TRACE(::testing::PrintToString(stored));
+        ByteBuilder b;
+        b.Text(stored);
+        CArchive nameRecord = CArchive::ForLoading(b.Str());
+        CPropertyName name(std::wstring_view(L"Built"));
+        CRecordCodec::ReadShortText(nameRecord, name);
+        CArchive textRecord = CArchive::ForLoading(b.Str());
+        std::wstring text = L"Built";
+        CRecordCodec::ReadShortText(textRecord, text);
+        EXPECT_EQ(name.View(), text);
+        EXPECT_EQ(name.c_str()[name.size()], L'\0');
     }
 }

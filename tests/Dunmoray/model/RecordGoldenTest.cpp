@@ -126,10 +126,10 @@ ByteBuilder LineRecord(bool endRule, bool effects, int32_t playStyle = 1, int32_
     return b;
 }
 
-ByteBuilder VideoRecord(bool capture, uint16_t formatLength = 1000)
+ByteBuilder VideoRecord(bool capture, uint16_t formatLength = 1000, const char* inputType = "Composite")
 {
     ByteBuilder b;
-    b.Text("V").I32(1).I32(100).Text("Cam").Text("Composite").I16(5);
+    b.Text("V").I32(1).I32(100).Text("Cam").Text(inputType).I16(5);
     if (capture) {
         b.I32(1).Text("Line In").I32(2).I32(3).I32(4).U16(1).I32(10).I32(11).I16(7);
         for (int v = 20; v <= 28; ++v)
@@ -576,6 +576,31 @@ TEST(RecordGolden, EveryKindReadsItsTableAndWritesItBack)
     }
 }
 
+TEST(RecordGolden, EveryRecordCutShortFails)
+{
+    // Each golden record cut at every length before its end: the read throws or
+    // answers false, never succeeds on part of a record.
+    ModelTestEnvironment environment;
+    for (const GoldenCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        if (c.version)
+            environment.InstallListener(*c.version);
+        else
+            environment.RemoveListener();
+        for (size_t length = 0; length < c.bytes.size(); ++length) {
+            std::unique_ptr<IProperty> object = c.make();
+            CArchive ar = CArchive::ForLoading(c.bytes.substr(0, length));
+            bool result = true;
+            try {
+                result = object->Serialize(ar);
+            } catch (const platform::CArchiveException&) {
+                result = false;
+            }
+            EXPECT_FALSE(result) << "cut at " << length << " of " << c.bytes.size();
+        }
+    }
+}
+
 TEST(RecordGolden, ScreenKeepsTheSecondBorderColour)
 {
     ModelTestEnvironment environment;
@@ -604,6 +629,18 @@ TEST(RecordGolden, EmptyStoredTextsKeepTheConstructedValues)
     countdown.SetShowText(L"Kept");
     ReadAll(countdown, CountdownRecord("").Str());
     EXPECT_STREQ(countdown.GetShowText(), L"Kept");
+
+    // The video input's port: kept when none is stored, any length read and copied.
+    CVideoInputPropertyImpl video;
+    ReadAll(video, VideoRecord(true, 1000, "").Str());
+    EXPECT_STREQ(video.GetInputTypeName(), L"Video Tuner In");
+    ReadAll(video, VideoRecord(true, 1000, "Composite input on the second card").Str());
+    const CVideoInputPropertyImpl copy(video);
+    EXPECT_STREQ(copy.GetInputTypeName(), L"Composite input on the second card");
+    video.SetInputTypeName(nullptr);
+    EXPECT_STREQ(video.GetInputTypeName(), L"Composite input on the second card") << "a null port changes nothing";
+    video.SetInputTypeName(L"Video SVideo In");
+    EXPECT_STREQ(video.GetInputTypeName(), L"Video SVideo In");
 }
 
 TEST(RecordGolden, ProgrammeWithNoStoredPeriodsKeepsItsOwn)
