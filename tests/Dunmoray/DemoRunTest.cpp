@@ -4,6 +4,8 @@
 // copied, the rest linked, the user settings its own), so the run leaves the staged
 // folder as it was.
 
+#include "support/StagedProgramFolder.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QProcess>
@@ -21,17 +23,7 @@ namespace {
 
 fs::path MakeProgramFolder(const fs::path& stage, const fs::path& folder)
 {
-    fs::create_directories(folder);
-    for (const fs::directory_entry& entry : fs::directory_iterator(stage)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "temp")
-            continue;
-        if (name == "Startup" || name == "Container" || name == "Restart" || name == "userdata")
-            fs::copy(entry.path(), folder / name, fs::copy_options::recursive);
-        else
-            fs::create_symlink(entry.path(), folder / name);
-    }
-    return folder;
+    return staged_test::MakeProgramFolder(stage, folder, {"Startup", "Container", "Restart", "userdata"});
 }
 
 // The number of different colours in a grid of samples.

@@ -1,4 +1,5 @@
 #include "support/StagedControllerRun.h"
+#include "support/StagedProgramFolder.h"
 
 #include "common/ControllerPipeClient.h"
 #include "common/HalvernIds.h"
@@ -50,18 +51,8 @@ StagedControllerRun::~StagedControllerRun()
 fs::path StagedControllerRun::CopyProgramFolder() const
 {
     const fs::path stage = fs::path(LEDSUITE_STAGE_DIR) / "controller";
-    const fs::path copy = m_folder / "controller";
-    fs::create_directories(copy);
-    for (const fs::directory_entry& entry : fs::directory_iterator(stage)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "temp")
-            continue;
-        if (name == "Dravenholt" || name == "Container" || name == "userdata" || name == "Mouleconfig")
-            fs::copy(entry.path(), copy / name, fs::copy_options::recursive);
-        else
-            fs::create_symlink(entry.path(), copy / name);
-    }
-    return copy;
+    return staged_test::MakeProgramFolder(stage, m_folder / "controller",
+                                          {"Dravenholt", "Container", "userdata", "Mouleconfig"});
 }
 
 pid_t StagedControllerRun::Spawn(const fs::path& launcher, const std::vector<std::string>& extra, const fs::path& log)

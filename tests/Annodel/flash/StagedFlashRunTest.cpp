@@ -9,6 +9,7 @@
 #include "Dunmoray/model/ScreenPropertyImpl.h"
 #include "Dunmoray/model/SolutionContent.h"
 #include "Dunmoray/model/SolutionFile.h"
+#include "support/StagedProgramFolder.h"
 #include "support/SwfWriter.h"
 
 #include <QCoreApplication>
@@ -27,17 +28,7 @@ namespace {
 
 fs::path MakeProgramFolder(const fs::path& stage, const fs::path& folder)
 {
-    fs::create_directories(folder);
-    for (const fs::directory_entry& entry : fs::directory_iterator(stage)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "temp")
-            continue;
-        if (name == "Startup" || name == "Container" || name == "Restart" || name == "userdata")
-            fs::copy(entry.path(), folder / name, fs::copy_options::recursive);
-        else
-            fs::create_symlink(entry.path(), folder / name);
-    }
-    return folder;
+    return staged_test::MakeProgramFolder(stage, folder, {"Startup", "Container", "Restart", "userdata"});
 }
 
 TEST(StagedFlashRun, ThePlayerShowsTheMovieAndExitsCleanly)

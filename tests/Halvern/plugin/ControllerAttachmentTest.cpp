@@ -139,6 +139,9 @@ protected:
         manager->Init();
         manager->DispatchDeviceChanges();
     }
+    // The first card, associated with a sample driver file, arrives and loads it;
+    // `session` is its session once two detection cycles have run.
+    void RunWithItsAssociatedDriver(std::shared_ptr<ControllerSession>& session);
 
     std::filesystem::path folder;
     std::shared_ptr<sim::SimulatedUsbBus> bus;
@@ -288,6 +291,19 @@ bool Eventually(const std::function<bool()>& condition)
 
 }  // namespace
 
+void ControllerAttachmentTest::RunWithItsAssociatedDriver(std::shared_ptr<ControllerSession>& session)
+{
+    const std::filesystem::path driver = folder / "stage.PDT";
+    std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
+    ASSERT_TRUE(associations->SetDeviceDriverAssociation(bus->Card(0).Id(), driver.wstring(), true));
+    Refresh();
+    session = attachments->Session(bus->Card(0).Id());
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(session->Dialog().DriverLoaded());
+    const int cycles = session->Detection().Cycles();
+    ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= cycles + 2; }));
+}
+
 TEST_F(ControllerAttachmentTest, ManagedWithoutADriverTheLinkThreadScansTheCards)
 {
     for (int i = 0; i < 2; ++i)
@@ -309,15 +325,8 @@ TEST_F(ControllerAttachmentTest, ManagedWithoutADriverTheLinkThreadScansTheCards
 
 TEST_F(ControllerAttachmentTest, TheFaultyBoxCountComesFromTheRunningDriver)
 {
-    const std::filesystem::path driver = folder / "stage.PDT";
-    std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
-    ASSERT_TRUE(associations->SetDeviceDriverAssociation(bus->Card(0).Id(), driver.wstring(), true));
-    Refresh();
-    std::shared_ptr<ControllerSession> session = attachments->Session(bus->Card(0).Id());
-    ASSERT_TRUE(session);
-    ASSERT_TRUE(session->Dialog().DriverLoaded());
-    const int cycles = session->Detection().Cycles();
-    ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= cycles + 2; }));
+    std::shared_ptr<ControllerSession> session;
+    ASSERT_NO_FATAL_FAILURE(RunWithItsAssociatedDriver(session));
     EXPECT_EQ(ControllerSession::PipeDevice(session)->CountFaultyBoxes(), std::optional<uint32_t>{0})
         << "healthy linked cards are not faulty";
     // The first card of port 0 leaves its normal operating mode, and a card of port 1
@@ -336,14 +345,8 @@ TEST_F(ControllerAttachmentTest, TheFaultyBoxCountComesFromTheRunningDriver)
 
 TEST_F(ControllerAttachmentTest, TheSummaryIsReadWhileAnotherThreadHoldsTheDeviceLock)
 {
-    const std::filesystem::path driver = folder / "stage.PDT";
-    std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
-    ASSERT_TRUE(associations->SetDeviceDriverAssociation(bus->Card(0).Id(), driver.wstring(), true));
-    Refresh();
-    std::shared_ptr<ControllerSession> session = attachments->Session(bus->Card(0).Id());
-    ASSERT_TRUE(session);
-    const int cycles = session->Detection().Cycles();
-    ASSERT_TRUE(Eventually([&] { return session->Detection().Cycles() >= cycles + 2; }));
+    std::shared_ptr<ControllerSession> session;
+    ASSERT_NO_FATAL_FAILURE(RunWithItsAssociatedDriver(session));
 
     // Another thread (a detection cycle, a pipe command) holds the device lock until
     // the summary has been read.

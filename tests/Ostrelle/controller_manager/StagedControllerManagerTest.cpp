@@ -17,6 +17,7 @@
 #include "platform/LocalBlockServer.h"
 #include "platform/LocalIpc.h"
 #include "support/StagedControllerRun.h"
+#include "support/StagedProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -510,17 +511,8 @@ TEST_F(StagedControllerManagerTest, APlayerEndedBySigtermEndsTheControllerManage
 {
     CopyControllerFolder();
     const fs::path stage = fs::path(Stage()) / "player";
-    const fs::path player = folder / "player";
-    fs::create_directories(player);
-    for (const fs::directory_entry& entry : fs::directory_iterator(stage)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "temp")
-            continue;
-        if (name == "Startup" || name == "Container" || name == "userdata" || name == "runinfo.ini")
-            fs::copy(entry.path(), player / name, fs::copy_options::recursive);
-        else
-            fs::create_symlink(entry.path(), player / name);
-    }
+    const fs::path player =
+        staged_test::MakeProgramFolder(stage, folder / "player", {"Startup", "Container", "userdata", "runinfo.ini"});
     const fs::path log = folder / "player.log";
     std::string launcher = (player / "Startup").string();
     char* argv[] = {launcher.data(), nullptr};
