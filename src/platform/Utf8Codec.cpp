@@ -1,5 +1,6 @@
 #include "platform/Utf8Codec.h"
 
+#include "platform/AsciiWiden.h"
 #include "platform/LargeBuffer.h"
 
 #include <algorithm>
@@ -106,14 +107,7 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
                     for (int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(v, markVector)); hits; hits &= hits - 1)
                         Mark(*marks, base + static_cast<size_t>(w - out) + static_cast<size_t>(__builtin_ctz(hits)));
                 }
-                const __m128i zero = _mm_setzero_si128();
-                const __m128i lo = _mm_unpacklo_epi8(v, zero);
-                const __m128i hi = _mm_unpackhi_epi8(v, zero);
-                auto* dst = reinterpret_cast<__m128i*>(w);
-                _mm_storeu_si128(dst, _mm_unpacklo_epi16(lo, zero));
-                _mm_storeu_si128(dst + 1, _mm_unpackhi_epi16(lo, zero));
-                _mm_storeu_si128(dst + 2, _mm_unpacklo_epi16(hi, zero));
-                _mm_storeu_si128(dst + 3, _mm_unpackhi_epi16(hi, zero));
+                WidenSixteenAscii(v, w);
                 w += 16;
                 i += 16;
 #if defined(UTF8_WIDEN_AVX2)

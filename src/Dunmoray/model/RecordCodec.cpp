@@ -1,5 +1,6 @@
 #include "Dunmoray/model/RecordCodec.h"
 
+#include "platform/AsciiWiden.h"
 #include "platform/CodePage.h"
 
 #include <bit>
@@ -90,15 +91,8 @@ void WidenSixteen(const SixteenBytes& b, wchar_t* out)
 {
 #if defined(__SSE2__)
     if constexpr (sizeof(wchar_t) == 4) {
-        const __m128i bytes = _mm_set_epi64x(static_cast<long long>(b.high), static_cast<long long>(b.low));
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i low16 = _mm_unpacklo_epi8(bytes, zero);
-        const __m128i high16 = _mm_unpackhi_epi8(bytes, zero);
-        auto* o = reinterpret_cast<__m128i*>(out);
-        _mm_storeu_si128(o, _mm_unpacklo_epi16(low16, zero));
-        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(low16, zero));
-        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(high16, zero));
-        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(high16, zero));
+        platform::WidenSixteenAscii(
+            _mm_set_epi64x(static_cast<long long>(b.high), static_cast<long long>(b.low)), out);
         return;
     }
 #endif

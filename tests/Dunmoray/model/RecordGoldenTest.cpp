@@ -176,6 +176,15 @@ struct GoldenCase {
     std::function<void(IProperty&)> check;
 };
 
+// The file version the case's record is read under: its listener, or none.
+void UseVersionOf(const GoldenCase& c, ModelTestEnvironment& environment)
+{
+    if (c.version)
+        environment.InstallListener(*c.version);
+    else
+        environment.RemoveListener();
+}
+
 std::vector<GoldenCase> Cases()
 {
     const SolutionFileVersion current{1, 6, 8};
@@ -561,10 +570,7 @@ TEST(RecordGolden, EveryKindReadsItsTableAndWritesItBack)
     ModelTestEnvironment environment;
     for (const GoldenCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        if (c.version)
-            environment.InstallListener(*c.version);
-        else
-            environment.RemoveListener();
+        UseVersionOf(c, environment);
         std::unique_ptr<IProperty> object = c.make();
         ReadAll(*object, c.bytes);
         c.check(*object);
@@ -583,10 +589,7 @@ TEST(RecordGolden, EveryRecordCutShortFails)
     ModelTestEnvironment environment;
     for (const GoldenCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        if (c.version)
-            environment.InstallListener(*c.version);
-        else
-            environment.RemoveListener();
+        UseVersionOf(c, environment);
         for (size_t length = 0; length < c.bytes.size(); ++length) {
             std::unique_ptr<IProperty> object = c.make();
             CArchive ar = CArchive::ForLoading(c.bytes.substr(0, length));
