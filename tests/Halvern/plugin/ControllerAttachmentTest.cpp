@@ -80,14 +80,15 @@ public:
     {
         return ::send(m_fd.get(), block.data(), block.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(block.size());
     }
-    std::optional<std::vector<uint8_t>> Ask(std::vector<uint8_t> block)
+    // The reply within `timeoutMs`.
+    std::optional<std::vector<uint8_t>> Ask(std::vector<uint8_t> block, int timeoutMs = 10000)
     {
         if (!Tell(block))
             return std::nullopt;
         size_t done = 0;
         while (done < block.size()) {
             pollfd fd{m_fd.get(), POLLIN, 0};
-            if (::poll(&fd, 1, 10000) <= 0)
+            if (::poll(&fd, 1, timeoutMs) <= 0)
                 return std::nullopt;
             const ssize_t n = ::recv(m_fd.get(), block.data() + done, block.size() - done, 0);
             if (n <= 0)
@@ -237,7 +238,8 @@ TEST_F(ControllerAttachmentTest, ACardIsListedOnlyOnceItsAssociatedDriverIsLoade
     EXPECT_EQ(devices[0]->DriverText(), associated.wstring());
 
     // The design tool's hand-over: request 1 (no reply); the driver-text query after
-    // it on the same connection is answered once the load is done.
+    // it on the same connection is answered once the load is done, which under the
+    // sanitizers on a busy machine takes more than the usual 10 s.
     servers = std::make_unique<HalvernPipeServers>(list, panel);
     ASSERT_TRUE(servers->Start());
     PipeClient client;
@@ -250,7 +252,7 @@ TEST_F(ControllerAttachmentTest, ACardIsListedOnlyOnceItsAssociatedDriverIsLoade
     std::vector<uint8_t> query(kBlockSize, 0);
     PutU32(query.data(), 0, PIPE_CMD_QUERY_DRIVER_TEXT);
     std::copy(key.begin(), key.end(), query.begin() + drivertext::kKeyAt);
-    const std::optional<std::vector<uint8_t>> text = client.Ask(std::move(query));
+    const std::optional<std::vector<uint8_t>> text = client.Ask(std::move(query), 60000);
     ASSERT_TRUE(text);
     std::string shown;
     GetTerminated(text->data(), drivertext::kReplyPayloadAt + 8, drivertext::kTextSize, shown);
