@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -150,15 +151,15 @@ protected:
 
     // The driver file once the controller manager has taken the one it was handed (it
     // loads it after the request has been read, which under the sanitizers takes
-    // seconds): at most 60 s, and no longer than it takes.
+    // seconds): at most 60 s, however long each question takes, and no longer than
+    // it takes.
     std::string DriverTextOnceItIs(const fs::path& expected)
     {
-        std::string text;
-        for (int round = 0; round < 1200; ++round) {
-            text = DriverText();
-            if (fs::path(text) == expected)
-                break;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        std::string text = DriverText();
+        while (fs::path(text) != expected && std::chrono::steady_clock::now() < deadline) {
             ::poll(nullptr, 0, 50);
+            text = DriverText();
         }
         return text;
     }

@@ -56,16 +56,18 @@ void ControllerAttachments::Arrived(const DeviceKey& key, const std::wstring& na
         std::lock_guard<std::mutex> lock(m_lock);
         m_sessions[key] = {session, pipeDevice};
     }
-    m_list.Add(pipeDevice);
     if (m_observer)
         m_observer(DEVICE_EVENT_ARRIVED, session, name);
-    // A card that ran with a driver file before gets it again.
+    // A card that ran with a driver file before gets it again, before the pipes list
+    // it: a client that sees the card may at once tell it which driver to load, and
+    // the associated one, read before and loaded after, would replace that.
     if (m_associations) {
         bool load = true;
         const std::wstring path = m_associations->GetDeviceDriverAssociation(key, load);
         if (!path.empty())
             pipeDevice->SwitchDriver(path, load);
     }
+    m_list.Add(pipeDevice);
 }
 
 void ControllerAttachments::Removed(const DeviceKey& key)

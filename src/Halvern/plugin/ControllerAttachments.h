@@ -1,8 +1,9 @@
 #pragma once
 // Arrival and removal of sending cards, as the device manager reports them: an
-// arrived card gets a session of its own, which is listed for the pipes; when the
-// card was associated with a driver file, that driver is loaded. A removed card's
-// session leaves the list.
+// arrived card gets a session of its own; when the card was associated with a
+// driver file, that driver is loaded, and then the session is listed for the pipes,
+// so that a driver a client hands the card is never replaced by the associated one.
+// A removed card's session leaves the list.
 
 #include "Halvern/plugin/ControllerSession.h"
 #include "Halvern/plugin/PanelDeviceList.h"
@@ -26,9 +27,9 @@ public:
 
     void OnDeviceChange(int event, const unsigned char* id, const wchar_t* name) override;
 
-    // Told of every arrived card (after its controller is listed, before its
-    // associated driver is loaded) and every removed one (before it is dropped),
-    // on the thread that reports the change.
+    // Told of every arrived card (before its associated driver is loaded and its
+    // controller is listed) and every removed one (after it has left the list,
+    // before it is dropped), on the thread that reports the change.
     using Observer = std::function<void(int event, const std::shared_ptr<ControllerSession>& session,
                                         const std::wstring& name)>;
     void SetObserver(Observer observer) { m_observer = std::move(observer); }

@@ -46,8 +46,11 @@ class StagedReader final : public IScreenDataSource {
 public:
     IPhysicsScreenDataInterface* CreateScreenData() override
     {
+        if (created)
+            created();
         return new morvessa::CParsePhysicsScreenData([](const std::string&) {});
     }
+    std::function<void()> created;  // told of each driver file about to be loaded
 };
 
 // The cards each controller of a count reply lists, by key.
@@ -71,12 +74,22 @@ public:
         std::vector<uint8_t> block(kBlockSize, 0);
         PutU32(block.data(), 0, code);
         block[4] = all ? 1 : 0;
-        if (::send(m_fd.get(), block.data(), block.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(block.size()))
+        return Ask(std::move(block));
+    }
+    // A request without a reply.
+    bool Tell(const std::vector<uint8_t>& block)
+    {
+        return ::send(m_fd.get(), block.data(), block.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(block.size());
+    }
+    // The reply within `timeoutMs`.
+    std::optional<std::vector<uint8_t>> Ask(std::vector<uint8_t> block, int timeoutMs = 10000)
+    {
+        if (!Tell(block))
             return std::nullopt;
         size_t done = 0;
         while (done < block.size()) {
             pollfd fd{m_fd.get(), POLLIN, 0};
-            if (::poll(&fd, 1, 10000) <= 0)
+            if (::poll(&fd, 1, timeoutMs) <= 0)
                 return std::nullopt;
             const ssize_t n = ::recv(m_fd.get(), block.data() + done, block.size() - done, 0);
             if (n <= 0)
@@ -203,6 +216,61 @@ TEST_F(ControllerAttachmentTest, ACardWithAnAssociationGetsItsDriverAgain)
         else
             EXPECT_TRUE(device->DriverText().empty());
     }
+}
+
+// A client may tell a card which driver to load as soon as it sees the card on the
+// pipes (the design tool's export does). The card's associated driver is loaded
+// before any client can see it, so it never replaces the client's: here the reader
+// looks at what the pipes list while the associated driver loads. The client's
+// driver, loaded through the pipe, is the one the card gets again when it comes back.
+TEST_F(ControllerAttachmentTest, ACardIsListedOnlyOnceItsAssociatedDriverIsLoaded)
+{
+    const std::filesystem::path associated = folder / "stage.PDT";
+    const std::filesystem::path handed = folder / "handed.PDT";
+    for (const std::filesystem::path& path : {associated, handed})
+        std::ofstream(path, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
+    bus->Unplug(1);  // one card: the load request goes to the first one listed
+    const DeviceKey key = bus->Card(0).Id();
+    ASSERT_TRUE(associations->SetDeviceDriverAssociation(key, associated.wstring(), true));
+    std::vector<size_t> listedWhileLoading;
+    reader.created = [&] { listedWhileLoading.push_back(list.Snapshot().size()); };
+    Refresh();
+    EXPECT_EQ(listedWhileLoading, std::vector<size_t>{0})
+        << "a client could see the card and hand it a driver that the associated one replaces";
+    const std::vector<PipeDevicePtr> devices = list.Snapshot();
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0]->DriverText(), associated.wstring());
+
+    // The design tool's hand-over: request 1 (no reply); the driver-text query after
+    // it on the same connection is answered once the load is done, which under the
+    // sanitizers on a busy machine takes more than the usual 10 s.
+    servers = std::make_unique<HalvernPipeServers>(list, panel);
+    ASSERT_TRUE(servers->Start());
+    PipeClient client;
+    std::vector<uint8_t> load(kBlockSize, 0);
+    PutU32(load.data(), 0, PIPE_CMD_SWITCH_DRIVER);
+    const std::string path = handed.string();
+    PutU16(load.data(), driverfile::kLengthAt, static_cast<uint16_t>(path.size()));
+    std::copy(path.begin(), path.end(), load.begin() + driverfile::kPathAt);
+    ASSERT_TRUE(client.Tell(load));
+    std::vector<uint8_t> query(kBlockSize, 0);
+    PutU32(query.data(), 0, PIPE_CMD_QUERY_DRIVER_TEXT);
+    std::copy(key.begin(), key.end(), query.begin() + drivertext::kKeyAt);
+    const std::optional<std::vector<uint8_t>> text = client.Ask(std::move(query), 60000);
+    ASSERT_TRUE(text);
+    std::string shown;
+    GetTerminated(text->data(), drivertext::kReplyPayloadAt + 8, drivertext::kTextSize, shown);
+    EXPECT_EQ(shown, std::filesystem::canonical(handed).string());
+
+    bus->Unplug(0);
+    Refresh();
+    bus->Replug(0);
+    listedWhileLoading.clear();
+    Refresh();
+    ASSERT_EQ(list.Snapshot().size(), 1u);
+    EXPECT_EQ(list.Snapshot()[0]->DriverText(), std::filesystem::canonical(handed).wstring())
+        << "the card came back with the driver it was handed";
+    EXPECT_EQ(listedWhileLoading, std::vector<size_t>{0});
 }
 
 TEST_F(ControllerAttachmentTest, PipeCommandsWhileCardsComeAndGo)
