@@ -67,9 +67,10 @@ int PanelServiceOperations::SetAllBrightness(uint8_t code1, uint8_t code2, uint8
 
 int PanelServiceOperations::SetAllDisconnectLineValue(uint8_t value)
 {
-    m_state.breakLineMode = value;
     BusyScope busy(m_core.BusyFlag());
     std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
+    // The link thread publishes the mode with the screen summary under this lock.
+    m_state.breakLineMode = value;
     if (m_state.runMode == 1 && m_state.driverLoaded) {
         // value9 of the stored card data is the box's disconnect-line mode.
         ForEachBox(m_core.LogicScreenGroups(), -1, [&](int, LogicScreenRecord&, LogicScreenBoxRecord& box) {
