@@ -329,7 +329,7 @@ void CMainFrame::RunOnWindowThread(std::function<void()> task)
     if (IsWindowThread())
         task();
     else
-        QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+        m_windowCalls.Post(std::move(task));
 }
 
 void CMainFrame::FollowPlayState() { m_commands->FollowPlayState(); }

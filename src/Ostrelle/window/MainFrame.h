@@ -27,6 +27,7 @@
 #include "Ostrelle/controller_manager/StatusBarModel.h"
 #include "Ostrelle/commands/SystemMenuRules.h"
 #include "Ostrelle/window/WindowMark.h"
+#include "platform/CallQueue.h"
 
 #include <QDialog>
 #include <array>
@@ -193,6 +194,9 @@ private:
     CFrameCore& m_core;
     CMessageBoxPrompts m_messageBoxes;
     IFramePrompts* m_prompts;
+    // Work handed to the window's thread (RunOnWindowThread); before everything that
+    // hands work over, so it outlives them.
+    platform::CallQueue m_windowCalls;
     std::unique_ptr<CStartupSplashDlg> m_pSplash;
     bool m_bStartupDone = true;
     bool m_endRequested = false;  // asked to end before the start-up was done

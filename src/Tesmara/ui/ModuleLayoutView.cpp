@@ -30,7 +30,7 @@ ModuleLayoutView::ModuleLayoutView(ModuleDocument& document, QWidget* parent)
       m_painter(document.layout),
       m_walkTest(
           document,
-          [this](std::function<void()> result) { QMetaObject::invokeMethod(this, std::move(result), Qt::QueuedConnection); },
+          [this](std::function<void()> result) { m_results.Post(std::move(result)); },
           [this](const QString& text) { Tell(text); },
           [this](const HardwareWalkTest::Outcome& outcome, bool readChannels) { HardwareAnswered(outcome, readChannels); })
 {
@@ -115,9 +115,7 @@ bool ModuleLayoutView::StartWalkingPointWorker(int argument)
     }
     if (!m_workerLink)
         m_workerLink = std::make_unique<WalkPointLink>(
-            [this](std::function<void()> result) {
-                QMetaObject::invokeMethod(this, std::move(result), Qt::QueuedConnection);
-            },
+            [this](std::function<void()> result) { m_results.Post(std::move(result)); },
             std::chrono::milliseconds(50), m_workerTransport);
     WalkPointState state = m_model->PointWalkState();
     state.driverPolarity = m_document.info.driverChip.polarity;
@@ -304,7 +302,7 @@ void ModuleLayoutView::StartManualWalk(LayoutModel::Sender sender)
 void ModuleLayoutView::StartHardwareWalk(std::chrono::milliseconds timeout, WalkPointLink::Transport transport)
 {
     m_link = std::make_unique<WalkPointLink>(
-        [this](std::function<void()> result) { QMetaObject::invokeMethod(this, std::move(result), Qt::QueuedConnection); },
+        [this](std::function<void()> result) { m_results.Post(std::move(result)); },
         timeout, std::move(transport));
     StartManualWalk({});
     m_model->SetAsyncSender([this](uint16_t, WalkPointVariant variant) {

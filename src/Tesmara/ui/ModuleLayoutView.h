@@ -13,6 +13,7 @@
 #include "Tesmara/layout/WalkPointLink.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/LayoutWalkTestRunner.h"
+#include "platform/CallQueue.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -196,8 +197,11 @@ private:
     bool m_firstPointToggle = true;
     QTimer m_blinkTimer;
     WalkPointLink::Transport m_workerTransport;
-    LayoutWalkTestRunner m_walkTest;  // its results are posted to this object
-    std::unique_ptr<WalkPointLink> m_link;  // last: its results are posted to this object
+    // The hardware test's and the walking-point links' results reach this object's
+    // thread through here; it goes after them, as they post until they are stopped.
+    platform::CallQueue m_results;
+    LayoutWalkTestRunner m_walkTest;
+    std::unique_ptr<WalkPointLink> m_link;
     std::unique_ptr<WalkPointLink> m_workerLink;
 };
 
