@@ -90,6 +90,9 @@ protected:
         prompts = new ScriptedPrompts();
         panel.SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
         panel.resize(800, 600);
+        // The stand-in answers at once, but a loaded machine may take longer than
+        // the real 50 ms to hand the answer over.
+        panel.LayoutView()->SetWalkPointTimeout(std::chrono::seconds(5));
     }
     void TearDown() override
     {

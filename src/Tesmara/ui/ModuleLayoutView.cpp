@@ -115,8 +115,8 @@ bool ModuleLayoutView::StartWalkingPointWorker(int argument)
     }
     if (!m_workerLink)
         m_workerLink = std::make_unique<WalkPointLink>(
-            [this](std::function<void()> result) { m_results.Post(std::move(result)); },
-            std::chrono::milliseconds(50), m_workerTransport);
+            [this](std::function<void()> result) { m_results.Post(std::move(result)); }, m_walkPointTimeout,
+            m_workerTransport);
     WalkPointState state = m_model->PointWalkState();
     state.driverPolarity = m_document.info.driverChip.polarity;
     state.scanPolarity = m_document.info.scanChip.polarity;
@@ -299,11 +299,12 @@ void ModuleLayoutView::StartManualWalk(LayoutModel::Sender sender)
     update();
 }
 
-void ModuleLayoutView::StartHardwareWalk(std::chrono::milliseconds timeout, WalkPointLink::Transport transport)
+void ModuleLayoutView::StartHardwareWalk(std::optional<std::chrono::milliseconds> timeout,
+                                         WalkPointLink::Transport transport)
 {
     m_link = std::make_unique<WalkPointLink>(
         [this](std::function<void()> result) { m_results.Post(std::move(result)); },
-        timeout, std::move(transport));
+        timeout.value_or(m_walkPointTimeout), std::move(transport));
     StartManualWalk({});
     m_model->SetAsyncSender([this](uint16_t, WalkPointVariant variant) {
         WalkPointState state = m_model->PointState();

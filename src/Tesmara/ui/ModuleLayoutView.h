@@ -112,9 +112,13 @@ public:
     void StartManualWalk(LayoutModel::Sender sender);
     // The same with every point lit through the controller manager: each step waits,
     // without blocking this thread, for the command to be delivered (at most
-    // `timeout`); a step not delivered is taken back and the user told.
-    void StartHardwareWalk(std::chrono::milliseconds timeout = std::chrono::milliseconds(50),
+    // `timeout`, else the walking-point timeout); a step not delivered is taken back
+    // and the user told.
+    void StartHardwareWalk(std::optional<std::chrono::milliseconds> timeout = std::nullopt,
                            WalkPointLink::Transport transport = {});
+    // How long a walking-point command may take to reach the controller manager
+    // (50 ms); tests on a loaded machine allow more.
+    void SetWalkPointTimeout(std::chrono::milliseconds timeout) { m_walkPointTimeout = timeout; }
     // The walking test on the test hardware's serial port (see LayoutWalkTestRunner):
     // with the walk finished and the socket design complete, the link is checked and
     // the channels requested off this thread; when the hardware answered, the canvas
@@ -197,6 +201,7 @@ private:
     bool m_firstPointToggle = true;
     QTimer m_blinkTimer;
     WalkPointLink::Transport m_workerTransport;
+    std::chrono::milliseconds m_walkPointTimeout{50};
     // The hardware test's and the walking-point links' results reach this object's
     // thread through here; it goes after them, as they post until they are stopped.
     platform::CallQueue m_results;
