@@ -430,12 +430,16 @@ TEST_F(PictureQualityViewsTest, EnvironmentViewShowsTheReadingsAndKeepsTheRows)
     for (int i = 0; i < CAutoLUMMan::kStatusCount; ++i)
         EXPECT_EQ(autoLum.StatusBox(i)->text(), unknown) << "no reading yet: " << i;
 
-    auto& sensors = card->Port(0).AddEnvironmentCard();
-    sensors.SetInfoByte(special_cards::kSensorStatusByte, 0xA1);
-    sensors.SetInfoByte(special_cards::kTemperature1Byte, 31);
-    sensors.SetInfoByte(special_cards::kTemperature2Byte, 29);
-    sensors.SetInfoByte(special_cards::kHumidityByte, 65);
-    sensors.SetInfoByte(special_cards::kAmbientLightByte, 150);
+    // The link thread reads the cards meanwhile: they change under the card's lock.
+    sim::SimulatedReceiverCard* sensors = nullptr;
+    card->Locked([&sensors](sim::SimulatedSendingCard& c) {
+        sensors = &c.Port(0).AddEnvironmentCard();
+        sensors->SetInfoByte(special_cards::kSensorStatusByte, 0xA1);
+        sensors->SetInfoByte(special_cards::kTemperature1Byte, 31);
+        sensors->SetInfoByte(special_cards::kTemperature2Byte, 29);
+        sensors->SetInfoByte(special_cards::kHumidityByte, 65);
+        sensors->SetInfoByte(special_cards::kAmbientLightByte, 150);
+    });
     ControlDialogModel& model = screen->Session().Dialog();
     auto patrol = [&] {
         model.Commands().PatrolSpecialCards(true, false, 3, {128, 128, 128});
@@ -450,7 +454,7 @@ TEST_F(PictureQualityViewsTest, EnvironmentViewShowsTheReadingsAndKeepsTheRows)
     EXPECT_EQ(autoLum.TextPosts(), 1);
     patrol();
     EXPECT_EQ(autoLum.TextPosts(), 1) << "an unchanged reading posts nothing";
-    sensors.SetInfoByte(special_cards::kHumidityByte, 66);
+    card->Locked([sensors](sim::SimulatedSendingCard&) { sensors->SetInfoByte(special_cards::kHumidityByte, 66); });
     patrol();
     EXPECT_EQ(autoLum.TextPosts(), 2);
     EXPECT_EQ(autoLum.StatusBox(CAutoLUMMan::kHumidity)->text(), QStringLiteral("66"));

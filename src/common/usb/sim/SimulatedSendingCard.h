@@ -68,6 +68,16 @@ public:
     SparseMemory& Memory() { return m_memory; }
     SimulatedFlash& Flash() { return m_flash; }
     SimulatedPort& Port(int port) { return m_ports[port != 0 ? 1 : 0]; }
+    // Runs `change(card)` under the lock the card's transfers take, so a test can
+    // change the card's contents (add a receiving card, set its information block)
+    // while the host's link thread talks to it. `change` must not call the card's
+    // own locking members (the log, the counters, the faults).
+    template <typename Change>
+    void Locked(Change&& change)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        change(*this);
+    }
     const std::vector<uint32_t>& ControlCodes() const { return m_controlCodes; }
     const std::vector<uint32_t>& DisplaySwitches() const { return m_displaySwitches; }
     int HeadersRefused() const { return m_headersRefused; }
