@@ -3,6 +3,8 @@
 
 #include "BoxFixtures.h"
 
+#include "Caltrin/file/BoxFile.h"
+#include "Caltrin/model/BoxNotifications.h"
 #include "Caltrin/ui/BoxDesignToolbarDlg.h"
 #include "Caltrin/ui/CBoxDesignPanelDlg.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"
@@ -193,6 +195,33 @@ TEST_F(PanelDocumentTest, AnotherPluginGetsTheBoxAsAFile)
     ASSERT_EQ(box->lstHUBs.size(), 1u);
     EXPECT_EQ(box->lstHUBs[0].lstModules.size(), 1u);
     EXPECT_TRUE(panel->IsDocumentOpen()) << "an export is no save of the document";
+}
+
+TEST_F(PanelDocumentTest, TheBoxFileWrittenForTheSettingsPageCarriesTheVideoFrameRateInItsHeader)
+{
+    TempFolder dir;
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    ASSERT_EQ(panel->Document().header.frameRate, 60) << "a new box's own frame rate";
+    const struct {
+        WPARAM videoFrameRate;  // what the settings page passes
+        uint16_t stored;        // the written header's frame rate
+    } cases[] = {{75, 75}, {50, 50}, {0, 60}};
+    for (const auto& c : cases) {
+        const std::wstring path = (dir / ("rate-" + std::to_string(c.videoFrameRate) + ".BDT")).wstring();
+        ASSERT_EQ(panel->OnNotify(kWriteBoxFileNotification, c.videoFrameRate, reinterpret_cast<LPARAM>(path.c_str())), 0)
+            << c.videoFrameRate;
+        BoxDocument written;
+        ASSERT_TRUE(BoxFile::Load(path, written)) << c.videoFrameRate;
+        EXPECT_EQ(written.header.frameRate, c.stored) << c.videoFrameRate;
+    }
+    EXPECT_EQ(panel->Document().header.frameRate, 60) << "the open box keeps its own";
+
+    // The page loads the box file again and finds the video frame rate it saved with.
+    BoxSettingsRecord record;
+    record.boxFilePath = (dir / "rate-75.BDT").wstring();
+    ASSERT_EQ(panel->OnNotify(kLoadBoxFileNotification, 0, reinterpret_cast<LPARAM>(&record)), 0);
+    EXPECT_EQ(record.videoFrameRate, 75);
 }
 
 TEST(PanelLifetimeTest, TheFrameMayDestroyItsWindowsBeforeThePluginIsReleased)
