@@ -224,13 +224,6 @@ bool CBoxDesignPanelDlg::AskYes(const std::wstring& question)
     return m_prompts->Ask(question, false) == BoxDesignPrompts::Answer::Yes;
 }
 
-bool CBoxDesignPanelDlg::SaveBeforeLeaving()
-{
-    const std::wstring path = DocumentPath().empty() ? m_prompts->AskSavePath(ProposedName()) : DocumentPath();
-    // No path given or a failed write keeps the box: it is not replaced unsaved.
-    return !path.empty() && WriteDocument(path);
-}
-
 int CBoxDesignPanelDlg::New()
 {
     NewBoxRequest request;
