@@ -34,7 +34,7 @@ int BoxDesignToolbarDlg::Create(HWND parent, int x, int y, int cx, int cy)
     if (parentWidget() != platform::ToWidget(parent))
         setParent(platform::ToWidget(parent));
     CreateButtons();
-    setGeometry(x, y, cx, cy);
+    Move(x, y, cx, cy, true);
     show();
     return 0;
 }
@@ -42,6 +42,10 @@ int BoxDesignToolbarDlg::Create(HWND parent, int x, int y, int cx, int cy)
 int BoxDesignToolbarDlg::Move(int x, int y, int cx, int cy, bool)
 {
     setGeometry(x, y, cx, cy);
+    // The frame may place its toolbar before its window is shown, when no resize
+    // event comes: the buttons follow the new size at once all the same.
+    if (!isVisible())
+        Layout();
     return 0;
 }
 

@@ -224,13 +224,6 @@ bool CBoxDesignPanelDlg::AskYes(const std::wstring& question)
     return m_prompts->Ask(question, false) == BoxDesignPrompts::Answer::Yes;
 }
 
-bool CBoxDesignPanelDlg::SaveBeforeLeaving()
-{
-    const std::wstring path = DocumentPath().empty() ? m_prompts->AskSavePath(ProposedName()) : DocumentPath();
-    // No path given or a failed write keeps the box: it is not replaced unsaved.
-    return !path.empty() && WriteDocument(path);
-}
-
 int CBoxDesignPanelDlg::New()
 {
     NewBoxRequest request;
@@ -404,19 +397,24 @@ int CBoxDesignPanelDlg::CancelMode()
     return 0;
 }
 
-int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
+int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
 {
     switch (msg) {
     case DESIGN_NOTIFY_APP_CLOSING:
         OfferToSaveOnClosing();
         return 0;
     case DESIGN_NOTIFY_EXPORT_FILE: {
-        // lparam: the wide path of the file to write.
+        // wparam: the video source's frame frequency (16 bits), lparam: the wide path
+        // of the file to write.
         const auto* path = reinterpret_cast<const wchar_t*>(lparam);
         if (!path || State() == NoDocument || !m_doc.layout.RebuildChains() ||
             !BoxSdramData::Check(m_doc.layout).empty())
             return -1;
         BoxDocument copy = m_doc;
+        // The file's header carries the frame frequency of the video source the box
+        // is sent for; a caller without one (0) leaves the box's own.
+        if (const auto videoFrameRate = static_cast<uint16_t>(wparam & 0xFFFF); videoFrameRate != 0)
+            copy.header.frameRate = videoFrameRate;
         copy.trailer = BoxFile::NewTrailer();
         return BoxFile::Save(copy, &m_sdram, design::PathFromWide(path)) ? 0 : -1;
     }

@@ -92,13 +92,12 @@ private:
     // Rebuilds and checks the chains before a save; false (the user told why) when
     // the box is not complete or its lines loop.
     bool ChainsReady();
+    // Save, Save As and the save that a yes before New, Open or closing makes: the
+    // chain check, then the write.
     int SaveTo(bool askPath) override;
     // The box's chains are complete and free of loops.
     bool IsDesignComplete() override;
     bool AskYes(const std::wstring& question) override;
-    // Saves to the box's file, or to one the user names, without the chain check's
-    // marks.
-    bool SaveBeforeLeaving() override;
     bool WriteDocument(const std::wstring& path);
     std::wstring ProposedName() const;
     void DesignChanged();

@@ -57,6 +57,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Places the buttons for the strip's present size; a strip resized while hidden
+    // gets no resize event and calls it itself.
+    void Layout();
 
 private:
     struct Entry {
@@ -75,7 +78,6 @@ private:
 
     Group* FirstGroup();
     const Entry* FindEntry(int commandId) const;
-    void Layout();
 
     QString m_folder;
     Config m_config;

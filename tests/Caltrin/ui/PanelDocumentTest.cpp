@@ -3,6 +3,9 @@
 
 #include "BoxFixtures.h"
 
+#include "Caltrin/file/BoxFile.h"
+#include "Caltrin/model/BoxChainCheck.h"
+#include "Caltrin/model/BoxNotifications.h"
 #include "Caltrin/ui/BoxDesignToolbarDlg.h"
 #include "Caltrin/ui/CBoxDesignPanelDlg.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 using namespace caltrin;
@@ -35,11 +39,13 @@ constexpr const char* kMainClsid = "367C3469-8F0D-4DED-8AB6-4BBA2C0C7A85";
 class CountingPrompts final : public BoxDesignPrompts {
 public:
     bool give = true;
+    std::wstring newHubFile;  // the HUB file the new-box page names
     int asked = 0;
     Answer answer = Answer::No;
     bool AskNewBox(NewBoxRequest& request) override
     {
         request.boxName = L"Box";
+        request.hubFile = newHubFile;
         return give;
     }
     std::wstring AskOpenPath() override { return {}; }
@@ -193,6 +199,66 @@ TEST_F(PanelDocumentTest, AnotherPluginGetsTheBoxAsAFile)
     ASSERT_EQ(box->lstHUBs.size(), 1u);
     EXPECT_EQ(box->lstHUBs[0].lstModules.size(), 1u);
     EXPECT_TRUE(panel->IsDocumentOpen()) << "an export is no save of the document";
+}
+
+TEST_F(PanelDocumentTest, TheBoxFileWrittenForTheSettingsPageCarriesTheVideoFrameRateInItsHeader)
+{
+    TempFolder dir;
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    ASSERT_EQ(panel->Document().header.frameRate, 60) << "a new box's own frame rate";
+    const struct {
+        WPARAM videoFrameRate;  // what the settings page passes
+        uint16_t stored;        // the written header's frame rate
+    } cases[] = {{75, 75}, {50, 50}, {0, 60}};
+    for (const auto& c : cases) {
+        const std::wstring path = (dir / ("rate-" + std::to_string(c.videoFrameRate) + ".BDT")).wstring();
+        ASSERT_EQ(panel->OnNotify(kWriteBoxFileNotification, c.videoFrameRate, reinterpret_cast<LPARAM>(path.c_str())), 0)
+            << c.videoFrameRate;
+        BoxDocument written;
+        ASSERT_TRUE(BoxFile::Load(path, written)) << c.videoFrameRate;
+        EXPECT_EQ(written.header.frameRate, c.stored) << c.videoFrameRate;
+    }
+    EXPECT_EQ(panel->Document().header.frameRate, 60) << "the open box keeps its own";
+
+    // The page loads the box file again and finds the video frame rate it saved with.
+    BoxSettingsRecord record;
+    record.boxFilePath = (dir / "rate-75.BDT").wstring();
+    ASSERT_EQ(panel->OnNotify(kLoadBoxFileNotification, 0, reinterpret_cast<LPARAM>(&record)), 0);
+    EXPECT_EQ(record.videoFrameRate, 75);
+}
+
+TEST_F(PanelDocumentTest, TheSaveBeforeLeavingChecksTheChainsAsSaveDoes)
+{
+    // The one module of PlaceOneChainedModule does not match its plug's signal: a
+    // save marks it (and writes the box all the same). Each case leaves the saved
+    // box shown: the application only closes, and the new box fails on its HUB file.
+    TempFolder dir;
+    const struct {
+        const char* name;
+        std::function<void(CBoxDesignPanelDlg&)> leave;
+    } cases[] = {
+        {"the application closes", [](CBoxDesignPanelDlg& p) { p.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0); }},
+        {"a new box is asked for", [](CBoxDesignPanelDlg& p) { EXPECT_EQ(p.New(), -1); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts->newHubFile.clear();
+        prompts->answer = BoxDesignPrompts::Answer::Yes;
+        ASSERT_EQ(panel->New(), 0);
+        PlaceOneChainedModule();
+        ASSERT_EQ(panel->Document().layout.Modules()[0].checkError, BoxChainCheck::NoError);
+        const std::filesystem::path path = dir / ("leave-" + std::to_string(++n) + ".BDT");
+        prompts->savePath = path.wstring();
+        prompts->newHubFile = (dir / "no-such-hub.HDR").wstring();
+        c.leave(*panel);
+        EXPECT_TRUE(std::filesystem::exists(path)) << "the yes saved the box";
+        EXPECT_FALSE(panel->IsDocumentOpen());
+        ASSERT_EQ(panel->Document().layout.Modules().size(), 1u) << "the saved box is still shown";
+        EXPECT_EQ(panel->Document().layout.Modules()[0].checkError, BoxChainCheck::PlugSignal)
+            << "the module that breaks the plug's signal is marked as on Save";
+    }
 }
 
 TEST(PanelLifetimeTest, TheFrameMayDestroyItsWindowsBeforeThePluginIsReleased)

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iterator>
 
 using namespace caltrin;
 using namespace caltrin_test;
@@ -248,6 +249,28 @@ TEST(PanelWidgetTest, ToolbarButtonsExistOnlyAfterCreateAndForwardTheirCommand)
     toolbar.Button(CMD_DELETE)->click();
     EXPECT_EQ(got, CMD_DELETE);
     EXPECT_EQ(toolbar.Click(0x20009), 0) << "an id in no entry is not forwarded";
+    toolbar.setParent(nullptr);
+}
+
+TEST(PanelWidgetTest, ToolbarButtonsArePlacedBeforeTheToolbarIsShown)
+{
+    // The frame builds and moves its toolbar before its window is shown: the buttons
+    // stand in their places all the same, 28 x 28 every 33 pixels from 5, centred in
+    // the toolbar's height.
+    BoxDesignToolbarDlg toolbar;
+    toolbar.AddButtonGroup(&toolbar, [](int) { return 0; });
+    const int ids[] = {CMD_ADD_MODULE, CMD_AUTO, CMD_DELETE};
+    for (int id : ids)
+        ASSERT_TRUE(toolbar.AddButton(L"", id, L"ToolbarDel.png", true));
+    QWidget frame;  // never shown
+    ASSERT_EQ(toolbar.Create(platform::ToHandle(&frame), 0, 0, 300, 34), 0);
+    ASSERT_FALSE(toolbar.isVisible());
+    for (size_t i = 0; i < std::size(ids); ++i) {
+        ASSERT_NE(toolbar.Button(ids[i]), nullptr);
+        EXPECT_EQ(toolbar.Button(ids[i])->geometry(), QRect(5 + 33 * static_cast<int>(i), 3, 28, 28)) << i;
+    }
+    ASSERT_EQ(toolbar.Move(0, 0, 300, 48, true), 0);
+    EXPECT_EQ(toolbar.Button(CMD_DELETE)->geometry(), QRect(71, 10, 28, 28)) << "a taller toolbar centres them again";
     toolbar.setParent(nullptr);
 }
 
