@@ -9,9 +9,9 @@
 #include "Tesmara/cell/CCellDesignCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CHUBAddressSelectDlg.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "common/SupportHelpers.h"
@@ -153,7 +153,7 @@ protected:
     // What the layout page shows at a pixel of the tile of a point of the module.
     QRgb Shown(int column, int row, QPoint inTile)
     {
-        ModuleLayoutView& view = *panel->LayoutView();
+        CLedLayoutCtrl& view = *panel->LayoutView();
         const QImage shot = view.grab().toImage();
         return shot.pixel(view.Viewport().ToWindow(view.Viewport().CellRect(column, row).topLeft()) + inTile);
     }

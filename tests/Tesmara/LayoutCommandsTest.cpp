@@ -7,10 +7,10 @@
 #include "SimulatedWalkTester.h"
 
 #include "Tesmara/document/ModuleDocument.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/ModuleDesignPanel.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 #include "common/widgets/CGdipButton.h"
@@ -174,7 +174,7 @@ TEST_F(LayoutCommandsTest, CommandsLeaveTheirToolModes)
     EXPECT_EQ(Mode(), ToolMode::WholeArea);
     ASSERT_EQ(panel.LayoutCommand(65552), 0);
     EXPECT_EQ(Mode(), ToolMode::AddCells);
-    EXPECT_EQ(panel.LayoutView()->CurrentTool(), ModuleLayoutView::Tool::AddToWorkArea);
+    EXPECT_EQ(panel.LayoutView()->CurrentTool(), CLedLayoutCtrl::Tool::AddToWorkArea);
 
     // A chosen decomposition, then a cancelled dialog: mode 5, the choices kept.
     prompts->fillDialog = [](QDialog& d) {
@@ -232,7 +232,7 @@ TEST_F(LayoutCommandsTest, CommandsLeaveTheirToolModes)
 
 TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWorker)
 {
-    ModuleLayoutView& canvas = *panel.LayoutView();
+    CLedLayoutCtrl& canvas = *panel.LayoutView();
     canvas.SetWalkPointTransport([&](const std::vector<uint8_t>& bytes) {
         std::lock_guard<std::mutex> guard(lock);
         sent.push_back(bytes);
@@ -268,7 +268,7 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
         EXPECT_EQ(sent[0][11], 0xF1);
     }
 
-    QSignalSpy reset(&canvas, &ModuleLayoutView::WalkResetRequested);
+    QSignalSpy reset(&canvas, &CLedLayoutCtrl::WalkResetRequested);
     layout.walkFinished = true;
     ASSERT_EQ(panel.LayoutCommand(65565), 0);
     EXPECT_EQ(Mode(), ToolMode::WalkReset);
@@ -281,7 +281,7 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
 TEST_F(LayoutCommandsTest, AFinishedWalkGoesToTheTestHardwareWithTheHardwareWalkCommand)
 {
     tesmara::testing_support::SimulatedWalkTester tester;
-    ModuleLayoutView& canvas = *panel.LayoutView();
+    CLedLayoutCtrl& canvas = *panel.LayoutView();
     CompleteSocket();
     panel.ShowPage(ModuleDesignPanel::Page::Layout);
     ModuleLayoutData& layout = panel.Document().layout;
@@ -299,7 +299,7 @@ TEST_F(LayoutCommandsTest, AFinishedWalkGoesToTheTestHardwareWithTheHardwareWalk
 
 TEST_F(LayoutCommandsTest, TheWalkMarkerOutlinesTheCellsOfTheRowWalkedNow)
 {
-    ModuleLayoutView& canvas = *panel.LayoutView();
+    CLedLayoutCtrl& canvas = *panel.LayoutView();
     panel.ShowPage(ModuleDesignPanel::Page::Layout);
     panel.resize(600, 500);
     ModuleLayoutData& layout = panel.Document().layout;
@@ -367,7 +367,7 @@ struct BlinkFixture {
     std::mutex lock;
     std::vector<std::vector<uint8_t>> sent;
     ModuleDocument doc;
-    ModuleLayoutView canvas{doc};
+    CLedLayoutCtrl canvas{doc};
 };
 
 TEST(LayoutBlink, TheFirstPointBlinksOnTheHardwareAloneAndTheLastWalkedCellOnTheCanvas)

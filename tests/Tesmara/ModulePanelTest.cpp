@@ -14,8 +14,8 @@
 #include "Tesmara/ui/CCLayoutPageCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CHUBAddressSelectDlg.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 
 #include <QAbstractButton>
@@ -186,7 +186,7 @@ TEST_F(ModulePanelTest, TheLayoutPageStripsStandAroundTheCanvasAndDriveIt)
 
     tesmara::CIEPToolbar* strip = panel.WalkPointStrip();
     tesmara::CCLayoutPageCtrl* pages = panel.PageStrip();
-    tesmara::ModuleLayoutView* canvas = panel.LayoutView();
+    tesmara::CLedLayoutCtrl* canvas = panel.LayoutView();
     ASSERT_TRUE(strip && pages && canvas);
     ASSERT_TRUE(strip->isVisible() && pages->isVisible());
     const QWidget* page = canvas->parentWidget();
@@ -262,7 +262,7 @@ namespace {
 TEST_F(ModulePanelTest, AWalkMadeOnTheLayoutPageIsSavedInTheModuleFile)
 {
     NewCompleteModule();
-    tesmara::ModuleLayoutView& canvas = *panel.LayoutView();
+    tesmara::CLedLayoutCtrl& canvas = *panel.LayoutView();
     canvas.resize(300, 300);
     canvas.Refresh();
     EXPECT_EQ(panel.LayoutCommand(65567), -1) << "no work area yet";

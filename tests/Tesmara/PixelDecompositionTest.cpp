@@ -7,8 +7,8 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/layout/LayoutModel.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/ModuleDesignPanel.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/PixelDecompositionDialog.h"
 #include "Tesmara/ui/CVirtualPointSettingDlg.h"

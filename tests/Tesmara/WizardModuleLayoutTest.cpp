@@ -9,8 +9,8 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/CIEPToolbar.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/ModuleDesignPanel.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/ui/wizard/CISStepSix.h"
 #include "common/HalvernDeviceRequest.h"
@@ -104,7 +104,7 @@ protected:
     {
         prompts->fillDialog = [this](QDialog& step) {
             stepTitles << step.windowTitle();
-            ModuleLayoutView* canvas = panel.LayoutView();
+            CLedLayoutCtrl* canvas = panel.LayoutView();
             stepShowedCanvas = canvas->window() == &step;
             LayoutModel& model = canvas->Model();
             for (int c = 0; c < model.Columns(); ++c) {
@@ -305,7 +305,7 @@ TEST_F(WizardModuleLayoutTest, ACancelledLayoutStepEndsTheWizardWithoutAModuleFi
     EXPECT_EQ(bus.calls.back(), std::make_pair(std::string(WizardPeers::kModuleDesigner), 18))
         << "the hub designer is not asked";
     EXPECT_EQ(controller.got.back().subCommand, TestPatternCommand::kEndPattern);
-    EXPECT_EQ(panel.LayoutView()->CurrentTool(), ModuleLayoutView::Tool::None);
+    EXPECT_EQ(panel.LayoutView()->CurrentTool(), CLedLayoutCtrl::Tool::None);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include "Tesmara/ui/BackgroundDesignView.h"
 #include "Tesmara/ui/CCLayoutPageCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/CellDesignSteps.h"
 #include "Tesmara/ui/LayoutPageCommands.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
@@ -73,7 +73,7 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
       m_prompts(std::make_unique<DialogPrompts>()),
       m_pages(new QStackedWidget(this)),
       m_canvas(new SocketFrameCanvas(m_doc.socket)),
-      m_layoutView(new ModuleLayoutView(m_doc)),
+      m_layoutView(new CLedLayoutCtrl(m_doc)),
       m_backgroundView(new BackgroundDesignView(m_doc.background)),
       m_pictureButton(new QPushButton(QStringLiteral("选择背景图片..."), this))
 {
@@ -112,7 +112,7 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
         m_layoutView->ScrollBy(position - m_layoutView->Viewport().HorizontalOffset(), 0);
     });
     layoutColumn->addWidget(m_pageStrip);
-    connect(m_layoutView, &ModuleLayoutView::ViewportChanged, this, &ModuleDesignPanel::UpdatePageStrip);
+    connect(m_layoutView, &CLedLayoutCtrl::ViewportChanged, this, &ModuleDesignPanel::UpdatePageStrip);
     m_walkStatus = new WalkStatusBar(layoutPage);
     layoutColumn->addWidget(m_walkStatus);
     m_layoutView->SetStatusBar(m_walkStatus);
@@ -124,10 +124,10 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     m_layoutView->SetChangeSink([this] { MarkChanged(); });
     m_layoutView->SetDialogRunner([this](QDialog& dialog) { return m_prompts->Run(dialog); });
     m_layoutView->SetRetryPrompt([this](const QString& text) { return m_prompts->Ask(this, text, false) == ModulePrompts::Yes; });
-    connect(m_layoutView, &ModuleLayoutView::EnableStatesChanged, this, &ModuleDesignPanel::UpdateLayoutButtons);
+    connect(m_layoutView, &CLedLayoutCtrl::EnableStatesChanged, this, &ModuleDesignPanel::UpdateLayoutButtons);
     // "Walk again": once the worker has freed the hardware, the walk starts anew from
     // the channels the test hardware names.
-    connect(m_layoutView, &ModuleLayoutView::WalkResetRequested, m_layoutView, &ModuleLayoutView::ReadHardwareChannels);
+    connect(m_layoutView, &CLedLayoutCtrl::WalkResetRequested, m_layoutView, &CLedLayoutCtrl::ReadHardwareChannels);
     m_layoutView->SetMessageSink([this](const QString& text) { m_prompts->Tell(this, text); });
     m_walkStrip->CreateButtons(CIEPToolbar::kShow);
     m_backgroundArea = DarkArea(m_backgroundView, this);
@@ -478,7 +478,7 @@ int ModuleDesignPanel::LoadWizardModule(ModuleSettingRecord& module)
     TakeWizardModule(record);
     // The walk's model keeps the record only while the layout is made here.
     struct ForgetRecord {
-        ModuleLayoutView* view;
+        CLedLayoutCtrl* view;
         ~ForgetRecord() { view->Model().SetModuleRecord(nullptr); }
     } forget{m_layoutView};
 
@@ -486,7 +486,7 @@ int ModuleDesignPanel::LoadWizardModule(ModuleSettingRecord& module)
     m_layoutView->Model().SetModuleRecord(&record);
     m_layoutView->setFocus();
     if (RunLayoutStep() != QDialog::Accepted || !m_doc.layout.walkFinished) {
-        m_layoutView->SetTool(ModuleLayoutView::Tool::None);
+        m_layoutView->SetTool(CLedLayoutCtrl::Tool::None);
         return -1;
     }
     std::vector<ExecPointGroup> walk = m_doc.layout.groups;

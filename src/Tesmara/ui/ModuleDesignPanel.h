@@ -33,7 +33,7 @@ class CellModel;
 class CCLayoutPageCtrl;
 class CIEPToolbar;
 class ModuleDesignToolbar;
-class ModuleLayoutView;
+class CLedLayoutCtrl;
 class ModulePrompts;
 class SocketFrameCanvas;
 struct ModuleParameterRecord;
@@ -68,7 +68,7 @@ public:
     ModuleDocument& Document() { return m_doc; }
     SocketFrameCanvas* Canvas() const { return m_canvas; }
     BackgroundDesignView* BackgroundView() const { return m_backgroundView; }
-    ModuleLayoutView* LayoutView() const { return m_layoutView; }
+    CLedLayoutCtrl* LayoutView() const { return m_layoutView; }
     class WalkStatusBar* WalkStatus() const { return m_walkStatus; }
     // The walking-point strip above the layout canvas and the page strip under it.
     CIEPToolbar* WalkPointStrip() const { return m_walkStrip; }
@@ -166,7 +166,7 @@ private:
     QWidget* m_backgroundPage;
     QScrollArea* m_backgroundArea;
     SocketFrameCanvas* m_canvas;
-    ModuleLayoutView* m_layoutView;
+    CLedLayoutCtrl* m_layoutView;
     std::unique_ptr<LayoutPageCommands> m_layoutCommands;
     std::unique_ptr<CellDesignSteps> m_cellSteps;
     class WalkStatusBar* m_walkStatus = nullptr;
