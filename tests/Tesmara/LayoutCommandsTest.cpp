@@ -9,7 +9,7 @@
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
-#include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/WalkStatusBar.h"
@@ -135,18 +135,18 @@ protected:
     std::mutex lock;
     std::vector<std::vector<uint8_t>> sent;
     ModuleDesignToolbar toolbar;
-    ModuleDesignPanel panel;
+    ModuleDesignPanelDlg panel;
     tesmaratest::ScriptedPrompts* prompts = nullptr;
 };
 
 TEST_F(LayoutCommandsTest, TheToolbarOffersTheCommandsOfTheCanvasState)
 {
-    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     const std::vector<int> editing = {65551, 65563, 65552, 65564, 65553, 65554, 65555, 65556, 65557, 65566, 65567};
     EXPECT_EQ(Enabled(), editing) << "an incomplete socket: no walking point";
 
     CompleteSocket();
-    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     std::vector<int> startable = editing;
     startable.insert(startable.begin() + 9, 65559);
     EXPECT_EQ(Enabled(), startable);
@@ -240,7 +240,7 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
     });
     EXPECT_EQ(panel.LayoutCommand(65559), -1) << "walking points is not available";
     CompleteSocket();
-    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     ASSERT_TRUE(canvas.Flags().allowed);
     panel.Document().socket.Select(0);
     panel.Document().socket.ClearSignal();
@@ -283,7 +283,7 @@ TEST_F(LayoutCommandsTest, AFinishedWalkGoesToTheTestHardwareWithTheHardwareWalk
     tesmara::testing_support::SimulatedWalkTester tester;
     CLedLayoutCtrl& canvas = *panel.LayoutView();
     CompleteSocket();
-    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     ModuleLayoutData& layout = panel.Document().layout;
     layout.groups = {ExecPointGroup{2, 0, 2, 0, {ExecPointRow{1, {}}}}};
     layout.walkFinished = true;
@@ -300,7 +300,7 @@ TEST_F(LayoutCommandsTest, AFinishedWalkGoesToTheTestHardwareWithTheHardwareWalk
 TEST_F(LayoutCommandsTest, TheWalkMarkerOutlinesTheCellsOfTheRowWalkedNow)
 {
     CLedLayoutCtrl& canvas = *panel.LayoutView();
-    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     panel.resize(600, 500);
     ModuleLayoutData& layout = panel.Document().layout;
     ExecPoint walked;
