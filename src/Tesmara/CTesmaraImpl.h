@@ -3,7 +3,7 @@
 // document panel and toolbar, and its page of the settings dialog (IID_SETTING_BASE),
 // made on the first query and kept until the object is released.
 
-#include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/CModuleSetttingDlg.h"
 #include "Tesmara/ui/ModuleServices.h"
@@ -11,7 +11,7 @@
 
 namespace tesmara {
 
-class CTesmaraImpl final : public DesignerPlugin<CTesmaraImpl, ModuleDesignPanel, ModuleDesignToolbar> {
+class CTesmaraImpl final : public DesignerPlugin<CTesmaraImpl, ModuleDesignPanelDlg, ModuleDesignToolbar> {
 public:
     static constexpr const char* kClsid = CLSID_TESMARA;
     static void OnHost(IPluginHost* host) { tesmara::SetHost(host); }

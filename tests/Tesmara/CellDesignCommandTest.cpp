@@ -9,9 +9,9 @@
 #include "Tesmara/cell/CCellDesignCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CHUBAddressSelectDlg.h"
-#include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "common/SupportHelpers.h"
@@ -86,7 +86,7 @@ protected:
         host.Load(&busPlugin);
         SetHost(&host);
 
-        panel = std::make_unique<ModuleDesignPanel>();
+        panel = std::make_unique<ModuleDesignPanelDlg>();
         prompts = new ScriptedPrompts();
         panel->SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
         prompts->fillDialog = [this](QDialog& d) {
@@ -130,7 +130,7 @@ protected:
             doc.socket.Select(pin);
             ASSERT_TRUE(doc.socket.AssignSignal(65538 + pin));
         }
-        panel->ShowPage(ModuleDesignPanel::Page::Layout);
+        panel->ShowPage(ModuleDesignPanelDlg::Page::Layout);
         panel->LayoutView()->resize(600, 400);
         panel->LayoutView()->Refresh();
     }
@@ -153,7 +153,7 @@ protected:
     // What the layout page shows at a pixel of the tile of a point of the module.
     QRgb Shown(int column, int row, QPoint inTile)
     {
-        ModuleLayoutView& view = *panel->LayoutView();
+        CLedLayoutCtrl& view = *panel->LayoutView();
         const QImage shot = view.grab().toImage();
         return shot.pixel(view.Viewport().ToWindow(view.Viewport().CellRect(column, row).topLeft()) + inTile);
     }
@@ -162,7 +162,7 @@ protected:
     InProcessHost host;
     FrameChangeBus bus{kMainClsid};
     ServicePlugin busPlugin{"9E00A4D5-3048-43e6-83AA-6F424EFE5265", IID_NOTIFY_SERVICE, &bus};
-    std::unique_ptr<ModuleDesignPanel> panel;
+    std::unique_ptr<ModuleDesignPanelDlg> panel;
     ScriptedPrompts* prompts = nullptr;
     std::function<void(CCellDesignCtrl&)> designCell;
     int designerRuns = 0;
@@ -178,7 +178,7 @@ TEST_F(CellDesignCommandTest, TheAcceptedCellIsLaidOutOnEveryPointOfTheModule)
     ASSERT_FALSE(panel->IsDocumentOpen());
     ModuleDesignToolbar toolbar;
     panel->AttachToolbar(&toolbar);
-    panel->ShowPage(ModuleDesignPanel::Page::Layout);
+    panel->ShowPage(ModuleDesignPanelDlg::Page::Layout);
     toolbar.EnableButton(65568, false);
 
     QImage designerShows;
@@ -188,7 +188,7 @@ TEST_F(CellDesignCommandTest, TheAcceptedCellIsLaidOutOnEveryPointOfTheModule)
         user(dialog);
     };
     const int told = bus.changed;
-    ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), 0);
+    ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), 0);
     EXPECT_TRUE(prompts->asked.isEmpty()) << "nothing laid out yet: no question";
     EXPECT_EQ(designerRuns, 1);
     ASSERT_EQ(designerShows.size(), QSize(256, 256));
@@ -230,12 +230,12 @@ TEST_F(CellDesignCommandTest, TheAcceptedCellIsLaidOutOnEveryPointOfTheModule)
 
 TEST_F(CellDesignCommandTest, ALaidOutModuleIsDiscardedOnlyWhenTheUserAgrees)
 {
-    ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), 0);
+    ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), 0);
     ASSERT_EQ(panel->LayoutCommand(65551), 0);
     ASSERT_EQ(Shown(1, 1, {40, 40}), kRedLamp.rgb());
-    panel->ShowPage(ModuleDesignPanel::Page::Background);
-    EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), -1) << "not beside the background page";
-    panel->ShowPage(ModuleDesignPanel::Page::Layout);
+    panel->ShowPage(ModuleDesignPanelDlg::Page::Background);
+    EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), -1) << "not beside the background page";
+    panel->ShowPage(ModuleDesignPanelDlg::Page::Layout);
     prompts->paths = {Path("m.MDR")};
     ASSERT_EQ(panel->Save(), 0);
     const ModuleLayoutData before = panel->Document().layout;
@@ -243,7 +243,7 @@ TEST_F(CellDesignCommandTest, ALaidOutModuleIsDiscardedOnlyWhenTheUserAgrees)
     const int told = bus.changed;
 
     prompts->answers = {ScriptedPrompts::No};
-    EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), -1);
+    EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), -1);
     EXPECT_EQ(prompts->asked, QStringList{kLayoutExists});
     EXPECT_EQ(designerRuns, 1) << "the designer is not opened";
     EXPECT_EQ(panel->Document().layout, before);
@@ -256,7 +256,7 @@ TEST_F(CellDesignCommandTest, ALaidOutModuleIsDiscardedOnlyWhenTheUserAgrees)
     // Yes, and the user leaves the designer with Exit: the layout is gone all the same.
     prompts->answers = {ScriptedPrompts::Yes};
     designCell = [](CCellDesignCtrl& dialog) { dialog.ExitButton()->click(); };
-    EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), -1);
+    EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), -1);
     EXPECT_EQ(prompts->asked.size(), 2);
     EXPECT_EQ(designerRuns, 2);
     const ModuleLayoutData& after = panel->Document().layout;
@@ -275,18 +275,18 @@ TEST_F(CellDesignCommandTest, ALaidOutModuleIsDiscardedOnlyWhenTheUserAgrees)
 
 TEST_F(CellDesignCommandTest, AnOpenedLayoutIsAskedForBeforeTheCellIsDesignedAnew)
 {
-    ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), 0);
+    ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), 0);
     ASSERT_EQ(panel->SaveToFile(Path("m.MDR")), 0);
     const std::wstring path = Path("m.MDR").toStdWString();
     prompts->answers = {ScriptedPrompts::No};  // do not save the design first
     ASSERT_EQ(panel->Open(path.c_str()), 0);
     ASSERT_EQ(panel->Document().layout.cells.at(0).leds.size(), 2u);
     EXPECT_EQ(panel->CellDesign(), nullptr) << "the cell design went with the module replaced";
-    panel->ShowPage(ModuleDesignPanel::Page::Layout);
+    panel->ShowPage(ModuleDesignPanelDlg::Page::Layout);
     prompts->asked.clear();
 
     prompts->answers = {ScriptedPrompts::No};
-    EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), -1);
+    EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), -1);
     EXPECT_EQ(panel->Document().layout.cells.at(0).leds.size(), 2u);
     EXPECT_EQ(panel->CellDesign(), nullptr);
     EXPECT_EQ(designerRuns, 1);
@@ -297,7 +297,7 @@ TEST_F(CellDesignCommandTest, AnOpenedLayoutIsAskedForBeforeTheCellIsDesignedAne
         dialog.AddButton(1)->click();
         dialog.OkButton()->click();
     };
-    ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), 0);
+    ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), 0);
     EXPECT_EQ(prompts->asked, (QStringList{kLayoutExists, kLayoutExists})) << "one question each time";
     ASSERT_EQ(panel->Document().layout.cells.at(4).leds.size(), 1u);
     EXPECT_EQ(panel->Document().layout.cells[4].leds[0].colour, 1);
@@ -308,11 +308,11 @@ TEST_F(CellDesignCommandTest, TheDesignCellsButtonOfTheLayoutPageRunsTheCellDesi
 {
     ModuleDesignToolbar toolbar;
     panel->AttachToolbar(&toolbar);
-    panel->ShowPage(ModuleDesignPanel::Page::Layout);
-    CGdipButton* button = toolbar.Button(ModuleDesignPanel::kDesignCells);
+    panel->ShowPage(ModuleDesignPanelDlg::Page::Layout);
+    CGdipButton* button = toolbar.Button(ModuleDesignPanelDlg::kDesignCells);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled()) << "a defined module on the layout page";
-    toolbar.Click(ModuleDesignPanel::kDesignCells);
+    toolbar.Click(ModuleDesignPanelDlg::kDesignCells);
     EXPECT_EQ(designerRuns, 1);
     ASSERT_EQ(panel->Document().layout.cells.size(), 6u);
     EXPECT_EQ(panel->Document().layout.cells.at(0).leds.size(), 2u) << "the cell laid on the module";
@@ -322,7 +322,7 @@ TEST_F(CellDesignCommandTest, TheWalkingPointStripsOptionsButtonEditsTheHubAddre
 {
     QAbstractButton* options = panel->WalkPointStrip()->Button(CIEPToolbar::kOptions);
     ASSERT_NE(options, nullptr);
-    ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanel::kDesignCells), 0);
+    ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), 0);
     hubPick = 7;
     options->click();
     options->click();
@@ -332,20 +332,20 @@ TEST_F(CellDesignCommandTest, TheWalkingPointStripsOptionsButtonEditsTheHubAddre
 
 TEST_F(CellDesignCommandTest, TheWizardEditsTheCellAndIsToldItsLedPositions)
 {
-    EXPECT_EQ(panel->OnNotify(ModuleDesignPanel::kEditCellDesign, 0, 0), 2) << "two LEDs outside a group";
+    EXPECT_EQ(panel->OnNotify(ModuleDesignPanelDlg::kEditCellDesign, 0, 0), 2) << "two LEDs outside a group";
     EXPECT_TRUE(prompts->asked.isEmpty()) << "a new cell is designed without a question";
     EXPECT_EQ(designerRuns, 1);
 
     prompts->answers = {ScriptedPrompts::No};
-    EXPECT_EQ(panel->OnNotify(ModuleDesignPanel::kEditCellDesign, 0, 0), 2);
+    EXPECT_EQ(panel->OnNotify(ModuleDesignPanelDlg::kEditCellDesign, 0, 0), 2);
     EXPECT_EQ(prompts->asked, QStringList{kCellExists});
     EXPECT_EQ(designerRuns, 1) << "No keeps the cell without opening the designer";
 
     prompts->answers = {ScriptedPrompts::Yes};
     designCell = [](CCellDesignCtrl& dialog) { dialog.ExitButton()->click(); };
-    EXPECT_EQ(panel->OnNotify(ModuleDesignPanel::kEditCellDesign, 0, 0), 0) << "Exit empties the cell";
+    EXPECT_EQ(panel->OnNotify(ModuleDesignPanelDlg::kEditCellDesign, 0, 0), 0) << "Exit empties the cell";
     EXPECT_EQ(designerRuns, 2);
-    EXPECT_EQ(panel->OnNotify(ModuleDesignPanel::kEditCellDesign, 0, 0), 0)
+    EXPECT_EQ(panel->OnNotify(ModuleDesignPanelDlg::kEditCellDesign, 0, 0), 0)
         << "an empty cell is opened again without a question";
     EXPECT_EQ(prompts->asked.size(), 2);
     EXPECT_EQ(designerRuns, 3);
@@ -356,7 +356,7 @@ TEST_F(CellDesignCommandTest, TheWizardEditsTheCellAndIsToldItsLedPositions)
     ASSERT_EQ(panel->New(), 0);
     EXPECT_EQ(panel->CellDesign(), nullptr);
     prompts->asked.clear();
-    EXPECT_EQ(panel->OnNotify(ModuleDesignPanel::kEditCellDesign, 0, 0), 0);
+    EXPECT_EQ(panel->OnNotify(ModuleDesignPanelDlg::kEditCellDesign, 0, 0), 0);
     EXPECT_TRUE(prompts->asked.isEmpty());
 }
 

@@ -8,7 +8,7 @@
 #include "Brenvik/BrenvikImpl.h"
 #include "Tesmara/CTesmaraImpl.h"
 #include "Tesmara/document/ModuleDocument.h"
-#include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/ModuleServices.h"
@@ -146,8 +146,8 @@ TEST_F(DesignFrameTest, NewModuleSocketSavedClosedAndOpenedAgain)
     EXPECT_TRUE(doc.socket.IsComplete());
 
     // The module driver file is saved from the layout page.
-    ClickTool(tesmara::ModuleDesignPanel::kShowLayoutPage);
-    EXPECT_EQ(designer->Panel()->VisiblePage(), tesmara::ModuleDesignPanel::Page::Layout);
+    ClickTool(tesmara::ModuleDesignPanelDlg::kShowLayoutPage);
+    EXPECT_EQ(designer->Panel()->VisiblePage(), tesmara::ModuleDesignPanelDlg::Page::Layout);
     const QString path = QString::fromStdString((dir / "p10.MDR").string());
     prompts->paths = {path};
     ASSERT_TRUE(window->SaveDocument());
@@ -157,7 +157,7 @@ TEST_F(DesignFrameTest, NewModuleSocketSavedClosedAndOpenedAgain)
     EXPECT_EQ(written.socket.Codes(), doc.socket.Codes());
 
     // A change after the save marks the tab by itself (notification 6 through the bus).
-    ClickTool(tesmara::ModuleDesignPanel::kShowSocketPage);
+    ClickTool(tesmara::ModuleDesignPanelDlg::kShowSocketPage);
     ClickPin(3);
     ClickTool(kDataLine);
     EXPECT_EQ(doc.socket.Code(3), 0x0F);
@@ -210,7 +210,7 @@ TEST_F(DesignFrameTest, APictureQtCannotDecodeIsRefusedWithItsName)
     FILE* f = std::fopen(bad.c_str(), "wb");
     std::fputs("not a picture at all", f);
     std::fclose(f);
-    tesmara::ModuleDesignPanel* panel = designer->Panel();
+    tesmara::ModuleDesignPanelDlg* panel = designer->Panel();
     const std::string before = panel->Document().background.PictureBytes();
     EXPECT_FALSE(panel->LoadBackgroundPicture(QString::fromStdString(bad.string())));
     ASSERT_FALSE(prompts->told.isEmpty());

@@ -7,7 +7,7 @@
 #include "SimulatedWalkTester.h"
 
 #include "Tesmara/layout/HardwareWalkTest.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 
 #include <QTest>
 
@@ -218,12 +218,12 @@ struct Canvas {
         view.SetChangeSink([this] { ++changes; });
     }
     ModuleDocument doc;
-    ModuleLayoutView view;
+    CLedLayoutCtrl view;
     QStringList messages;
     int changes = 0;
 };
 
-bool Settled(ModuleLayoutView& view)
+bool Settled(CLedLayoutCtrl& view)
 {
     return QTest::qWaitFor([&view] { return !view.HardwareTestPending(); }, 10000) &&
            (QCoreApplication::processEvents(), true);
@@ -271,7 +271,7 @@ TEST(HardwareWalkTest, TheCanvasWalksOnTheHardwareOnlyWhenItsTestHardwareAnswere
         EXPECT_EQ(received[1][3], 0x10) << "pin 0 is a data line of a chip of polarity 0x0E";
 
         // A click ends the walk on the hardware and walks nothing.
-        c.view.SetTool(ModuleLayoutView::Tool::AddToWorkArea);
+        c.view.SetTool(CLedLayoutCtrl::Tool::AddToWorkArea);
         const LayoutViewport& view = c.view.Viewport();
         QTest::mouseClick(&c.view, Qt::LeftButton, {}, view.ToWindow(view.CellRect(1, 1).center()));
         EXPECT_FALSE(c.view.HardwareWalkRunning());

@@ -6,7 +6,7 @@
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/layout/LayoutModel.h"
 #include "Tesmara/layout/LayoutPainter.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 
 #include <QImage>
@@ -152,7 +152,7 @@ TEST(LayoutCanvas, ClicksAndArrowKeysWalkTheFirstPassAndEndInAGeneratedWalk)
 {
     ModuleDocument doc = SmallModule(4, 2);
     doc.info.scans = 2;
-    ModuleLayoutView canvas(doc);
+    CLedLayoutCtrl canvas(doc);
     canvas.resize(400, 300);
     canvas.Refresh();
     std::vector<uint16_t> lit;
@@ -198,7 +198,7 @@ TEST(LayoutCanvas, ClicksAndArrowKeysWalkTheFirstPassAndEndInAGeneratedWalk)
 TEST(LayoutCanvas, ControlWheelZoomsAndTheWheelScrolls)
 {
     ModuleDocument doc = SmallModule(40, 30);
-    ModuleLayoutView canvas(doc);
+    CLedLayoutCtrl canvas(doc);
     canvas.resize(400, 300);
     canvas.Refresh();
     const int top = canvas.Viewport().VerticalOffset();
@@ -291,7 +291,7 @@ TEST(WalkStatusBar, ShowsItsValuesAndRedrawsOnlyOnAChange)
 TEST(WalkStatusBar, TheCanvasReportsTheCellsAndTheWalk)
 {
     ModuleDocument doc = SmallModule();
-    ModuleLayoutView canvas(doc);
+    CLedLayoutCtrl canvas(doc);
     canvas.resize(400, 300);
     canvas.Refresh();
     WalkStatusBar bar;

@@ -7,10 +7,10 @@
 #include "SimulatedWalkTester.h"
 
 #include "Tesmara/document/ModuleDocument.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
-#include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 #include "common/widgets/CGdipButton.h"
@@ -135,18 +135,18 @@ protected:
     std::mutex lock;
     std::vector<std::vector<uint8_t>> sent;
     ModuleDesignToolbar toolbar;
-    ModuleDesignPanel panel;
+    ModuleDesignPanelDlg panel;
     tesmaratest::ScriptedPrompts* prompts = nullptr;
 };
 
 TEST_F(LayoutCommandsTest, TheToolbarOffersTheCommandsOfTheCanvasState)
 {
-    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     const std::vector<int> editing = {65551, 65563, 65552, 65564, 65553, 65554, 65555, 65556, 65557, 65566, 65567};
     EXPECT_EQ(Enabled(), editing) << "an incomplete socket: no walking point";
 
     CompleteSocket();
-    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     std::vector<int> startable = editing;
     startable.insert(startable.begin() + 9, 65559);
     EXPECT_EQ(Enabled(), startable);
@@ -174,7 +174,7 @@ TEST_F(LayoutCommandsTest, CommandsLeaveTheirToolModes)
     EXPECT_EQ(Mode(), ToolMode::WholeArea);
     ASSERT_EQ(panel.LayoutCommand(65552), 0);
     EXPECT_EQ(Mode(), ToolMode::AddCells);
-    EXPECT_EQ(panel.LayoutView()->CurrentTool(), ModuleLayoutView::Tool::AddToWorkArea);
+    EXPECT_EQ(panel.LayoutView()->CurrentTool(), CLedLayoutCtrl::Tool::AddToWorkArea);
 
     // A chosen decomposition, then a cancelled dialog: mode 5, the choices kept.
     prompts->fillDialog = [](QDialog& d) {
@@ -232,7 +232,7 @@ TEST_F(LayoutCommandsTest, CommandsLeaveTheirToolModes)
 
 TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWorker)
 {
-    ModuleLayoutView& canvas = *panel.LayoutView();
+    CLedLayoutCtrl& canvas = *panel.LayoutView();
     canvas.SetWalkPointTransport([&](const std::vector<uint8_t>& bytes) {
         std::lock_guard<std::mutex> guard(lock);
         sent.push_back(bytes);
@@ -240,7 +240,7 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
     });
     EXPECT_EQ(panel.LayoutCommand(65559), -1) << "walking points is not available";
     CompleteSocket();
-    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     ASSERT_TRUE(canvas.Flags().allowed);
     panel.Document().socket.Select(0);
     panel.Document().socket.ClearSignal();
@@ -268,7 +268,7 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
         EXPECT_EQ(sent[0][11], 0xF1);
     }
 
-    QSignalSpy reset(&canvas, &ModuleLayoutView::WalkResetRequested);
+    QSignalSpy reset(&canvas, &CLedLayoutCtrl::WalkResetRequested);
     layout.walkFinished = true;
     ASSERT_EQ(panel.LayoutCommand(65565), 0);
     EXPECT_EQ(Mode(), ToolMode::WalkReset);
@@ -281,9 +281,9 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
 TEST_F(LayoutCommandsTest, AFinishedWalkGoesToTheTestHardwareWithTheHardwareWalkCommand)
 {
     tesmara::testing_support::SimulatedWalkTester tester;
-    ModuleLayoutView& canvas = *panel.LayoutView();
+    CLedLayoutCtrl& canvas = *panel.LayoutView();
     CompleteSocket();
-    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     ModuleLayoutData& layout = panel.Document().layout;
     layout.groups = {ExecPointGroup{2, 0, 2, 0, {ExecPointRow{1, {}}}}};
     layout.walkFinished = true;
@@ -299,8 +299,8 @@ TEST_F(LayoutCommandsTest, AFinishedWalkGoesToTheTestHardwareWithTheHardwareWalk
 
 TEST_F(LayoutCommandsTest, TheWalkMarkerOutlinesTheCellsOfTheRowWalkedNow)
 {
-    ModuleLayoutView& canvas = *panel.LayoutView();
-    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    CLedLayoutCtrl& canvas = *panel.LayoutView();
+    panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     panel.resize(600, 500);
     ModuleLayoutData& layout = panel.Document().layout;
     ExecPoint walked;
@@ -367,7 +367,7 @@ struct BlinkFixture {
     std::mutex lock;
     std::vector<std::vector<uint8_t>> sent;
     ModuleDocument doc;
-    ModuleLayoutView canvas{doc};
+    CLedLayoutCtrl canvas{doc};
 };
 
 TEST(LayoutBlink, TheFirstPointBlinksOnTheHardwareAloneAndTheLastWalkedCellOnTheCanvas)

@@ -6,8 +6,8 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/layout/LayoutModel.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/ParallelLEDSelectedCtrl.h"
 
 #include <QTest>
@@ -158,7 +158,7 @@ TEST(ManualWalkKey, TheSpaceKeyWalksTheLitLedAndWaitsForTheHardwareBetweenSteps)
     doc.layout.BuildCells(2, 1);
     for (LayoutCell& cell : doc.layout.cells)
         cell.inWorkArea = 1;
-    ModuleLayoutView canvas(doc);
+    CLedLayoutCtrl canvas(doc);
     canvas.resize(300, 200);
     canvas.Refresh();
     canvas.Model().ApplyPixelDecomposition(0, 0, 0);

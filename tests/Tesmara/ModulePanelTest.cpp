@@ -5,7 +5,7 @@
 #include "ModuleSamples.h"
 #include "ScriptedPrompts.h"
 
-#include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
@@ -14,8 +14,8 @@
 #include "Tesmara/ui/CCLayoutPageCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CHUBAddressSelectDlg.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/WalkStatusBar.h"
 
 #include <QAbstractButton>
@@ -34,7 +34,7 @@
 #include <tuple>
 #include <sys/resource.h>
 
-using tesmara::ModuleDesignPanel;
+using tesmara::ModuleDesignPanelDlg;
 using tesmaratest::ScriptedPrompts;
 
 namespace {
@@ -74,7 +74,7 @@ protected:
     }
     QString Path(const char* name) const { return QString::fromStdString((dir / name).string()); }
 
-    ModuleDesignPanel panel;
+    ModuleDesignPanelDlg panel;
     ScriptedPrompts* prompts = nullptr;
     std::filesystem::path dir;
 };
@@ -102,7 +102,7 @@ TEST_F(ModulePanelTest, AnIncompleteDesignIsKeptUnlessTheUserAbandonsIt)
 TEST_F(ModulePanelTest, ADamagedFileIsRefusedByNameAndTheDesignStays)
 {
     NewCompleteModule();
-    ASSERT_EQ(panel.OnNotify(ModuleDesignPanel::kShowLayoutPage, 0, 0), 0);
+    ASSERT_EQ(panel.OnNotify(ModuleDesignPanelDlg::kShowLayoutPage, 0, 0), 0);
     prompts->paths = {Path("good.MDR")};
     ASSERT_EQ(panel.Save(), 0);
     EXPECT_FALSE(panel.IsDocumentOpen());
@@ -119,7 +119,7 @@ TEST_F(ModulePanelTest, ADamagedFileIsRefusedByNameAndTheDesignStays)
 TEST_F(ModulePanelTest, AFailedSaveLeavesTheDesignUnsaved)
 {
     NewCompleteModule();
-    panel.OnNotify(ModuleDesignPanel::kShowLayoutPage, 0, 0);
+    panel.OnNotify(ModuleDesignPanelDlg::kShowLayoutPage, 0, 0);
     prompts->paths = {Path("no-such-folder/m.MDR")};
     EXPECT_EQ(panel.Save(), 2);
     ASSERT_EQ(prompts->told.size(), 1);
@@ -136,7 +136,7 @@ TEST_F(ModulePanelTest, AFailedSaveLeavesTheDesignUnsaved)
 TEST_F(ModulePanelTest, SocketSaveAsWritesANewFileAndTheTitleFollows)
 {
     NewCompleteModule();
-    panel.OnNotify(ModuleDesignPanel::kShowSocketPage, 0, 0);
+    panel.OnNotify(ModuleDesignPanelDlg::kShowSocketPage, 0, 0);
     EXPECT_EQ(QString::fromWCharArray(panel.GetTitle()), QStringLiteral("M.mjk* - 插头设计"));
     prompts->paths = {Path("first.mjk"), Path("second.mjk")};
     ASSERT_EQ(panel.Save(), 0);
@@ -154,12 +154,12 @@ TEST_F(ModulePanelTest, SocketSaveAsWritesANewFileAndTheTitleFollows)
 
 TEST_F(ModulePanelTest, TheBackgroundPageNeedsADefinedModule)
 {
-    EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kShowBackgroundPage, 0, 0), 0);
-    EXPECT_EQ(panel.VisiblePage(), ModuleDesignPanel::Page::None);
+    EXPECT_EQ(panel.OnNotify(ModuleDesignPanelDlg::kShowBackgroundPage, 0, 0), 0);
+    EXPECT_EQ(panel.VisiblePage(), ModuleDesignPanelDlg::Page::None);
     EXPECT_EQ(panel.GetTitle(), nullptr);
     NewCompleteModule();
-    panel.OnNotify(ModuleDesignPanel::kShowBackgroundPage, 0, 0);
-    EXPECT_EQ(panel.VisiblePage(), ModuleDesignPanel::Page::Background);
+    panel.OnNotify(ModuleDesignPanelDlg::kShowBackgroundPage, 0, 0);
+    EXPECT_EQ(panel.VisiblePage(), ModuleDesignPanelDlg::Page::Background);
 }
 
 // The layout page: the walking-point strip above the canvas, the page strip with
@@ -181,12 +181,12 @@ TEST_F(ModulePanelTest, TheLayoutPageStripsStandAroundTheCanvasAndDriveIt)
     ASSERT_EQ(panel.New(), 0);
     panel.resize(700, 500);
     panel.show();
-    panel.ShowPage(ModuleDesignPanel::Page::Layout);
+    panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     QCoreApplication::processEvents();
 
     tesmara::CIEPToolbar* strip = panel.WalkPointStrip();
     tesmara::CCLayoutPageCtrl* pages = panel.PageStrip();
-    tesmara::ModuleLayoutView* canvas = panel.LayoutView();
+    tesmara::CLedLayoutCtrl* canvas = panel.LayoutView();
     ASSERT_TRUE(strip && pages && canvas);
     ASSERT_TRUE(strip->isVisible() && pages->isVisible());
     const QWidget* page = canvas->parentWidget();
@@ -262,7 +262,7 @@ namespace {
 TEST_F(ModulePanelTest, AWalkMadeOnTheLayoutPageIsSavedInTheModuleFile)
 {
     NewCompleteModule();
-    tesmara::ModuleLayoutView& canvas = *panel.LayoutView();
+    tesmara::CLedLayoutCtrl& canvas = *panel.LayoutView();
     canvas.resize(300, 300);
     canvas.Refresh();
     EXPECT_EQ(panel.LayoutCommand(65567), -1) << "no work area yet";
@@ -319,7 +319,7 @@ TEST_F(ModulePanelTest, TheWizardsRangeIsWrittenAsTheTemporaryModuleFile)
     tesmara::CResetModuleRangeDlg range(6, 4);
     ChooseCells(range, {{1, 1}, {3, 1}, {2, 2}});
     ASSERT_EQ(range.Range().width, 3);
-    EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&range)), -1) << "no design";
+    EXPECT_EQ(panel.OnNotify(ModuleDesignPanelDlg::kWriteRangeModule, 0, LPARAM(&range)), -1) << "no design";
     EXPECT_FALSE(std::filesystem::exists(target));
 
     NewCompleteModule();
@@ -327,10 +327,10 @@ TEST_F(ModulePanelTest, TheWizardsRangeIsWrittenAsTheTemporaryModuleFile)
     ASSERT_TRUE(panel.Document().socket.IsComplete());
     const std::wstring title = panel.GetTitle();
     const bool changed = panel.IsDocumentOpen();
-    EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, 0), 0) << "no dialog: nothing to write";
+    EXPECT_EQ(panel.OnNotify(ModuleDesignPanelDlg::kWriteRangeModule, 0, 0), 0) << "no dialog: nothing to write";
     EXPECT_FALSE(std::filesystem::exists(target));
 
-    ASSERT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&range)), 0);
+    ASSERT_EQ(panel.OnNotify(ModuleDesignPanelDlg::kWriteRangeModule, 0, LPARAM(&range)), 0);
     tesmara::ModuleDocument read;
     QString error;
     ASSERT_EQ(tesmara::ModuleDriverFile::Open(target, read, &error), tesmara::ModuleDriverFile::kOk)
@@ -355,7 +355,7 @@ TEST_F(ModulePanelTest, TheWizardsRangeIsWrittenAsTheTemporaryModuleFile)
     ASSERT_TRUE(platform::ReadWholeFile(target, before));
     tesmara::CResetModuleRangeDlg wider(8, 4);
     ChooseCells(wider, {{5, 0}, {7, 1}});
-    EXPECT_EQ(panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&wider)), -1);
+    EXPECT_EQ(panel.OnNotify(ModuleDesignPanelDlg::kWriteRangeModule, 0, LPARAM(&wider)), -1);
 
     tesmara::CResetModuleRangeDlg whole(6, 4);
     ChooseCells(whole, {{0, 0}, {5, 3}});
@@ -365,7 +365,7 @@ TEST_F(ModulePanelTest, TheWizardsRangeIsWrittenAsTheTemporaryModuleFile)
     rlimit small = old;
     small.rlim_cur = 200;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int answer = panel.OnNotify(ModuleDesignPanel::kWriteRangeModule, 0, LPARAM(&whole));
+    const int answer = panel.OnNotify(ModuleDesignPanelDlg::kWriteRangeModule, 0, LPARAM(&whole));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(answer, -1);

@@ -7,8 +7,8 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/layout/LayoutModel.h"
-#include "Tesmara/ui/ModuleDesignPanel.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/PixelDecompositionDialog.h"
 #include "Tesmara/ui/CVirtualPointSettingDlg.h"
@@ -62,7 +62,7 @@ TEST(PixelDecompositionDialog, EachModeShowsItsPictureAndAMissingOneIsWhite)
 
 TEST(PixelDecompositionCommand, GreenUnderX1ShowsOnlyInTheOddColumnsOfEvenRows)
 {
-    ModuleDesignPanel panel;
+    ModuleDesignPanelDlg panel;
     auto* prompts = new tesmaratest::ScriptedPrompts();
     panel.SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
     prompts->fillDialog = [](QDialog& d) {
@@ -121,7 +121,7 @@ namespace {
 // a number; the panel appends that many virtual entries while the first pass is walked.
 TEST(CVirtualPointSettingDlg, TheNumberEnteredIsAppendedAsVirtualEntries)
 {
-    ModuleDesignPanel panel;
+    ModuleDesignPanelDlg panel;
     auto* prompts = new tesmaratest::ScriptedPrompts();
     panel.SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
     prompts->fillDialog = [](QDialog& d) {

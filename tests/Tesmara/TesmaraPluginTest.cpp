@@ -3,7 +3,7 @@
 
 #include "Tesmara/CTesmaraImpl.h"
 #include "Tesmara/document/SocketPins.h"
-#include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
 #include "common/design/IDesignUIPlugin.h"

@@ -7,7 +7,7 @@
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/layout/WalkPointCommand.h"
 #include "Tesmara/layout/WalkPointLink.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "common/LocalMessageCodes.h"
 #include "common/HalvernDeviceRequest.h"
 #include "platform/LocalIpc.h"
@@ -203,7 +203,7 @@ ModuleDocument WalkModule()
 TEST_F(ControllerManagerEndpoint, TheCanvasRecordsAHardwareStepOnlyWhenTheControllerManagerTookIt)
 {
     ModuleDocument doc = WalkModule();
-    ModuleLayoutView canvas(doc);
+    CLedLayoutCtrl canvas(doc);
     canvas.resize(400, 200);
     canvas.Refresh();
     QStringList messages;

@@ -9,8 +9,8 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/CIEPToolbar.h"
-#include "Tesmara/ui/ModuleDesignPanel.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/ui/wizard/CISStepSix.h"
 #include "common/HalvernDeviceRequest.h"
@@ -40,7 +40,7 @@ namespace {
 // id; the hub designer writes a small hub file.
 class PanelBus final : public SilentNotifyService {
 public:
-    PanelBus(ModuleDesignPanel& panel, const WizardFiles& files) : m_panel(panel), m_files(files) {}
+    PanelBus(ModuleDesignPanelDlg& panel, const WizardFiles& files) : m_panel(panel), m_files(files) {}
     int Send(const char* target, int msg, WPARAM wparam, LPARAM lparam) override
     {
         calls.emplace_back(target, msg);
@@ -53,7 +53,7 @@ public:
     std::vector<std::pair<std::string, int>> calls;
 
 private:
-    ModuleDesignPanel& m_panel;
+    ModuleDesignPanelDlg& m_panel;
     const WizardFiles& m_files;
 };
 
@@ -107,7 +107,7 @@ protected:
     {
         prompts->fillDialog = [this](QDialog& step) {
             stepTitles << step.windowTitle();
-            ModuleLayoutView* canvas = panel.LayoutView();
+            CLedLayoutCtrl* canvas = panel.LayoutView();
             stepShowedCanvas = canvas->window() == &step;
             LayoutModel& model = canvas->Model();
             for (int c = 0; c < model.Columns(); ++c) {
@@ -127,7 +127,7 @@ protected:
     WizardFiles files;
     platform::LocalMessageReader manager;
     int walkCommands = 0;
-    ModuleDesignPanel panel;
+    ModuleDesignPanelDlg panel;
     ScriptedPrompts* prompts = nullptr;
     PanelBus bus{panel, files};
     RecordingController controller;
@@ -308,7 +308,7 @@ TEST_F(WizardModuleLayoutTest, ACancelledLayoutStepEndsTheWizardWithoutAModuleFi
     EXPECT_EQ(bus.calls.back(), std::make_pair(std::string(WizardPeers::kModuleDesigner), 18))
         << "the hub designer is not asked";
     EXPECT_EQ(controller.got.back().subCommand, TestPatternCommand::kEndPattern);
-    EXPECT_EQ(panel.LayoutView()->CurrentTool(), ModuleLayoutView::Tool::None);
+    EXPECT_EQ(panel.LayoutView()->CurrentTool(), CLedLayoutCtrl::Tool::None);
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 
 #include "Renquist/file/PhysicsScreenFileLoader.h"
 #include "Renquist/model/PortChains.h"
+#include "common/widgets/DesignDocumentPanel.h"
 
 namespace renquist {
 
 std::wstring PhysicsScreenSession::Title() const
 {
-    if (m_title.empty())
-        return kAppTitle;
-    return m_title + (IsModified() ? L"*" : L"") + L" - " + kAppTitle;
+    return DesignDocumentPanel::ComposeTitle(m_title, IsModified(), kAppTitle);
 }
 
 void PhysicsScreenSession::New(const PhysicalScreenHeader& header)

@@ -37,7 +37,7 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
     bool IsModified() const { return m_state == State::New || m_state == State::Changed; }
     // "工程大屏设计" without a document; else the file name, "*" while modified,
-    // " - 工程大屏设计".
+    // " - 工程大屏设计", composed as every designer panel composes its title.
     std::wstring Title() const;
 
     // A new document with this header: empty design, one line board per socket.

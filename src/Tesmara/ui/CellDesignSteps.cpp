@@ -2,7 +2,7 @@
 
 #include "Tesmara/cell/CellLayoutAdaptor.h"
 #include "Tesmara/document/ModuleDocument.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/ModulePrompts.h"
 
 #include <QString>
@@ -29,7 +29,7 @@ void CellDesignSteps::DiscardLayout()
     m_doc.layout = ModuleLayoutData{};
     m_doc.layout.BuildCells(m_doc.info.width, m_doc.info.height);
     m_view.Refresh();
-    m_view.SetTool(ModuleLayoutView::Tool::None);
+    m_view.SetTool(CLedLayoutCtrl::Tool::None);
     const LayoutViewport& view = m_view.Viewport();
     m_view.ScrollBy(-view.HorizontalOffset(), -view.VerticalOffset());
     m_panel.layoutChanged(false);

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace tesmara {
 
-class ModuleLayoutView;
+class CLedLayoutCtrl;
 class ModulePrompts;
 struct ModuleDocument;
 
@@ -25,7 +25,7 @@ public:
         std::function<void(bool designed)> layoutChanged;
     };
 
-    CellDesignSteps(ModuleDocument& doc, ModuleLayoutView& view, QWidget* parent, Panel panel)
+    CellDesignSteps(ModuleDocument& doc, CLedLayoutCtrl& view, QWidget* parent, Panel panel)
         : m_doc(doc), m_view(view), m_parent(parent), m_panel(std::move(panel))
     {
     }
@@ -48,7 +48,7 @@ private:
     void DiscardLayout();
 
     ModuleDocument& m_doc;
-    ModuleLayoutView& m_view;
+    CLedLayoutCtrl& m_view;
     QWidget* m_parent;
     Panel m_panel;
     ModuleCellDesigner m_designer;

@@ -3,10 +3,10 @@
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/CHUBAddressSelectDlg.h"
 #include "Tesmara/ui/CIEPToolbar.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/CVirtualPointSettingDlg.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/PixelDecompositionDialog.h"
@@ -175,7 +175,7 @@ int LayoutPageCommands::Run(int command)
         return 0;
     case kInsertVirtualPoints: {
         int size = 0, virtuals = 0;
-        if (m_view.CurrentTool() != ModuleLayoutView::Tool::Walk || !model.VirtualPointCounts(size, virtuals))
+        if (m_view.CurrentTool() != CLedLayoutCtrl::Tool::Walk || !model.VirtualPointCounts(size, virtuals))
             return -1;  // only while the first pass is walked
         CVirtualPointSettingDlg dialog(size, virtuals, m_parent);
         if (m_panel.prompts().Run(dialog) != QDialog::Accepted)
@@ -185,12 +185,12 @@ int LayoutPageCommands::Run(int command)
         return 0;
     }
     case kFinishWalk:
-        if (m_view.CurrentTool() != ModuleLayoutView::Tool::Walk || !model.GenerateWalk(true)) {
+        if (m_view.CurrentTool() != CLedLayoutCtrl::Tool::Walk || !model.GenerateWalk(true)) {
             m_panel.prompts().Tell(m_parent, LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_LAYOUT_NOSUPPORTEP",
                                                        QStringLiteral("This mode is not supported!!!")));
             return -1;
         }
-        m_view.SetTool(ModuleLayoutView::Tool::None);
+        m_view.SetTool(CLedLayoutCtrl::Tool::None);
         m_view.update();
         m_panel.buttonsChanged();
         m_panel.changed();
@@ -208,7 +208,7 @@ int LayoutPageCommands::RunStripCommand(int command)
     case CIEPToolbar::kMagnify: return m_view.ZoomIn() ? 0 : -1;
     case CIEPToolbar::kReduce: return m_view.ZoomOut() ? 0 : -1;
     case CIEPToolbar::kRepeat: {
-        if (m_view.CurrentTool() != ModuleLayoutView::Tool::Walk)
+        if (m_view.CurrentTool() != CLedLayoutCtrl::Tool::Walk)
             return -1;
         const LayoutModel::Step step = m_view.WalkStepBack();
         return step == LayoutModel::Step::SteppedBack || step == LayoutModel::Step::Waiting ? 0 : -1;

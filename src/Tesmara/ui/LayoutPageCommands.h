@@ -13,7 +13,7 @@ class QWidget;
 namespace tesmara {
 
 class ModuleDesignToolbar;
-class ModuleLayoutView;
+class CLedLayoutCtrl;
 class ModulePrompts;
 struct ModuleDocument;
 
@@ -34,7 +34,7 @@ public:
         std::function<void()> walkFinished;    // "Finish" generated the walk
     };
 
-    LayoutPageCommands(ModuleDocument& doc, ModuleLayoutView& view, QWidget* parent, Panel panel)
+    LayoutPageCommands(ModuleDocument& doc, CLedLayoutCtrl& view, QWidget* parent, Panel panel)
         : m_doc(doc), m_view(view), m_parent(parent), m_panel(std::move(panel))
     {
     }
@@ -58,7 +58,7 @@ private:
     int NoWorkArea();
 
     ModuleDocument& m_doc;
-    ModuleLayoutView& m_view;
+    CLedLayoutCtrl& m_view;
     QWidget* m_parent;
     Panel m_panel;
 };

@@ -1,4 +1,4 @@
-#include "Tesmara/ui/ModuleLayoutView.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/ModuleServices.h"
@@ -22,7 +22,7 @@ const QColor kWalkMarkerColour(0xFF, 0xFF, 0x00);
 
 }  // namespace
 
-ModuleLayoutView::ModuleLayoutView(ModuleDocument& document, QWidget* parent)
+CLedLayoutCtrl::CLedLayoutCtrl(ModuleDocument& document, QWidget* parent)
     : QWidget(parent),
       m_document(document),
       m_model(std::make_unique<LayoutModel>(document.layout, document.info.width, document.info.height)),
@@ -34,16 +34,16 @@ ModuleLayoutView::ModuleLayoutView(ModuleDocument& document, QWidget* parent)
           [this](const QString& text) { Tell(text); },
           [this](const HardwareWalkTest::Outcome& outcome, bool readChannels) { HardwareAnswered(outcome, readChannels); })
 {
-    setObjectName(QStringLiteral("ModuleLayoutView"));
+    setObjectName(QStringLiteral("CLedLayoutCtrl"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     m_painter.RebuildTiles();
     m_blinkTimer.setInterval(200);
-    connect(&m_blinkTimer, &QTimer::timeout, this, &ModuleLayoutView::BlinkTick);
+    connect(&m_blinkTimer, &QTimer::timeout, this, &CLedLayoutCtrl::BlinkTick);
 }
 
-void ModuleLayoutView::SetMode(layoutcommand::ToolMode mode)
+void CLedLayoutCtrl::SetMode(layoutcommand::ToolMode mode)
 {
     using layoutcommand::ToolMode;
     m_mode = mode;
@@ -56,12 +56,12 @@ void ModuleLayoutView::SetMode(layoutcommand::ToolMode mode)
         m_tool = Tool::None;
 }
 
-layoutcommand::WalkFlags ModuleLayoutView::Flags() const
+layoutcommand::WalkFlags CLedLayoutCtrl::Flags() const
 {
     return {m_document.layout.walkFinished, m_manualMode, m_walkAllowed};
 }
 
-void ModuleLayoutView::SetWalkAllowed(bool allowed)
+void CLedLayoutCtrl::SetWalkAllowed(bool allowed)
 {
     if (allowed == m_walkAllowed)
         return;
@@ -69,7 +69,7 @@ void ModuleLayoutView::SetWalkAllowed(bool allowed)
     emit EnableStatesChanged();
 }
 
-void ModuleLayoutView::EnterManualWalkingMode(bool on)
+void CLedLayoutCtrl::EnterManualWalkingMode(bool on)
 {
     if (!on)
         return;
@@ -87,7 +87,7 @@ void ModuleLayoutView::EnterManualWalkingMode(bool on)
         m_changed();
 }
 
-void ModuleLayoutView::RebuildTiles(bool normalBrightness)
+void CLedLayoutCtrl::RebuildTiles(bool normalBrightness)
 {
     for (auto& list : m_document.layout.variants)
         for (CellLed& led : list)
@@ -97,13 +97,13 @@ void ModuleLayoutView::RebuildTiles(bool normalBrightness)
     update();
 }
 
-void ModuleLayoutView::SetWalkPointTransport(WalkPointLink::Transport transport)
+void CLedLayoutCtrl::SetWalkPointTransport(WalkPointLink::Transport transport)
 {
     m_workerTransport = std::move(transport);
     m_workerLink.reset();
 }
 
-bool ModuleLayoutView::StartWalkingPointWorker(int argument)
+bool CLedLayoutCtrl::StartWalkingPointWorker(int argument)
 {
     if (m_workerRunning || argument < 0 || argument > 2)
         return false;
@@ -125,7 +125,7 @@ bool ModuleLayoutView::StartWalkingPointWorker(int argument)
     return true;
 }
 
-void ModuleLayoutView::WorkerDone(int argument, bool delivered)
+void CLedLayoutCtrl::WorkerDone(int argument, bool delivered)
 {
     m_workerRunning = false;
     if (argument == 2) {
@@ -148,7 +148,7 @@ void ModuleLayoutView::WorkerDone(int argument, bool delivered)
         StartWalkingPointWorker(argument);
 }
 
-void ModuleLayoutView::RedrawAndResumeBlink()
+void CLedLayoutCtrl::RedrawAndResumeBlink()
 {
     update();
     const auto& groups = m_document.layout.groups;
@@ -159,12 +159,12 @@ void ModuleLayoutView::RedrawAndResumeBlink()
     }
 }
 
-void ModuleLayoutView::StartBlinkTimer(int milliseconds)
+void CLedLayoutCtrl::StartBlinkTimer(int milliseconds)
 {
     m_blinkTimer.start(milliseconds);
 }
 
-void ModuleLayoutView::StopBlinkTimer()
+void CLedLayoutCtrl::StopBlinkTimer()
 {
     if (m_blinkCell && m_blinkPhase) {
         // The cell shows its own picture again.
@@ -176,7 +176,7 @@ void ModuleLayoutView::StopBlinkTimer()
     m_blinkTimer.stop();
 }
 
-void ModuleLayoutView::SendBlink(WalkPointVariant variant)
+void CLedLayoutCtrl::SendBlink(WalkPointVariant variant)
 {
     if (!m_link)
         return;  // nothing lights points for this walk
@@ -187,7 +187,7 @@ void ModuleLayoutView::SendBlink(WalkPointVariant variant)
     m_link->Send({bytes.begin(), bytes.end()}, [](bool) {});
 }
 
-void ModuleLayoutView::BlinkTick()
+void CLedLayoutCtrl::BlinkTick()
 {
     if (m_keyBusy)
         return;
@@ -221,7 +221,7 @@ void ModuleLayoutView::BlinkTick()
                  QSize(m_view.PitchX() + 1, m_view.PitchY() + 1)));
 }
 
-void ModuleLayoutView::Refresh()
+void CLedLayoutCtrl::Refresh()
 {
     const uint16_t columns = m_document.info.width, rows = m_document.info.height;
     if (m_model->Columns() != columns || m_model->Rows() != rows || &m_model->Data() != &m_document.layout) {
@@ -248,13 +248,13 @@ void ModuleLayoutView::Refresh()
     emit ViewportChanged();
 }
 
-void ModuleLayoutView::ShowSingleColour(std::optional<int> colour)
+void CLedLayoutCtrl::ShowSingleColour(std::optional<int> colour)
 {
     m_painter.SetSingleColour(colour, colour ? m_document.layout.decomposition[size_t(*colour)] : 0);
     update();
 }
 
-bool ModuleLayoutView::ZoomIn()
+bool CLedLayoutCtrl::ZoomIn()
 {
     if (!m_view.ZoomIn())
         return false;
@@ -263,7 +263,7 @@ bool ModuleLayoutView::ZoomIn()
     return true;
 }
 
-bool ModuleLayoutView::ZoomOut()
+bool CLedLayoutCtrl::ZoomOut()
 {
     if (!m_view.ZoomOut())
         return false;
@@ -272,7 +272,7 @@ bool ModuleLayoutView::ZoomOut()
     return true;
 }
 
-void ModuleLayoutView::ScrollBy(int dx, int dy)
+void CLedLayoutCtrl::ScrollBy(int dx, int dy)
 {
     m_view.SetHorizontalOffset(m_view.HorizontalOffset() + dx);
     m_view.SetVerticalOffset(m_view.VerticalOffset() + dy);
@@ -280,7 +280,7 @@ void ModuleLayoutView::ScrollBy(int dx, int dy)
     emit ViewportChanged();
 }
 
-void ModuleLayoutView::StartManualWalk(LayoutModel::Sender sender)
+void CLedLayoutCtrl::StartManualWalk(LayoutModel::Sender sender)
 {
     std::vector<uint16_t> colours;
     for (const LedCountEntry& entry : m_model->LedCounts(0))
@@ -299,8 +299,8 @@ void ModuleLayoutView::StartManualWalk(LayoutModel::Sender sender)
     update();
 }
 
-void ModuleLayoutView::StartHardwareWalk(std::optional<std::chrono::milliseconds> timeout,
-                                         WalkPointLink::Transport transport)
+void CLedLayoutCtrl::StartHardwareWalk(std::optional<std::chrono::milliseconds> timeout,
+                                       WalkPointLink::Transport transport)
 {
     m_link = std::make_unique<WalkPointLink>(
         [this](std::function<void()> result) { m_results.Post(std::move(result)); },
@@ -318,19 +318,19 @@ void ModuleLayoutView::StartHardwareWalk(std::optional<std::chrono::milliseconds
     });
 }
 
-void ModuleLayoutView::Tell(const QString& text) const
+void CLedLayoutCtrl::Tell(const QString& text) const
 {
     if (m_messages)
         m_messages(text);
 }
 
-void ModuleLayoutView::StartHardwareWalkTest()
+void CLedLayoutCtrl::StartHardwareWalkTest()
 {
     if (m_document.layout.walkFinished)
         m_walkTest.Start(false);
 }
 
-void ModuleLayoutView::ReadHardwareChannels()
+void CLedLayoutCtrl::ReadHardwareChannels()
 {
     if (m_walkTest.Pending())
         return;
@@ -338,7 +338,7 @@ void ModuleLayoutView::ReadHardwareChannels()
     m_walkTest.Start(true);
 }
 
-void ModuleLayoutView::HardwareAnswered(const HardwareWalkTest::Outcome& outcome, bool readChannels)
+void CLedLayoutCtrl::HardwareAnswered(const HardwareWalkTest::Outcome& outcome, bool readChannels)
 {
     if (readChannels && outcome.channels)
         m_model->SetHardwareChannels(outcome.channels->groups, outcome.channels->blockCount);
@@ -351,13 +351,13 @@ void ModuleLayoutView::HardwareAnswered(const HardwareWalkTest::Outcome& outcome
     update();
 }
 
-void ModuleLayoutView::StopHardwareWalk()
+void CLedLayoutCtrl::StopHardwareWalk()
 {
     if (m_walkTest.StopWalk())
         update();
 }
 
-void ModuleLayoutView::ResetWalk()
+void CLedLayoutCtrl::ResetWalk()
 {
     m_model->ResetWalk();
     m_walkTest.ForgetWalk();
@@ -369,13 +369,13 @@ void ModuleLayoutView::ResetWalk()
     update();
 }
 
-void ModuleLayoutView::SetStatusBar(WalkStatusBar* bar)
+void CLedLayoutCtrl::SetStatusBar(WalkStatusBar* bar)
 {
     m_status = bar;
     UpdateStatus();
 }
 
-void ModuleLayoutView::UpdateStatus()
+void CLedLayoutCtrl::UpdateStatus()
 {
     if (!m_status)
         return;
@@ -393,7 +393,7 @@ void ModuleLayoutView::UpdateStatus()
     }
 }
 
-void ModuleLayoutView::paintEvent(QPaintEvent*)
+void CLedLayoutCtrl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     m_painter.PaintWindow(painter, m_view, m_model->CurrentCell());
@@ -414,13 +414,13 @@ void ModuleLayoutView::paintEvent(QPaintEvent*)
         PaintWalkMarker(painter);
 }
 
-void ModuleLayoutView::Tell(const wchar_t* key, const QString& fallback)
+void CLedLayoutCtrl::Tell(const wchar_t* key, const QString& fallback)
 {
     if (m_messages)
         m_messages(LoadModuleDesignText(key, fallback));
 }
 
-int ModuleLayoutView::ManualWalkKey()
+int CLedLayoutCtrl::ManualWalkKey()
 {
     if (!m_model->CurrentCell())
         return -1;
@@ -442,7 +442,7 @@ int ModuleLayoutView::ManualWalkKey()
     return 0;
 }
 
-void ModuleLayoutView::PickManualWalkLed(int colour)
+void CLedLayoutCtrl::PickManualWalkLed(int colour)
 {
     const size_t cell = *m_model->CurrentCell();
     const LayoutModel::LedChoice choice = m_model->ChooseLed(cell, colour);
@@ -470,7 +470,7 @@ void ModuleLayoutView::PickManualWalkLed(int colour)
     RecordManualWalkStep(colour, selected->parallelGroup, selected->indexInCell);
 }
 
-void ModuleLayoutView::RecordManualWalkStep(int colour, uint16_t parallelGroup, std::optional<uint16_t> chosenLed)
+void CLedLayoutCtrl::RecordManualWalkStep(int colour, uint16_t parallelGroup, std::optional<uint16_t> chosenLed)
 {
     const size_t cell = *m_model->CurrentCell();
     StopBlinkTimer();
@@ -491,7 +491,7 @@ void ModuleLayoutView::RecordManualWalkStep(int colour, uint16_t parallelGroup, 
         m_changed();
 }
 
-void ModuleLayoutView::PaintWalkMarker(QPainter& painter) const
+void CLedLayoutCtrl::PaintWalkMarker(QPainter& painter) const
 {
     const LayoutModel::WalkCursor cursor = m_model->Cursor();
     const auto& groups = m_document.layout.groups;
@@ -507,20 +507,20 @@ void ModuleLayoutView::PaintWalkMarker(QPainter& painter) const
     }
 }
 
-void ModuleLayoutView::showEvent(QShowEvent* event)
+void CLedLayoutCtrl::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     StartBlinkTimer();
 }
 
-void ModuleLayoutView::resizeEvent(QResizeEvent* event)
+void CLedLayoutCtrl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_view.Resize(size());
     emit ViewportChanged();
 }
 
-void ModuleLayoutView::wheelEvent(QWheelEvent* event)
+void CLedLayoutCtrl::wheelEvent(QWheelEvent* event)
 {
     const int steps = event->angleDelta().y() / 120;
     if (event->modifiers() & Qt::ControlModifier) {
@@ -534,7 +534,7 @@ void ModuleLayoutView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void ModuleLayoutView::mousePressEvent(QMouseEvent* event)
+void CLedLayoutCtrl::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && m_walkTest.WalkRunning()) {
         StopHardwareWalk();
@@ -544,7 +544,7 @@ void ModuleLayoutView::mousePressEvent(QMouseEvent* event)
         HandleCell(m_view.CellAtWindow(event->position().toPoint()), true);
 }
 
-void ModuleLayoutView::mouseMoveEvent(QMouseEvent* event)
+void CLedLayoutCtrl::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_status) {
         const QPoint cell = m_view.CellAtWindow(event->position().toPoint());
@@ -554,7 +554,7 @@ void ModuleLayoutView::mouseMoveEvent(QMouseEvent* event)
         HandleCell(m_view.CellAtWindow(event->position().toPoint()), false);
 }
 
-void ModuleLayoutView::HandleCell(QPoint cell, bool press)
+void CLedLayoutCtrl::HandleCell(QPoint cell, bool press)
 {
     if (cell.x() < 0)
         return;
@@ -581,7 +581,7 @@ void ModuleLayoutView::HandleCell(QPoint cell, bool press)
     RepaintCurrentCell();
 }
 
-LayoutModel::Step ModuleLayoutView::WalkStepBack()
+LayoutModel::Step CLedLayoutCtrl::WalkStepBack()
 {
     const LayoutModel::Step step = m_model->StepBack();
     AfterStep(step);
@@ -589,7 +589,7 @@ LayoutModel::Step ModuleLayoutView::WalkStepBack()
     return step;
 }
 
-void ModuleLayoutView::keyPressEvent(QKeyEvent* event)
+void CLedLayoutCtrl::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && layoutcommand::WalkingColour(m_mode) >= 0) {
         ManualWalkKey();
@@ -619,7 +619,7 @@ void ModuleLayoutView::keyPressEvent(QKeyEvent* event)
     RepaintCurrentCell();
 }
 
-void ModuleLayoutView::AfterStep(LayoutModel::Step step)
+void CLedLayoutCtrl::AfterStep(LayoutModel::Step step)
 {
     using Step = LayoutModel::Step;
     if (m_status) {
@@ -671,7 +671,7 @@ void ModuleLayoutView::AfterStep(LayoutModel::Step step)
                                         QStringLiteral("This mode is not supported!!!")));
 }
 
-void ModuleLayoutView::RepaintCurrentCell()
+void CLedLayoutCtrl::RepaintCurrentCell()
 {
     UpdateStatus();
     const std::optional<size_t> current = m_model->CurrentCell();

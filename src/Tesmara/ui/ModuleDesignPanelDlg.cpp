@@ -1,14 +1,14 @@
-#include "Tesmara/ui/ModuleDesignPanel.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
 
 #include "Tesmara/ui/BackgroundDesignView.h"
 #include "Tesmara/ui/CCLayoutPageCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/CellDesignSteps.h"
 #include "Tesmara/ui/LayoutPageCommands.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
-#include "Tesmara/ui/ModuleLayoutView.h"
 #include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
@@ -65,7 +65,7 @@ QString ModuleLibraryFolder()
 
 }  // namespace
 
-ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
+ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
     : QWidget(parent),
       DesignDocumentPanel({.caption = L"模块驱动设计",
                            .saveQuestion = L"是否保存当前编辑的模块设计 ?",
@@ -73,11 +73,11 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
       m_prompts(std::make_unique<DialogPrompts>()),
       m_pages(new QStackedWidget(this)),
       m_canvas(new SocketFrameCanvas(m_doc.socket)),
-      m_layoutView(new ModuleLayoutView(m_doc)),
+      m_layoutView(new CLedLayoutCtrl(m_doc)),
       m_backgroundView(new BackgroundDesignView(m_doc.background)),
       m_pictureButton(new QPushButton(QStringLiteral("选择背景图片..."), this))
 {
-    setObjectName(QStringLiteral("ModuleDesignPanel"));
+    setObjectName(QStringLiteral("ModuleDesignPanelDlg"));
     m_layoutCommands = std::make_unique<LayoutPageCommands>(
         m_doc, *m_layoutView, this,
         LayoutPageCommands::Panel{.hasDocument = [this] { return HasDocument(); },
@@ -112,7 +112,7 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
         m_layoutView->ScrollBy(position - m_layoutView->Viewport().HorizontalOffset(), 0);
     });
     layoutColumn->addWidget(m_pageStrip);
-    connect(m_layoutView, &ModuleLayoutView::ViewportChanged, this, &ModuleDesignPanel::UpdatePageStrip);
+    connect(m_layoutView, &CLedLayoutCtrl::ViewportChanged, this, &ModuleDesignPanelDlg::UpdatePageStrip);
     m_walkStatus = new WalkStatusBar(layoutPage);
     layoutColumn->addWidget(m_walkStatus);
     m_layoutView->SetStatusBar(m_walkStatus);
@@ -124,10 +124,10 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     m_layoutView->SetChangeSink([this] { MarkChanged(); });
     m_layoutView->SetDialogRunner([this](QDialog& dialog) { return m_prompts->Run(dialog); });
     m_layoutView->SetRetryPrompt([this](const QString& text) { return m_prompts->Ask(this, text, false) == ModulePrompts::Yes; });
-    connect(m_layoutView, &ModuleLayoutView::EnableStatesChanged, this, &ModuleDesignPanel::UpdateLayoutButtons);
+    connect(m_layoutView, &CLedLayoutCtrl::EnableStatesChanged, this, &ModuleDesignPanelDlg::UpdateLayoutButtons);
     // "Walk again": once the worker has freed the hardware, the walk starts anew from
     // the channels the test hardware names.
-    connect(m_layoutView, &ModuleLayoutView::WalkResetRequested, m_layoutView, &ModuleLayoutView::ReadHardwareChannels);
+    connect(m_layoutView, &CLedLayoutCtrl::WalkResetRequested, m_layoutView, &CLedLayoutCtrl::ReadHardwareChannels);
     m_layoutView->SetMessageSink([this](const QString& text) { m_prompts->Tell(this, text); });
     m_walkStrip->CreateButtons(CIEPToolbar::kShow);
     m_backgroundArea = DarkArea(m_backgroundView, this);
@@ -164,11 +164,11 @@ ModuleDesignPanel::ModuleDesignPanel(QWidget* parent)
     });
 }
 
-ModuleDesignPanel::~ModuleDesignPanel() = default;
+ModuleDesignPanelDlg::~ModuleDesignPanelDlg() = default;
 
-void ModuleDesignPanel::SetPrompts(std::unique_ptr<ModulePrompts> prompts) { m_prompts = std::move(prompts); }
+void ModuleDesignPanelDlg::SetPrompts(std::unique_ptr<ModulePrompts> prompts) { m_prompts = std::move(prompts); }
 
-void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
+void ModuleDesignPanelDlg::AttachToolbar(ModuleDesignToolbar* toolbar)
 {
     m_toolbar = toolbar;
     if (!toolbar)
@@ -205,21 +205,21 @@ void ModuleDesignPanel::AttachToolbar(ModuleDesignToolbar* toolbar)
                                [this](int notification) { OnNotify(notification, 0, 0); });
 }
 
-bool ModuleDesignPanel::IsDesignComplete() { return HasDocument() && m_doc.socket.IsComplete(); }
+bool ModuleDesignPanelDlg::IsDesignComplete() { return HasDocument() && m_doc.socket.IsComplete(); }
 
-bool ModuleDesignPanel::AskYes(const std::wstring& question)
+bool ModuleDesignPanelDlg::AskYes(const std::wstring& question)
 {
     return m_prompts->Ask(this, QString::fromStdWString(question), false) == ModulePrompts::Yes;
 }
 
-IPluginHost* ModuleDesignPanel::FrameHost() const { return GetHost(); }
+IPluginHost* ModuleDesignPanelDlg::FrameHost() const { return GetHost(); }
 
-void ModuleDesignPanel::TakePath(DocumentState state, const QString& path)
+void ModuleDesignPanelDlg::TakePath(DocumentState state, const QString& path)
 {
     SetDocument(state, path.toStdWString(), QFileInfo(path).fileName().toStdWString());
 }
 
-void ModuleDesignPanel::SocketCommand(int command)
+void ModuleDesignPanelDlg::SocketCommand(int command)
 {
     if (m_page != Page::Socket)
         return;
@@ -229,7 +229,7 @@ void ModuleDesignPanel::SocketCommand(int command)
         m_canvas->AssignSignal(command);
 }
 
-void ModuleDesignPanel::UpdateSocketButtons()
+void ModuleDesignPanelDlg::UpdateSocketButtons()
 {
     if (!m_toolbar || m_page != Page::Socket)
         return;
@@ -248,7 +248,7 @@ void ModuleDesignPanel::UpdateSocketButtons()
     m_toolbar->EnableButton(SocketPins::kClearCommand, HasDocument());
 }
 
-void ModuleDesignPanel::ShowPage(Page page)
+void ModuleDesignPanelDlg::ShowPage(Page page)
 {
     if (page == Page::Background && !m_doc.info.defined)
         return;
@@ -269,21 +269,21 @@ void ModuleDesignPanel::ShowPage(Page page)
     TellFrame();
 }
 
-void ModuleDesignPanel::RefreshPages()
+void ModuleDesignPanelDlg::RefreshPages()
 {
     m_canvas->Refresh();
     m_layoutView->Refresh();
     m_backgroundView->Refresh();
 }
 
-void ModuleDesignPanel::TakeDocument(ModuleDocument document)
+void ModuleDesignPanelDlg::TakeDocument(ModuleDocument document)
 {
     m_doc = std::move(document);
     m_cellSteps->Discard();  // the cell design belonged to the module replaced
     RefreshPages();
 }
 
-int ModuleDesignPanel::New()
+int ModuleDesignPanelDlg::New()
 {
     if (!OfferToKeep())
         return -1;
@@ -306,7 +306,7 @@ int ModuleDesignPanel::New()
     return 0;
 }
 
-int ModuleDesignPanel::Open(const wchar_t* path)
+int ModuleDesignPanelDlg::Open(const wchar_t* path)
 {
     // The question comes before the file dialog, and nothing is reset until a file
     // was read whole: a cancelled dialog or a damaged file keeps the design.
@@ -333,7 +333,7 @@ int ModuleDesignPanel::Open(const wchar_t* path)
     return 0;
 }
 
-int ModuleDesignPanel::SaveSocket()
+int ModuleDesignPanelDlg::SaveSocket()
 {
     if (!HasDocument())
         return -1;
@@ -359,7 +359,7 @@ int ModuleDesignPanel::SaveSocket()
     return 0;
 }
 
-int ModuleDesignPanel::SaveModule(bool askPath)
+int ModuleDesignPanelDlg::SaveModule(bool askPath)
 {
     if (!HasDocument())
         return -1;
@@ -387,7 +387,7 @@ int ModuleDesignPanel::SaveModule(bool askPath)
     return 0;
 }
 
-int ModuleDesignPanel::SaveTo(bool askPath)
+int ModuleDesignPanelDlg::SaveTo(bool askPath)
 {
     if (m_page != Page::Socket)
         return HasDocument() ? SaveModule(askPath) : 0;
@@ -402,16 +402,16 @@ int ModuleDesignPanel::SaveTo(bool askPath)
     return result;
 }
 
-int ModuleDesignPanel::SaveCurrent() { return HasDocument() ? SaveModule(false) : 0; }
+int ModuleDesignPanelDlg::SaveCurrent() { return HasDocument() ? SaveModule(false) : 0; }
 
-int ModuleDesignPanel::SaveToFile(const QString& path)
+int ModuleDesignPanelDlg::SaveToFile(const QString& path)
 {
     if (!IsDesignComplete())
         return -1;
     return ModuleDriverFile::Save(path.toStdString(), m_doc, nullptr) ? 0 : -1;
 }
 
-int ModuleDesignPanel::WriteTempModule(const QString& path, const ModuleRange& range)
+int ModuleDesignPanelDlg::WriteTempModule(const QString& path, const ModuleRange& range)
 {
     if (!IsDesignComplete())
         return -1;
@@ -430,7 +430,7 @@ int ModuleDesignPanel::WriteTempModule(const QString& path, const ModuleRange& r
     return ModuleDriverFile::SaveCut(path.toStdString(), m_doc, cut, nullptr) ? 0 : -1;
 }
 
-bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
+bool ModuleDesignPanelDlg::LoadBackgroundPicture(const QString& path)
 {
     if (!HasDocument())
         return false;
@@ -444,7 +444,7 @@ bool ModuleDesignPanel::LoadBackgroundPicture(const QString& path)
     return true;
 }
 
-void ModuleDesignPanel::TakeWizardModule(const ModuleParameterRecord& record)
+void ModuleDesignPanelDlg::TakeWizardModule(const ModuleParameterRecord& record)
 {
     TakeDocument(WizardModuleLoader::ToDocument(record));
     TakePath(Changed, QString());
@@ -453,7 +453,7 @@ void ModuleDesignPanel::TakeWizardModule(const ModuleParameterRecord& record)
     m_layoutView->Model().SetWholeWorkArea(true);
 }
 
-int ModuleDesignPanel::RunLayoutStep()
+int ModuleDesignPanelDlg::RunLayoutStep()
 {
     QDialog step(this);
     step.setWindowTitle(LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_LAYOUT_TITLE",
@@ -472,13 +472,13 @@ int ModuleDesignPanel::RunLayoutStep()
     return result;
 }
 
-int ModuleDesignPanel::LoadWizardModule(ModuleSettingRecord& module)
+int ModuleDesignPanelDlg::LoadWizardModule(ModuleSettingRecord& module)
 {
     ModuleParameterRecord record = WizardModuleLoader::ToParameterRecord(module);
     TakeWizardModule(record);
     // The walk's model keeps the record only while the layout is made here.
     struct ForgetRecord {
-        ModuleLayoutView* view;
+        CLedLayoutCtrl* view;
         ~ForgetRecord() { view->Model().SetModuleRecord(nullptr); }
     } forget{m_layoutView};
 
@@ -486,7 +486,7 @@ int ModuleDesignPanel::LoadWizardModule(ModuleSettingRecord& module)
     m_layoutView->Model().SetModuleRecord(&record);
     m_layoutView->setFocus();
     if (RunLayoutStep() != QDialog::Accepted || !m_doc.layout.walkFinished) {
-        m_layoutView->SetTool(ModuleLayoutView::Tool::None);
+        m_layoutView->SetTool(CLedLayoutCtrl::Tool::None);
         return -1;
     }
     std::vector<ExecPointGroup> walk = m_doc.layout.groups;
@@ -522,7 +522,7 @@ int ModuleDesignPanel::LoadWizardModule(ModuleSettingRecord& module)
     return ModuleDriverFile::Save(files.Module().string(), m_doc, nullptr) ? 0 : -1;
 }
 
-void ModuleDesignPanel::UpdatePageStrip()
+void ModuleDesignPanelDlg::UpdatePageStrip()
 {
     QScrollBar* bar = m_pageStrip->ScrollBar();
     const LayoutViewport& view = m_layoutView->Viewport();
@@ -533,21 +533,21 @@ void ModuleDesignPanel::UpdatePageStrip()
     bar->setEnabled(view.MaxHorizontalOffset() > 0);
 }
 
-int ModuleDesignPanel::LayoutCommand(int command) { return m_layoutCommands->Run(command); }
+int ModuleDesignPanelDlg::LayoutCommand(int command) { return m_layoutCommands->Run(command); }
 
-int ModuleDesignPanel::WalkPointStripCommand(int command) { return m_layoutCommands->RunStripCommand(command); }
+int ModuleDesignPanelDlg::WalkPointStripCommand(int command) { return m_layoutCommands->RunStripCommand(command); }
 
-void ModuleDesignPanel::UpdateLayoutButtons()
+void ModuleDesignPanelDlg::UpdateLayoutButtons()
 {
     if (m_toolbar && m_page == Page::Layout)
         m_layoutCommands->UpdateButtons(*m_toolbar);
 }
 
-CellModel* ModuleDesignPanel::CellDesign() const { return m_cellSteps->Model(); }
+CellModel* ModuleDesignPanelDlg::CellDesign() const { return m_cellSteps->Model(); }
 
-int ModuleDesignPanel::EditCellDesign() { return m_cellSteps->EditCellDesign(); }
+int ModuleDesignPanelDlg::EditCellDesign() { return m_cellSteps->EditCellDesign(); }
 
-void ModuleDesignPanel::LayoutChanged(bool designed)
+void ModuleDesignPanelDlg::LayoutChanged(bool designed)
 {
     if (designed) {
         if (m_toolbar)
@@ -559,7 +559,7 @@ void ModuleDesignPanel::LayoutChanged(bool designed)
     TellFrame();
 }
 
-int ModuleDesignPanel::ZoomIn()
+int ModuleDesignPanelDlg::ZoomIn()
 {
     if (m_page == Page::Layout)
         m_layoutView->ZoomIn();
@@ -568,7 +568,7 @@ int ModuleDesignPanel::ZoomIn()
     return 0;
 }
 
-int ModuleDesignPanel::ZoomOut()
+int ModuleDesignPanelDlg::ZoomOut()
 {
     if (m_page == Page::Layout)
         m_layoutView->ZoomOut();
@@ -577,7 +577,7 @@ int ModuleDesignPanel::ZoomOut()
     return 0;
 }
 
-int ModuleDesignPanel::Scroll(int delta)
+int ModuleDesignPanelDlg::Scroll(int delta)
 {
     if (m_page == Page::Layout) {
         m_layoutView->ScrollBy(0, delta < 0 ? 20 : -20);
@@ -589,14 +589,14 @@ int ModuleDesignPanel::Scroll(int delta)
     return 0;
 }
 
-int ModuleDesignPanel::KeyDown(int key)
+int ModuleDesignPanelDlg::KeyDown(int key)
 {
     if (m_page == Page::Socket)
         return m_canvas->MoveSelection(key) ? 0 : -1;
     return 0;
 }
 
-const wchar_t* ModuleDesignPanel::GetTitle()
+const wchar_t* ModuleDesignPanelDlg::GetTitle()
 {
     // "<file>* - 插头设计" on the socket page, "<file>* - 模块驱动设计" on the others.
     std::wstring caption;
@@ -616,7 +616,7 @@ const wchar_t* ModuleDesignPanel::GetTitle()
     return m_title.c_str();
 }
 
-int ModuleDesignPanel::OnNotify(int msg, WPARAM, LPARAM lparam)
+int ModuleDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
 {
     switch (msg) {
     case kShowSocketPage: ShowPage(Page::Socket); return 0;

@@ -9,6 +9,12 @@
 // background page the module driver file (.MDR), which holds the socket too. The
 // close question saves the module driver file. A design counts as changed from New
 // and from every edit until the module driver file was written.
+//
+// The LED layout page is no window class of its own: the panel builds it (the
+// walking-point strip, the layout canvas CLedLayoutCtrl, the page strip and the walk
+// status bar), keeps its document (path, title, state, the module driver file) and
+// runs it modally as the wizard's step five; LayoutPageCommands carries its commands
+// and CellDesignSteps its cell design.
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/LayoutPageCommands.h"
@@ -33,14 +39,14 @@ class CellModel;
 class CCLayoutPageCtrl;
 class CIEPToolbar;
 class ModuleDesignToolbar;
-class ModuleLayoutView;
+class CLedLayoutCtrl;
 class ModulePrompts;
 class SocketFrameCanvas;
 struct ModuleParameterRecord;
 struct ModuleRange;
 struct ModuleSettingRecord;
 
-class ModuleDesignPanel final : public QWidget, public DesignDocumentPanel {
+class ModuleDesignPanelDlg final : public QWidget, public DesignDocumentPanel {
     Q_OBJECT
 public:
     enum class Page { None, Socket, Layout, Background };
@@ -58,8 +64,8 @@ public:
     // dialog): written as "zv2Module.MDR" in "temp/" below the program folder.
     static constexpr int kWriteRangeModule = 33;
 
-    explicit ModuleDesignPanel(QWidget* parent = nullptr);
-    ~ModuleDesignPanel() override;
+    explicit ModuleDesignPanelDlg(QWidget* parent = nullptr);
+    ~ModuleDesignPanelDlg() override;
 
     void SetPrompts(std::unique_ptr<ModulePrompts> prompts);
     // Registers the pages' button groups with the toolbar (not owned).
@@ -68,7 +74,7 @@ public:
     ModuleDocument& Document() { return m_doc; }
     SocketFrameCanvas* Canvas() const { return m_canvas; }
     BackgroundDesignView* BackgroundView() const { return m_backgroundView; }
-    ModuleLayoutView* LayoutView() const { return m_layoutView; }
+    CLedLayoutCtrl* LayoutView() const { return m_layoutView; }
     class WalkStatusBar* WalkStatus() const { return m_walkStatus; }
     // The walking-point strip above the layout canvas and the page strip under it.
     CIEPToolbar* WalkPointStrip() const { return m_walkStrip; }
@@ -166,7 +172,7 @@ private:
     QWidget* m_backgroundPage;
     QScrollArea* m_backgroundArea;
     SocketFrameCanvas* m_canvas;
-    ModuleLayoutView* m_layoutView;
+    CLedLayoutCtrl* m_layoutView;
     std::unique_ptr<LayoutPageCommands> m_layoutCommands;
     std::unique_ptr<CellDesignSteps> m_cellSteps;
     class WalkStatusBar* m_walkStatus = nullptr;

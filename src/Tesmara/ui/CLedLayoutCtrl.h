@@ -27,12 +27,12 @@ namespace tesmara {
 
 struct ModuleDocument;
 
-class ModuleLayoutView : public QWidget {
+class CLedLayoutCtrl : public QWidget {
     Q_OBJECT
 public:
     enum class Tool { None, AddToWorkArea, RemoveFromWorkArea, Walk };
 
-    ModuleLayoutView(ModuleDocument& document, QWidget* parent = nullptr);
+    CLedLayoutCtrl(ModuleDocument& document, QWidget* parent = nullptr);
 
     int CellPixels() const { return m_view.PitchX(); }
     const LayoutViewport& Viewport() const { return m_view; }
