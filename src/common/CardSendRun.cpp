@@ -86,7 +86,7 @@ CardSendRun::Outcome CardSendRun::LoadAndSync(const std::filesystem::path& pdtPa
     Show(Session::CardLine(statusFormat, noId, cards, 0));
     switch (m_pipe->WaitForSync(
         [&](uint32_t count) { Show(Session::CardLine(statusFormat, noId, static_cast<uint16_t>(count), 0)); },
-        m_frame.pause)) {
+        m_frame.pause, m_frame.syncPollRounds)) {
     case Session::Result::Done: break;
     case Session::Result::Cancelled: return Cancel();
     default: return Fail(texts.sendFailed);

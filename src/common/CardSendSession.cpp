@@ -41,11 +41,18 @@ CommandPipeSession::Result CommandPipeSession::Request(uint32_t code, bool reply
         return m_progress.CancelRequested() ? Result::Cancelled : Result::WriteFailed;
     if (!reply)
         return Result::Done;
-    if (m_progress.CancelRequested())
-        return Result::Cancelled;
-    std::vector<uint8_t> bytes;
-    if (!m_pipe->Read(halvernpipe::kBlockSize, bytes) || bytes.size() != halvernpipe::kBlockSize)
-        return m_progress.CancelRequested() ? Result::Cancelled : Result::ReadFailed;
+    // The controller manager answers once its detection cycle gives it a turn, which
+    // can take longer than one read time-out: the reply is waited for over several,
+    // the cancel request heard between them.
+    std::vector<uint8_t> bytes, part;
+    for (int attempt = 0; bytes.size() < halvernpipe::kBlockSize; ++attempt) {
+        if (m_progress.CancelRequested())
+            return Result::Cancelled;
+        if (attempt == kReplyReadTries)
+            return Result::ReadFailed;
+        if (m_pipe->Read(halvernpipe::kBlockSize - bytes.size(), part))
+            bytes.insert(bytes.end(), part.begin(), part.end());
+    }
     *answer = std::move(bytes);
     return Result::Done;
 }
@@ -76,10 +83,10 @@ CommandPipeSession::Result CommandPipeSession::SwitchDriver(const std::string& a
 }
 
 CommandPipeSession::Result CommandPipeSession::WaitForSync(const std::function<void(uint32_t)>& shown,
-                                                           const std::function<void(int)>& pause)
+                                                           const std::function<void(int)>& pause, int rounds)
 {
     std::vector<uint8_t> reply;
-    for (int round = 0; round < kSyncPollRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         if (round > 0)
             pause(kSyncPollPauseMs);
         if (m_progress.CancelRequested())

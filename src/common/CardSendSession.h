@@ -49,6 +49,8 @@ public:
     static constexpr int kSyncPollPauseMs = 100;
     static constexpr int kSyncPollRounds = 1200;
     static constexpr uint32_t kSyncFailed = 255;
+    // The reads a reply is waited for, each as long as the pipe's read time-out.
+    static constexpr int kReplyReadTries = 30;
 
     CommandPipeSession(controllerpipes::IControllerPipes& pipes, const ISendProgress& progress);
 
@@ -60,9 +62,11 @@ public:
     Result Detect(DetectedDevice& device);
     // Has the controller manager load `ansiPath` (see DriverPath).
     Result SwitchDriver(const std::string& ansiPath);
-    // Polls until no card is synchronising any more; `shown` hears each count, `pause`
-    // waits between rounds. Failed for a count of 255 and when the rounds run out.
-    Result WaitForSync(const std::function<void(uint32_t)>& shown, const std::function<void(int)>& pause);
+    // Polls until no card is synchronising any more, `rounds` requests at most; `shown`
+    // hears each count, `pause` waits between rounds. Failed for a count of 255 and
+    // when the rounds run out.
+    Result WaitForSync(const std::function<void(uint32_t)>& shown, const std::function<void(int)>& pause,
+                       int rounds = kSyncPollRounds);
 
     // The path in the ANSI code page as request 1 carries it, zero-terminated in its
     // 520-byte field; empty when it does not fit (never cut to another file's name).

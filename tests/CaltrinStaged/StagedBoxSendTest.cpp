@@ -203,6 +203,7 @@ protected:
             testsupport::StagedSendPause(ms);
         };
         s.sendFolder = sendFolder;
+        s.syncPollRounds = testsupport::kStagedSyncPollRounds;
         return BoxSendWorker(std::move(s));
     }
 
@@ -282,6 +283,7 @@ TEST_F(StagedBoxSend, TheSettingsPageSendsItsBoxAndKeepsItOnceTheControllerManag
     services.chain = &chain;
     services.text = Texts();
     services.pause = testsupport::StagedSendPause;
+    services.syncPollRounds = testsupport::kStagedSyncPollRounds;
     services.programFolder = design;
     services.sendFolder = sendFolder;
     caltrin::CBoxSettingDlg page(services);
@@ -340,6 +342,7 @@ TEST_F(StagedBoxSend, TheSettingsDialogsPageSendsThroughTheDesignersOfTheDesignT
         waits.push_back(ms);
         testsupport::StagedSendPause(ms);
     };
+    boxDesigner->SettingPage()->PageServices().syncPollRounds = testsupport::kStagedSyncPollRounds;
     idrenne::SettingsDialog settings(pages);
     settings.resize(900, 700);
     settings.ShowPage(static_cast<int>(found - pages.begin()));

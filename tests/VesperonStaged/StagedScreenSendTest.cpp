@@ -128,6 +128,7 @@ protected:
             testsupport::StagedSendPause(ms);
         };
         s.sendFolder = sendFolder;
+        s.syncPollRounds = testsupport::kStagedSyncPollRounds;
         return s;
     }
     void TearDown() override

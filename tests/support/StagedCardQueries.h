@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,10 +23,12 @@ namespace testsupport {
 using CardKey = std::array<uint8_t, 8>;
 
 // Request 2, asked until the controller manager has detected the card and its
-// receiving cards (it detects twice a second), for 40 s at most: the card's key.
+// receiving cards (it detects twice a second), for 40 s at most however long each
+// question takes: the card's key.
 inline std::optional<CardKey> WaitForSimulatedCards(controllerpipes::IControllerPipes& pipes)
 {
-    for (int round = 0; round < 160; ++round) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (std::chrono::steady_clock::now() < deadline) {
         if (std::unique_ptr<controllerpipes::IPipeConnection> c = pipes.OpenCommand(1000)) {
             std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
             halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_COUNT_RECEIVER_CARDS);
@@ -55,6 +58,13 @@ inline std::string DriverTextOf(controllerpipes::IControllerPipes& pipes, const 
                                    halvernpipe::drivertext::kTextSize, text);
     return text;
 }
+
+// The rounds of a test's wait for the cards' synchronisation: the simulated cards
+// report none synchronising within the first few polls, so cards that never get
+// there end the send with its failure text after 100 polls (ten seconds of pauses),
+// well inside the test's time limit even when each poll is slow, instead of after
+// the 1200 a user waits.
+inline constexpr int kStagedSyncPollRounds = 100;
 
 // The pause of a send to the staged controller manager: the rounds of the wait for
 // the cards' synchronisation pause for real, since another process synchronises the

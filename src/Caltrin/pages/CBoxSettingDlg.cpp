@@ -344,6 +344,7 @@ std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
     s.progress = m_progress.get();
     s.text = m_services.text;
     s.pause = m_services.pause;
+    s.syncPollRounds = m_services.syncPollRounds;
     s.sendFolder = m_services.sendFolder.empty() ? sendchain::Folder() : m_services.sendFolder;
     BoxSendWorker worker(std::move(s));
     const uint16_t rate = VideoFrameRate();

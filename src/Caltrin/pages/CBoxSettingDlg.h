@@ -49,6 +49,7 @@ public:
         IBoxSendChain* chain = nullptr;
         std::function<std::wstring(const wchar_t* key)> text;
         std::function<void(int ms)> pause;  // on the send worker
+        int syncPollRounds = cardsend::CommandPipeSession::kSyncPollRounds;  // of the send's wait for the cards
         std::filesystem::path programFolder;  // its "temp" folder takes the component's files
         std::filesystem::path sendFolder;     // the send chain's files (empty: its private folder)
         // A notification to a plug-in: false when there is no notification service,

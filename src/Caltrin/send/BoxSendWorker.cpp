@@ -5,7 +5,7 @@
 namespace caltrin {
 
 BoxSendWorker::BoxSendWorker(Services services)
-    : CardSendRun({services.progress, services.text, services.pause, services.sendFolder}), m_services(std::move(services))
+    : CardSendRun({services.progress, services.text, services.pause, services.sendFolder, services.syncPollRounds}), m_services(std::move(services))
 {
 }
 

@@ -7,7 +7,7 @@
 namespace vesperon {
 
 ScreenSendWorker::ScreenSendWorker(Services services)
-    : CardSendRun({services.progress, services.text, services.pause, services.sendFolder}), m_services(std::move(services))
+    : CardSendRun({services.progress, services.text, services.pause, services.sendFolder, services.syncPollRounds}), m_services(std::move(services))
 {
 }
 

@@ -58,6 +58,7 @@ public:
         std::function<std::wstring(const wchar_t* key)> text;  // the language section's text of a key
         std::function<void(int ms)> pause;
         std::filesystem::path sendFolder;  // receives the chain's files (empty: the send fails)
+        int syncPollRounds = cardsend::CommandPipeSession::kSyncPollRounds;  // of the wait for the cards
     };
 
     explicit ScreenSendWorker(Services services);

@@ -82,6 +82,7 @@ ScreenSendWorker::Outcome ScreenSender::Send(const ScreenSendJob& job)
     s.progress = m_progress.get();
     s.text = m_services.text;
     s.pause = m_services.pause;
+    s.syncPollRounds = m_services.syncPollRounds;
     s.sendFolder = SendFolder();
     ScreenSendWorker worker(std::move(s));
     ScreenSendWorker::Outcome outcome = ScreenSendWorker::Outcome::Failed;

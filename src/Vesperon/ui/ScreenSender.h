@@ -29,6 +29,7 @@ public:
         std::function<std::wstring(const wchar_t* key)> text;
         std::function<void(int ms)> pause;
         std::filesystem::path sendFolder;
+        int syncPollRounds = cardsend::CommandPipeSession::kSyncPollRounds;  // of the send's wait for the cards
     };
 
     explicit ScreenSender(QWidget* parent);

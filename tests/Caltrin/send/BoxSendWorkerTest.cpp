@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace fs = std::filesystem;
 using caltrin::BoxSendWorker;
@@ -84,9 +85,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    BoxSendWorker::Outcome Run()
+    BoxSendWorker::Outcome Run(std::optional<int> syncPollRounds = std::nullopt)
     {
         BoxSendWorker::Services s;
+        if (syncPollRounds)
+            s.syncPollRounds = *syncPollRounds;
         s.pipes = &pipes;
         s.chain = &chain;
         s.progress = &progress;
@@ -252,11 +255,24 @@ TEST_F(BoxSendWorkerTest, ACountThatNeverReachesZeroEndsTheSend)
         const uint32_t code = halvernpipe::GetU32(r.data(), 0);
         return code == 2 ? DevicesReply(4, 1, 1, 0) : code == 3 ? SyncReply(1) : Block{};
     };
-    EXPECT_EQ(Run(), BoxSendWorker::Outcome::Failed);
-    EXPECT_EQ(progress.lines.back(), L"IDS_BOX_SETTING_SENDDATAFAILED");
-    const std::vector<uint32_t> codes = pipes.Codes();
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 3u), 1200) << "two minutes of queries 100 ms apart";
-    EXPECT_EQ(pauses.back(), 2000);
+    // Two minutes of queries 100 ms apart unless the caller bounds the wait (a test
+    // that waits for a real controller manager does).
+    const struct {
+        std::optional<int> rounds;
+        long long queries;
+    } cases[] = {{std::nullopt, 1200}, {7, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queries);
+        pipes.requests.clear();
+        pauses.clear();
+        progress.lines.clear();
+        EXPECT_EQ(Run(c.rounds), BoxSendWorker::Outcome::Failed);
+        EXPECT_EQ(progress.lines.back(), L"IDS_BOX_SETTING_SENDDATAFAILED");
+        const std::vector<uint32_t> codes = pipes.Codes();
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), 3u), c.queries);
+        EXPECT_EQ(std::count(pauses.begin(), pauses.end(), 100), c.queries - 1) << "paced between the queries";
+        EXPECT_EQ(pauses.back(), 2000);
+    }
 }
 
 TEST(BoxSendCardLineTest, TheLanguageTextIsNeverTakenAsAFormat)
