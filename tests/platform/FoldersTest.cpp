@@ -1,4 +1,5 @@
 #include "platform/Folders.h"
+#include "platform/UserFolders.h"
 
 #include "platform/AtomicFile.h"
 #include "support/ScopedEnv.h"
@@ -110,6 +111,62 @@ TEST(DocumentsFolderTest, FollowsTheXdgUserFolders)
     ScopedEnv homeEnv("HOME", home.path().string());
     ScopedEnv configEnv("XDG_CONFIG_HOME", (home / "config").string());
     EXPECT_EQ(DocumentsFolder(), home.path().string() + "/Dokumente/");
+}
+
+}  // namespace
+
+namespace {
+
+class UserFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetProgramFolderOverride((m_root / "stage/design").string()); }
+    void TearDown() override { SetProgramFolderOverride(""); }
+
+    TempFolder m_root;
+    ScopedEnv m_home{"HOME", (m_root / "home").string()};
+    ScopedEnv m_data{"XDG_DATA_HOME", (m_root / "xdg-data").string()};
+    ScopedEnv m_config{"XDG_CONFIG_HOME", "relative/is/ignored"};
+    ScopedEnv m_cache{"XDG_CACHE_HOME", ""};
+};
+
+TEST_F(UserFolderTest, EachAreaLiesBelowItsXdgPlaceInAFolderOfTheProgram)
+{
+    const std::string root = m_root.path().string();
+    const struct {
+        UserArea area;
+        std::string expected;
+    } rows[] = {
+        {UserArea::Data, root + "/xdg-data/ledsuite/design/"},
+        {UserArea::Config, root + "/home/.config/ledsuite/design/"},  // a relative XDG path counts as unset
+        {UserArea::Cache, root + "/home/.cache/ledsuite/design/"},
+    };
+    for (const auto& row : rows) {
+        std::string error;
+        const mode_t oldMask = ::umask(0);
+        const std::string folder = UserFolder(row.area, &error);
+        ::umask(oldMask);
+        EXPECT_EQ(folder, row.expected) << error;
+        EXPECT_EQ(ModeOf(folder), 0700u) << folder;
+    }
+    EXPECT_EQ(UserFolderAppName(), "design");
+}
+
+TEST_F(UserFolderTest, AFolderThatCannotBeMadeIsAnEmptyResultWithItsReason)
+{
+    std::ofstream((m_root / "xdg-data").string()) << "a file where the folder belongs";
+    std::string error;
+    EXPECT_EQ(UserFolder(UserArea::Data, &error), "");
+    EXPECT_NE(error.find("xdg-data"), std::string::npos) << error;
+}
+
+TEST_F(UserFolderTest, TheTestOverridePutsTheAreasBelowOneRoot)
+{
+    const std::string root = (m_root / "override").string();
+    SetUserFolderOverride(root);
+    EXPECT_EQ(UserFolder(UserArea::Data), root + "/data/");
+    EXPECT_EQ(UserFolder(UserArea::Cache), root + "/cache/");
+    SetUserFolderOverride("");
+    EXPECT_EQ(UserFolder(UserArea::Data), m_root.path().string() + "/xdg-data/ledsuite/design/");
 }
 
 }  // namespace
