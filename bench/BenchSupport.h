@@ -5,13 +5,16 @@
 // pair to pair), and the figure is the median of the per-pair ratios, printed beside
 // their spread. The plain read every file load is held against reads the file into a
 // buffer that is already touched, so that the page faults of a fresh allocation count
-// on neither side.
+// on neither side, and that starts on a page: the kernel's copy into a destination a
+// few bytes past a page start runs several times slower, and the heap hands out large
+// blocks just there. Its rate is printed with it, so a slow baseline shows.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,37 +93,61 @@ Paired TimePairs(int pairs, Subject&& subject, Baseline&& baseline)
     return result;
 }
 
-// One fread of the whole file into a buffer that was allocated and written before,
+// A buffer of `bytes` that starts on a page, every page written once.
+class PageAlignedBuffer {
+public:
+    static constexpr size_t kPage = 4096;
+    explicit PageAlignedBuffer(size_t bytes)
+        : m_size(bytes),
+          m_data(static_cast<char*>(std::aligned_alloc(kPage, (bytes + kPage) / kPage * kPage)), &std::free)
+    {
+        if (!m_data)
+            std::abort();
+        std::memset(m_data.get(), 1, m_size + 1);
+    }
+    char* data() { return m_data.get(); }
+    size_t size() const { return m_size; }
+
+private:
+    size_t m_size;
+    std::unique_ptr<char, decltype(&std::free)> m_data;
+};
+
+// One fread of the whole file into a page-aligned buffer that was written before,
 // the real limit of any load.
 class PlainRead {
 public:
-    explicit PlainRead(std::string path) : m_path(std::move(path))
-    {
-        std::FILE* f = std::fopen(m_path.c_str(), "rb");
-        if (!f)
-            std::abort();
-        std::fseek(f, 0, SEEK_END);
-        m_buffer.assign(static_cast<size_t>(std::ftell(f)) + 1, 1);  // every page touched
-        std::fclose(f);
-    }
+    explicit PlainRead(std::string path) : m_path(std::move(path)), m_buffer(FileSize(m_path)) {}
     double Ms()
     {
         return TimeMs([this] {
             std::FILE* f = std::fopen(m_path.c_str(), "rb");
             if (!f)
                 std::abort();
-            const size_t want = m_buffer.size() - 1;
-            const size_t got = std::fread(m_buffer.data(), 1, want, f);
+            std::setvbuf(f, nullptr, _IONBF, 0);  // straight into the buffer, as a read(2)
+            const size_t got = std::fread(m_buffer.data(), 1, m_buffer.size(), f);
             std::fclose(f);
-            if (got != want)
+            if (got != m_buffer.size())
                 std::abort();
             asm volatile("" : : "r"(m_buffer.data()) : "memory");  // the bytes count as used
         });
     }
+    size_t Bytes() const { return m_buffer.size(); }
 
 private:
+    static size_t FileSize(const std::string& path)
+    {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f)
+            std::abort();
+        std::fseek(f, 0, SEEK_END);
+        const auto size = static_cast<size_t>(std::ftell(f));
+        std::fclose(f);
+        return size;
+    }
+
     std::string m_path;
-    std::vector<char> m_buffer;
+    PageAlignedBuffer m_buffer;
 };
 
 inline double PlainFreadMs(const std::string& path, int runs)
@@ -138,12 +165,17 @@ inline void PrintRatio(const char* figure, double value, const char* baseline, d
                 base > 0 ? value / base : 0.0);
 }
 
-// The subject's line with the median of the per-pair ratios and their spread.
-inline void PrintPaired(const char* figure, const Paired& paired, const char* baseline, const char* unit = "ms")
+// The subject's line with the median of the per-pair ratios and their spread; with
+// `baselineBytes` (a baseline in ms that moves that many bytes) also the baseline's rate.
+inline void PrintPaired(const char* figure, const Paired& paired, const char* baseline, const char* unit = "ms",
+                        double baselineBytes = 0)
 {
-    std::printf("%-44s %10.3f %s   %-28s %10.3f %s   ratio %6.2f   (median of %d pairs, spread %.2f-%.2f)\n", figure,
+    std::printf("%-44s %10.3f %s   %-28s %10.3f %s   ratio %6.2f   (median of %d pairs, spread %.2f-%.2f)", figure,
                 paired.subject, unit, baseline, paired.baseline, unit, paired.ratio, paired.pairs, paired.lowest,
                 paired.highest);
+    if (baselineBytes > 0 && paired.baseline > 0)
+        std::printf("   baseline %.2f GB/s", baselineBytes / (paired.baseline * 1e6));
+    std::printf("\n");
 }
 
 }  // namespace benchsupport

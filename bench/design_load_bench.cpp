@@ -231,11 +231,21 @@ void Summary()
             return ms;
         },
         [&] { return plain.Ms(); });
+    // The free of what a load made, beside the same plain read.
+    const benchsupport::Paired freed = benchsupport::TimePairs(
+        15,
+        [&] {
+            auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
+            loaded &= reader->Load(path.c_str()) == 0;
+            return benchsupport::TimeMs([&] { reader->Release(); });
+        },
+        [&] { return plain.Ms(); });
     benchmemory::SetCounting(true);
     if (!loaded)
         std::printf("the large file did not load\n");
     std::printf("screen file: %.2f MB\n", fileBytes / 1e6);
-    benchsupport::PrintPaired("CParsePhysicsScreenData::Load", load, "plain fread (touched buffer)");
+    benchsupport::PrintPaired("CParsePhysicsScreenData::Load", load, "plain fread (page-aligned)", "ms", fileBytes);
+    benchsupport::PrintPaired("free of the loaded screen", freed, "plain fread (page-aligned)", "ms", fileBytes);
     benchsupport::PrintRatio("peak memory above the baseline", static_cast<double>(peak) / 1e6, "file size",
                              fileBytes / 1e6, "MB");
     std::printf("\n");

@@ -2,9 +2,11 @@
 // items, every item kind in turn, about 13.5 MB), beside a plain read of the same
 // file; the summary also opens one of 59 such screens (about 50 MB).
 //
-// First a summary: the open timed in pairs beside a plain one-read fread of the same
-// file into a touched buffer (the median of the per-pair ratios and their spread), and its peak of memory above what was live before, against the file size,
-// with the ratios; then the Google Benchmark runs (any benchmark flags apply).
+// First a summary: the open, and the free of what it loaded, each timed in pairs
+// beside a plain one-read fread of the same file into a touched page-aligned buffer
+// (the median of the per-pair ratios and their spread, and the read's rate), and the
+// open's peak of memory above what was live before, against the file size, with the
+// ratios; then the Google Benchmark runs (any benchmark flags apply).
 
 #include "Dunmoray/model/ItemPropertyFactory.h"
 #include "Dunmoray/model/SolutionFile.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -142,8 +145,8 @@ void Summary(Fixture& fixture)
         peak = benchmemory::PeakBytes() - before;
         allocations = benchmemory::Allocations() - allocationsBefore;
     }
-    // The open and the plain read timed in pairs without counting; the content is
-    // freed outside the timed open.
+    // The open and the plain read timed in pairs without counting, then the free of
+    // an opened solution and the plain read; each is timed apart from the other.
     benchmemory::SetCounting(false);
     benchsupport::PlainRead plain(fixture.folder.File().string());
     const benchsupport::Paired open = benchsupport::TimePairs(
@@ -154,11 +157,22 @@ void Summary(Fixture& fixture)
             return benchsupport::TimeMs([&] { opened &= CSolutionFile::Load(path, content, version); });
         },
         [&] { return plain.Ms(); });
+    const benchsupport::Paired freed = benchsupport::TimePairs(
+        9,
+        [&] {
+            auto content = std::make_unique<SolutionContent>();
+            SolutionFileVersion version;
+            opened &= CSolutionFile::Load(path, *content, version);
+            return benchsupport::TimeMs([&] { content.reset(); });
+        },
+        [&] { return plain.Ms(); });
     benchmemory::SetCounting(true);
     if (!opened)
         std::printf("the solution did not open\n");
     std::printf("solution file: %.1f MB\n", fileBytes / 1e6);
-    benchsupport::PrintPaired("CSolutionFile::Load (open)", open, "plain fread (touched buffer)");
+    benchsupport::PrintPaired("CSolutionFile::Load (open)", open, "plain fread (page-aligned)", "ms", fileBytes);
+    benchsupport::PrintPaired("free of the opened solution", freed, "plain fread (page-aligned)", "ms", fileBytes);
+    std::printf("free / open: %.2f\n", open.subject > 0 ? freed.subject / open.subject : 0.0);
     benchsupport::PrintRatio("peak memory above the baseline", static_cast<double>(peak) / 1e6, "file size",
                              fileBytes / 1e6, "MB");
     std::printf("allocations of the open: %lld\n\n", allocations);

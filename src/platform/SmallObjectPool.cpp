@@ -13,15 +13,21 @@ namespace {
 constexpr size_t kClasses = SmallObjectPool::kLargest / SmallObjectPool::kGranule;
 constexpr size_t kChunkBytes = 64 * 1024;
 constexpr size_t kMostCached = SmallObjectPool::kMostCached;
+constexpr size_t kHalf = SmallObjectPool::kHalf;
 
 using FreeBlock = SmallObjectPool::FreeBlock;
 using BlockList = SmallObjectPool::FreeList;
 
+// Pushes `block` onto `list`, marking the list's last block and the block above its
+// older half as they come (the inline push of the header leaves those two to here).
 void Push(BlockList& list, FreeBlock* block)
 {
     block->next = list.head;
+    if (list.count == 0)
+        list.last = block;
     list.head = block;
-    ++list.count;
+    if (++list.count == kHalf + 1)
+        list.aboveHalf = block;
 }
 
 FreeBlock* Pop(BlockList& list)
@@ -32,18 +38,61 @@ FreeBlock* Pop(BlockList& list)
     return block;
 }
 
-// Moves the whole of `other` in front of `list`.
-void Splice(BlockList& list, BlockList& other)
+// Cuts the older kHalf blocks off a list one push past full and returns them; what
+// stays is the newer half and the block pushed last, so its head is above that half.
+BlockList CutOlderHalf(BlockList& list)
 {
-    if (other.head == nullptr)
+    BlockList older;
+    older.head = list.aboveHalf->next;
+    older.last = list.last;
+    older.count = kHalf;
+    list.aboveHalf->next = nullptr;
+    list.last = list.aboveHalf;
+    list.count -= kHalf;
+    list.aboveHalf = list.head;
+    return older;
+}
+
+// Marks the block above the older half of a list that was joined or cut in the middle
+// (only when the heap had no room for a batch): a walk, on that rare road only. A
+// list longer than a thread keeps gets its mark when a list is cut from it.
+void MarkHalf(BlockList& list)
+{
+    list.aboveHalf = nullptr;
+    if (list.count <= kHalf || list.count > kMostCached)
         return;
-    FreeBlock* last = other.head;
-    while (last->next != nullptr)
+    FreeBlock* block = list.head;
+    for (size_t above = list.count - kHalf - 1; above > 0; --above)
+        block = block->next;
+    list.aboveHalf = block;
+}
+
+// Takes the first `count` blocks of `from` (which holds more) as a list of their own.
+BlockList TakeFront(BlockList& from, size_t count)
+{
+    BlockList front;
+    front.head = from.head;
+    front.count = count;
+    FreeBlock* last = from.head;
+    for (size_t i = 1; i < count; ++i)
         last = last->next;
-    last->next = list.head;
-    list.head = other.head;
-    list.count += other.count;
-    other = BlockList();
+    front.last = last;
+    from.head = last->next;
+    from.count -= count;
+    last->next = nullptr;
+    return front;
+}
+
+// Puts `list` in front of `onto`, by their last blocks.
+void Splice(BlockList& onto, const BlockList& list)
+{
+    if (list.count == 0)
+        return;
+    list.last->next = onto.head;
+    if (onto.count == 0)
+        onto.last = list.last;
+    onto.head = list.head;
+    onto.count += list.count;
 }
 
 // [[maybe_unused]]: when the pool hands every block to the heap (the sanitizer builds)
@@ -51,7 +100,8 @@ void Splice(BlockList& list, BlockList& other)
 [[maybe_unused]] size_t BlockBytes(size_t sizeClass) { return (sizeClass + 1) * SmallObjectPool::kGranule; }
 
 // What all threads share: the chunks (kept for the life of the process, so that an
-// object freed during shutdown still finds its pool) and the blocks given back.
+// object freed during shutdown still finds its pool) and the batches of blocks given
+// back, each taken whole by the next thread that runs out.
 class SharedPool {
 public:
     static SharedPool& Instance()
@@ -60,18 +110,34 @@ public:
         return *pool;
     }
 
+    SharedPool()
+    {
+        // Room for the first batches, so that a give-back finds a place without
+        // asking the heap (and, when the heap says no, one to join).
+        for (auto& batches : m_batches)
+            batches.reserve(8);
+    }
+
     // Fills `list` (empty) with blocks of `sizeClass`.
     void Refill(size_t sizeClass, BlockList& list)
     {
         const std::lock_guard lock(m_mutex);
-        BlockList& spare = m_spare[sizeClass];
-        if (spare.head != nullptr) {
-            list = spare;
-            spare = BlockList();
+        std::vector<BlockList>& batches = m_batches[sizeClass];
+        if (!batches.empty()) {
+            BlockList& batch = batches.back();
+            if (batch.count <= kMostCached) {
+                list = batch;
+                batches.pop_back();
+                return;
+            }
+            // Batches joined when the heap had no room for one more: a list's worth.
+            list = TakeFront(batch, kMostCached);
+            MarkHalf(list);
+            MarkHalf(batch);
             return;
         }
         const size_t blockBytes = BlockBytes(sizeClass);
-        const size_t blocks = std::max<size_t>(kChunkBytes / blockBytes, 8);
+        const size_t blocks = std::min(std::max<size_t>(kChunkBytes / blockBytes, 8), kMostCached);
         m_chunks.reserve(m_chunks.size() + 1);
         auto* chunk = static_cast<unsigned char*>(::operator new(blocks * blockBytes));
         m_chunks.push_back(chunk);
@@ -79,21 +145,46 @@ public:
             Push(list, reinterpret_cast<FreeBlock*>(chunk + i * blockBytes));
     }
 
-    void GiveBack(size_t sizeClass, BlockList& list) noexcept
+    void GiveBack(size_t sizeClass, const BlockList& list) noexcept
     {
+        if (list.count == 0)
+            return;
         const std::lock_guard lock(m_mutex);
-        Splice(m_spare[sizeClass], list);
+        std::vector<BlockList>& batches = m_batches[sizeClass];
+        if (!Append(batches, list)) {
+            Splice(batches.back(), list);
+            MarkHalf(batches.back());
+        }
     }
 
     void GiveBack(size_t sizeClass, FreeBlock* block) noexcept
     {
         const std::lock_guard lock(m_mutex);
-        Push(m_spare[sizeClass], block);
+        std::vector<BlockList>& batches = m_batches[sizeClass];
+        if (batches.empty() || batches.back().count >= kMostCached) {
+            BlockList single;
+            Push(single, block);
+            if (Append(batches, single))
+                return;
+        }
+        Push(batches.back(), block);
     }
 
 private:
+    // Adds a batch unless the heap has no room for it (never on an empty list, which
+    // keeps its reserved room).
+    static bool Append(std::vector<BlockList>& batches, const BlockList& list) noexcept
+    {
+        try {
+            batches.push_back(list);
+            return true;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+
     std::mutex m_mutex;
-    std::array<BlockList, kClasses> m_spare{};
+    std::array<std::vector<BlockList>, kClasses> m_batches;
     std::vector<unsigned char*> m_chunks;
 };
 
@@ -110,8 +201,10 @@ public:
     {
         SmallObjectPool::t_lists = nullptr;
         t_state = State::Gone;
-        for (size_t c = 0; c < kClasses; ++c)
+        for (size_t c = 0; c < kClasses; ++c) {
             SharedPool::Instance().GiveBack(c, m_lists.classes[c]);
+            m_lists.classes[c] = BlockList();
+        }
     }
 
     // Gone once the thread's lists have been given back (objects freed by other
@@ -127,16 +220,14 @@ public:
         return Pop(list);
     }
 
+    // The pushes the inline path leaves: onto an empty list, the one above the older
+    // half, and one past full, which gives that older half back.
     void Put(size_t sizeClass, FreeBlock* block) noexcept
     {
         BlockList& list = m_lists.classes[sizeClass];
         Push(list, block);
-        if (list.count > kMostCached) {
-            BlockList surplus;
-            while (list.count > kMostCached / 2)
-                Push(surplus, Pop(list));
-            SharedPool::Instance().GiveBack(sizeClass, surplus);
-        }
+        if (list.count > kMostCached)
+            SharedPool::Instance().GiveBack(sizeClass, CutOlderHalf(list));
     }
 
     size_t Cached(size_t sizeClass) const { return m_lists.classes[sizeClass].count; }

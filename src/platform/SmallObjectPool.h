@@ -5,10 +5,14 @@
 // here a block of a size class is one pop from the calling thread's own list.
 //
 // Every thread keeps a free list per size class (16-byte steps up to kLargest bytes)
-// and takes no lock on its way; only refilling a list (a fresh chunk of blocks, or
-// the blocks other threads gave back) and giving back a long list lock. A block may
-// be freed on any thread. Memory stays with the pool for the life of the process and
-// is used again for the next objects of its size. Larger sizes go to the heap.
+// and takes no lock on its way; only refilling a list (a fresh chunk of blocks, or a
+// batch of blocks other threads gave back) and giving back a long list lock. A block
+// may be freed on any thread. Memory stays with the pool for the life of the process
+// and is used again for the next objects of its size. Larger sizes go to the heap.
+//
+// A list knows its last block and the block above its older half, so that giving
+// that half back is a few stores whatever its length: freeing a large load on a
+// thread that made it costs one push per object, not a walk through memory just freed.
 //
 // Under AddressSanitizer every block comes from the heap, so that a use after free
 // is still caught.
@@ -34,9 +38,11 @@ public:
 #endif
     static constexpr size_t kGranule = 16;
     static constexpr size_t kLargest = 2048;
-    // A thread keeps at most this many free blocks of a class; it gives the surplus
-    // back for the other threads (objects made on one thread and freed on another).
+    // A thread keeps at most this many free blocks of a class; past that it gives the
+    // older half back for the other threads (objects made on one thread and freed on
+    // another), as one batch that a thread refilling its list takes whole.
     static constexpr size_t kMostCached = 4096;
+    static constexpr size_t kHalf = kMostCached / 2;
 
     // A block of at least `size` bytes, aligned for any object; throws std::bad_alloc.
     static void* Allocate(size_t size)
@@ -69,7 +75,9 @@ public:
 #ifndef PLATFORM_POOL_USES_HEAP
         if (block != nullptr && size <= kLargest && t_lists != nullptr) {
             FreeList& list = t_lists->classes[ClassOf(size)];
-            if (list.count < kMostCached) {
+            // The pushes that start a list or its newer half mark their block: those
+            // and a full list go the long way.
+            if (list.count - 1 < kMostCached - 1 && list.count != kHalf) {
                 auto* freed = static_cast<FreeBlock*>(block);
                 freed->next = list.head;
                 list.head = freed;
@@ -89,9 +97,14 @@ public:
     struct FreeBlock {
         FreeBlock* next;
     };
+    // `last` is the list's last block while it has one; `aboveHalf` the block that
+    // kHalf blocks follow while the list holds more than kHalf. Pops take from the
+    // head and pushes go onto it, so neither moves until the list shrinks to them.
     struct FreeList {
         FreeBlock* head = nullptr;
         size_t count = 0;
+        FreeBlock* last = nullptr;
+        FreeBlock* aboveHalf = nullptr;
     };
     struct FreeLists {
         FreeList classes[kLargest / kGranule];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -130,4 +131,60 @@ TEST_F(SmallObjectPoolTest, ObjectsMadeAndFreedAfterTheThreadsListsAreGoneLoseNo
     EXPECT_EQ(reused, freedByThread.size());
     for (void* block : again)
         SmallObjectPool::Free(block, kSize);
+}
+
+TEST_F(SmallObjectPoolTest, GivingBackTheOlderHalfKeepsEveryBlockReusableAndTheThreadsListBounded)
+{
+    // Frees of a large load on the thread that made it, in rounds that cross the
+    // list's half and full marks from either side: the list never holds more than a
+    // thread keeps, the half given back goes back whole, and no block is lost,
+    // handed out twice or cut off from the rest.
+    constexpr size_t kSize = 48;
+    constexpr size_t kMost = SmallObjectPool::kMostCached;
+    constexpr size_t kCount = 5 * kMost + 7;
+    std::thread([&] {
+        std::vector<unsigned char*> made;
+        for (size_t i = 0; i < kCount; ++i)
+            made.push_back(static_cast<unsigned char*>(SmallObjectPool::Allocate(kSize)));
+        const std::set<unsigned char*> first(made.begin(), made.end());
+        ASSERT_EQ(first.size(), kCount);
+        const size_t leftOfLastChunk = SmallObjectPool::CachedOnThisThread(kSize);
+
+        // Free counts that stop just before, on and after each mark; then allocate
+        // some again, so the next round starts from a list cut in another place.
+        const size_t rounds[][2] = {{kMost / 2, 0},     {1, 1},         {kMost / 2, kMost / 2 - 1},
+                                    {kMost + 1, kMost}, {kMost + 2, 3}, {kCount, kCount}};
+        std::vector<unsigned char*> live = made;
+        for (const auto& [frees, allocations] : rounds) {
+            for (size_t i = 0; i < frees && !live.empty(); ++i) {
+                SmallObjectPool::Free(live.back(), kSize);
+                live.pop_back();
+                ASSERT_LE(SmallObjectPool::CachedOnThisThread(kSize), kMost) << "after " << frees << " frees";
+            }
+            for (size_t i = 0; i < allocations; ++i)
+                live.push_back(static_cast<unsigned char*>(SmallObjectPool::Allocate(kSize)));
+        }
+        for (unsigned char* block : live)
+            SmallObjectPool::Free(block, kSize);
+        const size_t cached = SmallObjectPool::CachedOnThisThread(kSize);
+        ASSERT_GT(cached, kMost / 2) << "the half kept after the last cut";
+        ASSERT_LE(cached, kMost);
+
+        // Every block comes back, from this thread's list and the halves it gave
+        // back, before the pool makes new ones: none twice, each holding its own fill.
+        std::vector<unsigned char*> again;
+        for (size_t i = 0; i < kCount + leftOfLastChunk; ++i) {
+            again.push_back(static_cast<unsigned char*>(SmallObjectPool::Allocate(kSize)));
+            std::memset(again.back(), static_cast<int>(i & 0xFF), kSize);
+        }
+        const std::set<unsigned char*> reused(again.begin(), again.end());
+        EXPECT_EQ(reused.size(), again.size()) << "a block was handed out twice";
+        EXPECT_TRUE(std::includes(reused.begin(), reused.end(), first.begin(), first.end()))
+            << "blocks freed were lost: new ones were made while they should have been free";
+        for (size_t i = 0; i < again.size(); ++i)
+            for (size_t at = 0; at < kSize; ++at)
+                ASSERT_EQ(again[i][at], static_cast<unsigned char>(i & 0xFF)) << "block " << i << " byte " << at;
+        for (unsigned char* block : again)
+            SmallObjectPool::Free(block, kSize);
+    }).join();
 }
