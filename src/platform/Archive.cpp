@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/LargeBuffer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -19,9 +21,36 @@ CArchiveException::CArchiveException(Cause cause, std::string reason) : m_cause(
 
 namespace {
 
-// The streamed window: large enough that the reads cost no more than one whole read,
-// small enough to stay in the cache while the records are taken out of it.
+// The streamed window, and the part of a mapping handed out after each size check:
+// large enough that the reads cost no more than one whole read, small enough to stay
+// in the cache while the records are taken out of it.
 constexpr size_t kStreamWindow = 256 * 1024;
+constexpr uint64_t kPage = PageAlignedBuffer::kPage;
+
+constexpr uint64_t PageStart(uint64_t offset) { return offset & ~(kPage - 1); }
+
+[[noreturn]] void FailFileEnded(uint64_t at, uint64_t total)
+{
+    throw CArchiveException(CArchiveException::Cause::EndOfFile, "archive: the file ended or failed at " +
+                                                                     std::to_string(at) + " of " +
+                                                                     std::to_string(total) + " bytes");
+}
+
+// Reads `count` bytes at file offset `at` into `out`; false when the file ends or fails first.
+bool ReadAt(int fd, char* out, size_t count, uint64_t at)
+{
+    while (count > 0) {
+        const ssize_t got = ::pread(fd, out, count, static_cast<off_t>(at));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        out += got;
+        at += static_cast<uint64_t>(got);
+        count -= static_cast<size_t>(got);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -31,6 +60,60 @@ CArchive::CArchive(bool storing, std::string data) : m_storing(storing), m_data(
         m_end = m_data.size();
         m_total = m_data.size();
     }
+    Rebase();
+}
+
+CArchive::CArchive(CArchive&& other) noexcept
+    : m_storing(other.m_storing),
+      m_source(other.m_source),
+      m_data(std::move(other.m_data)),
+      m_buffer(std::move(other.m_buffer)),
+      m_mapping(std::move(other.m_mapping)),
+      m_position(std::exchange(other.m_position, 0)),
+      m_end(std::exchange(other.m_end, 0)),
+      m_total(std::exchange(other.m_total, 0)),
+      m_file(std::move(other.m_file)),
+      m_windowStart(std::exchange(other.m_windowStart, 0)),
+      m_begin(std::exchange(other.m_begin, 0))
+{
+    Rebase();
+    other.Rebase();
+}
+
+CArchive& CArchive::operator=(CArchive&& other) noexcept
+{
+    if (this != &other) {
+        m_storing = other.m_storing;
+        m_source = other.m_source;
+        m_data = std::move(other.m_data);
+        m_buffer = std::move(other.m_buffer);
+        m_mapping = std::move(other.m_mapping);
+        m_position = std::exchange(other.m_position, 0);
+        m_end = std::exchange(other.m_end, 0);
+        m_total = std::exchange(other.m_total, 0);
+        m_file = std::move(other.m_file);
+        m_windowStart = std::exchange(other.m_windowStart, 0);
+        m_begin = std::exchange(other.m_begin, 0);
+        Rebase();
+        other.Rebase();
+    }
+    return *this;
+}
+
+void CArchive::Rebase()
+{
+    switch (m_source) {
+    case Source::String:
+        m_bytes = m_data.data();
+        break;
+    case Source::Buffer:
+    case Source::Window:
+        m_bytes = m_buffer.data();
+        break;
+    case Source::Mapping:
+        m_bytes = m_mapping ? m_mapping->data() : nullptr;
+        break;
+    }
 }
 
 CArchive CArchive::ForStoring() { return CArchive(true, {}); }
@@ -39,13 +122,32 @@ CArchive CArchive::ForLoading(std::string bytes) { return CArchive(false, std::m
 
 std::optional<CArchive> CArchive::LoadFile(const std::filesystem::path& path, std::string* error)
 {
+    // A regular file of a known size is read into a page-aligned buffer, at its page
+    // offsets; any other, or one that is not the size it said, as ReadWholeFile reads it.
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (file.valid() && ::fstat(file.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        const auto size = static_cast<uint64_t>(st.st_size);
+        CArchive ar(false, {});
+        ar.m_source = Source::Buffer;
+        ar.m_buffer.Grow(static_cast<size_t>(size));
+        AdviseHugePages(ar.m_buffer.data(), ar.m_buffer.size());
+        char probe = 0;
+        if (ReadAt(file.get(), ar.m_buffer.data(), static_cast<size_t>(size), 0) &&
+            ::pread(file.get(), &probe, 1, static_cast<off_t>(size)) == 0) {
+            ar.m_total = size;
+            ar.m_end = static_cast<size_t>(size);
+            ar.Rebase();
+            return ar;
+        }
+    }
     std::string bytes;
     if (!ReadWholeFile(path, bytes, error))
         return std::nullopt;
     return CArchive(false, std::move(bytes));
 }
 
-std::optional<CArchive> CArchive::StreamFile(const std::filesystem::path& path, std::string* error)
+std::optional<CArchive> CArchive::StreamFile(const std::filesystem::path& path, std::string* error, StreamRead how)
 {
     UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
@@ -54,62 +156,94 @@ std::optional<CArchive> CArchive::StreamFile(const std::filesystem::path& path, 
     ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     CArchive ar(false, {});
     ar.m_total = static_cast<uint64_t>(st.st_size);
-    ar.m_data.resize(static_cast<size_t>(std::min<uint64_t>(ar.m_total, kStreamWindow)));
+    if (how == StreamRead::Mapped)
+        ar.m_mapping = FileMapping::Map(file.get(), ar.m_total);
     ar.m_file = std::move(file);
+    if (ar.m_mapping) {
+        ar.m_source = Source::Mapping;
+        ar.Rebase();
+    } else {
+        ar.m_source = Source::Window;
+        ar.m_buffer.Grow(static_cast<size_t>(std::min<uint64_t>(ar.m_total, kStreamWindow)));
+        ar.EmptyWindowAt(0);
+    }
     return ar;
 }
 
 uint64_t CArchive::GetPosition() const { return m_storing ? m_data.size() : m_windowStart + m_position; }
 
+void CArchive::EmptyWindowAt(uint64_t at)
+{
+    m_windowStart = PageStart(at);
+    m_begin = m_position = m_end = static_cast<size_t>(at - m_windowStart);
+    Rebase();
+}
+
 void CArchive::FillWindow(size_t count)
 {
-    // Only called with count <= Remaining(): keep the unread bytes, move them to the
-    // front and read on behind them.
-    const size_t unread = m_end - m_position;
-    if (unread >= count)
+    // Only called with count <= Remaining().
+    if (m_end - m_position >= count)
         return;
-    if (m_position > 0) {
-        std::memmove(m_data.data(), m_data.data() + m_position, unread);
-        m_windowStart += m_position;
-        m_position = 0;
-        m_end = unread;
+    if (m_source == Source::Mapping) {
+        ExtendMapped(count);
+        if (m_source == Source::Mapping)
+            return;
     }
-    if (count > m_data.size())
-        m_data.resize(count);
-    while (m_end < count) {
+    // Keep the unread bytes from the page they start in, moved to the front, and read
+    // on behind them: the buffer's offsets stay the file's modulo a page.
+    const size_t keepFrom = static_cast<size_t>(PageStart(m_position));
+    if (keepFrom > 0) {
+        std::memmove(m_buffer.data(), m_buffer.data() + keepFrom, m_end - keepFrom);
+        m_windowStart += keepFrom;
+        m_begin = m_begin > keepFrom ? m_begin - keepFrom : 0;
+        m_position -= keepFrom;
+        m_end -= keepFrom;
+    }
+    const size_t need = m_position + count;
+    if (need > m_buffer.size()) {
+        m_buffer.Grow(need, m_end);
+        Rebase();
+    }
+    while (m_end < need) {
         const uint64_t at = m_windowStart + m_end;
-        const size_t want = static_cast<size_t>(std::min<uint64_t>(m_data.size() - m_end, m_total - at));
-        const ssize_t got = ::pread(m_file.get(), m_data.data() + m_end, want, static_cast<off_t>(at));
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(m_buffer.size() - m_end, m_total - at));
+        const ssize_t got = ::pread(m_file.get(), m_buffer.data() + m_end, want, static_cast<off_t>(at));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            throw CArchiveException(CArchiveException::Cause::EndOfFile,
-                                    "archive: the file ended or failed at " + std::to_string(at) + " of " +
-                                        std::to_string(m_total) + " bytes");
+            FailFileEnded(at, m_total);
         m_end += static_cast<size_t>(got);
     }
+}
+
+void CArchive::ExtendMapped(size_t count)
+{
+    const uint64_t end = std::min<uint64_t>(m_total, m_position + std::max(count, kStreamWindow));
+    struct stat st {};
+    if (::fstat(m_file.get(), &st) == 0 && static_cast<uint64_t>(st.st_size) >= end) {
+        m_end = static_cast<size_t>(end);
+        return;
+    }
+    LeaveMapping();
+}
+
+void CArchive::LeaveMapping()
+{
+    const uint64_t at = m_position;
+    m_mapping.reset();
+    m_source = Source::Window;
+    m_buffer.Grow(kStreamWindow);
+    EmptyWindowAt(at);
 }
 
 void CArchive::ReadFileInto(char* out, size_t count)
 {
     // Only called with the window used up and count <= Remaining(); the window is
     // left empty just behind the bytes read.
-    uint64_t at = m_windowStart + m_end;
-    m_windowStart = at + count;
-    m_position = 0;
-    m_end = 0;
-    while (count > 0) {
-        const ssize_t got = ::pread(m_file.get(), out, count, static_cast<off_t>(at));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            throw CArchiveException(CArchiveException::Cause::EndOfFile,
-                                    "archive: the file ended or failed at " + std::to_string(at) + " of " +
-                                        std::to_string(m_total) + " bytes");
-        out += got;
-        at += static_cast<uint64_t>(got);
-        count -= static_cast<size_t>(got);
-    }
+    const uint64_t at = m_windowStart + m_end;
+    EmptyWindowAt(at + count);
+    if (!ReadAt(m_file.get(), out, count, at))
+        FailFileEnded(at, m_total);
 }
 
 void CArchive::RequireStoring() const
@@ -131,13 +265,14 @@ void CArchive::Seek(uint64_t position)
         throw CArchiveException(CArchiveException::Cause::BadSeek,
                                 "archive: seek to " + std::to_string(position) + " beyond the end at " +
                                     std::to_string(m_total));
-    if (position >= m_windowStart && position - m_windowStart <= m_end) {
+    if (position >= m_windowStart + m_begin && position - m_windowStart <= m_end) {
         m_position = static_cast<size_t>(position - m_windowStart);
+    } else if (m_source == Source::Mapping) {
+        // Past the part handed out: handed out from there when needed.
+        m_position = m_end = static_cast<size_t>(position);
     } else {
         // Streamed, outside the window: it is read again from there when needed.
-        m_windowStart = position;
-        m_position = 0;
-        m_end = 0;
+        EmptyWindowAt(position);
     }
 }
 
@@ -188,17 +323,19 @@ void CArchive::ReadBytesChecked(void* data, size_t count)
     RequireLoading();
     RequireAvailable(count, "read");
     auto* out = static_cast<char*>(data);
+    if (m_source == Source::Mapping && m_end - m_position < count)
+        ExtendMapped(count);
     while (count > 0) {
-        if (m_position == m_end && m_file.valid() && count >= m_data.size()) {
+        if (m_position == m_end && m_source == Source::Window && count >= m_buffer.size()) {
             // Streamed, and at least a window's worth is wanted: read from the file
             // straight into the destination instead of through the window.
             ReadFileInto(out, count);
             return;
         }
         if (m_position == m_end)
-            FillWindow(std::min(count, m_data.size()));
+            FillWindow(std::min(count, m_buffer.size()));
         const size_t take = std::min(count, m_end - m_position);
-        std::memcpy(out, m_data.data() + m_position, take);
+        std::memcpy(out, m_bytes + m_position, take);
         m_position += take;
         out += take;
         count -= take;
@@ -219,7 +356,7 @@ std::string_view CArchive::ReadViewChecked(size_t count)
     RequireLoading();
     RequireAvailable(count, "read");
     FillWindow(count);
-    const std::string_view bytes(m_data.data() + m_position, count);
+    const std::string_view bytes(m_bytes + m_position, count);
     m_position += count;
     return bytes;
 }
@@ -228,12 +365,15 @@ std::string_view CArchive::ReadSomeChecked(size_t count)
 {
     RequireLoading();
     RequireAvailable(count, "read");
-    // Streamed, and more wanted than the window holds: what it holds, or a new window
-    // once it is used up (so no unread bytes are moved to its front).
+    // Streamed, and more wanted than is ready: from a mapping all of it; through the
+    // window what it holds, or a new window once it is used up (so no unread bytes
+    // are moved to its front).
+    if (m_source == Source::Mapping && m_end - m_position < count)
+        ExtendMapped(count);
     if (m_position == m_end)
-        FillWindow(std::min(count, m_data.size()));
+        FillWindow(std::min(count, m_buffer.size()));
     const size_t take = std::min(count, m_end - m_position);
-    const std::string_view bytes(m_data.data() + m_position, take);
+    const std::string_view bytes(m_bytes + m_position, take);
     m_position += take;
     return bytes;
 }

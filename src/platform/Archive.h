@@ -11,12 +11,15 @@
 // only when the whole content is there, so a save that fails part-way (a record that
 // throws, a full disk) leaves the previous file exactly as it was.
 // A loading archive reads from a whole file or a byte buffer held in memory, or
-// streams a file through a window of its own (a large file is then never held
-// whole: only what the reader keeps of it).
+// streams a file: from a private read-only mapping of it (its bytes where they lie
+// in the page cache, no copy of them held), or through a window of its own read with
+// pread (a large file is then never held whole: only what the reader keeps of it).
 // Reading past the end, a write to a loading archive, a read from a storing one, or
 // a string too long for its count throws CArchiveException; the file readers catch
 // it at their load boundary.
 
+#include "platform/FileMapping.h"
+#include "platform/PageAlignedBuffer.h"
 #include "platform/UniqueFd.h"
 
 #include <bit>
@@ -59,14 +62,24 @@ public:
     // A loading archive over the whole content of `path`; nothing when the file cannot
     // be read (`error` says why). The file is not kept open.
     static std::optional<CArchive> LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
-    // A loading archive that reads `path` front to back through a window of a few
-    // hundred kilobytes, keeping the file open while it lives; a file that cannot be
-    // streamed (not a regular file) is read whole as by LoadFile. Views handed out
-    // by ReadView and ReadAnsiView stay valid only until the next read or seek.
-    static std::optional<CArchive> StreamFile(const std::filesystem::path& path, std::string* error = nullptr);
+    // How a streamed file's bytes are taken: where they lie in a mapping of the file,
+    // its size checked before each further part of a few hundred kilobytes is handed
+    // out (a file found cut short goes on through the window, which then refuses the
+    // missing bytes); or copied through a window with pread, for a file that another
+    // program may be changing while it is read.
+    enum class StreamRead { Mapped, Window };
+    // A loading archive that reads `path` front to back, keeping the file open while
+    // it lives; a file that cannot be streamed (not a regular file) is read whole as
+    // by LoadFile. Views handed out by ReadView and ReadAnsiView stay valid only
+    // until the next read or seek.
+    static std::optional<CArchive> StreamFile(const std::filesystem::path& path, std::string* error = nullptr,
+                                              StreamRead how = StreamRead::Mapped);
 
-    CArchive(CArchive&&) noexcept = default;
-    CArchive& operator=(CArchive&&) noexcept = default;
+    // Streamed: whether the bytes are taken from a mapping of the file (for tests).
+    bool ReadsMapped() const { return m_source == Source::Mapping; }
+
+    CArchive(CArchive&& other) noexcept;
+    CArchive& operator=(CArchive&& other) noexcept;
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
 
@@ -102,7 +115,7 @@ public:
         // read throws with its message otherwise (a storing archive never has bytes
         // ready, see m_end).
         if (count <= m_end - m_position && count > 0) {
-            std::memcpy(data, m_data.data() + m_position, count);
+            std::memcpy(data, m_bytes + m_position, count);
             m_position += count;
         } else {
             ReadBytesChecked(data, count);
@@ -116,7 +129,7 @@ public:
     {
         // The common case inline (readers decode many records where they lie).
         if (!m_storing && count <= m_end - m_position) {
-            const std::string_view bytes(m_data.data() + m_position, count);
+            const std::string_view bytes(m_bytes + m_position, count);
             m_position += count;
             return bytes;
         }
@@ -130,7 +143,7 @@ public:
     std::string_view ReadSome(size_t count)
     {
         if (!m_storing && count <= m_end - m_position) {
-            const std::string_view bytes(m_data.data() + m_position, count);
+            const std::string_view bytes(m_bytes + m_position, count);
             m_position += count;
             return bytes;
         }
@@ -150,10 +163,10 @@ public:
     {
         // The common case inline (a file holds several texts per record).
         if (m_end - m_position >= 2) {
-            const size_t count = static_cast<size_t>(static_cast<unsigned char>(m_data[m_position])) |
-                                 static_cast<size_t>(static_cast<unsigned char>(m_data[m_position + 1])) << 8;
+            const size_t count = static_cast<size_t>(static_cast<unsigned char>(m_bytes[m_position])) |
+                                 static_cast<size_t>(static_cast<unsigned char>(m_bytes[m_position + 1])) << 8;
             if (count <= m_end - m_position - 2) {
-                const std::string_view bytes(m_data.data() + m_position + 2, count);
+                const std::string_view bytes(m_bytes + m_position + 2, count);
                 m_position += 2 + count;
                 return bytes;
             }
@@ -234,11 +247,11 @@ private:
         if (sizeof(U) <= m_end - m_position) {
             if constexpr (std::endian::native == std::endian::little) {
                 U v;  // the file's byte order is the machine's: one load
-                std::memcpy(&v, m_data.data() + m_position, sizeof(U));
+                std::memcpy(&v, m_bytes + m_position, sizeof(U));
                 m_position += sizeof(U);
                 return v;
             }
-            std::memcpy(bytes, m_data.data() + m_position, sizeof(U));
+            std::memcpy(bytes, m_bytes + m_position, sizeof(U));
             m_position += sizeof(U);
         } else {
             ReadBytesChecked(bytes, sizeof(U));
@@ -260,27 +273,48 @@ private:
     std::string_view ReadAnsiViewChecked();
     std::string_view ReadViewChecked(size_t count);
     std::string_view ReadSomeChecked(size_t count);
-    // Streamed: the window holds at least `count` bytes from the read position.
+    // Streamed: at least `count` bytes ready from the read position.
     void FillWindow(size_t count);
+    // Mapped: the mapping's bytes up to at least `count` past the read position
+    // handed out once the file is seen to reach that far, else the rest read through
+    // the window.
+    void ExtendMapped(size_t count);
+    // Mapped, the file found cut short: the reads go on through the window from here.
+    void LeaveMapping();
     // Streamed, window used up: the next `count` bytes from the file into `out`.
     void ReadFileInto(char* out, size_t count);
+    // Streamed through the window: nothing held, the next read from file offset `at`.
+    void EmptyWindowAt(uint64_t at);
+    // m_bytes for where the bytes are (after a move, which may move m_data's).
+    void Rebase();
     void RequireStoring() const;
     void RequireLoading() const;
     void RequireAvailable(uint64_t count, const char* what) const;
 
+    // Where a loading archive's bytes are: m_data (bytes handed over), m_buffer (a
+    // whole file read, or a streamed file's window) or m_mapping.
+    enum class Source : unsigned char { String, Buffer, Window, Mapping };
+
     bool m_storing;
-    // Storing: the bytes written. Loading: the data, or a streamed file's window.
+    Source m_source = Source::String;
+    // Storing: the bytes written. Loading: the data handed over.
     std::string m_data;
-    // Loading only: the read position in m_data, the end of the valid bytes there,
-    // and the size of the whole data. A storing archive keeps both at 0: no read of
-    // a byte or more finds its bytes ready there, so the inline reads need not ask
-    // the direction and the checked reads refuse it.
+    PageAlignedBuffer m_buffer;
+    std::optional<FileMapping> m_mapping;
+    // Loading only: the bytes read from (m_data's, m_buffer's or the mapping's), the
+    // read position there, the end of the bytes ready there, and the size of the
+    // whole data. A storing archive keeps both at 0: no read of a byte or more finds
+    // its bytes ready there, so the inline reads need not ask the direction and the
+    // checked reads refuse it.
+    const char* m_bytes = nullptr;
     size_t m_position = 0;
     size_t m_end = 0;
     uint64_t m_total = 0;
-    // Streamed only: the file and the file offset of m_data's first byte.
+    // Streamed only: the file and the file offset of m_bytes' first byte (a page
+    // start for the window, whose valid bytes begin at m_begin; 0 for the mapping).
     UniqueFd m_file;
     uint64_t m_windowStart = 0;
+    size_t m_begin = 0;
 };
 
 }  // namespace platform

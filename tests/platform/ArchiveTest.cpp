@@ -424,11 +424,20 @@ TEST_F(ArchiveTest, SaveThatFailsHalfWayLeavesThePreviousFileByteIdentical)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_temp.path()), {}), 1) << "no partial file left";
 }
 
+// A streamed file is read both ways: from its mapping and through the window.
+constexpr CArchive::StreamRead kStreamReads[] = {CArchive::StreamRead::Mapped, CArchive::StreamRead::Window};
+
+const char* StreamReadName(CArchive::StreamRead how)
+{
+    return how == CArchive::StreamRead::Mapped ? "read from the mapping" : "read through the window";
+}
+
 }  // namespace
 
 // A file several windows long, with texts and blocks that straddle the window's
 // edges and one block larger than the window: the streamed archive reads every
-// value, position and remainder exactly as the archive over the whole file.
+// value, position and remainder exactly as the archive over the whole file, and a
+// mapped one takes its bytes from the mapping throughout.
 TEST_F(ArchiveTest, StreamedFileReadsLikeTheWholeFile)
 {
     const auto path = m_temp / "large.bin";
@@ -449,67 +458,71 @@ TEST_F(ArchiveTest, StreamedFileReadsLikeTheWholeFile)
     std::string error;
     ASSERT_TRUE(out.SaveTo(path, &error)) << error;
 
-    auto whole = CArchive::LoadFile(path, &error);
-    auto streamed = CArchive::StreamFile(path, &error);
-    ASSERT_TRUE(whole && streamed) << error;
-    EXPECT_EQ(streamed->Size(), whole->Size());
-    for (int i = 0; i < 400; ++i) {
-        uint32_t a = 0, b = 0;
-        *whole >> a;
-        *streamed >> b;
-        ASSERT_EQ(b, a);
-        ASSERT_EQ(streamed->ReadAnsiView(), whole->ReadAnsiView()) << i;
-        int16_t c = 0, d = 0;
-        bool e = false, f = false;
-        *whole >> c >> e;
-        *streamed >> d >> f;
-        ASSERT_EQ(d, c);
-        ASSERT_EQ(f, e);
-        ASSERT_EQ(streamed->GetPosition(), whole->GetPosition());
-        ASSERT_EQ(streamed->Remaining(), whole->Remaining());
-    }
-    uint32_t length = 0;
-    *streamed >> length;
-    ASSERT_EQ(length, big.size());
-    EXPECT_EQ(streamed->ReadView(length), big);  // larger than the window
-    uint32_t trailer = 0;
-    *streamed >> trailer;
-    EXPECT_EQ(trailer, 0xC0FFEEu);
-    EXPECT_EQ(streamed->Remaining(), 0u);
-    EXPECT_THROW(*streamed >> trailer, platform::CArchiveException);
-
-    // Seeks back to the start, from the end and past the window read the same bytes.
-    streamed->Seek(0);
-    uint32_t first = 99;
-    *streamed >> first;
-    EXPECT_EQ(first, 0u);
-    streamed->SeekFromEnd(4);
-    *streamed >> trailer;
-    EXPECT_EQ(trailer, 0xC0FFEEu);
-    streamed->Seek(whole->Size() - 8 - 1024);
-    streamed->Skip(1024);
-    EXPECT_EQ(streamed->ReadView(4), big.substr(big.size() - 4));
-    EXPECT_THROW(streamed->Seek(whole->Size() + 1), platform::CArchiveException);
-
-    // Reads into a buffer of more than a window, from an empty window and from one
-    // that holds the first part, take every byte once and leave the archive just
-    // behind the block.
-    const uint64_t bigAt = whole->Size() - 4 - big.size();
-    for (const uint64_t from : {bigAt, bigAt - 4}) {
-        streamed->Seek(from);
-        if (from < bigAt)
-            *streamed >> length;
-        std::string copy(big.size(), '\0');
-        streamed->ReadBytes(copy.data(), copy.size());
-        EXPECT_TRUE(copy == big) << from;
-        EXPECT_EQ(streamed->GetPosition(), bigAt + big.size()) << from;
+    for (const auto how : kStreamReads) {
+        SCOPED_TRACE(StreamReadName(how));
+        auto whole = CArchive::LoadFile(path, &error);
+        auto streamed = CArchive::StreamFile(path, &error, how);
+        ASSERT_TRUE(whole && streamed) << error;
+        EXPECT_EQ(streamed->Size(), whole->Size());
+        for (int i = 0; i < 400; ++i) {
+            uint32_t a = 0, b = 0;
+            *whole >> a;
+            *streamed >> b;
+            ASSERT_EQ(b, a);
+            ASSERT_EQ(streamed->ReadAnsiView(), whole->ReadAnsiView()) << i;
+            int16_t c = 0, d = 0;
+            bool e = false, f = false;
+            *whole >> c >> e;
+            *streamed >> d >> f;
+            ASSERT_EQ(d, c);
+            ASSERT_EQ(f, e);
+            ASSERT_EQ(streamed->GetPosition(), whole->GetPosition());
+            ASSERT_EQ(streamed->Remaining(), whole->Remaining());
+        }
+        uint32_t length = 0;
+        *streamed >> length;
+        ASSERT_EQ(length, big.size());
+        EXPECT_EQ(streamed->ReadView(length), big);  // larger than the window
+        uint32_t trailer = 0;
         *streamed >> trailer;
-        EXPECT_EQ(trailer, 0xC0FFEEu) << from;
+        EXPECT_EQ(trailer, 0xC0FFEEu);
+        EXPECT_EQ(streamed->Remaining(), 0u);
+        EXPECT_THROW(*streamed >> trailer, platform::CArchiveException);
+        EXPECT_EQ(streamed->ReadsMapped(), how == CArchive::StreamRead::Mapped);
+
+        // Seeks back to the start, from the end and past the window read the same bytes.
+        streamed->Seek(0);
+        uint32_t first = 99;
+        *streamed >> first;
+        EXPECT_EQ(first, 0u);
+        streamed->SeekFromEnd(4);
+        *streamed >> trailer;
+        EXPECT_EQ(trailer, 0xC0FFEEu);
+        streamed->Seek(whole->Size() - 8 - 1024);
+        streamed->Skip(1024);
+        EXPECT_EQ(streamed->ReadView(4), big.substr(big.size() - 4));
+        EXPECT_THROW(streamed->Seek(whole->Size() + 1), platform::CArchiveException);
+
+        // Reads into a buffer of more than a window, from an empty window and from one
+        // that holds the first part, take every byte once and leave the archive just
+        // behind the block.
+        const uint64_t bigAt = whole->Size() - 4 - big.size();
+        for (const uint64_t from : {bigAt, bigAt - 4}) {
+            streamed->Seek(from);
+            if (from < bigAt)
+                *streamed >> length;
+            std::string copy(big.size(), '\0');
+            streamed->ReadBytes(copy.data(), copy.size());
+            EXPECT_TRUE(copy == big) << from;
+            EXPECT_EQ(streamed->GetPosition(), bigAt + big.size()) << from;
+            *streamed >> trailer;
+            EXPECT_EQ(trailer, 0xC0FFEEu) << from;
+        }
     }
 }
 
-// ReadSome hands out what lies ready: everything over a whole file; over a streamed
-// file what is left of the window, then a fresh window, never more than asked for.
+// ReadSome hands out what lies ready: everything over a whole file or a mapped one;
+// through the window what is left of it, then a fresh window, never more than asked for.
 // Taken piece by piece, a block several windows long comes out whole, the archive
 // ends just behind it, and asking for more than is left fails as a read would.
 TEST_F(ArchiveTest, ReadSomeTakesABlockPieceByPiece)
@@ -519,56 +532,77 @@ TEST_F(ArchiveTest, ReadSomeTakesABlockPieceByPiece)
     for (size_t i = 0; i < content.size(); ++i)
         content[i] = static_cast<char>(i * 13 % 253);
     ASSERT_TRUE(platform::WriteFileAtomically(path, content));
-    std::string error;
-    auto whole = CArchive::LoadFile(path, &error);
-    auto streamed = CArchive::StreamFile(path, &error);
-    ASSERT_TRUE(whole && streamed) << error;
+    for (const auto how : kStreamReads) {
+        SCOPED_TRACE(StreamReadName(how));
+        std::string error;
+        auto whole = CArchive::LoadFile(path, &error);
+        auto streamed = CArchive::StreamFile(path, &error, how);
+        ASSERT_TRUE(whole && streamed) << error;
 
-    EXPECT_EQ(whole->ReadView(5), content.substr(0, 5));
-    EXPECT_EQ(whole->ReadSome(content.size() - 5), content.substr(5)) << "a whole file holds it all";
-    EXPECT_EQ(whole->Remaining(), 0u);
+        EXPECT_EQ(whole->ReadView(5), content.substr(0, 5));
+        EXPECT_EQ(whole->ReadSome(content.size() - 5), content.substr(5)) << "a whole file holds it all";
+        EXPECT_EQ(whole->Remaining(), 0u);
 
-    EXPECT_EQ(streamed->ReadView(1000), content.substr(0, 1000));
-    std::string taken;
-    size_t pieces = 0;
-    for (size_t left = content.size() - 1000 - 2; left > 0; ++pieces) {
-        const std::string_view piece = streamed->ReadSome(left);
-        ASSERT_FALSE(piece.empty());
-        ASSERT_LE(piece.size(), left);
-        taken += piece;
-        left -= piece.size();
+        EXPECT_EQ(streamed->ReadView(1000), content.substr(0, 1000));
+        std::string taken;
+        size_t pieces = 0;
+        for (size_t left = content.size() - 1000 - 2; left > 0; ++pieces) {
+            const std::string_view piece = streamed->ReadSome(left);
+            ASSERT_FALSE(piece.empty());
+            ASSERT_LE(piece.size(), left);
+            taken += piece;
+            left -= piece.size();
+        }
+        if (how == CArchive::StreamRead::Mapped)
+            EXPECT_EQ(pieces, 1u) << "a mapping hands out the whole block";
+        else
+            EXPECT_GE(pieces, 3u) << "the block is longer than two windows";
+        EXPECT_TRUE(taken == content.substr(1000, content.size() - 1000 - 2));
+        EXPECT_EQ(streamed->GetPosition(), content.size() - 2);
+        EXPECT_EQ(streamed->ReadSome(1), content.substr(content.size() - 2, 1)) << "never more than asked for";
+        try {
+            (void)streamed->ReadSome(2);
+            FAIL() << "a piece beyond the end was handed out";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.GetCause(), CArchiveException::Cause::EndOfFile);
+        }
+        EXPECT_EQ(streamed->ReadSome(1), content.substr(content.size() - 1));
+        EXPECT_TRUE(streamed->ReadSome(0).empty());
     }
-    EXPECT_GE(pieces, 3u) << "the block is longer than two windows";
-    EXPECT_TRUE(taken == content.substr(1000, content.size() - 1000 - 2));
-    EXPECT_EQ(streamed->GetPosition(), content.size() - 2);
-    EXPECT_EQ(streamed->ReadSome(1), content.substr(content.size() - 2, 1)) << "never more than asked for";
-    try {
-        (void)streamed->ReadSome(2);
-        FAIL() << "a piece beyond the end was handed out";
-    } catch (const CArchiveException& e) {
-        EXPECT_EQ(e.GetCause(), CArchiveException::Cause::EndOfFile);
-    }
-    EXPECT_EQ(streamed->ReadSome(1), content.substr(content.size() - 1));
-    EXPECT_TRUE(streamed->ReadSome(0).empty());
 }
 
+// A file cut short while it is streamed: the bytes before its new end still read as
+// they were, a read past it fails as the end of the file, and a mapped archive sees
+// the cut before it hands out the next part, so it never touches a page past the end
+// (which would end the process) and reads on through the window instead.
 TEST_F(ArchiveTest, StreamedFileThatShrinksWhileReadThrowsAndUnreadableFilesFail)
 {
-    const auto path = m_temp / "shrinks.bin";
-    ASSERT_TRUE(platform::WriteFileAtomically(path, std::string(600 * 1024, 'x')));
-    std::string error;
-    auto streamed = CArchive::StreamFile(path, &error);
-    ASSERT_TRUE(streamed) << error;
-    EXPECT_EQ(streamed->ReadView(1000), std::string(1000, 'x'));
-    std::filesystem::resize_file(path, 300 * 1024);
-    try {
-        streamed->Skip(299 * 1024);
-        (void)streamed->ReadView(4096);
-        FAIL() << "a read past the shrunk end returned";
-    } catch (const platform::CArchiveException& e) {
-        EXPECT_EQ(e.GetCause(), platform::CArchiveException::Cause::EndOfFile);
+    for (const auto how : kStreamReads) {
+        SCOPED_TRACE(StreamReadName(how));
+        const auto path = m_temp / "shrinks.bin";
+        ASSERT_TRUE(platform::WriteFileAtomically(path, std::string(600 * 1024, 'x')));
+        std::string error;
+        auto streamed = CArchive::StreamFile(path, &error, how);
+        ASSERT_TRUE(streamed) << error;
+        EXPECT_EQ(streamed->ReadView(1000), std::string(1000, 'x'));
+        std::filesystem::resize_file(path, 300 * 1024);
+        streamed->Skip(289 * 1024);
+        EXPECT_EQ(streamed->ReadView(8192), std::string(8192, 'x')) << "the bytes before the new end";
+        EXPECT_FALSE(streamed->ReadsMapped()) << "a file cut short is read through the window";
+        try {
+            streamed->Skip(2 * 1024);
+            (void)streamed->ReadView(4096);
+            FAIL() << "a read past the shrunk end returned";
+        } catch (const platform::CArchiveException& e) {
+            EXPECT_EQ(e.GetCause(), platform::CArchiveException::Cause::EndOfFile);
+        }
+        // A read straight into a large destination past the new end fails the same way.
+        streamed->Seek(200 * 1024);
+        std::string block(200 * 1024, '\0');
+        EXPECT_THROW(streamed->ReadBytes(block.data(), block.size()), platform::CArchiveException);
     }
 
+    std::string error;
     for (const auto& unreadable : {m_temp / "missing.bin", m_temp.path()}) {
         error.clear();
         EXPECT_FALSE(CArchive::StreamFile(unreadable, &error).has_value()) << unreadable;
