@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-constexpr double kLimit = 3.0;
+constexpr double kLimit = 2.5;
 
 double Seconds()
 {
@@ -127,8 +127,8 @@ int main(int argc, char** argv)
         over += late;
         std::printf("%-18s %5d %9.3f %10.3f %6.2fx %10.3f %6.2fx   %.2f-%.2f / %.2f-%.2f%s\n", family.name,
                     family.code, copy * 1e3, entry.subject * 1e3, entry.ratio, exit.subject * 1e3, exit.ratio,
-                    entry.lowest, entry.highest, exit.lowest, exit.highest, late ? "  over 3x" : "");
+                    entry.lowest, entry.highest, exit.lowest, exit.highest, late ? "  over the limit" : "");
     }
-    std::printf("\n%d families over %.0fx the frame copy\n", over, kLimit);
+    std::printf("\n%d families over %.1fx the frame copy\n", over, kLimit);
     return over == 0 ? 0 : 1;
 }

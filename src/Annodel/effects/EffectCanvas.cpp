@@ -125,6 +125,87 @@ void GatherRow(uint32_t* out, const uint32_t* in, const int* columns, int count)
         out[x] = in[columns[x]];
 }
 
+// The columns of a scaled row in blocks of eight target pixels whose source pixels
+// lie within 16 (a page scaled to half its size or larger) or 32 (to a quarter) from
+// the block's first: each block is two or four loads of the source row and a
+// shuffle. The table is the same for every row, so it is made once per scaling.
+struct ColumnBlock {
+    int first;       // source column of the block's first pixel, or -1: gathered one by one
+    int span;        // 16 or 32 source pixels loaded
+    int offsets[8];  // the pixels' source columns from `first`
+};
+
+std::vector<ColumnBlock> BlocksOf(const std::vector<int>& columns, int sourceWidth)
+{
+    std::vector<ColumnBlock> blocks(columns.size() / 8);
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        const int* block = columns.data() + b * 8;
+        ColumnBlock& out = blocks[b];
+        out.first = block[0];
+        const int widest = block[7] - block[0];  // columns never fall from left to right
+        out.span = widest < 16 ? 16 : 32;
+        for (int k = 0; k < 8; ++k)
+            out.offsets[k] = (block[k] - block[0]) & 31;
+        if (widest < 0 || widest >= 32 || out.first + out.span > sourceWidth)
+            out.first = -1;  // too far apart, or a load would pass the row's end
+    }
+    return blocks;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define EFFECT_SHUFFLE_AVX2 1
+
+// Lanes of `high` where bit `bit` of the offset is set, else of `low`.
+__attribute__((target("avx2"))) inline __m256i Pick(__m256i low, __m256i high, __m256i offsets, int bit)
+{
+    const __m256 mask = _mm256_castsi256_ps(_mm256_sll_epi32(offsets, _mm_cvtsi32_si128(31 - bit)));
+    return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(low), _mm256_castsi256_ps(high), mask));
+}
+
+__attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_t* in, const ColumnBlock* blocks,
+                                                     size_t blockCount, const int* columns)
+{
+    for (size_t b = 0; b < blockCount; ++b, out += 8, columns += 8) {
+        const ColumnBlock& block = blocks[b];
+        if (block.first < 0) {
+            GatherRow(out, in, columns, 8);
+            continue;
+        }
+        const auto* from = reinterpret_cast<const __m256i*>(in + block.first);
+        const __m256i offsets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block.offsets));
+        __m256i pixels = Pick(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(from), offsets),
+                              _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 1), offsets), offsets, 3);
+        if (block.span > 16) {
+            const __m256i further = Pick(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 2), offsets),
+                                         _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 3), offsets), offsets, 3);
+            pixels = Pick(pixels, further, offsets, 4);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), pixels);
+    }
+}
+
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+#endif
+
+// One scaled row through the block table where the processor can shuffle, else (and
+// for the pixels after the last whole block) gathered pixel by pixel.
+void ScaleRow(uint32_t* out, const uint32_t* in, const std::vector<int>& columns,
+              [[maybe_unused]] const std::vector<ColumnBlock>& blocks)
+{
+    size_t done = 0;
+#ifdef EFFECT_SHUFFLE_AVX2
+    if (!blocks.empty()) {
+        ShuffleRowAvx2(out, in, blocks.data(), blocks.size(), columns.data());
+        done = blocks.size() * 8;
+    }
+#endif
+    GatherRow(out + done, in, columns.data() + done, int(columns.size() - done));
+}
+
 }  // namespace
 
 EffectCanvas::EffectCanvas(QImage& frame, const EffectScene& scene) : m_frame(frame), m_scene(scene), m_painter(&frame)
@@ -241,18 +322,34 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
         else
             runs.push_back({column, 1});
     }
-    // Short runs (shrinking, or growing less than four times) are gathered pixel by pixel.
+    // Short runs (shrinking, or growing less than four times) are gathered.
     const bool gather = runs.size() * 4 > columns.size();
+    std::vector<ColumnBlock> blocks;
+#ifdef EFFECT_SHUFFLE_AVX2
+    if (gather && HasAvx2())
+        blocks = BlocksOf(columns, source.width());
+#endif
     int lastRow = -1;
     const uint32_t* lastOut = nullptr;
+    const auto sourceRow = [&](int y) { return int((2 * int64_t(y - target.top()) + 1) * sh / (2 * th)); };
+    // The source pixels a row takes, fetched while the row before is drawn: rows
+    // that skip source rows leave the processor's own prefetch a miss at each start.
+    const size_t fromByte = size_t(columns.front()) * 4, toByte = size_t(columns.back()) * 4 + 4;
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        const int row = int((2 * int64_t(y - target.top()) + 1) * sh / (2 * th));
+        const int row = sourceRow(y);
+        if (gather && y < visible.bottom()) {
+            const int next = sourceRow(y + 1);
+            if (next != row) {
+                const auto* line = reinterpret_cast<const char*>(source.constScanLine(next));
+                for (size_t at = fromByte; at < toByte; at += 64)
+                    __builtin_prefetch(line + at);
+            }
+        }
         auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine())) + visible.left();
         if (row == lastRow) {
             std::memcpy(out, lastOut, columns.size() * 4);
         } else if (gather) {
-            GatherRow(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)), columns.data(),
-                      int(columns.size()));
+            ScaleRow(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)), columns, blocks);
         } else {
             const auto* in = reinterpret_cast<const uint32_t*>(source.constScanLine(row));
             uint32_t* to = out;

@@ -151,12 +151,21 @@ TEST(EffectSpanTest, ShapesMatchTheirClipPathsUpToOnePixelOfOutline)
 
 TEST(EffectSpanTest, ScaledPagesAreEachPixelsNearestSample)
 {
-    const QImage source = Page(61, 37, 0xabcdef);
-    const QRect targets[] = {{0, 0, 61, 37},  {5, 3, 20, 11},   {-7, -4, 150, 90}, {10, 20, 400, 9},
-                             {3, 1, 13, 200}, {40, 30, 50, 50}, {0, 0, 1, 1},      {-30, 0, 62, 37}};
-    for (const QRect& target : targets) {
+    // A narrow source, and a wide one whose rows hold many blocks of eight target
+    // pixels: scaled to a quarter, a half and nearly its size, pixels near the row's
+    // end (where a block's loads would pass it) and below a quarter.
+    const QImage narrow = Page(61, 37, 0xabcdef), wide = Page(301, 23, 0x123456);
+    const struct {
+        const QImage& source;
+        QRect target;
+    } cases[] = {{narrow, {0, 0, 61, 37}},  {narrow, {5, 3, 20, 11}},   {narrow, {-7, -4, 150, 90}},
+                 {narrow, {10, 20, 400, 9}}, {narrow, {3, 1, 13, 200}}, {narrow, {40, 30, 50, 50}},
+                 {narrow, {0, 0, 1, 1}},     {narrow, {-30, 0, 62, 37}}, {wide, {0, 0, 76, 20}},
+                 {wide, {1, 2, 75, 23}},     {wide, {0, 0, 150, 11}},    {wide, {-5, 3, 151, 40}},
+                 {wide, {0, 0, 96, 17}},     {wide, {2, 0, 290, 23}},    {wide, {0, 0, 60, 23}}};
+    for (const auto& [source, target] : cases) {
         EffectScene scene;
-        scene.page = Page(97, 71, 1);
+        scene.page = Page(330, 71, 1);
         QImage frame = scene.page.copy();
         {
             EffectCanvas canvas(frame, scene);
