@@ -1,7 +1,7 @@
 // One step of each transition effect family at 1920 x 1080 (the drawing of one frame
 // into the reused step frame, entry over a previous page and exit), beside one plain
 // copy of a 1920 x 1080 frame timed in pairs with it, with the median of the per-pair
-// ratios and their spread. A family whose step takes more than three copies is marked.
+// ratios and their spread. A family whose step takes more than two and a half copies is marked.
 
 #include "Annodel/effects/EffectRunner.h"
 #include "BenchSupport.h"

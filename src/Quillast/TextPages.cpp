@@ -14,6 +14,10 @@
 #include <QStringDecoder>
 #include <QTextFrame>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace quillast {
 
 namespace {
@@ -58,6 +62,34 @@ std::unique_ptr<QTextDocument> LoadTextFile(const QString& path, QString* error)
     return document;
 }
 
+namespace {
+
+// Every pixel of exactly the background colour becomes transparent white; the rest
+// (the text, and colours next to the background's) stay as drawn.
+void MakeBackgroundTransparent(QImage& image, QRgb opaque)
+{
+    constexpr QRgb kClear = 0x00FFFFFFu;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        int x = 0;
+#ifdef __SSE2__
+        // Four pixels at a time: where they equal the background, the clear colour.
+        const __m128i background = _mm_set1_epi32(int(opaque)), clear = _mm_set1_epi32(int(kClear));
+        for (; x + 4 <= image.width(); x += 4) {
+            auto* at = reinterpret_cast<__m128i*>(line + x);
+            const __m128i pixels = _mm_loadu_si128(at);
+            const __m128i same = _mm_cmpeq_epi32(pixels, background);
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(same, clear), _mm_andnot_si128(same, pixels)));
+        }
+#endif
+        for (; x < image.width(); ++x)
+            if (line[x] == opaque)
+                line[x] = kClear;
+    }
+}
+
+}  // namespace
+
 std::vector<QImage> RenderPageImages(QTextDocument& document, int width, int height, int background)
 {
     std::vector<QImage> pages;
@@ -82,12 +114,7 @@ std::vector<QImage> RenderPageImages(QTextDocument& document, int width, int hei
             context.palette.setColor(QPalette::Text, Qt::black);
             document.documentLayout()->draw(&painter, context);
         }
-        for (int y = 0; y < height; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                if (line[x] == opaque)
-                    line[x] = 0x00FFFFFFu;
-        }
+        MakeBackgroundTransparent(image, opaque);
         pages.push_back(std::move(image));
     }
     return pages;

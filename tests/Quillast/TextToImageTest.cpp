@@ -84,21 +84,29 @@ TEST_F(TextToImageTest, OnePagePackageHasTheHandLaidLayout)
 
 TEST_F(TextToImageTest, BackgroundExactlyTransparentNeighbourColourOpaque)
 {
-    // Text in the background colour with one component off by one.
+    // Text in the background colour with one component off by one, on pages whose
+    // rows end on a whole group of four pixels and beside one.
     QTextDocument document;
     QTextCharFormat near;
     near.setForeground(QColor(0x99 + 1, 0x66, 0x33));
     near.setFontPointSize(30);
     QTextCursor(&document).insertText(QStringLiteral("MMMM"), near);
-    const std::vector<QImage> pages = RenderPageImages(document, 200, 60, 0x00336699);
-    ASSERT_EQ(pages.size(), 1u);
-    const QImage& page = pages[0];
-    EXPECT_EQ(page.pixel(199, 59), 0x00FFFFFFu) << "the background is transparent white";
-    bool nearOpaque = false;
-    for (int y = 0; y < page.height() && !nearOpaque; ++y)
-        for (int x = 0; x < page.width() && !nearOpaque; ++x)
-            nearOpaque = page.pixel(x, y) == qRgba(0x9A, 0x66, 0x33, 255);
-    EXPECT_TRUE(nearOpaque);
+    for (const int width : {200, 203}) {
+        const std::vector<QImage> pages = RenderPageImages(document, width, 60, 0x00336699);
+        ASSERT_EQ(pages.size(), 1u) << width;
+        const QImage& page = pages[0];
+        EXPECT_EQ(page.pixel(width - 1, 59), 0x00FFFFFFu) << "the background is transparent white, width " << width;
+        EXPECT_EQ(page.pixel(0, 59), 0x00FFFFFFu) << width;
+        int nearOpaque = 0, background = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                nearOpaque += page.pixel(x, y) == qRgba(0x9A, 0x66, 0x33, 255);
+                background += page.pixel(x, y) == qRgba(0x99, 0x66, 0x33, 255);
+            }
+        }
+        EXPECT_GT(nearOpaque, 0) << width;
+        EXPECT_EQ(background, 0) << "a pixel of the background colour left opaque, width " << width;
+    }
 }
 
 // A table LibreOffice wrote (3x3, columns of 4, 8 and 4 cm, bordered) shows as a grid:
