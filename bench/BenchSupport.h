@@ -9,12 +9,13 @@
 // few bytes past a page start runs several times slower, and the heap hands out large
 // blocks just there. Its rate is printed with it, so a slow baseline shows.
 
+#include "platform/PageAlignedBuffer.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,31 +94,14 @@ Paired TimePairs(int pairs, Subject&& subject, Baseline&& baseline)
     return result;
 }
 
-// A buffer of `bytes` that starts on a page, every page written once.
-class PageAlignedBuffer {
-public:
-    static constexpr size_t kPage = 4096;
-    explicit PageAlignedBuffer(size_t bytes)
-        : m_size(bytes),
-          m_data(static_cast<char*>(std::aligned_alloc(kPage, (bytes + kPage) / kPage * kPage)), &std::free)
-    {
-        if (!m_data)
-            std::abort();
-        std::memset(m_data.get(), 1, m_size + 1);
-    }
-    char* data() { return m_data.get(); }
-    size_t size() const { return m_size; }
-
-private:
-    size_t m_size;
-    std::unique_ptr<char, decltype(&std::free)> m_data;
-};
-
 // One fread of the whole file into a page-aligned buffer that was written before,
 // the real limit of any load.
 class PlainRead {
 public:
-    explicit PlainRead(std::string path) : m_path(std::move(path)), m_buffer(FileSize(m_path)) {}
+    explicit PlainRead(std::string path) : m_path(std::move(path)), m_bytes(FileSize(m_path)), m_buffer(m_bytes)
+    {
+        std::memset(m_buffer.data(), 1, m_buffer.size());  // every page touched
+    }
     double Ms()
     {
         return TimeMs([this] {
@@ -125,14 +109,14 @@ public:
             if (!f)
                 std::abort();
             std::setvbuf(f, nullptr, _IONBF, 0);  // straight into the buffer, as a read(2)
-            const size_t got = std::fread(m_buffer.data(), 1, m_buffer.size(), f);
+            const size_t got = std::fread(m_buffer.data(), 1, m_bytes, f);
             std::fclose(f);
-            if (got != m_buffer.size())
+            if (got != m_bytes)
                 std::abort();
             asm volatile("" : : "r"(m_buffer.data()) : "memory");  // the bytes count as used
         });
     }
-    size_t Bytes() const { return m_buffer.size(); }
+    size_t Bytes() const { return m_bytes; }
 
 private:
     static size_t FileSize(const std::string& path)
@@ -147,7 +131,8 @@ private:
     }
 
     std::string m_path;
-    PageAlignedBuffer m_buffer;
+    size_t m_bytes;
+    platform::PageAlignedBuffer m_buffer;
 };
 
 inline double PlainFreadMs(const std::string& path, int runs)
