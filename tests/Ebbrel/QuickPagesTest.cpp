@@ -226,8 +226,19 @@ TEST_F(QuickPagesTest, PictureEffectsTimesAndFile)
     auto page = MakePicturePage(&picture, context);
     EXPECT_TRUE(page->CanSystemOpen());
 
-    Type(page.get(), 16051, QStringLiteral("65536"));
-    EXPECT_EQ(picture.GetInTime(), 0) << "times are 16-bit";
+    // Times are kept in 16 bits: what they cannot hold is refused, not wrapped.
+    const int16_t inTime = picture.GetInTime();
+    for (const char* typed : {"65536", "70000"}) {
+        SCOPED_TRACE(typed);
+        Type(page.get(), 16051, QString::fromLatin1(typed));
+        EXPECT_EQ(picture.GetInTime(), inTime) << "the entry time in force stays";
+        EXPECT_EQ(Shown(page.get(), 16051), QString::number(inTime));
+        EXPECT_EQ(page->ErrorText(), EbbrelEnglish(L"IDS_DLG_ERROR_OUT_OF_RANGE"));
+    }
+    EXPECT_EQ(panel.Count(16), 0) << "nothing refused is announced";
+    Type(page.get(), 16031, QStringLiteral("65535"));
+    EXPECT_EQ(static_cast<uint16_t>(picture.GetStayTime()), 65535) << "the largest time that fits is taken";
+    EXPECT_TRUE(page->ErrorText().empty());
     Type(page.get(), 16036, QStringLiteral("30"));
     EXPECT_EQ(picture.GetOutTime(), 30);
     EXPECT_EQ(panel.Count(256), 1);
