@@ -105,7 +105,8 @@ CGlobalAdjustLUMDlg::CGlobalAdjustLUMDlg(ScreenDialogServices services, std::vec
 
 QString CGlobalAdjustLUMDlg::CodesText(const BrightnessCodes& codes) const
 {
-    return BrightnessText(m_services.Text(L"IDS_OSTREL_DLG_LIGHTNESS_DJUSTINFO"), codes);
+    return BrightnessText(m_services.Text(L"IDS_OSTREL_DLG_LIGHTNESS_DJUSTINFO"), codes,
+                          m_services.Text(L"IDS_OSTREL_LUM_UNKNOWN"));
 }
 
 void CGlobalAdjustLUMDlg::FillColourTemperatures()

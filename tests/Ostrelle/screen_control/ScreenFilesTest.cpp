@@ -245,6 +245,21 @@ TEST(BrightnessTexts, PercentagesAndDeviceIds)
 {
     for (auto [code, percent] : std::vector<std::pair<uint16_t, int>>{{128, 100}, {102, 79}, {64, 50}, {1, 0}, {0, 0}})
         EXPECT_EQ(BrightnessPercent(code), percent) << code;
+    // 0xFFFF (the boxes have no brightness in common), or any code above 128, is no
+    // brightness: it shows as unknown, never as 51199%.
+    const QString format = QStringLiteral("red(%d%%),green(%d%%),blue(%d%%)");
+    const struct {
+        BrightnessCodes codes;
+        QString shown;
+    } texts[] = {
+        {{128, 102, 0}, QStringLiteral("red(100%),green(79%),blue(0%)")},
+        {{0xFFFF, 0xFFFF, 0xFFFF}, QStringLiteral("red(unknown),green(unknown),blue(unknown)")},
+        {{129, 64, 0xFFFF}, QStringLiteral("red(unknown),green(50%),blue(unknown)")},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(BrightnessText(format, t.codes, QStringLiteral("unknown")), t.shown);
+    EXPECT_EQ(BrightnessText(format, {0xFFFF, 64, 1}, QStringLiteral("%d%%?")), QStringLiteral("red(%d%%?),green(50%),blue(0%)"))
+        << "a text put in is not taken for the next code";
     EXPECT_EQ(DeviceIdText({0xFF, 1, 2, 3, 4, 5, 6, 0xFF}), QStringLiteral("123456"));
     EXPECT_EQ(DeviceIdText({0, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F, 0}), QStringLiteral("A1B2C3D4E5F"));
 }
