@@ -7,6 +7,8 @@
 #include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/screen/ScreenEditing.h"
 #include "common/AnnodelIds.h"
+#include "common/IShowProperty.h"
+#include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "common/property/IProgramWndProperty.h"
 #include "common/property/IScreenProperty.h"
@@ -296,10 +298,21 @@ void ScreenEditController::OnCommand(int id)
         }
     if (id == CMD_PLAYER_LOCK || id == CMD_PLAYER_UNLOCK) {
         const bool lock = id == CMD_PLAYER_LOCK;
-        if (auto* screen = dynamic_cast<IScreenProperty*>(m_menuTarget))
+        int rows = 0;
+        if (auto* screen = dynamic_cast<IScreenProperty*>(m_menuTarget)) {
             screen->SetLocked(lock);
-        else if (auto* window = dynamic_cast<IProgramWndProperty*>(m_menuTarget))
+            rows = PANEL_ROW_SCREEN_LOCK;
+        } else if (auto* window = dynamic_cast<IProgramWndProperty*>(m_menuTarget)) {
             window->SetLocked(lock);
+            rows = PANEL_ROW_WINDOW_LOCK;
+        }
+        // The property panel shows the lock and the position rows it holds back.
+        if (rows)
+            if (IShowProperty* panel =
+                    QueryPluginInterface<IShowProperty>(CLSID_PROPERTY_PANEL, IID_SHOW_PROPERTY, GetPluginHost())) {
+                panel->UpdateProperty(m_menuTarget, rows);
+                panel->Release();
+            }
         return;
     }
     if ((id >= CMD_POSITION_FIRST && id <= CMD_POSITION_FIRST + 6) || (id >= CMD_SIZE_FIRST && id <= CMD_SIZE_FIRST + 8))
