@@ -407,15 +407,18 @@ void ScreenEditController::ShowContextMenu(QPoint global)
 
 CVelmoraProgramWindowImpl* ScreenEditController::PickWindow(QPoint point)
 {
+    // The first candidate is picked; every window that is no candidate loses its
+    // selection mark, before the picked one or after it (later candidates keep theirs).
     CVelmoraProgramWindowImpl* candidate = nullptr;
     for (CVelmoraProgramWindowImpl* window : SelectedWindows()) {
         const CRectTrackerEx tracker(window->TrackerRect(), CRectTrackerEx::resizeInside);
         const bool hit = tracker.HitTest(point) != CRectTrackerEx::hitNothing;
-        const bool isCandidate = !candidate && hit && (m_screenSelected || window->IsSelected());
-        if (isCandidate)
-            candidate = window;
-        else if (!candidate && window->GetProperty())
+        if (hit && (m_screenSelected || window->IsSelected())) {
+            if (!candidate)
+                candidate = window;
+        } else if (window->GetProperty()) {
             window->GetProperty()->SetSelected(false);
+        }
     }
     return candidate;
 }

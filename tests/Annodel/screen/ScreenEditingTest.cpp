@@ -485,6 +485,29 @@ TEST_F(ScreenEditingTest, ContextMenuByEditorState)
     EXPECT_EQ(sizes, (std::vector<int>{7, 11}));  // seven positions; nine sizes and two separators
 }
 
+// Picking a window clears the selection mark of every window it does not hit, those
+// after it in the programme as well as those before.
+TEST_F(ScreenEditingTest, PickingAWindowClearsTheMarksOfTheOthers)
+{
+    IProgramWndProperty* before = m_windowObject;
+    IProgramWndProperty* after = MakeWindow(0, 0, 100, 50);
+    m_programme->CreateProgramWindow(after);
+    IProgramWndProperty* last = MakeWindow(200, 200, 100, 50);
+    m_programme->CreateProgramWindow(last);
+    for (IProgramWndProperty* window : {before, after, last})
+        window->SetSelected(true);
+    m_screen.ApplySelection(m_window);
+    ASSERT_FALSE(m_screen.IsScreenSelected());
+
+    const QPoint inAfter(20, 20);
+    m_screen.MouseMove(inAfter, Qt::NoButton, Qt::NoModifier);
+    m_screen.MousePress(inAfter, Qt::LeftButton, Qt::NoModifier);
+    m_screen.MouseRelease(inAfter, Qt::LeftButton);
+    EXPECT_TRUE(after->IsSelected()) << "the picked window";
+    EXPECT_FALSE(before->IsSelected()) << "a window before it";
+    EXPECT_FALSE(last->IsSelected()) << "a window after it";
+}
+
 // Lock and Unlock of the context menu reach the property panel: it shows the object's
 // lock again, and the position and size rows it holds back (typing off while locked).
 TEST_F(ScreenEditingTest, LockFromTheMenuIsShownInThePropertyPanel)
