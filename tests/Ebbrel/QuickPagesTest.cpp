@@ -40,7 +40,20 @@ namespace {
 
 using namespace ebbrel;
 
-class QuickPagesTest : public QuickFixture, public ::testing::Test {};
+class QuickPagesTest : public QuickFixture, public ::testing::Test {
+protected:
+    // The page of a window of 200 x 100 at 0, 0 on a screen of 640 x 480.
+    std::unique_ptr<QuickPage> WindowOnAScreen(CProgramWndPropertyImpl& window)
+    {
+        window.SetXPos(0);
+        window.SetYPos(0);
+        window.SetWidth(200);
+        window.SetHeight(100);
+        context.screenWidth = 640;
+        context.screenHeight = 480;
+        return MakeProgramWndPage(&window, context);
+    }
+};
 
 TEST_F(QuickPagesTest, ScreenPositionsAreTakenAsTypedAndBadSizesAreRefused)
 {
@@ -85,13 +98,7 @@ TEST_F(QuickPagesTest, ScreenPositionsAreTakenAsTypedAndBadSizesAreRefused)
 TEST_F(QuickPagesTest, AProgrammeWindowIsKeptInsideItsScreen)
 {
     CProgramWndPropertyImpl window;
-    window.SetXPos(0);
-    window.SetYPos(0);
-    window.SetWidth(200);
-    window.SetHeight(100);
-    context.screenWidth = 640;
-    context.screenHeight = 480;
-    auto page = MakeProgramWndPage(&window, context);
+    auto page = WindowOnAScreen(window);
 
     Type(page.get(), 16154, QStringLiteral("440"));
     EXPECT_EQ(window.GetXPos(), 440);
@@ -115,13 +122,7 @@ TEST_F(QuickPagesTest, AProgrammeWindowIsKeptInsideItsScreen)
 TEST_F(QuickPagesTest, ARefusedSizeRestoresTheValueFromBeforeTheEdit)
 {
     CProgramWndPropertyImpl window;
-    window.SetXPos(0);
-    window.SetYPos(0);
-    window.SetWidth(200);
-    window.SetHeight(100);
-    context.screenWidth = 640;
-    context.screenHeight = 480;
-    auto page = MakeProgramWndPage(&window, context);
+    auto page = WindowOnAScreen(window);
     struct Case {
         const char* name;
         int id;
