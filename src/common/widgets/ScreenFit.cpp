@@ -81,11 +81,11 @@ protected:
             if (widget->isWindow() && qobject_cast<QDialog*>(widget) &&
                 !widget->windowFlags().testFlag(Qt::FramelessWindowHint)) {
                 if (type == QEvent::Show) {
-                    // A dialog that places itself is placed here; shown again, it is
-                    // placed again, as it would place itself.
-                    widget->setProperty(kPlacedProperty, !widget->testAttribute(Qt::WA_Moved));
                     FitToScreen(*widget);
                 } else if (widget->property(kPlacedProperty).toBool()) {
+                    // Placed here in place of placing itself: shown again, it places
+                    // itself again (or is placed here again).
+                    widget->setProperty(kPlacedProperty, false);
                     widget->setAttribute(Qt::WA_Moved, false);
                 }
             }
@@ -136,16 +136,23 @@ bool FitToScreen(QWidget& window)
     if (window.minimumWidth() > area.width() || window.minimumHeight() > area.height())
         window.setMinimumSize(window.minimumSize().boundedTo(area.size()));
     const QSize size = FittedSize(wanted, area);
-    if (size != window.size())
+    const bool shrunk = size != window.size();
+    if (shrunk)
         window.resize(size);
-    // Placed by its owner, it stays where it was put as far as the area allows; else
-    // it is centred on its parent window (or the area), as a dialog places itself, but
-    // with its frame on the screen.
     QRect client(window.geometry().topLeft(), size);
     if (!window.testAttribute(Qt::WA_Moved)) {
+        // A dialog that fits places itself as it always does; one as large as the
+        // area (made to fit, or made so by its owner) is centred on its parent window
+        // (or the area) here, with room for its frame, which the dialog's own placing
+        // does not know of before the window manager has framed a window.
+        const bool full = size.width() >= area.width() || size.height() >= area.height();
+        if (!shrunk && !scrolled && !full)
+            return false;
         const QWidget* parent = window.parentWidget() ? window.parentWidget()->window() : nullptr;
         client.moveCenter(parent && parent->isVisible() ? parent->geometry().center() : area.center());
+        window.setProperty(kPlacedProperty, true);
     }
+    // Placed by its owner, it stays where it was put as far as the area allows.
     client.moveLeft(qBound(area.left(), client.left(), area.right() + 1 - size.width()));
     client.moveTop(qBound(area.top(), client.top(), area.bottom() + 1 - size.height()));
     if (client != window.geometry())

@@ -132,6 +132,17 @@ TEST_F(MainFrameTest, DialogsShownWhileTheFrameLivesFitTheScreen)
         dialog->show();
         return dialog;
     };
+    // A dialog that fits is shown as it would be anyway: where and as large as it
+    // places itself.
+    const auto showSmall = [] {
+        auto dialog = std::make_unique<QDialog>();
+        auto* layout = new QVBoxLayout(dialog.get());
+        auto* small = new QWidget;
+        small->setMinimumSize(200, 100);
+        layout->addWidget(small);
+        dialog->show();
+        return dialog->geometry();
+    };
     Make();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     {
@@ -139,9 +150,11 @@ TEST_F(MainFrameTest, DialogsShownWhileTheFrameLivesFitTheScreen)
         EXPECT_TRUE(screen.contains(dialog->geometry())) << dialog->height() << " on " << screen.height();
         EXPECT_NE(dialog->findChild<QScrollArea*>(), nullptr);
     }
+    const QRect smallWhileFitting = showSmall();
     frame.reset();
     const auto after = showTall();
     EXPECT_EQ(after->findChild<QScrollArea*>(), nullptr) << "the frame gone, nothing is fitted";
+    EXPECT_EQ(showSmall(), smallWhileFitting);
 }
 
 TEST_F(MainFrameTest, TitleFromRunInfo)
