@@ -60,9 +60,10 @@ const EffectKeys kLineTextKeys{L"IDS_PROPERTY_FILTER_TXT",        L"IDS_DLG_LINE
                                L"IDS_DLG_LINETXT_OUT_EFFECT",      L"IDS_DLG_LINETXT_OUT_TIMES",
                                L"IDS_DLG_LINETXT_BKCOLOR",         L"IDS_DLG_LINETXT_TRANSPARENT"};
 
-// Entry, showing and exit times are 16-bit numbers of tenths of a second: a larger
-// number keeps its low 16 bits (65536 is stored as 0).
-int16_t Tenths(int value) { return static_cast<int16_t>(static_cast<uint16_t>(value & 0xffff)); }
+// Entry, showing and exit times are 16-bit numbers of tenths of a second: a number
+// they cannot hold is refused in its edit (it would come back as another one).
+constexpr int kMaxTenths = 65535;
+int16_t Tenths(int value) { return static_cast<int16_t>(static_cast<uint16_t>(value)); }
 
 template <typename Item>
 class EffectPage : public QuickPage {
@@ -162,6 +163,7 @@ private:
         row.get = [get] { return static_cast<int>(static_cast<uint16_t>(get())); };
         row.set = [set](int value) { set(Tenths(value)); };
         row.mask = mask;
+        row.max = kMaxTenths;
         return AddNumber(row);
     }
 

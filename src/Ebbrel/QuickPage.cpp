@@ -9,6 +9,7 @@
 #include "common/property/IProperty.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -39,6 +40,30 @@ void PaintSwatch(QPushButton* button, int colour)
     button->setStyleSheet(QStringLiteral("background-color: %1;").arg(shown.name()));
     button->setProperty("colour", shown.name());
 }
+
+// The value of a number field when the user began to edit it: read when the field
+// takes the focus (and when it is made, for a change that comes without focus).
+class EditStart final : public QObject {
+public:
+    EditStart(QLineEdit* edit, std::function<int()> current)
+        : QObject(edit), m_current(std::move(current)), m_value(m_current())
+    {
+        edit->installEventFilter(this);
+    }
+    int Value() const { return m_value; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_value = m_current();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<int()> m_current;
+    int m_value;
+};
 
 }  // namespace
 
@@ -149,7 +174,11 @@ QLineEdit* QuickPage::AddNumber(NumberRow row)
 {
     auto* edit = new QLineEdit(QString::number(m_object ? row.get() : 0));
     AddRow(row.label, edit, row.id);
-    connect(edit, &QLineEdit::textChanged, this, [this, edit, row](const QString& text) {
+    // Every keystroke is stored at once, so a refused number goes back to the value
+    // the field held when the user began this edit (when it took the focus), not to
+    // the one of the keystroke before: typing 800 where 80 fits must not leave 80.
+    auto* start = new EditStart(edit, [this, get = row.get] { return m_object ? get() : 0; });
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, row, start](const QString& text) {
         if (!Live())
             return;
         const std::wstring typed = text.toStdWString();
@@ -165,13 +194,20 @@ QLineEdit* QuickPage::AddNumber(NumberRow row)
             value = *parsed;
         }
         const int old = row.get();
-        const auto restore = [&] {
+        const auto show = [&](int shown) {
             FillScope fill(*this);
             const QSignalBlocker block(edit);
-            edit->setText(QString::number(row.get()));
+            edit->setText(QString::number(shown));
         };
         if (value < row.min || value > row.max || (row.fits && !row.fits(value))) {
-            restore();
+            const int before = start->Value();
+            if (old != before) {
+                row.set(before);
+                Announce(row.mask);
+                if (row.after)
+                    row.after();
+            }
+            show(row.get());
             ShowError(L"IDS_DLG_ERROR_OUT_OF_RANGE");
             return;
         }
@@ -181,7 +217,7 @@ QLineEdit* QuickPage::AddNumber(NumberRow row)
         row.set(static_cast<int>(value));
         if (!Announce(row.mask) && row.putBackOnRefusal) {
             row.set(old);
-            restore();
+            show(row.get());
             ShowError(L"IDS_DLG_ERROR_REFUSED");
             return;
         }

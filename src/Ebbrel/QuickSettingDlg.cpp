@@ -7,8 +7,14 @@
 #include "common/SupportHelpers.h"
 #include "common/property/IProperty.h"
 
+#include "common/widgets/ScreenFit.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace ebbrel {
 
@@ -38,8 +44,12 @@ CQuickSettingDlg::CQuickSettingDlg(IQuickServices* services)
     : m_services(services ? services : &m_ownServices),
       m_systemOpen(MakeButton(this, 3, L"IDS_PROPERTY_SYSOPEN")),
       m_preview(MakeButton(this, 16037, L"IDS_PROPERTY_PREVIEW")),
-      m_exit(MakeButton(this, 2, L"IDS_PROPERTY_QUIT"))
+      m_exit(MakeButton(this, 2, L"IDS_PROPERTY_QUIT")),
+      m_scroll(new QScrollArea(this))
 {
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->hide();
     setModal(true);
     resize(600, 420);
     m_tempFolder = std::filesystem::path(GetModuleFolder()) / L"TempResource";
@@ -83,6 +93,8 @@ void CQuickSettingDlg::ForgetProperty(IProperty* object)
 
 void CQuickSettingDlg::ReleasePage()
 {
+    if (m_scroll->widget() == m_page.get())
+        m_scroll->takeWidget();
     m_page.reset();
     m_kind = -1;
 }
@@ -102,12 +114,17 @@ void CQuickSettingDlg::Build()
         m_page = MakeQuickPage(m_object, context);
     }
     if (m_page) {
-        m_page->setParent(this);
-        m_page->move(0, 0);
+        // The page scrolls in its place when the dialog it makes would not fit the
+        // screen (a clock's page is taller than many screens); the buttons stay below.
         const QSize size = m_page->sizeHint().expandedTo(QSize(360, 120));
         m_page->resize(size);
-        m_page->show();
-        resize(size.width(), size.height() + kButtonRowMargin);
+        m_scroll->setWidget(m_page.get());
+        m_scroll->show();
+        const QRect area = widgets::UsableArea(*this);
+        QSize wanted(size.width(), size.height() + kButtonRowMargin);
+        if (!area.isEmpty() && wanted.height() > area.height())
+            wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        resize(area.isEmpty() ? wanted : widgets::FittedSize(wanted, area));
         const wchar_t* title = QuickTitleKey(m_object);
         setWindowTitle(title ? QString::fromStdWString(EbbrelText(title)) : QString());
         m_systemOpen->setEnabled(m_page->CanSystemOpen());
@@ -115,9 +132,16 @@ void CQuickSettingDlg::Build()
         m_preview->setVisible(m_page->CanPreview());
     } else {
         // Nothing to set (no object, or a kind without a page): only exit is offered.
+        m_scroll->hide();
         m_systemOpen->hide();
         m_preview->hide();
     }
+    LayButtons();
+}
+
+void CQuickSettingDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
     LayButtons();
 }
 
@@ -127,6 +151,7 @@ void CQuickSettingDlg::Build()
 void CQuickSettingDlg::LayButtons()
 {
     const QRect client = rect();
+    m_scroll->setGeometry(0, 0, client.width(), std::max(0, client.height() - kButtonRowMargin));
     const QSize exitSize = m_exit->size();
     const int top = client.bottom() + 1 - 15 - exitSize.height();
     m_exit->move(client.right() + 1 - 10 - exitSize.width(), top);

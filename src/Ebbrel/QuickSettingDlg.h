@@ -1,6 +1,8 @@
 #pragma once
 // The quick-setting dialog: one page for the object's kind, a caption naming the
 // kind, and a row of three buttons at the bottom right (system open, preview, exit).
+// The dialog is the page's size plus the button row, as far as the screen allows:
+// a page taller (or wider) than that scrolls above the buttons.
 // Every change on the page is already in the object: there is nothing to apply, and
 // closing in any way keeps it. Enter closes with the OK result and tells nobody;
 // exit, Escape and the close box close with the cancel result, after telling the
@@ -15,6 +17,7 @@
 #include <memory>
 
 class QPushButton;
+class QScrollArea;
 
 namespace ebbrel {
 
@@ -53,8 +56,12 @@ public:
     void accept() override;
     void reject() override;
 
+    // The page's place: it scrolls there when the dialog cannot show it whole.
+    QScrollArea* PageArea() const { return m_scroll; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LayButtons();
@@ -72,6 +79,7 @@ private:
     QPushButton* m_systemOpen;
     QPushButton* m_preview;
     QPushButton* m_exit;
+    QScrollArea* m_scroll;
 };
 
 }  // namespace ebbrel

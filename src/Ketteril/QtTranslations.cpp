@@ -10,8 +10,13 @@ namespace ketteril {
 
 QtTranslations::QtTranslations() = default;
 
-// Each translator removes itself from the application when it is deleted.
-QtTranslations::~QtTranslations() = default;
+// Each translator removes itself from the application when it is deleted; the locale
+// is given back.
+QtTranslations::~QtTranslations()
+{
+    if (m_previousLocale)
+        QLocale::setDefault(*m_previousLocale);
+}
 
 QString QtTranslations::QtLanguageName(std::wstring_view suffix)
 {
@@ -27,6 +32,9 @@ bool QtTranslations::Install(std::wstring_view suffix, const QString& folder)
     const QString language = QtLanguageName(suffix);
     if (language.isEmpty() || !QCoreApplication::instance())
         return false;
+    if (!m_previousLocale)
+        m_previousLocale = QLocale();
+    QLocale::setDefault(QLocale(language));
     const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
     // "qt_" is the catalogue that gathers those of Qt's modules (qtbase,
     // qtmultimedia, ...); where it is missing the base module's is taken alone.

@@ -1,12 +1,16 @@
 #pragma once
-// Qt's own texts in the active language: the buttons of message boxes and dialog
-// button boxes, the file dialog's labels, the context menus of edit fields. They
-// come from Qt's translation catalogues (Debian's qt6-translations-l10n), which are
-// installed into the application while this object lives.
+// Qt's own texts and formats in the active language: the buttons of message boxes and
+// dialog button boxes, the file dialog's labels, the context menus of edit fields,
+// and the dates of date pickers and calendars (the language's locale is the
+// application's default one, whatever the system's locale is). The texts come from
+// Qt's translation catalogues (Debian's qt6-translations-l10n); both are the
+// application's while this object lives.
 
+#include <QLocale>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QTranslator;
@@ -24,14 +28,15 @@ public:
     // suffix that is not of the form "_xx-xx".
     static QString QtLanguageName(std::wstring_view suffix);
 
-    // Installs the catalogues of the language of `suffix` from `folder` (Qt's own
-    // translation folder when empty), replacing those installed before. False when
-    // there is no application object or no catalogue of that language (English
-    // needs none: Qt's texts are English).
+    // Makes the language of `suffix` the default locale and installs its catalogues
+    // from `folder` (Qt's own translation folder when empty), replacing those
+    // installed before. False when there is no application object or no catalogue of
+    // that language (English needs none: Qt's texts are English).
     bool Install(std::wstring_view suffix, const QString& folder = {});
 
 private:
     std::unique_ptr<QTranslator> m_installed;
+    std::optional<QLocale> m_previousLocale;  // the default before the first Install
 };
 
 }  // namespace ketteril

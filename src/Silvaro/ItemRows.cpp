@@ -54,7 +54,9 @@ RowPtr NumberRow(const wchar_t* labelKey, uint32_t id, int32_t value)
 
 RowPtr TimeRow(const wchar_t* labelKey, uint32_t id, int16_t value)
 {
-    return NumberRow(labelKey, id, TimeValue(value));
+    RowPtr row = NumberRow(labelKey, id, TimeValue(value));
+    row->SetRange(0, kMaxTime);
+    return row;
 }
 
 RowPtr ColourRow(const wchar_t* labelKey, uint32_t id, int colour)

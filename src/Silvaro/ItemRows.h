@@ -36,7 +36,9 @@ RowPtr OptionRow(const wchar_t* labelKey, uint32_t id, const std::vector<const w
 RowPtr FixedOptionRow(const wchar_t* labelKey, uint32_t id, const std::vector<std::wstring>& options,
                       const std::wstring& shown, bool typing = false);
 RowPtr NumberRow(const wchar_t* labelKey, uint32_t id, int32_t value);
-// A time of tenths of a second, stored in 16 bits and shown unsigned.
+// A time of tenths of a second, stored in 16 bits and shown unsigned: the row takes
+// 0 to kMaxTime and refuses anything else, which would not come back as typed.
+constexpr int32_t kMaxTime = 65535;
 RowPtr TimeRow(const wchar_t* labelKey, uint32_t id, int16_t value);
 RowPtr ColourRow(const wchar_t* labelKey, uint32_t id, int colour);
 // The 45 effect names; the name of `code` shown (random for an unknown code).

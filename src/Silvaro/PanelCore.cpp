@@ -82,6 +82,7 @@ PanelCore::PanelCore(IPanelServices& services) : m_services(services)
         };
         text(L"IDS_GRID_NOT_A_NUMBER", messages.notANumber);
         text(L"IDS_GRID_OUT_OF_RANGE", messages.outOfRange);
+        text(L"IDS_GRID_NOT_IN_RANGE", messages.notInRange);
         text(L"IDS_GRID_NOT_AN_OPTION", messages.notAnOption);
         text(L"IDS_GRID_DISABLED", messages.disabled);
         return messages;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -112,12 +113,20 @@ protected:
     {
         return qobject_cast<T*>(ebbrel::FindControl(page, id));
     }
-    // What a user does to a control.
+    // What a user does to a control. Typing into an edit: the edit takes the focus,
+    // its text is replaced, the edit loses the focus again.
     static void Type(QWidget* page, int id, const QString& text)
     {
         QLineEdit* edit = Control<QLineEdit>(page, id);
         ASSERT_NE(edit, nullptr) << "edit " << id;
+        Focus(edit, true);
         edit->setText(text);
+        Focus(edit, false);
+    }
+    static void Focus(QWidget* widget, bool in)
+    {
+        QFocusEvent event(in ? QEvent::FocusIn : QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(widget, &event);
     }
     static void Choose(QWidget* page, int id, int position)
     {

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QTimeEdit>
 
@@ -39,7 +40,20 @@ namespace {
 
 using namespace ebbrel;
 
-class QuickPagesTest : public QuickFixture, public ::testing::Test {};
+class QuickPagesTest : public QuickFixture, public ::testing::Test {
+protected:
+    // The page of a window of 200 x 100 at 0, 0 on a screen of 640 x 480.
+    std::unique_ptr<QuickPage> WindowOnAScreen(CProgramWndPropertyImpl& window)
+    {
+        window.SetXPos(0);
+        window.SetYPos(0);
+        window.SetWidth(200);
+        window.SetHeight(100);
+        context.screenWidth = 640;
+        context.screenHeight = 480;
+        return MakeProgramWndPage(&window, context);
+    }
+};
 
 TEST_F(QuickPagesTest, ScreenPositionsAreTakenAsTypedAndBadSizesAreRefused)
 {
@@ -84,13 +98,7 @@ TEST_F(QuickPagesTest, ScreenPositionsAreTakenAsTypedAndBadSizesAreRefused)
 TEST_F(QuickPagesTest, AProgrammeWindowIsKeptInsideItsScreen)
 {
     CProgramWndPropertyImpl window;
-    window.SetXPos(0);
-    window.SetYPos(0);
-    window.SetWidth(200);
-    window.SetHeight(100);
-    context.screenWidth = 640;
-    context.screenHeight = 480;
-    auto page = MakeProgramWndPage(&window, context);
+    auto page = WindowOnAScreen(window);
 
     Type(page.get(), 16154, QStringLiteral("440"));
     EXPECT_EQ(window.GetXPos(), 440);
@@ -107,6 +115,52 @@ TEST_F(QuickPagesTest, AProgrammeWindowIsKeptInsideItsScreen)
     Type(page.get(), 16157, QStringLiteral("201"));
     EXPECT_EQ(window.GetWidth(), 200);
     EXPECT_FALSE(page->ErrorText().empty());
+}
+
+// Each keystroke is stored at once; a number that does not fit goes back to the value
+// the field held when the user began the edit, in the object and in the field.
+TEST_F(QuickPagesTest, ARefusedSizeRestoresTheValueFromBeforeTheEdit)
+{
+    CProgramWndPropertyImpl window;
+    auto page = WindowOnAScreen(window);
+    struct Case {
+        const char* name;
+        int id;
+        int mask;
+        std::function<int()> stored;
+        int before;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"width 800 on a 640 screen", 16157, 4, [&] { return window.GetWidth(); }, 200, "800"},
+        {"height 5000 on a 480 screen", 16159, 8, [&] { return window.GetHeight(); }, 100, "5000"},
+        {"left 500 with a width of 200", 16154, 1, [&] { return window.GetXPos(); }, 0, "500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* edit = Control<QLineEdit>(page.get(), c.id);
+        ASSERT_NE(edit, nullptr);
+        const int told = panel.Count(c.mask);
+        Focus(edit, true);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.keys));
+        EXPECT_EQ(c.stored(), c.before) << "the object holds the value from before the edit";
+        EXPECT_EQ(edit->text(), QString::number(c.before)) << "and so does the field";
+        EXPECT_EQ(page->ErrorText(), EbbrelEnglish(L"IDS_DLG_ERROR_OUT_OF_RANGE"));
+        EXPECT_GT(panel.Count(c.mask), told) << "the panel shows the restored value";
+        EXPECT_EQ(panel.updates.back().second, c.mask);
+        Focus(edit, false);
+    }
+
+    // A new edit starts from the value then in force: 300 typed and left, then 900.
+    auto* width = Control<QLineEdit>(page.get(), 16157);
+    Type(page.get(), 16157, QStringLiteral("300"));
+    ASSERT_EQ(window.GetWidth(), 300);
+    Focus(width, true);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("900"));
+    EXPECT_EQ(window.GetWidth(), 300);
+    EXPECT_EQ(width->text(), QStringLiteral("300"));
 }
 
 TEST_F(QuickPagesTest, TheLockDisablesThePositionEditsAndIsStoredBothWays)
@@ -226,8 +280,19 @@ TEST_F(QuickPagesTest, PictureEffectsTimesAndFile)
     auto page = MakePicturePage(&picture, context);
     EXPECT_TRUE(page->CanSystemOpen());
 
-    Type(page.get(), 16051, QStringLiteral("65536"));
-    EXPECT_EQ(picture.GetInTime(), 0) << "times are 16-bit";
+    // Times are kept in 16 bits: what they cannot hold is refused, not wrapped.
+    const int16_t inTime = picture.GetInTime();
+    for (const char* typed : {"65536", "70000"}) {
+        SCOPED_TRACE(typed);
+        Type(page.get(), 16051, QString::fromLatin1(typed));
+        EXPECT_EQ(picture.GetInTime(), inTime) << "the entry time in force stays";
+        EXPECT_EQ(Shown(page.get(), 16051), QString::number(inTime));
+        EXPECT_EQ(page->ErrorText(), EbbrelEnglish(L"IDS_DLG_ERROR_OUT_OF_RANGE"));
+    }
+    EXPECT_EQ(panel.Count(16), 0) << "nothing refused is announced";
+    Type(page.get(), 16031, QStringLiteral("65535"));
+    EXPECT_EQ(static_cast<uint16_t>(picture.GetStayTime()), 65535) << "the largest time that fits is taken";
+    EXPECT_TRUE(page->ErrorText().empty());
     Type(page.get(), 16036, QStringLiteral("30"));
     EXPECT_EQ(picture.GetOutTime(), 30);
     EXPECT_EQ(panel.Count(256), 1);

@@ -9,6 +9,7 @@
 #include "outside/Idrenne/SettingsDialog.h"
 #include "support/InProcessHost.h"
 
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -70,12 +71,16 @@ TEST_F(QtTranslationsTest, DialogsShowQtsTextsAndOurTitlesInTheActiveLanguage)
         const char* yes;
         const char* no;
         const char* fileName;  // the file dialog's label of the name field
+        const char* date;      // 15 January 2027 in a date picker
+        const char* january;   // in its calendar
     };
     const Case cases[] = {
-        {"", "设置", "确定", "取消", "是", "否", "文件名称："},  // a first start: simplified Chinese
-        {"[language]\r\nactive=_zh-tw\r\n", "設定", "確定", "取消", "是", "否", "檔名："},
-        {"[language]\r\nactive=_en-us\r\n", "Settings", "OK", "Cancel", "Yes", "No", "File name:"},
+        {"", "设置", "确定", "取消", "是", "否", "文件名称：", "2027/1/15", "一月"},  // a first start: simplified Chinese
+        {"[language]\r\nactive=_zh-tw\r\n", "設定", "確定", "取消", "是", "否", "檔名：", "2027/1/15", "1月"},
+        {"[language]\r\nactive=_en-us\r\n", "Settings", "OK", "Cancel", "Yes", "No", "File name:", "1/15/27",
+         "January"},
     };
+    const QLocale before;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         Start(c.runInfo);
@@ -97,9 +102,16 @@ TEST_F(QtTranslationsTest, DialogsShowQtsTextsAndOurTitlesInTheActiveLanguage)
         ASSERT_NE(nameLabel, nullptr);
         EXPECT_EQ(Plain(nameLabel->text()), QString::fromUtf8(c.fileName));
 
-        // Released with the language plug-in, Qt's texts are English again.
+        QDateEdit picker(QDate(2027, 1, 15));
+        picker.setCalendarPopup(true);
+        EXPECT_EQ(picker.text(), QString::fromUtf8(c.date));
+        EXPECT_EQ(picker.locale().monthName(1), QString::fromUtf8(c.january));
+
+        // Released with the language plug-in, Qt's texts are English again, and the
+        // dates those of the locale before.
         m_host.ReleaseAll();
         EXPECT_EQ(OkText(), QStringLiteral("OK"));
+        EXPECT_EQ(QLocale(), before);
     }
 }
 

@@ -45,6 +45,23 @@ TEST_F(ClockRowsTest, TheTimeDifferenceReadsAsDaysAndTime)
     }
 }
 
+// A new clock made with the shipped settings names a font in each of its font rows:
+// the four of the analog face and the text clocks' one (an empty record read ", 0"
+// and drew no text).
+TEST_F(RowsFixture, ANewClockHasTheShippedFonts)
+{
+    environment.UseShippedSystemSettings();
+    CDateTimePropertyImpl fresh;
+    fresh.SetShowMode(0);
+    core.ShowProperty(&fresh, -1);
+    for (const uint32_t id : {0x200u, 0x10000u, 0x4000000u, 0x20000000u})
+        EXPECT_EQ(Shown(id), L"Microsoft Sans Serif, 12") << Row(id).Label();
+    fresh.SetShowMode(2);
+    core.SetCurrent(nullptr);
+    core.ShowProperty(&fresh, -1);
+    EXPECT_EQ(Shown(0x800000), L"Microsoft Sans Serif, 16") << Row(0x800000).Label();
+}
+
 TEST_F(ClockRowsTest, TheStyleChoosesTheMoreSettingsRows)
 {
     clock.SetShowMode(1);

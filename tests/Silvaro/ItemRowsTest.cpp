@@ -18,6 +18,9 @@
 #include "Dunmoray/model/TextPropertyImpl.h"
 #include "Dunmoray/model/VideoInputPropertyImpl.h"
 
+#include "platform/WideFormat.h"
+
+#include <array>
 #include <memory>
 
 namespace {
@@ -47,9 +50,9 @@ TEST_F(ItemRowsTest, EffectsShowByCodeAndAreStoredByName)
         {16, SilvaroText(L"IDS_EFFECT_MODE_NONE"), [&] { return int{text.GetInEffect()}; }, 1, L"Static display"},
         {256, L"no such effect", [&] { return int{text.GetOutEffect()}; }, 0, L"random"},
         {256, SilvaroText(L"IDS_EFFECT_MODE_MOSAIC"), [&] { return int{text.GetOutEffect()}; }, 2, L"Mosaics"},
-        {32, L"70000", [&] { return int{static_cast<uint16_t>(text.GetInTime())}; }, 4464, L"4464"},
+        {32, L"1000", [&] { return int{static_cast<uint16_t>(text.GetInTime())}; }, 1000, L"1000"},
         {64, L"40000", [&] { return int{static_cast<uint16_t>(text.GetStayTime())}; }, 40000, L"40000"},
-        {512, L"-1", [&] { return int{static_cast<uint16_t>(text.GetOutTime())}; }, 65535, L"65535"},
+        {512, L"65535", [&] { return int{static_cast<uint16_t>(text.GetOutTime())}; }, 65535, L"65535"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Type(c.row, c.typed)) << c.row;
@@ -245,6 +248,59 @@ TEST_F(ItemRowsTest, BadInputIsRefusedInTheRowAndChangesNothing)
     EXPECT_EQ(picture.GetInTime(), 100);
     EXPECT_EQ(Shown(16), L"100");
     EXPECT_TRUE(listener.changes.empty()) << "the editor heard of no change";
+}
+
+// A time is kept in 16 bits: a number it cannot hold would come back as another one
+// (70000 as 4464), so every time row of every kind refuses it and keeps the time.
+TEST_F(ItemRowsTest, TimesThatSixteenBitsCannotHoldAreRefusedInTheirRow)
+{
+    CTextPropertyImpl text;
+    CPicturePropertyImpl picture;
+    COfficePropertyImpl word(OFFICE_WORD);
+    CLineTXTPropertyImpl line;
+    line.SetPlayStyle(1);  // with effects: its time rows are shown
+    struct Kind {
+        const char* name;
+        IProperty* item;
+        uint32_t inId, stayId, outId;
+        std::function<std::array<int, 3>()> times;
+    };
+    const auto read = [](const auto& item) {
+        return std::array<int, 3>{static_cast<uint16_t>(item.GetInTime()), static_cast<uint16_t>(item.GetStayTime()),
+                                  static_cast<uint16_t>(item.GetOutTime())};
+    };
+    const Kind kinds[] = {
+        {"text", &text, 32, 64, 512, [&] { return read(text); }},
+        {"picture", &picture, 16, 32, 256, [&] { return read(picture); }},
+        {"word", &word, 16, 32, 256, [&] { return read(word); }},
+        {"single-line text", &line, 64, 128, 1024, [&] { return read(line); }},
+    };
+    const std::wstring reason =
+        platform::FormatWide(SilvaroText(L"IDS_GRID_NOT_IN_RANGE").c_str(), 0, 65535);
+    ASSERT_NE(reason.find(L"65535"), std::wstring::npos) << "the user is told what fits";
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        core.SetCurrent(nullptr);
+        ASSERT_TRUE(core.ShowProperty(kind.item, -1));
+        const std::array<int, 3> before = kind.times();
+        for (const uint32_t id : {kind.inId, kind.stayId, kind.outId}) {
+            const std::wstring shown = Shown(id);
+            for (const wchar_t* typed : {L"70000", L"65536", L"-1"}) {
+                EXPECT_FALSE(Type(id, typed)) << id << " " << std::wstring(typed).size();
+                EXPECT_EQ(Row(id).Refusal(), reason) << id;
+                EXPECT_EQ(Shown(id), shown) << id << ": the row keeps the time in force";
+            }
+        }
+        EXPECT_EQ(kind.times(), before) << "no time was changed";
+        // The largest time that fits is taken as typed and shown so after a refresh.
+        for (const uint32_t id : {kind.inId, kind.stayId, kind.outId}) {
+            EXPECT_TRUE(Type(id, L"65535")) << id;
+            EXPECT_TRUE(Row(id).Refusal().empty()) << id;
+        }
+        EXPECT_EQ(kind.times(), (std::array<int, 3>{65535, 65535, 65535}));
+        EXPECT_TRUE(core.UpdateProperty(kind.item, -1));
+        EXPECT_EQ(Shown(kind.stayId), L"65535");
+    }
 }
 
 TEST_F(ItemRowsTest, AnEditAfterItsObjectWasDeletedIsRefused)

@@ -176,9 +176,28 @@ TEST(MusicListRulesTest, CommandsFollowTheSelectionAndThePreview)
             << c.selection.size() << " rows, state " << static_cast<int>(c.state) << " menu " << c.menu;
 }
 
+// The first bytes of each kind of audio file the list takes.
+const std::pair<const char*, QByteArray> kAudioHeads[] = {
+    {"ID3 tagged MP3", QByteArray("ID3\x04\x00\x00\x00\x00\x00\x00", 10)},
+    {"bare MP3 frames", QByteArray("\xFF\xFB\x90\x64\x00", 5)},
+    {"WAV", QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16)},
+    {"WMA", QByteArray("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16)},
+    {"MIDI", QByteArray("MThd\x00\x00\x00\x06", 8)},
+};
+
 class MusicListDlgTest : public ::testing::Test {
 protected:
     MusicListDlgTest() { program.SetMusicList({L"/music/a.mp3", L"/music/b.wav", L"/music/c.mid"}); }
+
+    // A file of the test's folder holding `bytes`; its path.
+    std::wstring File(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write(bytes);
+        return file.fileName().toStdWString();
+    }
+    std::wstring Audio(const QString& name) { return File(name, kAudioHeads[0].second + QByteArray(64, '\0')); }
 
     std::unique_ptr<editors::CMusicListDlg> Open()
     {
@@ -188,6 +207,7 @@ protected:
                 return path == L"/music/a.mp3" ? int64_t{187000} : int64_t{0};
             });
         dialog->SetFileChooser([this] { return chosen; });
+        dialog->SetMessageSink([this](const std::wstring&, const std::wstring& text) { messages.push_back(text); });
         return dialog;
     }
     std::vector<QString> Column(editors::CMusicListDlg& dialog, int column)
@@ -209,6 +229,8 @@ protected:
     ScriptedPreview::State preview;
     int durationReads = 0;
     Files chosen;
+    std::vector<std::wstring> messages;
+    QTemporaryDir m_folder;
 };
 
 TEST_F(MusicListDlgTest, TheListShowsOrderNameDurationAndPathAndOkWritesTheEdits)
@@ -227,16 +249,47 @@ TEST_F(MusicListDlgTest, TheListShowsOrderNameDurationAndPathAndOkWritesTheEdits
     Action(*dialog, "moveUp")->trigger();
     EXPECT_EQ(Column(*dialog, 1), (std::vector<QString>{"a.mp3", "c.mid", "b.wav"}));
     EXPECT_EQ(Column(*dialog, 0), (std::vector<QString>{"1", "2", "3"}));
-    chosen = {L"/music/d.wma"};
+    const std::wstring added = Audio("d.wma"), dropped = Audio("e.MP3");
+    chosen = {added};
     Action(*dialog, "add")->trigger();
-    dialog->DropFiles({L"/music/e.MP3", L"/music/x.mp", L"/music/noext", L"/tmp"}, true);
-    dialog->DropFiles({L"/music/f.mp3"}, false);  // outside the list
+    dialog->DropFiles({dropped, Audio("x.mp"), Audio("noext"), m_folder.path().toStdWString()}, true);
+    dialog->DropFiles({Audio("f.mp3")}, false);  // outside the list
     dialog->SelectRows({0});
     Action(*dialog, "delete")->trigger();
     EXPECT_EQ(durationReads, 5) << "each file's length is read once";
     EXPECT_TRUE(Stored().size() == 3U);  // nothing written before OK
     dialog->accept();
-    EXPECT_EQ(Stored(), (Files{L"/music/c.mid", L"/music/b.wav", L"/music/d.wma", L"/music/e.MP3"}));
+    EXPECT_EQ(Stored(), (Files{L"/music/c.mid", L"/music/b.wav", added, dropped}));
+    EXPECT_TRUE(messages.empty());
+}
+
+// A file is taken by what it holds as well as by its name: a text file named .mp3
+// (which played as 00:00) is refused with a message naming it, whether added or
+// dropped; every kind of audio file is taken.
+TEST_F(MusicListDlgTest, AFileThatIsNoAudioFileIsRefusedWithItsName)
+{
+    for (const auto& [kind, head] : kAudioHeads)
+        EXPECT_TRUE(editors::LooksLikeAudio((head + QByteArray(32, '\0')).toStdString())) << kind;
+    for (const char* text : {"just some notes\r\n", "", "RIFF\x24\x00\x00\x00AVI LIST", "\xFF\xFF\xFF\xFF"})
+        EXPECT_FALSE(editors::LooksLikeAudio(std::string(text))) << text;
+
+    auto dialog = Open();
+    const std::wstring notes = File("notes.mp3", "Buy milk.\r\nCall the installer.\r\n");
+    const std::wstring song = File("song.mp3", kAudioHeads[1].second + QByteArray(400, '\x55'));
+    chosen = {notes, song, m_folder.filePath("missing.wav").toStdWString()};
+    Action(*dialog, "add")->trigger();
+    EXPECT_EQ(dialog->Files(), (Files{L"/music/a.mp3", L"/music/b.wav", L"/music/c.mid", song}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].find(SilvaroText(L"IDS_DLG_BKMUSIC_NOT_AUDIO")), 0u) << "the user is told";
+    EXPECT_NE(messages[0].find(notes), std::wstring::npos);
+    EXPECT_NE(messages[0].find(L"missing.wav"), std::wstring::npos);
+    EXPECT_EQ(messages[0].find(song), std::wstring::npos);
+
+    dialog->DropFiles({notes}, true);
+    EXPECT_EQ(dialog->Files().size(), 4u) << "dropped, it is refused too";
+    EXPECT_EQ(messages.size(), 2u);
+    dialog->accept();
+    EXPECT_EQ(Stored().back(), song);
 }
 
 TEST_F(MusicListDlgTest, CancelLeavesTheProgrammesListAndAnEmptyListWritesEmpty)

@@ -21,7 +21,8 @@ namespace {
 using namespace propgrid;
 
 // A grid of one group: a number row (1), a list-only option row (2), a typed option
-// row (4), a disabled number row (8) and a button row (16).
+// row (4), a disabled number row (8), a button row (16) and a number row of 0 to
+// 65535 (32).
 struct SampleGrid {
     SampleGrid()
     {
@@ -38,6 +39,9 @@ struct SampleGrid {
         off->Enable(false);
         group->AddSubRow(std::move(off));
         group->AddSubRow(PropertyRow::Button(L"Edit", L"", 16));
+        auto time = PropertyRow::Number(L"Stay time", 50, 32);
+        time->SetRange(0, 65535);
+        group->AddSubRow(std::move(time));
         model.AddGroup(std::move(group));
         model.onEdited = [this](PropertyRow& row) { edited.push_back(row.Id()); };
     }
@@ -58,7 +62,7 @@ class GridFixture : public ::testing::Test, public SampleGrid {};
 TEST_F(GridFixture, RowsAreFoundByIdInsideGroupsAndOptionsAreOfferedOnce)
 {
     EXPECT_EQ(model.FindById(0), nullptr) << "groups and display rows carry id 0 and are never found";
-    EXPECT_EQ(model.FindById(32), nullptr);
+    EXPECT_EQ(model.FindById(64), nullptr);
     EXPECT_EQ(Row(4).Label(), L"Exit effect");
     EXPECT_EQ(Row(4).Parent(), model.Groups().front().get());
     EXPECT_EQ(Row(2).Options(), (std::vector<std::wstring>{L"Order", L"Loop", L"Timing"}));
@@ -98,6 +102,10 @@ TEST_F(GridFixture, AnEditIsCheckedBeforeTheOwnerHearsOfIt)
         {"an option of another case", 2, L"loop", false, L"Order", messages.notAnOption},
         {"any text where typing is allowed", 4, L"sideways", true, L"sideways", L""},
         {"a disabled row", 8, L"50", false, L"100", messages.disabled},
+        {"the top of a row's range", 32, L"65535", true, L"65535", L""},
+        {"the bottom of a row's range", 32, L"0", true, L"0", L""},
+        {"above a row's range", 32, L"65536", false, L"50", L"Only 0 to 65535 can be stored"},
+        {"below a row's range", 32, L"-1", false, L"50", L"Only 0 to 65535 can be stored"},
     };
     for (const Case& c : cases) {
         SampleGrid fresh;

@@ -9,6 +9,8 @@
 #include "common/rtf/RtfCodec.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -138,6 +140,44 @@ TEST_F(RichTextEditorTest, ANewTextIsWrittenToANewFileInTheUsersResourceFolder)
     third.accept();
     EXPECT_EQ(Resources().size(), 2);
     EXPECT_NE(QString::fromWCharArray(other.GetFilePath()), QString::fromWCharArray(item.GetFilePath()));
+}
+
+// A new item's ground is black: what the user types shows in red on it, in the editor
+// and in the file the screen is drawn from (black on black could not be seen).
+TEST_F(RichTextEditorTest, ANewTextIsTypedInRedOnTheItemsGround)
+{
+    item.SetBkColor(0x000000);
+    auto dialog = Open();
+    dialog->resize(620, 440);
+    dialog->show();
+    QTextEdit* edit = dialog->Editor();
+    edit->setFocus();
+    for (const QChar c : QStringLiteral("HELLO WORLD"))
+        edit->insertPlainText(QString(c));  // typed
+    QCoreApplication::processEvents();
+
+    const QImage seen = edit->viewport()->grab().toImage();
+    int red = 0, other = 0;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) {
+            const QColor c = seen.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                ++red;
+            else if (c.red() > 40 || c.green() > 40 || c.blue() > 40)
+                ++other;
+        }
+    EXPECT_GT(red, 40) << "the text shows in red";
+    EXPECT_LT(other, red) << "on the black ground (the cursor and edges aside)";
+    const QTextCharFormat typed = FormatOf(*edit->document(), QStringLiteral("HELLO"));
+    EXPECT_EQ(typed.foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(typed.fontPointSize(), 10);
+
+    dialog->accept();
+    ASSERT_EQ(Resources().size(), 1);
+    QTextDocument back;
+    ASSERT_TRUE(rtf::ReadRtf(Read(Path("resources/" + Resources().front())), back));
+    EXPECT_EQ(FormatOf(back, QStringLiteral("HELLO")).foreground().color(), QColor(255, 0, 0))
+        << "the file the screen is drawn from holds the colour";
 }
 
 TEST_F(RichTextEditorTest, PlainTextOpensRedAndStaysUntouchedWhileAnUpperCaseRtfIsRewritten)
@@ -433,6 +473,16 @@ TEST(RichTextFontListTest, OnlyOutlineFontsWithoutVerticalNamesAreListed)
     for (const auto& c : cases)
         EXPECT_EQ(editors::ListsFontFamily(QString::fromLatin1(c.family), c.smoothlyScalable), c.listed) << c.family;
 
+    // A family of several foundries is offered once, by its name: the font system's
+    // "[foundry]" is no part of a face name a user picks or a file stores.
+    const QStringList system = {QStringLiteral("Nimbus Roman [UKWN]"), QStringLiteral("C059 [UKWN]"),
+                                QStringLiteral("C059 [URW]"),          QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Fixed [Misc]"),        QStringLiteral("[Bracketed]")};
+    const auto scalable = [](const QString& family) { return !family.startsWith(QStringLiteral("Fixed")); };
+    EXPECT_EQ(editors::FontFamilyList(system, scalable),
+              (QStringList{QStringLiteral("[Bracketed]"), QStringLiteral("C059"), QStringLiteral("DejaVu Sans"),
+                           QStringLiteral("Nimbus Roman")}));
+
     // The editor's list: the system's outline fonts, sorted, and it follows the selection.
     CTextPropertyImpl item;
     editors::CEditTextDlg dialog(item, English());
@@ -445,7 +495,9 @@ TEST(RichTextFontListTest, OnlyOutlineFontsWithoutVerticalNamesAreListed)
     for (const QString& family : shown) {
         EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(family)) << family.toStdString();
         EXPECT_FALSE(family.startsWith('@')) << family.toStdString();
+        EXPECT_FALSE(family.endsWith(']')) << family.toStdString() << ": no foundry is shown";
     }
+    EXPECT_EQ(shown.removeDuplicates(), 0) << "each family once";
     QStringList sorted = shown;
     std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(shown, sorted);

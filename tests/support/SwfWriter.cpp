@@ -115,6 +115,19 @@ QByteArray Shape(int id, const QRect& px, uint32_t fill)
     return Tag(2, body + r.Take());
 }
 
+// MATRIX: no scale, no rotation, a translation in twips.
+QByteArray Translation(int x, int y)
+{
+    const int bits = std::max(SignedBits(x), SignedBits(y));
+    BitWriter w;
+    w.Bits(0, 1);
+    w.Bits(0, 1);
+    w.Bits(uint32_t(bits), 5);
+    w.Signed(x, bits);
+    w.Signed(y, bits);
+    return w.Take();
+}
+
 }  // namespace
 
 QByteArray WriteSwf(const SwfMovie& movie)
@@ -127,8 +140,11 @@ QByteArray WriteSwf(const SwfMovie& movie)
     body += Tag(9, Rgb(movie.background));
     body += Shape(1, movie.shape, movie.fill);
     body += Tag(26, QByteArray(1, char(0x02)) + U16(1) + U16(1));  // PlaceObject2: character 1 at depth 1
-    for (int i = 0; i < movie.frames; ++i)
+    for (int i = 0; i < movie.frames; ++i) {
+        if (i > 0 && movie.step != 0)
+            body += Tag(26, QByteArray(1, char(0x05)) + U16(1) + Translation(i * movie.step * 20, 0));  // moved
         body += Tag(1, {});
+    }
     body += Tag(0, {});
 
     QByteArray length(4, '\0');

@@ -94,6 +94,10 @@ bool CVideoProgram::Play()
             PLAYER_RUN_LOG("meida property null");
             return false;
         }
+        // A pass that starts (not a pause that ends) in a movie kept loaded starts
+        // its end rule again, as the preparation does for a movie loaded anew.
+        if (m_state.load() == 0)
+            m_end.Start();
         const bool played = m_media->Play();
         m_mute = m_programWindow->Mute();
         m_volume = m_programWindow->Volume();
@@ -117,8 +121,9 @@ bool CVideoProgram::Stop(bool release)
     if (!m_media)
         return false;
     try {
+        const bool ended = m_media->IsOpen() && m_media->GetPlayState() == 0;
         m_state.store(0);
-        release = StopReleases(release, "video bRelease flase");
+        release = StopReleases(release, "video bRelease flase") && !KeptForNextPass(release, ended);
         if (release)
             m_prepared = false;
         bool result = true;
@@ -131,6 +136,16 @@ bool CVideoProgram::Stop(bool release)
         TraceException(kKind, "Stop");
         return false;
     }
+}
+
+// A movie alone in its window that has played to its end is its own next item: a
+// stop between two passes keeps it loaded (stopped at its start), so that a short
+// movie is not loaded into a new player on every pass. A stop that asks to release
+// it, a stop in the middle of the movie and a window of several items follow the rule
+// of the player's settings.
+bool CVideoProgram::KeptForNextPass(bool releaseAsked, bool ended) const
+{
+    return !releaseAsked && ended && m_programWindow && m_programWindow->ItemCount() == 1;
 }
 
 bool CVideoProgram::Pause(bool flag)

@@ -30,6 +30,7 @@ public:
 private:
     bool RePlay() override;
     void ApplyVolume();
+    bool KeptForNextPass(bool releaseAsked, bool ended) const;
 
     IMediaPlayerInterface* m_media = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "Annodel/screen/ProgramWindowWidget.h"
 #include "Annodel/screen/ScreenEditing.h"
 #include "common/AnnodelIds.h"
+#include "common/IShowProperty.h"
+#include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "common/property/IProgramWndProperty.h"
 #include "common/property/IScreenProperty.h"
@@ -296,10 +298,21 @@ void ScreenEditController::OnCommand(int id)
         }
     if (id == CMD_PLAYER_LOCK || id == CMD_PLAYER_UNLOCK) {
         const bool lock = id == CMD_PLAYER_LOCK;
-        if (auto* screen = dynamic_cast<IScreenProperty*>(m_menuTarget))
+        int rows = 0;
+        if (auto* screen = dynamic_cast<IScreenProperty*>(m_menuTarget)) {
             screen->SetLocked(lock);
-        else if (auto* window = dynamic_cast<IProgramWndProperty*>(m_menuTarget))
+            rows = PANEL_ROW_SCREEN_LOCK;
+        } else if (auto* window = dynamic_cast<IProgramWndProperty*>(m_menuTarget)) {
             window->SetLocked(lock);
+            rows = PANEL_ROW_WINDOW_LOCK;
+        }
+        // The property panel shows the lock and the position rows it holds back.
+        if (rows)
+            if (IShowProperty* panel =
+                    QueryPluginInterface<IShowProperty>(CLSID_PROPERTY_PANEL, IID_SHOW_PROPERTY, GetPluginHost())) {
+                panel->UpdateProperty(m_menuTarget, rows);
+                panel->Release();
+            }
         return;
     }
     if ((id >= CMD_POSITION_FIRST && id <= CMD_POSITION_FIRST + 6) || (id >= CMD_SIZE_FIRST && id <= CMD_SIZE_FIRST + 8))
@@ -394,15 +407,18 @@ void ScreenEditController::ShowContextMenu(QPoint global)
 
 CVelmoraProgramWindowImpl* ScreenEditController::PickWindow(QPoint point)
 {
+    // The first candidate is picked; every window that is no candidate loses its
+    // selection mark, before the picked one or after it (later candidates keep theirs).
     CVelmoraProgramWindowImpl* candidate = nullptr;
     for (CVelmoraProgramWindowImpl* window : SelectedWindows()) {
         const CRectTrackerEx tracker(window->TrackerRect(), CRectTrackerEx::resizeInside);
         const bool hit = tracker.HitTest(point) != CRectTrackerEx::hitNothing;
-        const bool isCandidate = !candidate && hit && (m_screenSelected || window->IsSelected());
-        if (isCandidate)
-            candidate = window;
-        else if (!candidate && window->GetProperty())
+        if (hit && (m_screenSelected || window->IsSelected())) {
+            if (!candidate)
+                candidate = window;
+        } else if (window->GetProperty()) {
             window->GetProperty()->SetSelected(false);
+        }
     }
     return candidate;
 }

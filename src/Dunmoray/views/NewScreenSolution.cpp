@@ -1,6 +1,7 @@
 #include "Dunmoray/views/NewScreenSolution.h"
 
 #include "Dunmoray/model/SolutionPropertyImpl.h"
+#include "Dunmoray/views/FileFilter.h"
 
 #include "common/DataIterator.h"
 #include "common/IPhysicsScreenDataInterface.h"
@@ -333,8 +334,11 @@ void CNewScreenSolution::BrowseLocation()
 
 void CNewScreenSolution::BrowseDriverFile()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, Text(L"IDS_LAYOUT_DLG_OPENFILE"), m_driverPath->text(),
-                                                        QStringLiteral("*.PDT (*.PDT *.pdt)"));
+    // The filter is the language's ("Large screen driver file (.PDT)|*.PDT||"); Qt's
+    // file dialog matches its patterns without regard to case.
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, Text(L"IDS_LAYOUT_DLG_OPENFILE"), m_driverPath->text(),
+                                     QtFileFilter(GetModuleLanguageText(kModule, L"IDS_LAYOUT_DLG_LEDDRIVERFILE")));
     if (!chosen.isEmpty())
         m_driverPath->setText(chosen);
 }

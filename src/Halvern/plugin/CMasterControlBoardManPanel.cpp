@@ -4,6 +4,7 @@
 #include "Halvern/dialogs/CEnvironmentManDlg.h"
 #include "Halvern/dialogs/CSendCardInfoQueryDlg.h"
 #include "Halvern/dialogs/CUserGMATabDlg.h"
+#include "Halvern/dialogs/DialogText.h"
 #include "Halvern/plugin/ControllerSession.h"
 #include "Halvern/link/ByteOrder.h"
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
@@ -13,6 +14,7 @@
 #include "common/SorrentIds.h"
 #include "common/SupportHelpers.h"
 
+#include <QLabel>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -40,6 +42,15 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
     m_senderQueryDialog = std::move(setup.senderQueryDialog);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Without a sending card both views are empty: a line says why.
+    m_noCard = new QLabel(dialog_text::Text(L"IDS_MCBMAN_NO_SENDING_CARD"), this);
+    m_noCard->setObjectName(QStringLiteral("noSendingCard"));
+    m_noCard->setAlignment(Qt::AlignCenter);
+    m_noCard->setWordWrap(true);
+    QFont bigger = m_noCard->font();
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
+    m_noCard->setFont(bigger);
+    layout->addWidget(m_noCard, 1);
     // Both views start hidden; notifications 8 and 9 choose the one to show.
     const QString moduleFolder = QString::fromStdString(ProgramFolder(setup.programFolder).string());
     m_deviceList = new CMasterControlBoardManagerDlg(moduleFolder, this);
@@ -138,6 +149,7 @@ void CMasterControlBoardManPanel::AttachmentChanged()
         keys.push_back(key);
     }
     m_summary = keys.join(QLatin1Char('\n'));
+    m_noCard->setVisible(keys.isEmpty());
 }
 
 void CMasterControlBoardManPanel::DeviceChanged(int event, const std::shared_ptr<ControllerSession>& session,

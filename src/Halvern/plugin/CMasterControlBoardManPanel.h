@@ -25,6 +25,7 @@
 
 class CMCBPhysicsScreenManPanelDlg;
 class CMasterControlBoardManagerDlg;
+class QLabel;
 class QTimer;
 
 class CMasterControlBoardManPanel final : public QWidget, public INotifySink {
@@ -76,6 +77,8 @@ public:
     // Looks for cards that arrived or left and hands the changes to the sessions.
     void RefreshDevices();
     QString SummaryText() const;
+    // The line that says that no sending card is connected, shown while none is.
+    QLabel* NoCardLine() const { return m_noCard; }
 
     // Notification numbers of the plug-in.
     static constexpr int kNotifyStopAll = 6;
@@ -111,6 +114,7 @@ private:
     QString m_summary;  // the attached cards' keys, one a line
     CMCBPhysicsScreenManPanelDlg* m_tabs = nullptr;
     CMasterControlBoardManagerDlg* m_deviceList = nullptr;
+    QLabel* m_noCard = nullptr;
     QWidget* m_presentation = nullptr;
     QWidget* m_senderQuery = nullptr;
     std::function<int(QWidget*)> m_userGammaDialog;

@@ -6,9 +6,12 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace ostrelle {
 
-CBrightnessSliders::CBrightnessSliders(const ScreenDialogServices& services, bool panel, QWidget* parent) : QWidget(parent)
+CBrightnessSliders::CBrightnessSliders(const ScreenDialogServices& services, bool panel, QWidget* parent)
+    : QWidget(parent), m_unknown(services.Text(L"IDS_OSTREL_LUM_UNKNOWN"))
 {
     const wchar_t* const panelLabels[] = {L"IDS_OSTREL_DLG_COLOR_RED", L"IDS_OSTREL_DLG_COLOR_GREEN", L"IDS_OSTREL_DLG_COLOR_BLUE"};
     const wchar_t* const scheduleLabels[] = {L"IDS_OSTREL_LUM_TIMER_LABEL_RED", L"IDS_OSTREL_LUM_TIMER_LABEL_GREEN",
@@ -17,7 +20,7 @@ CBrightnessSliders::CBrightnessSliders(const ScreenDialogServices& services, boo
     auto* layout = new QGridLayout(this);
     for (int colour = 0; colour < 3; ++colour) {
         m_sliders[colour] = new QSlider(Qt::Horizontal, this);
-        m_sliders[colour]->setRange(0, 128);
+        m_sliders[colour]->setRange(0, kFullBrightness);
         m_values[colour] = new QLabel(this);
         m_values[colour]->setMinimumWidth(40);
         layout->addWidget(new QLabel(services.Text(labels[colour]), this), colour, 0);
@@ -46,7 +49,12 @@ void CBrightnessSliders::SetCodes(const BrightnessCodes& codes)
 
 QString CBrightnessSliders::PercentText(int colour) const
 {
-    return QStringLiteral("%1%").arg(BrightnessPercent(m_codes[colour]));
+    return BrightnessPercentText(m_codes[colour], m_unknown);
+}
+
+bool CBrightnessSliders::Known() const
+{
+    return std::all_of(m_codes.begin(), m_codes.end(), IsKnownBrightness);
 }
 
 void CBrightnessSliders::Moved(int colour, int value)
@@ -61,6 +69,7 @@ void CBrightnessSliders::Moved(int colour, int value)
     }
     for (int c = 0; c < 3; ++c)
         m_values[c]->setText(PercentText(c));
+    emit CodesChanged();
 }
 
 void CBrightnessSliders::ShowSync()

@@ -1,11 +1,16 @@
 #include "Ostrelle/screen_control/ControllerGrid.h"
 
 #include <QHeaderView>
+#include <QLabel>
 
 namespace ostrelle {
 
-CControllerGrid::CControllerGrid(QWidget* parent) : QTreeWidget(parent)
+CControllerGrid::CControllerGrid(const QString& emptyText, QWidget* parent) : QTreeWidget(parent)
 {
+    m_empty = new QLabel(emptyText, viewport());
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+    m_empty->setGeometry(viewport()->rect());
     setColumnCount(2);
     setHeaderHidden(true);
     setRootIsDecorated(true);
@@ -20,6 +25,10 @@ CControllerGrid::CControllerGrid(QWidget* parent) : QTreeWidget(parent)
 
 QTreeWidgetItem* CControllerGrid::AddGroup(const QString& caption, const QString& idName, const QString& idText)
 {
+    if (m_empty) {
+        delete m_empty;
+        m_empty = nullptr;
+    }
     m_quiet = true;
     auto* group = new QTreeWidgetItem(this, QStringList{caption});
     group->setFirstColumnSpanned(true);
@@ -28,6 +37,13 @@ QTreeWidgetItem* CControllerGrid::AddGroup(const QString& caption, const QString
     group->setExpanded(true);
     m_quiet = false;
     return group;
+}
+
+void CControllerGrid::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    if (m_empty)
+        m_empty->setGeometry(viewport()->rect());
 }
 
 QTreeWidgetItem* CControllerGrid::AddRow(QTreeWidgetItem* group, const QString& name, const QString& value, bool editable)

@@ -18,7 +18,7 @@ CDisconnectDisplaySettingDlg::CDisconnectDisplaySettingDlg(ScreenDialogServices 
     }
     setWindowTitle(m_services.Text(L"IDS_OSTREL_BREAKELINE_TITLE"));
     resize(420, 320);
-    m_grid = new CControllerGrid(this);
+    m_grid = new CControllerGrid(m_services.Text(L"IDS_OSTREL_NO_SENDING_CARD"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
     for (size_t i = 0; i < m_devices.size(); ++i) {

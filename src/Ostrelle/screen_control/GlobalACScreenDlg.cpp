@@ -16,7 +16,7 @@ CGlobalACScreenDlg::CGlobalACScreenDlg(ScreenDialogServices services, std::vecto
 {
     setWindowTitle(m_services.Text(L"IDS_OSTREL_DLG_SCREEN_SETONOFF"));
     resize(420, 360);
-    m_grid = new CControllerGrid(this);
+    m_grid = new CControllerGrid(m_services.Text(L"IDS_OSTREL_NO_SENDING_CARD"), this);
     m_auto = new QCheckBox(m_services.Text(L"IDS_OSTREL_DLG_ONTIME_ENABLE"), this);
     auto* plan = new QPushButton(m_services.Text(L"IDS_OSTREL_DLG_ONTIME_SETTING"), this);
     auto* layout = new QVBoxLayout(this);

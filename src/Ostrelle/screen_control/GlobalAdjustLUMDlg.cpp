@@ -41,7 +41,7 @@ CGlobalAdjustLUMDlg::CGlobalAdjustLUMDlg(ScreenDialogServices services, std::vec
         return m_services.readSetting ? m_services.readSetting(section, key) : std::nullopt;
     };
 
-    m_grid = new CControllerGrid(this);
+    m_grid = new CControllerGrid(m_services.Text(L"IDS_OSTREL_NO_SENDING_CARD"), this);
     m_temperatures = new QComboBox(this);
     m_description = new QLineEdit(this);
     m_description->setReadOnly(true);
@@ -105,7 +105,8 @@ CGlobalAdjustLUMDlg::CGlobalAdjustLUMDlg(ScreenDialogServices services, std::vec
 
 QString CGlobalAdjustLUMDlg::CodesText(const BrightnessCodes& codes) const
 {
-    return BrightnessText(m_services.Text(L"IDS_OSTREL_DLG_LIGHTNESS_DJUSTINFO"), codes);
+    return BrightnessText(m_services.Text(L"IDS_OSTREL_DLG_LIGHTNESS_DJUSTINFO"), codes,
+                          m_services.Text(L"IDS_OSTREL_LUM_UNKNOWN"));
 }
 
 void CGlobalAdjustLUMDlg::FillColourTemperatures()

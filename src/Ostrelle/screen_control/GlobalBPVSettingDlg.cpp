@@ -13,7 +13,7 @@ CGlobalBPVSettingDlg::CGlobalBPVSettingDlg(ScreenDialogServices services, std::v
 {
     setWindowTitle(m_services.Text(L"IDS_OSTREL_DLG_ADJUSTSETTING"));
     resize(560, 360);
-    m_grid = new CControllerGrid(this);
+    m_grid = new CControllerGrid(m_services.Text(L"IDS_OSTREL_NO_SENDING_CARD"), this);
     m_grid->setColumnCount(3);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_services.Text(L"IDS_OSTREL_BTN_CONFIRM"), QDialogButtonBox::AcceptRole);

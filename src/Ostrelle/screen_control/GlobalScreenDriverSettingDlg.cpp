@@ -30,7 +30,7 @@ CGlobalScreenDriverSettingDlg::CGlobalScreenDriverSettingDlg(ScreenDialogService
         if (!m_entries.count(device.id))
             m_entries[device.id] = DriverAssociation{L"", device.value != 0};
     }
-    m_grid = new CControllerGrid(this);
+    m_grid = new CControllerGrid(m_services.Text(L"IDS_OSTREL_NO_SENDING_CARD"), this);
     m_grid->setColumnCount(3);  // name, value, browse button
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_services.Text(L"IDS_OSTREL_BTN_CONFIRM"), QDialogButtonBox::AcceptRole);

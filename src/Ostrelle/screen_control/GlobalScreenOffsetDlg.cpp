@@ -18,7 +18,7 @@ CGlobalScreenOffsetDlg::CGlobalScreenOffsetDlg(ScreenDialogServices services, st
 {
     setWindowTitle(m_services.Text(L"IDS_OSTREL_DLG_OFFSET"));
     resize(420, 360);
-    m_grid = new CControllerGrid(this);
+    m_grid = new CControllerGrid(m_services.Text(L"IDS_OSTREL_NO_SENDING_CARD"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
     for (const DeviceStatusEntry& device : m_devices) {

@@ -26,6 +26,8 @@ CLUMAddjustCtrl::CLUMAddjustCtrl(const ScreenDialogServices& services, QWidget* 
             accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Codes that are no brightness are never sent: the button waits for a slider.
+    connect(m_sliders, &CBrightnessSliders::CodesChanged, this, [this] { m_button->setEnabled(m_sliders->Known()); });
     SetValues({128, 128, 128});
 }
 
@@ -35,6 +37,7 @@ void CLUMAddjustCtrl::SetValues(const BrightnessCodes& codes)
     m_button->setText(m_services.Text(L"IDS_OSTREL_BTN_CONFIRM"));
     setWindowTitle(m_services.Text(L"IDS_OSTREL_LUM_FIXTITLE"));
     m_sliders->SetCodes(codes);
+    m_button->setEnabled(m_sliders->Known());
 }
 
 void CLUMAddjustCtrl::SetParameters(std::function<void(const DeviceId&, const BrightnessCodes&)> applied,
@@ -46,11 +49,12 @@ void CLUMAddjustCtrl::SetParameters(std::function<void(const DeviceId&, const Br
     setWindowTitle(m_services.Text(L"IDS_OSTREL_DLG_COLOR_INFO"));
     m_button->setText(m_services.Text(L"IDS_OSTREL_DLG_COLOR_USE"));
     m_sliders->SetCodes(codes);
+    m_button->setEnabled(m_sliders->Known());
 }
 
 bool CLUMAddjustCtrl::Apply()
 {
-    if (!m_deviceMode)
+    if (!m_deviceMode || !m_sliders->Known())
         return false;
     const BrightnessCodes codes = m_sliders->Codes();
     const CommandRun run =

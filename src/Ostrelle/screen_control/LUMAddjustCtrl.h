@@ -1,7 +1,8 @@
 #pragma once
 // The brightness adjust panel. Values mode: OK hands the three codes back.
 // Device mode: each Apply sends them to one controller with command 23 and, when
-// done, tells the caller through `applied`; the panel stays open.
+// done, tells the caller through `applied`; the panel stays open. Codes shown as
+// unknown are not sent: the button is enabled once every slider shows a brightness.
 
 #include "Ostrelle/screen_control/BrightnessSliders.h"
 
@@ -24,6 +25,7 @@ public:
     bool DeviceMode() const { return m_deviceMode; }
     // Device mode: sends the codes; true when the controller manager said done.
     bool Apply();
+    class QPushButton& Button() { return *m_button; }
 
 private:
     ScreenDialogServices m_services;

@@ -28,18 +28,25 @@ int BrightnessPercent(uint16_t code)
     return static_cast<int>(static_cast<float>(code) / 128.0f * 100.0f);
 }
 
-QString BrightnessText(const QString& format, const std::array<uint16_t, 3>& codes)
+QString BrightnessPercentText(uint16_t code, const QString& unknown)
 {
+    return IsKnownBrightness(code) ? QStringLiteral("%1%").arg(BrightnessPercent(code)) : unknown;
+}
+
+QString BrightnessText(const QString& format, const std::array<uint16_t, 3>& codes, const QString& unknown)
+{
+    // The language's printf form, "%d%%" three times; the search goes on after what
+    // was put in, so a text put in is never taken for the next code.
     QString text = format;
-    // The language's printf form, "%d%%" three times.
-    text.replace(QStringLiteral("%%"), QStringLiteral("\x01"));
+    qsizetype from = 0;
     for (uint16_t code : codes) {
-        const qsizetype at = text.indexOf(QStringLiteral("%d"));
+        const qsizetype at = text.indexOf(QStringLiteral("%d%%"), from);
         if (at < 0)
             break;
-        text.replace(at, 2, QString::number(BrightnessPercent(code)));
+        const QString shown = BrightnessPercentText(code, unknown);
+        text.replace(at, 4, shown);
+        from = at + shown.size();
     }
-    text.replace(QStringLiteral("\x01"), QStringLiteral("%"));
     return text;
 }
 

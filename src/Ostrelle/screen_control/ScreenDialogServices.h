@@ -40,8 +40,15 @@ struct ScreenDialogServices {
 
 // A code 0-128 as a whole percentage: code / 128 in single precision, times 100, cut.
 int BrightnessPercent(uint16_t code);
-// "red(%d%%),green(%d%%),blue(%d%%)" as the language gives it, red first.
-QString BrightnessText(const QString& format, const std::array<uint16_t, 3>& codes);
+// Whether a code is a brightness: the controller manager reports 0xFFFF when the
+// boxes of a controller have no brightness in common.
+constexpr uint16_t kFullBrightness = 128;
+constexpr bool IsKnownBrightness(uint16_t code) { return code <= kFullBrightness; }
+// A code as its percentage ("79%"), or `unknown` for a code that is no brightness.
+QString BrightnessPercentText(uint16_t code, const QString& unknown);
+// "red(%d%%),green(%d%%),blue(%d%%)" as the language gives it, red first; a code that
+// is no brightness shows as `unknown` in place of its percentage.
+QString BrightnessText(const QString& format, const std::array<uint16_t, 3>& codes, const QString& unknown);
 // Bytes 1 to 6 of the id, each in upper-case hexadecimal without leading zero.
 QString DeviceIdText(const DeviceId& id);
 

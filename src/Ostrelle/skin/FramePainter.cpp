@@ -231,6 +231,12 @@ void CFramePainter::PaintBottomBar(QPainter& painter, FrameSkin& skin, const Fra
     PaintBottomBarItems(painter, skin, input, drawn);
     region -= drawn;
     FillPattern(painter, region, skin.controlBarImage, QPoint(4, H - 40));
+    // The status items (the video-card indicator among them) are not boxes of their
+    // own: they are drawn on the bar's picture.
+    if (input.paintVideoCardIndicator) {
+        QRegion onPicture;
+        input.paintVideoCardIndicator(painter, onPicture);
+    }
     FillSolid(painter, QRect(3, H - 4, W - 6, 1), Rgb(44, 45, 46));
     FillSolid(painter, QRect(6, H - 3, W - 12, 1), Rgb(63, 65, 66));
 }
@@ -252,8 +258,6 @@ void CFramePainter::PaintBottomBarItems(QPainter& painter, const FrameSkin& skin
             region |= QRect(at, divider.size());
         }
     }
-    if (input.paintVideoCardIndicator)
-        input.paintVideoCardIndicator(painter, region);
     PutButton(painter, skin.soundButton, input, skin.tabBar, region);
     const SkinSlider& slider = skin.volumeSlider;
     if (slider.enabled && !slider.trackImage.isNull()) {

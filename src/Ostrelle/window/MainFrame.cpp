@@ -16,6 +16,7 @@
 #include "Ostrelle/window/WindowIcon.h"
 #include "common/SupportHelpers.h"
 #include "common/property/IProperty.h"
+#include "common/widgets/ScreenFit.h"
 #include "platform/Folders.h"
 #include "platform/Process.h"
 #include "platform/WindowHandle.h"
@@ -67,6 +68,9 @@ CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
       m_pipes(std::make_unique<CLocalControllerPipes>())
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Every dialog of the player (its own, the editor's, the panels' and the quick
+    // settings') fits the screen it is shown on, scrolling where its content cannot.
+    widgets::FitDialogsToScreen(*this);
     CFrameMonitor::Hooks hooks;
     hooks.toWindow = [this](std::function<void()> task) { RunOnWindowThread(std::move(task)); };
     hooks.statusChanged = [this](const DeviceStatusRecord& record) { ApplyStatusRecord(record); };

@@ -72,6 +72,8 @@ CEditTextDlg::CEditTextDlg(ITextProperty& item, TextLookup texts, QWidget* paren
     if (stored && *stored) {
         LoadFile(stored);  // a file that cannot be read is reported; the item keeps naming it
         m_path = stored;
+    } else {
+        StartNewText();
     }
     m_edit->document()->setModified(false);
     UpdateTitle();
@@ -167,6 +169,21 @@ void CEditTextDlg::Build()
     connect(m_edit, &QTextEdit::cursorPositionChanged, this, [this] { OnCursor(); });
     connect(m_edit, &QTextEdit::selectionChanged, this, [this] { OnCursor(); });
     connect(m_edit->document(), &QTextDocument::modificationChanged, this, [this] { UpdateTitle(); });
+    OnCursor();
+}
+
+// A new text is written in red, 10 points of Microsoft Sans Serif, as plain text files
+// are shown: the item's ground is black by default, and text without a colour of its
+// own would be black on it, in the editor and on the screen.
+void CEditTextDlg::StartNewText()
+{
+    QTextCharFormat fresh;
+    fresh.setForeground(QColor(255, 0, 0));
+    fresh.setFontPointSize(10);
+    fresh.setFontFamilies({QStringLiteral("Microsoft Sans Serif")});
+    QTextCursor cursor(m_edit->document());
+    cursor.setBlockCharFormat(fresh);
+    m_edit->setCurrentCharFormat(fresh);
     OnCursor();
 }
 

@@ -82,6 +82,7 @@ public:
 
 private:
     void Build();
+    void StartNewText();
     void BuildEffects(QGridLayout& grid);
     void UpdateTitle();
     void OnCursor();

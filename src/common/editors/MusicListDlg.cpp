@@ -48,7 +48,8 @@ CMusicListDlg::CMusicListDlg(IProgramProperty& program, TextLookup texts, std::u
       m_preview(preview ? std::move(preview) : MakeQtMusicPreview()),
       m_durations(durations ? std::move(durations) : DurationReader([](const std::wstring& path) {
           return ReadAudioDuration(path);
-      }))
+      })),
+      m_message(MessageBoxSink(this))
 {
     setWindowTitle(Q(m_texts(L"IDS_DLG_BKMUSIC_NAME")));
     setAcceptDrops(true);
@@ -313,15 +314,25 @@ void CMusicListDlg::SeekTo(int64_t milliseconds)
 
 void CMusicListDlg::Add()
 {
-    if (!m_chooser)
-        return;
-    bool added = false;
-    for (const std::wstring& path : m_chooser()) {
-        m_files.push_back(path);
-        added = true;
-    }
-    if (added)
+    if (m_chooser && Take(m_chooser()))
         Fill();
+}
+
+bool CMusicListDlg::Take(const std::vector<std::wstring>& paths)
+{
+    bool added = false;
+    std::wstring refused;
+    for (const std::wstring& path : paths) {
+        if (IsAudioFile(path)) {
+            m_files.push_back(path);
+            added = true;
+        } else {
+            refused += L"\n" + path;
+        }
+    }
+    if (!refused.empty() && m_message)
+        m_message(m_texts(L"IDS_DLG_BKMUSIC_NAME"), m_texts(L"IDS_DLG_BKMUSIC_NOT_AUDIO") + refused);
+    return added;
 }
 
 void CMusicListDlg::Delete()
@@ -368,14 +379,11 @@ void CMusicListDlg::DropFiles(const std::vector<std::wstring>& paths, bool onLis
 {
     if (!onList)
         return;
-    bool added = false;
-    for (const std::wstring& path : paths) {
-        if (QFileInfo(Q(path)).isDir() || !IsAudioFileName(path))
-            continue;
-        m_files.push_back(path);
-        added = true;
-    }
-    if (added)
+    std::vector<std::wstring> named;
+    for (const std::wstring& path : paths)
+        if (!QFileInfo(Q(path)).isDir() && IsAudioFileName(path))
+            named.push_back(path);
+    if (Take(named))
         Fill();
 }
 

@@ -13,7 +13,10 @@
 // IDS_DLG_BKMUSIC_FILENAME, IDS_DLG_BKMUSIC_TIMES, IDS_DLG_BKMUSIC_FILEPATH,
 // IDS_DLG_BKMUSIC_PLAY, IDS_DLG_BKMUSIC_PAUSE, IDS_DLG_BKMUSIC_STOP, IDS_DLG_BKMUSIC_ADD,
 // IDS_DLG_BKMUSIC_DEL, IDS_DLG_BKMUSIC_UP, IDS_DLG_BKMUSIC_DOWN, IDS_DLG_BKMUSIC_FILTER,
-// IDS_DLG_OK, IDS_DLG_CANCEL.
+// IDS_DLG_BKMUSIC_NOT_AUDIO, IDS_DLG_OK, IDS_DLG_CANCEL.
+//
+// A file added or dropped must be an audio file by its content as well as by its
+// name (IsAudioFile): a text file named ".mp3" is refused with a message naming it.
 
 #include "common/editors/EditorTexts.h"
 #include "common/editors/MusicListRules.h"
@@ -47,6 +50,8 @@ public:
 
     // The open-file dialog of Add (a multi-selection file dialog by default).
     void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+    // Where the refusal of files that are no audio files goes (a message box by default).
+    void SetMessageSink(MessageSink messages) { m_message = std::move(messages); }
 
     const std::vector<std::wstring>& Files() const { return m_files; }
     PreviewState State() const { return m_state; }
@@ -78,6 +83,8 @@ private:
     void PauseAction();
     void StopAction();
     void Add();
+    // Adds the files that are audio files and tells of the others; true when any was added.
+    bool Take(const std::vector<std::wstring>& paths);
     void Delete();
     void MoveUpAction();
     void MoveDownAction();
@@ -89,6 +96,7 @@ private:
     std::unique_ptr<IMusicPreview> m_preview;
     DurationReader m_durations;
     FileChooser m_chooser;
+    MessageSink m_message;
     std::map<std::wstring, int64_t> m_durationCache;
     std::vector<std::wstring> m_files;
     std::vector<int> m_selection;

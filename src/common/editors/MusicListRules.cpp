@@ -1,8 +1,13 @@
 #include "common/editors/MusicListRules.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
 #include <algorithm>
 #include <array>
 #include <cwctype>
+#include <string_view>
 
 namespace editors {
 
@@ -71,6 +76,37 @@ bool DeleteSelected(std::vector<std::wstring>& files, const std::vector<int>& se
     for (auto it = selection.rbegin(); it != selection.rend(); ++it)
         files.erase(files.begin() + *it);
     return true;
+}
+
+bool LooksLikeAudio(const std::string& head)
+{
+    const auto at = [&head](size_t i) { return static_cast<unsigned char>(head[i]); };
+    const auto starts = [&head](std::string_view prefix) { return head.compare(0, prefix.size(), prefix) == 0; };
+    if (starts("ID3") || starts("MThd"))
+        return true;
+    if (head.size() >= 12 && starts("RIFF") && head.compare(8, 4, "WAVE") == 0)
+        return true;
+    static const unsigned char kAsfHeader[16] = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
+                                                 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+    if (head.size() >= 16 && std::equal(kAsfHeader, kAsfHeader + 16, head.begin(),
+                                        [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); }))
+        return true;
+    // An MPEG audio frame header: eleven set sync bits, a version and a layer that
+    // exist, a bit-rate index that is not "bad" (15) and a sampling rate that exists.
+    for (size_t i = 0; i + 3 < head.size(); ++i)
+        if (at(i) == 0xFF && (at(i + 1) & 0xE0) == 0xE0 && (at(i + 1) & 0x18) != 0x08 && (at(i + 1) & 0x06) != 0 &&
+            (at(i + 2) & 0xF0) != 0xF0 && (at(i + 2) & 0x0C) != 0x0C)
+            return true;
+    return false;
+}
+
+bool IsAudioFile(const std::wstring& path)
+{
+    QFile file(QString::fromStdWString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(static_cast<qint64>(kAudioHeadBytes));
+    return LooksLikeAudio(head.toStdString());
 }
 
 bool IsAudioFileName(const std::wstring& path)

@@ -3,6 +3,7 @@
 // deleting a multi-selection, which dropped files are taken, the duration text, and
 // which commands are enabled for a selection and a preview state.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,8 +20,16 @@ bool MoveDown(std::vector<std::wstring>& files, const std::vector<int>& selectio
 bool DeleteSelected(std::vector<std::wstring>& files, const std::vector<int>& selection);
 
 // A dropped or added file is taken when its extension is exactly one of mp3, wav, wma
-// and mid, in any case ("song.MP3" is taken, "x.mp" and "noext" are not).
+// and mid, in any case ("song.MP3" is taken, "x.mp" and "noext" are not), and when
+// its first bytes are those of one of these kinds.
 bool IsAudioFileName(const std::wstring& path);
+// Whether the first bytes of a file (up to kAudioHeadBytes) are those of an MP3 (an
+// ID3 tag, or an MPEG audio frame header), a WAV ("RIFF" ... "WAVE"), a WMA (the
+// ASF header object) or a MIDI file ("MThd"): a text file renamed to .mp3 is none.
+inline constexpr size_t kAudioHeadBytes = 4096;
+bool LooksLikeAudio(const std::string& head);
+// LooksLikeAudio of the file's first bytes; false for a file that cannot be read.
+bool IsAudioFile(const std::wstring& path);
 
 // "mm:ss" with at least two digits each ("03:07", "125:09"); 0 or less gives "00:00".
 std::wstring DurationText(int64_t milliseconds);

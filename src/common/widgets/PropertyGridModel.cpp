@@ -1,5 +1,7 @@
 #include "common/widgets/PropertyGridModel.h"
 
+#include "platform/WideFormat.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -146,6 +148,11 @@ bool PropertyGridModel::CommitText(PropertyRow& row, const std::wstring& text)
             return false;
         case NumberParse::Ok:
             break;
+        }
+        if (number < row.Minimum() || number > row.Maximum()) {
+            Refuse(row, platform::FormatWide(Messages().notInRange.c_str(), static_cast<int>(row.Minimum()),
+                                   static_cast<int>(row.Maximum())));
+            return false;
         }
         Accept(row, number);
         return true;

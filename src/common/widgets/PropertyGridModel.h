@@ -4,7 +4,7 @@
 // its button — turned into calls of the owner's callbacks.
 //
 // An edit is converted and checked here before the owner hears of it: text typed into
-// a number row must be a whole number within 32 bits, text typed into an option row
+// a number row must be a whole number within the row's range, text typed into an option row
 // that allows no typing must be one of its options, a disabled row takes nothing.
 // A refused edit leaves the value as it was and puts the reason into the row.
 //
@@ -27,6 +27,8 @@ namespace propgrid {
 struct GridMessages {
     std::wstring notANumber = L"Not a whole number";
     std::wstring outOfRange = L"Out of range";
+    // A number outside the row's own range; printf-style, the row's minimum and maximum.
+    std::wstring notInRange = L"Only %d to %d can be stored";
     std::wstring notAnOption = L"Not one of the offered values";
     std::wstring disabled = L"This value cannot be changed now";
 };

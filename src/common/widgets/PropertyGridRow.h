@@ -5,7 +5,8 @@
 // A value row is one of:
 //   - Text: a wide text; with options it is an option row (the options in the order
 //     they were added, each text once) whose cell takes typing only when allowed;
-//   - Number: a 32-bit signed integer, typed;
+//   - Number: a 32-bit signed integer, typed, within the row's range (the whole of
+//     32 bits unless its owner narrows it: a value stored in 16 bits, say);
 //   - Colour: a COLORREF, chosen through the row's button;
 //   - Font: a font record (LOGFONTW), chosen through the row's button;
 //   - Button: a text the user cannot type into and a button.
@@ -16,6 +17,7 @@
 #include "platform/Types.h"
 #include "platform/WinRecords.h"
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,6 +67,14 @@ public:
     // Adds the option unless its text is already offered.
     void AddOption(const std::wstring& text);
     const std::vector<std::wstring>& Options() const { return m_options; }
+    // A number row takes only values from `minimum` to `maximum`.
+    void SetRange(int32_t minimum, int32_t maximum)
+    {
+        m_minimum = minimum;
+        m_maximum = maximum;
+    }
+    int32_t Minimum() const { return m_minimum; }
+    int32_t Maximum() const { return m_maximum; }
     bool AllowsTyping() const { return m_typing; }
     void AllowTyping(bool allow) { m_typing = allow; }
     bool IsEnabled() const { return m_enabled; }
@@ -89,6 +99,8 @@ private:
     uint32_t m_id;
     RowValue m_value;
     std::vector<std::wstring> m_options;
+    int32_t m_minimum = INT32_MIN;
+    int32_t m_maximum = INT32_MAX;
     bool m_typing = true;
     bool m_enabled = true;
     bool m_button = false;

@@ -218,6 +218,59 @@ TEST_F(FlashPlayerTest, ByTimeCountsOnlyPlayingTimeStopAndPlayAgain)
     EXPECT_EQ(player->Timer(1), 0) << "the play time starts again";
 }
 
+// Paused, or held at its end, the movie keeps the frame it shows: Ruffle suspends it
+// (its player has no pause()). Played again, it goes on from there. The rectangle moves
+// four pixels to the right on each of its twenty frames, ten a second.
+TEST_F(FlashPlayerTest, APausedOrEndedMovieHoldsItsFrame)
+{
+    m_movie.frameRate = 10;
+    m_movie.frames = 20;
+    m_movie.shape = QRect(0, 10, 10, 20);
+    m_movie.step = 4;
+    // The rectangle's left edge where the user sees it; -1 while it is not there.
+    const auto edge = [this] {
+        const QImage image = Shown();
+        for (int x = 0; x < image.width(); ++x)
+            if (Near(image.pixel(x, 20), m_movie.fill))
+                return x;
+        return -1;
+    };
+    const struct {
+        const char* name;
+        std::function<void(CFlashProgram*)> hold;
+    } cases[] = {
+        {"paused", [](CFlashProgram* player) { ASSERT_TRUE(player->Pause(true)); }},
+        {"at its end", [this](CFlashProgram* player) {
+             Run(2100);  // the movie's two seconds on the player's clock
+             EXPECT_EQ(player->Control()->CurrentFrame(), 20);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFlashProgram* player = Flash(ITEM_END_BY_TIME, 60, WriteMovie("moving.swf", WriteSwf(m_movie)));
+        ASSERT_TRUE(player->Play());
+        ASSERT_TRUE(Until([&] { return Ruffle(player) && Ruffle(player)->EngineStarted() && edge() >= 0; }))
+            << player->Control()->Error().toStdString();
+        const int first = edge();
+        ASSERT_TRUE(Until([&] { return edge() >= 0 && edge() != first; })) << "the movie plays";
+
+        c.hold(player);
+        EXPECT_TRUE(Until([&] { return Ruffle(player)->EnginePaused(); }, 10000)) << "Ruffle says it holds the movie";
+        Until([&] { return edge() != first; }, 300);  // a frame drawn before the hold may still land
+        const int held = edge();
+        EXPECT_GE(held, 0);
+        EXPECT_FALSE(Until([&] { return edge() != held; }, 1500))
+            << "held at " << held << ", then seen at " << edge() << ": the movie ran on";
+
+        ASSERT_TRUE(player->Play());
+        ASSERT_TRUE(Until([&] { return !Ruffle(player)->EnginePaused(); }));
+        EXPECT_TRUE(Until([&] { return edge() >= 0 && edge() != held; })) << "played again, it moves on";
+        m_window->DestroyItem(player);
+    }
+    for (const std::string& line : m_trace.Lines())
+        EXPECT_EQ(line.find("Uncaught"), std::string::npos) << "no call of the page failed: " << line;
+}
+
 // A movie that cannot be played does not start: the item ends at once and the
 // trace says why; the window keeps its background.
 TEST_F(FlashPlayerTest, MissingOrDamagedMovieEndsTheItemWithATrace)

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -129,6 +130,43 @@ TEST_F(MediaTest, GeneratedVideoPlaysToItsEnd)
     EXPECT_EQ(w.window->CurrentItem()->GetProperty()->GetType(), PROPERTY_PICTURE);
     // The one-second clip really played: its position went past the middle.
     EXPECT_GE(furthest, 5000000) << "no media backend played the video (position " << furthest << ")";
+    EXPECT_FALSE(Traced("media error"));
+    w.screen->Stop(true);
+}
+
+// A movie alone in its window is its own next item: every pass plays it again in
+// the same player, from its beginning, without loading it anew.
+TEST_F(MediaTest, AMovieAloneInItsWindowPlaysAgainInTheSamePlayer)
+{
+    const std::wstring video = Generate(
+        "short.avi", "videotestsrc num-buffers=12 ! video/x-raw,width=160,height=120,framerate=25/1 ! jpegenc ! avimux");
+    Window w = MakeWindowWith({Media(video)});
+    w.screen->Play();
+    ASSERT_EQ(w.screen->GetState(), 1);
+    auto* player = static_cast<CVideoProgram*>(w.window->CurrentItem());
+    ASSERT_NE(player, nullptr);
+    IMediaPlayerInterface* const media = player->MediaPlayer();
+    ASSERT_NE(media, nullptr);
+    // Passes are counted where the position falls back to the start.
+    int passes = 0;
+    int64_t last = 0, furthest = 0;
+    bool same = true;
+    const bool looped = WaitFor(
+        [&] {
+            same = same && w.window->CurrentItem() == player && player->MediaPlayer() == media;
+            int64_t position = 0;
+            if (!same || !media->GetPosition(&position))
+                return !same;
+            if (position + 2000000 < last)
+                ++passes;
+            last = position;
+            furthest = std::max(furthest, position);
+            return passes >= 2;
+        },
+        30000);
+    EXPECT_TRUE(same) << "the movie was loaded into another player";
+    ASSERT_TRUE(looped) << "the movie did not start again twice (" << passes << " passes seen)";
+    EXPECT_GE(furthest, 2400000) << "the passes played";
     EXPECT_FALSE(Traced("media error"));
     w.screen->Stop(true);
 }

@@ -10,6 +10,9 @@
 #include "Annodel/screen/RectTrackerEx.h"
 #include "Annodel/screen/ScreenEditing.h"
 #include "Dunmoray/model/PropertyListener.h"
+#include "Silvaro/PropertyPanel.h"
+#include "common/IShowProperty.h"
+#include "support/ServicePlugin.h"
 #include "EngineFixture.h"
 #include "FakeEditorControl.h"
 #include "common/AnnodelIds.h"
@@ -480,6 +483,71 @@ TEST_F(ScreenEditingTest, ContextMenuByEditorState)
         if (QMenu* sub = action->menu())
             sizes.push_back(int(sub->actions().size()));
     EXPECT_EQ(sizes, (std::vector<int>{7, 11}));  // seven positions; nine sizes and two separators
+}
+
+// Picking a window clears the selection mark of every window it does not hit, those
+// after it in the programme as well as those before.
+TEST_F(ScreenEditingTest, PickingAWindowClearsTheMarksOfTheOthers)
+{
+    IProgramWndProperty* before = m_windowObject;
+    IProgramWndProperty* after = MakeWindow(0, 0, 100, 50);
+    m_programme->CreateProgramWindow(after);
+    IProgramWndProperty* last = MakeWindow(200, 200, 100, 50);
+    m_programme->CreateProgramWindow(last);
+    for (IProgramWndProperty* window : {before, after, last})
+        window->SetSelected(true);
+    m_screen.ApplySelection(m_window);
+    ASSERT_FALSE(m_screen.IsScreenSelected());
+
+    const QPoint inAfter(20, 20);
+    m_screen.MouseMove(inAfter, Qt::NoButton, Qt::NoModifier);
+    m_screen.MousePress(inAfter, Qt::LeftButton, Qt::NoModifier);
+    m_screen.MouseRelease(inAfter, Qt::LeftButton);
+    EXPECT_TRUE(after->IsSelected()) << "the picked window";
+    EXPECT_FALSE(before->IsSelected()) << "a window before it";
+    EXPECT_FALSE(last->IsSelected()) << "a window after it";
+}
+
+// Lock and Unlock of the context menu reach the property panel: it shows the object's
+// lock again, and the position and size rows it holds back (typing off while locked).
+TEST_F(ScreenEditingTest, LockFromTheMenuIsShownInThePropertyPanel)
+{
+    silvaro::CPropertyPanel panel;
+    ServicePlugin panelPlugin(CLSID_PROPERTY_PANEL, IID_SHOW_PROPERTY, static_cast<IShowProperty*>(&panel));
+    m_host.Register(&panelPlugin);
+    const auto typing = [&panel] {
+        std::vector<bool> rows;
+        for (const uint32_t id : {1u, 2u, 4u, 8u}) {
+            const propgrid::PropertyRow* row = panel.Core().Grid().FindById(id);
+            rows.push_back(row && row->AllowsTyping());
+        }
+        return rows;
+    };
+    const std::vector<bool> free(4, true), held(4, false);
+    const struct {
+        const char* name;
+        IProperty* object;
+        QPoint click;
+    } targets[] = {
+        {"screen", m_screenObject, QPoint(10, 10)},
+        {"programme window", m_windowObject, QPoint(920, 110)},
+    };
+    for (const auto& t : targets) {
+        SCOPED_TRACE(t.name);
+        panel.SetCurrent(nullptr);
+        ASSERT_TRUE(panel.ShowProperty(t.object, -1));
+        EXPECT_EQ(typing(), free);
+        if (t.object == m_windowObject)
+            SelectWindow();
+        m_screen.MouseMove(t.click, Qt::NoButton, Qt::NoModifier);
+        m_screen.MouseRelease(t.click, Qt::RightButton);
+        ASSERT_EQ(m_screen.MenuTarget(), t.object);
+        m_screen.OnCommand(CMD_PLAYER_LOCK);
+        EXPECT_EQ(typing(), held) << "locked: the panel holds the position and size back";
+        m_screen.OnCommand(CMD_PLAYER_UNLOCK);
+        EXPECT_EQ(typing(), free) << "unlocked again";
+    }
+    m_host.Unregister(CLSID_PROPERTY_PANEL);
 }
 
 // The menu shows what the editor reports now, its mute flag too.

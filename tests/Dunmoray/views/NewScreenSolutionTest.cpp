@@ -2,12 +2,16 @@
 
 #include "ViewsTestEnvironment.h"
 #include "common/IPhysicsScreenDataInterface.h"
+#include "common/SupportHelpers.h"
 #include "support/FakePhysicsScreenData.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -312,3 +316,29 @@ TEST_F(NewScreenSolutionTest, ProjectsSubfolderFromTheRunInfoFile)
 }
 
 }  // namespace
+
+// The driver file's Browse button opens the file dialog with the language's filter:
+// "Large screen driver file (.PDT)|*.PDT||" shows as its name with its pattern.
+TEST_F(NewScreenSolutionTest, TheDriverFileIsChosenWithTheLanguagesFilter)
+{
+    env.SetText(L"Dunmoray", L"IDS_LAYOUT_DLG_LEDDRIVERFILE", L"Large screen driver file (.PDT)|*.PDT||");
+    env.SetText(L"Dunmoray", L"IDS_LAYOUT_DLG_OPENFILE", L"Select large screen driver file");
+    CNewScreenSolution dialog;
+    QStringList filters;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filters = files->nameFilters();
+            title = files->windowTitle();
+            files->reject();
+        }
+    });
+    QPushButton* browse = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->property(kControlIdProperty).toInt() == 3)
+            browse = button;
+    ASSERT_NE(browse, nullptr);
+    browse->click();
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Large screen driver file (.PDT) (*.PDT)")});
+    EXPECT_EQ(title, QStringLiteral("Select large screen driver file"));
+}

@@ -303,7 +303,10 @@ TEST_F(ControllerAttachmentTest, PipeCommandsWhileCardsComeAndGo)
     EXPECT_EQ(list.Snapshot().size(), 2u);
 }
 
+#include "Halvern/dialogs/DialogText.h"
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
+
+#include <QLabel>
 
 TEST_F(ControllerAttachmentTest, ThePanelListsTheCardsOfItsDeviceManager)
 {
@@ -315,13 +318,23 @@ TEST_F(ControllerAttachmentTest, ThePanelListsTheCardsOfItsDeviceManager)
     setup.devicePollMs = 0;
     CMasterControlBoardManPanel panel(std::move(setup));
     EXPECT_TRUE(panel.Devices().Snapshot().empty());
+    // Before any card is found a line says that none is connected.
+    ASSERT_NE(panel.NoCardLine(), nullptr);
+    EXPECT_TRUE(panel.NoCardLine()->isVisibleTo(&panel));
+    EXPECT_EQ(panel.NoCardLine()->text(), dialog_text::Text(L"IDS_MCBMAN_NO_SENDING_CARD"));
     panel.RefreshDevices();
     ASSERT_EQ(panel.Devices().Snapshot().size(), 2u);
     EXPECT_EQ(panel.SummaryText().count(QLatin1Char('\n')), 1) << "one line per card";
+    EXPECT_FALSE(panel.NoCardLine()->isVisibleTo(&panel)) << "cards are listed";
     bus->Unplug(1);
     panel.RefreshDevices();
     ASSERT_EQ(panel.Devices().Snapshot().size(), 1u);
     EXPECT_EQ(panel.Devices().Snapshot()[0]->Key(), bus->Card(0).Id());
+    EXPECT_FALSE(panel.NoCardLine()->isVisibleTo(&panel));
+    bus->Unplug(0);
+    panel.RefreshDevices();
+    EXPECT_TRUE(panel.Devices().Snapshot().empty());
+    EXPECT_TRUE(panel.NoCardLine()->isVisibleTo(&panel)) << "the last card left";
 }
 
 TEST_F(ControllerAttachmentTest, TheLinkThreadFindsTheCardsOfBothPorts)

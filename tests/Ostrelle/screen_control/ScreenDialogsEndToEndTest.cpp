@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 
 #include <cstdlib>
@@ -208,6 +209,48 @@ TEST_F(ScreenDialogsEndToEnd, PowerSwitchReachesTheReceivingCardsAndFailuresPutI
     ASSERT_EQ(recorder.notifications.size(), 1u);
     EXPECT_EQ(std::get<0>(recorder.notifications[0]), NTF_AUTO_SWITCH_SCREEN);
     EXPECT_EQ(std::get<1>(recorder.notifications[0]), 1u);
+}
+
+// A controller whose boxes have no brightness in common is reported with 0xFFFF: the
+// dialog shows it as unknown, and the adjust panel sends nothing until a slider is moved.
+TEST_F(ScreenDialogsEndToEnd, ABrightnessTheBoxesDoNotShareIsShownAsUnknownAndNeverSent)
+{
+    ASSERT_TRUE(servers->Start());
+    ScreenDialogServices services = Services();
+    services.text = [](const wchar_t* key) {
+        const std::wstring name = key;
+        if (name == L"IDS_OSTREL_DLG_LIGHTNESS_DJUSTINFO")
+            return std::wstring(L"red(%d%%),green(%d%%),blue(%d%%)");
+        return name == L"IDS_OSTREL_LUM_UNKNOWN" ? std::wstring(L"unknown") : name;
+    };
+    entry.brightness = {0xFFFF, 0xFFFF, 0xFFFF};
+    CGlobalAdjustLUMDlg dialog(services, {entry}, {folder / "none.ct", folder / "Timerluminance.tl"});
+    EXPECT_EQ(dialog.DeviceText(0), QStringLiteral("red(unknown),green(unknown),blue(unknown)"));
+
+    std::vector<uint32_t> before;
+    for (sim::SimulatedReceiverCard* receiver : Receivers())
+        before.push_back(receiver->Register32(ledcard::kRegisterBrightness));
+    CLUMAddjustCtrl adjust(services);
+    int told = 0;
+    adjust.SetParameters([&](const DeviceId&, const BrightnessCodes&) { ++told; }, entry.brightness, kDeviceKey);
+    for (int colour = 0; colour < 3; ++colour)
+        EXPECT_EQ(adjust.Sliders().PercentText(colour), QStringLiteral("unknown")) << colour;
+    EXPECT_FALSE(adjust.Button().isEnabled()) << "nothing known to send";
+    EXPECT_FALSE(adjust.Apply());
+    std::vector<uint32_t> after;
+    for (sim::SimulatedReceiverCard* receiver : Receivers())
+        after.push_back(receiver->Register32(ledcard::kRegisterBrightness));
+    EXPECT_EQ(after, before) << "no card was written";
+    EXPECT_EQ(told, 0);
+
+    // Moving the red slider (the three are in step) gives all three a brightness.
+    adjust.Sliders().Slider(0).setValue(64);
+    EXPECT_EQ(adjust.Sliders().Codes(), (BrightnessCodes{64, 64, 64}));
+    EXPECT_TRUE(adjust.Button().isEnabled());
+    ASSERT_TRUE(adjust.Apply());
+    for (sim::SimulatedReceiverCard* receiver : Receivers())
+        EXPECT_EQ(receiver->Register32(ledcard::kRegisterBrightness), 0xFF404040u);
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(ScreenDialogsEndToEnd, BrightnessOfOneControllerAndOfAllReachesTheCards)

@@ -9,12 +9,19 @@
 #include "Ostrelle/screen_control/BrightnessSliders.h"
 #include "Ostrelle/screen_control/ColorTemperatureParameterConfigDlg.h"
 #include "Ostrelle/screen_control/ColourTemperatureTable.h"
+#include "Ostrelle/screen_control/DisconnectDisplaySettingDlg.h"
+#include "Ostrelle/screen_control/GlobalACScreenDlg.h"
+#include "Ostrelle/screen_control/GlobalAdjustLUMDlg.h"
+#include "Ostrelle/screen_control/GlobalBPVSettingDlg.h"
+#include "Ostrelle/screen_control/GlobalScreenDriverSettingDlg.h"
+#include "Ostrelle/screen_control/GlobalScreenOffsetDlg.h"
 #include "Ostrelle/screen_control/ScheduleFiles.h"
 #include "Ostrelle/screen_control/TimerLUMConfigDlg.h"
 #include "Ostrelle/screen_control/WeekSpanEditor.h"
 #include "platform/AtomicFile.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -23,6 +30,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 using namespace screentest;
@@ -245,6 +254,21 @@ TEST(BrightnessTexts, PercentagesAndDeviceIds)
 {
     for (auto [code, percent] : std::vector<std::pair<uint16_t, int>>{{128, 100}, {102, 79}, {64, 50}, {1, 0}, {0, 0}})
         EXPECT_EQ(BrightnessPercent(code), percent) << code;
+    // 0xFFFF (the boxes have no brightness in common), or any code above 128, is no
+    // brightness: it shows as unknown, never as 51199%.
+    const QString format = QStringLiteral("red(%d%%),green(%d%%),blue(%d%%)");
+    const struct {
+        BrightnessCodes codes;
+        QString shown;
+    } texts[] = {
+        {{128, 102, 0}, QStringLiteral("red(100%),green(79%),blue(0%)")},
+        {{0xFFFF, 0xFFFF, 0xFFFF}, QStringLiteral("red(unknown),green(unknown),blue(unknown)")},
+        {{129, 64, 0xFFFF}, QStringLiteral("red(unknown),green(50%),blue(unknown)")},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(BrightnessText(format, t.codes, QStringLiteral("unknown")), t.shown);
+    EXPECT_EQ(BrightnessText(format, {0xFFFF, 64, 1}, QStringLiteral("%d%%?")), QStringLiteral("red(%d%%?),green(50%),blue(0%)"))
+        << "a text put in is not taken for the next code";
     EXPECT_EQ(DeviceIdText({0xFF, 1, 2, 3, 4, 5, 6, 0xFF}), QStringLiteral("123456"));
     EXPECT_EQ(DeviceIdText({0, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F, 0}), QStringLiteral("A1B2C3D4E5F"));
 }
@@ -312,4 +336,37 @@ TEST_F(FilesTest, ColourTemperatureTableDialogChecksItsEntriesAndStoresTheTable)
     EXPECT_FALSE(dialog.OpenFile(Path("damaged.ct")));
     EXPECT_EQ(dialog.List().topLevelItemCount(), 0);
     EXPECT_TRUE(ColourTemperatureList(Path("damaged.ct")).empty());
+}
+
+// The dialogs of the controllers say so when no sending card is connected, in place of
+// an empty list; a controller's group takes the line's place.
+TEST_F(FilesTest, AControllerListWithoutControllersSaysThatNoCardIsConnected)
+{
+    DeviceStatusEntry entry;
+    entry.id = {0, 1, 2, 3, 4, 5, 6, 0};
+    entry.brightness = {128, 128, 128};
+    using Make = std::function<std::pair<std::unique_ptr<QWidget>, CControllerGrid*>(std::vector<DeviceStatusEntry>)>;
+    const auto with = [](auto dialog) {
+        CControllerGrid* grid = &dialog->Grid();
+        return std::pair<std::unique_ptr<QWidget>, CControllerGrid*>(std::move(dialog), grid);
+    };
+    const std::pair<const char*, Make> dialogs[] = {
+        {"brightness", [&](auto devices) { return with(std::make_unique<CGlobalAdjustLUMDlg>(recorder.Services(pipes), devices, CGlobalAdjustLUMDlg::Files{Path("config.ct"), Path("t.tl")})); }},
+        {"screen power", [&](auto devices) { return with(std::make_unique<CGlobalACScreenDlg>(recorder.Services(pipes), devices, Path("AC.xml"))); }},
+        {"offsets", [&](auto devices) { return with(std::make_unique<CGlobalScreenOffsetDlg>(recorder.Services(pipes), devices)); }},
+        {"driver files", [&](auto devices) { return with(std::make_unique<CGlobalScreenDriverSettingDlg>(recorder.Services(pipes), devices, Path("d.xml"))); }},
+        {"correction", [&](auto devices) { return with(std::make_unique<CGlobalBPVSettingDlg>(recorder.Services(pipes), devices)); }},
+        {"break-line display", [&](auto devices) { return with(std::make_unique<CDisconnectDisplaySettingDlg>(recorder.Services(pipes), devices)); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        auto [empty, grid] = make({});
+        ASSERT_NE(grid->EmptyLine(), nullptr);
+        EXPECT_EQ(grid->EmptyLine()->text(), QStringLiteral("IDS_OSTREL_NO_SENDING_CARD"));
+        EXPECT_TRUE(grid->EmptyLine()->isVisibleTo(empty.get()));
+        EXPECT_EQ(grid->EmptyLine()->geometry(), grid->viewport()->rect()) << "it fills the list's place";
+        auto [listed, full] = make({entry});
+        EXPECT_EQ(full->EmptyLine(), nullptr) << "a controller is listed";
+        EXPECT_EQ(full->topLevelItemCount(), 1);
+    }
 }

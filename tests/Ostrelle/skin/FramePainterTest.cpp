@@ -3,6 +3,7 @@
 #include "SkinTestSupport.h"
 
 #include "Ostrelle/skin/FramePainter.h"
+#include "Ostrelle/skin/StatusBarPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,14 @@ protected:
         skin.background.color1 = 0x00332211;  // RGB (0x11, 0x22, 0x33)
     }
 
-    QImage Paint(int width, int height, bool playing = false, bool paused = false, bool zoomed = false)
+    QImage Paint(int width, int height, bool playing = false, bool paused = false, bool zoomed = false,
+                 const StatusBarView* status = nullptr)
     {
         FramePaintInput input;
+        if (status)
+            input.paintVideoCardIndicator = [status, width, height](QPainter& painter, QRegion& region) {
+                PaintStatusItems(painter, region, QSize(width, height), *status);
+            };
         input.width = width;
         input.height = height;
         input.playing = playing;
@@ -153,5 +159,36 @@ TEST_F(FramePainterTest, PlayingSwapsThePlayControlsAndZoomSwapsMaximise)
             EXPECT_EQ(zoomed.pixel(440 + x, 4 + y), At(skin.restoreButton, x, y));
             EXPECT_EQ(plain.pixel(440 + x, 4 + y), At(skin.maximizeButton, x, y));
         }
+    }
+}
+
+// The video-card indicator, its picture or its text, lies on the bottom bar's own
+// picture: around it the bar shows as it does without it (it sat in a black box).
+TEST_F(FramePainterTest, TheVideoCardIndicatorLiesOnTheBarsPicture)
+{
+    const int W = 1024, H = 600;
+    const QImage bare = Paint(W, H);
+    StatusBarView picture;
+    picture.dviIcon = true;
+    picture.videoCard.dviConnected = true;
+    picture.moduleFolder = QStringLiteral(OSTRELLE_DATA_DIR "/");
+    StatusBarView text;
+    text.videoCard.text = L"DVI connected";
+    const std::pair<const char*, const StatusBarView*> cases[] = {{"picture", &picture}, {"text", &text}};
+    const int top = H - 38;
+    for (const auto& [name, view] : cases) {
+        SCOPED_TRACE(name);
+        const QImage frame = Paint(W, H, false, false, false, view);
+        int drawn = 0;
+        for (int x = 160; x < W - 109; ++x) {
+            for (int y = top; y < top + 7; ++y)  // above the picture and the text
+                ASSERT_EQ(frame.pixel(x, y), bare.pixel(x, y)) << "the bar at " << x << "," << y;
+            for (int y = top + 7; y < H - 5; ++y)
+                drawn += frame.pixel(x, y) != bare.pixel(x, y);
+        }
+        EXPECT_GT(drawn, 20) << "the indicator is drawn";
+        // Beside the picture, in the box it was given, the bar shows too.
+        const int left = 160 + (W - 109 - 160 - 32) / 2 + 1;
+        EXPECT_EQ(frame.pixel(left + 28, top + 20), bare.pixel(left + 28, top + 20));
     }
 }

@@ -12,6 +12,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -112,6 +117,44 @@ TEST_F(MainFrameTest, InitialisationHostsTheEditorAndTheSlideShow)
         mediaPlayerTold |= r.kind == "Send" && r.target == kClsidMediaPlayer && r.msg == 20489;
     EXPECT_TRUE(mediaPlayerTold);
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("ZV Velmora"));
+}
+
+// While the frame lives, a dialog taller than the screen is fitted when it is shown:
+// it scrolls, and its window lies on the screen.
+TEST_F(MainFrameTest, DialogsShownWhileTheFrameLivesFitTheScreen)
+{
+    const auto showTall = [] {
+        auto dialog = std::make_unique<QDialog>();
+        auto* layout = new QVBoxLayout(dialog.get());
+        auto* tall = new QWidget;
+        tall->setMinimumHeight(QGuiApplication::primaryScreen()->availableGeometry().height() + 400);
+        layout->addWidget(tall);
+        dialog->show();
+        return dialog;
+    };
+    // A dialog that fits is shown as it would be anyway: where and as large as it
+    // places itself.
+    const auto showSmall = [] {
+        auto dialog = std::make_unique<QDialog>();
+        auto* layout = new QVBoxLayout(dialog.get());
+        auto* small = new QWidget;
+        small->setMinimumSize(200, 100);
+        layout->addWidget(small);
+        dialog->show();
+        return dialog->geometry();
+    };
+    Make();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        const auto dialog = showTall();
+        EXPECT_TRUE(screen.contains(dialog->geometry())) << dialog->height() << " on " << screen.height();
+        EXPECT_NE(dialog->findChild<QScrollArea*>(), nullptr);
+    }
+    const QRect smallWhileFitting = showSmall();
+    frame.reset();
+    const auto after = showTall();
+    EXPECT_EQ(after->findChild<QScrollArea*>(), nullptr) << "the frame gone, nothing is fitted";
+    EXPECT_EQ(showSmall(), smallWhileFitting);
 }
 
 TEST_F(MainFrameTest, TitleFromRunInfo)

@@ -21,7 +21,9 @@ namespace flash {
 namespace {
 
 // The page that hosts Ruffle. It reports to the control through its title: "ready",
-// "started <frames> <rate>" when the movie begins, "error <text>".
+// "started <frames> <rate>" when the movie begins, "paused" and "playing" once Ruffle
+// has suspended or resumed it, "error <text>". Ruffle's player interface (version 1)
+// suspends and resumes a movie; it has no play() or pause().
 constexpr const char* kPage = R"HTML(<!doctype html>
 <html><head><meta charset="utf-8">
 <style>html,body{margin:0;width:100%;height:100%;overflow:hidden;background:#000}
@@ -48,8 +50,8 @@ function flashLoad(url, background) {
   player = next;
   next.ruffle().load({url: url, backgroundColor: background}).catch(e => report("error " + e));
 }
-function flashPlay() { if (player) player.ruffle().play(); }
-function flashPause() { if (player) player.ruffle().pause(); }
+function flashPlay() { if (player) { player.ruffle().resume(); report("playing"); } }
+function flashPause() { if (player) { player.ruffle().suspend(); report("paused"); } }
 </script>
 <script src="@BASE@ruffle.js" onerror="report('error ruffle.js could not be loaded')"></script>
 </head><body><div id="stage"></div>
@@ -196,8 +198,11 @@ void RuffleFlashControl::OnTitle(const QString& title)
         m_pageReady = true;
         if (m_wantPlay)
             LoadInPage();
+    } else if (text == QLatin1String("paused") || text == QLatin1String("playing")) {
+        m_enginePaused = text == QLatin1String("paused");
     } else if (text.startsWith(QLatin1String("started "))) {
         m_started = true;
+        m_enginePaused = false;
         if (m_timeline.TotalFrames() < 0) {
             const QStringList parts = text.split(' ');
             m_timeline.SetMovie(parts.value(2).toDouble(), parts.value(1).toInt());

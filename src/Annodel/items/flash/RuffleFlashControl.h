@@ -39,6 +39,9 @@ public:
 
     // Whether Ruffle has begun to play the movie since the last load.
     bool EngineStarted() const { return m_started; }
+    // Whether Ruffle has said that it holds the movie (suspended by StopPlay or at
+    // its end) and not that it plays it again since.
+    bool EnginePaused() const { return m_enginePaused; }
     QWebEngineView* View() const;
 
 private:
@@ -64,6 +67,7 @@ private:
     bool m_wantPlay = false;     // Play was asked for and not stopped since
     bool m_loadedInPage = false;
     bool m_started = false;
+    bool m_enginePaused = false;
 };
 
 // Ruffle's folder: $LEDSUITE_RUFFLE_DIR, else "ruffle" beside the player's modules.
