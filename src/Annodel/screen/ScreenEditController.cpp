@@ -296,10 +296,18 @@ void ScreenEditController::OnCommand(int id)
         }
     if (id == CMD_PLAYER_LOCK || id == CMD_PLAYER_UNLOCK) {
         const bool lock = id == CMD_PLAYER_LOCK;
-        if (auto* screen = dynamic_cast<IScreenProperty*>(m_menuTarget))
+        bool changed = false;
+        if (auto* screen = dynamic_cast<IScreenProperty*>(m_menuTarget)) {
+            changed = screen->IsLocked() != lock;
             screen->SetLocked(lock);
-        else if (auto* window = dynamic_cast<IProgramWndProperty*>(m_menuTarget))
+        } else if (auto* window = dynamic_cast<IProgramWndProperty*>(m_menuTarget)) {
+            changed = window->IsLocked() != lock;
             window->SetLocked(lock);
+        }
+        // The lock flag is saved with the object: a change the editor hears of, as
+        // every change made here.
+        if (changed)
+            NotifyChanged(m_menuTarget, CHANGE_LOCK);
         return;
     }
     if ((id >= CMD_POSITION_FIRST && id <= CMD_POSITION_FIRST + 6) || (id >= CMD_SIZE_FIRST && id <= CMD_SIZE_FIRST + 8))
