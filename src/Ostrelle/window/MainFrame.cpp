@@ -18,6 +18,7 @@
 #include "common/property/IProperty.h"
 #include "platform/Folders.h"
 #include "platform/Process.h"
+#include "platform/WideFormat.h"
 #include "platform/WindowHandle.h"
 
 #include <QCloseEvent>
@@ -70,10 +71,7 @@ CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
     CFrameMonitor::Hooks hooks;
     hooks.toWindow = [this](std::function<void()> task) { RunOnWindowThread(std::move(task)); };
     hooks.statusChanged = [this](const DeviceStatusRecord& record) { ApplyStatusRecord(record); };
-    hooks.timedExit = [this] {
-        m_closeReason = CloseReason::TimedExit;
-        close();
-    };
+    hooks.timedExit = [this] { OnTimedExitDue(); };
     m_monitor = std::make_unique<CFrameMonitor>(core, *m_pipes, std::move(hooks));
     m_commandHost = std::make_unique<CFrameCommandHost>(*this, core, m_menuModel, *m_pipes, *m_monitor);
     m_commands = std::make_unique<CFrameCommands>(*m_commandHost);
@@ -418,6 +416,27 @@ void CMainFrame::CloseOnRequestToEnd()
     }
     m_closeReason = CloseReason::EndRequest;
     close();
+}
+
+void CMainFrame::OnTimedExitDue()
+{
+    const auto now = std::chrono::system_clock::now();
+    // The monitor tells again at every poll: while the questions of one are open, and
+    // while one is postponed, the others do nothing.
+    if (m_timedExitAsking || now < m_core.TimedExitPostponedUntil())
+        return;
+    m_closeReason = CloseReason::TimedExit;
+    m_timedExitAsking = true;
+    const bool closed = close();
+    m_timedExitAsking = false;
+    if (closed)
+        return;
+    m_core.PostponeTimedExit(std::chrono::system_clock::now() + kTimedExitPostponement);
+    const std::wstring text =
+        platform::FormatWide(GetModuleLanguageText(kModuleName, L"IDS_OSTREL_TIMEDEXIT_POSTPONED").c_str(),
+                             static_cast<int>(kTimedExitPostponement.count()));
+    m_prompts->Ask(this, QString::fromStdWString(text), LanguageText(L"IDS_OSTREL_PROMPT"), PromptButtons::Ok,
+                   PromptIcon::Exclamation);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -31,6 +31,7 @@
 
 #include <QDialog>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -157,6 +158,12 @@ public:
     // Closes as when the program is asked to end (SIGTERM, SIGINT): the closing
     // sequence without the question whether to exit.
     void CloseOnRequestToEnd();
+    // The timed exit fell due: the closing sequence without the question whether to
+    // exit. When its questions keep the window (Cancel, a failed save), the timed exit
+    // is postponed by kTimedExitPostponement, the user is told so, and a timed exit
+    // that falls due meanwhile does nothing.
+    void OnTimedExitDue();
+    static constexpr std::chrono::minutes kTimedExitPostponement{10};
 
     // What the closing steps use.
     PromptAnswer Ask(const wchar_t* textKey, PromptButtons buttons, PromptIcon icon);
@@ -206,6 +213,7 @@ private:
     int m_videoCardRedraws = 0;
     std::array<int, static_cast<size_t>(FrameButton::Count)> m_buttonStates {};
     CloseReason m_closeReason = CloseReason::User;
+    bool m_timedExitAsking = false;  // the closing questions of a timed exit are open
     CAutoResetSequence m_autoReset;
     std::map<int, std::unique_ptr<QTimer>> m_timers;
     std::function<void(int, LPARAM)> m_commandHandler;
