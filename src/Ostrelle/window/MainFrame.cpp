@@ -197,6 +197,7 @@ void CMainFrame::CreateFrameWindow()
         m_skinView->Build(screen ? screen->geometry().width() : kStartWidth,
                           GetModuleFolder(), GetModuleFolder(kModuleName));
         m_skinView->Skin().menuBarItems = LayoutMenuBar(m_menuModel, QtTextMeasurer());
+        m_skinView->Skin().menuOverflow = LayoutMenuOverflow(QtTextMeasurer());
     }
 }
 

@@ -46,6 +46,8 @@ namespace controllerpipes {
 class CLocalControllerPipes;
 }  // namespace controllerpipes
 
+class QMenu;
+
 namespace ostrelle {
 
 using controllerpipes::CLocalControllerPipes;
@@ -83,8 +85,13 @@ public:
     void OnLanguageChanged();
     // The command handler.
     void OnCommand(int id, LPARAM lparam);
-    // The drop-down of the menu-bar title `titleId`, opened under it.
+    // The drop-down of the menu-bar title `titleId`, opened under it (under the
+    // overflow button for a title without room); kMenuOverflowId: the list of the
+    // titles without room.
     void OpenMenuTitle(int titleId);
+    // Alt and a letter: the drop-down whose title has that mnemonic, whether or not
+    // its title is drawn; false when no title has it.
+    bool OpenMenuByMnemonic(QChar letter);
     // Starts the controller-manager monitor (when runinfo.ini enables it) once the
     // controller manager serves its status pipe.
     void StartMonitor();
@@ -192,6 +199,7 @@ protected:
 
 private:
     bool StartRestartProgram();
+    void FillDropDown(QMenu& dropDown, int position);
     ILayoutControlInterface* HostedEditor() const;
     void BuildSystemMenu();
     void SetTopMost(bool topMost);
