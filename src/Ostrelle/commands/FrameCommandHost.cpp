@@ -105,11 +105,7 @@ void CFrameCommandHost::HideEditorWindow()
         host->HidePluginWindow(kClsidEditor);
 }
 
-void CFrameCommandHost::SetButtonState(int id, int state)
-{
-    if (CFrameSkinView* skin = m_frame.SkinView())
-        skin->Buttons().SetStateById(id, state);
-}
+void CFrameCommandHost::SetButtonState(int id, int state) { m_frame.SetButtonStateById(id, state); }
 
 void CFrameCommandHost::ResetHotButton()
 {

@@ -148,6 +148,8 @@ public:
     void RunOnWindowThread(std::function<void()> task) override;
     void RunCommand(int id, LPARAM lparam) override { OnCommand(id, lparam); }
     void SetButtonState(FrameButton button, int state) override;
+    // A skin element's state set by a command, kept in the record of its button.
+    void SetButtonStateById(int id, int state);
     void RedrawVideoCardIndicator() override;
     int RehostEditor(const char* clsid) override { return OnRehostEditor(clsid); }
     void PostLanguageChanged() override;

@@ -338,3 +338,46 @@ TEST_F(MainFrameSkinTest, AtTheDefaultWidthEveryMenuIsReachableInEveryShippedLan
         }
     }
 }
+
+// The control bar's Play button follows the editor after the solution was closed and
+// opened again (from the recent files): the editor's notifications of the opened
+// solution enable it once more, as Control > Play is.
+TEST_F(MainFrameSkinTest, PlayIsEnabledAgainWhenASolutionIsOpenedAfterClose)
+{
+    frame->resize(660, 480);
+    const SkinButton& play = frame->SkinView()->Skin().playButton;
+    // The notifications the editor sends once it has opened a solution.
+    const auto openFromRecent = [this] {
+        editor.hasSolution = true;
+        frame->RunCommand(menu::kFirstRecentFile, 0);
+        for (const int code : {16389, 16388, 16390, 16397, 16398, 16384, 16385, 16387, 16396})
+            core->OnNotify(code, 0, 0);
+        QCoreApplication::processEvents();
+    };
+    // What the button shows at its place in the painted frame.
+    const auto shows = [this, &play](int state) {
+        const QImage shown = Shown();
+        const QPoint at = AnchoredPosition(play, frame->width(), frame->height(), frame->SkinView()->Skin().tabBar);
+        const QImage& look = play.stateImages[static_cast<size_t>(state)];
+        for (const QPoint p : {QPoint(play.cx / 2, play.cy / 2), QPoint(8, play.cy / 2), QPoint(play.cx / 2, 8)})
+            if (shown.pixel(at + p) != look.pixel(p))
+                return false;
+        return true;
+    };
+    editor.canPlay = true;
+    openFromRecent();
+    ASSERT_EQ(play.state, SKIN_NORMAL);
+    EXPECT_TRUE(shows(SKIN_NORMAL));
+
+    editor.closeResult = 0;
+    frame->RunCommand(ID_FILE_CLOSESOLUTION, 0);
+    editor.hasSolution = false;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(play.state, SKIN_DISABLED) << "closing disables Play";
+    EXPECT_TRUE(shows(SKIN_DISABLED));
+
+    openFromRecent();
+    EXPECT_EQ(play.state, SKIN_NORMAL) << "opened again, Play is enabled again";
+    EXPECT_TRUE(shows(SKIN_NORMAL));
+    EXPECT_EQ(frame->ButtonState(FrameButton::Play), 1);
+}
