@@ -29,7 +29,10 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <filesystem>
+#include <utility>
 
 namespace ostrelle {
 
@@ -145,6 +148,8 @@ void CMainFrame::CreateFrameWindow()
             OnStartup();
             show();
             raise();
+            for (const auto& [id, lparam] : std::exchange(m_commandsAfterStartup, {}))
+                OnCommand(id, lparam);
         });
         if (visible)
             m_pSplash->show();
@@ -333,6 +338,15 @@ void CMainFrame::RunOnWindowThread(std::function<void()> task)
 
 void CMainFrame::FollowPlayState() { m_commands->FollowPlayState(); }
 
+void CMainFrame::RunCommand(int id, LPARAM lparam)
+{
+    if (!m_bStartupDone) {
+        m_commandsAfterStartup.emplace_back(id, lparam);
+        return;
+    }
+    OnCommand(id, lparam);
+}
+
 void CMainFrame::PostLanguageChanged()
 {
     QMetaObject::invokeMethod(this, [this] { OnLanguageChanged(); }, Qt::QueuedConnection);
@@ -400,9 +414,28 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
 void CMainFrame::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMaximized() && !isMinimized()) {
+    if (event->type() != QEvent::WindowStateChange || isMinimized())
+        return;
+    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (isMaximized()) {
+        // The size to come back to, as it was when the state changed (before the
+        // frame took the available area).
+        if (!(old & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            m_restoreGeometry = normalGeometry();
         ApplyMaximisedGeometry();
+    } else if (old & Qt::WindowMaximized) {
+        RestoreNormalGeometry();
     }
+}
+
+void CMainFrame::RestoreNormalGeometry()
+{
+    // The frame took its maximised size itself (a window manager need not maximise
+    // a frameless window, and may not be there at all): leaving the state, it takes
+    // back the size it had before, which no one else would give it back.
+    QWindow* window = windowHandle();
+    if (window && m_restoreGeometry.isValid() && geometry() != m_restoreGeometry)
+        window->setGeometry(m_restoreGeometry);
 }
 
 void CMainFrame::reject() { close(); }

@@ -30,6 +30,7 @@
 #include "platform/CallQueue.h"
 
 #include <QDialog>
+#include <QRect>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -37,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QScreen;
@@ -146,7 +148,9 @@ public:
     // IFrameView
     bool IsWindowThread() const override;
     void RunOnWindowThread(std::function<void()> task) override;
-    void RunCommand(int id, LPARAM lparam) override { OnCommand(id, lparam); }
+    // A command asked for before the splash has handed over runs right after the
+    // hand-over (the start-up options applied, the window shown).
+    void RunCommand(int id, LPARAM lparam) override;
     void SetButtonState(FrameButton button, int state) override;
     // A skin element's state set by a command, kept in the record of its button.
     void SetButtonStateById(int id, int state);
@@ -207,6 +211,7 @@ private:
     void SetTopMost(bool topMost);
     bool ShowScreenPlayers(bool show);
     void ApplyMaximisedGeometry();
+    void RestoreNormalGeometry();
 
     CFrameCore& m_core;
     CMessageBoxPrompts m_messageBoxes;
@@ -217,6 +222,7 @@ private:
     std::unique_ptr<CStartupSplashDlg> m_pSplash;
     bool m_bStartupDone = true;
     bool m_endRequested = false;  // asked to end before the start-up was done
+    std::vector<std::pair<int, LPARAM>> m_commandsAfterStartup;
     bool m_bTopMost = false;
     bool m_bPlayerWindowsHidden = false;
     int m_nDropOpenResult = 0;
@@ -224,6 +230,7 @@ private:
     std::array<int, static_cast<size_t>(FrameButton::Count)> m_buttonStates {};
     CloseReason m_closeReason = CloseReason::User;
     bool m_timedExitAsking = false;  // the closing questions of a timed exit are open
+    QRect m_restoreGeometry;         // where Restore takes the maximised frame back to
     CAutoResetSequence m_autoReset;
     std::map<int, std::unique_ptr<QTimer>> m_timers;
     std::function<void(int, LPARAM)> m_commandHandler;
