@@ -83,6 +83,28 @@ TEST_F(MainFrameTest, HiddenBehindTheSplashUntilTheSecondTick)
     EXPECT_TRUE(frame->Splash()->Picture().isNull()) << "the picture is freed";
 }
 
+// A play request that comes before the splash has handed over (as a player started
+// with a solution sends it) runs right after the hand-over: after the start-up
+// options, with the window shown.
+TEST_F(MainFrameTest, APlayRequestBeforeTheHandOverRunsAfterIt)
+{
+    Make();
+    std::vector<std::pair<int, bool>> seen;  // the command and whether the window was up then
+    frame->SetCommandHandler([&](int id, LPARAM) { seen.push_back({id, frame->StartupDone() && frame->isVisible()}); });
+    core->OnNotify(NTF_PLAYER_RUN, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seen.empty()) << "nothing runs behind the splash";
+    TwoTicks();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{CMD_RUN, true}}));
+
+    // After the hand-over a request runs at once.
+    core->OnNotify(NTF_PLAYER_STOP, 0, 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].first, CMD_STOP);
+}
+
 TEST_F(MainFrameTest, SplashOffStillHandsOverAfterTwoTicks)
 {
     WriteRunInfo("[monitor]\r\nmonitor=false\r\n[StartupSplash]\r\nshow=false\r\n");
