@@ -2,6 +2,7 @@
 
 #include "Ostrelle/FrameCore.h"
 #include "Ostrelle/commands/ProgramLocation.h"
+#include "Ostrelle/commands/UserGuide.h"
 #include "Ostrelle/OstrelleIds.h"
 #include "Ostrelle/controller_manager/ControllerManager.h"
 #include "Ostrelle/controller_manager/FrameMonitor.h"
@@ -28,12 +29,10 @@
 #include "platform/LocalIpc.h"
 #include "platform/Process.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 
 #include <filesystem>
 #include <thread>
-#include <QUrl>
 
 namespace ostrelle {
 
@@ -190,9 +189,19 @@ void CFrameCommandHost::ShowPluginSettings(const char* clsid)
         host->ShowPluginSettings(clsid);
 }
 
-void CFrameCommandHost::OpenDocument(const std::wstring& path)
+void CFrameCommandHost::OpenUserGuide()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdWString(GetModuleFolder() + path)));
+    const std::optional<std::filesystem::path> guide = FindUserGuide(
+        platform::ProgramFolder(), RunInfoFile().Read(L"language", L"active", L"_zh-cn"));
+    if (!guide) {
+        ShowMessage(L"IDS_OSTREL_USERGUIDE_MISSING", L"IDS_OSTREL_PROMPT");
+        return;
+    }
+    // Only the guide's own file, as a file URL, goes to the desktop (no shell).
+    if (!m_frame.OpenFileWithDesktop(QString::fromStdString(guide->string())))
+        m_frame.Prompts().Ask(&m_frame, Text(L"IDS_OSTREL_USERGUIDE_NOVIEWER") + QLatin1Char('\n') +
+                                            QString::fromStdString(guide->string()),
+                              Text(L"IDS_OSTREL_PROMPT"), PromptButtons::Ok, PromptIcon::Exclamation);
 }
 
 bool CFrameCommandHost::StartProgram(const std::wstring& relativePath, const std::vector<std::wstring>& arguments)

@@ -52,7 +52,7 @@ public:
     bool NotifySlideShow(int msg) override;
     void NotifyEditor(int msg) override;
     void ShowPluginSettings(const char* clsid) override;
-    void OpenDocument(const std::wstring& path) override;
+    void OpenUserGuide() override;
     bool StartProgram(const std::wstring& relativePath, const std::vector<std::wstring>& arguments) override;
     void ShowMessage(const wchar_t* textKey, const wchar_t* captionKey) override;
     void ShowAboutBox() override;

@@ -22,6 +22,7 @@
 #include "platform/WindowHandle.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <filesystem>
@@ -385,6 +387,13 @@ bool CMainFrame::StartRestartProgram()
         WriteTraceA(kTrace, "cannot start %s: %s", program.c_str(), started.error.c_str());
     }
     return false;
+}
+
+bool CMainFrame::OpenFileWithDesktop(const QString& path)
+{
+    if (m_fileOpener)
+        return m_fileOpener(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void CMainFrame::setVisible(bool visible)

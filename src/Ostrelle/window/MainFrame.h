@@ -123,6 +123,10 @@ public:
     void SetArguments(std::vector<std::wstring> arguments) { m_arguments = std::move(arguments); }
     // What starts the Restart program after a language change; true when started.
     void SetRestartLauncher(std::function<bool()> launcher) { m_restartLauncher = std::move(launcher); }
+    // Hands a file to the desktop's program for it (QDesktopServices by default);
+    // false when nothing took it.
+    bool OpenFileWithDesktop(const QString& path);
+    void SetFileOpener(std::function<bool(const QString&)> opener) { m_fileOpener = std::move(opener); }
 
     bool StartupDone() const { return m_bStartupDone; }
     CStartupSplashDlg* Splash() const { return m_pSplash.get(); }
@@ -231,6 +235,7 @@ private:
     CloseReason m_closeReason = CloseReason::User;
     bool m_timedExitAsking = false;  // the closing questions of a timed exit are open
     QRect m_restoreGeometry;         // where Restore takes the maximised frame back to
+    std::function<bool(const QString&)> m_fileOpener;
     CAutoResetSequence m_autoReset;
     std::map<int, std::unique_ptr<QTimer>> m_timers;
     std::function<void(int, LPARAM)> m_commandHandler;
