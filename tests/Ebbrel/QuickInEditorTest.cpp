@@ -80,16 +80,8 @@ protected:
     std::wstring WriteSolution()
     {
         SolutionContent content;
-        SolutionScreenNode& screen = content.screens.emplace_back();
-        screen.screen = std::make_unique<CScreenPropertyImpl>();
-        screen.screen->SetName(L"Hall");
-        SolutionProgramNode& program = screen.programs.emplace_back();
-        program.program = std::make_unique<CProgramPropertyImpl>();
-        program.program->SetName(L"Morning");
-        program.program->SetEndMode(0);
-        SolutionWindowNode& window = program.windows.emplace_back();
-        window.window = std::make_unique<CProgramWndPropertyImpl>();
-        window.window->SetName(L"Left");
+        AddOneWindowScreen(content, L"Hall", L"Morning", L"Left");
+        content.screens.back().programs.back().program->SetEndMode(0);
         const std::wstring path = (environment.Folder() / L"Hall.slw").wstring();
         EXPECT_TRUE(CSolutionFile::Save(path, content, SolutionFileVersion{1, 6, 8}));
         return path;

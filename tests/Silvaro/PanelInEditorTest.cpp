@@ -79,16 +79,8 @@ protected:
     std::wstring WriteSolution()
     {
         SolutionContent content;
-        SolutionScreenNode& screen = content.screens.emplace_back();
-        screen.screen = std::make_unique<CScreenPropertyImpl>();
-        screen.screen->SetName(L"Hall");
-        SolutionProgramNode& program = screen.programs.emplace_back();
-        program.program = std::make_unique<CProgramPropertyImpl>();
-        program.program->SetName(L"Morning");
-        program.program->SetEndMode(0);
-        SolutionWindowNode& window = program.windows.emplace_back();
-        window.window = std::make_unique<CProgramWndPropertyImpl>();
-        window.window->SetName(L"Left");
+        SolutionWindowNode& window = AddOneWindowScreen(content, L"Hall", L"Morning", L"Left");
+        content.screens.back().programs.back().program->SetEndMode(0);
         const auto add = [&window](std::unique_ptr<IProperty> item, const wchar_t* name) {
             item->SetName(name);
             window.items.push_back(std::move(item));

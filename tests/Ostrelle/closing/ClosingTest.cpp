@@ -150,12 +150,7 @@ protected:
         FrameFixture::SetUp();
         WriteRunInfo("[monitor]\r\nmonitor=false\r\n[StartupSplash]\r\nshow=false\r\n");
         core = std::make_unique<CFrameCore>(std::make_unique<FakeControllerManager>(manager));
-        frame = std::make_unique<CMainFrame>(*core);
-        frame->SetPrompts(&prompts);
-        frame->CreateFrameWindow();
-        frame->InitDialog();
-        frame->Splash()->OnTimerTick();
-        frame->Splash()->OnTimerTick();
+        frame = MakeStartedFrame(*core);
         ASSERT_TRUE(frame->isVisible());
     }
     void TearDown() override

@@ -5,7 +5,6 @@
 
 #include "Ostrelle/FrameCore.h"
 #include "Ostrelle/skin/SkinModel.h"
-#include "Ostrelle/startup/StartupSplashDlg.h"
 #include "Ostrelle/window/MainFrame.h"
 
 #include <QApplication>
@@ -32,12 +31,7 @@ protected:
             GTEST_SKIP() << "needs an X display (scripts/with_display.sh starts one)";
         WriteRunInfo("[monitor]\r\nmonitor=false\r\n[StartupSplash]\r\nshow=false\r\n");
         core = std::make_unique<CFrameCore>(nullptr);
-        frame = std::make_unique<CMainFrame>(*core);
-        frame->SetPrompts(&prompts);
-        frame->CreateFrameWindow();
-        frame->InitDialog();
-        frame->Splash()->OnTimerTick();
-        frame->Splash()->OnTimerTick();
+        frame = MakeStartedFrame(*core);
         ASSERT_TRUE(WaitFor([this] { return frame->windowHandle() && frame->windowHandle()->isExposed(); }));
     }
     void TearDown() override
@@ -60,15 +54,7 @@ protected:
     void ClickCaptionButton(const SkinButton& button)
     {
         const FrameSkin& skin = frame->SkinView()->Skin();
-        const QPoint at = AnchoredRect(button, frame->width(), frame->height(), skin.tabBar).center();
-        for (const auto& [type, pressed, buttons] :
-             {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-              std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent event(type, QPointF(at), frame->mapToGlobal(QPointF(at)), pressed, buttons, Qt::NoModifier);
-            QCoreApplication::sendEvent(frame.get(), &event);
-        }
-        QCoreApplication::processEvents();
+        Click(*frame, AnchoredRect(button, frame->width(), frame->height(), skin.tabBar).center());
     }
 
     std::unique_ptr<CFrameCore> core;

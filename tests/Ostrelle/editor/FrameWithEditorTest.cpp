@@ -17,7 +17,6 @@
 #include "Ostrelle/FrameCore.h"
 #include "Ostrelle/OstrelleIds.h"
 #include "Ostrelle/commands/MainMenuModel.h"
-#include "Ostrelle/startup/StartupSplashDlg.h"
 #include "Ostrelle/window/MainFrame.h"
 #include "Silvaro/PropertyPanel.h"
 #include "Silvaro/SilvaroImpl.h"
@@ -53,13 +52,7 @@ protected:
         host.Register(panelPlugin.get());
         config.user[{L"CurrentProject", L"Temp1"}] = WriteSolution();
         core = std::make_unique<CFrameCore>(nullptr);
-        frame = std::make_unique<CMainFrame>(*core);
-        frame->SetPrompts(&prompts);
-        frame->CreateFrameWindow();
-        frame->InitDialog();
-        frame->Splash()->OnTimerTick();
-        frame->Splash()->OnTimerTick();
-        QCoreApplication::processEvents();
+        frame = MakeStartedFrame(*core);
         // The solution the user opens from File > recent files.
         frame->RunCommand(menu::kFirstRecentFile, 0);
         QCoreApplication::processEvents();
@@ -82,14 +75,7 @@ protected:
     std::wstring WriteSolution()
     {
         SolutionContent content;
-        SolutionScreenNode& screen = content.screens.emplace_back();
-        screen.screen = std::make_unique<CScreenPropertyImpl>();
-        screen.screen->SetName(L"Hall");
-        SolutionProgramNode& program = screen.programs.emplace_back();
-        program.program = std::make_unique<CProgramPropertyImpl>();
-        SolutionWindowNode& window = program.windows.emplace_back();
-        window.window = std::make_unique<CProgramWndPropertyImpl>();
-        window.items.push_back(std::make_unique<CPicturePropertyImpl>());
+        AddOneWindowScreen(content, L"Hall").items.push_back(std::make_unique<CPicturePropertyImpl>());
         const std::wstring path = QString::fromStdString(ProgramFolder() + "Hall.slw").toStdWString();
         EXPECT_TRUE(CSolutionFile::Save(path, content, SolutionFileVersion{1, 6, 8}));
         return path;
@@ -97,15 +83,8 @@ protected:
 
     void Click(QPoint at)
     {
-        for (const auto& [type, button, buttons] :
-             {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-              std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent event(type, QPointF(at), frame->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
-            QCoreApplication::sendEvent(frame.get(), &event);
-        }
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        FrameFixture::Click(*frame, at);
+        QCoreApplication::processEvents();  // the queued relayout of the editor's views
     }
     // Where the tab lies in the tool band: the point in its middle that the frame's
     // own hit test gives it for.
