@@ -1,13 +1,15 @@
 include(GoogleTest)
 
-# add_unit_test(<name> SOURCES <files...> LIBS <targets...> [NO_MAIN] [SERIAL])
+# add_unit_test(<name> SOURCES <files...> LIBS <targets...> [NO_MAIN] [SERIAL] [DISPLAY])
 # One GoogleTest executable; each test is registered with CTest on its own and runs
 # under the offscreen Qt platform. NO_MAIN: the test brings its own main (for
 # example one that creates a QApplication first). SERIAL: its tests run while no
 # other test runs (whole programs started as processes, whose pictures depend on
-# the machine not being swamped by a parallel run).
+# the machine not being swamped by a parallel run). DISPLAY: it and its discovery
+# run with an X display (scripts/with_display.sh: the caller's, else a private Xvfb),
+# and its main chooses the xcb platform there.
 function(add_unit_test name)
-  cmake_parse_arguments(T "NO_MAIN;SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_MAIN;SERIAL;DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(NOT T_NO_MAIN)
@@ -15,7 +17,12 @@ function(add_unit_test name)
   endif()
   # Discovery runs the test program at build time; it and the test runs get a
   # private runtime folder when the caller has none (scripts/private_runtime.sh).
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${LEDSUITE_PRIVATE_RUNTIME}")
+  if(T_DISPLAY)
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/scripts/with_display.sh;${LEDSUITE_PRIVATE_RUNTIME}")
+  else()
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${LEDSUITE_PRIVATE_RUNTIME}")
+  endif()
   set(serial FALSE)
   if(T_SERIAL)
     set(serial TRUE)

@@ -20,13 +20,6 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Read-only: no write permission for the caller or, for a caller who may write
-// anything, no write bit for the owner.
-bool IsReadOnly(const std::string& path, const struct stat& st)
-{
-    return ::access(path.c_str(), W_OK) != 0 || (st.st_mode & S_IWUSR) == 0;
-}
-
 std::string FileNameOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
@@ -95,7 +88,7 @@ bool CSettingsFile::WriteBack(CXmlDocument& document, const std::wstring& path)
     struct stat st {};
     if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    if (IsReadOnly(native, st))
-        return false;
+    if (!platform::MayReplaceFile(native))
+        return false;  // read-only
     return document.Save(path);
 }

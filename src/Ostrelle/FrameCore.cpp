@@ -190,6 +190,7 @@ int CFrameCore::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_settings.timedExit = wparam != 0;
         m_settings.exitTime = static_cast<int>(lparam);
+        m_exitPostponedUntil = {};  // set anew: the new setting counts
         break;
     }
     default:
@@ -263,6 +264,18 @@ FrameSettings CFrameCore::Settings() const
     settings.autoSwitchScreen = m_autoSwitchScreen != 0;
     settings.timerLum = m_timerLum;
     return settings;
+}
+
+void CFrameCore::PostponeTimedExit(std::chrono::system_clock::time_point until)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_exitPostponedUntil = until;
+}
+
+std::chrono::system_clock::time_point CFrameCore::TimedExitPostponedUntil() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_exitPostponedUntil;
 }
 
 std::vector<PowerPlanItem> CFrameCore::PowerPlan() const

@@ -52,6 +52,11 @@ public:
     bool TimerLum() const;
     int ScreenIndex() const;
     std::chrono::system_clock::time_point StartTime() const { return m_timeStart; }
+    // A timed exit the closing questions kept the window from (Cancel, a failed save)
+    // waits until `until`, or until the timed exit is set anew (notification 20493).
+    void PostponeTimedExit(std::chrono::system_clock::time_point until);
+    // The end of the postponement; the epoch when none is in force.
+    std::chrono::system_clock::time_point TimedExitPostponedUntil() const;
 
     bool ShowLayout() const;
     void SetShowLayout(bool shown);
@@ -73,6 +78,7 @@ private:
 
     mutable std::mutex m_stateMutex;  // the flags and values outside the schedule lock
     FrameSettings m_settings;
+    std::chrono::system_clock::time_point m_exitPostponedUntil{};
     bool m_showLayout = false;
     bool m_managerBusy = false;
     std::string m_hostedClsid;

@@ -236,15 +236,16 @@ void PanelCore::OnButton(PropertyRow& row)
         return;
     case ButtonRole::TimeSetting:
         if (auto* program = m_currentType == PROPERTY_PROGRAM ? dynamic_cast<IProgramProperty*>(m_current) : nullptr) {
-            if (program->GetPlayMode() == 1)
-                m_services.OpenEditor(EditorKind::TimingSchedule, m_current);
-            else if (program->GetPlayMode() == 3)
-                m_services.OpenEditor(EditorKind::InsertSchedule, m_current);
+            const int mode = program->GetPlayMode();
+            // What the dialog stored on OK is an edit like any other: the editor hears of it.
+            if ((mode == 1 || mode == 3) &&
+                m_services.OpenEditor(mode == 1 ? EditorKind::TimingSchedule : EditorKind::InsertSchedule, m_current))
+                ReportStored(m_current, static_cast<int>(id));
         }
         return;
     case ButtonRole::Music:
-        if (m_current && m_currentType == PROPERTY_PROGRAM)
-            m_services.OpenEditor(EditorKind::BackgroundMusic, m_current);
+        if (m_current && m_currentType == PROPERTY_PROGRAM && m_services.OpenEditor(EditorKind::BackgroundMusic, m_current))
+            ReportStored(m_current, static_cast<int>(id));
         return;
     case ButtonRole::TimeDifference:
         if (m_current && m_currentType == PROPERTY_DATE_TIME &&

@@ -57,21 +57,14 @@ bool PanelDialogs::OpenEditor(EditorKind kind, IProperty* object)
     const editors::TextLookup texts = editors::ModuleTexts(L"Silvaro");
     auto* program = dynamic_cast<IProgramProperty*>(object);
     switch (kind) {
+    // The programme's dialogs store their edits on OK only.
     case EditorKind::TimingSchedule:
-        if (!program)
-            return false;
-        editors::CTimingSetting(*program, texts, m_parent).exec();
-        return true;
+        return program && editors::CTimingSetting(*program, texts, m_parent).exec() == QDialog::Accepted;
     case EditorKind::InsertSchedule:
-        if (!program)
-            return false;
-        editors::CInsertPlayerTimeDlg(*program, texts, m_parent).exec();
-        return true;
+        return program && editors::CInsertPlayerTimeDlg(*program, texts, m_parent).exec() == QDialog::Accepted;
     case EditorKind::BackgroundMusic:
-        if (!program)
-            return false;
-        editors::CMusicListDlg(*program, texts, nullptr, nullptr, m_parent).exec();
-        return true;
+        return program &&
+               editors::CMusicListDlg(*program, texts, nullptr, nullptr, m_parent).exec() == QDialog::Accepted;
     case EditorKind::TimeDifference:
         if (auto* clock = dynamic_cast<IDateTimeProperty*>(object))
             return editors::CTimedifferentSetting(*clock, texts, m_parent).exec() == QDialog::Accepted;

@@ -6,8 +6,9 @@
 //    programme's schedules and background music, the clock's time difference, the
 //    countdown's arrival time): OpenEditor answers true when a dialog ran and closed,
 //    so that the panel refreshes the rows; false when there is none for that row. The
-//    time-difference and arrival-time dialogs answer true only when closed with OK
-//    (Cancel changes nothing, so the rows stay as they are).
+//    programme's dialogs (its two schedules, its music list) and the time-difference
+//    and arrival-time dialogs answer true only when closed with OK (Cancel changes
+//    nothing, so the rows stay as they are and the solution is not changed).
 
 #include "platform/Types.h"
 #include "platform/WinRecords.h"

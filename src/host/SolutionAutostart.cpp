@@ -31,6 +31,14 @@ SolutionAutostart::SolutionAutostart(IPluginHost* host, QString path, QObject* p
 
 void SolutionAutostart::Try()
 {
+    if (m_opened)
+        WaitForPlay();
+    else
+        Open();
+}
+
+void SolutionAutostart::Open()
+{
     auto* editor = Query<ILayoutControlInterface>(m_host, CLSID_LAYOUT_CONTROL, IID_LAYOUT_CONTROL);
     const bool ready = editor && editor->IsEditorReady();
     if (!ready) {
@@ -43,20 +51,43 @@ void SolutionAutostart::Try()
         }
         return;
     }
-    m_timer.stop();
     const int opened = editor->OpenSolutionFile(m_path.toStdWString().c_str());
-    if (opened == 0) {
-        // The frame brings the editor's view forward as for a dropped solution.
-        if (auto* notify = Query<INotifyService>(m_host, CLSID_NOTIFY_SERVICE, IID_NOTIFY_SERVICE)) {
-            if (const char* frame = m_host->GetMainPluginClsid())
-                notify->Send(frame, ostrelle::NTF_SOLUTION_OPENED, 0, 0);
-            notify->Release();
-        }
+    if (opened != 0) {
+        m_timer.stop();
+        std::fprintf(stderr, "Container: could not open %s\n", m_path.toLocal8Bit().constData());
+        editor->Release();
+        emit finished(false);
+        return;
+    }
+    // The frame brings the editor's view forward as for a dropped solution, and plays
+    // it with its own Play command; without a frame the editor plays it itself.
+    auto* notify = Query<INotifyService>(m_host, CLSID_NOTIFY_SERVICE, IID_NOTIFY_SERVICE);
+    const char* frame = m_host->GetMainPluginClsid();
+    if (notify && frame && *frame) {
+        notify->Send(frame, ostrelle::NTF_SOLUTION_OPENED, 0, 0);
+        notify->Send(frame, ostrelle::NTF_PLAYER_RUN, 0, 0);
+    } else {
         editor->Play();
     }
-    std::fprintf(stderr, "Container: %s %s\n", opened == 0 ? "playing" : "could not open", m_path.toLocal8Bit().constData());
+    if (notify)
+        notify->Release();
     editor->Release();
-    emit finished(opened == 0);
+    m_opened = true;
+    m_triesLeft = 100;
+    WaitForPlay();
+}
+
+void SolutionAutostart::WaitForPlay()
+{
+    auto* editor = Query<ILayoutControlInterface>(m_host, CLSID_LAYOUT_CONTROL, IID_LAYOUT_CONTROL);
+    const bool playing = editor && editor->IsPlaying();
+    if (editor)
+        editor->Release();
+    if (!playing && --m_triesLeft > 0)
+        return;
+    m_timer.stop();
+    std::fprintf(stderr, "Container: %s %s\n", playing ? "playing" : "could not play", m_path.toLocal8Bit().constData());
+    emit finished(playing);
 }
 
 }  // namespace host

@@ -1,8 +1,11 @@
 #pragma once
 // Opens a solution file in the player's editor once the editor is ready, tells the
-// main frame to show the editor and starts playback (the run command's --solution
-// option). The editor's window exists only after the main plug-in has built its
-// main window, so the start is retried on a timer for a while.
+// main frame to show the editor and asks the main frame to play it (the run
+// command's --solution option), as a screen window's Play does: the frame's own Play
+// command shrinks it to its control bar and sets the bar's buttons, once its start-up
+// has handed over. The editor's window exists only after the main plug-in has built
+// its main window, so the start is retried on a timer for a while; `finished` comes
+// once the editor plays.
 
 #include <QObject>
 #include <QString>
@@ -24,11 +27,14 @@ signals:
 
 private:
     void Try();
+    void Open();
+    void WaitForPlay();
 
     IPluginHost* m_host;
     QString m_path;
     QTimer m_timer;
-    int m_triesLeft = 100;  // 20 s at 200 ms
+    bool m_opened = false;
+    int m_triesLeft = 100;  // 20 s at 200 ms, for each of the two waits
 };
 
 }  // namespace host

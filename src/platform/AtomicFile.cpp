@@ -3,12 +3,14 @@
 #include "platform/LargeBuffer.h"
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,10 +83,79 @@ int CreateTempFileBeside(const std::filesystem::path& folder, const std::string&
         std::snprintf(suffix, sizeof(suffix), ".%08x%04x", random(), (counter++ & 0xFFFFu));
         path = (folder / ("." + name + suffix)).string();
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0 && errno != EEXIST)
             return fd;
+        if (fd < 0)
+            continue;
+        // A remover of stale files may have taken the new file between its creation
+        // and the lock (it is unlinked then): such a file is given up for another.
+        struct stat st {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        ::close(fd);
     }
     return -1;
+}
+
+namespace {
+
+// The name of a temporary file of CreateTempFileBeside for `name`.
+bool IsTempNameOf(const std::string& file, const std::string& name)
+{
+    constexpr size_t kDigits = 12;
+    const std::string prefix = "." + name + ".";
+    if (file.size() != prefix.size() + kDigits || file.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (size_t i = prefix.size(); i < file.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(file[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void RemoveStaleTempFiles(const std::filesystem::path& link)
+{
+    const std::optional<std::filesystem::path> resolved = FollowLinks(link);
+    if (!resolved)
+        return;
+    const std::filesystem::path folder = resolved->has_parent_path() ? resolved->parent_path() : ".";
+    const std::string name = resolved->filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename().string();
+        if (!IsTempNameOf(file, name))
+            continue;
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // Unlocked: its writer has ended without renaming it. The name must still be
+        // this file when it goes.
+        struct stat held {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::lstat(entry.path().c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            ::unlink(entry.path().c_str());
+        ::close(fd);
+    }
+}
+
+bool MayReplaceFile(const std::filesystem::path& target, std::string* error)
+{
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return true;
+        SetError(error, "cannot replace", target);
+        return false;
+    }
+    const bool writable = ::access(target.c_str(), W_OK) == 0;
+    if (writable && (st.st_mode & S_IWUSR) != 0)
+        return true;
+    if (writable)
+        errno = EACCES;  // writable only as the superuser: refused all the same
+    SetError(error, "cannot replace", target);
+    return false;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& link, std::string_view bytes, std::string* error)
@@ -118,15 +189,14 @@ bool WriteFileAtomically(const std::filesystem::path& link, std::string_view byt
         SetError(error, "cannot flush", temp.path());
         return false;
     }
-    if (!temp.Close()) {
-        SetError(error, "cannot close", temp.path());
-        return false;
-    }
+    // Renamed while it is still open, and so locked: until then it is a live
+    // writer's file to RemoveStaleTempFiles.
     if (::rename(temp.path().c_str(), target.c_str()) != 0) {
         SetError(error, "cannot replace", target);
         return false;
     }
     temp.Release();
+    temp.Close();
     // Make the rename itself durable.
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dirFd >= 0) {

@@ -16,11 +16,24 @@ namespace platform {
 // (when given) to a readable reason on failure.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
 
-// Creates a new temporary file with a unique hidden name beginning with "." + `name`
-// in `folder`, open for writing, with mode 0666 less the umask (the umask itself is
-// never changed: other threads may be creating files meanwhile). Returns the
-// descriptor and sets `path`, or -1.
+// Creates a new temporary file with a unique hidden name, "." + `name` + "." and
+// twelve hexadecimal digits, in `folder`, open for writing, with mode 0666 less the
+// umask (the umask itself is never changed: other threads may be creating files
+// meanwhile). The descriptor holds an exclusive lock on the file until it is closed,
+// which tells RemoveStaleTempFiles that its writer is alive. Returns the descriptor
+// and sets `path`, or -1.
 int CreateTempFileBeside(const std::filesystem::path& folder, const std::string& name, std::string& path);
+
+// Removes the temporary files of CreateTempFileBeside that a writer of `target` left
+// beside it when it was killed before its rename: those whose lock nobody holds. The
+// temporary files of writers still at work are left to them.
+void RemoveStaleTempFiles(const std::filesystem::path& target);
+
+// Whether a save may replace `target`: true when there is no such file or its user
+// may write it. A file made read-only (no write permission for the user, or, for a
+// user who may write anything, no write bit for its owner) is refused with the
+// system's reason in `error`, as an editor refuses to overwrite it.
+bool MayReplaceFile(const std::filesystem::path& target, std::string* error = nullptr);
 
 // Writes all of `bytes` to the descriptor, going on after interrupted and partial
 // writes. False (with errno set) when a write fails.

@@ -8,6 +8,7 @@
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "common/content/ImagePackage.h"
+#include "common/gui/ColorRef.h"
 #include "common/property/ILineTXTProperty.h"
 #include "common/property/IOfficeProperty.h"
 #include "common/property/IPictureProperty.h"
@@ -18,6 +19,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <cstdarg>
 #include <cstdio>
@@ -137,13 +139,15 @@ int FakeClockService::Stop(bool)
     return 0;
 }
 
-bool FakeTextToImage::RenderPages(const wchar_t* package, const wchar_t*, int width, int height, int)
+bool FakeTextToImage::RenderPages(const wchar_t* package, const wchar_t*, int width, int height, int background)
 {
     ++calls;
     std::vector<std::vector<uint8_t>> images;
     for (int i = 0; i < m_pages; ++i) {
+        // The text's ink in the middle half of the page, on the item's ground around it.
         QImage page(width, height, QImage::Format_RGB32);
-        page.fill(QColor(40 * i, 200, 100));
+        page.fill(ColorRefToQColor(static_cast<COLORREF>(background)));
+        QPainter(&page).fillRect(QRect(width / 4, height / 4, width / 2, height / 2), QColor(40 * i, 200, 100));
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);

@@ -52,6 +52,8 @@ TEST(TempNames, NineFormatsFromOneTable)
     };
     const Case cases[] = {
         {TempImageName(in, 300, 200), L"1a" + t + L"12cc8.tmp"},
+        {TextPagesName(in, 300, 200, 0x00FF8040), L"Tff8040-1a" + t + L"12cc8.tmp"},
+        {TextPagesName(in, 300, 200, 0), L"T0-1a" + t + L"12cc8.tmp"},
         {TextTempImageName(in, true, 7), L"E" + t + L"1a731c3.tmp"},
         {TextTempImageName(in, false, 7), L"D" + t + L"1a31c3.tmp"},
         {EffectTempImageName(in, true, 7, false, 9, 10, true, 11, 12), L"E" + t + L"1a731c3.tmp"},

@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 #include "EditorTestDoubles.h"
 
+#include "Dunmoray/editor/EditorCommands.h"
 #include "Dunmoray/editor/ItemAdder.h"
 #include "Dunmoray/editor/LayoutEditor.h"
 #include "Dunmoray/editor/ObjectRenamer.h"
@@ -130,6 +131,23 @@ TEST_F(DocumentModifiedTest, EveryEditMakesTheCloseQuestionAppear)
              ASSERT_EQ(editor.Clipboard().CutOrCopy(1), 0);
              tree.Select(Screen(0).programs.at(0)->object.get());
              ASSERT_EQ(editor.Clipboard().Paste(), 0);
+         }},
+        {"a screen locked from the editor's menu",
+         [&] {
+             tree.Select(Screen(0).object.get());
+             ASSERT_EQ(editor.Commands().Run(EditorCommands::kLock), 0);
+             ASSERT_TRUE(Screen(0).object->IsLocked());
+         }},
+        {"a window locked from the editor's menu",
+         [&] {
+             tree.Select(Window(1).object.get());
+             ASSERT_EQ(editor.Commands().Run(EditorCommands::kLock), 0);
+             ASSERT_TRUE(Window(1).object->IsLocked());
+         }},
+        {"a window locked from its screen's context menu",
+         [&] {
+             Window(0).object->SetLocked(true);
+             ASSERT_EQ(ReportChange(Window(0).object.get(), 1, CHANGE_LOCK), 0);
          }},
         {"a window deleted",
          [&] {

@@ -298,3 +298,20 @@ std::wstring NameOf(HPROGRAM item)
 {
     return item && item->item ? item->item->GetName() : L"?";
 }
+
+SolutionWindowNode& AddOneWindowScreen(SolutionContent& content, const wchar_t* screen, const wchar_t* programme,
+                                       const wchar_t* window)
+{
+    SolutionScreenNode& screenNode = content.screens.emplace_back();
+    screenNode.screen = std::make_unique<CScreenPropertyImpl>();
+    screenNode.screen->SetName(screen);
+    SolutionProgramNode& programNode = screenNode.programs.emplace_back();
+    programNode.program = std::make_unique<CProgramPropertyImpl>();
+    if (programme)
+        programNode.program->SetName(programme);
+    SolutionWindowNode& windowNode = programNode.windows.emplace_back();
+    windowNode.window = std::make_unique<CProgramWndPropertyImpl>();
+    if (window)
+        windowNode.window->SetName(window);
+    return windowNode;
+}

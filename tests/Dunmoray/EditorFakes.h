@@ -6,6 +6,7 @@
 // order, can be made to refuse a creation and log every destruction.
 
 #include "Dunmoray/editor/EditorContext.h"
+#include "Dunmoray/model/SolutionContent.h"
 #include "common/content/ISlideShowPlayInterface.h"
 
 #include <functional>
@@ -301,3 +302,9 @@ private:
 // The name of the object a player plays (for order checks).
 std::wstring NameOf(IPlayerMgr* player);
 std::wstring NameOf(HPROGRAM item);
+
+// A solution's one screen with one programme and one window, the names given (the
+// programme's and the window's may be left out), for the items a test puts into the
+// window it answers.
+SolutionWindowNode& AddOneWindowScreen(SolutionContent& content, const wchar_t* screen,
+                                       const wchar_t* programme = nullptr, const wchar_t* window = nullptr);

@@ -56,15 +56,7 @@ protected:
     std::wstring WriteSolution()
     {
         SolutionContent content;
-        SolutionScreenNode& screen = content.screens.emplace_back();
-        screen.screen = std::make_unique<CScreenPropertyImpl>();
-        screen.screen->SetName(L"Hall");
-        SolutionProgramNode& program = screen.programs.emplace_back();
-        program.program = std::make_unique<CProgramPropertyImpl>();
-        program.program->SetName(L"Morning");
-        SolutionWindowNode& window = program.windows.emplace_back();
-        window.window = std::make_unique<CProgramWndPropertyImpl>();
-        window.window->SetName(L"Left");
+        SolutionWindowNode& window = AddOneWindowScreen(content, L"Hall", L"Morning", L"Left");
         auto picture = std::make_unique<CPicturePropertyImpl>();
         picture->SetName(L"Logo");
         window.items.push_back(std::move(picture));

@@ -30,8 +30,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <iterator>
 #include <map>
 
@@ -292,6 +294,119 @@ TEST_F(SolutionLifecycleTest, SaveAsStartsInTheSolutionsFolderAndAsksAboutTheRea
             EXPECT_STREQ(Context().solution->GetName(), L"Hall");
         }
     }
+}
+
+TEST_F(SolutionLifecycleTest, ATypedNameWithADotStaysTheSolutionsFileAndSaveWritesNoOtherOne)
+{
+    // The other solutions of the folder, whose names the typed ones begin with.
+    const std::filesystem::path folder = environment.Folder() / "shows";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"Hall.slw", "Lobby.slw"})
+        std::ofstream(folder / name, std::ios::binary) << "another solution";
+    ASSERT_EQ(control->OpenSolutionFile(WriteSolution(L"Foyer", 1).c_str()), 0);
+
+    struct Case {
+        const char* typed;  // in the save dialog's name field
+        const wchar_t* name;
+    };
+    const Case cases[] = {{"Hall.2027", L"Hall"}, {"Lobby.SLW", L"Lobby"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::filesystem::path typed = folder / c.typed;
+        fileDialog = [&](QFileDialog& dialog) {
+            dialog.setDirectory(QString::fromStdString(folder.string()));
+            dialog.selectFile(QString::fromLatin1(c.typed));
+            static_cast<QDialog&>(dialog).accept();
+            return dialog.result();
+        };
+        ASSERT_EQ(control->SaveAs(), 0);
+        ASSERT_TRUE(std::filesystem::exists(typed)) << "written as typed";
+        EXPECT_STREQ(Context().solution->GetName(), c.name);
+        EXPECT_EQ(std::wstring(Context().solution->GetFilePath()), typed.wstring());
+        const std::string first = ReadBytes(typed);
+
+        // An edit and a plain save: the same file again, without a question.
+        RenameScreen(QStringLiteral("Renamed after %1").arg(QString::fromLatin1(c.typed)));
+        ASSERT_TRUE(control->IsModified());
+        fileDialog = [](QFileDialog&) -> int {
+            ADD_FAILURE() << "a plain save asks for no file";
+            return QDialog::Rejected;
+        };
+        ASSERT_EQ(control->Save(), 0);
+        EXPECT_TRUE(boxes.empty()) << "no question, no message";
+        EXPECT_NE(ReadBytes(typed), first) << "the edit went into the file chosen";
+        EXPECT_FALSE(control->IsModified());
+        for (const char* name : {"Hall.slw", "Lobby.slw"})
+            EXPECT_EQ(ReadBytes(folder / name), "another solution") << name << " is not touched";
+    }
+
+    // The file is the one the solution opens from again, and the recent list names it.
+    ASSERT_EQ(control->CloseSolution(), 0);
+    ASSERT_EQ(control->OpenRecentSolution(0), 0);
+    EXPECT_EQ(std::wstring(Context().solution->GetFilePath()), (folder / "Lobby.SLW").wstring());
+    EXPECT_STREQ(Screen().object->GetName(), L"Renamed after Lobby.SLW");
+}
+
+TEST_F(SolutionLifecycleTest, AReadOnlyFileIsRefusedWithTheReasonByBothSavesAndKeepsItsBytes)
+{
+    const std::filesystem::path folder = environment.Folder() / "shows";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path hall = folder / "Hall.slw";
+    std::filesystem::copy_file(WriteSolution(L"Hall", 1), hall);
+    const std::filesystem::path kept = folder / "Kept.slw";
+    std::ofstream(kept, std::ios::binary) << "its owner's solution";
+    ::chmod(kept.c_str(), 0444);
+    ASSERT_EQ(control->OpenSolutionFile(hall.wstring().c_str()), 0);
+    RenameScreen(QStringLiteral("Foyer"));
+
+    // Save as onto the read-only file: the dialog's replace question, Yes, and then
+    // the refusal with the system's reason.
+    QString asked;
+    fileDialog = [&](QFileDialog& dialog) {
+        dialog.selectFile(QStringLiteral("Kept"));
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = box->text();
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        answer.start(0);
+        static_cast<QDialog&>(dialog).accept();
+        return dialog.result();
+    };
+    EXPECT_EQ(control->SaveAs(), -1);
+    EXPECT_TRUE(asked.contains(QStringLiteral("Kept.slw"))) << asked.toStdString();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QString::fromStdString(kept.string()))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Permission denied"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(ReadBytes(kept), "its owner's solution");
+    EXPECT_STREQ(Context().solution->GetName(), L"Hall") << "the solution keeps its own file";
+    EXPECT_TRUE(control->IsModified());
+
+    // A plain save of a file made read-only since it was opened.
+    const std::string hallBytes = ReadBytes(hall);
+    ::chmod(hall.c_str(), 0444);
+    EXPECT_EQ(control->Save(), -1);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[1].text.contains(QString::fromStdString(hall.string()))) << boxes[1].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("Permission denied"))) << boxes[1].text.toStdString();
+    EXPECT_EQ(ReadBytes(hall), hallBytes);
+    EXPECT_TRUE(control->IsModified());
+
+    // Made writable again, the save goes through; what a killed save of the file
+    // left beside it is gone with it.
+    ::chmod(hall.c_str(), 0644);
+    std::ofstream(folder / ".Hall.slw.5ad3e0c1a2b4", std::ios::binary) << "half a solution";
+    EXPECT_EQ(control->Save(), 0);
+    EXPECT_NE(ReadBytes(hall), hallBytes);
+    EXPECT_FALSE(std::filesystem::exists(folder / ".Hall.slw.5ad3e0c1a2b4"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Hall.slw", "Kept.slw"}));
 }
 
 TEST_F(SolutionLifecycleTest, AFailedSaveShowsTheFileAndTheReason)

@@ -80,16 +80,8 @@ protected:
     std::wstring WriteSolution()
     {
         SolutionContent content;
-        SolutionScreenNode& screen = content.screens.emplace_back();
-        screen.screen = std::make_unique<CScreenPropertyImpl>();
-        screen.screen->SetName(L"Hall");
-        SolutionProgramNode& program = screen.programs.emplace_back();
-        program.program = std::make_unique<CProgramPropertyImpl>();
-        program.program->SetName(L"Morning");
-        program.program->SetEndMode(0);
-        SolutionWindowNode& window = program.windows.emplace_back();
-        window.window = std::make_unique<CProgramWndPropertyImpl>();
-        window.window->SetName(L"Left");
+        AddOneWindowScreen(content, L"Hall", L"Morning", L"Left");
+        content.screens.back().programs.back().program->SetEndMode(0);
         const std::wstring path = (environment.Folder() / L"Hall.slw").wstring();
         EXPECT_TRUE(CSolutionFile::Save(path, content, SolutionFileVersion{1, 6, 8}));
         return path;
@@ -333,6 +325,53 @@ TEST_F(QuickInEditorTest, TheProgrammeButtonsOpenTheSharedScheduleAndMusicDialog
         Click(page, 16172);
     });
     EXPECT_EQ(opened, (std::vector<std::string>{"timing", "music"}));
+}
+
+// What a quick page changes of an object of a saved solution, the schedule its
+// programme page opens included, is a change that closing asks about; leaving the
+// page untouched changes nothing.
+TEST_F(QuickInEditorTest, WhatTheQuickPagesChangeMakesTheCloseQuestionAppear)
+{
+    ASSERT_EQ(editorPlugin->Create(platform::ToHandle(&frameWindow), 0, 0, 900, 600), 1);
+    panel = static_cast<CLayoutMainPanelDlg*>(control);
+    panel->Dialog()->SetPrompts(&prompts);
+    const std::wstring path = WriteSolution();
+    const auto programme = [this]() -> IProperty* { return Screen().programs.at(0)->object.get(); };
+    struct Case {
+        const char* name;
+        std::function<IProperty*()> object;
+        std::function<void(QWidget*)> set;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"a screen's width", [this]() -> IProperty* { return Screen().object.get(); },
+         [](QWidget* page) { Type(page, 16144, QStringLiteral("640")); }, true},
+        {"a timed task of the programme", programme,
+         [](QWidget* page) {
+             Choose(page, 16169, 1);  // timed play
+             QTimer::singleShot(0, [] {
+                 auto* timing = dynamic_cast<editors::CTimingSetting*>(QApplication::activeModalWidget());
+                 ASSERT_NE(timing, nullptr);
+                 timing->findChild<QPushButton*>(QStringLiteral("add"))->click();
+                 timing->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+             });
+             Click(page, 16170);
+         },
+         true},
+        {"the programme's page left as it was", programme, [](QWidget*) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.saveAnswers = {SaveChoice::Discard};  // what the row before changed
+        Open(path);
+        ASSERT_FALSE(control->IsModified());
+        QuickSet(c.object(), c.set);
+        EXPECT_EQ(control->IsModified(), c.changed);
+        const int asked = prompts.saveQuestions;
+        prompts.saveAnswers = {SaveChoice::Cancel};
+        EXPECT_EQ(control->CloseSolution(), c.changed ? -1 : 0);
+        EXPECT_EQ(prompts.saveQuestions, asked + (c.changed ? 1 : 0));
+    }
 }
 
 // Adding a text from the window's add-file menu opens the new item's quick page at

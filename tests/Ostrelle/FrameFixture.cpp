@@ -1,11 +1,19 @@
 #include "FrameFixture.h"
 
+#include "Ostrelle/FrameCore.h"
+#include "Ostrelle/startup/StartupSplashDlg.h"
+#include "Ostrelle/window/MainFrame.h"
+
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "platform/Folders.h"
 #include "platform/LocalIpc.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <fstream>
+#include <tuple>
 #include <unistd.h>
 
 ostrelle::PromptAnswer ScriptedPrompts::Ask(QWidget*, const QString& text, const QString&, ostrelle::PromptButtons,
@@ -58,4 +66,28 @@ void FrameFixture::WriteRunInfo(const std::string& text) { WriteProgramFile("run
 void FrameFixture::WriteProgramFile(const std::string& name, const std::string& text)
 {
     std::ofstream(m_folder / name, std::ios::binary) << text;
+}
+
+std::unique_ptr<ostrelle::CMainFrame> FrameFixture::MakeStartedFrame(ostrelle::CFrameCore& core)
+{
+    auto frame = std::make_unique<ostrelle::CMainFrame>(core);
+    frame->SetPrompts(&prompts);
+    frame->CreateFrameWindow();
+    frame->InitDialog();
+    frame->Splash()->OnTimerTick();
+    frame->Splash()->OnTimerTick();
+    QCoreApplication::processEvents();
+    return frame;
+}
+
+void FrameFixture::Click(QWidget& window, QPoint at)
+{
+    for (const auto& [type, button, buttons] :
+         {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+          std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    QCoreApplication::processEvents();
 }

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -42,10 +43,23 @@ private:
     Counts& m_counts;
 };
 
+namespace ostrelle {
+class CFrameCore;
+class CMainFrame;
+}  // namespace ostrelle
+class QWidget;
+class QPoint;
+
 class FrameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The main window over `core` as the modal run makes it, answering with the
+    // scripted prompts: created, initialised and, after the splash's two ticks, shown.
+    std::unique_ptr<ostrelle::CMainFrame> MakeStartedFrame(ostrelle::CFrameCore& core);
+    // A left click at a client point as the mouse makes it: move, press, release.
+    static void Click(QWidget& window, QPoint at);
 
     void WriteRunInfo(const std::string& text);
     void WriteProgramFile(const std::string& name, const std::string& text);

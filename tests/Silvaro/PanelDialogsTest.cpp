@@ -7,6 +7,7 @@
 #include "Dunmoray/model/ProgramPropertyImpl.h"
 #include "Silvaro/PanelDialogs.h"
 #include "common/editors/ClockDialogs.h"
+#include "common/editors/InsertPlayerTimeDlg.h"
 #include "common/editors/MusicListDlg.h"
 #include "common/editors/TimingSettingDlg.h"
 
@@ -50,8 +51,14 @@ TEST_F(PanelDialogsTest, EachButtonRowOpensItsDialog)
     EXPECT_TRUE(dialogs.OpenEditor(EditorKind::TimingSchedule, &program));
     EXPECT_EQ(seen, typeid(editors::CTimingSetting).name());
     PressInModalDialog("cancel", seen);
-    EXPECT_TRUE(dialogs.OpenEditor(EditorKind::BackgroundMusic, &program));
+    EXPECT_FALSE(dialogs.OpenEditor(EditorKind::BackgroundMusic, &program)) << "cancelled: nothing stored";
     EXPECT_EQ(seen, typeid(editors::CMusicListDlg).name());
+    PressInModalDialog("ok", seen);
+    EXPECT_TRUE(dialogs.OpenEditor(EditorKind::BackgroundMusic, &program));
+    program.SetPlayMode(3);
+    PressInModalDialog("cancel", seen);
+    EXPECT_FALSE(dialogs.OpenEditor(EditorKind::InsertSchedule, &program));
+    EXPECT_EQ(seen, typeid(editors::CInsertPlayerTimeDlg).name());
 
     // The clock's dialogs answer whether OK stored something: only then are the rows
     // shown again.

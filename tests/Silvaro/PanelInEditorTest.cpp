@@ -31,10 +31,15 @@
 #include "common/widgets/PropertyGridView.h"
 #include "platform/WindowHandle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -74,16 +79,8 @@ protected:
     std::wstring WriteSolution()
     {
         SolutionContent content;
-        SolutionScreenNode& screen = content.screens.emplace_back();
-        screen.screen = std::make_unique<CScreenPropertyImpl>();
-        screen.screen->SetName(L"Hall");
-        SolutionProgramNode& program = screen.programs.emplace_back();
-        program.program = std::make_unique<CProgramPropertyImpl>();
-        program.program->SetName(L"Morning");
-        program.program->SetEndMode(0);
-        SolutionWindowNode& window = program.windows.emplace_back();
-        window.window = std::make_unique<CProgramWndPropertyImpl>();
-        window.window->SetName(L"Left");
+        SolutionWindowNode& window = AddOneWindowScreen(content, L"Hall", L"Morning", L"Left");
+        content.screens.back().programs.back().program->SetEndMode(0);
         const auto add = [&window](std::unique_ptr<IProperty> item, const wchar_t* name) {
             item->SetName(name);
             window.items.push_back(std::move(item));
@@ -291,6 +288,101 @@ TEST_F(PanelInEditorTest, AnObjectDeletedWhileItsRowsAreShownTakesNoEdit)
     for (const auto& entry : Window().items)
         EXPECT_NE(std::wstring(entry->object->GetName()), L"Ghost");
     EXPECT_NE(std::wstring(Panel().Core().Current() ? Panel().Core().Current()->GetName() : L""), L"Ghost");
+}
+
+// The programme's schedule dialogs behind its schedule row: what OK stores is a change
+// of the solution, so that closing asks before it is lost; Cancel changes nothing.
+TEST_F(PanelInEditorTest, WhatAScheduleDialogStoresIsAChangeTheCloseQuestionKeeps)
+{
+    ASSERT_EQ(editorPlugin->Create(platform::ToHandle(&frameWindow), 0, 0, 900, 600), 1);
+    panel = static_cast<CLayoutMainPanelDlg*>(control);
+    panel->Dialog()->SetPrompts(&prompts);
+    const std::wstring path = WriteSolution();
+    constexpr uint32_t kPlayModeRow = 1, kScheduleRow = 2;
+
+    struct Case {
+        const char* name;
+        const wchar_t* playMode;  // chosen in the play mode row first
+        std::function<void(QWidget&)> inDialog;  // the user's work in the dialog
+        const char* button;
+        std::function<bool(IProgramProperty&)> stored;  // read from the file saved afterwards
+    };
+    const Case cases[] = {
+        {"a timed task added", L"IDS_PROGRAM_PLAY_TIMES",
+         [](QWidget& dialog) {
+             dialog.findChild<QTimeEdit*>(QStringLiteral("time"))->setTime(QTime(7, 45));
+             for (int day = 0; day < 7; ++day)  // Wednesday only
+                 dialog.findChild<QCheckBox*>(QStringLiteral("day%1").arg(day))->setChecked(day == 2);
+             dialog.findChild<QPushButton*>(QStringLiteral("add"))->click();
+         },
+         "ok",
+         [](IProgramProperty& program) {
+             ITimeRecordset* tasks = program.GetTimeRecordset();
+             const tagPlayTimeInfo* task = tasks && tasks->MoveFirst() ? tasks->GetData() : nullptr;
+             return task && task->time == PlayClock{7, 45} && task->weekdays == WEEKDAY_WEDNESDAY;
+         }},
+        {"an insert interval", L"IDS_PROGRAM_PLAY_AUTOINSERT",
+         [](QWidget& dialog) {
+             dialog.findChild<QLineEdit*>(QStringLiteral("minutes"))->setText(QStringLiteral("7"));
+             dialog.findChild<QComboBox*>(QStringLiteral("windowMode"))->setCurrentIndex(0);
+         },
+         "ok",
+         [](IProgramProperty& program) {
+             return program.GetInsertSetting() && program.GetInsertSetting()->minutes == 7;
+         }},
+        {"a timed task added and the dialog left", L"IDS_PROGRAM_PLAY_TIMES",
+         [](QWidget& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("add"))->click(); }, "exit", nullptr},
+        {"an insert interval cancelled", L"IDS_PROGRAM_PLAY_AUTOINSERT",
+         [](QWidget& dialog) { dialog.findChild<QLineEdit*>(QStringLiteral("minutes"))->setText(QStringLiteral("9")); },
+         "cancel", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.saveAnswers = {SaveChoice::Discard};  // a change the row before left
+        Open(path);
+        IProperty* programme = Context().screens.at(0)->programs.at(0)->object.get();
+        Select(programme);
+        Edit(kPlayModeRow, SilvaroText(c.playMode));
+        ASSERT_EQ(control->Save(), 0) << "the play mode is saved: the schedule alone is what follows";
+        ASSERT_FALSE(control->IsModified());
+
+        // The schedule row's button, and in its dialog what the user does.
+        // The press reaches the panel after the click: the dialog is worked once it is up.
+        bool ran = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || ran)
+                return;
+            ran = true;
+            c.inDialog(*dialog);
+            dialog->findChild<QPushButton*>(QLatin1String(c.button))->click();
+        });
+        user.start(10);
+        Panel().View()->Flush();
+        auto* button = qobject_cast<QAbstractButton*>(Panel().View()->ButtonOf(kScheduleRow));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(ran);
+
+        EXPECT_EQ(control->IsModified(), c.stored != nullptr);
+        const int asked = prompts.saveQuestions;
+        prompts.saveAnswers = {SaveChoice::Cancel};
+        if (c.stored) {
+            EXPECT_EQ(control->CloseSolution(), -1) << "the question was asked and Cancel keeps the schedule";
+            EXPECT_EQ(prompts.saveQuestions, asked + 1);
+            prompts.saveAnswers = {SaveChoice::Save};
+            ASSERT_EQ(control->CloseSolution(), 0) << "Yes saves it";
+            Open(path);
+            auto* reopened = dynamic_cast<IProgramProperty*>(Context().screens.at(0)->programs.at(0)->object.get());
+            ASSERT_NE(reopened, nullptr);
+            EXPECT_TRUE(c.stored(*reopened)) << "the schedule is in the file";
+        } else {
+            EXPECT_EQ(control->CloseSolution(), 0);
+            EXPECT_EQ(prompts.saveQuestions, asked) << "nothing changed: no question";
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +111,63 @@ TEST(AtomicFileTest, WritingThroughSymbolicLinksReplacesTheFileTheyLeadToAndKeep
     EXPECT_FALSE(platform::WriteFileAtomically(temp / "LoopA", "x", &error));
     EXPECT_NE(error.find("LoopA"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_symlink(temp / "LoopA"));
+}
+
+
+TEST(AtomicFileTest, ASaveRemovesTheTemporaryFilesKilledWritersOfItsFileLeftAndNoOthers)
+{
+    TempFolder temp;
+    ASSERT_TRUE(platform::WriteFileAtomically(temp / "Hall.slw", "solution"));
+    const auto make = [&temp](const std::string& name) { ASSERT_TRUE(platform::WriteFileAtomically(temp / name, "x")); };
+    // Left by writers of Hall.slw that were killed before their rename.
+    make(".Hall.slw.0123456789ab");
+    make(".Hall.slw.ffffffffffff");
+    // Not temporary files of Hall.slw.
+    const char* others[] = {".Hall.slw.bak", ".Hall.slw.0123456789abc", ".Hall.slw.0123456789ag", ".Other.slw.0123456789ab",
+                            "Hall.slw.0123456789ab"};
+    for (const char* name : others)
+        make(name);
+    // A writer of Hall.slw at work: its file stays, and its rename still works.
+    std::string live;
+    const int fd = platform::CreateTempFileBeside(temp.path(), "Hall.slw", live);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(platform::WriteAll(fd, "live"));
+    // Through a link, the files beside the file it leads to are meant.
+    std::filesystem::create_symlink("Hall.slw", temp / "Link.slw");
+
+    platform::RemoveStaleTempFiles(temp / "Link.slw");
+
+    EXPECT_FALSE(std::filesystem::exists(temp / ".Hall.slw.0123456789ab"));
+    EXPECT_FALSE(std::filesystem::exists(temp / ".Hall.slw.ffffffffffff"));
+    for (const char* name : others)
+        EXPECT_TRUE(std::filesystem::exists(temp / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(live)) << "a live writer's file stays";
+    EXPECT_EQ(::rename(live.c_str(), (temp / "Hall.slw").c_str()), 0);
+    ::close(fd);
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(temp / "Hall.slw", bytes));
+    EXPECT_EQ(bytes, "live");
+}
+
+TEST(AtomicFileTest, AFileMadeReadOnlyIsNotForASaveToReplace)
+{
+    TempFolder temp;
+    ASSERT_TRUE(platform::WriteFileAtomically(temp / "open.slw", "x"));
+    ASSERT_TRUE(platform::WriteFileAtomically(temp / "kept.slw", "x"));
+    ::chmod((temp / "kept.slw").c_str(), 0444);
+    std::filesystem::create_symlink("kept.slw", temp / "link.slw");
+    struct Case {
+        const char* name;
+        bool replaceable;
+    };
+    const Case cases[] = {{"open.slw", true}, {"new.slw", true}, {"kept.slw", false}, {"link.slw", false}};
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(platform::MayReplaceFile(temp / c.name, &error), c.replaceable) << c.name;
+        if (!c.replaceable) {
+            EXPECT_NE(error.find("Permission denied"), std::string::npos) << c.name << ": " << error;
+        }
+    }
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ void CPicPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         m_stayMs = int(uint16_t(text->GetStayTime())) * 100;  // tenths of a second
         const std::wstring source = text->GetFilePath() ? text->GetFilePath() : L"";
         const std::wstring package =
-            TempFolder() + MakeTempImageName(source, m_frameSize.width(), m_frameSize.height());
+            TempFolder() + MakeTextPagesName(source, m_frameSize.width(), m_frameSize.height(), text->GetBkColor());
         if (!FileExists(package)) {
             ITextChangeToImageService* service = GetTextToImageService();
             if (!service)

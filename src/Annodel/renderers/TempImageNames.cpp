@@ -69,6 +69,11 @@ std::wstring TempImageName(const NameInputs& in, int32_t value1, int32_t value2)
            L".tmp";
 }
 
+std::wstring TextPagesName(const NameInputs& in, int32_t width, int32_t height, int32_t background)
+{
+    return L"T" + Hex({U(background)}) + L"-" + TempImageName(in, width, height);
+}
+
 std::wstring TextTempImageName(const NameInputs& in, bool kindFlag, int32_t value1)
 {
     if (kindFlag)
@@ -100,6 +105,11 @@ std::wstring EffectTempImageName(const NameInputs& in, bool kindFlag, int32_t va
 std::wstring MakeTempImageName(const std::wstring& sourcePath, int32_t value1, int32_t value2)
 {
     return temp_names::TempImageName(temp_names::ReadInputs(sourcePath), value1, value2);
+}
+
+std::wstring MakeTextPagesName(const std::wstring& sourcePath, int32_t width, int32_t height, int32_t background)
+{
+    return temp_names::TextPagesName(temp_names::ReadInputs(sourcePath), width, height, background);
 }
 
 std::wstring MakeTextTempImageName(const std::wstring& sourcePath, bool kindFlag, int32_t value1)

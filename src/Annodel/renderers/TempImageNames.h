@@ -28,6 +28,11 @@ NameInputs ReadInputs(const std::wstring& sourcePath);
 
 // value1 and value2: the output width and height.
 std::wstring MakeTempImageName(const std::wstring& sourcePath, int32_t value1, int32_t value2);
+// The pages of a text item: "T", the background colour the pages are rendered on,
+// "-" and the name above of the text file and the page size. Each setting the pages
+// are rendered with is in the name, so that items that differ in one of them never
+// share pages, and a changed setting is rendered anew.
+std::wstring MakeTextPagesName(const std::wstring& sourcePath, int32_t width, int32_t height, int32_t background);
 std::wstring MakeTextTempImageName(const std::wstring& sourcePath, bool kindFlag, int32_t value1);
 std::wstring MakeEffectTempImageName(const std::wstring& sourcePath, bool kindFlag, int32_t value1, bool extFlag,
                                      uint16_t value2, int32_t value3, bool allFlag, int32_t value4, int32_t value5);
@@ -35,6 +40,7 @@ std::wstring MakeEffectTempImageName(const std::wstring& sourcePath, bool kindFl
 // The same names from given inputs (the functions above read them from the file).
 namespace temp_names {
 std::wstring TempImageName(const NameInputs& in, int32_t value1, int32_t value2);
+std::wstring TextPagesName(const NameInputs& in, int32_t width, int32_t height, int32_t background);
 std::wstring TextTempImageName(const NameInputs& in, bool kindFlag, int32_t value1);
 std::wstring EffectTempImageName(const NameInputs& in, bool kindFlag, int32_t value1, bool extFlag, uint16_t value2,
                                  int32_t value3, bool allFlag, int32_t value4, int32_t value5);

@@ -299,10 +299,13 @@ void ScreenEditController::OnCommand(int id)
     if (id == CMD_PLAYER_LOCK || id == CMD_PLAYER_UNLOCK) {
         const bool lock = id == CMD_PLAYER_LOCK;
         int rows = 0;
+        bool changed = false;
         if (auto* screen = dynamic_cast<IScreenProperty*>(m_menuTarget)) {
+            changed = screen->IsLocked() != lock;
             screen->SetLocked(lock);
             rows = PANEL_ROW_SCREEN_LOCK;
         } else if (auto* window = dynamic_cast<IProgramWndProperty*>(m_menuTarget)) {
+            changed = window->IsLocked() != lock;
             window->SetLocked(lock);
             rows = PANEL_ROW_WINDOW_LOCK;
         }
@@ -313,6 +316,10 @@ void ScreenEditController::OnCommand(int id)
                 panel->UpdateProperty(m_menuTarget, rows);
                 panel->Release();
             }
+        // The lock flag is saved with the object: a change the editor hears of, as
+        // every change made here.
+        if (changed)
+            NotifyChanged(m_menuTarget, CHANGE_LOCK);
         return;
     }
     if ((id >= CMD_POSITION_FIRST && id <= CMD_POSITION_FIRST + 6) || (id >= CMD_SIZE_FIRST && id <= CMD_SIZE_FIRST + 8))

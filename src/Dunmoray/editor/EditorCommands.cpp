@@ -142,10 +142,17 @@ void EditorCommands::QuickSetting()
 void EditorCommands::SetLock(bool locked)
 {
     IProperty* object = Target(false);
-    if (auto* screen = dynamic_cast<IScreenProperty*>(object))
+    bool changed = false;
+    if (auto* screen = dynamic_cast<IScreenProperty*>(object)) {
+        changed = screen->IsLocked() != locked;
         screen->SetLocked(locked);
-    else if (auto* window = dynamic_cast<IProgramWndProperty*>(object))
+    } else if (auto* window = dynamic_cast<IProgramWndProperty*>(object)) {
+        changed = window->IsLocked() != locked;
         window->SetLocked(locked);
+    }
+    // The lock flag is saved with the object: closing asks before it is lost.
+    if (changed)
+        m_editor.Context().MarkModified();
 }
 
 void EditorCommands::ApplyPreset(int id)

@@ -31,3 +31,23 @@ ItemEntry* ItemEntryOf(const IProperty* object)
 {
     return OwnerOf<ItemEntry>(object, object && IsItemPropertyType(object->GetType()));
 }
+
+bool ScreensHold(const ScreenList& screens, const IProperty* object)
+{
+    for (const auto& screen : screens) {
+        if (screen->object.get() == object)
+            return true;
+        for (const auto& program : screen->programs) {
+            if (program->object.get() == object)
+                return true;
+            for (const auto& window : program->windows) {
+                if (window->object.get() == object)
+                    return true;
+                for (const auto& item : window->items)
+                    if (item->object.get() == object)
+                        return true;
+            }
+        }
+    }
+    return false;
+}

@@ -64,6 +64,10 @@ ProgramEntry* ProgramEntryOf(const IProperty* object);
 WindowEntry* WindowEntryOf(const IProperty* object);
 ItemEntry* ItemEntryOf(const IProperty* object);
 
+// True when `object` is the object of one of the entries below the screens (compared
+// by address only: an object deleted meanwhile is not touched).
+bool ScreensHold(const ScreenList& screens, const IProperty* object);
+
 // True when `entry` is one of the entries that the list holds.
 template <typename Entry>
 bool ListHolds(const std::vector<std::unique_ptr<Entry>>& list, const Entry* entry)

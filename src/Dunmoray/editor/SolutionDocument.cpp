@@ -10,12 +10,15 @@
 #include "common/OstrelleIds.h"
 #include "common/content/ISlideShowPlayInterface.h"
 #include "common/property/IOfficeProperty.h"
+#include "platform/AtomicFile.h"
+#include "platform/Utf8Codec.h"
 
 #include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
 #include <cwctype>
+#include <filesystem>
 
 namespace {
 
@@ -32,10 +35,7 @@ bool EndsWithSlw(const std::wstring& path)
     return tail == L".slw";
 }
 
-std::wstring FilePathOf(const CSolutionPropertyImpl& solution)
-{
-    return CSolutionPropertyImpl::MakeFilePath(solution.GetFolder(), solution.GetName());
-}
+std::wstring FilePathOf(const CSolutionPropertyImpl& solution) { return solution.GetFilePath(); }
 
 bool IsPresentation(const IProperty* item)
 {
@@ -142,11 +142,7 @@ bool SolutionDocument::Load(const std::wstring& path)
         m_fileVersion = version;
         if (!m_context.solution)
             m_context.solution = std::make_unique<CSolutionPropertyImpl>();
-        std::wstring folder;
-        std::wstring title;
-        CSolutionFile::SplitPath(path, folder, title);
-        m_context.solution->SetName(title.c_str());
-        m_context.solution->SetFolder(folder);
+        m_context.solution->SetFile(path);
         m_context.screens = std::move(built);
         m_context.screenNameCounter = static_cast<int>(m_context.screens.size());
         m_context.solution->SetScreenCount(static_cast<int>(m_context.screens.size()));
@@ -284,11 +280,8 @@ int SolutionDocument::SaveAs()
         return -1;
     m_context.defaultSolution = false;
     m_recent.Update(path);
-    std::wstring folder;
-    std::wstring title;
-    CSolutionFile::SplitPath(path, folder, title);
-    m_context.solution->SetName(title.c_str());
-    m_context.solution->SetFolder(folder);
+    // The file chosen is the solution's file from now on, named as it was typed.
+    m_context.solution->SetFile(path);
     if (m_context.tree)
         m_context.tree->UpdateItemText(m_context.solution.get());
     m_context.documentState = DOCUMENT_SAVED;
@@ -299,8 +292,14 @@ bool SolutionDocument::Write(const std::wstring& path)
 {
     const SolutionFileVersion version = writeVersion ? writeVersion() : CSolutionFile::ProgramVersion();
     std::string error;
-    // The objects themselves are written: a screen keeps its identity from save to save.
-    const bool ok = CSolutionFile::Save(path, SolutionContentBridge(m_context).View(), version, &error);
+    const std::filesystem::path native = platform::NativePath(path);
+    // A file made read-only keeps what it holds; what a killed save of it left goes.
+    bool ok = platform::MayReplaceFile(native, &error);
+    if (ok) {
+        platform::RemoveStaleTempFiles(native);
+        // The objects themselves are written: a screen keeps its identity from save to save.
+        ok = CSolutionFile::Save(path, SolutionContentBridge(m_context).View(), version, &error);
+    }
     if (!ok) {
         m_context.Trace(2, "save failed: " + error);
         m_prompts.ShowSaveFailed(path, error);

@@ -9,7 +9,10 @@
 // save it; a cancelled question, a cancelled save-as or a failed save stops the
 // replacement or the close. A save writes the editor's own objects (a screen keeps
 // its identity from save to save); a failed one is told with the file's path and
-// the reason, and leaves the file as it was.
+// the reason, and leaves the file as it was. A file made read-only is refused, with
+// the system's reason, and so kept; a save goes to the file the solution was opened
+// from or saved as, named as it was typed, and first removes what a killed save of
+// that file left beside it.
 // Reading a file builds every object's player into a list of its own: only a file
 // read through replaces the open solution, so a file that cannot be read leaves
 // what was open (solution, players, tree) as it was.

@@ -204,11 +204,7 @@ bool CSolutionFile::OpenSolution(const std::wstring& path, CSolutionPropertyImpl
     SolutionFileVersion readVersion;
     if (!Load(path, read, readVersion, error))
         return false;
-    std::wstring folder;
-    std::wstring title;
-    SplitPath(path, folder, title);
-    solution.SetName(title.c_str());
-    solution.SetFolder(folder);
+    solution.SetFile(path);
     solution.SetScreenCount(static_cast<int>(read.screens.size()));
     content = std::move(read);
     version = readVersion;

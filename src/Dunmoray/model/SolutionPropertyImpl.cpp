@@ -1,6 +1,7 @@
 #include "Dunmoray/model/SolutionPropertyImpl.h"
 
 #include "Dunmoray/model/PropertyListener.h"
+#include "Dunmoray/model/SolutionFile.h"
 #include "common/IShowProperty.h"
 
 namespace {
@@ -22,9 +23,25 @@ int CSolutionPropertyImpl::OnNotify(int msg, WPARAM, LPARAM lparam)
 
 bool CSolutionPropertyImpl::Serialize(platform::CArchive&) { return true; }
 
+void CSolutionPropertyImpl::SetFile(const std::wstring& path)
+{
+    std::wstring title;
+    CSolutionFile::SplitPath(path, m_folder, title);
+    SetName(title.c_str());
+    const size_t slash = path.rfind(L'/');
+    m_fileName = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    m_fileTitle = title;
+}
+
 const wchar_t* CSolutionPropertyImpl::GetFilePath() const
 {
-    g_filePathBuffer = MakeFilePath(m_folder, std::wstring(m_name.View()));
+    const std::wstring name(m_name.View());
+    if (!m_fileName.empty() && name == m_fileTitle) {
+        g_filePathBuffer = m_folder.empty() || m_folder.back() == L'/' ? m_folder : m_folder + L'/';
+        g_filePathBuffer += m_fileName;
+    } else {
+        g_filePathBuffer = MakeFilePath(m_folder, name);
+    }
     return g_filePathBuffer.c_str();
 }
 

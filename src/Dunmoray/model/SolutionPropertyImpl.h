@@ -1,7 +1,10 @@
 #pragma once
 // The solution object. The editor sets the folder, the driver file path, the driver
 // window mode and the screen count directly on this class when it creates or opens
-// a solution. OnNotify answers 0 for every notification but a rename the property panel
+// a solution. A solution opened from or saved to a file keeps that file's own name:
+// its path is that file for as long as the solution keeps the name the file gave it
+// (a file "Hall.2027" or "Hall.SLW" is not "Hall.slw"); a renamed solution's path is
+// its folder, its new name and ".slw". OnNotify answers 0 for every notification but a rename the property panel
 // reports (20483 with a stored-change record), which goes to the listener; Serialize writes and reads
 // nothing (the solution file's framing is CSolutionFile's).
 
@@ -23,6 +26,9 @@ public:
     void SetScreenCount(int count) { m_screenCount = count; }
     const std::wstring& GetFolder() const { return m_folder; }
     void SetFolder(const std::wstring& folder) { m_folder = folder; }
+    // The solution's file: the folder and the name (the file's title) from the path,
+    // and the file's name as it is.
+    void SetFile(const std::wstring& path);
     const std::wstring& GetDriverFilePath() const { return m_driverFilePath; }
     void SetDriverFilePath(const std::wstring& path) { m_driverFilePath = path; }
     bool GetDriverWindowMode() const { return m_driverWindowMode; }
@@ -36,6 +42,8 @@ public:
 
 private:
     std::wstring m_folder;
+    std::wstring m_fileName;   // the file's own name; empty: none given
+    std::wstring m_fileTitle;  // the name the file gave the solution
     std::wstring m_driverFilePath;
     int m_screenCount = 0;
     std::wstring m_extraText;

@@ -19,6 +19,7 @@
 #include "common/SupportHelpers.h"
 #include "common/content/ISlideShowPlayInterface.h"
 #include "common/player/IVelmoraScreenMan.h"
+#include "platform/Archive.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -344,6 +345,17 @@ std::wstring CLayoutMainDlg::Text(const wchar_t* key) { return GetModuleLanguage
 
 // The quick-setting plug-in is run when it is there; without it nothing happens. A
 // programme window is kept inside its screen, whose player window has the screen's size.
+namespace {
+
+// The bytes the object's record takes in a solution file.
+std::string StoredRecord(IProperty& object)
+{
+    platform::CArchive archive = platform::CArchive::ForStoring();
+    return object.Serialize(archive) ? archive.Bytes() : std::string();
+}
+
+}  // namespace
+
 void CLayoutMainDlg::RunQuickSetting(IProperty* object)
 {
     IPluginHost* host = GetPluginHost();
@@ -373,8 +385,18 @@ void CLayoutMainDlg::RunQuickSetting(IProperty* object)
         if (each->GetKind() == PLUGIN_KIND_UI && std::string_view(each->GetClsid()) == CLSID_QUICK_SETTING)
             plugin = static_cast<IBaseUIPlugin*>(each);
     plugins->Release();
-    if (plugin)
-        plugin->RunModal();
+    if (!plugin)
+        return;
+    // The quick pages write into the object as the user types: whatever the dialog
+    // changed (a schedule or music list its page opened included) is an edit of the
+    // solution like any other, so that closing asks before it is lost.
+    // The page closes on its own when its object is deleted meanwhile.
+    const bool temporary = object->GetId() == PROPERTY_TEMPORARY_ID;
+    const std::string before = StoredRecord(*object);
+    plugin->RunModal();
+    EditorContext& context = m_editor->Context();
+    if (!temporary && ScreensHold(context.screens, object) && StoredRecord(*object) != before)
+        context.MarkModified();
 }
 
 std::vector<std::wstring> CLayoutMainDlg::ChooseFiles(const std::wstring& filter)

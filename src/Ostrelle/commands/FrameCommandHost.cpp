@@ -1,7 +1,9 @@
 #include "Ostrelle/commands/FrameCommandHost.h"
 
 #include "Ostrelle/FrameCore.h"
+#include "Ostrelle/commands/DesignToolLink.h"
 #include "Ostrelle/commands/ProgramLocation.h"
+#include "Ostrelle/commands/UserGuide.h"
 #include "Ostrelle/OstrelleIds.h"
 #include "Ostrelle/controller_manager/ControllerManager.h"
 #include "Ostrelle/controller_manager/FrameMonitor.h"
@@ -20,20 +22,16 @@
 #include "Ostrelle/window/AboutBox.h"
 #include "Ostrelle/window/MainFrame.h"
 #include "common/IPhysicsScreenDataInterface.h"
-#include "common/LocalMessageCodes.h"
 #include "common/SupportHelpers.h"
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
-#include "platform/LocalIpc.h"
 #include "platform/Process.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 
 #include <filesystem>
 #include <thread>
-#include <QUrl>
 
 namespace ostrelle {
 
@@ -42,8 +40,8 @@ namespace {
 constexpr TracePosition kTrace {__FILE__, -1, TRACE_LEVEL_INFO};
 constexpr const char* kClsidScreenData = "3B4C1060-4071-433e-BD51-58DF169EB555";
 constexpr int kIidScreenData = 0x8000FD;
-// The copy-data code that asks the design tool for its advanced settings.
-constexpr uint32_t kCopyDataAdvancedSettings = localmessage::kAdvancedSettings;
+// The design tool, below the controller manager's folder as installed.
+constexpr const wchar_t* kDesignToolProgram = L"Dravenholt/OrvaneTool/Pellick";
 
 QString Text(const wchar_t* key) { return QString::fromStdWString(GetModuleLanguageText(kModuleName, key)); }
 
@@ -105,11 +103,7 @@ void CFrameCommandHost::HideEditorWindow()
         host->HidePluginWindow(kClsidEditor);
 }
 
-void CFrameCommandHost::SetButtonState(int id, int state)
-{
-    if (CFrameSkinView* skin = m_frame.SkinView())
-        skin->Buttons().SetStateById(id, state);
-}
+void CFrameCommandHost::SetButtonState(int id, int state) { m_frame.SetButtonStateById(id, state); }
 
 void CFrameCommandHost::ResetHotButton()
 {
@@ -194,9 +188,19 @@ void CFrameCommandHost::ShowPluginSettings(const char* clsid)
         host->ShowPluginSettings(clsid);
 }
 
-void CFrameCommandHost::OpenDocument(const std::wstring& path)
+void CFrameCommandHost::OpenUserGuide()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdWString(GetModuleFolder() + path)));
+    const std::optional<std::filesystem::path> guide = FindUserGuide(
+        platform::ProgramFolder(), RunInfoFile().Read(L"language", L"active", L"_zh-cn"));
+    if (!guide) {
+        ShowMessage(L"IDS_OSTREL_USERGUIDE_MISSING", L"IDS_OSTREL_PROMPT");
+        return;
+    }
+    // Only the guide's own file, as a file URL, goes to the desktop (no shell).
+    if (!m_frame.OpenFileWithDesktop(QString::fromStdString(guide->string())))
+        m_frame.Prompts().Ask(&m_frame, Text(L"IDS_OSTREL_USERGUIDE_NOVIEWER") + QLatin1Char('\n') +
+                                            QString::fromStdString(guide->string()),
+                              Text(L"IDS_OSTREL_PROMPT"), PromptButtons::Ok, PromptIcon::Exclamation);
 }
 
 bool CFrameCommandHost::StartProgram(const std::wstring& relativePath, const std::vector<std::wstring>& arguments)
@@ -308,10 +312,18 @@ bool CFrameCommandHost::PassGate(GuardedSetting setting)
 
 void CFrameCommandHost::OpenDesignToolAdvancedSettings()
 {
-    // Only the design tool of this user receives it (peer checked by the local IPC layer).
-    std::string error;
-    if (!platform::SendLocalMessage(platform::kDesignToolEndpoint, {kCopyDataAdvancedSettings, {}}, &error))
-        WriteTraceA(kTrace, "advanced settings: %s", error.c_str());
+    // The design tool shows them; one that does not run yet is started as Hardware
+    // settings starts it.
+    if (!m_designTool)
+        m_designTool = std::make_unique<CDesignToolLink>(
+            [this] { return StartProgram(kDesignToolProgram, {L"bind", L"-player"}); });
+    m_designTool->OpenAdvancedSettings([this](CDesignToolLink::Outcome outcome) {
+        if (outcome == CDesignToolLink::Outcome::Shown)
+            return;
+        WriteTraceA(kTrace, "advanced settings: the design tool %s",
+                    outcome == CDesignToolLink::Outcome::NotStarted ? "does not start" : "does not answer");
+        ShowMessage(L"IDS_OSTREL_DESIGNTOOL_UNREACHABLE", L"IDS_OSTREL_PROMPT");
+    });
 }
 
 void CFrameCommandHost::PrepareDebugTool()

@@ -14,6 +14,7 @@ class IControllerPipes;
 namespace ostrelle {
 
 using controllerpipes::IControllerPipes;
+class CDesignToolLink;
 class CFrameCore;
 class CFrameMonitor;
 class CMainFrame;
@@ -52,7 +53,7 @@ public:
     bool NotifySlideShow(int msg) override;
     void NotifyEditor(int msg) override;
     void ShowPluginSettings(const char* clsid) override;
-    void OpenDocument(const std::wstring& path) override;
+    void OpenUserGuide() override;
     bool StartProgram(const std::wstring& relativePath, const std::vector<std::wstring>& arguments) override;
     void ShowMessage(const wchar_t* textKey, const wchar_t* captionKey) override;
     void ShowAboutBox() override;
@@ -78,6 +79,7 @@ private:
     CFrameMonitor& m_monitor;
     std::unique_ptr<CPromptMessageDlg> m_prompt;  // made on first use and kept
     std::unique_ptr<CModalPromptRunner> m_dialogPrompt;  // the screen-control dialogs' prompt
+    std::unique_ptr<CDesignToolLink> m_designTool;        // made on first use
     int m_currentScreen = -1;
 };
 

@@ -105,7 +105,7 @@ bool CFrameCommands::Dispatch(int id)
     case ID_TOOL_UPDATEWND: ScreenSizeCommand(id); return true;
     case ID_FILE_CLOSESOLUTION: CloseSolution(); return true;
     case ID_FILE_EXIT: m_frame.PostClose(); return false;
-    case ID_HELP_HELP: m_frame.OpenDocument(L"usermanual/usermanual_zh-cn.pdf"); return false;
+    case ID_HELP_HELP: m_frame.OpenUserGuide(); return false;
     case ID_TOOL_PLAYSETTING: m_frame.ShowPluginSettings(kClsidSettingsUi); return false;
     case ID_TOOL_BRIGHTNESS: m_frame.ShowScreenDialog(ScreenDialog::Brightness); return true;
     case ID_TOOL_SCREEN: m_frame.ShowScreenDialog(ScreenDialog::SwitchPlan); return false;

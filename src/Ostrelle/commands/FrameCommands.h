@@ -73,7 +73,9 @@ public:
     virtual bool NotifySlideShow(int msg) = 0;  // false when it cannot be had
     virtual void NotifyEditor(int msg) = 0;     // through the notification service
     virtual void ShowPluginSettings(const char* clsid) = 0;
-    virtual void OpenDocument(const std::wstring& path) = 0;
+    // Help: the user guide (UserGuide.h) shown by the desktop, or a message that none
+    // is installed or that nothing shows it.
+    virtual void OpenUserGuide() = 0;
     // Starts a program of the program folder; false when it does not start.
     virtual bool StartProgram(const std::wstring& relativePath, const std::vector<std::wstring>& arguments) = 0;
     virtual void ShowMessage(const wchar_t* textKey, const wchar_t* captionKey) = 0;

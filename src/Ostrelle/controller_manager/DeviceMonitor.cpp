@@ -89,8 +89,9 @@ CDeviceMonitor::PollEnd CDeviceMonitor::Poll(IPipeConnection& status)
         }
         const MonitorSettings settings = m_frame.Settings();
         if (settings.timedExit && settings.exitTime > 0) {
-            const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(m_clock.now() - m_started).count();
-            if (minutes >= settings.exitTime) {
+            const auto now = m_clock.now();
+            const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(now - m_started).count();
+            if (minutes >= settings.exitTime && now >= settings.exitPostponedUntil) {
                 m_frame.CloseForTimedExit();
                 continue;
             }

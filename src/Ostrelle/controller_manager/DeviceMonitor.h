@@ -25,6 +25,8 @@ class IControllerManager;
 struct MonitorSettings {
     bool timedExit = false;
     int exitTime = 0;  // minutes
+    // A timed exit the closing questions kept the window from waits until then.
+    std::chrono::system_clock::time_point exitPostponedUntil{};
     bool timerLum = false;
     bool fixLum = false;
     uint16_t fixLumRed = 0, fixLumGreen = 0, fixLumBlue = 0;

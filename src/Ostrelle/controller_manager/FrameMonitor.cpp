@@ -71,6 +71,7 @@ MonitorSettings CFrameMonitor::Settings()
     MonitorSettings out;
     out.timedExit = settings.timedExit;
     out.exitTime = settings.exitTime;
+    out.exitPostponedUntil = m_core.TimedExitPostponedUntil();
     out.timerLum = m_core.TimerLum();
     out.fixLum = settings.fixLum;
     out.fixLumRed = static_cast<uint16_t>(settings.fixLumRed);

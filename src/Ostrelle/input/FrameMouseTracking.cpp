@@ -70,7 +70,8 @@ int CFrameMouseTracking::HitTestFree(QPoint point)
         if (Contains(*button, point))
             return button->commandId;
     }
-    const size_t titles = FittingMenuTitles(m_skin, W, H);
+    const MenuBarFit fit = FitMenuBar(m_skin, W, H);
+    const size_t titles = fit.shown;
     for (size_t i = 0; i < titles; ++i) {
         const MenuBarItem& title = m_skin.menuBarItems[i];
         char line[96];
@@ -80,6 +81,8 @@ int CFrameMouseTracking::HitTestFree(QPoint point)
         if (InRect(title.x, title.y, title.x + title.cx, title.y + title.cy, point))
             return kFirstMenuTitleId + static_cast<int>(i);
     }
+    if (fit.overflow && fit.overflowRect.contains(point))
+        return kMenuOverflowId;
     if (IsExpanded(H)) {
         for (const SkinButton* button : {&m_skin.backButton, &m_skin.backHistoryButton, &m_skin.forwardButton,
                                          &m_skin.forwardHistoryButton, &m_skin.upButton}) {
@@ -271,6 +274,13 @@ void CFrameMouseTracking::PressButton(QPoint point)
             m_host.OpenMenuTitle(id);
         return;
     }
+    if (id == kMenuOverflowId) {
+        const QSize size = m_host.ClientSize();
+        const MenuBarFit fit = FitMenuBar(m_skin, size.width(), size.height());
+        if (fit.overflow && fit.overflowRect.contains(point))
+            m_host.OpenMenuTitle(id);
+        return;
+    }
     SkinSlider& slider = m_skin.volumeSlider;
     if (id == ID_VOLUME_TRACK) {
         if (slider.thumb.state == SKIN_DISABLED)
@@ -342,6 +352,9 @@ int CFrameMouseTracking::ReleaseButton(QPoint point)
         if (id >= kFirstMenuTitleId && id < kFirstMenuTitleId + titles) {
             const MenuBarItem& title = m_skin.menuBarItems[static_cast<size_t>(id - kFirstMenuTitleId)];
             done = InRect(title.x, title.y, title.x + title.cx, title.y + title.cy, point);
+        } else if (id == kMenuOverflowId) {
+            const QSize size = m_host.ClientSize();
+            done = FitMenuBar(m_skin, size.width(), size.height()).overflowRect.contains(point);
         } else {
             switch (id) {
             case ID_MINIMIZE:

@@ -188,6 +188,7 @@ int CMainFrmSettingDlg::Apply()
 {
     if (!m_window)
         return 0;
+    const bool wasAutoStartup = m_values.autoStartup;
     m_values = FromControls();
     const auto write = [](const wchar_t* section, const wchar_t* key, bool on) {
         WriteUserSetting(section, key, on ? kOn : kOff);
@@ -198,8 +199,13 @@ int CMainFrmSettingDlg::Apply()
 
     QString error;
     if (m_values.autoStartup) {
-        if (!m_autostart->Install(m_executable(), &error))
+        if (!m_autostart->Install(m_executable(), &error)) {
+            // Told with the system's reason; the switch stays to be applied.
+            m_values.autoStartup = wasAutoStartup;
+            m_prompts.Ask(m_window, Text(L"IDS_OSTREL_DLG_PLAYSETING_AUTOSTARTERR") + QLatin1Char('\n') + error,
+                          Text(L"IDS_OSTREL_PROMPT"), PromptButtons::Ok, PromptIcon::Exclamation);
             return -1;
+        }
     } else if (!m_autostart->Remove(&error)) {
         m_prompts.Ask(m_window, Text(L"IDS_OSTREL_DLG_PLAYSETING_REGEDITERR"), Text(L"IDS_OSTREL_PROMPT"),
                       PromptButtons::Ok, PromptIcon::Exclamation);

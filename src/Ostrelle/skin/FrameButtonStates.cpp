@@ -78,8 +78,9 @@ void CFrameButtonStates::SetButtonHot(int id, bool hot)
 {
     const int look = hot ? SKIN_HOT : SKIN_NORMAL;
     const int titles = static_cast<int>(m_skin.menuBarItems.size());
-    if (id >= kFirstMenuTitleId && id < kFirstMenuTitleId + titles) {
-        MenuBarItem& title = m_skin.menuBarItems[static_cast<size_t>(id - kFirstMenuTitleId)];
+    if ((id >= kFirstMenuTitleId && id < kFirstMenuTitleId + titles) || id == kMenuOverflowId) {
+        MenuBarItem& title =
+            id == kMenuOverflowId ? m_skin.menuOverflow : m_skin.menuBarItems[static_cast<size_t>(id - kFirstMenuTitleId)];
         if (title.enabled && title.hot != hot) {
             title.hot = hot;
             m_host.RepaintMenuBar();

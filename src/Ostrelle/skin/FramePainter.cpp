@@ -90,12 +90,14 @@ void CFramePainter::PaintCaptionBar(QPainter& painter, FrameSkin& skin, const Fr
 {
     const int W = input.width;
     QRegion region = WindowRound(W, input.height) & RectRegion(2, 2, W - 2, 27);
-    const size_t shown = FittingMenuTitles(skin, W, input.height);
-    if (shown > 0) {
+    const MenuBarFit fit = FitMenuBar(skin, W, input.height);
+    if (fit.shown > 0) {
         const MenuBarItem& first = skin.menuBarItems.front();
-        const MenuBarItem& last = skin.menuBarItems[shown - 1];
+        const MenuBarItem& last = skin.menuBarItems[fit.shown - 1];
         region -= RectRegion(first.x, first.y, last.x + last.cx, first.y + last.cy);
     }
+    if (fit.overflow)
+        region -= QRegion(fit.overflowRect);
     QRegion drawn;
     PaintSystemButtons(painter, skin, input, drawn);
     region -= drawn;
@@ -103,7 +105,7 @@ void CFramePainter::PaintCaptionBar(QPainter& painter, FrameSkin& skin, const Fr
     PaintLogoIcon(painter, skin, input, drawn);
     region -= drawn;
     FillPattern(painter, region, skin.captionBandImage, QPoint(0, 0));
-    PaintMenuBar(painter, skin, shown);
+    PaintMenuBar(painter, skin, fit);
 }
 
 void CFramePainter::PaintSystemButtons(QPainter& painter, const FrameSkin& skin, const FramePaintInput& input,
@@ -133,33 +135,39 @@ void CFramePainter::PaintLogoIcon(QPainter& painter, FrameSkin& skin, const Fram
     Put(painter, skin.logoIconImage, QPoint(2, 2));
 }
 
-void CFramePainter::PaintMenuBar(QPainter& painter, const FrameSkin& skin, size_t shown) const
+void CFramePainter::PaintMenuBar(QPainter& painter, const FrameSkin& skin, const MenuBarFit& fit) const
 {
-    shown = std::min(shown, skin.menuBarItems.size());
-    if (shown == 0 || skin.captionBandImage.isNull())
+    const size_t shown = std::min(fit.shown, skin.menuBarItems.size());
+    if ((shown == 0 && !fit.overflow) || skin.captionBandImage.isNull())
         return;
     const MenuBarItem& first = skin.menuBarItems.front();
-    const MenuBarItem& last = skin.menuBarItems[shown - 1];
     const int x0 = first.x, y0 = first.y;
-    QImage row = NewImage(last.x + last.cx - x0, last.cy);
+    const int right = fit.overflow ? fit.overflowRect.right() + 1 : skin.menuBarItems[shown - 1].x + skin.menuBarItems[shown - 1].cx;
+    const int height = fit.overflow ? fit.overflowRect.height() : skin.menuBarItems[shown - 1].cy;
+    QImage row = NewImage(right - x0, height);
     if (row.isNull())
         return;
     CopyFrom(row, skin.captionBandImage, QPoint(x0, y0));
     {
         SkinPainter p(&row);
         p.setFont(SkinFont {QStringLiteral("Microsoft Sans Serif"), 14, false}.ToQFont());
-        for (size_t i = 0; i < shown; ++i) {
-            const MenuBarItem& item = skin.menuBarItems[i];
-            const QRect rect(item.x - x0, item.y - y0, item.cx, item.cy);
-            if (item.hot) {
+        const auto title = [&p](const QRect& rect, bool hot, const std::wstring& text, Qt::Alignment align) {
+            if (hot) {
                 FillRegion(p, RoundRectRegion(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1, 2, 2),
                            Rgb(56, 58, 62));
                 p.setPen(Rgb(204, 204, 204));
             } else {
                 p.setPen(Rgb(153, 153, 153));
             }
-            p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, QString::fromStdWString(item.text));
+            p.drawText(rect, align | Qt::AlignVCenter | Qt::TextExpandTabs, QString::fromStdWString(text));
+        };
+        for (size_t i = 0; i < shown; ++i) {
+            const MenuBarItem& item = skin.menuBarItems[i];
+            title(QRect(item.x - x0, item.y - y0, item.cx, item.cy), item.hot, item.text, Qt::AlignLeft);
         }
+        if (fit.overflow)
+            title(fit.overflowRect.translated(-x0, -y0), skin.menuOverflow.hot, skin.menuOverflow.text,
+                  Qt::AlignHCenter);
     }
     Put(painter, row, QPoint(x0, y0));
 }

@@ -4,6 +4,7 @@
 // the outline. Each band's background is filled through a region from which the
 // elements drawn in it are taken out, so no pixel is painted twice.
 
+#include "Ostrelle/skin/MenuBarLayout.h"
 #include "Ostrelle/skin/SkinModel.h"
 #include "common/gui/ITextMeasurer.h"
 
@@ -45,7 +46,7 @@ public:
 
     void PaintCaptionBar(QPainter& painter, FrameSkin& skin, const FramePaintInput& input) const;
     // Draws the first `shown` titles (those that fit before the caption buttons).
-    void PaintMenuBar(QPainter& painter, const FrameSkin& skin, size_t shown) const;
+    void PaintMenuBar(QPainter& painter, const FrameSkin& skin, const MenuBarFit& fit) const;
     void PaintToolbarBand(QPainter& painter, FrameSkin& skin, const FramePaintInput& input) const;
     void PaintStatusStrip(QPainter& painter, const FramePaintInput& input) const;
     void PaintBottomBar(QPainter& painter, FrameSkin& skin, const FramePaintInput& input) const;

@@ -1,6 +1,7 @@
 #include "Ostrelle/skin/FrameSkinView.h"
 
 #include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/commands/MainMenuModel.h"
 #include "Ostrelle/input/FrameDragGeometry.h"
 #include "Ostrelle/skin/CaptionSkin.h"
 #include "Ostrelle/skin/SkinCustomization.h"
@@ -188,16 +189,19 @@ std::optional<bool> CFrameSkinView::IsPanelShown(int tabId)
     return m_owner.panelShown ? m_owner.panelShown(tabId) : std::nullopt;
 }
 
-std::optional<bool> CFrameSkinView::TogglePanel(int)
+std::optional<bool> CFrameSkinView::TogglePanel(int tabId)
 {
-    // Toggling the editor's panels belongs to the command handling, which the frame
-    // gets later; until then the tabs keep their look.
-    return std::nullopt;
+    // A tab is its View command: the command shows or hides the editor's panel, and
+    // checks the menu item and sets the tab's look by what the editor then reports.
+    if (!m_owner.sendCommand || (tabId != ID_EXPLORER_TAB && tabId != ID_PROPERTY_TAB))
+        return std::nullopt;
+    m_owner.sendCommand(tabId == ID_EXPLORER_TAB ? ID_VIEW_EXPLORER : ID_VIEW_PROPERTY);
+    return m_owner.panelShown ? m_owner.panelShown(tabId) : std::nullopt;
 }
 
 void CFrameSkinView::SetPanelMenuCheck(int, bool)
 {
-    // The main menu's panel commands are checked here once the frame has its menu.
+    // The View command that TogglePanel runs checks its menu item itself.
 }
 
 void CFrameSkinView::RepaintMenuBar() { PaintAll(); }

@@ -146,6 +146,8 @@ struct MenuBarItem {
     bool hot = false;
 };
 inline constexpr int kFirstMenuTitleId = 20481;  // + the title's position
+// The button after the last title shown that lists the titles without room.
+inline constexpr int kMenuOverflowId = kFirstMenuTitleId + 64;
 
 // Width 490 and height 95: the compact window; below 131 (95 + 36) no tool band.
 inline constexpr int kCompactWidth = 490;
@@ -172,6 +174,7 @@ struct FrameSkin {
     SkinSlider volumeSlider;
 
     std::vector<MenuBarItem> menuBarItems;
+    MenuBarItem menuOverflow;  // its text and size; placed by FitMenuBar
 
     SkinLabel label1, label2;
     SkinBackground background;

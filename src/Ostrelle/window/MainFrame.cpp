@@ -19,9 +19,11 @@
 #include "common/widgets/ScreenFit.h"
 #include "platform/Folders.h"
 #include "platform/Process.h"
+#include "platform/WideFormat.h"
 #include "platform/WindowHandle.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -29,7 +31,11 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <filesystem>
+#include <utility>
 
 namespace ostrelle {
 
@@ -74,10 +80,7 @@ CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
     CFrameMonitor::Hooks hooks;
     hooks.toWindow = [this](std::function<void()> task) { RunOnWindowThread(std::move(task)); };
     hooks.statusChanged = [this](const DeviceStatusRecord& record) { ApplyStatusRecord(record); };
-    hooks.timedExit = [this] {
-        m_closeReason = CloseReason::TimedExit;
-        close();
-    };
+    hooks.timedExit = [this] { OnTimedExitDue(); };
     m_monitor = std::make_unique<CFrameMonitor>(core, *m_pipes, std::move(hooks));
     m_commandHost = std::make_unique<CFrameCommandHost>(*this, core, m_menuModel, *m_pipes, *m_monitor);
     m_commands = std::make_unique<CFrameCommands>(*m_commandHost);
@@ -151,6 +154,8 @@ void CMainFrame::CreateFrameWindow()
             OnStartup();
             show();
             raise();
+            for (const auto& [id, lparam] : std::exchange(m_commandsAfterStartup, {}))
+                OnCommand(id, lparam);
         });
         if (visible)
             m_pSplash->show();
@@ -203,6 +208,7 @@ void CMainFrame::CreateFrameWindow()
         m_skinView->Build(screen ? screen->geometry().width() : kStartWidth,
                           GetModuleFolder(), GetModuleFolder(kModuleName));
         m_skinView->Skin().menuBarItems = LayoutMenuBar(m_menuModel, QtTextMeasurer());
+        m_skinView->Skin().menuOverflow = LayoutMenuOverflow(QtTextMeasurer());
     }
 }
 
@@ -338,6 +344,15 @@ void CMainFrame::RunOnWindowThread(std::function<void()> task)
 
 void CMainFrame::FollowPlayState() { m_commands->FollowPlayState(); }
 
+void CMainFrame::RunCommand(int id, LPARAM lparam)
+{
+    if (!m_bStartupDone) {
+        m_commandsAfterStartup.emplace_back(id, lparam);
+        return;
+    }
+    OnCommand(id, lparam);
+}
+
 void CMainFrame::PostLanguageChanged()
 {
     QMetaObject::invokeMethod(this, [this] { OnLanguageChanged(); }, Qt::QueuedConnection);
@@ -378,6 +393,13 @@ bool CMainFrame::StartRestartProgram()
     return false;
 }
 
+bool CMainFrame::OpenFileWithDesktop(const QString& path)
+{
+    if (m_fileOpener)
+        return m_fileOpener(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
 void CMainFrame::setVisible(bool visible)
 {
     // Until the splash has handed over, the window refuses to become visible.
@@ -405,9 +427,28 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
 void CMainFrame::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMaximized() && !isMinimized()) {
+    if (event->type() != QEvent::WindowStateChange || isMinimized())
+        return;
+    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (isMaximized()) {
+        // The size to come back to, as it was when the state changed (before the
+        // frame took the available area).
+        if (!(old & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            m_restoreGeometry = normalGeometry();
         ApplyMaximisedGeometry();
+    } else if (old & Qt::WindowMaximized) {
+        RestoreNormalGeometry();
     }
+}
+
+void CMainFrame::RestoreNormalGeometry()
+{
+    // The frame took its maximised size itself (a window manager need not maximise
+    // a frameless window, and may not be there at all): leaving the state, it takes
+    // back the size it had before, which no one else would give it back.
+    QWindow* window = windowHandle();
+    if (window && m_restoreGeometry.isValid() && geometry() != m_restoreGeometry)
+        window->setGeometry(m_restoreGeometry);
 }
 
 void CMainFrame::reject() { close(); }
@@ -422,6 +463,27 @@ void CMainFrame::CloseOnRequestToEnd()
     }
     m_closeReason = CloseReason::EndRequest;
     close();
+}
+
+void CMainFrame::OnTimedExitDue()
+{
+    const auto now = std::chrono::system_clock::now();
+    // The monitor tells again at every poll: while the questions of one are open, and
+    // while one is postponed, the others do nothing.
+    if (m_timedExitAsking || now < m_core.TimedExitPostponedUntil())
+        return;
+    m_closeReason = CloseReason::TimedExit;
+    m_timedExitAsking = true;
+    const bool closed = close();
+    m_timedExitAsking = false;
+    if (closed)
+        return;
+    m_core.PostponeTimedExit(std::chrono::system_clock::now() + kTimedExitPostponement);
+    const std::wstring text =
+        platform::FormatWide(GetModuleLanguageText(kModuleName, L"IDS_OSTREL_TIMEDEXIT_POSTPONED").c_str(),
+                             static_cast<int>(kTimedExitPostponement.count()));
+    m_prompts->Ask(this, QString::fromStdWString(text), LanguageText(L"IDS_OSTREL_PROMPT"), PromptButtons::Ok,
+                   PromptIcon::Exclamation);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

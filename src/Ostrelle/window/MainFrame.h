@@ -30,12 +30,15 @@
 #include "platform/CallQueue.h"
 
 #include <QDialog>
+#include <QRect>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QScreen;
@@ -44,6 +47,8 @@ class QTimer;
 namespace controllerpipes {
 class CLocalControllerPipes;
 }  // namespace controllerpipes
+
+class QMenu;
 
 namespace ostrelle {
 
@@ -82,8 +87,13 @@ public:
     void OnLanguageChanged();
     // The command handler.
     void OnCommand(int id, LPARAM lparam);
-    // The drop-down of the menu-bar title `titleId`, opened under it.
+    // The drop-down of the menu-bar title `titleId`, opened under it (under the
+    // overflow button for a title without room); kMenuOverflowId: the list of the
+    // titles without room.
     void OpenMenuTitle(int titleId);
+    // Alt and a letter: the drop-down whose title has that mnemonic, whether or not
+    // its title is drawn; false when no title has it.
+    bool OpenMenuByMnemonic(QChar letter);
     // Starts the controller-manager monitor (when runinfo.ini enables it) once the
     // controller manager serves its status pipe.
     void StartMonitor();
@@ -113,6 +123,10 @@ public:
     void SetArguments(std::vector<std::wstring> arguments) { m_arguments = std::move(arguments); }
     // What starts the Restart program after a language change; true when started.
     void SetRestartLauncher(std::function<bool()> launcher) { m_restartLauncher = std::move(launcher); }
+    // Hands a file to the desktop's program for it (QDesktopServices by default);
+    // false when nothing took it.
+    bool OpenFileWithDesktop(const QString& path);
+    void SetFileOpener(std::function<bool(const QString&)> opener) { m_fileOpener = std::move(opener); }
 
     bool StartupDone() const { return m_bStartupDone; }
     CStartupSplashDlg* Splash() const { return m_pSplash.get(); }
@@ -138,8 +152,12 @@ public:
     // IFrameView
     bool IsWindowThread() const override;
     void RunOnWindowThread(std::function<void()> task) override;
-    void RunCommand(int id, LPARAM lparam) override { OnCommand(id, lparam); }
+    // A command asked for before the splash has handed over runs right after the
+    // hand-over (the start-up options applied, the window shown).
+    void RunCommand(int id, LPARAM lparam) override;
     void SetButtonState(FrameButton button, int state) override;
+    // A skin element's state set by a command, kept in the record of its button.
+    void SetButtonStateById(int id, int state);
     void RedrawVideoCardIndicator() override;
     int RehostEditor(const char* clsid) override { return OnRehostEditor(clsid); }
     void PostLanguageChanged() override;
@@ -157,6 +175,12 @@ public:
     // Closes as when the program is asked to end (SIGTERM, SIGINT): the closing
     // sequence without the question whether to exit.
     void CloseOnRequestToEnd();
+    // The timed exit fell due: the closing sequence without the question whether to
+    // exit. When its questions keep the window (Cancel, a failed save), the timed exit
+    // is postponed by kTimedExitPostponement, the user is told so, and a timed exit
+    // that falls due meanwhile does nothing.
+    void OnTimedExitDue();
+    static constexpr std::chrono::minutes kTimedExitPostponement{10};
 
     // What the closing steps use.
     PromptAnswer Ask(const wchar_t* textKey, PromptButtons buttons, PromptIcon icon);
@@ -185,11 +209,13 @@ protected:
 
 private:
     bool StartRestartProgram();
+    void FillDropDown(QMenu& dropDown, int position);
     ILayoutControlInterface* HostedEditor() const;
     void BuildSystemMenu();
     void SetTopMost(bool topMost);
     bool ShowScreenPlayers(bool show);
     void ApplyMaximisedGeometry();
+    void RestoreNormalGeometry();
 
     CFrameCore& m_core;
     CMessageBoxPrompts m_messageBoxes;
@@ -200,12 +226,16 @@ private:
     std::unique_ptr<CStartupSplashDlg> m_pSplash;
     bool m_bStartupDone = true;
     bool m_endRequested = false;  // asked to end before the start-up was done
+    std::vector<std::pair<int, LPARAM>> m_commandsAfterStartup;
     bool m_bTopMost = false;
     bool m_bPlayerWindowsHidden = false;
     int m_nDropOpenResult = 0;
     int m_videoCardRedraws = 0;
     std::array<int, static_cast<size_t>(FrameButton::Count)> m_buttonStates {};
     CloseReason m_closeReason = CloseReason::User;
+    bool m_timedExitAsking = false;  // the closing questions of a timed exit are open
+    QRect m_restoreGeometry;         // where Restore takes the maximised frame back to
+    std::function<bool(const QString&)> m_fileOpener;
     CAutoResetSequence m_autoReset;
     std::map<int, std::unique_ptr<QTimer>> m_timers;
     std::function<void(int, LPARAM)> m_commandHandler;

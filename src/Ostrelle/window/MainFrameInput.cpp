@@ -27,6 +27,10 @@ void CMainFrame::Notify(int key, int data)
         return;
 
     const auto modifiers = Qt::KeyboardModifiers(data);
+    // Alt and a title's letter opens its menu, drawn or listed by the overflow button.
+    if (kind == ActiveWindow::Frame && (modifiers & ~Qt::KeypadModifier) == Qt::AltModifier && key >= Qt::Key_A &&
+        key <= Qt::Key_Z && OpenMenuByMnemonic(QChar(static_cast<char16_t>(key))))
+        return;
     HotKey hotKey;
     hotKey.key = key;
     hotKey.ctrl = modifiers.testFlag(Qt::ControlModifier);

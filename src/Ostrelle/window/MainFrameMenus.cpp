@@ -5,8 +5,11 @@
 #include "Ostrelle/OstrelleIds.h"
 #include "Ostrelle/commands/FrameCommands.h"
 #include "Ostrelle/commands/SystemMenu.h"
+#include "Ostrelle/skin/MenuBarLayout.h"
 #include "Ostrelle/window/PlayerWindows.h"
 #include "common/SupportHelpers.h"
+
+#include <algorithm>
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -25,18 +28,8 @@ void CMainFrame::OnCommand(int id, LPARAM lparam)
         m_commands->OnCommand(id, lparam);
 }
 
-void CMainFrame::OpenMenuTitle(int titleId)
+void CMainFrame::FillDropDown(QMenu& dropDown, int position)
 {
-    const int position = titleId - kFirstMenuTitleId;
-    if (!m_skinView || position < 0 || position >= static_cast<int>(m_menuModel.DropDowns().size()) ||
-        m_openMenuTitle == titleId)
-        return;
-    const auto& titles = m_skinView->Skin().menuBarItems;
-    if (position >= static_cast<int>(titles.size()) || !titles[static_cast<size_t>(position)].enabled)
-        return;
-    const MenuBarItem& title = titles[static_cast<size_t>(position)];
-    m_openMenuTitle = titleId;
-
     MenuContext context;
     context.editor = HostedEditor();
     context.showLayout = m_core.ShowLayout();
@@ -46,10 +39,6 @@ void CMainFrame::OpenMenuTitle(int titleId)
     if (context.editor)
         context.editor->Release();
 
-    // The drop-down does not block the window's thread: a chosen item arrives as
-    // a command when the menu closes.
-    auto* dropDown = new QMenu(this);
-    dropDown->setAttribute(Qt::WA_DeleteOnClose);
     const auto add = [](QMenu& menu, const MenuEntry& entry) {
         QAction* action = menu.addAction(QString::fromStdWString(entry.text));
         action->setData(entry.id);
@@ -59,15 +48,56 @@ void CMainFrame::OpenMenuTitle(int titleId)
     };
     for (const MenuEntry& entry : m_menuModel.DropDown(position).entries) {
         if (entry.id == 0) {
-            dropDown->addSeparator();
+            dropDown.addSeparator();
         } else if (entry.isSubmenu) {
-            QMenu* sub = dropDown->addMenu(QString::fromStdWString(entry.text));
+            QMenu* sub = dropDown.addMenu(QString::fromStdWString(entry.text));
             for (const MenuEntry& file : entry.submenu)
                 add(*sub, file);
         } else {
-            add(*dropDown, entry);
+            add(dropDown, entry);
         }
     }
+}
+
+void CMainFrame::OpenMenuTitle(int titleId)
+{
+    if (!m_skinView || m_openMenuTitle == titleId)
+        return;
+    const auto& titles = m_skinView->Skin().menuBarItems;
+    const size_t count = std::min(titles.size(), m_menuModel.DropDowns().size());
+    const MenuBarFit fit = FitMenuBar(m_skinView->Skin(), width(), height());
+    const QPoint belowOverflow = fit.overflowRect.bottomLeft() + QPoint(0, 1);
+
+    // The drop-down does not block the window's thread: a chosen item arrives as
+    // a command when the menu closes.
+    auto* dropDown = new QMenu(this);
+    dropDown->setAttribute(Qt::WA_DeleteOnClose);
+    QPoint at;
+    if (titleId == kMenuOverflowId) {
+        // The titles without room in the caption, each with its drop-down.
+        if (!fit.overflow) {
+            delete dropDown;
+            return;
+        }
+        for (size_t position = fit.shown; position < count; ++position) {
+            QMenu* title = dropDown->addMenu(QString::fromStdWString(titles[position].text));
+            title->setEnabled(titles[position].enabled);
+            FillDropDown(*title, static_cast<int>(position));
+        }
+        at = belowOverflow;
+    } else {
+        const int position = titleId - kFirstMenuTitleId;
+        if (position < 0 || static_cast<size_t>(position) >= count || !titles[static_cast<size_t>(position)].enabled) {
+            delete dropDown;
+            return;
+        }
+        FillDropDown(*dropDown, position);
+        const MenuBarItem& title = titles[static_cast<size_t>(position)];
+        // A title without room opens under the button that lists it.
+        at = static_cast<size_t>(position) < fit.shown || !fit.overflow ? QPoint(title.x, title.y + title.cy)
+                                                                          : belowOverflow;
+    }
+    m_openMenuTitle = titleId;
     connect(dropDown, &QMenu::triggered, this, [this](QAction* chosen) {
         if (const int id = chosen->data().toInt())
             QMetaObject::invokeMethod(this, [this, id] { OnCommand(id, 0); }, Qt::QueuedConnection);
@@ -77,7 +107,18 @@ void CMainFrame::OpenMenuTitle(int titleId)
         if (m_skinView && !rect().contains(mapFromGlobal(QCursor::pos())))
             m_skinView->Mouse().ResetHotButton(true);
     });
-    dropDown->popup(mapToGlobal(QPoint(title.x, title.y + title.cy)));
+    dropDown->popup(mapToGlobal(at));
+}
+
+bool CMainFrame::OpenMenuByMnemonic(QChar letter)
+{
+    const auto& dropDowns = m_menuModel.DropDowns();
+    for (size_t position = 0; position < dropDowns.size(); ++position)
+        if (!letter.isNull() && MenuTitleMnemonic(dropDowns[position].text) == letter.toUpper()) {
+            OpenMenuTitle(kFirstMenuTitleId + static_cast<int>(position));
+            return true;
+        }
+    return false;
 }
 
 void CMainFrame::PostCommand(int id)

@@ -13,6 +13,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace ostrelle {
 
 namespace {
@@ -79,31 +81,48 @@ void CMainFrame::ApplyStatusRecord(const DeviceStatusRecord& record)
     }
 }
 
+namespace {
+
+// The buttons of the frame that the notifications set, with their skin elements.
+constexpr std::pair<FrameButton, int> kFrameButtonIds[] = {
+    {FrameButton::Back, ID_BACK},
+    {FrameButton::BackHistory, ID_BACK_HISTORY},
+    {FrameButton::Forward, ID_FORWARD},
+    {FrameButton::ForwardHistory, ID_FORWARD_HISTORY},
+    {FrameButton::Up, ID_UP},
+    {FrameButton::ExplorerTab, ID_EXPLORER_TAB},
+    {FrameButton::PropertyTab, ID_PROPERTY_TAB},
+    {FrameButton::Play, ID_PLAY},
+    {FrameButton::Preview, ID_PREVIEW},
+    {FrameButton::ProgrammeButtons, ID_PREVIOUS_PROGRAM},
+    {FrameButton::ProgrammeButtons, ID_NEXT_PROGRAM},
+};
+
+}  // namespace
+
+// One record of each button's state, whoever sets it (a notification or a command):
+// a state the skin shows is the one the next notification compares with, so that a
+// button disabled by a command comes back when a notification enables it again.
 void CMainFrame::SetButtonState(FrameButton button, int state)
 {
     const auto index = static_cast<size_t>(button);
-    if (index >= m_buttonStates.size() || m_buttonStates[index] == state)
+    if (index >= m_buttonStates.size())
         return;
     m_buttonStates[index] = state;
     if (!m_skinView)
         return;
-    CFrameButtonStates& looks = m_skinView->Buttons();
-    switch (button) {
-    case FrameButton::Back: looks.SetStateById(ID_BACK, state); break;
-    case FrameButton::BackHistory: looks.SetStateById(ID_BACK_HISTORY, state); break;
-    case FrameButton::Forward: looks.SetStateById(ID_FORWARD, state); break;
-    case FrameButton::ForwardHistory: looks.SetStateById(ID_FORWARD_HISTORY, state); break;
-    case FrameButton::Up: looks.SetStateById(ID_UP, state); break;
-    case FrameButton::ExplorerTab: looks.SetStateById(ID_EXPLORER_TAB, state); break;
-    case FrameButton::PropertyTab: looks.SetStateById(ID_PROPERTY_TAB, state); break;
-    case FrameButton::Play: looks.SetStateById(ID_PLAY, state); break;
-    case FrameButton::Preview: looks.SetStateById(ID_PREVIEW, state); break;
-    case FrameButton::ProgrammeButtons:
-        looks.SetStateById(ID_PREVIOUS_PROGRAM, state);
-        looks.SetStateById(ID_NEXT_PROGRAM, state);
-        break;
-    case FrameButton::Count: break;
-    }
+    for (const auto& [frameButton, id] : kFrameButtonIds)
+        if (frameButton == button)
+            m_skinView->Buttons().SetStateById(id, state);
+}
+
+void CMainFrame::SetButtonStateById(int id, int state)
+{
+    for (const auto& [frameButton, buttonId] : kFrameButtonIds)
+        if (buttonId == id)
+            m_buttonStates[static_cast<size_t>(frameButton)] = state;
+    if (m_skinView)
+        m_skinView->Buttons().SetStateById(id, state);
 }
 
 void CMainFrame::RedrawVideoCardIndicator()

@@ -1,5 +1,7 @@
 #include "outside/AppFrame/DesignFrameWindow.h"
 
+#include "outside/AppFrame/DesignToolEndpoint.h"
+
 #include "common/IConfigFilebase.h"
 #include "common/INotifyService.h"
 #include "common/ModuleRegistry.h"
@@ -10,6 +12,7 @@
 #include "platform/WindowHandle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -27,6 +30,8 @@ namespace appframe {
 namespace {
 
 constexpr const wchar_t* kSection = L"AppFrame";
+// The settings dialog plug-in (Idrenne) that shows the loaded plug-ins' pages.
+constexpr const char* kSettingsDialogClsid = "724CC796-340C-4f7a-9362-5D3A48F6B500";
 
 struct RegistryNames {
     QString name;
@@ -74,6 +79,31 @@ DesignFrameWindow::DesignFrameWindow(IPluginHost* host, QWidget* parent)
     BuildMenus();
     connect(m_tabs, &QTabWidget::currentChanged, this, &DesignFrameWindow::CurrentTabChanged);
     m_toolbarStrip->setVisible(false);
+    m_endpoint = std::make_unique<DesignToolEndpoint>([this] { ShowAdvancedSettings(); });
+    m_endpoint->Open();
+}
+
+void DesignFrameWindow::ShowAdvancedSettings()
+{
+    show();
+    raise();
+    activateWindow();
+    if (m_showingSettings) {
+        // Asked again while they are open: they stay the one dialog, in front.
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialog->raise();
+            dialog->activateWindow();
+        }
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "design frame: the advanced settings are open already");
+        return;
+    }
+    ++m_advancedSettingsShown;
+    WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "design frame: the advanced settings are shown");
+    if (!m_host)
+        return;
+    m_showingSettings = true;
+    m_host->ShowPluginSettings(kSettingsDialogClsid);
+    m_showingSettings = false;
 }
 
 DesignFrameWindow::~DesignFrameWindow()

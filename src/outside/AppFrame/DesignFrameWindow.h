@@ -14,6 +14,9 @@
 //
 // Closing the window broadcasts notification 5 (each panel offers to save) and
 // then closes; closing a document offers to save it and hides its tab.
+//
+// The window serves the design tool's local endpoint: the player's Advanced settings
+// bring the window to the front with the settings dialog of the loaded plug-ins.
 
 #include "platform/Types.h"
 
@@ -21,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,8 @@ class QStackedWidget;
 class QTabWidget;
 
 namespace appframe {
+
+class DesignToolEndpoint;
 
 class DesignFrameWindow : public QMainWindow {
     Q_OBJECT
@@ -77,6 +83,12 @@ public:
 
     QString TabText(size_t designer) const;
 
+    // The player's Advanced settings: the window in front, the settings dialog of
+    // the loaded plug-ins' pages on it.
+    void ShowAdvancedSettings();
+    // How often that was done (tests).
+    int AdvancedSettingsShown() const { return m_advancedSettingsShown; }
+
 signals:
     void Closed();
 
@@ -103,6 +115,9 @@ private:
     std::vector<Designer> m_designers;
     QStringList m_recent;  // "<clsid>|<path>"
     bool m_closing = false;
+    int m_advancedSettingsShown = 0;
+    bool m_showingSettings = false;
+    std::unique_ptr<DesignToolEndpoint> m_endpoint;
 };
 
 }  // namespace appframe

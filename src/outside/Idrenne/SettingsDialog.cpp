@@ -108,14 +108,18 @@ void SettingsDialog::UpdateApplyButton()
     m_applyButton->setEnabled(canApply);
 }
 
-void SettingsDialog::ApplyPages()
+bool SettingsDialog::ApplyPages()
 {
+    int refused = -1;
     for (size_t i = 0; i < m_pages.size(); ++i) {
         // A page that was never shown has nothing the user changed.
-        if (m_created[i] && m_pages[i]->CanApply())
-            m_pages[i]->Apply();
+        if (m_created[i] && m_pages[i]->CanApply() && m_pages[i]->Apply() != 0 && refused < 0)
+            refused = static_cast<int>(i);
     }
+    if (refused >= 0)
+        ShowPage(refused);
     UpdateApplyButton();
+    return refused < 0;
 }
 
 void SettingsDialog::accept()
@@ -126,7 +130,10 @@ void SettingsDialog::accept()
             return;
         }
     }
-    ApplyPages();
+    // A page that could not store what the user set keeps the dialog open on it
+    // (it has told the user why).
+    if (!ApplyPages())
+        return;
     QDialog::accept();
 }
 

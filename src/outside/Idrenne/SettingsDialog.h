@@ -34,8 +34,9 @@ public:
     // Shows page `index` (creating it on first use); the others are hidden.
     void ShowPage(int index);
     int CurrentPage() const { return m_current; }
-    // Applies every page whose CanApply is true.
-    void ApplyPages();
+    // Applies every page whose CanApply is true; false when one of them refused (its
+    // Apply answered other than 0), which is then the page shown.
+    bool ApplyPages();
     // The enabled state of Apply: whether some page can apply.
     void UpdateApplyButton();
 

@@ -82,6 +82,43 @@ TEST_F(RendererEffectTest, EachPageEntersThenStaysThenLeaves)
     }
 }
 
+// The pages of a text item are rendered on its own ground: two items of one text file
+// show each their own colour, and a changed colour is rendered anew.
+TEST_F(RendererEffectTest, TextItemsOfOneFileShowEachTheirOwnGroundAndANewColourShows)
+{
+    const std::wstring file = MakeTextFile("shared.txt", "one text, two grounds");
+    // The ground a user sees at the page's corner, outside the text's ink.
+    const auto ground = [this](ITextProperty* text) {
+        auto* player = Create(text);
+        EXPECT_TRUE(player->Play());
+        Run(1500, 20);
+        const QRgb corner = m_window->Widget()->CurrentFrame().pixel(2, 2);
+        m_window->DestroyItem(player);
+        return corner;
+    };
+    struct Step {
+        const char* name;
+        int background;  // 0x00BBGGRR
+        QRgb seen;
+    };
+    ITextProperty* first = TwoPages(0, 0);
+    ITextProperty* second = TwoPages(0, 0);
+    first->SetFilePath(file.c_str());
+    second->SetFilePath(file.c_str());
+    const std::pair<ITextProperty*, Step> steps[] = {
+        {first, {"the first item on red", 0x0000FF, qRgb(255, 0, 0)}},
+        {second, {"the second item of the file on blue", 0xFF0000, qRgb(0, 0, 255)}},
+        {first, {"the first item changed to green", 0x00FF00, qRgb(0, 255, 0)}},
+        {second, {"the second item again", 0xFF0000, qRgb(0, 0, 255)}},
+    };
+    for (const auto& [text, step] : steps) {
+        SCOPED_TRACE(step.name);
+        text->SetBkColor(step.background);
+        EXPECT_EQ(ground(text), step.seen);
+    }
+    EXPECT_EQ(m_textToImage->calls, 3) << "rendered once per ground; the blue pages were kept";
+}
+
 TEST_F(RendererEffectTest, RandomCodesAreDrawnOncePerPlay)
 {
     ITextProperty* text = TwoPages(0, 0);

@@ -550,6 +550,44 @@ TEST_F(ScreenEditingTest, LockFromTheMenuIsShownInThePropertyPanel)
     m_host.Unregister(CLSID_PROPERTY_PANEL);
 }
 
+// Lock and unlock from the context menu change a flag the solution file keeps: the
+// editor hears of each change, for the screen and for a window; a lock that changes
+// nothing is not reported.
+TEST_F(ScreenEditingTest, LockAndUnlockFromTheMenuAreChangesTheEditorHears)
+{
+    SelectWindow();
+    struct Step {
+        const char* name;
+        QPoint click;  // where the right button opens the menu
+        int command;
+        IProperty* target;
+        bool reported;
+    };
+    const Step steps[] = {
+        {"screen locked", QPoint(10, 10), CMD_PLAYER_LOCK, m_screenObject, true},
+        {"screen locked again", QPoint(10, 10), CMD_PLAYER_LOCK, m_screenObject, false},
+        {"screen unlocked", QPoint(10, 10), CMD_PLAYER_UNLOCK, m_screenObject, true},
+        {"window locked", QPoint(920, 120), CMD_PLAYER_LOCK, m_windowObject, true},
+        {"window unlocked", QPoint(920, 120), CMD_PLAYER_UNLOCK, m_windowObject, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        m_changes.changes.clear();
+        m_screen.MouseMove(step.click, Qt::NoButton, Qt::NoModifier);
+        m_screen.MousePress(step.click, Qt::RightButton, Qt::NoModifier);
+        m_screen.MouseRelease(step.click, Qt::RightButton);
+        ASSERT_EQ(m_screen.MenuTarget(), step.target);
+        m_screen.OnCommand(step.command);
+        if (step.reported) {
+            EXPECT_EQ(m_changes.changes, (std::vector<Change>{{step.target, 1, CHANGE_LOCK}}));
+        } else {
+            EXPECT_TRUE(m_changes.changes.empty());
+        }
+    }
+    EXPECT_FALSE(m_screenObject->IsLocked());
+    EXPECT_FALSE(m_windowObject->IsLocked());
+}
+
 // The menu shows what the editor reports now, its mute flag too.
 TEST_F(ScreenEditingTest, ContextMenuTakesTheEditorsState)
 {

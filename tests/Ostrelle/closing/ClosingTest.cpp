@@ -10,6 +10,7 @@
 #include "platform/LocalIpc.h"
 
 #include <QCoreApplication>
+#include <chrono>
 #include <deque>
 
 using namespace ostrelle;
@@ -149,12 +150,7 @@ protected:
         FrameFixture::SetUp();
         WriteRunInfo("[monitor]\r\nmonitor=false\r\n[StartupSplash]\r\nshow=false\r\n");
         core = std::make_unique<CFrameCore>(std::make_unique<FakeControllerManager>(manager));
-        frame = std::make_unique<CMainFrame>(*core);
-        frame->SetPrompts(&prompts);
-        frame->CreateFrameWindow();
-        frame->InitDialog();
-        frame->Splash()->OnTimerTick();
-        frame->Splash()->OnTimerTick();
+        frame = MakeStartedFrame(*core);
         ASSERT_TRUE(frame->isVisible());
     }
     void TearDown() override
@@ -228,6 +224,38 @@ TEST_F(MainFrameClosingTest, YesSavesAndAFailedSaveKeepsTheWindow)
     EXPECT_TRUE(frame->close());
     EXPECT_EQ(editor.Count("Save"), 2);
     EXPECT_FALSE(frame->isVisible());
+}
+
+// A timed exit whose save question is cancelled is postponed, and the user is told:
+// the polls that tell the frame again meanwhile ask nothing; setting the timed exit
+// anew ends the postponement.
+TEST_F(MainFrameClosingTest, ACancelledTimedExitIsPostponedAndSaysSo)
+{
+    editor.modified = true;
+    prompts.answers = {PromptAnswer::Cancel, PromptAnswer::Ok};
+    const auto before = std::chrono::system_clock::now();
+    frame->OnTimedExitDue();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(prompts.asked, (std::vector<std::string>{"IDS_OSTREL_ISSAVECHANGED", "IDS_OSTREL_TIMEDEXIT_POSTPONED"}));
+    const auto until = core->TimedExitPostponedUntil();
+    EXPECT_GE(until, before + CMainFrame::kTimedExitPostponement);
+    EXPECT_LE(until, std::chrono::system_clock::now() + CMainFrame::kTimedExitPostponement);
+
+    // The monitor's next polls: nothing is asked, the solution stays.
+    for (int poll = 0; poll < 3; ++poll)
+        frame->OnTimedExitDue();
+    EXPECT_EQ(prompts.asked.size(), 2u);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(editor.Count("Save"), 0);
+
+    // The timed exit set anew in the settings page: the next due one asks again.
+    core->OnNotify(NTF_TIMED_EXIT, 1, 5);
+    EXPECT_EQ(core->TimedExitPostponedUntil(), std::chrono::system_clock::time_point{});
+    prompts.answers = {PromptAnswer::No};
+    frame->OnTimedExitDue();
+    EXPECT_EQ(prompts.asked.size(), 3u) << "only the save question, no exit question";
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(Broadcasts5(), 1);
 }
 
 TEST_F(MainFrameClosingTest, EscapeDoesNotClose)

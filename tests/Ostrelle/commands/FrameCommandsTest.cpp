@@ -79,10 +79,7 @@ public:
     }
     void NotifyEditor(int msg) override { Log("NotifyEditor(" + std::to_string(msg) + ")"); }
     void ShowPluginSettings(const char* clsid) override { Log(std::string("ShowPluginSettings(") + clsid + ")"); }
-    void OpenDocument(const std::wstring& path) override
-    {
-        Log("OpenDocument(" + std::string(path.begin(), path.end()) + ")");
-    }
+    void OpenUserGuide() override { Log("OpenUserGuide"); }
     bool StartProgram(const std::wstring& path, const std::vector<std::wstring>& arguments) override
     {
         std::string line = "StartProgram(" + std::string(path.begin(), path.end());
@@ -166,7 +163,7 @@ TEST(FrameCommands, EachCommandsEffect)
         {ID_FILE_OPEN, [](FakeFrame& f) { f.editor.openResult = -1; }, {"OpenSolutionDialog"}, {}},
         {ID_FILE_SAVE, none, {"Save"}, {}},
         {ID_FILE_SAVE, [](FakeFrame& f) { f.hostedAvailable = false; }, {}, {}},
-        {ID_HELP_HELP, none, {}, {"OpenDocument(usermanual/usermanual_zh-cn.pdf)"}},
+        {ID_HELP_HELP, none, {}, {"OpenUserGuide"}},
         {ID_TOOL_PLAYSETTING, none, {}, {"ShowPluginSettings(724CC796-340C-4f7a-9362-5D3A48F6B500)"}},
         {ID_TOOL_BRIGHTNESS, none, {}, {"ShowScreenDialog(0)"}},
         {ID_TOOL_SCREEN, none, {}, {"ShowScreenDialog(1)"}},

@@ -294,6 +294,20 @@ TEST_F(MonitorTest, TimedExitClosesThePlayerOnceDue)
         queries += e.find("status query") != std::string::npos;
     EXPECT_EQ(queries, 296u);  // the polls at 900 ms, 1100 ms, ... 59900 ms
 
+    // Postponed to 90 s: the polls up to then query on, then the exit is told.
+    frame.timedExits = 0;
+    frame.settings.exitPostponedUntil = start + 90s;
+    pipes.statusConnections = {std::deque<Bytes>(600, Encoded(Connected()))};
+    timeline = Timeline{};
+    timeline.stopAt = 91s;
+    Monitor().Run();
+    EXPECT_GE(frame.timedExits, 1);
+    queries = 0;
+    for (const std::string& e : timeline.events)
+        queries += e.find("status query") != std::string::npos;
+    EXPECT_EQ(queries, 446u);  // the polls at 900 ms, 1100 ms, ... 89900 ms
+    frame.settings.exitPostponedUntil = {};
+
     frame.timedExits = 0;
     frame.settings.exitTime = 0;  // no exit time: never
     pipes.statusConnections = {std::deque<Bytes>(400, Encoded(Connected()))};

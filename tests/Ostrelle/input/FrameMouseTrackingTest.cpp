@@ -141,26 +141,37 @@ TEST_F(MouseTrackingTest, MenuTitlesAreTestedFirstAndTraced)
     EXPECT_EQ(host.traces.size(), 2u) << "every title tested when none is hit";
 }
 
-TEST_F(MouseTrackingTest, TitlesThatReachTheCaptionButtonsAreNeitherShownNorHit)
+TEST_F(MouseTrackingTest, TitlesThatReachTheCaptionButtonsAreNeitherShownNorHitButListedByTheOverflowButton)
 {
-    // At width 490 the minimise button starts at 419: the third title ends under it.
+    // At width 490 the minimise button starts at 419: the third title ends under it,
+    // and the overflow button after the last title shown takes 20 pixels.
     ASSERT_EQ(host.size.width(), 490);
     skin.menuBarItems = {{L"File", 108, 6, 150, 16, true, false},
-                         {L"Edit", 258, 6, 150, 16, true, false},
-                         {L"Help", 408, 6, 60, 16, true, false}};
-    EXPECT_EQ(FittingMenuTitles(skin, 490, 390), 2u);
+                         {L"Edit", 258, 6, 130, 16, true, false},
+                         {L"Help", 388, 6, 60, 16, true, false}};
+    skin.menuOverflow = {L"\u00BB", 0, 0, 20, 16, true, false};
+    MenuBarFit fit = FitMenuBar(skin, 490, 390);
+    EXPECT_EQ(fit.shown, 2u);
+    ASSERT_TRUE(fit.overflow);
+    EXPECT_EQ(fit.overflowRect, QRect(388, 6, 20, 16)) << "right after the last title shown";
     EXPECT_EQ(mouse.HitTestButton(0, At(skin.minimizeButton)), ID_MINIMIZE);
-    EXPECT_EQ(mouse.HitTestButton(0, {410, 10}), -1) << "the part of the Help title left of the buttons";
+    EXPECT_EQ(mouse.HitTestButton(0, {412, 10}), -1) << "the part of the Help title left of the buttons";
     EXPECT_EQ(mouse.HitTestButton(0, {300, 10}), kFirstMenuTitleId + 1);
-    // A title that ends right at the gap before the buttons is shown.
-    skin.menuBarItems[1].cx = 419 - kMenuBarButtonGap - 258;
+    EXPECT_EQ(mouse.HitTestButton(0, {395, 10}), kMenuOverflowId);
+    // A title whose end leaves just the overflow button's room before the gap is shown.
+    skin.menuBarItems[1].cx = 419 - kMenuBarButtonGap - 20 - 258;
     EXPECT_EQ(FittingMenuTitles(skin, 490, 390), 2u);
     ++skin.menuBarItems[1].cx;
-    EXPECT_EQ(FittingMenuTitles(skin, 490, 390), 1u);
-    // Wider, every title is there.
+    fit = FitMenuBar(skin, 490, 390);
+    EXPECT_EQ(fit.shown, 1u);
+    EXPECT_EQ(fit.overflowRect, QRect(258, 6, 20, 16));
+    EXPECT_EQ(mouse.HitTestButton(0, {300, 10}), -1) << "Edit is listed, not drawn";
+    // Wider, every title is there and no overflow button.
     host.size = QSize(900, 390);
-    EXPECT_EQ(FittingMenuTitles(skin, 900, 390), 3u);
-    EXPECT_EQ(mouse.HitTestButton(0, {450, 10}), kFirstMenuTitleId + 2);
+    fit = FitMenuBar(skin, 900, 390);
+    EXPECT_EQ(fit.shown, 3u);
+    EXPECT_FALSE(fit.overflow);
+    EXPECT_EQ(mouse.HitTestButton(0, {420, 10}), kFirstMenuTitleId + 2);
 }
 
 TEST_F(MouseTrackingTest, HoverShowsTheHotLookAndTheTip)

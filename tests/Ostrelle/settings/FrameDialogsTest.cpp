@@ -6,6 +6,7 @@
 #include "Ostrelle/settings/PasswordDialog.h"
 #include "Ostrelle/settings/SettingsGate.h"
 #include "Ostrelle/startup/AutostartEntry.h"
+#include "outside/Idrenne/SettingsDialog.h"
 #include "Ostrelle/window/AboutBox.h"
 #include "common/SupportHelpers.h"
 #include "common/gate/Blowfish.h"
@@ -251,6 +252,43 @@ TEST_F(SettingPageTest, AFailedEntryStopsApplyThere)
     EXPECT_EQ(page->Apply(), -1);
     EXPECT_EQ(User(L"StartupParameter", L"AutoStartup"), L"(none)");
     EXPECT_EQ(User(L"StartupParameter", L"StartupMinimize"), L"flase");  // written before the entry
+    ASSERT_EQ(prompts.asked.size(), 2u) << "the failed start with the session is told";
+    EXPECT_EQ(prompts.asked[1].rfind("IDS_OSTREL_DLG_PLAYSETING_AUTOSTARTERR", 0), 0u) << prompts.asked[1];
+    EXPECT_TRUE(page->CanApply()) << "the switch is still to be applied";
+}
+
+// The session autostart where it cannot be written (the autostart folder's place
+// taken by a file): the settings dialog's OK tells why and stays open on the page,
+// nothing is stored of the switch; once the place is free, OK stores it and closes.
+TEST_F(SettingPageTest, AStartWithTheSessionThatCannotBeWrittenKeepsTheSettingsOpenAndSaysWhy)
+{
+    QTemporaryDir config;
+    QFile blocker(config.path() + "/autostart");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    page = std::make_unique<CMainFrmSettingDlg>(std::make_unique<CXdgAutostartEntry>(config.path()), prompts,
+                                                [] { return QString("/opt/player/Startup"); });
+    idrenne::SettingsDialog dialog({page.get()});
+    QWidget* window = page->Window();
+    ASSERT_NE(window, nullptr) << "the page is the dialog's first";
+    Control<QCheckBox>(window, CMainFrmSettingDlg::kAutoStartup)->setChecked(true);
+    prompts.answers = {PromptAnswer::Ok};
+    dialog.show();
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible()) << "OK keeps the settings open";
+    EXPECT_EQ(dialog.result(), 0);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].rfind("IDS_OSTREL_DLG_PLAYSETING_AUTOSTARTERR\n", 0), 0u) << prompts.asked[0];
+    EXPECT_NE(prompts.asked[0].find("autostart"), std::string::npos) << "with the reason: " << prompts.asked[0];
+    EXPECT_EQ(User(L"StartupParameter", L"AutoStartup"), L"(none)");
+    EXPECT_TRUE(Control<QCheckBox>(window, CMainFrmSettingDlg::kAutoStartup)->isChecked());
+
+    ASSERT_TRUE(QFile::remove(config.path() + "/autostart"));
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(User(L"StartupParameter", L"AutoStartup"), L"true");
+    EXPECT_TRUE(QFile::exists(config.path() + "/autostart/zv-velmora.desktop"));
 }
 
 TEST(AutostartEntry, DesktopEntryRunsTheQuotedProgramWithStart)

@@ -10,11 +10,18 @@
 #include "Ostrelle/commands/FrameCommands.h"
 #include "Ostrelle/commands/MainMenuModel.h"
 #include "Ostrelle/startup/StartupSplashDlg.h"
+#include "Ostrelle/skin/MenuBarLayout.h"
 #include "Ostrelle/window/MainFrame.h"
+#include "support/LanguageFileTexts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QMenu>
 #include <QMouseEvent>
+
+#include <set>
 
 using namespace ostrelle;
 
@@ -223,4 +230,154 @@ TEST_F(MainFrameSkinTest, ClosingTheSolutionShowsTheClientLogoAgain)
     EXPECT_FALSE(core->ShowLayout());
     EXPECT_TRUE(SameColour(background(), 255, 0, 0)) << std::hex << background();
     EXPECT_EQ(captionPixels(), caption);
+}
+
+// At the default width, in every shipped language, every menu can be reached: a title
+// that is drawn opens its drop-down, the titles without room are listed by the
+// overflow button drawn after the last title, and Alt with a title's letter opens
+// that title's drop-down whether or not its title is drawn.
+TEST_F(MainFrameSkinTest, AtTheDefaultWidthEveryMenuIsReachableInEveryShippedLanguage)
+{
+    const auto openMenu = [this]() -> QMenu* {
+        QCoreApplication::processEvents();
+        for (QMenu* menu : frame->findChildren<QMenu*>())
+            if (menu->isVisible() && !qobject_cast<QMenu*>(menu->parentWidget()))
+                return menu;
+        return nullptr;
+    };
+    const auto closeMenu = [this, &openMenu] {
+        if (QMenu* menu = openMenu())
+            menu->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto texts = [](const QMenu& menu) {
+        QStringList seen;
+        for (const QAction* action : menu.actions())
+            if (!action->isSeparator())
+                seen << action->text();
+        return seen;
+    };
+    // How many pixels of a rectangle of the picture are drawn in the titles' grey.
+    const auto ink = [](const QImage& shown, const QRect& rect) {
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                count += qRed(shown.pixel(x, y)) > 110;
+        return count;
+    };
+    for (const char* code : {"zh-cn", "zh-tw", "en-us"}) {
+        SCOPED_TRACE(code);
+        for (const auto& [key, text] :
+             testsupport::ReadLanguageFileTexts(OSTRELLE_DATA_DIR "/Ostrelle_" + std::string(code) + ".lang"))
+            language.texts[key] = text;
+        Build();
+        frame->resize(kCompactWidth, 390);
+        QCoreApplication::processEvents();
+        frame->activateWindow();
+        QApplication::setActiveWindow(frame.get());
+        ASSERT_EQ(QApplication::activeWindow(), frame.get());
+        const FrameSkin& skin = frame->SkinView()->Skin();
+        const auto& dropDowns = frame->Menu().DropDowns();
+        ASSERT_EQ(skin.menuBarItems.size(), 7u);
+        const MenuBarFit fit = FitMenuBar(skin, frame->width(), frame->height());
+        const QImage shown = Shown();
+        // The first entry of each drop-down, as its menu shows it.
+        const auto firstEntry = [&dropDowns](size_t position) {
+            return QString::fromStdWString(dropDowns[position].entries.front().text);
+        };
+
+        std::set<size_t> reached;
+        for (size_t i = 0; i < fit.shown; ++i) {
+            const MenuBarItem& title = skin.menuBarItems[i];
+            const QRect rect(title.x, title.y, title.cx, title.cy);
+            EXPECT_GT(ink(shown, rect), 10) << "title " << i << " is drawn";
+            const QPoint on = rect.center();
+            SendMouse(QEvent::MouseMove, on, Qt::NoButton, Qt::NoButton);
+            SendMouse(QEvent::MouseButtonPress, on, Qt::LeftButton, Qt::LeftButton);
+            QMenu* menu = openMenu();
+            ASSERT_NE(menu, nullptr) << "title " << i << " opens nothing";
+            EXPECT_EQ(texts(*menu).front(), firstEntry(i));
+            SendMouse(QEvent::MouseButtonRelease, on, Qt::LeftButton, Qt::NoButton);
+            closeMenu();
+            reached.insert(i);
+        }
+        if (fit.shown < dropDowns.size()) {
+            ASSERT_TRUE(fit.overflow) << "titles without room need the overflow button";
+            EXPECT_LE(fit.overflowRect.right(), frame->width() - 71 - kMenuBarButtonGap) << "left of the caption buttons";
+            EXPECT_GT(ink(shown, fit.overflowRect), 3) << "the overflow button is drawn";
+            const QPoint on = fit.overflowRect.center();
+            SendMouse(QEvent::MouseMove, on, Qt::NoButton, Qt::NoButton);
+            EXPECT_EQ(frame->SkinView()->Mouse().HotButton(), kMenuOverflowId);
+            SendMouse(QEvent::MouseButtonPress, on, Qt::LeftButton, Qt::LeftButton);
+            QMenu* list = openMenu();
+            ASSERT_NE(list, nullptr) << "the overflow button opens nothing";
+            ASSERT_EQ(list->actions().size(), qsizetype(dropDowns.size() - fit.shown));
+            for (size_t i = fit.shown; i < dropDowns.size(); ++i) {
+                QAction* action = list->actions()[qsizetype(i - fit.shown)];
+                EXPECT_EQ(action->text().toStdWString(), skin.menuBarItems[i].text);
+                ASSERT_NE(action->menu(), nullptr);
+                EXPECT_EQ(texts(*action->menu()).front(), firstEntry(i)) << "title " << i << " listed with its entries";
+                reached.insert(i);
+            }
+            SendMouse(QEvent::MouseButtonRelease, on, Qt::LeftButton, Qt::NoButton);
+            closeMenu();
+        }
+        EXPECT_EQ(reached.size(), dropDowns.size()) << "every menu is reachable";
+
+        // Alt and each title's letter, the titles without room included.
+        for (size_t i = 0; i < dropDowns.size(); ++i) {
+            const QChar letter = MenuTitleMnemonic(dropDowns[i].text);
+            ASSERT_FALSE(letter.isNull()) << "title " << i;
+            QKeyEvent alt(QEvent::KeyPress, Qt::Key_A + (letter.unicode() - u'A'), Qt::AltModifier);
+            QCoreApplication::sendEvent(frame->windowHandle(), &alt);
+            QMenu* menu = openMenu();
+            ASSERT_NE(menu, nullptr) << "Alt+" << char(letter.unicode()) << " opens nothing";
+            EXPECT_EQ(texts(*menu).front(), firstEntry(i)) << "Alt+" << char(letter.unicode());
+            closeMenu();
+        }
+    }
+}
+
+// The control bar's Play button follows the editor after the solution was closed and
+// opened again (from the recent files): the editor's notifications of the opened
+// solution enable it once more, as Control > Play is.
+TEST_F(MainFrameSkinTest, PlayIsEnabledAgainWhenASolutionIsOpenedAfterClose)
+{
+    frame->resize(660, 480);
+    const SkinButton& play = frame->SkinView()->Skin().playButton;
+    // The notifications the editor sends once it has opened a solution.
+    const auto openFromRecent = [this] {
+        editor.hasSolution = true;
+        frame->RunCommand(menu::kFirstRecentFile, 0);
+        for (const int code : {16389, 16388, 16390, 16397, 16398, 16384, 16385, 16387, 16396})
+            core->OnNotify(code, 0, 0);
+        QCoreApplication::processEvents();
+    };
+    // What the button shows at its place in the painted frame.
+    const auto shows = [this, &play](int state) {
+        const QImage shown = Shown();
+        const QPoint at = AnchoredPosition(play, frame->width(), frame->height(), frame->SkinView()->Skin().tabBar);
+        const QImage& look = play.stateImages[static_cast<size_t>(state)];
+        for (const QPoint p : {QPoint(play.cx / 2, play.cy / 2), QPoint(8, play.cy / 2), QPoint(play.cx / 2, 8)})
+            if (shown.pixel(at + p) != look.pixel(p))
+                return false;
+        return true;
+    };
+    editor.canPlay = true;
+    openFromRecent();
+    ASSERT_EQ(play.state, SKIN_NORMAL);
+    EXPECT_TRUE(shows(SKIN_NORMAL));
+
+    editor.closeResult = 0;
+    frame->RunCommand(ID_FILE_CLOSESOLUTION, 0);
+    editor.hasSolution = false;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(play.state, SKIN_DISABLED) << "closing disables Play";
+    EXPECT_TRUE(shows(SKIN_DISABLED));
+
+    openFromRecent();
+    EXPECT_EQ(play.state, SKIN_NORMAL) << "opened again, Play is enabled again";
+    EXPECT_TRUE(shows(SKIN_NORMAL));
+    EXPECT_EQ(frame->ButtonState(FrameButton::Play), 1);
 }

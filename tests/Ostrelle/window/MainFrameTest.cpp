@@ -3,6 +3,7 @@
 #include "FrameFixture.h"
 #include "Ostrelle/FrameCore.h"
 #include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/commands/MainMenuModel.h"
 #include "Ostrelle/input/KeyboardHook.h"
 #include "Ostrelle/startup/StartupSplashDlg.h"
 #include "Ostrelle/window/MainFrame.h"
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QFile>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -86,6 +88,28 @@ TEST_F(MainFrameTest, HiddenBehindTheSplashUntilTheSecondTick)
     EXPECT_FALSE(frame->Splash()->isVisible());
     EXPECT_FALSE(frame->Splash()->TimerActive());
     EXPECT_TRUE(frame->Splash()->Picture().isNull()) << "the picture is freed";
+}
+
+// A play request that comes before the splash has handed over (as a player started
+// with a solution sends it) runs right after the hand-over: after the start-up
+// options, with the window shown.
+TEST_F(MainFrameTest, APlayRequestBeforeTheHandOverRunsAfterIt)
+{
+    Make();
+    std::vector<std::pair<int, bool>> seen;  // the command and whether the window was up then
+    frame->SetCommandHandler([&](int id, LPARAM) { seen.push_back({id, frame->StartupDone() && frame->isVisible()}); });
+    core->OnNotify(NTF_PLAYER_RUN, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seen.empty()) << "nothing runs behind the splash";
+    TwoTicks();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{CMD_RUN, true}}));
+
+    // After the hand-over a request runs at once.
+    core->OnNotify(NTF_PLAYER_STOP, 0, 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].first, CMD_STOP);
 }
 
 TEST_F(MainFrameTest, SplashOffStillHandsOverAfterTwoTicks)
@@ -389,4 +413,71 @@ TEST_F(MainFrameTest, DebugToolGetsThePlayersLanguageInItsRunIni)
     EXPECT_EQ(runIni.ReadString(L"basic", L"language"), L"_zh-tw");
     EXPECT_EQ(runIni.ReadString(L"font", L"size"), L"18");
     EXPECT_FALSE(std::filesystem::exists(ProgramFolder() + "tolvikter/run.ini"));
+}
+
+// Help > Help: the guide of the active language that the program folder ships is
+// handed to the desktop; without a guide, or without a program for it, the user is
+// told.
+TEST_F(MainFrameTest, HelpOpensTheShippedGuideOfTheActiveLanguageOrSaysThatThereIsNone)
+{
+    const std::filesystem::path shipped = OSTRELLE_DATA_DIR "/../../usermanual";
+    struct Case {
+        const char* name;
+        const char* language;
+        std::vector<std::string> guides;  // copied from the shipped ones
+        bool opens;
+        std::string opened;               // the file handed over
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {"English", "_en-us", {"usermanual_zh-cn.html", "usermanual_zh-tw.html", "usermanual_en-us.html"}, true,
+         "usermanual/usermanual_en-us.html", {}},
+        {"traditional Chinese", "_zh-tw", {"usermanual_zh-cn.html", "usermanual_zh-tw.html"}, true,
+         "usermanual/usermanual_zh-tw.html", {}},
+        {"a language without its guide", "_fr-fr", {"usermanual_zh-cn.html"}, true,
+         "usermanual/usermanual_zh-cn.html", {}},
+        {"no guide", "_en-us", {}, true, "", {"IDS_OSTREL_USERGUIDE_MISSING"}},
+        {"no program shows it", "_en-us", {"usermanual_en-us.html"}, false, "usermanual/usermanual_en-us.html",
+         {"IDS_OSTREL_USERGUIDE_NOVIEWER\n<path>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRunInfo(std::string("[monitor]\r\nmonitor=false\r\n[language]\r\nactive=") + c.language + "\r\n");
+        std::filesystem::remove_all(ProgramFolder() + "usermanual");
+        std::filesystem::create_directories(ProgramFolder() + "usermanual");
+        for (const std::string& guide : c.guides)
+            std::filesystem::copy_file(shipped / guide, ProgramFolder() + "usermanual/" + guide);
+        Make();
+        TwoTicks();
+        frame->SetCommandHandler(nullptr);
+        prompts.asked.clear();
+        std::string opened;
+        frame->SetFileOpener([&](const QString& path) {
+            opened = path.toStdString();
+            return c.opens;
+        });
+        frame->OnCommand(ostrelle::ID_HELP_HELP, 0);
+        EXPECT_EQ(opened, c.opened.empty() ? std::string() : ProgramFolder() + c.opened);
+        std::vector<std::string> asked = c.asked;
+        for (std::string& text : asked)
+            if (const size_t at = text.find("<path>"); at != std::string::npos)
+                text.replace(at, 6, ProgramFolder() + c.opened);
+        EXPECT_EQ(prompts.asked, asked);
+        frame.reset();
+        core.reset();
+    }
+}
+
+// The guides shipped with the player: one per language, each in its language.
+TEST(UserGuideTest, EachShippedLanguageHasItsGuide)
+{
+    for (const auto& [suffix, lang] : {std::pair{"_zh-cn", "zh-CN"}, std::pair{"_zh-tw", "zh-TW"}, std::pair{"_en-us", "en"}}) {
+        SCOPED_TRACE(suffix);
+        QFile file(QStringLiteral(OSTRELLE_DATA_DIR "/../../usermanual/usermanual%1.html").arg(QLatin1String(suffix)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("<html lang=\"%1\">").arg(QLatin1String(lang))));
+        EXPECT_TRUE(text.contains(QStringLiteral("Alt+F"))) << "the menus' shortcuts are explained";
+        EXPECT_GT(text.size(), 600);
+    }
 }
