@@ -3,9 +3,34 @@
 #include <algorithm>
 #include <bit>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr size_t npos = std::wstring_view::npos;
+
+// The first '<' in text[at, end) (a block or less), or end. Four characters are
+// compared at a time: a marked block is read whole in text with markup in many
+// blocks (a line per element), and there was no call for it at that length.
+size_t FindOpenIn(std::wstring_view text, size_t at, size_t end)
+{
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "four 32-bit characters per compare");
+    const __m128i open = _mm_set1_epi32(L'<');
+    for (; at + 4 <= end; at += 4) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        if (const int hits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(chars, open))); hits != 0)
+            return at + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+    }
+#endif
+    for (; at < end; ++at) {
+        if (text[at] == L'<')
+            return at;
+    }
+    return end;
 }
+}  // namespace
 
 void CXmlMarkupMap::Clear()
 {
@@ -73,12 +98,11 @@ size_t CXmlMarkupMap::FindOpen(std::wstring_view text, size_t from) const
     while (at < covered) {
         const size_t block = at / kBlock;
         if (m_bits[block / 64] & (uint64_t{1} << (block % 64))) {
-            // A marked block is read to its end (short: no call for it).
+            // A marked block is read to its end.
             const size_t end = std::min(covered, (block + 1) * kBlock);
-            for (; at < end; ++at) {
-                if (text[at] == L'<')
-                    return at;
-            }
+            at = FindOpenIn(text, at, end);
+            if (at < end)
+                return at;
             continue;
         }
         // Unmarked blocks are passed over a word of the map at a time.

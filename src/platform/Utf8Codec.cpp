@@ -2,6 +2,7 @@
 
 #include "platform/AsciiWiden.h"
 #include "platform/LargeBuffer.h"
+#include "platform/Utf8MixedBlocks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -76,6 +77,7 @@ bool HasAvx2()
     }();
     return has;
 }
+
 #endif
 
 // Decodes from p[i] on while i < limit and writes the characters to w; a sequence
@@ -123,6 +125,19 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
                 continue;
             }
         }
+#if defined(UTF8_MIXED_BLOCKS)
+        // Blocks of 64 bytes that mix ASCII with two- and three-byte sequences (text
+        // in Chinese, say) go at once as well, as far as they hold nothing else.
+        if (i + kMixedBlock <= limit && i + kMixedBlock + 2 <= n && CanDecodeMixedBlocks()) {
+            const MixedRun run = DecodeMixedBlocks(p + i, std::min(limit, n - 2) - i, w, text,
+                                                   Marking ? marks : nullptr, base + static_cast<size_t>(w - out));
+            if (run.bytes != 0) {
+                w += run.chars;
+                i += run.bytes;
+                continue;
+            }
+        }
+#endif
 #endif
         if (i + 8 <= limit) {
             const uint64_t v = Load8(p + i);
