@@ -27,11 +27,7 @@ uint64_t Load8(const unsigned char* p)
 
 bool HasZeroByte(uint64_t v) { return ((v - kLowBits) & ~v & kHighBits) != 0; }
 
-void Mark(const Utf8BlockMarks& marks, size_t index)
-{
-    const size_t block = index >> marks.blockShift;
-    marks.bits[block / 64] |= uint64_t{1} << (block % 64);
-}
+void Mark(const Utf8BlockMarks& marks, size_t index) { marks.Set(index); }
 
 #if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
 #define UTF8_WIDEN_AVX2 1

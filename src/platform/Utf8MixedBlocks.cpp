@@ -118,8 +118,7 @@ __attribute__((target("avx512f,avx512bw,bmi,bmi2,lzcnt,popcnt"))) MixedRun Decod
                 _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(block), _mm512_set1_epi8(marks->mark)) & masks.starts;
             for (uint64_t h = hits; h != 0; h &= h - 1) {
                 const uint64_t below = (uint64_t{1} << __builtin_ctzll(h)) - 1;
-                const size_t at = base + run.chars + static_cast<size_t>(__builtin_popcountll(masks.starts & below));
-                marks->bits[(at >> marks->blockShift) / 64] |= uint64_t{1} << ((at >> marks->blockShift) % 64);
+                marks->Set(base + run.chars + static_cast<size_t>(__builtin_popcountll(masks.starts & below)));
             }
         }
         run.chars += WriteCharacters(block, masks.starts, out + run.chars);

@@ -127,7 +127,8 @@ TEST(Utf8Codec, AppendMarksTheBlocksThatGetTheMarkCharacter)
         const size_t blocks = ((head.size() + row.bytes.size()) >> row.shift) + 1;
         std::vector<uint64_t> bits((blocks + 63) / 64, 0);
         bits[0] = 1;
-        const Utf8BlockMarks marks{'<', row.shift, bits.data()};
+        std::vector<uint8_t> first(blocks, 0xEE), last(blocks, 0xEE);
+        const Utf8BlockMarks marks{'<', row.shift, bits.data(), first.data(), last.data()};
         std::wstring out = head;
         const size_t consumed = DecodeUtf8Append(row.bytes, out, row.source, &marks);
 
@@ -145,6 +146,20 @@ TEST(Utf8Codec, AppendMarksTheBlocksThatGetTheMarkCharacter)
         for (size_t b = 0; b < blocks; ++b)
             wrong += ((bits[b / 64] >> (b % 64)) & 1) != marked[b];
         EXPECT_EQ(wrong, 0u) << row.name;
+        // The offsets of the first and the last '<' of each block decoded here (the
+        // first of block 0, marked before, is not written).
+        std::vector<uint8_t> firstWanted(blocks, 0xEE), lastWanted(blocks, 0xEE);
+        for (size_t i = head.size(); i < out.size(); ++i) {
+            if (out[i] != L'<')
+                continue;
+            const size_t b = i >> row.shift;
+            const auto offset = static_cast<uint8_t>(i & ((size_t{1} << row.shift) - 1));
+            if (firstWanted[b] == 0xEE && b != 0)
+                firstWanted[b] = offset;
+            lastWanted[b] = offset;
+        }
+        EXPECT_TRUE(first == firstWanted) << row.name << ": first offsets";
+        EXPECT_TRUE(last == lastWanted) << row.name << ": last offsets";
     }
     // Without marks the same text comes out.
     std::wstring plain;
