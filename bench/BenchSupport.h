@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -133,6 +134,29 @@ private:
     std::string m_path;
     size_t m_bytes;
     platform::PageAlignedBuffer m_buffer;
+};
+
+// One plain copy of a width x height frame of 32-bit pixels between two buffers that
+// were written before: the baseline of everything that draws whole frames.
+class FrameCopy {
+public:
+    FrameCopy(int width, int height) : m_source(size_t(width) * size_t(height), 0x5a5a5a5au), m_target(m_source.size()) {}
+    // The mean of `rounds` copies, in milliseconds.
+    double Ms(int rounds = 20)
+    {
+        const double start = NowMs();
+        for (int i = 0; i < rounds; ++i) {
+            m_source[size_t(i) * 7919 % m_source.size()] = uint32_t(i);
+            std::memcpy(m_target.data(), m_source.data(), m_source.size() * sizeof(uint32_t));
+        }
+        const double ms = (NowMs() - start) / rounds;
+        asm volatile("" : : "r"(m_target.data()) : "memory");  // the copies count as used
+        return ms;
+    }
+
+private:
+    std::vector<uint32_t> m_source;
+    std::vector<uint32_t> m_target;
 };
 
 inline double PlainFreadMs(const std::string& path, int runs)

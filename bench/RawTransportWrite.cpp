@@ -2,6 +2,7 @@
 
 #include "platform/LedCardFirmware.h"
 
+#include <algorithm>
 #include <array>
 
 namespace rawtransport {
@@ -40,6 +41,34 @@ bool RawWriter::Write(int pieces)
         if (ack != ledcard::kAckWrite || result.transferred != 2)
             return false;
         m_address = 0x100000 + (m_address + kPieceSize) % 0x100000;
+    }
+    return true;
+}
+
+TransferReplay::TransferReplay(const std::vector<sim::TransferRecord>& transfers)
+{
+    size_t longestRead = 0;
+    for (const sim::TransferRecord& t : transfers) {
+        if (t.status != platform::UsbTransferStatus::Completed) {
+            m_valid = false;
+            continue;
+        }
+        m_transfers.push_back({t.pipe, t.out, t.out ? t.bytes : std::vector<uint8_t>(t.bytes.size())});
+        if (!t.out)
+            longestRead = std::max(longestRead, t.bytes.size());
+    }
+    m_readBuffer.resize(longestRead);
+}
+
+bool TransferReplay::Replay(platform::IUsbConnection& connection)
+{
+    for (const Transfer& t : m_transfers) {
+        const int count = static_cast<int>(t.bytes.size());
+        const platform::UsbTransferResult result =
+            t.out ? connection.Write(t.pipe, t.bytes.data(), count, 2000)
+                  : connection.Read(t.pipe, m_readBuffer.data(), count, 2000);
+        if (result.status != platform::UsbTransferStatus::Completed || result.transferred != count)
+            return false;
     }
     return true;
 }

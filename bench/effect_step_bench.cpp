@@ -27,23 +27,9 @@ double Seconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::vector<uint32_t> g_source(size_t(kWidth) * kHeight, 0x5a5a5a5a), g_target(g_source.size());
+benchsupport::FrameCopy g_frameCopy(kWidth, kHeight);
 
-double FrameCopySeconds()
-{
-    std::vector<uint32_t>& source = g_source;
-    std::vector<uint32_t>& target = g_target;
-    const int rounds = 20;
-    const double start = Seconds();
-    for (int i = 0; i < rounds; ++i) {
-        source[size_t(i) * 7919 % source.size()] = uint32_t(i);
-        std::memcpy(target.data(), source.data(), source.size() * sizeof(uint32_t));
-    }
-    const double seconds = (Seconds() - start) / rounds;
-    if (target[0] == 1)
-        std::puts("");  // keeps the copies
-    return seconds;
-}
+double FrameCopySeconds() { return g_frameCopy.Ms() / 1e3; }
 
 QImage Page(QRgb colour)
 {

@@ -5,7 +5,9 @@
 // UTF-8 in place and decodes nothing), by expat (fed the bytes of one fread) and a
 // plain one-read fread of the file into a touched buffer, each timed in pairs beside
 // ours (`runs` pairs; the median of the per-pair ratios and their spread); and the peak of memory the
-// document's load allocates, in bytes per byte of the file.
+// document's load allocates, in bytes per byte of the file. A third shape has CJK in
+// every phrase; it is loaded at the size asked for and at twice it, and the ratio of
+// the two times shows whether the load stays linear.
 //
 // Usage: xml_parse_bench [megabytes per file] [runs]   (default 16 MB, 5 pairs)
 
@@ -63,6 +65,30 @@ std::string TextHeavy(size_t bytes)
     return text;
 }
 
+// Text in which every phrase is Chinese, with the ASCII between phrases (spaces,
+// digits, punctuation, a short English word) that such files hold: blocks that mix
+// one- and three-byte sequences throughout.
+std::string CjkDense(size_t bytes)
+{
+    const std::string phrases[] = {
+        "\xE5\xB1\x8F\xE5\xB9\x95\xE6\x98\xBE\xE7\xA4\xBA\xE8\x8A\x82\xE7\x9B\xAE\xEF\xBC\x8C",
+        "\xE7\xAA\x97\xE5\x8F\xA3\xE4\xBE\x9D\xE6\xAC\xA1\xE6\x92\xAD\xE6\x94\xBE\xE3\x80\x82",
+        "\xE5\x9B\xBE\xE7\x89\x87 LED \xE6\x96\x87\xE5\xAD\x97\xE5\x92\x8C\xE6\x97\xB6\xE9\x92\x9F",
+        "\xE7\x9B\xB4\xE5\x88\xB0\xE8\x8A\x82\xE7\x9B\xAE\xE7\xBB\x93\xE6\x9D\x9F",
+    };
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Texts>\r\n";
+    for (int n = 0; text.size() < bytes; ++n) {
+        text += "<Text id=\"" + std::to_string(n) + "\">";
+        for (int k = 0; k < 12; ++k) {
+            text += phrases[(n + k) % 4];
+            text += " " + std::to_string(n % 100 + k) + ", ";
+        }
+        text += "</Text>\r\n";
+    }
+    text += "</Texts>\r\n";
+    return text;
+}
+
 struct ExpatCount {
     long elements = 0;
 };
@@ -90,7 +116,8 @@ bool ExpatParse(const std::string& path)
     return ok && count.elements > 0;
 }
 
-void Shape(const char* name, const std::string& text, const std::filesystem::path& folder, int runs)
+// The median time of our load, for the linearity line.
+double Shape(const char* name, const std::string& text, const std::filesystem::path& folder, int runs)
 {
     const std::string path = (folder / (std::string(name) + ".xml")).string();
     platform::WriteFileAtomically(path, text);
@@ -136,6 +163,9 @@ void Shape(const char* name, const std::string& text, const std::filesystem::pat
     PrintPaired("CXmlDocument::Load", plain, "plain fread (touched buffer)");
     std::printf("%-44s %10.2f bytes per file byte (%lld bytes)\n", "peak memory of the load", static_cast<double>(peak) / bytes,
                 peak);
+    std::printf("%-44s %10.3f ms/MB   %-28s %10.3f ms/MB\n", "CXmlDocument::Load per MB", pugi.subject / (bytes / 1e6),
+                "pugixml per MB", pugi.baseline / (bytes / 1e6));
+    return pugi.subject;
 }
 
 }  // namespace
@@ -150,6 +180,10 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = pattern;
     Shape("settings-shaped", SettingsShaped(megabytes << 20), folder, runs);
     Shape("text-heavy", TextHeavy(megabytes << 20), folder, runs);
+    // CJK in every phrase at the size asked for and twice it: the time grows linearly.
+    const double single = Shape("CJK-dense", CjkDense(megabytes << 20), folder, runs);
+    const double twice = Shape("CJK-dense, twice the size", CjkDense(megabytes << 21), folder, runs);
+    std::printf("\nCJK-dense load at twice the size / at the size: %.2f (2.00 is linear)\n", single > 0 ? twice / single : 0.0);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return 0;

@@ -128,9 +128,8 @@ void CheckDecoderMarkedTokens(std::string_view bytes)
     std::wstring text;
     for (size_t done = 0; done < bytes.size();) {
         const size_t slice = std::min(bytes.size() - done, 1 + done * 7919 % 6000);
-        uint64_t* bits = map.Room(text.size() + slice);
-        const platform::Utf8BlockMarks marks{'<', CXmlMarkupMap::kBlockShift, bits};
-        platform::DecodeUtf8Append(bytes.substr(done, slice), text, platform::Utf8Source::String, bits ? &marks : nullptr);
+        const platform::Utf8BlockMarks* marks = map.Room(text.size() + slice);
+        platform::DecodeUtf8Append(bytes.substr(done, slice), text, platform::Utf8Source::String, marks);
         map.Marked(text.size());
         done += slice;
     }

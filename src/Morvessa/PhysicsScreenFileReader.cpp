@@ -55,6 +55,7 @@ bool PhysicsScreenFileReader::Read(platform::CArchive& archive, PhysicsScreenCon
         std::array<uint8_t, 64> trailer{};
         const size_t trailerBytes = static_cast<size_t>(std::min<uint64_t>(trailer.size(), in.Remaining()));
         archive.ReadBytes(trailer.data(), trailerBytes);
+        archive.RequireIntact();  // a file cut short under its mapping is refused here
 
         content.boxDesigns = std::move(boxDesigns);
         content.lineBoards = std::move(lineBoards);

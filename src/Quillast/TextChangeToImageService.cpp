@@ -34,23 +34,36 @@ bool PackageIsCurrent(const QString& packagePath, const QString& textPath)
     return package.lastModified() >= QFileInfo(textPath).lastModified();
 }
 
-bool WriteImages(const QString& packagePath, const std::vector<QImage>& images, QString* error)
+bool WriteRecords(const QString& packagePath, const std::vector<std::vector<uint8_t>>& records, QString* error)
 {
-    std::vector<std::vector<uint8_t>> records;
-    records.reserve(images.size());
-    for (const QImage& image : images) {
-        const std::optional<QByteArray> png = EncodePng(image);
-        if (!png) {
-            *error = QStringLiteral("a page could not be encoded");
-            return false;
-        }
-        records.emplace_back(png->begin(), png->end());
-    }
     if (!image_package::WritePackage(packagePath.toStdWString(), records)) {
         *error = QStringLiteral("cannot write the package %1").arg(packagePath);
         return false;
     }
     return true;
+}
+
+// Appends the image as PNG to `records`; false (and `error`) when it cannot be encoded.
+bool AppendEncoded(const QImage& image, std::vector<std::vector<uint8_t>>& records, QString* error)
+{
+    const std::optional<QByteArray> png = EncodePng(image);
+    if (!png) {
+        *error = QStringLiteral("a page could not be encoded");
+        return false;
+    }
+    records.emplace_back(png->begin(), png->end());
+    return true;
+}
+
+bool WriteImages(const QString& packagePath, const std::vector<QImage>& images, QString* error)
+{
+    std::vector<std::vector<uint8_t>> records;
+    records.reserve(images.size());
+    for (const QImage& image : images) {
+        if (!AppendEncoded(image, records, error))
+            return false;
+    }
+    return WriteRecords(packagePath, records, error);
 }
 
 }  // namespace
@@ -84,10 +97,16 @@ bool CTextChangeToImageService::RenderPages(const wchar_t* packagePath, const wc
         return Fail(error, package);
     if (document->isEmpty())
         return Fail(QStringLiteral("the text %1 is empty").arg(text), package);
-    const std::vector<QImage> pages = RenderPageImages(*document, width, height, background);
-    if (pages.empty())
+    // Each page is encoded as soon as it is drawn: only one page image is held.
+    std::vector<std::vector<uint8_t>> records;
+    bool encoded = true;
+    const int drawn = DrawPageImages(*document, width, height, background, [&](const QImage& page) {
+        encoded = AppendEncoded(page, records, &error);
+        return encoded;
+    });
+    if (drawn == 0)
         return Fail(QStringLiteral("no page could be drawn"), package);
-    if (!WriteImages(package, pages, &error))
+    if (!encoded || !WriteRecords(package, records, &error))
         return Fail(error, package);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "common/gui/ColorRef.h"
 #include "common/rtf/RtfCodec.h"
 #include "platform/CodePage.h"
+#include "platform/LargeBuffer.h"
 #include "platform/Types.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -13,6 +14,9 @@
 #include <QPainter>
 #include <QStringDecoder>
 #include <QTextFrame>
+
+#include <algorithm>
+#include <cstdlib>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -64,46 +68,84 @@ std::unique_ptr<QTextDocument> LoadTextFile(const QString& path, QString* error)
 
 namespace {
 
+// Every pixel of the page set to `colour`, four at a time.
+void Fill(QImage& image, QRgb colour)
+{
+    const int width = image.width();
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image.bits();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        int x = 0;
+#ifdef __SSE2__
+        const __m128i four = _mm_set1_epi32(int(colour));
+        for (; x + 4 <= width; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), four);
+#endif
+        std::fill(line + x, line + width, colour);
+    }
+}
+
 // Every pixel of exactly the background colour becomes transparent white; the rest
 // (the text, and colours next to the background's) stay as drawn.
 void MakeBackgroundTransparent(QImage& image, QRgb opaque)
 {
     constexpr QRgb kClear = 0x00FFFFFFu;
+    const int width = image.width();
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image.bits();  // looked up once, not per row
     for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
         int x = 0;
 #ifdef __SSE2__
         // Four pixels at a time: where they equal the background, the clear colour.
         const __m128i background = _mm_set1_epi32(int(opaque)), clear = _mm_set1_epi32(int(kClear));
-        for (; x + 4 <= image.width(); x += 4) {
+        for (; x + 4 <= width; x += 4) {
             auto* at = reinterpret_cast<__m128i*>(line + x);
             const __m128i pixels = _mm_loadu_si128(at);
             const __m128i same = _mm_cmpeq_epi32(pixels, background);
             _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(same, clear), _mm_andnot_si128(same, pixels)));
         }
 #endif
-        for (; x < image.width(); ++x)
+        for (; x < width; ++x)
             if (line[x] == opaque)
                 line[x] = kClear;
     }
 }
 
+// A page's image in memory of its own that is mapped in huge pages where the system
+// has them: a page of 1920 x 1080 is then a few faults, not two thousand.
+QImage NewPageImage(int width, int height)
+{
+    constexpr size_t kAlign = size_t{2} << 20;
+    const qsizetype stride = qsizetype(width) * 4;
+    const size_t bytes = size_t(stride) * size_t(height);
+    if (width <= 0 || height <= 0 || bytes / size_t(height) != size_t(stride))
+        return {};
+    void* data = std::aligned_alloc(kAlign, (bytes + kAlign - 1) / kAlign * kAlign);
+    if (data == nullptr)
+        return {};
+    if (!getenv("NO_HUGE")) platform::AdviseHugePages(data, bytes);
+    return QImage(static_cast<uchar*>(data), width, height, stride, QImage::Format_ARGB32, std::free, data);
+}
+
 }  // namespace
 
-std::vector<QImage> RenderPageImages(QTextDocument& document, int width, int height, int background)
+int DrawPageImages(QTextDocument& document, int width, int height, int background,
+                   const std::function<bool(const QImage& page)>& take)
 {
-    std::vector<QImage> pages;
     if (width <= 0 || height <= 0)
-        return pages;
+        return 0;
+    QImage image = NewPageImage(width, height);
+    if (image.isNull())
+        return 0;
     document.setDocumentMargin(0);
     document.setPageSize(QSizeF(width, height));
     const int count = document.pageCount();
     const QRgb opaque = ColorRefToQRgb(background);
+    int drawn = 0;
     for (int page = 0; page < count; ++page) {
-        QImage image(width, height, QImage::Format_ARGB32);
-        if (image.isNull())
-            return {};
-        image.fill(opaque);
+        Fill(image, opaque);
         {
             QPainter painter(&image);
             painter.translate(0, -qreal(page) * height);
@@ -115,8 +157,24 @@ std::vector<QImage> RenderPageImages(QTextDocument& document, int width, int hei
             document.documentLayout()->draw(&painter, context);
         }
         MakeBackgroundTransparent(image, opaque);
-        pages.push_back(std::move(image));
+        ++drawn;
+        if (!take(image))
+            break;
     }
+    return drawn;
+}
+
+std::vector<QImage> RenderPageImages(QTextDocument& document, int width, int height, int background)
+{
+    std::vector<QImage> pages;
+    bool copied = true;
+    DrawPageImages(document, width, height, background, [&](const QImage& page) {
+        pages.push_back(page.copy());
+        copied = !pages.back().isNull();
+        return copied;
+    });
+    if (!copied)
+        pages.clear();
     return pages;
 }
 

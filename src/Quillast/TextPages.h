@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTextDocument>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,8 +20,15 @@ namespace quillast {
 // page). None when the file cannot be read; the reason goes to error.
 std::unique_ptr<QTextDocument> LoadTextFile(const QString& path, QString* error);
 
-// The document's pages at width x height on the background colour (COLORREF); every
-// pixel of exactly the background colour is fully transparent white (0x00FFFFFF).
+// Draws the document's pages at width x height on the background colour (COLORREF),
+// one after another into one image that `take` is handed for each page (valid until
+// it returns; false stops the drawing); every pixel of exactly the background colour
+// is fully transparent white (0x00FFFFFF). Only one page is held at a time, and its
+// memory is not mapped in again for every page. Returns the pages handed over; 0 when
+// the image cannot be made or the size is not positive.
+int DrawPageImages(QTextDocument& document, int width, int height, int background,
+                   const std::function<bool(const QImage& page)>& take);
+// The same pages, each an image of its own.
 std::vector<QImage> RenderPageImages(QTextDocument& document, int width, int height, int background);
 
 // Encodes as PNG; none when the encoder fails.

@@ -112,10 +112,9 @@ bool CXmlFile::ReadText(const std::wstring& path, std::wstring& text, std::wstri
                 const size_t end =
                     complete - done <= kSlice ? complete : done + CompleteLength(piece.get() + done, kSlice);
                 const std::string_view bytes(piece.get() + done, end - done);
-                uint64_t* bits = map.Room(decoded.size() + bytes.size());
-                const platform::Utf8BlockMarks marks{'<', CXmlMarkupMap::kBlockShift, bits};
+                const platform::Utf8BlockMarks* marks = map.Room(decoded.size() + bytes.size());
                 ended = platform::DecodeUtf8Append(bytes, decoded, platform::Utf8Source::Text,
-                                                   bits ? &marks : nullptr) < bytes.size();
+                                                   marks) < bytes.size();
                 map.Marked(decoded.size());
                 done = end;
             }

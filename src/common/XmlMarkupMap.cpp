@@ -3,41 +3,67 @@
 #include <algorithm>
 #include <bit>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr size_t npos = std::wstring_view::npos;
+
+// The first '<' in text[at, end) (part of a block that holds one there), or end;
+// four characters are compared at a time.
+size_t FindOpenIn(std::wstring_view text, size_t at, size_t end)
+{
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "four 32-bit characters per compare");
+    const __m128i open = _mm_set1_epi32(L'<');
+    for (; at + 4 <= end; at += 4) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        if (const int hits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(chars, open))); hits != 0)
+            return at + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+    }
+#endif
+    for (; at < end; ++at) {
+        if (text[at] == L'<')
+            return at;
+    }
+    return end;
 }
+}  // namespace
 
 void CXmlMarkupMap::Clear()
 {
     m_bits.clear();
+    m_first.clear();
+    m_last.clear();
     m_length = 0;
     m_dense = false;
 }
 
 void CXmlMarkupMap::Extend(std::wstring_view text)
 {
-    uint64_t* bits = Room(text.size());
-    if (!bits)
+    const platform::Utf8BlockMarks* marks = Room(text.size());
+    if (!marks)
         return;
-    const size_t n = text.size();
-    for (size_t at = text.find(L'<', m_length); at != npos; at = text.find(L'<', at)) {
-        const size_t block = at / kBlock;
-        bits[block / 64] |= uint64_t{1} << (block % 64);
-        at = (block + 1) * kBlock;  // the rest of the block need not be read
-        if (at >= n)
-            break;
-    }
-    Marked(n);
+    for (size_t at = text.find(L'<', m_length); at != npos; at = text.find(L'<', at + 1))
+        marks->Set(at);
+    Marked(text.size());
 }
 
-uint64_t* CXmlMarkupMap::Room(size_t length)
+const platform::Utf8BlockMarks* CXmlMarkupMap::Room(size_t length)
 {
     if (m_dense)
         return nullptr;
     const size_t words = (length + kBlock * 64 - 1) / (kBlock * 64);
-    if (m_bits.size() < words)
+    if (m_bits.size() < words) {
         m_bits.resize(words, 0);
-    return m_bits.data();
+        m_first.resize(words * 64);
+        m_last.resize(words * 64);
+    }
+    m_marks.bits = m_bits.data();
+    m_marks.first = m_first.data();
+    m_marks.last = m_last.data();
+    return &m_marks;
 }
 
 void CXmlMarkupMap::Marked(size_t length)
@@ -73,17 +99,22 @@ size_t CXmlMarkupMap::FindOpen(std::wstring_view text, size_t from) const
     while (at < covered) {
         const size_t block = at / kBlock;
         if (m_bits[block / 64] & (uint64_t{1} << (block % 64))) {
-            // A marked block is read to its end (short: no call for it).
-            const size_t end = std::min(covered, (block + 1) * kBlock);
-            for (; at < end; ++at) {
-                if (text[at] == L'<')
-                    return at;
-            }
-            continue;
+            // The block's first '<' answers if it lies at or after `at`; a '<' between
+            // its first and its last is found in the text; past its last there is none.
+            const size_t offset = at % kBlock;
+            const size_t start = block * kBlock;
+            if (m_first[block] >= offset)
+                return start + m_first[block];
+            if (m_last[block] >= offset)
+                return FindOpenIn(text, at, start + m_last[block] + 1);
+            at = start + kBlock;
+            if (at >= covered)
+                break;
         }
         // Unmarked blocks are passed over a word of the map at a time.
-        size_t word = block / 64;
-        uint64_t bits = m_bits[word] & (~uint64_t{0} << (block % 64));
+        const size_t next = at / kBlock;
+        size_t word = next / 64;
+        uint64_t bits = m_bits[word] & (~uint64_t{0} << (next % 64));
         while (!bits && ++word < m_bits.size())
             bits = m_bits[word];
         if (!bits)

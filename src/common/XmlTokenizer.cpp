@@ -54,7 +54,21 @@ XmlToken CXmlTokenizer::Next()
     if (m_text[start] == L'<')
         return Markup(start);
 
-    size_t end = m_map ? m_map->FindOpen(m_text, start) : m_text.find(L'<', start);
+    size_t end = npos;
+    if (m_map) {
+        end = m_map->FindOpen(m_text, start);
+        // The markup after this text and the one after it are read next; the map
+        // tells where they lie without reading the text, so their lines are asked for
+        // now (a large decoded text has long left the caches).
+        if (end != npos) {
+            __builtin_prefetch(m_text.data() + end);
+            const size_t following = m_map->FindOpen(m_text, end + 1);
+            if (following != npos)
+                __builtin_prefetch(m_text.data() + following);
+        }
+    } else {
+        end = m_text.find(L'<', start);
+    }
     if (end == npos)
         end = n;
     XmlToken t;

@@ -218,6 +218,7 @@ void CArchive::FillWindow(size_t count)
 
 void CArchive::ExtendMapped(size_t count)
 {
+    RequireIntact();
     const uint64_t end = std::min<uint64_t>(m_total, m_position + std::max(count, kStreamWindow));
     struct stat st {};
     if (::fstat(m_file.get(), &st) == 0 && static_cast<uint64_t>(st.st_size) >= end) {
@@ -225,6 +226,14 @@ void CArchive::ExtendMapped(size_t count)
         return;
     }
     LeaveMapping();
+}
+
+void CArchive::RequireIntact() const
+{
+    if (m_source != Source::Mapping || !m_mapping)
+        return;
+    if (const std::optional<size_t> missing = m_mapping->MissingFrom())
+        FailFileEnded(*missing, m_total);
 }
 
 void CArchive::LeaveMapping()

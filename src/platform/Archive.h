@@ -12,7 +12,8 @@
 // throws, a full disk) leaves the previous file exactly as it was.
 // A loading archive reads from a whole file or a byte buffer held in memory, or
 // streams a file: from a private read-only mapping of it (its bytes where they lie
-// in the page cache, no copy of them held), or through a window of its own read with
+// in the page cache, no copy of them held; a file cut short under it is refused, not
+// a fault that ends the process), or through a window of its own read with
 // pread (a large file is then never held whole: only what the reader keeps of it).
 // Reading past the end, a write to a loading archive, a read from a storing one, or
 // a string too long for its count throws CArchiveException; the file readers catch
@@ -74,6 +75,13 @@ public:
     // until the next read or seek.
     static std::optional<CArchive> StreamFile(const std::filesystem::path& path, std::string* error = nullptr,
                                               StreamRead how = StreamRead::Mapped);
+
+    // Loading: throws EndOfFile when the file was found cut short under bytes that
+    // were already handed out from its mapping (they then read as zeros, see
+    // FileMapping). A reader of a streamed file calls it once it has read all it
+    // wants, inside its load boundary, before it keeps the result; every further part
+    // handed out checks the same.
+    void RequireIntact() const;
 
     // Streamed: whether the bytes are taken from a mapping of the file (for tests).
     bool ReadsMapped() const { return m_source == Source::Mapping; }

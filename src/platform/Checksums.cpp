@@ -59,6 +59,13 @@ uint16_t Crc16Sliced(uint16_t start, const uint8_t* data, size_t length)
     return value;
 }
 
+uint16_t Crc16SlicedCopy(uint8_t* to, const uint8_t* from, size_t length)
+{
+    if (length > 0)
+        std::memcpy(to, from, length);
+    return Crc16Sliced(0, from, length);
+}
+
 #ifdef PLATFORM_CRC_FOLDING
 
 // x^n mod P for the CRC polynomial P = x^16 + x^12 + x^5 + 1, as a 16-bit value.
@@ -290,9 +297,19 @@ uint16_t Crc16Folded(const uint8_t* data, size_t length)
     return Crc16Folded<false>(data, length, nullptr);
 }
 
+uint16_t Crc16FoldedCopy(uint8_t* to, const uint8_t* from, size_t length)
+{
+    return Crc16Folded<true>(from, length, to);
+}
+
 uint16_t Crc16FoldedWide(const uint8_t* data, size_t length)
 {
     return Crc16FoldedWide<false>(data, length, nullptr);
+}
+
+uint16_t Crc16FoldedWideCopy(uint8_t* to, const uint8_t* from, size_t length)
+{
+    return Crc16FoldedWide<true>(from, length, to);
 }
 
 // On 512-bit registers (four lanes each) the message is read in 512-byte groups of
@@ -347,36 +364,52 @@ __attribute__((target("avx512f,avx512bw,vpclmulqdq"))) __m512i FoldZmm(__m512i l
                                      _mm512_clmulepi64_epi128(lanes, constants, 0x10), plus, 0x96);
 }
 
-// At least 1 byte.
+// At least 1 byte. Copying, each block is stored where it was loaded from (the
+// first group under the same byte masks), so the bytes are read once.
+template <bool Copy>
 __attribute__((target("avx512f,avx512bw,vpclmulqdq,pclmul,sse4.1"))) uint16_t Crc16FoldedZmm(const uint8_t* data,
-                                                                                            size_t length)
+                                                                                            size_t length,
+                                                                                            uint8_t* copy)
 {
     const ZmmFoldingConstants& k = ZmmFolding();
     const size_t groups = (length + kZmmGroup - 1) / kZmmGroup;
     const size_t lead = groups * kZmmGroup - length;  // zero bytes in front of the message
     // The first group starts `lead` bytes before the message; those bytes are
-    // masked out, so they are neither read nor counted.
+    // masked out, so they are neither read nor counted (nor written in the copy).
     const uintptr_t first = reinterpret_cast<uintptr_t>(data) - lead;
+    const uintptr_t copyFirst = reinterpret_cast<uintptr_t>(copy) - lead;
     __m512i acc[kZmmRegisters];
     if (lead == 0) {
 #pragma GCC unroll 8
-        for (size_t r = 0; r < kZmmRegisters; ++r)
-            acc[r] = ReverseLanes(_mm512_loadu_si512(data + 64 * r));
+        for (size_t r = 0; r < kZmmRegisters; ++r) {
+            const __m512i bytes = _mm512_loadu_si512(data + 64 * r);
+            if constexpr (Copy)
+                _mm512_storeu_si512(copy + 64 * r, bytes);
+            acc[r] = ReverseLanes(bytes);
+        }
     } else {
 #pragma GCC unroll 8
         for (size_t r = 0; r < kZmmRegisters; ++r) {
             const size_t start = 64 * r;
             const __mmask64 mask =
                 lead >= start + 64 ? 0 : lead <= start ? ~__mmask64{0} : ~__mmask64{0} << (lead - start);
-            acc[r] = ReverseLanes(_mm512_maskz_loadu_epi8(mask, reinterpret_cast<const void*>(first + start)));
+            const __m512i bytes = _mm512_maskz_loadu_epi8(mask, reinterpret_cast<const void*>(first + start));
+            if constexpr (Copy)
+                _mm512_mask_storeu_epi8(reinterpret_cast<void*>(copyFirst + start), mask, bytes);
+            acc[r] = ReverseLanes(bytes);
         }
     }
     const uint8_t* at = data + (kZmmGroup - lead);
+    uint8_t* copyAt = Ahead<Copy>(copy, kZmmGroup - lead);
     const __m512i byGroup = _mm512_load_si512(k.byGroup);
-    for (size_t g = 1; g < groups; ++g, at += kZmmGroup) {
+    for (size_t g = 1; g < groups; ++g, at += kZmmGroup, copyAt = Ahead<Copy>(copyAt, kZmmGroup)) {
 #pragma GCC unroll 8
-        for (size_t r = 0; r < kZmmRegisters; ++r)
-            acc[r] = FoldZmm(acc[r], byGroup, ReverseLanes(_mm512_loadu_si512(at + 64 * r)));
+        for (size_t r = 0; r < kZmmRegisters; ++r) {
+            const __m512i bytes = _mm512_loadu_si512(at + 64 * r);
+            if constexpr (Copy)
+                _mm512_storeu_si512(copyAt + 64 * r, bytes);
+            acc[r] = FoldZmm(acc[r], byGroup, ReverseLanes(bytes));
+        }
     }
     // Four independent sums of two registers each, then their sum.
     __m512i pairs[kZmmRegisters / 2];
@@ -395,6 +428,16 @@ __attribute__((target("avx512f,avx512bw,vpclmulqdq,pclmul,sse4.1"))) uint16_t Cr
     const __m128i quotient = _mm_xor_si128(high, _mm_srli_si128(_mm_clmulepi64_si128(high, barrett, 0x00), 8));
     const __m128i product = _mm_clmulepi64_si128(quotient, _mm_cvtsi32_si128(0x1021), 0x00);
     return static_cast<uint16_t>(_mm_cvtsi128_si32(_mm_xor_si128(product, w)));
+}
+
+uint16_t Crc16FoldedZmm(const uint8_t* data, size_t length)
+{
+    return Crc16FoldedZmm<false>(data, length, nullptr);
+}
+
+uint16_t Crc16FoldedZmmCopy(uint8_t* to, const uint8_t* from, size_t length)
+{
+    return Crc16FoldedZmm<true>(from, length, to);
 }
 
 bool CanFoldZmm()
@@ -426,26 +469,28 @@ uint16_t Crc16Xmodem(const uint8_t* data, size_t length)
 uint16_t Crc16XmodemCopy(uint8_t* to, const uint8_t* from, size_t length)
 {
 #ifdef PLATFORM_CRC_FOLDING
+    // As Crc16Xmodem; the stores ride along with the loads.
+    if (length >= 64 && CanFoldZmm())
+        return Crc16FoldedZmmCopy(to, from, length);
     if (length >= kWideFoldFrom && CanFoldWide())
-        return Crc16FoldedWide<true>(from, length, to);
+        return Crc16FoldedWideCopy(to, from, length);
     if (length >= 64 && CanFold())
-        return Crc16Folded<true>(from, length, to);
+        return Crc16FoldedCopy(to, from, length);
 #endif
-    if (length > 0)
-        std::memcpy(to, from, length);
-    return Crc16Sliced(0, from, length);
+    return Crc16SlicedCopy(to, from, length);
 }
 
 std::vector<Crc16Way> Crc16XmodemWays()
 {
-    std::vector<Crc16Way> ways{{"table", 0, [](const uint8_t* data, size_t length) { return Crc16Sliced(0, data, length); }}};
+    std::vector<Crc16Way> ways{
+        {"table", 0, [](const uint8_t* data, size_t length) { return Crc16Sliced(0, data, length); }, Crc16SlicedCopy}};
 #ifdef PLATFORM_CRC_FOLDING
     if (CanFold())
-        ways.push_back({"128-bit fold", 64, Crc16Folded});
+        ways.push_back({"128-bit fold", 64, Crc16Folded, Crc16FoldedCopy});
     if (CanFoldWide())
-        ways.push_back({"256-bit fold", 64, Crc16FoldedWide});
+        ways.push_back({"256-bit fold", 64, Crc16FoldedWide, Crc16FoldedWideCopy});
     if (CanFoldZmm())
-        ways.push_back({"512-bit fold", 1, Crc16FoldedZmm});
+        ways.push_back({"512-bit fold", 1, Crc16FoldedZmm, Crc16FoldedZmmCopy});
 #endif
     return ways;
 }

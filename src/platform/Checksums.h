@@ -18,12 +18,14 @@ uint16_t Crc16XmodemCopy(uint8_t* to, const uint8_t* from, size_t length);
 uint32_t Crc16XmodemWide(const uint8_t* data, size_t length);
 
 // The ways of computing Crc16Xmodem that this processor offers, the table steps
-// first; Crc16Xmodem picks one by the length. Each takes messages of at least
-// `shortest` bytes. For tests: every way must give the same value.
+// first; Crc16Xmodem and Crc16XmodemCopy pick one by the length. Each takes
+// messages of at least `shortest` bytes. For tests: every way must give the same
+// value, and its copy every byte.
 struct Crc16Way {
     const char* name;
     size_t shortest;
     uint16_t (*compute)(const uint8_t* data, size_t length);
+    uint16_t (*copy)(uint8_t* to, const uint8_t* from, size_t length);
 };
 std::vector<Crc16Way> Crc16XmodemWays();
 

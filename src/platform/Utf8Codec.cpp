@@ -2,6 +2,7 @@
 
 #include "platform/AsciiWiden.h"
 #include "platform/LargeBuffer.h"
+#include "platform/Utf8MixedBlocks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,11 +27,7 @@ uint64_t Load8(const unsigned char* p)
 
 bool HasZeroByte(uint64_t v) { return ((v - kLowBits) & ~v & kHighBits) != 0; }
 
-void Mark(const Utf8BlockMarks& marks, size_t index)
-{
-    const size_t block = index >> marks.blockShift;
-    marks.bits[block / 64] |= uint64_t{1} << (block % 64);
-}
+void Mark(const Utf8BlockMarks& marks, size_t index) { marks.Set(index); }
 
 #if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
 #define UTF8_WIDEN_AVX2 1
@@ -76,6 +73,7 @@ bool HasAvx2()
     }();
     return has;
 }
+
 #endif
 
 // Decodes from p[i] on while i < limit and writes the characters to w; a sequence
@@ -123,6 +121,19 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
                 continue;
             }
         }
+#if defined(UTF8_MIXED_BLOCKS)
+        // Blocks of 64 bytes that mix ASCII with two- and three-byte sequences (text
+        // in Chinese, say) go at once as well, as far as they hold nothing else.
+        if (i + kMixedBlock <= limit && i + kMixedBlock + 2 <= n && CanDecodeMixedBlocks()) {
+            const MixedRun run = DecodeMixedBlocks(p + i, std::min(limit, n - 2) - i, w, text,
+                                                   Marking ? marks : nullptr, base + static_cast<size_t>(w - out));
+            if (run.bytes != 0) {
+                w += run.chars;
+                i += run.bytes;
+                continue;
+            }
+        }
+#endif
 #endif
         if (i + 8 <= limit) {
             const uint64_t v = Load8(p + i);

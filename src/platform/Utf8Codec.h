@@ -34,11 +34,31 @@ enum class Utf8Source {
 // reading them. The character at index i of the output lies in block
 // i >> blockShift, whose bit is bit (block % 64) of bits[block / 64]. Decoding sets
 // the bit of every block it writes the character into and clears none; `bits` must
-// cover every block the output can reach.
+// cover every block the output can reach. With `first` and `last` (a byte per block,
+// blockShift at most 8) it also records the offsets in the block of its first and its
+// last such character, so a search need not read a marked block either: `first` is
+// written where the block's bit was not set yet (a block marked before keeps its
+// first), `last` at every character.
 struct Utf8BlockMarks {
     char mark;  // ASCII, not zero
     unsigned blockShift;
     uint64_t* bits;
+    uint8_t* first = nullptr;
+    uint8_t* last = nullptr;
+
+    // Character `index` of the output is the mark character.
+    void Set(size_t index) const
+    {
+        const size_t block = index >> blockShift;
+        uint64_t& word = bits[block / 64];
+        const uint64_t bit = uint64_t{1} << (block % 64);
+        const auto offset = static_cast<uint8_t>(index & ((size_t{1} << blockShift) - 1));
+        if (first != nullptr && (word & bit) == 0)
+            first[block] = offset;
+        if (last != nullptr)
+            last[block] = offset;
+        word |= bit;
+    }
 };
 
 // Appends the decoded characters to `out` (which grows at most by the byte count)

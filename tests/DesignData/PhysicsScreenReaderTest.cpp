@@ -7,6 +7,7 @@
 #include "Morvessa/CParsePhysicsScreenData.h"
 #include "Morvessa/PhysicsScreenFileReader.h"
 #include "platform/Archive.h"
+#include "support/CutUnderTheReader.h"
 #include "support/DesignFiles/PdtBuilder.h"
 
 #include <gtest/gtest.h>
@@ -566,6 +567,28 @@ TEST_F(PhysicsScreenReaderTest, LoadEdgeCases)
         << "a file that ends inside the trailer loads";
     EXPECT_EQ(TextOf(reader->GetTrailer(), 64), "{6F9619FF-");
     EXPECT_EQ(reader->GetTrailer()[63], '\0');
+}
+
+// Another program cuts the file short while it is read, after the archive checked its
+// size: the trailer's last bytes, on the file's last page, then read as zeros, which
+// the trailer would take as they come. The load is refused, not ended by a fault.
+TEST_F(PhysicsScreenReaderTest, AFileCutShortUnderTheReaderIsRefused)
+{
+    PdtFile file = SamplePdt();
+    const size_t plain = BuildPdt(file).bytes.size();
+    file.screenName += std::string(support::PaddingForLastPage(plain, 2), 'n');
+    const BuiltFile built = BuildPdt(file);
+    ASSERT_EQ(built.bytes.size() % 4096, 2u);
+    ASSERT_LT(built.At("trailer"), built.bytes.size() - 2) << "the cut lies inside the trailer";
+    const std::wstring path = dir.Write("cut-under-the-reader.PDT", built.bytes);
+    auto reader = NewReader();
+    ASSERT_EQ(reader->Load(path.c_str()), 0) << "the whole file loads";
+
+    std::optional<platform::CArchive> archive =
+        support::StreamedThenCut(std::filesystem::path(std::string(path.begin(), path.end())), built.bytes.size() - 2);
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(reader->LoadFromArchive(*archive), -1);
+    EXPECT_EQ(reader->GetBoxDesignDataList(), nullptr) << "nothing of the cut file is kept";
 }
 
 TEST_F(PhysicsScreenReaderTest, MarkerMismatchKeepsTheFieldsReadBeforeIt)

@@ -186,6 +186,15 @@ TEST_F(TextToImageTest, ThreePagesGiveThreeRecordsTheLastWithTheRest)
                 opaque += qAlpha(image.pixel(x, y)) > 0;
         EXPECT_GT(opaque, 0) << "every page holds text";
     }
+    // The last page holds the five lines left, so its lower half is empty: nothing of
+    // an earlier page is left in the image the pages are drawn into one after another.
+    const QImage& last = images.back();
+    int opaqueBelow = 0;
+    for (int y = lineHeight * 6; y < last.height(); ++y)
+        for (int x = 0; x < last.width(); ++x)
+            opaqueBelow += qAlpha(last.pixel(x, y)) > 0;
+    EXPECT_EQ(opaqueBelow, 0) << "the last page shows only its own lines";
+    EXPECT_NE(images[0], images[1]) << "each page shows its own lines";
 }
 
 TEST_F(TextToImageTest, EmptyTextFailsAndWritesNoPackage)

@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 
 #include "TempFolder.h"
+#include "support/CutUnderTheReader.h"
 
 #include <gtest/gtest.h>
 
@@ -607,5 +608,59 @@ TEST_F(ArchiveTest, StreamedFileThatShrinksWhileReadThrowsAndUnreadableFilesFail
         error.clear();
         EXPECT_FALSE(CArchive::StreamFile(unreadable, &error).has_value()) << unreadable;
         EXPECT_FALSE(error.empty()) << unreadable;
+    }
+}
+
+// Another program cuts the file short in place after the archive checked its size and
+// handed out a part of its mapping, so the reads of that part touch pages past the
+// new end (without the guard, SIGBUS would end the process). The reads go on, the
+// bytes before the cut read as they were and the rest as zeros, and the archive
+// refuses the file at the first missing page: at the next part it would hand out and
+// when the reader asks, once done, whether what it read is whole.
+TEST_F(ArchiveTest, FileCutShortUnderAHandedOutPartIsRefusedAndDoesNotEndTheProcess)
+{
+    constexpr size_t kPart = 256 * 1024;
+    struct Case {
+        const char* name;
+        size_t size;
+        size_t cutTo;
+        size_t missingFrom;  // the first page past the new end
+    };
+    const Case cases[] = {
+        {"several parts, cut inside the first", 600 * 1024, 128 * 1024 + 100, 132 * 1024},
+        {"one part, cut inside a page", 100 * 1024, 40 * 1024 + 5, 44 * 1024},
+        {"one part, cut on a page", 100 * 1024, 40 * 1024, 40 * 1024},
+        {"one part, cut to nothing", 100 * 1024, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = m_temp / "cut-under-the-reader.bin";
+        std::string content(c.size, '\0');
+        for (size_t i = 0; i < content.size(); ++i)
+            content[i] = static_cast<char>(1 + i * 7 % 251);
+        ASSERT_TRUE(platform::WriteFileAtomically(path, content));
+        std::optional<CArchive> streamed = support::StreamedThenCut(path, c.cutTo);
+        ASSERT_TRUE(streamed);
+        const size_t partEnd = std::min(c.size, kPart);
+        std::string part(partEnd, '\0');
+        streamed->ReadBytes(part.data(), part.size());
+        EXPECT_TRUE(part.substr(0, c.cutTo) == content.substr(0, c.cutTo)) << "the bytes before the cut";
+        EXPECT_EQ(part.find_first_not_of('\0', c.cutTo), std::string::npos) << "the bytes past it read as zeros";
+
+        const std::string where = "at " + std::to_string(c.missingFrom) + " of " + std::to_string(c.size);
+        const auto expectRefused = [&where](const std::function<void()>& read, const char* what) {
+            try {
+                read();
+                ADD_FAILURE() << what << " returned although the file was cut short";
+            } catch (const CArchiveException& e) {
+                EXPECT_EQ(e.GetCause(), CArchiveException::Cause::EndOfFile) << what;
+                EXPECT_NE(std::string(e.what()).find(where), std::string::npos) << what << ": " << e.what();
+            }
+        };
+        expectRefused([&streamed] { streamed->RequireIntact(); }, "the check when done");
+        if (c.size > kPart)
+            expectRefused([&streamed] { (void)streamed->ReadView(4096); }, "the next part");
+        else
+            EXPECT_EQ(streamed->Remaining(), 0u);
     }
 }

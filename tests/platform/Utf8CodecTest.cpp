@@ -127,7 +127,8 @@ TEST(Utf8Codec, AppendMarksTheBlocksThatGetTheMarkCharacter)
         const size_t blocks = ((head.size() + row.bytes.size()) >> row.shift) + 1;
         std::vector<uint64_t> bits((blocks + 63) / 64, 0);
         bits[0] = 1;
-        const Utf8BlockMarks marks{'<', row.shift, bits.data()};
+        std::vector<uint8_t> first(blocks, 0xEE), last(blocks, 0xEE);
+        const Utf8BlockMarks marks{'<', row.shift, bits.data(), first.data(), last.data()};
         std::wstring out = head;
         const size_t consumed = DecodeUtf8Append(row.bytes, out, row.source, &marks);
 
@@ -145,11 +146,95 @@ TEST(Utf8Codec, AppendMarksTheBlocksThatGetTheMarkCharacter)
         for (size_t b = 0; b < blocks; ++b)
             wrong += ((bits[b / 64] >> (b % 64)) & 1) != marked[b];
         EXPECT_EQ(wrong, 0u) << row.name;
+        // The offsets of the first and the last '<' of each block decoded here (the
+        // first of block 0, marked before, is not written).
+        std::vector<uint8_t> firstWanted(blocks, 0xEE), lastWanted(blocks, 0xEE);
+        for (size_t i = head.size(); i < out.size(); ++i) {
+            if (out[i] != L'<')
+                continue;
+            const size_t b = i >> row.shift;
+            const auto offset = static_cast<uint8_t>(i & ((size_t{1} << row.shift) - 1));
+            if (firstWanted[b] == 0xEE && b != 0)
+                firstWanted[b] = offset;
+            lastWanted[b] = offset;
+        }
+        EXPECT_TRUE(first == firstWanted) << row.name << ": first offsets";
+        EXPECT_TRUE(last == lastWanted) << row.name << ": last offsets";
     }
     // Without marks the same text comes out.
     std::wstring plain;
     EXPECT_EQ(DecodeUtf8Append(bytes, plain, Utf8Source::Text), bytes.size());
     EXPECT_TRUE(plain == text);
+}
+
+// Blocks of 64 bytes that mix one-, two- and three-byte sequences decode at once on
+// processors that can; in a block holding anything else the characters before it do,
+// and the rest goes byte by byte. Each odd sequence is put at every offset of two such
+// blocks (and where its continuation bytes fall behind one) amid valid mixed text with
+// '<' among it: the text is what the pieces stand for, with both sets of source rules,
+// and exactly the '<' are marked.
+TEST(Utf8Codec, OddSequencesAtEveryOffsetOfAMixedBlock)
+{
+    struct Unit {
+        std::string bytes;
+        std::wstring text;
+    };
+    const Unit units[] = {{"\xE4\xB8\xAD", L"\u4E2D"}, {"\xC3\xA9", L"\u00E9"}, {"<", L"<"}, {"\xE6\x96\x87", L"\u6587"},
+                          {"a", L"a"}};
+    // Valid mixed text of exactly `bytes` bytes.
+    const auto filler = [&units](size_t bytes, size_t seed, Unit& into) {
+        for (size_t k = seed; bytes > 0; ++k) {
+            const Unit& unit = units[k % std::size(units)];
+            const Unit& fits = unit.bytes.size() <= bytes ? unit : units[std::size(units) - 1];
+            into.bytes += fits.bytes;
+            into.text += fits.text;
+            bytes -= fits.bytes.size();
+        }
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::wstring text;    // file text; nullopt-like "ends" marks a zero byte
+        std::wstring string;  // counted string
+        bool endsText;
+    } odd[] = {
+        {"overlong three-byte", "\xE0\x80\x80", L"?", L"?", false},
+        {"surrogate", "\xED\xA0\x80", L"?", L"?", false},
+        {"last before the surrogates", "\xED\x9F\xBF", L"\uD7FF", L"\uD7FF", false},
+        {"first three-byte", "\xE0\xA0\x80", L"\u0800", L"\u0800", false},
+        {"overlong two-byte C0", "\xC0\x80", L"?", L"?", false},
+        {"overlong two-byte C1", "\xC1\xBF", L"?", L"?", false},
+        {"four-byte", "\xF0\x9F\x98\x80", std::wstring(1, static_cast<wchar_t>(0x1F600)),
+         std::wstring(1, static_cast<wchar_t>(0x1F600)), false},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", L"?", L"?", false},
+        {"continuation without lead", "\x80", L"?", L"?", false},
+        {"three-byte broken by ASCII", "\xE4\xB8" "A", L"?A", L"?A", false},
+        {"two-byte broken by a lead", "\xC3\xE4\xB8\xAD", L"?\u4E2D", L"?\u4E2D", false},
+        {"F8", "\xF8", L"?", L"?", false},
+        {"zero byte", std::string(1, '\0'), L"", std::wstring(1, L'\0'), true},
+    };
+    for (const auto& piece : odd) {
+        for (size_t offset = 0; offset <= 140; ++offset) {
+            SCOPED_TRACE(testing::Message() << piece.name << " at offset " << offset);
+            Unit before, after;
+            filler(offset, offset, before);
+            filler(100, offset + 1, after);
+            const std::string bytes = before.bytes + piece.bytes + after.bytes;
+            const std::wstring text = before.text + (piece.endsText ? L"" : piece.text + after.text);
+            EXPECT_TRUE(DecodeUtf8(bytes, Utf8Source::Text) == text);
+            EXPECT_TRUE(DecodeUtf8(bytes, Utf8Source::String) == before.text + piece.string + after.text);
+
+            std::vector<uint64_t> bits((bytes.size() + 63) / 64 + 1, 0);
+            const Utf8BlockMarks marks{'<', 0, bits.data()};
+            std::wstring out;
+            DecodeUtf8Append(bytes, out, Utf8Source::Text, &marks);
+            ASSERT_TRUE(out == text);
+            size_t wrong = 0;
+            for (size_t i = 0; i < bits.size() * 64; ++i)
+                wrong += ((bits[i / 64] >> (i % 64)) & 1) != (i < out.size() && out[i] == L'<');
+            EXPECT_EQ(wrong, 0u) << "characters marked wrongly";
+        }
+    }
 }
 
 TEST(Utf8Codec, StrictValidation)

@@ -61,6 +61,8 @@ TEST(XmlMarkupMap, FindsWhatAPlainSearchFinds)
         {"at the block edges", 3 * B + 1, {0, B - 1, B, 2 * B - 1, 3 * B}, 5},
         {"far apart, over several map words", 70 * 64 * B, {1, 64 * B * 65 + 7, 70 * 64 * B - 1}, 4096},
         {"one block in the middle", 130 * B, {77 * B + 13, 77 * B + 14}, 130 * B},
+        {"several in a block, first and last at its edges", 4 * B,
+         {B, B + 9, B + 10, B + 40, 2 * B - 1, 3 * B + 5, 3 * B + 6}, 7},
         {"markup in most blocks", 200 * B, dense, 100 * B},
         {"sparse first, dense later", 400 * B, [&] {
              std::vector<size_t> v{10 * B};
@@ -111,9 +113,8 @@ TEST(XmlMarkupMap, MarkedByTheDecoderFindsWhatAPlainSearchFinds)
             while (end < c.bytes.size() && (static_cast<unsigned char>(c.bytes[end]) & 0xC0) == 0x80)
                 ++end;
             const std::string_view slice = std::string_view(c.bytes).substr(done, end - done);
-            uint64_t* bits = map.Room(text.size() + slice.size());
-            const platform::Utf8BlockMarks marks{'<', CXmlMarkupMap::kBlockShift, bits};
-            platform::DecodeUtf8Append(slice, text, platform::Utf8Source::String, bits ? &marks : nullptr);
+            const platform::Utf8BlockMarks* marks = map.Room(text.size() + slice.size());
+            platform::DecodeUtf8Append(slice, text, platform::Utf8Source::String, marks);
             map.Marked(text.size());
         }
         ASSERT_TRUE(text == platform::DecodeUtf8(c.bytes, platform::Utf8Source::String)) << c.name;

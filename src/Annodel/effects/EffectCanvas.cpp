@@ -125,28 +125,31 @@ void GatherRow(uint32_t* out, const uint32_t* in, const int* columns, int count)
         out[x] = in[columns[x]];
 }
 
-// The columns of a scaled row in blocks of eight target pixels whose source pixels
-// lie within 16 (a page scaled to half its size or larger) or 32 (to a quarter) from
-// the block's first: each block is two or four loads of the source row and a
-// shuffle. The table is the same for every row, so it is made once per scaling.
+// The columns of a scaled row in blocks of N target pixels (8 on AVX2, 16 on AVX-512)
+// whose source pixels lie within 2N (a page scaled to half its size or larger) or 4N
+// (to a quarter) from the block's first: each block is two or four loads of the source
+// row and a shuffle. The table is the same for every row, so it is made once per
+// scaling.
+template <int N>
 struct ColumnBlock {
     int first;       // source column of the block's first pixel, or -1: gathered one by one
-    int span;        // 16 or 32 source pixels loaded
-    int offsets[8];  // the pixels' source columns from `first`
+    int span;        // 2N or 4N source pixels loaded
+    int offsets[N];  // the pixels' source columns from `first`
 };
 
-std::vector<ColumnBlock> BlocksOf(const std::vector<int>& columns, int sourceWidth)
+template <int N>
+std::vector<ColumnBlock<N>> BlocksOf(const std::vector<int>& columns, int sourceWidth)
 {
-    std::vector<ColumnBlock> blocks(columns.size() / 8);
+    std::vector<ColumnBlock<N>> blocks(columns.size() / N);
     for (size_t b = 0; b < blocks.size(); ++b) {
-        const int* block = columns.data() + b * 8;
-        ColumnBlock& out = blocks[b];
+        const int* block = columns.data() + b * N;
+        ColumnBlock<N>& out = blocks[b];
         out.first = block[0];
-        const int widest = block[7] - block[0];  // columns never fall from left to right
-        out.span = widest < 16 ? 16 : 32;
-        for (int k = 0; k < 8; ++k)
-            out.offsets[k] = (block[k] - block[0]) & 31;
-        if (widest < 0 || widest >= 32 || out.first + out.span > sourceWidth)
+        const int widest = block[N - 1] - block[0];  // columns never fall from left to right
+        out.span = widest < 2 * N ? 2 * N : 4 * N;
+        for (int k = 0; k < N; ++k)
+            out.offsets[k] = (block[k] - block[0]) & (4 * N - 1);
+        if (widest < 0 || widest >= 4 * N || out.first + out.span > sourceWidth)
             out.first = -1;  // too far apart, or a load would pass the row's end
     }
     return blocks;
@@ -162,11 +165,11 @@ __attribute__((target("avx2"))) inline __m256i Pick(__m256i low, __m256i high, _
     return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(low), _mm256_castsi256_ps(high), mask));
 }
 
-__attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_t* in, const ColumnBlock* blocks,
+__attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_t* in, const ColumnBlock<8>* blocks,
                                                      size_t blockCount, const int* columns)
 {
     for (size_t b = 0; b < blockCount; ++b, out += 8, columns += 8) {
-        const ColumnBlock& block = blocks[b];
+        const ColumnBlock<8>& block = blocks[b];
         if (block.first < 0) {
             GatherRow(out, in, columns, 8);
             continue;
@@ -184,23 +187,76 @@ __attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_
     }
 }
 
+// Sixteen pixels at a time: one two-register permute picks them from 32 source pixels
+// (two of them, and a mask by the offsets' bit 5, from 64).
+__attribute__((target("avx512f"))) void ShuffleRowAvx512(uint32_t* out, const uint32_t* in,
+                                                          const ColumnBlock<16>* blocks, size_t blockCount,
+                                                          const int* columns)
+{
+    const __m512i far = _mm512_set1_epi32(32);
+    for (size_t b = 0; b < blockCount; ++b, out += 16, columns += 16) {
+        const ColumnBlock<16>& block = blocks[b];
+        if (block.first < 0) {
+            GatherRow(out, in, columns, 16);
+            continue;
+        }
+        const uint32_t* from = in + block.first;
+        const __m512i offsets = _mm512_loadu_si512(block.offsets);
+        __m512i pixels = _mm512_permutex2var_epi32(_mm512_loadu_si512(from), offsets, _mm512_loadu_si512(from + 16));
+        if (block.span > 32) {
+            const __m512i further =
+                _mm512_permutex2var_epi32(_mm512_loadu_si512(from + 32), offsets, _mm512_loadu_si512(from + 48));
+            pixels = _mm512_mask_mov_epi32(pixels, _mm512_test_epi32_mask(offsets, far), further);
+        }
+        _mm512_storeu_si512(out, pixels);
+    }
+}
+
 bool HasAvx2()
 {
     static const bool has = __builtin_cpu_supports("avx2") != 0;
     return has;
 }
+
+bool HasAvx512()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") != 0;
+    return has;
+}
 #endif
+
+// The block tables of a scaling: of 16 pixels where the processor has AVX-512, else
+// of 8 where it has AVX2, else none (every pixel gathered).
+struct ScaleBlocks {
+    std::vector<ColumnBlock<16>> wide;
+    std::vector<ColumnBlock<8>> narrow;
+};
+
+ScaleBlocks BlocksFor([[maybe_unused]] const std::vector<int>& columns, [[maybe_unused]] int sourceWidth)
+{
+    ScaleBlocks blocks;
+#ifdef EFFECT_SHUFFLE_AVX2
+    if (HasAvx512())
+        blocks.wide = BlocksOf<16>(columns, sourceWidth);
+    else if (HasAvx2())
+        blocks.narrow = BlocksOf<8>(columns, sourceWidth);
+#endif
+    return blocks;
+}
 
 // One scaled row through the block table where the processor can shuffle, else (and
 // for the pixels after the last whole block) gathered pixel by pixel.
 void ScaleRow(uint32_t* out, const uint32_t* in, const std::vector<int>& columns,
-              [[maybe_unused]] const std::vector<ColumnBlock>& blocks)
+              [[maybe_unused]] const ScaleBlocks& blocks)
 {
     size_t done = 0;
 #ifdef EFFECT_SHUFFLE_AVX2
-    if (!blocks.empty()) {
-        ShuffleRowAvx2(out, in, blocks.data(), blocks.size(), columns.data());
-        done = blocks.size() * 8;
+    if (!blocks.wide.empty()) {
+        ShuffleRowAvx512(out, in, blocks.wide.data(), blocks.wide.size(), columns.data());
+        done = blocks.wide.size() * 16;
+    } else if (!blocks.narrow.empty()) {
+        ShuffleRowAvx2(out, in, blocks.narrow.data(), blocks.narrow.size(), columns.data());
+        done = blocks.narrow.size() * 8;
     }
 #endif
     GatherRow(out + done, in, columns.data() + done, int(columns.size() - done));
@@ -324,11 +380,7 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
     }
     // Short runs (shrinking, or growing less than four times) are gathered.
     const bool gather = runs.size() * 4 > columns.size();
-    std::vector<ColumnBlock> blocks;
-#ifdef EFFECT_SHUFFLE_AVX2
-    if (gather && HasAvx2())
-        blocks = BlocksOf(columns, source.width());
-#endif
+    const ScaleBlocks blocks = gather ? BlocksFor(columns, source.width()) : ScaleBlocks{};
     int lastRow = -1;
     const uint32_t* lastOut = nullptr;
     const auto sourceRow = [&](int y) { return int((2 * int64_t(y - target.top()) + 1) * sh / (2 * th)); };

@@ -164,6 +164,7 @@ bool CSolutionFile::Read(CArchive& ar, SolutionContent& content, SolutionFileVer
         const CPropertyDefaults::LoadScope defaultsOnce;
         const CItemPropertyFactory::LoadScope itemDefaultsOnce;
         SolutionContent readContent = ReadContent(ar);
+        ar.RequireIntact();  // a file cut short under its mapping is refused here
         content = std::move(readContent);
         version = read;
         return true;

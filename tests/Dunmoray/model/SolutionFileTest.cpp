@@ -22,6 +22,7 @@
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "support/CutUnderTheReader.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,10 @@ ByteBuilder Header(int32_t major, int32_t minor, int32_t build)
     return b;
 }
 
-ByteBuilder EmptyScreenRecord()
+ByteBuilder EmptyScreenRecord(const std::string& firstText = "")
 {
     ByteBuilder b;
-    b.I32(0).I32(0).I32(400).I32(400).I32(0).Bool(false).I32(0).Text("");
+    b.I32(0).I32(0).I32(400).I32(400).I32(0).Bool(false).I32(0).Text(firstText);
     b.I32(2).I32(255).I32(255).I32(0).Text("S1").Text("{00000000-0000-0000-0000-000000000001}").Bool(false);
     return b;
 }
@@ -61,10 +62,10 @@ ByteBuilder EmptyWindowRecord()
 }
 
 // ".slw", version, 1, screen, 1, programme, 1, window, 0.
-ByteBuilder MinimalFile()
+ByteBuilder MinimalFile(const std::string& screenText = "")
 {
     ByteBuilder b = Header(1, 6, 8);
-    b.U32(1).Append(EmptyScreenRecord()).U32(1).Append(EmptyProgramRecord()).U32(1).Append(EmptyWindowRecord());
+    b.U32(1).Append(EmptyScreenRecord(screenText)).U32(1).Append(EmptyProgramRecord()).U32(1).Append(EmptyWindowRecord());
     b.U32(0);
     return b;
 }
@@ -397,6 +398,33 @@ TEST(SolutionFile, DamagedFilesFailWithNothingLoaded)
     EXPECT_EQ(solution.GetFolder(), L"/earlier");
     EXPECT_EQ(solution.GetScreenCount(), 3);
     EXPECT_EQ(content.screens.size(), 1u);
+}
+
+// Another program cuts the file short while it is read, after the archive checked its
+// size: the last page, which holds the window's item count, then reads as zeros (no
+// items, which would load as a smaller solution). The load is refused with the cut's
+// place, and nothing of it reaches the caller.
+TEST(SolutionFile, AFileCutShortUnderTheReaderIsRefused)
+{
+    ModelTestEnvironment environment;
+    const size_t plain = MinimalFile().Size();
+    const std::string bytes = MinimalFile(std::string(support::PaddingForLastPage(plain, 2), 'p')).Str();
+    ASSERT_EQ(bytes.size() % 4096, 2u) << "the item count's last two bytes lie on the last page";
+    const auto path = environment.Folder() / "Cut.slw";
+    ASSERT_TRUE(platform::WriteFileAtomically(path, bytes));
+    SolutionContent content;
+    SolutionFileVersion version;
+    ASSERT_TRUE(CSolutionFile::Load(Wide(path), content, version)) << "the whole file loads";
+
+    std::optional<CArchive> ar = support::StreamedThenCut(path, bytes.size() - 2);
+    ASSERT_TRUE(ar);
+    content = {};
+    version = {9, 9, 9};
+    std::string error;
+    EXPECT_FALSE(CSolutionFile::Read(*ar, content, version, &error));
+    EXPECT_NE(error.find("ended or failed at " + std::to_string(bytes.size() - 2)), std::string::npos) << error;
+    EXPECT_TRUE(content.screens.empty());
+    EXPECT_EQ(version, (SolutionFileVersion{9, 9, 9}));
 }
 
 TEST(SolutionFile, PathSplitsIntoFolderAndTitle)

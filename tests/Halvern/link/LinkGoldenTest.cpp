@@ -137,12 +137,20 @@ TEST(LinkGoldenTest, FastCrcsAgreeWithTheBitwiseDefinitionAtEveryLength)
             EXPECT_TRUE(std::all_of(packet.begin(), packet.begin() + kGuard + 1, [](uint8_t b) { return b == 0xA5; }) &&
                         std::all_of(packet.end() - kGuard, packet.end(), [](uint8_t b) { return b == 0xA5; }))
                 << "copy wrote outside its bytes, length " << length;
-            // Every way this processor offers, not only the one each length picks.
+            // Every way this processor offers, not only the one each length picks, also
+            // copying into a packet whose bytes around the copy must stay.
             for (const platform::Crc16Way& way : platform::Crc16XmodemWays()) {
-                if (length >= way.shortest) {
-                    EXPECT_EQ(way.compute(data, length), expected & 0xFFFFu)
-                        << way.name << ", length " << length << " offset " << offset;
-                }
+                if (length < way.shortest)
+                    continue;
+                EXPECT_EQ(way.compute(data, length), expected & 0xFFFFu)
+                    << way.name << ", length " << length << " offset " << offset;
+                std::fill(packet.begin(), packet.end(), 0xA5);
+                EXPECT_EQ(way.copy(into, data, length), expected & 0xFFFFu)
+                    << way.name << " copying, length " << length << " offset " << offset;
+                EXPECT_TRUE(std::equal(data, data + length, into) &&
+                            std::all_of(packet.begin(), packet.begin() + kGuard + 1, [](uint8_t b) { return b == 0xA5; }) &&
+                            std::all_of(packet.end() - kGuard, packet.end(), [](uint8_t b) { return b == 0xA5; }))
+                    << way.name << " copied wrongly or outside its bytes, length " << length << " offset " << offset;
             }
         }
     }
