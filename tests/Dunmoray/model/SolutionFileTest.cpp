@@ -19,6 +19,12 @@
 #include "Dunmoray/model/TextPropertyImpl.h"
 #include "Dunmoray/model/VideoInputPropertyImpl.h"
 #include "common/SupportHelpers.h"
+#include "common/property/IFlashProperty.h"
+#include "common/property/ILineTXTProperty.h"
+#include "common/property/IMediaProperty.h"
+#include "common/property/IOfficeProperty.h"
+#include "common/property/IPictureProperty.h"
+#include "common/property/ITextProperty.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
@@ -282,6 +288,72 @@ TEST(SolutionFile, SaveWritesTheRunInfoVersionAndOpenNamesTheSolution)
     EXPECT_EQ(solution.GetScreenCount(), 1);
     EXPECT_EQ(std::wstring(solution.GetFilePath()), Wide(path));
     EXPECT_EQ(version, (SolutionFileVersion{1, 6, 5}));
+}
+
+// A solution shipped with its media (the demo) names the files relative to its own
+// folder: a load takes each below the folder the file lies in now, for every item kind
+// that plays a file; absolute and empty paths stay as they were written.
+TEST(SolutionFile, ALoadTakesRelativeItemPathsBelowTheSolutionsFolder)
+{
+    ModelTestEnvironment environment;
+    SolutionContent content = EveryItemKind();
+    auto& items = content.screens[0].programs[0].windows[0].items;
+    const struct {
+        size_t item;
+        const wchar_t* stored;
+        const wchar_t* loaded;  // below the folder, or as it stands
+    } rows[] = {
+        {0, L"text/welcome.rtf", L"text/welcome.rtf"},       {1, L"/f/a.swf", nullptr},
+        {2, L"docs/plan.xlsx", L"docs/plan.xlsx"},           {3, L"video/intro.mp4", L"video/intro.mp4"},
+        {4, L"pictures/sunrise.png", L"pictures/sunrise.png"}, {6, L"ticker.txt", L"ticker.txt"},
+    };
+    auto set = [&](size_t index, const wchar_t* path) {
+        IProperty* item = items[index].get();
+        if (auto* text = dynamic_cast<ITextProperty*>(item))
+            text->SetFilePath(path);
+        else if (auto* flash = dynamic_cast<IFlashProperty*>(item))
+            flash->SetFilePath(path);
+        else if (auto* office = dynamic_cast<IOfficeProperty*>(item))
+            office->SetFilePath(path);
+        else if (auto* media = dynamic_cast<IMediaProperty*>(item))
+            media->SetFilePath(path);
+        else if (auto* picture = dynamic_cast<IPictureProperty*>(item))
+            picture->SetFilePath(path);
+        else if (auto* line = dynamic_cast<ILineTXTProperty*>(item))
+            line->SetFilePath(path);
+    };
+    for (const auto& row : rows)
+        set(row.item, row.stored);
+    const auto path = environment.Folder() / "copied" / "Demo" / "Demo.slw";
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(CSolutionFile::Save(Wide(path), content, {1, 6, 8}));
+    std::string onDisk;
+    ASSERT_TRUE(platform::ReadWholeFile(path, onDisk));
+    EXPECT_NE(onDisk.find("pictures/sunrise.png"), std::string::npos) << "the save writes what the item holds";
+
+    SolutionContent read;
+    SolutionFileVersion version;
+    ASSERT_TRUE(CSolutionFile::Load(Wide(path), read, version));
+    const auto& loaded = read.screens.at(0).programs.at(0).windows.at(0).items;
+    const std::wstring folder = Wide(path.parent_path()) + L"/";
+    auto pathOf = [&](size_t index) -> std::wstring {
+        IProperty* item = loaded[index].get();
+        if (auto* text = dynamic_cast<ITextProperty*>(item))
+            return text->GetFilePath();
+        if (auto* flash = dynamic_cast<IFlashProperty*>(item))
+            return flash->GetFilePath();
+        if (auto* office = dynamic_cast<IOfficeProperty*>(item))
+            return office->GetFilePath();
+        if (auto* media = dynamic_cast<IMediaProperty*>(item))
+            return media->GetFilePath();
+        if (auto* picture = dynamic_cast<IPictureProperty*>(item))
+            return picture->GetFilePath();
+        if (auto* line = dynamic_cast<ILineTXTProperty*>(item))
+            return line->GetFilePath();
+        return L"<no file>";
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(pathOf(row.item), row.loaded ? folder + row.loaded : std::wstring(row.stored)) << row.item;
 }
 
 TEST(SolutionFile, ASaveWithoutARunInfoVersionReadsBackWhatItWrote)
