@@ -73,6 +73,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 # The programs and plug-ins stripped, their debug information in ledsuite-dbgsym.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
-# After the package is made: its size beside its installed size.
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/PackageSizes.cmake)
+# After the packages are made: the debug symbols package's file list mended, then
+# each package's size beside its installed size.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/FixDebugSymbolsPackage.cmake
+                             ${CMAKE_SOURCE_DIR}/cmake/PackageSizes.cmake)
 include(CPack)

@@ -200,6 +200,12 @@ class DebianPackageTest(unittest.TestCase):
         debug = subprocess.run(["dpkg-deb", "-c", self.dbgsym], capture_output=True, text=True, check=True).stdout
         self.assertGreaterEqual(debug.count(".debug"), len(elves) // 2, "the debug files, by build id")
         self.assertIn("./usr/lib/debug/.build-id/", debug)
+        # Its file list names the files below its root, as dpkg checks them.
+        sums = subprocess.run(["dpkg-deb", "--info", self.dbgsym, "md5sums"], capture_output=True, text=True,
+                              check=True).stdout.splitlines()
+        self.assertGreater(len(sums), 0)
+        self.assertEqual([s for s in sums if not s.split("  ", 1)[1].startswith("usr/lib/debug/.build-id/")], [])
+        self.assertIn("./usr/share/doc/ledsuite-dbgsym -> ledsuite", debug)
         control = subprocess.run(["dpkg-deb", "-f", self.dbgsym, "Package", "Depends"],
                                  capture_output=True, text=True, check=True).stdout
         self.assertIn("Package: ledsuite-dbgsym", control)
