@@ -9,12 +9,7 @@
 #include "Dunmoray/model/SystemSettingsCache.h"
 #include "common/ShippedRelativePath.h"
 #include "common/SupportHelpers.h"
-#include "common/property/IFlashProperty.h"
-#include "common/property/ILineTXTProperty.h"
-#include "common/property/IMediaProperty.h"
-#include "common/property/IOfficeProperty.h"
-#include "common/property/IPictureProperty.h"
-#include "common/property/ITextProperty.h"
+#include "common/property/ItemFilePath.h"
 #include "platform/Archive.h"
 #include "platform/Utf8Codec.h"
 
@@ -62,29 +57,15 @@ void SetError(std::string* error, const std::string& text)
 
 // A relative item path is taken below the solution's folder; an absolute one (what
 // the player itself writes) and an empty one stay.
-template <class Kind>
-bool ResolveAgainst(IProperty* item, const std::wstring& folder)
-{
-    auto* kind = dynamic_cast<Kind*>(item);
-    if (!kind)
-        return false;
-    kind->SetFilePath(ResolveShippedPath(kind->GetFilePath(), folder).c_str());
-    return true;
-}
-
 void ResolveRelativeItemPaths(SolutionContent& content, const std::wstring& folder)
 {
     for (SolutionScreenNode& screen : content.screens)
         for (SolutionProgramNode& program : screen.programs)
             for (SolutionWindowNode& window : program.windows)
-                for (const auto& item : window.items) {
-                    IProperty* object = item.get();
-                    ResolveAgainst<ITextProperty>(object, folder) || ResolveAgainst<IPictureProperty>(object, folder) ||
-                        ResolveAgainst<ILineTXTProperty>(object, folder) ||
-                        ResolveAgainst<IFlashProperty>(object, folder) ||
-                        ResolveAgainst<IOfficeProperty>(object, folder) ||
-                        ResolveAgainst<IMediaProperty>(object, folder);
-                }
+                for (const auto& item : window.items)
+                    WithFileItem(item.get(), [&](auto& kind) {
+                        kind.SetFilePath(ResolveShippedPath(kind.GetFilePath(), folder).c_str());
+                    });
 }
 
 }  // namespace

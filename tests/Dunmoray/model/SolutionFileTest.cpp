@@ -19,12 +19,7 @@
 #include "Dunmoray/model/TextPropertyImpl.h"
 #include "Dunmoray/model/VideoInputPropertyImpl.h"
 #include "common/SupportHelpers.h"
-#include "common/property/IFlashProperty.h"
-#include "common/property/ILineTXTProperty.h"
-#include "common/property/IMediaProperty.h"
-#include "common/property/IOfficeProperty.h"
-#include "common/property/IPictureProperty.h"
-#include "common/property/ITextProperty.h"
+#include "common/property/ItemFilePath.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
@@ -301,29 +296,14 @@ TEST(SolutionFile, ALoadTakesRelativeItemPathsBelowTheSolutionsFolder)
     const struct {
         size_t item;
         const wchar_t* stored;
-        const wchar_t* loaded;  // below the folder, or as it stands
+        bool relative;  // taken below the folder, or left as it stands
     } rows[] = {
-        {0, L"text/welcome.rtf", L"text/welcome.rtf"},       {1, L"/f/a.swf", nullptr},
-        {2, L"docs/plan.xlsx", L"docs/plan.xlsx"},           {3, L"video/intro.mp4", L"video/intro.mp4"},
-        {4, L"pictures/sunrise.png", L"pictures/sunrise.png"}, {6, L"ticker.txt", L"ticker.txt"},
-    };
-    auto set = [&](size_t index, const wchar_t* path) {
-        IProperty* item = items[index].get();
-        if (auto* text = dynamic_cast<ITextProperty*>(item))
-            text->SetFilePath(path);
-        else if (auto* flash = dynamic_cast<IFlashProperty*>(item))
-            flash->SetFilePath(path);
-        else if (auto* office = dynamic_cast<IOfficeProperty*>(item))
-            office->SetFilePath(path);
-        else if (auto* media = dynamic_cast<IMediaProperty*>(item))
-            media->SetFilePath(path);
-        else if (auto* picture = dynamic_cast<IPictureProperty*>(item))
-            picture->SetFilePath(path);
-        else if (auto* line = dynamic_cast<ILineTXTProperty*>(item))
-            line->SetFilePath(path);
+        {0, L"text/welcome.rtf", true},   {1, L"/f/a.swf", false},         {2, L"docs/plan.xlsx", true},
+        {3, L"video/intro.mp4", true},    {4, L"pictures/sunrise.png", true}, {6, L"ticker.txt", true},
     };
     for (const auto& row : rows)
-        set(row.item, row.stored);
+        ASSERT_TRUE(SetItemFilePath(items[row.item].get(), row.stored)) << row.item;
+    EXPECT_FALSE(SetItemFilePath(items[5].get(), L"video/input")) << "a video input plays no file";
     const auto path = environment.Folder() / "copied" / "Demo" / "Demo.slw";
     std::filesystem::create_directories(path.parent_path());
     ASSERT_TRUE(CSolutionFile::Save(Wide(path), content, {1, 6, 8}));
@@ -336,24 +316,9 @@ TEST(SolutionFile, ALoadTakesRelativeItemPathsBelowTheSolutionsFolder)
     ASSERT_TRUE(CSolutionFile::Load(Wide(path), read, version));
     const auto& loaded = read.screens.at(0).programs.at(0).windows.at(0).items;
     const std::wstring folder = Wide(path.parent_path()) + L"/";
-    auto pathOf = [&](size_t index) -> std::wstring {
-        IProperty* item = loaded[index].get();
-        if (auto* text = dynamic_cast<ITextProperty*>(item))
-            return text->GetFilePath();
-        if (auto* flash = dynamic_cast<IFlashProperty*>(item))
-            return flash->GetFilePath();
-        if (auto* office = dynamic_cast<IOfficeProperty*>(item))
-            return office->GetFilePath();
-        if (auto* media = dynamic_cast<IMediaProperty*>(item))
-            return media->GetFilePath();
-        if (auto* picture = dynamic_cast<IPictureProperty*>(item))
-            return picture->GetFilePath();
-        if (auto* line = dynamic_cast<ILineTXTProperty*>(item))
-            return line->GetFilePath();
-        return L"<no file>";
-    };
     for (const auto& row : rows)
-        EXPECT_EQ(pathOf(row.item), row.loaded ? folder + row.loaded : std::wstring(row.stored)) << row.item;
+        EXPECT_EQ(std::wstring(ItemFilePath(loaded[row.item].get())), (row.relative ? folder : L"") + row.stored)
+            << row.item;
 }
 
 TEST(SolutionFile, ASaveWithoutARunInfoVersionReadsBackWhatItWrote)
