@@ -15,8 +15,9 @@ function(add_unit_test name)
   if(NOT T_NO_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  # Discovery runs the test program at build time; it and the test runs get a
-  # private runtime folder when the caller has none (scripts/private_runtime.sh).
+  # Discovery runs the test program at build time; it and every test run get a
+  # throwaway home folder with its XDG folders and a private runtime folder when the
+  # caller has none (scripts/private_session.sh); DISPLAY adds a private X server.
   if(T_DISPLAY)
     set_target_properties(${name} PROPERTIES
       CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/scripts/with_display.sh;${LEDSUITE_PRIVATE_RUNTIME}")

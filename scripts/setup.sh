@@ -22,6 +22,9 @@ packages=(
   clang libclang-rt-14-dev
   # Flash movies: Ruffle in a web view; its tests draw on a private X server.
   qt6-webengine-dev xvfb
+  # The Debian package: its dependencies (dpkg-shlibdeps), the check of its programs
+  # (readelf) and lintian's verdict on it (tests/setup/package_test.py).
+  dpkg-dev binutils lintian
 )
 
 missing=()

@@ -20,11 +20,6 @@ bool ReadSetting(const wchar_t* section, const wchar_t* key, int scope, std::wst
 
 }  // namespace
 
-std::wstring GetProgramFolder()
-{
-    return GetModuleFolder();
-}
-
 bool ReadPlayerUserSetting(const wchar_t* section, const wchar_t* key, std::wstring& value)
 {
     return ReadSetting(section, key, 0, value);

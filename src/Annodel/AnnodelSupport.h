@@ -19,8 +19,6 @@
 constexpr const char* kWindowPlayerSource = "src/Annodel/VelmoraProgramWindowImpl";
 constexpr const char* kMusicSource = "src/Annodel/BKMusic";
 
-// The program folder with its trailing separator; empty when it cannot be read.
-std::wstring GetProgramFolder();
 // section/key of the user settings file; false without host, service or value.
 bool ReadPlayerUserSetting(const wchar_t* section, const wchar_t* key, std::wstring& value);
 // "PlayerParameter"/"PlayerWndRunningTopMost": the user's choice first, then the

@@ -5,6 +5,7 @@
 #include "common/INotifyService.h"
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
+#include "common/editors/EditorFiles.h"
 #include "common/property/IProperty.h"
 
 #include "common/widgets/ScreenFit.h"
@@ -52,7 +53,7 @@ CQuickSettingDlg::CQuickSettingDlg(IQuickServices* services)
     m_scroll->hide();
     setModal(true);
     resize(600, 420);
-    m_tempFolder = std::filesystem::path(GetModuleFolder()) / L"TempResource";
+    m_tempFolder = editors::ResourceFolder();
     connect(m_exit, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_preview, &QPushButton::clicked, this, [this] { Preview(); });
     connect(m_systemOpen, &QPushButton::clicked, this, [this] {

@@ -43,8 +43,8 @@ public:
     // Builds the page and lays the dialog out without running it (RunModal does it
     // first); for a caller that shows the dialog itself.
     void Build();
-    // Where the single-line text page keeps its files (default: "TempResource" below
-    // the program folder).
+    // Where the single-line text page keeps its files (default: the user's
+    // "TempResource", as the editors do).
     void SetTempFolder(const std::filesystem::path& folder) { m_tempFolder = folder; }
 
     QuickPage* Page() const { return m_page.get(); }

@@ -234,10 +234,10 @@ int CHubDesignDlg::GenerateHubForModule(const HubGenerationRequest* request)
     int major = 0, minor = 0, build = 0;
     board->versions = ReadRunInfoVersion(&major, &minor, &build) == 1 ? std::array<int32_t, 3>{major, minor, build}
                                                                       : m_versions;
-    const std::wstring folder = GetModuleFolder() + L"temp";
-    if (GetModuleFolder().empty() || !CreateDirectoryTree(folder.c_str()))
+    const std::wstring folder = GetUserFilePath(L"temp/");
+    if (folder.empty())
         return -1;
-    return design::HubBoardFile::Write(ToPath(folder + L"/zv2HUB.HDR"), *board) ? 0 : -1;
+    return design::HubBoardFile::Write(ToPath(folder + L"zv2HUB.HDR"), *board) ? 0 : -1;
 }
 
 int CHubDesignDlg::OnCommand(int command)

@@ -72,8 +72,8 @@ public:
     // document modified.
     int AssignStrAddress(int address) override;
     int LayoutScrollBars();
-    // Builds the module designer's hub and writes it to "temp/zv2HUB.HDR" below
-    // the program folder; the open document is left as it was. 0 or -1.
+    // Builds the module designer's hub and writes it to "zv2HUB.HDR" in the user's
+    // "temp/" (platform/UserFiles.h); the open document is left as it was. 0 or -1.
     int GenerateHubForModule(const HubGenerationRequest* request);
 
     // StrAddressOwner

@@ -35,7 +35,7 @@ private:
 
 }  // namespace
 
-std::wstring CConfigFileImpl::UserSettingsPath() { return GetModuleFolder() + L"userdata/UserSetting.xml"; }
+std::wstring CConfigFileImpl::UserSettingsPath() { return GetUserFilePath(L"userdata/UserSetting.xml"); }
 
 std::wstring CConfigFileImpl::SystemSettingsPath() { return GetModuleFolder() + L"SysSetting.xml"; }
 
@@ -157,13 +157,12 @@ bool CConfigFileImpl::ReadIni(const wchar_t* section, const wchar_t* key, wchar_
 int CConfigFileImpl::LoadUserSettings()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    const std::wstring programFolder = GetModuleFolder();
-    const std::wstring folder = programFolder + L"userdata/";
-    if (programFolder.empty() || !CreateDirectoryTree(folder.c_str())) {
+    // The user's own file, first copied from the program folder's (platform/UserFiles.h).
+    const std::wstring file = UserSettingsPath();
+    if (file.empty()) {
         m_status = kLoadFailed;
         return 0;
     }
-    const std::wstring file = folder + L"UserSetting.xml";
     bool createdHere = false;
     if (!FileExists(file)) {
         const CSettingsFile::CreateResult created = CSettingsFile::CreateNew(file);

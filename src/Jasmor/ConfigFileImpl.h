@@ -1,7 +1,8 @@
 #pragma once
 // The settings-file service that every plug-in shares: named values (keys) grouped
-// in sections of three settings files. Scope 0 is userdata/UserSetting.xml below
-// the program folder, parsed once and kept; scope 1 is SysSetting.xml in the
+// in sections of three settings files. Scope 0 is the user's userdata/UserSetting.xml
+// (copied from the program folder's at first, platform/UserFiles.h), parsed once and
+// kept; scope 1 is SysSetting.xml in the
 // program folder and scope 2 the file given by path, both read afresh on every
 // call so that other programs' edits are seen at once. Every change is written back
 // at once (see CSettingsFile). Two further operations pass through to INI files.
@@ -44,7 +45,7 @@ public:
     // held, which the recursive lock allows).
     int LoadUserSettings() override;
 
-    // userdata/UserSetting.xml below the program folder.
+    // The user's userdata/UserSetting.xml of the running program.
     static std::wstring UserSettingsPath();
     // SysSetting.xml in the program folder.
     static std::wstring SystemSettingsPath();

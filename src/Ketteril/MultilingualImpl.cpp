@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "platform/UserFiles.h"
 
 #include <cwchar>
 #include <filesystem>
@@ -47,13 +48,16 @@ CMultilingualImpl::~CMultilingualImpl()
 void CMultilingualImpl::StorePendingLanguage() const
 {
     for (const wchar_t* relative : kRunInfoFiles) {
-        const std::filesystem::path file = ToPath(m_programFolder + relative);
+        const std::filesystem::path shipped = ToPath(m_programFolder + relative);
         std::error_code error;
         // A file whose folder does not exist belongs to an application that is not
-        // installed here; write failures are not reported to anyone either.
-        if (!std::filesystem::is_directory(file.parent_path(), error))
+        // installed here; write failures are not reported to anyone either. What is
+        // written is the user's copy of that application's file.
+        if (!std::filesystem::is_directory(shipped.parent_path(), error))
             continue;
-        platform::IniFile(file).WriteString(kSection, kKey, m_pending);
+        const std::string file = platform::UserPathOf(shipped.parent_path().string() + "/", "runinfo.ini");
+        if (!file.empty())
+            platform::IniFile(file).WriteString(kSection, kKey, m_pending);
     }
 }
 
@@ -62,7 +66,8 @@ void CMultilingualImpl::Reload()
     std::lock_guard<std::mutex> guard(m_lock);
     m_cache.clear();
     wchar_t value[kValueChars] = {};
-    platform::IniFile(ToPath(m_programFolder + L"runinfo.ini")).ReadString(kSection, kKey, L"", value, kValueChars);
+    platform::IniFile(platform::UserPathOf(platform::WideToUtf8(m_programFolder), "runinfo.ini"))
+        .ReadString(kSection, kKey, L"", value, kValueChars);
     if (value[0] == L'\0')
         return;
     // The suffix becomes part of every language file's path: a value of another form

@@ -5,7 +5,8 @@
 //   <program folder>Modules/<module>/<module><suffix>.lang
 //
 // and carries the language chosen for the next start until the service ends, when
-// it stores it in the run-info files of the three applications:
+// it stores it in the run-info files of the three applications, each the user's copy
+// of the file (platform/UserFiles.h), for those whose folder is there:
 //
 //   <program folder>runinfo.ini                        (this application)
 //   <program folder>Dravenholt/runinfo.ini             (the controller manager)

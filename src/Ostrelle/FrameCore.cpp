@@ -4,15 +4,17 @@
 #include "common/QuibUseThread.h"
 #include "common/RunInfoLog.h"
 #include "common/SupportHelpers.h"
-#include "platform/Folders.h"
+#include "platform/CodePage.h"
+#include "platform/UserFiles.h"
 
 namespace ostrelle {
 
 namespace {
 
+// The user's copy of a file the player keeps below its program folder.
 std::wstring ProgramFile(const char* name)
 {
-    return AnsiToWide((platform::ProgramFolder() + name).c_str());
+    return platform::Utf8ToWide(platform::UserPath(name));
 }
 
 // The editor's interface for one handler, released at the end of the scope.

@@ -6,6 +6,7 @@
 #include "Ostrelle/settings/MainFrmSettingDlg.h"
 #include "Ostrelle/window/MainFrame.h"
 #include "platform/Folders.h"
+#include "platform/NamedLock.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowHandle.h"
 
@@ -96,6 +97,10 @@ int COstrelleImpl::RunModal()
         if (m_frame)
             m_frame->CloseOnRequestToEnd();
     });
+    // While the player runs, the installer and the uninstaller see it by its lock and
+    // leave its installation alone (a lock that cannot be had changes nothing here).
+    const std::unique_ptr<platform::NamedLock> running =
+        platform::NamedLock::Acquire(platform::PrivateTempFolder(), platform::kPlayerRunningLock);
     CMainFrame* frame = EnsureFrame();
     if (!frame)
         return -1;

@@ -2,7 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
-#include "platform/Folders.h"
+#include "platform/UserFiles.h"
 #include "platform/WideFormat.h"
 
 #include <cerrno>
@@ -37,10 +37,8 @@ std::tm LocalNow()
 // Built on the first call and kept for the life of the module.
 const std::string& LogPath()
 {
-    static const std::string path = [] {
-        const std::string folder = platform::ProgramFolder();
-        return folder.empty() ? std::string() : folder + "RunInfo.log";
-    }();
+    // The user's cache: the program folder may be read-only.
+    static const std::string path = platform::UserPath("RunInfo.log");
     return path;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The run-info log: rare events of a plug-in, one line each, appended to
-// "RunInfo.log" in the program folder. A line reads
+// "RunInfo.log" of the running program in the user's cache (platform/UserFiles.h).
+// A line reads
 //   MM/DD/YY HH:MM:SS : [__FILE__ [<file>] ][__LINE__ [<line>] ]<message>CR LF
 // in the ANSI code page. A message of 2047 characters or more is dropped; once the
 // file has reached 204,800 bytes it is begun anew before the next line. Failures are

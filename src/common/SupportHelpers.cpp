@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
+#include "platform/UserFiles.h"
 
 #include <atomic>
 #include <cerrno>
@@ -118,6 +119,13 @@ std::wstring GetModuleFolder(const wchar_t* moduleName)
         folder += L'/';
     }
     return folder;
+}
+
+std::wstring GetUserFilePath(const wchar_t* relative)
+{
+    if (!relative)
+        return {};
+    return platform::Utf8ToWide(platform::UserPath(platform::WideToUtf8(relative)));
 }
 
 std::wstring GetOwnModuleName()

@@ -29,6 +29,13 @@ std::string WideToMultiByte(const wchar_t* text, int codePage);
 // with a module name, the program folder followed by "Modules/<name>/". Creates
 // nothing. Empty when the executable's path cannot be read.
 std::wstring GetModuleFolder(const wchar_t* moduleName = nullptr);
+// Where the running program keeps what its program folder would hold at `relative`
+// ('/'-separated; a trailing '/' names a folder): the user's own copy below the XDG
+// folders, copied from the program folder the first time (platform/UserFiles.h),
+// such as GetUserFilePath(L"userdata/UserSetting.xml") or GetUserFilePath(L"temp/").
+// The program folder itself holds the shipped defaults and is never written. Empty
+// when the user's folders cannot be made.
+std::wstring GetUserFilePath(const wchar_t* relative);
 // The file name, without folder and extension, of the module (plug-in or program)
 // that this copy of the support library is linked into: "Ostrelle" for Ostrelle.so.
 std::wstring GetOwnModuleName();

@@ -4,6 +4,7 @@
 #include "host/HiddenLineReader.h"
 #include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
+#include "platform/UserFiles.h"
 
 #include <QString>
 
@@ -88,7 +89,8 @@ int SetGatePassword(std::span<const SettingsGate> gates, const std::string& gate
     std::string password = ReadNewPassword(*gate, program, inFd, outFd);
     if (password.empty())
         return 1;
-    const std::string path = programFolder + gate->file;
+    // The user's own file: the user who runs the program is the one asked.
+    const std::string path = platform::UserPathOf(programFolder, gate->file);
     QString text = QString::fromLocal8Bit(password);
     WipeString(password);
     QString error;
@@ -100,7 +102,7 @@ int SetGatePassword(std::span<const SettingsGate> gates, const std::string& gate
     }
     platform::WriteAll(outFd, program + ": the password of " + gate->what + " is set (" + path + ")\n");
     if (std::strcmp(gate->name, "hardware") == 0 &&
-        platform::IniFile(programFolder + "runinfo.ini").ReadString(L"hardsetting", L"pwd") != L"true")
+        platform::IniFile(platform::UserPathOf(programFolder, "runinfo.ini")).ReadString(L"hardsetting", L"pwd") != L"true")
         platform::WriteAll(outFd, program + ": note: it is asked only while runinfo.ini [hardsetting] pwd is \"true\"\n");
     return 0;
 }

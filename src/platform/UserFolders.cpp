@@ -75,9 +75,11 @@ bool MakeFolders(const std::string& folder, std::string* error)
 
 }  // namespace
 
-std::string UserFolderAppName()
+std::string UserFolderAppName() { return UserFolderAppNameOf(ProgramFolder()); }
+
+std::string UserFolderAppNameOf(const std::string& programFolder)
 {
-    std::string folder = ProgramFolder();
+    std::string folder = programFolder;
     while (!folder.empty() && folder.back() == '/')
         folder.pop_back();
     const size_t slash = folder.rfind('/');
@@ -85,13 +87,20 @@ std::string UserFolderAppName()
     return name.empty() ? std::string("program") : name;
 }
 
-std::string UserFolder(UserArea area, std::string* error)
+std::string UserFolder(UserArea area, std::string* error) { return UserFolderOf(area, ProgramFolder(), error); }
+
+std::string UserFolderOf(UserArea area, const std::string& programFolder, std::string* error)
 {
+    const std::string app = UserFolderAppNameOf(programFolder);
+    const std::string running = UserFolderAppName();
     std::string folder;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        if (!g_overrideRoot.empty())
+        if (!g_overrideRoot.empty()) {
             folder = g_overrideRoot + AreaName(area) + "/";
+            if (app != running)
+                folder += app + "/";
+        }
     }
     if (folder.empty()) {
         const std::string base = XdgBase(area);
@@ -100,7 +109,7 @@ std::string UserFolder(UserArea area, std::string* error)
                 *error = "no home folder is known (HOME is not set)";
             return {};
         }
-        folder = base + "ledsuite/" + UserFolderAppName() + "/";
+        folder = base + "ledsuite/" + app + "/";
     }
     return MakeFolders(folder, error) ? folder : std::string();
 }

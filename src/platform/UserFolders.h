@@ -9,6 +9,8 @@
 //   cache    $XDG_CACHE_HOME/ledsuite/<app>/    (~/.cache)        rendered pages, temp files
 //
 // Folder results end with '/'. Tests point the three roots at a folder of their own.
+// Which file of a program lives in which area, and the first copy from the program
+// folder, are in platform/UserFiles.h.
 
 #include <string>
 
@@ -21,12 +23,19 @@ enum class UserArea { Data, Config, Cache };
 // then says why.
 std::string UserFolder(UserArea area, std::string* error = nullptr);
 
+// The same folder of the program whose folder is `programFolder` (another program
+// of the suite: the player writes the controller manager's driver associations).
+std::string UserFolderOf(UserArea area, const std::string& programFolder, std::string* error = nullptr);
+
 // The name the per-user folders carry for the running program: the last component of
 // the program folder, "program" when it has none.
 std::string UserFolderAppName();
+// The same name for the program of `programFolder`.
+std::string UserFolderAppNameOf(const std::string& programFolder);
 
 // Tests: the three areas become "<root>/data/", "<root>/config/" and "<root>/cache/"
-// (no ledsuite/<app> level below them); an empty text restores the XDG places.
+// (no ledsuite/<app> level below them; another program's folders are one level
+// deeper, "<root>/data/<app>/"); an empty text restores the XDG places.
 void SetUserFolderOverride(const std::string& root);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "platform/Checksums.h"
 #include "platform/Folders.h"
+#include "platform/UserFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -156,15 +157,22 @@ TEST(Capture, UnknownOrEmptyDeviceBuildsNothing)
 
 class PollIntervalTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::SetProgramFolderOverride(m_dir.path().toStdString() + "/"); }
+    void SetUp() override
+    {
+        platform::SetProgramFolderOverride(m_dir.path().toStdString() + "/program/");
+        platform::SetUserFolderOverride(m_dir.path().toStdString() + "/user");
+    }
     void TearDown() override
     {
         platform::SetProgramFolderOverride("");
+        platform::SetUserFolderOverride("");
         CVelmoraProgramWindowImpl::ReadPollInterval();
     }
+    // The user's run-info settings.
     void WriteIni(const std::string& text)
     {
-        std::ofstream(m_dir.path().toStdString() + "/runinfo.ini") << text;
+        std::filesystem::create_directories(m_dir.path().toStdString() + "/user/config");
+        std::ofstream(m_dir.path().toStdString() + "/user/config/runinfo.ini") << text;
     }
     QTemporaryDir m_dir;
 };

@@ -8,6 +8,7 @@
 #include "common/PluginHost.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "platform/UserFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -339,11 +340,13 @@ public:
         std::error_code error;
         if (std::filesystem::create_directory(path, error))
             m_path = path.string() + "/";
-        platform::SetProgramFolderOverride(m_path);
+        platform::SetProgramFolderOverride(m_path + "program/");
+        platform::SetUserFolderOverride(m_path + "user");
     }
     ~TemporaryProgramFolder()
     {
         platform::SetProgramFolderOverride("");
+        platform::SetUserFolderOverride("");
         std::error_code ignored;
         if (!m_path.empty())
             std::filesystem::remove_all(m_path, ignored);
@@ -369,7 +372,7 @@ TEST_F(NotifyBusTest, ThrowingReceiverCostsOnlyItsOwnRecord)
     EXPECT_EQ(m_ui.Messages(), (std::vector<int> {13, 14}));
 
     std::string log;
-    ASSERT_TRUE(platform::ReadWholeFile(folder.path() + "RunInfo.log", log, nullptr));
+    ASSERT_TRUE(platform::ReadWholeFile(folder.path() + "user/cache/RunInfo.log", log, nullptr));
     EXPECT_NE(log.find(" : [_DEBUG_] --- 5,44,0 ---\r\n"), std::string::npos) << log;
 }
 

@@ -284,7 +284,7 @@ TEST_F(StagedBoxSend, TheSettingsPageSendsItsBoxAndKeepsItOnceTheControllerManag
     services.text = Texts();
     services.pause = testsupport::StagedSendPause;
     services.syncPollRounds = testsupport::kStagedSyncPollRounds;
-    services.programFolder = design;
+    services.tempFolder = design / "temp";
     services.sendFolder = sendFolder;
     caltrin::CBoxSettingDlg page(services);
     page.NameEdit()->setText(QStringLiteral("Cabinet"));

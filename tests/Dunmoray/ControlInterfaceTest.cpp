@@ -203,7 +203,7 @@ TEST_F(ControlInterfaceTest, EverySlotRefusesWithoutTheEditorWindowBeforeCreateA
 TEST_F(ControlInterfaceTest, TheFrameOpensPlaysAndClosesASolution)
 {
     // The editor empties the image cache when it is made, but for dot entries.
-    const std::filesystem::path temp = environment.Folder() / "temp";
+    const std::filesystem::path temp = environment.User().Cache() / "temp";
     std::filesystem::create_directories(temp / "pages");
     std::ofstream(temp / "old.tmp") << "x";
     std::ofstream(temp / ".keep") << "x";

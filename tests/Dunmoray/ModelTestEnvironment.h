@@ -13,6 +13,8 @@
 #include "support/ServicePlugin.h"
 #include "support/SilentConfigService.h"
 
+#include "support/ScopedUserFolders.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -84,13 +86,16 @@ public:
     RecordingListener& InstallListener(SolutionFileVersion version = {1, 6, 8});
     void RemoveListener();
 
+    // The program folder, and the user's folders beside it.
     const std::filesystem::path& Folder() const { return m_folder; }
+    const testsupport::ScopedUserFolders& User() const { return m_user; }
     FakeConfigService& Config() { return m_config; }
     FakeLanguageService& Language() { return m_language; }
     InProcessHost& Host() { return m_host; }
 
 private:
     std::filesystem::path m_folder;
+    testsupport::ScopedUserFolders m_user{m_folder.string() + "-user"};
     FakeConfigService m_config;
     FakeLanguageService m_language;
     std::unique_ptr<ServicePlugin> m_configPlugin;

@@ -15,6 +15,7 @@ void HubFixture::SetUp()
     m_root = std::filesystem::temp_directory_path() / ("garrowen-test-" + std::to_string(random()));
     std::filesystem::create_directories(m_root);
     platform::SetProgramFolderOverride(m_root.string() + "/");
+    m_user.emplace(m_root.string() + "-user");
     m_host.Load(new ulvenor::CUlvenorImpl());
 }
 
@@ -22,6 +23,7 @@ void HubFixture::TearDown()
 {
     m_host.ReleaseAll();
     platform::SetProgramFolderOverride("");
+    m_user.reset();
     std::error_code error;
     std::filesystem::remove_all(m_root, error);
 }

@@ -4,11 +4,13 @@
 
 #include "Garrowen/HubPrompts.h"
 #include "support/InProcessHost.h"
+#include "support/ScopedUserFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ protected:
 
     InProcessHost m_host;
     std::filesystem::path m_root;
+    std::optional<testsupport::ScopedUserFolders> m_user;  // beside the program folder
 };
 
 // Answers of the panel's questions, given in advance; what was asked is recorded.

@@ -74,7 +74,8 @@ TEST(HubGeneration, PathWithoutTerminatorIsRefused)
 
 class HubGenerationPanel : public HubFixture {
 protected:
-    std::filesystem::path Output() const { return Root() / "temp" / "zv2HUB.HDR"; }
+    // The design tool's temporary folder: the user's cache, never the program folder.
+    std::filesystem::path Output() const { return m_user->Cache() / "temp" / "zv2HUB.HDR"; }
     ScriptedPrompts::Script script;
 };
 

@@ -12,6 +12,7 @@
 #include "Sorrent/CLPC23XXChipComm.h"
 #include "support/DesignFiles/PdtBuilder.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
+#include "support/ScopedUserFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        userData = folder / "userdata";
+        userData = user.DataOf(folder) / "userdata";
         driverPath = folder / "stage.PDT";
         std::ofstream(driverPath, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
         Start(0);
@@ -161,6 +162,10 @@ protected:
     }
 
     std::filesystem::path folder, userData, driverPath;
+    // The user's folders of the test (what the controller manager keeps per card).
+    testsupport::ScopedUserFolders user{std::filesystem::temp_directory_path() /
+                                        ("hvd_user_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name())};
     std::shared_ptr<sim::SimulatedUsbBus> bus;
     sim::SimulatedSendingCard* card = nullptr;
     std::unique_ptr<SimLinkClock> clock;

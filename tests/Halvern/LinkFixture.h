@@ -9,6 +9,7 @@
 #include "SimLinkClock.h"
 #include "Sorrent/CLPC23XXChipComm.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
+#include "support/ScopedUserFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,10 @@ protected:
     std::unique_ptr<SimLinkClock> clock;
     PacketSerialCounter serials;
     std::filesystem::path dumpFolder;
+    // The user's folders of the test (what the controller manager keeps per card).
+    testsupport::ScopedUserFolders user{std::filesystem::temp_directory_path() /
+                                        ("halvern_user_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name())};
     std::unique_ptr<MCBLinkCore> core;
     CLPC23XXChipComm* device = nullptr;
     ServiceFaultDevice* faults = nullptr;

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ConfigFileTest, FirstUserOperationCreatesTheFolderAndTheExact65ByteFile)
 {
-    ASSERT_FALSE(fs::exists(m_folder.Root() / "userdata"));
+    ASSERT_FALSE(fs::exists(m_folder.UserFile().parent_path()));
     EXPECT_EQ(m_service.GetStatus(), -1) << "nothing is loaded before the first user operation";
 
     EXPECT_EQ(Read(L"S", L"K", SETTING_SCOPE_USER), L"<false>") << "the new file has no keys";
@@ -51,11 +51,33 @@ TEST_F(ConfigFileTest, FirstUserOperationCreatesTheFolderAndTheExact65ByteFile)
     EXPECT_EQ(Read(L"S", L"K", SETTING_SCOPE_USER), L"v");
     EXPECT_EQ(SettingsFolder::Get(m_folder.UserFile()),
               SettingsText({"<OrvaneDoc>", "<S>", "<K>v</K>", "</S>", "</OrvaneDoc>"}));
+    EXPECT_TRUE(fs::is_empty(m_folder.Root())) << "nothing is written into the program folder";
     // Nothing but the settings file is left in the folder (no temporary files).
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(m_folder.Root() / "userdata"))
+    for (const auto& entry : fs::directory_iterator(m_folder.UserFile().parent_path()))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"UserSetting.xml"});
+}
+
+// The program folder's file is the user's first copy; every change goes to the user's
+// copy and the shipped file stays as it was (the program folder may be read-only).
+TEST_F(ConfigFileTest, TheShippedFileIsTheUsersFirstCopyAndIsNeverWritten)
+{
+    const std::string shipped = SettingsText({"<OrvaneDoc>", "<S>", "<K>shipped</K>", "</S>", "</OrvaneDoc>"});
+    SettingsFolder::Put(m_folder.ShippedUserFile(), shipped);
+    EXPECT_EQ(Read(L"S", L"K", SETTING_SCOPE_USER), L"shipped");
+    ASSERT_TRUE(m_service.SetString(L"S", L"K", L"mine", SETTING_SCOPE_USER, nullptr));
+    EXPECT_EQ(SettingsFolder::Get(m_folder.UserFile()),
+              SettingsText({"<OrvaneDoc>", "<S>", "<K>mine</K>", "</S>", "</OrvaneDoc>"}));
+    EXPECT_EQ(SettingsFolder::Get(m_folder.ShippedUserFile()), shipped);
+
+    // An upgrade that ships another file changes nothing of what the user has.
+    SettingsFolder::Put(m_folder.ShippedUserFile(),
+                        SettingsText({"<OrvaneDoc>", "<S>", "<K>upgraded</K>", "</S>", "</OrvaneDoc>"}));
+    CConfigFileImpl later;
+    wchar_t buffer[260] = {};
+    ASSERT_TRUE(later.GetString(L"S", L"K", buffer, 260, SETTING_SCOPE_USER, nullptr));
+    EXPECT_EQ(std::wstring(buffer), L"mine");
 }
 
 TEST_F(ConfigFileTest, NewFileTakesItsPermissionsFromTheUmaskWhichStaysAsItWas)
@@ -115,10 +137,10 @@ TEST_F(ConfigFileTest, StatusCodes)
 
 TEST_F(ConfigFileTest, UserdataThatCannotBeAFolderFailsTheLoad)
 {
-    SettingsFolder::Put(m_folder.Root() / "userdata", "a file, not a folder");
+    SettingsFolder::Put(m_folder.UserFile().parent_path(), "a file, not a folder");
     EXPECT_FALSE(m_service.SetString(L"S", L"K", L"v", SETTING_SCOPE_USER, nullptr));
     EXPECT_EQ(m_service.GetStatus(), -2);
-    EXPECT_EQ(SettingsFolder::Get(m_folder.Root() / "userdata"), "a file, not a folder");
+    EXPECT_EQ(SettingsFolder::Get(m_folder.UserFile().parent_path()), "a file, not a folder");
 }
 
 TEST_F(ConfigFileTest, ForeignRootFailsEveryOperationAndLeavesTheFileAsItWas)

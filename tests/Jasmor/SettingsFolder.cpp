@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
+#include "platform/UserFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,15 @@ SettingsFolder::SettingsFolder()
     if (::mkdtemp(pattern.data()) == nullptr)
         ADD_FAILURE() << "cannot create a temporary folder";
     m_root = pattern;
-    platform::SetProgramFolderOverride(m_root.string() + "/");
+    std::filesystem::create_directory(m_root / "program");
+    platform::SetProgramFolderOverride((m_root / "program").string() + "/");
+    platform::SetUserFolderOverride((m_root / "user").string());
 }
 
 SettingsFolder::~SettingsFolder()
 {
     platform::SetProgramFolderOverride("");
+    platform::SetUserFolderOverride("");
     std::error_code ec;
     // A test may have left a file or folder read-only; removal needs write access.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root, ec))

@@ -1,6 +1,7 @@
 #pragma once
-// A program folder of its own for each test: a fresh temporary folder that the
-// program folder points at while the test runs, with small file helpers.
+// A program folder and user folders of its own for each test: a fresh temporary
+// folder with the program folder ("program/") and the user's folders ("user/") below
+// it while the test runs, with small file helpers.
 
 #include <filesystem>
 #include <string>
@@ -12,9 +13,12 @@ public:
     SettingsFolder(const SettingsFolder&) = delete;
     SettingsFolder& operator=(const SettingsFolder&) = delete;
 
-    const std::filesystem::path& Root() const { return m_root; }
-    std::filesystem::path UserFile() const { return m_root / "userdata" / "UserSetting.xml"; }
-    std::filesystem::path SystemFile() const { return m_root / "SysSetting.xml"; }
+    // The program folder.
+    std::filesystem::path Root() const { return m_root / "program"; }
+    // The user's settings file, and the one the program folder ships.
+    std::filesystem::path UserFile() const { return m_root / "user/data/userdata/UserSetting.xml"; }
+    std::filesystem::path ShippedUserFile() const { return Root() / "userdata" / "UserSetting.xml"; }
+    std::filesystem::path SystemFile() const { return Root() / "SysSetting.xml"; }
     std::wstring Wide(const std::filesystem::path& path) const;
 
     static void Put(const std::filesystem::path& path, const std::string& bytes);

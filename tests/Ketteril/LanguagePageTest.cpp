@@ -115,7 +115,7 @@ TEST_F(LanguagePageTest, TitleComesFromTheActiveLanguage)
         {"[language]\r\nactive=_en-us\r\n", L"Language Setting"},
     };
     for (const Case& c : cases) {
-        WriteFile("runinfo.ini", c.runInfo);
+        WriteUserFile("runinfo.ini", c.runInfo);
         LoadPlugins();
         CLanguageDlg page;
         EXPECT_STREQ(page.GetTitle(), c.title) << c.runInfo;

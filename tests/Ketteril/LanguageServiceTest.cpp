@@ -36,7 +36,7 @@ protected:
 
     std::wstring ActiveIn(const char* relative) const
     {
-        return platform::IniFile(Root() / relative).ReadString(L"language", L"active", L"<none>");
+        return platform::IniFile(UserFile(relative)).ReadString(L"language", L"active", L"<none>");
     }
 
     void MakeApplicationFolders() const
@@ -61,6 +61,9 @@ TEST_F(LanguageServiceTest, WithoutLanguageSectionReadsDefaultFilesAndWritesNoth
     EXPECT_EQ(ReadFile("runinfo.ini"), runInfo);
     EXPECT_FALSE(Exists("Dravenholt/runinfo.ini"));
     EXPECT_FALSE(Exists("Dravenholt/OrvaneTool/runinfo.ini"));
+    EXPECT_EQ(ActiveIn("runinfo.ini"), L"<none>") << "the user's copy holds what the shipped file holds";
+    EXPECT_FALSE(std::filesystem::exists(UserFile("Dravenholt/runinfo.ini")));
+    EXPECT_FALSE(std::filesystem::exists(UserFile("Dravenholt/OrvaneTool/runinfo.ini")));
 }
 
 TEST_F(LanguageServiceTest, PendingLanguageIsWrittenToAllThreeRunInfoFiles)
@@ -90,8 +93,26 @@ TEST_F(LanguageServiceTest, PendingLanguageSetBackWritesNothing)
             EXPECT_STREQ(service->GetPendingLanguage(), L"_zh-cn") << c.name;
         }
         for (const char* file : kRunInfoFiles)
-            EXPECT_FALSE(Exists(file)) << c.name << ": " << file;
+            EXPECT_FALSE(Exists(file) || std::filesystem::exists(UserFile(file))) << c.name << ": " << file;
     }
+}
+
+// The shipped run-info file speaks until the user has a copy; the choice goes into the
+// copy and the shipped file stays as it was (the program folder may be read-only).
+TEST_F(LanguageServiceTest, TheShippedLanguageSpeaksUntilTheUsersChoiceIsStoredInTheUsersCopy)
+{
+    const std::string shipped = "[language]\r\nactive=_en-us\r\n[version]\r\nversion=1.6.8\r\n";
+    WriteFile("runinfo.ini", shipped);
+    {
+        auto service = MakeService();
+        EXPECT_EQ(service->CurrentLanguage(), L"_en-us");
+        service->SetPendingLanguage(L"_zh-tw");
+    }
+    EXPECT_EQ(ReadFile("runinfo.ini"), shipped);
+    EXPECT_EQ(ActiveIn("runinfo.ini"), L"_zh-tw");
+    EXPECT_EQ(platform::IniFile(UserFile("runinfo.ini")).ReadString(L"version", L"version"), L"1.6.8")
+        << "the copy keeps the other settings of the shipped file";
+    EXPECT_EQ(MakeService()->CurrentLanguage(), L"_zh-tw");
 }
 
 TEST_F(LanguageServiceTest, RunInfoFileWhoseFolderIsMissingIsNotWritten)
@@ -101,6 +122,7 @@ TEST_F(LanguageServiceTest, RunInfoFileWhoseFolderIsMissingIsNotWritten)
     EXPECT_EQ(ActiveIn("runinfo.ini"), L"_zh-tw");
     EXPECT_EQ(ActiveIn("Dravenholt/runinfo.ini"), L"_zh-tw");
     EXPECT_FALSE(std::filesystem::exists(Root() / "Dravenholt/OrvaneTool"));
+    EXPECT_FALSE(std::filesystem::exists(UserFile("Dravenholt/OrvaneTool/runinfo.ini")));
 }
 
 TEST_F(LanguageServiceTest, ActiveLanguageFromRunInfo)
@@ -119,7 +141,7 @@ TEST_F(LanguageServiceTest, ActiveLanguageFromRunInfo)
     WriteLangFile("Ostrelle", "_en-us", R"(<item name="IDS_A">en-us</item>)");
     for (const Case& c : cases) {
         const std::string label = c.active ? std::string("active=") + c.active : "no section";
-        WriteFile("runinfo.ini", c.active ? std::string("[language]\r\nactive=") + c.active + "\r\n" : "");
+        WriteUserFile("runinfo.ini", c.active ? std::string("[language]\r\nactive=") + c.active + "\r\n" : "");
         auto service = MakeService();
         EXPECT_EQ(service->CurrentLanguage(), c.expected) << label;
         EXPECT_STREQ(service->GetPendingLanguage(), c.expected) << label;
@@ -134,7 +156,7 @@ TEST_F(LanguageServiceTest, ReloadReadsTheActiveLanguageAgain)
     auto service = MakeService();
     EXPECT_EQ(Lookup(*service, L"Ostrelle", L"IDS_A"), L"zh-cn");
     service->SetPendingLanguage(L"_zh-tw");
-    WriteFile("runinfo.ini", "[language]\r\nactive=_en-us\r\n");
+    WriteUserFile("runinfo.ini", "[language]\r\nactive=_en-us\r\n");
     service->Reload();
     EXPECT_EQ(service->CurrentLanguage(), L"_en-us");
     EXPECT_STREQ(service->GetPendingLanguage(), L"_en-us");
@@ -154,7 +176,7 @@ TEST_F(LanguageServiceTest, MalformedPendingLanguageIsRefused)
         EXPECT_STREQ(service->GetPendingLanguage(), L"_zh-cn");
     }
     for (const char* file : kRunInfoFiles)
-        EXPECT_FALSE(Exists(file)) << file;
+        EXPECT_FALSE(Exists(file) || std::filesystem::exists(UserFile(file))) << file;
 }
 
 TEST_F(LanguageServiceTest, LookupTable)
@@ -260,7 +282,7 @@ TEST_F(LanguageServiceTest, ShippedFilesWithByteOrderMarkParse)
     };
     for (const Case& c : cases) {
         const std::string file = std::string(SHIPPED_DATA_DIR) + "/" + c.app + "/Modules/Ketteril/Ketteril" + c.suffix + ".lang";
-        WriteFile("runinfo.ini", std::string("[language]\r\nactive=") + c.suffix + "\r\n");
+        WriteUserFile("runinfo.ini", std::string("[language]\r\nactive=") + c.suffix + "\r\n");
         std::filesystem::create_directories(Root() / "Modules/Ketteril");
         std::filesystem::copy_file(file, Root() / "Modules/Ketteril" / std::filesystem::path(file).filename(),
                                    std::filesystem::copy_options::overwrite_existing);

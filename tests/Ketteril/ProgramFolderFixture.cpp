@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
+#include "platform/UserFolders.h"
 
 #include <fstream>
 #include <iterator>
@@ -10,16 +11,36 @@
 void ProgramFolderFixture::SetUp()
 {
     std::random_device random;
-    m_root = std::filesystem::temp_directory_path() / ("ketteril-test-" + std::to_string(random()));
+    m_scratch = std::filesystem::temp_directory_path() / ("ketteril-test-" + std::to_string(random()));
+    m_root = m_scratch / "program";
     std::filesystem::create_directories(m_root);
     platform::SetProgramFolderOverride(m_root.string() + "/");
+    platform::SetUserFolderOverride((m_scratch / "user").string());
 }
 
 void ProgramFolderFixture::TearDown()
 {
     platform::SetProgramFolderOverride("");
+    platform::SetUserFolderOverride("");
     std::error_code error;
-    std::filesystem::remove_all(m_root, error);
+    std::filesystem::remove_all(m_scratch, error);
+}
+
+std::filesystem::path ProgramFolderFixture::UserFile(const std::string& relative) const
+{
+    // The test root's config area: the running program at its top, another program
+    // (a sub-folder of this one) one level deeper, named after its folder.
+    const std::filesystem::path path(relative);
+    const std::filesystem::path config = m_scratch / "user/config";
+    return path.has_parent_path() ? config / path.parent_path().filename() / path.filename() : config / path;
+}
+
+void ProgramFolderFixture::WriteUserFile(const std::string& relative, const std::string& text) const
+{
+    const std::filesystem::path file = UserFile(relative);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
 }
 
 std::wstring ProgramFolderFixture::RootText() const { return platform::Utf8ToWide(m_root.string() + "/"); }

@@ -1,6 +1,7 @@
 #pragma once
-// A program folder of its own for each test: a fresh temporary folder that the
-// platform layer reports as the program folder, removed again afterwards.
+// A program folder and user folders of their own for each test: below a fresh
+// temporary folder, the folder the platform layer reports as the program folder and
+// the root of the user's folders, removed again afterwards.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,11 @@ protected:
     // The program folder as the services see it, ending with '/'.
     std::wstring RootText() const;
 
+    // The user's copy of a settings file the program folder holds at `relative`
+    // ("runinfo.ini", "Dravenholt/runinfo.ini": that program's own), and writing it.
+    std::filesystem::path UserFile(const std::string& relative) const;
+    void WriteUserFile(const std::string& relative, const std::string& text) const;
+
     // Writes `text` (UTF-8) to `relative` below the program folder, creating folders.
     void WriteFile(const std::string& relative, const std::string& text) const;
     std::string ReadFile(const std::string& relative) const;
@@ -28,5 +34,6 @@ protected:
     void CopyShippedKetterilFiles() const;
 
 private:
+    std::filesystem::path m_scratch;
     std::filesystem::path m_root;
 };

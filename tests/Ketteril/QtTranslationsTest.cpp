@@ -41,7 +41,7 @@ protected:
 
     void Start(const std::string& runInfo)
     {
-        WriteFile("runinfo.ini", runInfo);
+        WriteUserFile("runinfo.ini", runInfo);
         m_host.Load(new CKetterilImpl());
         SetPluginHost(&m_host);
     }

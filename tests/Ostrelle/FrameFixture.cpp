@@ -8,6 +8,7 @@
 #include "common/SupportHelpers.h"
 #include "platform/Folders.h"
 #include "platform/LocalIpc.h"
+#include "platform/UserFolders.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -31,11 +32,14 @@ void FrameFixture::SetUp()
 {
     char pattern[] = "/tmp/ostrelle-test-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
-    m_folder = pattern;
-    std::filesystem::create_directories(m_folder / "ipc");
-    std::filesystem::permissions(m_folder / "ipc", std::filesystem::perms::owner_all);
+    m_scratch = pattern;
+    m_folder = m_scratch / "program";
+    std::filesystem::create_directories(m_folder);
+    std::filesystem::create_directories(m_scratch / "ipc");
+    std::filesystem::permissions(m_scratch / "ipc", std::filesystem::perms::owner_all);
     platform::SetProgramFolderOverride(ProgramFolder());
-    platform::SetLocalIpcFolderOverride((m_folder / "ipc").string());
+    platform::SetUserFolderOverride((m_scratch / "user").string());
+    platform::SetLocalIpcFolderOverride((m_scratch / "ipc").string());
     ResetSupportCachesForTest();
     host.Register(&config);
     host.Register(&bus);
@@ -55,13 +59,30 @@ void FrameFixture::TearDown()
 {
     SetPluginHost(nullptr);
     platform::SetProgramFolderOverride({});
+    platform::SetUserFolderOverride({});
     platform::SetLocalIpcFolderOverride({});
     ResetSupportCachesForTest();
     std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
+    std::filesystem::remove_all(m_scratch, ignored);
 }
 
-void FrameFixture::WriteRunInfo(const std::string& text) { WriteProgramFile("runinfo.ini", text); }
+void FrameFixture::WriteRunInfo(const std::string& text) { WriteUserFile("runinfo.ini", text); }
+
+std::string FrameFixture::UserFile(const std::string& name) const
+{
+    // The test root's config area: the player's files at its top, those of a program
+    // in a sub-folder (the debug tool's "tolvikter/Run.ini") one level deeper.
+    const std::filesystem::path path(name);
+    const std::filesystem::path config = m_scratch / "user/config";
+    return (path.has_parent_path() ? config / path.parent_path().filename() / path.filename() : config / path).string();
+}
+
+void FrameFixture::WriteUserFile(const std::string& name, const std::string& text)
+{
+    const std::filesystem::path file = UserFile(name);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 void FrameFixture::WriteProgramFile(const std::string& name, const std::string& text)
 {

@@ -61,9 +61,14 @@ protected:
     // A left click at a client point as the mouse makes it: move, press, release.
     static void Click(QWidget& window, QPoint at);
 
+    // The player's run-info settings: the user's runinfo.ini.
     void WriteRunInfo(const std::string& text);
+    // A file the program folder ships (or an older installation left there).
     void WriteProgramFile(const std::string& name, const std::string& text);
     std::string ProgramFolder() const { return m_folder.string() + "/"; }
+    // The user's copy of a settings file of the program folder, and writing it.
+    std::string UserFile(const std::string& name) const;
+    void WriteUserFile(const std::string& name, const std::string& text);
 
     InProcessHost host;
     FakeConfigPlugin config;
@@ -74,5 +79,6 @@ protected:
     ScriptedPrompts prompts;
 
 private:
+    std::filesystem::path m_scratch;  // holds the program folder, the user folders and the sockets
     std::filesystem::path m_folder;
 };

@@ -182,9 +182,9 @@ TEST_F(NotificationTest, StoredValues)
 TEST_F(NotificationTest, ScheduleReloads)
 {
     EXPECT_TRUE(core->PowerPlan().empty());
-    WriteProgramFile("ACScreen.xml", "<acscreen><globalswitch><item time=\"5\" switch=\"1\" end_time=\"6\"/>"
-                                     "</globalswitch></acscreen>");
-    WriteProgramFile("Timerluminance.tl", "<TL><Item red=\"9\"/></TL>");
+    WriteUserFile("ACScreen.xml", "<acscreen><globalswitch><item time=\"5\" switch=\"1\" end_time=\"6\"/>"
+                                  "</globalswitch></acscreen>");
+    WriteUserFile("Timerluminance.tl", "<TL><Item red=\"9\"/></TL>");
     core->OnNotify(16404, 0, 0);
     core->OnNotify(20492, 0, 0);
     ASSERT_EQ(core->PowerPlan().size(), 1u);
@@ -192,7 +192,7 @@ TEST_F(NotificationTest, ScheduleReloads)
     ASSERT_EQ(core->TimedBrightness().size(), 1u);
     EXPECT_EQ(core->TimedBrightness()[0].red, 9);
 
-    std::filesystem::remove(ProgramFolder() + "ACScreen.xml");
+    std::filesystem::remove(UserFile("ACScreen.xml"));
     core->OnNotify(16404, 0, 0);
     EXPECT_TRUE(core->PowerPlan().empty()) << "a missing ACScreen.xml leaves an empty plan";
 }

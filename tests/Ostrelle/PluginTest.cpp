@@ -5,12 +5,16 @@
 #include "Ostrelle/OstrelleImpl.h"
 #include "Ostrelle/startup/StartupSplashDlg.h"
 #include "Ostrelle/window/MainFrame.h"
+#include "platform/Folders.h"
+#include "platform/NamedLock.h"
+#include "support/ScopedEnv.h"
 
 #include <QCoreApplication>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -86,6 +90,32 @@ TEST_F(PluginTest, SinkQueryConstructsTheCoreOnceAndRunModalReusesIt)
     EXPECT_TRUE(ran);
     EXPECT_EQ(plugin->Core(), core) << "RunModal reuses the core";
     EXPECT_EQ(manager.isRunning, 1);
+}
+
+// While the player runs it holds the lock by which the installer and the uninstaller
+// see it (their INFO's program_mutex), in the user's private runtime folder; once it
+// has ended, the lock is free again.
+TEST_F(PluginTest, ThePlayerHoldsTheLockTheSetupProgramsCheckWhileItRuns)
+{
+    char runtime[] = "/tmp/ostrelle-runtime-XXXXXX";
+    ASSERT_NE(::mkdtemp(runtime), nullptr);
+    {
+        const testsupport::ScopedEnv privateRuntime("XDG_RUNTIME_DIR", runtime);
+        const std::string folder = platform::PrivateTempFolder();
+        ASSERT_FALSE(folder.empty());
+        EXPECT_FALSE(platform::NamedLock::IsHeld(folder, platform::kPlayerRunningLock));
+        bool heldWhileRunning = false;
+        plugin->SetBeforeModalLoop([&](CMainFrame& frame) {
+            heldWhileRunning = platform::NamedLock::IsHeld(folder, platform::kPlayerRunningLock);
+            frame.Splash()->OnTimerTick();
+            frame.Splash()->OnTimerTick();
+            QMetaObject::invokeMethod(&frame, [&frame] { frame.done(QDialog::Accepted); }, Qt::QueuedConnection);
+        });
+        plugin->RunModal();
+        EXPECT_TRUE(heldWhileRunning);
+        EXPECT_FALSE(platform::NamedLock::IsHeld(folder, platform::kPlayerRunningLock)) << "free once the player ended";
+    }
+    std::filesystem::remove_all(runtime);
 }
 
 // However the main loop ends, the controller manager hears once that the player

@@ -17,6 +17,7 @@
 #include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/ui/WalkStatusBar.h"
+#include "support/ScopedUserFolders.h"
 
 #include <QAbstractButton>
 #include <QScrollBar>
@@ -306,15 +307,16 @@ void ChooseCells(tesmara::CResetModuleRangeDlg& range, std::initializer_list<std
 }
 
 // Notification 33: the range the wizard's range dialog chose becomes the module file
-// "zv2Module.MDR" in "temp/" below the program folder, a module of the range's size;
-// the design, its title and its changed state stay as they were.
+// "zv2Module.MDR" in the user's "temp/" (never the program folder), a module of the
+// range's size; the design, its title and its changed state stay as they were.
 TEST_F(ModulePanelTest, TheWizardsRangeIsWrittenAsTheTemporaryModuleFile)
 {
-    platform::SetProgramFolderOverride((dir / "").string());
+    platform::SetProgramFolderOverride((dir / "program/").string());
     struct Restore {
         ~Restore() { platform::SetProgramFolderOverride(""); }
     } restore;
-    const std::filesystem::path target = dir / "temp" / "zv2Module.MDR";
+    const testsupport::ScopedUserFolders user(dir / "user");
+    const std::filesystem::path target = user.Cache() / "temp" / "zv2Module.MDR";
 
     tesmara::CResetModuleRangeDlg range(6, 4);
     ChooseCells(range, {{1, 1}, {3, 1}, {2, 2}});
@@ -374,7 +376,7 @@ TEST_F(ModulePanelTest, TheWizardsRangeIsWrittenAsTheTemporaryModuleFile)
     ASSERT_TRUE(platform::ReadWholeFile(target, after));
     EXPECT_EQ(after, before);
     int leftovers = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir / "temp"))
+    for (const auto& entry : std::filesystem::directory_iterator(user.Cache() / "temp"))
         leftovers += entry.path() != target;
     EXPECT_EQ(leftovers, 0) << "no part-written file stays beside it";
 }

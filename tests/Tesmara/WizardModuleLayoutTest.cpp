@@ -79,7 +79,7 @@ protected:
         ::chmod(dir.path.c_str(), 0700);
         platform::SetProgramFolderOverride((dir.path / "").string());
         platform::SetLocalIpcFolderOverride((dir.path / "").string());
-        files = WizardFiles::InProgramFolder();
+        files = WizardFiles::InUserTemp();
         fs::create_directories(files.folder);
         // The controller manager takes every walking-point command.
         manager.SetAnswerer([this](const platform::LocalMessage&, const platform::PeerCredentials&) {

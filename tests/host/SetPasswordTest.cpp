@@ -2,15 +2,18 @@
 // launcher in a program folder of its own, the password from a pipe or typed on a
 // terminal (a pseudo-terminal here).
 #include "common/gate/PasswordGate.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -35,21 +38,36 @@ protected:
         m_folder = fs::temp_directory_path() / ("set-password-" + std::to_string(::getpid()) + "-" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
+        fs::create_directories(m_folder / "player");
         // No host beside the launcher: starting it would fail with exit code 1.
-        fs::copy_file(LAUNCHER_PATH, m_folder / "Startup");
-        fs::copy_file(DRAVENHOLT_PATH, m_folder / "Dravenholt");
+        fs::copy_file(LAUNCHER_PATH, m_folder / "player/Startup");
+        fs::copy_file(DRAVENHOLT_PATH, m_folder / "player/Dravenholt");
+        m_config.emplace("XDG_CONFIG_HOME", (m_folder / "config").string());
     }
-    void TearDown() override { fs::remove_all(m_folder); }
+    void TearDown() override
+    {
+        // The program folder holds the launchers only: the password is the user's.
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder / "player"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"Dravenholt", "Startup"}));
+        m_config.reset();
+        fs::remove_all(m_folder);
+    }
 
-    QString File(const char* name) const { return QString::fromStdString((m_folder / name).string()); }
+    // The user's file of the program folder's name (its user settings).
+    QString File(const char* name) const
+    {
+        return QString::fromStdString((m_folder / "config/ledsuite/player" / name).string());
+    }
 
     // Runs a launcher of the folder with `input` on a pipe as its standard input.
     Outcome RunWithInput(const std::string& launcher, const std::vector<std::string>& args, const std::string& input) const
     {
         const fs::path inputFile = m_folder / "input.txt";
         std::ofstream(inputFile, std::ios::binary) << input;
-        std::string command = "cat '" + inputFile.string() + "' | '" + (m_folder / launcher).string() + "'";
+        std::string command = "cat '" + inputFile.string() + "' | '" + (m_folder / "player" / launcher).string() + "'";
         for (const std::string& arg : args)
             command += " '" + arg + "'";
         command += " 2>&1";
@@ -67,6 +85,7 @@ protected:
     }
 
     fs::path m_folder;
+    std::optional<testsupport::ScopedEnv> m_config;
 };
 
 QByteArray ReadFile(const QString& path)
@@ -134,7 +153,7 @@ TEST_F(LauncherFolder, NoPasswordOrAnUnknownGateChangesNothing)
         EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
     }
     EXPECT_EQ(Check(file, "kept"), passwordgate::CheckResult::Accepted);
-    EXPECT_FALSE(fs::exists(m_folder / "cst_auth.dat"));
+    EXPECT_FALSE(fs::exists(File("cst_auth.dat").toStdString()));
 
     const Outcome help = RunWithInput("Startup", {"--help"}, "");
     EXPECT_NE(help.output.find("--set-password advanced|hardware"), std::string::npos) << help.output;
@@ -176,7 +195,7 @@ TEST_F(LauncherFolder, OnATerminalThePasswordIsAskedTwiceWithoutEcho)
     };
     for (const Case& c : {Case{"Typed-S3cret", "Typed-S3cret", 0}, Case{"Typed-0ne", "Typed-Tw0", 1}}) {
         SCOPED_TRACE(c.second);
-        const std::string launcher = (m_folder / "Startup").string();
+        const std::string launcher = (m_folder / "player/Startup").string();
         int master = -1;
         const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
         ASSERT_GE(pid, 0);
@@ -211,7 +230,7 @@ TEST_F(LauncherFolder, OnATerminalThePasswordIsAskedTwiceWithoutEcho)
             EXPECT_NE(seen.find("differ"), std::string::npos) << seen;
             EXPECT_EQ(Check(file, c.second), passwordgate::CheckResult::NoPassword);
         }
-        fs::remove(m_folder / "hardsetting_auth.dat");
+        fs::remove(file.toStdString());
     }
 }
 

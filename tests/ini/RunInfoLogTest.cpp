@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
+#include "platform/UserFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The log's file name is fixed on the first call of the module, so the whole test
-// program shares one program folder.
+// program shares one program folder and one user cache.
 class ProgramFolderEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -24,11 +25,15 @@ public:
         std::string pattern = (fs::temp_directory_path() / "runinfolog_test_XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         s_folder = pattern;
-        platform::SetProgramFolderOverride(s_folder.string());
+        fs::create_directory(s_folder / "program");
+        platform::SetProgramFolderOverride((s_folder / "program").string());
+        platform::SetUserFolderOverride((s_folder / "user").string());
+        fs::create_directories(s_folder / "user/cache");
     }
     void TearDown() override
     {
         platform::SetProgramFolderOverride({});
+        platform::SetUserFolderOverride({});
         fs::remove_all(s_folder);
     }
     static fs::path s_folder;
@@ -60,7 +65,8 @@ protected:
         fs::remove(LogPath());
     }
 
-    static fs::path LogPath() { return ProgramFolderEnvironment::s_folder / "RunInfo.log"; }
+    // The user's cache, never the program folder.
+    static fs::path LogPath() { return ProgramFolderEnvironment::s_folder / "user/cache/RunInfo.log"; }
     static std::string Log()
     {
         std::ifstream in(LogPath(), std::ios::binary);
@@ -102,6 +108,7 @@ TEST_F(RunInfoLogTest, LineLayout)
             WriteRunInfoLogA(c.location, "%s left: %d", "worker", 7);
         EXPECT_EQ(Log(), c.expected) << c.name;
     }
+    EXPECT_TRUE(fs::is_empty(ProgramFolderEnvironment::s_folder / "program")) << "the program folder may be read-only";
 }
 
 TEST_F(RunInfoLogTest, LinesAreAppended)

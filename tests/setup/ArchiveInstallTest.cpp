@@ -179,6 +179,43 @@ TEST_F(ArchiveInstall, AFolderThatIsNotAllowedIsRefusedBeforeAnythingIsWritten)
     EXPECT_TRUE(setup::ValidateInstallPath((root() / "new" / "deeper").string()).usable);
 }
 
+// As root every folder is writable: the system's trees are refused at any depth by
+// their place alone, the folders meant for the machine's own programs are not.
+TEST_F(ArchiveInstall, SystemTreesAreRefusedAtAnyDepthButTheFoldersOfLocalPrograms)
+{
+    struct Case {
+        const char* folder;
+        bool refused;
+    } cases[] = {
+        {"/etc/systemd/system", true},
+        {"/usr/lib/x86_64-linux-gnu", true},
+        {"/var/lib/dpkg", true},
+        {"/usr/share/applications/suite", true},
+        {"/boot/grub/suite", true},
+        {"/lib/udev/rules.d", true},
+        {"/opt", true},
+        {"/usr/local", true},
+        {"/usr/local/bin", true},
+        {"/usr/local/share", true},
+        {"/tmp", true},
+        {"/mnt", true},
+        {"/opt/Pymor/Quib Player6.0", false},
+        {"/usr/local/Pymor/Quib Player6.0", false},
+        {"/usr/local/lib/suite", false},
+        {"/srv/shows/suite", false},
+        {"/mnt/disk/suite", false},
+    };
+    for (const auto& c : cases) {
+        const setup::PathVerdict verdict = setup::ValidateInstallPath(c.folder);
+        const bool system = verdict.reason.find("system folder") != std::string::npos;
+        EXPECT_EQ(system, c.refused) << c.folder << ": " << verdict.reason;
+        if (c.refused) {
+            EXPECT_FALSE(verdict.usable) << c.folder;
+            EXPECT_NE(verdict.reason.find("/opt, /usr/local or your home folder"), std::string::npos) << verdict.reason;
+        }
+    }
+}
+
 TEST_F(ArchiveInstall, AFileIsNeverWrittenThroughALinkInTheFolder)
 {
     fs::create_directories(target());

@@ -8,10 +8,13 @@
 #include "SetupCommon/DesktopEntries.h"
 #include "SetupCommon/InstallRecord.h"
 #include "SetupCommon/RunInfoLanguage.h"
+#include "SetupCommon/UninstallCommandLine.h"
 #include "SetupCommon/ui/LevelStatic.h"
 #include "TestArchive.h"
 #include "UninstallLauncher.h"
+#include "UninstallStartup.h"
 #include "UninstallWizard.h"
+#include "platform/NamedLock.h"
 #include "platform/Process.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +226,12 @@ TEST_F(SetupPrograms, StartupChecksLocksAndRemovesTheEarlierInstallation)
         EXPECT_EQ(static_cast<int>(runs.size()), c.runs) << c.what;
         EXPECT_EQ(!asked.isEmpty(), c.asked) << c.what;
         EXPECT_EQ(!told.isEmpty(), c.told) << c.what;
+        for (const QString& text : told)
+            EXPECT_FALSE(text.isEmpty()) << c.what << ": a message box without its text";
+        if (c.told && !c.record) {
+            EXPECT_EQ(told.front(), QString::fromUtf8("安装前,请先关闭Quib Player 6.0软件及相关软件!!!"))
+                << c.what << ": nothing installed, the first language speaks";
+        }
         if (c.told && c.record) {
             EXPECT_EQ(told.front(), "Before the installation,close the Quib Player 6.0 and related software!!!")
                 << c.what << ": the installed language speaks";
@@ -301,6 +310,100 @@ TEST_F(SetupPrograms, UninstallWizardAsksAboutUserDataAndRemovesRecordAndEntries
     }
 }
 
+// A pass that could not remove everything says so and keeps the install record, the
+// menu entries (with "Uninstall ...") and the uninstaller: a second run finishes.
+TEST_F(SetupPrograms, APartialUninstallKeepsWhatASecondRunNeeds)
+{
+    const QByteArray payload = Payload();
+    ASSERT_TRUE(ArchiveExtractor::Install(std::string_view(payload.constData(), payload.size()), target()).ok);
+    InstallRecord{target().string(), "", ""}.Write(RecordFile());
+    SetupTexts un(":/uninstall");
+    ASSERT_TRUE(un.Read());
+    ASSERT_TRUE(un.LoadLanguage("_en-us"));
+    ASSERT_TRUE(WriteDesktopEntries(DesktopEntriesFor(un.Info(), places, "/x", "/y", {}, ""), nullptr));
+    // What cannot be removed: a folder of files where the player's program was.
+    fs::remove(target() / "player/Startup");
+    fs::create_directories(target() / "player/Startup/held");
+    const std::vector<std::string> last = {"Brastel", "UnInstall"};
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        if (run == 2)
+            fs::remove_all(target() / "player/Startup");
+        UninstallPlan plan;
+        std::string error;
+        ASSERT_TRUE(UninstallPlan::Make(target(), {"player", "controller", "design"}, plan, error, last)) << error;
+        UninstallWizard wizard(un, places, plan);
+        wizard.setAsk([](const QString&, const QString&) { return false; });
+        wizard.show();
+        wizard.nextButton()->click();
+        QSignalSpy ended(&wizard, &UninstallWizard::removalEnded);
+        wizard.nextButton()->click();
+        ASSERT_TRUE(ended.wait(20000));
+        EXPECT_EQ(ended.at(0).at(1).value<size_t>(), run == 1 ? 1u : 0u);
+        EXPECT_EQ(wizard.finishText()->text().contains("run the uninstaller again"), run == 1);
+        wizard.nextButton()->click();
+        EXPECT_EQ(wizard.result(), QDialog::Accepted);
+        const bool kept = run == 1;
+        EXPECT_EQ(fs::exists(RecordFile()), kept);
+        EXPECT_EQ(fs::exists(places.applicationsFolder) && !fs::is_empty(places.applicationsFolder), kept);
+        EXPECT_EQ(fs::exists(target() / "Brastel"), kept);
+        EXPECT_EQ(fs::exists(target() / "UnInstall"), kept);
+        EXPECT_EQ(fs::exists(target() / "install.manifest"), kept);
+    }
+    EXPECT_FALSE(fs::exists(target()));
+}
+
+// The uninstaller's start: the locks of the other programs, then the folder (with the
+// reason it may not be removed), then the programs still running from it.
+TEST_F(SetupPrograms, UninstallStartupRefusesEachCaseForItsOwnReason)
+{
+    const QByteArray payload = Payload();
+    ASSERT_TRUE(ArchiveExtractor::Install(std::string_view(payload.constData(), payload.size()), target()).ok);
+    SetupTexts un(":/uninstall");
+    ASSERT_TRUE(un.Read());
+    ASSERT_TRUE(un.LoadLanguage("_en-us"));
+    const QString running = un.Info().start_menu_program_name + un.Text("IDS_UNINSTALL_PROMPTTEXT1");
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        const char* heldLock;
+        bool programRuns;
+        bool proceeds;
+        int code;
+        const char* says;  // null: the "is running" text
+    } cases[] = {
+        {"the suite's folder", {"-d", target().string()}, nullptr, false, true, 0, ""},
+        {"the root", {"-d", "/"}, nullptr, true, false, 100, "The root folder cannot be used"},
+        {"a system folder", {"-d", "/usr/lib/x86_64-linux-gnu"}, nullptr, true, false, 100, "system folder"},
+        {"no installation", {"-d", root().string()}, nullptr, false, false, 100, "holds no installation"},
+        {"no folder", {}, nullptr, false, false, 100, "No folder"},
+        {"the player runs from it", {"-d", target().string()}, nullptr, true, false, 100, nullptr},
+        {"the player runs", {"-d", target().string()}, "{377E3217-C2C7-416d-A3F8-75253D6E3DD4}", false, false, 100,
+         nullptr},
+        {"another uninstaller", {"-d", target().string()}, "{0FE0A964-C1D4-4f72-9664-C178E27D6074}", false, false, 0,
+         nullptr},
+        {"asked by the installer", {"/install", "-d", target().string()}, "{7C7D23EF-6DD8-4b75-9EB4-01B2726097BE}",
+         false, true, 0, ""},
+    };
+    for (const auto& c : cases) {
+        auto lock = c.heldLock ? SetupLock::Acquire(places.lockFolder, c.heldLock) : nullptr;
+        auto outcome = UninstallStartup::Run(un, places, UninstallCommandLine::Parse(c.arguments),
+                                             [&](const fs::path&) { return c.programRuns; });
+        EXPECT_EQ(outcome.proceed, c.proceeds) << c.what;
+        if (c.proceeds) {
+            EXPECT_EQ(outcome.plan.installFolder, target()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(outcome.exitCode, c.code) << c.what;
+        if (c.says)
+            EXPECT_TRUE(outcome.message.contains(c.says)) << c.what << ": " << outcome.message.toStdString();
+        else
+            EXPECT_EQ(outcome.message, running) << c.what;
+        EXPECT_FALSE(outcome.message.contains("\\n")) << c.what;
+    }
+    EXPECT_TRUE(fs::exists(target() / "player/Startup"));
+}
+
 TEST_F(SetupPrograms, UninstallWizardCancelledRemovesNothing)
 {
     const QByteArray payload = Payload();
@@ -355,6 +458,45 @@ TEST_F(SetupPrograms, LauncherCopiesTheUninstallerOutOfTheFolderAndStartsIt)
     EXPECT_FALSE(missing.started) << "no uninstaller in the recorded folder";
 }
 
+// A reason longer than its page is wrapped and shown whole: the page makes room for
+// the lines, and the last words are drawn inside the page.
+TEST_F(SetupPrograms, ALongReasonIsWrappedAndShownWhole)
+{
+    ChoosePathPage page(texts, QString::fromStdString(target().string()));
+    page.resize(360, 300);
+    page.show();
+    page.edit->setText("/usr/lib/x86_64-linux-gnu/a/folder/of/the/system/deep/below");
+    QApplication::processEvents();
+    LevelStatic* reason = page.reason;
+    const QString text = reason->text();
+    ASSERT_TRUE(text.contains("choose a folder below /opt, /usr/local or your home folder")) << text.toStdString();
+    const int lineHeight = reason->fontMetrics().height();
+    EXPECT_GE(reason->height(), 2 * lineHeight) << "the reason takes several lines";
+    EXPECT_LE(reason->width(), page.width());
+    EXPECT_GE(reason->height(), reason->heightForWidth(reason->width())) << "room for every line";
+    // What the user sees: ink on the reason's last line, and none beyond its width.
+    const QImage picture = reason->grab().toImage();
+    const QColor ground = picture.pixelColor(picture.width() - 1, 0);
+    auto inkIn = [&](QRect area) {
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink += picture.pixelColor(x, y).lightness() < ground.lightness() - 80;
+        return ink;
+    };
+    const int lastLine = reason->heightForWidth(reason->width()) - lineHeight;
+    EXPECT_GT(inkIn(QRect(0, lastLine, picture.width(), lineHeight).intersected(picture.rect())), 10)
+        << "the end of the reason is drawn";
+}
+
+// The lock the setup programs take for the player running is the one the player holds.
+TEST(SetupTextsKeys, TheShippedPlayerLockIsTheOneThePlayerTakes)
+{
+    SetupTexts texts(":/install");
+    ASSERT_TRUE(texts.Read());
+    EXPECT_EQ(texts.Info().program_mutex, QString(platform::kPlayerRunningLock));
+}
+
 // Every text key a setup program asks for is in each of its three string tables, so
 // no language shows an empty text.
 TEST(SetupTextsKeys, EveryKeyTheProgramsAskForIsInEveryLanguage)
@@ -380,9 +522,13 @@ TEST(SetupTextsKeys, EveryKeyTheProgramsAskForIsInEveryLanguage)
         ASSERT_EQ(texts.Languages().size(), 3u);
         for (const auto& language : texts.Languages()) {
             ASSERT_TRUE(texts.LoadStringTable(language.resid)) << program.folder << " " << language.resid;
-            for (const QString& k : keys)
+            for (const QString& k : keys) {
                 EXPECT_FALSE(texts.Text(k).isEmpty())
                     << program.folder << " " << language.ext.toStdString() << " lacks " << k.toStdString();
+                // A message box shows a backslash-n as it stands.
+                EXPECT_FALSE(texts.Text(k).contains("\\n"))
+                    << program.folder << " " << language.ext.toStdString() << " " << k.toStdString();
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "SetupCommon/RunInfoLanguage.h"
 #include "SetupCommon/SetupInfo.h"
 #include "SetupCommon/SetupLock.h"
+#include "support/ScopedUserFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,22 @@ TEST(RunInfoLanguage, WrittenIntoEveryApplicationFolderThatExists)
     EXPECT_EQ(setup::ReadActiveLanguage(f), "_en-us");
     EXPECT_EQ(Read(f / "player/runinfo.ini"), "[version]\r\nversion=1.6.8\r\n[language]\r\nactive=_en-us\r\n");
     EXPECT_NE(Read(f / "controller/runinfo.ini").find("active=_en-us"), std::string::npos);
+}
+
+// The programs read the user's copy of their run-info file: the installing user's
+// copy gets the chosen language too, also when it was made by an earlier install.
+TEST(RunInfoLanguage, TheInstallingUsersOwnCopyGetsTheChosenLanguage)
+{
+    QTemporaryDir dir;
+    const fs::path f = dir.path().toStdString();
+    const testsupport::ScopedUserFolders user(f / "user");
+    fs::create_directories(f / "suite/player");
+    fs::create_directories(user.ConfigOf("player"));
+    std::ofstream(f / "suite/player/runinfo.ini") << "[language]\r\nactive=_zh-cn\r\n";
+    std::ofstream(user.ConfigOf("player") / "runinfo.ini") << "[language]\r\nactive=_zh-tw\r\n[mine]\r\nkept=1\r\n";
+    EXPECT_EQ(setup::WriteActiveLanguage(f / "suite", "_en-us"), 1);
+    EXPECT_EQ(Read(user.ConfigOf("player") / "runinfo.ini"), "[language]\r\nactive=_en-us\r\n[mine]\r\nkept=1\r\n");
+    EXPECT_FALSE(fs::exists(user.ConfigOf("controller"))) << "no controller manager in this installation";
 }
 
 TEST(InstallRecord, AlwaysRewrittenAndRemovedWithItsEmptyFolders)

@@ -34,7 +34,8 @@ protected:
                               {"player/userdata/UserSetting.xml", "shipped"},
                               {"controller/Dravenholt", "x", 0100755},
                               {"controller/userdata/", "", 040755},
-                              {"Brastel", "x"}}),
+                              {"Brastel", "x"},
+                              {"UnInstall", "x", 0100755}}),
             target());
         ASSERT_TRUE(result.ok) << result.error;
         // What the user made while using the suite.
@@ -150,6 +151,42 @@ TEST(UninstallCommandLine, FolderAndInstallMode)
         EXPECT_EQ(parsed.installMode, c.installMode);
         EXPECT_EQ(parsed.folder, c.folder);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A pass that cannot remove everything keeps what a second run needs: the manifest,
+// the uninstaller and its launcher; the second run, once the obstacle is gone,
+// finishes and removes them last.
+TEST_F(Uninstall, APartialPassKeepsTheUninstallerItsLauncherAndTheManifestForASecondRun)
+{
+    const std::vector<std::string> last = {"Brastel", "UnInstall"};
+    setup::UninstallPlan plan;
+    std::string error;
+    ASSERT_TRUE(setup::UninstallPlan::Make(target(), listed, plan, error, last)) << error;
+    EXPECT_EQ(plan.lastFiles, last);
+    // Something the pass cannot remove: a folder full of files where a listed file was.
+    fs::remove(target() / "player/Ostrelle.so");
+    fs::create_directories(target() / "player/Ostrelle.so/held");
+    std::vector<std::string> order;
+    auto outcome = setup::CarryOut(plan, false, [&](size_t, const std::string& p, bool) { order.push_back(p); });
+    ASSERT_EQ(outcome.failed.size(), 1u);
+    EXPECT_NE(outcome.failed[0].find("Ostrelle.so"), std::string::npos) << outcome.failed[0];
+    for (const char* kept : {"Brastel", "UnInstall", "install.manifest"})
+        EXPECT_TRUE(fs::exists(target() / kept)) << kept << " is needed by the second run";
+    EXPECT_FALSE(fs::exists(target() / "player/Startup"));
+
+    fs::remove_all(target() / "player/Ostrelle.so");
+    ASSERT_TRUE(setup::UninstallPlan::Make(target(), listed, plan, error, last)) << error;
+    order.clear();
+    outcome = setup::CarryOut(plan, false, [&](size_t, const std::string& p, bool) { order.push_back(p); });
+    EXPECT_TRUE(outcome.failed.empty());
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(fs::path(order[order.size() - 2]).filename(), "Brastel") << "the launcher and the uninstaller go last";
+    EXPECT_EQ(fs::path(order.back()).filename(), "UnInstall");
+    EXPECT_FALSE(fs::exists(target() / "install.manifest"));
 }
 
 }  // namespace

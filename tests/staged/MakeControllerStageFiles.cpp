@@ -5,8 +5,9 @@
 //                                         large screen of four boxes behind port 0 and
 //                                         one of three behind port 1, as many as the
 //                                         simulated card has receiving cards there
-//   userdata/DeviceAssDriverSetting.xml   the simulated card runs with that driver file
-//                                         (other cards' entries are kept)
+//   userdata/DeviceAssDriverSetting.xml   the simulated card runs with that driver file,
+//                                         named relative to the program folder (other
+//                                         cards' entries are kept)
 //   Modules/Halvern/*.bmp, *.png          the box grid's status pictures, the status
 //                                         bar's count pictures and the panel's icons
 //
@@ -132,10 +133,12 @@ int main(int argc, char** argv)
     DeviceDriverAssociationFile::DeviceId id{};
     const sim::DeviceId cardId = bus->Card(0).Id();
     std::copy(cardId.begin(), cardId.end(), id.begin());
+    // The shipped file (the user's first copy) names the driver relative to the program
+    // folder, so that a copied, packaged or installed folder shows the screen.
     std::error_code error;
     std::filesystem::create_directories(folder / "userdata", error);
-    DeviceDriverAssociationFile associations(DeviceDriverAssociationFile::DefaultPath(folder));
-    if (!associations.SetDeviceDriverAssociation(id, driver.wstring(), true)) {
+    DeviceDriverAssociationFile associations(folder / "userdata" / "DeviceAssDriverSetting.xml");
+    if (!associations.SetDeviceDriverAssociation(id, std::filesystem::relative(driver, folder).wstring(), true)) {
         std::fprintf(stderr, "make_controller_stage_files: cannot write the driver association\n");
         ok = false;
     }

@@ -35,9 +35,8 @@ void ReadEffects(const Item* item, int& entry, int& entryTime, bool& exitEnabled
 
 std::wstring TempFolder()
 {
-    const std::wstring folder = GetProgramFolder() + L"temp/";
-    CreateDirectoryTree(folder.c_str());
-    return folder;
+    // The user's cache: the program folder may be read-only.
+    return GetUserFilePath(L"temp/");
 }
 
 bool FileExists(const std::wstring& path)

@@ -9,8 +9,8 @@
 #include "common/gui/ColorRef.h"
 #include "common/property/IProgramWndProperty.h"
 #include "common/property/IScreenProperty.h"
-#include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "platform/UserFiles.h"
 #include "platform/WindowHandle.h"
 
 #include <QCursor>
@@ -33,7 +33,7 @@ int CVelmoraProgramWindowImpl::PollInterval()
 
 int CVelmoraProgramWindowImpl::ReadPollInterval()
 {
-    const platform::IniFile ini(platform::ProgramFolder() + "runinfo.ini");
+    const platform::IniFile ini(platform::UserPath("runinfo.ini"));
     const std::wstring text = ini.ReadString(L"QueryTime", L"time", L"500");
     int value = 500;
     if (!text.empty() && std::iswdigit(text[0])) {

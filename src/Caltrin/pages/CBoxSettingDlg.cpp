@@ -169,9 +169,9 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
     std::string error;
     std::filesystem::path module, hub;
     std::error_code made;
-    std::filesystem::create_directories(m_services.programFolder / "temp", made);
+    std::filesystem::create_directories(m_services.tempFolder, made);
     if (!design::BoxComponentFile::Load(path, component, &error) ||
-        !design::BoxComponentFile::Extract(component, m_services.programFolder / "temp", module, hub, &error)) {
+        !design::BoxComponentFile::Extract(component, m_services.tempFolder, module, hub, &error)) {
         m_message->setText(Q(Text(L"IDS_BOX_SETTING_PARSERFAILED")) + QStringLiteral(" ") +
                            QString::fromStdString(error));
         return false;

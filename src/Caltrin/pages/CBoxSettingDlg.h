@@ -50,7 +50,7 @@ public:
         std::function<std::wstring(const wchar_t* key)> text;
         std::function<void(int ms)> pause;  // on the send worker
         int syncPollRounds = cardsend::CommandPipeSession::kSyncPollRounds;  // of the send's wait for the cards
-        std::filesystem::path programFolder;  // its "temp" folder takes the component's files
+        std::filesystem::path tempFolder;     // takes the component's files (the user's "temp/")
         std::filesystem::path sendFolder;     // the send chain's files (empty: its private folder)
         // A notification to a plug-in: false when there is no notification service,
         // else the receiver's result in `result`.

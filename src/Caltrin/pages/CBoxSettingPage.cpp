@@ -38,7 +38,7 @@ CBoxSettingPage::CBoxSettingPage(IPluginHost* host) : m_host(host)
         return text.empty() ? std::wstring(key) : text;
     };
     m_services.pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-    m_services.programFolder = GetModuleFolder();
+    m_services.tempFolder = std::filesystem::path(GetUserFilePath(L"temp/")).parent_path();
     m_services.notify = [host](const char* target, int msg, WPARAM wparam, LPARAM lparam, int& result) {
         INotifyService* service = GetNotifyService(host ? host : GetPluginHost());
         if (!service)

@@ -5,7 +5,8 @@
 //
 //     make_demo_solution FOLDER RUNINFO
 //
-// writes FOLDER/Demo.slw and the files it plays. The file carries the program
+// writes FOLDER/Demo.slw and the files it plays, named relative to FOLDER (the
+// player takes them so, wherever FOLDER is copied). The file carries the program
 // version of the run-info file RUNINFO, as the player's own saves do: the records
 // are written in the newest layout, which the readers expect of that version.
 //
@@ -89,9 +90,11 @@ std::unique_ptr<CProgramWndPropertyImpl> Window(const wchar_t* name, int x, int 
     return window;
 }
 
-SolutionContent DemoContent(const QString& folder)
+// The items name their files relative to the solution's folder, so that the demo
+// plays from wherever its folder lies: the build's stage, a package, an installation.
+SolutionContent DemoContent()
 {
-    auto path = [&folder](const char* name) { return QDir(folder).filePath(QString::fromLatin1(name)).toStdWString(); };
+    auto path = [](const char* name) { return QString::fromLatin1(name).toStdWString(); };
 
     SolutionContent content;
     SolutionScreenNode& screen = content.screens.emplace_back();
@@ -205,7 +208,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string error;
-    if (!CSolutionFile::Save((folder + "/Demo.slw").toStdWString(), DemoContent(folder), *version,
+    if (!CSolutionFile::Save((folder + "/Demo.slw").toStdWString(), DemoContent(), *version,
                              &error)) {
         std::fprintf(stderr, "make_demo_solution: %s\n", error.c_str());
         return 1;

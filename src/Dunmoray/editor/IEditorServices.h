@@ -70,7 +70,7 @@ public:
     // Starts the preview of an item; stops the running preview.
     virtual void PreviewItem(IProperty* item) = 0;
     virtual void StopPreview() = 0;
-    // The folder below the program folder that caches document pages ("temp/").
+    // The folder that caches document pages: the user's "temp/" (platform/UserFiles.h).
     virtual std::filesystem::path TempFolder() = 0;
 
 protected:

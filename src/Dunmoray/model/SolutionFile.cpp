@@ -7,7 +7,9 @@
 #include "Dunmoray/model/RecordCodec.h"
 #include "Dunmoray/model/SolutionPropertyImpl.h"
 #include "Dunmoray/model/SystemSettingsCache.h"
+#include "common/ShippedRelativePath.h"
 #include "common/SupportHelpers.h"
+#include "common/property/ItemFilePath.h"
 #include "platform/Archive.h"
 #include "platform/Utf8Codec.h"
 
@@ -51,6 +53,19 @@ void SetError(std::string* error, const std::string& text)
 {
     if (error)
         *error = text;
+}
+
+// A relative item path is taken below the solution's folder; an absolute one (what
+// the player itself writes) and an empty one stay.
+void ResolveRelativeItemPaths(SolutionContent& content, const std::wstring& folder)
+{
+    for (SolutionScreenNode& screen : content.screens)
+        for (SolutionProgramNode& program : screen.programs)
+            for (SolutionWindowNode& window : program.windows)
+                for (const auto& item : window.items)
+                    WithFileItem(item.get(), [&](auto& kind) {
+                        kind.SetFilePath(ResolveShippedPath(kind.GetFilePath(), folder).c_str());
+                    });
 }
 
 }  // namespace
@@ -193,9 +208,13 @@ bool CSolutionFile::Load(const std::wstring& path, SolutionContent& content, Sol
                          std::string* error)
 {
     std::optional<CArchive> ar = CArchive::StreamFile(platform::NativePath(path), error);
-    if (!ar)
+    if (!ar || !Read(*ar, content, version, error))
         return false;
-    return Read(*ar, content, version, error);
+    std::wstring folder;
+    std::wstring title;
+    SplitPath(path, folder, title);
+    ResolveRelativeItemPaths(content, folder);
+    return true;
 }
 
 bool CSolutionFile::OpenSolution(const std::wstring& path, CSolutionPropertyImpl& solution, SolutionContent& content,

@@ -47,6 +47,9 @@ public:
                      std::string* error = nullptr);
     static bool Save(const std::wstring& path, const SolutionContentView& content, const SolutionFileVersion& version,
                      std::string* error = nullptr);
+    // Reads the file at `path`. An item's file path that is relative (as a solution
+    // shipped with its media writes them, so that it plays wherever its folder is
+    // copied or installed) is taken relative to the solution file's folder.
     static bool Load(const std::wstring& path, SolutionContent& content, SolutionFileVersion& version,
                      std::string* error = nullptr);
 

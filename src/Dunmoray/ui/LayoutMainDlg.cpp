@@ -424,7 +424,7 @@ ISlideShowPlayInterface* CLayoutMainDlg::SlideShow() { return GetSlideShowPlayIn
 
 std::filesystem::path CLayoutMainDlg::TempFolder()
 {
-    return std::filesystem::path(GetModuleFolder()) / "temp";
+    return std::filesystem::path(GetUserFilePath(L"temp/")).parent_path();
 }
 
 IEditorPrompts& CLayoutMainDlg::Prompts() { return m_prompts ? *m_prompts : *m_boxes; }

@@ -55,7 +55,7 @@ std::wstring ReadProjectsSubfolder()
     std::wstring folder = L"\\VELMORA\\Projects";
     if (IConfigFilebase* config = GetConfigFileInterface()) {
         wchar_t buffer[260] = {};
-        const std::wstring runInfo = GetModuleFolder() + L"runinfo.ini";
+        const std::wstring runInfo = GetUserFilePath(L"runinfo.ini");
         if (config->ReadIni(L"Project", L"path", buffer, 260, runInfo.c_str()) && buffer[0])
             folder = buffer;
         config->Release();

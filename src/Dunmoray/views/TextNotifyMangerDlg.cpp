@@ -102,7 +102,7 @@ ScreenNotifyControl ScreenNotifyControl::ThroughEditor()
 
 std::filesystem::path CTextNotifyMangerDlg::ResourceFolder()
 {
-    return std::filesystem::path(GetModuleFolder()) / "TempResource";
+    return std::filesystem::path(GetUserFilePath(L"TempResource/")).parent_path();
 }
 
 CTextNotifyMangerDlg::CTextNotifyMangerDlg(QWidget* parent, ScreenNotifyControl control, MessageBox message)

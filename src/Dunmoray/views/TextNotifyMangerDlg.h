@@ -3,7 +3,7 @@
 // line of text along the bottom of one screen window or of all of them, on top of
 // what plays, without touching the solution. The manager edits one single-line text
 // object and a placement, keeps both in "NotifyManager.nic" and the text itself in
-// "notify_text.txt" (both in "TempResource/" below the program folder), and starts
+// "notify_text.txt" (both in the user's "TempResource/", platform/UserFiles.h), and starts
 // and stops the display through the editor (ScreenNotifyControl): the text object it
 // hands over has the placement (NotifyPlacement) as its owner. Modeless; one new
 // manager per request of the main frame.
@@ -58,9 +58,11 @@ public:
     void Play();
     void Stop();
 
+    // The user's "TempResource/" (platform/UserFiles.h), and the manager's files in it:
+    // empty when the user's folder cannot be made (then nothing is read or written).
     static std::filesystem::path ResourceFolder();
-    static std::filesystem::path StateFile() { return ResourceFolder() / "NotifyManager.nic"; }
-    static std::filesystem::path TextFile() { return ResourceFolder() / "notify_text.txt"; }
+    static std::filesystem::path StateFile() { return InResourceFolder("NotifyManager.nic"); }
+    static std::filesystem::path TextFile() { return InResourceFolder("notify_text.txt"); }
 
     CLineTXTPropertyImpl& TextObject() { return m_text; }
     const NotifyManagerState& State() const { return m_state; }
@@ -87,6 +89,11 @@ private:
     void SetEndMode(bool byTime);
     void TakeControls();
     bool WriteTextFile();
+    static std::filesystem::path InResourceFolder(const char* name)
+    {
+        const std::filesystem::path folder = ResourceFolder();
+        return folder.empty() ? folder : folder / name;
+    }
     void ChooseFont();
 
     ScreenNotifyControl m_control;

@@ -1,5 +1,6 @@
 #include "Halvern/carddata/NoSignalLogo.h"
 
+#include "Halvern/files/ControllerFiles.h"
 #include "Halvern/files/ControllerIdText.h"
 
 #include <QImage>
@@ -37,13 +38,13 @@ bool NoSignalLogo::Convert(const QImage& picture, uint8_t* area)
 
 std::string NoSignalLogo::ControllerLogoFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey)
 {
-    return ControllerFile(programFolder + "userdata/", deviceKey, "_av_logo.avf");
+    return ControllerFile(ControllerFiles::UserDataFolder(programFolder), deviceKey, "_av_logo.avf");
 }
 
 std::string NoSignalLogo::ExistingControllerLogoFile(const std::string& programFolder,
                                                      const std::array<uint8_t, 8>& deviceKey)
 {
-    return ExistingControllerFile(programFolder + "userdata/", deviceKey, "_av_logo.avf");
+    return ExistingControllerFile(ControllerFiles::UserDataFolder(programFolder), deviceKey, "_av_logo.avf");
 }
 
 bool NoSignalLogo::ConvertLogoFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey,

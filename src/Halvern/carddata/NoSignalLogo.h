@@ -25,9 +25,9 @@ public:
     // Clears the 1024-byte area and converts the picture into it; false (the area
     // untouched) unless the picture is exactly 32 x 32 pixels.
     static bool Convert(const QImage& picture, uint8_t* area);
-    // The controller's own logo file: "userdata/" + the controller's id text
-    // (ControllerIdText.h) + "_av_logo.avf", below the program folder; the name
-    // written.
+    // The controller's own logo file: the controller's id text (ControllerIdText.h)
+    // + "_av_logo.avf" in the user's "userdata/" of the program folder
+    // (ControllerFiles.h); the name written.
     static std::string ControllerLogoFile(const std::string& programFolder, const std::array<uint8_t, 8>& deviceKey);
     // The logo file to read: that one, or the unpadded name of earlier versions
     // when only that exists.

@@ -1,6 +1,7 @@
 #include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
 
 #include "Halvern/dialogs/DialogText.h"
+#include "Halvern/files/ControllerFiles.h"
 #include "Halvern/models/IPictureQualityControl.h"
 #include "platform/AtomicFile.h"
 
@@ -92,7 +93,7 @@ CColorCorrectGMAConfigDlg::CColorCorrectGMAConfigDlg(IPictureQualityControl* con
 
 std::filesystem::path CColorCorrectGMAConfigDlg::ControllerFile() const
 {
-    return ColourParameterFile::ControllerFile(m_programFolder / "userdata", m_control ? m_control->DeviceIdText() : L"");
+    return ColourParameterFile::ControllerFile(ControllerFiles::UserDataFolder(m_programFolder), m_control ? m_control->DeviceIdText() : L"");
 }
 
 void CColorCorrectGMAConfigDlg::LoadDefaults()
@@ -100,7 +101,7 @@ void CColorCorrectGMAConfigDlg::LoadDefaults()
     if (!m_control)
         return;
     const ColourParameterFile::Defaults defaults =
-        ColourParameterFile::LoadDefaults(m_programFolder, m_programFolder / "userdata", m_control->DeviceIdText());
+        ColourParameterFile::LoadDefaults(m_programFolder, ControllerFiles::UserDataFolder(m_programFolder), m_control->DeviceIdText());
     if (!defaults.source.empty() || defaults.positiveLoaded || defaults.negativeLoaded) {
         // A colour file's brightness bytes come with it (the tables alone keep the boxes).
         if (defaults.source.empty()) {
@@ -140,7 +141,7 @@ bool CColorCorrectGMAConfigDlg::Apply()
     IPictureQualityControl* control = m_control;
     const ColourParameterFile::Block block = m_block;
     const std::filesystem::path own = ControllerFile();
-    const std::filesystem::path userDefault = ColourParameterFile::UserDefaultFile(m_programFolder / "userdata");
+    const std::filesystem::path userDefault = ColourParameterFile::UserDefaultFile(ControllerFiles::UserDataFolder(m_programFolder));
     const bool asDefault = m_default->isChecked();
     return m_task.Run(
         [control, block, own, userDefault, asDefault](PromptedCardTask&) {

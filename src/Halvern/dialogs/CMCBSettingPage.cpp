@@ -3,6 +3,7 @@
 #include "Halvern/dialogs/CReceiverDetectSettingDlg.h"
 #include "Halvern/dialogs/DialogText.h"
 #include "Halvern/dialogs/IControllerPanel.h"
+#include "Halvern/files/ControllerFiles.h"
 #include "Halvern/files/ControllerIdText.h"
 #include "Halvern/models/ControlDialogSeams.h"
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
@@ -253,7 +254,7 @@ void CMCBSettingPage::ReadDataSource()
     std::wstring source = ReadUserSetting(L"DeviceVerifyInfo", L"VerifyDataPath");
     if (source.empty()) {
         // The verify-data folder the controllers use themselves.
-        source = (m_programFolder / "userdata" / "VerifyData").wstring() + L"/";
+        source = (ControllerFiles::UserDataFolder(m_programFolder) / "VerifyData").wstring() + L"/";
         WriteUserSetting(L"DeviceVerifyInfo", L"VerifyDataPath", source);
     }
     m_source->clear();

@@ -4,6 +4,7 @@
 #include "Halvern/dialogs/DialogText.h"
 #include "Halvern/dialogs/ISenderCardControl.h"
 #include "common/SupportHelpers.h"
+#include "platform/UserFiles.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -214,7 +215,7 @@ void CSystemOptionDlg::OnConfigure()
         m_passwordCheck = m_services.passwordCheck
                               ? m_services.passwordCheck()
                               : std::make_unique<ControllerPasswordGate>(
-                                    m_services.programFolder + ControllerPasswordGate::kFileName,
+                                    platform::UserPathOf(m_services.programFolder, ControllerPasswordGate::kFileName),
                                     ControllerPasswordGate::ConfiguredLegacyKey());
     }
     Passwordauthentication password(m_passwordCheck.get(), this);

@@ -1,6 +1,6 @@
 #pragma once
 // The password check in front of the controller's colour-space configuration.
-// The password file ("cst_auth.dat" in the program folder) holds a salted slow
+// The password file (the user's "cst_auth.dat", platform/UserFiles.h) holds a salted slow
 // hash; a file of an older installation, enciphered under the configured key, is
 // turned into the hash form the first time it is loaded. The file is read again
 // for every entry, so a changed password counts at once. Every refused entry is

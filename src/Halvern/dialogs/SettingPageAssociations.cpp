@@ -1,5 +1,6 @@
 #include "Halvern/dialogs/SettingPageAssociations.h"
 
+#include "Halvern/files/ControllerFiles.h"
 #include "Halvern/files/DeviceDriverAssociationFile.h"
 #include "common/XmlDocument.h"
 #include "platform/AtomicFile.h"
@@ -23,7 +24,8 @@ std::wstring EmptyDocumentText()
 
 }  // namespace
 
-SettingPageAssociations::SettingPageAssociations(fs::path programFolder) : m_folder(std::move(programFolder) / "userdata")
+SettingPageAssociations::SettingPageAssociations(fs::path programFolder)
+    : m_folder(ControllerFiles::UserDataFolder(programFolder))
 {
 }
 

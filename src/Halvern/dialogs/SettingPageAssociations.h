@@ -23,7 +23,7 @@ public:
     enum Status { kLoaded = 0, kNotLoaded = -1, kUnusable = -2 };
     enum ApplyError { kDocumentFailed = -3, kSaveFailed = -4 };
 
-    // The folder "userdata/" below the program folder (which ends with '/').
+    // The user's folder "userdata/" of the program folder (ControllerFiles.h).
     explicit SettingPageAssociations(std::filesystem::path programFolder);
 
     // Empties the list and reads the file (made with an empty document when

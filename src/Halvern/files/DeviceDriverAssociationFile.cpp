@@ -1,12 +1,14 @@
 #include "Halvern/files/DeviceDriverAssociationFile.h"
 
+#include "Halvern/files/ControllerFiles.h"
+#include "common/ShippedRelativePath.h"
 #include "common/XmlDocument.h"
 
 #include <cwchar>
 
 std::filesystem::path DeviceDriverAssociationFile::DefaultPath(const std::filesystem::path& programFolder)
 {
-    return programFolder / "userdata" / "DeviceAssDriverSetting.xml";
+    return ControllerFiles::UserFile(programFolder, "userdata/DeviceAssDriverSetting.xml");
 }
 
 const char* DeviceDriverAssociationFile::EmptyFileText()
@@ -55,7 +57,7 @@ std::wstring DeviceDriverAssociationFile::GetDeviceDriverAssociation(const Devic
     for (const Association& entry : associations) {
         if (entry.id == id) {
             load = entry.load;
-            return entry.driverPath;
+            return ResolveShippedPath(entry.driverPath, m_programFolder.wstring());
         }
     }
     return {};

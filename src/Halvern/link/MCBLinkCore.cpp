@@ -3,6 +3,7 @@
 #include "common/usb/ILPC23XXChipCommInterface.h"
 #include "common/SupportHelpers.h"
 #include "platform/Folders.h"
+#include "platform/UserFiles.h"
 
 #include <cwchar>
 
@@ -12,7 +13,7 @@ std::string DumpFolderOf(const LinkCoreSettings& settings)
 {
     if (!settings.dumpFolder.empty())
         return settings.dumpFolder;
-    return WideToAnsi(GetModuleFolder().c_str()) + "LOG/";
+    return platform::UserPath("LOG/");
 }
 
 constexpr int kSettingLength = 260;

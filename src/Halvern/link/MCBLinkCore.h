@@ -43,7 +43,7 @@ class ILPC23XXChipCommInterface;
 struct LinkCoreSettings {
     AnswerTiming timing;           // ReadLinkSettings().answer: "rqx_time_out", "rqx_sleep_time"
     bool extendedBlocks = false;   // "wirte_flash_detect_data" / "enable" is "true"
-    std::string dumpFolder;        // refused answers; empty: "LOG/" below the program folder
+    std::string dumpFolder;        // refused answers; empty: the user's "LOG/" (platform/UserFiles.h)
 };
 
 class MCBLinkCore {

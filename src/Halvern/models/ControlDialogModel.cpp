@@ -1,6 +1,7 @@
 #include "Halvern/models/ControlDialogModel.h"
 
 #include "Halvern/carddata/VerifyDataRefresh.h"
+#include "Halvern/files/ControllerFiles.h"
 #include "Halvern/files/ControllerIdText.h"
 #include "Halvern/files/ReceiverConfFile.h"
 #include "Halvern/files/VideoParameterFile.h"
@@ -67,8 +68,8 @@ ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices 
     std::filesystem::path program = m_services.programFolder;
     if (program.empty())
         program = std::filesystem::path(WideToAnsi(GetModuleFolder().c_str()));
-    m_verifyDataFolder = program / "userdata" / "VerifyData";
-    m_tempFolder = program / "temp";
+    m_verifyDataFolder = ControllerFiles::UserDataFolder(program) / "VerifyData";
+    m_tempFolder = std::filesystem::path(ControllerFiles::UserFile(program, "temp/")).parent_path();
     std::error_code error;
     std::filesystem::create_directories(m_verifyDataFolder, error);
     std::filesystem::create_directories(m_tempFolder, error);
@@ -423,7 +424,7 @@ std::filesystem::path ControlDialogModel::DeviceDataPath() const
 {
     std::filesystem::path folder = m_services.userDataFolder;
     if (folder.empty())
-        folder = m_verifyDataFolder.parent_path();  // "userdata" below the program folder
+        folder = m_verifyDataFolder.parent_path();  // the user's "userdata" of the program folder
     // One file per controller and screen: two cards with the same driver keep
     // their box data apart.
     const std::string id = ControllerIdTextA(m_core.DialogState().deviceKey);

@@ -41,7 +41,7 @@ struct ControlDialogServices {
     PictureDecoder pictureDecoder;
     std::function<int()> displayRate;        // 0 when unknown
     std::filesystem::path programFolder;     // empty: the program folder
-    std::filesystem::path userDataFolder;    // empty: "userdata/" below the program folder
+    std::filesystem::path userDataFolder;    // empty: the user's "userdata/" of the program folder
     std::function<ProgramVersion()> version;  // empty: the run-info file's version
     ILinkClock* clock = nullptr;                // empty: the steady clock
     ILinkSettingsStore* traceSettings = nullptr;  // the "TRACE" switches; null: no dumps
@@ -70,7 +70,8 @@ public:
     const DeviceTypeInfoFile::Table& ModuleTypeInfo() const { return m_moduleTypeInfo; }
     // The type code of a box model (empty when the box file does not list it).
     std::wstring BoxTypeText(const std::wstring& model) const;
-    // "userdata/VerifyData/" and "temp/" below the program folder (made when missing).
+    // The user's "userdata/VerifyData/" and "temp/" of the program folder
+    // (ControllerFiles.h; made when missing).
     const std::filesystem::path& VerifyDataFolder() const { return m_verifyDataFolder; }
     const std::filesystem::path& TempFolder() const { return m_tempFolder; }
 

@@ -1,6 +1,7 @@
 #include "Halvern/models/ControlDialogRunInfo.h"
 
 #include "platform/IniFile.h"
+#include "platform/UserFiles.h"
 
 #include <cwchar>
 #include <string>
@@ -26,7 +27,7 @@ bool ReadNumber(const platform::IniFile& file, const wchar_t* section, const wch
 ControlDialogRunInfo ControlDialogRunInfo::Read(const std::filesystem::path& programFolder)
 {
     ControlDialogRunInfo info;
-    const platform::IniFile file(programFolder / kFileName);
+    const platform::IniFile file(platform::UserPathOf(programFolder.string() + "/", kFileName));
     long value = 0;
     if (ReadNumber(file, L"WriteSdram", L"timeout", value) && value >= 0)
         info.writeSdramTimeoutMs = static_cast<uint32_t>(value);

@@ -1,6 +1,6 @@
 #pragma once
 // The values a controller management dialog takes from the program's run-info
-// file ("runinfo.ini" in the program folder): how long and how often a box
+// file (the user's copy of "runinfo.ini", platform/UserFiles.h): how long and how often a box
 // template written into a card's SDRAM is checked ([WriteSdram] "timeout" in
 // milliseconds and "count"), and the [UBM] "count". A missing file or key, or a
 // value that is no number, keeps the default.

@@ -5,6 +5,7 @@
 #include "Halvern/dialogs/CSendCardInfoQueryDlg.h"
 #include "Halvern/dialogs/CUserGMATabDlg.h"
 #include "Halvern/dialogs/DialogText.h"
+#include "Halvern/files/ControllerFiles.h"
 #include "Halvern/plugin/ControllerSession.h"
 #include "Halvern/link/ByteOrder.h"
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
@@ -34,7 +35,7 @@ std::filesystem::path ProgramFolder(const std::filesystem::path& given)
 CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* parent)
     : QWidget(parent),
       m_settings(setup.settings ? std::move(setup.settings) : PanelBrightnessSettings::FromHost()),
-      m_associations(DeviceDriverAssociationFile::DefaultPath(ProgramFolder(setup.programFolder))),
+      m_associations(DeviceDriverAssociationFile::OfProgramFolder(ProgramFolder(setup.programFolder))),
       m_pipes(std::make_unique<HalvernPipeServers>(m_devices, *m_settings))
 {
     setObjectName(QStringLiteral("MasterControlBoardManPanel"));
@@ -67,7 +68,7 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
                                       refresh);
     });
     if (!m_userGammaDialog) {
-        const std::filesystem::path userData = ProgramFolder(setup.programFolder) / "userdata";
+        const std::filesystem::path userData = ControllerFiles::UserDataFolder(ProgramFolder(setup.programFolder));
         m_userGammaDialog = [this, userData](QWidget* parent) {
             UserGammaServices services;
             services.userDataFolder = userData;

@@ -1,5 +1,6 @@
 #include "Halvern/plugin/ControllerSession.h"
 
+#include "Halvern/files/ControllerFiles.h"
 #include "Halvern/ui/QtPictureDecoder.h"
 #include "common/SupportHelpers.h"
 
@@ -9,7 +10,7 @@ LinkCoreSettings CoreSettings(const ControllerSessionServices& services)
 {
     LinkCoreSettings settings;
     if (!services.programFolder.empty())
-        settings.dumpFolder = (services.programFolder / "LOG").string() + "/";
+        settings.dumpFolder = ControllerFiles::UserFile(services.programFolder, "LOG/");
     return settings;
 }
 

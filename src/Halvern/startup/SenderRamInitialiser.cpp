@@ -5,6 +5,7 @@
 #include "Halvern/startup/PortMemoryBlock.h"
 #include "Halvern/startup/SenderMemoryDataBuilder.h"
 #include "platform/AtomicFile.h"
+#include "platform/UserFiles.h"
 
 #include <string_view>
 
@@ -53,5 +54,5 @@ bool SenderRamInitialiser::InitSenderRamData(std::vector<uint8_t>& image, const 
     if (!flagTaken)
         return false;
     const std::string_view bytes(reinterpret_cast<const char*>(image.data()), kImageSize);
-    return platform::WriteFileAtomically(programFolder + kCopyFile, bytes);
+    return platform::WriteFileAtomically(platform::UserPathOf(programFolder, kCopyFile), bytes);
 }

@@ -39,7 +39,7 @@ public:
     static constexpr uint8_t kFixedEntryMark = 0x80;
     static constexpr uint16_t kFixedEntryValues[2] = {16, 20};
     // The Windows build kept this copy in "C:\DATA\"; a drive root has no meaning
-    // here, so it lies below the program folder.
+    // here, so it lies in the user's data of the program (platform/UserFiles.h).
     static constexpr const char* kCopyFile = "DATA/TQXA7_V9.DATA";
 
     explicit SenderRamInitialiser(ControlDialogState& state) : m_state(state) {}

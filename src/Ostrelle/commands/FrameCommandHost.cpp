@@ -27,6 +27,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Process.h"
+#include "platform/UserFiles.h"
 
 #include <QFileDialog>
 
@@ -62,7 +63,8 @@ QString DialogFilter(const QString& filter)
     return filters.isEmpty() ? filter : filters.join(QStringLiteral(";;"));
 }
 
-std::filesystem::path ProgramPath(const char* name) { return std::filesystem::path(platform::ProgramFolder()) / name; }
+// The user's copy of a file the player keeps below its program folder.
+std::filesystem::path UserFile(const char* name) { return platform::UserPath(name); }
 
 }  // namespace
 
@@ -268,12 +270,12 @@ void CFrameCommandHost::ShowScreenDialog(ScreenDialog dialog)
     switch (dialog) {
     case ScreenDialog::Brightness: {
         CGlobalAdjustLUMDlg window(DialogServices(), devices,
-                                   {ProgramPath("userdata/config.ct"), ProgramPath("Timerluminance.tl")});
+                                   {UserFile("userdata/config.ct"), UserFile("Timerluminance.tl")});
         window.exec();
         break;
     }
     case ScreenDialog::SwitchPlan: {
-        CGlobalACScreenDlg window(DialogServices(), devices, ProgramPath("ACScreen.xml"));
+        CGlobalACScreenDlg window(DialogServices(), devices, UserFile("ACScreen.xml"));
         window.exec();
         break;
     }
@@ -283,10 +285,12 @@ void CFrameCommandHost::ShowScreenDialog(ScreenDialog dialog)
         break;
     }
     case ScreenDialog::DriverFile: {
-        // The controller manager's own user data, beside the program it is started from.
+        // The user's file of the controller manager the player starts.
         const std::filesystem::path manager =
             std::filesystem::path(CControllerManagerProcess(platform::ProgramFolder()).ExecutablePath()).parent_path();
-        CGlobalScreenDriverSettingDlg window(DialogServices(), devices, manager / "userdata" / "DeviceAssDriverSetting.xml");
+        CGlobalScreenDriverSettingDlg window(
+            DialogServices(), devices, platform::UserPathOf(manager.string() + "/", "userdata/DeviceAssDriverSetting.xml"),
+            manager);
         window.exec();
         break;
     }
@@ -329,7 +333,9 @@ void CFrameCommandHost::OpenDesignToolAdvancedSettings()
 void CFrameCommandHost::PrepareDebugTool()
 {
     const std::wstring language = RunInfoFile().Read(L"language", L"active", L"_zh-cn");
-    platform::IniFile(platform::WideToUtf8(GetModuleFolder() + L"tolvikter/Run.ini")).WriteString(L"basic", L"language", language);
+    // The debug tool's own file of the user, as it reads it (its folder is tolvikter/).
+    platform::IniFile(platform::UserPathOf(platform::ProgramFolder() + "tolvikter/", "Run.ini"))
+        .WriteString(L"basic", L"language", language);
 }
 
 size_t CFrameCommandHost::DeviceCount() { return m_monitor.DeviceCount(); }

@@ -1,6 +1,7 @@
 #include "Ostrelle/screen_control/DriverAssociationFile.h"
 
 #include "Ostrelle/screen_control/ScheduleFiles.h"
+#include "common/ShippedRelativePath.h"
 #include "common/XmlDocument.h"
 
 #include <QString>
@@ -20,7 +21,8 @@ std::string Escaped(const std::wstring& text)
 
 }  // namespace
 
-AssociationLoad LoadDriverAssociations(const std::filesystem::path& file, DriverAssociations& entries)
+AssociationLoad LoadDriverAssociations(const std::filesystem::path& file, DriverAssociations& entries,
+                                       const std::filesystem::path& managerFolder)
 {
     std::error_code error;
     if (!std::filesystem::exists(file, error))
@@ -37,7 +39,7 @@ AssociationLoad LoadDriverAssociations(const std::filesystem::path& file, Driver
         DriverAssociation entry;
         const bool hasFile = xml.FindNextElement(L"DirverFile");
         if (hasFile)
-            entry.path = xml.GetElementText();
+            entry.path = ResolveShippedPath(xml.GetElementText(), managerFolder.wstring());
         const bool hasFlag = hasFile && xml.FindNextElement(L"DirverMan");
         const std::wstring flag = hasFlag ? xml.GetElementText() : std::wstring();
         if (!xml.LeaveElement())

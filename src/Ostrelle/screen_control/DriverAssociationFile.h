@@ -12,7 +12,9 @@
 //
 // The file is replaced whole and at once. One that cannot be parsed is never thrown
 // away: before a new one takes its place it is kept beside it as
-// "DeviceAssDriverSetting.xml.unreadable".
+// "DeviceAssDriverSetting.xml.unreadable". A relative driver path (as the shipped file
+// names the simulated card's driver) lies below the controller manager's program
+// folder, and is read so.
 
 #include "Ostrelle/controller_manager/ControllerPipeRecords.h"
 
@@ -31,7 +33,8 @@ using DriverAssociations = std::map<DeviceId, DriverAssociation>;
 
 enum class AssociationLoad { Loaded, Missing, Unreadable };
 
-AssociationLoad LoadDriverAssociations(const std::filesystem::path& file, DriverAssociations& entries);
+AssociationLoad LoadDriverAssociations(const std::filesystem::path& file, DriverAssociations& entries,
+                                       const std::filesystem::path& managerFolder = {});
 std::string DriverAssociationFileText(const DriverAssociations& entries);
 // Writes the entries; an unreadable file (as the load found it) is kept aside first.
 bool SaveDriverAssociations(const std::filesystem::path& file, const DriverAssociations& entries, AssociationLoad loaded,

@@ -10,12 +10,13 @@ namespace ostrelle {
 
 CGlobalScreenDriverSettingDlg::CGlobalScreenDriverSettingDlg(ScreenDialogServices services,
                                                              std::vector<DeviceStatusEntry> devices,
-                                                             std::filesystem::path file, QWidget* parent)
+                                                             std::filesystem::path file,
+                                                             const std::filesystem::path& managerFolder, QWidget* parent)
     : QDialog(parent), m_services(std::move(services)), m_file(std::move(file))
 {
     setWindowTitle(m_services.Text(L"IDS_OSTREL_DLG_DRIVERMANAGER"));
     resize(520, 360);
-    m_loaded = LoadDriverAssociations(m_file, m_entries);
+    m_loaded = LoadDriverAssociations(m_file, m_entries, managerFolder);
     if (m_loaded == AssociationLoad::Unreadable) {
         m_entries.clear();
         WriteTraceA(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_FAILURE}, "%ls",

@@ -20,8 +20,11 @@ namespace ostrelle {
 class CGlobalScreenDriverSettingDlg final : public QDialog {
     Q_OBJECT
 public:
+    // `managerFolder`: the controller manager's program folder, below which the file's
+    // relative driver paths lie.
     CGlobalScreenDriverSettingDlg(ScreenDialogServices services, std::vector<DeviceStatusEntry> devices,
-                                  std::filesystem::path file, QWidget* parent = nullptr);
+                                  std::filesystem::path file, const std::filesystem::path& managerFolder = {},
+                                  QWidget* parent = nullptr);
 
     CControllerGrid& Grid() { return *m_grid; }
     AssociationLoad Loaded() const { return m_loaded; }

@@ -1,13 +1,13 @@
 #include "Ostrelle/settings/RunInfoFile.h"
 
-#include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "platform/UserFiles.h"
 
 #include <cwchar>
 
 namespace ostrelle {
 
-RunInfoFile::RunInfoFile() : m_path(platform::ProgramFolder() + "runinfo.ini") {}
+RunInfoFile::RunInfoFile() : m_path(platform::UserPath("runinfo.ini")) {}
 
 RunInfoFile::RunInfoFile(std::string path) : m_path(std::move(path)) {}
 

@@ -1,6 +1,6 @@
 #pragma once
-// runinfo.ini of the program folder, read afresh on every call with the private-profile
-// rules.
+// The player's runinfo.ini (the user's copy of the program folder's one,
+// platform/UserFiles.h), read afresh on every call with the private-profile rules.
 
 #include <string>
 
@@ -8,7 +8,7 @@ namespace ostrelle {
 
 class RunInfoFile {
 public:
-    // The file in the program folder at the time of the call.
+    // The user's file of the running program.
     RunInfoFile();
     explicit RunInfoFile(std::string path);
 

@@ -1,6 +1,7 @@
 #include "Ostrelle/settings/SettingsGate.h"
 
 #include "Ostrelle/settings/PasswordDialog.h"
+#include "platform/UserFiles.h"
 
 namespace ostrelle {
 
@@ -18,8 +19,8 @@ bool CSettingsGate::Applies(GuardedSetting setting) const
 
 QString CSettingsGate::PasswordFile(GuardedSetting setting) const
 {
-    return m_programFolder + (setting == GuardedSetting::Hardware ? QStringLiteral("hardsetting_auth.dat")
-                                                                  : QStringLiteral("advancesetting_auth.dat"));
+    const char* name = setting == GuardedSetting::Hardware ? "hardsetting_auth.dat" : "advancesetting_auth.dat";
+    return QString::fromStdString(platform::UserPathOf(m_programFolder.toStdString(), name));
 }
 
 QByteArray CSettingsGate::LegacyKey() const

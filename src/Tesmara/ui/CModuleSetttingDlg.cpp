@@ -53,7 +53,7 @@ void CModuleSetttingDlg::InitWindow()
             host->CreatePluginWindow(CLSID_TESMARA, platform::ToHandle(m_window.data()), 0, 0, 0, 0);
     }
     m_first = new CFirstPageSettingDlg(CFirstPageSettingDlg::LoadChipLibrary(), *m_channel, *m_prompts,
-                                       WizardFiles::InProgramFolder(), m_window);
+                                       WizardFiles::InUserTemp(), m_window);
     auto* layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_first);

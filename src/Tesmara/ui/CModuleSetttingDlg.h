@@ -43,7 +43,7 @@ public:
 
     QWidget* Window() const { return m_window.data(); }
     // The wizard's first page (made with the window); the test patterns go to the
-    // controller manager, the wizard's files to "temp/" below the program folder.
+    // controller manager, the wizard's files to the user's "temp/" (WizardFiles.h).
     CFirstPageSettingDlg* FirstPage() const;
 
 private:

@@ -513,7 +513,7 @@ int ModuleDesignPanelDlg::LoadWizardModule(ModuleSettingRecord& module)
     m_layoutView->update();
     WizardModuleLoader::WriteBack(record, module);
 
-    const WizardFiles files = WizardFiles::InProgramFolder();
+    const WizardFiles files = WizardFiles::InUserTemp();
     std::error_code ignored;
     std::filesystem::create_directories(files.folder, ignored);
     std::string reason;
@@ -631,7 +631,7 @@ int ModuleDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
     case kWriteRangeModule: {
         if (!lparam)
             return 0;
-        const WizardFiles files = WizardFiles::InProgramFolder();
+        const WizardFiles files = WizardFiles::InUserTemp();
         std::error_code ignored;
         std::filesystem::create_directories(files.folder, ignored);
         return WriteTempModule(QString::fromStdString(files.Module().string()),

@@ -61,7 +61,7 @@ public:
     // The intelligent-setting wizard's module record (lparam): LoadWizardModule.
     static constexpr int kLoadWizardModule = 18;
     // The module file of the range the wizard's range dialog chose (lparam, the
-    // dialog): written as "zv2Module.MDR" in "temp/" below the program folder.
+    // dialog): written as "zv2Module.MDR" in the user's "temp/" (WizardFiles.h).
     static constexpr int kWriteRangeModule = 33;
 
     explicit ModuleDesignPanelDlg(QWidget* parent = nullptr);
@@ -115,8 +115,8 @@ public:
     // generates the walk. A split module's walk then covers both halves, built from
     // the doubled templates the walk left in the record; a virtual-pixel module's walk
     // is moved onto the doubled grid of its decomposition. The socket file
-    // "zv2Module.mjk" and the module file "zv2Module.MDR" are written to "temp/" below
-    // the program folder, and the record takes the module's final size and points
+    // "zv2Module.mjk" and the module file "zv2Module.MDR" are written to the user's
+    // "temp/" (WizardFiles.h), and the record takes the module's final size and points
     // per group and per scan. 0, or -1 when the step was cancelled, the walk could
     // not be built or a file not written.
     int LoadWizardModule(ModuleSettingRecord& module);

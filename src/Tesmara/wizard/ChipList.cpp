@@ -3,6 +3,7 @@
 #include "common/XmlDocument.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "platform/UserFiles.h"
 
 #include <cwchar>
 
@@ -15,7 +16,7 @@ int32_t Decimal(const std::wstring& text) { return static_cast<int32_t>(std::wcs
 
 std::wstring ChipList::ActiveLanguageSuffix()
 {
-    const platform::IniFile ini(std::filesystem::path(platform::ProgramFolder()) / "runinfo.ini");
+    const platform::IniFile ini(platform::UserPath("runinfo.ini"));
     wchar_t buffer[260] = {};
     ini.ReadString(L"language", L"active", L"_zh-cn", buffer, std::size(buffer));
     return buffer;

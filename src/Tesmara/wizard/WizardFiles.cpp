@@ -1,9 +1,9 @@
 #include "Tesmara/wizard/WizardFiles.h"
 
-#include "platform/Folders.h"
+#include "platform/UserFiles.h"
 
 namespace tesmara {
 
-WizardFiles WizardFiles::InProgramFolder() { return {std::filesystem::path(platform::ProgramFolder()) / "temp"}; }
+WizardFiles WizardFiles::InUserTemp() { return {std::filesystem::path(platform::UserPath("temp/")).parent_path()}; }
 
 }  // namespace tesmara

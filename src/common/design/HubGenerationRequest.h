@@ -1,7 +1,8 @@
 #pragma once
 // What the module designer hands the hub designer with notification 19 (wparam
 // points to it): build a hub board of `socketCount` copies of one socket file and
-// write it to "temp/zv2HUB.HDR" below the program folder. 532 bytes:
+// write it to "zv2HUB.HDR" in the design tool's temporary folder, the user's "temp/"
+// (platform/UserFiles.h). 532 bytes:
 //
 //     0  260 UTF-16 units  socket file path, zero-terminated within the 260 units
 //   520  uint16            socket count S

@@ -1,6 +1,7 @@
 #include "common/editors/EditorFiles.h"
 
-#include <QStandardPaths>
+#include "platform/UserFiles.h"
+
 #include <QUuid>
 
 #include <fcntl.h>
@@ -11,16 +12,8 @@ namespace editors {
 
 std::filesystem::path ResourceFolder()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (data.isEmpty())
-        return {};
-    const std::filesystem::path folder = std::filesystem::path(data.toStdString()) / "TempResource";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder, error))
-        return {};
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    return folder;
+    const std::string folder = platform::UserPath("TempResource/");
+    return folder.empty() ? std::filesystem::path() : std::filesystem::path(folder).parent_path();
 }
 
 std::filesystem::path CreateUniqueFile(const std::filesystem::path& folder, const std::string& prefix,

@@ -1,7 +1,7 @@
 #pragma once
-// Where the editors keep the files they make for items: a folder "TempResource" in
-// the user's own writable data folder (never the program folder), private to the
-// user, and new names that cannot meet an existing file.
+// Where the editors keep the files they make for items: the program's "TempResource"
+// in the user's own data folder (platform/UserFiles.h; never the program folder),
+// private to the user, and new names that cannot meet an existing file.
 
 #include <filesystem>
 #include <string>

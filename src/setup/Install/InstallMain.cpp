@@ -4,10 +4,10 @@
 #include "InstallStartup.h"
 #include "InstallWizard.h"
 #include "LanguageDialog.h"
+#include "SetupCommon/PayloadFile.h"
 #include "platform/Folders.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -45,12 +45,12 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (const int at = static_cast<int>(args.indexOf("--payload")); at >= 0 && at + 1 < args.size())
         payloadPath = args[at + 1];
-    QFile payloadFile(payloadPath);
-    if (!payloadFile.open(QIODevice::ReadOnly)) {
-        notify(texts.Text("IDS_INSTALL_PROMP"), "The installation package '" + payloadPath + "' cannot be read.");
+    QByteArray payload;
+    QString error;
+    if (!ReadPayloadFile(payloadPath, payload, error)) {
+        notify(texts.Text("IDS_INSTALL_PROMP"), error);
         return 0;
     }
-    const QByteArray payload = payloadFile.readAll();
     InstallWizard wizard(texts, places, payload, InstallWizard::DefaultFolder(texts.Info()));
     wizard.exec();
     return 0;

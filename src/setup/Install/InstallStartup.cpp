@@ -14,11 +14,13 @@ InstallStartup::Outcome InstallStartup::Run(SetupTexts& texts, const SetupPlaces
     InstallRecord record;
     const bool recorded = record.Read(InstallRecord::File(places.recordFolder, info.tarn_folder.toStdString(),
                                                           info.program_folder.toStdString()));
-    // The messages before the language dialog speak the installed language.
-    if (recorded && !record.installPath.empty())
-        texts.LoadLanguage(QString::fromStdString(ReadActiveLanguage(record.installPath)));
+    // The messages before the language dialog speak the installed language, or the
+    // first one when none is installed.
+    texts.LoadLanguageOrFirst(recorded && !record.installPath.empty()
+                                  ? QString::fromStdString(ReadActiveLanguage(record.installPath))
+                                  : QString());
 
-    const QString names[] = {"{377E3217-C2C7-416d-A3F8-75253D6E3DD4}", "{7C7D23EF-6DD8-4b75-9EB4-01B2726097BE}",
+    const QString names[] = {platform::kPlayerRunningLock, "{7C7D23EF-6DD8-4b75-9EB4-01B2726097BE}",
                              "{0FE0A964-C1D4-4f72-9664-C178E27D6074}", info.uninstall_mutex, info.program_mutex};
     bool running = recorded && !record.installPath.empty() && !ProgramsRunningFrom(record.installPath).empty();
     for (const QString& name : names)

@@ -41,6 +41,38 @@ std::string HomeFolder()
     return {};
 }
 
+// Why `parts` (an absolute path's components) is no place for a program of its own,
+// or empty when it may be one. The system's trees are refused at any depth, but for
+// the folders meant for programs of the machine's own: below /opt and /usr/local
+// (not the standard folders right in /usr/local). The top folders of mounts and
+// scratch space, and /home and a home folder itself, are refused; what lies below
+// them is fine.
+std::string SystemFolderRefusal(const std::vector<std::string>& parts, const std::string& folder)
+{
+    static const std::set<std::string> trees = {"bin",  "boot", "dev", "etc", "lib",  "lib32", "lib64",
+                                                "libx32", "proc", "run", "sbin", "sys", "usr", "var",
+                                                "snap", "lost+found"};
+    static const std::set<std::string> tops = {"opt", "tmp", "mnt", "media", "srv", "home", "root"};
+    static const std::set<std::string> local = {"bin",   "etc", "games", "include", "lib", "lib64",
+                                                "libexec", "man", "sbin",  "share",   "src"};
+    const std::string refused = "'" + folder + "' is a system folder";
+    const std::string choose = "; choose a folder below /opt, /usr/local or your home folder.";
+    const bool inLocal = parts.size() >= 2 && parts[0] == "usr" && parts[1] == "local";
+    if (inLocal) {
+        if (parts.size() == 2 || (parts.size() == 3 && local.count(parts[2])))
+            return refused + choose;
+        return {};
+    }
+    if (trees.count(parts[0]))
+        return parts.size() == 1 ? refused + choose
+                                 : "'" + folder + "' lies in the system folder '/" + parts[0] + "'" + choose;
+    if (parts.size() == 1 && tops.count(parts[0]))
+        return refused + choose;
+    if (parts.size() == 2 && parts[0] == "home")
+        return "'" + folder + "' is a home folder itself; choose a folder inside it.";
+    return {};
+}
+
 PathVerdict Check(const std::string& folder, bool mustExist)
 {
     if (folder.empty())
@@ -60,16 +92,8 @@ PathVerdict Check(const std::string& folder, bool mustExist)
     if (const std::string home = HomeFolder(); !home.empty() && normal == home)
         return {false, "'" + folder + "' is your home folder itself; choose a folder inside it."};
 
-    static const std::set<std::string> system = {"bin", "boot", "dev", "etc", "lib", "lib32", "lib64", "libx32",
-                                                 "proc", "root", "run", "sbin", "sys", "usr", "var", "srv",
-                                                 "snap", "lost+found", "media", "mnt", "opt", "tmp", "home"};
-    if (parts.size() == 1 && system.count(parts[0]))
-        return {false, "'" + folder + "' is a system folder."};
-    if (parts.size() == 2 && system.count(parts[0]) && parts[0] != "opt" && parts[0] != "home" &&
-        parts[0] != "tmp" && parts[0] != "mnt" && parts[0] != "media" && parts[0] != "srv")
-        return {false, "'" + folder + "' is a system folder."};
-    if (parts.size() == 2 && parts[0] == "home")
-        return {false, "'" + folder + "' is a home folder itself; choose a folder inside it."};
+    if (const std::string refusal = SystemFolderRefusal(parts, folder); !refusal.empty())
+        return {false, refusal};
 
     std::filesystem::path probe = normal;
     std::error_code ec;

@@ -12,9 +12,10 @@ struct PathVerdict {
 };
 
 // An install folder is usable when it is an absolute path without empty, "." or ".."
-// components, is not the root, a system folder (or one of its direct sub-folders, such
-// as /usr/lib), /home, a home folder itself or the user's own home, and the nearest
-// folder of it that exists is a real folder the user may write into.
+// components, is not the root, does not lie in one of the system's trees (/etc, /usr,
+// /var, ... at any depth; below /usr/local is the machine's own), is not the top of
+// /opt, /tmp, a mount folder, /home, a home folder itself or the user's own home, and
+// the nearest folder of it that exists is a real folder the user may write into.
 PathVerdict ValidateInstallPath(const std::string& folder);
 
 // The same rules for a folder to be removed; it must exist.

@@ -1,6 +1,7 @@
 #include "RunInfoLanguage.h"
 
 #include "platform/IniFile.h"
+#include "platform/UserFiles.h"
 
 #include <QString>
 
@@ -29,8 +30,12 @@ int WriteActiveLanguage(const fs::path& installFolder, const std::string& suffix
     for (const auto& file : RunInfoFiles(installFolder)) {
         if (!fs::is_directory(file.parent_path(), ec))
             continue;
-        if (platform::IniFile(file).WriteString(L"language", L"active", QString::fromStdString(suffix).toStdWString()))
+        const std::wstring value = QString::fromStdString(suffix).toStdWString();
+        if (platform::IniFile(file).WriteString(L"language", L"active", value))
             ++written;
+        // The user's copy is made from the file just written when there is none yet.
+        if (const std::string own = platform::UserPathOf(file.parent_path().string() + "/", "runinfo.ini"); !own.empty())
+            platform::IniFile(own).WriteString(L"language", L"active", value);
     }
     return written;
 }

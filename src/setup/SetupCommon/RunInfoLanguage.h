@@ -14,8 +14,10 @@ std::vector<std::filesystem::path> RunInfoFiles(const std::filesystem::path& ins
 // Section "language", key "active" of the player's file; "_zh-cn" when absent.
 std::string ReadActiveLanguage(const std::filesystem::path& installFolder);
 
-// Writes the suffix into every run-info file whose folder exists; nothing for an
-// empty suffix. Returns the number of files written.
+// Writes the suffix into every run-info file whose folder exists, and into the
+// installing user's own copy of it (which the programs read, platform/UserFiles.h),
+// so that the language chosen also holds for a user who ran the suite before;
+// nothing for an empty suffix. Returns the number of the installation's files written.
 int WriteActiveLanguage(const std::filesystem::path& installFolder, const std::string& suffix);
 
 }  // namespace setup

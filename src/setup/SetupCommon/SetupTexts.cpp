@@ -38,4 +38,9 @@ bool SetupTexts::LoadLanguage(const QString& ext)
     return false;
 }
 
+bool SetupTexts::LoadLanguageOrFirst(const QString& ext)
+{
+    return LoadLanguage(ext) || (!m_languages.empty() && LoadStringTable(m_languages.front().resid));
+}
+
 }  // namespace setup

@@ -21,6 +21,9 @@ public:
     bool LoadStringTable(int resid);
     // Loads the table of the first entry whose suffix equals `ext` exactly.
     bool LoadLanguage(const QString& ext);
+    // The same, or the first language's table when no entry has that suffix (none
+    // installed, or an unknown one): a message is never shown without its text.
+    bool LoadLanguageOrFirst(const QString& ext);
     QString Text(const QString& key) const { return m_table.Text(key); }
 
     const SetupInfo& Info() const { return m_info; }

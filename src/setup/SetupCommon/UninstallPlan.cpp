@@ -48,7 +48,7 @@ void Walk(const fs::path& root, const std::string& relative, std::vector<std::st
 }  // namespace
 
 bool UninstallPlan::Make(const fs::path& installFolder, const std::vector<std::string>& listedFolders,
-                         UninstallPlan& plan, std::string& error)
+                         UninstallPlan& plan, std::string& error, const std::vector<std::string>& lastFiles)
 {
     plan = UninstallPlan{};
     const PathVerdict verdict = ValidateRemovalPath(installFolder.string());
@@ -75,9 +75,12 @@ bool UninstallPlan::Make(const fs::path& installFolder, const std::vector<std::s
         return std::any_of(plan.keepFolders.begin(), plan.keepFolders.end(),
                            [&](const std::string& k) { return Below(p, k) || p == k; });
     };
-    for (const auto& f : manifest.files)
-        if (!kept(f))
-            plan.deleteFiles.push_back(f);
+    const std::set<std::string> last(lastFiles.begin(), lastFiles.end());
+    for (const auto& f : manifest.files) {
+        if (kept(f))
+            continue;
+        (last.count(f) ? plan.lastFiles : plan.deleteFiles).push_back(f);
+    }
     std::error_code ec;
     for (const auto& k : plan.keepFolders) {
         struct stat st {};
@@ -125,11 +128,16 @@ UninstallOutcome CarryOut(const UninstallPlan& plan, bool keepUserData,
         for (const auto& d : plan.userFolders)
             removeOne(d, true, true, true);
     }
+    // A pass that left something of the installation keeps the uninstaller, its
+    // launcher and the manifest, so that running the uninstaller again finishes the
+    // work.
+    if (out.failed.empty()) {
+        for (const auto& f : plan.lastFiles)
+            removeOne(f, false, false, true);
+    }
     // Folders the installer made go when nothing is left in them.
     for (const auto& d : plan.folders)
         removeOne(d, true, false, false);
-    // A pass that left something of the installation keeps the manifest, so that
-    // running the uninstaller again finishes the work.
     if (!out.failed.empty())
         return out;
     std::error_code ec;

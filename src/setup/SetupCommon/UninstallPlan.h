@@ -21,6 +21,7 @@ struct UninstallPlan {
     std::filesystem::path installFolder;
     std::vector<std::string> keepFolders;  // relative
     std::vector<std::string> deleteFiles;  // manifest files outside the keep folders
+    std::vector<std::string> lastFiles;    // the uninstaller and its launcher: removed last
     std::vector<std::string> userFiles;    // every file inside the keep folders (manifest or not)
     std::vector<std::string> userFolders;  // folders inside the keep folders, deepest first
     std::vector<std::string> folders;      // manifest folders, deepest first
@@ -29,13 +30,15 @@ struct UninstallPlan {
     bool HasUserData() const { return !userFiles.empty(); }
     size_t Steps(bool keepUserData) const
     {
-        return deleteFiles.size() + (keepUserData ? 0 : userFiles.size() + userFolders.size());
+        return deleteFiles.size() + lastFiles.size() + (keepUserData ? 0 : userFiles.size() + userFolders.size());
     }
 
     // Builds the plan from the folder's manifest; false with a message when the folder
-    // may not be removed or holds no installation.
+    // may not be removed or holds no installation. `lastFiles` (relative, such as the
+    // uninstaller and its launcher) go only once everything else went, so that a pass
+    // that could not finish leaves what a second run needs.
     static bool Make(const std::filesystem::path& installFolder, const std::vector<std::string>& listedFolders,
-                     UninstallPlan& plan, std::string& error);
+                     UninstallPlan& plan, std::string& error, const std::vector<std::string>& lastFiles = {});
 };
 
 struct UninstallOutcome {
@@ -44,9 +47,9 @@ struct UninstallOutcome {
 };
 
 // Carries out a plan: the files, then (unless kept) the user data, then the emptied
-// folders of the manifest, the manifest itself and the install folder when the
-// installer made it and it is empty. Nothing is followed through a link. `step`
-// gets every path removed, with the count so far.
+// folders of the manifest; when all of that went, the last files, the manifest itself
+// and the install folder when the installer made it and it is empty. Nothing is
+// followed through a link. `step` gets every path removed, with the count so far.
 UninstallOutcome CarryOut(const UninstallPlan& plan, bool keepUserData,
                           const std::function<void(size_t done, const std::string& path, bool userData)>& step = {});
 

@@ -151,6 +151,7 @@ void UninstallWizard::StartWorker()
             failures += "\n" + QString::fromStdString(f);
         const size_t failed = outcome.failed.size();
         QMetaObject::invokeMethod(this, [this, removed, failed, failures, steps] {
+            m_failures = failed;
             m_bar->setValue(static_cast<int>(std::max<size_t>(steps, 1)));
             if (failed) {
                 m_finishText->setText(QString("%1 entries could not be removed; run the uninstaller again "
@@ -173,9 +174,11 @@ void UninstallWizard::Finish()
     const auto recordFile = InstallRecord::File(m_places.recordFolder, info.tarn_folder.toStdString(),
                                                 info.program_folder.toStdString());
     InstallRecord record;
-    // The record goes only when it names this folder: it may already name a newer
-    // installation elsewhere.
-    if (record.Read(recordFile) && record.installPath == m_plan.installFolder.string()) {
+    // The record goes only when it names this folder (it may already name a newer
+    // installation elsewhere), and with the menu entries only when everything went:
+    // after a pass that left something, the record and the "Uninstall" entry lead a
+    // second run to what is left.
+    if (m_failures == 0 && record.Read(recordFile) && record.installPath == m_plan.installFolder.string()) {
         InstallRecord::Remove(recordFile, m_places.recordFolder);
         RemoveDesktopEntries(info, m_places);
     }

@@ -2,7 +2,8 @@
 // The uninstall wizard: welcome, the folder to be removed, progress, finish. The
 // plan (what goes) is made when the wizard opens; Next on the folder page asks
 // whether to keep the user data, when there is any, and starts the worker; Complete
-// removes the install record and the desktop entries and ends with OK.
+// removes the install record and the desktop entries (when the pass removed
+// everything: otherwise they stay for a second run) and ends with OK.
 
 #include "SetupCommon/SetupPlaces.h"
 #include "SetupCommon/SetupTexts.h"
@@ -52,6 +53,7 @@ private:
     LevelStatic* m_finishText;
     QThread* m_worker = nullptr;
     bool m_keep = false;
+    size_t m_failures = 0;  // entries the pass could not remove
     Ask m_ask;
 };
 

@@ -59,6 +59,12 @@ int UdevRuleInstaller::Run(std::ostream& out) const
         return kExitFilesMissing;
     }
 
+    if (!m_options.asRoot && fs::path(m_options.root).lexically_normal() == "/") {
+        out << "Installing the rule into " << RulesFolder().string()
+            << " needs root: run the program as root (for example with sudo).\n";
+        out << "Install Driver fails.\n";
+        return kExitInstallFailed;
+    }
     const fs::path folder = RulesFolder();
     const fs::path target = folder / kRuleFileName;
     std::error_code ec;

@@ -9,7 +9,8 @@
 // Exit codes, as the installer of the suite expects them: 0 installed (also when
 // reloading udev failed: the rule takes effect at the next start), 1002 program
 // folder or rule file missing or not usable (nothing changed), 1003 the rule could not
-// be written. A process exit status on Linux is one byte: the parent sees the low byte
+// be written (also when a user who is not root asks for the system's rules folder:
+// they are told to run it as root, and nothing is changed). A process exit status on Linux is one byte: the parent sees the low byte
 // of the code (1002 as 234, 1003 as 235); the final console line names the full code.
 
 #include <filesystem>
@@ -26,8 +27,9 @@ inline constexpr int kExitInstallFailed = 1003;
 // The exit status a parent process reads for a code.
 constexpr int ExitStatusOf(int code) { return code & 0xff; }
 
-// The name of the shipped rule file and of the installed one.
-inline constexpr const char* kRuleFileName = "99-ledcard.rules";
+// The name of the shipped rule file and of the installed one: numbered ahead of the
+// seat rules (73-seat-late.rules), which act on its "uaccess" tag.
+inline constexpr const char* kRuleFileName = "70-ledcard.rules";
 
 // Runs one udevadm command (its arguments without the program name); returns an
 // empty text on success, else the reason.
@@ -37,6 +39,7 @@ struct InstallOptions {
     std::filesystem::path programFolder;  // where the shipped rule file lies; empty: unknown
     std::filesystem::path root = "/";     // the system's root; the rules go below root/etc/udev/rules.d
     UdevCommand udev;                     // null: udev is not reloaded (a root other than "/")
+    bool asRoot = true;                   // the program runs as root (needed for the root "/")
 };
 
 class UdevRuleInstaller {

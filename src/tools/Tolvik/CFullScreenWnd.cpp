@@ -1,6 +1,7 @@
 #include "tools/Tolvik/CFullScreenWnd.h"
 
 #include "platform/IniFile.h"
+#include "platform/UserFiles.h"
 #include "tools/Tolvik/CManuColorDlg.h"
 
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ CFullScreenWnd::CFullScreenWnd(const std::filesystem::path& programFolder)
     setPalette(black);
     setAutoFillBackground(true);
     if (!programFolder.empty()) {
-        const std::wstring size = platform::IniFile(programFolder / "Run.ini").ReadString(L"font", L"size", L"10");
+        const std::wstring size = platform::IniFile(platform::UserPathOf(programFolder.string() + "/", "Run.ini")).ReadString(L"font", L"size", L"10");
         bool ok = false;
         const int value = QString::fromStdWString(size).toInt(&ok);
         m_fontSize = ok && value > 0 ? value : 10;

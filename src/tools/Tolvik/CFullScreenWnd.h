@@ -20,8 +20,8 @@ class CLanguageClass;
 class CFullScreenWnd : public QWidget {
     Q_OBJECT
 public:
-    // Reads the information-text height from Run.ini in `programFolder` ([font] size,
-    // 10 when absent).
+    // Reads the information-text height from the user's Run.ini of `programFolder`
+    // ([font] size, 10 when absent).
     explicit CFullScreenWnd(const std::filesystem::path& programFolder = {});
 
     // The pattern fields, set by a page before Create.

@@ -2,6 +2,7 @@
 
 #include "common/XmlDocument.h"
 #include "platform/IniFile.h"
+#include "platform/UserFiles.h"
 
 #include <algorithm>
 #include <system_error>
@@ -34,7 +35,8 @@ CLanguageClass::CLanguageClass(fs::path programFolder) : m_folder(std::move(prog
 
 CLanguageClass::~CLanguageClass() { SaveChoice(); }
 
-fs::path CLanguageClass::RunIni() const { return m_folder / "Run.ini"; }
+// The user's copy of the program folder's Run.ini (platform/UserFiles.h).
+fs::path CLanguageClass::RunIni() const { return platform::UserPathOf(m_folder.string() + "/", "Run.ini"); }
 
 std::optional<std::wstring> CLanguageClass::SuffixOf(const std::wstring& fileName)
 {

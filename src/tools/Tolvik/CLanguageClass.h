@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the test-pattern tool in the chosen language: the current language's
-// suffix from Run.ini ([basic] language), the language files "*.lang" of the
+// suffix from Run.ini ([basic] language; the user's copy of the program folder's,
+// platform/UserFiles.h), the language files "*.lang" of the
 // MonitorLanguage folder (suffix = the file name from its first "_" to its first
 // "."), and the choice of another language, which reaches Run.ini when the object
 // ends (only when it differs from the file's value).

@@ -44,7 +44,7 @@ protected:
         fs::create_directories(folder);
         services.text = [](const wchar_t* key) { return std::wstring(key); };
         services.pause = [](int) {};
-        services.programFolder = folder;
+        services.tempFolder = folder / "temp";
         services.readModule = [this](const fs::path&, CBoxSettingDlg::ModuleFacts& facts) {
             facts.width = kW;
             facts.height = kH;

@@ -40,7 +40,7 @@ protected:
         services.pipes = &pipes;
         services.text = [](const wchar_t* key) { return std::wstring(key); };
         services.pause = [](int) {};
-        services.programFolder = folder;
+        services.tempFolder = folder / "temp";
     }
     void TearDown() override { fs::remove_all(folder); }
 

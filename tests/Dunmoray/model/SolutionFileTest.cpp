@@ -19,6 +19,7 @@
 #include "Dunmoray/model/TextPropertyImpl.h"
 #include "Dunmoray/model/VideoInputPropertyImpl.h"
 #include "common/SupportHelpers.h"
+#include "common/property/ItemFilePath.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
@@ -283,6 +284,42 @@ TEST(SolutionFile, SaveWritesTheRunInfoVersionAndOpenNamesTheSolution)
     EXPECT_EQ(solution.GetScreenCount(), 1);
     EXPECT_EQ(std::wstring(solution.GetFilePath()), Wide(path));
     EXPECT_EQ(version, (SolutionFileVersion{1, 6, 5}));
+}
+
+// A solution shipped with its media (the demo) names the files relative to its own
+// folder: a load takes each below the folder the file lies in now, for every item kind
+// that plays a file; absolute and empty paths stay as they were written.
+TEST(SolutionFile, ALoadTakesRelativeItemPathsBelowTheSolutionsFolder)
+{
+    ModelTestEnvironment environment;
+    SolutionContent content = EveryItemKind();
+    auto& items = content.screens[0].programs[0].windows[0].items;
+    const struct {
+        size_t item;
+        const wchar_t* stored;
+        bool relative;  // taken below the folder, or left as it stands
+    } rows[] = {
+        {0, L"text/welcome.rtf", true},   {1, L"/f/a.swf", false},         {2, L"docs/plan.xlsx", true},
+        {3, L"video/intro.mp4", true},    {4, L"pictures/sunrise.png", true}, {6, L"ticker.txt", true},
+    };
+    for (const auto& row : rows)
+        ASSERT_TRUE(SetItemFilePath(items[row.item].get(), row.stored)) << row.item;
+    EXPECT_FALSE(SetItemFilePath(items[5].get(), L"video/input")) << "a video input plays no file";
+    const auto path = environment.Folder() / "copied" / "Demo" / "Demo.slw";
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(CSolutionFile::Save(Wide(path), content, {1, 6, 8}));
+    std::string onDisk;
+    ASSERT_TRUE(platform::ReadWholeFile(path, onDisk));
+    EXPECT_NE(onDisk.find("pictures/sunrise.png"), std::string::npos) << "the save writes what the item holds";
+
+    SolutionContent read;
+    SolutionFileVersion version;
+    ASSERT_TRUE(CSolutionFile::Load(Wide(path), read, version));
+    const auto& loaded = read.screens.at(0).programs.at(0).windows.at(0).items;
+    const std::wstring folder = Wide(path.parent_path()) + L"/";
+    for (const auto& row : rows)
+        EXPECT_EQ(std::wstring(ItemFilePath(loaded[row.item].get())), (row.relative ? folder : L"") + row.stored)
+            << row.item;
 }
 
 TEST(SolutionFile, ASaveWithoutARunInfoVersionReadsBackWhatItWrote)

@@ -257,8 +257,10 @@ TEST_F(NotifyManagerTest, PlayModeSwitchesTheControls)
 
 TEST_F(NotifyManagerTest, AnUnwritableTextFileStopsThePlay)
 {
-    std::filesystem::remove_all(CTextNotifyMangerDlg::ResourceFolder());
-    { std::ofstream blocker(CTextNotifyMangerDlg::ResourceFolder()); }  // a file where the folder belongs
+    const std::filesystem::path folder = env.User().Data() / "TempResource";
+    ASSERT_EQ(CTextNotifyMangerDlg::ResourceFolder(), folder);
+    std::filesystem::remove_all(folder);
+    { std::ofstream blocker(folder); }  // a file where the folder belongs
     CTextNotifyMangerDlg dialog(nullptr, Recording(), [this](const std::wstring& text) { messages.push_back(text); });
     dialog.InitDialog();
     dialog.TextEdit()->setPlainText(QStringLiteral("hello"));

@@ -10,6 +10,8 @@
 #include "support/InProcessHost.h"
 #include "support/ServicePlugin.h"
 
+#include "support/ScopedUserFolders.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -61,12 +63,15 @@ public:
     void Serve(const std::string& clsid, int iid, IBaseInterface* service, int kind = PLUGIN_KIND_SERVICE);
     void RemoveSettingsService();
 
+    // The program folder, and the user's folders beside it.
     const std::filesystem::path& Folder() const { return m_folder; }
+    const testsupport::ScopedUserFolders& User() const { return m_user; }
     MemoryConfigService& Config() { return m_config; }
     InProcessHost& Host() { return m_host; }
 
 private:
     std::filesystem::path m_folder;
+    testsupport::ScopedUserFolders m_user{m_folder.string() + "-user"};
     MemoryConfigService m_config;
     TableLanguageService m_language;
     std::vector<std::unique_ptr<ServicePlugin>> m_plugins;

@@ -527,7 +527,7 @@ TEST_F(FlashParameterTest, LogoPackedAndWritten)
     SenderParameterWriter writer = Writer();
     EXPECT_FALSE(writer.WriteAvLogoFile(folder, key)) << "no logo file";
     const std::string file = NoSignalLogo::ControllerLogoFile(folder, key);
-    EXPECT_EQ(file, folder + "userdata/051A00FF0230_av_logo.avf");
+    EXPECT_EQ(file, (user.DataOf(folder) / "userdata/051A00FF0230_av_logo.avf").string()) << "the user's, not the program's";
     for (int side : {31, 64}) {
         QImage wrong(side, 32, QImage::Format_RGB32);
         wrong.fill(Qt::white);

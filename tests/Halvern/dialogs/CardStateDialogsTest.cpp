@@ -315,9 +315,10 @@ TEST_F(CardFileNamesTest, EveryPerCardNameUsesThePaddedId)
     EXPECT_EQ(settings.values.count(L"TQX_0102030A0B0C_Parameter/AVFlag"), 1u) << "the parameter section";
     ASSERT_TRUE(OffsetSettings::Save(settings, core->DialogState()));
     EXPECT_EQ(settings.values.count(L"TQX_0102030A0B0C_offset/P0_X_Offset"), 1u) << "the offsets section";
-    EXPECT_EQ(control->AvLogoFile(), ProgramFolder() + "userdata/" + id + "_av_logo.avf");
+    const std::string userData = (user.DataOf(ProgramFolder()) / "userdata").string() + "/";
+    EXPECT_EQ(control->AvLogoFile(), userData + id + "_av_logo.avf");
     EXPECT_EQ(ControllerFiles::GetColorCorrectDataFile(ProgramFolder(), kKey),
-              ProgramFolder() + "userdata/" + id + "_color_correct_data.cca");
+              userData + id + "_color_correct_data.cca");
 
     // Two ids the unpadded text could not tell apart get names of their own.
     const std::array<uint8_t, 8> a = {0, 0x01, 0x23, 0x04, 0x05, 0x06, 0x07, 0};
@@ -348,7 +349,7 @@ TEST_F(CardFileNamesTest, WhatEarlierVersionsLeftUnderTheUnpaddedIdIsStillRead)
     EXPECT_EQ(settings.values[L"TQX_0102030A0B0C_offset/P0_X_Offset"], L"17") << "written under the new name";
 
     // The logo: the old file is read until the new one is written.
-    const std::string legacy = ProgramFolder() + "userdata/123ABC_av_logo.avf";
+    const std::string legacy = ControllerFiles::UserDataFolder(ProgramFolder()) + "123ABC_av_logo.avf";
     QImage red(NoSignalLogo::kSide, NoSignalLogo::kSide, QImage::Format_RGB32);
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(QString::fromStdString(legacy), "PNG"));

@@ -220,7 +220,7 @@ TEST_F(SettingPageTest, ReadOnlyFileSavedAndKeptReadOnly)
 TEST_F(SettingPageTest, CorrectionDataSource)
 {
     const std::wstring key = L"DeviceVerifyInfo/VerifyDataPath";
-    const std::wstring defaultFolder = (folder / "userdata" / "VerifyData").wstring() + L"/";
+    const std::wstring defaultFolder = (userData / "VerifyData").wstring() + L"/";
     {
         auto page = Open();
         EXPECT_EQ(files.user[key], defaultFolder) << "nothing stored: the default folder, written";

@@ -127,3 +127,29 @@ TEST_F(DeviceAssociationFileTest, AnUnreadableFileIsReplacedOnWrite)
     EXPECT_EQ(associations.GetDeviceDriverAssociation(kSecond, load), L"/b.PDT");
     EXPECT_TRUE(load);
 }
+
+// The shipped file names its driver relative to the program folder: the card finds
+// the driver wherever the program folder lies, and the user's first copy of the file
+// (made from the shipped one) keeps working; an absolute path is taken as it stands.
+TEST_F(DeviceAssociationFileTest, ARelativeDriverPathLiesBelowTheProgramFolder)
+{
+    const std::filesystem::path program = folder / "installed/controller";
+    std::filesystem::create_directories(program / "userdata");
+    std::ofstream(program / "userdata/DeviceAssDriverSetting.xml", std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<OrvaneDoc>\r\n"
+        << Element("n0=\"0\" n1=\"1\" n2=\"2\" n3=\"255\" n4=\"10\" n5=\"11\" n6=\"12\" n7=\"0\"",
+                   "<DirverFile>SimulatedScreen/SimulatedScreen.PDT</DirverFile><DirverMan>1</DirverMan>")
+        << Element("n0=\"9\" n1=\"8\" n2=\"7\" n3=\"6\" n4=\"5\" n5=\"4\" n6=\"3\" n7=\"2\"",
+                   "<DirverFile>/data/screens/hall.PDT</DirverFile><DirverMan>1</DirverMan>")
+        << "</OrvaneDoc>";
+    const DeviceDriverAssociationFile associations = DeviceDriverAssociationFile::OfProgramFolder(program);
+    EXPECT_NE(associations.File().string().rfind(program.string(), 0), 0u) << "the user's copy, not the shipped file";
+    bool load = false;
+    EXPECT_EQ(associations.GetDeviceDriverAssociation(kFirst, load),
+              (program / "SimulatedScreen/SimulatedScreen.PDT").wstring());
+    EXPECT_TRUE(load);
+    EXPECT_EQ(associations.GetDeviceDriverAssociation(kSecond, load), L"/data/screens/hall.PDT");
+    EXPECT_EQ(DeviceDriverAssociationFile(associations.File()).GetDeviceDriverAssociation(kFirst, load),
+              L"SimulatedScreen/SimulatedScreen.PDT")
+        << "without a program folder the path stays as stored";
+}

@@ -5,8 +5,10 @@
 #include "Halvern/files/DeviceTypeInfoFile.h"
 #include "Halvern/files/ReceiverConfFile.h"
 #include "LinkFixture.h"
+#include "support/ScopedUserFolders.h"
 
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -97,13 +99,19 @@ TEST_F(DeviceListsTest, ReceiverConfEntriesByCardCode)
     EXPECT_EQ(list.Size(), 0u);
 }
 
-TEST(ControllerFilesTest, PathsBelowTheProgramFolder)
+// The shipped defaults are the program folder's; what the controller manager writes
+// per card lies in the user's data of that program ("p" here, another program than
+// the test's, so one level below the test's data area).
+TEST(ControllerFilesTest, PathsOfTheProgramFolderAndOfTheUsersData)
 {
+    const testsupport::ScopedUserFolders user(std::filesystem::temp_directory_path() /
+                                              ("controller-files-" + std::to_string(::getpid())));
+    const std::string data = (user.Data() / "p/userdata/").string();
     const std::array<uint8_t, 8> key{0xEE, 0x05, 0x1A, 0x00, 0xFF, 0x0B, 0x10, 0xEE};
     EXPECT_EQ(ControllerFiles::IdText(key), "051A00FF0B10") << "two digits a byte: 0x05 is \"05\"";
-    EXPECT_EQ(ControllerFiles::GetAvLogoFile("/p/", key), "/p/userdata/051A00FF0B10_av_logo.avf");
-    EXPECT_EQ(ControllerFiles::GetColorCorrectDataFile("/p/", key), "/p/userdata/051A00FF0B10_color_correct_data.cca");
-    EXPECT_EQ(ControllerFiles::GetUserDefaultColorCorrectDataFile("/p/"), "/p/userdata/default_color_correct_data.cca");
+    EXPECT_EQ(ControllerFiles::GetAvLogoFile("/p/", key), data + "051A00FF0B10_av_logo.avf");
+    EXPECT_EQ(ControllerFiles::GetColorCorrectDataFile("/p/", key), data + "051A00FF0B10_color_correct_data.cca");
+    EXPECT_EQ(ControllerFiles::GetUserDefaultColorCorrectDataFile("/p/"), data + "default_color_correct_data.cca");
     EXPECT_EQ(ControllerFiles::GetDefaultColorCorrectDataFile("/p/"), "/p/default_color_correct_data.cca");
     EXPECT_EQ(ControllerFiles::GetDefaultPositiveGammaFile("/p/"), "/p/default.pma");
     EXPECT_EQ(ControllerFiles::GetDefaultNegativeGammaFile("/p/"), "/p/default.nma");

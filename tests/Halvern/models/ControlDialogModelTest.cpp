@@ -441,9 +441,12 @@ TEST_F(ControlDialogModelTest, ConstructionReadsRunInfoTypeCodesAndReceivingCard
         << "<doc><item type=\"2\" name=\"CardA\" beta=\"\" v1=\"84\" v2=\"81\" v3=\"88\" v4=\"51\" v5=\"0\" v6=\"0\" v7=\"0\" v8=\"5\"/></doc>";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(folder / "runinfo.ini");
+        // The user's copy of the run-info file, which the model reads.
+        const std::filesystem::path runInfo = user.ConfigOf(folder) / "runinfo.ini";
+        std::filesystem::remove(runInfo);
+        std::filesystem::create_directories(runInfo.parent_path());
         if (c.runInfo)
-            std::ofstream(folder / "runinfo.ini", std::ios::binary) << c.runInfo;
+            std::ofstream(runInfo, std::ios::binary) << c.runInfo;
         MCBLinkCore fresh(*clock, LinkCoreSettings{}, serials);
         ControlDialogModel made(fresh, Services());
         EXPECT_EQ(made.RunInfo().writeSdramTimeoutMs, c.timeout);

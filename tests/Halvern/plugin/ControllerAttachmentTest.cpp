@@ -17,6 +17,7 @@
 #include "platform/LocalBlockServer.h"
 #include "support/DesignFiles/PdtBuilder.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
+#include "support/ScopedUserFolders.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -157,6 +158,9 @@ protected:
     void RunWithItsAssociatedDriver(std::shared_ptr<ControllerSession>& session);
 
     std::filesystem::path folder;
+    testsupport::ScopedUserFolders user{std::filesystem::temp_directory_path() /
+                                        ("hva_user_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name())};
     std::shared_ptr<sim::SimulatedUsbBus> bus;
     std::unique_ptr<SimLinkClock> clock;
     MemorySettings settings;
@@ -463,11 +467,17 @@ TEST_F(ControllerAttachmentTest, ABrightnessChangeOfAllCardsIsSavedInTheDeviceDa
     const DeviceKey first = bus->Card(0).Id();
     ASSERT_TRUE(associations->SetDeviceDriverAssociation(first, driver.wstring(), true));
     Refresh();
+    // The device data file is the user's: it lies below the user's folders, none below
+    // the program folder.
     auto readData = [this] {
         std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            if (entry.path().extension() == ".DAT")
-                files.push_back(entry.path());
+        for (const std::filesystem::path& below : {user.Root(), folder})
+            if (std::filesystem::exists(below))
+                for (const auto& entry : std::filesystem::recursive_directory_iterator(below))
+                    if (entry.path().extension() == ".DAT")
+                        files.push_back(entry.path());
+        if (files.size() == 1 && files[0].string().rfind(user.Root().string(), 0) != 0)
+            return std::string();
         if (files.size() != 1)
             return std::string();
         std::ifstream in(files[0], std::ios::binary);

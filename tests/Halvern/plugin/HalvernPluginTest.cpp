@@ -273,7 +273,7 @@ TEST_F(HalvernPluginTest, LoadDriverNotificationSwitchesAndRecords)
     EXPECT_TRUE(model->DriverLoaded());
     bool load = false;
     EXPECT_EQ(panel->Associations().GetDeviceDriverAssociation(kDeviceKey, load), path);
-    EXPECT_EQ(panel->Associations().File(), folder / "userdata" / "DeviceAssDriverSetting.xml");
+    EXPECT_EQ(panel->Associations().File(), user.DataOf(folder) / "userdata" / "DeviceAssDriverSetting.xml");
 }
 
 TEST(PanelBrightnessSettingsTest, ReadFromUserThenSystemAndWrittenBack)

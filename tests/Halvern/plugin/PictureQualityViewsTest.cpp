@@ -4,6 +4,7 @@
 // environment view with its automatic brightness rows. What the cards hold
 // afterwards is read back from the simulated card.
 
+#include "Halvern/files/ControllerFiles.h"
 #include "Halvern/carddata/BoxNumberWriter.h"
 #include "Halvern/carddata/GammaTypeConfig.h"
 #include "Halvern/detect/SpecialCards.h"
@@ -576,7 +577,9 @@ TEST_F(ColourCardTest, ColourConfigurationNeedsBothTablesAndKeepsItsFileInLineWi
     EXPECT_EQ(Bytes(own.begin(), own.begin() + 512), pma);
     EXPECT_EQ(own[1536], 7);
     EXPECT_EQ(own[1544], 200);
-    EXPECT_FALSE(std::filesystem::exists(folder / "userdata" / "default_color_correct_data.cca")) << "not asked for";
+    EXPECT_FALSE(std::filesystem::exists(ControllerFiles::UserFile(folder, "userdata/default_color_correct_data.cca")))
+        << "not asked for";
+    EXPECT_FALSE(std::filesystem::exists(folder / "userdata" / "default_color_correct_data.cca"));
 
     // The controller's file wins over the shipped tables, its brightness included.
     auto reopened = make();

@@ -17,6 +17,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "support/InProcessHost.h"
+#include "support/ScopedUserFolders.h"
 
 #include <QColor>
 #include <QImage>
@@ -27,8 +28,10 @@
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -478,6 +481,7 @@ protected:
         std::filesystem::create_directories(folder / "userdata");
         programFolder = folder.string() + "/";
         platform::SetProgramFolderOverride(programFolder);
+        user.emplace(folder.string() + "-user");
         host.Register(&settings);
         SetPluginHost(&host);
         core = std::make_unique<MCBLinkCore>(clock, LinkCoreSettings{});
@@ -500,12 +504,14 @@ protected:
         core.reset();
         SetPluginHost(nullptr);
         platform::SetProgramFolderOverride("");
+        user.reset();
         std::error_code error;
         std::filesystem::remove_all(folder, error);
     }
 
     const std::vector<uint8_t>& Image() { return core->MemoryData().blocks[0]; }
-    std::filesystem::path CopyFile() const { return folder / "DATA" / "TQXA7_V9.DATA"; }
+    // The user's data of the program, never the program folder.
+    std::filesystem::path CopyFile() const { return user->Data() / "DATA" / "TQXA7_V9.DATA"; }
 
     static void SavePicture(const std::string& path, int width, int height, QColor colour)
     {
@@ -524,6 +530,7 @@ protected:
     } clock;
     std::filesystem::path folder;
     std::string programFolder;
+    std::optional<testsupport::ScopedUserFolders> user;
     SettingsService settings;
     InProcessHost host;
     std::unique_ptr<MCBLinkCore> core;
@@ -577,7 +584,6 @@ TEST_F(SenderRamDataTest, ImageLaidOutByHand)
 
 TEST_F(SenderRamDataTest, InitFlagOnlyWithEnableTrue)
 {
-    std::filesystem::create_directories(folder / "DATA");
     const struct {
         const char* name;
         const wchar_t* enable;  // null: key missing
@@ -602,6 +608,8 @@ TEST_F(SenderRamDataTest, CopyThatCannotBeCreatedIsLeftOut)
 {
     settings.values[L"init_tqx_ram_data/enable"] = L"true";
     settings.values[L"init_tqx_ram_data/init_flag"] = L"1";
+    std::filesystem::create_directories(user->Data());
+    std::ofstream(user->Data() / "DATA") << "a file where the folder belongs";
     EXPECT_FALSE(core->InitSenderRamData()) << "no DATA folder";
     EXPECT_EQ(Image()[0x7F8], 1) << "the image is filled anyway";
     EXPECT_FALSE(std::filesystem::exists(CopyFile()));
@@ -610,7 +618,7 @@ TEST_F(SenderRamDataTest, CopyThatCannotBeCreatedIsLeftOut)
 TEST_F(SenderRamDataTest, LogoFromTheControllerFileFirstAndOnlyAt32By32)
 {
     const std::string own = NoSignalLogo::ControllerLogoFile(programFolder, core->DialogState().deviceKey);
-    EXPECT_EQ(own, programFolder + "userdata/0A1F0500FF10_av_logo.avf") << "two digits per id byte";
+    EXPECT_EQ(own, (user->Data() / "userdata/0A1F0500FF10_av_logo.avf").string()) << "two digits per id byte";
     SavePicture(programFolder + "analog_dvi.png", 32, 32, QColor(0, 0, 0));
     SavePicture(own, 32, 32, QColor(0xFF, 0xFF, 0xFF));
     core->InitSenderRamData();

@@ -409,6 +409,27 @@ TEST_F(ScreenDialogsEndToEnd, DriverAssociationsAreWrittenWholeAndReachTheContro
     EXPECT_FALSE(back[0].load);
 }
 
+// A shipped association names its driver relative to the controller manager's
+// folder: the dialog shows it below that folder, and OK has the controller load it.
+TEST_F(ScreenDialogsEndToEnd, ARelativeDriverPathLiesBelowTheControllerManagersFolder)
+{
+    ASSERT_TRUE(servers->Start());
+    const std::filesystem::path manager = folder / "cm";
+    const std::filesystem::path file = manager / "userdata" / "DeviceAssDriverSetting.xml";
+    std::filesystem::create_directories(file.parent_path());
+    const std::string relative = std::filesystem::relative(driverPath, manager).string();
+    ASSERT_NE(relative.front(), '/');
+    std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<OrvaneDoc>"
+                           "<MCBDevice n0=\"0\" n1=\"1\" n2=\"2\" n3=\"3\" n4=\"10\" n5=\"11\" n6=\"12\" n7=\"0\">"
+                           "<DirverFile>" << relative << "</DirverFile><DirverMan>1</DirverMan></MCBDevice></OrvaneDoc>";
+    CGlobalScreenDriverSettingDlg dialog(Services(), {entry}, file, manager);
+    ASSERT_EQ(dialog.Grid().topLevelItemCount(), 1);
+    EXPECT_EQ(std::filesystem::path(dialog.Grid().Row(0, 1)->text(1).toStdString()).lexically_normal(),
+              driverPath.lexically_normal());
+    EXPECT_TRUE(dialog.Store().AllDone());
+    EXPECT_TRUE(model->DriverLoaded()) << "the controller was handed a path it could open";
+}
+
 TEST_F(ScreenDialogsEndToEnd, PointCorrectionSwitchReachesEveryBox)
 {
     ASSERT_TRUE(device->SwitchDriver(driverPath.wstring(), true)) << "the controller runs its driver file: it has boxes";

@@ -47,7 +47,7 @@ class GateTest : public FrameFixture {
 protected:
     CSettingsGate Gate() const
     {
-        return CSettingsGate(QString::fromStdString(ProgramFolder()), RunInfoFile(ProgramFolder() + "runinfo.ini"));
+        return CSettingsGate(QString::fromStdString(ProgramFolder()), RunInfoFile(UserFile("runinfo.ini")));
     }
     // Runs the gate, typing each entry in turn; the dialog's last result.
     bool Enter(GuardedSetting setting, const std::vector<QString>& entries, bool* shown = nullptr)
@@ -95,10 +95,14 @@ TEST_F(GateTest, AcceptsTheStoredPasswordAndRefusesOthers)
     EXPECT_FALSE(Enter(GuardedSetting::Advanced, {"", "S3CRET", "s3cre"}));
     EXPECT_EQ(prompts.asked, (std::vector<std::string>{"密码错误", "密码错误", "密码错误"}));
 
-    // The first load turned the file into a hash; the password still opens it.
-    QFile stored(QString::fromStdString(ProgramFolder() + "advancesetting_auth.dat"));
+    // The file of the older installation was read once: the user's copy became a hash
+    // and the program folder's file stays as it was; the password still opens it.
+    QFile stored(QString::fromStdString(UserFile("advancesetting_auth.dat")));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_TRUE(passwordgate::IsPasswordHash(stored.readAll()));
+    QFile legacy(QString::fromStdString(ProgramFolder() + "advancesetting_auth.dat"));
+    ASSERT_TRUE(legacy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(legacy.readAll().toStdString(), LegacyFile("s3cret", "tawnibex"));
     prompts.asked.clear();
     EXPECT_TRUE(Enter(GuardedSetting::Advanced, {"wrong", "s3cret"}));
     EXPECT_EQ(prompts.asked, (std::vector<std::string>{"密码错误"}));
@@ -127,11 +131,14 @@ TEST_F(GateTest, TheKeyOfOlderFilesIsASetting)
     EXPECT_EQ(Gate().LegacyKey(), QByteArray("tawnibex"));
 }
 
+// The version is the installed program's: the program folder's file, also when the
+// user's copy of it still names the version it was copied from.
 TEST_F(GateTest, AboutBoxShowsTheRecordedVersion)
 {
+    WriteRunInfo("[version]\nversion=1.0.5\n");
     for (const auto& [runInfo, version] : {std::pair<std::string, QString>{"[version]\nversion=6.0.12\n", "6.0.12"},
                                            {"[language]\nactive=_zh-cn\n", "1.0.0"}}) {
-        WriteRunInfo(runInfo);
+        WriteProgramFile("runinfo.ini", runInfo);
         ResetSupportCachesForTest();
         CZVVelmoraAbout about(QString::fromStdString(ProgramFolder()));
         EXPECT_EQ(Control<QLabel>(&about, CZVVelmoraAbout::kVersion)->text(), version);

@@ -381,14 +381,17 @@ TEST(KeyboardHookTest, ReceiversOnceInOrderAndMayUnregisterThemselves)
 
 TEST_F(MainFrameTest, SplashTextsFromRunInfoAndLanguage)
 {
-    WriteRunInfo("[version]\r\nversion=1.6.8\r\n[AppName]\r\nname=Demo\r\n[Owner]\r\nowner=ACME\r\n");
+    // The version is the program folder's, the names the user's settings.
+    WriteProgramFile("runinfo.ini", "[version]\r\nversion=1.6.8\r\n");
+    WriteRunInfo("[version]\r\nversion=1.0.1\r\n[AppName]\r\nname=Demo\r\n[Owner]\r\nowner=ACME\r\n");
     language.texts[L"IDS_OSTREL_DLG_STARTUP_VERSION_WHO"] = L"Licensed to %s";
     SplashTexts texts = ReadSplashTexts(RunInfoFile());
     EXPECT_EQ(texts.version, L"Demo V1.6.8");
     EXPECT_EQ(texts.owner, L"Licensed to ACME");
 
     ResetSupportCachesForTest();
-    WriteRunInfo("[version]\r\nversion=2.0.1\r\n");
+    WriteProgramFile("runinfo.ini", "[version]\r\nversion=2.0.1\r\n");
+    WriteRunInfo("");
     language.texts[L"IDS_OSTREL_DLG_STARTUP_VERSION"] = L"Player V%d.%d.%d";
     language.texts[L"IDS_OSTREL_DLG_STARTUP_COPYRIGHT"] = L"(C) Velmora %s";
     texts = ReadSplashTexts(RunInfoFile());
@@ -409,10 +412,13 @@ TEST_F(MainFrameTest, DebugToolGetsThePlayersLanguageInItsRunIni)
     TwoTicks();
     frame->SetCommandHandler(nullptr);
     frame->OnCommand(ostrelle::ID_TOOL_TESTTOOL, 0);
-    const platform::IniFile runIni(ProgramFolder() + "tolvikter/Run.ini");
+    // The user's copy of the tool's file, which the tool reads (its other settings kept).
+    const platform::IniFile runIni(UserFile("tolvikter/Run.ini"));
     EXPECT_EQ(runIni.ReadString(L"basic", L"language"), L"_zh-tw");
     EXPECT_EQ(runIni.ReadString(L"font", L"size"), L"18");
-    EXPECT_FALSE(std::filesystem::exists(ProgramFolder() + "tolvikter/run.ini"));
+    EXPECT_FALSE(std::filesystem::exists(UserFile("tolvikter/run.ini")));
+    EXPECT_EQ(platform::IniFile(ProgramFolder() + "tolvikter/Run.ini").ReadString(L"basic", L"language"), L"_en-us")
+        << "the shipped file stays as it was";
 }
 
 // Help > Help: the guide of the active language that the program folder ships is

@@ -120,6 +120,7 @@ TEST_F(UdevRuleInstallerTest, WritesTheExactRuleRemovesEarlierOnesAndIsIdempoten
     Write(Rules() / "70-card-notes.txt", older);                  // no rules file
     fs::create_symlink("/dev/null", Rules() / "80-masked.rules");  // a masked rule stays
     Write(Rules() / kRuleFileName, "old content of ours\n");
+    Write(Rules() / "99-ledcard.rules", kRule);  // the number earlier versions gave it
 
     ::umask(0);  // the installed rule is 0644 whatever the umask
     const int code = Run();
@@ -129,6 +130,7 @@ TEST_F(UdevRuleInstallerTest, WritesTheExactRuleRemovesEarlierOnesAndIsIdempoten
     EXPECT_EQ(fs::status(Rules() / kRuleFileName).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     EXPECT_FALSE(fs::exists(Rules() / "50-zentusb.rules"));
+    EXPECT_FALSE(fs::exists(Rules() / "99-ledcard.rules")) << "it would act after the seat rules";
     EXPECT_NE(out.str().find("Remove earlier rule " + (Rules() / "50-zentusb.rules").string() + " OK."), std::string::npos);
     EXPECT_EQ(Read(Rules() / "60-other.rules"), other);
     EXPECT_EQ(Read(Rules() / "70-card-notes.txt"), older);
@@ -139,6 +141,29 @@ TEST_F(UdevRuleInstallerTest, WritesTheExactRuleRemovesEarlierOnesAndIsIdempoten
     EXPECT_EQ(Run(), kExitInstalled);
     EXPECT_EQ(Listing(root), afterFirst);
     EXPECT_NE(out.str().find("No earlier rule should be deleted.\n"), std::string::npos) << out.str();
+}
+
+// A user who is not root cannot write the system's rules: told so, nothing tried.
+TEST_F(UdevRuleInstallerTest, AUserWhoIsNotRootIsAskedToRunItAsRoot)
+{
+    Write(program / kRuleFileName, kRule);
+    std::vector<std::vector<std::string>> calls;
+    InstallOptions options{program, "/", [&](const std::vector<std::string>& arguments) {
+                               calls.push_back(arguments);
+                               return std::string();
+                           }};
+    options.asRoot = false;
+    EXPECT_EQ(UdevRuleInstaller(options).Run(out), kExitInstallFailed);
+    EXPECT_NE(out.str().find("Installing the rule into /etc/udev/rules.d needs root: run the program as root"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("missing"), std::string::npos) << out.str();
+    EXPECT_TRUE(calls.empty()) << "udev is left alone";
+    // Below a root of their own, a user may install (an image being built).
+    options.root = root;
+    options.udev = nullptr;
+    out.str({});
+    EXPECT_EQ(UdevRuleInstaller(options).Run(out), kExitInstalled) << out.str();
 }
 
 TEST_F(UdevRuleInstallerTest, ReloadsUdevAndAFailedReloadStillInstalls)

@@ -1,5 +1,7 @@
 #include "TolvikFixture.h"
+#include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "platform/UserFolders.h"
 #include "tools/Tolvik/CLanguageClass.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +22,24 @@ const char* const kLangTail = "</module>\r\n</doc>\r\n";
 
 std::string LangFile(const std::string& items) { return kLangHead + items + kLangTail; }
 
+// The tool's program folder is the running program's, its user folders lie beside it.
 class LanguageTest : public ::testing::Test {
 protected:
-    void SetUp() override { folder = MakeProgramFolder(); }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override
+    {
+        folder = MakeProgramFolder();
+        platform::SetProgramFolderOverride(folder.string());
+        platform::SetUserFolderOverride(folder.string() + "-user");
+    }
+    void TearDown() override
+    {
+        platform::SetProgramFolderOverride("");
+        platform::SetUserFolderOverride("");
+        fs::remove_all(folder);
+        fs::remove_all(folder.string() + "-user");
+    }
+    // The user's copy of the shipped Run.ini, which the tool reads and writes.
+    fs::path UserRunIni() const { return folder.string() + "-user/config/Run.ini"; }
     fs::path folder;
 };
 
@@ -47,12 +63,13 @@ TEST_F(LanguageTest, TextsOfTheCurrentLanguageAndNoneWithoutOne)
         EXPECT_EQ(language.GetText("ids_main_item1"), std::nullopt);               // names are case-sensitive
         EXPECT_EQ(language.GetText("IDS_NOT_THERE"), std::nullopt);
     }
-    platform::IniFile(folder / "Run.ini").WriteString(L"basic", L"language", L"_xx-xx");
+    platform::IniFile(UserRunIni()).WriteString(L"basic", L"language", L"_xx-xx");
     {
         CLanguageClass language(folder);
         EXPECT_EQ(language.GetText("IDS_MAIN_ITEM1"), std::nullopt);  // no file for the language
     }
     fs::remove(folder / "Run.ini");
+    fs::remove(UserRunIni());
     CLanguageClass language(folder);
     EXPECT_EQ(language.CurrentLanguage(), L"");
     EXPECT_EQ(language.GetText("IDS_MAIN_ITEM1"), std::nullopt);
@@ -91,16 +108,17 @@ TEST_F(LanguageTest, ChoiceReachesRunIniAtTheEndOnlyWhenItChanged)
         EXPECT_FALSE(language.SelectLanguage(0));  // already current
         EXPECT_FALSE(language.SelectLanguage(3));
     }
-    EXPECT_EQ(ReadFile(folder / "Run.ini"), shipped);
+    EXPECT_EQ(ReadFile(UserRunIni()), shipped);
     {
         CLanguageClass language(folder);
         EXPECT_TRUE(language.SelectLanguage(2));
         EXPECT_EQ(language.CurrentLanguage(), L"_zh-tw");
         EXPECT_EQ(language.GetText("IDS_MAIN_ITEM5"), QString::fromUtf8("掃描"));
-        EXPECT_EQ(ReadFile(folder / "Run.ini"), shipped);  // not before the end
+        EXPECT_EQ(ReadFile(UserRunIni()), shipped);  // not before the end
     }
-    EXPECT_EQ(platform::IniFile(folder / "Run.ini").ReadString(L"basic", L"language"), L"_zh-tw");
-    EXPECT_EQ(platform::IniFile(folder / "Run.ini").ReadString(L"font", L"size"), L"18");
+    EXPECT_EQ(platform::IniFile(UserRunIni()).ReadString(L"basic", L"language"), L"_zh-tw");
+    EXPECT_EQ(platform::IniFile(UserRunIni()).ReadString(L"font", L"size"), L"18");
+    EXPECT_EQ(ReadFile(folder / "Run.ini"), shipped) << "the program folder's file stays as it was";
 }
 
 TEST_F(LanguageTest, ALanguageFileIsParsedOnce)

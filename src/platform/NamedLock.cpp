@@ -1,10 +1,10 @@
-#include "SetupLock.h"
+#include "platform/NamedLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace setup {
+namespace platform {
 namespace {
 std::string LockFile(const std::filesystem::path& folder, const std::string& name)
 {
@@ -15,7 +15,7 @@ std::string LockFile(const std::filesystem::path& folder, const std::string& nam
 }
 }  // namespace
 
-std::unique_ptr<SetupLock> SetupLock::Acquire(const std::filesystem::path& folder, const std::string& name)
+std::unique_ptr<NamedLock> NamedLock::Acquire(const std::filesystem::path& folder, const std::string& name)
 {
     const int fd = ::open(LockFile(folder, name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
@@ -24,10 +24,10 @@ std::unique_ptr<SetupLock> SetupLock::Acquire(const std::filesystem::path& folde
         ::close(fd);
         return nullptr;
     }
-    return std::unique_ptr<SetupLock>(new SetupLock(fd));
+    return std::unique_ptr<NamedLock>(new NamedLock(fd));
 }
 
-bool SetupLock::IsHeld(const std::filesystem::path& folder, const std::string& name)
+bool NamedLock::IsHeld(const std::filesystem::path& folder, const std::string& name)
 {
     const int fd = ::open(LockFile(folder, name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
@@ -37,10 +37,10 @@ bool SetupLock::IsHeld(const std::filesystem::path& folder, const std::string& n
     return held;
 }
 
-SetupLock::~SetupLock()
+NamedLock::~NamedLock()
 {
     ::flock(m_fd, LOCK_UN);
     ::close(m_fd);
 }
 
-}  // namespace setup
+}  // namespace platform
