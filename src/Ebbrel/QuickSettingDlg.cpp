@@ -6,6 +6,7 @@
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "common/property/IProperty.h"
+#include "platform/WidePath.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -42,7 +43,7 @@ CQuickSettingDlg::CQuickSettingDlg(IQuickServices* services)
 {
     setModal(true);
     resize(600, 420);
-    m_tempFolder = std::filesystem::path(GetModuleFolder()) / L"TempResource";
+    m_tempFolder = platform::PathFromWide(GetModuleFolder()) / "TempResource";
     connect(m_exit, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_preview, &QPushButton::clicked, this, [this] { Preview(); });
     connect(m_systemOpen, &QPushButton::clicked, this, [this] {

@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 namespace vesperontest {
 
@@ -29,6 +31,8 @@ public:
     {
         chooserTitles << title;
         proposals << proposed;
+        if (failChoosing)
+            throw std::filesystem::filesystem_error("the file dialog failed", std::make_error_code(std::errc::io_error));
         if (paths.empty())
             return QString();
         const QString p = paths.front();
@@ -66,6 +70,8 @@ public:
     std::deque<Retry> retries;
     std::deque<bool> answers;
     std::deque<QString> paths;
+    // The file dialog fails as a file system error would.
+    bool failChoosing = false;
     std::function<void(QDialog&)> fillDialog;
     QStringList asked, told, chooserTitles, proposals;
 };

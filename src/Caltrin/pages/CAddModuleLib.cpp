@@ -1,6 +1,7 @@
 #include "Caltrin/pages/CAddModuleLib.h"
 
 #include "Caltrin/model/ModuleLibrary.h"
+#include "platform/WidePath.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -47,13 +48,13 @@ CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::file
             AddLibraryFile(path.toStdWString());
     });
     for (const std::filesystem::path& p : ModuleLibrary::Scan(library))
-        AddLibraryFile(p.wstring());
+        AddLibraryFile(platform::WideFromPath(p));
 }
 
 void CAddModuleLib::AddLibraryFile(const std::wstring& path)
 {
     m_paths.push_back(path);
-    m_left->addItem(QString::fromStdWString(std::filesystem::path(path).filename().wstring()));
+    m_left->addItem(QString::fromStdWString(platform::WideFromPath(platform::PathFromWide(path).filename())));
 }
 
 bool CAddModuleLib::ChooseSelected()

@@ -8,6 +8,7 @@
 #include "common/SendChainFolder.h"
 #include "common/design/DesignPluginIds.h"
 #include "platform/CodePage.h"
+#include "platform/WidePath.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -187,7 +188,7 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
     m_scanOrderEditable = !(kind != 10 && kind != 5 && (facts.typeWord & 1) != 0);
     m_scanOrderEdit->setEnabled(m_scanOrderEditable);
     m_boxDesign->setEnabled(!m_baseFixed && m_component.parameters.has_value());
-    m_componentPath->setText(QString::fromStdWString(path.wstring()));
+    m_componentPath->setText(QString::fromStdWString(platform::WideFromPath(path)));
     QString info = Q(Text(L"IDS_BOX_SETTING_MODULENAME")) + Q(platform::AnsiToWideString(m_component.moduleName)) +
                    Q(Text(L"IDS_BOX_SETTING_HUBNAME")) + Q(platform::AnsiToWideString(m_component.hubName));
     m_componentInfo->setText(info);
@@ -317,7 +318,7 @@ bool CBoxSettingDlg::SaveBoxFile()
         return false;
     }
     std::error_code error;
-    if (result != 0 || !std::filesystem::is_regular_file(path, error)) {
+    if (result != 0 || !std::filesystem::is_regular_file(platform::PathFromWide(path), error)) {
         m_message->setText(Q(Text(L"IDS_BOX_SETTING_SAVEFAILED")));
         return false;
     }
@@ -405,8 +406,8 @@ BoxSettingsRecord CBoxSettingDlg::RecordOfFields() const
     r.refreshFrequency = static_cast<uint16_t>(m_refresh->currentData().toInt());
     r.scanClockDivider = static_cast<uint16_t>(m_scanClock->currentData().toInt());
     r.dutyNumerator = static_cast<uint16_t>(m_duty->currentData().toInt());
-    r.moduleFilePath = m_modulePath.wstring();
-    r.hubFilePath = m_hubPath.wstring();
+    r.moduleFilePath = platform::WideFromPath(m_modulePath);
+    r.hubFilePath = platform::WideFromPath(m_hubPath);
     r.boxName = m_name->text().trimmed().toStdWString();
     r.modulesAcross = m_modulesAcross;
     r.modulesDown = m_modulesDown;

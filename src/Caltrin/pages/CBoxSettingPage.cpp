@@ -7,6 +7,7 @@
 #include "common/SupportHelpers.h"
 #include "common/widgets/FileDialogFilter.h"
 #include "common/widgets/SendProgressDialog.h"
+#include "platform/WidePath.h"
 #include "platform/WindowHandle.h"
 
 #include <QFileDialog>
@@ -38,7 +39,7 @@ CBoxSettingPage::CBoxSettingPage(IPluginHost* host) : m_host(host)
         return text.empty() ? std::wstring(key) : text;
     };
     m_services.pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-    m_services.programFolder = GetModuleFolder();
+    m_services.programFolder = platform::PathFromWide(GetModuleFolder());
     m_services.notify = [host](const char* target, int msg, WPARAM wparam, LPARAM lparam, int& result) {
         INotifyService* service = GetNotifyService(host ? host : GetPluginHost());
         if (!service)
@@ -51,7 +52,7 @@ CBoxSettingPage::CBoxSettingPage(IPluginHost* host) : m_host(host)
         // The module data plug-in gives the module's size; its scan count and type
         // word are not among what it offers, so the scan order stays editable.
         ImportedModule imported;
-        if (ModuleImport::Load(host ? host : GetPluginHost(), file.wstring(), imported) != ModuleImport::Done)
+        if (ModuleImport::Load(host ? host : GetPluginHost(), platform::WideFromPath(file), imported) != ModuleImport::Done)
             return false;
         facts.width = imported.module.width;
         facts.height = imported.module.height;

@@ -19,6 +19,7 @@
 #include "common/SupportHelpers.h"
 #include "common/content/ISlideShowPlayInterface.h"
 #include "common/player/IVelmoraScreenMan.h"
+#include "platform/WidePath.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -402,7 +403,7 @@ ISlideShowPlayInterface* CLayoutMainDlg::SlideShow() { return GetSlideShowPlayIn
 
 std::filesystem::path CLayoutMainDlg::TempFolder()
 {
-    return std::filesystem::path(GetModuleFolder()) / "temp";
+    return platform::PathFromWide(GetModuleFolder()) / "temp";
 }
 
 IEditorPrompts& CLayoutMainDlg::Prompts() { return m_prompts ? *m_prompts : *m_boxes; }

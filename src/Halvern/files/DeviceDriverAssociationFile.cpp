@@ -1,6 +1,7 @@
 #include "Halvern/files/DeviceDriverAssociationFile.h"
 
 #include "common/XmlDocument.h"
+#include "platform/WidePath.h"
 
 #include <cwchar>
 
@@ -18,7 +19,7 @@ bool DeviceDriverAssociationFile::ReadAll(std::vector<Association>& associations
 {
     associations.clear();
     std::wstring text;
-    if (!CXmlDocument::ReadFileText(m_file.wstring(), text))
+    if (!CXmlDocument::ReadFileText(platform::WideFromPath(m_file), text))
         return false;
     CXmlDocument document;
     if (!document.SetDocument(text.c_str()) || !document.FindNextElement(L"OrvaneDoc") || !document.EnterElement())
@@ -95,5 +96,5 @@ bool DeviceDriverAssociationFile::SetDeviceDriverAssociation(const DeviceId& id,
     }
     std::error_code error;
     std::filesystem::create_directories(m_file.parent_path(), error);
-    return CXmlDocument::WriteFileText(m_file.wstring(), document.GetDocument());
+    return CXmlDocument::WriteFileText(platform::WideFromPath(m_file), document.GetDocument());
 }

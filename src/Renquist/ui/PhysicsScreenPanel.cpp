@@ -6,6 +6,7 @@
 #include "Renquist/ui/PhysicsScreenCanvas.h"
 #include "Renquist/ui/PhysicsScreenToolbar.h"
 #include "common/SupportHelpers.h"
+#include "platform/WidePath.h"
 
 #include <QResizeEvent>
 
@@ -91,7 +92,7 @@ int PhysicsScreenPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
         PortExport::Inputs inputs = m_exportInputs.modelListPath.empty() ? PortExport::FromSendChain() : m_exportInputs;
         if (!inputs.readers)
             inputs.readers = m_readers;
-        return PortExport::Run(static_cast<unsigned>(wparam), path, inputs);
+        return PortExport::Run(static_cast<unsigned>(wparam), platform::PathFromWide(path), inputs);
     }
     return 0;
 }
@@ -140,7 +141,7 @@ int PhysicsScreenPanel::Open(const wchar_t* path)
     }
     if (!OfferToKeep())
         return -1;
-    const auto outcome = m_session.Open(file);
+    const auto outcome = m_session.Open(platform::PathFromWide(file));
     if (outcome.result != 0) {
         m_status = 1;
         m_prompts->Show(QString::fromStdWString(outcome.message));
@@ -164,7 +165,7 @@ int PhysicsScreenPanel::SaveTo(bool askPath)
         m_status = -1;
         return -1;
     }
-    std::wstring path = m_session.Path().wstring();
+    std::wstring path = platform::WideFromPath(m_session.Path());
     if (askPath || path.empty()) {
         auto chosen = m_prompts->SavePath(m_session.Document().header.name + L".PDT");
         if (!chosen)
@@ -176,7 +177,7 @@ int PhysicsScreenPanel::SaveTo(bool askPath)
         ReadRunInfoVersion(&version.major, &version.minor, &version.build);
     version.minor &= 0xFF;
     version.build &= 0xFF;
-    const auto outcome = m_session.Save(path, version);
+    const auto outcome = m_session.Save(platform::PathFromWide(path), version);
     if (outcome.result != 0) {
         m_status = -1;
         m_prompts->Show(QString::fromStdWString(outcome.message));

@@ -3,6 +3,7 @@
 #include "Vesperon/model/LargeScreenModel.h"
 #include "common/design/lib/BoxFileReader.h"
 #include "platform/Archive.h"
+#include "platform/WidePath.h"
 
 namespace vesperon {
 
@@ -11,16 +12,16 @@ std::optional<design::BoxDesignRecord> LoadBoxDesign(const std::filesystem::path
     std::string why;
     auto archive = platform::CArchive::LoadFile(path, &why);
     if (!archive) {
-        error = L"箱体驱动文件无法打开: " + path.wstring() + L" (" + std::wstring(why.begin(), why.end()) + L")";
+        error = L"箱体驱动文件无法打开: " + platform::WideFromPath(path) + L" (" + std::wstring(why.begin(), why.end()) + L")";
         return std::nullopt;
     }
     auto design = design::BoxFileReader::Read(*archive);
     if (!design) {
-        error = L"箱体驱动文件解析失败: " + path.wstring();
+        error = L"箱体驱动文件解析失败: " + platform::WideFromPath(path);
         return std::nullopt;
     }
     if (DesignWidth(*design) == 0 || DesignHeight(*design) == 0) {
-        error = L"箱体驱动文件解析失败: " + path.wstring() + L" (箱体尺寸为 0)";
+        error = L"箱体驱动文件解析失败: " + platform::WideFromPath(path) + L" (箱体尺寸为 0)";
         return std::nullopt;
     }
     return design;

@@ -18,6 +18,7 @@
 #include "common/SendChainFolder.h"
 #include "common/SupportHelpers.h"
 #include "common/widgets/CPromptMessageDlg.h"
+#include "platform/WidePath.h"
 
 #include <QResizeEvent>
 #include <QTimer>
@@ -170,12 +171,12 @@ int CLargeScreenPanelDlg::Open(const wchar_t* path)
         return -1;
     const std::wstring file = path;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    if (!std::filesystem::is_regular_file(platform::PathFromWide(file), ec)) {
         m_prompts->Tell(this, QStringLiteral("文件无法打开: ") + QString::fromStdWString(file));
         return -1;
     }
     std::string error;
-    if (!LargeScreenFile::Open(file, m_info, m_canvas->Model(), &error)) {
+    if (!LargeScreenFile::Open(platform::PathFromWide(file), m_info, m_canvas->Model(), &error)) {
         m_failure = 1;
         m_prompts->Tell(this, QStringLiteral("文件解析失败.\n") + QString::fromStdWString(file) + QStringLiteral("\n") +
                                   QString::fromStdString(error));
@@ -196,7 +197,7 @@ bool CLargeScreenPanelDlg::WriteDocument(const std::wstring& path)
     if (ReadRunInfoVersion(&major, &minor, &build) != 1)
         major = minor = build = 0;
     std::string error;
-    if (!LargeScreenFile::Save(path, m_info, m_canvas->Model(), {major, minor, build}, &error)) {
+    if (!LargeScreenFile::Save(platform::PathFromWide(path), m_info, m_canvas->Model(), {major, minor, build}, &error)) {
         m_failure = 1;
         // The previous file, if any, is kept as it was; the user learns why.
         m_prompts->Tell(this, QStringLiteral("文件保存失败: ") + QString::fromStdWString(path) + QStringLiteral("\n") +
@@ -230,7 +231,7 @@ int CLargeScreenPanelDlg::SaveTo(bool askPath)
         if (chosen.isEmpty())
             return -1;
         path = chosen.toStdWString();
-        if (std::filesystem::path(path).extension().empty())
+        if (platform::PathFromWide(path).extension().empty())
             path += L".LDT";
     }
     if (!WriteDocument(path)) {

@@ -7,6 +7,7 @@
 #include "common/design/DesignPluginIds.h"
 #include "common/design/IDesignUIPlugin.h"
 #include "common/widgets/SendProgressDialog.h"
+#include "platform/WidePath.h"
 
 #include <chrono>
 #include <thread>
@@ -24,7 +25,7 @@ public:
     }
     int CombineScreens(unsigned portFlags, const std::filesystem::path& pdtPath) override
     {
-        const std::wstring path = pdtPath.wstring();
+        const std::wstring path = platform::WideFromPath(pdtPath);
         return Send(design_ids::kRenquistClsid, static_cast<WPARAM>(portFlags), reinterpret_cast<LPARAM>(path.c_str()));
     }
 
