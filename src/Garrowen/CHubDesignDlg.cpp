@@ -79,6 +79,27 @@ bool CHubDesignDlg::OfferToKeepChanges()
     return m_prompts->AskYesNo(this, QStringLiteral("是否放弃当前编辑的HUB设计 ?"));
 }
 
+int CHubDesignDlg::OfferToClose()
+{
+    // Yes saves (an incomplete hub is told why it cannot be and stays), No gives the
+    // work up; either way the panel then holds no document. Cancel keeps it.
+    if (IsModified()) {
+        const auto answer = m_prompts->AskYesNoCancel(this, QStringLiteral("是否保存当前编辑的HUB设计 ?"));
+        if (answer == DesignDocumentPanel::Answer::Cancel ||
+            (answer == DesignDocumentPanel::Answer::Yes && Save() != 0))
+            return DESIGN_CLOSE_KEPT;
+    }
+    ClearBoard();
+    DestroyAddressWindow();
+    m_open = false;
+    m_state = kNoDocument;
+    m_path.clear();
+    m_name.clear();
+    LayoutScrollBars();
+    NotifyChanged();
+    return 0;
+}
+
 void CHubDesignDlg::ClearBoard()
 {
     const bool hadBoard = m_images.HasBoard();
@@ -139,12 +160,15 @@ int CHubDesignDlg::Open(const wchar_t* path)
     }
     if (!OfferToKeepChanges())
         return -1;
+    // A file that cannot be read is named, and the board shown stays as it was.
+    const auto record = design::HubBoardFile::Read(ToPath(target));
+    if (!record) {
+        m_prompts->ShowMessage(this, QStringLiteral("HUB文件无法读取: ") + QString::fromStdWString(target));
+        return -1;
+    }
     ClearBoard();
     DestroyAddressWindow();
     m_open = false;
-    const auto record = design::HubBoardFile::Read(ToPath(target));
-    if (!record)
-        return -1;
     m_versions = record->versions;
     m_board.Load(*record);
     m_images.Build(m_board, true);
@@ -207,12 +231,8 @@ void CHubDesignDlg::NotifyChanged()
 
 int CHubDesignDlg::OnNotify(int msg, WPARAM wparam, LPARAM)
 {
-    if (msg == DESIGN_NOTIFY_APP_CLOSING) {
-        if (IsModified() && IsDesignComplete() &&
-            m_prompts->AskYesNo(this, QStringLiteral("是否保存当前编辑的HUB设计 ?")))
-            Save();
-        return 0;
-    }
+    if (msg == DESIGN_NOTIFY_APP_CLOSING)
+        return OfferToClose();
     if (msg == kNotifyGenerateHub)
         return GenerateHubForModule(reinterpret_cast<const HubGenerationRequest*>(wparam));
     return 0;

@@ -88,6 +88,9 @@ protected:
 
 private:
     bool OfferToKeepChanges();
+    // Notification 5: the document closes as the user answers; DESIGN_CLOSE_KEPT when
+    // the user keeps it.
+    int OfferToClose();
     void ClearBoard();
     void DestroyAddressWindow();
     int WriteDocument(bool askForPath);

@@ -26,6 +26,16 @@ public:
         answers.pop_front();
         return a;
     }
+    // The closing question: the next of `closeAnswers`, No when none is left.
+    DesignDocumentPanel::Answer AskYesNoCancel(QWidget*, const QString& text) override
+    {
+        asked << text;
+        if (closeAnswers.empty())
+            return DesignDocumentPanel::Answer::No;
+        const DesignDocumentPanel::Answer a = closeAnswers.front();
+        closeAnswers.pop_front();
+        return a;
+    }
     void Tell(QWidget*, const QString& text) override { told << text; }
     QString ChoosePath(QWidget*, const QString& title, const QString&, const QString& proposed, bool) override
     {
@@ -69,6 +79,7 @@ public:
     std::deque<QString> folders;
     std::deque<Retry> retries;
     std::deque<bool> answers;
+    std::deque<DesignDocumentPanel::Answer> closeAnswers;
     std::deque<QString> paths;
     // The file dialog fails as a file system error would.
     bool failChoosing = false;

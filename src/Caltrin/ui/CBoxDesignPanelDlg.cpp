@@ -224,6 +224,27 @@ bool CBoxDesignPanelDlg::AskYes(const std::wstring& question)
     return m_prompts->Ask(question, false) == BoxDesignPrompts::Answer::Yes;
 }
 
+DesignDocumentPanel::Answer CBoxDesignPanelDlg::AskYesNoCancel(const std::wstring& question)
+{
+    switch (m_prompts->Ask(question, true)) {
+    case BoxDesignPrompts::Answer::Yes: return Answer::Yes;
+    case BoxDesignPrompts::Answer::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+void CBoxDesignPanelDlg::DiscardDocument()
+{
+    m_doc = BoxDocument();
+    ResetHubPopup();
+    m_canvas->SetLayout(&m_doc.layout);
+    m_canvas->ResetCanvas();
+    for (QWidget* page : {static_cast<QWidget*>(m_canvas), static_cast<QWidget*>(m_outlinePage),
+                          static_cast<QWidget*>(m_socketPage)})
+        page->hide();
+    EnableEditing(false);
+}
+
 int CBoxDesignPanelDlg::New()
 {
     NewBoxRequest request;
@@ -400,9 +421,7 @@ int CBoxDesignPanelDlg::CancelMode()
 int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
 {
     switch (msg) {
-    case DESIGN_NOTIFY_APP_CLOSING:
-        OfferToSaveOnClosing();
-        return 0;
+    case DESIGN_NOTIFY_APP_CLOSING: return OfferToClose();
     case DESIGN_NOTIFY_EXPORT_FILE: {
         // wparam: the video source's frame frequency (16 bits), lparam: the wide path
         // of the file to write.

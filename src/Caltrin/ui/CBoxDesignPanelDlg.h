@@ -98,6 +98,8 @@ private:
     // The box's chains are complete and free of loops.
     bool IsDesignComplete() override;
     bool AskYes(const std::wstring& question) override;
+    Answer AskYesNoCancel(const std::wstring& question) override;
+    void DiscardDocument() override;
     bool WriteDocument(const std::wstring& path);
     std::wstring ProposedName() const;
     void DesignChanged();

@@ -80,11 +80,8 @@ void PhysicsScreenPanel::DesignChanged()
 
 int PhysicsScreenPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
 {
-    if (msg == DESIGN_NOTIFY_APP_CLOSING) {
-        if (m_canvas && m_prompts)
-            OfferToSaveOnClosing();
-        return 0;
-    }
+    if (msg == DESIGN_NOTIFY_APP_CLOSING)
+        return m_canvas && m_prompts ? OfferToClose() : 0;
     if (msg == DESIGN_NOTIFY_EXPORT_FILE) {
         const auto* path = reinterpret_cast<const wchar_t*>(lparam);
         if (!path)
@@ -102,9 +99,17 @@ bool PhysicsScreenPanel::AskYes(const std::wstring& question)
     return m_prompts->Ask(QString::fromStdWString(question));
 }
 
-void PhysicsScreenPanel::ClosingIncomplete()
+DesignDocumentPanel::Answer PhysicsScreenPanel::AskYesNoCancel(const std::wstring& question)
 {
-    m_prompts->Show(QString::fromWCharArray(PhysicsScreenSession::kIncomplete));
+    return m_prompts->AskYesNoCancel(QString::fromStdWString(question));
+}
+
+void PhysicsScreenPanel::DiscardDocument()
+{
+    m_canvas->CancelLine();
+    m_session = PhysicsScreenSession();
+    m_canvas->SetDocument(&m_session.Document());
+    m_canvas->hide();
 }
 
 int PhysicsScreenPanel::New()

@@ -212,6 +212,22 @@ bool ModuleDesignPanelDlg::AskYes(const std::wstring& question)
     return m_prompts->Ask(this, QString::fromStdWString(question), false) == ModulePrompts::Yes;
 }
 
+DesignDocumentPanel::Answer ModuleDesignPanelDlg::AskYesNoCancel(const std::wstring& question)
+{
+    switch (m_prompts->Ask(this, QString::fromStdWString(question), true)) {
+    case ModulePrompts::Yes: return Answer::Yes;
+    case ModulePrompts::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+void ModuleDesignPanelDlg::DiscardDocument()
+{
+    TakeDocument(ModuleDocument());
+    m_socketPath.clear();
+    ShowPage(Page::None);
+}
+
 IPluginHost* ModuleDesignPanelDlg::FrameHost() const { return GetHost(); }
 
 void ModuleDesignPanelDlg::TakePath(DocumentState state, const QString& path)
@@ -623,9 +639,7 @@ int ModuleDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
     case kShowLayoutPage: ShowPage(Page::Layout); return 0;
     case kShowBackgroundPage: ShowPage(Page::Background); return 0;
     case kEditCellDesign: return EditCellDesign();
-    case DESIGN_NOTIFY_APP_CLOSING:
-        OfferToSaveOnClosing();
-        return 0;
+    case DESIGN_NOTIFY_APP_CLOSING: return OfferToClose();
     case kLoadWizardModule:
         return lparam ? LoadWizardModule(*reinterpret_cast<ModuleSettingRecord*>(lparam)) : -1;
     case kWriteRangeModule: {

@@ -113,10 +113,8 @@ int CLargeScreenPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
             page->ApplyDefaultBoxDriver(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam)));
         return 0;
     }
-    if (msg == DESIGN_NOTIFY_APP_CLOSING) {
-        OfferToSaveOnClosing();
-        return 0;
-    }
+    if (msg == DESIGN_NOTIFY_APP_CLOSING)
+        return OfferToClose();
     if (msg == DESIGN_NOTIFY_EXPORT_FILE)
         return WriteTempLargeScreenFile(reinterpret_cast<const PortScreenRequest*>(lparam));
     return 0;
@@ -143,6 +141,18 @@ bool CLargeScreenPanelDlg::AskYes(const std::wstring& question)
     return m_prompts->Ask(this, QString::fromStdWString(question));
 }
 
+DesignDocumentPanel::Answer CLargeScreenPanelDlg::AskYesNoCancel(const std::wstring& question)
+{
+    return m_prompts->AskYesNoCancel(this, QString::fromStdWString(question));
+}
+
+void CLargeScreenPanelDlg::DiscardDocument()
+{
+    m_canvas->ClearScreen();
+    m_canvas->hide();
+    m_info = LargeScreenInfo();
+}
+
 IPluginHost* CLargeScreenPanelDlg::FrameHost() const { return GetHost(); }
 
 int CLargeScreenPanelDlg::New()
@@ -157,7 +167,8 @@ int CLargeScreenPanelDlg::New()
     show();
     m_canvas->setGeometry(rect());
     m_canvas->show();
-    SetDocument(Fresh, L"", m_info.modelName + L"LDT");
+    // The name the save proposes for it: a model called Hall becomes Hall.LDT.
+    SetDocument(Fresh, L"", m_info.modelName + L".LDT");
     TellFrame();
     return 0;
 }

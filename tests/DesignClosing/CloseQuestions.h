@@ -1,0 +1,43 @@
+#pragma once
+// Answers the message boxes that come up while a test waits (a modal box runs its
+// own event loop): each box is recorded as the user sees it, with the window title
+// behind it, and the next scripted button is pressed on it with the mouse.
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace designclosing {
+
+class CloseQuestions final : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        QString windowTitle;  // of the design tool's window while the box was up
+    };
+
+    explicit CloseQuestions(const QWidget& window);
+
+    // The buttons to press, in order; a box met with none left is answered Yes, and a
+    // button the box does not offer leaves the box to its Escape.
+    std::deque<QMessageBox::StandardButton> presses;
+    std::vector<Seen> seen;
+
+private:
+    void Look();
+
+    const QWidget& m_window;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_answered;
+};
+
+}  // namespace designclosing

@@ -1,0 +1,262 @@
+// The design tool's window closing over modified designs, as a user meets it: a
+// module and a box opened from their files and changed with the mouse, then File >
+// Close, File > Exit and the window's own close. Every question is the designer's
+// own message box, answered by pressing its buttons; the files on disk tell what
+// was saved and what was given up. A question nobody expects is answered Yes, so
+// that a design asked about again after it was given up shows in its file.
+
+#include "CloseQuestions.h"
+
+#include "Brenvik/BrenvikImpl.h"
+#include "Caltrin/ui/CBoxDesignCtrl.h"
+#include "Caltrin/ui/CBoxDesignPanelDlg.h"
+#include "Caltrin/ui/CCaltrinImpl.h"
+#include "Tesmara/CTesmaraImpl.h"
+#include "Tesmara/document/ModuleDocument.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
+#include "Tesmara/ui/ModuleDesignToolbar.h"
+#include "Tesmara/ui/SocketFrameCanvas.h"
+#include "Wovent/CWoventImpl.h"
+#include "common/PluginHost.h"
+#include "common/widgets/CGdipButton.h"
+#include "outside/AppFrame/AppFramePlugin.h"
+#include "outside/AppFrame/DesignFrameWindow.h"
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+#include "support/DesignFiles/BdtBuilder.h"
+#include "support/DesignFiles/MdrBuilder.h"
+#include "support/FixtureHelpers.h"
+#include "support/InProcessHost.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using designclosing::CloseQuestions;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDataLine = 65537;  // the module toolbar's data line signal
+const QString kModuleQuestion = QStringLiteral("是否保存当前编辑的模块设计 ?");
+const QString kBoxQuestion = QStringLiteral("是否保存当前编辑的箱体设计 ?");
+constexpr QMessageBox::StandardButtons kYesNoCancel = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+
+// The sample module with a complete socket of five pins, two of them free, and
+// pictures the module designer decodes.
+std::string ModuleFileBytes()
+{
+    QImage lamp(4, 4, QImage::Format_RGB32);
+    lamp.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    lamp.save(&buffer, "BMP");
+    designfiles::MdrFile file = designfiles::SampleMdr();
+    // A complete socket (clock, latch and enable) and two pins without a signal.
+    file.socket.codes = "\x10\x2F\x3F\xFF\xFF";
+    file.info.pinCount = file.socket.pinCount = static_cast<uint16_t>(file.socket.codes.size());
+    for (designfiles::MdrLamp& picture : file.exec.lamps)
+        picture.bytes = bmp.toStdString();
+    file.exec.cellPicture.bytes = bmp.toStdString();
+    file.background.bytes = bmp.toStdString();
+    return designfiles::BuildMdr(file).bytes;
+}
+
+std::string Bytes(const fs::path& path)
+{
+    std::string bytes;
+    platform::ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+class DesignClosingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::SetProgramFolderOverride(LEDSUITE_DESIGN_STAGE);
+        host.Load(new CBrenvikImpl());
+        host.Load(new wovent::CWoventImpl(fs::path(LEDSUITE_DESIGN_STAGE "/Modules/Fennick/ChipLib.xml").wstring()));
+        frame = new appframe::AppFramePlugin();
+        host.Load(frame);
+        host.SetMainPluginClsid(appframe::CLSID_APP_FRAME);
+        module = new tesmara::CTesmaraImpl();
+        host.Load(module);
+        box = new caltrin::CCaltrinImpl();
+        host.Load(box);
+        window = &frame->MakeDesignWindow();
+        window->show();
+        questions = std::make_unique<CloseQuestions>(*window);
+        ASSERT_TRUE(platform::WriteFileAtomically(moduleFile, ModuleFileBytes()));
+        ASSERT_TRUE(platform::WriteFileAtomically(boxFile, designfiles::BuildBdt(designfiles::SampleBdt()).bytes));
+        moduleBytes = Bytes(moduleFile);
+        boxBytes = Bytes(boxFile);
+    }
+    void TearDown() override
+    {
+        questions.reset();
+        frame->CloseDesignWindow();
+        host.ReleaseAll();
+        tesmara::SetHost(nullptr);
+        SetPluginHost(nullptr);
+        platform::SetProgramFolderOverride("");
+        fs::remove_all(dir);
+    }
+
+    size_t Designer(const char* clsid) const
+    {
+        for (size_t i = 0; i < window->Designers().size(); ++i)
+            if (window->Designers()[i].clsid == clsid)
+                return i;
+        ADD_FAILURE() << "no designer " << clsid;
+        return 0;
+    }
+    // File > Close: the File menu's entry with the standard short-cut.
+    void CloseTab()
+    {
+        for (QAction* action : FileMenu().actions())
+            if (!action->shortcut().isEmpty() && action->shortcut() == QKeySequence(QKeySequence::Close)) {
+                action->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no File > Close";
+    }
+    // File > Exit: the File menu's last entry.
+    void Exit()
+    {
+        const QList<QAction*> actions = FileMenu().actions();
+        ASSERT_FALSE(actions.isEmpty() || actions.back()->isSeparator() || actions.back()->menu());
+        actions.back()->trigger();
+    }
+    QMenu& FileMenu() const { return *window->menuBar()->actions().front()->menu(); }
+    QString TabText(int tab) const { return window->Tabs()->tabText(tab); }
+
+    // The module opened, and a data line given to its first free pin with the
+    // toolbar, as the module designer's user does.
+    void OpenAndChangeModule()
+    {
+        ASSERT_TRUE(window->OpenDocument(Designer(tesmara::CTesmaraImpl::kClsid), QString::fromStdString(moduleFile)));
+        tesmara::ModuleDocument& doc = module->Panel()->Document();
+        int pin = 0;
+        while (pin < doc.socket.PinCount() && doc.socket.Code(pin) != 0xFF)
+            ++pin;
+        ASSERT_LT(pin, doc.socket.PinCount()) << "the sample module has a free pin";
+        changedPin = pin;
+        tesmara::SocketFrameCanvas* canvas = module->Panel()->Canvas();
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->CellOf(pin).center());
+        CGdipButton* button = module->Toolbar()->Button(kDataLine);
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(doc.socket.Code(pin), 0x0F);
+        ASSERT_TRUE(module->Panel()->IsDocumentOpen());
+    }
+    // The box opened, and its first module dragged one LED to the right.
+    void OpenAndChangeBox()
+    {
+        ASSERT_TRUE(window->OpenDocument(Designer(caltrin::CCaltrinImpl::kClsid), QString::fromStdString(boxFile)));
+        caltrin::CBoxDesignCtrl* canvas = box->Panel()->Canvas();
+        const caltrin::PlacedModuleRecord& m = box->Panel()->Document().layout.Modules().at(0);
+        const int z = canvas->View().Zoom();
+        const int16_t x = m.x;
+        const QPoint from = QPoint(caltrin::CBoxDesignCtrl::kRuler, caltrin::CBoxDesignCtrl::kRuler) +
+                            QPoint(m.x * z - canvas->View().ScrollX() + 1, m.y * z - canvas->View().ScrollY() + 1);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(z, 0)), canvas->mapToGlobal(QPointF(from + QPoint(z, 0))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + QPoint(z, 0));
+        ASSERT_EQ(box->Panel()->Document().layout.Modules().at(0).x, x + 1);
+        ASSERT_TRUE(box->Panel()->IsDocumentOpen());
+    }
+
+    InProcessHost host;
+    appframe::AppFramePlugin* frame = nullptr;
+    tesmara::CTesmaraImpl* module = nullptr;
+    caltrin::CCaltrinImpl* box = nullptr;
+    appframe::DesignFrameWindow* window = nullptr;
+    std::unique_ptr<CloseQuestions> questions;
+    fs::path dir = fixture::MakeTemporaryFolder("design-closing");
+    fs::path moduleFile = dir / "P10.MDR";
+    fs::path boxFile = dir / "Cabinet.BDT";
+    std::string moduleBytes, boxBytes;
+    int changedPin = -1;
+};
+
+}  // namespace
+
+TEST_F(DesignClosingTest, ABoxGivenUpAtItsTabsCloseIsNeverWrittenAndExitAsksAboutNothingElse)
+{
+    OpenAndChangeBox();
+    EXPECT_TRUE(TabText(0).endsWith(QStringLiteral("* - 箱体设计"))) << TabText(0).toStdString();
+
+    // File > Close, Cancel: the tab and its change stay.
+    questions->presses = {QMessageBox::Cancel};
+    CloseTab();
+    ASSERT_EQ(questions->seen.size(), 1u);
+    EXPECT_EQ(questions->seen[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(questions->seen[0].text, kBoxQuestion);
+    EXPECT_EQ(questions->seen[0].buttons, kYesNoCancel);
+    EXPECT_EQ(window->Tabs()->count(), 1);
+    EXPECT_TRUE(box->Panel()->IsDocumentOpen());
+
+    // File > Close, No: the tab goes and the panel holds no box.
+    questions->presses = {QMessageBox::No};
+    CloseTab();
+    ASSERT_EQ(questions->seen.size(), 2u);
+    EXPECT_EQ(window->Tabs()->count(), 0);
+    EXPECT_EQ(box->Panel()->State(), caltrin::CBoxDesignPanelDlg::NoDocument);
+
+    // File > Exit asks nothing more and writes nothing.
+    Exit();
+    EXPECT_EQ(questions->seen.size(), 2u) << "asked again: " << questions->seen.back().text.toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Bytes(boxFile), boxBytes) << "the box given up was written";
+}
+
+TEST_F(DesignClosingTest, ClosingTheWindowAsksForEachModifiedDesignInTurnAndCancelKeepsThem)
+{
+    OpenAndChangeModule();
+    OpenAndChangeBox();
+    ASSERT_EQ(window->Tabs()->count(), 2);
+
+    // The window's own close, Cancel on the first: nothing closes, nothing is written.
+    questions->presses = {QMessageBox::Cancel};
+    window->close();
+    ASSERT_EQ(questions->seen.size(), 1u);
+    EXPECT_EQ(questions->seen[0].text, kModuleQuestion);
+    EXPECT_EQ(questions->seen[0].buttons, kYesNoCancel);
+    EXPECT_TRUE(TabText(0).contains(QStringLiteral("* - ")));
+    EXPECT_TRUE(questions->seen[0].windowTitle.startsWith(TabText(0)))
+        << "the module's tab is shown while it is asked about: " << questions->seen[0].windowTitle.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Tabs()->count(), 2);
+    EXPECT_TRUE(module->Panel()->IsDocumentOpen());
+    EXPECT_TRUE(box->Panel()->IsDocumentOpen());
+    EXPECT_EQ(Bytes(moduleFile), moduleBytes);
+
+    // File > Exit: Yes saves the module, No gives the box up, and the window closes.
+    questions->presses = {QMessageBox::Yes, QMessageBox::No};
+    Exit();
+    ASSERT_EQ(questions->seen.size(), 3u);
+    EXPECT_EQ(questions->seen[1].text, kModuleQuestion);
+    EXPECT_EQ(questions->seen[2].text, kBoxQuestion);
+    EXPECT_EQ(questions->seen[2].buttons, kYesNoCancel);
+    EXPECT_TRUE(questions->seen[2].windowTitle.startsWith(QStringLiteral("Cabinet.BDT* - 箱体设计")))
+        << "the box's tab is shown while it is asked about: " << questions->seen[2].windowTitle.toStdString();
+    EXPECT_FALSE(window->isVisible());
+    tesmara::ModuleDocument written;
+    ASSERT_EQ(tesmara::ModuleDriverFile::Open(moduleFile.string(), written, nullptr), 0);
+    EXPECT_EQ(written.socket.Code(changedPin), 0x0F) << "Yes wrote the module's change";
+    EXPECT_EQ(Bytes(boxFile), boxBytes) << "No left the box's file as it was";
+}
