@@ -5,7 +5,7 @@
 // was saved and what was given up. A question nobody expects is answered Yes, so
 // that a design asked about again after it was given up shows in its file.
 
-#include "CloseQuestions.h"
+#include "ModalAnswers.h"
 
 #include "Brenvik/BrenvikImpl.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"
@@ -35,6 +35,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -42,7 +43,7 @@
 
 #include <filesystem>
 
-using designclosing::CloseQuestions;
+using designclosing::ModalAnswers;
 
 namespace {
 
@@ -97,7 +98,7 @@ protected:
         host.Load(box);
         window = &frame->MakeDesignWindow();
         window->show();
-        questions = std::make_unique<CloseQuestions>(*window);
+        answers = std::make_unique<ModalAnswers>(*window);
         ASSERT_TRUE(platform::WriteFileAtomically(moduleFile, ModuleFileBytes()));
         ASSERT_TRUE(platform::WriteFileAtomically(boxFile, designfiles::BuildBdt(designfiles::SampleBdt()).bytes));
         moduleBytes = Bytes(moduleFile);
@@ -105,7 +106,7 @@ protected:
     }
     void TearDown() override
     {
-        questions.reset();
+        answers.reset();
         frame->CloseDesignWindow();
         host.ReleaseAll();
         tesmara::SetHost(nullptr);
@@ -185,7 +186,7 @@ protected:
     tesmara::CTesmaraImpl* module = nullptr;
     caltrin::CCaltrinImpl* box = nullptr;
     appframe::DesignFrameWindow* window = nullptr;
-    std::unique_ptr<CloseQuestions> questions;
+    std::unique_ptr<ModalAnswers> answers;
     fs::path dir = fixture::MakeTemporaryFolder("design-closing");
     fs::path moduleFile = dir / "P10.MDR";
     fs::path boxFile = dir / "Cabinet.BDT";
@@ -201,25 +202,25 @@ TEST_F(DesignClosingTest, ABoxGivenUpAtItsTabsCloseIsNeverWrittenAndExitAsksAbou
     EXPECT_TRUE(TabText(0).endsWith(QStringLiteral("* - 箱体设计"))) << TabText(0).toStdString();
 
     // File > Close, Cancel: the tab and its change stay.
-    questions->presses = {QMessageBox::Cancel};
+    answers->presses = {QMessageBox::Cancel};
     CloseTab();
-    ASSERT_EQ(questions->seen.size(), 1u);
-    EXPECT_EQ(questions->seen[0].title, QStringLiteral("提示"));
-    EXPECT_EQ(questions->seen[0].text, kBoxQuestion);
-    EXPECT_EQ(questions->seen[0].buttons, kYesNoCancel);
+    ASSERT_EQ(answers->seen.size(), 1u);
+    EXPECT_EQ(answers->seen[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(answers->seen[0].text, kBoxQuestion);
+    EXPECT_EQ(answers->seen[0].buttons, kYesNoCancel);
     EXPECT_EQ(window->Tabs()->count(), 1);
     EXPECT_TRUE(box->Panel()->IsDocumentOpen());
 
     // File > Close, No: the tab goes and the panel holds no box.
-    questions->presses = {QMessageBox::No};
+    answers->presses = {QMessageBox::No};
     CloseTab();
-    ASSERT_EQ(questions->seen.size(), 2u);
+    ASSERT_EQ(answers->seen.size(), 2u);
     EXPECT_EQ(window->Tabs()->count(), 0);
     EXPECT_EQ(box->Panel()->State(), caltrin::CBoxDesignPanelDlg::NoDocument);
 
     // File > Exit asks nothing more and writes nothing.
     Exit();
-    EXPECT_EQ(questions->seen.size(), 2u) << "asked again: " << questions->seen.back().text.toStdString();
+    EXPECT_EQ(answers->seen.size(), 2u) << "asked again: " << answers->seen.back().text.toStdString();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Bytes(boxFile), boxBytes) << "the box given up was written";
 }
@@ -229,16 +230,24 @@ TEST_F(DesignClosingTest, ClosingTheWindowAsksForEachModifiedDesignInTurnAndCanc
     OpenAndChangeModule();
     OpenAndChangeBox();
     ASSERT_EQ(window->Tabs()->count(), 2);
+    // The window's title follows the tab the user picks.
+    QTabBar* bar = window->Tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    ASSERT_EQ(window->Tabs()->currentIndex(), 0);
+    EXPECT_TRUE(window->windowTitle().startsWith(TabText(0))) << window->windowTitle().toStdString();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Cabinet.BDT* - 箱体设计")))
+        << window->windowTitle().toStdString();
 
     // The window's own close, Cancel on the first: nothing closes, nothing is written.
-    questions->presses = {QMessageBox::Cancel};
+    answers->presses = {QMessageBox::Cancel};
     window->close();
-    ASSERT_EQ(questions->seen.size(), 1u);
-    EXPECT_EQ(questions->seen[0].text, kModuleQuestion);
-    EXPECT_EQ(questions->seen[0].buttons, kYesNoCancel);
+    ASSERT_EQ(answers->seen.size(), 1u);
+    EXPECT_EQ(answers->seen[0].text, kModuleQuestion);
+    EXPECT_EQ(answers->seen[0].buttons, kYesNoCancel);
     EXPECT_TRUE(TabText(0).contains(QStringLiteral("* - ")));
-    EXPECT_TRUE(questions->seen[0].windowTitle.startsWith(TabText(0)))
-        << "the module's tab is shown while it is asked about: " << questions->seen[0].windowTitle.toStdString();
+    EXPECT_TRUE(answers->seen[0].windowTitle.startsWith(TabText(0)))
+        << "the module's tab is shown while it is asked about: " << answers->seen[0].windowTitle.toStdString();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Tabs()->count(), 2);
     EXPECT_TRUE(module->Panel()->IsDocumentOpen());
@@ -246,17 +255,33 @@ TEST_F(DesignClosingTest, ClosingTheWindowAsksForEachModifiedDesignInTurnAndCanc
     EXPECT_EQ(Bytes(moduleFile), moduleBytes);
 
     // File > Exit: Yes saves the module, No gives the box up, and the window closes.
-    questions->presses = {QMessageBox::Yes, QMessageBox::No};
+    answers->presses = {QMessageBox::Yes, QMessageBox::No};
     Exit();
-    ASSERT_EQ(questions->seen.size(), 3u);
-    EXPECT_EQ(questions->seen[1].text, kModuleQuestion);
-    EXPECT_EQ(questions->seen[2].text, kBoxQuestion);
-    EXPECT_EQ(questions->seen[2].buttons, kYesNoCancel);
-    EXPECT_TRUE(questions->seen[2].windowTitle.startsWith(QStringLiteral("Cabinet.BDT* - 箱体设计")))
-        << "the box's tab is shown while it is asked about: " << questions->seen[2].windowTitle.toStdString();
+    ASSERT_EQ(answers->seen.size(), 3u);
+    EXPECT_EQ(answers->seen[1].text, kModuleQuestion);
+    EXPECT_EQ(answers->seen[2].text, kBoxQuestion);
+    EXPECT_EQ(answers->seen[2].buttons, kYesNoCancel);
+    EXPECT_TRUE(answers->seen[2].windowTitle.startsWith(QStringLiteral("Cabinet.BDT* - 箱体设计")))
+        << "the box's tab is shown while it is asked about: " << answers->seen[2].windowTitle.toStdString();
     EXPECT_FALSE(window->isVisible());
     tesmara::ModuleDocument written;
     ASSERT_EQ(tesmara::ModuleDriverFile::Open(moduleFile.string(), written, nullptr), 0);
     EXPECT_EQ(written.socket.Code(changedPin), 0x0F) << "Yes wrote the module's change";
     EXPECT_EQ(Bytes(boxFile), boxBytes) << "No left the box's file as it was";
+}
+
+TEST_F(DesignClosingTest, ANewDialogLeftWithEscapeOrAFileThatCannotBeReadLeavesNoEmptyTab)
+{
+    for (const char* clsid : {caltrin::CCaltrinImpl::kClsid, tesmara::CTesmaraImpl::kClsid}) {
+        SCOPED_TRACE(clsid);
+        const size_t before = answers->dialogsLeft.size();
+        EXPECT_FALSE(window->NewDocument(Designer(clsid)));
+        EXPECT_EQ(answers->dialogsLeft.size(), before + 1) << "the designer's new dialog was shown";
+        EXPECT_EQ(window->Tabs()->count(), 0);
+    }
+    ASSERT_TRUE(platform::WriteFileAtomically(dir / "damaged.BDT", ".BDT and nothing more"));
+    EXPECT_FALSE(window->OpenDocument(Designer(caltrin::CCaltrinImpl::kClsid), QString::fromStdString(dir / "damaged.BDT")));
+    ASSERT_EQ(answers->seen.size(), 1u);
+    EXPECT_TRUE(answers->seen[0].text.contains(QStringLiteral("damaged.BDT"))) << answers->seen[0].text.toStdString();
+    EXPECT_EQ(window->Tabs()->count(), 0);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Answers the message boxes that come up while a test waits (a modal box runs its
-// own event loop): each box is recorded as the user sees it, with the window title
-// behind it, and the next scripted button is pressed on it with the mouse.
+// Answers the modal windows that come up while a test waits (a modal window runs its
+// own event loop): each message box is recorded as the user sees it, with the window
+// title behind it, and the next scripted button is pressed on it with the mouse;
+// any other dialog is recorded by its title and left with Escape, as a user who
+// changes their mind does.
 
 #include <QMessageBox>
 #include <QObject>
@@ -16,7 +18,7 @@ class QWidget;
 
 namespace designclosing {
 
-class CloseQuestions final : public QObject {
+class ModalAnswers final : public QObject {
 public:
     struct Seen {
         QString title;
@@ -25,19 +27,20 @@ public:
         QString windowTitle;  // of the design tool's window while the box was up
     };
 
-    explicit CloseQuestions(const QWidget& window);
+    explicit ModalAnswers(const QWidget& window);
 
     // The buttons to press, in order; a box met with none left is answered Yes, and a
     // button the box does not offer leaves the box to its Escape.
     std::deque<QMessageBox::StandardButton> presses;
     std::vector<Seen> seen;
+    std::vector<QString> dialogsLeft;  // the titles of the other dialogs
 
 private:
     void Look();
 
     const QWidget& m_window;
     QTimer m_timer;
-    QPointer<QMessageBox> m_answered;
+    QPointer<QWidget> m_answered;
 };
 
 }  // namespace designclosing
