@@ -110,7 +110,11 @@ void CHubDesignDlg::ClearBoard()
         update();
 }
 
-void CHubDesignDlg::DestroyAddressWindow() { delete m_addressWindow.data(); }
+void CHubDesignDlg::DestroyAddressWindow()
+{
+    delete m_addressWindow.data();
+    m_addressWindowHiddenWithPanel = false;
+}
 
 void CHubDesignDlg::CentreView(bool always)
 {
@@ -380,6 +384,18 @@ void CHubDesignDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     LayoutScrollBars();
+    if (m_addressWindow && m_addressWindowHiddenWithPanel)
+        m_addressWindow->show();
+    m_addressWindowHiddenWithPanel = false;
+}
+
+void CHubDesignDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_addressWindow && m_addressWindow->isVisible()) {
+        m_addressWindow->hide();
+        m_addressWindowHiddenWithPanel = true;
+    }
 }
 
 void CHubDesignDlg::mousePressEvent(QMouseEvent* event)

@@ -83,7 +83,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The address window floats over the whole frame: it goes while the panel is
+    // hidden (another tab is shown) and comes back with it.
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -112,6 +115,7 @@ private:
     std::array<int32_t, 3> m_versions{0, 0, 0};
     QPoint m_origin;
     bool m_horizontalRangeSet = false;
+    bool m_addressWindowHiddenWithPanel = false;
 };
 
 }  // namespace garrowen

@@ -19,7 +19,9 @@
 #include "common/SupportHelpers.h"
 #include "common/design/lib/DesignFilePath.h"
 
+#include <QHideEvent>
 #include <QImage>
+#include <QShowEvent>
 
 namespace caltrin {
 namespace {
@@ -116,6 +118,23 @@ void CBoxDesignPanelDlg::resizeEvent(QResizeEvent* event)
     m_socketPage->setGeometry(rect());
 }
 
+void CBoxDesignPanelDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_hubPopup && m_popupHiddenWithPanel && m_canvas->isVisible())
+        m_hubPopup->show();
+    m_popupHiddenWithPanel = false;
+}
+
+void CBoxDesignPanelDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_hubPopup && m_hubPopup->isVisible()) {
+        m_hubPopup->hide();
+        m_popupHiddenWithPanel = true;
+    }
+}
+
 void CBoxDesignPanelDlg::ShowCanvas()
 {
     // The canvas draws into pictures of its own, made before the first box it shows.
@@ -165,6 +184,7 @@ void CBoxDesignPanelDlg::ResetHubPopup()
     // Another box has other plugs: the popup is made again when next asked for.
     delete m_hubPopup;
     m_hubPopup = nullptr;
+    m_popupHiddenWithPanel = false;
 }
 
 void CBoxDesignPanelDlg::ShowHubPopup()
@@ -363,7 +383,16 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
 bool CBoxDesignPanelDlg::ChainsReady()
 {
     if (!m_doc.layout.RebuildChains()) {
-        m_prompts->Tell(m_doc.layout.ChainsLoop() ? L"箱体模块的连接线形成回路." : L"箱体未设计完成.");
+        if (m_doc.layout.ChainsLoop()) {
+            m_prompts->Tell(L"箱体模块的连接线形成回路.");
+            return false;
+        }
+        // Which modules no HUB plug's chain reaches, so that the user sees why.
+        std::wstring unchained;
+        for (const int32_t number : m_doc.layout.UnchainedModules())
+            unchained += (unchained.empty() ? L"" : L", ") + std::to_wstring(number);
+        m_prompts->Tell(unchained.empty() ? std::wstring(L"箱体未设计完成.")
+                                          : L"箱体未设计完成.\n未连接到HUB插头的模块: " + unchained);
         return false;
     }
     // Marks the modules that break a chain rule (the canvas paints the marks) and
@@ -489,9 +518,12 @@ int CBoxDesignPanelDlg::AddModuleFile(const std::wstring& path)
         m_prompts->Tell(message);
         return result;
     }
+    // At the view's top-left corner, or beside the modules already there.
     const int z = m_canvas->View().Zoom();
-    const int32_t number = m_doc.layout.AddModule(imported.module, imported.type, m_canvas->View().ScrollX() / z,
-                                                  m_canvas->View().ScrollY() / z);
+    const int y = m_canvas->View().ScrollY() / z;
+    const int x = m_doc.layout.FreeColumn(m_canvas->View().ScrollX() / z, y, imported.module.width,
+                                          imported.module.height);
+    const int32_t number = m_doc.layout.AddModule(imported.module, imported.type, x, y);
     m_doc.layout.SelectModule(number);
     m_canvas->Redraw();
     DesignChanged();

@@ -87,6 +87,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The plug popup floats over the whole frame: it goes while the panel is hidden
+    // (another tab is shown) and comes back with it.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Rebuilds and checks the chains before a save; false (the user told why) when
@@ -113,6 +117,7 @@ private:
     QPointer<BoxDesignToolbarDlg> m_toolbar;
     CBoxDesignCtrl* m_canvas = nullptr;
     CHubItemSelectedDlg* m_hubPopup = nullptr;
+    bool m_popupHiddenWithPanel = false;
     CShapeBKGroundDlg* m_outlinePage = nullptr;
     CBoxSocketDesignCtrl* m_socketPage = nullptr;
     std::unique_ptr<BoxDesignPrompts> m_prompts;

@@ -1,16 +1,22 @@
-// The design tool's window closing over modified designs, as a user meets it: a
-// module and a box opened from their files and changed with the mouse, then File >
-// Close, File > Exit and the window's own close. Every question is the designer's
-// own message box, answered by pressing its buttons; the files on disk tell what
-// was saved and what was given up. A question nobody expects is answered Yes, so
-// that a design asked about again after it was given up shows in its file.
+// The design tool's window with the module, the box and the hub designer in its
+// tabs, as a user meets it. Closing over modified designs: a module and a box opened
+// from their files and changed with the mouse, then File > Close, File > Exit and
+// the window's own close. Every question is the designer's own message box,
+// answered by pressing its buttons; the files on disk tell what was saved and what
+// was given up. A question nobody expects is answered Yes, so that a design asked
+// about again after it was given up shows in its file. Then the title and the
+// floating helper windows that follow the current tab, and New or Open given up.
 
 #include "ModalAnswers.h"
 
 #include "Brenvik/BrenvikImpl.h"
+#include "Caltrin/ui/BoxDesignToolbarDlg.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"
 #include "Caltrin/ui/CBoxDesignPanelDlg.h"
 #include "Caltrin/ui/CCaltrinImpl.h"
+#include "Caltrin/ui/CHubItemSelectedDlg.h"
+#include "Garrowen/CGarrowenImpl.h"
+#include "Garrowen/GarrowenIds.h"
 #include "Tesmara/CTesmaraImpl.h"
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/ModuleDesignPanelDlg.h"
@@ -18,6 +24,7 @@
 #include "Tesmara/ui/SocketFrameCanvas.h"
 #include "Wovent/CWoventImpl.h"
 #include "common/PluginHost.h"
+#include "common/design/lib/HubBoardFile.h"
 #include "common/widgets/CGdipButton.h"
 #include "outside/AppFrame/AppFramePlugin.h"
 #include "outside/AppFrame/DesignFrameWindow.h"
@@ -43,7 +50,7 @@
 
 #include <filesystem>
 
-using designclosing::ModalAnswers;
+using designtabs::ModalAnswers;
 
 namespace {
 
@@ -82,7 +89,7 @@ std::string Bytes(const fs::path& path)
     return bytes;
 }
 
-class DesignClosingTest : public ::testing::Test {
+class DesignTabsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -96,6 +103,8 @@ protected:
         host.Load(module);
         box = new caltrin::CCaltrinImpl();
         host.Load(box);
+        hub = new garrowen::CGarrowenImpl();
+        host.Load(hub);
         window = &frame->MakeDesignWindow();
         window->show();
         answers = std::make_unique<ModalAnswers>(*window);
@@ -142,6 +151,12 @@ protected:
     }
     QMenu& FileMenu() const { return *window->menuBar()->actions().front()->menu(); }
     QString TabText(int tab) const { return window->Tabs()->tabText(tab); }
+    void ClickTab(int tab)
+    {
+        QTabBar* bar = window->Tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        ASSERT_EQ(window->Tabs()->currentIndex(), tab);
+    }
 
     // The module opened, and a data line given to its first free pin with the
     // toolbar, as the module designer's user does.
@@ -185,9 +200,10 @@ protected:
     appframe::AppFramePlugin* frame = nullptr;
     tesmara::CTesmaraImpl* module = nullptr;
     caltrin::CCaltrinImpl* box = nullptr;
+    garrowen::CGarrowenImpl* hub = nullptr;
     appframe::DesignFrameWindow* window = nullptr;
     std::unique_ptr<ModalAnswers> answers;
-    fs::path dir = fixture::MakeTemporaryFolder("design-closing");
+    fs::path dir = fixture::MakeTemporaryFolder("design-tabs");
     fs::path moduleFile = dir / "P10.MDR";
     fs::path boxFile = dir / "Cabinet.BDT";
     std::string moduleBytes, boxBytes;
@@ -196,7 +212,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DesignClosingTest, ABoxGivenUpAtItsTabsCloseIsNeverWrittenAndExitAsksAboutNothingElse)
+TEST_F(DesignTabsTest, ABoxGivenUpAtItsTabsCloseIsNeverWrittenAndExitAsksAboutNothingElse)
 {
     OpenAndChangeBox();
     EXPECT_TRUE(TabText(0).endsWith(QStringLiteral("* - 箱体设计"))) << TabText(0).toStdString();
@@ -225,17 +241,15 @@ TEST_F(DesignClosingTest, ABoxGivenUpAtItsTabsCloseIsNeverWrittenAndExitAsksAbou
     EXPECT_EQ(Bytes(boxFile), boxBytes) << "the box given up was written";
 }
 
-TEST_F(DesignClosingTest, ClosingTheWindowAsksForEachModifiedDesignInTurnAndCancelKeepsThem)
+TEST_F(DesignTabsTest, ClosingTheWindowAsksForEachModifiedDesignInTurnAndCancelKeepsThem)
 {
     OpenAndChangeModule();
     OpenAndChangeBox();
     ASSERT_EQ(window->Tabs()->count(), 2);
     // The window's title follows the tab the user picks.
-    QTabBar* bar = window->Tabs()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-    ASSERT_EQ(window->Tabs()->currentIndex(), 0);
+    ClickTab(0);
     EXPECT_TRUE(window->windowTitle().startsWith(TabText(0))) << window->windowTitle().toStdString();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ClickTab(1);
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Cabinet.BDT* - 箱体设计")))
         << window->windowTitle().toStdString();
 
@@ -270,7 +284,7 @@ TEST_F(DesignClosingTest, ClosingTheWindowAsksForEachModifiedDesignInTurnAndCanc
     EXPECT_EQ(Bytes(boxFile), boxBytes) << "No left the box's file as it was";
 }
 
-TEST_F(DesignClosingTest, ANewDialogLeftWithEscapeOrAFileThatCannotBeReadLeavesNoEmptyTab)
+TEST_F(DesignTabsTest, ANewDialogLeftWithEscapeOrAFileThatCannotBeReadLeavesNoEmptyTab)
 {
     for (const char* clsid : {caltrin::CCaltrinImpl::kClsid, tesmara::CTesmaraImpl::kClsid}) {
         SCOPED_TRACE(clsid);
@@ -283,5 +297,53 @@ TEST_F(DesignClosingTest, ANewDialogLeftWithEscapeOrAFileThatCannotBeReadLeavesN
     EXPECT_FALSE(window->OpenDocument(Designer(caltrin::CCaltrinImpl::kClsid), QString::fromStdString(dir / "damaged.BDT")));
     ASSERT_EQ(answers->seen.size(), 1u);
     EXPECT_TRUE(answers->seen[0].text.contains(QStringLiteral("damaged.BDT"))) << answers->seen[0].text.toStdString();
+    EXPECT_EQ(window->Tabs()->count(), 0);
+}
+
+TEST_F(DesignTabsTest, FloatingHelperWindowsGoWithTheirTabAndWithTheirDesign)
+{
+    // The box's HUB plug popup, from its toolbar button.
+    OpenAndChangeBox();
+    const auto boxButton = qobject_cast<QAbstractButton*>(box->Toolbar()->Button(caltrin::CMD_HUB_ADDRESS));
+    ASSERT_TRUE(boxButton && boxButton->isEnabled());
+    QTest::mouseClick(boxButton, Qt::LeftButton);
+    caltrin::CHubItemSelectedDlg* popup = box->Panel()->HubPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+
+    // The hub's address window, from its toolbar button.
+    design::HubBoardRecord board;
+    board.sockets.push_back({0, {design::HubPin{15, 4, 0}, design::HubPin{16, 64, 1}}});
+    ASSERT_TRUE(design::HubBoardFile::Write(dir / "hub.HDR", board));
+    const size_t hubDesigner = Designer(garrowen::kGarrowenClsid);
+    ASSERT_TRUE(window->OpenDocument(hubDesigner, QString::fromStdString(dir / "hub.HDR")));
+    auto* hubToolbar = dynamic_cast<garrowen::CHubDesignToolbarDlg*>(window->Designers()[hubDesigner].toolbar);
+    ASSERT_NE(hubToolbar, nullptr);
+    QAbstractButton* addresses = nullptr;
+    for (const auto& group : hubToolbar->Groups())
+        for (const auto& entry : group.entries)
+            if (entry.command == garrowen::kCmdShowAddressWindow)
+                addresses = entry.button;
+    ASSERT_NE(addresses, nullptr);
+    QTest::mouseClick(addresses, Qt::LeftButton);
+    QWidget* addressWindow = hub->Panel()->AddressWindow();
+    ASSERT_NE(addressWindow, nullptr);
+    EXPECT_TRUE(addressWindow->isVisible());
+    EXPECT_FALSE(popup->isVisible()) << "the box's popup is not over the hub's tab";
+
+    ClickTab(0);
+    EXPECT_TRUE(popup->isVisible()) << "back with the box's tab";
+    EXPECT_FALSE(addressWindow->isVisible()) << "the hub's address window is not over the box's tab";
+    ClickTab(1);
+    EXPECT_TRUE(addressWindow->isVisible());
+
+    // A design closed takes its helper window with it (the hub unchanged goes
+    // without a question, the box is given up).
+    answers->presses = {QMessageBox::No};
+    CloseTab();
+    EXPECT_EQ(hub->Panel()->AddressWindow(), nullptr);
+    ASSERT_EQ(window->Tabs()->count(), 1);
+    CloseTab();
+    EXPECT_EQ(box->Panel()->HubPopup(), nullptr);
     EXPECT_EQ(window->Tabs()->count(), 0);
 }

@@ -16,7 +16,7 @@
 
 class QWidget;
 
-namespace designclosing {
+namespace designtabs {
 
 class ModalAnswers final : public QObject {
 public:
@@ -43,4 +43,4 @@ private:
     QPointer<QWidget> m_answered;
 };
 
-}  // namespace designclosing
+}  // namespace designtabs

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QTest>
 
-namespace designclosing {
+namespace designtabs {
 
 ModalAnswers::ModalAnswers(const QWidget& window) : m_window(window)
 {
@@ -38,4 +38,4 @@ void ModalAnswers::Look()
         QTest::keyClick(box, Qt::Key_Escape);
 }
 
-}  // namespace designclosing
+}  // namespace designtabs
