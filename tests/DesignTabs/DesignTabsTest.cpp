@@ -296,7 +296,9 @@ TEST_F(DesignTabsTest, ANewDialogLeftWithEscapeOrAFileThatCannotBeReadLeavesNoEm
     ASSERT_TRUE(platform::WriteFileAtomically(dir / "damaged.BDT", ".BDT and nothing more"));
     EXPECT_FALSE(window->OpenDocument(Designer(caltrin::CCaltrinImpl::kClsid), QString::fromStdString(dir / "damaged.BDT")));
     ASSERT_EQ(answers->seen.size(), 1u);
-    EXPECT_TRUE(answers->seen[0].text.contains(QStringLiteral("damaged.BDT"))) << answers->seen[0].text.toStdString();
+    EXPECT_EQ(answers->seen[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(answers->seen[0].text, QStringLiteral("箱体文件无法打开.\n") + QString::fromStdString(dir / "damaged.BDT"))
+        << "the file named, the reader's English reason left to the trace";
     EXPECT_EQ(window->Tabs()->count(), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "Caltrin/model/ModuleLibrary.h"
 #include "Caltrin/model/ModulePlacement.h"
 #include "platform/WidePath.h"
+#include "common/widgets/DesignMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -28,7 +28,7 @@ AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(Q(L"自动创建箱体"));
-    m_tell = [this](const std::wstring& text) { QMessageBox::information(this, QString(), QString::fromStdWString(text)); };
+    m_tell = [this](const std::wstring& text) { designbox::Tell(this, QString::fromStdWString(text)); };
     auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     m_rowsEdit = new QLineEdit;
     m_rowsEdit->setValidator(digits);

@@ -2,12 +2,12 @@
 
 #include "Caltrin/model/ModuleLibrary.h"
 #include "platform/WidePath.h"
+#include "common/widgets/DesignMessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,7 +17,7 @@ CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::file
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(QString::fromWCharArray(L"添加模块"));
-    m_tell = [this](const std::wstring& text) { QMessageBox::information(this, QString(), QString::fromStdWString(text)); };
+    m_tell = [this](const std::wstring& text) { designbox::Tell(this, QString::fromStdWString(text)); };
     m_left = new QListWidget;
     m_right = new QListWidget;
     auto* browse = new QPushButton(QString::fromWCharArray(L"浏览..."));

@@ -6,6 +6,7 @@
 #include "Caltrin/model/DisplayChoices.h"
 #include "common/widgets/SendProgressDialog.h"
 #include "common/SendChainFolder.h"
+#include "common/SupportHelpers.h"
 #include "common/design/DesignPluginIds.h"
 #include "platform/CodePage.h"
 #include "platform/WidePath.h"
@@ -173,8 +174,10 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
     std::filesystem::create_directories(m_services.programFolder / "temp", made);
     if (!design::BoxComponentFile::Load(path, component, &error) ||
         !design::BoxComponentFile::Extract(component, m_services.programFolder / "temp", module, hub, &error)) {
-        m_message->setText(Q(Text(L"IDS_BOX_SETTING_PARSERFAILED")) + QStringLiteral(" ") +
-                           QString::fromStdString(error));
+        // The file is named; the reader's reason, in English, goes to the trace.
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_FAILURE}, "box component file: %s", error.c_str());
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_PARSERFAILED")) + QLatin1Char(' ') +
+                           QString::fromStdWString(platform::WideFromPath(path.filename())));
         return false;
     }
     ModuleFacts facts;

@@ -18,6 +18,7 @@
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "common/design/lib/DesignFilePath.h"
+#include "common/widgets/DesignMessageBox.h"
 
 #include <QHideEvent>
 #include <QImage>
@@ -339,7 +340,9 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     if (!BoxFile::Load(design::PathFromWide(path.c_str()), read, &error)) {
         // The document shown stays as it was.
         m_errorStatus = 1;
-        m_prompts->Tell(L"箱体文件无法打开: " + path + L"\n" + AnsiToWide(error.c_str()));
+        m_prompts->Tell(designbox::FileMessage(QStringLiteral("箱体文件无法打开."), QString::fromStdWString(path),
+                                               QString::fromStdString(error))
+                            .toStdWString());
         return -1;
     }
     m_doc = std::move(read);
@@ -371,7 +374,9 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
     std::string error;
     if (!BoxFile::Save(m_doc, &m_sdram, design::PathFromWide(path.c_str()), &error)) {
         m_errorStatus = 1;
-        m_prompts->Tell(L"箱体文件保存失败: " + path + L"\n" + AnsiToWide(error.c_str()));
+        m_prompts->Tell(designbox::FileMessage(QStringLiteral("箱体文件保存失败."), QString::fromStdWString(path),
+                                               QString::fromStdString(error))
+                            .toStdWString());
         return false;
     }
     m_errorStatus = 0;

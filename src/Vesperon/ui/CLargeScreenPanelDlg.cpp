@@ -18,6 +18,7 @@
 #include "common/SendChainFolder.h"
 #include "common/SupportHelpers.h"
 #include "common/widgets/CPromptMessageDlg.h"
+#include "common/widgets/DesignMessageBox.h"
 #include "platform/WidePath.h"
 
 #include <QResizeEvent>
@@ -189,8 +190,8 @@ int CLargeScreenPanelDlg::Open(const wchar_t* path)
     std::string error;
     if (!LargeScreenFile::Open(platform::PathFromWide(file), m_info, m_canvas->Model(), &error)) {
         m_failure = 1;
-        m_prompts->Tell(this, QStringLiteral("文件解析失败.\n") + QString::fromStdWString(file) + QStringLiteral("\n") +
-                                  QString::fromStdString(error));
+        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("文件解析失败."), QString::fromStdWString(file),
+                                                     QString::fromStdString(error)));
         return -1;
     }
     m_canvas->ResetEditing();
@@ -211,8 +212,8 @@ bool CLargeScreenPanelDlg::WriteDocument(const std::wstring& path)
     if (!LargeScreenFile::Save(platform::PathFromWide(path), m_info, m_canvas->Model(), {major, minor, build}, &error)) {
         m_failure = 1;
         // The previous file, if any, is kept as it was; the user learns why.
-        m_prompts->Tell(this, QStringLiteral("文件保存失败: ") + QString::fromStdWString(path) + QStringLiteral("\n") +
-                                  QString::fromStdString(error));
+        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("文件保存失败."), QString::fromStdWString(path),
+                                                     QString::fromStdString(error)));
         return false;
     }
     SetDocument(Saved, path, FileNamePart(path));

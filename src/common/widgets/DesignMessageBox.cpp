@@ -1,5 +1,7 @@
 #include "common/widgets/DesignMessageBox.h"
 
+#include "common/SupportHelpers.h"
+
 #include <QMessageBox>
 
 namespace designbox {
@@ -22,5 +24,13 @@ Answer Ask(QWidget* parent, const QString& text, bool withCancel)
 }
 
 void Tell(QWidget* parent, const QString& text) { QMessageBox::information(parent, Caption(), text); }
+
+QString FileMessage(const QString& headline, const QString& path, const QString& detail)
+{
+    if (!detail.isEmpty())
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_FAILURE}, "%s %s: %s", headline.toUtf8().constData(),
+                    path.toUtf8().constData(), detail.toUtf8().constData());
+    return headline + QLatin1Char('\n') + path;
+}
 
 }  // namespace designbox
