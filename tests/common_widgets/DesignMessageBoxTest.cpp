@@ -4,12 +4,12 @@
 // reason out of the Chinese message.
 
 #include "common/widgets/DesignMessageBox.h"
+#include "support/WhileModal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -23,20 +23,14 @@ struct Shown {
     QMessageBox::StandardButtons buttons;
 };
 
-// Runs `open` while a timer waits for the box it opens and does `act` to it.
+// Runs `open` and does `act` to the box it opens; what the box showed.
 Shown WhileOpen(const std::function<void()>& open, const std::function<void(QMessageBox&)>& act)
 {
     Shown shown;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            timer.stop();
-            shown = {box->windowTitle(), box->text(), box->standardButtons()};
-            act(*box);
-        }
-    });
-    timer.start(5);
-    open();
+    EXPECT_TRUE(fixture::WhileModal<QMessageBox>(open, [&](QMessageBox& box) {
+        shown = {box.windowTitle(), box.text(), box.standardButtons()};
+        act(box);
+    }));
     return shown;
 }
 

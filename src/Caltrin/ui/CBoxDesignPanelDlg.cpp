@@ -83,6 +83,10 @@ CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* too
     m_outlinePage->SetRecord(&m_doc.outline);
     m_outlinePage->SetChangedHandler([this] { DesignChanged(); });
     m_outlinePage->hide();
+    m_standbyPage = new CShapeBKGroundDlg(this);
+    m_standbyPage->SetRecord(&m_doc.standby);
+    m_standbyPage->SetChangedHandler([this] { DesignChanged(); });
+    m_standbyPage->hide();
     m_socketPage = new CBoxSocketDesignCtrl(this);
     m_socketPage->SetChangedHandler([this] { DesignChanged(); });
     m_socketPage->hide();
@@ -116,6 +120,7 @@ void CBoxDesignPanelDlg::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_canvas->setGeometry(rect());
     m_outlinePage->setGeometry(rect());
+    m_standbyPage->setGeometry(rect());
     m_socketPage->setGeometry(rect());
 }
 
@@ -149,7 +154,8 @@ bool CBoxDesignPanelDlg::TogglePage(QWidget* page)
     if (State() == NoDocument)
         return false;
     const bool toPage = !page->isVisible();
-    for (QWidget* other : {static_cast<QWidget*>(m_outlinePage), static_cast<QWidget*>(m_socketPage)})
+    for (QWidget* other : {static_cast<QWidget*>(m_outlinePage), static_cast<QWidget*>(m_standbyPage),
+                           static_cast<QWidget*>(m_socketPage)})
         if (other != page)
             other->hide();
     page->setGeometry(rect());
@@ -167,6 +173,21 @@ bool CBoxDesignPanelDlg::ToggleOutlinePage()
 {
     m_outlinePage->Redraw();
     return TogglePage(m_outlinePage);
+}
+
+bool CBoxDesignPanelDlg::ToggleStandbyPage()
+{
+    m_standbyPage->Redraw();
+    return TogglePage(m_standbyPage);
+}
+
+void CBoxDesignPanelDlg::HidePages()
+{
+    for (CShapeBKGroundDlg* page : {m_outlinePage, m_standbyPage}) {
+        page->hide();
+        page->Redraw();
+    }
+    m_socketPage->hide();
 }
 
 bool CBoxDesignPanelDlg::ToggleSocketPage()
@@ -260,9 +281,8 @@ void CBoxDesignPanelDlg::DiscardDocument()
     ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
     m_canvas->ResetCanvas();
-    for (QWidget* page : {static_cast<QWidget*>(m_canvas), static_cast<QWidget*>(m_outlinePage),
-                          static_cast<QWidget*>(m_socketPage)})
-        page->hide();
+    m_canvas->hide();
+    HidePages();
     EnableEditing(false);
 }
 
@@ -311,9 +331,7 @@ void CBoxDesignPanelDlg::ShowNewDocument(BoxDocument doc)
     ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
     m_canvas->ResetCanvas();
-    m_outlinePage->hide();
-    m_outlinePage->Redraw();
-    m_socketPage->hide();
+    HidePages();
     ShowCanvas();
     EnableEditing(true);
     SetDocument(Fresh, L"", m_doc.header.boxName + L".BDT");
@@ -350,9 +368,7 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
     m_canvas->ResetCanvas();
-    m_outlinePage->hide();
-    m_outlinePage->Redraw();
-    m_socketPage->hide();
+    HidePages();
     ShowCanvas();
     EnableEditing(true);
     m_errorStatus = 0;
@@ -539,6 +555,8 @@ int CBoxDesignPanelDlg::Command(int id)
 {
     if (id == CMD_OUTLINE)
         return ToggleOutlinePage() ? 0 : -1;
+    if (id == CMD_STANDBY)
+        return ToggleStandbyPage() ? 0 : -1;
     if (id == CMD_SOCKET)
         return ToggleSocketPage() ? 0 : -1;
     if (!m_canvas->isVisible())

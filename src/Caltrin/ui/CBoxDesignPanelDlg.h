@@ -76,9 +76,13 @@ public:
     void ShowHubPopup();
     // The outline page in place of the canvas, or the canvas again; false without a box.
     bool ToggleOutlinePage();
+    // The standby background page (the "待机背景" button) in place of the canvas, or
+    // the canvas again.
+    bool ToggleStandbyPage();
     // The connector page in place of the canvas, or the canvas again.
     bool ToggleSocketPage();
     CShapeBKGroundDlg* OutlinePage() const { return m_outlinePage; }
+    CShapeBKGroundDlg* StandbyPage() const { return m_standbyPage; }
     CBoxSocketDesignCtrl* SocketPage() const { return m_socketPage; }
     void ResetHubPopup();
     bool TogglePage(QWidget* page);
@@ -112,6 +116,9 @@ private:
     // Shows a document just made as a new, unsaved box.
     void ShowNewDocument(BoxDocument doc);
     void EnableEditing(bool enabled);
+    // The outline, standby and connector pages hidden, the two picture pages drawn
+    // from the document again.
+    void HidePages();
     std::wstring PluginFolder() const;
 
     QPointer<BoxDesignToolbarDlg> m_toolbar;
@@ -119,6 +126,7 @@ private:
     CHubItemSelectedDlg* m_hubPopup = nullptr;
     bool m_popupHiddenWithPanel = false;
     CShapeBKGroundDlg* m_outlinePage = nullptr;
+    CShapeBKGroundDlg* m_standbyPage = nullptr;
     CBoxSocketDesignCtrl* m_socketPage = nullptr;
     std::unique_ptr<BoxDesignPrompts> m_prompts;
     BoxDocument m_doc;

@@ -431,6 +431,37 @@ TEST_F(PanelDocumentTest, TheOutlineButtonShowsTheOutlinePageInPlaceOfTheCanvasA
     toolbar->setParent(nullptr);
 }
 
+TEST_F(PanelDocumentTest, TheStandbyButtonShowsTheStandbyPictureInPlaceOfTheCanvasAndBack)
+{
+    void* out = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &out));
+    BoxDesignToolbarDlg* toolbar = plugin->Toolbar();
+    QWidget strip;
+    ASSERT_EQ(toolbar->Create(platform::ToHandle(&strip), 0, 0, 400, 34), 0);
+    ASSERT_EQ(panel->New(), 0);
+    BoxDocument& doc = panel->Document();
+    doc.standby.colourMode = true;
+    doc.standby.colour = 0x000000FF;  // red
+    doc.outline.colourMode = true;
+    doc.outline.colour = 0x00FF0000;  // blue
+    const auto middleOf = [](QWidget* page) { return page->grab().toImage().pixelColor(page->width() / 2, page->height() / 2); };
+
+    toolbar->Button(CMD_STANDBY)->click();
+    ASSERT_TRUE(panel->StandbyPage()->isVisible());
+    EXPECT_FALSE(panel->Canvas()->isVisible());
+    EXPECT_EQ(middleOf(panel->StandbyPage()), QColor(255, 0, 0)) << "the box's standby colour";
+    toolbar->Button(CMD_OUTLINE)->click();
+    EXPECT_FALSE(panel->StandbyPage()->isVisible());
+    ASSERT_TRUE(panel->OutlinePage()->isVisible());
+    EXPECT_EQ(middleOf(panel->OutlinePage()), QColor(0, 0, 255)) << "the outline's own colour";
+    toolbar->Button(CMD_STANDBY)->click();
+    toolbar->Button(CMD_STANDBY)->click();
+    EXPECT_TRUE(panel->Canvas()->isVisible()) << "a second press brings the canvas back";
+    EXPECT_FALSE(panel->StandbyPage()->isVisible());
+    EXPECT_FALSE(panel->OutlinePage()->isVisible());
+    toolbar->setParent(nullptr);
+}
+
 TEST_F(PanelDocumentTest, ANewBoxStartsWithTheCanvasReset)
 {
     ASSERT_EQ(panel->New(), 0);
