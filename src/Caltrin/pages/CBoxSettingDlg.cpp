@@ -64,7 +64,9 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
       m_scanOrderEdit(new QPushButton(this)),
       m_check(new QPushButton(this)),
       m_efficiency(new QLineEdit(this)),
-      m_progress(std::make_unique<SendProgressDialog>(this))
+      m_progress(std::make_unique<SendProgressDialog>(
+          this, SendProgressDialog::Options{
+                    .text = m_services.text, .forcedStop = SendProgressDialog::kForcedStop, .clock = {}}))
 {
     m_across->setValidator(new QIntValidator(0, 99999, m_across));
     m_down->setValidator(new QIntValidator(0, 99999, m_down));
@@ -350,13 +352,16 @@ std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
     s.pause = m_services.pause;
     s.syncPollRounds = m_services.syncPollRounds;
     s.sendFolder = m_services.sendFolder.empty() ? sendchain::Folder() : m_services.sendFolder;
-    BoxSendWorker worker(std::move(s));
+    // The worker belongs to the page, not to this call: the progress may leave it
+    // behind still running, to end by itself.
+    m_progress->WaitForEarlierWork();
+    m_sending = std::make_unique<BoxSending>(std::move(s));
+    BoxSending* sending = m_sending.get();
     const uint16_t rate = VideoFrameRate();
-    BoxSendWorker::Outcome outcome = BoxSendWorker::Outcome::Failed;
-    m_progress->Run([&] { outcome = worker.Run(rate); });
+    const bool ended = m_progress->Run([sending, rate] { sending->outcome = sending->worker.Run(rate); });
     const std::vector<std::wstring> lines = m_progress->Lines();
     m_message->setText(lines.empty() ? QString() : Q(lines.back()));
-    return outcome;
+    return ended ? sending->outcome : BoxSendWorker::Outcome::Cancelled;
 }
 
 int CBoxSettingDlg::RunDialog(QDialog& dialog)

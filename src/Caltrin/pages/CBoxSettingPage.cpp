@@ -97,7 +97,7 @@ int CBoxSettingPage::Close()
 {
     // The progress's modal run ends; it asks the worker to stop and waits for it.
     if (m_window && m_window->Progress()->isVisible())
-        m_window->Progress()->reject();
+        m_window->Progress()->EndRun();
     return 0;
 }
 

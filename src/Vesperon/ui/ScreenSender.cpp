@@ -54,7 +54,13 @@ struct NoProgress final : cardsend::ISendProgress {
 ScreenSender::ScreenSender(QWidget* parent) : ScreenSender(parent, Services()) {}
 
 ScreenSender::ScreenSender(QWidget* parent, Services services)
-    : m_services(std::move(services)), m_progress(std::make_unique<cardsend::SendProgressDialog>(parent))
+    : m_services(std::move(services)),
+      // The progress's Cancel texts are the box designer's; it waits for the worker.
+      m_progress(std::make_unique<cardsend::SendProgressDialog>(
+          parent, cardsend::SendProgressDialog::Options{
+                      .text = [](const wchar_t* key) { return LoadLargeScreenText(L"Caltrin", key).toStdWString(); },
+                      .forcedStop = {},
+                      .clock = {}}))
 {
     if (!m_services.pipes) {
         m_ownPipes = std::make_unique<controllerpipes::CLocalControllerPipes>();
