@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace renquist {
 
@@ -75,6 +76,7 @@ void PhysicsScreenCanvas::SetDocument(PhysicsScreenDocument* doc)
 {
     m_doc = doc;
     m_view.selectedScreen = 0;
+    m_view.selectedLine = 0;
     update();
 }
 
@@ -111,11 +113,56 @@ void PhysicsScreenCanvas::ToggleNames()
 void PhysicsScreenCanvas::Select(int32_t screenId)
 {
     m_view.selectedScreen = screenId;
+    m_view.selectedLine = 0;
     update();
+}
+
+void PhysicsScreenCanvas::SelectLine(int32_t lineId)
+{
+    m_view.selectedLine = lineId;
+    m_view.selectedScreen = 0;
+    update();
+}
+
+int32_t PhysicsScreenCanvas::LineAt(QPoint at) const
+{
+    if (!m_doc)
+        return 0;
+    const CanvasView view = View();
+    // T on the segment PQ: close to the line through them for its slope, and between
+    // them across.
+    const auto onSegment = [at](QPoint p, QPoint q) {
+        const long long n = static_cast<long long>(at.y() - q.y()) * (at.x() - p.x()) -
+                            static_cast<long long>(at.y() - p.y()) * (at.x() - q.x());
+        const long long m = std::abs(p.y() - q.y()) + std::abs(q.x() - p.x());
+        return -2 * m < n && n < 2 * m && static_cast<long long>(at.x() - q.x()) * (at.x() - p.x()) <= 0;
+    };
+    for (const auto& line : m_doc->lines) {
+        const QPolygon path = CanvasPainter::LinePath(*m_doc, line, view);
+        for (qsizetype i = 0; i + 1 < path.size(); ++i)
+            if (onSegment(path[i], path[i + 1]))
+                return LineId(line);
+    }
+    return 0;
 }
 
 bool PhysicsScreenCanvas::DeleteSelection()
 {
+    if (m_doc && m_doc->FindLine(m_view.selectedLine)) {
+        const int32_t id = m_view.selectedLine;
+        for (auto& s : m_doc->screens)
+            for (int point = 1; point <= 2; ++point)
+                if (PointLine(s, point) == id)
+                    SetPointLine(s, point, 0);
+        auto& lines = m_doc->lines;
+        lines.erase(std::remove_if(lines.begin(), lines.end(), [id](const auto& l) { return LineId(l) == id; }),
+                    lines.end());
+        m_view.selectedLine = 0;
+        update();
+        if (m_changed)
+            m_changed();
+        return true;
+    }
     if (!m_doc || !m_doc->FindScreen(m_view.selectedScreen))
         return false;
     const int32_t id = m_view.selectedScreen;
@@ -240,7 +287,10 @@ void PhysicsScreenCanvas::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    // A screen takes the click first; where there is none, a line does.
     Select(ScreenAt(event->position().toPoint()));
+    if (m_view.selectedScreen == 0)
+        SelectLine(LineAt(event->position().toPoint()));
     if (const auto* s = m_doc ? m_doc->FindScreen(m_view.selectedScreen) : nullptr) {
         m_dragging = true;
         m_dragStart = event->position().toPoint();
