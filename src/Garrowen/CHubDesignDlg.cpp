@@ -113,7 +113,7 @@ void CHubDesignDlg::ClearBoard()
 void CHubDesignDlg::DestroyAddressWindow()
 {
     delete m_addressWindow.data();
-    m_addressWindowHiddenWithPanel = false;
+    m_addressFollows.Set(nullptr);
 }
 
 void CHubDesignDlg::CentreView(bool always)
@@ -269,8 +269,10 @@ int CHubDesignDlg::OnCommand(int command)
     if (!m_open || m_board.Empty())
         return 0;
     if (command == kCmdShowAddressWindow) {
-        if (!m_addressWindow)
+        if (!m_addressWindow) {
             m_addressWindow = new CSTRAddressDlg(*this, this);
+            m_addressFollows.Set(m_addressWindow);
+        }
         if (m_addressWindow->isHidden()) {
             m_addressWindow->show();
             m_addressWindow->raise();
@@ -384,18 +386,13 @@ void CHubDesignDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     LayoutScrollBars();
-    if (m_addressWindow && m_addressWindowHiddenWithPanel)
-        m_addressWindow->show();
-    m_addressWindowHiddenWithPanel = false;
+    m_addressFollows.PanelShown();
 }
 
 void CHubDesignDlg::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (m_addressWindow && m_addressWindow->isVisible()) {
-        m_addressWindow->hide();
-        m_addressWindowHiddenWithPanel = true;
-    }
+    m_addressFollows.PanelHidden();
 }
 
 void CHubDesignDlg::mousePressEvent(QMouseEvent* event)

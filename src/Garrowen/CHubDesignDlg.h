@@ -9,6 +9,7 @@
 #include "Garrowen/HubPrompts.h"
 #include "common/design/HubGenerationRequest.h"
 #include "common/design/IDesignUIPlugin.h"
+#include "common/widgets/PanelHelperWindow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -115,7 +116,7 @@ private:
     std::array<int32_t, 3> m_versions{0, 0, 0};
     QPoint m_origin;
     bool m_horizontalRangeSet = false;
-    bool m_addressWindowHiddenWithPanel = false;
+    PanelHelperWindow m_addressFollows;
 };
 
 }  // namespace garrowen

@@ -127,18 +127,13 @@ void CBoxDesignPanelDlg::resizeEvent(QResizeEvent* event)
 void CBoxDesignPanelDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_hubPopup && m_popupHiddenWithPanel && m_canvas->isVisible())
-        m_hubPopup->show();
-    m_popupHiddenWithPanel = false;
+    m_popupFollows.PanelShown(m_canvas->isVisible());
 }
 
 void CBoxDesignPanelDlg::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (m_hubPopup && m_hubPopup->isVisible()) {
-        m_hubPopup->hide();
-        m_popupHiddenWithPanel = true;
-    }
+    m_popupFollows.PanelHidden();
 }
 
 void CBoxDesignPanelDlg::ShowCanvas()
@@ -206,7 +201,7 @@ void CBoxDesignPanelDlg::ResetHubPopup()
     // Another box has other plugs: the popup is made again when next asked for.
     delete m_hubPopup;
     m_hubPopup = nullptr;
-    m_popupHiddenWithPanel = false;
+    m_popupFollows.Set(nullptr);
 }
 
 void CBoxDesignPanelDlg::ShowHubPopup()
@@ -227,6 +222,7 @@ void CBoxDesignPanelDlg::ShowHubPopup()
         };
         m_hubPopup = new CHubItemSelectedDlg(m_canvas, states, assign);
         m_hubPopup->Initialise();
+        m_popupFollows.Set(m_hubPopup);
     } else {
         m_hubPopup->RefreshPlugStates();
     }

@@ -9,6 +9,7 @@
 #include "Caltrin/model/BoxDocument.h"
 #include "Caltrin/model/DisplayParameterSettings.h"
 #include "common/widgets/DesignDocumentPanel.h"
+#include "common/widgets/PanelHelperWindow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -124,7 +125,7 @@ private:
     QPointer<BoxDesignToolbarDlg> m_toolbar;
     CBoxDesignCtrl* m_canvas = nullptr;
     CHubItemSelectedDlg* m_hubPopup = nullptr;
-    bool m_popupHiddenWithPanel = false;
+    PanelHelperWindow m_popupFollows;
     CShapeBKGroundDlg* m_outlinePage = nullptr;
     CShapeBKGroundDlg* m_standbyPage = nullptr;
     CBoxSocketDesignCtrl* m_socketPage = nullptr;

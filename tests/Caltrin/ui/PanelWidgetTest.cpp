@@ -98,18 +98,33 @@ void Send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::
     QApplication::sendEvent(w, &event);
 }
 
+// A HUB file of one plug and a module file in a folder of the test's, and the box
+// designer hosted beside the module data plug-in that reads modules for it.
+struct HostedBoxDesigner {
+    TempFolder dir;
+    InProcessHost host;
+    CCaltrinImpl* plugin = new CCaltrinImpl();
+    HostedBoxDesigner()
+    {
+        TempFolder::Write(dir / "hub.HDR", HubFileBytes());
+        TempFolder::Write(dir / "module.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
+        host.Load(new ulvenor::CUlvenorImpl());
+        host.Load(plugin);
+    }
+    ~HostedBoxDesigner()
+    {
+        plugin->Destroy();
+        host.ReleaseAll();
+    }
+};
+
 }  // namespace
 
 TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
 {
-    TempFolder dir;
-    TempFolder::Write(dir / "hub.HDR", HubFileBytes());
-    TempFolder::Write(dir / "module.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
-
-    InProcessHost host;
-    host.Load(new ulvenor::CUlvenorImpl());
-    auto* plugin = new CCaltrinImpl();
-    host.Load(plugin);
+    HostedBoxDesigner hosted;
+    TempFolder& dir = hosted.dir;
+    CCaltrinImpl* plugin = hosted.plugin;
     void* out = nullptr;
     ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &out));
     EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out)) << "no panel window yet";
@@ -225,20 +240,13 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     EXPECT_TRUE(panel->Document().layout.RebuildChains());
     EXPECT_TRUE(ui->IsDocumentOpen());
     script.answer = BoxDesignPrompts::Answer::No;
-
-    plugin->Destroy();
-    host.ReleaseAll();
 }
 
 TEST(PanelWidgetTest, ModulesAddedAtOnePlaceLineUpAndTheRefusedSaveNamesThoseNoPlugReaches)
 {
-    TempFolder dir;
-    TempFolder::Write(dir / "hub.HDR", HubFileBytes());
-    TempFolder::Write(dir / "module.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
-    InProcessHost host;
-    host.Load(new ulvenor::CUlvenorImpl());
-    auto* plugin = new CCaltrinImpl();
-    host.Load(plugin);
+    HostedBoxDesigner hosted;
+    TempFolder& dir = hosted.dir;
+    CCaltrinImpl* plugin = hosted.plugin;
     QWidget frame;
     frame.resize(900, 700);
     void* out = nullptr;
@@ -281,8 +289,6 @@ TEST(PanelWidgetTest, ModulesAddedAtOnePlaceLineUpAndTheRefusedSaveNamesThoseNoP
     EXPECT_EQ(panel->Save(), -1);
     EXPECT_EQ(told.back(), L"箱体未设计完成.\n未连接到HUB插头的模块: 2, 3");
     EXPECT_FALSE(std::filesystem::exists(dir / "box.BDT"));
-    plugin->Destroy();
-    host.ReleaseAll();
 }
 
 TEST(PanelWidgetTest, ToolbarButtonsExistOnlyAfterCreateAndForwardTheirCommand)
