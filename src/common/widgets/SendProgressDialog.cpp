@@ -2,9 +2,7 @@
 
 #include "common/SupportHelpers.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,7 +16,8 @@ SendProgressDialog::SendProgressDialog(QWidget* parent, Options options)
       m_options(std::move(options)),
       m_text(new QLabel(this)),
       m_bar(new QProgressBar(this)),
-      m_cancelButton(new QPushButton(this))
+      m_cancelButton(new QPushButton(this)),
+      m_calls(std::make_unique<platform::CallQueue>(this))
 {
     setModal(true);
     m_bar->setRange(0, 100);
@@ -60,7 +59,7 @@ bool SendProgressDialog::Run(const std::function<void()>& work)
 {
     WaitForEarlierWork();
     // What a worker left behind still reported belongs to its own run.
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_calls = std::make_unique<platform::CallQueue>(this);
     m_cancel = false;
     m_cancelledAt.reset();
     m_leftBehind = false;
@@ -77,8 +76,10 @@ bool SendProgressDialog::Run(const std::function<void()>& work)
             work();
             m_working = false;
             // A worker that ends without closing its progress closes it all the same.
-            QMetaObject::invokeMethod(
-                this, [this] { if (isVisible()) QDialog::done(Accepted); }, Qt::QueuedConnection);
+            m_calls->Post([this] {
+                if (isVisible())
+                    QDialog::done(Accepted);
+            });
         });
     });
     m_timer.start();
@@ -133,23 +134,20 @@ void SendProgressDialog::ShowMessage(const std::wstring& text)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_lines.push_back(text);
     }
-    QMetaObject::invokeMethod(this, [this, text] { m_text->setText(QString::fromStdWString(text)); }, Qt::QueuedConnection);
+    m_calls->Post([this, text] { m_text->setText(QString::fromStdWString(text)); });
 }
 
 void SendProgressDialog::SetPosition(int position)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, position] {
-            if (position <= m_bar->maximum() && position >= m_bar->value())
-                m_bar->setValue(position);
-        },
-        Qt::QueuedConnection);
+    m_calls->Post([this, position] {
+        if (position <= m_bar->maximum() && position >= m_bar->value())
+            m_bar->setValue(position);
+    });
 }
 
 void SendProgressDialog::Finish()
 {
-    QMetaObject::invokeMethod(this, [this] { QDialog::done(Accepted); }, Qt::QueuedConnection);
+    m_calls->Post([this] { QDialog::done(Accepted); });
 }
 
 std::vector<std::wstring> SendProgressDialog::Lines() const

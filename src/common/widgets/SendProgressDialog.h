@@ -1,8 +1,9 @@
 #pragma once
 // The progress of a send to the cards (the box settings page's and the large-screen
 // designer's): one line of text, a bar and Cancel. The send worker reports from its
-// own thread; the dialog carries each report out on its window's thread, and the
-// worker reads the cancel request without a lock.
+// own thread; the dialog carries each report out on its window's thread (through a
+// call queue of each run's own, so a run never shows what an earlier one still
+// reported), and the worker reads the cancel request without a lock.
 //
 // The bar creeps one step every 250 ms by itself and never moves back. Cancel while
 // the work runs asks it to stop, says "Canceling" and keeps the dialog open until
@@ -13,6 +14,7 @@
 // is waited for by the next run and by the dialog's destructor.
 
 #include "common/CardSendSession.h"
+#include "platform/CallQueue.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -96,6 +99,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_cancelledAt;
     bool m_leftBehind = false;
     std::thread m_worker;
+    std::unique_ptr<platform::CallQueue> m_calls;  // the reports of this run's worker
     mutable std::mutex m_mutex;
     std::vector<std::wstring> m_lines;
 };
