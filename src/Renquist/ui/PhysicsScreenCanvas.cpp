@@ -149,14 +149,7 @@ int32_t PhysicsScreenCanvas::LineAt(QPoint at) const
 bool PhysicsScreenCanvas::DeleteSelection()
 {
     if (m_doc && m_doc->FindLine(m_view.selectedLine)) {
-        const int32_t id = m_view.selectedLine;
-        for (auto& s : m_doc->screens)
-            for (int point = 1; point <= 2; ++point)
-                if (PointLine(s, point) == id)
-                    SetPointLine(s, point, 0);
-        auto& lines = m_doc->lines;
-        lines.erase(std::remove_if(lines.begin(), lines.end(), [id](const auto& l) { return LineId(l) == id; }),
-                    lines.end());
+        ChainEditing::RemoveLine(*m_doc, m_view.selectedLine);
         m_view.selectedLine = 0;
         update();
         if (m_changed)
@@ -167,18 +160,12 @@ bool PhysicsScreenCanvas::DeleteSelection()
         return false;
     const int32_t id = m_view.selectedScreen;
     // The lines at its points go with it, and the other ends are freed.
-    auto& lines = m_doc->lines;
-    for (auto it = lines.begin(); it != lines.end();) {
-        if (FromId(*it) != id && ToId(*it) != id) {
-            ++it;
-            continue;
-        }
-        for (auto& s : m_doc->screens)
-            for (int point = 1; point <= 2; ++point)
-                if (PointLine(s, point) == LineId(*it))
-                    SetPointLine(s, point, 0);
-        it = lines.erase(it);
-    }
+    std::vector<int32_t> itsLines;
+    for (const auto& line : m_doc->lines)
+        if (FromId(line) == id || ToId(line) == id)
+            itsLines.push_back(LineId(line));
+    for (const int32_t line : itsLines)
+        ChainEditing::RemoveLine(*m_doc, line);
     for (LineBoard& board : m_doc->lineBoards)
         if (board.screenId == id)
             board.screenId = 0;
