@@ -9,6 +9,7 @@
 #include "FuzzCheck.h"
 #include "InputFile.h"
 #include "common/XmlDocument.h"
+#include "platform/WidePath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(rows.empty());
         return 0;
     }
-    Check(CXmlDocument::WriteFileText(File().Path().wstring(), BoxSerialNumberFile::Compose(L"box", rows)));
+    Check(CXmlDocument::WriteFileText(platform::WideFromPath(File().Path()), BoxSerialNumberFile::Compose(L"box", rows)));
     std::vector<ModuleRowInfo> again;
     Check(BoxSerialNumberFile::Read(File().Path(), again));
     Check(again == rows);

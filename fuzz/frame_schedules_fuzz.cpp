@@ -9,6 +9,7 @@
 #include "FuzzCheck.h"
 #include "InputFile.h"
 #include "Ostrelle/settings/FrameSchedules.h"
+#include "platform/WidePath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,7 +47,7 @@ size_t ReadBoth(const std::wstring& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ReadBoth(File().Write(data, size).wstring());
+    ReadBoth(platform::WideFromPath(File().Write(data, size)));
     return 0;
 }
 
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
 namespace {
 
-bool SeedReads(const std::string& bytes) { return ReadBoth(File().Write(bytes).wstring()) > 0; }
+bool SeedReads(const std::string& bytes) { return ReadBoth(platform::WideFromPath(File().Write(bytes))) > 0; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "FuzzCheck.h"
 #include "InputFile.h"
 #include "common/content/ImagePackage.h"
+#include "platform/WidePath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,6 @@ namespace {
 
 using fuzzcorpus::Check;
 
-std::wstring WidePath(const std::filesystem::path& path) { return path.wstring(); }
 
 // The images of the package at `path`, in order; nothing when it does not open.
 std::optional<std::vector<std::vector<uint8_t>>> ImagesOf(const std::wstring& path, const uint8_t* data, size_t size)
@@ -56,13 +56,14 @@ fuzzcorpus::InputFile& File()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::wstring path = WidePath(File().Write(data, size));
+    const std::wstring path = platform::WideFromPath(File().Write(data, size));
     const auto images = ImagesOf(path, data, size);
     if (!images)
         return 0;
-    const std::wstring copy = WidePath(File().Path().parent_path() / "copy.ipk");
+    const std::filesystem::path copyFile = File().Path().parent_path() / "copy.ipk";
+    const std::wstring copy = platform::WideFromPath(copyFile);
     Check(image_package::WritePackage(copy, *images));
-    const auto again = ImagesOf(copy, nullptr, size_t(std::filesystem::file_size(copy)));
+    const auto again = ImagesOf(copy, nullptr, size_t(std::filesystem::file_size(copyFile)));
     Check(again && *again == *images);
     return 0;
 }
@@ -75,7 +76,7 @@ namespace {
 bool SeedOpens(const std::string& bytes)
 {
     CParseFile package;
-    return package.Open(WidePath(File().Write(bytes)));
+    return package.Open(platform::WideFromPath(File().Write(bytes)));
 }
 
 }  // namespace

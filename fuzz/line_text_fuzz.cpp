@@ -7,6 +7,7 @@
 
 #include "Annodel/renderers/LineTextFile.h"
 #include "InputFile.h"
+#include "platform/WidePath.h"
 
 #include <QString>
 
@@ -22,7 +23,7 @@ fuzzcorpus::InputFile& File()
     return file;
 }
 
-QString Read(const std::string& bytes) { return ReadLineText(File().Write(bytes).wstring()); }
+QString Read(const std::string& bytes) { return ReadLineText(platform::WideFromPath(File().Write(bytes))); }
 
 }  // namespace
 

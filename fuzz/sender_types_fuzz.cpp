@@ -8,6 +8,7 @@
 #include "FuzzCheck.h"
 #include "InputFile.h"
 #include "Sorrent/SenderTypeTable.h"
+#include "platform/WidePath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +29,7 @@ fuzzcorpus::InputFile& File()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CSenderTypeTable table;
-    table.Load(File().Write(data, size).wstring());
+    table.Load(platform::WideFromPath(File().Write(data, size)));
     // The versions are taken from the input too, so the fuzzer can make them match.
     for (size_t at = 0; at + 8 <= size && at < 64; at += 8) {
         uint64_t version = 0;
@@ -54,7 +55,7 @@ namespace {
 bool SeedReads(const std::string& bytes)
 {
     CSenderTypeTable table;
-    table.Load(File().Write(bytes).wstring());
+    table.Load(platform::WideFromPath(File().Write(bytes)));
     return table.Size() > 0;
 }
 

@@ -9,6 +9,7 @@
 #include "FuzzCheck.h"
 #include "InputFile.h"
 #include "Ostrelle/skin/SkinCustomization.h"
+#include "platform/WidePath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,7 @@ void CheckLabel(const ostrelle::SkinLabel& label)
 ostrelle::SkinCustomization Read(const std::string& bytes)
 {
     ostrelle::SkinCustomization skin;
-    ostrelle::LoadSkinCustomization(File().Write(bytes).wstring(), skin);
+    ostrelle::LoadSkinCustomization(platform::WideFromPath(File().Write(bytes)), skin);
     return skin;
 }
 

@@ -9,6 +9,7 @@
 #include "Halvern/files/VideoParameterFile.h"
 #include "FuzzCheck.h"
 #include "InputFile.h"
+#include "platform/WidePath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,7 @@ fuzzcorpus::InputFile& File()
     return file;
 }
 
-std::vector<VideoParameterMode> Read(const std::string& bytes) { return ReadVideoParameterFile(File().Write(bytes).wstring()); }
+std::vector<VideoParameterMode> Read(const std::string& bytes) { return ReadVideoParameterFile(platform::WideFromPath(File().Write(bytes))); }
 
 }  // namespace
 

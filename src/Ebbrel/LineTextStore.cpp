@@ -1,6 +1,7 @@
 #include "Ebbrel/LineTextStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,10 +26,11 @@ LineTextStore::Loaded LineTextStore::Load(const std::wstring& path) const
 {
     Loaded loaded;
     std::error_code error;
-    if (path.empty() || !fs::is_regular_file(path, error))
+    const fs::path file = platform::PathFromWide(path);
+    if (path.empty() || !fs::is_regular_file(file, error))
         return loaded;
-    const std::uintmax_t size = fs::file_size(path, error);
-    std::ifstream in(fs::path(path), std::ios::binary);
+    const std::uintmax_t size = fs::file_size(file, error);
+    std::ifstream in(file, std::ios::binary);
     QByteArray bytes(static_cast<qsizetype>(std::min<std::uintmax_t>(error ? 0 : size, kMostBytes)), '\0');
     in.read(bytes.data(), bytes.size());
     bytes.resize(static_cast<qsizetype>(in.gcount()));
@@ -46,7 +48,7 @@ bool LineTextStore::Owns(const std::wstring& path) const
 {
     if (path.empty())
         return false;
-    const fs::path file(path);
+    const fs::path file = platform::PathFromWide(path);
     std::error_code error;
     const fs::path folder = fs::weakly_canonical(m_folder, error);
     return !error && fs::weakly_canonical(file.parent_path(), error) == folder && !error &&
@@ -78,7 +80,7 @@ std::optional<std::wstring> LineTextStore::Save(const std::wstring& path, const 
 {
     fs::path target;
     if (Owns(path)) {
-        target = fs::path(path);
+        target = platform::PathFromWide(path);
     } else if (const auto made = CreateFile()) {
         target = *made;
     } else {
@@ -87,7 +89,7 @@ std::optional<std::wstring> LineTextStore::Save(const std::wstring& path, const 
     const QByteArray bytes = QString::fromStdWString(text).toUtf8();
     if (!platform::WriteFileAtomically(target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
         return std::nullopt;
-    return target.wstring();
+    return platform::WideFromPath(target);
 }
 
 }  // namespace ebbrel

@@ -7,6 +7,7 @@
 #include "common/SupportHelpers.h"
 #include "common/editors/EditorFiles.h"
 #include "common/property/IProperty.h"
+#include "platform/WidePath.h"
 
 #include "common/widgets/ScreenFit.h"
 

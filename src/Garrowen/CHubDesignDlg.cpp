@@ -79,6 +79,27 @@ bool CHubDesignDlg::OfferToKeepChanges()
     return m_prompts->AskYesNo(this, QStringLiteral("是否放弃当前编辑的HUB设计 ?"));
 }
 
+int CHubDesignDlg::OfferToClose()
+{
+    // Yes saves (an incomplete hub is told why it cannot be and stays), No gives the
+    // work up; either way the panel then holds no document. Cancel keeps it.
+    if (IsModified()) {
+        const auto answer = m_prompts->AskYesNoCancel(this, QStringLiteral("是否保存当前编辑的HUB设计 ?"));
+        if (answer == DesignDocumentPanel::Answer::Cancel ||
+            (answer == DesignDocumentPanel::Answer::Yes && Save() != 0))
+            return DESIGN_CLOSE_KEPT;
+    }
+    ClearBoard();
+    DestroyAddressWindow();
+    m_open = false;
+    m_state = kNoDocument;
+    m_path.clear();
+    m_name.clear();
+    LayoutScrollBars();
+    NotifyChanged();
+    return 0;
+}
+
 void CHubDesignDlg::ClearBoard()
 {
     const bool hadBoard = m_images.HasBoard();
@@ -89,7 +110,11 @@ void CHubDesignDlg::ClearBoard()
         update();
 }
 
-void CHubDesignDlg::DestroyAddressWindow() { delete m_addressWindow.data(); }
+void CHubDesignDlg::DestroyAddressWindow()
+{
+    delete m_addressWindow.data();
+    m_addressFollows.Set(nullptr);
+}
 
 void CHubDesignDlg::CentreView(bool always)
 {
@@ -139,12 +164,15 @@ int CHubDesignDlg::Open(const wchar_t* path)
     }
     if (!OfferToKeepChanges())
         return -1;
+    // A file that cannot be read is named, and the board shown stays as it was.
+    const auto record = design::HubBoardFile::Read(ToPath(target));
+    if (!record) {
+        m_prompts->ShowMessage(this, QStringLiteral("HUB文件无法读取: ") + QString::fromStdWString(target));
+        return -1;
+    }
     ClearBoard();
     DestroyAddressWindow();
     m_open = false;
-    const auto record = design::HubBoardFile::Read(ToPath(target));
-    if (!record)
-        return -1;
     m_versions = record->versions;
     m_board.Load(*record);
     m_images.Build(m_board, true);
@@ -207,12 +235,8 @@ void CHubDesignDlg::NotifyChanged()
 
 int CHubDesignDlg::OnNotify(int msg, WPARAM wparam, LPARAM)
 {
-    if (msg == DESIGN_NOTIFY_APP_CLOSING) {
-        if (IsModified() && IsDesignComplete() &&
-            m_prompts->AskYesNo(this, QStringLiteral("是否保存当前编辑的HUB设计 ?")))
-            Save();
-        return 0;
-    }
+    if (msg == DESIGN_NOTIFY_APP_CLOSING)
+        return OfferToClose();
     if (msg == kNotifyGenerateHub)
         return GenerateHubForModule(reinterpret_cast<const HubGenerationRequest*>(wparam));
     return 0;
@@ -245,8 +269,10 @@ int CHubDesignDlg::OnCommand(int command)
     if (!m_open || m_board.Empty())
         return 0;
     if (command == kCmdShowAddressWindow) {
-        if (!m_addressWindow)
+        if (!m_addressWindow) {
             m_addressWindow = new CSTRAddressDlg(*this, this);
+            m_addressFollows.Set(m_addressWindow);
+        }
         if (m_addressWindow->isHidden()) {
             m_addressWindow->show();
             m_addressWindow->raise();
@@ -360,6 +386,13 @@ void CHubDesignDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     LayoutScrollBars();
+    m_addressFollows.PanelShown();
+}
+
+void CHubDesignDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_addressFollows.PanelHidden();
 }
 
 void CHubDesignDlg::mousePressEvent(QMouseEvent* event)

@@ -9,6 +9,7 @@
 #include "Garrowen/HubPrompts.h"
 #include "common/design/HubGenerationRequest.h"
 #include "common/design/IDesignUIPlugin.h"
+#include "common/widgets/PanelHelperWindow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -83,11 +84,17 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The address window floats over the whole frame: it goes while the panel is
+    // hidden (another tab is shown) and comes back with it.
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     bool OfferToKeepChanges();
+    // Notification 5: the document closes as the user answers; DESIGN_CLOSE_KEPT when
+    // the user keeps it.
+    int OfferToClose();
     void ClearBoard();
     void DestroyAddressWindow();
     int WriteDocument(bool askForPath);
@@ -109,6 +116,7 @@ private:
     std::array<int32_t, 3> m_versions{0, 0, 0};
     QPoint m_origin;
     bool m_horizontalRangeSet = false;
+    PanelHelperWindow m_addressFollows;
 };
 
 }  // namespace garrowen

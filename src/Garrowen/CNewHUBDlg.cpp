@@ -1,12 +1,12 @@
 #include "Garrowen/CNewHUBDlg.h"
 
 #include "Garrowen/NewHubCheck.h"
+#include "common/widgets/DesignMessageBox.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,7 +18,7 @@ CNewHUBDlg::CNewHUBDlg(IPluginHost* host, QWidget* parent, const std::wstring& f
     : QDialog(parent), m_host(host), m_availableList(new QListWidget), m_chosenList(new QListWidget)
 {
     setWindowTitle(QStringLiteral("新建HUB"));
-    m_message = [this](const QString& text) { QMessageBox::information(this, QString(), text, QMessageBox::Ok); };
+    m_message = [this](const QString& text) { designbox::Tell(this, text); };
 
     auto* group = new QGroupBox(QStringLiteral("HUB创建"));
     auto* grid = new QGridLayout(group);

@@ -1,9 +1,9 @@
 #include "Garrowen/HubPrompts.h"
 
 #include "Garrowen/CNewHUBDlg.h"
+#include "common/widgets/DesignMessageBox.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace garrowen {
 namespace {
@@ -14,14 +14,15 @@ const QString kFilter = QStringLiteral("HUB驱动文件 (.HDR) (*.HDR)");
 
 bool DialogHubPrompts::AskYesNo(QWidget* parent, const QString& text)
 {
-    return QMessageBox::question(parent, QStringLiteral("提示"), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return designbox::Ask(parent, text, false) == designbox::Answer::Yes;
 }
 
-void DialogHubPrompts::ShowMessage(QWidget* parent, const QString& text)
+DesignDocumentPanel::Answer DialogHubPrompts::AskYesNoCancel(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, QString(), text, QMessageBox::Ok);
+    return designbox::Ask(parent, text, true);
 }
+
+void DialogHubPrompts::ShowMessage(QWidget* parent, const QString& text) { designbox::Tell(parent, text); }
 
 std::optional<std::wstring> DialogHubPrompts::OpenPath(QWidget* parent, const std::wstring& initialName)
 {

@@ -3,6 +3,7 @@
 // interface so that tests answer them without modal windows.
 
 #include "Garrowen/SocketLibrary.h"
+#include "common/widgets/DesignDocumentPanel.h"
 
 #include <QString>
 
@@ -20,6 +21,8 @@ public:
     virtual ~HubPrompts() = default;
     // Caption "提示", question icon, Yes and No: true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    // The same with Cancel beside them (the closing question).
+    virtual DesignDocumentPanel::Answer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
     virtual std::optional<std::wstring> OpenPath(QWidget* parent, const std::wstring& initialName) = 0;
     virtual std::optional<std::wstring> SavePath(QWidget* parent, const std::wstring& initialName) = 0;
@@ -32,6 +35,7 @@ public:
 class DialogHubPrompts final : public HubPrompts {
 public:
     bool AskYesNo(QWidget* parent, const QString& text) override;
+    DesignDocumentPanel::Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
     void ShowMessage(QWidget* parent, const QString& text) override;
     std::optional<std::wstring> OpenPath(QWidget* parent, const std::wstring& initialName) override;
     std::optional<std::wstring> SavePath(QWidget* parent, const std::wstring& initialName) override;

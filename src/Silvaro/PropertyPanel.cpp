@@ -3,6 +3,7 @@
 #include "Silvaro/PanelDialogs.h"
 #include "common/SupportHelpers.h"
 #include "common/widgets/PropertyGridView.h"
+#include "platform/WidePath.h"
 #include "platform/WindowHandle.h"
 
 #include <QResizeEvent>
@@ -33,7 +34,7 @@ int CPropertyPanel::OnNotify(int, WPARAM, LPARAM) { return 0; }
 const wchar_t* CPropertyPanel::GetIconPath()
 {
     m_iconPath = GetModuleFolder(L"Dunmoray") + L"icon_dock_property.bmp";
-    return std::filesystem::exists(m_iconPath) ? m_iconPath.c_str() : nullptr;
+    return std::filesystem::exists(platform::PathFromWide(m_iconPath)) ? m_iconPath.c_str() : nullptr;
 }
 
 const wchar_t* CPropertyPanel::GetTitle()

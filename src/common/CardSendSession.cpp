@@ -2,6 +2,7 @@
 
 #include "common/HalvernPipe.h"
 #include "platform/CodePage.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 
@@ -106,7 +107,7 @@ CommandPipeSession::Result CommandPipeSession::WaitForSync(const std::function<v
 
 std::string CommandPipeSession::DriverPath(const std::filesystem::path& path)
 {
-    const std::string ansi = platform::WideToAnsiString(path.wstring());
+    const std::string ansi = platform::WideToAnsiString(platform::WideFromPath(path));
     return ansi.size() < kDriverPathField ? ansi : std::string();
 }
 

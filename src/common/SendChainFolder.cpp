@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "platform/WidePath.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,7 +44,7 @@ std::filesystem::path Folder(std::string* error)
 bool WriteNewFile(const std::filesystem::path& folder, const std::wstring& name, std::string_view bytes,
                   std::string* error)
 {
-    const std::filesystem::path file(name);
+    const std::filesystem::path file = platform::PathFromWide(name);
     if (name.empty() || file.filename() != file || name == L"." || name == L"..")
         return Fail(error, "not a plain file name");
     const std::filesystem::path target = folder / file;

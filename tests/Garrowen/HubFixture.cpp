@@ -56,6 +56,16 @@ bool ScriptedPrompts::AskYesNo(QWidget*, const QString& text)
     return answer;
 }
 
+DesignDocumentPanel::Answer ScriptedPrompts::AskYesNoCancel(QWidget*, const QString& text)
+{
+    m_script.asked.push_back(text);
+    if (m_script.closeAnswers.empty())
+        return DesignDocumentPanel::Answer::No;
+    const DesignDocumentPanel::Answer answer = m_script.closeAnswers.front();
+    m_script.closeAnswers.pop_front();
+    return answer;
+}
+
 std::optional<std::vector<garrowen::SocketChoice>> ScriptedPrompts::ChooseSockets(QWidget*, IPluginHost*)
 {
     if (m_script.sockets.empty())

@@ -35,6 +35,7 @@ class ScriptedPrompts final : public garrowen::HubPrompts {
 public:
     struct Script {
         std::deque<bool> answers;
+        std::deque<DesignDocumentPanel::Answer> closeAnswers;  // none left: No
         std::deque<std::optional<std::wstring>> paths;
         std::deque<std::optional<std::vector<garrowen::SocketChoice>>> sockets;
         std::vector<QString> asked;     // questions and messages, in order
@@ -42,6 +43,7 @@ public:
     explicit ScriptedPrompts(Script& script) : m_script(script) {}
 
     bool AskYesNo(QWidget*, const QString& text) override;
+    DesignDocumentPanel::Answer AskYesNoCancel(QWidget*, const QString& text) override;
     void ShowMessage(QWidget*, const QString& text) override { m_script.asked.push_back(text); }
     std::optional<std::wstring> OpenPath(QWidget*, const std::wstring&) override { return NextPath(); }
     std::optional<std::wstring> SavePath(QWidget*, const std::wstring&) override { return NextPath(); }

@@ -153,8 +153,15 @@ TEST_F(HubPanel, IncompleteWorkIsOfferedToGiveUpButNotToSave)
 {
     script.sockets.push_back(Choices({15, 16}, 1));
     ASSERT_EQ(panel->New(), 0);
-    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
-    EXPECT_TRUE(script.asked.empty()) << "closing says nothing about an incomplete hub";
+    // Closing: Yes cannot save an incomplete hub, the user is told why and the work
+    // stays; Cancel keeps it too.
+    script.closeAnswers = {DesignDocumentPanel::Answer::Yes, DesignDocumentPanel::Answer::Cancel};
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), DESIGN_CLOSE_KEPT);
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), DESIGN_CLOSE_KEPT);
+    EXPECT_EQ(script.asked, (std::vector<QString>{QStringLiteral("是否保存当前编辑的HUB设计 ?"), QStringLiteral("HUB定义错误."),
+                                                  QStringLiteral("是否保存当前编辑的HUB设计 ?")}));
+    EXPECT_TRUE(panel->IsModified());
+    script.asked.clear();
 
     script.sockets.push_back(Choices({15, 16}, 3));
     script.answers.push_back(false);
@@ -168,18 +175,34 @@ TEST_F(HubPanel, IncompleteWorkIsOfferedToGiveUpButNotToSave)
     EXPECT_EQ(panel->Board().Sockets().size(), 3u);
 }
 
-TEST_F(HubPanel, CompleteWorkIsSavedOnClose)
+TEST_F(HubPanel, ClosedWorkIsSavedOrGivenUpAndThePanelThenHoldsNothing)
 {
-    script.sockets.push_back(Choices({16}, 1));  // no STR pin: complete at once
-    ASSERT_EQ(panel->New(), 0);
-    script.answers.push_back(true);
-    script.paths.push_back(Wide(Root() / "closing.HDR"));
-    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
-    EXPECT_EQ(script.asked, (std::vector<QString>{QStringLiteral("是否保存当前编辑的HUB设计 ?")}));
-    EXPECT_TRUE(design::HubBoardFile::Read(Root() / "closing.HDR"));
+    using Answer = DesignDocumentPanel::Answer;
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        const bool yes = answer == Answer::Yes;
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        script.sockets.push_back(Choices({16}, 1));  // no STR pin: complete at once
+        ASSERT_EQ(panel->New(), 0);
+        ASSERT_EQ(panel->OnCommand(kCmdShowAddressWindow), 0);
+        ASSERT_NE(panel->AddressWindow(), nullptr);
+        const auto file = Root() / (yes ? "yes.HDR" : "no.HDR");
+        script.closeAnswers = {answer};
+        script.paths.push_back(Wide(file));
+        script.asked.clear();
+        EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+        EXPECT_EQ(script.asked, (std::vector<QString>{QStringLiteral("是否保存当前编辑的HUB设计 ?")}));
+        EXPECT_EQ(design::HubBoardFile::Read(file).has_value(), yes);
+        EXPECT_EQ(panel->State(), CHubDesignDlg::kNoDocument);
+        EXPECT_TRUE(panel->Board().Empty());
+        EXPECT_EQ(panel->AddressWindow(), nullptr) << "the address window went with its board";
+        EXPECT_EQ(Title(*panel), L"HUB设计");
+        EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+        EXPECT_EQ(script.asked.size(), 1u) << "nothing left to ask about";
+        script.paths.clear();
+    }
 }
 
-TEST_F(HubPanel, FailedOpenLeavesAnEmptyPanelWithTheOldNameAndState)
+TEST_F(HubPanel, AFileThatCannotBeReadIsNamedAndTheBoardShownStays)
 {
     const auto good = Root() / "good.HDR";
     design::HubBoardRecord record;
@@ -192,10 +215,12 @@ TEST_F(HubPanel, FailedOpenLeavesAnEmptyPanelWithTheOldNameAndState)
     const auto bad = Root() / "bad.HDR";
     std::ofstream(bad, std::ios::binary) << bytes;
     EXPECT_EQ(panel->Open(Wide(bad).c_str()), -1);
-    EXPECT_TRUE(panel->Board().Empty());
+    ASSERT_EQ(panel->Board().Sockets().size(), 1u) << "the board shown stays";
+    EXPECT_EQ(panel->Board().Sockets()[0].record.pins[0], (HubPin{15, 4, 0}));
     EXPECT_EQ(panel->DocumentName(), L"good.HDR");
+    EXPECT_EQ(panel->Path(), Wide(good));
     EXPECT_EQ(panel->State(), CHubDesignDlg::kOpened);
-    EXPECT_TRUE(script.asked.empty());
+    EXPECT_EQ(script.asked, std::vector<QString>{QStringLiteral("HUB文件无法读取: ") + QString::fromStdWString(Wide(bad))});
 }
 
 TEST_F(HubPanel, ToolbarCommandsNeedAnOpenBoard)

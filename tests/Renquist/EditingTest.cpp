@@ -1,6 +1,7 @@
 // Editing the wiring on the canvas: the rubber band's corner, which lines and
 // sockets the rules accept, the port menu's commands, and the canvas driven by the
-// mouse (drawing a line, dragging, deleting).
+// mouse (drawing a line, dragging, selecting a screen or a line, deleting), with the
+// colours a selected and a marked line are shown in.
 
 #include "Renquist/model/ChainEditing.h"
 #include "Renquist/model/LineElbow.h"
@@ -250,4 +251,58 @@ TEST(CanvasEditingTest, DraggingStopsAtTheOriginAndDeletingFreesTheWiring)
     EXPECT_EQ(PointLine(*doc.FindScreen(1), 2), 0);
     EXPECT_EQ(PointLine(*doc.FindScreen(3), 1), 0);
     EXPECT_EQ(doc.lineBoards[0].screenId, 1) << "A keeps its socket";
+}
+
+TEST(CanvasEditingTest, ALineIsSelectedWithTheMouseDeletedByItselfAndShownInItsMarkColour)
+{
+    // A's end to B's start along y = 45 from x 100 to 200, B's end to C's start
+    // from 300 to 400.
+    PhysicsScreenDocument doc = Row(3);
+    const int32_t ab = Join(doc, 1, 2, 2, 1), bc = Join(doc, 2, 2, 3, 1);
+    ASSERT_NE(ab, 0);
+    ASSERT_NE(bc, 0);
+    PhysicsScreenCanvas canvas;
+    canvas.resize(600, 200);
+    canvas.SetDocument(&doc);
+    int changes = 0;
+    canvas.SetChangedHandler([&changes] { ++changes; });
+    const auto shown = [&canvas](QPoint at) { return canvas.grab().toImage().pixelColor(at); };
+    EXPECT_EQ(shown({150, 45}), QColor(255, 215, 0)) << "a line is gold";
+
+    const struct {
+        QPoint at;
+        int32_t line;
+    } clicks[] = {{{150, 45}, ab}, {{150, 46}, ab}, {{150, 47}, 0}, {{350, 44}, bc}, {{250, 100}, 0}};
+    for (const auto& c : clicks) {
+        Mouse(canvas, QEvent::MouseButtonPress, Qt::LeftButton, c.at);
+        Mouse(canvas, QEvent::MouseButtonRelease, Qt::LeftButton, c.at);
+        EXPECT_EQ(canvas.SelectedLine(), c.line) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(canvas.SelectedScreen(), 0) << c.at.x() << "," << c.at.y();
+    }
+    Mouse(canvas, QEvent::MouseButtonPress, Qt::LeftButton, {150, 45});
+    EXPECT_EQ(shown({150, 45}), QColor(255, 255, 255)) << "the selected line is white";
+    EXPECT_EQ(shown({350, 45}), QColor(255, 215, 0)) << "the other stays gold";
+
+    // A line marked by the check takes its own colour, selected or not.
+    LineMark(*doc.FindLine(bc)) = 1;
+    canvas.update();
+    EXPECT_EQ(shown({350, 45}), QColor(255, 0, 0)) << "red unless set";
+    LineMarkColour(*doc.FindLine(bc)) = 128;
+    canvas.SelectLine(bc);
+    EXPECT_EQ(shown({350, 45}), QColor(128, 0, 0));
+    LineMark(*doc.FindLine(bc)) = 0;
+
+    // Delete takes the selected line alone and frees the two points it joined.
+    canvas.SelectLine(ab);
+    ASSERT_TRUE(canvas.DeleteSelection());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(canvas.SelectedLine(), 0);
+    ASSERT_EQ(doc.lines.size(), 1u);
+    EXPECT_EQ(LineId(doc.lines[0]), bc);
+    EXPECT_EQ(doc.screens.size(), 3u) << "no screen goes with it";
+    EXPECT_EQ(PointLine(*doc.FindScreen(1), 2), 0);
+    EXPECT_EQ(PointLine(*doc.FindScreen(2), 1), 0);
+    EXPECT_EQ(PointLine(*doc.FindScreen(2), 2), bc);
+    EXPECT_EQ(shown({150, 45}), QColor(0x33, 0x33, 0x33)) << "the canvas where the line was";
+    EXPECT_FALSE(canvas.DeleteSelection()) << "nothing selected any more";
 }

@@ -40,6 +40,11 @@ public:
         asked.push_back(text);
         return answer;
     }
+    DesignDocumentPanel::Answer AskYesNoCancel(const QString& text) override
+    {
+        asked.push_back(text);
+        return closeAnswer;
+    }
     std::optional<std::wstring> SavePath(const std::wstring& suggested) override
     {
         suggestedNames.push_back(suggested);
@@ -62,6 +67,7 @@ public:
     QStringList shown, progress, asked;
     AutoCreateRequest autoRequest;
     bool answer = true;
+    DesignDocumentPanel::Answer closeAnswer = DesignDocumentPanel::Answer::Cancel;
     std::optional<std::wstring> savePath;
     std::vector<std::wstring> suggestedNames;
     std::vector<std::wstring> largeScreens;
@@ -287,25 +293,54 @@ TEST_F(PanelTest, ManualCreationTakesTheGoodFilesAndNamesTheBadOnes)
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed);
 }
 
-TEST_F(PanelTest, ClosingOffersToSaveACompleteModifiedDesign)
+TEST_F(PanelTest, ClosingAsksYesNoCancelAndAClosedPanelHoldsNothing)
 {
-    PhysicsScreenPanel* panel = ComposedPanel();
-    prompts->answer = true;
-    prompts->savePath = (folder / "closing.PDT").wstring();
-    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
-    EXPECT_EQ(prompts->asked, QStringList{"是否保存当前编辑的工程大屏设计 ?"});
-    EXPECT_TRUE(std::filesystem::exists(folder / "closing.PDT"));
-    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
-    EXPECT_EQ(prompts->asked.size(), 1) << "nothing left to save";
-    EXPECT_TRUE(prompts->shown.isEmpty());
-
-    // A changed design that cannot be saved is not dropped without a word.
-    panel->Canvas()->Select(1);
-    panel->RunCommand(kCommandDelete);
-    EXPECT_TRUE(panel->IsDocumentOpen());
-    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
-    EXPECT_EQ(prompts->asked.size(), 1);
-    EXPECT_EQ(prompts->shown, QStringList{"设计未完成."});
+    using Answer = DesignDocumentPanel::Answer;
+    const struct {
+        const char* name;
+        bool complete;
+        Answer answer;
+        int result;
+        bool written;
+        QStringList shown;
+    } cases[] = {
+        {"Yes saves the design", true, Answer::Yes, 0, true, {}},
+        {"No gives it up unwritten", true, Answer::No, 0, false, {}},
+        {"Cancel keeps it", true, Answer::Cancel, DESIGN_CLOSE_KEPT, false, {}},
+        {"Yes to an incomplete design tells why and keeps it", false, Answer::Yes, DESIGN_CLOSE_KEPT, false,
+         {"设计未完成."}},
+        {"No to an incomplete design gives it up", false, Answer::No, 0, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plugin->Release();
+        plugin = new CRenquistImpl();
+        PhysicsScreenPanel* panel = ComposedPanel();
+        if (!c.complete) {
+            panel->Canvas()->Select(1);
+            panel->RunCommand(kCommandDelete);
+        }
+        ASSERT_TRUE(panel->IsDocumentOpen());
+        const auto file = folder / "closing.PDT";
+        std::filesystem::remove(file);
+        prompts->savePath = file.wstring();
+        prompts->closeAnswer = c.answer;
+        EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), c.result);
+        EXPECT_EQ(prompts->asked, QStringList{"是否保存当前编辑的工程大屏设计 ?"});
+        EXPECT_EQ(std::filesystem::exists(file), c.written);
+        EXPECT_EQ(prompts->shown, c.shown);
+        if (c.result == DESIGN_CLOSE_KEPT) {
+            EXPECT_TRUE(panel->IsDocumentOpen());
+            EXPECT_EQ(panel->Session().Document().screens.size(), c.complete ? 1u : 0u) << "the design as it was";
+            continue;
+        }
+        EXPECT_FALSE(panel->IsDocumentOpen());
+        EXPECT_TRUE(panel->Session().Document().screens.empty());
+        EXPECT_TRUE(panel->Canvas()->isHidden());
+        EXPECT_STREQ(panel->GetTitle(), L"工程大屏设计");
+        EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+        EXPECT_EQ(prompts->asked.size(), 1) << "nothing left to ask about";
+    }
 }
 
 TEST_F(PanelTest, AutomaticCreationReplacesTheDesign)

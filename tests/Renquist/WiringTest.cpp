@@ -307,14 +307,16 @@ TEST(ControllerModelListTest, FirstModelAndTheOfferedList)
 TEST(ConnectionCheckTest, PromptTextsDelaysAndWalks)
 {
     using Kind = CheckStep::Kind;
-    // Message: text and delay; walk: screen and entry point; close: its wait.
+    // Message: text and delay; walk: screen, entry point and the line that led there
+    // (the check marks it); close: its wait.
     const auto render = [](const std::vector<CheckStep>& steps) {
         std::vector<std::wstring> out;
         for (const auto& s : steps) {
             if (s.kind == Kind::Message)
                 out.push_back(s.text + L" (" + std::to_wstring(s.delayMs) + L")");
             else if (s.kind == Kind::Walk)
-                out.push_back(L"walk " + std::to_wstring(s.screen) + L" from " + std::to_wstring(s.point));
+                out.push_back(L"walk " + std::to_wstring(s.screen) + L" from " + std::to_wstring(s.point) +
+                              (s.line ? L" by line " + std::to_wstring(s.line) : L""));
             else
                 out.push_back(L"close (" + std::to_wstring(s.delayMs) + L")");
         }
@@ -343,7 +345,7 @@ TEST(ConnectionCheckTest, PromptTextsDelaysAndWalks)
              d.Line(a, 2, b, 2);
          },
          {L"开始检测 ... (20)", L"显示屏连接正确. 开始排序... (500)", L"检测 P0 地址连接显示屏 ...\n (800)",
-          L"walk 1 from 1", L"walk 2 from 2", L"检测完成. (500)", L"close (2000)"}},
+          L"walk 1 from 1", L"walk 2 from 2 by line 1", L"检测完成. (500)", L"close (2000)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -79,7 +79,7 @@ protected:
             dialog.DriverChips()->setCurrentIndex(dialog.DriverChips()->findText(QStringLiteral("DRV16")));
             dialog.ScanChips()->setCurrentIndex(0);
             dialog.accept();
-            refusedOnce = dialog.result() != QDialog::Accepted && prompts->told.contains(QStringLiteral("参数不正确"));
+            refusedOnce = dialog.result() != QDialog::Accepted && prompts->told.contains(QStringLiteral("参数不正确: 长度应为 1 - 255."));
             dialog.WidthField()->setText(QStringLiteral("16"));
             dialog.accept();
         };
@@ -116,7 +116,7 @@ TEST_F(DesignFrameTest, NewModuleSocketSavedClosedAndOpenedAgain)
 
     AnswerNewModule();
     ASSERT_TRUE(window->NewDocument(0));
-    EXPECT_TRUE(refusedOnce) << "a width of 300 points is refused with 参数不正确";
+    EXPECT_TRUE(refusedOnce) << "a width of 300 points is refused, the field named";
     EXPECT_EQ(window->Tabs()->count(), 1);
     EXPECT_EQ(TabText(), QStringLiteral("P10.mjk* - 插头设计"));
     tesmara::ModuleDocument& doc = designer->Panel()->Document();

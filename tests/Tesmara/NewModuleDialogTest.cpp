@@ -58,13 +58,18 @@ TEST_F(NewModuleDialogTest, ValuesAreCheckedInOrder)
         const char* height;
         const char* name3;  // typed into the third name field only
         bool scanChip;
-        bool accepted;
+        const char* refusal;  // what the refusal names; null: accepted
     } cases[] = {
-        {"16", "8", "64", "64", "P5", true, true},   {"41", "8", "32", "16", "P5", true, false},
-        {"16", "17", "32", "16", "P5", true, false}, {"16", "8", "256", "1", "P5", true, false},
-        {"16", "8", "64", "65", "P5", true, false},  {"", "8", "32", "16", "P5", true, false},
-        {"16", "1", "32", "16", "P5", false, true},  {"16", "8", "32", "16", "P5", false, false},
-        {"16", "8", "32", "16", "", true, false},
+        {"16", "8", "64", "64", "P5", true, nullptr},
+        {"41", "8", "32", "16", "P5", true, "Pin数应为 1 - 40."},
+        {"16", "17", "32", "16", "P5", true, "扫描行数应为 1 - 16."},
+        {"16", "8", "256", "1", "P5", true, "长度应为 1 - 255."},
+        {"16", "8", "32", "0", "P5", true, "宽度应为 1 - 255."},
+        {"16", "8", "64", "65", "P5", true, "长度 × 宽度不能超过 4096 点."},
+        {"", "8", "32", "16", "P5", true, "Pin数应为 1 - 40."},
+        {"16", "1", "32", "16", "P5", false, nullptr},
+        {"16", "8", "32", "16", "P5", false, "未选择扫描芯片."},
+        {"16", "8", "32", "16", "", true, "模块规格为空."},
     };
     for (const Case& c : cases) {
         prompts.told.clear();
@@ -79,9 +84,11 @@ TEST_F(NewModuleDialogTest, ValuesAreCheckedInOrder)
             dialog.ScanChips()->setCurrentIndex(1);
         dialog.accept();
         const std::string what = std::string(c.pins) + "/" + c.scans + "/" + c.width + "x" + c.height;
-        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << what;
-        EXPECT_EQ(prompts.told, c.accepted ? QStringList{} : QStringList{QStringLiteral("参数不正确")}) << what;
-        if (c.accepted) {
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.refusal == nullptr) << what;
+        EXPECT_EQ(prompts.told, c.refusal ? QStringList{QStringLiteral("参数不正确: ") + QString::fromUtf8(c.refusal)}
+                                          : QStringList{})
+            << what;
+        if (!c.refusal) {
             EXPECT_EQ(dialog.Info().Name(), L"P5") << what;
             EXPECT_EQ(dialog.Info().driverChip, (tesmara::ChipDescription{L"DRV16-PWM", 1, 0, 14})) << what;
             EXPECT_TRUE(dialog.Info().defined);

@@ -1,6 +1,7 @@
 // The connection chart file (.BCN): a chart with own boxes saved and opened again,
 // its bytes as laid out, the versions with and without the box list, the list
-// compacted on saving, and damaged or hostile files that leave the chart as it was.
+// compacted on saving, damaged or hostile files that leave the chart as it was, and
+// Chinese names of the file, its folders and its boxes.
 #include "Vesperon/model/ConnectionChartFile.h"
 
 #include "Vesperon/model/BoxDesignFile.h"
@@ -8,6 +9,8 @@
 #include "support/DesignFiles/BdtBuilder.h"
 #include "support/DesignFiles/ByteWriter.h"
 #include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+#include "platform/WidePath.h"
 #include "support/FixtureHelpers.h"
 
 #include <gtest/gtest.h>
@@ -319,4 +322,41 @@ TEST_F(ConnectionChartFileTest, NamesFromTheFileStayInTheBoxFolder)
     for (const BoxDriverEntry& entry : chart.BoxDrivers())
         EXPECT_EQ(fs::path(entry.path).parent_path(), temp);
     EXPECT_EQ(chart.BoxName(*chart.At({1, 1})), L"Narrow");
+}
+
+TEST_F(ConnectionChartFileTest, ChineseNamesOfTheFileItsFolderAndItsBoxesRoundTrip)
+{
+    // A user's folders and boxes are named in Chinese; the file stores the box names
+    // in the ANSI code page (GBK).
+    const fs::path hall = folder / platform::PathFromWide(L"大屏");
+    const fs::path boxFolder = folder / platform::PathFromWide(L"临时箱体");
+    fs::create_directories(hall);
+    const fs::path defaultBox = hall / platform::PathFromWide(L"默认箱体.BDT");
+    const fs::path ownBox = hall / platform::PathFromWide(L"窄箱体.BDT");
+    const std::string chineseKey = platform::WideToAnsiString(L"{窄箱体}");
+    ASSERT_TRUE(platform::WriteFileAtomically(defaultBox, defaultBytes));
+    ASSERT_TRUE(platform::WriteFileAtomically(ownBox, BoxFile("Narrow", 96, 64, chineseKey)));
+    ConnectionChart chart;
+    chart.SetDefaultBox(platform::WideFromPath(defaultBox), Load(defaultBox));
+    chart.Resize(2, 1, kPortP0);
+    chart.At({1, 2})->usesDefaultBox = 0;
+    chart.At({1, 2})->box = Load(ownBox);
+    chart.At({1, 2})->width = 96;
+    chart.BoxDrivers() = {{chineseKey, 0, platform::WideFromPath(ownBox)}};
+
+    const fs::path file = hall / platform::PathFromWide(L"大屏连接图.BCN");
+    ASSERT_EQ(ConnectionChartFile::Save(chart, file, {2, 0, 0}), ConnectionChartFile::SaveResult::Saved);
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(file, bytes));
+    const std::string name = platform::WideToAnsiString(L"默认箱体");
+    ASSERT_EQ(name.size(), 8u) << "four characters of two bytes in GBK";
+    EXPECT_EQ(bytes.substr(16, 10), std::string("\x08\x00", 2) + name) << "the default box's name as the file holds it";
+
+    ConnectionChart opened;
+    ASSERT_EQ(ConnectionChartFile::Open(file, boxFolder, opened), ConnectionChartFile::OpenResult::Opened);
+    ExpectSamePlaces(chart, opened);
+    EXPECT_EQ(opened.DefaultBox().path, platform::WideFromPath(boxFolder / platform::PathFromWide(L"默认箱体.BCN")));
+    ASSERT_EQ(opened.BoxDrivers().size(), 1u);
+    EXPECT_EQ(opened.BoxDrivers()[0].path, platform::WideFromPath(boxFolder / platform::PathFromWide(L"{窄箱体}.BDT")));
+    EXPECT_EQ(opened.BoxName(*opened.At({1, 2})), L"Narrow");
 }

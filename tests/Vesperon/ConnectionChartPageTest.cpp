@@ -13,6 +13,7 @@
 #include "Vesperon/ui/ChartSettingPage.h"
 #include "common/widgets/GridView.h"
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 #include "support/DesignFiles/BdtBuilder.h"
 #include "support/FixtureHelpers.h"
 
@@ -195,6 +196,67 @@ TEST_F(ChartPageTest, ChartFilesAndPictureThroughThePage)
     page.OpenChartFile();
     EXPECT_EQ(prompts->told.last(), QStringLiteral("Farsing failed"));
     EXPECT_EQ(page.Chart().Columns(), 4);
+}
+
+TEST_F(ChartPageTest, ChineseNamedBoxAndChartFilesThroughThePageButtons)
+{
+    // The box and the chart in a Chinese folder, under Chinese names, chosen with the
+    // page's own buttons.
+    const fs::path hall = folder / platform::PathFromWide(L"大屏工程");
+    fs::create_directories(hall);
+    const fs::path box = hall / platform::PathFromWide(L"默认箱体.BDT");
+    fs::copy_file(boxFile.toStdString(), box);
+    const auto chosen = [](const fs::path& path) { return QString::fromStdWString(platform::WideFromPath(path)); };
+    page.SetBoxFolder(chosen(folder / platform::PathFromWide(L"临时")));
+    prompts->paths = {chosen(box)};
+    QTest::mouseClick(&page.LoadBoxButton(), Qt::LeftButton);
+    ASSERT_TRUE(prompts->told.isEmpty()) << prompts->told.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(page.Chart().DefaultBox().path, platform::WideFromPath(box));
+    page.ColumnsEdit().setValue(3);
+    page.RowsEdit().setValue(2);
+
+    const fs::path chart = hall / platform::PathFromWide(L"连接图.BCN");
+    prompts->paths = {chosen(chart)};
+    QTest::mouseClick(&page.SaveFileButton(), Qt::LeftButton);
+    EXPECT_EQ(prompts->told.last(), QStringLiteral("Save successfully"));
+    ASSERT_TRUE(fs::is_regular_file(chart));
+
+    page.ColumnsEdit().setValue(1);
+    prompts->paths = {chosen(chart)};
+    QTest::mouseClick(&page.LoadFileButton(), Qt::LeftButton);
+    EXPECT_EQ(page.Chart().Columns(), 3) << prompts->told.last().toStdString();
+    EXPECT_EQ(page.Chart().DefaultBox().path, platform::WideFromPath(folder / platform::PathFromWide(L"临时/默认箱体.BCN")))
+        << "the chart's own copy of the box, named as the file names it";
+
+    const fs::path picture = hall / platform::PathFromWide(L"连接图.png");
+    prompts->paths = {chosen(picture)};
+    page.RunCommand(CScreenSettingDlg::kSavePicture);
+    EXPECT_EQ(QImage(chosen(picture), "PNG").size(), QSize(20 + 75 * 3, 20 + 75 * 2));
+}
+
+TEST_F(ChartPageTest, AFileCommandThatFailsUnforeseenIsToldAndThePageGoesOn)
+{
+    page.ApplyDefaultBoxDriver(boxFile);
+    page.ColumnsEdit().setValue(2);
+    page.RowsEdit().setValue(2);
+    prompts->failChoosing = true;
+    const struct {
+        const char* name;
+        std::function<void()> press;
+        QString told;
+    } cases[] = {
+        {"Open", [this] { QTest::mouseClick(&page.LoadFileButton(), Qt::LeftButton); }, QStringLiteral("Open failed")},
+        {"Save", [this] { QTest::mouseClick(&page.SaveFileButton(), Qt::LeftButton); }, QStringLiteral("Save failed")},
+        {"Load the default box", [this] { QTest::mouseClick(&page.LoadBoxButton(), Qt::LeftButton); },
+         QStringLiteral("Open failed")},
+        {"Save the picture", [this] { page.RunCommand(CScreenSettingDlg::kSavePicture); }, QStringLiteral("Save failed")},
+    };
+    for (const auto& c : cases) {
+        prompts->told.clear();
+        c.press();
+        EXPECT_EQ(prompts->told, QStringList{c.told}) << c.name;
+        EXPECT_EQ(page.Chart().Columns(), 2) << c.name;
+    }
 }
 
 TEST_F(ChartPageTest, ChangeBoxDriverGivesTheChosenCardsAnotherBoxAndBackAgain)

@@ -141,7 +141,7 @@ TEST_F(LargeScreenFrameTest, NewScreenAutoCreatedSavedReadByTiberlinAndOpenedAga
     ASSERT_TRUE(window->NewDocument(0));
     EXPECT_TRUE(refusedOnce) << "a name of 25 characters is refused";
     EXPECT_EQ(models, 2) << "the shipped CMBConfig.xml offers two models";
-    EXPECT_EQ(TabText(), QStringLiteral("HallLDT* - 大屏设计"));
+    EXPECT_EQ(TabText(), QStringLiteral("Hall.LDT* - 大屏设计"));
     EXPECT_EQ(designer->Panel()->ScreenInfo().mcb.name, L"TQXA6-V1.2");
 
     // Three across, two down, wired, from the box file.

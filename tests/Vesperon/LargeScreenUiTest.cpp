@@ -260,11 +260,14 @@ TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
         d.accept();
     };
     ASSERT_EQ(panel.New(), 0);
-    EXPECT_EQ(std::wstring(panel.GetTitle()), L"A1LDT* - 大屏设计");
+    EXPECT_EQ(std::wstring(panel.GetTitle()), L"A1.LDT* - 大屏设计") << "the file name the save proposes";
 
-    // An empty screen is not complete: closing asks nothing.
-    EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
-    EXPECT_TRUE(prompts->asked.isEmpty());
+    // Closing asks about the new screen; Cancel keeps it.
+    prompts->closeAnswers = {DesignDocumentPanel::Answer::Cancel};
+    EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), DESIGN_CLOSE_KEPT);
+    EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的大屏设计 ?")});
+    EXPECT_EQ(panel.State(), CLargeScreenPanelDlg::Fresh);
+    prompts->asked.clear();
     EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_EXPORT_FILE, 0, 0), -1);
 
     const auto d = vesperontest::SampleDesign(64, 32, {2, 16}, {62, 16}, 1);
@@ -287,14 +290,17 @@ TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
     ASSERT_EQ(panel.Save(), 0);
     EXPECT_EQ(prompts->chooserTitles.size(), dialogs) << "Save writes to the same path without asking";
 
-    // Changed and complete: closing offers to save, Yes saves.
+    // Changed: closing offers to save, Yes saves, and the panel then holds nothing.
     panel.Canvas().Model().boxItems[0].name = L"renamed";
     panel.Canvas().MarkChanged();
     EXPECT_EQ(std::wstring(panel.GetTitle()), L"B.LDT* - 大屏设计");
-    prompts->answers = {true};
+    prompts->closeAnswers = {DesignDocumentPanel::Answer::Yes};
     EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
     EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的大屏设计 ?")});
-    EXPECT_EQ(panel.State(), CLargeScreenPanelDlg::Saved);
+    EXPECT_EQ(panel.State(), CLargeScreenPanelDlg::NoDocument);
+    EXPECT_TRUE(panel.Canvas().Model().boxItems.empty());
+    EXPECT_TRUE(panel.Canvas().isHidden());
+    EXPECT_EQ(std::wstring(panel.GetTitle()), L"大屏设计");
     LargeScreenInfo info;
     LargeScreenModel reread;
     ASSERT_TRUE(LargeScreenFile::Open(b.toStdString(), info, reread));
@@ -338,7 +344,7 @@ TEST(LargeScreenPanelTest, APortScreenForSendingLeavesTheOpenDesignAsItIs)
     EXPECT_EQ(panel.Canvas().Model().boxItems[0].width, 64);
     EXPECT_EQ(panel.ScreenInfo().modelName, L"A1");
     EXPECT_EQ(panel.State(), CLargeScreenPanelDlg::Changed);
-    EXPECT_EQ(std::wstring(panel.GetTitle()), L"A1LDT* - 大屏设计");
+    EXPECT_EQ(std::wstring(panel.GetTitle()), L"A1.LDT* - 大屏设计");
 
     request.defaultBoxPath = (dir / "missing.BDT").wstring();
     EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_EXPORT_FILE, 0, reinterpret_cast<LPARAM>(&request)), -2);

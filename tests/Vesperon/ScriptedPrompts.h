@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 namespace vesperontest {
 
@@ -24,11 +26,23 @@ public:
         answers.pop_front();
         return a;
     }
+    // The closing question: the next of `closeAnswers`, No when none is left.
+    DesignDocumentPanel::Answer AskYesNoCancel(QWidget*, const QString& text) override
+    {
+        asked << text;
+        if (closeAnswers.empty())
+            return DesignDocumentPanel::Answer::No;
+        const DesignDocumentPanel::Answer a = closeAnswers.front();
+        closeAnswers.pop_front();
+        return a;
+    }
     void Tell(QWidget*, const QString& text) override { told << text; }
     QString ChoosePath(QWidget*, const QString& title, const QString&, const QString& proposed, bool) override
     {
         chooserTitles << title;
         proposals << proposed;
+        if (failChoosing)
+            throw std::filesystem::filesystem_error("the file dialog failed", std::make_error_code(std::errc::io_error));
         if (paths.empty())
             return QString();
         const QString p = paths.front();
@@ -65,7 +79,10 @@ public:
     std::deque<QString> folders;
     std::deque<Retry> retries;
     std::deque<bool> answers;
+    std::deque<DesignDocumentPanel::Answer> closeAnswers;
     std::deque<QString> paths;
+    // The file dialog fails as a file system error would.
+    bool failChoosing = false;
     std::function<void(QDialog&)> fillDialog;
     QStringList asked, told, chooserTitles, proposals;
 };

@@ -1,7 +1,7 @@
 // The document life the designers' panels share, on a panel whose answers the test
 // scripts: the title and modified state through New, an edit, a save and Open, the
 // frame's notification 6 through the panel's own host, and the questions before the
-// document is replaced or the application closes.
+// document is replaced or closed.
 
 #include "common/INotifyService.h"
 #include "common/PluginHost.h"
@@ -34,9 +34,7 @@ public:
 
     int OnNotify(int msg, WPARAM, LPARAM) override
     {
-        if (msg == DESIGN_NOTIFY_APP_CLOSING)
-            OfferToSaveOnClosing();
-        return 0;
+        return msg == DESIGN_NOTIFY_APP_CLOSING ? OfferToClose() : 0;
     }
     int New() override
     {
@@ -64,9 +62,9 @@ public:
     bool saveWorks = true;
     std::deque<bool> answers;              // taken front first; no answer left is no
     std::vector<std::wstring> asked;
+    std::deque<Answer> closeAnswers;       // the closing question's; none left is Cancel
     std::vector<bool> saves;               // the askPath of every save
-    int closingIncomplete = 0;
-    int closingDeclined = 0;
+    int discarded = 0;
 
 private:
     int SaveTo(bool askPath) override
@@ -88,11 +86,19 @@ private:
         answers.pop_front();
         return yes;
     }
-    void ClosingIncomplete() override { ++closingIncomplete; }
-    void ClosingDeclined() override
+    Answer AskYesNoCancel(const std::wstring& question) override
     {
-        ++closingDeclined;
-        SetState(Opened);
+        asked.push_back(question);
+        if (closeAnswers.empty())
+            return Answer::Cancel;
+        const Answer answer = closeAnswers.front();
+        closeAnswers.pop_front();
+        return answer;
+    }
+    void DiscardDocument() override
+    {
+        ++discarded;
+        EXPECT_EQ(State(), NoDocument) << "what emptying the pages reports finds no document";
     }
     IPluginHost* FrameHost() const override { return m_host; }
 
@@ -185,34 +191,51 @@ TEST_F(DesignDocumentPanelTest, AModifiedDocumentIsReplacedOnlyAsTheUserAnswers)
     }
 }
 
-TEST_F(DesignDocumentPanelTest, ClosingOffersAModifiedCompleteDocumentForSaving)
+TEST_F(DesignDocumentPanelTest, ClosingAsksYesNoCancelAndAClosedPanelHoldsNothing)
 {
-    panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
-    EXPECT_TRUE(panel.asked.empty()) << "no document";
-
-    ASSERT_EQ(panel.New(), 0);
-    panel.complete = false;
-    panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
-    EXPECT_TRUE(panel.asked.empty()) << "an incomplete design cannot be saved";
-    EXPECT_EQ(panel.closingIncomplete, 1);
-
-    panel.complete = true;
-    panel.answers = {false};
-    panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
-    EXPECT_EQ(panel.asked, std::vector<std::wstring>{kSave});
-    EXPECT_TRUE(panel.saves.empty());
-    EXPECT_EQ(panel.closingDeclined, 1);
-    EXPECT_FALSE(panel.IsDocumentOpen()) << "this panel drops the changes on no";
-
-    panel.MarkChanged();
-    panel.answers = {true};
-    panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
-    EXPECT_EQ(panel.saves, std::vector<bool>{false});
-    EXPECT_EQ(panel.closingDeclined, 1);
-    EXPECT_EQ(panel.State(), DesignDocumentPanel::Saved);
-
-    panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
-    EXPECT_EQ(panel.asked.size(), 2u) << "a saved document is not asked for again";
+    using Answer = DesignDocumentPanel::Answer;
+    const struct {
+        const char* name;
+        bool open, modified, complete, saveWorks;
+        std::deque<Answer> answers;
+        int result;
+        size_t saves;
+    } cases[] = {
+        {"no document: nothing asked", false, false, true, true, {}, 0, 0},
+        {"unmodified: closed without a question", true, false, true, true, {}, 0, 0},
+        {"Yes: saved, then closed", true, true, true, true, {Answer::Yes}, 0, 1},
+        {"Yes, the save fails: kept", true, true, true, false, {Answer::Yes}, DESIGN_CLOSE_KEPT, 1},
+        {"No: given up unsaved", true, true, true, true, {Answer::No}, 0, 0},
+        {"Cancel: kept", true, true, true, true, {Answer::Cancel}, DESIGN_CLOSE_KEPT, 0},
+        {"incomplete, No: given up", true, true, false, true, {Answer::No}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        ScriptedPanel subject(&host);
+        if (c.open) {
+            ASSERT_EQ(subject.Open(L"/boxes/a.BDT"), 0) << c.name;
+        }
+        if (c.modified)
+            subject.MarkChanged();
+        subject.complete = c.complete;
+        subject.saveWorks = c.saveWorks;
+        subject.closeAnswers = c.answers;
+        const int told = bus.changed;
+        EXPECT_EQ(subject.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), c.result) << c.name;
+        EXPECT_EQ(subject.asked, c.modified ? std::vector<std::wstring>{kSave} : std::vector<std::wstring>{}) << c.name;
+        EXPECT_EQ(subject.saves.size(), c.saves) << c.name;
+        if (c.result == DESIGN_CLOSE_KEPT) {
+            EXPECT_EQ(subject.State(), DesignDocumentPanel::Changed) << c.name;
+            EXPECT_EQ(subject.DocumentPath(), L"/boxes/a.BDT") << c.name;
+            EXPECT_EQ(subject.discarded, 0) << c.name;
+            continue;
+        }
+        EXPECT_EQ(subject.State(), DesignDocumentPanel::NoDocument) << c.name;
+        EXPECT_EQ(subject.discarded, 1) << c.name;
+        EXPECT_EQ(subject.GetTitle(), std::wstring(L"箱体设计")) << c.name;
+        EXPECT_GT(bus.changed, told) << c.name << ": the frame is told";
+        EXPECT_EQ(subject.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0) << c.name;
+        EXPECT_EQ(subject.asked.size(), c.modified ? 1u : 0u) << c.name << ": a closed document is not asked about again";
+    }
 }
 
 }  // namespace

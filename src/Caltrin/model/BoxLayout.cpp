@@ -62,6 +62,32 @@ int32_t BoxLayout::AddModule(PlacedModuleRecord module, const ModuleTypeRecord& 
     return m_modules.back().number;
 }
 
+int BoxLayout::FreeColumn(int x, int y, int width, int height) const
+{
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const PlacedModuleRecord& m : m_modules)
+            if (x < m.x + m.width && m.x < x + width && y < m.y + m.height && m.y < y + height) {
+                x = m.x + m.width;
+                moved = true;
+            }
+    }
+    return x;
+}
+
+std::vector<int32_t> BoxLayout::UnchainedModules() const
+{
+    std::vector<int32_t> unchained;
+    for (const PlacedModuleRecord& m : m_modules) {
+        const bool chained = std::any_of(m_hubs.begin(), m_hubs.end(), [&m](const HubPlugEntry& hub) {
+            return std::find(hub.chain.begin(), hub.chain.end(), m.number) != hub.chain.end();
+        });
+        if (!chained)
+            unchained.push_back(m.number);
+    }
+    return unchained;
+}
+
 std::vector<PixelPoint> BoxLayout::LinePoints(const PlacedModuleRecord& start, const PlacedModuleRecord& end, int zoom,
                                               float quarterZoom, bool& alternate)
 {

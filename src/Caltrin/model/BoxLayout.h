@@ -43,6 +43,10 @@ public:
     // Appends a copy of `module` at (x, y) with the next module number; the module
     // type is added when none with its identity is there yet. The new number.
     int32_t AddModule(PlacedModuleRecord module, const ModuleTypeRecord& type, int x, int y);
+    // The first column from `x` on, in row `y`, where a module of this size covers no
+    // placed module: modules added at one place line up beside each other instead of
+    // hiding one another.
+    int FreeColumn(int x, int y, int width, int height) const;
 
     // Replaces the whole state by chains of `module` behind the given HUB plugs,
     // each chain linked by connection lines (numbers restart at 1).
@@ -92,6 +96,8 @@ public:
     bool RebuildChains();
     // Did the last RebuildChains meet a module twice (a loop, or two chains that join)?
     bool ChainsLoop() const { return m_chainsLoop; }
+    // The numbers of the placed modules that the last RebuildChains put on no chain.
+    std::vector<int32_t> UnchainedModules() const;
     // The scan rows of the box, set by the chain check (0 until then).
     uint16_t ScanValue() const { return m_scanValue; }
     void SetScanValue(uint16_t value) { m_scanValue = value; }

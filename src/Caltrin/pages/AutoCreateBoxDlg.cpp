@@ -3,6 +3,8 @@
 #include "Caltrin/model/ModuleImport.h"
 #include "Caltrin/model/ModuleLibrary.h"
 #include "Caltrin/model/ModulePlacement.h"
+#include "platform/WidePath.h"
+#include "common/widgets/DesignMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -27,7 +28,7 @@ AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(Q(L"自动创建箱体"));
-    m_tell = [this](const std::wstring& text) { QMessageBox::information(this, QString(), QString::fromStdWString(text)); };
+    m_tell = [this](const std::wstring& text) { designbox::Tell(this, QString::fromStdWString(text)); };
     auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     m_rowsEdit = new QLineEdit;
     m_rowsEdit->setValidator(digits);
@@ -55,8 +56,8 @@ AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std
             AddModuleFile(path.toStdWString());
     });
     for (const std::filesystem::path& p : ModuleLibrary::Scan(library)) {
-        m_paths.push_back(p.wstring());
-        m_module->addItem(QString::fromStdWString(p.filename().wstring()));
+        m_paths.push_back(platform::WideFromPath(p));
+        m_module->addItem(QString::fromStdWString(platform::WideFromPath(p.filename())));
     }
     m_module->setCurrentIndex(m_module->count() > 0 ? 0 : -1);
 }
@@ -64,7 +65,7 @@ AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std
 void AutoCreateBoxDlg::AddModuleFile(const std::wstring& path)
 {
     m_paths.push_back(path);
-    m_module->addItem(QString::fromStdWString(std::filesystem::path(path).filename().wstring()));
+    m_module->addItem(QString::fromStdWString(platform::WideFromPath(platform::PathFromWide(path).filename())));
     m_module->setCurrentIndex(m_module->count() - 1);
 }
 

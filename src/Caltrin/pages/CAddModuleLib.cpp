@@ -1,12 +1,13 @@
 #include "Caltrin/pages/CAddModuleLib.h"
 
 #include "Caltrin/model/ModuleLibrary.h"
+#include "platform/WidePath.h"
+#include "common/widgets/DesignMessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,7 +17,7 @@ CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::file
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(QString::fromWCharArray(L"添加模块"));
-    m_tell = [this](const std::wstring& text) { QMessageBox::information(this, QString(), QString::fromStdWString(text)); };
+    m_tell = [this](const std::wstring& text) { designbox::Tell(this, QString::fromStdWString(text)); };
     m_left = new QListWidget;
     m_right = new QListWidget;
     auto* browse = new QPushButton(QString::fromWCharArray(L"浏览..."));
@@ -47,13 +48,13 @@ CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::file
             AddLibraryFile(path.toStdWString());
     });
     for (const std::filesystem::path& p : ModuleLibrary::Scan(library))
-        AddLibraryFile(p.wstring());
+        AddLibraryFile(platform::WideFromPath(p));
 }
 
 void CAddModuleLib::AddLibraryFile(const std::wstring& path)
 {
     m_paths.push_back(path);
-    m_left->addItem(QString::fromStdWString(std::filesystem::path(path).filename().wstring()));
+    m_left->addItem(QString::fromStdWString(platform::WideFromPath(platform::PathFromWide(path).filename())));
 }
 
 bool CAddModuleLib::ChooseSelected()

@@ -6,8 +6,10 @@
 #include "Caltrin/model/DisplayChoices.h"
 #include "common/widgets/SendProgressDialog.h"
 #include "common/SendChainFolder.h"
+#include "common/SupportHelpers.h"
 #include "common/design/DesignPluginIds.h"
 #include "platform/CodePage.h"
+#include "platform/WidePath.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -62,7 +64,9 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
       m_scanOrderEdit(new QPushButton(this)),
       m_check(new QPushButton(this)),
       m_efficiency(new QLineEdit(this)),
-      m_progress(std::make_unique<SendProgressDialog>(this))
+      m_progress(std::make_unique<SendProgressDialog>(
+          this, SendProgressDialog::Options{
+                    .text = m_services.text, .forcedStop = SendProgressDialog::kForcedStop, .clock = {}}))
 {
     m_across->setValidator(new QIntValidator(0, 99999, m_across));
     m_down->setValidator(new QIntValidator(0, 99999, m_down));
@@ -172,8 +176,10 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
     std::filesystem::create_directories(m_services.tempFolder, made);
     if (!design::BoxComponentFile::Load(path, component, &error) ||
         !design::BoxComponentFile::Extract(component, m_services.tempFolder, module, hub, &error)) {
-        m_message->setText(Q(Text(L"IDS_BOX_SETTING_PARSERFAILED")) + QStringLiteral(" ") +
-                           QString::fromStdString(error));
+        // The file is named; the reader's reason, in English, goes to the trace.
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_FAILURE}, "box component file: %s", error.c_str());
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_PARSERFAILED")) + QLatin1Char(' ') +
+                           QString::fromStdWString(platform::WideFromPath(path.filename())));
         return false;
     }
     ModuleFacts facts;
@@ -187,7 +193,7 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
     m_scanOrderEditable = !(kind != 10 && kind != 5 && (facts.typeWord & 1) != 0);
     m_scanOrderEdit->setEnabled(m_scanOrderEditable);
     m_boxDesign->setEnabled(!m_baseFixed && m_component.parameters.has_value());
-    m_componentPath->setText(QString::fromStdWString(path.wstring()));
+    m_componentPath->setText(QString::fromStdWString(platform::WideFromPath(path)));
     QString info = Q(Text(L"IDS_BOX_SETTING_MODULENAME")) + Q(platform::AnsiToWideString(m_component.moduleName)) +
                    Q(Text(L"IDS_BOX_SETTING_HUBNAME")) + Q(platform::AnsiToWideString(m_component.hubName));
     m_componentInfo->setText(info);
@@ -317,7 +323,7 @@ bool CBoxSettingDlg::SaveBoxFile()
         return false;
     }
     std::error_code error;
-    if (result != 0 || !std::filesystem::is_regular_file(path, error)) {
+    if (result != 0 || !std::filesystem::is_regular_file(platform::PathFromWide(path), error)) {
         m_message->setText(Q(Text(L"IDS_BOX_SETTING_SAVEFAILED")));
         return false;
     }
@@ -346,13 +352,16 @@ std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
     s.pause = m_services.pause;
     s.syncPollRounds = m_services.syncPollRounds;
     s.sendFolder = m_services.sendFolder.empty() ? sendchain::Folder() : m_services.sendFolder;
-    BoxSendWorker worker(std::move(s));
+    // The worker belongs to the page, not to this call: the progress may leave it
+    // behind still running, to end by itself.
+    m_progress->WaitForEarlierWork();
+    m_sending = std::make_unique<BoxSending>(std::move(s));
+    BoxSending* sending = m_sending.get();
     const uint16_t rate = VideoFrameRate();
-    BoxSendWorker::Outcome outcome = BoxSendWorker::Outcome::Failed;
-    m_progress->Run([&] { outcome = worker.Run(rate); });
+    const bool ended = m_progress->Run([sending, rate] { sending->outcome = sending->worker.Run(rate); });
     const std::vector<std::wstring> lines = m_progress->Lines();
     m_message->setText(lines.empty() ? QString() : Q(lines.back()));
-    return outcome;
+    return ended ? sending->outcome : BoxSendWorker::Outcome::Cancelled;
 }
 
 int CBoxSettingDlg::RunDialog(QDialog& dialog)
@@ -405,8 +414,8 @@ BoxSettingsRecord CBoxSettingDlg::RecordOfFields() const
     r.refreshFrequency = static_cast<uint16_t>(m_refresh->currentData().toInt());
     r.scanClockDivider = static_cast<uint16_t>(m_scanClock->currentData().toInt());
     r.dutyNumerator = static_cast<uint16_t>(m_duty->currentData().toInt());
-    r.moduleFilePath = m_modulePath.wstring();
-    r.hubFilePath = m_hubPath.wstring();
+    r.moduleFilePath = platform::WideFromPath(m_modulePath);
+    r.hubFilePath = platform::WideFromPath(m_hubPath);
     r.boxName = m_name->text().trimmed().toStdWString();
     r.modulesAcross = m_modulesAcross;
     r.modulesDown = m_modulesDown;

@@ -188,6 +188,14 @@ private:
     QPushButton* m_check;
     QLineEdit* m_efficiency;
     bool m_baseFixed = false;
+    // The send's worker with its outcome, kept until the next send: the progress
+    // (destroyed first, and it waits for it) may leave it running.
+    struct BoxSending {
+        explicit BoxSending(BoxSendWorker::Services services) : worker(std::move(services)) {}
+        BoxSendWorker worker;
+        BoxSendWorker::Outcome outcome = BoxSendWorker::Outcome::Failed;
+    };
+    std::unique_ptr<BoxSending> m_sending;
     std::unique_ptr<SendProgressDialog> m_progress;
 };
 

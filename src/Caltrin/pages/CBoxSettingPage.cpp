@@ -7,6 +7,7 @@
 #include "common/SupportHelpers.h"
 #include "common/widgets/FileDialogFilter.h"
 #include "common/widgets/SendProgressDialog.h"
+#include "platform/WidePath.h"
 #include "platform/WindowHandle.h"
 
 #include <QFileDialog>
@@ -38,7 +39,7 @@ CBoxSettingPage::CBoxSettingPage(IPluginHost* host) : m_host(host)
         return text.empty() ? std::wstring(key) : text;
     };
     m_services.pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-    m_services.tempFolder = std::filesystem::path(GetUserFilePath(L"temp/")).parent_path();
+    m_services.tempFolder = platform::PathFromWide(GetUserFilePath(L"temp/")).parent_path();
     m_services.notify = [host](const char* target, int msg, WPARAM wparam, LPARAM lparam, int& result) {
         INotifyService* service = GetNotifyService(host ? host : GetPluginHost());
         if (!service)
@@ -51,7 +52,7 @@ CBoxSettingPage::CBoxSettingPage(IPluginHost* host) : m_host(host)
         // The module data plug-in gives the module's size; its scan count and type
         // word are not among what it offers, so the scan order stays editable.
         ImportedModule imported;
-        if (ModuleImport::Load(host ? host : GetPluginHost(), file.wstring(), imported) != ModuleImport::Done)
+        if (ModuleImport::Load(host ? host : GetPluginHost(), platform::WideFromPath(file), imported) != ModuleImport::Done)
             return false;
         facts.width = imported.module.width;
         facts.height = imported.module.height;
@@ -96,7 +97,7 @@ int CBoxSettingPage::Close()
 {
     // The progress's modal run ends; it asks the worker to stop and waits for it.
     if (m_window && m_window->Progress()->isVisible())
-        m_window->Progress()->reject();
+        m_window->Progress()->EndRun();
     return 0;
 }
 

@@ -1,9 +1,15 @@
 #include "Caltrin/pages/CSBImageSettingDlg.h"
 
+#include "common/gui/ColorRef.h"
 #include "common/gui/PictureDecoder.h"
+#include "common/widgets/FileDialogFilter.h"
 #include "platform/AtomicFile.h"
 
-#include <QDialogButtonBox>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -28,21 +34,101 @@ QString FormatColour(const std::wstring& format, uint32_t colour)
     return text;
 }
 
+// The frame the preview is painted in, 162 x 104 pixels.
+class StandbyPreview final : public QWidget {
+public:
+    StandbyPreview(std::function<QImage()> preview, QWidget* parent) : QWidget(parent), m_preview(std::move(preview))
+    {
+        setFixedSize(CSBImageSettingDlg::kPreviewWidth, CSBImageSettingDlg::kPreviewHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_preview());
+    }
+
+private:
+    std::function<QImage()> m_preview;
+};
+
 }  // namespace
 
 CSBImageSettingDlg::CSBImageSettingDlg(const std::function<std::wstring(const wchar_t* key)>& text, QWidget* parent)
-    : QDialog(parent), m_text(text), m_sizeLabel(new QLabel(this))
+    : QDialog(parent),
+      m_text(text),
+      m_widthLabel(new QLabel(this)),
+      m_widthValue(new QLabel(this)),
+      m_heightLabel(new QLabel(this)),
+      m_heightValue(new QLabel(this)),
+      m_colourLabel(new QLabel(this)),
+      m_previewFrame(new StandbyPreview([this] { return Preview(); }, this)),
+      m_fillButton(new QPushButton(this)),
+      m_browseButton(new QPushButton(this)),
+      m_okButton(new QPushButton(this))
 {
-    setWindowTitle(QString::fromStdWString(Text(L"IDS_BOX_SETTING_STANDBY_TITLE")));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QString::fromStdWString(Text(L"IDS_BOX_SETTING_SCCM_OK")));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromStdWString(Text(L"IDS_BOX_SETTING_SCCM_CANCEL")));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSBImageSettingDlg::Confirm);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const auto q = [this](const wchar_t* key) { return QString::fromStdWString(Text(key)); };
+    setWindowTitle(q(L"IDS_BOX_SETTING_STANDBY_TITLE"));
+    auto* group = new QGroupBox(q(L"IDS_BOX_SETTING_STANDBY_SHOWIMAGE"), this);
+    m_widthLabel->setText(q(L"IDS_BOX_SETTING_STANDBY_WIDTH"));
+    m_heightLabel->setText(q(L"IDS_BOX_SETTING_STANDBY_HEIGHT"));
+    auto* sizes = new QHBoxLayout;
+    for (QLabel* label : {m_widthLabel, m_widthValue, m_heightLabel, m_heightValue, m_colourLabel})
+        sizes->addWidget(label);
+    sizes->addStretch(1);
+    auto* inside = new QVBoxLayout(group);
+    inside->addLayout(sizes);
+    inside->addWidget(m_previewFrame, 0, Qt::AlignHCenter);
+
+    m_fillButton->setText(q(L"IDS_BOX_SETTING_STANDBY_FILLCOLOR"));
+    m_browseButton->setText(q(L"IDS_BOX_SETTING_STANDBY_PICTURE"));
+    m_okButton->setText(q(L"IDS_BOX_SETTING_SCCM_OK"));
+    m_okButton->setDefault(true);
+    auto* cancel = new QPushButton(q(L"IDS_BOX_SETTING_SCCM_CANCEL"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_fillButton);
+    buttons->addWidget(m_browseButton);
+    buttons->addStretch(1);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_sizeLabel);
-    layout->addWidget(buttons);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+
+    connect(m_fillButton, &QPushButton::clicked, this, &CSBImageSettingDlg::OnChooseFillColour);
+    connect(m_browseButton, &QPushButton::clicked, this, &CSBImageSettingDlg::OnBrowsePicture);
+    connect(m_okButton, &QPushButton::clicked, this, &CSBImageSettingDlg::Confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_showMessage = [this](const QString& message) { QMessageBox::information(this, windowTitle(), message); };
+    ShowModeControls();
+}
+
+void CSBImageSettingDlg::ShowModeControls()
+{
+    const bool colour = m_fillWithColour != 0;
+    for (QLabel* label : {m_widthLabel, m_widthValue, m_heightLabel, m_heightValue})
+        label->setVisible(!colour);
+    m_colourLabel->setVisible(colour);
+    m_widthValue->setText(QString::number(m_pictureWidth));
+    m_heightValue->setText(QString::number(m_pictureHeight));
+    m_colourLabel->setText(m_colourText);
+    m_previewFrame->update();
+}
+
+void CSBImageSettingDlg::OnChooseFillColour()
+{
+    const QColor chosen = QColorDialog::getColor(QColor(), this);
+    if (chosen.isValid())
+        ChooseFillColour(QColorToColorRef(chosen));
+}
+
+void CSBImageSettingDlg::OnBrowsePicture()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), QString(), FileDialogFilter(Text(L"IDS_BOX_SETTING_STANDBY_PICTURE_FILTER")));
+    if (!path.isEmpty())
+        BrowsePicture(path);
 }
 
 void CSBImageSettingDlg::LoadStandbyImage(StandbySettings* settings)
@@ -60,8 +146,7 @@ void CSBImageSettingDlg::LoadStandbyImage(StandbySettings* settings)
         if (decoded.ok())
             SetPicture(decoded.image);
     }
-    m_sizeLabel->setText(m_fillWithColour ? m_colourText
-                                          : QStringLiteral("%1 x %2").arg(m_pictureWidth).arg(m_pictureHeight));
+    ShowModeControls();
 }
 
 QImage CSBImageSettingDlg::FitPictureToPreview(const QImage& picture, QRect* placed)
@@ -106,8 +191,7 @@ void CSBImageSettingDlg::ChooseFillColour(uint32_t colour)
     m_picture = QImage();
     m_pictureBytes.clear();
     m_colourText = FormatColour(Text(L"IDS_BOX_SETTING_STANDBY_COLOR_FILTER"), m_fillColour);
-    m_sizeLabel->setText(m_colourText);
-    update();
+    ShowModeControls();
 }
 
 bool CSBImageSettingDlg::BrowsePicture(const QString& path)
@@ -129,8 +213,7 @@ bool CSBImageSettingDlg::BrowsePicture(const QString& path)
     m_pictureBytes = std::move(bytes);
     m_fillWithColour = 0;
     SetPicture(decoded.image);
-    m_sizeLabel->setText(QStringLiteral("%1 x %2").arg(m_pictureWidth).arg(m_pictureHeight));
-    update();
+    ShowModeControls();
     return true;
 }
 

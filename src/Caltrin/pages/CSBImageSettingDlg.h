@@ -3,6 +3,14 @@
 // whole bytes of the file the user chose. The preview shows the colour, or the
 // picture centred and, when larger than 162 x 104 pixels, shrunk to fit with its
 // proportions kept. The settings change only when the user confirms.
+//
+//   [ Display image                                      ]
+//   [   Width 640   Height 480        (or R[  0]G[128]B[255]) ]
+//   [   the preview, 162 x 104                            ]
+//   [Fill color] [Browse picture]            [OK] [Cancel]
+//
+// "Fill color" runs the colour dialog, "Browse picture" the open-file dialog with
+// the picture filter; every text comes from the box designer's language section.
 
 #include <QDialog>
 #include <QImage>
@@ -12,6 +20,7 @@
 #include <string>
 
 class QLabel;
+class QPushButton;
 
 namespace caltrin {
 
@@ -39,6 +48,10 @@ public:
     // A picture file chosen; false (with the message shown) when it is refused.
     bool BrowsePicture(const QString& path);
     void Confirm();
+    // "Fill color" and "Browse picture": the colour and the file dialogs, and what
+    // the user chose in them.
+    void OnChooseFillColour();
+    void OnBrowsePicture();
 
     // What the preview frame shows.
     QImage Preview() const;
@@ -48,8 +61,19 @@ public:
     bool FillWithColour() const { return m_fillWithColour != 0; }
     void SetMessageSink(std::function<void(const QString&)> sink) { m_showMessage = std::move(sink); }
 
+    QPushButton* FillColourButton() const { return m_fillButton; }
+    QPushButton* BrowseButton() const { return m_browseButton; }
+    QPushButton* OkButton() const { return m_okButton; }
+    // The frame that shows Preview(), and the labels of the size and the colour.
+    QWidget* PreviewFrame() const { return m_previewFrame; }
+    QLabel* WidthValue() const { return m_widthValue; }
+    QLabel* HeightValue() const { return m_heightValue; }
+    QLabel* ColourLabel() const { return m_colourLabel; }
+
 private:
     void SetPicture(const QImage& decoded);
+    // The size labels in picture mode, the colour label in colour mode.
+    void ShowModeControls();
     std::wstring Text(const wchar_t* key) const { return m_text(key); }
 
     std::function<std::wstring(const wchar_t* key)> m_text;
@@ -62,7 +86,15 @@ private:
     int m_pictureWidth = 0;
     int m_pictureHeight = 0;
     QString m_colourText;
-    QLabel* m_sizeLabel;
+    QLabel* m_widthLabel;
+    QLabel* m_widthValue;
+    QLabel* m_heightLabel;
+    QLabel* m_heightValue;
+    QLabel* m_colourLabel;
+    QWidget* m_previewFrame;
+    QPushButton* m_fillButton;
+    QPushButton* m_browseButton;
+    QPushButton* m_okButton;
 };
 
 }  // namespace caltrin

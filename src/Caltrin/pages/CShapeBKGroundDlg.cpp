@@ -1,13 +1,13 @@
 #include "Caltrin/pages/CShapeBKGroundDlg.h"
 
 #include "Caltrin/file/BoxPageFields.h"
+#include "common/widgets/DesignMessageBox.h"
 
 #include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 
 namespace caltrin {
@@ -21,7 +21,7 @@ QColor FromColourRef(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >
 
 CShapeBKGroundDlg::CShapeBKGroundDlg(QWidget* parent) : QWidget(parent), m_record(&m_own)
 {
-    m_tell = [this](const std::wstring& text) { QMessageBox::information(this, QString(), QString::fromStdWString(text)); };
+    m_tell = [this](const std::wstring& text) { designbox::Tell(this, QString::fromStdWString(text)); };
     Redraw();
 }
 

@@ -1,6 +1,7 @@
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 
 #include "Caltrin/model/BoardFiles.h"
+#include "common/widgets/DesignMessageBox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,7 +24,7 @@ QString Q(const std::wstring& text) { return QString::fromStdWString(text); }
 NewBoxDesignDlg::NewBoxDesignDlg(QWidget* parent, std::wstring folder) : QDialog(parent), m_folder(std::move(folder))
 {
     setWindowTitle(Q(L"箱体参数设置"));
-    m_tell = [this](const std::wstring& text) { QMessageBox::warning(this, QString(), Q(text)); };
+    m_tell = [this](const std::wstring& text) { designbox::Tell(this, Q(text)); };
     auto* basic = new QGroupBox(Q(L"基本参数"));
     auto* basicForm = new QFormLayout(basic);
     m_name = new QLineEdit;

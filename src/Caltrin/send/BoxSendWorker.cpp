@@ -1,6 +1,7 @@
 #include "Caltrin/send/BoxSendWorker.h"
 
 #include "common/SendChainFolder.h"
+#include "platform/WidePath.h"
 
 namespace caltrin {
 
@@ -56,7 +57,7 @@ BoxSendWorker::Outcome BoxSendWorker::Steps(uint16_t videoFrameRate)
             continue;
         PortScreenRequest request;
         request.name = port == 0 ? L"P0Screen" : L"P1Screen";
-        request.defaultBoxPath = boxPath.wstring();
+        request.defaultBoxPath = platform::WideFromPath(boxPath);
         for (uint16_t n = 1; n <= cards[port]; ++n) {
             PortScreenCell cell;
             cell.number = n;
@@ -68,7 +69,7 @@ BoxSendWorker::Outcome BoxSendWorker::Steps(uint16_t videoFrameRate)
         portFlags |= 1u << port;
         if (Cancelled())
             return Cancel();
-        if (!WriteFresh(temp / (request.name + L".LDT"), [&] { return m_services.chain->WritePortScreen(request); }))
+        if (!WriteFresh(temp / platform::PathFromWide(request.name + L".LDT"), [&] { return m_services.chain->WritePortScreen(request); }))
             return Fail(L"IDS_BOX_SETTING_SENDFAILED");
     }
     const std::filesystem::path pdtPath = temp / sendchain::kScreenFile;

@@ -5,6 +5,7 @@
 #include "common/design/DesignPluginIds.h"
 #include "common/design/IBoxDesignDataInterface.h"
 #include "common/design/IDesignUIPlugin.h"
+#include "platform/WidePath.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ int NotifyBoxSendChain::Send(const char* target, WPARAM wparam, LPARAM lparam) c
 
 int NotifyBoxSendChain::WriteBoxFile(uint16_t videoFrameRate, const std::filesystem::path& path)
 {
-    const std::wstring wide = path.wstring();
+    const std::wstring wide = platform::WideFromPath(path);
     return Send(design_ids::kCaltrinClsid, videoFrameRate, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
@@ -35,7 +36,7 @@ bool NotifyBoxSendChain::LoadBox(const std::filesystem::path& path, uint16_t& wi
     };
     std::unique_ptr<IBoxDesignDataInterface, Release> box(
         QueryPluginInterface<IBoxDesignDataInterface>(design_ids::kPraxonClsid, design_ids::IID_BOX_DESIGN_DATA, Host()));
-    if (!box || box->Load(path.wstring().c_str()) != 0)
+    if (!box || box->Load(platform::WideFromPath(path).c_str()) != 0)
         return false;
     // The box's size in pixels, as the large-screen designer places it.
     width = static_cast<uint16_t>(box->GetParam9());
@@ -50,7 +51,7 @@ int NotifyBoxSendChain::WritePortScreen(const PortScreenRequest& request)
 
 int NotifyBoxSendChain::CombineScreens(unsigned portFlags, const std::filesystem::path& pdtPath)
 {
-    const std::wstring wide = pdtPath.wstring();
+    const std::wstring wide = platform::WideFromPath(pdtPath);
     return Send(design_ids::kRenquistClsid, static_cast<WPARAM>(portFlags), reinterpret_cast<LPARAM>(wide.c_str()));
 }
 

@@ -6,15 +6,14 @@
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
+#include "common/widgets/DesignMessageBox.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QMessageBox>
 
 namespace caltrin {
 namespace {
 
-const QString kCaption = QString::fromWCharArray(L"提示");
 const QString kFilter = QString::fromWCharArray(L"箱体文件 (*.BDT)");
 
 }  // namespace
@@ -106,16 +105,13 @@ int DialogPrompts::AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bo
 
 BoxDesignPrompts::Answer DialogPrompts::Ask(const std::wstring& text, bool withCancel)
 {
-    auto buttons = QMessageBox::Yes | QMessageBox::No;
-    if (withCancel)
-        buttons |= QMessageBox::Cancel;
-    const auto answer = QMessageBox::question(m_parent, kCaption, QString::fromStdWString(text), buttons);
-    return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
+    switch (designbox::Ask(m_parent, QString::fromStdWString(text), withCancel)) {
+    case designbox::Answer::Yes: return Answer::Yes;
+    case designbox::Answer::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
 }
 
-void DialogPrompts::Tell(const std::wstring& text)
-{
-    QMessageBox::information(m_parent, kCaption, QString::fromStdWString(text));
-}
+void DialogPrompts::Tell(const std::wstring& text) { designbox::Tell(m_parent, QString::fromStdWString(text)); }
 
 }  // namespace caltrin

@@ -18,8 +18,11 @@
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "common/design/lib/DesignFilePath.h"
+#include "common/widgets/DesignMessageBox.h"
 
+#include <QHideEvent>
 #include <QImage>
+#include <QShowEvent>
 
 namespace caltrin {
 namespace {
@@ -80,6 +83,10 @@ CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* too
     m_outlinePage->SetRecord(&m_doc.outline);
     m_outlinePage->SetChangedHandler([this] { DesignChanged(); });
     m_outlinePage->hide();
+    m_standbyPage = new CShapeBKGroundDlg(this);
+    m_standbyPage->SetRecord(&m_doc.standby);
+    m_standbyPage->SetChangedHandler([this] { DesignChanged(); });
+    m_standbyPage->hide();
     m_socketPage = new CBoxSocketDesignCtrl(this);
     m_socketPage->SetChangedHandler([this] { DesignChanged(); });
     m_socketPage->hide();
@@ -113,7 +120,20 @@ void CBoxDesignPanelDlg::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_canvas->setGeometry(rect());
     m_outlinePage->setGeometry(rect());
+    m_standbyPage->setGeometry(rect());
     m_socketPage->setGeometry(rect());
+}
+
+void CBoxDesignPanelDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_popupFollows.PanelShown(m_canvas->isVisible());
+}
+
+void CBoxDesignPanelDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_popupFollows.PanelHidden();
 }
 
 void CBoxDesignPanelDlg::ShowCanvas()
@@ -129,7 +149,8 @@ bool CBoxDesignPanelDlg::TogglePage(QWidget* page)
     if (State() == NoDocument)
         return false;
     const bool toPage = !page->isVisible();
-    for (QWidget* other : {static_cast<QWidget*>(m_outlinePage), static_cast<QWidget*>(m_socketPage)})
+    for (QWidget* other : {static_cast<QWidget*>(m_outlinePage), static_cast<QWidget*>(m_standbyPage),
+                           static_cast<QWidget*>(m_socketPage)})
         if (other != page)
             other->hide();
     page->setGeometry(rect());
@@ -149,6 +170,21 @@ bool CBoxDesignPanelDlg::ToggleOutlinePage()
     return TogglePage(m_outlinePage);
 }
 
+bool CBoxDesignPanelDlg::ToggleStandbyPage()
+{
+    m_standbyPage->Redraw();
+    return TogglePage(m_standbyPage);
+}
+
+void CBoxDesignPanelDlg::HidePages()
+{
+    for (CShapeBKGroundDlg* page : {m_outlinePage, m_standbyPage}) {
+        page->hide();
+        page->Redraw();
+    }
+    m_socketPage->hide();
+}
+
 bool CBoxDesignPanelDlg::ToggleSocketPage()
 {
     BoxPageFields::FollowBoxSize(m_doc.socket, m_doc.layout);
@@ -165,6 +201,7 @@ void CBoxDesignPanelDlg::ResetHubPopup()
     // Another box has other plugs: the popup is made again when next asked for.
     delete m_hubPopup;
     m_hubPopup = nullptr;
+    m_popupFollows.Set(nullptr);
 }
 
 void CBoxDesignPanelDlg::ShowHubPopup()
@@ -185,6 +222,7 @@ void CBoxDesignPanelDlg::ShowHubPopup()
         };
         m_hubPopup = new CHubItemSelectedDlg(m_canvas, states, assign);
         m_hubPopup->Initialise();
+        m_popupFollows.Set(m_hubPopup);
     } else {
         m_hubPopup->RefreshPlugStates();
     }
@@ -222,6 +260,26 @@ bool CBoxDesignPanelDlg::IsDesignComplete() { return m_doc.layout.RebuildChains(
 bool CBoxDesignPanelDlg::AskYes(const std::wstring& question)
 {
     return m_prompts->Ask(question, false) == BoxDesignPrompts::Answer::Yes;
+}
+
+DesignDocumentPanel::Answer CBoxDesignPanelDlg::AskYesNoCancel(const std::wstring& question)
+{
+    switch (m_prompts->Ask(question, true)) {
+    case BoxDesignPrompts::Answer::Yes: return Answer::Yes;
+    case BoxDesignPrompts::Answer::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+void CBoxDesignPanelDlg::DiscardDocument()
+{
+    m_doc = BoxDocument();
+    ResetHubPopup();
+    m_canvas->SetLayout(&m_doc.layout);
+    m_canvas->ResetCanvas();
+    m_canvas->hide();
+    HidePages();
+    EnableEditing(false);
 }
 
 int CBoxDesignPanelDlg::New()
@@ -269,9 +327,7 @@ void CBoxDesignPanelDlg::ShowNewDocument(BoxDocument doc)
     ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
     m_canvas->ResetCanvas();
-    m_outlinePage->hide();
-    m_outlinePage->Redraw();
-    m_socketPage->hide();
+    HidePages();
     ShowCanvas();
     EnableEditing(true);
     SetDocument(Fresh, L"", m_doc.header.boxName + L".BDT");
@@ -298,7 +354,9 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     if (!BoxFile::Load(design::PathFromWide(path.c_str()), read, &error)) {
         // The document shown stays as it was.
         m_errorStatus = 1;
-        m_prompts->Tell(L"箱体文件无法打开: " + path + L"\n" + AnsiToWide(error.c_str()));
+        m_prompts->Tell(designbox::FileMessage(QStringLiteral("箱体文件无法打开."), QString::fromStdWString(path),
+                                               QString::fromStdString(error))
+                            .toStdWString());
         return -1;
     }
     m_doc = std::move(read);
@@ -306,9 +364,7 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     ResetHubPopup();
     m_canvas->SetLayout(&m_doc.layout);
     m_canvas->ResetCanvas();
-    m_outlinePage->hide();
-    m_outlinePage->Redraw();
-    m_socketPage->hide();
+    HidePages();
     ShowCanvas();
     EnableEditing(true);
     m_errorStatus = 0;
@@ -330,7 +386,9 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
     std::string error;
     if (!BoxFile::Save(m_doc, &m_sdram, design::PathFromWide(path.c_str()), &error)) {
         m_errorStatus = 1;
-        m_prompts->Tell(L"箱体文件保存失败: " + path + L"\n" + AnsiToWide(error.c_str()));
+        m_prompts->Tell(designbox::FileMessage(QStringLiteral("箱体文件保存失败."), QString::fromStdWString(path),
+                                               QString::fromStdString(error))
+                            .toStdWString());
         return false;
     }
     m_errorStatus = 0;
@@ -342,7 +400,16 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
 bool CBoxDesignPanelDlg::ChainsReady()
 {
     if (!m_doc.layout.RebuildChains()) {
-        m_prompts->Tell(m_doc.layout.ChainsLoop() ? L"箱体模块的连接线形成回路." : L"箱体未设计完成.");
+        if (m_doc.layout.ChainsLoop()) {
+            m_prompts->Tell(L"箱体模块的连接线形成回路.");
+            return false;
+        }
+        // Which modules no HUB plug's chain reaches, so that the user sees why.
+        std::wstring unchained;
+        for (const int32_t number : m_doc.layout.UnchainedModules())
+            unchained += (unchained.empty() ? L"" : L", ") + std::to_wstring(number);
+        m_prompts->Tell(unchained.empty() ? std::wstring(L"箱体未设计完成.")
+                                          : L"箱体未设计完成.\n未连接到HUB插头的模块: " + unchained);
         return false;
     }
     // Marks the modules that break a chain rule (the canvas paints the marks) and
@@ -400,9 +467,7 @@ int CBoxDesignPanelDlg::CancelMode()
 int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
 {
     switch (msg) {
-    case DESIGN_NOTIFY_APP_CLOSING:
-        OfferToSaveOnClosing();
-        return 0;
+    case DESIGN_NOTIFY_APP_CLOSING: return OfferToClose();
     case DESIGN_NOTIFY_EXPORT_FILE: {
         // wparam: the video source's frame frequency (16 bits), lparam: the wide path
         // of the file to write.
@@ -470,9 +535,12 @@ int CBoxDesignPanelDlg::AddModuleFile(const std::wstring& path)
         m_prompts->Tell(message);
         return result;
     }
+    // At the view's top-left corner, or beside the modules already there.
     const int z = m_canvas->View().Zoom();
-    const int32_t number = m_doc.layout.AddModule(imported.module, imported.type, m_canvas->View().ScrollX() / z,
-                                                  m_canvas->View().ScrollY() / z);
+    const int y = m_canvas->View().ScrollY() / z;
+    const int x = m_doc.layout.FreeColumn(m_canvas->View().ScrollX() / z, y, imported.module.width,
+                                          imported.module.height);
+    const int32_t number = m_doc.layout.AddModule(imported.module, imported.type, x, y);
     m_doc.layout.SelectModule(number);
     m_canvas->Redraw();
     DesignChanged();
@@ -483,6 +551,8 @@ int CBoxDesignPanelDlg::Command(int id)
 {
     if (id == CMD_OUTLINE)
         return ToggleOutlinePage() ? 0 : -1;
+    if (id == CMD_STANDBY)
+        return ToggleStandbyPage() ? 0 : -1;
     if (id == CMD_SOCKET)
         return ToggleSocketPage() ? 0 : -1;
     if (!m_canvas->isVisible())

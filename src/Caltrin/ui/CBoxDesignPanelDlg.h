@@ -9,6 +9,7 @@
 #include "Caltrin/model/BoxDocument.h"
 #include "Caltrin/model/DisplayParameterSettings.h"
 #include "common/widgets/DesignDocumentPanel.h"
+#include "common/widgets/PanelHelperWindow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -76,9 +77,13 @@ public:
     void ShowHubPopup();
     // The outline page in place of the canvas, or the canvas again; false without a box.
     bool ToggleOutlinePage();
+    // The standby background page (the "待机背景" button) in place of the canvas, or
+    // the canvas again.
+    bool ToggleStandbyPage();
     // The connector page in place of the canvas, or the canvas again.
     bool ToggleSocketPage();
     CShapeBKGroundDlg* OutlinePage() const { return m_outlinePage; }
+    CShapeBKGroundDlg* StandbyPage() const { return m_standbyPage; }
     CBoxSocketDesignCtrl* SocketPage() const { return m_socketPage; }
     void ResetHubPopup();
     bool TogglePage(QWidget* page);
@@ -87,6 +92,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The plug popup floats over the whole frame: it goes while the panel is hidden
+    // (another tab is shown) and comes back with it.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Rebuilds and checks the chains before a save; false (the user told why) when
@@ -98,6 +107,8 @@ private:
     // The box's chains are complete and free of loops.
     bool IsDesignComplete() override;
     bool AskYes(const std::wstring& question) override;
+    Answer AskYesNoCancel(const std::wstring& question) override;
+    void DiscardDocument() override;
     bool WriteDocument(const std::wstring& path);
     std::wstring ProposedName() const;
     void DesignChanged();
@@ -106,12 +117,17 @@ private:
     // Shows a document just made as a new, unsaved box.
     void ShowNewDocument(BoxDocument doc);
     void EnableEditing(bool enabled);
+    // The outline, standby and connector pages hidden, the two picture pages drawn
+    // from the document again.
+    void HidePages();
     std::wstring PluginFolder() const;
 
     QPointer<BoxDesignToolbarDlg> m_toolbar;
     CBoxDesignCtrl* m_canvas = nullptr;
     CHubItemSelectedDlg* m_hubPopup = nullptr;
+    PanelHelperWindow m_popupFollows;
     CShapeBKGroundDlg* m_outlinePage = nullptr;
+    CShapeBKGroundDlg* m_standbyPage = nullptr;
     CBoxSocketDesignCtrl* m_socketPage = nullptr;
     std::unique_ptr<BoxDesignPrompts> m_prompts;
     BoxDocument m_doc;

@@ -20,6 +20,7 @@
 #include "common/content/ISlideShowPlayInterface.h"
 #include "common/player/IVelmoraScreenMan.h"
 #include "platform/Archive.h"
+#include "platform/WidePath.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -424,7 +425,7 @@ ISlideShowPlayInterface* CLayoutMainDlg::SlideShow() { return GetSlideShowPlayIn
 
 std::filesystem::path CLayoutMainDlg::TempFolder()
 {
-    return std::filesystem::path(GetUserFilePath(L"temp/")).parent_path();
+    return platform::PathFromWide(GetUserFilePath(L"temp/")).parent_path();
 }
 
 IEditorPrompts& CLayoutMainDlg::Prompts() { return m_prompts ? *m_prompts : *m_boxes; }

@@ -5,6 +5,7 @@
 #include "common/SupportHelpers.h"
 #include "common/property/ISolutionProperty.h"
 #include "platform/WideFormat.h"
+#include "platform/WidePath.h"
 #include "platform/WindowHandle.h"
 
 #include <QFileInfo>
@@ -70,7 +71,7 @@ CDockSolutionTreeCtrl* CDockSolutionTreeCtrl::Current() { return CurrentTree(); 
 const wchar_t* CDockSolutionTreeCtrl::GetIconPath()
 {
     m_iconPath = GetModuleFolder(kModule) + L"icon_dock_solution.bmp";
-    return std::filesystem::exists(m_iconPath) ? m_iconPath.c_str() : nullptr;
+    return std::filesystem::exists(platform::PathFromWide(m_iconPath)) ? m_iconPath.c_str() : nullptr;
 }
 
 const wchar_t* CDockSolutionTreeCtrl::GetTitle()

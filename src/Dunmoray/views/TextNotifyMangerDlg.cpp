@@ -4,6 +4,7 @@
 #include "common/EffectModeTable.h"
 #include "common/SupportHelpers.h"
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -102,7 +103,7 @@ ScreenNotifyControl ScreenNotifyControl::ThroughEditor()
 
 std::filesystem::path CTextNotifyMangerDlg::ResourceFolder()
 {
-    return std::filesystem::path(GetUserFilePath(L"TempResource/")).parent_path();
+    return platform::PathFromWide(GetUserFilePath(L"TempResource/")).parent_path();
 }
 
 CTextNotifyMangerDlg::CTextNotifyMangerDlg(QWidget* parent, ScreenNotifyControl control, MessageBox message)
@@ -114,7 +115,7 @@ CTextNotifyMangerDlg::CTextNotifyMangerDlg(QWidget* parent, ScreenNotifyControl 
         };
     NotifyManagerFile::Load(StateFile(), m_state, m_text);
     std::string bytes;
-    if (const wchar_t* path = m_text.GetFilePath(); path && *path && platform::ReadWholeFile(path, bytes)) {
+    if (const wchar_t* path = m_text.GetFilePath(); path && *path && platform::ReadWholeFile(platform::PathFromWide(path), bytes)) {
         // Read as a text-mode file: CR LF ends a line, so writing it back adds no CR.
         std::string lines;
         for (size_t i = 0; i < bytes.size(); ++i)
@@ -337,7 +338,7 @@ bool CTextNotifyMangerDlg::WriteTextFile()
         bytes += c;
     }
     std::string error;
-    const std::wstring folder = ResourceFolder().wstring();
+    const std::wstring folder = platform::WideFromPath(ResourceFolder());
     if (!CreateDirectoryTree(folder.c_str()) || !platform::WriteFileAtomically(TextFile(), bytes, &error)) {
         std::wstring text = GetModuleLanguageText(kModule, L"IDS_DLG_LINETXT_ERROR");
         if (!error.empty())
@@ -353,7 +354,7 @@ void CTextNotifyMangerDlg::Play()
     TakeControls();
     if (!WriteTextFile())
         return;
-    m_text.SetFilePath(TextFile().wstring().c_str());
+    m_text.SetFilePath(platform::WideFromPath(TextFile()).c_str());
     m_text.SetSpeed(m_speedValue);
     m_text.SetEndInfo(m_endValue);
     m_text.SetInTime(static_cast<int16_t>(m_inTime));

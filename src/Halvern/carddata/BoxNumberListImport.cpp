@@ -3,12 +3,13 @@
 #include "Halvern/link/DeviceTransaction.h"
 #include "Halvern/link/MCBLinkCore.h"
 #include "common/XmlDocument.h"
+#include "platform/WidePath.h"
 
 bool BoxNumberListImport::ReadList(const std::filesystem::path& file, std::vector<std::wstring>& numbers)
 {
     numbers.clear();
     CXmlDocument document;
-    if (!document.Load(file.wstring()) || !document.FindNextElement(L"ScreenBoxSNList") || !document.EnterElement())
+    if (!document.Load(platform::WideFromPath(file)) || !document.FindNextElement(L"ScreenBoxSNList") || !document.EnterElement())
         return false;
     while (document.FindNextElement(L"Item"))
         numbers.push_back(document.GetElementText());

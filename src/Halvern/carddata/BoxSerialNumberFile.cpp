@@ -1,6 +1,7 @@
 #include "Halvern/carddata/BoxSerialNumberFile.h"
 
 #include "common/XmlDocument.h"
+#include "platform/WidePath.h"
 
 #include <system_error>
 
@@ -31,7 +32,7 @@ bool BoxSerialNumberFile::Write(const fs::path& file, const std::wstring& boxNam
     const fs::file_status before = fs::status(file, error);
     const bool readOnly = !error && fs::exists(before) && (before.permissions() & fs::perms::owner_write) == fs::perms::none;
     // The save replaces the file by renaming a finished copy over it.
-    const bool saved = CXmlDocument::WriteFileText(file.wstring(), Compose(boxName, rows));
+    const bool saved = CXmlDocument::WriteFileText(platform::WideFromPath(file), Compose(boxName, rows));
     if (readOnly)
         fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove, error);
@@ -42,7 +43,7 @@ bool BoxSerialNumberFile::Read(const fs::path& file, std::vector<ModuleRowInfo>&
 {
     rows.clear();
     CXmlDocument document;
-    if (!document.Load(file.wstring()) || !document.FindNextElement(L"BoxSerialNumberInfo") || !document.EnterElement())
+    if (!document.Load(platform::WideFromPath(file)) || !document.FindNextElement(L"BoxSerialNumberInfo") || !document.EnterElement())
         return false;
     while (document.FindNextElement(L"ModuleRowInfo")) {
         ModuleRowInfo row;

@@ -7,6 +7,7 @@
 #include "Halvern/link/LinkChecksums.h"
 #include "Halvern/link/MCBLinkCore.h"
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -24,8 +25,8 @@ constexpr uint32_t kSerialAreaBlock = 0x1F00;  // in 128-byte units; hub h at + 
 constexpr uint32_t kBlock = 128;
 constexpr uint32_t kImageBlock = 1024;
 
-fs::path Msn(const fs::path& folder, const std::wstring& box) { return folder / (box + L".MSN"); }
-fs::path Mvd(const fs::path& folder, const std::wstring& serial) { return folder / (serial + L".MVD"); }
+fs::path Msn(const fs::path& folder, const std::wstring& box) { return folder / platform::PathFromWide(box + L".MSN"); }
+fs::path Mvd(const fs::path& folder, const std::wstring& serial) { return folder / platform::PathFromWide(serial + L".MVD"); }
 
 }  // namespace
 
@@ -113,7 +114,7 @@ fs::path BoxVerifyData::NewUniqueVerifyFileName()
         wchar_t name[48];
         std::swprintf(name, 48, L"{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", b[0], b[1],
                       b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
-        const fs::path path = m_imageFolder / name;
+        const fs::path path = m_imageFolder / platform::PathFromWide(name);
         if (!fs::exists(path, error))
             return path;
     }
@@ -208,7 +209,7 @@ int BoxVerifyData::SaveVerifyFilesForBox(int port, int receiver, const std::wstr
     if (!VerifyDataRefresh::IsPlainName(boxName))
         return Fail(kSerialFileMissing);
     const bool fromCards = source == kFromCards;
-    const fs::path sourceFolder = source.empty() ? m_verifyFolder : fs::path(source);
+    const fs::path sourceFolder = source.empty() ? m_verifyFolder : platform::PathFromWide(source);
     std::error_code error;
     const bool sameFolder = !fromCards && (sourceFolder == m_verifyFolder || fs::equivalent(sourceFolder, m_verifyFolder, error));
     const fs::path own = Msn(m_verifyFolder, boxName);

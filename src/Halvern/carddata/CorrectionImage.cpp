@@ -2,6 +2,7 @@
 
 #include "Halvern/link/ByteOrder.h"
 #include "Halvern/link/LinkChecksums.h"
+#include "platform/WidePath.h"
 
 #include <cstdio>
 #include <random>
@@ -93,9 +94,9 @@ FileResult WriteFile(const std::filesystem::path& folder, const std::vector<uint
         return FileResult::CreateFailed;
     }
     // The image it replaces would otherwise stay in the folder for ever.
-    if (!replaced.empty() && std::filesystem::path(replaced) != target)
-        std::filesystem::remove(std::filesystem::path(replaced), error);
-    path = target.wstring();
+    if (!replaced.empty() && platform::PathFromWide(replaced) != target)
+        std::filesystem::remove(platform::PathFromWide(replaced), error);
+    path = platform::WideFromPath(target);
     return FileResult::Written;
 }
 

@@ -3,6 +3,7 @@
 #include "Halvern/carddata/CorrectionImage.h"
 #include "Halvern/link/MCBLinkCore.h"
 #include "platform/LedCardFirmware.h"
+#include "platform/WidePath.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,7 @@ Result Send(MCBLinkCore& core, int port, int index, const std::wstring& path, si
         return result;
     };
     std::error_code error;
-    const std::filesystem::path file(path);
+    const std::filesystem::path file = platform::PathFromWide(path);
     const auto length = std::filesystem::file_size(file, error);
     if (error)
         return fail(Result::FileUnreadable);

@@ -11,6 +11,7 @@
 #include "Halvern/link/TransferStatus.h"
 #include "common/SupportHelpers.h"
 #include "platform/LedCardFirmware.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,7 +24,7 @@ constexpr TracePosition kWideTrace{__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION};
 bool FileExists(const std::wstring& path)
 {
     std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error);
+    return !path.empty() && std::filesystem::is_regular_file(platform::PathFromWide(path), error);
 }
 
 }  // namespace

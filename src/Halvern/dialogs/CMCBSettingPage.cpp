@@ -10,6 +10,7 @@
 #include "Halvern/ui/PropertyGridWidget.h"
 #include "common/IConfigFilebase.h"
 #include "common/SupportHelpers.h"
+#include "platform/WidePath.h"
 #include "platform/WindowHandle.h"
 
 #include <QComboBox>
@@ -47,7 +48,7 @@ QWidget* Control(QWidget* window, int id)
 CMCBSettingPage::CMCBSettingPage(SettingPageServices services)
     : m_services(std::move(services)),
       m_settings(m_services.settings ? m_services.settings : GetConfigFileInterface()),
-      m_programFolder(m_services.programFolder.empty() ? std::filesystem::path(GetModuleFolder())
+      m_programFolder(m_services.programFolder.empty() ? platform::PathFromWide(GetModuleFolder())
                                                        : m_services.programFolder),
       m_associations(m_programFolder)
 {
@@ -254,7 +255,7 @@ void CMCBSettingPage::ReadDataSource()
     std::wstring source = ReadUserSetting(L"DeviceVerifyInfo", L"VerifyDataPath");
     if (source.empty()) {
         // The verify-data folder the controllers use themselves.
-        source = (ControllerFiles::UserDataFolder(m_programFolder) / "VerifyData").wstring() + L"/";
+        source = platform::WideFromPath(ControllerFiles::UserDataFolder(m_programFolder) / "VerifyData") + L"/";
         WriteUserSetting(L"DeviceVerifyInfo", L"VerifyDataPath", source);
     }
     m_source->clear();

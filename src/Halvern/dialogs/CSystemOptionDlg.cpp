@@ -5,6 +5,7 @@
 #include "Halvern/dialogs/ISenderCardControl.h"
 #include "common/SupportHelpers.h"
 #include "platform/UserFiles.h"
+#include "platform/WidePath.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -43,7 +44,7 @@ CSystemOptionDlg::CSystemOptionDlg(SystemOptionServices services, QWidget* paren
       m_flashStatus(std::make_unique<CSenderFlashDataStatusDlg>(this))
 {
     if (m_services.programFolder.empty())
-        m_services.programFolder = std::filesystem::path(GetModuleFolder()).string();
+        m_services.programFolder = platform::PathFromWide(GetModuleFolder()).string();
     m_logo = std::make_unique<CNODviLogoSettingDlg>(m_services.programFolder, this);
     setStyleSheet(QStringLiteral("CSystemOptionDlg { background: rgb(200,200,200); }"));
     m_configure->setFlat(true);

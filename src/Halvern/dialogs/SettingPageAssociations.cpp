@@ -4,6 +4,7 @@
 #include "Halvern/files/DeviceDriverAssociationFile.h"
 #include "common/XmlDocument.h"
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <cwchar>
 
@@ -63,7 +64,7 @@ void SettingPageAssociations::Load()
         return;
     }
     CXmlDocument document;
-    if (!document.Load(file.wstring())) {
+    if (!document.Load(platform::WideFromPath(file))) {
         fs::remove(file, error);
         m_status = kUnusable;
         return;
@@ -128,7 +129,7 @@ int SettingPageAssociations::Save()
         if (error)
             return kSaveFailed;
     }
-    const bool saved = CXmlDocument::WriteFileText(file.wstring(), document.GetDocument());
+    const bool saved = CXmlDocument::WriteFileText(platform::WideFromPath(file), document.GetDocument());
     if (readOnly)
         fs::permissions(file, before, fs::perm_options::replace, error);
     if (!saved)

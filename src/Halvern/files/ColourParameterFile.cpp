@@ -1,6 +1,7 @@
 #include "Halvern/files/ColourParameterFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ ColourParameterFile::Block ColourParameterFile::FromBytes(const std::string& byt
 
 std::filesystem::path ColourParameterFile::ControllerFile(const std::filesystem::path& userData, const std::wstring& idText)
 {
-    return userData / (idText + L"_color_correct_data.cca");
+    return userData / platform::PathFromWide(idText + L"_color_correct_data.cca");
 }
 
 std::filesystem::path ColourParameterFile::UserDefaultFile(const std::filesystem::path& userData)

@@ -3,6 +3,7 @@
 #include "Halvern/files/ControllerFiles.h"
 #include "common/ShippedRelativePath.h"
 #include "common/XmlDocument.h"
+#include "platform/WidePath.h"
 
 #include <cwchar>
 
@@ -20,7 +21,7 @@ bool DeviceDriverAssociationFile::ReadAll(std::vector<Association>& associations
 {
     associations.clear();
     std::wstring text;
-    if (!CXmlDocument::ReadFileText(m_file.wstring(), text))
+    if (!CXmlDocument::ReadFileText(platform::WideFromPath(m_file), text))
         return false;
     CXmlDocument document;
     if (!document.SetDocument(text.c_str()) || !document.FindNextElement(L"OrvaneDoc") || !document.EnterElement())
@@ -97,5 +98,5 @@ bool DeviceDriverAssociationFile::SetDeviceDriverAssociation(const DeviceId& id,
     }
     std::error_code error;
     std::filesystem::create_directories(m_file.parent_path(), error);
-    return CXmlDocument::WriteFileText(m_file.wstring(), document.GetDocument());
+    return CXmlDocument::WriteFileText(platform::WideFromPath(m_file), document.GetDocument());
 }

@@ -1,11 +1,12 @@
 #include "Halvern/files/DeviceTypeInfoFile.h"
 
 #include "common/XmlDocument.h"
+#include "platform/WidePath.h"
 
 void DeviceTypeInfoFile::Read(const std::filesystem::path& file, Table& table)
 {
     CXmlDocument document;
-    if (!document.Load(file.wstring()) || !document.FindNextElement(L"DeviceTypeInfo") || !document.EnterElement())
+    if (!document.Load(platform::WideFromPath(file)) || !document.FindNextElement(L"DeviceTypeInfo") || !document.EnterElement())
         return;
     while (document.FindNextElement(L"Item")) {
         if (!document.EnterElement() || !document.FindNextElement(L"Name"))

@@ -2,6 +2,7 @@
 
 #include "Halvern/files/ReceiverTypeList.h"
 #include "common/XmlDocument.h"
+#include "platform/WidePath.h"
 
 #include <cwchar>
 
@@ -9,7 +10,7 @@ void ReceiverConfFile::LoadReceiverConf(const std::filesystem::path& programFold
 {
     list.Clear();
     CXmlDocument document;
-    if (!document.Load((programFolder / "ReceiverConf.xml").wstring()) || !document.FindNextElement(L"doc") ||
+    if (!document.Load(platform::WideFromPath(programFolder / "ReceiverConf.xml")) || !document.FindNextElement(L"doc") ||
         !document.EnterElement())
         return;
     while (document.FindNextElement(L"item")) {

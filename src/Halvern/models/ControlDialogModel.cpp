@@ -12,6 +12,7 @@
 #include "common/IPhysicsScreenDataInterface.h"
 #include "common/SupportHelpers.h"
 #include "platform/Archive.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,7 +64,7 @@ void ControlDialogModel::ScreenDataRelease::operator()(IPhysicsScreenDataInterfa
 ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices services)
     : m_core(core), m_services(std::move(services)), m_settings(ControlDialogSettings::Read()),
       m_loader(m_services.pictureDecoder, m_services.displayRate),
-      m_reloadTimer([this](const std::filesystem::path& path) { SetDriverFileName(path.wstring(), true, 0); })
+      m_reloadTimer([this](const std::filesystem::path& path) { SetDriverFileName(platform::WideFromPath(path), true, 0); })
 {
     std::filesystem::path program = m_services.programFolder;
     if (program.empty())
@@ -76,7 +77,7 @@ ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices 
     m_runInfo = ControlDialogRunInfo::Read(program);
     DeviceTypeInfoFile::LoadDeviceTypeInfo(program, m_boxTypeInfo, m_moduleTypeInfo);
     ControlDialogState& state = m_core.DialogState();
-    state.videoParameters = ReadVideoParameterFile((program / "VideoParameter.xml").wstring());
+    state.videoParameters = ReadVideoParameterFile(platform::WideFromPath(program / "VideoParameter.xml"));
     {
         std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
         ReceiverConfFile::LoadReceiverConf(program, m_core.ReceiverTypes());
@@ -288,9 +289,9 @@ bool ControlDialogModel::StartWithDriver(bool fromRunButton)
     const int type = m_core.DeviceType();
     Queue(ControlDialogViewUpdate::Kind::SecondPane, type == 2 || type == 3 ? 5 : 0);
     std::error_code error;
-    m_driverFileSize = std::filesystem::file_size(m_driverFilePath, error);
-    m_driverFileTime = std::filesystem::last_write_time(m_driverFilePath, error);
-    m_reloadTimer.Start(m_driverFilePath, m_driverFileTime);
+    m_driverFileSize = std::filesystem::file_size(platform::PathFromWide(m_driverFilePath), error);
+    m_driverFileTime = std::filesystem::last_write_time(platform::PathFromWide(m_driverFilePath), error);
+    m_reloadTimer.Start(platform::PathFromWide(m_driverFilePath), m_driverFileTime);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "Halvern/link/TransferStatus.h"
 #include "Halvern/link/WriteBufferToFile.h"
 #include "common/SupportHelpers.h"
+#include "platform/WidePath.h"
 
 #include <filesystem>
 
@@ -104,8 +105,8 @@ void ScreenWideCommands::DumpControlParameter(const uint8_t* parameter8)
     std::wstring path;
     std::error_code error;
     if (m_traceSettings->Read(L"TRACE", L"Path", path) && !path.empty() &&
-        std::filesystem::is_directory(std::filesystem::path(path), error)) {
-        folder = std::filesystem::path(path).string();
+        std::filesystem::is_directory(platform::PathFromWide(path), error)) {
+        folder = platform::PathFromWide(path).string();
         if (folder.back() != '/')
             folder += '/';
     }

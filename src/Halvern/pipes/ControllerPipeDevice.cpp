@@ -4,6 +4,7 @@
 #include "Halvern/files/OffsetSettings.h"
 #include "Halvern/link/DeviceTransaction.h"
 #include "Halvern/startup/SenderOffsetWriter.h"
+#include "platform/WidePath.h"
 
 #include <mutex>
 
@@ -57,7 +58,7 @@ bool ControllerPipeDevice::SetAllBoxesDisplayFlag(uint32_t value)
 bool ControllerPipeDevice::ImportBoxSerialNumbers(bool main, const std::wstring& path)
 {
     WaitForTurn();
-    return BoxNumberListImport::Import(m_dialog.Core(), path, main ? BoxNumberListImport::kM : BoxNumberListImport::kS,
+    return BoxNumberListImport::Import(m_dialog.Core(), platform::PathFromWide(path), main ? BoxNumberListImport::kM : BoxNumberListImport::kS,
                                        [this] { m_dialog.SaveDeviceData(); }) == 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/HalvernPipe.h"
 #include "platform/CodePage.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,11 +16,11 @@ std::wstring CheckedPeerPath(const std::string& ansiPath)
     if (ansiPath.empty())
         return {};
     std::error_code error;
-    const std::filesystem::path path(platform::AnsiToWideString(ansiPath));
+    const std::filesystem::path path = platform::PathFromWide(platform::AnsiToWideString(ansiPath));
     const std::filesystem::path canonical = std::filesystem::canonical(path, error);
     if (error || !std::filesystem::is_regular_file(canonical, error) || error)
         return {};
-    return canonical.wstring();
+    return platform::WideFromPath(canonical);
 }
 
 namespace {

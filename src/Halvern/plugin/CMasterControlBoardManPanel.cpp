@@ -14,6 +14,7 @@
 #include "common/HalvernSummary.h"
 #include "common/SorrentIds.h"
 #include "common/SupportHelpers.h"
+#include "platform/WidePath.h"
 
 #include <QLabel>
 #include <QThread>
@@ -27,7 +28,7 @@ namespace {
 
 std::filesystem::path ProgramFolder(const std::filesystem::path& given)
 {
-    return given.empty() ? std::filesystem::path(GetModuleFolder()) : given;
+    return given.empty() ? platform::PathFromWide(GetModuleFolder()) : given;
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
     m_tabs = new CMCBPhysicsScreenManPanelDlg(moduleFolder, this);
     m_tabs->hide();
     // The gamma type lists are read once, here; editing the files takes effect at the next start.
-    gamma_types::LoadGammaTypeConfig((ProgramFolder(setup.programFolder) / "Modules" / "Halvern").wstring() + L"/");
+    gamma_types::LoadGammaTypeConfig(platform::WideFromPath(ProgramFolder(setup.programFolder) / "Modules" / "Halvern") + L"/");
     // Every controller's environment view: the power card and the automatic brightness.
     m_tabs->SetEnvironmentFactory([refresh = setup.environmentRefresh](CMCBPhysicsScreenCtrl& screen,
                                                                        QWidget* parent) -> QWidget* {
@@ -347,7 +348,7 @@ int CMasterControlBoardManPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
             return 0;
         const std::vector<PipeDevicePtr> devices = m_devices.Snapshot();
         std::error_code error;
-        if (devices.empty() || !std::filesystem::is_regular_file(std::filesystem::path(path), error))
+        if (devices.empty() || !std::filesystem::is_regular_file(platform::PathFromWide(path), error))
             return 0;
         devices.front()->SwitchDriver(path, true);
         m_associations.SetDeviceDriverAssociation(devices.front()->Key(), path, true);

@@ -3,6 +3,7 @@
 #include "Ostrelle/screen_control/ScheduleFiles.h"
 #include "Ostrelle/screen_control/WeekSpanEditor.h"
 #include "common/SupportHelpers.h"
+#include "platform/WidePath.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -47,7 +48,7 @@ CACScreenPlanSettingDlg::CACScreenPlanSettingDlg(const ScreenDialogServices& ser
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    LoadPowerPlan(m_file.wstring(), m_plan);
+    LoadPowerPlan(platform::WideFromPath(m_file), m_plan);
     ShowPlan();
 }
 

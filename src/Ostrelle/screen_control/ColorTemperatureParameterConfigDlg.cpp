@@ -1,6 +1,7 @@
 #include "Ostrelle/screen_control/ColorTemperatureParameterConfigDlg.h"
 
 #include "common/SupportHelpers.h"
+#include "platform/WidePath.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -129,12 +130,12 @@ CColorTemperatureParameterConfigDlg::CColorTemperatureParameterConfigDlg(const S
     connect(open, &QPushButton::clicked, this, [this, filter] {
         const QString chosen = m_services.openFile ? m_services.openFile(filter, QStringLiteral("ct")) : QString();
         if (!chosen.isEmpty())
-            OpenFile(chosen.toStdWString());
+            OpenFile(platform::PathFromWide(chosen.toStdWString()));
     });
     connect(save, &QPushButton::clicked, this, [this, filter] {
         const QString chosen = m_model.Configured() && m_services.saveFile ? m_services.saveFile(filter, QStringLiteral("ct")) : QString();
         if (!chosen.isEmpty())
-            SaveFile(chosen.toStdWString());
+            SaveFile(platform::PathFromWide(chosen.toStdWString()));
     });
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (Store())

@@ -3,6 +3,7 @@
 #include "Ostrelle/screen_control/ScheduleFiles.h"
 #include "common/ShippedRelativePath.h"
 #include "common/XmlDocument.h"
+#include "platform/WidePath.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ AssociationLoad LoadDriverAssociations(const std::filesystem::path& file, Driver
     if (!std::filesystem::exists(file, error))
         return AssociationLoad::Missing;
     CXmlDocument xml;
-    if (!xml.Load(file.wstring()) || !xml.FindNextElement(L"OrvaneDoc") || !xml.EnterElement())
+    if (!xml.Load(platform::WideFromPath(file)) || !xml.FindNextElement(L"OrvaneDoc") || !xml.EnterElement())
         return AssociationLoad::Unreadable;
     while (xml.FindNextElement(L"MCBDevice")) {
         DeviceId id{};

@@ -1,6 +1,7 @@
 #include "Ostrelle/screen_control/GlobalScreenDriverSettingDlg.h"
 
 #include "common/SupportHelpers.h"
+#include "platform/WidePath.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -21,7 +22,7 @@ CGlobalScreenDriverSettingDlg::CGlobalScreenDriverSettingDlg(ScreenDialogService
         m_entries.clear();
         WriteTraceA(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_FAILURE}, "%ls",
                     m_services.Text(L"IDS_OSTREL_DLG_DRIVERMANAGER_USEFAILTURE2")
-                        .replace(QStringLiteral("%s"), QString::fromStdWString(m_file.wstring()))
+                        .replace(QStringLiteral("%s"), QString::fromStdWString(platform::WideFromPath(m_file)))
                         .toStdWString()
                         .c_str());
     }

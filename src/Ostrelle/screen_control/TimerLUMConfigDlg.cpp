@@ -6,6 +6,7 @@
 #include "common/SupportHelpers.h"
 #include "common/XmlDocument.h"
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -57,12 +58,12 @@ CTimerLUMConfigDlg::CTimerLUMConfigDlg(const ScreenDialogServices& services, std
     connect(importButton, &QPushButton::clicked, this, [this, filter] {
         const QString chosen = m_services.openFile ? m_services.openFile(filter, QStringLiteral("tl")) : QString();
         if (!chosen.isEmpty())
-            Import(chosen.toStdWString());
+            Import(platform::PathFromWide(chosen.toStdWString()));
     });
     connect(exportButton, &QPushButton::clicked, this, [this, filter] {
         const QString chosen = m_services.saveFile ? m_services.saveFile(filter, QStringLiteral("tl")) : QString();
         if (!chosen.isEmpty())
-            Export(chosen.toStdWString());
+            Export(platform::PathFromWide(chosen.toStdWString()));
     });
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (Save())
@@ -70,7 +71,7 @@ CTimerLUMConfigDlg::CTimerLUMConfigDlg(const ScreenDialogServices& services, std
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    LoadTimedBrightness(m_file.wstring(), m_rows);
+    LoadTimedBrightness(platform::WideFromPath(m_file), m_rows);
     ShowRows();
 }
 
@@ -133,7 +134,7 @@ bool CTimerLUMConfigDlg::Save()
         if (platform::ReadWholeFile(m_file, existing))
             merged = TimerLumFileText(existing, m_rows);
         CXmlDocument xml;
-        if (!merged || !xml.Load(m_file.wstring()) || !xml.FindNextElement(L"TL"))
+        if (!merged || !xml.Load(platform::WideFromPath(m_file)) || !xml.FindNextElement(L"TL"))
             code = -2;
         else
             text = *merged;
@@ -151,7 +152,7 @@ bool CTimerLUMConfigDlg::Save()
 
 void CTimerLUMConfigDlg::Import(const std::filesystem::path& file)
 {
-    LoadTimedBrightness(file.wstring(), m_rows);
+    LoadTimedBrightness(platform::WideFromPath(file), m_rows);
     ShowRows();
 }
 

@@ -5,6 +5,7 @@
 #include "Renquist/model/PortChains.h"
 #include "common/SendChainFolder.h"
 #include "common/SupportHelpers.h"
+#include "platform/WidePath.h"
 
 namespace renquist {
 
@@ -12,7 +13,7 @@ PortExport::Inputs PortExport::FromSendChain()
 {
     // Without the send folder the port files cannot be there: empty paths fail the import.
     const std::filesystem::path folder = sendchain::Folder();
-    const auto port = [&](const char* name) { return folder.empty() ? std::wstring() : (folder / name).wstring(); };
+    const auto port = [&](const char* name) { return folder.empty() ? std::wstring() : platform::WideFromPath(folder / name); };
     return {PortScreenImport::FromHost(), port(sendchain::kPort0File), port(sendchain::kPort1File),
             ControllerModelList::DefaultPath()};
 }
@@ -21,7 +22,7 @@ int PortExport::Run(unsigned flags, const std::filesystem::path& target, const I
 {
     PhysicsScreenDocument doc;
     // The name: the file name without its last four characters (".PDT"), 23 at most.
-    std::wstring name = target.filename().wstring();
+    std::wstring name = platform::WideFromPath(target.filename());
     name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::wstring();
     doc.header.name = name.substr(0, 23);
     ControllerModelList::LoadFirst(inputs.modelListPath, doc.header.controller);

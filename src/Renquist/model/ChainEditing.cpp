@@ -2,6 +2,7 @@
 
 #include "Renquist/model/ScreenFields.h"
 
+#include <algorithm>
 #include <set>
 
 namespace renquist {
@@ -126,6 +127,17 @@ int32_t ChainEditing::AddLine(PhysicsScreenDocument& doc, int32_t from, int from
     SetPointLine(*b, toPoint, LineId(line));
     doc.lines.push_back(std::move(line));
     return LineId(doc.lines.back());
+}
+
+void ChainEditing::RemoveLine(PhysicsScreenDocument& doc, int32_t lineId)
+{
+    for (auto& s : doc.screens)
+        for (int point = 1; point <= 2; ++point)
+            if (PointLine(s, point) == lineId)
+                SetPointLine(s, point, 0);
+    auto& lines = doc.lines;
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [lineId](const auto& l) { return LineId(l) == lineId; }),
+                lines.end());
 }
 
 }  // namespace renquist

@@ -37,6 +37,8 @@ public:
     // its id, or 0 when it is refused.
     static int32_t AddLine(PhysicsScreenDocument& doc, int32_t from, int fromPoint, int32_t to, int toPoint,
                            const std::vector<PointRecord>& corners);
+    // Removes the line and frees the points it joined.
+    static void RemoveLine(PhysicsScreenDocument& doc, int32_t lineId);
     // True when the point has neither a line nor a socket.
     static bool IsFreePoint(const design::LogicScreenRecord& s, int point);
 };

@@ -8,9 +8,9 @@
 namespace renquist {
 namespace {
 
-CheckStep Message(const std::wstring& text, int delay) { return {CheckStep::Kind::Message, text, delay, 0, 0}; }
-CheckStep Walk(int32_t screen, int point) { return {CheckStep::Kind::Walk, {}, 0, screen, point}; }
-CheckStep Close() { return {CheckStep::Kind::Close, {}, 2000, 0, 0}; }
+CheckStep Message(const std::wstring& text, int delay) { return {CheckStep::Kind::Message, text, delay, 0, 0, 0}; }
+CheckStep Walk(int32_t screen, int point, int32_t line = 0) { return {CheckStep::Kind::Walk, {}, 0, screen, point, line}; }
+CheckStep Close() { return {CheckStep::Kind::Close, {}, 2000, 0, 0, 0}; }
 
 // The chain from `screen` entered at `point`, one walk per screen.
 void WalkChain(const PhysicsScreenDocument& doc, int32_t screen, int point, std::vector<CheckStep>& steps)
@@ -18,8 +18,9 @@ void WalkChain(const PhysicsScreenDocument& doc, int32_t screen, int point, std:
     std::set<int32_t> lines;
     int32_t current = screen;
     int entry = point;
+    int32_t cameBy = 0;
     while (const auto* s = doc.FindScreen(current)) {
-        steps.push_back(Walk(current, entry));
+        steps.push_back(Walk(current, entry, cameBy));
         const int32_t exit = PointLine(*s, 3 - entry);
         const auto* line = doc.FindLine(exit);
         if (!line || !lines.insert(exit).second || FromId(*line) == ToId(*line))
@@ -27,6 +28,7 @@ void WalkChain(const PhysicsScreenDocument& doc, int32_t screen, int point, std:
         const bool forward = FromId(*line) == current && FromPoint(*line) == 3 - entry;
         current = forward ? ToId(*line) : FromId(*line);
         entry = forward ? ToPoint(*line) : FromPoint(*line);
+        cameBy = exit;
     }
 }
 

@@ -18,6 +18,7 @@ struct CheckStep {
     int delayMs = 0;    // Message: how long it stays; Close: the wait before closing
     int32_t screen = 0; // Walk: the screen walked, from `point`
     int point = 0;
+    int32_t line = 0;   // Walk: the line the chain came in by (0 at its first screen)
 };
 
 class ConnectionCheck {

@@ -3,6 +3,7 @@
 #include "Renquist/file/PhysicsScreenFileLoader.h"
 #include "Renquist/model/PortChains.h"
 #include "common/widgets/DesignDocumentPanel.h"
+#include "platform/WidePath.h"
 
 namespace renquist {
 
@@ -33,7 +34,7 @@ PhysicsScreenSession::Outcome PhysicsScreenSession::Open(const std::filesystem::
     }
     m_state = State::Opened;
     m_path = path;
-    m_title = path.filename().wstring();
+    m_title = platform::WideFromPath(path.filename());
     return {};
 }
 
@@ -61,7 +62,7 @@ PhysicsScreenSession::Outcome PhysicsScreenSession::Save(const std::filesystem::
     }
     m_state = State::Saved;
     m_path = path;
-    m_title = path.filename().wstring();
+    m_title = platform::WideFromPath(path.filename());
     return {0, kSaved};
 }
 

@@ -72,6 +72,13 @@ inline int32_t FromId(const LogicScreenLineRecord& l) { return l.lParam2; }
 inline int FromPoint(const LogicScreenLineRecord& l) { return static_cast<uint16_t>(l.sParam3); }
 inline int32_t ToId(const LogicScreenLineRecord& l) { return l.lParam4; }
 inline int ToPoint(const LogicScreenLineRecord& l) { return static_cast<uint16_t>(l.sParam5); }
+// The walk mark the connection check gives a line it follows, and the colour a
+// marked line is drawn in (a COLORREF of one byte: 255, red, unless set); neither is
+// stored in the file.
+inline uint8_t& LineMark(LogicScreenLineRecord& l) { return l.byTail[16]; }
+inline uint8_t LineMark(const LogicScreenLineRecord& l) { return l.byTail[16]; }
+inline uint8_t& LineMarkColour(LogicScreenLineRecord& l) { return l.byTail[17]; }
+inline uint8_t LineMarkColour(const LogicScreenLineRecord& l) { return l.byTail[17]; }
 inline void SetEnds(LogicScreenLineRecord& l, int32_t fromId, int fromPoint, int32_t toId, int toPoint)
 {
     l.lParam2 = fromId;

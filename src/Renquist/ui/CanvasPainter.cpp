@@ -13,6 +13,7 @@ constexpr QRgb kGrey = 0xFF808080;
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kGreen = 0xFF008000;
 constexpr QRgb kGold = 0xFFFFD700;
+constexpr QRgb kWhite = 0xFFFFFFFF;
 
 void Cross(QPainter& p, QPoint at)
 {
@@ -53,8 +54,8 @@ void PaintScreen(QPainter& p, const PhysicsScreenDocument& doc, const design::Lo
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect);
     }
-    p.setPen(QPen(QColor::fromRgba(kGrey), 2));
     for (const auto& line : s.lstLines) {
+        p.setPen(QPen(LineMark(line) ? ColorRefToQColor(LineMarkColour(line)) : QColor::fromRgba(kGrey), 2));
         const auto* from = FindBox(s, FromId(line));
         const auto* to = FindBox(s, ToId(line));
         if (!from || !to)
@@ -111,29 +112,42 @@ QPoint CanvasPainter::Origin(const design::LogicScreenRecord& s, const CanvasVie
     return {s.lX * view.zoom - view.scrollX, s.lY * view.zoom - view.scrollY};
 }
 
+QPolygon CanvasPainter::LinePath(const PhysicsScreenDocument& doc, const design::LogicScreenLineRecord& line,
+                                 const CanvasView& view)
+{
+    const auto* from = doc.FindScreen(FromId(line));
+    const auto* to = doc.FindScreen(ToId(line));
+    if (!from || !to)
+        return {};  // a line whose screen is gone is not drawn
+    QPolygon path;
+    path << ScreenPoint(*from, FromPoint(line), view);
+    for (size_t i = 1; i + 1 < line.lstPoints.size(); ++i)
+        path << QPoint(static_cast<int>(line.lstPoints[i].dX * view.zoom) - view.scrollX,
+                       static_cast<int>(line.lstPoints[i].dY * view.zoom) - view.scrollY);
+    path << ScreenPoint(*to, ToPoint(line), view);
+    return path;
+}
+
 void CanvasPainter::Paint(QPainter& p, const PhysicsScreenDocument& doc, const CanvasView& view)
 {
     p.fillRect(QRect(0, 0, view.width, view.height), QColor::fromRgba(view.checkRunning ? kCheckBackground : kBackground));
     for (const auto& s : doc.screens)
         PaintScreen(p, doc, s, view);
-    p.setPen(QPen(QColor::fromRgba(kGold), 2));
+    const auto markedOr = [](const design::LogicScreenLineRecord& line, QRgb colour) {
+        return LineMark(line) ? ColorRefToQColor(LineMarkColour(line)) : QColor::fromRgba(colour);
+    };
     for (const auto& line : doc.lines) {
-        const auto* from = doc.FindScreen(FromId(line));
-        const auto* to = doc.FindScreen(ToId(line));
-        if (!from || !to)
-            continue;  // a line whose screen is gone is not drawn
-        QPolygon poly;
-        poly << ScreenPoint(*from, FromPoint(line), view);
-        for (size_t i = 1; i + 1 < line.lstPoints.size(); ++i)
-            poly << QPoint(static_cast<int>(line.lstPoints[i].dX * view.zoom) - view.scrollX,
-                           static_cast<int>(line.lstPoints[i].dY * view.zoom) - view.scrollY);
-        poly << ScreenPoint(*to, ToPoint(line), view);
-        p.drawPolyline(poly);
+        p.setPen(QPen(markedOr(line, kGold), 2));
+        p.drawPolyline(LinePath(doc, line, view));
     }
     if (const auto* selected = doc.FindScreen(view.selectedScreen)) {
         p.setPen(QPen(QColor::fromRgba(kRed), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(Origin(*selected, view), QSize(Width(*selected) * view.zoom, Height(*selected) * view.zoom)));
+    }
+    if (const auto* selected = doc.FindLine(view.selectedLine)) {
+        p.setPen(QPen(markedOr(*selected, kWhite), 2));
+        p.drawPolyline(LinePath(doc, *selected, view));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Renquist/ui/CheckPlayer.h"
 
+#include "Renquist/model/ScreenFields.h"
 #include "Renquist/ui/PanelPrompts.h"
 #include "Renquist/ui/PhysicsScreenCanvas.h"
 
@@ -30,9 +31,14 @@ bool CheckPlayer::Start(std::vector<CheckStep> steps, PhysicsScreenDocument& doc
 
 void CheckPlayer::ClearMarks()
 {
-    for (auto& s : m_doc->screens)
+    for (auto& s : m_doc->screens) {
         for (auto& box : s.lstBoxes)
             box.byFlag = 0;
+        for (auto& inner : s.lstLines)
+            LineMark(inner) = 0;
+    }
+    for (auto& line : m_doc->lines)
+        LineMark(line) = 0;
 }
 
 void CheckPlayer::Next()
@@ -48,9 +54,14 @@ void CheckPlayer::Next()
         m_schedule(step.delayMs, [this] { Next(); });
         break;
     case CheckStep::Kind::Walk:
-        if (auto* s = m_doc->FindScreen(step.screen))
+        if (auto* s = m_doc->FindScreen(step.screen)) {
             for (auto& box : s->lstBoxes)
                 box.byFlag = 1;
+            for (auto& inner : s->lstLines)
+                LineMark(inner) = 1;
+        }
+        if (auto* line = m_doc->FindLine(step.line))
+            LineMark(*line) = 1;
         m_canvas->Select(step.screen);
         m_schedule(kWalkStepMs, [this] { Next(); });
         break;

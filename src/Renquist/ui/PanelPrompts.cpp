@@ -1,6 +1,7 @@
 #include "Renquist/ui/PanelPrompts.h"
 
 #include "Renquist/ui/NewPhysicsScreenDialog.h"
+#include "common/widgets/DesignMessageBox.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -11,7 +12,7 @@ namespace {
 const QString kCaption = QStringLiteral("提示");
 }
 
-void QtPanelPrompts::Show(const QString& text) { QMessageBox::information(m_owner, kCaption, text); }
+void QtPanelPrompts::Show(const QString& text) { designbox::Tell(m_owner, text); }
 
 void QtPanelPrompts::Progress(const QString& text)
 {
@@ -22,9 +23,11 @@ void QtPanelPrompts::Progress(const QString& text)
     QTimer::singleShot(2000, box, &QWidget::close);
 }
 
-bool QtPanelPrompts::Ask(const QString& text)
+bool QtPanelPrompts::Ask(const QString& text) { return designbox::Ask(m_owner, text, false) == designbox::Answer::Yes; }
+
+DesignDocumentPanel::Answer QtPanelPrompts::AskYesNoCancel(const QString& text)
 {
-    return QMessageBox::question(m_owner, kCaption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return designbox::Ask(m_owner, text, true);
 }
 
 std::optional<std::wstring> QtPanelPrompts::SavePath(const std::wstring& suggested)

@@ -5,6 +5,7 @@
 
 #include "Renquist/model/PhysicsScreenDocument.h"
 #include "Renquist/ui/AutoCreateDialog.h"
+#include "common/widgets/DesignDocumentPanel.h"
 
 #include <QString>
 
@@ -22,6 +23,7 @@ public:
     virtual void Show(const QString& text) = 0;      // a message box
     virtual void Progress(const QString& text) = 0;  // a prompt that closes by itself
     virtual bool Ask(const QString& text) = 0;       // Yes / No
+    virtual DesignDocumentPanel::Answer AskYesNoCancel(const QString& text) = 0;  // the closing question
     virtual std::optional<std::wstring> SavePath(const std::wstring& suggested) = 0;
     virtual std::optional<std::wstring> OpenPath() = 0;
     virtual std::vector<std::wstring> LargeScreenFiles() = 0;
@@ -37,6 +39,7 @@ public:
     void Show(const QString& text) override;
     void Progress(const QString& text) override;
     bool Ask(const QString& text) override;
+    DesignDocumentPanel::Answer AskYesNoCancel(const QString& text) override;
     std::optional<std::wstring> SavePath(const std::wstring& suggested) override;
     std::optional<std::wstring> OpenPath() override;
     std::vector<std::wstring> LargeScreenFiles() override;

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace renquist {
 
@@ -75,6 +76,7 @@ void PhysicsScreenCanvas::SetDocument(PhysicsScreenDocument* doc)
 {
     m_doc = doc;
     m_view.selectedScreen = 0;
+    m_view.selectedLine = 0;
     update();
 }
 
@@ -111,27 +113,59 @@ void PhysicsScreenCanvas::ToggleNames()
 void PhysicsScreenCanvas::Select(int32_t screenId)
 {
     m_view.selectedScreen = screenId;
+    m_view.selectedLine = 0;
     update();
+}
+
+void PhysicsScreenCanvas::SelectLine(int32_t lineId)
+{
+    m_view.selectedLine = lineId;
+    m_view.selectedScreen = 0;
+    update();
+}
+
+int32_t PhysicsScreenCanvas::LineAt(QPoint at) const
+{
+    if (!m_doc)
+        return 0;
+    const CanvasView view = View();
+    // T on the segment PQ: close to the line through them for its slope, and between
+    // them across.
+    const auto onSegment = [at](QPoint p, QPoint q) {
+        const long long n = static_cast<long long>(at.y() - q.y()) * (at.x() - p.x()) -
+                            static_cast<long long>(at.y() - p.y()) * (at.x() - q.x());
+        const long long m = std::abs(p.y() - q.y()) + std::abs(q.x() - p.x());
+        return -2 * m < n && n < 2 * m && static_cast<long long>(at.x() - q.x()) * (at.x() - p.x()) <= 0;
+    };
+    for (const auto& line : m_doc->lines) {
+        const QPolygon path = CanvasPainter::LinePath(*m_doc, line, view);
+        for (qsizetype i = 0; i + 1 < path.size(); ++i)
+            if (onSegment(path[i], path[i + 1]))
+                return LineId(line);
+    }
+    return 0;
 }
 
 bool PhysicsScreenCanvas::DeleteSelection()
 {
+    if (m_doc && m_doc->FindLine(m_view.selectedLine)) {
+        ChainEditing::RemoveLine(*m_doc, m_view.selectedLine);
+        m_view.selectedLine = 0;
+        update();
+        if (m_changed)
+            m_changed();
+        return true;
+    }
     if (!m_doc || !m_doc->FindScreen(m_view.selectedScreen))
         return false;
     const int32_t id = m_view.selectedScreen;
     // The lines at its points go with it, and the other ends are freed.
-    auto& lines = m_doc->lines;
-    for (auto it = lines.begin(); it != lines.end();) {
-        if (FromId(*it) != id && ToId(*it) != id) {
-            ++it;
-            continue;
-        }
-        for (auto& s : m_doc->screens)
-            for (int point = 1; point <= 2; ++point)
-                if (PointLine(s, point) == LineId(*it))
-                    SetPointLine(s, point, 0);
-        it = lines.erase(it);
-    }
+    std::vector<int32_t> itsLines;
+    for (const auto& line : m_doc->lines)
+        if (FromId(line) == id || ToId(line) == id)
+            itsLines.push_back(LineId(line));
+    for (const int32_t line : itsLines)
+        ChainEditing::RemoveLine(*m_doc, line);
     for (LineBoard& board : m_doc->lineBoards)
         if (board.screenId == id)
             board.screenId = 0;
@@ -240,7 +274,10 @@ void PhysicsScreenCanvas::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    // A screen takes the click first; where there is none, a line does.
     Select(ScreenAt(event->position().toPoint()));
+    if (m_view.selectedScreen == 0)
+        SelectLine(LineAt(event->position().toPoint()));
     if (const auto* s = m_doc ? m_doc->FindScreen(m_view.selectedScreen) : nullptr) {
         m_dragging = true;
         m_dragStart = event->position().toPoint();

@@ -1,7 +1,8 @@
 #pragma once
 // The design canvas: shows the document through the canvas painter, zooms in steps
 // of 1, 2, 4, 8 and 16, scrolls with the wheel and lets the user select a large
-// screen and drag it (never left of or above the origin).
+// screen and drag it (never left of or above the origin), or select a connection
+// line (a click on it where no screen is); Delete removes what is selected.
 
 #include "Renquist/model/PhysicsScreenDocument.h"
 #include "Renquist/ui/CanvasPainter.h"
@@ -32,9 +33,15 @@ public:
     void ToggleNames();
     bool ShowNames() const { return m_view.showNames; }
     int32_t SelectedScreen() const { return m_view.selectedScreen; }
+    int32_t SelectedLine() const { return m_view.selectedLine; }
     void Select(int32_t screenId);
-    // Removes the selected screen with the lines at its points and frees its sockets.
+    void SelectLine(int32_t lineId);
+    // Removes the selected screen with the lines at its points and frees its sockets,
+    // or the selected line alone, freeing the two points it joined.
     bool DeleteSelection();
+    // The first connection line whose path passes through `at` (on the segment, as
+    // wide as its slope allows; a vertical one only at its own x), or 0.
+    int32_t LineAt(QPoint at) const;
     CanvasView View() const;
 
     // Line mode: a click on a free point starts a line, each further left click

@@ -6,6 +6,7 @@
 #include "Renquist/ui/PhysicsScreenCanvas.h"
 #include "Renquist/ui/PhysicsScreenToolbar.h"
 #include "common/SupportHelpers.h"
+#include "platform/WidePath.h"
 
 #include <QResizeEvent>
 
@@ -79,11 +80,8 @@ void PhysicsScreenPanel::DesignChanged()
 
 int PhysicsScreenPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
 {
-    if (msg == DESIGN_NOTIFY_APP_CLOSING) {
-        if (m_canvas && m_prompts)
-            OfferToSaveOnClosing();
-        return 0;
-    }
+    if (msg == DESIGN_NOTIFY_APP_CLOSING)
+        return m_canvas && m_prompts ? OfferToClose() : 0;
     if (msg == DESIGN_NOTIFY_EXPORT_FILE) {
         const auto* path = reinterpret_cast<const wchar_t*>(lparam);
         if (!path)
@@ -91,7 +89,7 @@ int PhysicsScreenPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
         PortExport::Inputs inputs = m_exportInputs.modelListPath.empty() ? PortExport::FromSendChain() : m_exportInputs;
         if (!inputs.readers)
             inputs.readers = m_readers;
-        return PortExport::Run(static_cast<unsigned>(wparam), path, inputs);
+        return PortExport::Run(static_cast<unsigned>(wparam), platform::PathFromWide(path), inputs);
     }
     return 0;
 }
@@ -101,9 +99,17 @@ bool PhysicsScreenPanel::AskYes(const std::wstring& question)
     return m_prompts->Ask(QString::fromStdWString(question));
 }
 
-void PhysicsScreenPanel::ClosingIncomplete()
+DesignDocumentPanel::Answer PhysicsScreenPanel::AskYesNoCancel(const std::wstring& question)
 {
-    m_prompts->Show(QString::fromWCharArray(PhysicsScreenSession::kIncomplete));
+    return m_prompts->AskYesNoCancel(QString::fromStdWString(question));
+}
+
+void PhysicsScreenPanel::DiscardDocument()
+{
+    m_canvas->CancelLine();
+    m_session = PhysicsScreenSession();
+    m_canvas->SetDocument(&m_session.Document());
+    m_canvas->hide();
 }
 
 int PhysicsScreenPanel::New()
@@ -140,7 +146,7 @@ int PhysicsScreenPanel::Open(const wchar_t* path)
     }
     if (!OfferToKeep())
         return -1;
-    const auto outcome = m_session.Open(file);
+    const auto outcome = m_session.Open(platform::PathFromWide(file));
     if (outcome.result != 0) {
         m_status = 1;
         m_prompts->Show(QString::fromStdWString(outcome.message));
@@ -164,7 +170,7 @@ int PhysicsScreenPanel::SaveTo(bool askPath)
         m_status = -1;
         return -1;
     }
-    std::wstring path = m_session.Path().wstring();
+    std::wstring path = platform::WideFromPath(m_session.Path());
     if (askPath || path.empty()) {
         auto chosen = m_prompts->SavePath(m_session.Document().header.name + L".PDT");
         if (!chosen)
@@ -176,7 +182,7 @@ int PhysicsScreenPanel::SaveTo(bool askPath)
         ReadRunInfoVersion(&version.major, &version.minor, &version.build);
     version.minor &= 0xFF;
     version.build &= 0xFF;
-    const auto outcome = m_session.Save(path, version);
+    const auto outcome = m_session.Save(platform::PathFromWide(path), version);
     if (outcome.result != 0) {
         m_status = -1;
         m_prompts->Show(QString::fromStdWString(outcome.message));

@@ -75,11 +75,10 @@ private:
     int SaveTo(bool askPath) override;
     bool IsDesignComplete() override { return m_session.IsComplete(); }
     bool AskYes(const std::wstring& question) override;
+    Answer AskYesNoCancel(const std::wstring& question) override;
     // Saves; the caller stops when the design was not saved.
     bool SaveBeforeLeaving() override { return Save() == 0; }
-    // The user is told that the design cannot be saved rather than losing the work
-    // without a word.
-    void ClosingIncomplete() override;
+    void DiscardDocument() override;
     void ManualCreate();
 
     PhysicsScreenSession m_session;

@@ -1,4 +1,5 @@
 #include "Tesmara/cell/CellModel.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +171,7 @@ std::optional<uint16_t> CellModel::CacheLamp(const std::wstring& fileName)
         return found->index;
     if (!IsPlainName(fileName))
         return std::nullopt;
-    std::optional<std::string> bytes = ReadWholeFile(m_lampFolder / fileName);
+    std::optional<std::string> bytes = ReadWholeFile(m_lampFolder / platform::PathFromWide(fileName));
     if (!bytes)
         return std::nullopt;
     LampCacheEntry entry;
@@ -211,7 +212,7 @@ CellModel::Outcome CellModel::AddLamp(int colourType, const std::wstring& chosen
         return {};
     const std::optional<uint16_t> cached = CacheLamp(lamp->fileName);
     if (!cached)
-        return {Message::LampMissing, (m_lampFolder / lamp->fileName).wstring()};
+        return {Message::LampMissing, platform::WideFromPath(m_lampFolder / platform::PathFromWide(lamp->fileName))};
     m_leds.push_back(MakeLed(*lamp, static_cast<uint16_t>(colourType), *cached));
     for (CellLedRecord& led : m_leds)
         led.selected = 0;
@@ -467,7 +468,7 @@ void CellModel::SetBackground(std::string bytes, const std::wstring& fileName)
 {
     m_background = CellBackgroundRecord{};
     m_background.bytes = std::move(bytes);
-    m_background.fileName = std::filesystem::path(fileName).filename().wstring();
+    m_background.fileName = platform::WideFromPath(platform::PathFromWide(fileName).filename());
 }
 
 CellModel::Outcome CellModel::Commit()

@@ -2,6 +2,7 @@
 
 #include "common/gui/PictureDecoder.h"
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,7 +28,7 @@ bool BackgroundData::SetPicture(const std::wstring& name, std::string bytes, uin
             *error = QStringLiteral("%1: %2").arg(QString::fromStdWString(name), decoded.error);
         return false;
     }
-    m_name = std::filesystem::path(name).filename().wstring();
+    m_name = platform::WideFromPath(platform::PathFromWide(name).filename());
     m_bytes = std::move(bytes);
     m_picture = std::move(decoded.image);
     m_source = source;
@@ -38,7 +39,7 @@ bool BackgroundData::LoadPictureFile(const std::wstring& path, uint16_t source, 
 {
     std::string bytes;
     std::string reason;
-    if (!platform::ReadWholeFile(path, bytes, &reason)) {
+    if (!platform::ReadWholeFile(platform::PathFromWide(path), bytes, &reason)) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(QString::fromStdWString(path), QString::fromStdString(reason));
         return false;

@@ -5,14 +5,16 @@
 #include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "common/SupportHelpers.h"
+#include "platform/WidePath.h"
 
 namespace tesmara {
 
 CellModel& ModuleCellDesigner::Ensure()
 {
     if (!m_model) {
-        const std::filesystem::path lamps = GetModuleFolder(nullptr) + L"Lightlibrary/";
-        const std::filesystem::path picture = PluginFolder().toStdWString() + CellModel::kDefaultBackgroundName;
+        const std::filesystem::path lamps = platform::PathFromWide(GetModuleFolder(nullptr) + L"Lightlibrary/");
+        const std::filesystem::path picture =
+            platform::PathFromWide(PluginFolder().toStdWString() + CellModel::kDefaultBackgroundName);
         m_model = std::make_unique<CellModel>(QueryLampLibrary, lamps, picture);
     }
     return *m_model;

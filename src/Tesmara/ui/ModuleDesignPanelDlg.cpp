@@ -16,6 +16,7 @@
 #include "Tesmara/ui/WizardModuleLoader.h"
 #include "Tesmara/wizard/WizardFiles.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
+#include "common/widgets/DesignMessageBox.h"
 #include "platform/AtomicFile.h"
 
 #include <QDialog>
@@ -212,6 +213,22 @@ bool ModuleDesignPanelDlg::AskYes(const std::wstring& question)
     return m_prompts->Ask(this, QString::fromStdWString(question), false) == ModulePrompts::Yes;
 }
 
+DesignDocumentPanel::Answer ModuleDesignPanelDlg::AskYesNoCancel(const std::wstring& question)
+{
+    switch (m_prompts->Ask(this, QString::fromStdWString(question), true)) {
+    case ModulePrompts::Yes: return Answer::Yes;
+    case ModulePrompts::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+void ModuleDesignPanelDlg::DiscardDocument()
+{
+    TakeDocument(ModuleDocument());
+    m_socketPath.clear();
+    ShowPage(Page::None);
+}
+
 IPluginHost* ModuleDesignPanelDlg::FrameHost() const { return GetHost(); }
 
 void ModuleDesignPanelDlg::TakePath(DocumentState state, const QString& path)
@@ -323,7 +340,10 @@ int ModuleDesignPanelDlg::Open(const wchar_t* path)
     QString error;
     const int result = ModuleDriverFile::Open(file.toStdString(), read, &error);
     if (result != ModuleDriverFile::kOk) {
-        m_prompts->Tell(this, result == ModuleDriverFile::kFormatError ? kBadModuleFile + QLatin1Char('\n') + error : error);
+        m_prompts->Tell(this, designbox::FileMessage(result == ModuleDriverFile::kFormatError
+                                                         ? kBadModuleFile
+                                                         : QStringLiteral("模块驱动文件无法打开."),
+                                                     file, error));
         return result;
     }
     TakeDocument(std::move(read));
@@ -350,8 +370,7 @@ int ModuleDesignPanelDlg::SaveSocket()
     }
     std::string reason;
     if (!platform::WriteFileAtomically(path.toStdString(), m_doc.socket.EncodeSocketFile(), &reason)) {
-        m_prompts->Tell(this, kSaveFailed + QLatin1Char('\n') + path + QStringLiteral(": ") +
-                                  QString::fromStdString(reason));
+        m_prompts->Tell(this, designbox::FileMessage(kSaveFailed, path, QString::fromStdString(reason)));
         return 3;
     }
     m_socketPath = path;
@@ -379,7 +398,7 @@ int ModuleDesignPanelDlg::SaveModule(bool askPath)
     }
     QString error;
     if (!ModuleDriverFile::Save(path.toStdString(), m_doc, &error)) {
-        m_prompts->Tell(this, kSaveFailed + QLatin1Char('\n') + error);
+        m_prompts->Tell(this, designbox::FileMessage(kSaveFailed, path, error));
         return 2;
     }
     TakePath(Saved, path);
@@ -436,7 +455,7 @@ bool ModuleDesignPanelDlg::LoadBackgroundPicture(const QString& path)
         return false;
     QString error;
     if (!m_doc.background.LoadPictureFile(path.toStdWString(), 1, &error)) {
-        m_prompts->Tell(this, error);
+        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("图片无法打开."), path, error));
         return false;
     }
     m_backgroundView->Refresh();
@@ -623,9 +642,7 @@ int ModuleDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
     case kShowLayoutPage: ShowPage(Page::Layout); return 0;
     case kShowBackgroundPage: ShowPage(Page::Background); return 0;
     case kEditCellDesign: return EditCellDesign();
-    case DESIGN_NOTIFY_APP_CLOSING:
-        OfferToSaveOnClosing();
-        return 0;
+    case DESIGN_NOTIFY_APP_CLOSING: return OfferToClose();
     case kLoadWizardModule:
         return lparam ? LoadWizardModule(*reinterpret_cast<ModuleSettingRecord*>(lparam)) : -1;
     case kWriteRangeModule: {

@@ -141,8 +141,8 @@ private:
     // A design whose socket is complete.
     bool IsDesignComplete() override;
     bool AskYes(const std::wstring& question) override;
-    // No to the closing question discards the changes: the design is closed either way.
-    void ClosingDeclined() override { SetState(Opened); }
+    Answer AskYesNoCancel(const std::wstring& question) override;
+    void DiscardDocument() override;
     IPluginHost* FrameHost() const override;
     // The module driver file `path` with the document's state.
     void TakePath(DocumentState state, const QString& path);

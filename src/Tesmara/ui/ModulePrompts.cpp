@@ -1,8 +1,9 @@
 #include "Tesmara/ui/ModulePrompts.h"
 
+#include "common/widgets/DesignMessageBox.h"
+
 #include <QDialog>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace tesmara {
 
@@ -10,20 +11,14 @@ int ModulePrompts::Run(QDialog& dialog) { return dialog.exec(); }
 
 ModulePrompts::Answer DialogPrompts::Ask(QWidget* parent, const QString& text, bool withCancel)
 {
-    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
-    if (withCancel)
-        buttons |= QMessageBox::Cancel;
-    switch (QMessageBox::question(parent, QStringLiteral("提示"), text, buttons)) {
-    case QMessageBox::Yes: return Yes;
-    case QMessageBox::No: return No;
-    default: return withCancel ? Cancel : No;
+    switch (designbox::Ask(parent, text, withCancel)) {
+    case designbox::Answer::Yes: return Yes;
+    case designbox::Answer::No: return No;
+    default: return Cancel;
     }
 }
 
-void DialogPrompts::Tell(QWidget* parent, const QString& text)
-{
-    QMessageBox::information(parent, QStringLiteral("提示"), text);
-}
+void DialogPrompts::Tell(QWidget* parent, const QString& text) { designbox::Tell(parent, text); }
 
 QString DialogPrompts::ChoosePath(QWidget* parent, const QString& title, const QString& filter, const QString& proposed,
                                   bool save)

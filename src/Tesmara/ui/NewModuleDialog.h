@@ -2,7 +2,7 @@
 // "新建模块": the pin count, scan rows, size in points, the name in four parts and
 // the two chips of a new module. The chip lists come from the chip library, drivers
 // and scan chips each in their own list. OK checks the values in the order the
-// fields stand and refuses any wrong one with "参数不正确".
+// fields stand and refuses the first wrong one with "参数不正确: " and what it must be.
 
 #include "Tesmara/document/ModuleInfo.h"
 

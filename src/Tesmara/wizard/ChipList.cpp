@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/UserFiles.h"
+#include "platform/WidePath.h"
 
 #include <cwchar>
 
@@ -26,7 +27,7 @@ std::vector<ChipRecord> ChipList::Load(const std::filesystem::path& file, const 
 {
     std::vector<ChipRecord> chips;
     CXmlDocument doc;
-    if (!doc.Load(file.wstring()) || !doc.FindNextElement(L"main") || !doc.EnterElement())
+    if (!doc.Load(platform::WideFromPath(file)) || !doc.FindNextElement(L"main") || !doc.EnterElement())
         return chips;
     const std::wstring attribute = L"lang" + languageSuffix;
     while (doc.FindNextElement(L"chip")) {

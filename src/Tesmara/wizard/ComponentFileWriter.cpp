@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/WidePath.h"
 
 #include <system_error>
 
@@ -9,7 +10,7 @@ namespace tesmara {
 
 std::string ComponentFileWriter::EntryName(const std::filesystem::path& file)
 {
-    std::wstring name = file.filename().wstring();
+    std::wstring name = platform::WideFromPath(file.filename());
     name.resize(name.size() > 4 ? name.size() - 4 : 0);
     return platform::WideToAnsiString(name);
 }

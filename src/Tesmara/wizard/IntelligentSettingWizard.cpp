@@ -3,6 +3,7 @@
 #include "Tesmara/wizard/ComponentFileWriter.h"
 #include "common/INotifyService.h"
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 #include <string>
@@ -243,7 +244,7 @@ bool IntelligentSettingWizard::Announce(const std::filesystem::path& path, intpt
 {
     if (!m_notify)
         return false;
-    const std::wstring text = path.wstring();
+    const std::wstring text = platform::WideFromPath(path);
     m_notify->Send(WizardPeers::kBoxDesigner, WizardPeers::kLoadComponent, WPARAM(flags),
                    reinterpret_cast<LPARAM>(text.c_str()));
     return true;

@@ -3,6 +3,8 @@
 #include "Vesperon/model/LargeScreenModel.h"
 #include "common/design/lib/BoxFileReader.h"
 #include "platform/Archive.h"
+#include "common/SupportHelpers.h"
+#include "platform/WidePath.h"
 
 namespace vesperon {
 
@@ -11,16 +13,18 @@ std::optional<design::BoxDesignRecord> LoadBoxDesign(const std::filesystem::path
     std::string why;
     auto archive = platform::CArchive::LoadFile(path, &why);
     if (!archive) {
-        error = L"箱体驱动文件无法打开: " + path.wstring() + L" (" + std::wstring(why.begin(), why.end()) + L")";
+        // The system's reason, in English, is for the trace; the user is told which file.
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_FAILURE}, "box driver file %s: %s", path.c_str(), why.c_str());
+        error = L"箱体驱动文件无法打开: " + platform::WideFromPath(path);
         return std::nullopt;
     }
     auto design = design::BoxFileReader::Read(*archive);
     if (!design) {
-        error = L"箱体驱动文件解析失败: " + path.wstring();
+        error = L"箱体驱动文件解析失败: " + platform::WideFromPath(path);
         return std::nullopt;
     }
     if (DesignWidth(*design) == 0 || DesignHeight(*design) == 0) {
-        error = L"箱体驱动文件解析失败: " + path.wstring() + L" (箱体尺寸为 0)";
+        error = L"箱体驱动文件解析失败: " + platform::WideFromPath(path) + L" (箱体尺寸为 0)";
         return std::nullopt;
     }
     return design;

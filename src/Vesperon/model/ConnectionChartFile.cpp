@@ -4,6 +4,7 @@
 #include "common/SupportHelpers.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 #include <map>
@@ -41,7 +42,7 @@ std::string ReadFileBytes(CArchive& in)
 // and its last four characters.
 std::wstring DefaultBoxName(const std::wstring& path)
 {
-    const std::wstring name = fs::path(path).filename().wstring();
+    const std::wstring name = platform::WideFromPath(platform::PathFromWide(path).filename());
     return name.size() > 4 ? name.substr(0, name.size() - 4) : std::wstring();
 }
 
@@ -111,14 +112,14 @@ ConnectionChartFile::SaveResult ConnectionChartFile::Save(ConnectionChart& chart
         out.WriteBytes(kMagic, 4);
         out << version.major << version.minor << version.build;
         std::string bytes;
-        if (!platform::ReadWholeFile(fs::path(chart.DefaultBox().path), bytes))
+        if (!platform::ReadWholeFile(platform::PathFromWide(chart.DefaultBox().path), bytes))
             return SaveResult::Failed;
         out.WriteString(DefaultBoxName(chart.DefaultBox().path));
         WriteFileBytes(out, bytes);
         if (HasEntrySection(version.major, version.minor)) {
             out << static_cast<uint16_t>(chart.BoxDrivers().size());
             for (const BoxDriverEntry& entry : chart.BoxDrivers()) {
-                if (!platform::ReadWholeFile(fs::path(entry.path), bytes))
+                if (!platform::ReadWholeFile(platform::PathFromWide(entry.path), bytes))
                     return SaveResult::Failed;
                 out << entry.index;
                 out.WriteAnsiString(entry.designKey);
@@ -162,7 +163,7 @@ ConnectionChartFile::OpenResult ConnectionChartFile::Open(const fs::path& file, 
             for (int n = 2; namesUsed.count(name); ++n)
                 name = SafeFileStem(stem) + L"-" + std::to_wstring(n) + extension;
             namesUsed.insert(name);
-            const fs::path path = boxFolder / name;
+            const fs::path path = boxFolder / platform::PathFromWide(name);
             return platform::WriteFileAtomically(path, bytes) ? std::optional<fs::path>(path) : std::nullopt;
         };
         const auto defaultPath = writeBox(defaultName, L".BCN", ReadFileBytes(in));
@@ -180,7 +181,7 @@ ConnectionChartFile::OpenResult ConnectionChartFile::Open(const fs::path& file, 
                 const auto path = writeBox(FromAnsi(entry.designKey), L".BDT", ReadFileBytes(in));
                 if (!path)
                     return OpenResult::FormatError;
-                entry.path = path->wstring();
+                entry.path = platform::WideFromPath(*path);
                 read.BoxDrivers().push_back(std::move(entry));
             }
         }
@@ -188,7 +189,7 @@ ConnectionChartFile::OpenResult ConnectionChartFile::Open(const fs::path& file, 
         std::optional<design::BoxDesignRecord> defaultBox = LoadBoxDesign(*defaultPath, why);
         if (!defaultBox)
             return OpenResult::FormatError;
-        read.SetDefaultBox(defaultPath->wstring(), std::make_shared<const design::BoxDesignRecord>(std::move(*defaultBox)));
+        read.SetDefaultBox(platform::WideFromPath(*defaultPath), std::make_shared<const design::BoxDesignRecord>(std::move(*defaultBox)));
 
         int32_t columns = 0;
         int32_t rows = 0;
@@ -217,7 +218,7 @@ ConnectionChartFile::OpenResult ConnectionChartFile::Open(const fs::path& file, 
                         return OpenResult::FormatError;
                     auto& box = ownBoxes[cell.boxIndex];
                     if (!box)
-                        if (auto loaded = LoadBoxDesign(fs::path(entry->path), why))
+                        if (auto loaded = LoadBoxDesign(platform::PathFromWide(entry->path), why))
                             box = std::make_shared<const design::BoxDesignRecord>(std::move(*loaded));
                     cell.box = box;  // stays empty when the box does not load
                 }

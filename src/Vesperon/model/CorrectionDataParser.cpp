@@ -6,6 +6,7 @@
 #include "common/correction/CorrectionWord.h"
 #include "common/correction/ScreenBoxListFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <limits>
 #include <system_error>
@@ -42,7 +43,7 @@ bool WriteDocument(const fs::path& file, const std::wstring& text)
                           (status.permissions() & fs::perms::owner_write) == fs::perms::none;
     if (readOnly)
         fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, error);
-    const bool written = CXmlDocument::WriteFileText(file.wstring(), text);
+    const bool written = CXmlDocument::WriteFileText(platform::WideFromPath(file), text);
     if (readOnly)
         fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove, error);
     return written;
@@ -141,7 +142,7 @@ bool CorrectionDataParser::RunPort(const CorrectionParseJob& job, uint16_t port,
             return false;
         ++row;
     }
-    const fs::path list = job.folder / ((port == kPortP0 ? L"P0" : L"P1") + job.baseNumber + L".SNL");
+    const fs::path list = job.folder / platform::PathFromWide((port == kPortP0 ? L"P0" : L"P1") + job.baseNumber + L".SNL");
     return WriteDocument(list, correction::ScreenBoxListFile::Compose(serials));
 }
 

@@ -5,6 +5,7 @@
 #include "Vesperon/model/McbConfigFile.h"
 #include "common/SendChainFolder.h"
 #include "platform/CodePage.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 #include <map>
@@ -44,7 +45,7 @@ int TempScreenFile::BuildFromBoxList(LargeScreenModel& model, const PortScreenRe
         const std::wstring& path = cell.usesDefaultBox != 0 ? request.defaultBoxPath : cell.boxPath;
         auto found = read.find(path);
         if (found == read.end()) {
-            auto design = LoadBoxDesign(path, error);
+            auto design = LoadBoxDesign(platform::PathFromWide(path), error);
             if (!design) {
                 model.ClearScreen();
                 return -1;
@@ -90,7 +91,7 @@ int TempScreenFile::Write(const PortScreenRequest& request, const std::filesyste
     }
     const std::wstring fileName = request.name + L".LDT";
     std::error_code ec;
-    std::filesystem::remove(folder / fileName, ec);
+    std::filesystem::remove(folder / platform::PathFromWide(fileName), ec);
 
     LargeScreenInfo info;
     info.modelName = request.name;
@@ -107,7 +108,7 @@ int TempScreenFile::Write(const PortScreenRequest& request, const std::filesyste
     } catch (const platform::CArchiveException& e) {
         why = e.what();
     }
-    error = L"cannot write " + (folder / fileName).wstring() + L": " + platform::AnsiToWideString(why);
+    error = L"cannot write " + platform::WideFromPath(folder / platform::PathFromWide(fileName)) + L": " + platform::AnsiToWideString(why);
     return kNotWritten;
 }
 

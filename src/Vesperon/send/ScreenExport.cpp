@@ -2,6 +2,7 @@
 
 #include "Vesperon/model/BoxDesignFile.h"
 #include "common/SendChainFolder.h"
+#include "platform/WidePath.h"
 
 #include <system_error>
 
@@ -12,7 +13,7 @@ ScreenExport::Result Compose(const ScreenSendJob& job, IScreenSendChain& chain, 
                              unsigned extraFlags, bool swapPorts, const std::filesystem::path& pdtPath)
 {
     std::wstring why;
-    if (!LoadBoxDesign(job.defaultBoxPath, why))
+    if (!LoadBoxDesign(platform::PathFromWide(job.defaultBoxPath), why))
         return ScreenExport::Result::BoxUnreadable;
     if (folder.empty() || pdtPath.empty())
         return ScreenExport::Result::Failed;
@@ -29,7 +30,7 @@ ScreenExport::Result Compose(const ScreenSendJob& job, IScreenSendChain& chain, 
         request.name = port == 0 ? L"P0Screen" : L"P1Screen";
         request.defaultBoxPath = job.defaultBoxPath;
         portFlags |= 1u << port;
-        const std::filesystem::path written = folder / (request.name + L".LDT");
+        const std::filesystem::path written = folder / platform::PathFromWide(request.name + L".LDT");
         std::filesystem::remove(written, error);
         if (chain.WritePortScreen(request) != 0 || !std::filesystem::is_regular_file(written, error))
             return ScreenExport::Result::Failed;

@@ -2,6 +2,7 @@
 
 #include "Vesperon/model/BoxDesignFile.h"
 #include "common/SendChainFolder.h"
+#include "platform/WidePath.h"
 
 
 namespace vesperon {
@@ -33,7 +34,7 @@ ScreenSendWorker::Outcome ScreenSendWorker::Steps(const ScreenSendJob& job)
     if (Cancelled())
         return Cancel();
     std::wstring why;
-    if (!LoadBoxDesign(job.defaultBoxPath, why))
+    if (!LoadBoxDesign(platform::PathFromWide(job.defaultBoxPath), why))
         return Fail(L"IDS_SCREEN_SETTING_PDTPARSERFAILED");
 
     unsigned portFlags = 0;
@@ -48,7 +49,7 @@ ScreenSendWorker::Outcome ScreenSendWorker::Steps(const ScreenSendJob& job)
         portFlags |= 1u << port;
         if (Cancelled())
             return Cancel();
-        if (!WriteFresh(temp / (request.name + L".LDT"), [&] { return m_services.chain->WritePortScreen(request); }))
+        if (!WriteFresh(temp / platform::PathFromWide(request.name + L".LDT"), [&] { return m_services.chain->WritePortScreen(request); }))
             return Fail(L"IDS_SCREEN_SETTING_SAVEFAILED");
     }
     // A chart without cards has nothing to send: the physical-screen designer refuses it.

@@ -3,6 +3,7 @@
 #include "Vesperon/model/AutoCreate.h"
 #include "Vesperon/model/BoxDesignFile.h"
 #include "Vesperon/ui/VesperonPrompts.h"
+#include "platform/WidePath.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -64,7 +65,7 @@ void CAutoCreateLargeScreenDlg::Browse()
 bool CAutoCreateLargeScreenDlg::LoadBoxFile(const QString& path)
 {
     std::wstring error;
-    auto design = LoadBoxDesign(path.toStdWString(), error);
+    auto design = LoadBoxDesign(platform::PathFromWide(path.toStdWString()), error);
     if (!design) {
         m_prompts.Tell(this, QString::fromStdWString(error));
         return false;

@@ -18,6 +18,8 @@
 #include "common/SendChainFolder.h"
 #include "common/SupportHelpers.h"
 #include "common/widgets/CPromptMessageDlg.h"
+#include "common/widgets/DesignMessageBox.h"
+#include "platform/WidePath.h"
 
 #include <QResizeEvent>
 #include <QTimer>
@@ -112,10 +114,8 @@ int CLargeScreenPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
             page->ApplyDefaultBoxDriver(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam)));
         return 0;
     }
-    if (msg == DESIGN_NOTIFY_APP_CLOSING) {
-        OfferToSaveOnClosing();
-        return 0;
-    }
+    if (msg == DESIGN_NOTIFY_APP_CLOSING)
+        return OfferToClose();
     if (msg == DESIGN_NOTIFY_EXPORT_FILE)
         return WriteTempLargeScreenFile(reinterpret_cast<const PortScreenRequest*>(lparam));
     return 0;
@@ -142,6 +142,18 @@ bool CLargeScreenPanelDlg::AskYes(const std::wstring& question)
     return m_prompts->Ask(this, QString::fromStdWString(question));
 }
 
+DesignDocumentPanel::Answer CLargeScreenPanelDlg::AskYesNoCancel(const std::wstring& question)
+{
+    return m_prompts->AskYesNoCancel(this, QString::fromStdWString(question));
+}
+
+void CLargeScreenPanelDlg::DiscardDocument()
+{
+    m_canvas->ClearScreen();
+    m_canvas->hide();
+    m_info = LargeScreenInfo();
+}
+
 IPluginHost* CLargeScreenPanelDlg::FrameHost() const { return GetHost(); }
 
 int CLargeScreenPanelDlg::New()
@@ -156,7 +168,8 @@ int CLargeScreenPanelDlg::New()
     show();
     m_canvas->setGeometry(rect());
     m_canvas->show();
-    SetDocument(Fresh, L"", m_info.modelName + L"LDT");
+    // The name the save proposes for it: a model called Hall becomes Hall.LDT.
+    SetDocument(Fresh, L"", m_info.modelName + L".LDT");
     TellFrame();
     return 0;
 }
@@ -170,15 +183,15 @@ int CLargeScreenPanelDlg::Open(const wchar_t* path)
         return -1;
     const std::wstring file = path;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    if (!std::filesystem::is_regular_file(platform::PathFromWide(file), ec)) {
         m_prompts->Tell(this, QStringLiteral("文件无法打开: ") + QString::fromStdWString(file));
         return -1;
     }
     std::string error;
-    if (!LargeScreenFile::Open(file, m_info, m_canvas->Model(), &error)) {
+    if (!LargeScreenFile::Open(platform::PathFromWide(file), m_info, m_canvas->Model(), &error)) {
         m_failure = 1;
-        m_prompts->Tell(this, QStringLiteral("文件解析失败.\n") + QString::fromStdWString(file) + QStringLiteral("\n") +
-                                  QString::fromStdString(error));
+        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("文件解析失败."), QString::fromStdWString(file),
+                                                     QString::fromStdString(error)));
         return -1;
     }
     m_canvas->ResetEditing();
@@ -196,11 +209,11 @@ bool CLargeScreenPanelDlg::WriteDocument(const std::wstring& path)
     if (ReadRunInfoVersion(&major, &minor, &build) != 1)
         major = minor = build = 0;
     std::string error;
-    if (!LargeScreenFile::Save(path, m_info, m_canvas->Model(), {major, minor, build}, &error)) {
+    if (!LargeScreenFile::Save(platform::PathFromWide(path), m_info, m_canvas->Model(), {major, minor, build}, &error)) {
         m_failure = 1;
         // The previous file, if any, is kept as it was; the user learns why.
-        m_prompts->Tell(this, QStringLiteral("文件保存失败: ") + QString::fromStdWString(path) + QStringLiteral("\n") +
-                                  QString::fromStdString(error));
+        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("文件保存失败."), QString::fromStdWString(path),
+                                                     QString::fromStdString(error)));
         return false;
     }
     SetDocument(Saved, path, FileNamePart(path));
@@ -230,7 +243,7 @@ int CLargeScreenPanelDlg::SaveTo(bool askPath)
         if (chosen.isEmpty())
             return -1;
         path = chosen.toStdWString();
-        if (std::filesystem::path(path).extension().empty())
+        if (platform::PathFromWide(path).extension().empty())
             path += L".LDT";
     }
     if (!WriteDocument(path)) {

@@ -70,6 +70,8 @@ private:
     // The screen's boxes are connected in one complete order.
     bool IsDesignComplete() override;
     bool AskYes(const std::wstring& question) override;
+    Answer AskYesNoCancel(const std::wstring& question) override;
+    void DiscardDocument() override;
     IPluginHost* FrameHost() const override;
     bool WriteDocument(const std::wstring& path);
     int AddBoxesManually();

@@ -3,6 +3,7 @@
 #include "Vesperon/model/BoxDesignFile.h"
 #include "Vesperon/model/BoxLibrary.h"
 #include "Vesperon/ui/VesperonPrompts.h"
+#include "platform/WidePath.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -49,8 +50,8 @@ CManualAddBoxDlg::CManualAddBoxDlg(VesperonPrompts& prompts, const QString& libr
     connect(ok, &QPushButton::clicked, this, &CManualAddBoxDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (const auto& path : ScanBoxLibrary(libraryFolder.toStdWString()))
-        AddToLibrary(QString::fromStdWString(path.wstring()));
+    for (const auto& path : ScanBoxLibrary(platform::PathFromWide(libraryFolder.toStdWString())))
+        AddToLibrary(QString::fromStdWString(platform::WideFromPath(path)));
     if (m_library->count() > 0)
         m_library->setCurrentRow(0);
 }
@@ -79,7 +80,7 @@ bool CManualAddBoxDlg::AddCurrent()
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::wstring error;
-    std::optional<design::BoxDesignRecord> box = LoadBoxDesign(entry->data(Qt::UserRole).toString().toStdWString(), error);
+    std::optional<design::BoxDesignRecord> box = LoadBoxDesign(platform::PathFromWide(entry->data(Qt::UserRole).toString().toStdWString()), error);
     QApplication::restoreOverrideCursor();
     if (!box) {
         m_prompts.Tell(this, QStringLiteral("箱体数据错误.\n") + QString::fromStdWString(error));

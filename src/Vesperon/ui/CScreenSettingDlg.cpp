@@ -12,6 +12,7 @@
 #include "common/widgets/GridView.h"
 #include "platform/AtomicFile.h"
 #include "platform/WideFormat.h"
+#include "platform/WidePath.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 
@@ -81,6 +83,18 @@ QString CScreenSettingDlg::Text(const wchar_t* key, const char* english) const
 }
 
 void CScreenSettingDlg::Tell(const wchar_t* key, const char* english) { m_prompts->Tell(this, Text(key, english)); }
+
+void CScreenSettingDlg::Guarded(const wchar_t* failKey, const char* english, void (CScreenSettingDlg::*command)())
+{
+    // The file commands meet whatever the user's disks and folders hold: a failure
+    // none of them foresaw is told, and the design tool goes on.
+    try {
+        (this->*command)();
+    } catch (const std::exception& e) {
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "connection chart page: %s", e.what());
+        Tell(failKey, english);
+    }
+}
 
 void CScreenSettingDlg::BuildControls()
 {
@@ -153,12 +167,18 @@ void CScreenSettingDlg::BuildControls()
     buttons->addWidget(m_export);
     buttons->addWidget(m_loadExported);
 
-    connect(m_loadBox, &QPushButton::clicked, this, [this] { ChooseDefaultBox(); });
-    connect(m_loadFile, &QPushButton::clicked, this, [this] { OpenChartFile(); });
-    connect(m_saveFile, &QPushButton::clicked, this, [this] { SaveChartFile(); });
-    connect(m_changeBox, &QPushButton::clicked, this, [this] { ChangeBoxDriver(); });
+    const auto opening = [this](void (CScreenSettingDlg::*command)()) {
+        return [this, command] { Guarded(L"IDS_SCREEN_SETTING_OPENFAILED", "Open failed", command); };
+    };
+    const auto saving = [this](void (CScreenSettingDlg::*command)()) {
+        return [this, command] { Guarded(L"IDS_SCREEN_SETTING_SAVEFAILED", "Save failed", command); };
+    };
+    connect(m_loadBox, &QPushButton::clicked, this, opening(&CScreenSettingDlg::ChooseDefaultBox));
+    connect(m_loadFile, &QPushButton::clicked, this, opening(&CScreenSettingDlg::OpenChartFile));
+    connect(m_saveFile, &QPushButton::clicked, this, saving(&CScreenSettingDlg::SaveChartFile));
+    connect(m_changeBox, &QPushButton::clicked, this, opening(&CScreenSettingDlg::ChangeBoxDriver));
     connect(m_send, &QPushButton::clicked, this, [this] { SendToCard(); });
-    connect(m_export, &QPushButton::clicked, this, [this] { ExportScreenDriver(); });
+    connect(m_export, &QPushButton::clicked, this, saving(&CScreenSettingDlg::ExportScreenDriver));
     connect(m_columns, &QSpinBox::valueChanged, this, [this] { Resized(); });
     connect(m_rows, &QSpinBox::valueChanged, this, [this] { Resized(); });
     connect(m_width, &QLineEdit::textEdited, this, [this] { SizeEdited(true); });
@@ -196,7 +216,7 @@ void CScreenSettingDlg::LoadTexts()
 bool CScreenSettingDlg::LoadDefaultBox(const QString& path, bool tell)
 {
     std::wstring why;
-    std::optional<design::BoxDesignRecord> box = LoadBoxDesign(path.toStdWString(), why);
+    std::optional<design::BoxDesignRecord> box = LoadBoxDesign(platform::PathFromWide(path.toStdWString()), why);
     if (!box) {
         if (tell)
             Tell(L"IDS_SCREEN_SETTING_PARSERFAILED", "Farsing failed");
@@ -404,7 +424,7 @@ void CScreenSettingDlg::RunCommand(int command)
         m_chart.ApplyConnectionLayout(kPortP1, command - kLayoutP1);
         ShowPlaces({});
     } else if (command == kSavePicture) {
-        SavePicture();
+        Guarded(L"IDS_SCREEN_SETTING_SAVEFAILED", "Save failed", &CScreenSettingDlg::SavePicture);
     } else if (command == kSingleCardBackup) {
         m_chart.ToggleBackupMode(BackupMode::SingleCard);
     } else if (command == kDualSamePortBackup) {
@@ -435,7 +455,7 @@ void CScreenSettingDlg::SaveChartFile()
         return;
     ProgramVersion version;
     ReadRunInfoVersion(&version.major, &version.minor, &version.build);
-    if (ConnectionChartFile::Save(m_chart, path.toStdWString(), version) == ConnectionChartFile::SaveResult::Saved)
+    if (ConnectionChartFile::Save(m_chart, platform::PathFromWide(path.toStdWString()), version) == ConnectionChartFile::SaveResult::Saved)
         Tell(L"IDS_SCREEN_SETTING_SAVESUCCESS", "Save successfully");
     else
         Tell(L"IDS_SCREEN_SETTING_SAVEFAILED", "Save failed");
@@ -450,7 +470,7 @@ void CScreenSettingDlg::OpenChartFile()
         QString(), false);
     if (path.isEmpty())
         return;
-    switch (ConnectionChartFile::Open(path.toStdWString(), m_boxFolder.toStdWString(), m_chart)) {
+    switch (ConnectionChartFile::Open(platform::PathFromWide(path.toStdWString()), platform::PathFromWide(m_boxFolder.toStdWString()), m_chart)) {
     case ConnectionChartFile::OpenResult::Opened: {
         ShowDefaultBox();
         const QSignalBlocker columns(m_columns);
@@ -518,7 +538,7 @@ bool CScreenSettingDlg::ExportOnce(const ScreenSendJob& job, unsigned extraFlags
         QString(), true);
     if (path.isEmpty())
         return false;
-    switch (Sender().Export(job, extraFlags, swapPorts, path.toStdWString())) {
+    switch (Sender().Export(job, extraFlags, swapPorts, platform::PathFromWide(path.toStdWString()))) {
     case ScreenExport::Result::Written:
         return true;
     case ScreenExport::Result::BoxUnreadable:
@@ -556,7 +576,7 @@ void CScreenSettingDlg::ExportScreenDriver()
         return;
     // The controller manager may not be running; the file is written either way.
     if (m_loadExported->isChecked())
-        Sender().HandToControllerManager(path.toStdWString());
+        Sender().HandToControllerManager(platform::PathFromWide(path.toStdWString()));
     Tell(L"IDS_SCREEN_SETTING_IMPORTSUCCESS", "Export success !");
 
     if (mode == BackupMode::DualSamePort) {
@@ -582,7 +602,7 @@ void CScreenSettingDlg::ChangeBoxDriver()
     if (path.isEmpty())
         return;
     std::wstring why;
-    std::optional<design::BoxDesignRecord> read = LoadBoxDesign(path.toStdWString(), why);
+    std::optional<design::BoxDesignRecord> read = LoadBoxDesign(platform::PathFromWide(path.toStdWString()), why);
     if (!read) {
         Tell(L"IDS_SCREEN_SETTING_PARSERFAILED", "Farsing failed");
         return;
@@ -598,25 +618,25 @@ void CScreenSettingDlg::ChangeBoxDriver()
         } else {
             // The chart keeps its own copy of the file, named by the box's design key.
             // Two keys that look alike once made safe get files of their own.
-            const std::filesystem::path folder(m_boxFolder.toStdWString());
+            const std::filesystem::path folder = platform::PathFromWide(m_boxFolder.toStdWString());
             const std::wstring stem = ConnectionChartFile::SafeFileStem(AnsiToWide(key.c_str()));
-            std::filesystem::path target = folder / (stem + L".BDT");
+            std::filesystem::path target = folder / platform::PathFromWide(stem + L".BDT");
             const auto taken = [this](const std::filesystem::path& p) {
                 const std::vector<BoxDriverEntry>& entries = m_chart.BoxDrivers();
                 return std::any_of(entries.begin(), entries.end(),
-                                   [&](const BoxDriverEntry& e) { return std::filesystem::path(e.path) == p; });
+                                   [&](const BoxDriverEntry& e) { return platform::PathFromWide(e.path) == p; });
             };
             for (int n = 2; taken(target); ++n)
-                target = folder / (stem + L"-" + std::to_wstring(n) + L".BDT");
+                target = folder / platform::PathFromWide(stem + L"-" + std::to_wstring(n) + L".BDT");
             std::error_code error;
             std::filesystem::create_directories(target.parent_path(), error);
-            std::ifstream in(std::filesystem::path(path.toStdWString()), std::ios::binary);
+            std::ifstream in(platform::PathFromWide(path.toStdWString()), std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             if (m_boxFolder.isEmpty() || !in.is_open() || !platform::WriteFileAtomically(target, bytes)) {
                 Tell(L"IDS_SCREEN_SETTING_PARSERFAILED", "Farsing failed");
                 return;
             }
-            copy = target.wstring();
+            copy = platform::WideFromPath(target);
         }
     }
     const std::vector<ChartPlace> changed = m_chart.ChangeBoxDriver(SelectedPlaces(), box, key, copy);

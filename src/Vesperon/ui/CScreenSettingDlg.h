@@ -84,6 +84,9 @@ public:
     QLineEdit& WidthEdit() { return *m_width; }
     QLineEdit& HeightEdit() { return *m_height; }
     QLabel& BoxInfo() { return *m_boxInfo; }
+    QPushButton& LoadBoxButton() { return *m_loadBox; }
+    QPushButton& LoadFileButton() { return *m_loadFile; }
+    QPushButton& SaveFileButton() { return *m_saveFile; }
     QPushButton& SendButton() { return *m_send; }
     QPushButton& ChangeBoxButton() { return *m_changeBox; }
     QPushButton& ExportButton() { return *m_export; }
@@ -110,6 +113,9 @@ private:
     std::vector<ChartPlace> SelectedPlaces() const;
     QString Text(const wchar_t* key, const char* english) const;
     void Tell(const wchar_t* key, const char* english);
+    // Runs a command of the page's buttons and menu; an exception it lets out is
+    // traced and told as `failKey`.
+    void Guarded(const wchar_t* failKey, const char* english, void (CScreenSettingDlg::*command)());
     ScreenSender& Sender();
     bool ExportOnce(const ScreenSendJob& job, unsigned extraFlags, bool swapPorts, QString& path);
 

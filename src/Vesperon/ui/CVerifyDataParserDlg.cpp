@@ -7,6 +7,7 @@
 #include "common/widgets/GridPainter.h"
 #include "common/widgets/GridView.h"
 #include "platform/WideFormat.h"
+#include "platform/WidePath.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -106,7 +107,7 @@ private:
     static QString FailedText(const std::filesystem::path& file)
     {
         const QString format = Lookup(L"IDS_SCREEN_SETTING_BPV_FORMAT_CREATEFAILED", "Failed to create \"%s\" !");
-        return QString::fromStdWString(platform::FormatWide(format.toStdWString().c_str(), file.wstring().c_str()));
+        return QString::fromStdWString(platform::FormatWide(format.toStdWString().c_str(), platform::WideFromPath(file).c_str()));
     }
     // Runs `ask` on the dialog's thread and waits for its answer.
     template <typename T, typename Ask>
@@ -220,9 +221,9 @@ void CVerifyDataParserDlg::Export()
     }
     if (m_worker.joinable())
         m_worker.join();
-    m_job.dataFile = m_path->text().toStdWString();
+    m_job.dataFile = platform::PathFromWide(m_path->text().toStdWString());
     m_job.baseNumber = m_base->text().toStdWString();
-    m_job.folder = folder.toStdWString();
+    m_job.folder = platform::PathFromWide(folder.toStdWString());
     // A prompt window starts its worker on its first opening only: each run has its own.
     m_prompt = std::make_unique<CPromptMessageDlg>(this);
     CPromptMessageDlg* prompt = m_prompt.get();

@@ -7,6 +7,7 @@
 #include "common/design/DesignPluginIds.h"
 #include "common/design/IDesignUIPlugin.h"
 #include "common/widgets/SendProgressDialog.h"
+#include "platform/WidePath.h"
 
 #include <chrono>
 #include <thread>
@@ -24,7 +25,7 @@ public:
     }
     int CombineScreens(unsigned portFlags, const std::filesystem::path& pdtPath) override
     {
-        const std::wstring path = pdtPath.wstring();
+        const std::wstring path = platform::WideFromPath(pdtPath);
         return Send(design_ids::kRenquistClsid, static_cast<WPARAM>(portFlags), reinterpret_cast<LPARAM>(path.c_str()));
     }
 
@@ -53,7 +54,13 @@ struct NoProgress final : cardsend::ISendProgress {
 ScreenSender::ScreenSender(QWidget* parent) : ScreenSender(parent, Services()) {}
 
 ScreenSender::ScreenSender(QWidget* parent, Services services)
-    : m_services(std::move(services)), m_progress(std::make_unique<cardsend::SendProgressDialog>(parent))
+    : m_services(std::move(services)),
+      // The progress's Cancel texts are the box designer's; it waits for the worker.
+      m_progress(std::make_unique<cardsend::SendProgressDialog>(
+          parent, cardsend::SendProgressDialog::Options{
+                      .text = [](const wchar_t* key) { return LoadLargeScreenText(L"Caltrin", key).toStdWString(); },
+                      .forcedStop = {},
+                      .clock = {}}))
 {
     if (!m_services.pipes) {
         m_ownPipes = std::make_unique<controllerpipes::CLocalControllerPipes>();

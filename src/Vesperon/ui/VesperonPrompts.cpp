@@ -1,5 +1,7 @@
 #include "Vesperon/ui/VesperonPrompts.h"
 
+#include "common/widgets/DesignMessageBox.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -33,11 +35,15 @@ void VesperonPrompts::Inform(QWidget* parent, const QString& caption, const QStr
 
 bool DialogPrompts::Ask(QWidget* parent, const QString& text)
 {
-    return QMessageBox::question(parent, QStringLiteral("提示"), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return designbox::Ask(parent, text, false) == designbox::Answer::Yes;
 }
 
-void DialogPrompts::Tell(QWidget* parent, const QString& text) { QMessageBox::information(parent, QString(), text); }
+DesignDocumentPanel::Answer DialogPrompts::AskYesNoCancel(QWidget* parent, const QString& text)
+{
+    return designbox::Ask(parent, text, true);
+}
+
+void DialogPrompts::Tell(QWidget* parent, const QString& text) { designbox::Tell(parent, text); }
 
 QString DialogPrompts::ChoosePath(QWidget* parent, const QString& title, const QString& filter,
                                   const QString& proposed, bool save)

@@ -3,6 +3,8 @@
 // small interface, so that a test can answer them; the shipped form shows Qt's
 // message boxes and file dialogs.
 
+#include "common/widgets/DesignDocumentPanel.h"
+
 #include <QString>
 
 class QDialog;
@@ -15,6 +17,9 @@ public:
     virtual ~VesperonPrompts() = default;
     // "提示" with Yes and No; true for Yes.
     virtual bool Ask(QWidget* parent, const QString& text) = 0;
+    // "提示" with Yes, No and Cancel (the closing question).
+    virtual DesignDocumentPanel::Answer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
+    // "提示" with OK.
     virtual void Tell(QWidget* parent, const QString& text) = 0;
     // A path chosen for saving (proposing `proposed`) or opening; empty when cancelled.
     virtual QString ChoosePath(QWidget* parent, const QString& title, const QString& filter, const QString& proposed,
@@ -33,6 +38,7 @@ public:
 class DialogPrompts final : public VesperonPrompts {
 public:
     bool Ask(QWidget* parent, const QString& text) override;
+    DesignDocumentPanel::Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
     void Tell(QWidget* parent, const QString& text) override;
     QString ChoosePath(QWidget* parent, const QString& title, const QString& filter, const QString& proposed,
                        bool save) override;

@@ -2,6 +2,7 @@
 
 #include "common/correction/ReadOnlyFile.h"
 #include "common/XmlDocument.h"
+#include "platform/WidePath.h"
 
 namespace correction {
 namespace {
@@ -40,7 +41,7 @@ BoxSerialNumberFile::Result BoxSerialNumberFile::Write(const std::filesystem::pa
     const std::wstring text = Compose(boxNumber, box);
     if (text.empty())
         return Result::CannotCreate;
-    return CXmlDocument::WriteFileText(file.wstring(), text) ? Result::Written : Result::CannotSave;
+    return CXmlDocument::WriteFileText(platform::WideFromPath(file), text) ? Result::Written : Result::CannotSave;
 }
 
 }  // namespace correction

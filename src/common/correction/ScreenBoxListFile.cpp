@@ -2,6 +2,7 @@
 
 #include "common/correction/ReadOnlyFile.h"
 #include "common/XmlDocument.h"
+#include "platform/WidePath.h"
 
 namespace correction {
 
@@ -22,13 +23,13 @@ bool ScreenBoxListFile::Write(const std::filesystem::path& file, const std::vect
     if (ReadOnlyFile::Is(file))
         return false;
     const std::wstring text = Compose(numbers);
-    return !text.empty() && CXmlDocument::WriteFileText(file.wstring(), text);
+    return !text.empty() && CXmlDocument::WriteFileText(platform::WideFromPath(file), text);
 }
 
 bool ScreenBoxListFile::Read(const std::filesystem::path& file, std::vector<std::wstring>& numbers)
 {
     CXmlDocument document;
-    if (!document.Load(file.wstring()) || !document.FindNextElement(L"ScreenBoxSNList") || !document.EnterElement())
+    if (!document.Load(platform::WideFromPath(file)) || !document.FindNextElement(L"ScreenBoxSNList") || !document.EnterElement())
         return false;
     std::vector<std::wstring> items;
     while (document.FindNextElement(L"Item"))

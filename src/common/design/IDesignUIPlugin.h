@@ -18,8 +18,11 @@
 // name its documents as a file dialog filter (<Documents>驱动文件 (*.MDR)</Documents>):
 // the frame then asks for the file itself and calls Open with its path, so the file
 // joins the recent files; without it the frame calls Open(null). After notification 6
-// the frame reads GetTitle and IsDocumentOpen of every panel again; on closing it
-// broadcasts notification 5; notification 8 sent to the frame goes to the current panel.
+// the frame reads GetTitle and IsDocumentOpen of every panel again. Closing a tab, and
+// closing the application, send notification 5 to the panel of each document: the
+// panel offers a modified document for saving (Yes / No / Cancel) and then holds no
+// document, or answers DESIGN_CLOSE_KEPT when the user keeps it, and the frame stops
+// closing there. Notification 8 sent to the frame goes to the current panel.
 
 #include "common/PluginInterfaces.h"
 #include "platform/Types.h"
@@ -28,7 +31,9 @@ constexpr int32_t IID_DESIGN_UI_PLUGIN = 0x8000001;
 constexpr int32_t IID_DESIGN_TOOLBAR = 0x8000002;
 
 // Notifications between the frame and the panels.
-constexpr int DESIGN_NOTIFY_APP_CLOSING = 5;     // broadcast: offer to save unsaved work
+constexpr int DESIGN_NOTIFY_APP_CLOSING = 5;     // frame to a panel: its document closes
+                                                 // (its tab or the application); 0 closed,
+constexpr int DESIGN_CLOSE_KEPT = 1;             // or this: the user keeps the document
 constexpr int DESIGN_NOTIFY_PANEL_CHANGED = 6;   // panel to the frame's main plug-in:
                                                  // read title and modified state again
 constexpr int DESIGN_NOTIFY_EXPORT_FILE = 8;     // another plug-in asks a panel to write its

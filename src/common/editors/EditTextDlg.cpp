@@ -7,6 +7,7 @@
 #include "common/rtf/RtfCodec.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/WidePath.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -431,14 +432,14 @@ void CEditTextDlg::Preview()
     const std::filesystem::path file =
         m_preview.Write(folder, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (file.empty()) {
-        Fail(L"IDS_DLG_TXT_ERROR_WRITE", folder.wstring());
+        Fail(L"IDS_DLG_TXT_ERROR_WRITE", platform::WideFromPath(folder));
         return;
     }
     const wchar_t* stored = m_item.GetFilePath();
     const std::wstring current = stored ? stored : L"";
-    if (current != file.wstring())
+    if (current != platform::WideFromPath(file))
         m_pathBeforePreview = current;
-    m_item.SetFilePath(file.wstring().c_str());
+    m_item.SetFilePath(platform::WideFromPath(file).c_str());
     if (m_sendPreview)
         m_sendPreview(&m_item);
 }
@@ -452,21 +453,21 @@ void CEditTextDlg::done(int result)
             const std::filesystem::path folder = Folder();
             const std::filesystem::path made = CreateUniqueFile(folder, "text_", ".rtf");
             if (made.empty()) {
-                Fail(L"IDS_DLG_TXT_ERROR_WRITE", folder.wstring());
+                Fail(L"IDS_DLG_TXT_ERROR_WRITE", platform::WideFromPath(folder));
                 return;
             }
-            target = made.wstring();
+            target = platform::WideFromPath(made);
         }
         if (!SaveFile(target)) {
             if (target != m_path)
-                std::filesystem::remove(std::filesystem::path(target));
+                std::filesystem::remove(platform::PathFromWide(target));
             return;  // the text stays in the editor
         }
         m_path = target;
     }
     const wchar_t* stored = m_item.GetFilePath();
     const std::wstring current = stored ? stored : L"";
-    if (!m_preview.Path().empty() && current == m_preview.Path().wstring())
+    if (!m_preview.Path().empty() && current == platform::WideFromPath(m_preview.Path()))
         // Pointed at the preview: back to the editor's file, or the item's own one.
         m_item.SetFilePath((m_path.empty() ? m_pathBeforePreview : m_path).c_str());
     else if (!m_path.empty() && m_path != current)

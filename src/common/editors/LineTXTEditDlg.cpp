@@ -7,6 +7,7 @@
 #include "common/gui/LogFontToQFont.h"
 #include "common/property/ILineTXTProperty.h"
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -331,14 +332,14 @@ void CLineTXTEditDlg::Preview()
     const std::filesystem::path folder = Folder();
     const std::filesystem::path file = m_preview.Write(folder, LineTextFileBytes(m_text->toPlainText().toStdWString()));
     if (file.empty()) {
-        Fail(L"IDS_DLG_LINETXT_ERROR", folder.wstring());
+        Fail(L"IDS_DLG_LINETXT_ERROR", platform::WideFromPath(folder));
         return;
     }
     const wchar_t* stored = m_item.GetFilePath();
     const std::wstring current = stored ? stored : L"";
-    if (current != file.wstring())
+    if (current != platform::WideFromPath(file))
         m_pathBeforePreview = current;
-    m_item.SetFilePath(file.wstring().c_str());
+    m_item.SetFilePath(platform::WideFromPath(file).c_str());
     if (m_sendPreview)
         m_sendPreview(&m_item);
 }
@@ -352,22 +353,22 @@ void CLineTXTEditDlg::done(int result)
             const std::filesystem::path folder = Folder();
             const std::filesystem::path file = CreateUniqueFile(folder, "singlerow_text_", ".txt");
             if (file.empty()) {
-                Fail(L"IDS_DLG_LINETXT_ERROR", folder.wstring());
+                Fail(L"IDS_DLG_LINETXT_ERROR", platform::WideFromPath(folder));
                 return;
             }
-            target = file.wstring();
+            target = platform::WideFromPath(file);
             made = true;
         }
         if (!SaveFile(target)) {
             if (made)
-                std::filesystem::remove(std::filesystem::path(target));
+                std::filesystem::remove(platform::PathFromWide(target));
             return;
         }
         m_path = target;
     }
     const wchar_t* stored = m_item.GetFilePath();
     const std::wstring current = stored ? stored : L"";
-    if (!m_preview.Path().empty() && current == m_preview.Path().wstring())
+    if (!m_preview.Path().empty() && current == platform::WideFromPath(m_preview.Path()))
         // Pointed at the preview: back to the editor's file, or the item's own one.
         m_item.SetFilePath((m_path.empty() ? m_pathBeforePreview : m_path).c_str());
     else if (!m_path.empty() && m_path != current)

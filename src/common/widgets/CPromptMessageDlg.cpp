@@ -2,6 +2,7 @@
 
 #include "common/SupportHelpers.h"
 
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPen>
@@ -65,6 +66,17 @@ void CPromptMessageDlg::showEvent(QShowEvent* event)
     if (m_start && !m_started) {
         m_started = true;
         m_start();
+    }
+}
+
+void CPromptMessageDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: event->accept(); return;
+    default: QDialog::keyPressEvent(event);
     }
 }
 

@@ -29,6 +29,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape, Enter and Space neither press a button nor close the box: only its
+    // owner closes it, once the work is done.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

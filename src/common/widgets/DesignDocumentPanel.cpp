@@ -42,18 +42,18 @@ bool DesignDocumentPanel::OfferToKeep()
     return AskYes(m_texts.discardQuestion);
 }
 
-void DesignDocumentPanel::OfferToSaveOnClosing()
+int DesignDocumentPanel::OfferToClose()
 {
-    if (!IsDocumentOpen())
-        return;
-    if (!IsDesignComplete()) {
-        ClosingIncomplete();
-        return;
+    if (IsDocumentOpen()) {
+        const Answer answer = AskYesNoCancel(m_texts.saveQuestion);
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveBeforeLeaving()))
+            return DESIGN_CLOSE_KEPT;
     }
-    if (AskYes(m_texts.saveQuestion))
-        SaveBeforeLeaving();
-    else
-        ClosingDeclined();
+    // No document first, so that what emptying the pages reports changes nothing.
+    SetDocument(NoDocument, L"", L"");
+    DiscardDocument();
+    TellFrame();
+    return 0;
 }
 
 void DesignDocumentPanel::MarkChanged()

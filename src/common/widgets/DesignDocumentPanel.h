@@ -11,10 +11,17 @@
 // "<file>* - <caption>" while modified, "<file> - <caption>" otherwise, and the
 // caption alone without a file name.
 //
+// Closing (notification 5, for the document's tab or the whole application): a
+// modified document is offered for saving with Yes / No / Cancel. Yes saves it, No
+// gives it up; either way the panel then holds no document at all, so nothing of it
+// is asked about or written later. Cancel, or a save that did not happen (the design
+// is incomplete, the path dialog was cancelled, the write failed), keeps the
+// document and tells the frame to stop closing (DESIGN_CLOSE_KEPT).
+//
 // A panel gives its texts and answers the hooks below; what differs between the
-// designers (how it asks, what complete means, how a save before leaving is made)
-// stays in the panel. A panel whose document model keeps a state of its own answers
-// IsDocumentOpen and GetTitle itself.
+// designers (how it asks, what complete means, how a save before leaving is made,
+// what emptying the panel takes) stays in the panel. A panel whose document model
+// keeps a state of its own answers IsDocumentOpen and GetTitle itself.
 
 #include "common/design/IDesignUIPlugin.h"
 
@@ -25,6 +32,7 @@ class IPluginHost;
 class DesignDocumentPanel : public IDesignUIPlugin {
 public:
     enum DocumentState { NoDocument = -1, Opened = 0, Fresh = 1, Changed = 2, Saved = 3 };
+    enum class Answer { Yes, No, Cancel };
 
     struct Texts {
         std::wstring caption;          // the title's designer part ("大屏设计")
@@ -65,14 +73,15 @@ protected:
     virtual bool IsDesignComplete() = 0;
     // Asks the user `question`; true for yes.
     virtual bool AskYes(const std::wstring& question) = 0;
+    // Asks the user `question` with Yes, No and Cancel.
+    virtual Answer AskYesNoCancel(const std::wstring& question) = 0;
     // The save that a yes to the save question makes; false when the caller should
     // stop (the document was not saved). By default SaveCurrent, going on only when
     // the document is no longer modified.
     virtual bool SaveBeforeLeaving();
-    // The application closes on a modified design that cannot be saved.
-    virtual void ClosingIncomplete() {}
-    // The user does not want the modified design saved as the application closes.
-    virtual void ClosingDeclined() {}
+    // Empties the panel as the document closes: the design, its pages and the
+    // helper windows that belong to it go.
+    virtual void DiscardDocument() = 0;
     // The host whose notification service reaches the frame: the module's own.
     virtual IPluginHost* FrameHost() const;
 
@@ -80,8 +89,9 @@ protected:
     // saving; a modified, incomplete one is given up only when the user says so.
     // False when the caller should stop.
     bool OfferToKeep();
-    // Notification 5: a modified, complete design is offered for saving.
-    void OfferToSaveOnClosing();
+    // Notification 5: the document closes as the user answers (see the top); 0 when
+    // the panel holds no document any more, DESIGN_CLOSE_KEPT when it keeps it.
+    int OfferToClose();
     // The document changed: Changed, and the frame is told on the first change;
     // nothing without a document.
     void MarkChanged();

@@ -3,7 +3,6 @@
 #include "outside/AppFrame/DesignToolEndpoint.h"
 
 #include "common/IConfigFilebase.h"
-#include "common/INotifyService.h"
 #include "common/ModuleRegistry.h"
 #include "common/PluginInterfaces.h"
 #include "common/SupportHelpers.h"
@@ -239,6 +238,26 @@ void DesignFrameWindow::ShowTab(size_t index)
     CurrentTabChanged();
 }
 
+void DesignFrameWindow::HideTab(size_t index)
+{
+    Designer& designer = m_designers[index];
+    designer.shown = false;
+    m_tabs->removeTab(m_tabs->indexOf(designer.page));
+    designer.page->hide();
+    CurrentTabChanged();
+}
+
+bool DesignFrameWindow::CloseTab(size_t index)
+{
+    if (m_designers[index].panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0) == DESIGN_CLOSE_KEPT) {
+        RefreshTitles();
+        return false;
+    }
+    HideTab(index);
+    RefreshTitles();
+    return true;
+}
+
 void DesignFrameWindow::CurrentTabChanged()
 {
     Designer* designer = Current();
@@ -249,6 +268,15 @@ void DesignFrameWindow::CurrentTabChanged()
             m_host->MovePluginWindow(designer->clsid.c_str(), 0, 0, designer->page->width(), designer->page->height(),
                                      true);
     }
+    UpdateWindowTitle();
+}
+
+void DesignFrameWindow::UpdateWindowTitle()
+{
+    if (Current())
+        setWindowTitle(m_tabs->tabText(m_tabs->currentIndex()) + QStringLiteral(" - ") + tr("Design tool"));
+    else
+        setWindowTitle(tr("Design tool"));
 }
 
 void DesignFrameWindow::RefreshTitles()
@@ -258,10 +286,7 @@ void DesignFrameWindow::RefreshTitles()
         if (tab >= 0)
             m_tabs->setTabText(tab, TabText(i));
     }
-    if (Current())
-        setWindowTitle(m_tabs->tabText(m_tabs->currentIndex()) + QStringLiteral(" - ") + tr("Design tool"));
-    else
-        setWindowTitle(tr("Design tool"));
+    UpdateWindowTitle();
 }
 
 int DesignFrameWindow::RelayExport(WPARAM wparam, LPARAM lparam)
@@ -274,8 +299,12 @@ bool DesignFrameWindow::NewDocument(size_t index)
 {
     if (index >= m_designers.size())
         return false;
+    const bool wasShown = m_designers[index].shown;
     ShowTab(index);
     const bool made = m_designers[index].panel->New() == 0;
+    // A New the user cancelled leaves no empty tab behind.
+    if (!made && !wasShown)
+        HideTab(index);
     RefreshTitles();
     return made;
 }
@@ -291,11 +320,14 @@ bool DesignFrameWindow::OpenDocument(size_t index, const QString& path)
         if (file.isEmpty())
             return false;
     }
+    const bool wasShown = designer.shown;
     ShowTab(index);
     const std::wstring wide = file.toStdWString();
     const bool opened = designer.panel->Open(file.isEmpty() ? nullptr : wide.c_str()) == 0;
     if (opened && !file.isEmpty())
         RememberRecent(index, file);
+    if (!opened && !wasShown)
+        HideTab(index);
     RefreshTitles();
     return opened;
 }
@@ -319,16 +351,8 @@ bool DesignFrameWindow::SaveDocumentAs()
 bool DesignFrameWindow::CloseDocument()
 {
     Designer* designer = Current();
-    if (!designer)
-        return false;
-    // The closing question of the one panel; its tab goes, the panel keeps its window.
-    designer->panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
-    designer->shown = false;
-    m_tabs->removeTab(m_tabs->indexOf(designer->page));
-    designer->page->hide();
-    CurrentTabChanged();
-    RefreshTitles();
-    return true;
+    // The panel keeps its window for the next document.
+    return designer && CloseTab(static_cast<size_t>(designer - m_designers.data()));
 }
 
 bool DesignFrameWindow::OpenRecent(int index)
@@ -393,25 +417,24 @@ void DesignFrameWindow::RebuildRecentMenu()
     m_recentMenu->setEnabled(!m_recent.isEmpty());
 }
 
-void DesignFrameWindow::BroadcastClosing()
-{
-    void* out = nullptr;
-    if (m_host && m_host->QueryPlugin(CLSID_NOTIFY_SERVICE, IID_NOTIFY_SERVICE, &out) && out) {
-        auto* service = static_cast<INotifyService*>(static_cast<IBaseInterface*>(out));
-        const int sent = service->BroadcastUI(DESIGN_NOTIFY_APP_CLOSING, 0, 0, 0);
-        service->Release();
-        if (sent == 0)
-            return;
-    }
-    for (Designer& designer : m_designers)
-        designer.panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
-}
-
 void DesignFrameWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_closing) {
-        m_closing = true;
-        BroadcastClosing();
+    // The documents of the tabs from left to right, then any a designer holds without
+    // a tab (a module the wizard made, say).
+    std::vector<size_t> order;
+    for (int tab = 0; tab < m_tabs->count(); ++tab)
+        for (size_t i = 0; i < m_designers.size(); ++i)
+            if (m_designers[i].page == m_tabs->widget(tab))
+                order.push_back(i);
+    for (size_t i = 0; i < m_designers.size(); ++i)
+        if (!m_designers[i].shown && m_designers[i].panel->IsDocumentOpen())
+            order.push_back(i);
+    for (size_t i : order) {
+        ShowTab(i);
+        if (!CloseTab(i)) {
+            event->ignore();
+            return;
+        }
     }
     event->accept();
     emit Closed();

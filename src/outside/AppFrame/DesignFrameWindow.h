@@ -12,8 +12,12 @@
 // is opened through the window's own file dialog, so the file joins the recent
 // files; others ask for their files themselves.
 //
-// Closing the window broadcasts notification 5 (each panel offers to save) and
-// then closes; closing a document offers to save it and hides its tab.
+// Closing a document sends its panel notification 5 (the panel offers to save it
+// with Yes / No / Cancel and then holds nothing) and hides its tab; Cancel keeps the
+// tab. Closing the window (File > Exit, the window's own close) closes every open
+// document so, in the order of the tabs, each tab shown while it is asked about; a
+// document kept by Cancel keeps the window open. The window title follows the
+// current tab.
 //
 // The window serves the design tool's local endpoint: the player's Advanced settings
 // bring the window to the front with the settings dialog of the loaded plug-ins.
@@ -100,12 +104,16 @@ private:
     void FindDesigners();
     void BuildMenus();
     void ShowTab(size_t designer);
+    void HideTab(size_t designer);
+    // Notification 5 to the designer's panel, and its tab hidden unless the user
+    // kept the document; false when kept.
+    bool CloseTab(size_t designer);
     void CurrentTabChanged();
+    void UpdateWindowTitle();
     void RememberRecent(size_t designer, const QString& path);
     void LoadRecent();
     void SaveRecent();
     void RebuildRecentMenu();
-    void BroadcastClosing();
 
     IPluginHost* m_host;
     QWidget* m_toolbarStrip;
@@ -114,7 +122,6 @@ private:
     QMenu* m_recentMenu = nullptr;
     std::vector<Designer> m_designers;
     QStringList m_recent;  // "<clsid>|<path>"
-    bool m_closing = false;
     int m_advancedSettingsShown = 0;
     bool m_showingSettings = false;
     std::unique_ptr<DesignToolEndpoint> m_endpoint;

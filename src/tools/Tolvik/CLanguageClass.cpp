@@ -3,6 +3,7 @@
 #include "common/XmlDocument.h"
 #include "platform/IniFile.h"
 #include "platform/UserFiles.h"
+#include "platform/WidePath.h"
 
 #include <algorithm>
 #include <system_error>
@@ -25,7 +26,7 @@ CLanguageClass::CLanguageClass(fs::path programFolder) : m_folder(std::move(prog
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        const std::optional<std::wstring> suffix = SuffixOf(file.filename().wstring());
+        const std::optional<std::wstring> suffix = SuffixOf(platform::WideFromPath(file.filename()));
         if (!suffix || m_files.count(*suffix))
             continue;
         m_files[*suffix] = file;
@@ -55,7 +56,7 @@ const CLanguageClass::ParsedFile& CLanguageClass::Parsed(const std::wstring& suf
     parsed = std::make_unique<ParsedFile>();
     const auto file = m_files.find(suffix);
     CXmlDocument document;
-    if (file == m_files.end() || !document.Load(file->second.wstring()))
+    if (file == m_files.end() || !document.Load(platform::WideFromPath(file->second)))
         return *parsed;
     document.ResetPosition();
     if (!document.FindNextElement(L"doc") || !document.EnterElement() || !document.FindNextElement(L"module") ||

@@ -66,8 +66,8 @@ TEST_F(BoxSettingPageTest, AComponentIsTakenInOrRefusedWithItsName)
 
     std::ofstream(folder / "bad.MHR", std::ios::binary) << ".MHR" + U16(40) + "short";
     EXPECT_FALSE(page.LoadComponentFile(folder / "bad.MHR"));
-    EXPECT_TRUE(page.MessageLine()->text().startsWith(QStringLiteral("IDS_BOX_SETTING_PARSERFAILED bad.MHR: ")))
-        << page.MessageLine()->text().toStdString();
+    EXPECT_EQ(page.MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_PARSERFAILED bad.MHR"))
+        << "the file named, without the reader's English reason";
     EXPECT_EQ(page.Component().moduleName, "M64") << "the page keeps the component it had";
     EXPECT_EQ(page.ComponentEdit()->text(), QString::fromStdWString((folder / "good.MHR").wstring()));
 }

@@ -1,10 +1,18 @@
 // The standby picture dialog: pictures fitted into the 162 x 104 preview (where
-// they lie and what the preview shows), the colour line, the pixel limit, and what
-// the box's settings hold after OK or Cancel.
+// they lie and what the preview shows), the colour line, the pixel limit, what the
+// box's settings hold after OK or Cancel, and the colour and the picture chosen with
+// the dialog's own buttons.
 
 #include "Caltrin/pages/CSBImageSettingDlg.h"
+#include "common/gui/ColorRef.h"
+#include "support/WhileModal.h"
 
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -146,4 +154,50 @@ TEST_F(StandbyPictureDialogTest, WhatTheSettingsHoldAfterOkOrCancel)
     EXPECT_EQ(settings.fillWithColour, 1);
     EXPECT_EQ(settings.fillColour, 0x0000FFu);
     EXPECT_TRUE(settings.pictureBytes.empty());
+}
+
+TEST_F(StandbyPictureDialogTest, TheUserChoosesAColourAndThenAPictureWithTheDialogsButtons)
+{
+    const QString picture = Picture("hall.png", 200, 100, QColor(200, 30, 30));
+    StandbySettings settings;
+    settings.fillWithColour = 0;
+    CSBImageSettingDlg dialog(Key);
+    dialog.LoadStandbyImage(&settings);
+    dialog.show();
+    // The frame's middle, as the user sees it.
+    const auto middle = [&] {
+        return dialog.PreviewFrame()->grab().toImage().pixelColor(CSBImageSettingDlg::kPreviewWidth / 2,
+                                                                  CSBImageSettingDlg::kPreviewHeight / 2);
+    };
+    EXPECT_EQ(dialog.FillColourButton()->text(), QStringLiteral("IDS_BOX_SETTING_STANDBY_FILLCOLOR"));
+    EXPECT_EQ(dialog.BrowseButton()->text(), QStringLiteral("IDS_BOX_SETTING_STANDBY_PICTURE"));
+
+    // "Fill color": the colour dialog, where the user picks R 0, G 128, B 255.
+    ASSERT_TRUE(fixture::WhileModal<QColorDialog>([&] { QTest::mouseClick(dialog.FillColourButton(), Qt::LeftButton); },
+                                                  [](QColorDialog& colours) {
+                                                      colours.setCurrentColor(QColor(0, 128, 255));
+                                                      colours.accept();
+                                                  }));
+    EXPECT_EQ(middle(), QColor(0, 128, 255));
+    EXPECT_TRUE(dialog.ColourLabel()->isVisible());
+    EXPECT_EQ(dialog.ColourLabel()->text(), QStringLiteral("R[  0]G[128]B[255]"));
+    EXPECT_FALSE(dialog.WidthValue()->isVisible());
+
+    // "Browse picture": the open-file dialog, where the user takes the picture.
+    ASSERT_TRUE(fixture::WhileModal<QFileDialog>([&] { QTest::mouseClick(dialog.BrowseButton(), Qt::LeftButton); },
+                                                 [&](QFileDialog& files) {
+                                                     files.selectFile(picture);
+                                                     static_cast<QDialog&>(files).accept();  // its Open button
+                                                 }));
+    EXPECT_EQ(middle(), QColor(200, 30, 30)) << "the picture, fitted into the frame";
+    EXPECT_TRUE(dialog.WidthValue()->isVisible());
+    EXPECT_EQ(dialog.WidthValue()->text(), QStringLiteral("200"));
+    EXPECT_EQ(dialog.HeightValue()->text(), QStringLiteral("100"));
+    EXPECT_FALSE(dialog.ColourLabel()->isVisible());
+
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.fillWithColour, 0);
+    EXPECT_EQ(settings.fillColour, QColorToColorRef(QColor(0, 128, 255))) << "the colour is kept beside the picture";
+    EXPECT_EQ(settings.pictureBytes, Read(picture));
 }

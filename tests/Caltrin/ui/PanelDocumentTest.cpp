@@ -49,7 +49,13 @@ public:
         return give;
     }
     std::wstring AskOpenPath() override { return {}; }
-    std::wstring AskSavePath(const std::wstring&) override { return savePath; }
+    std::wstring AskSavePath(const std::wstring&) override
+    {
+        if (choosingSavePath)
+            choosingSavePath();
+        return savePath;
+    }
+    std::function<void()> choosingSavePath;  // the save dialog opens
     std::wstring AskModulePath() override { return {}; }
     bool AskGrid(GridRequest& request) override
     {
@@ -144,16 +150,36 @@ TEST_F(PanelDocumentTest, TheMainPluginHearsOfANewBoxAndOfTheFirstChangeOnly)
     EXPECT_EQ(bus.changed, 2) << "a document already modified is not announced again";
 }
 
-TEST_F(PanelDocumentTest, ClosingAsksOnlyForAnUnsavedCompleteBox)
+TEST_F(PanelDocumentTest, ClosingAsksAboutAnUnsavedBoxAndADiscardedBoxLeavesNothingBehind)
 {
     EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
     EXPECT_EQ(prompts->asked, 0) << "no document";
+
+    // Cancel keeps the box as it is, even an incomplete one.
     ASSERT_EQ(panel->New(), 0);
-    panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
-    EXPECT_EQ(prompts->asked, 0) << "an empty box is not complete";
     PlaceOneChainedModule();
-    panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
+    prompts->answer = BoxDesignPrompts::Answer::Cancel;
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), DESIGN_CLOSE_KEPT);
     EXPECT_EQ(prompts->asked, 1);
+    EXPECT_TRUE(panel->IsDocumentOpen());
+    EXPECT_EQ(panel->Document().layout.Modules().size(), 1u);
+
+    // No gives the box up: the panel holds nothing that a later question could save.
+    panel->ShowHubPopup();
+    prompts->answer = BoxDesignPrompts::Answer::No;
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+    EXPECT_EQ(prompts->asked, 2);
+    EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::NoDocument);
+    EXPECT_FALSE(panel->IsDocumentOpen());
+    EXPECT_TRUE(panel->Document().layout.Modules().empty());
+    EXPECT_TRUE(panel->Document().header.boxName.empty());
+    EXPECT_FALSE(panel->Canvas()->isVisible());
+    EXPECT_EQ(panel->HubPopup(), nullptr) << "the plug popup went with its box";
+    EXPECT_STREQ(panel->GetTitle(), L"箱体设计");
+    EXPECT_EQ(panel->Save(), -1) << "nothing to save";
+    prompts->answer = BoxDesignPrompts::Answer::Yes;
+    EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
+    EXPECT_EQ(prompts->asked, 2) << "a discarded box is not asked about again";
 }
 
 TEST_F(PanelDocumentTest, ANewBoxDoesNotReplaceAModifiedBoxWhoseSaveWasNotMade)
@@ -231,15 +257,18 @@ TEST_F(PanelDocumentTest, TheBoxFileWrittenForTheSettingsPageCarriesTheVideoFram
 TEST_F(PanelDocumentTest, TheSaveBeforeLeavingChecksTheChainsAsSaveDoes)
 {
     // The one module of PlaceOneChainedModule does not match its plug's signal: a
-    // save marks it (and writes the box all the same). Each case leaves the saved
-    // box shown: the application only closes, and the new box fails on its HUB file.
+    // save marks it (and writes the box all the same), before it asks for the file.
+    // The closed box is gone; the new box fails on its HUB file and leaves the saved
+    // box shown.
     TempFolder dir;
     const struct {
         const char* name;
         std::function<void(CBoxDesignPanelDlg&)> leave;
+        bool stillShown;
     } cases[] = {
-        {"the application closes", [](CBoxDesignPanelDlg& p) { p.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0); }},
-        {"a new box is asked for", [](CBoxDesignPanelDlg& p) { EXPECT_EQ(p.New(), -1); }},
+        {"the application closes", [](CBoxDesignPanelDlg& p) { EXPECT_EQ(p.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0); },
+         false},
+        {"a new box is asked for", [](CBoxDesignPanelDlg& p) { EXPECT_EQ(p.New(), -1); }, true},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -252,12 +281,13 @@ TEST_F(PanelDocumentTest, TheSaveBeforeLeavingChecksTheChainsAsSaveDoes)
         const std::filesystem::path path = dir / ("leave-" + std::to_string(++n) + ".BDT");
         prompts->savePath = path.wstring();
         prompts->newHubFile = (dir / "no-such-hub.HDR").wstring();
+        uint16_t markAtSave = BoxChainCheck::NoError;
+        prompts->choosingSavePath = [&] { markAtSave = panel->Document().layout.Modules().at(0).checkError; };
         c.leave(*panel);
         EXPECT_TRUE(std::filesystem::exists(path)) << "the yes saved the box";
         EXPECT_FALSE(panel->IsDocumentOpen());
-        ASSERT_EQ(panel->Document().layout.Modules().size(), 1u) << "the saved box is still shown";
-        EXPECT_EQ(panel->Document().layout.Modules()[0].checkError, BoxChainCheck::PlugSignal)
-            << "the module that breaks the plug's signal is marked as on Save";
+        EXPECT_EQ(markAtSave, BoxChainCheck::PlugSignal) << "the module that breaks the plug's signal is marked as on Save";
+        EXPECT_EQ(panel->Document().layout.Modules().size(), c.stillShown ? 1u : 0u);
     }
 }
 
@@ -398,6 +428,37 @@ TEST_F(PanelDocumentTest, TheOutlineButtonShowsTheOutlinePageInPlaceOfTheCanvasA
     EXPECT_TRUE(panel->Canvas()->isVisible());
     EXPECT_FALSE(panel->OutlinePage()->isVisible());
     EXPECT_TRUE(toolbar->Button(CMD_DELETE)->isEnabled());
+    toolbar->setParent(nullptr);
+}
+
+TEST_F(PanelDocumentTest, TheStandbyButtonShowsTheStandbyPictureInPlaceOfTheCanvasAndBack)
+{
+    void* out = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &out));
+    BoxDesignToolbarDlg* toolbar = plugin->Toolbar();
+    QWidget strip;
+    ASSERT_EQ(toolbar->Create(platform::ToHandle(&strip), 0, 0, 400, 34), 0);
+    ASSERT_EQ(panel->New(), 0);
+    BoxDocument& doc = panel->Document();
+    doc.standby.colourMode = true;
+    doc.standby.colour = 0x000000FF;  // red
+    doc.outline.colourMode = true;
+    doc.outline.colour = 0x00FF0000;  // blue
+    const auto middleOf = [](QWidget* page) { return page->grab().toImage().pixelColor(page->width() / 2, page->height() / 2); };
+
+    toolbar->Button(CMD_STANDBY)->click();
+    ASSERT_TRUE(panel->StandbyPage()->isVisible());
+    EXPECT_FALSE(panel->Canvas()->isVisible());
+    EXPECT_EQ(middleOf(panel->StandbyPage()), QColor(255, 0, 0)) << "the box's standby colour";
+    toolbar->Button(CMD_OUTLINE)->click();
+    EXPECT_FALSE(panel->StandbyPage()->isVisible());
+    ASSERT_TRUE(panel->OutlinePage()->isVisible());
+    EXPECT_EQ(middleOf(panel->OutlinePage()), QColor(0, 0, 255)) << "the outline's own colour";
+    toolbar->Button(CMD_STANDBY)->click();
+    toolbar->Button(CMD_STANDBY)->click();
+    EXPECT_TRUE(panel->Canvas()->isVisible()) << "a second press brings the canvas back";
+    EXPECT_FALSE(panel->StandbyPage()->isVisible());
+    EXPECT_FALSE(panel->OutlinePage()->isVisible());
     toolbar->setParent(nullptr);
 }
 

@@ -52,6 +52,8 @@ public:
         return p;
     }
     std::wstring AskModulePath() override { return {}; }
+    std::vector<std::wstring> AskModulePaths() override { return modulePaths; }
+    std::vector<std::wstring> modulePaths;  // the module library page's choice
     bool AskGrid(GridRequest& request) override
     {
         request = grid;
@@ -96,18 +98,33 @@ void Send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::
     QApplication::sendEvent(w, &event);
 }
 
+// A HUB file of one plug and a module file in a folder of the test's, and the box
+// designer hosted beside the module data plug-in that reads modules for it.
+struct HostedBoxDesigner {
+    TempFolder dir;
+    InProcessHost host;
+    CCaltrinImpl* plugin = new CCaltrinImpl();
+    HostedBoxDesigner()
+    {
+        TempFolder::Write(dir / "hub.HDR", HubFileBytes());
+        TempFolder::Write(dir / "module.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
+        host.Load(new ulvenor::CUlvenorImpl());
+        host.Load(plugin);
+    }
+    ~HostedBoxDesigner()
+    {
+        plugin->Destroy();
+        host.ReleaseAll();
+    }
+};
+
 }  // namespace
 
 TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
 {
-    TempFolder dir;
-    TempFolder::Write(dir / "hub.HDR", HubFileBytes());
-    TempFolder::Write(dir / "module.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
-
-    InProcessHost host;
-    host.Load(new ulvenor::CUlvenorImpl());
-    auto* plugin = new CCaltrinImpl();
-    host.Load(plugin);
+    HostedBoxDesigner hosted;
+    TempFolder& dir = hosted.dir;
+    CCaltrinImpl* plugin = hosted.plugin;
     void* out = nullptr;
     ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &out));
     EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out)) << "no panel window yet";
@@ -172,7 +189,7 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     // Not in a chain yet: the save is refused and writes nothing.
     script.savePaths = {Wide(dir / "box.BDT")};
     EXPECT_EQ(ui->Save(), -1);
-    EXPECT_EQ(told.back(), L"箱体未设计完成.");
+    EXPECT_EQ(told.back(), L"箱体未设计完成.\n未连接到HUB插头的模块: 1") << "the refusal names the module";
     EXPECT_FALSE(std::filesystem::exists(dir / "box.BDT"));
 
     // The module goes on HUB plug 1 through the HUB address command.
@@ -223,9 +240,55 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     EXPECT_TRUE(panel->Document().layout.RebuildChains());
     EXPECT_TRUE(ui->IsDocumentOpen());
     script.answer = BoxDesignPrompts::Answer::No;
+}
 
-    plugin->Destroy();
-    host.ReleaseAll();
+TEST(PanelWidgetTest, ModulesAddedAtOnePlaceLineUpAndTheRefusedSaveNamesThoseNoPlugReaches)
+{
+    HostedBoxDesigner hosted;
+    TempFolder& dir = hosted.dir;
+    CCaltrinImpl* plugin = hosted.plugin;
+    QWidget frame;
+    frame.resize(900, 700);
+    void* out = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &out));
+    ASSERT_EQ(plugin->Create(platform::ToHandle(&frame), 0, 0, 800, 600), 1);
+    plugin->Toolbar()->Create(platform::ToHandle(&frame), 0, 600, 800, 34);
+    CBoxDesignPanelDlg* panel = plugin->Panel();
+    std::vector<std::wstring> told;
+    auto prompts = std::make_unique<ScriptedPrompts>(&told);
+    ScriptedPrompts& script = *prompts;
+    panel->SetPrompts(std::move(prompts));
+    frame.show();
+    script.newBox = {L"Box", Wide(dir / "hub.HDR"), {}};
+    ASSERT_EQ(panel->New(), 0);
+
+    // ">>" twice on the same module, then once more: the toolbar's "添加模块" puts each
+    // beside the ones already at the view's corner, none hidden under another.
+    const auto addModules = [&](size_t count) {
+        script.modulePaths.assign(count, Wide(dir / "module.MDR"));
+        QAbstractButton* add = plugin->Toolbar()->Button(CMD_ADD_MODULE);
+        ASSERT_TRUE(add && add->isEnabled());
+        add->click();
+    };
+    addModules(2);
+    addModules(1);
+    const std::vector<PlacedModuleRecord>& modules = panel->Document().layout.Modules();
+    ASSERT_EQ(modules.size(), 3u);
+    for (size_t i = 0; i < modules.size(); ++i) {
+        EXPECT_EQ(modules[i].x, static_cast<int16_t>(2 * i)) << "module " << modules[i].number;
+        EXPECT_EQ(modules[i].y, 0) << "module " << modules[i].number;
+    }
+
+    script.savePaths = {Wide(dir / "box.BDT")};
+    EXPECT_EQ(panel->Save(), -1);
+    EXPECT_EQ(told.back(), L"箱体未设计完成.\n未连接到HUB插头的模块: 1, 2, 3");
+    panel->Document().layout.SelectModule(1);
+    script.hubPlug = 1;
+    ASSERT_EQ(panel->Command(CMD_HUB_ADDRESS), 0);
+    script.savePaths = {Wide(dir / "box.BDT")};
+    EXPECT_EQ(panel->Save(), -1);
+    EXPECT_EQ(told.back(), L"箱体未设计完成.\n未连接到HUB插头的模块: 2, 3");
+    EXPECT_FALSE(std::filesystem::exists(dir / "box.BDT"));
 }
 
 TEST(PanelWidgetTest, ToolbarButtonsExistOnlyAfterCreateAndForwardTheirCommand)

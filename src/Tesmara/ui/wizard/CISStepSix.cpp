@@ -5,6 +5,7 @@
 #include "Tesmara/ui/wizard/StepTexts.h"
 #include "Tesmara/wizard/IntelligentSettingWizard.h"
 #include "common/INotifyService.h"
+#include "platform/WidePath.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ void CISStepSix::OnFinish()
         m_prompts.Tell(this, StepText(L"IDS_MODULE_STEP6DLG_SAVEMHRFAILED"));
         return;
     }
-    if (const wchar_t* key = m_wizard.SaveComponentAs(path.toStdWString())) {
+    if (const wchar_t* key = m_wizard.SaveComponentAs(platform::PathFromWide(path.toStdWString()))) {
         m_prompts.Tell(this, StepText(key));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/WidePath.h"
 
 #include <cstring>
 
@@ -171,8 +172,8 @@ bool BoxComponentFile::Extract(const BoxComponent& c, const std::filesystem::pat
             *error = "the component's names cannot be read";
         return false;
     }
-    const std::filesystem::path module = folder / (moduleName + L".MDR");
-    const std::filesystem::path hub = folder / (hubName + L".HDR");
+    const std::filesystem::path module = folder / platform::PathFromWide(moduleName + L".MDR");
+    const std::filesystem::path hub = folder / platform::PathFromWide(hubName + L".HDR");
     if (!platform::WriteFileAtomically(module, c.moduleFile, error) || !platform::WriteFileAtomically(hub, c.hubFile, error))
         return false;
     modulePath = module;

@@ -1,14 +1,12 @@
 #include "common/design/lib/DesignFilePath.h"
+#include "platform/WidePath.h"
 
-#include "platform/CodePage.h"
 
 namespace design {
 
 std::filesystem::path PathFromWide(const wchar_t* path)
 {
-    if (path == nullptr)
-        return {};
-    return std::filesystem::path(platform::WideToUtf8(path));
+    return path == nullptr ? std::filesystem::path() : platform::PathFromWide(path);
 }
 
 }  // namespace design
