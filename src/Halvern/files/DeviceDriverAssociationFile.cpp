@@ -58,7 +58,7 @@ std::wstring DeviceDriverAssociationFile::GetDeviceDriverAssociation(const Devic
     for (const Association& entry : associations) {
         if (entry.id == id) {
             load = entry.load;
-            return ResolveShippedPath(entry.driverPath, m_programFolder.wstring());
+            return ResolveShippedPath(entry.driverPath, platform::WideFromPath(m_programFolder));
         }
     }
     return {};

@@ -40,7 +40,7 @@ AssociationLoad LoadDriverAssociations(const std::filesystem::path& file, Driver
         DriverAssociation entry;
         const bool hasFile = xml.FindNextElement(L"DirverFile");
         if (hasFile)
-            entry.path = ResolveShippedPath(xml.GetElementText(), managerFolder.wstring());
+            entry.path = ResolveShippedPath(xml.GetElementText(), platform::WideFromPath(managerFolder));
         const bool hasFlag = hasFile && xml.FindNextElement(L"DirverMan");
         const std::wstring flag = hasFlag ? xml.GetElementText() : std::wstring();
         if (!xml.LeaveElement())
