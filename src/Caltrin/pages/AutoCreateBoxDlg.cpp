@@ -3,6 +3,7 @@
 #include "Caltrin/model/ModuleImport.h"
 #include "Caltrin/model/ModuleLibrary.h"
 #include "Caltrin/model/ModulePlacement.h"
+#include "platform/CodePage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,7 @@ QString Q(const wchar_t* text) { return QString::fromWCharArray(text); }
 
 }  // namespace
 
-AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std::filesystem::path& library)
+AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std::vector<std::filesystem::path>& library)
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(Q(L"自动创建箱体"));
@@ -55,8 +56,8 @@ AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std
             AddModuleFile(path.toStdWString());
     });
     for (const std::filesystem::path& p : ModuleLibrary::Scan(library)) {
-        m_paths.push_back(p.wstring());
-        m_module->addItem(QString::fromStdWString(p.filename().wstring()));
+        m_paths.push_back(platform::Utf8ToWide(p.string()));
+        m_module->addItem(QString::fromStdString(p.filename().string()));
     }
     m_module->setCurrentIndex(m_module->count() > 0 ? 0 : -1);
 }
@@ -64,7 +65,7 @@ AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std
 void AutoCreateBoxDlg::AddModuleFile(const std::wstring& path)
 {
     m_paths.push_back(path);
-    m_module->addItem(QString::fromStdWString(std::filesystem::path(path).filename().wstring()));
+    m_module->addItem(QString::fromStdString(std::filesystem::path(platform::WideToUtf8(path)).filename().string()));
     m_module->setCurrentIndex(m_module->count() - 1);
 }
 

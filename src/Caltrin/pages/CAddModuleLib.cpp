@@ -1,6 +1,7 @@
 #include "Caltrin/pages/CAddModuleLib.h"
 
 #include "Caltrin/model/ModuleLibrary.h"
+#include "platform/CodePage.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -12,7 +13,7 @@
 
 namespace caltrin {
 
-CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::filesystem::path& library)
+CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::vector<std::filesystem::path>& library)
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(QString::fromWCharArray(L"添加模块"));
@@ -47,13 +48,13 @@ CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::file
             AddLibraryFile(path.toStdWString());
     });
     for (const std::filesystem::path& p : ModuleLibrary::Scan(library))
-        AddLibraryFile(p.wstring());
+        AddLibraryFile(platform::Utf8ToWide(p.string()));
 }
 
 void CAddModuleLib::AddLibraryFile(const std::wstring& path)
 {
     m_paths.push_back(path);
-    m_left->addItem(QString::fromStdWString(std::filesystem::path(path).filename().wstring()));
+    m_left->addItem(QString::fromStdString(std::filesystem::path(platform::WideToUtf8(path)).filename().string()));
 }
 
 bool CAddModuleLib::ChooseSelected()

@@ -5,13 +5,14 @@
 #include "Tesmara/ui/ModulePrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "common/SupportHelpers.h"
+#include "common/design/DesignLibrary.h"
 
 namespace tesmara {
 
 CellModel& ModuleCellDesigner::Ensure()
 {
     if (!m_model) {
-        const std::filesystem::path lamps = GetModuleFolder(nullptr) + L"Lightlibrary/";
+        const std::vector<std::filesystem::path> lamps = designlib::Folders(designlib::Library::LampPictures);
         const std::filesystem::path picture = PluginFolder().toStdWString() + CellModel::kDefaultBackgroundName;
         m_model = std::make_unique<CellModel>(QueryLampLibrary, lamps, picture);
     }

@@ -14,7 +14,7 @@
 
 namespace vesperon {
 
-CManualAddBoxDlg::CManualAddBoxDlg(VesperonPrompts& prompts, const QString& libraryFolder, QWidget* parent)
+CManualAddBoxDlg::CManualAddBoxDlg(VesperonPrompts& prompts, const QStringList& libraryFolders, QWidget* parent)
     : QDialog(parent), m_prompts(prompts)
 {
     setWindowTitle(QStringLiteral("添加箱体"));
@@ -49,8 +49,9 @@ CManualAddBoxDlg::CManualAddBoxDlg(VesperonPrompts& prompts, const QString& libr
     connect(ok, &QPushButton::clicked, this, &CManualAddBoxDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (const auto& path : ScanBoxLibrary(libraryFolder.toStdWString()))
-        AddToLibrary(QString::fromStdWString(path.wstring()));
+    for (const QString& folder : libraryFolders)
+        for (const auto& path : ScanBoxLibrary(folder.toStdString()))
+            AddToLibrary(QString::fromStdString(path.string()));
     if (m_library->count() > 0)
         m_library->setCurrentRow(0);
 }

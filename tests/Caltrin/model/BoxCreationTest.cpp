@@ -177,7 +177,7 @@ TEST(BoxCreationTest, TheLibraryPageChoosesCheckedModulesAndGivesThemBack)
     TempFolder::Write(lib / "a.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
     TempFolder::Write(lib / "b.mdr", "not a module");
     {
-        CAddModuleLib page(nullptr, &host, lib);
+        CAddModuleLib page(nullptr, &host, {lib});
         std::vector<std::wstring> told;
         page.SetTeller([&told](const std::wstring& t) { told.push_back(t); });
         ASSERT_EQ(page.LibraryList()->count(), 2);
