@@ -3,10 +3,14 @@
 // designer's toolbar (IID_DESIGN_TOOLBAR) is a document kind: the window has its
 // panel create its window in a tab of its own (IID_DESIGN_UI_PLUGIN answers once the
 // window exists) and its toolbar in the toolbar strip above the tabs, shown while
-// its tab is the current one. The File menu holds New and Open per kind, and Save,
-// Save As and Close of the current document, and the recent files; the View menu
-// zooms. A tab shows its panel's title, with the mark of unsaved changes; the window
-// reads both again when a panel sends notification 6.
+// its tab is the current one. The File menu holds New and Open per kind, named by
+// what the designer designs, and Save, Save As and Close of the current document,
+// and the recent files; the View menu zooms; the Tools menu runs the settings dialog
+// (every plug-in's settings page: the box settings, the connection chart, the
+// intelligent setting) and the chip and lamp library editors through the host. Every
+// text is in the active language (DesignFrameTexts). A tab shows its panel's title,
+// with the mark of unsaved changes; the window reads both again when a panel sends
+// notification 6.
 //
 // A kind whose registry entry names its documents (<Documents>, a file dialog filter)
 // is opened through the window's own file dialog, so the file joins the recent
@@ -15,6 +19,7 @@
 // Closing the window broadcasts notification 5 (each panel offers to save) and
 // then closes; closing a document offers to save it and hides its tab.
 
+#include "outside/AppFrame/DesignFrameTexts.h"
 #include "platform/Types.h"
 
 #include <QMainWindow>
@@ -43,6 +48,7 @@ public:
         std::string clsid;
         QString name;       // the registry's module name
         QString documents;  // file dialog filter; may be empty
+        DesignerKind kind;  // what it designs
         IDesignUIPlugin* panel = nullptr;
         IToobarInterface* toolbar = nullptr;
         QWidget* page = nullptr;         // the tab's page, the panel's parent
@@ -87,6 +93,9 @@ protected:
 private:
     void FindDesigners();
     void BuildMenus();
+    bool HasPlugin(const char* clsid) const;
+    // Runs a plug-in's modal window through the host (the Tools menu).
+    void RunTool(const char* clsid);
     void ShowTab(size_t designer);
     void CurrentTabChanged();
     void RememberRecent(size_t designer, const QString& path);
