@@ -21,6 +21,7 @@ public:
         if (!window)
             return 0;
         if (msg == DESIGN_NOTIFY_PANEL_CHANGED) {
+            window->ShowDesignsMadeElsewhere();
             window->RefreshTitles();
             return 0;
         }

@@ -312,6 +312,13 @@ void DesignFrameWindow::RefreshTitles()
         setWindowTitle(AppTitle());
 }
 
+void DesignFrameWindow::ShowDesignsMadeElsewhere()
+{
+    for (size_t i = 0; i < m_designers.size(); ++i)
+        if (!m_designers[i].shown && m_designers[i].panel->IsDocumentOpen())
+            ShowTab(i);
+}
+
 int DesignFrameWindow::RelayExport(WPARAM wparam, LPARAM lparam)
 {
     Designer* designer = Current();

@@ -78,6 +78,10 @@ public:
 
     // Notification 6: every tab's title and modified mark again.
     void RefreshTitles();
+    // Notification 6 from a designer without a tab that has a design now, which
+    // another window made (the intelligent-setting wizard's module): its tab is
+    // shown, so that the design can be seen and saved.
+    void ShowDesignsMadeElsewhere();
     // Notification 8: handed to the current panel.
     int RelayExport(WPARAM wparam, LPARAM lparam);
 
