@@ -11,6 +11,15 @@
 #include "DesignToolHarness.h"
 #include "UiRobot.h"
 
+#include "Caltrin/pages/AutoCreateBoxDlg.h"
+#include "Caltrin/pages/NewBoxDesignDlg.h"
+#include "Garrowen/CGarrowenImpl.h"
+#include "Vesperon/ui/CAutoCreateLargeScreenDlg.h"
+#include "Vesperon/ui/CNewLargeScreenDlg.h"
+#include "Garrowen/CHubDesignDlg.h"
+#include "Garrowen/CNewHUBDlg.h"
+#include "Garrowen/CSTRAddressDlg.h"
+#include "Garrowen/HubGeometry.h"
 #include "Tesmara/CTesmaraImpl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CLedLayoutCtrl.h"
@@ -27,7 +36,10 @@
 #include "support/StagedControllerRun.h"
 #include "support/ScopedEnv.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +86,35 @@ void ChooseFile(QFileDialog& dialog, const QString& path)
     });
 }
 
+// The visible button of the frame's toolbar strip whose tooltip is `tip`.
+QAbstractButton* ToolButton(QWidget* window, const QString& tip)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->toolTip() == tip)
+            return button;
+    return nullptr;
+}
+
+// The visible push button of a dialog that reads `text`.
+QPushButton* DialogButton(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isVisible() && button->text() == text)
+            return button;
+    return nullptr;
+}
+
+// Selects the row of a list that reads `text`; false without one.
+bool SelectRow(QListWidget* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    list->setCurrentItem(found.front());
+    found.front()->setSelected(true);
+    return true;
+}
+
 class DesignRoadTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -90,6 +131,8 @@ protected:
         ASSERT_TRUE(tool->Problem().empty()) << tool->Problem();
         module = dynamic_cast<tesmara::CTesmaraImpl*>(tool->Plugin("Tesmara"));
         ASSERT_NE(module, nullptr);
+        hub = dynamic_cast<garrowen::CGarrowenImpl*>(tool->Plugin("Garrowen"));
+        ASSERT_NE(hub, nullptr);
         // The stand-in card answers each walking point at once, but a loaded machine
         // may take longer than the real 50 ms to hand the answer over.
         module->Panel()->LayoutView()->SetWalkPointTimeout(std::chrono::seconds(10));
@@ -172,12 +215,131 @@ protected:
         });
     }
 
+    // File > Save of the wizard's module: the module designer proposes its file in
+    // the user's module library, where it is saved.
+    void SaveTheModule(UiRobot& robot)
+    {
+        robot.Then("File > Save", [] { return true; }, [this] { UiRobot::Trigger(tool->Action("FileSave")); });
+        robot.OnModal<QFileDialog>("the module's file", [this](QFileDialog& dialog) {
+            proposedModule = dialog.selectedFiles().value(0);
+            ChooseFile(dialog, QString::fromStdString((tool->UserData() / "ModLib" / "P16x8.MDR").string()));
+        });
+    }
+
+    // File > New > Hub board: the HUB12 socket of the shipped socket library, its data
+    // pin given STR address 0 in the address window, saved.
+    void MakeTheHub(UiRobot& robot)
+    {
+        robot.Then("File > New > Hub board", [] { return true; }, [this] { UiRobot::Trigger(tool->Action("FileNew_Garrowen")); });
+        robot.OnModal<garrowen::CNewHUBDlg>("the new hub's sockets", [this](garrowen::CNewHUBDlg& dialog) {
+            for (int i = 0; i < dialog.AvailableList()->count(); ++i)
+                librarySockets << dialog.AvailableList()->item(i)->text();
+            ASSERT_TRUE(SelectRow(dialog.AvailableList(), QStringLiteral("HUB12.mjk")));
+            dialog.ChooseSelected();
+            UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定")));
+        });
+        robot.Then("the hub board", [this] { return hub->Panel()->Board().Sockets().size() == 1; }, [this] {
+            garrowen::CHubDesignDlg& panel = *hub->Panel();
+            const garrowen::HubSocket& socket = panel.Board().Sockets().front();
+            const QPoint pin = socket.Grid().topLeft() + garrowen::HubGeometry::CellInGrid(9).center();
+            QTest::mouseClick(&panel, Qt::LeftButton, {}, pin - panel.Origin());
+            UiRobot::Click(ToolButton(&Window(), QStringLiteral("显示地址选择窗口")));
+        });
+        robot.Then("the address window", [this] { return hub->Panel()->AddressWindow() && hub->Panel()->AddressWindow()->isVisible(); },
+                   [this] {
+                       garrowen::CSTRAddressDlg* addresses = hub->Panel()->AddressWindow();
+                       QTest::mouseClick(addresses, Qt::LeftButton, {}, garrowen::CSTRAddressDlg::CellRect(0).center());
+                       UiRobot::Trigger(tool->Action("FileSave"));
+                   });
+        robot.OnModal<QFileDialog>("the hub's file", [this](QFileDialog& dialog) {
+            hubFile = QString::fromStdString((run->Folder() / "HUB12-P16.HDR").string());
+            ChooseFile(dialog, hubFile);
+        });
+    }
+
+    // File > New > Box: the hub board just saved and the first controller board of
+    // the catalogue; "自动" places the module of the module library twice in a row,
+    // joined to the hub; saved in the user's box library, where it is proposed.
+    void MakeTheBox(UiRobot& robot)
+    {
+        robot.Then("File > New > Box", [] { return true; }, [this] { UiRobot::Trigger(tool->Action("FileNew_Caltrin")); });
+        robot.OnModal<caltrin::NewBoxDesignDlg>("the new box's parameters", [](caltrin::NewBoxDesignDlg& dialog) {
+            dialog.NameEdit()->setText(QStringLiteral("BOX32x8"));
+            dialog.BoardCombo()->setCurrentIndex(0);
+            UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
+        });
+        robot.OnModal<QFileDialog>("the box's hub file", [this](QFileDialog& dialog) { ChooseFile(dialog, hubFile); });
+        robot.OnModal<caltrin::NewBoxDesignDlg>(
+            "the new box's parameters with the hub", [](caltrin::NewBoxDesignDlg& dialog) { UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定"))); },
+            [](caltrin::NewBoxDesignDlg& dialog) { return !dialog.HubEdit()->text().isEmpty(); });
+        robot.Then("the box's toolbar", [this] { return UiRobot::ActiveModal() == nullptr && ToolButton(&Window(), QStringLiteral("自动")); },
+                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("自动"))); });
+        robot.OnModal<caltrin::AutoCreateBoxDlg>("the automatic box", [this](caltrin::AutoCreateBoxDlg& dialog) {
+            for (int i = 0; i < dialog.ModuleCombo()->count(); ++i)
+                libraryModules << dialog.ModuleCombo()->itemText(i);
+            dialog.ModuleCombo()->setCurrentIndex(dialog.ModuleCombo()->findText(QStringLiteral("P16x8.MDR")));
+            dialog.RowsEdit()->setText(QStringLiteral("1"));
+            dialog.PerRowEdit()->setText(QStringLiteral("2"));
+            UiRobot::Later([&dialog] {
+                if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+                    buttons->button(QDialogButtonBox::Ok)->click();
+            });
+        });
+        robot.Then("File > Save of the box", [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("FileSave")); });
+        robot.OnModal<QFileDialog>("the box's file", [this](QFileDialog& dialog) {
+            proposedBox = dialog.selectedFiles().value(0);
+            boxFile = QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string());
+            ChooseFile(dialog, boxFile);
+        });
+    }
+
+    // File > New > Large screen of the first controller model: "自动添加箱体" lays
+    // four of the box in a row, connected; saved.
+    void MakeTheLargeScreen(UiRobot& robot)
+    {
+        robot.Then("File > New > Large screen", [] { return true; },
+                   [this] { UiRobot::Trigger(tool->Action("FileNew_Vesperon")); });
+        robot.OnModal<vesperon::CNewLargeScreenDlg>("the new large screen", [](vesperon::CNewLargeScreenDlg& dialog) {
+            dialog.NameEdit()->setText(QStringLiteral("HALL"));
+            dialog.ModelList()->setCurrentIndex(0);
+            UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定")));
+        });
+        robot.Then("the large screen's toolbar",
+                   [this] { return UiRobot::ActiveModal() == nullptr && ToolButton(&Window(), QStringLiteral("自动添加箱体")); },
+                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("自动添加箱体"))); });
+        robot.OnModal<vesperon::CAutoCreateLargeScreenDlg>("the automatic large screen",
+                                                           [](vesperon::CAutoCreateLargeScreenDlg& dialog) {
+                                                               dialog.AcrossEdit()->setText(QStringLiteral("4"));
+                                                               dialog.DownEdit()->setText(QStringLiteral("1"));
+                                                               UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
+                                                           });
+        robot.OnModal<QFileDialog>("the large screen's box", [this](QFileDialog& dialog) { ChooseFile(dialog, boxFile); });
+        robot.OnModal<vesperon::CAutoCreateLargeScreenDlg>(
+            "the automatic large screen with its box",
+            [](vesperon::CAutoCreateLargeScreenDlg& dialog) {
+                if (auto* connect = dialog.findChild<QCheckBox*>())
+                    connect->setChecked(true);
+                UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定")));
+            },
+            [](vesperon::CAutoCreateLargeScreenDlg& dialog) { return dialog.Design().has_value(); });
+        robot.Then("File > Save of the large screen", [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("FileSave")); });
+        robot.OnModal<QFileDialog>("the large screen's file", [this](QFileDialog& dialog) {
+            screenFile = QString::fromStdString((run->Folder() / "HALL.LDT").string());
+            ChooseFile(dialog, screenFile);
+        });
+    }
+
     std::optional<testsupport::StagedControllerRun> run;
     controllerpipes::CLocalControllerPipes pipes;
     testsupport::CardKey key{};
     std::optional<testsupport::ScopedEnv> cardState;
     std::optional<DesignToolHarness> tool;
     tesmara::CTesmaraImpl* module = nullptr;
+    garrowen::CGarrowenImpl* hub = nullptr;
+    QString proposedModule, hubFile, proposedBox, boxFile, screenFile;
+    QStringList librarySockets, libraryModules;
 };
 
 }  // namespace
@@ -192,4 +354,24 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
     ASSERT_NE(Window().Current(), nullptr) << "the module's tab is shown";
     EXPECT_EQ(Window().Current()->name, QStringLiteral("Tesmara"));
     EXPECT_TRUE(module->Panel()->Document().layout.walkFinished);
+
+    UiRobot designs;
+    SaveTheModule(designs);
+    MakeTheHub(designs);
+    MakeTheBox(designs);
+    MakeTheLargeScreen(designs);
+    ASSERT_TRUE(designs.Play()) << designs.FailureText();
+    EXPECT_EQ(proposedModule.left(proposedModule.lastIndexOf(QLatin1Char('/'))),
+              QString::fromStdString((tool->UserData() / "ModLib").string()))
+        << "the module is proposed in the user's module library: " << proposedModule.toStdString();
+    EXPECT_TRUE(fs::exists(tool->UserData() / "ModLib" / "P16x8.MDR"));
+    EXPECT_EQ(librarySockets, (QStringList{QStringLiteral("HUB08.mjk"), QStringLiteral("HUB12.mjk"), QStringLiteral("HUB75.mjk")}))
+        << "the new hub lists the shipped socket library";
+    EXPECT_TRUE(fs::exists(hubFile.toStdString()));
+    EXPECT_TRUE(libraryModules.contains(QStringLiteral("P16x8.MDR")))
+        << "the module saved where the module designer proposed is in the box designer's library: "
+        << libraryModules.join(u',').toStdString();
+    EXPECT_EQ(proposedBox, QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string()));
+    EXPECT_TRUE(fs::exists(boxFile.toStdString()));
+    EXPECT_TRUE(fs::exists(screenFile.toStdString()));
 }
