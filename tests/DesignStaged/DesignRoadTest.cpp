@@ -30,8 +30,14 @@
 #include "Tesmara/ui/wizard/CISStepFour.h"
 #include "Tesmara/ui/wizard/CISStepSecond.h"
 #include "Tesmara/ui/wizard/CISStepSix.h"
+#include "Vesperon/model/ReceivingCardCell.h"
+#include "Vesperon/ui/CScreenSettingDlg.h"
+#include "common/widgets/GridView.h"
+#include "common/widgets/SendProgressDialog.h"
 #include "outside/AppFrame/DesignFrameWindow.h"
 #include "outside/Idrenne/SettingsDialog.h"
+#include "common/usb/sim/CardStateFile.h"
+#include "common/usb/sim/SenderCardReadout.h"
 #include "support/StagedCardQueries.h"
 #include "support/StagedControllerRun.h"
 #include "support/ScopedEnv.h"
@@ -43,7 +49,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -52,7 +60,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <array>
+#include <functional>
+#include <map>
 #include <optional>
+#include <poll.h>
 
 namespace fs = std::filesystem;
 using stagedtest::DesignToolHarness;
@@ -114,6 +126,12 @@ bool SelectRow(QListWidget* list, const QString& text)
     found.front()->setSelected(true);
     return true;
 }
+
+// A receiving card's place: its receiver index and where its box starts.
+struct CardPlace {
+    int index;
+    int x, y;
+};
 
 class DesignRoadTest : public ::testing::Test {
 protected:
@@ -331,6 +349,87 @@ protected:
         });
     }
 
+    // Tools > Settings > the connection chart: four cards across and two down, the
+    // top row on P0, three of the bottom row on P1 (as the simulated card has them)
+    // and an empty place; the box as the default box; numbered by the first cable
+    // layout; "Send to the card" under the progress dialog; the dialog closed with OK.
+    void SendTheChart(UiRobot& robot)
+    {
+        robot.Then("Tools > Settings for the chart", [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("ToolsSettings")); });
+        robot.OnModal<idrenne::SettingsDialog>("the connection chart", [this](idrenne::SettingsDialog& dialog) {
+            const int row = PageRow(dialog, QStringLiteral("屏幕连接"));
+            ASSERT_GE(row, 0);
+            dialog.TitleList()->setCurrentRow(row);
+            chart = UiRobot::Find<vesperon::CScreenSettingDlg>(&dialog);
+            ASSERT_NE(chart, nullptr);
+            chart->ColumnsEdit().setValue(4);
+            chart->RowsEdit().setValue(2);
+            UiRobot::Click(DialogButton(chart, QStringLiteral("载入...")));
+        });
+        robot.OnModal<QFileDialog>("the chart's default box", [this](QFileDialog& dialog) { ChooseFile(dialog, boxFile); });
+        robot.Then("the chart's ports and numbers", [this] { return dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()); },
+                   [this] {
+                       auto pick = [this](int row, int column, int port) {
+                           gridkit::GridView& grid = chart->Grid();
+                           const gridkit::PixelRect cell = grid.Model().CellRect({row, column});
+                           const QPoint at = QPoint(cell.x + cell.width / 2, cell.y + cell.height / 2) - grid.ViewportOrigin();
+                           QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+                           chart->PortChoice().setCurrentIndex(port);
+                           emit chart->PortChoice().activated(port);
+                       };
+                       for (int column = 1; column <= 3; ++column)
+                           pick(2, column, vesperon::kPortP1);
+                       pick(2, 4, vesperon::kPortEmpty);
+                       chart->STypeConnection().setChecked(true);
+                       chart->LayoutChoice().setCurrentIndex(0);
+                       emit chart->LayoutChoice().activated(0);
+                       UiRobot::Click(&chart->SendButton());
+                   });
+        robot.OnModal<cardsend::SendProgressDialog>("the send's progress", [this](cardsend::SendProgressDialog& progress) { sendProgress = &progress; });
+        robot.Then("the send's end", [this] { return sendProgress && !sendProgress->isVisible(); }, [this] {
+            sendLines = sendProgress->Lines();
+            if (auto* dialog = dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()))
+                dialog->accept();
+        });
+    }
+
+    // The receiver tables of both ports as the card's flash holds them (its state
+    // file, written soon after a change) match the places `expected` gives per port.
+    void ExpectReceiverTables(const std::string& what, const std::function<std::vector<CardPlace>(uint16_t)>& expected)
+    {
+        // The stand-in card's tables for its model (device type 1): sectors 0x110, 0x111.
+        constexpr uint32_t kTables[2] = {0x110000, 0x111000};
+        std::array<std::map<int, std::array<uint8_t, 4>>, 2> wanted;
+        for (uint16_t port = 0; port < 2; ++port)
+            for (const CardPlace& place : expected(port))
+                wanted[port][place.index] = {static_cast<uint8_t>(0x80 | (place.y >> 8)), static_cast<uint8_t>(place.y),
+                                             static_cast<uint8_t>(place.x >> 8), static_cast<uint8_t>(place.x)};
+        std::array<sim::CardReceiverTable, 2> tables;
+        auto matches = [&] {
+            sim::SimulatedClock clock;
+            sim::SimulatedSendingCard card(clock);
+            if (!sim::LoadCardState(run->Folder() / "card.state", card))
+                return false;
+            bool all = true;
+            for (size_t port = 0; port < 2; ++port) {
+                tables[port] = sim::ReadReceiverTable(card, kTables[port]);
+                all = all && tables[port].valid && tables[port].boxCount == wanted[port].size() &&
+                      tables[port].entries == wanted[port];
+            }
+            return all;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!matches() && std::chrono::steady_clock::now() < deadline)
+            ::poll(nullptr, 0, 100);
+        for (size_t port = 0; port < 2; ++port) {
+            SCOPED_TRACE(what + ", port P" + std::to_string(port));
+            ASSERT_TRUE(tables[port].valid) << "the table's check bytes";
+            EXPECT_EQ(tables[port].boxCount, wanted[port].size());
+            EXPECT_EQ(tables[port].entries, wanted[port]);
+        }
+    }
+
     std::optional<testsupport::StagedControllerRun> run;
     controllerpipes::CLocalControllerPipes pipes;
     testsupport::CardKey key{};
@@ -340,6 +439,9 @@ protected:
     garrowen::CGarrowenImpl* hub = nullptr;
     QString proposedModule, hubFile, proposedBox, boxFile, screenFile;
     QStringList librarySockets, libraryModules;
+    vesperon::CScreenSettingDlg* chart = nullptr;
+    QPointer<cardsend::SendProgressDialog> sendProgress;
+    std::vector<std::wstring> sendLines;
 };
 
 }  // namespace
@@ -374,4 +476,29 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
     EXPECT_EQ(proposedBox, QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string()));
     EXPECT_TRUE(fs::exists(boxFile.toStdString()));
     EXPECT_TRUE(fs::exists(screenFile.toStdString()));
+
+    UiRobot send(std::chrono::seconds(120));
+    SendTheChart(send);
+    ASSERT_TRUE(send.Play()) << send.FailureText();
+    std::wstring lines;
+    for (const std::wstring& line : sendLines)
+        lines += line + L"\n";
+    ASSERT_FALSE(sendLines.empty());
+    ASSERT_EQ(sendLines.back(), L"发送完成...")
+        << QString::fromStdWString(lines).toStdString() << ReadAll(run->Folder() / "controller.log");
+    EXPECT_EQ(fs::path(testsupport::DriverTextOf(pipes, key)).filename(), "tempscreen.PDT")
+        << "the controller manager runs the sent screen";
+
+    // Each port's receiver table in the card's flash: the count of its cards, and per
+    // card, at the index of its place in the cable order, where its box starts in the
+    // port's picture (high bit set, y then x, high bytes first).
+    ExpectReceiverTables("the chart", [this](uint16_t port) {
+        std::vector<CardPlace> places;
+        for (const vesperon::ReceivingCardCell& cell : chart->Chart().PortList(port)) {
+            EXPECT_EQ(cell.width, 32) << "the box of two 16 x 8 modules";
+            EXPECT_EQ(cell.height, 8);
+            places.push_back({cell.number - 1, cell.offsetX, cell.offsetY});
+        }
+        return places;
+    });
 }

@@ -75,16 +75,22 @@ TEST_F(StandInStateTest, WhatTheCardWasSentIsKeptInTheFileAndHeldAgainAtTheNextS
         std::unique_ptr<platform::IUsbConnection> connection = transport->Open(cards[0]);
         ASSERT_NE(connection, nullptr);
         ASSERT_TRUE(WriteMemory(*connection, 0x130000, first));
-        EXPECT_EQ(KeptMemory(0x130000, 8), first) << "the first change is written at once";
         ASSERT_TRUE(WriteMemory(*connection, 0x140000, last));
-        // Later changes are written at the first transfer a quarter of a second after
-        // the last writing: the program asks the card something every so often.
+        // Written at a transfer once the card was left unchanged for a while: the
+        // program asks the card something every so often.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (KeptMemory(0x140000, 1) != last && std::chrono::steady_clock::now() < deadline) {
             ::poll(nullptr, 0, 50);
-            ASSERT_TRUE(WriteMemory(*connection, 0x150000, {7}));
+            std::vector<uint8_t> h(16, 0);
+            h[0] = kDirectionRead;
+            h[1] = kServiceKeepAlive;
+            connection->Write(kPipeCommand, h.data(), 16, 2000);
+            uint8_t reply[16];
+            connection->Read(kPipeStatus, reply, 1, 100);
+            connection->Read(kPipeDataIn, reply, 10, 100);
         }
-        EXPECT_EQ(KeptMemory(0x140000, 1), last) << "in the file while the program runs";
+        EXPECT_EQ(KeptMemory(0x130000, 8), first) << "in the file while the program runs";
+        EXPECT_EQ(KeptMemory(0x140000, 1), last);
         ASSERT_TRUE(WriteMemory(*connection, 0x150000, {5}));
     }
     EXPECT_EQ(KeptMemory(0x150000, 1), std::vector<uint8_t>{5}) << "the last change is written when the program ends";

@@ -17,7 +17,7 @@ public:
     {
         SimulatedSendingCard& card = m_bus->Card(0);
         LoadCardState(m_file, card);
-        m_saved = Versions(card);
+        m_saved = m_seen = Versions(card);
     }
     ~KeptStandIn() override { SaveIfChanged(true); }
 
@@ -31,27 +31,29 @@ public:
     }
     void SetHotplugListener(platform::IUsbHotplugListener* listener) override { m_bus->SetHotplugListener(listener); }
 
-    // After every transfer: a changed card is written at most four times a second.
+    // After every transfer: a changed card is written once it has been left alone
+    // for a while (a program writing a driver changes it for seconds on end, and
+    // writing the file meanwhile would hold its link up), or at once when `now`.
     void SaveIfChanged(bool now)
     {
         using Clock = std::chrono::steady_clock;
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!now && Clock::now() - m_lastSave < std::chrono::milliseconds(250))
-            return;
         CardState state;
-        bool changed = false;
+        bool save = false;
         m_bus->Card(0).Locked([&](SimulatedSendingCard& card) {
             const auto versions = Versions(card);
-            changed = versions != m_saved;
-            if (changed) {
+            if (versions != m_seen) {
+                m_seen = versions;
+                m_changed = Clock::now();
+            }
+            save = versions != m_saved && (now || Clock::now() - m_changed >= kQuietTime);
+            if (save) {
                 state = CaptureCardState(card);
                 m_saved = versions;
             }
         });
-        if (changed) {
+        if (save)
             SaveCardState(state, m_file);
-            m_lastSave = Clock::now();
-        }
     }
 
 private:
@@ -86,8 +88,10 @@ private:
     std::shared_ptr<SimulatedUsbBus> m_bus;
     std::filesystem::path m_file;
     std::mutex m_mutex;
-    std::pair<uint64_t, uint64_t> m_saved;
-    std::chrono::steady_clock::time_point m_lastSave{};
+    static constexpr std::chrono::milliseconds kQuietTime{300};
+    std::pair<uint64_t, uint64_t> m_saved;  // what the file holds
+    std::pair<uint64_t, uint64_t> m_seen;   // what the card held at the last transfer
+    std::chrono::steady_clock::time_point m_changed{};
 };
 
 }  // namespace

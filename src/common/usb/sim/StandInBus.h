@@ -6,9 +6,9 @@
 //
 // When the environment variable below names a file, the card keeps its flash and
 // memory in it (CardStateFile): they are read from it when the program starts and
-// written to it after they change (at the first transfer a quarter of a second or
-// more after the last writing, and when the program ends), as a real card keeps its
-// flash when unplugged; and what the card was sent can be read from it.
+// written to it after they change (at the first transfer once the card has been left
+// unchanged for 300 ms, and when the program ends), as a real card keeps its flash
+// when unplugged; and what the card was sent can be read from it.
 
 #include "common/usb/sim/SimulatedUsbBus.h"
 
