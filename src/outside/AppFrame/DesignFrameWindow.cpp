@@ -171,19 +171,6 @@ void DesignFrameWindow::FindDesigners()
                      [](const Designer& a, const Designer& b) { return a.kind.order < b.kind.order; });
 }
 
-bool DesignFrameWindow::HasPlugin(const char* clsid) const
-{
-    void* out = nullptr;
-    if (!m_host || !m_host->QueryPlugin(nullptr, IID_QUERY_PLUGINS_RECORDSET, &out) || !out)
-        return false;
-    auto* recordset = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
-    bool found = false;
-    for (IBasePlugins* plugin = recordset->First(); plugin && !found; plugin = recordset->Next())
-        found = plugin->GetClsid() && std::string(plugin->GetClsid()) == clsid;
-    recordset->Release();
-    return found;
-}
-
 void DesignFrameWindow::RunTool(const char* clsid)
 {
     if (m_host)
@@ -250,7 +237,7 @@ void DesignFrameWindow::BuildMenus()
     tools->setObjectName(QStringLiteral("ToolsMenu"));
     for (const ToolEntry& tool : kTools) {
         QAction* action = add(tools, tool.objectName, FrameText(tool.key, tool.english));
-        action->setEnabled(HasPlugin(tool.clsid));
+        action->setEnabled(IsPluginLoaded(m_host, tool.clsid));
         const char* clsid = tool.clsid;
         connect(action, &QAction::triggered, this, [this, clsid] { RunTool(clsid); });
     }

@@ -97,7 +97,6 @@ protected:
 private:
     void FindDesigners();
     void BuildMenus();
-    bool HasPlugin(const char* clsid) const;
     // Runs a plug-in's modal window through the host (the Tools menu).
     void RunTool(const char* clsid);
     void ShowTab(size_t designer);
