@@ -301,9 +301,11 @@ TEST_F(DetectionLoopTest, PollingClientCannotKeepTheCycleOut)
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         for (int i = 0; i < kTransactions && !timedOut; ++i) {
             core->Turns().WaitForCycleTurn();
+            // Counted before the transaction: a cycle that finds the device taken while
+            // the client waits for the lock asks once and then waits for the lock itself.
+            const int asked = core->Turns().Requests();
             DeviceTransaction transaction(*core);
             note('C');
-            const int asked = core->Turns().Requests();
             while (core->Turns().Requests() == asked) {
                 if (std::chrono::steady_clock::now() > deadline) {
                     timedOut = true;
