@@ -1,6 +1,8 @@
 #include "Fennick/CChipManDlg.h"
 
 #include "common/SupportHelpers.h"
+#include "common/design/DesignLibrary.h"
+#include "platform/CodePage.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -24,7 +26,7 @@ constexpr int kDriverCombos[] = {4018, 4016, 4019};
 
 CChipManDlg::CChipManDlg(QWidget* parent, std::wstring libraryPath)
     : QWidget(parent),
-      m_path(libraryPath.empty() ? GetModuleFolder(L"Fennick") + L"ChipLib.xml" : std::move(libraryPath)),
+      m_path(std::move(libraryPath)),
       m_list(new QTreeWidget),
       m_library(new QComboBox),
       m_name(new QLineEdit),
@@ -119,7 +121,14 @@ void CChipManDlg::AddRow(const ChipRecord& record)
 void CChipManDlg::LoadChipLibrary()
 {
     m_list->clear();
-    m_chips.Load(m_path);
+    if (!m_path.empty()) {
+        m_chips.Load(m_path);
+    } else {
+        // The user's library when there is one, else the shipped one; changes go to the user's.
+        const std::string save = designlib::SavePath(designlib::Library::Chips).string();
+        m_chips.Load(platform::Utf8ToWide(designlib::ReadPath(designlib::Library::Chips).string()),
+                     platform::Utf8ToWide(save));
+    }
     for (const ChipRecord& record : m_chips.Records())
         AddRow(record);
 }

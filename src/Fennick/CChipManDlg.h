@@ -16,7 +16,9 @@ namespace fennick {
 
 class CChipManDlg final : public QWidget {
 public:
-    // `libraryPath`: the chip library (Modules/Fennick/ChipLib.xml when empty).
+    // `libraryPath`: the chip library file, read and written (when empty: the chip
+    // library of common/design/DesignLibrary.h, read from the user's copy or the shipped
+    // one and written to the user's).
     explicit CChipManDlg(QWidget* parent = nullptr, std::wstring libraryPath = {});
 
     QTreeWidget* List() const { return m_list; }

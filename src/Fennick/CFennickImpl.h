@@ -3,6 +3,7 @@
 // its panel modally or as a child window.
 
 #include "Fennick/CWindowPanelDlg.h"
+#include "common/design/DesignPluginIds.h"
 #include "common/widgets/ChildPanelPlugin.h"
 
 #include <memory>
@@ -10,7 +11,7 @@
 
 namespace fennick {
 
-inline constexpr const char* kFennickClsid = "F5AF7B84-6419-4245-A7E9-895C5EB825B6";
+inline constexpr const char* kFennickClsid = design_ids::kFennickClsid;
 
 class CFennickImpl final : public ChildPanelPlugin<CFennickImpl, CWindowPanelDlg> {
 public:

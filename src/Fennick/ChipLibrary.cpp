@@ -26,9 +26,9 @@ int32_t ChipLibrary::MergePolarity(bool scan, int32_t old, int32_t composed)
     return (old & ~shown) | (composed & shown);
 }
 
-bool ChipLibrary::Load(const std::wstring& path)
+bool ChipLibrary::Load(const std::wstring& path, const std::wstring& savePath)
 {
-    m_path = path;
+    m_path = savePath.empty() ? path : savePath;
     m_records.clear();
     m_doc.SetDocument(nullptr);
     if (!m_doc.Load(path))

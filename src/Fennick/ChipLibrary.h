@@ -37,7 +37,8 @@ public:
     static int32_t MergePolarity(bool scan, int32_t old, int32_t composed);
 
     // Reads the file; false (and an empty list) when it is missing or malformed.
-    bool Load(const std::wstring& path);
+    // Changes are written to `savePath` (empty: the file read).
+    bool Load(const std::wstring& path, const std::wstring& savePath = {});
     const std::vector<ChipRecord>& Records() const { return m_records; }
     const ChipRecord* Find(const std::wstring& name) const;
 

@@ -53,7 +53,7 @@ CNewHUBDlg::CNewHUBDlg(IPluginHost* host, QWidget* parent, const std::wstring& f
     if (!m_host)
         return;
     for (const std::wstring& path :
-         SocketLibrary::ScanSocketFolder(folder.empty() ? SocketLibrary::DefaultFolder() : folder))
+         folder.empty() ? SocketLibrary::ScanLibrary() : SocketLibrary::ScanSocketFolder(folder))
         if (auto choice = SocketLibrary::ReadChoice(m_host, path))
             AddChoice(std::move(*choice));
 }

@@ -18,7 +18,7 @@ namespace garrowen {
 
 class CNewHUBDlg final : public QDialog {
 public:
-    // `folder`: the socket library (empty: "PinLib/" below the program folder).
+    // `folder`: the socket library (empty: the user's and the shipped socket library).
     explicit CNewHUBDlg(IPluginHost* host, QWidget* parent = nullptr, const std::wstring& folder = {});
 
     const std::vector<SocketChoice>& Available() const { return m_available; }

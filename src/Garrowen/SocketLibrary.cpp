@@ -1,11 +1,11 @@
 #include "Garrowen/SocketLibrary.h"
 
 #include "common/SupportHelpers.h"
+#include "common/design/DesignLibrary.h"
 #include "common/design/DesignPluginIds.h"
 #include "common/design/ISocketDesign.h"
 #include "platform/CodePage.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -52,23 +52,17 @@ std::optional<SocketChoice> SocketLibrary::ReadChoice(IPluginHost* host, const s
 std::vector<std::wstring> SocketLibrary::ScanSocketFolder(const std::wstring& folder)
 {
     std::vector<std::wstring> files;
-    std::error_code error;
-    const fs::path root(platform::WideToUtf8(folder));
-    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error);
-    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (!name.empty() && name[0] == '.') {
-            if (it->is_directory(error))
-                it.disable_recursion_pending();
-            continue;
-        }
-        if (it->is_regular_file(error))
-            files.push_back(platform::Utf8ToWide(it->path().string()));
-    }
-    std::sort(files.begin(), files.end());
+    for (const fs::path& path : designlib::ScanFolder(fs::path(platform::WideToUtf8(folder)), {}))
+        files.push_back(platform::Utf8ToWide(path.string()));
     return files;
 }
 
-std::wstring SocketLibrary::DefaultFolder() { return GetModuleFolder() + L"PinLib/"; }
+std::vector<std::wstring> SocketLibrary::ScanLibrary()
+{
+    std::vector<std::wstring> files;
+    for (const fs::path& path : designlib::ListFiles(designlib::Library::Sockets, {}))
+        files.push_back(platform::Utf8ToWide(path.string()));
+    return files;
+}
 
 }  // namespace garrowen

@@ -1,6 +1,7 @@
 #pragma once
 // The socket files (.mjk) a hub is made of, read through the module data plug-in's
-// ISocketDesign, and the socket library folder "PinLib/" below the program folder.
+// ISocketDesign, and the socket library (PinLib/ of the user and of the program
+// folder, see common/design/DesignLibrary.h).
 
 #include "common/design/lib/HubBoardFile.h"
 
@@ -24,11 +25,12 @@ public:
     // service or the file does not load.
     static std::optional<std::vector<uint8_t>> ReadPinTypes(IPluginHost* host, const std::wstring& path);
     static std::optional<SocketChoice> ReadChoice(IPluginHost* host, const std::wstring& path);
-    // Every file below `folder`, sub-folders included; names beginning with a dot are
-    // skipped, a missing folder gives none. Sorted by path.
+    // Every file below `folder`, sub-folders included (depth first, the names of each
+    // folder in order); names beginning with a dot are skipped, a missing folder
+    // gives none.
     static std::vector<std::wstring> ScanSocketFolder(const std::wstring& folder);
-    // "PinLib/" below the program folder.
-    static std::wstring DefaultFolder();
+    // Every file of the socket library, the user's folder first.
+    static std::vector<std::wstring> ScanLibrary();
     static std::vector<design::HubPin> PinsOf(const std::vector<uint8_t>& types);
 };
 

@@ -1,7 +1,8 @@
 #include "Nimrelle/LampLibraryLoader.h"
 
-#include "common/SupportHelpers.h"
 #include "common/XmlDocument.h"
+#include "common/design/DesignLibrary.h"
+#include "platform/CodePage.h"
 
 #include <cwchar>
 
@@ -21,7 +22,10 @@ std::wstring ReadText(CXmlDocument& doc, const wchar_t* name)
 
 }  // namespace
 
-std::wstring LampLibraryLoader::DefaultPath() { return GetModuleFolder(L"Oakhurn") + L"lightlibconfig.xml"; }
+std::wstring LampLibraryLoader::DefaultPath()
+{
+    return platform::Utf8ToWide(designlib::ReadPath(designlib::Library::Lamps).string());
+}
 
 std::vector<LampRecord> LampLibraryLoader::Load(const std::wstring& path)
 {

@@ -14,7 +14,7 @@ namespace nimrelle {
 class LampLibraryLoader {
 public:
     static std::vector<LampRecord> Load(const std::wstring& path);
-    // Modules/Oakhurn/lightlibconfig.xml below the program folder.
+    // The lamp library (the user's Modules/Oakhurn/lightlibconfig.xml, else the shipped one).
     static std::wstring DefaultPath();
 };
 

@@ -1,6 +1,7 @@
 #include "Oakhurn/CLightManDlg.h"
 
 #include "common/SupportHelpers.h"
+#include "common/design/DesignLibrary.h"
 #include "platform/CodePage.h"
 
 #include <QComboBox>
@@ -17,18 +18,33 @@
 namespace oakhurn {
 namespace {
 
-std::filesystem::path PictureFolder(const std::wstring& given)
+// The given library file and picture folder, or the user's lamp library over the
+// shipped one (common/design/DesignLibrary.h).
+LampLibraryPlaces Places(std::wstring libraryPath, const std::wstring& pictureFolder)
 {
-    const std::wstring folder = given.empty() ? GetModuleFolder() + L"Lightlibrary/" : given;
-    return std::filesystem::path(platform::WideToUtf8(folder));
+    using designlib::Library;
+    LampLibraryPlaces places;
+    if (libraryPath.empty()) {
+        places.read = platform::Utf8ToWide(designlib::ReadPath(Library::Lamps).string());
+        places.save = platform::Utf8ToWide(designlib::SavePath(Library::Lamps).string());
+    } else {
+        places.read = std::move(libraryPath);
+    }
+    if (pictureFolder.empty()) {
+        const std::filesystem::path own = designlib::UserPlace(Library::LampPictures);
+        places.pictures = own.empty() ? designlib::ShippedPlace(Library::LampPictures) : own;
+        places.shippedPictures = designlib::ShippedPlace(Library::LampPictures);
+    } else {
+        places.pictures = std::filesystem::path(platform::WideToUtf8(pictureFolder));
+    }
+    return places;
 }
 
 }  // namespace
 
 CLightManDlg::CLightManDlg(QWidget* parent, std::wstring libraryPath, std::wstring pictureFolder)
     : QWidget(parent),
-      m_lamps(libraryPath.empty() ? GetModuleFolder(L"Oakhurn") + L"lightlibconfig.xml" : std::move(libraryPath),
-              PictureFolder(pictureFolder)),
+      m_lamps(Places(std::move(libraryPath), pictureFolder)),
       m_list(new QTreeWidget),
       m_previewArea(new QWidget),
       m_colour(new QComboBox),

@@ -16,7 +16,8 @@ namespace oakhurn {
 
 class CLightManDlg final : public QWidget {
 public:
-    // Empty: Modules/Oakhurn/lightlibconfig.xml and Lightlibrary/ below the program folder.
+    // Empty: the lamp library of common/design/DesignLibrary.h (the user's copy over
+    // the shipped one, changes written to the user's).
     explicit CLightManDlg(QWidget* parent = nullptr, std::wstring libraryPath = {}, std::wstring pictureFolder = {});
 
     QTreeWidget* List() const { return m_list; }

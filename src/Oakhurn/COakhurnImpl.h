@@ -3,6 +3,7 @@
 // its panel modally or as a child window.
 
 #include "Oakhurn/CLightPanelDlg.h"
+#include "common/design/DesignPluginIds.h"
 #include "common/widgets/ChildPanelPlugin.h"
 
 #include <memory>
@@ -10,7 +11,7 @@
 
 namespace oakhurn {
 
-inline constexpr const char* kOakhurnClsid = "750C8261-FE6D-4943-9FEC-D6C6193AF0A4";
+inline constexpr const char* kOakhurnClsid = design_ids::kOakhurnClsid;
 
 class COakhurnImpl final : public ChildPanelPlugin<COakhurnImpl, CLightPanelDlg> {
 public:

@@ -68,7 +68,15 @@ bool LampLibrary::IsAcceptablePicture(const fs::path& path, AddResult* why)
 }
 
 LampLibrary::LampLibrary(std::wstring libraryPath, fs::path pictureFolder)
-    : m_path(std::move(libraryPath)), m_pictures(std::move(pictureFolder))
+    : LampLibrary(LampLibraryPlaces{std::move(libraryPath), {}, std::move(pictureFolder), {}})
+{
+}
+
+LampLibrary::LampLibrary(LampLibraryPlaces places)
+    : m_read(std::move(places.read)),
+      m_path(places.save.empty() ? m_read : std::move(places.save)),
+      m_pictures(std::move(places.pictures)),
+      m_shippedPictures(std::move(places.shippedPictures))
 {
 }
 
@@ -76,7 +84,7 @@ bool LampLibrary::Load()
 {
     m_records.clear();
     m_doc.SetDocument(nullptr);
-    if (!m_doc.Load(m_path) || !EnterMain())
+    if (!m_doc.Load(m_read) || !EnterMain())
         return false;
     while (m_doc.FindNextElement(L"light")) {
         if (!m_doc.EnterElement())
@@ -110,9 +118,18 @@ const LampRecord* LampLibrary::Find(const std::wstring& fileName) const
     return found == m_records.end() ? nullptr : &*found;
 }
 
-fs::path LampLibrary::PicturePath(const std::wstring& fileName) const
+fs::path LampLibrary::OwnPicturePath(const std::wstring& fileName) const
 {
     return IsSafeFileName(fileName) ? m_pictures / ToPath(fileName) : fs::path();
+}
+
+fs::path LampLibrary::PicturePath(const std::wstring& fileName) const
+{
+    const fs::path own = OwnPicturePath(fileName);
+    std::error_code error;
+    if (own.empty() || m_shippedPictures.empty() || fs::exists(own, error))
+        return own;
+    return m_shippedPictures / ToPath(fileName);
 }
 
 LampLibrary::AddResult LampLibrary::AddLamp(const NewLamp& lamp)
@@ -141,7 +158,7 @@ LampLibrary::AddResult LampLibrary::AddLamp(const NewLamp& lamp)
     std::string bytes;
     std::error_code error;
     fs::create_directories(m_pictures, error);
-    const fs::path target = PicturePath(name);
+    const fs::path target = OwnPicturePath(name);
     if (!platform::ReadWholeFile(source, bytes) || !platform::WriteFileAtomically(target, bytes))
         return AddResult::NotWritten;
 
@@ -184,7 +201,8 @@ bool LampLibrary::DeleteLamp(const std::wstring& fileName)
         return false;
     }
     m_doc.ResetPosition();
-    const fs::path picture = PicturePath(fileName);
+    // A shipped picture stays where it is: the program folder is not the user's.
+    const fs::path picture = OwnPicturePath(fileName);
     std::error_code error;
     if (!picture.empty())
         fs::remove(picture, error);

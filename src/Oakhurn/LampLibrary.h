@@ -3,7 +3,8 @@
 // (root "main", one "light" per lamp with "FileName", "XLen", "YLen", "RGBType",
 // "AttachComment" and "ControlAttribute") and the lamp pictures in the picture
 // folder, named by their FileName. Every change is written at once; a change that
-// cannot be written is taken back.
+// cannot be written is taken back. The library may be read from one place (the
+// shipped one) and written to another (the user's), which then holds all of it.
 
 #include "common/XmlDocument.h"
 
@@ -34,6 +35,15 @@ struct NewLamp {
     std::wstring comment;
 };
 
+// Where the library lies: the file read and the one changes are written to, the
+// folder new pictures go to and the folder pictures are also found in.
+struct LampLibraryPlaces {
+    std::wstring read;
+    std::wstring save;                      // empty: the file read
+    std::filesystem::path pictures;         // written, and searched first
+    std::filesystem::path shippedPictures;  // searched second; empty: none
+};
+
 class LampLibrary {
 public:
     static constexpr uintmax_t kMaxPictureBytes = 36864;
@@ -55,12 +65,15 @@ public:
     // pixels (a file that is no picture is refused: it could never be shown).
     static bool IsAcceptablePicture(const std::filesystem::path& path, AddResult* why = nullptr);
 
+    // The library file, read and written, and its picture folder.
     LampLibrary(std::wstring libraryPath, std::filesystem::path pictureFolder);
+    explicit LampLibrary(LampLibraryPlaces places);
 
     bool Load();
     const std::vector<LampRecord>& Records() const { return m_records; }
     const LampRecord* Find(const std::wstring& fileName) const;
-    // The picture of a lamp, or an empty path for a name that would leave the folder.
+    // The picture of a lamp: the one in the picture folder when it is there, else
+    // the shipped one; an empty path for a name that would leave the folder.
     std::filesystem::path PicturePath(const std::wstring& fileName) const;
 
     AddResult AddLamp(const NewLamp& lamp);
@@ -71,8 +84,13 @@ public:
 private:
     bool EnterMain();
 
-    std::wstring m_path;
+    // The picture of that name in the writable picture folder.
+    std::filesystem::path OwnPicturePath(const std::wstring& fileName) const;
+
+    std::wstring m_read;
+    std::wstring m_path;  // written
     std::filesystem::path m_pictures;
+    std::filesystem::path m_shippedPictures;
     CXmlDocument m_doc;
     std::vector<LampRecord> m_records;
 };

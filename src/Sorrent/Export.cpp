@@ -10,7 +10,7 @@ namespace {
 std::shared_ptr<platform::IUsbTransport> MakeTransport()
 {
     if (usbchoice::Chosen() == usbchoice::Transport::Simulated)
-        return sim::MakeStandInBus();
+        return sim::MakeStandInTransport();
     return std::make_shared<platform::LibUsbTransport>();
 }
 

@@ -23,9 +23,9 @@ namespace ulvenor {
 class ModuleFileReader {
 public:
     static constexpr int kLoaded = 0;
-    static constexpr int kFormatError = 3;     // magic, marker, cut short, no memory for the picture
-    static constexpr int kNoWalk = 255;        // the walk was never finished or holds no point
-    static constexpr int kLayoutFailed = 250;  // memory ran out in the layout
+    static constexpr int kFormatError = ulvenor_ids::kModuleFormatError;
+    static constexpr int kNoWalk = ulvenor_ids::kModuleNoWalk;
+    static constexpr int kLayoutFailed = ulvenor_ids::kModuleLayoutFailed;  // memory ran out in the layout
 
     static constexpr const char* kMagic = ".MDR";
     static constexpr const char* kInfoMarker = "70ABEE71-F4AB-4c5c-87F8-3C064AB39FE7";

@@ -1,7 +1,8 @@
 #include "Wovent/ChipLibraryLoader.h"
 
-#include "common/SupportHelpers.h"
 #include "common/XmlDocument.h"
+#include "common/design/DesignLibrary.h"
+#include "platform/CodePage.h"
 
 #include <cwchar>
 
@@ -12,7 +13,10 @@ int32_t Decimal(const std::wstring& text) { return static_cast<int32_t>(std::wcs
 
 }  // namespace
 
-std::wstring ChipLibraryLoader::DefaultPath() { return GetModuleFolder(L"Fennick") + L"ChipLib.xml"; }
+std::wstring ChipLibraryLoader::DefaultPath()
+{
+    return platform::Utf8ToWide(designlib::ReadPath(designlib::Library::Chips).string());
+}
 
 std::vector<ChipRecord> ChipLibraryLoader::Load(const std::wstring& path)
 {

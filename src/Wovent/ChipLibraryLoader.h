@@ -15,7 +15,7 @@ namespace wovent {
 class ChipLibraryLoader {
 public:
     static std::vector<ChipRecord> Load(const std::wstring& path);
-    // Modules/Fennick/ChipLib.xml below the program folder.
+    // The chip library (the user's Modules/Fennick/ChipLib.xml, else the shipped one).
     static std::wstring DefaultPath();
 };
 

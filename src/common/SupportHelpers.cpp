@@ -245,6 +245,19 @@ int ReadRunInfoVersion(int* major, int* minor, int* build)
 
 // ---- Language ----
 
+bool IsPluginLoaded(IPluginHost* host, const char* clsid)
+{
+    void* out = nullptr;
+    if (!host || !clsid || !host->QueryPlugin(nullptr, IID_QUERY_PLUGINS_RECORDSET, &out) || !out)
+        return false;
+    auto* recordset = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
+    bool found = false;
+    for (IBasePlugins* plugin = recordset->First(); plugin && !found; plugin = recordset->Next())
+        found = plugin->GetClsid() && std::string(plugin->GetClsid()) == clsid;
+    recordset->Release();
+    return found;
+}
+
 std::wstring GetModuleLanguageText(const wchar_t* module, const wchar_t* key)
 {
     IMultilingualInterface* language = GetMultilingualInterface();

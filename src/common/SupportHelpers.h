@@ -71,6 +71,8 @@ constexpr const char* kControlIdProperty = "controlId";
 // common/widgets/ItemLanguageText.h (library common_widgets).
 
 // ---- Getters of other plug-ins' interfaces ----
+// True when the host has loaded the plug-in of that GUID text (its recordset lists it).
+bool IsPluginLoaded(IPluginHost* host, const char* clsid);
 // Asks host's QueryPlugin and converts the root interface to T; null when the host
 // is null or answers false. The conversion is checked with dynamic_cast; when the
 // check cannot confirm the type (type information is not shared between modules

@@ -8,6 +8,7 @@
 #include "common/design/IChipManRecordSet.h"
 #include "common/design/ILightManRecordset.h"
 #include "platform/Folders.h"
+#include "platform/UserFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,9 @@ TEST(ChipLibraryTest, DefaultPathIsBelowTheProgramFolder)
     std::ofstream(dir.Path() / "Modules" / "Fennick" / "ChipLib.xml")
         << "<main><chip name=\"Driver\">" << ChipItem("FROM-PROGRAM-FOLDER", 0, 6) << "</chip></main>";
     platform::SetProgramFolderOverride(dir.Path().string() + "/");
+    platform::SetUserFolderOverride((dir.Path() / "user").string());  // a user without a library of their own
     const std::vector<Chip> chips = ReadChips(L"");
+    platform::SetUserFolderOverride("");
     platform::SetProgramFolderOverride("");
     ASSERT_EQ(chips.size(), 1u);
     EXPECT_EQ(chips[0].name, L"FROM-PROGRAM-FOLDER");

@@ -3,6 +3,8 @@
 #include "ChipFixture.h"
 #include "Fennick/CFennickImpl.h"
 #include "Wovent/ChipLibraryLoader.h"
+#include "platform/Folders.h"
+#include "platform/UserFolders.h"
 #include "platform/WindowHandle.h"
 
 #include <QComboBox>
@@ -116,4 +118,39 @@ TEST_F(ChipEditor, RenameAndDelete)
     editor->Button(4012)->click();
     EXPECT_EQ(editor->List()->topLevelItemCount(), 1);
     EXPECT_EQ(wovent::ChipLibraryLoader::Load(Path()).size(), 1u);
+}
+
+// Without a library of its own the editor shows the user's chip library, the shipped
+// one until the user has changed it: a change goes to the user's copy, which then
+// holds the shipped chips too, and leaves the shipped file as it was (the program
+// folder may be read-only).
+TEST_F(ChipFixture, ChangesOfTheInstalledLibraryGoToTheUsersCopy)
+{
+    const std::filesystem::path program = m_folder / "program";
+    std::filesystem::create_directories(program / "Modules" / "Fennick");
+    std::filesystem::copy_file(File(), program / "Modules" / "Fennick" / "ChipLib.xml");
+    platform::SetProgramFolderOverride(program.string() + "/");
+    platform::SetUserFolderOverride((m_folder / "user").string());
+    const std::filesystem::path mine = m_folder / "user" / "data" / "Modules" / "Fennick" / "ChipLib.xml";
+    const std::string shipped = Read();
+    {
+        QWidget frame;
+        auto* plugin = new CFennickImpl();
+        ASSERT_EQ(plugin->Create(platform::ToHandle(&frame), 0, 0, 900, 700), 1);
+        CChipManDlg* editor = plugin->Panel()->Editor();
+        EXPECT_EQ(editor->List()->topLevelItemCount(), 2) << "the shipped chips";
+        editor->NameEdit()->setText(QStringLiteral("MY-CHIP"));
+        editor->Button(4011)->click();
+        plugin->Release();
+    }
+    std::vector<std::wstring> names;
+    for (const auto& chip : wovent::ChipLibraryLoader::Load(wovent::ChipLibraryLoader::DefaultPath()))
+        names.push_back(chip.name);
+    platform::SetUserFolderOverride("");
+    platform::SetProgramFolderOverride("");
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"MBI5024", L"A&B", L"MY-CHIP"}))
+        << "the chip service reads the user's copy";
+    EXPECT_TRUE(std::filesystem::exists(mine));
+    std::ifstream in(program / "Modules" / "Fennick" / "ChipLib.xml", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), shipped);
 }

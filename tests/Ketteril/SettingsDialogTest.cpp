@@ -30,6 +30,7 @@ public:
     bool canApply;
     QPointer<QWidget> window;
     QWidget* lastParent = nullptr;
+    QSize minimum;  // the least size its controls need
 
     int GetStatus() override { return 0; }
     int Release() override { return 0; }
@@ -44,6 +45,8 @@ public:
         lastParent = platform::ToWidget(parent);
         if (!window)
             window = new QWidget;
+        if (minimum.isValid())
+            window->setMinimumSize(minimum);
         window->setParent(lastParent);
         window->setGeometry(x, y, cx, cy);
         window->show();
@@ -159,6 +162,29 @@ TEST(SettingsDialogTest, CollectsPagesAndAppliesOnlyThoseThatCanApply)
     EXPECT_FALSE(language.window.isNull());
     EXPECT_FALSE(frame.window.isNull());
     EXPECT_EQ(language.Calls("Close"), 1) << "closed once";
+}
+
+TEST(SettingsDialogTest, APageTallerThanTheDialogKeepsItsSizeAndScrolls)
+{
+    FakePage small(L"Small", false);
+    FakePage tall(L"Tall", false);
+    tall.minimum = QSize(300, 1500);
+    PagePlugin first("11111111-1111-4111-8111-111111111111", &small);
+    PagePlugin second("33333333-3333-4333-8333-333333333333", &tall);
+    InProcessHost host;
+    host.Register(&first);
+    host.Register(&second);
+    idrenne::SettingsDialog dialog(idrenne::CollectSettingPages(&host));
+    dialog.show();
+    const QSize before = dialog.size();
+    dialog.TitleList()->setCurrentRow(1);
+    ASSERT_FALSE(tall.window.isNull());
+    EXPECT_GE(tall.window->height(), 1500) << "not squeezed to the dialog";
+    EXPECT_EQ(tall.window->size(), dialog.PageArea()->size());
+    EXPECT_EQ(dialog.size(), before) << "the dialog keeps its size: the page scrolls";
+    EXPECT_LT(dialog.height(), 1000);
+    dialog.TitleList()->setCurrentRow(0);
+    EXPECT_GE(small.window->height(), 1500) << "the page area stays as large";
 }
 
 }  // namespace

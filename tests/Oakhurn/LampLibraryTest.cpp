@@ -3,6 +3,8 @@
 #include "Nimrelle/LampLibraryLoader.h"
 #include "Oakhurn/COakhurnImpl.h"
 #include "Oakhurn/LampLibrary.h"
+#include "platform/Folders.h"
+#include "platform/UserFolders.h"
 #include "platform/WindowHandle.h"
 
 #include <QComboBox>
@@ -247,4 +249,48 @@ TEST(ShippedLampLibrary, HoldsTheThreeLampsWithPicturesTheEditorAccepts)
     }
     const QImage red(QString::fromStdString(library.PicturePath(expected[0].first).string()));
     EXPECT_EQ(red.pixel(12, 6) & 0xFFFFFF, 0xFF0000u);
+}
+
+// Without a library of its own the editor shows the user's lamp library over the
+// shipped one: an added lamp and its picture go to the user's copy, a deleted
+// shipped lamp leaves the user's copy and keeps its shipped picture, and the
+// shipped files stay as they were.
+TEST_F(LampFixture, ChangesOfTheInstalledLibraryGoToTheUsersCopy)
+{
+    const fs::path program = root / "program";
+    fs::create_directories(program / "Modules" / "Oakhurn");
+    fs::copy_file(Library(), program / "Modules" / "Oakhurn" / "lightlibconfig.xml");
+    fs::copy(root / "Lightlibrary", program / "Lightlibrary");
+    const std::string shipped = Text(Library());
+    platform::SetProgramFolderOverride(program.string() + "/");
+    platform::SetUserFolderOverride((root / "user").string());
+    const fs::path user = root / "user" / "data";
+    std::vector<std::wstring> names;
+    {
+        auto* plugin = new COakhurnImpl();
+        QWidget frame;
+        ASSERT_EQ(plugin->Create(platform::ToHandle(&frame), 0, 0, 800, 600), 1);
+        CLightManDlg* editor = plugin->Panel()->Editor();
+        ASSERT_EQ(editor->List()->topLevelItemCount(), 1) << "the shipped lamp";
+        EXPECT_EQ(editor->Lamps().PicturePath(L"Quadrate_Red_125_250_H_rect_25_12_RED.bmp"),
+                  program / "Lightlibrary" / "Quadrate_Red_125_250_H_rect_25_12_RED.bmp");
+        editor->Edit(5001)->setText(QStringLiteral("3"));
+        editor->Edit(5002)->setText(QStringLiteral("3"));
+        editor->Edit(5004)->setText(QStringLiteral("GREEN"));
+        editor->Edit(5006)->setText(QString::fromStdString(Picture("g.bmp", 4, 4, Qt::green).string()));
+        editor->Button(5007)->click();
+        ASSERT_EQ(editor->List()->topLevelItemCount(), 2);
+        editor->List()->setCurrentItem(editor->List()->topLevelItem(0));
+        editor->Button(5008)->click();
+        plugin->Release();
+    }
+    for (const auto& lamp : nimrelle::LampLibraryLoader::Load(nimrelle::LampLibraryLoader::DefaultPath()))
+        names.push_back(lamp.fileName);
+    platform::SetUserFolderOverride("");
+    platform::SetProgramFolderOverride("");
+    EXPECT_EQ(names, std::vector<std::wstring>{L"g_30_30_GREEN.bmp"}) << "the lamp service reads the user's copy";
+    EXPECT_TRUE(fs::exists(user / "Lightlibrary" / "g_30_30_GREEN.bmp"));
+    EXPECT_FALSE(fs::exists(program / "Lightlibrary" / "g_30_30_GREEN.bmp"));
+    EXPECT_TRUE(fs::exists(program / "Lightlibrary" / "Quadrate_Red_125_250_H_rect_25_12_RED.bmp"));
+    EXPECT_EQ(Text(program / "Modules" / "Oakhurn" / "lightlibconfig.xml"), shipped);
 }

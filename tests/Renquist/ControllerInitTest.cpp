@@ -32,12 +32,10 @@ struct Releaser {
     void operator()(IBaseInterface* object) const { object->Release(); }
 };
 
-// The sockets' values name the sending card's ports: the driver goes to the last.
-const char* kModelList =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<main>\r\n<MCB name=\"TQ-1\"><MaxWidth>1280</MaxWidth>"
-    "<MaxHeight>2048</MaxHeight><MaxPixelCounts>1310720</MaxPixelCounts><PixelColorbits>24</PixelColorbits>"
-    "<SocketCounts counts=\"2\"><SocketItem><Type>GN</Type><BaudRate>0</BaudRate></SocketItem>"
-    "<SocketItem><Type>GN</Type><BaudRate>1</BaudRate></SocketItem></SocketCounts></MCB>\r\n</main>\r\n";
+// The physical screen is made with the shipped controller model list (two gigabit
+// sockets of baud rate 1073741824); its line boards name the sending card's ports,
+// and the driver goes to the last.
+const std::filesystem::path kModelList = std::filesystem::path(SHIPPED_DATA_DIR) / "design/Modules/Vesperon/CMBConfig.xml";
 
 class ControllerInitTest : public LinkFixture {
 protected:
@@ -49,7 +47,7 @@ protected:
         port1.modelName = "Side screen";
         renquist_test::WriteFile(folder / "P0Screen.LDT", designfiles::BuildLdt(port0).bytes);
         renquist_test::WriteFile(folder / "P1Screen.LDT", designfiles::BuildLdt(port1).bytes);
-        renquist_test::WriteFile(folder / "CMBConfig.xml", kModelList);
+        std::filesystem::copy_file(kModelList, folder / "CMBConfig.xml");
         const PortExport::Inputs inputs{
             [] { return static_cast<ILogicLargeScreenDataInterface*>(new tiberlin::CParseLargeScreenData()); },
             (folder / "P0Screen.LDT").wstring(), (folder / "P1Screen.LDT").wstring(),

@@ -9,6 +9,7 @@
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "platform/UserFolders.h"
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/CCLayoutPageCtrl.h"
@@ -151,6 +152,22 @@ TEST_F(ModulePanelTest, SocketSaveAsWritesANewFileAndTheTitleFollows)
     ASSERT_TRUE(platform::ReadWholeFile(dir / "second.mjk", bytes));
     EXPECT_EQ(bytes.substr(0, 4), ".MJK");
     EXPECT_EQ(bytes.size(), 56u + 4u);
+}
+
+// A design saved for the first time is proposed in the user's library folders, the
+// module in ModLib/ (which the box designer lists) and the socket in PinLib/ (which
+// the hub designer lists).
+TEST_F(ModulePanelTest, AFirstSaveIsProposedInTheUsersLibraries)
+{
+    platform::SetUserFolderOverride(dir.string());
+    NewCompleteModule();
+    panel.OnNotify(ModuleDesignPanelDlg::kShowSocketPage, 0, 0);
+    EXPECT_EQ(panel.Save(), 1) << "the file choice is cancelled";
+    panel.OnNotify(ModuleDesignPanelDlg::kShowLayoutPage, 0, 0);
+    EXPECT_EQ(panel.Save(), 1);
+    platform::SetUserFolderOverride("");
+    EXPECT_EQ(prompts->proposals, (QStringList{Path("data/PinLib/M.mjk"), Path("data/ModLib/M.MDR")}));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "ModLib")) << "the folder the dialog opens in is made";
 }
 
 TEST_F(ModulePanelTest, TheBackgroundPageNeedsADefinedModule)

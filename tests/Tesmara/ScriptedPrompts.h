@@ -25,9 +25,10 @@ public:
         return a;
     }
     void Tell(QWidget*, const QString& text) override { told << text; }
-    QString ChoosePath(QWidget*, const QString& title, const QString&, const QString&, bool) override
+    QString ChoosePath(QWidget*, const QString& title, const QString&, const QString& proposed, bool) override
     {
         chooserTitles << title;
+        proposals << proposed;
         if (paths.empty())
             return QString();
         const QString p = paths.front();
@@ -45,6 +46,7 @@ public:
     std::deque<QString> paths;
     std::function<void(QDialog&)> fillDialog;
     QStringList asked, told, chooserTitles;
+    QStringList proposals;  // what each file choice proposed
 };
 
 }  // namespace tesmaratest

@@ -50,19 +50,19 @@ QStringList Texts(const QListWidget& list)
 
 TEST_F(ManualAddBoxTest, LibraryListsTheBoxFilesBelowItsFolder)
 {
-    CManualAddBoxDlg dialog(prompts, Library());
+    CManualAddBoxDlg dialog(prompts, QStringList{Library()});
     EXPECT_EQ(Texts(dialog.Library()),
               (QStringList{QStringLiteral("a.BDT"), QStringLiteral("b.bdt"), QStringLiteral("broken.BDT"),
                            QStringLiteral("e.BDT")}));
     EXPECT_EQ(dialog.Library().currentRow(), 0);
 
-    CManualAddBoxDlg none(prompts, QString::fromStdString((folder / "missing").string()));
+    CManualAddBoxDlg none(prompts, QStringList{QString::fromStdString((folder / "missing").string())});
     EXPECT_EQ(none.Library().count(), 0);
 }
 
 TEST_F(ManualAddBoxTest, ChosenBoxesAreReadOnePerChoice)
 {
-    CManualAddBoxDlg dialog(prompts, Library());
+    CManualAddBoxDlg dialog(prompts, QStringList{Library()});
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted) << "nothing chosen: the dialog stays";
 

@@ -162,4 +162,7 @@ void InProcessHost::MovePluginWindow(const char* clsid, int x, int y, int cx, in
 void InProcessHost::ShowPluginSettings(const char* clsid)
 {
     m_windowCalls.push_back({WindowCall::Kind::ShowSettings, clsid ? clsid : "", nullptr, 0, 0, 0, 0, false});
+    if (m_runsModally)
+        if (IBaseUIPlugin* ui = FindUI(clsid))
+            ui->RunModal();
 }

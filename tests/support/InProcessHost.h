@@ -46,6 +46,9 @@ public:
     void ReleaseAll();
 
     void SetMainPluginClsid(const std::string& clsid) { m_mainClsid = clsid; }
+    // ShowPluginSettings runs the plug-in's modal window, as the program's host does;
+    // without this it is only recorded.
+    void SetRunsPluginsModally(bool runs) { m_runsModally = runs; }
 
     // Number of QueryPlugin calls for the GUID (the empty text counts null GUIDs).
     int QueryCount(const std::string& clsid) const;
@@ -73,4 +76,5 @@ private:
     std::map<std::string, int> m_queryCounts;
     std::vector<WindowCall> m_windowCalls;
     std::string m_mainClsid;
+    bool m_runsModally = false;
 };

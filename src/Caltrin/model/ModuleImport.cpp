@@ -2,6 +2,7 @@
 
 #include "common/SupportHelpers.h"
 #include "common/design/DesignPluginIds.h"
+#include "common/UlvenorIds.h"
 #include "common/design/IModuleLedLayoutInterface.h"
 
 #include <algorithm>
@@ -20,6 +21,13 @@ struct ReleaseInterface {
 };
 
 std::wstring Text(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
+
+// A message of the language file, the path behind it.
+std::wstring Message(const wchar_t* key, const wchar_t* fallback, const std::wstring& path)
+{
+    const std::wstring text = GetModuleLanguageText(L"Caltrin", key);
+    return (text.empty() ? std::wstring(fallback) : text) + L" " + path;
+}
 
 PictureRecord ReadPicture(IBitmapDataRecordset* set)
 {
@@ -136,13 +144,23 @@ int ModuleImport::Load(IPluginHost* host, const std::wstring& path, ImportedModu
         return NoPlugin;
     }
     const int loaded = module->Load(path.c_str());
+    if (loaded == ulvenor_ids::kModuleNoWalk) {
+        say(Message(L"IDS_BOX_MODULE_NOWALK", L"模块没有走点数据, 请在模块设计中完成走点:", path));
+        return NoWalk;
+    }
     if (loaded != 0) {
-        say(L"模块文件无法读取: " + path);
+        say(Message(L"IDS_BOX_MODULE_UNREADABLE", L"模块文件无法读取:", path));
         return NotLoaded;
+    }
+    const uint8_t* pins = module->GetSocketCodes();
+    const uint16_t count = module->GetSocketPinCount();
+    if (!pins || std::all_of(pins, pins + count, [](uint8_t code) { return code == 0xFF; })) {
+        say(Message(L"IDS_BOX_MODULE_NOSOCKET", L"模块没有插座设计, 请在模块设计中设计插座:", path));
+        return NoSocket;
     }
     const int result = FromModule(*module, out);
     if (result != Done)
-        say(L"模块文件没有布局或走点数据: " + path);
+        say(Message(L"IDS_BOX_MODULE_NOLAYOUT", L"模块文件没有布局数据:", path));
     return result;
 }
 

@@ -18,10 +18,11 @@ struct ImportedModule {
 
 class ModuleImport {
 public:
-    enum Result { Done = 0, NoLayout = 5, NotLoaded = 6, NoPlugin = 128 };
+    enum Result { Done = 0, NoLayout = 5, NotLoaded = 6, NoWalk = 7, NoSocket = 8, NoPlugin = 128 };
 
     // Asks the host for the module data plug-in and loads `path`; `message` says
-    // what went wrong for the user.
+    // what went wrong for the user: that the file cannot be read, or what the module
+    // lacks (its walk, its socket design, its layout).
     static int Load(IPluginHost* host, const std::wstring& path, ImportedModule& out, std::wstring* message = nullptr);
     // The records of a loaded module object.
     static int FromModule(IModuleLedLayoutInterface& module, ImportedModule& out);

@@ -24,7 +24,7 @@ QString Q(const wchar_t* text) { return QString::fromWCharArray(text); }
 
 }  // namespace
 
-AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std::filesystem::path& library)
+AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std::vector<std::filesystem::path>& library)
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(Q(L"自动创建箱体"));

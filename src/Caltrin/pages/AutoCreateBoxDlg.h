@@ -19,7 +19,7 @@ namespace caltrin {
 
 class AutoCreateBoxDlg final : public QDialog {
 public:
-    AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std::filesystem::path& library);
+    AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std::vector<std::filesystem::path>& library);
 
     void SetMaxRows(size_t rows) { m_maxRows = rows; }
     // A module file chosen with "浏览...": added to the list and selected.

@@ -13,7 +13,7 @@
 
 namespace caltrin {
 
-CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::filesystem::path& library)
+CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::vector<std::filesystem::path>& library)
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(QString::fromWCharArray(L"添加模块"));

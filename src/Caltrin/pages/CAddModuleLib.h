@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <vector>
 
 class IPluginHost;
 class QListWidget;
@@ -19,7 +20,7 @@ namespace caltrin {
 
 class CAddModuleLib final : public QDialog {
 public:
-    CAddModuleLib(QWidget* parent, IPluginHost* host, const std::filesystem::path& library);
+    CAddModuleLib(QWidget* parent, IPluginHost* host, const std::vector<std::filesystem::path>& library);
 
     // A file chosen with "浏览...": added to the left list.
     void AddLibraryFile(const std::wstring& path);

@@ -7,6 +7,7 @@
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "common/widgets/DesignMessageBox.h"
+#include "common/design/DesignLibrary.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -43,8 +44,13 @@ std::wstring DialogPrompts::AskOpenPath()
 
 std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
 {
-    QString path = QFileDialog::getSaveFileName(m_parent, QString::fromWCharArray(L"保存箱体文件"),
-                                                QString::fromStdWString(proposedName), kFilter);
+    // A box not saved before is proposed in the user's box library, which the
+    // large-screen designer lists.
+    QString proposed = QString::fromStdWString(proposedName);
+    const std::filesystem::path library = designlib::SavePath(designlib::Library::Boxes);
+    if (!library.empty() && !proposed.contains(QLatin1Char('/')))
+        proposed = QString::fromStdString((library / proposed.toStdString()).string());
+    QString path = QFileDialog::getSaveFileName(m_parent, QString::fromWCharArray(L"保存箱体文件"), proposed, kFilter);
     if (!path.isEmpty() && !path.endsWith(QStringLiteral(".BDT"), Qt::CaseInsensitive))
         path += QStringLiteral(".BDT");
     return path.toStdWString();
@@ -59,7 +65,7 @@ std::wstring DialogPrompts::AskModulePath()
 
 std::vector<std::wstring> DialogPrompts::AskModulePaths()
 {
-    CAddModuleLib page(m_parent, GetPluginHost(), ModuleLibrary::Folder());
+    CAddModuleLib page(m_parent, GetPluginHost(), ModuleLibrary::Folders());
     if (page.exec() != QDialog::Accepted)
         return {};
     return page.ChosenPaths();
@@ -67,7 +73,7 @@ std::vector<std::wstring> DialogPrompts::AskModulePaths()
 
 bool DialogPrompts::AskGrid(GridRequest& request)
 {
-    AutoCreateBoxDlg page(m_parent, GetPluginHost(), ModuleLibrary::Folder());
+    AutoCreateBoxDlg page(m_parent, GetPluginHost(), ModuleLibrary::Folders());
     page.SetMaxRows(request.maxRows);
     if (page.exec() != QDialog::Accepted)
         return false;

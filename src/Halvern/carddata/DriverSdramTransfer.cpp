@@ -69,13 +69,17 @@ bool ReadFirstDesign(IPhysicsScreenDataInterface& screen, DriverSdramData& data)
     return true;
 }
 
+// The port of the driver's screen: the port number of its last line board. A line
+// board is one port of the sending card and carries that port's number; the
+// controller model's sockets carry their kind and baud rate (1073741824 for the
+// gigabit sockets of the shipped models), which name no port.
 int LastPort(IPhysicsScreenDataInterface& screen)
 {
-    std::unique_ptr<IMCBSocketDataInterface, ListReleaser> ports(screen.GetMCBSocketData());
+    std::unique_ptr<ILineboradDataInterface, ListReleaser> boards(screen.GetLineboardData());
     int port = -1;
-    if (ports)
-        for (bool more = ports->MoveFirst(); more; more = ports->MoveNext())
-            port = static_cast<int>(ports->GetValue());
+    if (boards)
+        for (bool more = boards->MoveFirst(); more; more = boards->MoveNext())
+            port = boards->GetParam2();
     return port;
 }
 

@@ -2,12 +2,12 @@
 
 #include "Ostrelle/commands/LayoutEditor.h"
 #include "common/DataIterator.h"
+#include "common/SettingsDialogIds.h"
 
 namespace ostrelle {
 
 namespace {
 
-constexpr const char* kClsidSettingsUi = "724CC796-340C-4f7a-9362-5D3A48F6B500";
 constexpr int kNotifyPreviousProgramme = 20484;
 constexpr int kNotifyNextProgramme = 20485;
 constexpr int kNotifyTextNotifications = 20482;
@@ -106,7 +106,7 @@ bool CFrameCommands::Dispatch(int id)
     case ID_FILE_CLOSESOLUTION: CloseSolution(); return true;
     case ID_FILE_EXIT: m_frame.PostClose(); return false;
     case ID_HELP_HELP: m_frame.OpenUserGuide(); return false;
-    case ID_TOOL_PLAYSETTING: m_frame.ShowPluginSettings(kClsidSettingsUi); return false;
+    case ID_TOOL_PLAYSETTING: m_frame.ShowPluginSettings(CLSID_SETTINGS_DIALOG); return false;
     case ID_TOOL_BRIGHTNESS: m_frame.ShowScreenDialog(ScreenDialog::Brightness); return true;
     case ID_TOOL_SCREEN: m_frame.ShowScreenDialog(ScreenDialog::SwitchPlan); return false;
     case ID_TOOL_SCREENPOSITION: m_frame.ShowScreenDialog(ScreenDialog::Offsets); return false;

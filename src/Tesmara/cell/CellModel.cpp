@@ -53,10 +53,19 @@ bool InsideCell(int x, int y)
 }  // namespace
 
 CellModel::CellModel(LampLibrary library, std::filesystem::path lampFolder, std::filesystem::path defaultBackground)
+    : CellModel(std::move(library), std::vector<std::filesystem::path>{std::move(lampFolder)},
+                std::move(defaultBackground))
+{
+}
+
+CellModel::CellModel(LampLibrary library, std::vector<std::filesystem::path> lampFolders,
+                     std::filesystem::path defaultBackground)
     : m_library(std::move(library)),
-      m_lampFolder(std::move(lampFolder)),
+      m_lampFolders(std::move(lampFolders)),
       m_defaultBackground(std::move(defaultBackground))
 {
+    if (m_lampFolders.empty())
+        m_lampFolders.emplace_back();
 }
 
 uint16_t CellModel::ToPixels(uint32_t tenths, uint16_t cellSize)
@@ -171,7 +180,9 @@ std::optional<uint16_t> CellModel::CacheLamp(const std::wstring& fileName)
         return found->index;
     if (!IsPlainName(fileName))
         return std::nullopt;
-    std::optional<std::string> bytes = ReadWholeFile(m_lampFolder / platform::PathFromWide(fileName));
+    std::optional<std::string> bytes;
+    for (auto folder = m_lampFolders.begin(); !bytes && folder != m_lampFolders.end(); ++folder)
+        bytes = ReadWholeFile(*folder / platform::PathFromWide(fileName));
     if (!bytes)
         return std::nullopt;
     LampCacheEntry entry;
@@ -212,7 +223,7 @@ CellModel::Outcome CellModel::AddLamp(int colourType, const std::wstring& chosen
         return {};
     const std::optional<uint16_t> cached = CacheLamp(lamp->fileName);
     if (!cached)
-        return {Message::LampMissing, platform::WideFromPath(m_lampFolder / platform::PathFromWide(lamp->fileName))};
+        return {Message::LampMissing, platform::WideFromPath(m_lampFolders.front() / platform::PathFromWide(lamp->fileName))};
     m_leds.push_back(MakeLed(*lamp, static_cast<uint16_t>(colourType), *cached));
     for (CellLedRecord& led : m_leds)
         led.selected = 0;

@@ -91,10 +91,13 @@ public:
     enum class Direction { Up, Down, Left, Right };
 
     // The library is walked anew whenever it is needed (empty: no library);
-    // `lampFolder` holds the lamp pictures, `defaultBackground` is the module
-    // designer's default cell picture.
+    // `lampFolder` holds the lamp pictures (of `lampFolders` the first that has a
+    // lamp's picture), `defaultBackground` is the module designer's default cell
+    // picture.
     using LampLibrary = std::function<std::vector<CellLamp>()>;
     CellModel(LampLibrary library, std::filesystem::path lampFolder, std::filesystem::path defaultBackground);
+    CellModel(LampLibrary library, std::vector<std::filesystem::path> lampFolders,
+              std::filesystem::path defaultBackground);
 
     // trunc(tenths / cellSize x 256): a length in tenths of a millimetre in design pixels.
     static uint16_t ToPixels(uint32_t tenths, uint16_t cellSize);
@@ -164,7 +167,7 @@ public:
     // The LED the information fields describe: the first selected one after a press
     // that hit an LED.
     const CellLedRecord* InfoLed() const;
-    const std::filesystem::path& LampFolder() const { return m_lampFolder; }
+    const std::filesystem::path& LampFolder() const { return m_lampFolders.front(); }
 
 private:
     // The cache entry of a lamp file, read on first use; none when the file cannot be read.
@@ -177,7 +180,7 @@ private:
     void SetLabels(bool shown);
 
     LampLibrary m_library;
-    std::filesystem::path m_lampFolder;
+    std::vector<std::filesystem::path> m_lampFolders;  // never empty
     std::filesystem::path m_defaultBackground;
 
     uint16_t m_cellSize = kInitialCellSize;

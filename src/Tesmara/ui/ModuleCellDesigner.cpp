@@ -6,13 +6,14 @@
 #include "Tesmara/ui/ModuleServices.h"
 #include "common/SupportHelpers.h"
 #include "platform/WidePath.h"
+#include "common/design/DesignLibrary.h"
 
 namespace tesmara {
 
 CellModel& ModuleCellDesigner::Ensure()
 {
     if (!m_model) {
-        const std::filesystem::path lamps = platform::PathFromWide(GetModuleFolder(nullptr) + L"Lightlibrary/");
+        const std::vector<std::filesystem::path> lamps = designlib::Folders(designlib::Library::LampPictures);
         const std::filesystem::path picture =
             platform::PathFromWide(PluginFolder().toStdWString() + CellModel::kDefaultBackgroundName);
         m_model = std::make_unique<CellModel>(QueryLampLibrary, lamps, picture);

@@ -17,17 +17,16 @@
 #include "Tesmara/wizard/WizardFiles.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
 #include "common/widgets/DesignMessageBox.h"
+#include "common/design/DesignLibrary.h"
 #include "platform/AtomicFile.h"
 
 #include <QDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -56,12 +55,12 @@ QScrollArea* DarkArea(QWidget* content, QWidget* parent)
     return area;
 }
 
-// Where a module is proposed to be saved: the user's own module library folder.
-QString ModuleLibraryFolder()
+// Where a module (a socket) is proposed to be saved: the user's own module (socket)
+// library folder, which the box (hub) designer lists; the name alone without one.
+QString InLibrary(designlib::Library library, const QString& name)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/ModLib");
-    QDir().mkpath(folder);
-    return folder;
+    const std::filesystem::path folder = designlib::SavePath(library);
+    return folder.empty() ? name : QString::fromStdString((folder / name.toStdString()).string());
 }
 
 }  // namespace
@@ -331,7 +330,7 @@ int ModuleDesignPanelDlg::Open(const wchar_t* path)
         return -1;
     QString file = path ? QString::fromWCharArray(path) : QString();
     if (file.isEmpty()) {
-        file = m_prompts->ChoosePath(this, QStringLiteral("打开模块驱动文件"), kModuleFilter, ModuleLibraryFolder(),
+        file = m_prompts->ChoosePath(this, QStringLiteral("打开模块驱动文件"), kModuleFilter, InLibrary(designlib::Library::Modules, QString()),
                                      false);
         if (file.isEmpty())
             return -1;
@@ -363,8 +362,10 @@ int ModuleDesignPanelDlg::SaveSocket()
     }
     QString path = m_socketPath;
     if (path.isEmpty()) {
-        path = m_prompts->ChoosePath(this, QStringLiteral("保存插头文件"), kSocketFilter,
-                                     QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".mjk"), true);
+        path = m_prompts->ChoosePath(
+            this, QStringLiteral("保存插头文件"), kSocketFilter,
+            InLibrary(designlib::Library::Sockets, QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".mjk")),
+            true);
         if (path.isEmpty())
             return 1;
     }
@@ -389,8 +390,7 @@ int ModuleDesignPanelDlg::SaveModule(bool askPath)
     QString path = askPath ? QString() : ModulePath();
     if (path.isEmpty()) {
         const QString proposed = ModulePath().isEmpty()
-                                     ? ModuleLibraryFolder() + QLatin1Char('/') +
-                                           QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".MDR")
+                                     ? InLibrary(designlib::Library::Modules, QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".MDR"))
                                      : ModulePath();
         path = m_prompts->ChoosePath(this, QStringLiteral("保存模块驱动文件"), kModuleFilter, proposed, true);
         if (path.isEmpty())

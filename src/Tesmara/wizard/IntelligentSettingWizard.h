@@ -19,6 +19,7 @@
 #include "Tesmara/wizard/TestPatternChannel.h"
 #include "Tesmara/wizard/WizardFiles.h"
 #include "Tesmara/wizard/WizardInput.h"
+#include "common/SettingsDialogIds.h"
 #include "common/design/HubGenerationRequest.h"
 #include "common/design/lib/BoxComponentFile.h"
 
@@ -48,7 +49,7 @@ public:
 struct WizardPeers {
     static constexpr const char* kModuleDesigner = "7B466530-8CCF-4c48-AB8A-0F8F1F0E0C71";
     static constexpr const char* kHubDesigner = "9CFB152C-A681-4084-9D7F-D99AA2265B45";
-    static constexpr const char* kSettingsDialog = "724CC796-340C-4f7a-9362-5D3A48F6B500";
+    static constexpr const char* kSettingsDialog = CLSID_SETTINGS_DIALOG;
     static constexpr const char* kBoxDesigner = "C81E004A-AE93-43a0-8B75-358576608381";
     static constexpr int kEditCellDesign = 17;
     static constexpr int kLayOutModule = 18;

@@ -2,6 +2,7 @@
 
 #include "Vesperon/model/AutoCreate.h"
 #include "Vesperon/model/BoxDesignFile.h"
+#include "Vesperon/model/BoxLibrary.h"
 #include "Vesperon/model/ConnectionCheckPlan.h"
 #include "Vesperon/model/ConnectionOrder.h"
 #include "Vesperon/model/LargeScreenFile.h"
@@ -308,7 +309,10 @@ int CLargeScreenPanelDlg::RunCommand(int command)
 
 int CLargeScreenPanelDlg::AddBoxesManually()
 {
-    CManualAddBoxDlg dialog(*m_prompts, QString::fromStdWString(GetModuleFolder()) + QStringLiteral("BoxLib/"), this);
+    QStringList library;
+    for (const std::filesystem::path& folder : BoxLibraryFolders())
+        library << QString::fromStdString(folder.string());
+    CManualAddBoxDlg dialog(*m_prompts, library, this);
     if (m_prompts->Run(dialog) != QDialog::Accepted || dialog.Boxes().empty())
         return -1;
     for (const design::BoxDesignRecord& design : dialog.Boxes()) {

@@ -15,7 +15,7 @@
 
 namespace vesperon {
 
-CManualAddBoxDlg::CManualAddBoxDlg(VesperonPrompts& prompts, const QString& libraryFolder, QWidget* parent)
+CManualAddBoxDlg::CManualAddBoxDlg(VesperonPrompts& prompts, const QStringList& libraryFolders, QWidget* parent)
     : QDialog(parent), m_prompts(prompts)
 {
     setWindowTitle(QStringLiteral("添加箱体"));
@@ -50,8 +50,9 @@ CManualAddBoxDlg::CManualAddBoxDlg(VesperonPrompts& prompts, const QString& libr
     connect(ok, &QPushButton::clicked, this, &CManualAddBoxDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (const auto& path : ScanBoxLibrary(platform::PathFromWide(libraryFolder.toStdWString())))
-        AddToLibrary(QString::fromStdWString(platform::WideFromPath(path)));
+    for (const QString& folder : libraryFolders)
+        for (const auto& path : ScanBoxLibrary(platform::PathFromWide(folder.toStdWString())))
+            AddToLibrary(QString::fromStdWString(platform::WideFromPath(path)));
     if (m_library->count() > 0)
         m_library->setCurrentRow(0);
 }

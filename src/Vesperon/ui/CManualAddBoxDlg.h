@@ -6,6 +6,7 @@
 #include "common/design/lib/DesignRecords.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QString>
 
 #include <vector>
@@ -19,7 +20,7 @@ class VesperonPrompts;
 
 class CManualAddBoxDlg final : public QDialog {
 public:
-    CManualAddBoxDlg(VesperonPrompts& prompts, const QString& libraryFolder, QWidget* parent = nullptr);
+    CManualAddBoxDlg(VesperonPrompts& prompts, const QStringList& libraryFolders, QWidget* parent = nullptr);
 
     void Browse();
     // The library entry that is current, read and chosen; false when it cannot be read.

@@ -28,5 +28,9 @@ inline constexpr int32_t IID_CHIP_MAN_RECORDSET = static_cast<int32_t>(0xff80000
 // Lamp library.
 inline constexpr const char* kNimrelleClsid = "8929C4C1-3EB5-4554-8283-ED1B79E7A138";
 inline constexpr int32_t IID_LIGHT_MAN_RECORDSET = static_cast<int32_t>(0xff80000bu);
+// The chip and lamp library editors, which serve no interface: the host runs each
+// modally (its ShowPluginSettings).
+inline constexpr const char* kFennickClsid = "F5AF7B84-6419-4245-A7E9-895C5EB825B6";
+inline constexpr const char* kOakhurnClsid = "750C8261-FE6D-4943-9FEC-D6C6193AF0A4";
 
 }  // namespace design_ids

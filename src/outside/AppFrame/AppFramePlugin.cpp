@@ -2,6 +2,7 @@
 
 #include "outside/AppFrame/AppFrameWindow.h"
 #include "outside/AppFrame/DesignFrameWindow.h"
+#include "common/SupportHelpers.h"
 #include "common/HalvernIds.h"
 #include "common/design/IDesignUIPlugin.h"
 #include "common/PluginHost.h"
@@ -21,6 +22,7 @@ public:
         if (!window)
             return 0;
         if (msg == DESIGN_NOTIFY_PANEL_CHANGED) {
+            window->ShowDesignsMadeElsewhere();
             window->RefreshTitles();
             return 0;
         }
@@ -69,18 +71,7 @@ AppFrameWindow* AppFramePlugin::EnsureWindow()
     return m_window.get();
 }
 
-bool AppFramePlugin::HostsController() const
-{
-    void* out = nullptr;
-    if (!m_host || !m_host->QueryPlugin(nullptr, IID_QUERY_PLUGINS_RECORDSET, &out) || !out)
-        return false;
-    auto* recordset = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
-    bool found = false;
-    for (IBasePlugins* plugin = recordset->First(); plugin && !found; plugin = recordset->Next())
-        found = plugin->GetClsid() && std::string(plugin->GetClsid()) == HALVERN_PLUGIN_GUID;
-    recordset->Release();
-    return found;
-}
+bool AppFramePlugin::HostsController() const { return IsPluginLoaded(m_host, HALVERN_PLUGIN_GUID); }
 
 int AppFramePlugin::RunModal()
 {

@@ -6,7 +6,10 @@
 #include "common/ModuleRegistry.h"
 #include "common/PluginInterfaces.h"
 #include "common/SupportHelpers.h"
+#include "common/SettingsDialogIds.h"
+#include "common/design/DesignPluginIds.h"
 #include "common/design/IDesignUIPlugin.h"
+#include "outside/AppFrame/DesignFrameTexts.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 
@@ -23,6 +26,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace appframe {
@@ -31,6 +35,22 @@ namespace {
 constexpr const wchar_t* kSection = L"AppFrame";
 // The settings dialog plug-in (Idrenne) that shows the loaded plug-ins' pages.
 constexpr const char* kSettingsDialogClsid = "724CC796-340C-4f7a-9362-5D3A48F6B500";
+
+// The plug-ins the Tools menu runs modally through the host: the settings dialog
+// with every plug-in's settings page, and the two library editors.
+struct ToolEntry {
+    const char* clsid;
+    const char* objectName;
+    const wchar_t* key;
+    const char* english;
+};
+constexpr ToolEntry kTools[] = {
+    {CLSID_SETTINGS_DIALOG, "ToolsSettings", L"IDS_APPFRAME_MENU_SETTINGS", "&Settings..."},
+    {design_ids::kFennickClsid, "ToolsChipLibrary", L"IDS_APPFRAME_MENU_CHIPLIBRARY", "&Chip library..."},
+    {design_ids::kOakhurnClsid, "ToolsLampLibrary", L"IDS_APPFRAME_MENU_LAMPLIBRARY", "&Lamp library..."},
+};
+
+QString AppTitle() { return FrameText(L"IDS_APPFRAME_TITLE", "Design tool"); }
 
 struct RegistryNames {
     QString name;
@@ -58,7 +78,7 @@ DesignFrameWindow::DesignFrameWindow(IPluginHost* host, QWidget* parent)
       m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("DesignFrameWindow"));
-    setWindowTitle(tr("Design tool"));
+    setWindowTitle(AppTitle());
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -143,6 +163,7 @@ void DesignFrameWindow::FindDesigners()
         const auto named = names.find(clsid);
         designer.name = named != names.end() ? named->second.name : QString::fromStdString(clsid);
         designer.documents = named != names.end() ? named->second.documents : QString();
+        designer.kind = KindOfDesigner(designer.name);
         designer.page = new QWidget(m_tabs);
         designer.page->setObjectName(QStringLiteral("DesignPage_") + designer.name);
         designer.page->resize(m_tabs->size());
@@ -175,36 +196,80 @@ void DesignFrameWindow::FindDesigners()
                     designer.name.toUtf8().constData());
         m_designers.push_back(std::move(designer));
     }
+    std::stable_sort(m_designers.begin(), m_designers.end(),
+                     [](const Designer& a, const Designer& b) { return a.kind.order < b.kind.order; });
+}
+
+void DesignFrameWindow::RunTool(const char* clsid)
+{
+    if (m_host)
+        m_host->ShowPluginSettings(clsid);
 }
 
 void DesignFrameWindow::BuildMenus()
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    QMenu* newMenu = file->addMenu(tr("&New"));
-    QMenu* openMenu = file->addMenu(tr("&Open"));
+    auto add = [this](QMenu* menu, const char* objectName, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(objectName));
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(FrameText(L"IDS_APPFRAME_MENU_FILE", "&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    QMenu* newMenu = file->addMenu(FrameText(L"IDS_APPFRAME_MENU_NEW", "&New"));
+    newMenu->setObjectName(QStringLiteral("FileNewMenu"));
+    QMenu* openMenu = file->addMenu(FrameText(L"IDS_APPFRAME_MENU_OPEN", "&Open"));
+    openMenu->setObjectName(QStringLiteral("FileOpenMenu"));
     for (size_t i = 0; i < m_designers.size(); ++i) {
-        newMenu->addAction(m_designers[i].name, this, [this, i] { NewDocument(i); });
-        openMenu->addAction(m_designers[i].name + QStringLiteral("..."), this, [this, i] { OpenDocument(i); });
+        const Designer& designer = m_designers[i];
+        const QByteArray name = designer.name.toLatin1();
+        connect(add(newMenu, ("FileNew_" + name).constData(), designer.kind.name), &QAction::triggered, this,
+                [this, i] { NewDocument(i); });
+        connect(add(openMenu, ("FileOpen_" + name).constData(), designer.kind.name + QStringLiteral("...")),
+                &QAction::triggered, this, [this, i] { OpenDocument(i); });
     }
     newMenu->setEnabled(!m_designers.empty());
     openMenu->setEnabled(!m_designers.empty());
-    file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { SaveDocument(); });
-    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { SaveDocumentAs(); });
-    file->addAction(tr("&Close"), QKeySequence::Close, this, [this] { CloseDocument(); });
+    QAction* save = add(file, "FileSave", FrameText(L"IDS_APPFRAME_MENU_SAVE", "&Save"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, [this] { SaveDocument(); });
+    QAction* saveAs = add(file, "FileSaveAs", FrameText(L"IDS_APPFRAME_MENU_SAVEAS", "Save &As..."));
+    saveAs->setShortcut(QKeySequence::SaveAs);
+    connect(saveAs, &QAction::triggered, this, [this] { SaveDocumentAs(); });
+    QAction* close = add(file, "FileClose", FrameText(L"IDS_APPFRAME_MENU_CLOSE", "&Close"));
+    close->setShortcut(QKeySequence::Close);
+    connect(close, &QAction::triggered, this, [this] { CloseDocument(); });
     file->addSeparator();
-    m_recentMenu = file->addMenu(tr("&Recent files"));
+    m_recentMenu = file->addMenu(FrameText(L"IDS_APPFRAME_MENU_RECENT", "&Recent files"));
+    m_recentMenu->setObjectName(QStringLiteral("FileRecentMenu"));
     RebuildRecentMenu();
     file->addSeparator();
-    file->addAction(tr("E&xit"), QKeySequence::Quit, this, &QWidget::close);
-    QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, this, [this] {
+    QAction* exit = add(file, "FileExit", FrameText(L"IDS_APPFRAME_MENU_EXIT", "E&xit"));
+    exit->setShortcut(QKeySequence::Quit);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* view = menuBar()->addMenu(FrameText(L"IDS_APPFRAME_MENU_VIEW", "&View"));
+    view->setObjectName(QStringLiteral("ViewMenu"));
+    QAction* zoomIn = add(view, "ViewZoomIn", FrameText(L"IDS_APPFRAME_MENU_ZOOMIN", "Zoom &in"));
+    zoomIn->setShortcut(QKeySequence::ZoomIn);
+    connect(zoomIn, &QAction::triggered, this, [this] {
         if (Designer* d = Current())
             d->panel->ZoomIn();
     });
-    view->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, this, [this] {
+    QAction* zoomOut = add(view, "ViewZoomOut", FrameText(L"IDS_APPFRAME_MENU_ZOOMOUT", "Zoom &out"));
+    zoomOut->setShortcut(QKeySequence::ZoomOut);
+    connect(zoomOut, &QAction::triggered, this, [this] {
         if (Designer* d = Current())
             d->panel->ZoomOut();
     });
+
+    QMenu* tools = menuBar()->addMenu(FrameText(L"IDS_APPFRAME_MENU_TOOLS", "&Tools"));
+    tools->setObjectName(QStringLiteral("ToolsMenu"));
+    for (const ToolEntry& tool : kTools) {
+        QAction* action = add(tools, tool.objectName, FrameText(tool.key, tool.english));
+        action->setEnabled(IsPluginLoaded(m_host, tool.clsid));
+        const char* clsid = tool.clsid;
+        connect(action, &QAction::triggered, this, [this, clsid] { RunTool(clsid); });
+    }
 }
 
 DesignFrameWindow::Designer* DesignFrameWindow::Current()
@@ -220,7 +285,7 @@ QString DesignFrameWindow::TabText(size_t index) const
 {
     const Designer& designer = m_designers.at(index);
     const wchar_t* title = designer.panel->GetTitle();
-    QString text = title && *title ? QString::fromWCharArray(title) : designer.name;
+    QString text = title && *title ? QString::fromWCharArray(title) : designer.kind.name;
     // Panels mark unsaved changes in their titles; one that does not gets the mark here.
     if (designer.panel->IsDocumentOpen() && !text.contains(QLatin1Char('*')))
         text += QLatin1Char('*');
@@ -274,9 +339,9 @@ void DesignFrameWindow::CurrentTabChanged()
 void DesignFrameWindow::UpdateWindowTitle()
 {
     if (Current())
-        setWindowTitle(m_tabs->tabText(m_tabs->currentIndex()) + QStringLiteral(" - ") + tr("Design tool"));
+        setWindowTitle(m_tabs->tabText(m_tabs->currentIndex()) + QStringLiteral(" - ") + AppTitle());
     else
-        setWindowTitle(tr("Design tool"));
+        setWindowTitle(AppTitle());
 }
 
 void DesignFrameWindow::RefreshTitles()
@@ -287,6 +352,13 @@ void DesignFrameWindow::RefreshTitles()
             m_tabs->setTabText(tab, TabText(i));
     }
     UpdateWindowTitle();
+}
+
+void DesignFrameWindow::ShowDesignsMadeElsewhere()
+{
+    for (size_t i = 0; i < m_designers.size(); ++i)
+        if (!m_designers[i].shown && m_designers[i].panel->IsDocumentOpen())
+            ShowTab(i);
 }
 
 int DesignFrameWindow::RelayExport(WPARAM wparam, LPARAM lparam)
@@ -316,7 +388,8 @@ bool DesignFrameWindow::OpenDocument(size_t index, const QString& path)
     Designer& designer = m_designers[index];
     QString file = path;
     if (file.isEmpty() && !designer.documents.isEmpty()) {
-        file = QFileDialog::getOpenFileName(this, tr("Open"), QString(), designer.documents);
+        file = QFileDialog::getOpenFileName(this, FrameText(L"IDS_APPFRAME_OPEN_TITLE", "Open"), QString(),
+                                            DocumentFilter(designer.kind.files, designer.documents));
         if (file.isEmpty())
             return false;
     }

@@ -3,10 +3,14 @@
 // designer's toolbar (IID_DESIGN_TOOLBAR) is a document kind: the window has its
 // panel create its window in a tab of its own (IID_DESIGN_UI_PLUGIN answers once the
 // window exists) and its toolbar in the toolbar strip above the tabs, shown while
-// its tab is the current one. The File menu holds New and Open per kind, and Save,
-// Save As and Close of the current document, and the recent files; the View menu
-// zooms. A tab shows its panel's title, with the mark of unsaved changes; the window
-// reads both again when a panel sends notification 6.
+// its tab is the current one. The File menu holds New and Open per kind, named by
+// what the designer designs, and Save, Save As and Close of the current document,
+// and the recent files; the View menu zooms; the Tools menu runs the settings dialog
+// (every plug-in's settings page: the box settings, the connection chart, the
+// intelligent setting) and the chip and lamp library editors through the host. Every
+// text is in the active language (DesignFrameTexts). A tab shows its panel's title,
+// with the mark of unsaved changes; the window reads both again when a panel sends
+// notification 6.
 //
 // A kind whose registry entry names its documents (<Documents>, a file dialog filter)
 // is opened through the window's own file dialog, so the file joins the recent
@@ -22,6 +26,7 @@
 // The window serves the design tool's local endpoint: the player's Advanced settings
 // bring the window to the front with the settings dialog of the loaded plug-ins.
 
+#include "outside/AppFrame/DesignFrameTexts.h"
 #include "platform/Types.h"
 
 #include <QMainWindow>
@@ -53,6 +58,7 @@ public:
         std::string clsid;
         QString name;       // the registry's module name
         QString documents;  // file dialog filter; may be empty
+        DesignerKind kind;  // what it designs
         IDesignUIPlugin* panel = nullptr;
         IToobarInterface* toolbar = nullptr;
         QWidget* page = nullptr;         // the tab's page, the panel's parent
@@ -82,6 +88,10 @@ public:
 
     // Notification 6: every tab's title and modified mark again.
     void RefreshTitles();
+    // Notification 6 from a designer without a tab that has a design now, which
+    // another window made (the intelligent-setting wizard's module): its tab is
+    // shown, so that the design can be seen and saved.
+    void ShowDesignsMadeElsewhere();
     // Notification 8: handed to the current panel.
     int RelayExport(WPARAM wparam, LPARAM lparam);
 
@@ -103,6 +113,8 @@ protected:
 private:
     void FindDesigners();
     void BuildMenus();
+    // Runs a plug-in's modal window through the host (the Tools menu).
+    void RunTool(const char* clsid);
     void ShowTab(size_t designer);
     void HideTab(size_t designer);
     // Notification 5 to the designer's panel, and its tab hidden unless the user

@@ -4,10 +4,11 @@
 // dialog.
 
 #include "common/PluginBase.h"
+#include "common/SettingsDialogIds.h"
 
 namespace idrenne {
 
-inline constexpr const char* CLSID_SETTINGS_DIALOG = "724CC796-340C-4f7a-9362-5D3A48F6B500";
+using ::CLSID_SETTINGS_DIALOG;
 
 class IdrennePlugin final : public PluginBase<IBaseUIPlugin> {
 public:

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,7 +31,7 @@ SettingsDialog::SettingsDialog(std::vector<ISettingBase*> pages, QWidget* parent
     : QDialog(parent), m_pages(std::move(pages)), m_created(m_pages.size(), false)
 {
     setWindowTitle(Title());
-    resize(720, 480);
+    resize(780, 640);
 
     m_titles = new QListWidget(this);
     m_titles->setFixedWidth(180);
@@ -39,8 +40,13 @@ SettingsDialog::SettingsDialog(std::vector<ISettingBase*> pages, QWidget* parent
         m_titles->addItem(QString::fromWCharArray(title ? title : L""));
     }
 
-    m_pageArea = new QWidget(this);
+    // A page taller or wider than the dialog scrolls in it rather than being squeezed.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_pageArea = new QWidget;
     m_pageArea->installEventFilter(this);
+    scroll->setWidget(m_pageArea);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     m_applyButton = buttons->button(QDialogButtonBox::Apply);
@@ -50,7 +56,7 @@ SettingsDialog::SettingsDialog(std::vector<ISettingBase*> pages, QWidget* parent
 
     auto* body = new QHBoxLayout;
     body->addWidget(m_titles);
-    body->addWidget(m_pageArea, 1);
+    body->addWidget(scroll, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addWidget(buttons);
@@ -82,7 +88,20 @@ void SettingsDialog::ShowPage(int index)
     const QRect area = m_pageArea->rect();
     if (page->Create(platform::ToHandle(m_pageArea), 0, 0, area.width(), area.height()) == 0)
         m_created[static_cast<size_t>(index)] = true;
+    FitPages();
     UpdateApplyButton();
+}
+
+void SettingsDialog::FitPages()
+{
+    QSize needed = m_pageArea->minimumSize();
+    for (const QWidget* child : m_pageArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        needed = needed.expandedTo(child->minimumSizeHint()).expandedTo(child->minimumSize());
+    if (needed != m_pageArea->minimumSize())
+        m_pageArea->setMinimumSize(needed);
+    // At once, not only when the scroll area next lays itself out: the page is moved
+    // to the area's new size.
+    m_pageArea->resize(m_pageArea->size().expandedTo(needed));
 }
 
 void SettingsDialog::MoveCurrentPage()

@@ -3,7 +3,9 @@
 // the chosen page on the right, OK / Cancel / Apply below.
 //
 // A page is created into the page area when it is first chosen and hidden when
-// another one is chosen; the page area's size reaches the shown page through Move.
+// another one is chosen; the page area's size reaches the shown page through Move,
+// and it is never smaller than what the pages made so far need: a larger page
+// scrolls.
 // Apply (and OK) store the pages whose CanApply answers true; OK closes only when
 // every page IsValid. When the dialog ends, every page is told to Close and its
 // window is handed back out of the page area, so that destroying the dialog never
@@ -52,6 +54,9 @@ protected:
 
 private:
     void MoveCurrentPage();
+    // The page area grows to the least size of every page made so far, so that no
+    // page is squeezed below what its controls need (it scrolls in the dialog).
+    void FitPages();
     void ClosePages();
 
     std::vector<ISettingBase*> m_pages;

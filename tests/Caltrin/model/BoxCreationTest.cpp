@@ -167,6 +167,41 @@ TEST(BoxCreationTest, TheLibraryListsModuleFilesOfAnyLetterCaseDepthFirst)
     EXPECT_TRUE(ModuleLibrary::Scan(dir / "none").empty());
 }
 
+// A module the box cannot take is refused with what it lacks, not as unreadable.
+TEST(BoxCreationTest, AModuleIsRefusedWithWhatItLacks)
+{
+    InProcessHost host;
+    host.Load(new ulvenor::CUlvenorImpl());
+    TempFolder dir;
+    designfiles::MdrFile unwalked = designfiles::SampleMdr();
+    unwalked.exec.walkFinished = false;
+    designfiles::MdrFile socketless = designfiles::SampleMdr();
+    socketless.socket.codes.assign(socketless.socket.codes.size(), '\xFF');
+    const struct Case {
+        const char* name;
+        std::string bytes;
+        int result;
+        std::wstring message;
+    } cases[] = {
+        {"unwalked.MDR", designfiles::BuildMdr(unwalked).bytes, ModuleImport::NoWalk, L"模块没有走点数据"},
+        {"socketless.MDR", designfiles::BuildMdr(socketless).bytes, ModuleImport::NoSocket, L"模块没有插座设计"},
+        {"damaged.MDR", "not a module", ModuleImport::NotLoaded, L"模块文件无法读取"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder::Write(dir / c.name, c.bytes);
+        ImportedModule imported;
+        std::wstring message;
+        EXPECT_EQ(ModuleImport::Load(&host, Wide(dir / c.name), imported, &message), c.result);
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << std::string(message.begin(), message.end());
+        EXPECT_NE(message.find(Wide(dir / c.name)), std::wstring::npos) << "the message names the file";
+    }
+    ImportedModule imported;
+    TempFolder::Write(dir / "good.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
+    EXPECT_EQ(ModuleImport::Load(&host, Wide(dir / "good.MDR"), imported), ModuleImport::Done);
+    host.ReleaseAll();
+}
+
 TEST(BoxCreationTest, TheLibraryPageChoosesCheckedModulesAndGivesThemBack)
 {
     InProcessHost host;
@@ -177,7 +212,7 @@ TEST(BoxCreationTest, TheLibraryPageChoosesCheckedModulesAndGivesThemBack)
     TempFolder::Write(lib / "a.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
     TempFolder::Write(lib / "b.mdr", "not a module");
     {
-        CAddModuleLib page(nullptr, &host, lib);
+        CAddModuleLib page(nullptr, &host, {lib});
         std::vector<std::wstring> told;
         page.SetTeller([&told](const std::wstring& t) { told.push_back(t); });
         ASSERT_EQ(page.LibraryList()->count(), 2);

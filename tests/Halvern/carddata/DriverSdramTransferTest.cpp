@@ -35,12 +35,14 @@ protected:
     }
 
     // A driver whose first box design carries a template of `templateBytes` bytes and
-    // whose port list ends with `lastPort`.
-    std::wstring Driver(size_t templateBytes, uint32_t lastPort)
+    // whose last line board is port `lastPort`; its controller model has the two
+    // gigabit sockets of the shipped model list, whose baud rates name no port.
+    std::wstring Driver(size_t templateBytes, uint16_t lastPort)
     {
         designfiles::PdtFile file = designfiles::SamplePdt();
         file.boxDesigns.front() = designfiles::SampleBoxDesign(1, templateBytes);
-        file.model.sockets = {{"RJ45-1", 0}, {"RJ45-2", static_cast<int32_t>(lastPort)}};
+        file.model.sockets = {{"GN", 1073741824}, {"GN", 1073741824}};
+        file.lineBoards.back().socketIndex = lastPort;
         const auto path = dumpFolder / "driver.PDT";
         std::ofstream(path, std::ios::binary) << designfiles::BuildPdt(file).bytes;
         return path.wstring();
@@ -82,6 +84,20 @@ TEST_F(DriverSdramTransferTest, TemplateTablesAndModuleTableReachTheDriversPort)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Rqx(0, i).SdramWrites(), 0) << "the other port is left alone";
         EXPECT_FALSE(core->BusyFlag().load());
+    }
+}
+
+TEST_F(DriverSdramTransferTest, TheLastLineBoardNamesThePort)
+{
+    for (const uint16_t port : {uint16_t{0}, uint16_t{1}}) {
+        SCOPED_TRACE(port);
+        for (int p = 0; p < 2; ++p)
+            for (int i = 0; i < 2; ++i)
+                Rqx(p, i).WriteSdramDirect(0, std::vector<uint8_t>(512, 0xEE));
+        DriverSdramTransfer transfer(*core, source, *clock);
+        EXPECT_EQ(transfer.SendDataToCard(Driver(512, port)), 1);
+        EXPECT_EQ(Rqx(port, 0).Sdram().Read(0, 512), std::vector<uint8_t>(512, 0x5A)) << "the driver's port";
+        EXPECT_EQ(Rqx(1 - port, 0).Sdram().Read(0, 512), std::vector<uint8_t>(512, 0xEE)) << "the other port";
     }
 }
 

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <condition_variable>
 #include <thread>
 
 namespace {
@@ -300,9 +301,11 @@ TEST_F(DetectionLoopTest, PollingClientCannotKeepTheCycleOut)
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         for (int i = 0; i < kTransactions && !timedOut; ++i) {
             core->Turns().WaitForCycleTurn();
+            // Counted before the transaction: a cycle that finds the device taken while
+            // the client waits for the lock asks once and then waits for the lock itself.
+            const int asked = core->Turns().Requests();
             DeviceTransaction transaction(*core);
             note('C');
-            const int asked = core->Turns().Requests();
             while (core->Turns().Requests() == asked) {
                 if (std::chrono::steady_clock::now() > deadline) {
                     timedOut = true;
@@ -320,6 +323,39 @@ TEST_F(DetectionLoopTest, PollingClientCannotKeepTheCycleOut)
     EXPECT_EQ(order.find("CC"), std::string::npos) << "a cycle between any two transactions: " << order;
     EXPECT_GE(std::count(order.begin(), order.end(), 'Y'), kTransactions - 1);
     EXPECT_FALSE(core->Turns().CycleTurnOwed());
+}
+
+// A display switch's start leaves the busy flag set until its end clears it; a
+// transaction (a walking point) that came meanwhile and waited for the device lock
+// the end held must not set the flag again when it ends: nobody would clear it, and
+// the detection cycle would step aside for good.
+TEST_F(DetectionLoopTest, ATransactionThatWaitedForTheLockLeavesTheFlagAsItsHolderLeftIt)
+{
+    core->BusyFlag() = true;  // the display switch is on
+    std::mutex signalLock;
+    std::condition_variable signal;
+    bool starting = false;
+    std::atomic<bool> inside{false};
+    std::thread walkingPoint;
+    {
+        std::lock_guard<std::recursive_mutex> end(core->DeviceLock());  // the end call runs
+        walkingPoint = std::thread([&] {
+            {
+                std::lock_guard<std::mutex> lock(signalLock);
+                starting = true;
+            }
+            signal.notify_one();
+            DeviceTransaction transaction(*core);  // waits for the lock the end holds
+            inside = true;
+        });
+        std::unique_lock<std::mutex> lock(signalLock);
+        ASSERT_TRUE(signal.wait_for(lock, std::chrono::seconds(10), [&] { return starting; }));
+        EXPECT_FALSE(inside) << "the transaction holds the device lock";
+        core->BusyFlag() = false;  // the end lets the detection cycle go on
+    }
+    walkingPoint.join();
+    EXPECT_TRUE(inside);
+    EXPECT_FALSE(core->BusyFlag().load()) << "the flag as the end left it, not as it was before the end";
 }
 
 TEST_F(DetectionLoopTest, ClientsHeldBackForACycleGoOnWhenTheLoopEnds)

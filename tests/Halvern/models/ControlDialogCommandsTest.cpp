@@ -66,11 +66,15 @@ TEST_F(ControlDialogCommandsTest, AmbientLightOfTheMonitoringCardSetsTheBrightne
 
 TEST_F(ControlDialogCommandsTest, DriverDataPushedThroughTheDialogsPlugin)
 {
+    // The last line board names the port; the controller model's sockets carry baud rates.
     designfiles::PdtFile file = designfiles::SamplePdt();
-    file.model.sockets = {{"RJ45-1", 0}, {"RJ45-2", 1}};
+    file.model.sockets = {{"GN", 1073741824}, {"GN", 1073741824}};
     const auto path = folder / "push.PDT";
     std::ofstream(path, std::ios::binary) << designfiles::BuildPdt(file).bytes;
     EXPECT_EQ(model->SendDataToCard(path.wstring()), 1);
     EXPECT_EQ(card->Port(1).Card(0)->Sdram().Read(0xF0000, 4), std::vector<uint8_t>(4, 0x12));
-    EXPECT_EQ(model->SendDataToCard(driverPath.wstring()), 0) << "its last port 1001 is no port of the card";
+    file.lineBoards.back().socketIndex = 1001;
+    const auto elsewhere = folder / "elsewhere.PDT";
+    std::ofstream(elsewhere, std::ios::binary) << designfiles::BuildPdt(file).bytes;
+    EXPECT_EQ(model->SendDataToCard(elsewhere.wstring()), 0) << "its last port 1001 is no port of the card";
 }

@@ -257,10 +257,13 @@ TEST_F(PipeServerTest, EveryCommandCodeRequestToReply)
                 << "the request's remaining bytes are kept";
         };
     };
+    // The last line board names the port the driver's data goes to.
     designfiles::PdtFile pushFile = designfiles::SamplePdt();
-    pushFile.model.sockets = {{"RJ45-1", 0}, {"RJ45-2", 1}};
     const std::string push = (folder / "push.PDT").string();
     std::ofstream(push, std::ios::binary) << designfiles::BuildPdt(pushFile).bytes;
+    pushFile.lineBoards.back().socketIndex = 1001;
+    const std::string elsewhere = (folder / "elsewhere.PDT").string();
+    std::ofstream(elsewhere, std::ios::binary) << designfiles::BuildPdt(pushFile).bytes;
     const std::string numbers = (folder / "numbers.SNL").string();
     std::ofstream(numbers) << "<ScreenBoxSNList><Item>N1</Item><Item>N2</Item><Item>N3</Item></ScreenBoxSNList>";
     const int startsBefore = startup.calls;
@@ -281,7 +284,7 @@ TEST_F(PipeServerTest, EveryCommandCodeRequestToReply)
                         EXPECT_EQ(GetU16(reply.data(), 16), 2);
                     }});
     rows.push_back({"count faulty boxes", Block(3), true, 5, 0, true, kept(8)});
-    rows.push_back({"send driver file: a port the card does not have", LengthPath(7, driver, static_cast<uint16_t>(driver.size())),
+    rows.push_back({"send driver file: a port the card does not have", LengthPath(7, elsewhere, static_cast<uint16_t>(elsewhere.size())),
                     true, 8, kFailed, true, [&](const Bytes& request, const Bytes& reply) {
                         EXPECT_TRUE(std::equal(request.begin() + 5, request.end(), reply.begin() + 5)) << "the path stays behind the status byte";
                     }});

@@ -6,6 +6,7 @@
 #include "Tesmara/ui/wizard/StepTexts.h"
 #include "common/INotifyService.h"
 #include "common/SupportHelpers.h"
+#include "common/design/DesignLibrary.h"
 #include "platform/CodePage.h"
 
 #include <QAbstractItemView>
@@ -42,7 +43,7 @@ std::vector<ChipRecord> CFirstPageSettingDlg::LoadChipLibrary()
     const std::wstring language = ChipList::ActiveLanguageSuffix();
     std::filesystem::path file = std::filesystem::path(platform::WideToUtf8(GetModuleFolder(L"Tesmara"))) / "ChipLib.xml";
     if (!std::filesystem::exists(file))
-        file = std::filesystem::path(platform::WideToUtf8(GetModuleFolder(L"Fennick"))) / "ChipLib.xml";
+        file = designlib::ReadPath(designlib::Library::Chips);
     return ChipList::Load(file, language);
 }
 

@@ -32,7 +32,7 @@ public:
     ~CFirstPageSettingDlg() override;
 
     // The chip library of the module's folder (Modules/Tesmara/ChipLib.xml), else
-    // the chip editor's (Modules/Fennick/ChipLib.xml), in the active language.
+    // the chip editor's (common/design/DesignLibrary.h), in the active language.
     static std::vector<ChipRecord> LoadChipLibrary();
 
     // "Next": the wizard from its checks to step six.

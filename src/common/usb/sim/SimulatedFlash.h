@@ -31,6 +31,11 @@ public:
     // card still reports both as done (a worn or locked sector).
     void ProtectSector(uint32_t sector) { m_protected.insert(sector); }
 
+    // The cells as they are, and their contents put back as they were kept (no
+    // erase or programming rules: the card's own state, loaded again).
+    const SparseMemory& Cells() const { return m_cells; }
+    void RestoreCells(uint32_t address, const uint8_t* data, size_t length) { m_cells.Write(address, data, length); }
+
     int EraseCount() const { return m_eraseCount; }
     int EraseCount(uint32_t sector) const;
     int ProgramCount() const { return m_programCount; }

@@ -32,8 +32,22 @@ public:
     // may be kept as long as the version stays.
     uint64_t Version() const { return m_version; }
 
-private:
     static constexpr uint32_t kPageSize = 4096;
+    // Calls `visit(address, bytes)` for every page that was written, by address;
+    // `bytes` holds kPageSize bytes.
+    template <typename Visit>
+    void ForEachPage(Visit&& visit) const
+    {
+        for (size_t b = 0; b < m_blocks.size(); ++b) {
+            if (!m_blocks[b])
+                continue;
+            for (size_t p = 0; p < kPagesPerBlock; ++p)
+                if (const auto& page = (*m_blocks[b])[p])
+                    visit(static_cast<uint32_t>(((b << kBlockBits) | p) << kPageBits), page->data());
+        }
+    }
+
+private:
     static constexpr uint32_t kPageBits = 12;
     // Pages are found through a two-level table (1024 blocks of 1024 pages), two
     // array look-ups per access: a memory is read or written on every packet.

@@ -1,6 +1,100 @@
 #include "common/usb/sim/StandInBus.h"
 
+#include "common/usb/sim/CardStateFile.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
 namespace sim {
+namespace {
+
+// The stand-in bus whose card's flash and memory are kept in a file.
+class KeptStandIn final : public platform::IUsbTransport, public std::enable_shared_from_this<KeptStandIn> {
+public:
+    explicit KeptStandIn(std::filesystem::path file) : m_bus(MakeStandInBus()), m_file(std::move(file))
+    {
+        SimulatedSendingCard& card = m_bus->Card(0);
+        LoadCardState(m_file, card);
+        m_saved = m_seen = Versions(card);
+    }
+    ~KeptStandIn() override { SaveIfChanged(true); }
+
+    std::vector<std::string> Enumerate() override { return m_bus->Enumerate(); }
+    std::unique_ptr<platform::IUsbConnection> Open(const std::string& path) override
+    {
+        std::unique_ptr<platform::IUsbConnection> inner = m_bus->Open(path);
+        if (!inner)
+            return nullptr;
+        return std::make_unique<Connection>(std::move(inner), shared_from_this());
+    }
+    void SetHotplugListener(platform::IUsbHotplugListener* listener) override { m_bus->SetHotplugListener(listener); }
+
+    // After every transfer: a changed card is written once it has been left alone
+    // for a while (a program writing a driver changes it for seconds on end, and
+    // writing the file meanwhile would hold its link up), or at once when `now`.
+    void SaveIfChanged(bool now)
+    {
+        using Clock = std::chrono::steady_clock;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        CardState state;
+        bool save = false;
+        m_bus->Card(0).Locked([&](SimulatedSendingCard& card) {
+            const auto versions = Versions(card);
+            if (versions != m_seen) {
+                m_seen = versions;
+                m_changed = Clock::now();
+            }
+            save = versions != m_saved && (now || Clock::now() - m_changed >= kQuietTime);
+            if (save) {
+                state = CaptureCardState(card);
+                m_saved = versions;
+            }
+        });
+        if (save)
+            SaveCardState(state, m_file);
+    }
+
+private:
+    class Connection final : public platform::IUsbConnection {
+    public:
+        Connection(std::unique_ptr<platform::IUsbConnection> inner, std::shared_ptr<KeptStandIn> owner)
+            : m_inner(std::move(inner)), m_owner(std::move(owner))
+        {
+        }
+        bool HasPipe(int pipe) const override { return m_inner->HasPipe(pipe); }
+        platform::UsbTransferResult Write(int pipe, const uint8_t* data, int count, int timeoutMs) override
+        {
+            const platform::UsbTransferResult result = m_inner->Write(pipe, data, count, timeoutMs);
+            m_owner->SaveIfChanged(false);
+            return result;
+        }
+        platform::UsbTransferResult Read(int pipe, uint8_t* data, int count, int timeoutMs) override
+        {
+            return m_inner->Read(pipe, data, count, timeoutMs);
+        }
+
+    private:
+        std::unique_ptr<platform::IUsbConnection> m_inner;
+        std::shared_ptr<KeptStandIn> m_owner;
+    };
+
+    static std::pair<uint64_t, uint64_t> Versions(SimulatedSendingCard& card)
+    {
+        return {card.Flash().Cells().Version(), card.Memory().Version()};
+    }
+
+    std::shared_ptr<SimulatedUsbBus> m_bus;
+    std::filesystem::path m_file;
+    std::mutex m_mutex;
+    static constexpr std::chrono::milliseconds kQuietTime{300};
+    std::pair<uint64_t, uint64_t> m_saved;  // what the file holds
+    std::pair<uint64_t, uint64_t> m_seen;   // what the card held at the last transfer
+    std::chrono::steady_clock::time_point m_changed{};
+};
+
+}  // namespace
 
 std::shared_ptr<SimulatedUsbBus> MakeStandInBus()
 {
@@ -13,6 +107,14 @@ std::shared_ptr<SimulatedUsbBus> MakeStandInBus()
     for (int i = 0; i < kStandInCardsPort1; ++i)
         card.Port(1).AddCard();
     return bus;
+}
+
+std::shared_ptr<platform::IUsbTransport> MakeStandInTransport()
+{
+    const char* file = std::getenv(kCardStateVariable);
+    if (!file || !*file)
+        return MakeStandInBus();
+    return std::make_shared<KeptStandIn>(file);
 }
 
 }  // namespace sim

@@ -3,6 +3,12 @@
 // (the launcher's --simulated-card): one card of the current model with receiving
 // cards behind both of its ports, so the whole controller path can be tried
 // without hardware.
+//
+// When the environment variable below names a file, the card keeps its flash and
+// memory in it (CardStateFile): they are read from it when the program starts and
+// written to it after they change (at the first transfer once the card has been left
+// unchanged for 300 ms, and when the program ends), as a real card keeps its flash
+// when unplugged; and what the card was sent can be read from it.
 
 #include "common/usb/sim/SimulatedUsbBus.h"
 
@@ -12,7 +18,10 @@ namespace sim {
 
 inline constexpr int kStandInCardsPort0 = 4;
 inline constexpr int kStandInCardsPort1 = 3;
+inline constexpr const char* kCardStateVariable = "LEDSUITE_SIMULATED_CARD_STATE";
 
 std::shared_ptr<SimulatedUsbBus> MakeStandInBus();
+// The stand-in card's bus, keeping its state in the file the variable names.
+std::shared_ptr<platform::IUsbTransport> MakeStandInTransport();
 
 }  // namespace sim

@@ -1,0 +1,504 @@
+// The design tool's road from a module to the card, walked as a user walks it from
+// the staged design tool's main window, with the staged controller manager running
+// on the simulated card behind it (its card keeping its flash in a file the test
+// reads): the intelligent-setting wizard of Tools > Settings makes a module, whose
+// first pass is walked in its layout step; the module is saved where the module
+// designer proposes; a hub board is made of a socket of the shipped pin library; a
+// box of the hub and the module; a large screen of the box; and the connection
+// chart of Tools > Settings sends the screen to the card, whose memory then holds
+// the screen's receiver tables.
+
+#include "DesignToolHarness.h"
+#include "UiRobot.h"
+
+#include "Caltrin/pages/AutoCreateBoxDlg.h"
+#include "Caltrin/pages/NewBoxDesignDlg.h"
+#include "Garrowen/CGarrowenImpl.h"
+#include "Vesperon/ui/CAutoCreateLargeScreenDlg.h"
+#include "Vesperon/ui/CNewLargeScreenDlg.h"
+#include "Garrowen/CHubDesignDlg.h"
+#include "Garrowen/CNewHUBDlg.h"
+#include "Garrowen/CSTRAddressDlg.h"
+#include "Garrowen/HubGeometry.h"
+#include "Tesmara/CTesmaraImpl.h"
+#include "Tesmara/ui/CIEPToolbar.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
+#include "Tesmara/ui/ModuleDesignPanelDlg.h"
+#include "Tesmara/ui/wizard/CFirstPageSettingDlg.h"
+#include "Tesmara/ui/wizard/CISSteThree.h"
+#include "Tesmara/ui/wizard/CISStepFirst.h"
+#include "Tesmara/ui/wizard/CISStepFour.h"
+#include "Tesmara/ui/wizard/CISStepSecond.h"
+#include "Tesmara/ui/wizard/CISStepSix.h"
+#include "Vesperon/model/ReceivingCardCell.h"
+#include "Vesperon/ui/CScreenSettingDlg.h"
+#include "common/widgets/GridView.h"
+#include "common/widgets/SendProgressDialog.h"
+#include "outside/AppFrame/DesignFrameWindow.h"
+#include "outside/Idrenne/SettingsDialog.h"
+#include "common/usb/sim/CardStateFile.h"
+#include "common/usb/sim/SenderCardReadout.h"
+#include "support/StagedCardQueries.h"
+#include "support/StagedControllerRun.h"
+#include "support/ScopedEnv.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <poll.h>
+
+namespace fs = std::filesystem;
+using stagedtest::DesignToolHarness;
+using stagedtest::UiRobot;
+
+namespace {
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The row of the settings dialog's page list whose title is `title`.
+int PageRow(idrenne::SettingsDialog& dialog, const QString& title)
+{
+    for (int i = 0; i < dialog.TitleList()->count(); ++i)
+        if (dialog.TitleList()->item(i)->text() == title)
+            return i;
+    return -1;
+}
+
+// Accepts a file dialog with `path` as the chosen file.
+void ChooseFile(QFileDialog& dialog, const QString& path)
+{
+    dialog.selectFile(path);
+    UiRobot::Later([&dialog, path] {
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        static_cast<QDialog&>(dialog).accept();
+    });
+}
+
+// The visible button of the frame's toolbar strip whose tooltip is `tip`.
+QAbstractButton* ToolButton(QWidget* window, const QString& tip)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->toolTip() == tip)
+            return button;
+    return nullptr;
+}
+
+// The visible push button of a dialog that reads `text`.
+QPushButton* DialogButton(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isVisible() && button->text() == text)
+            return button;
+    return nullptr;
+}
+
+// Selects the row of a list that reads `text`; false without one.
+bool SelectRow(QListWidget* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    list->setCurrentItem(found.front());
+    found.front()->setSelected(true);
+    return true;
+}
+
+// A receiving card's place: its receiver index and where its box starts.
+struct CardPlace {
+    int index;
+    int x, y;
+};
+
+class DesignRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        run.emplace("drt");  // short: socket paths
+        ASSERT_TRUE(run->Ready());
+        cardState.emplace("LEDSUITE_SIMULATED_CARD_STATE", (run->Folder() / "card.state").string());
+        ASSERT_TRUE(run->Start());
+        // The user starts once the controller manager shows the card and its receiving cards.
+        const std::optional<testsupport::CardKey> found = testsupport::WaitForSimulatedCards(pipes);
+        ASSERT_TRUE(found.has_value()) << ReadAll(run->Folder() / "controller.log");
+        key = *found;
+        tool.emplace(run->Folder() / "tool", "_zh-cn");
+        ASSERT_TRUE(tool->Problem().empty()) << tool->Problem();
+        module = dynamic_cast<tesmara::CTesmaraImpl*>(tool->Plugin("Tesmara"));
+        ASSERT_NE(module, nullptr);
+        hub = dynamic_cast<garrowen::CGarrowenImpl*>(tool->Plugin("Garrowen"));
+        ASSERT_NE(hub, nullptr);
+        // The stand-in card answers each walking point at once, but a loaded machine
+        // may take longer than the real 50 ms to hand the answer over.
+        module->Panel()->LayoutView()->SetWalkPointTimeout(std::chrono::seconds(10));
+    }
+    void TearDown() override
+    {
+        tool.reset();
+        run.reset();
+        cardState.reset();
+    }
+    appframe::DesignFrameWindow& Window() { return tool->Window(); }
+    QString TabText() { return Window().Tabs()->tabText(Window().Tabs()->currentIndex()); }
+
+    // Tools > Settings > the intelligent setting: a single-colour module of 16 x 8
+    // points in one data line group; the steps answered as the module shows them;
+    // its top row walked in the layout step; step six cancelled (the box component
+    // file stays in the temporary folder); the dialog closed with OK.
+    void MakeModuleWithTheWizard(UiRobot& robot)
+    {
+        robot.Then("Tools > Settings", [] { return true; }, [this] { UiRobot::Trigger(tool->Action("ToolsSettings")); });
+        robot.OnModal<idrenne::SettingsDialog>("the settings dialog", [](idrenne::SettingsDialog& dialog) {
+            const int row = PageRow(dialog, QStringLiteral("智能设置"));
+            ASSERT_GE(row, 0);
+            dialog.TitleList()->setCurrentRow(row);
+            auto* first = UiRobot::Find<tesmara::CFirstPageSettingDlg>(&dialog);
+            ASSERT_NE(first, nullptr);
+            ASSERT_TRUE(first->isVisible());
+            first->TypeButton(tesmara::ModuleKind::SingleColour)->click();
+            first->HorizontalPoints()->setText(QStringLiteral("16"));
+            first->VerticalPoints()->setText(QStringLiteral("8"));
+            first->DataLineGroups()->setText(QStringLiteral("1"));
+            UiRobot::Click(first->NextButton());
+        });
+        robot.OnModal<tesmara::CISStepFirst>("step one", [](tesmara::CISStepFirst& step) {
+            step.Status1Button()->click();
+            UiRobot::Click(step.NextButton());
+        });
+        robot.OnModal<tesmara::CISStepSecond>("step two", [](tesmara::CISStepSecond& step) {
+            step.Status1Button()->click();
+            UiRobot::Click(step.NextButton());
+        });
+        robot.OnModal<tesmara::CISSteThree>("step three", [](tesmara::CISSteThree& step) {
+            step.Rows()->setCurrentIndex(step.Rows()->findText(QStringLiteral("4")));
+            UiRobot::Click(step.NextButton());
+        });
+        robot.OnModal<tesmara::CISStepFour>("step four", [](tesmara::CISStepFour& step) {
+            // Line 1 lights red, the others stay dark.
+            step.ColourBox(0)->setCurrentIndex(0);
+            for (int line = 1; line < 4; ++line)
+                step.ColourBox(line)->setCurrentIndex(step.ColourBox(line)->count() - 1);
+            UiRobot::Click(step.NextButton());
+        });
+        // Step five: the module's cells walked one by one as they light, then Finish.
+        robot.Then(
+            "step five, the layout",
+            [this] {
+                QWidget* modal = UiRobot::ActiveModal();
+                return modal && module->Panel()->LayoutView()->window() == modal;
+            },
+            [] {});
+        robot.Repeat(
+            "the next walking point", [this] { return !module->Panel()->LayoutView()->Model().Waiting(); },
+            [this] {
+                tesmara::CLedLayoutCtrl* canvas = module->Panel()->LayoutView();
+                const tesmara::LayoutModel& model = canvas->Model();
+                const int point = model.NextPointNumber() - 1;  // row by row, as the points light
+                const tesmara::LayoutViewport& view = canvas->Viewport();
+                QTest::mouseClick(canvas, Qt::LeftButton, {},
+                                  view.ToWindow(view.CellRect(point % model.Columns(), point / model.Columns()).center()));
+            },
+            [this] {
+                const tesmara::LayoutModel& model = module->Panel()->LayoutView()->Model();
+                return model.NextPointNumber() == model.Parameters().passLength + 1;
+            });
+        robot.Then("the walk finished", [this] { return !module->Panel()->LayoutView()->Model().Waiting(); },
+                   [this] { UiRobot::Click(module->Panel()->WalkPointStrip()->Button(tesmara::CIEPToolbar::kFinish)); });
+        robot.OnModal<tesmara::CISStepSix>("step six", [](tesmara::CISStepSix& step) { step.reject(); });
+        robot.OnModal<idrenne::SettingsDialog>("the settings dialog again", [](idrenne::SettingsDialog& dialog) {
+            dialog.accept();
+        });
+    }
+
+    // File > Save of the wizard's module: the module designer proposes its file in
+    // the user's module library, where it is saved.
+    void SaveTheModule(UiRobot& robot)
+    {
+        robot.Then("File > Save", [] { return true; }, [this] { UiRobot::Trigger(tool->Action("FileSave")); });
+        robot.OnModal<QFileDialog>("the module's file", [this](QFileDialog& dialog) {
+            proposedModule = dialog.selectedFiles().value(0);
+            ChooseFile(dialog, QString::fromStdString((tool->UserData() / "ModLib" / "P16x8.MDR").string()));
+        });
+    }
+
+    // File > New > Hub board: the HUB12 socket of the shipped socket library, its data
+    // pin given STR address 0 in the address window, saved.
+    void MakeTheHub(UiRobot& robot)
+    {
+        robot.Then("File > New > Hub board", [] { return true; }, [this] { UiRobot::Trigger(tool->Action("FileNew_Garrowen")); });
+        robot.OnModal<garrowen::CNewHUBDlg>("the new hub's sockets", [this](garrowen::CNewHUBDlg& dialog) {
+            for (int i = 0; i < dialog.AvailableList()->count(); ++i)
+                librarySockets << dialog.AvailableList()->item(i)->text();
+            ASSERT_TRUE(SelectRow(dialog.AvailableList(), QStringLiteral("HUB12.mjk")));
+            dialog.ChooseSelected();
+            UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定")));
+        });
+        robot.Then("the hub board", [this] { return hub->Panel()->Board().Sockets().size() == 1; }, [this] {
+            garrowen::CHubDesignDlg& panel = *hub->Panel();
+            const garrowen::HubSocket& socket = panel.Board().Sockets().front();
+            const QPoint pin = socket.Grid().topLeft() + garrowen::HubGeometry::CellInGrid(9).center();
+            QTest::mouseClick(&panel, Qt::LeftButton, {}, pin - panel.Origin());
+            UiRobot::Click(ToolButton(&Window(), QStringLiteral("显示地址选择窗口")));
+        });
+        robot.Then("the address window", [this] { return hub->Panel()->AddressWindow() && hub->Panel()->AddressWindow()->isVisible(); },
+                   [this] {
+                       garrowen::CSTRAddressDlg* addresses = hub->Panel()->AddressWindow();
+                       QTest::mouseClick(addresses, Qt::LeftButton, {}, garrowen::CSTRAddressDlg::CellRect(0).center());
+                       UiRobot::Trigger(tool->Action("FileSave"));
+                   });
+        robot.OnModal<QFileDialog>("the hub's file", [this](QFileDialog& dialog) {
+            hubFile = QString::fromStdString((run->Folder() / "HUB12-P16.HDR").string());
+            ChooseFile(dialog, hubFile);
+        });
+    }
+
+    // File > New > Box: the hub board just saved and the first controller board of
+    // the catalogue; "自动" places the module of the module library twice in a row,
+    // joined to the hub; saved in the user's box library, where it is proposed.
+    void MakeTheBox(UiRobot& robot)
+    {
+        robot.Then("File > New > Box", [] { return true; }, [this] { UiRobot::Trigger(tool->Action("FileNew_Caltrin")); });
+        robot.OnModal<caltrin::NewBoxDesignDlg>("the new box's parameters", [](caltrin::NewBoxDesignDlg& dialog) {
+            dialog.NameEdit()->setText(QStringLiteral("BOX32x8"));
+            dialog.BoardCombo()->setCurrentIndex(0);
+            UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
+        });
+        robot.OnModal<QFileDialog>("the box's hub file", [this](QFileDialog& dialog) { ChooseFile(dialog, hubFile); });
+        robot.OnModal<caltrin::NewBoxDesignDlg>(
+            "the new box's parameters with the hub", [](caltrin::NewBoxDesignDlg& dialog) { UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定"))); },
+            [](caltrin::NewBoxDesignDlg& dialog) { return !dialog.HubEdit()->text().isEmpty(); });
+        robot.Then("the box's toolbar", [this] { return UiRobot::ActiveModal() == nullptr && ToolButton(&Window(), QStringLiteral("自动")); },
+                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("自动"))); });
+        robot.OnModal<caltrin::AutoCreateBoxDlg>("the automatic box", [this](caltrin::AutoCreateBoxDlg& dialog) {
+            for (int i = 0; i < dialog.ModuleCombo()->count(); ++i)
+                libraryModules << dialog.ModuleCombo()->itemText(i);
+            dialog.ModuleCombo()->setCurrentIndex(dialog.ModuleCombo()->findText(QStringLiteral("P16x8.MDR")));
+            dialog.RowsEdit()->setText(QStringLiteral("1"));
+            dialog.PerRowEdit()->setText(QStringLiteral("2"));
+            UiRobot::Later([&dialog] {
+                if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+                    buttons->button(QDialogButtonBox::Ok)->click();
+            });
+        });
+        robot.Then("File > Save of the box", [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("FileSave")); });
+        robot.OnModal<QFileDialog>("the box's file", [this](QFileDialog& dialog) {
+            proposedBox = dialog.selectedFiles().value(0);
+            boxFile = QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string());
+            ChooseFile(dialog, boxFile);
+        });
+    }
+
+    // File > New > Large screen of the first controller model: "自动添加箱体" lays
+    // four of the box in a row, connected; saved.
+    void MakeTheLargeScreen(UiRobot& robot)
+    {
+        robot.Then("File > New > Large screen", [] { return true; },
+                   [this] { UiRobot::Trigger(tool->Action("FileNew_Vesperon")); });
+        robot.OnModal<vesperon::CNewLargeScreenDlg>("the new large screen", [](vesperon::CNewLargeScreenDlg& dialog) {
+            dialog.NameEdit()->setText(QStringLiteral("HALL"));
+            dialog.ModelList()->setCurrentIndex(0);
+            UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定")));
+        });
+        robot.Then("the large screen's toolbar",
+                   [this] { return UiRobot::ActiveModal() == nullptr && ToolButton(&Window(), QStringLiteral("自动添加箱体")); },
+                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("自动添加箱体"))); });
+        robot.OnModal<vesperon::CAutoCreateLargeScreenDlg>("the automatic large screen",
+                                                           [](vesperon::CAutoCreateLargeScreenDlg& dialog) {
+                                                               dialog.AcrossEdit()->setText(QStringLiteral("4"));
+                                                               dialog.DownEdit()->setText(QStringLiteral("1"));
+                                                               UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
+                                                           });
+        robot.OnModal<QFileDialog>("the large screen's box", [this](QFileDialog& dialog) { ChooseFile(dialog, boxFile); });
+        robot.OnModal<vesperon::CAutoCreateLargeScreenDlg>(
+            "the automatic large screen with its box",
+            [](vesperon::CAutoCreateLargeScreenDlg& dialog) {
+                if (auto* connect = dialog.findChild<QCheckBox*>())
+                    connect->setChecked(true);
+                UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定")));
+            },
+            [](vesperon::CAutoCreateLargeScreenDlg& dialog) { return dialog.Design().has_value(); });
+        robot.Then("File > Save of the large screen", [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("FileSave")); });
+        robot.OnModal<QFileDialog>("the large screen's file", [this](QFileDialog& dialog) {
+            screenFile = QString::fromStdString((run->Folder() / "HALL.LDT").string());
+            ChooseFile(dialog, screenFile);
+        });
+    }
+
+    // Tools > Settings > the connection chart: four cards across and two down, the
+    // top row on P0, three of the bottom row on P1 (as the simulated card has them)
+    // and an empty place; the box as the default box; numbered by the first cable
+    // layout; "Send to the card" under the progress dialog; the dialog closed with OK.
+    void SendTheChart(UiRobot& robot)
+    {
+        robot.Then("Tools > Settings for the chart", [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("ToolsSettings")); });
+        robot.OnModal<idrenne::SettingsDialog>("the connection chart", [this](idrenne::SettingsDialog& dialog) {
+            const int row = PageRow(dialog, QStringLiteral("屏幕连接"));
+            ASSERT_GE(row, 0);
+            dialog.TitleList()->setCurrentRow(row);
+            chart = UiRobot::Find<vesperon::CScreenSettingDlg>(&dialog);
+            ASSERT_NE(chart, nullptr);
+            chart->ColumnsEdit().setValue(4);
+            chart->RowsEdit().setValue(2);
+            UiRobot::Click(DialogButton(chart, QStringLiteral("载入...")));
+        });
+        robot.OnModal<QFileDialog>("the chart's default box", [this](QFileDialog& dialog) { ChooseFile(dialog, boxFile); });
+        robot.Then("the chart's ports and numbers", [this] { return dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()); },
+                   [this] {
+                       auto pick = [this](int row, int column, int port) {
+                           gridkit::GridView& grid = chart->Grid();
+                           const gridkit::PixelRect cell = grid.Model().CellRect({row, column});
+                           const QPoint at = QPoint(cell.x + cell.width / 2, cell.y + cell.height / 2) - grid.ViewportOrigin();
+                           QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+                           chart->PortChoice().setCurrentIndex(port);
+                           emit chart->PortChoice().activated(port);
+                       };
+                       for (int column = 1; column <= 3; ++column)
+                           pick(2, column, vesperon::kPortP1);
+                       pick(2, 4, vesperon::kPortEmpty);
+                       chart->STypeConnection().setChecked(true);
+                       chart->LayoutChoice().setCurrentIndex(0);
+                       emit chart->LayoutChoice().activated(0);
+                       UiRobot::Click(&chart->SendButton());
+                   });
+        robot.OnModal<cardsend::SendProgressDialog>("the send's progress", [this](cardsend::SendProgressDialog& progress) { sendProgress = &progress; });
+        robot.Then("the send's end", [this] { return sendProgress && !sendProgress->isVisible(); }, [this] {
+            sendLines = sendProgress->Lines();
+            if (auto* dialog = dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()))
+                dialog->accept();
+        });
+    }
+
+    // The receiver tables of both ports as the card's flash holds them (its state
+    // file, written soon after a change) match the places `expected` gives per port.
+    void ExpectReceiverTables(const std::string& what, const std::function<std::vector<CardPlace>(uint16_t)>& expected)
+    {
+        // The stand-in card's tables for its model (device type 1): sectors 0x110, 0x111.
+        constexpr uint32_t kTables[2] = {0x110000, 0x111000};
+        std::array<std::map<int, std::array<uint8_t, 4>>, 2> wanted;
+        for (uint16_t port = 0; port < 2; ++port)
+            for (const CardPlace& place : expected(port))
+                wanted[port][place.index] = {static_cast<uint8_t>(0x80 | (place.y >> 8)), static_cast<uint8_t>(place.y),
+                                             static_cast<uint8_t>(place.x >> 8), static_cast<uint8_t>(place.x)};
+        std::array<sim::CardReceiverTable, 2> tables;
+        auto matches = [&] {
+            sim::SimulatedClock clock;
+            sim::SimulatedSendingCard card(clock);
+            if (!sim::LoadCardState(run->Folder() / "card.state", card))
+                return false;
+            bool all = true;
+            for (size_t port = 0; port < 2; ++port) {
+                tables[port] = sim::ReadReceiverTable(card, kTables[port]);
+                all = all && tables[port].valid && tables[port].boxCount == wanted[port].size() &&
+                      tables[port].entries == wanted[port];
+            }
+            return all;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!matches() && std::chrono::steady_clock::now() < deadline)
+            ::poll(nullptr, 0, 100);
+        for (size_t port = 0; port < 2; ++port) {
+            SCOPED_TRACE(what + ", port P" + std::to_string(port));
+            ASSERT_TRUE(tables[port].valid) << "the table's check bytes";
+            EXPECT_EQ(tables[port].boxCount, wanted[port].size());
+            EXPECT_EQ(tables[port].entries, wanted[port]);
+        }
+    }
+
+    std::optional<testsupport::StagedControllerRun> run;
+    controllerpipes::CLocalControllerPipes pipes;
+    testsupport::CardKey key{};
+    std::optional<testsupport::ScopedEnv> cardState;
+    std::optional<DesignToolHarness> tool;
+    tesmara::CTesmaraImpl* module = nullptr;
+    garrowen::CGarrowenImpl* hub = nullptr;
+    QString proposedModule, hubFile, proposedBox, boxFile, screenFile;
+    QStringList librarySockets, libraryModules;
+    vesperon::CScreenSettingDlg* chart = nullptr;
+    QPointer<cardsend::SendProgressDialog> sendProgress;
+    std::vector<std::wstring> sendLines;
+};
+
+}  // namespace
+
+TEST_F(DesignRoadTest, FromAModuleToTheCard)
+{
+    UiRobot robot;
+    MakeModuleWithTheWizard(robot);
+    ASSERT_TRUE(robot.Play()) << robot.FailureText() << ReadAll(run->Folder() / "controller.log");
+
+    // The wizard's module shows in the module designer's tab, walked.
+    ASSERT_NE(Window().Current(), nullptr) << "the module's tab is shown";
+    EXPECT_EQ(Window().Current()->name, QStringLiteral("Tesmara"));
+    EXPECT_TRUE(module->Panel()->Document().layout.walkFinished);
+
+    UiRobot designs;
+    SaveTheModule(designs);
+    MakeTheHub(designs);
+    MakeTheBox(designs);
+    MakeTheLargeScreen(designs);
+    ASSERT_TRUE(designs.Play()) << designs.FailureText();
+    EXPECT_EQ(proposedModule.left(proposedModule.lastIndexOf(QLatin1Char('/'))),
+              QString::fromStdString((tool->UserData() / "ModLib").string()))
+        << "the module is proposed in the user's module library: " << proposedModule.toStdString();
+    EXPECT_TRUE(fs::exists(tool->UserData() / "ModLib" / "P16x8.MDR"));
+    EXPECT_EQ(librarySockets, (QStringList{QStringLiteral("HUB08.mjk"), QStringLiteral("HUB12.mjk"), QStringLiteral("HUB75.mjk")}))
+        << "the new hub lists the shipped socket library";
+    EXPECT_TRUE(fs::exists(hubFile.toStdString()));
+    EXPECT_TRUE(libraryModules.contains(QStringLiteral("P16x8.MDR")))
+        << "the module saved where the module designer proposed is in the box designer's library: "
+        << libraryModules.join(u',').toStdString();
+    EXPECT_EQ(proposedBox, QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string()));
+    EXPECT_TRUE(fs::exists(boxFile.toStdString()));
+    EXPECT_TRUE(fs::exists(screenFile.toStdString()));
+
+    UiRobot send(std::chrono::seconds(120));
+    SendTheChart(send);
+    ASSERT_TRUE(send.Play()) << send.FailureText();
+    std::wstring lines;
+    for (const std::wstring& line : sendLines)
+        lines += line + L"\n";
+    ASSERT_FALSE(sendLines.empty());
+    ASSERT_EQ(sendLines.back(), L"发送完成...")
+        << QString::fromStdWString(lines).toStdString() << ReadAll(run->Folder() / "controller.log");
+    EXPECT_EQ(fs::path(testsupport::DriverTextOf(pipes, key)).filename(), "tempscreen.PDT")
+        << "the controller manager runs the sent screen";
+
+    // Each port's receiver table in the card's flash: the count of its cards, and per
+    // card, at the index of its place in the cable order, where its box starts in the
+    // port's picture (high bit set, y then x, high bytes first).
+    ExpectReceiverTables("the chart", [this](uint16_t port) {
+        std::vector<CardPlace> places;
+        for (const vesperon::ReceivingCardCell& cell : chart->Chart().PortList(port)) {
+            EXPECT_EQ(cell.width, 32) << "the box of two 16 x 8 modules";
+            EXPECT_EQ(cell.height, 8);
+            places.push_back({cell.number - 1, cell.offsetX, cell.offsetY});
+        }
+        return places;
+    });
+}
