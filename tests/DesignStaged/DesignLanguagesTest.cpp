@@ -86,10 +86,12 @@ TEST_P(DesignLanguagesTest, MenusAndTitlesShowNoKeyAndNoModuleName)
             seen.emplace_back(designer + QStringLiteral(": New"), dialog.windowTitle());
             dialog.reject();
         });
-        robot.Then("the " + designer.toStdString() + " tab", [] { return UiRobot::ActiveModal() == nullptr; },
+        // A New given up leaves no tab of its own behind; the tabs shown and the title
+        // are read as they then stand.
+        robot.Then("the " + designer.toStdString() + " tabs", [] { return UiRobot::ActiveModal() == nullptr; },
                    [&seen, &window, designer] {
-                       seen.emplace_back(designer + QStringLiteral(": tab"),
-                                         window.Tabs()->tabText(window.Tabs()->currentIndex()));
+                       for (int i = 0; i < window.Tabs()->count(); ++i)
+                           seen.emplace_back(designer + QStringLiteral(": tab"), window.Tabs()->tabText(i));
                        seen.emplace_back(designer + QStringLiteral(": window title"), window.windowTitle());
                    });
     }
