@@ -115,7 +115,6 @@ private:
     std::wstring m_title;
     std::array<int32_t, 3> m_versions{0, 0, 0};
     QPoint m_origin;
-    bool m_horizontalRangeSet = false;
     PanelHelperWindow m_addressFollows;
 };
 

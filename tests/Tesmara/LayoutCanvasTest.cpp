@@ -261,6 +261,18 @@ TEST(LayoutCanvas, DecompositionLinesRunFromEachLedToItsNeighboursInTheVariantsT
         EXPECT_EQ(picture.At(view, 0, 0, 48, 48) == kGreen, !single);
         EXPECT_EQ(picture.At(view, 0, 0, 10, 20), kRed) << "beside the line through its centre";
     }
+
+    // An LED three pixels wide has its centre at 1.5; at divisor 1.5 that is one
+    // window pixel in (its integer half-width would start the line at 0).
+    view = LayoutViewport(2, 2);
+    view.Resize({300, 300});
+    view.ZoomOut();
+    ASSERT_EQ(view.ZoomDivisor(), 1.5);
+    for (CellLed& led : doc.layout.variants[0])
+        if (led.colour == 0)
+            led.x = 0, led.y = 0, led.width = 3, led.height = 3;
+    const QPoint corner = view.CellRect(0, 0).topLeft() + QPoint(1, 1);
+    EXPECT_EQ(segments(0, 0, 0, 3), std::vector<QLine>{QLine(corner, corner + QPoint(0, view.CellRect(0, 0).height()))});
 }
 
 TEST(WalkStatusBar, ShowsItsValuesAndRedrawsOnlyOnAChange)

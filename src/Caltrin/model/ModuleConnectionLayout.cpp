@@ -1,6 +1,8 @@
 #include "Caltrin/model/ModuleConnectionLayout.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace caltrin {
 namespace {
@@ -58,14 +60,20 @@ ModuleConnectionLayout::ModuleConnectionLayout(const Inputs& in)
     NumberAutomatically();
 }
 
-ModuleCellRecord& ModuleConnectionLayout::At(int row, int column)
+size_t ModuleConnectionLayout::Index(int row, int column) const
 {
-    return m_records[static_cast<size_t>((row - 1) * m_columns + (column - 1))];
+    // A column past the row's end would otherwise name a module of the next row.
+    if (row < 1 || row > m_rows || column < 1 || column > m_columns)
+        throw std::out_of_range("module (" + std::to_string(row) + ", " + std::to_string(column) +
+                                ") lies outside the layout");
+    return static_cast<size_t>(row - 1) * static_cast<size_t>(m_columns) + static_cast<size_t>(column - 1);
 }
+
+ModuleCellRecord& ModuleConnectionLayout::At(int row, int column) { return m_records[Index(row, column)]; }
 
 const ModuleCellRecord& ModuleConnectionLayout::Record(int row, int column) const
 {
-    return m_records.at(static_cast<size_t>((row - 1) * m_columns + (column - 1)));
+    return m_records[Index(row, column)];
 }
 
 bool ModuleConnectionLayout::AlongChain() const

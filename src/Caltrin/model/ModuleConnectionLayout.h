@@ -76,6 +76,7 @@ public:
     int Rows() const { return m_rows; }
     int Columns() const { return m_columns; }
     int PlugAddressCount() const { return m_plugAddressCount; }
+    // Rows and columns from 1; std::out_of_range outside the layout.
     const ModuleCellRecord& Record(int row, int column) const;
 
     int Mode() const { return m_mode; }
@@ -109,6 +110,7 @@ public:
     static COLORREF PlugColour(int address, bool head);
 
 private:
+    size_t Index(int row, int column) const;
     ModuleCellRecord& At(int row, int column);
     bool AlongChain() const;
     int Place(const ModuleCellRecord& record) const;

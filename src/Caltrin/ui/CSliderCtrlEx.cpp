@@ -51,7 +51,7 @@ void CSliderCtrlEx::SetSelected(int index)
 
 int CSliderCtrlEx::Step() const
 {
-    return m_items.empty() ? 0 : static_cast<int>(static_cast<double>(width() - 24) / Count() + 0.5);
+    return m_items.empty() ? 0 : static_cast<int>(std::lround(static_cast<double>(width() - 24) / Count()));
 }
 
 void CSliderCtrlEx::Layout()

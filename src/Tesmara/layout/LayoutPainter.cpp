@@ -96,7 +96,10 @@ std::vector<QLine> LayoutPainter::DecompositionSegments(const ModuleLayoutData& 
     for (const CellLed& led : data.variants[size_t(v - 1)]) {
         if (!led.visible || led.colour != colour)
             continue;
-        const QPoint a = box.topLeft() + QPoint(int((led.x + led.width / 2) / divisor), int((led.y + led.height / 2) / divisor));
+        // The centre of an LED of odd size lies half a pixel in: it is kept until the zoom
+        // divides it, so the line starts where the LED is drawn.
+        const QPoint a = box.topLeft() + QPoint(int((led.x + led.width / 2.0) / divisor),
+                                                int((led.y + led.height / 2.0) / divisor));
         const QPoint r = a + QPoint(box.width(), 0), b = a + QPoint(0, box.height()),
                      d = a + QPoint(box.width(), box.height());
         if (square) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 using namespace caltrin;
 using Check = ModuleConnectionLayout::Check;
 using Positions = std::vector<std::pair<int32_t, int32_t>>;
@@ -88,6 +91,9 @@ TEST(ModuleConnectionLayoutTest, FourByTwoSingleModulesRightToLeft)
         EXPECT_EQ(layout.Record(2, c).plugAddress, 1);
         EXPECT_EQ(layout.Record(1, c).plugAddress, 0);
     }
+    // A place past a row's end is no module of the next row.
+    for (const auto& [row, column] : {std::pair{2, 0}, std::pair{1, 5}, std::pair{0, 1}, std::pair{3, 1}})
+        EXPECT_THROW(layout.Record(row, column), std::out_of_range) << row << ", " << column;
     EXPECT_EQ(layout.CellColour(2, 4), ModuleConnectionLayout::PlugColour(1, true));
     EXPECT_EQ(layout.CellColour(2, 1), ModuleConnectionLayout::PlugColour(1, false));
     ASSERT_EQ(layout.Validate().status, Check::Correct);

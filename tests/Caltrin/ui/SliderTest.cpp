@@ -58,3 +58,19 @@ TEST(SliderTest, StopsAreLaidOutDrawnAndPicked)
     EXPECT_EQ(after.pixelColor(4, 40 - 12), tick) << "the first stop's tall tick, no longer under the mark";
     slider.setParent(nullptr);
 }
+
+TEST(SliderTest, TheStepIsRoundedToTheNearestPixelOnBothSides)
+{
+    // (width - 24) / stops: 101 / 2 = 50.5 rounds up; a slider narrower than its
+    // margins, -3 / 2 = -1.5, rounds away from zero as well.
+    const struct { int width; int step; } cases[] = {{125, 51}, {224, 100}, {21, -2}};
+    for (const auto& c : cases) {
+        QWidget parent;
+        CSliderCtrlEx slider;
+        ASSERT_TRUE(slider.Create(QRect(0, 0, c.width, 40), &parent));
+        slider.AddItem(QStringLiteral("8"), 8);
+        slider.AddItem(QStringLiteral("16"), 16);
+        EXPECT_EQ(slider.ItemAt(1).x - slider.ItemAt(0).x, c.step) << "width " << c.width;
+        slider.setParent(nullptr);
+    }
+}
