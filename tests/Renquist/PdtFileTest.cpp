@@ -111,6 +111,7 @@ TEST(PdtFileTest, ControllerManagersReaderReadsBackEveryField)
     model.sParam2 = reader->GetMCBParam2();
     model.lParam3 = reader->GetMCBParam3();
     model.sParam4 = reader->GetMCBParam4();
+    model.usSocketCount = reader->GetMCBSocketCount();
     model.lstSockets = RecordsetCopy::Sockets(reader->GetMCBSocketData());
     EXPECT_TRUE(model == doc.header.controller);
     // The reader's recordsets serve neither the layout groups' two 32-bit values nor

@@ -1,9 +1,8 @@
 // The wiring rules and what they give the line boards: the port chains with their
 // entry points, the connection check's verdict, the extent and the valid-pixel
-// areas, and the limits of a new screen's name and the controller model list.
+// areas, and the limits of a new screen's name.
 
 #include "Renquist/model/ConnectionCheck.h"
-#include "Renquist/model/ControllerModelList.h"
 #include "Renquist/model/PortChains.h"
 #include "Renquist/model/ScreenExtent.h"
 #include "Renquist/model/ScreenFields.h"
@@ -259,49 +258,6 @@ TEST(ScreenNameRuleTest, CharactersAndAnsiBytes)
     };
     for (const auto& [name, fits] : cases)
         EXPECT_EQ(ScreenNameRule::Fits(name), fits) << name.size() << " characters";
-}
-
-TEST(ControllerModelListTest, FirstModelAndTheOfferedList)
-{
-    renquist_test::TempFolder folder;
-    const auto path = folder / "CMBConfig.xml";
-    const std::string model =
-        "<MCB name=\"%s\"><MaxWidth>1280</MaxWidth><MaxHeight>2048</MaxHeight><MaxPixelCounts>1310720</MaxPixelCounts>"
-        "<PixelColorbits>24</PixelColorbits><SocketCounts counts=\"2\"><SocketItem><Type>GN</Type><BaudRate>7</BaudRate>"
-        "</SocketItem><SocketItem><Type>GN</Type><BaudRate>8</BaudRate></SocketItem></SocketCounts></MCB>\r\n";
-    const auto named = [&model](const std::string& name) {
-        std::string text = model;
-        text.replace(text.find("%s"), 2, name);
-        return text;
-    };
-    std::string third = named("C");
-    third.erase(third.find("<MaxHeight>"), std::string("<MaxHeight>2048</MaxHeight>").size());
-    renquist_test::WriteFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<main>\r\n" + named("A") + named("B") +
-                                       third + named("D") + "</main>\r\n");
-
-    design::MCBRecord first;
-    EXPECT_EQ(ControllerModelList::LoadFirst(path.wstring(), first), 0);
-    EXPECT_EQ(first.strName, L"A");
-    EXPECT_EQ(first.sParam1, 1280);
-    EXPECT_EQ(static_cast<uint16_t>(first.sParam2), 2048);
-    EXPECT_EQ(first.lParam3, 1310720);
-    EXPECT_EQ(first.sParam4, 24);
-    EXPECT_EQ(first.usSocketCount, 2);
-    ASSERT_EQ(first.lstSockets.size(), 2u);
-    EXPECT_EQ(first.lstSockets[1].ulValue, 8u);
-
-    const auto offered = ControllerModelList::LoadAll(path.wstring());
-    ASSERT_EQ(offered.size(), 2u) << "the model without MaxHeight ends the list";
-    EXPECT_EQ(offered[1].strName, L"B");
-
-    EXPECT_TRUE(ControllerModelList::LoadAll((folder / "missing.xml").wstring()).empty());
-    design::MCBRecord none;
-    EXPECT_EQ(ControllerModelList::LoadFirst((folder / "missing.xml").wstring(), none), -1);
-
-    // The list that ships with the design tool.
-    const auto shipped = ControllerModelList::LoadAll(RENQUIST_DATA_DIR L"/Modules/Vesperon/CMBConfig.xml");
-    ASSERT_EQ(shipped.size(), 2u);
-    EXPECT_EQ(shipped[0].lstSockets.size(), 2u);
 }
 
 TEST(ConnectionCheckTest, PromptTextsDelaysAndWalks)

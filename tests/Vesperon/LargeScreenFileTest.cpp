@@ -81,16 +81,16 @@ TEST(LargeScreenFileTest, TiberlinReadsBackEveryStoredField)
     EXPECT_EQ(content->screenWidth, 256);
     EXPECT_EQ(content->screenHeight, 96);
     EXPECT_EQ(Name(content->name), info.modelName);
-    EXPECT_EQ(content->mcb.strName, info.mcb.name);
-    EXPECT_EQ(static_cast<uint16_t>(content->mcb.sParam1), info.mcb.maxWidth);
-    EXPECT_EQ(static_cast<uint16_t>(content->mcb.sParam2), info.mcb.maxHeight);
-    EXPECT_EQ(content->mcb.lParam3, info.mcb.maxPixelCounts);
-    EXPECT_EQ(static_cast<uint16_t>(content->mcb.sParam4), info.mcb.pixelColorBits);
-    EXPECT_EQ(content->mcb.usSocketCount, info.mcb.socketCount);
-    ASSERT_EQ(content->mcb.lstSockets.size(), info.mcb.sockets.size());
-    for (size_t i = 0; i < info.mcb.sockets.size(); ++i) {
-        EXPECT_EQ(content->mcb.lstSockets[i].strName, info.mcb.sockets[i].type);
-        EXPECT_EQ(static_cast<int32_t>(content->mcb.lstSockets[i].ulValue), info.mcb.sockets[i].baudRate);
+    EXPECT_EQ(content->mcb.strName, info.mcb.strName);
+    EXPECT_EQ(content->mcb.sParam1, info.mcb.sParam1);
+    EXPECT_EQ(content->mcb.sParam2, info.mcb.sParam2);
+    EXPECT_EQ(content->mcb.lParam3, info.mcb.lParam3);
+    EXPECT_EQ(content->mcb.sParam4, info.mcb.sParam4);
+    EXPECT_EQ(content->mcb.usSocketCount, info.mcb.usSocketCount);
+    ASSERT_EQ(content->mcb.lstSockets.size(), info.mcb.lstSockets.size());
+    for (size_t i = 0; i < info.mcb.lstSockets.size(); ++i) {
+        EXPECT_EQ(content->mcb.lstSockets[i].strName, info.mcb.lstSockets[i].strName);
+        EXPECT_EQ(content->mcb.lstSockets[i].ulValue, info.mcb.lstSockets[i].ulValue);
     }
 
     ASSERT_EQ(content->boxes->size(), model.boxItems.size());
@@ -274,7 +274,7 @@ TEST(LargeScreenFileTest, CountFieldsFollowTheirLists)
     // socket count apart from its socket items; the reader takes as many items as
     // the count says, so a count that differs from its list must not reach the file.
     LargeScreenInfo info = SampleInfo();
-    info.mcb.socketCount = 3;  // two socket items
+    info.mcb.usSocketCount = 3;  // two socket items
     auto design = SampleDesign(64, 32, {2, 16}, {62, 16}, 8);
     design.lstHUBs[0].usPlnnCount = 7;  // two pins
     design.mcb.usSocketCount = 5;        // two sockets

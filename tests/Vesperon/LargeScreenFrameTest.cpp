@@ -142,7 +142,7 @@ TEST_F(LargeScreenFrameTest, NewScreenAutoCreatedSavedReadByTiberlinAndOpenedAga
     EXPECT_TRUE(refusedOnce) << "a name of 25 characters is refused";
     EXPECT_EQ(models, 2) << "the shipped CMBConfig.xml offers two models";
     EXPECT_EQ(TabText(), QStringLiteral("Hall.LDT* - 大屏设计"));
-    EXPECT_EQ(designer->Panel()->ScreenInfo().mcb.name, L"TQXA6-V1.2");
+    EXPECT_EQ(designer->Panel()->ScreenInfo().mcb.strName, L"TQXA6-V1.2");
 
     // Three across, two down, wired, from the box file.
     AnswerAutoCreate(QStringLiteral("3"), QStringLiteral("2"), true);

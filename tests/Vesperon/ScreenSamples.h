@@ -117,13 +117,13 @@ inline vesperon::LargeScreenInfo SampleInfo()
 {
     vesperon::LargeScreenInfo info;
     info.modelName = L"大厅A1";
-    info.mcb.name = L"TQXA5-V1.1";
-    info.mcb.maxWidth = 1280;
-    info.mcb.maxHeight = 2048;
-    info.mcb.maxPixelCounts = 1310720;
-    info.mcb.pixelColorBits = 24;
-    info.mcb.socketCount = 2;
-    info.mcb.sockets = {{L"GN", 1073741824}, {L"GN", 1073741824}};
+    info.mcb.strName = L"TQXA5-V1.1";
+    info.mcb.sParam1 = 1280;
+    info.mcb.sParam2 = 2048;
+    info.mcb.lParam3 = 1310720;
+    info.mcb.sParam4 = 24;
+    info.mcb.usSocketCount = 2;
+    info.mcb.lstSockets = {{L"GN", 1073741824}, {L"GN", 1073741824}};
     return info;
 }
 

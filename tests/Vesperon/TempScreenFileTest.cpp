@@ -101,7 +101,7 @@ TEST_F(TempScreenFileTest, ThreeCardsInARowReadLikeASavedScreen)
     std::string error;
     ASSERT_TRUE(LargeScreenFile::Open(folder / "send/P0Screen.LDT", info, model, &error)) << error;
     EXPECT_EQ(info.modelName, L"P0Screen");
-    EXPECT_EQ(info.mcb.name, L"TQ-7") << "the first sending-card model of the configuration";
+    EXPECT_EQ(info.mcb.strName, L"TQ-7") << "the first sending-card model of the configuration";
     ASSERT_EQ(model.boxItems.size(), 3u);
     EXPECT_EQ(model.boxDesigns.size(), 2u) << "the two default cards share one design record";
     const std::pair<int, int> places[] = {{0, 0}, {w, 0}, {2 * w, h}};

@@ -1,7 +1,7 @@
 #include "Renquist/import/PortExport.h"
 
 #include "Renquist/file/PhysicsScreenFileWriter.h"
-#include "Renquist/model/ControllerModelList.h"
+#include "common/design/lib/ControllerModelFile.h"
 #include "Renquist/model/PortChains.h"
 #include "common/SendChainFolder.h"
 #include "common/SupportHelpers.h"
@@ -15,7 +15,7 @@ PortExport::Inputs PortExport::FromSendChain()
     const std::filesystem::path folder = sendchain::Folder();
     const auto port = [&](const char* name) { return folder.empty() ? std::wstring() : platform::WideFromPath(folder / name); };
     return {PortScreenImport::FromHost(), port(sendchain::kPort0File), port(sendchain::kPort1File),
-            ControllerModelList::DefaultPath()};
+            design::ControllerModelFile::DefaultPath()};
 }
 
 int PortExport::Run(unsigned flags, const std::filesystem::path& target, const Inputs& inputs)
@@ -25,7 +25,7 @@ int PortExport::Run(unsigned flags, const std::filesystem::path& target, const I
     std::wstring name = platform::WideFromPath(target.filename());
     name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::wstring();
     doc.header.name = name.substr(0, 23);
-    ControllerModelList::LoadFirst(inputs.modelListPath, doc.header.controller);
+    design::ControllerModelFile::ReadFirst(inputs.modelListPath, doc.header.controller);
     doc.RebuildLineBoards();
 
     const bool auxiliary = (flags & (8u | 16u)) != 0;

@@ -1,6 +1,6 @@
 #include "Renquist/ui/NewPhysicsScreenDialog.h"
 
-#include "Renquist/model/ControllerModelList.h"
+#include "common/design/lib/ControllerModelFile.h"
 #include "Renquist/model/ScreenNameRule.h"
 
 #include <QComboBox>
@@ -33,7 +33,7 @@ NewPhysicsScreenDialog::NewPhysicsScreenDialog(const std::wstring& modelListPath
     layout->addWidget(group);
     layout->addWidget(buttons);
 
-    m_list = ControllerModelList::LoadAll(modelListPath);
+    m_list = design::ControllerModelFile::Read(modelListPath).models;
     for (const auto& model : m_list)
         m_models->addItem(QString::fromStdWString(model.strName));
     if (!m_list.empty())

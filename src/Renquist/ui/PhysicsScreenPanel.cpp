@@ -1,7 +1,7 @@
 #include "Renquist/ui/PhysicsScreenPanel.h"
 
 #include "Renquist/import/AutoCreation.h"
-#include "Renquist/model/ControllerModelList.h"
+#include "common/design/lib/ControllerModelFile.h"
 #include "Renquist/model/ConnectionCheck.h"
 #include "Renquist/ui/PhysicsScreenCanvas.h"
 #include "Renquist/ui/PhysicsScreenToolbar.h"
@@ -66,7 +66,7 @@ QWidget* PhysicsScreenPanel::CreateWindow(QWidget* parent)
     m_window = window;
     m_canvas = canvas;
     if (!m_prompts)
-        m_prompts = std::make_unique<QtPanelPrompts>(window, ControllerModelList::DefaultPath());
+        m_prompts = std::make_unique<QtPanelPrompts>(window, design::ControllerModelFile::DefaultPath());
     if (m_exportInputs.modelListPath.empty())
         m_exportInputs = PortExport::FromSendChain();
     return window;

@@ -153,33 +153,17 @@ void WriteLine(CArchive& out, const LargeScreenLine& l)
 }
 
 
-MCBConfigRecord FromRecord(const design::MCBRecord& r)
-{
-    MCBConfigRecord mcb;
-    mcb.name = r.strName;
-    mcb.maxWidth = static_cast<uint16_t>(r.sParam1);
-    mcb.maxHeight = static_cast<uint16_t>(r.sParam2);
-    mcb.maxPixelCounts = r.lParam3;
-    mcb.pixelColorBits = static_cast<uint16_t>(r.sParam4);
-    mcb.socketCount = r.usSocketCount;
-    for (const auto& s : r.lstSockets)
-        mcb.sockets.push_back({s.strName, static_cast<int32_t>(s.ulValue)});
-    return mcb;
-}
 
 }  // namespace
 
 void LargeScreenFile::WriteHeaderSection(CArchive& out, const LargeScreenInfo& info)
 {
-    CheckCount(info.mcb.sockets.size(), "sockets");
+    CheckCount(info.mcb.lstSockets.size(), "sockets");
     out.WriteBytes(std::string_view(kHeaderMarker));
-    // The configuration file's count may differ from its socket items; the file's
-    // readers take as many sockets as the count says, so the list's length is written.
-    out << info.modelName << info.mcb.name << info.mcb.maxWidth << info.mcb.maxHeight << info.mcb.maxPixelCounts
-        << info.mcb.pixelColorBits;
-    WriteCount(out, info.mcb.sockets.size());
-    for (const auto& s : info.mcb.sockets)
-        out << s.type << s.baudRate;
+    // The configuration file's count may differ from its socket items: WriteMCB
+    // writes the list's length.
+    out << info.modelName;
+    WriteMCB(out, info.mcb);
 }
 
 void LargeScreenFile::WriteDesignRecord(CArchive& out, const design::BoxDesignRecord& design)
@@ -274,7 +258,7 @@ bool LargeScreenFile::Read(CArchive& archive, LargeScreenInfo& info, LargeScreen
         newInfo.modelName = in.Text();
         if (newInfo.modelName.size() > 24)
             newInfo.modelName.resize(24);
-        newInfo.mcb = FromRecord(records.ReadMCB(true));
+        newInfo.mcb = records.ReadMCB(true);
         if (!in.Marker(kBoxMarker))
             return fail("the box section's marker is wrong");
         LargeScreenModel loaded;

@@ -2,7 +2,7 @@
 
 #include "Vesperon/model/BoxDesignFile.h"
 #include "Vesperon/model/LargeScreenFile.h"
-#include "Vesperon/model/McbConfigFile.h"
+#include "common/design/lib/ControllerModelFile.h"
 #include "common/SendChainFolder.h"
 #include "platform/CodePage.h"
 #include "platform/WidePath.h"
@@ -95,7 +95,7 @@ int TempScreenFile::Write(const PortScreenRequest& request, const std::filesyste
 
     LargeScreenInfo info;
     info.modelName = request.name;
-    McbConfigFile::ReadDefault(mcbConfigPath, info);
+    design::ControllerModelFile::ReadFirst(mcbConfigPath, info.mcb);
     LargeScreenModel model;
     if (BuildFromBoxList(model, request, error) != 0)
         return kNotBuilt;

@@ -6,7 +6,7 @@
 #include "Vesperon/model/ConnectionCheckPlan.h"
 #include "Vesperon/model/ConnectionOrder.h"
 #include "Vesperon/model/LargeScreenFile.h"
-#include "Vesperon/model/McbConfigFile.h"
+#include "common/design/lib/ControllerModelFile.h"
 #include "Vesperon/model/TempScreenFile.h"
 #include "Vesperon/ui/CAutoCreateLargeScreenDlg.h"
 #include "Vesperon/ui/ChartSettingPage.h"
@@ -67,7 +67,7 @@ CLargeScreenPanelDlg::CLargeScreenPanelDlg(QWidget* parent)
                            .discardQuestion = L"是否放弃当前编辑的大屏设计 ?"}),
       m_prompts(std::make_unique<DialogPrompts>()),
       m_canvas(new CLargeScreenDesignCtrl(this)),
-      m_mcbPath(McbConfigFile::DefaultPath())
+      m_mcbPath(design::ControllerModelFile::DefaultPath())
 {
     m_newDialog = std::make_unique<CNewLargeScreenDlg>(*m_prompts, this);
     m_canvas->hide();

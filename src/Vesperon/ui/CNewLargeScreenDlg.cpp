@@ -1,6 +1,6 @@
 #include "Vesperon/ui/CNewLargeScreenDlg.h"
 
-#include "Vesperon/model/McbConfigFile.h"
+#include "common/design/lib/ControllerModelFile.h"
 #include "Vesperon/ui/VesperonPrompts.h"
 #include "common/SupportHelpers.h"
 
@@ -36,12 +36,12 @@ void CNewLargeScreenDlg::Prepare(const std::wstring& path)
     m_accepted = false;
     m_chosen.reset();
     setResult(QDialog::Rejected);
-    McbConfigList list = McbConfigFile::Read(path);
+    design::ControllerModelList list = design::ControllerModelFile::Read(path);
     m_models = std::move(list.models);
     m_configError = std::move(list.error);
     m_list->clear();
     for (const auto& m : m_models)
-        m_list->addItem(QString::fromStdWString(m.name));
+        m_list->addItem(QString::fromStdWString(m.strName));
     if (!m_models.empty())
         m_list->setCurrentIndex(0);
 }
@@ -62,7 +62,7 @@ void CNewLargeScreenDlg::accept()
     }
     const std::wstring chosen = m_list->itemText(index).toStdWString();
     for (size_t i = 0; i < m_models.size(); ++i)
-        if (m_models[i].name == chosen) {
+        if (m_models[i].strName == chosen) {
             m_chosen = i;
             m_accepted = true;
             QDialog::accept();

@@ -38,7 +38,7 @@ private:
     VesperonPrompts& m_prompts;
     QLineEdit* m_name;
     QComboBox* m_list;
-    std::vector<MCBConfigRecord> m_models;
+    std::vector<design::MCBRecord> m_models;
     std::wstring m_configError;
     std::wstring m_acceptedName;
     std::optional<size_t> m_chosen;

@@ -31,6 +31,7 @@ using NameBuffer = std::array<wchar_t, 24>;
 struct MCBSocketRecord {
     std::wstring strName;
     uint32_t ulValue = 0;
+    bool operator==(const MCBSocketRecord&) const = default;
 };
 
 // A receiving-card description.
@@ -42,6 +43,7 @@ struct MCBRecord {
     int16_t sParam4 = 0;
     uint16_t usSocketCount = 0;
     std::vector<MCBSocketRecord> lstSockets;
+    bool operator==(const MCBRecord&) const = default;
 };
 
 // One entry of a HUB's pin table.
