@@ -7,6 +7,7 @@
 #include "Caltrin/file/ModuleLayoutSection.h"
 #include "common/SupportHelpers.h"
 #include "common/design/lib/DesignStream.h"
+#include "common/design/lib/RecordReads.h"
 #include "platform/AtomicFile.h"
 
 #include <cstdio>
@@ -19,12 +20,11 @@ namespace {
 
 using platform::CArchive;
 using platform::CArchiveException;
-
-constexpr uint32_t kMinSocketBytes = 6;
+namespace layout = design::boxfile;
 
 void WriteHeader(CArchive& a, const BoxFileHeader& h, SdramTemplate* sdram)
 {
-    a.WriteBytes(BoxFile::kHeaderMarker, 36);
+    a.WriteBytes(layout::kHeaderMarker, layout::kMarkerBytes);
     a << h.boxLock << h.frameRate << h.outputGreyLevel << h.refreshFrequency << h.outputShift;
     a.WriteString(h.boxName);
     a.WriteString(h.board.name);
@@ -50,7 +50,7 @@ void WriteHeader(CArchive& a, const BoxFileHeader& h, SdramTemplate* sdram)
 
 void WriteShape(CArchive& a, const BoxShapeRecord& s)
 {
-    a.WriteBytes(BoxFile::kShapeMarker, 36);
+    a.WriteBytes(layout::kShapeMarker, layout::kMarkerBytes);
     a << static_cast<uint8_t>(s.colourMode ? 1 : 0);
     if (s.colourMode) {
         a << s.colour;
@@ -62,7 +62,7 @@ void WriteShape(CArchive& a, const BoxShapeRecord& s)
 
 void WriteSocket(CArchive& a, const BoxSocketRecord& s)
 {
-    a.WriteBytes(BoxFile::kSocketMarker, 36);
+    a.WriteBytes(layout::kSocketMarker, layout::kMarkerBytes);
     a << s.pictureWidth << s.pictureHeight << s.ax << s.ay << s.bx << s.by;
     a << static_cast<int32_t>(s.picture.size());
     a.WriteBytes(s.picture.data(), s.picture.size());
@@ -93,7 +93,7 @@ std::array<uint8_t, 64> BoxFile::NewTrailer()
 std::string BoxFile::Build(const BoxDocument& doc, SdramTemplate* sdram)
 {
     CArchive a = CArchive::ForStoring();
-    a.WriteBytes(".BDT", 4);
+    a.WriteBytes(layout::kLead, 4);
     for (int32_t v : doc.versions)
         a << v;
     if (sdram) {
@@ -135,7 +135,7 @@ std::string BoxFile::Build(const BoxDocument& doc, SdramTemplate* sdram)
         sdram->WriteEntryList(a);
     }
     const int64_t parameter = static_cast<int64_t>(a.GetPosition());
-    a.WriteBytes(kParameterMarker, 36);
+    a.WriteBytes(layout::kParameterMarker, layout::kMarkerBytes);
     a << doc.parameters.efficiency;
     a.WriteBytes(doc.parameters.block.data(), doc.parameters.block.size());
     const int64_t end = static_cast<int64_t>(a.GetPosition());
@@ -181,13 +181,13 @@ bool BoxFile::LoadBytes(const std::string& bytes, BoxDocument& doc, std::string*
         CArchive a = CArchive::ForLoading(bytes);
         design::DesignStream in(a);
         BoxDocument read;
-        if (a.Size() < 16 + 142)
+        if (a.Size() < layout::kMinFileBytes)
             return fail("the file is too short for a box driver file");
-        if (a.ReadBytes(4) != ".BDT")
+        if (a.ReadBytes(4) != layout::kLead)
             return fail("the file is no box driver file");
         for (int32_t& v : read.versions)
             v = in.I32();
-        if (!in.Marker(kHeaderMarker))
+        if (!in.Marker(layout::kHeaderMarker))
             return fail("the box header is damaged");
         BoxFileHeader& h = read.header;
         h.boxLock = in.U16();
@@ -201,7 +201,7 @@ bool BoxFile::LoadBytes(const std::string& bytes, BoxDocument& doc, std::string*
         h.board.maxHeight = in.U16();
         h.board.maxPixelCounts = in.I32();
         h.board.pixelColorbits = in.U16();
-        h.board.socketCounts = in.Count(kMinSocketBytes);
+        h.board.socketCounts = in.Count(design::kMinSocketBytes);
         for (uint16_t i = 0; i < h.board.socketCounts; ++i) {
             BoardSocketItem s;
             s.baudRate = in.I32();
@@ -211,7 +211,7 @@ bool BoxFile::LoadBytes(const std::string& bytes, BoxDocument& doc, std::string*
         if (!ModuleLayoutSection::Read(a, read.layout))
             return fail("the module layout section is damaged");
         for (BoxShapeRecord* shape : {&read.outline, &read.standby}) {
-            if (!in.Marker(kShapeMarker))
+            if (!in.Marker(layout::kShapeMarker))
                 return fail("a shape section is damaged");
             shape->colourMode = in.Flag();
             if (shape->colourMode)
@@ -219,7 +219,7 @@ bool BoxFile::LoadBytes(const std::string& bytes, BoxDocument& doc, std::string*
             else
                 shape->picture = ToBytes(in.LengthAndBlock());
         }
-        if (!in.Marker(kSocketMarker))
+        if (!in.Marker(layout::kSocketMarker))
             return fail("the socket section is damaged");
         BoxSocketRecord& s = read.socket;
         s.pictureWidth = in.I32();
@@ -230,14 +230,14 @@ bool BoxFile::LoadBytes(const std::string& bytes, BoxDocument& doc, std::string*
         s.by = in.I32();
         s.picture = ToBytes(in.LengthAndBlock());
         // The parameter section is found from the offset table alone.
-        a.SeekFromEnd(80);
+        a.SeekFromEnd(layout::kParameterOffsetFromEnd);
         const int64_t parameter = in.I64();
         const int64_t end = in.I64();
         in.Bytes(read.trailer);
-        if (parameter < 0 || end < parameter || static_cast<uint64_t>(end) > a.Size() - 78 - 64)
+        if (parameter < 0 || end < parameter || static_cast<uint64_t>(end) > a.Size() - layout::kOffsetTableBytes - layout::kTrailerBytes)
             return fail("the section offsets are damaged");
         a.Seek(static_cast<uint64_t>(parameter));
-        if (!in.Marker(kParameterMarker))
+        if (!in.Marker(layout::kParameterMarker))
             return fail("the parameter section is damaged");
         read.parameters.efficiency = in.F32();
         in.Bytes(read.parameters.block);

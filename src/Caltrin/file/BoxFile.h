@@ -1,21 +1,17 @@
 #pragma once
-// The box driver file (.BDT):
+// The box driver file (.BDT), in the layout of common/design/lib/BoxFileLayout.h:
 //
-//   ".BDT", i32 major, minor, build                                 (lead, 16 bytes)
-//   header  "3E86586E-B6E4-49b6-AB8A-1B757FE86AB7", five u16, box name, board name,
-//           u16 max width, u16 max height, i32 max pixels, u16 colour bits,
-//           u16 socket count, per socket i32 baud rate and type
-//   module layout section, outline and standby shape sections, socket section,
-//   SDRAM section, register table and entry list, parameter section
-//   offset table: i64 header, layout, outline, standby, socket, SDRAM offsets,
-//           u32 SDRAM result, i64 table offset, u16 table count, i64 parameter and
-//           end offsets                                               (78 bytes)
-//   64-byte identity text: a new GUID "{...}", zero padded
+//   lead, header (five u16, box name, board name, u16 max width, u16 max height,
+//   i32 max pixels, u16 colour bits, u16 socket count, per socket i32 baud rate and
+//   type), module layout section, outline and standby shape sections, socket
+//   section, SDRAM section, register table and entry list, parameter section,
+//   offset table, and the identity text: a new GUID "{...}", zero padded.
 //
 // The whole file is built in memory and then put in place through a temporary file,
 // so a save that fails at any step leaves the previous file exactly as it was.
 
 #include "Caltrin/model/BoxDocument.h"
+#include "common/design/lib/BoxFileLayout.h"
 
 #include <filesystem>
 #include <string>
@@ -24,10 +20,10 @@ namespace caltrin {
 
 class BoxFile {
 public:
-    static constexpr const char* kHeaderMarker = "3E86586E-B6E4-49b6-AB8A-1B757FE86AB7";
-    static constexpr const char* kShapeMarker = "BB4AA044-EA09-44fb-8B48-AFC9FA448346";
-    static constexpr const char* kSocketMarker = "94B779C3-E542-4b62-82A0-17E48513F121";
-    static constexpr const char* kParameterMarker = "9C536CEB-3467-48a9-AF1A-9CAB4A79C870";
+    static constexpr const char* kHeaderMarker = design::boxfile::kHeaderMarker;
+    static constexpr const char* kShapeMarker = design::boxfile::kShapeMarker;
+    static constexpr const char* kSocketMarker = design::boxfile::kSocketMarker;
+    static constexpr const char* kParameterMarker = design::boxfile::kParameterMarker;
 
     // The file's bytes; throws the archive's exception when a record cannot be
     // written (a text or list too long for its count, a chain that names no module).

@@ -1,6 +1,7 @@
 #include "Caltrin/file/ModuleLayoutSection.h"
 
 #include "common/design/lib/DesignStream.h"
+#include "common/design/lib/RecordReads.h"
 
 #include <cstring>
 
@@ -9,17 +10,18 @@ namespace {
 
 using platform::CArchive;
 
-// Smallest encoded sizes, against which counts read from a file are checked.
-constexpr uint32_t kMinHubBytes = 16;
-constexpr uint32_t kPinBytes = 4;
-constexpr uint32_t kMinModuleBytes = 134;
-constexpr uint32_t kMinLineBytes = 16;
-constexpr uint32_t kPointBytes = 16;
-constexpr uint32_t kMinDesignBytes = 64 + 2 + 2 + 2 + 2 * 10;
-constexpr uint32_t kMinLayoutBytes = 16;
-constexpr uint32_t kLedBytes = 29;
-constexpr uint32_t kExecPointBytes = 20;
-constexpr uint32_t kMinPictureBytes = 10;
+// Smallest encoded sizes, against which counts read from a file are checked: the
+// box file's own records and the design records it shares with the other files.
+using design::boxfile::kMinHubBytes;
+using design::boxfile::kMinLineBytes;
+using design::boxfile::kPinBytes;
+using design::boxfile::kPointBytes;
+constexpr uint32_t kMinModuleBytes = design::kMinModuleBytes;
+constexpr uint32_t kMinDesignBytes = design::boxfile::kMinModuleDesignBytes;
+constexpr uint32_t kMinLayoutBytes = design::MinLayoutBytes(true);
+constexpr uint32_t kLedBytes = design::kLEDBytes;
+constexpr uint32_t kExecPointBytes = design::kExecPointBytes;
+constexpr uint32_t kMinPictureBytes = design::kMinBitmapBytes;
 
 void WriteCount(CArchive& a, size_t count)
 {
@@ -108,7 +110,7 @@ PlacedModuleRecord ReadModule(design::DesignStream& in)
 
 void ModuleLayoutSection::Write(CArchive& a, const BoxLayout& layout)
 {
-    a.WriteBytes(kMarker, 36);
+    a.WriteBytes(kMarker, design::boxfile::kMarkerBytes);
     a << layout.NextLineNumber() << layout.NextModuleNumber();
     WriteCount(a, layout.HubPlugs().size());
     for (const HubPlugEntry& hub : layout.HubPlugs()) {

@@ -2,7 +2,7 @@
 // The module layout section of the box driver file: the HUB plugs with the chains
 // of placed modules behind them, the connection lines and the module design data.
 //
-//   marker "342B29A5-CF57-49f7-86D1-8BF57EC64933"
+//   marker design::boxfile::kLayoutMarker
 //   i32 next line number, i32 next module number
 //   u16 HUB plugs: i16 A, i16 plug number, i32 plug value, i32 first module,
 //       u16 pins (byte second, byte first, i16 value), u16 modules (30 fields each)
@@ -15,13 +15,14 @@
 // is in one before it saves.
 
 #include "Caltrin/model/BoxLayout.h"
+#include "common/design/lib/BoxFileLayout.h"
 #include "platform/Archive.h"
 
 namespace caltrin {
 
 class ModuleLayoutSection {
 public:
-    static constexpr const char* kMarker = "342B29A5-CF57-49f7-86D1-8BF57EC64933";
+    static constexpr const char* kMarker = design::boxfile::kLayoutMarker;
 
     static void Write(platform::CArchive& archive, const BoxLayout& layout);
     // False (the layout untouched) when the marker differs; throws the archive's

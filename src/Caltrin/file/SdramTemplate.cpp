@@ -1,5 +1,6 @@
 #include "Caltrin/file/SdramTemplate.h"
 
+#include "common/design/lib/BoxFileLayout.h"
 #include "platform/Checksums.h"
 
 #include <cstring>
@@ -153,7 +154,7 @@ uint32_t SdramTemplate::SerializeSection(platform::CArchive& archive)
     m_registerCount = static_cast<uint16_t>(n + 1);
     m_sectionLength = static_cast<uint32_t>(body.size());
 
-    archive.WriteBytes("2495934F-D5EE-43a2-80FE-1F388B8D5C31", 36);
+    archive.WriteBytes(design::boxfile::kSdramMarker, design::boxfile::kMarkerBytes);
     archive << m_sectionLength;
     archive.WriteBytes(body.data(), body.size());
     return m_sectionLength;

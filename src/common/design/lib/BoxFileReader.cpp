@@ -9,12 +9,7 @@ namespace design {
 namespace {
 
 using design::DesignStream;
-
-constexpr uint32_t kPinBytes = 4;
-constexpr uint32_t kMinHUBBytes = 16;
-constexpr uint32_t kMinLineBytes = 16;
-constexpr uint32_t kPointBytes = 16;
-constexpr uint32_t kMinModuleLayoutBytes = 90;
+using namespace design::boxfile;
 
 design::HUBRecord ReadHUB(DesignStream& in)
 {
@@ -91,12 +86,12 @@ std::optional<design::BoxDesignRecord> BoxFileReader::Read(platform::CArchive& a
             return std::nullopt;
         in.I32();
         in.I32();
-        box.lstHUBs = in.List<design::HUBRecord>(kMinHUBBytes, [&in] { return ReadHUB(in); });
+        box.lstHUBs = in.List<design::HUBRecord>(kMinHubBytes, [&in] { return ReadHUB(in); });
         const uint16_t lineCount = in.Count(kMinLineBytes);
         for (uint16_t i = 0; i < lineCount; ++i)
             SkipLine(in);
         box.lstModuleLayouts =
-            in.List<design::ModuleLayoutRecord>(kMinModuleLayoutBytes, [&in] { return ReadModuleLayout(in); });
+            in.List<design::ModuleLayoutRecord>(kMinModuleDesignBytes, [&in] { return ReadModuleLayout(in); });
 
         if (!in.Marker(kShapeMarker))
             return std::nullopt;
