@@ -4,7 +4,7 @@
 // agrees; the wizard's notification 17 edits the cell and answers its LED positions.
 
 #include "Nimrelle/CNimrelleImpl.h"
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "Tesmara/cell/CellCanvas.h"
 #include "Tesmara/cell/CCellDesignCtrl.h"
 #include "Tesmara/ui/CIEPToolbar.h"
@@ -34,7 +34,7 @@
 #include <unistd.h>
 
 using namespace tesmara;
-using tesmaratest::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 
 namespace {
 
@@ -88,7 +88,7 @@ protected:
 
         panel = std::make_unique<ModuleDesignPanelDlg>();
         prompts = new ScriptedPrompts();
-        panel->SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
+        panel->SetPrompts(std::unique_ptr<UserPrompts>(prompts));
         prompts->fillDialog = [this](QDialog& d) {
             if (auto* cell = qobject_cast<CCellDesignCtrl*>(&d)) {
                 ++designerRuns;
@@ -242,7 +242,7 @@ TEST_F(CellDesignCommandTest, ALaidOutModuleIsDiscardedOnlyWhenTheUserAgrees)
     const CellModel* designer = panel->CellDesign();
     const int told = bus.changed;
 
-    prompts->answers = {ScriptedPrompts::No};
+    prompts->answers = {ScriptedPrompts::Answer::No};
     EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), -1);
     EXPECT_EQ(prompts->asked, QStringList{kLayoutExists});
     EXPECT_EQ(designerRuns, 1) << "the designer is not opened";
@@ -254,7 +254,7 @@ TEST_F(CellDesignCommandTest, ALaidOutModuleIsDiscardedOnlyWhenTheUserAgrees)
     EXPECT_EQ(bus.changed, told);
 
     // Yes, and the user leaves the designer with Exit: the layout is gone all the same.
-    prompts->answers = {ScriptedPrompts::Yes};
+    prompts->answers = {ScriptedPrompts::Answer::Yes};
     designCell = [](CCellDesignCtrl& dialog) { dialog.ExitButton()->click(); };
     EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), -1);
     EXPECT_EQ(prompts->asked.size(), 2);
@@ -278,20 +278,20 @@ TEST_F(CellDesignCommandTest, AnOpenedLayoutIsAskedForBeforeTheCellIsDesignedAne
     ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), 0);
     ASSERT_EQ(panel->SaveToFile(Path("m.MDR")), 0);
     const std::wstring path = Path("m.MDR").toStdWString();
-    prompts->answers = {ScriptedPrompts::No};  // do not save the design first
+    prompts->answers = {ScriptedPrompts::Answer::No};  // do not save the design first
     ASSERT_EQ(panel->Open(path.c_str()), 0);
     ASSERT_EQ(panel->Document().layout.cells.at(0).leds.size(), 2u);
     EXPECT_EQ(panel->CellDesign(), nullptr) << "the cell design went with the module replaced";
     panel->ShowPage(ModuleDesignPanelDlg::Page::Layout);
     prompts->asked.clear();
 
-    prompts->answers = {ScriptedPrompts::No};
+    prompts->answers = {ScriptedPrompts::Answer::No};
     EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), -1);
     EXPECT_EQ(panel->Document().layout.cells.at(0).leds.size(), 2u);
     EXPECT_EQ(panel->CellDesign(), nullptr);
     EXPECT_EQ(designerRuns, 1);
 
-    prompts->answers = {ScriptedPrompts::Yes};
+    prompts->answers = {ScriptedPrompts::Answer::Yes};
     designCell = [](CCellDesignCtrl& dialog) {
         dialog.LampList(1)->setCurrentText(QStringLiteral("green.png"));
         dialog.AddButton(1)->click();
@@ -336,12 +336,12 @@ TEST_F(CellDesignCommandTest, TheWizardEditsTheCellAndIsToldItsLedPositions)
     EXPECT_TRUE(prompts->asked.isEmpty()) << "a new cell is designed without a question";
     EXPECT_EQ(designerRuns, 1);
 
-    prompts->answers = {ScriptedPrompts::No};
+    prompts->answers = {ScriptedPrompts::Answer::No};
     EXPECT_EQ(panel->OnNotify(ModuleDesignPanelDlg::kEditCellDesign, 0, 0), 2);
     EXPECT_EQ(prompts->asked, QStringList{kCellExists});
     EXPECT_EQ(designerRuns, 1) << "No keeps the cell without opening the designer";
 
-    prompts->answers = {ScriptedPrompts::Yes};
+    prompts->answers = {ScriptedPrompts::Answer::Yes};
     designCell = [](CCellDesignCtrl& dialog) { dialog.ExitButton()->click(); };
     EXPECT_EQ(panel->OnNotify(ModuleDesignPanelDlg::kEditCellDesign, 0, 0), 0) << "Exit empties the cell";
     EXPECT_EQ(designerRuns, 2);
@@ -352,7 +352,7 @@ TEST_F(CellDesignCommandTest, TheWizardEditsTheCellAndIsToldItsLedPositions)
 
     // A new module starts without a cell: nothing to ask about.
     designCell = {};
-    prompts->answers = {ScriptedPrompts::No};  // do not save the old one
+    prompts->answers = {ScriptedPrompts::Answer::No};  // do not save the old one
     ASSERT_EQ(panel->New(), 0);
     EXPECT_EQ(panel->CellDesign(), nullptr);
     prompts->asked.clear();

@@ -5,7 +5,7 @@
 // and the LED layout's tile after the design was handed over.
 
 #include "Nimrelle/CNimrelleImpl.h"
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "Tesmara/cell/CellCanvas.h"
 #include "Tesmara/cell/CCellDesignCtrl.h"
 #include "Tesmara/cell/CellLayoutAdaptor.h"
@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 using namespace tesmara;
+using testsupport::ScriptedPrompts;
 
 namespace {
 
@@ -110,7 +111,7 @@ protected:
 
     std::filesystem::path root;
     InProcessHost host;
-    tesmaratest::ScriptedPrompts prompts;
+    testsupport::ScriptedPrompts prompts;
     std::unique_ptr<CellModel> model;
 };
 

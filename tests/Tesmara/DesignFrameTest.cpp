@@ -3,7 +3,7 @@
 // toolbar, the module saved, its tab closed, the file opened again; and the closing
 // question when the window closes over unsaved work.
 
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 #include "Brenvik/BrenvikImpl.h"
 #include "Tesmara/CTesmaraImpl.h"
@@ -31,7 +31,7 @@
 
 #include <filesystem>
 
-using tesmaratest::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 
 namespace {
 
@@ -54,7 +54,7 @@ protected:
         window = &frame->MakeDesignWindow();
         window->show();
         prompts = new ScriptedPrompts();
-        designer->Panel()->SetPrompts(std::unique_ptr<tesmara::ModulePrompts>(prompts));
+        designer->Panel()->SetPrompts(std::unique_ptr<UserPrompts>(prompts));
     }
     void TearDown() override
     {
@@ -162,7 +162,7 @@ TEST_F(DesignFrameTest, NewModuleSocketSavedClosedAndOpenedAgain)
     ClickTool(kDataLine);
     EXPECT_EQ(doc.socket.Code(3), 0x0F);
     EXPECT_TRUE(TabText().contains(QLatin1Char('*'))) << TabText().toStdString();
-    prompts->answers = {ScriptedPrompts::No};
+    prompts->answers = {ScriptedPrompts::Answer::No};
     ASSERT_TRUE(window->CloseDocument());
     EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的模块设计 ?")});
     EXPECT_EQ(window->Tabs()->count(), 0);
@@ -193,7 +193,7 @@ TEST_F(DesignFrameTest, ClosingTheWindowOffersToSaveUnsavedWork)
         ClickTool(command);
     }
     const QString path = QString::fromStdString((dir / "closing.MDR").string());
-    prompts->answers = {ScriptedPrompts::Yes};
+    prompts->answers = {ScriptedPrompts::Answer::Yes};
     prompts->paths = {path};
     window->close();
     EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的模块设计 ?")});

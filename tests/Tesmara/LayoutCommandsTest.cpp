@@ -3,7 +3,7 @@
 // the 200 ms tick that blinks the last walked cell and the first point on the
 // hardware and keeps the status strip's walk values (ticked by the test itself).
 
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "SimulatedWalkTester.h"
 
 #include "Tesmara/document/ModuleDocument.h"
@@ -26,6 +26,7 @@
 #include <mutex>
 
 using namespace tesmara;
+using testsupport::ScriptedPrompts;
 namespace lc = tesmara::layoutcommand;
 using lc::ToolMode;
 
@@ -86,8 +87,8 @@ class LayoutCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        prompts = new tesmaratest::ScriptedPrompts();
-        panel.SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
+        prompts = new testsupport::ScriptedPrompts();
+        panel.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
         panel.AttachToolbar(&toolbar);
         prompts->fillDialog = [](QDialog& d) {
             auto& dialog = static_cast<NewModuleDialog&>(d);
@@ -136,7 +137,7 @@ protected:
     std::vector<std::vector<uint8_t>> sent;
     ModuleDesignToolbar toolbar;
     ModuleDesignPanelDlg panel;
-    tesmaratest::ScriptedPrompts* prompts = nullptr;
+    testsupport::ScriptedPrompts* prompts = nullptr;
 };
 
 TEST_F(LayoutCommandsTest, TheToolbarOffersTheCommandsOfTheCanvasState)

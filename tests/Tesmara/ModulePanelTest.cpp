@@ -3,7 +3,7 @@
 // claims nothing.
 
 #include "ModuleSamples.h"
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 #include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/NewModuleDialog.h"
@@ -37,7 +37,7 @@
 #include <sys/resource.h>
 
 using tesmara::ModuleDesignPanelDlg;
-using tesmaratest::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 
 namespace {
 
@@ -48,7 +48,7 @@ protected:
         std::string pattern = (std::filesystem::path(testing::TempDir()) / "modulepanel-XXXXXX").string();
         dir = mkdtemp(pattern.data());
         prompts = new ScriptedPrompts();
-        panel.SetPrompts(std::unique_ptr<tesmara::ModulePrompts>(prompts));
+        panel.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
         // Without a chip library the page has no chips: the test gives it one.
         prompts->fillDialog = [](QDialog& d) {
             auto& dialog = static_cast<tesmara::NewModuleDialog&>(d);
@@ -84,7 +84,7 @@ protected:
 TEST_F(ModulePanelTest, OpenWithACancelledDialogKeepsTheDesign)
 {
     NewCompleteModule();
-    prompts->answers = {ScriptedPrompts::No};  // do not save first
+    prompts->answers = {ScriptedPrompts::Answer::No};  // do not save first
     EXPECT_EQ(panel.Open(nullptr), -1) << "the file dialog is cancelled";
     EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的模块设计 ?")});
     EXPECT_EQ(panel.Document().socket.Code(0), 0x10) << "nothing was reset";
@@ -94,10 +94,10 @@ TEST_F(ModulePanelTest, OpenWithACancelledDialogKeepsTheDesign)
 TEST_F(ModulePanelTest, AnIncompleteDesignIsKeptUnlessTheUserAbandonsIt)
 {
     ASSERT_EQ(panel.New(), 0);
-    prompts->answers = {ScriptedPrompts::No};
+    prompts->answers = {ScriptedPrompts::Answer::No};
     EXPECT_EQ(panel.New(), -1);
     EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否放弃当前编辑的模块设计 ?")});
-    prompts->answers = {ScriptedPrompts::Yes};
+    prompts->answers = {ScriptedPrompts::Answer::Yes};
     EXPECT_EQ(panel.New(), 0);
 }
 
@@ -130,7 +130,7 @@ TEST_F(ModulePanelTest, AFailedSaveLeavesTheDesignUnsaved)
     EXPECT_TRUE(QString::fromWCharArray(panel.GetTitle()).startsWith(QStringLiteral("模块驱动设计")))
         << "no file name taken";
     // The closing question still comes.
-    prompts->answers = {ScriptedPrompts::No};
+    prompts->answers = {ScriptedPrompts::Answer::No};
     panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0);
     EXPECT_EQ(prompts->asked.size(), 1);
 }

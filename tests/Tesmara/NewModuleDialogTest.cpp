@@ -1,6 +1,6 @@
 // The new-module page: what it accepts and refuses, and its chip lists per group.
 
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 #include "Tesmara/ui/ModuleServices.h"
 #include "common/PluginHost.h"
@@ -33,7 +33,7 @@ protected:
     }
 
     InProcessHost host;
-    tesmaratest::ScriptedPrompts prompts;
+    testsupport::ScriptedPrompts prompts;
 };
 
 TEST_F(NewModuleDialogTest, ChipListsHoldTheirOwnGroup)

@@ -3,7 +3,7 @@
 // shows a colour's LEDs only in the cells its mode names, and the virtual point
 // dialog with the command that appends virtual entries to the walk.
 
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/layout/LayoutModel.h"
@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace tesmara;
+using testsupport::ScriptedPrompts;
 
 namespace {
 
@@ -63,8 +64,8 @@ TEST(PixelDecompositionDialog, EachModeShowsItsPictureAndAMissingOneIsWhite)
 TEST(PixelDecompositionCommand, GreenUnderX1ShowsOnlyInTheOddColumnsOfEvenRows)
 {
     ModuleDesignPanelDlg panel;
-    auto* prompts = new tesmaratest::ScriptedPrompts();
-    panel.SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
+    auto* prompts = new testsupport::ScriptedPrompts();
+    panel.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
     prompts->fillDialog = [](QDialog& d) {
         auto& dialog = static_cast<NewModuleDialog&>(d);
         dialog.PinsField()->setText(QStringLiteral("4"));
@@ -122,8 +123,8 @@ namespace {
 TEST(CVirtualPointSettingDlg, TheNumberEnteredIsAppendedAsVirtualEntries)
 {
     ModuleDesignPanelDlg panel;
-    auto* prompts = new tesmaratest::ScriptedPrompts();
-    panel.SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
+    auto* prompts = new testsupport::ScriptedPrompts();
+    panel.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
     prompts->fillDialog = [](QDialog& d) {
         auto& dialog = static_cast<NewModuleDialog&>(d);
         dialog.PinsField()->setText(QStringLiteral("4"));

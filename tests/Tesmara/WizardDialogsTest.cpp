@@ -3,7 +3,7 @@
 // first page checks its input and, answered step by step, runs the wizard to a box
 // component file saved under the user's name.
 
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "ShippedTexts.h"
 #include "WizardSupport.h"
 
@@ -33,6 +33,7 @@
 
 
 using namespace tesmara;
+using testsupport::ScriptedPrompts;
 using namespace tesmaratest;
 
 namespace {

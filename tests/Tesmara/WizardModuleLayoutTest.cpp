@@ -4,7 +4,7 @@
 // step, and writes the socket and module files that the wizard packs into the box
 // component file.
 
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "WizardSupport.h"
 
 #include "Tesmara/document/ModuleDocument.h"
@@ -32,6 +32,7 @@
 #include <sys/stat.h>
 
 using namespace tesmara;
+using testsupport::ScriptedPrompts;
 using namespace tesmaratest;
 
 namespace {
@@ -88,7 +89,7 @@ protected:
         });
         ASSERT_TRUE(manager.Open(platform::kControllerManagerEndpoint));
         prompts = new ScriptedPrompts();
-        panel.SetPrompts(std::unique_ptr<ModulePrompts>(prompts));
+        panel.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
         panel.resize(800, 600);
         // The stand-in answers at once, but a loaded machine may take longer than
         // the real 50 ms to hand the answer over.

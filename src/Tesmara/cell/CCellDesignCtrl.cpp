@@ -2,7 +2,7 @@
 
 #include "Tesmara/cell/CellCanvas.h"
 #include "Tesmara/cell/CellTexts.h"
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -26,7 +26,7 @@ constexpr int kHotKeyCheckMs = 500;
 
 }  // namespace
 
-CCellDesignCtrl::CCellDesignCtrl(CellModel& model, ModulePrompts& prompts, QWidget* parent)
+CCellDesignCtrl::CCellDesignCtrl(CellModel& model, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent),
       m_model(model),
       m_prompts(prompts),

@@ -10,6 +10,7 @@
 // deletes them, wherever the focus is but in the cell-size field and the lamp lists;
 // Ctrl+C, Ctrl+V and F4 are the hot keys of CellHotKeys, checked every 500 ms.
 
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/cell/CellHotKeys.h"
 #include "Tesmara/cell/CellModel.h"
 #include "Tesmara/cell/CellPainter.h"
@@ -27,12 +28,11 @@ class QTimer;
 namespace tesmara {
 
 class CellCanvas;
-class ModulePrompts;
 
 class CCellDesignCtrl : public QDialog {
     Q_OBJECT
 public:
-    CCellDesignCtrl(CellModel& model, ModulePrompts& prompts, QWidget* parent = nullptr);
+    CCellDesignCtrl(CellModel& model, UserPrompts& prompts, QWidget* parent = nullptr);
     ~CCellDesignCtrl() override;
 
     QLineEdit* SizeField() const { return m_size; }
@@ -75,7 +75,7 @@ private:
     void OnHotKey(CellHotKeys::Action action);
 
     CellModel& m_model;
-    ModulePrompts& m_prompts;
+    UserPrompts& m_prompts;
     CellPainter m_painter;
     QLineEdit* m_size;
     std::array<QComboBox*, 3> m_lists{};

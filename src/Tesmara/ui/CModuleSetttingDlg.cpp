@@ -1,6 +1,6 @@
 #include "Tesmara/ui/CModuleSetttingDlg.h"
 
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/wizard/CFirstPageSettingDlg.h"
 #include "Tesmara/wizard/TestPatternChannel.h"

@@ -5,6 +5,7 @@
 // unless the panel has one already (in the frame), because the wizard hands its
 // results to the panel. The page belongs to the plug-in object.
 
+#include "common/widgets/UserPrompts.h"
 #include "common/PluginInterfaces.h"
 
 #include <QPointer>
@@ -16,7 +17,6 @@ namespace tesmara {
 
 class CFirstPageSettingDlg;
 class ITestPatternChannel;
-class ModulePrompts;
 
 class CModuleSetttingDlg final : public ISettingBase {
 public:
@@ -50,7 +50,7 @@ private:
     void InitWindow();
 
     std::unique_ptr<ITestPatternChannel> m_channel;
-    std::unique_ptr<ModulePrompts> m_prompts;
+    std::unique_ptr<UserPrompts> m_prompts;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_first;
 };

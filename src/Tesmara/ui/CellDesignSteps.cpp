@@ -3,7 +3,7 @@
 #include "Tesmara/cell/CellLayoutAdaptor.h"
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/CLedLayoutCtrl.h"
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 
 #include <QString>
 
@@ -40,14 +40,14 @@ int CellDesignSteps::DesignCells()
     if (!m_panel.layoutShown())
         return -1;  // only while the layout is the page shown
     if (m_designer.Model() && HasLayout()) {
-        if (m_panel.prompts().Ask(m_parent, kLayoutExists, false) != ModulePrompts::Yes)
+        if (m_panel.prompts().Ask(m_parent, kLayoutExists, false) != UserPrompts::Answer::Yes)
             return -1;
         DiscardLayout();
         m_designer.Discard();
     }
     // A layout read from a file has no cell designer: the cell design stays.
     if (HasLayout()) {
-        if (m_panel.prompts().Ask(m_parent, kLayoutExists, false) != ModulePrompts::Yes)
+        if (m_panel.prompts().Ask(m_parent, kLayoutExists, false) != UserPrompts::Answer::Yes)
             return -1;
         DiscardLayout();
     }
@@ -63,7 +63,7 @@ int CellDesignSteps::EditCellDesign()
 {
     const CellModel* model = m_designer.Model();
     if (!model || model->Leds().empty() ||
-        m_panel.prompts().Ask(m_parent, kCellDesignExists, false) == ModulePrompts::Yes)
+        m_panel.prompts().Ask(m_parent, kCellDesignExists, false) == UserPrompts::Answer::Yes)
         m_designer.Run(m_panel.prompts(), m_parent);
     return static_cast<int>(m_designer.Model()->CountInvalidCells());
 }

@@ -4,6 +4,7 @@
 // (notification 17). The cell designer is kept here with the module until its layout
 // is discarded; the panel lends the document, the layout canvas and its own state.
 
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleCellDesigner.h"
 
 #include <functional>
@@ -13,13 +14,12 @@ class QWidget;
 namespace tesmara {
 
 class CLedLayoutCtrl;
-class ModulePrompts;
 struct ModuleDocument;
 
 class CellDesignSteps {
 public:
     struct Panel {
-        std::function<ModulePrompts&()> prompts;
+        std::function<UserPrompts&()> prompts;
         std::function<bool()> layoutShown;  // false while the background page shows
         // The layout was discarded, or (`designed`) laid out anew from the cell.
         std::function<void(bool designed)> layoutChanged;

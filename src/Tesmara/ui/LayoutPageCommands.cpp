@@ -7,7 +7,7 @@
 #include "Tesmara/ui/CVirtualPointSettingDlg.h"
 #include "Tesmara/ui/LayoutCommandRules.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/PixelDecompositionDialog.h"
 

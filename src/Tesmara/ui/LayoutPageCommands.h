@@ -4,6 +4,7 @@
 // enable states of the toolbar's canvas commands. The panel lends the document, the
 // layout canvas and its own state through `Panel`.
 
+#include "common/widgets/UserPrompts.h"
 #include <QString>
 
 #include <functional>
@@ -14,7 +15,6 @@ namespace tesmara {
 
 class ModuleDesignToolbar;
 class CLedLayoutCtrl;
-class ModulePrompts;
 struct ModuleDocument;
 
 class LayoutPageCommands {
@@ -27,7 +27,7 @@ public:
 
     struct Panel {
         std::function<bool()> hasDocument;
-        std::function<ModulePrompts&()> prompts;
+        std::function<UserPrompts&()> prompts;
         std::function<void()> changed;         // the design changed
         std::function<void()> buttonsChanged;  // the canvas commands' enable states may have
         std::function<int()> designCells;      // command 65550

@@ -2,7 +2,7 @@
 
 #include "Tesmara/cell/CCellDesignCtrl.h"
 #include "Tesmara/cell/LampLibraryQuery.h"
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "common/SupportHelpers.h"
 #include "platform/WidePath.h"
@@ -21,7 +21,7 @@ CellModel& ModuleCellDesigner::Ensure()
     return *m_model;
 }
 
-bool ModuleCellDesigner::Run(ModulePrompts& prompts, QWidget* parent)
+bool ModuleCellDesigner::Run(UserPrompts& prompts, QWidget* parent)
 {
     CCellDesignCtrl dialog(Ensure(), prompts, parent);
     return prompts.Run(dialog) == QDialog::Accepted;

@@ -4,6 +4,7 @@
 // in "Lightlibrary/" below the program folder and the module designer's default cell
 // picture) and kept with the module until its layout is discarded.
 
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/cell/CellModel.h"
 
 #include <memory>
@@ -12,7 +13,6 @@ class QWidget;
 
 namespace tesmara {
 
-class ModulePrompts;
 
 class ModuleCellDesigner {
 public:
@@ -22,7 +22,7 @@ public:
     void Discard() { m_model.reset(); }
     // Runs the designer on the cell design (created when missing); true when the
     // user accepted the cell. Opening it starts the cell anew, Exit empties it.
-    bool Run(ModulePrompts& prompts, QWidget* parent);
+    bool Run(UserPrompts& prompts, QWidget* parent);
 
 private:
     std::unique_ptr<CellModel> m_model;

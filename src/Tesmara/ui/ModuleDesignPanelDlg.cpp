@@ -9,7 +9,7 @@
 #include "Tesmara/ui/CellDesignSteps.h"
 #include "Tesmara/ui/LayoutPageCommands.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/WalkStatusBar.h"
@@ -81,7 +81,7 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
     m_layoutCommands = std::make_unique<LayoutPageCommands>(
         m_doc, *m_layoutView, this,
         LayoutPageCommands::Panel{.hasDocument = [this] { return HasDocument(); },
-                                  .prompts = [this]() -> ModulePrompts& { return *m_prompts; },
+                                  .prompts = [this]() -> UserPrompts& { return *m_prompts; },
                                   .changed = [this] { MarkChanged(); },
                                   .buttonsChanged = [this] { UpdateLayoutButtons(); },
                                   .designCells = [this] { return m_cellSteps->DesignCells(); },
@@ -92,7 +92,7 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
                                       }});
     m_cellSteps = std::make_unique<CellDesignSteps>(
         m_doc, *m_layoutView, this,
-        CellDesignSteps::Panel{.prompts = [this]() -> ModulePrompts& { return *m_prompts; },
+        CellDesignSteps::Panel{.prompts = [this]() -> UserPrompts& { return *m_prompts; },
                                .layoutShown = [this] { return m_page != Page::Background; },
                                .layoutChanged = [this](bool designed) { LayoutChanged(designed); }});
     m_canvas->LoadPictures(PluginFolder());
@@ -123,7 +123,7 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
     m_layoutArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_layoutView->SetChangeSink([this] { MarkChanged(); });
     m_layoutView->SetDialogRunner([this](QDialog& dialog) { return m_prompts->Run(dialog); });
-    m_layoutView->SetRetryPrompt([this](const QString& text) { return m_prompts->Ask(this, text, false) == ModulePrompts::Yes; });
+    m_layoutView->SetRetryPrompt([this](const QString& text) { return m_prompts->Ask(this, text, false) == UserPrompts::Answer::Yes; });
     connect(m_layoutView, &CLedLayoutCtrl::EnableStatesChanged, this, &ModuleDesignPanelDlg::UpdateLayoutButtons);
     // "Walk again": once the worker has freed the hardware, the walk starts anew from
     // the channels the test hardware names.
@@ -166,7 +166,7 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
 
 ModuleDesignPanelDlg::~ModuleDesignPanelDlg() = default;
 
-void ModuleDesignPanelDlg::SetPrompts(std::unique_ptr<ModulePrompts> prompts) { m_prompts = std::move(prompts); }
+void ModuleDesignPanelDlg::SetPrompts(std::unique_ptr<UserPrompts> prompts) { m_prompts = std::move(prompts); }
 
 void ModuleDesignPanelDlg::AttachToolbar(ModuleDesignToolbar* toolbar)
 {
@@ -209,16 +209,12 @@ bool ModuleDesignPanelDlg::IsDesignComplete() { return HasDocument() && m_doc.so
 
 bool ModuleDesignPanelDlg::AskYes(const std::wstring& question)
 {
-    return m_prompts->Ask(this, QString::fromStdWString(question), false) == ModulePrompts::Yes;
+    return m_prompts->AskYesNo(this, QString::fromStdWString(question));
 }
 
 DesignDocumentPanel::Answer ModuleDesignPanelDlg::AskYesNoCancel(const std::wstring& question)
 {
-    switch (m_prompts->Ask(this, QString::fromStdWString(question), true)) {
-    case ModulePrompts::Yes: return Answer::Yes;
-    case ModulePrompts::No: return Answer::No;
-    default: return Answer::Cancel;
-    }
+    return m_prompts->Ask(this, QString::fromStdWString(question), true);
 }
 
 void ModuleDesignPanelDlg::DiscardDocument()

@@ -16,6 +16,7 @@
 // runs it modally as the wizard's step five; LayoutPageCommands carries its commands
 // and CellDesignSteps its cell design.
 
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/LayoutPageCommands.h"
 #include "common/widgets/DesignDocumentPanel.h"
@@ -40,7 +41,6 @@ class CCLayoutPageCtrl;
 class CIEPToolbar;
 class ModuleDesignToolbar;
 class CLedLayoutCtrl;
-class ModulePrompts;
 class SocketFrameCanvas;
 struct ModuleParameterRecord;
 struct ModuleRange;
@@ -67,7 +67,7 @@ public:
     explicit ModuleDesignPanelDlg(QWidget* parent = nullptr);
     ~ModuleDesignPanelDlg() override;
 
-    void SetPrompts(std::unique_ptr<ModulePrompts> prompts);
+    void SetPrompts(std::unique_ptr<UserPrompts> prompts);
     // Registers the pages' button groups with the toolbar (not owned).
     void AttachToolbar(ModuleDesignToolbar* toolbar);
 
@@ -164,7 +164,7 @@ private:
     int RunLayoutStep();
 
     ModuleDocument m_doc;
-    std::unique_ptr<ModulePrompts> m_prompts;
+    std::unique_ptr<UserPrompts> m_prompts;
     ModuleDesignToolbar* m_toolbar = nullptr;
     QStackedWidget* m_pages;
     QScrollArea* m_socketArea;

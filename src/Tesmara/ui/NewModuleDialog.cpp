@@ -1,6 +1,6 @@
 #include "Tesmara/ui/NewModuleDialog.h"
 
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "common/PluginInterfaces.h"
 #include "common/design/DesignPluginIds.h"
@@ -58,7 +58,7 @@ bool Number(const QLineEdit* field, int low, int high, int& value)
 
 }  // namespace
 
-NewModuleDialog::NewModuleDialog(ModulePrompts& prompts, QWidget* parent)
+NewModuleDialog::NewModuleDialog(UserPrompts& prompts, QWidget* parent)
     : QDialog(parent),
       m_prompts(prompts),
       m_pins(NumberField(2, this)),

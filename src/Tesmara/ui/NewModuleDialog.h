@@ -4,6 +4,7 @@
 // and scan chips each in their own list. OK checks the values in the order the
 // fields stand and refuses the first wrong one with "参数不正确: " and what it must be.
 
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/document/ModuleInfo.h"
 
 #include <QDialog>
@@ -15,12 +16,11 @@ class QLineEdit;
 
 namespace tesmara {
 
-class ModulePrompts;
 
 class NewModuleDialog : public QDialog {
     Q_OBJECT
 public:
-    NewModuleDialog(ModulePrompts& prompts, QWidget* parent = nullptr);
+    NewModuleDialog(UserPrompts& prompts, QWidget* parent = nullptr);
 
     // The module as confirmed (defined only after OK).
     const ModuleInfo& Info() const { return m_info; }
@@ -40,7 +40,7 @@ private:
     void ChipChosen(bool scan);
     void ScansTyped();
 
-    ModulePrompts& m_prompts;
+    UserPrompts& m_prompts;
     ModuleInfo m_info;
     QLineEdit* m_pins;
     QLineEdit* m_scans;

@@ -1,6 +1,6 @@
 #include "Tesmara/ui/wizard/CFirstPageSettingDlg.h"
 
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/wizard/DialogStepRunner.h"
 #include "Tesmara/ui/wizard/StepTexts.h"
@@ -48,7 +48,7 @@ std::vector<ChipRecord> CFirstPageSettingDlg::LoadChipLibrary()
 }
 
 CFirstPageSettingDlg::CFirstPageSettingDlg(std::vector<ChipRecord> chips, ITestPatternChannel& channel,
-                                           ModulePrompts& prompts, WizardFiles files, QWidget* parent)
+                                           UserPrompts& prompts, WizardFiles files, QWidget* parent)
     : QWidget(parent),
       m_chips(std::move(chips)),
       m_channel(channel),

@@ -4,6 +4,7 @@
 // and "Next", which runs the wizard (IntelligentSettingWizard) with its step dialogs.
 // A check that fails keeps the page open with what was entered.
 
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/wizard/ChipList.h"
 #include "Tesmara/wizard/IntelligentSettingWizard.h"
 #include "Tesmara/wizard/WizardFiles.h"
@@ -23,11 +24,10 @@ namespace tesmara {
 
 class DialogStepRunner;
 class ITestPatternChannel;
-class ModulePrompts;
 
 class CFirstPageSettingDlg final : public QWidget {
 public:
-    CFirstPageSettingDlg(std::vector<ChipRecord> chips, ITestPatternChannel& channel, ModulePrompts& prompts,
+    CFirstPageSettingDlg(std::vector<ChipRecord> chips, ITestPatternChannel& channel, UserPrompts& prompts,
                          WizardFiles files, QWidget* parent = nullptr);
     ~CFirstPageSettingDlg() override;
 
@@ -68,7 +68,7 @@ private:
 
     std::vector<ChipRecord> m_chips;
     ITestPatternChannel& m_channel;
-    ModulePrompts& m_prompts;
+    UserPrompts& m_prompts;
     WizardFiles m_files;
     std::unique_ptr<DialogStepRunner> m_runner;
     std::unique_ptr<IntelligentSettingWizard> m_wizard;

@@ -8,7 +8,7 @@ namespace tesmara {
 
 class CISStepFirst final : public PolarityStepDialog {
 public:
-    CISStepFirst(PolarityStep& step, ModulePrompts& prompts, QWidget* parent = nullptr);
+    CISStepFirst(PolarityStep& step, UserPrompts& prompts, QWidget* parent = nullptr);
 };
 
 }  // namespace tesmara

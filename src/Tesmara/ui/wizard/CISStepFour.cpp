@@ -1,6 +1,6 @@
 #include "Tesmara/ui/wizard/CISStepFour.h"
 
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/wizard/StepTexts.h"
 
 #include <QComboBox>
@@ -10,7 +10,7 @@
 
 namespace tesmara {
 
-CISStepFour::CISStepFour(LineColourStep& step, ModulePrompts& prompts, QWidget* parent)
+CISStepFour::CISStepFour(LineColourStep& step, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent),
       m_step(step),
       m_prompts(prompts),

@@ -3,6 +3,7 @@
 // line each, and beside each a box says which colour the line shows (red, green,
 // blue, or black for a line not used). "Next" refuses while every line is black.
 
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/wizard/LineColourStep.h"
 
 #include <QDialog>
@@ -14,11 +15,10 @@ class QPushButton;
 
 namespace tesmara {
 
-class ModulePrompts;
 
 class CISStepFour final : public QDialog {
 public:
-    CISStepFour(LineColourStep& step, ModulePrompts& prompts, QWidget* parent = nullptr);
+    CISStepFour(LineColourStep& step, UserPrompts& prompts, QWidget* parent = nullptr);
     QPushButton* LineButton(int index) const { return m_lineButtons[size_t(index)]; }
     QComboBox* ColourBox(int index) const { return m_colours[size_t(index)]; }
     QPushButton* NextButton() const { return m_next; }
@@ -27,7 +27,7 @@ private:
     void OnNext();
 
     LineColourStep& m_step;
-    ModulePrompts& m_prompts;
+    UserPrompts& m_prompts;
     std::array<QPushButton*, LineColourStep::kLines> m_lineButtons{};
     std::array<QComboBox*, LineColourStep::kLines> m_colours{};
     QPushButton* m_next;

@@ -8,7 +8,7 @@ namespace tesmara {
 
 class CISStepSecond final : public PolarityStepDialog {
 public:
-    CISStepSecond(PolarityStep& step, ModulePrompts& prompts, QWidget* parent = nullptr);
+    CISStepSecond(PolarityStep& step, UserPrompts& prompts, QWidget* parent = nullptr);
 };
 
 }  // namespace tesmara

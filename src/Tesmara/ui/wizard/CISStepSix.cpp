@@ -1,6 +1,6 @@
 #include "Tesmara/ui/wizard/CISStepSix.h"
 
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/ui/wizard/StepTexts.h"
 #include "Tesmara/wizard/IntelligentSettingWizard.h"
@@ -15,7 +15,7 @@
 
 namespace tesmara {
 
-CISStepSix::CISStepSix(IntelligentSettingWizard& wizard, ModulePrompts& prompts, QWidget* parent)
+CISStepSix::CISStepSix(IntelligentSettingWizard& wizard, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent),
       m_wizard(wizard),
       m_prompts(prompts),

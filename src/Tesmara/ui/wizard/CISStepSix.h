@@ -8,6 +8,7 @@
 // as second parameter) and the wizard rewrites and announces the component file
 // with the range's width and height.
 
+#include "common/widgets/UserPrompts.h"
 #include <QDialog>
 
 class QPushButton;
@@ -15,11 +16,10 @@ class QPushButton;
 namespace tesmara {
 
 class IntelligentSettingWizard;
-class ModulePrompts;
 
 class CISStepSix final : public QDialog {
 public:
-    CISStepSix(IntelligentSettingWizard& wizard, ModulePrompts& prompts, QWidget* parent = nullptr);
+    CISStepSix(IntelligentSettingWizard& wizard, UserPrompts& prompts, QWidget* parent = nullptr);
     QPushButton* FinishButton() const { return m_finish; }
     QPushButton* RangeButton() const { return m_range; }
 
@@ -31,7 +31,7 @@ private:
     void OnRange();
 
     IntelligentSettingWizard& m_wizard;
-    ModulePrompts& m_prompts;
+    UserPrompts& m_prompts;
     QPushButton* m_finish;
     QPushButton* m_range;
 };

@@ -1,6 +1,6 @@
 #include "Tesmara/ui/wizard/DialogStepRunner.h"
 
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/wizard/CISSteThree.h"
 #include "Tesmara/ui/wizard/CISStepFirst.h"
 #include "Tesmara/ui/wizard/CISStepFour.h"

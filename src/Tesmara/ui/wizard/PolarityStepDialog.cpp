@@ -1,6 +1,6 @@
 #include "Tesmara/ui/wizard/PolarityStepDialog.h"
 
-#include "Tesmara/ui/ModulePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/wizard/StepTexts.h"
 
@@ -12,7 +12,7 @@
 
 namespace tesmara {
 
-PolarityStepDialog::PolarityStepDialog(PolarityStep& step, ModulePrompts& prompts, const Keys& keys, bool withRetry,
+PolarityStepDialog::PolarityStepDialog(PolarityStep& step, UserPrompts& prompts, const Keys& keys, bool withRetry,
                                        QWidget* parent)
     : QDialog(parent),
       m_step(step),

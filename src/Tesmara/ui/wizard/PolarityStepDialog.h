@@ -4,6 +4,7 @@
 // and Cancel, over the step's logic. A command the controller manager does not take
 // is reported ("Communication failure") and the step stays open.
 
+#include "common/widgets/UserPrompts.h"
 #include "Tesmara/wizard/PolarityStep.h"
 
 #include <QDialog>
@@ -14,7 +15,6 @@ class QRadioButton;
 
 namespace tesmara {
 
-class ModulePrompts;
 
 class PolarityStepDialog : public QDialog {
 public:
@@ -33,14 +33,14 @@ public:
     QLabel* Prompt() const { return m_prompt; }
 
 protected:
-    PolarityStepDialog(PolarityStep& step, ModulePrompts& prompts, const Keys& keys, bool withRetry, QWidget* parent);
+    PolarityStepDialog(PolarityStep& step, UserPrompts& prompts, const Keys& keys, bool withRetry, QWidget* parent);
 
 private:
     void After(SendResult result);
     void ShowState();
 
     PolarityStep& m_step;
-    ModulePrompts& m_prompts;
+    UserPrompts& m_prompts;
     QLabel* m_prompt;
     QRadioButton* m_status1;
     QRadioButton* m_status2;
