@@ -157,17 +157,17 @@ int CHubDesignDlg::Open(const wchar_t* path)
     if (path) {
         target = path;
     } else {
-        const auto chosen = m_prompts->OpenPath(this, m_name.empty() ? kUntitled : m_name);
-        if (!chosen)
+        const QString chosen = m_prompts->ChooseHubFile(this, m_name.empty() ? kUntitled : m_name, false);
+        if (chosen.isEmpty())
             return -1;
-        target = *chosen;
+        target = chosen.toStdWString();
     }
     if (!OfferToKeepChanges())
         return -1;
     // A file that cannot be read is named, and the board shown stays as it was.
     const auto record = design::HubBoardFile::Read(ToPath(target));
     if (!record) {
-        m_prompts->ShowMessage(this, QStringLiteral("HUB文件无法读取: ") + QString::fromStdWString(target));
+        m_prompts->Tell(this, QStringLiteral("HUB文件无法读取: ") + QString::fromStdWString(target));
         return -1;
     }
     ClearBoard();
@@ -200,15 +200,15 @@ int CHubDesignDlg::WriteDocument(bool askForPath)
     if (m_state == kNoDocument)
         return -1;
     if (!IsDesignComplete()) {
-        m_prompts->ShowMessage(this, QStringLiteral("HUB定义错误."));
+        m_prompts->Tell(this, QStringLiteral("HUB定义错误."));
         return -1;
     }
     std::wstring target = askForPath ? std::wstring() : m_path;
     if (target.empty()) {
-        const auto chosen = m_prompts->SavePath(this, m_name.empty() ? kUntitled : m_name);
-        if (!chosen)
+        const QString chosen = m_prompts->ChooseHubFile(this, m_name.empty() ? kUntitled : m_name, true);
+        if (chosen.isEmpty())
             return -1;
-        target = *chosen;
+        target = chosen.toStdWString();
     }
     if (!design::HubBoardFile::Write(ToPath(target), m_board.Record(RefreshedVersions())))
         return -1;

@@ -46,41 +46,12 @@ std::string HubFixture::ReadBytes(const std::filesystem::path& path) const
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool ScriptedPrompts::AskYesNo(QWidget*, const QString& text)
+std::optional<std::vector<garrowen::SocketChoice>> ScriptedHubPrompts::ChooseSockets(QWidget*, IPluginHost*)
 {
-    m_script.asked.push_back(text);
-    if (m_script.answers.empty())
-        return false;
-    const bool answer = m_script.answers.front();
-    m_script.answers.pop_front();
-    return answer;
-}
-
-DesignDocumentPanel::Answer ScriptedPrompts::AskYesNoCancel(QWidget*, const QString& text)
-{
-    m_script.asked.push_back(text);
-    if (m_script.closeAnswers.empty())
-        return DesignDocumentPanel::Answer::No;
-    const DesignDocumentPanel::Answer answer = m_script.closeAnswers.front();
-    m_script.closeAnswers.pop_front();
-    return answer;
-}
-
-std::optional<std::vector<garrowen::SocketChoice>> ScriptedPrompts::ChooseSockets(QWidget*, IPluginHost*)
-{
-    if (m_script.sockets.empty())
+    if (sockets.empty())
         return std::nullopt;
-    auto next = m_script.sockets.front();
-    m_script.sockets.pop_front();
-    return next;
-}
-
-std::optional<std::wstring> ScriptedPrompts::NextPath()
-{
-    if (m_script.paths.empty())
-        return std::nullopt;
-    auto next = m_script.paths.front();
-    m_script.paths.pop_front();
+    auto next = sockets.front();
+    sockets.pop_front();
     return next;
 }
 

@@ -3,6 +3,7 @@
 // plug-in that reads socket files, and socket files written in its format.
 
 #include "Garrowen/HubPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "support/InProcessHost.h"
 #include "support/ScopedUserFolders.h"
 
@@ -30,28 +31,12 @@ protected:
     std::optional<testsupport::ScopedUserFolders> m_user;  // beside the program folder
 };
 
-// Answers of the panel's questions, given in advance; what was asked is recorded.
-class ScriptedPrompts final : public garrowen::HubPrompts {
+// Answers the panel's questions from a script (tests/support) and the new hub
+// dialog with the sockets given in advance (none left: Cancel).
+class ScriptedHubPrompts final : public testsupport::ScriptedPromptsOf<garrowen::HubPrompts> {
 public:
-    struct Script {
-        std::deque<bool> answers;
-        std::deque<DesignDocumentPanel::Answer> closeAnswers;  // none left: No
-        std::deque<std::optional<std::wstring>> paths;
-        std::deque<std::optional<std::vector<garrowen::SocketChoice>>> sockets;
-        std::vector<QString> asked;     // questions and messages, in order
-    };
-    explicit ScriptedPrompts(Script& script) : m_script(script) {}
-
-    bool AskYesNo(QWidget*, const QString& text) override;
-    DesignDocumentPanel::Answer AskYesNoCancel(QWidget*, const QString& text) override;
-    void ShowMessage(QWidget*, const QString& text) override { m_script.asked.push_back(text); }
-    std::optional<std::wstring> OpenPath(QWidget*, const std::wstring&) override { return NextPath(); }
-    std::optional<std::wstring> SavePath(QWidget*, const std::wstring&) override { return NextPath(); }
     std::optional<std::vector<garrowen::SocketChoice>> ChooseSockets(QWidget*, IPluginHost*) override;
-
-private:
-    std::optional<std::wstring> NextPath();
-    Script& m_script;
+    std::deque<std::optional<std::vector<garrowen::SocketChoice>>> sockets;
 };
 
 // `count` copies of a socket of these pin types, as the new hub dialog gives them.

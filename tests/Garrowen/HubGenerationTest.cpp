@@ -76,12 +76,13 @@ class HubGenerationPanel : public HubFixture {
 protected:
     // The design tool's temporary folder: the user's cache, never the program folder.
     std::filesystem::path Output() const { return m_user->Cache() / "temp" / "zv2HUB.HDR"; }
-    ScriptedPrompts::Script script;
+    std::unique_ptr<ScriptedHubPrompts> scripted = std::make_unique<ScriptedHubPrompts>();
+    ScriptedHubPrompts& script = *scripted;  // owned by the panel
 };
 
 TEST_F(HubGenerationPanel, WritesTheHubFileAndLeavesTheOpenDocumentAsItWas)
 {
-    CHubDesignDlg panel(nullptr, std::make_unique<ScriptedPrompts>(script), QString());
+    CHubDesignDlg panel(nullptr, std::move(scripted), QString());
     script.sockets.push_back(Choices({15, 15, 16}, 1));
     ASSERT_EQ(panel.New(), 0);
 
@@ -102,7 +103,7 @@ TEST_F(HubGenerationPanel, WritesTheHubFileAndLeavesTheOpenDocumentAsItWas)
 
 TEST_F(HubGenerationPanel, EmptySocketWritesNothingAndNoSocketsWriteAnEmptyBoard)
 {
-    CHubDesignDlg panel(nullptr, std::make_unique<ScriptedPrompts>(script), QString());
+    CHubDesignDlg panel(nullptr, std::move(scripted), QString());
     const std::wstring empty = WriteSocket("PinLib/empty.mjk", {});
     HubGenerationRequest request = Request(empty, 2, 1, {0, 0, 0, 0}, 1, 1);
     EXPECT_EQ(panel.OnNotify(kNotifyGenerateHub, reinterpret_cast<WPARAM>(&request), 0), -1);

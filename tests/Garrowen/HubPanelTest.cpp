@@ -52,7 +52,7 @@ protected:
         m_notifyPlugin = std::make_unique<ServicePlugin>("9E00A4D5-3048-43e6-83AA-6F424EFE5265", IID_NOTIFY_SERVICE,
                                                          static_cast<IBaseInterface*>(&notify));
         m_host.Register(m_notifyPlugin.get());
-        panel = std::make_unique<CHubDesignDlg>(nullptr, std::make_unique<ScriptedPrompts>(script), QString());
+        panel = std::make_unique<CHubDesignDlg>(nullptr, std::move(scripted), QString());
         panel->resize(800, 600);
         panel->show();
     }
@@ -76,7 +76,8 @@ protected:
 
     RecordingNotify notify;
     std::unique_ptr<ServicePlugin> m_notifyPlugin;
-    ScriptedPrompts::Script script;
+    std::unique_ptr<ScriptedHubPrompts> scripted = std::make_unique<ScriptedHubPrompts>();
+    ScriptedHubPrompts& script = *scripted;  // owned by the panel
     std::unique_ptr<CHubDesignDlg> panel;
 };
 
@@ -85,7 +86,7 @@ TEST_F(HubPanel, WithoutDocumentNothingIsSaved)
     EXPECT_EQ(panel->Save(), -1);
     EXPECT_EQ(panel->SaveAs(), -1);
     EXPECT_EQ(panel->SaveCurrent(), -1);
-    EXPECT_TRUE(script.asked.empty()) << "no message without a document";
+    EXPECT_TRUE(script.said.empty()) << "no message without a document";
     EXPECT_EQ(Title(*panel), L"HUB设计");
     EXPECT_FALSE(panel->IsDocumentOpen());
 }
@@ -116,7 +117,7 @@ TEST_F(HubPanel, NewHubAddressedSavedAndOpenedAgain)
     EXPECT_EQ(ChangeNotices(), 2) << "already modified";
 
     EXPECT_EQ(panel->Save(), -1) << "socket 1 has unaddressed STR pins";
-    EXPECT_EQ(script.asked.back(), QStringLiteral("HUB定义错误."));
+    EXPECT_EQ(script.said.back(), QStringLiteral("HUB定义错误."));
     const QPoint socket1 = HubGeometry::PinGrid(1, 3).topLeft() + QPoint(5, 5) - panel->Origin();
     panel->SelectPinAt(socket1);
     ASSERT_EQ(panel->AssignStrAddress(2), 0);
@@ -124,12 +125,12 @@ TEST_F(HubPanel, NewHubAddressedSavedAndOpenedAgain)
     ASSERT_EQ(panel->AssignStrAddress(3), 0);
 
     const auto file = Root() / "A.HDR";
-    script.paths.push_back(Wide(file));
+    script.paths.push_back(QString::fromStdWString(Wide(file)));
     ASSERT_EQ(panel->Save(), 0);
     EXPECT_EQ(Title(*panel), L"A.HDR - HUB设计");
     EXPECT_EQ(panel->State(), CHubDesignDlg::kSaved);
 
-    CHubDesignDlg reopened(nullptr, std::make_unique<ScriptedPrompts>(script), QString());
+    CHubDesignDlg reopened(nullptr, std::make_unique<ScriptedHubPrompts>(), QString());
     reopened.resize(800, 600);
     ASSERT_EQ(reopened.Open(Wide(file).c_str()), 0);
     EXPECT_EQ(Title(reopened), L"A.HDR - HUB设计");
@@ -145,7 +146,7 @@ TEST_F(HubPanel, CancelledNewLeavesTheDocumentAndAsksNothing)
     ASSERT_EQ(panel->New(), 0);
     script.sockets.push_back(std::nullopt);
     EXPECT_EQ(panel->New(), -1);
-    EXPECT_TRUE(script.asked.empty());
+    EXPECT_TRUE(script.said.empty());
     EXPECT_EQ(panel->Board().Sockets().size(), 1u);
 }
 
@@ -155,22 +156,22 @@ TEST_F(HubPanel, IncompleteWorkIsOfferedToGiveUpButNotToSave)
     ASSERT_EQ(panel->New(), 0);
     // Closing: Yes cannot save an incomplete hub, the user is told why and the work
     // stays; Cancel keeps it too.
-    script.closeAnswers = {DesignDocumentPanel::Answer::Yes, DesignDocumentPanel::Answer::Cancel};
+    script.answers = {DesignDocumentPanel::Answer::Yes, DesignDocumentPanel::Answer::Cancel};
     EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), DESIGN_CLOSE_KEPT);
     EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), DESIGN_CLOSE_KEPT);
-    EXPECT_EQ(script.asked, (std::vector<QString>{QStringLiteral("是否保存当前编辑的HUB设计 ?"), QStringLiteral("HUB定义错误."),
+    EXPECT_EQ(script.said, (QStringList{QStringLiteral("是否保存当前编辑的HUB设计 ?"), QStringLiteral("HUB定义错误."),
                                                   QStringLiteral("是否保存当前编辑的HUB设计 ?")}));
     EXPECT_TRUE(panel->IsModified());
-    script.asked.clear();
+    script.said.clear();
 
     script.sockets.push_back(Choices({15, 16}, 3));
-    script.answers.push_back(false);
+    script.answers.push_back(DesignDocumentPanel::Answer::No);
     EXPECT_EQ(panel->New(), -1);
-    EXPECT_EQ(script.asked, (std::vector<QString>{QStringLiteral("是否放弃当前编辑的HUB设计 ?")}));
+    EXPECT_EQ(script.said, (QStringList{QStringLiteral("是否放弃当前编辑的HUB设计 ?")}));
     EXPECT_EQ(panel->Board().Sockets().size(), 1u);
 
     script.sockets.push_back(Choices({15, 16}, 3));
-    script.answers.push_back(true);
+    script.answers.push_back(DesignDocumentPanel::Answer::Yes);
     EXPECT_EQ(panel->New(), 0);
     EXPECT_EQ(panel->Board().Sockets().size(), 3u);
 }
@@ -186,18 +187,18 @@ TEST_F(HubPanel, ClosedWorkIsSavedOrGivenUpAndThePanelThenHoldsNothing)
         ASSERT_EQ(panel->OnCommand(kCmdShowAddressWindow), 0);
         ASSERT_NE(panel->AddressWindow(), nullptr);
         const auto file = Root() / (yes ? "yes.HDR" : "no.HDR");
-        script.closeAnswers = {answer};
-        script.paths.push_back(Wide(file));
-        script.asked.clear();
+        script.answers = {answer};
+        script.paths.push_back(QString::fromStdWString(Wide(file)));
+        script.said.clear();
         EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
-        EXPECT_EQ(script.asked, (std::vector<QString>{QStringLiteral("是否保存当前编辑的HUB设计 ?")}));
+        EXPECT_EQ(script.said, (QStringList{QStringLiteral("是否保存当前编辑的HUB设计 ?")}));
         EXPECT_EQ(design::HubBoardFile::Read(file).has_value(), yes);
         EXPECT_EQ(panel->State(), CHubDesignDlg::kNoDocument);
         EXPECT_TRUE(panel->Board().Empty());
         EXPECT_EQ(panel->AddressWindow(), nullptr) << "the address window went with its board";
         EXPECT_EQ(Title(*panel), L"HUB设计");
         EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
-        EXPECT_EQ(script.asked.size(), 1u) << "nothing left to ask about";
+        EXPECT_EQ(script.said.size(), 1u) << "nothing left to ask about";
         script.paths.clear();
     }
 }
@@ -220,7 +221,7 @@ TEST_F(HubPanel, AFileThatCannotBeReadIsNamedAndTheBoardShownStays)
     EXPECT_EQ(panel->DocumentName(), L"good.HDR");
     EXPECT_EQ(panel->Path(), Wide(good));
     EXPECT_EQ(panel->State(), CHubDesignDlg::kOpened);
-    EXPECT_EQ(script.asked, std::vector<QString>{QStringLiteral("HUB文件无法读取: ") + QString::fromStdWString(Wide(bad))});
+    EXPECT_EQ(script.said, QStringList{QStringLiteral("HUB文件无法读取: ") + QString::fromStdWString(Wide(bad))});
 }
 
 TEST_F(HubPanel, ToolbarCommandsNeedAnOpenBoard)
@@ -312,7 +313,7 @@ TEST_F(HubPanel, FailedSaveKeepsTheWorkMarkedUnsaved)
 {
     script.sockets.push_back(Choices({16}, 1));
     ASSERT_EQ(panel->New(), 0);
-    script.paths.push_back(Wide(Root() / "no" / "such" / "folder" / "A.HDR"));
+    script.paths.push_back(QString::fromStdWString(Wide(Root() / "no" / "such" / "folder" / "A.HDR")));
     EXPECT_EQ(panel->Save(), -1);
     EXPECT_EQ(panel->State(), CHubDesignDlg::kNew);
     EXPECT_EQ(Title(*panel), L"未命名.HDR* - HUB设计") << "the close question will still offer to save";
@@ -330,9 +331,10 @@ TEST_F(HubPanel, PinTypePicturesComeFromTheModuleDesignersFolder)
     str.fill(Qt::blue);
     ASSERT_TRUE(str.save(QString::fromStdString((folder / "socket_frame_background_0.bmp").string()), "BMP"));
 
-    CHubDesignDlg drawn(nullptr, std::make_unique<ScriptedPrompts>(script));  // pictures below the program folder
+    auto drawnScript = std::make_unique<ScriptedHubPrompts>();
+    drawnScript->sockets.push_back(Choices({15, 200}, 1));
+    CHubDesignDlg drawn(nullptr, std::move(drawnScript));  // pictures below the program folder
     drawn.resize(800, 600);
-    script.sockets.push_back(Choices({15, 200}, 1));
     ASSERT_EQ(drawn.New(), 0);
     const QImage& board = drawn.Images().Board();
     EXPECT_EQ(board.pixel(1050 + 16, 640 + 16) & 0xFFFFFF, 0x0000FFu) << "STR pin: picture 0";
