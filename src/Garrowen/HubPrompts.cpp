@@ -6,15 +6,10 @@ namespace garrowen {
 
 QString HubPrompts::ChooseHubFile(QWidget* parent, const std::wstring& initialName, bool save)
 {
-    FileChoice choice;
-    choice.filter = QStringLiteral("HUB驱动文件 (.HDR) (*.HDR)");
-    choice.proposed = QString::fromStdWString(initialName);
-    if (save) {
-        choice.title = QStringLiteral("保存HUB驱动文件");
-        choice.defaultSuffix = QStringLiteral("HDR");
-        choice.save = true;
-    }
-    return ChooseFile(parent, choice);
+    const QString filter = QStringLiteral("HUB驱动文件 (.HDR) (*.HDR)");
+    const QString proposed = QString::fromStdWString(initialName);
+    return save ? SaveFile(parent, QStringLiteral("保存HUB驱动文件"), filter, proposed, QStringLiteral("HDR"))
+                : OpenFile(parent, QString(), filter, proposed);
 }
 
 std::optional<std::vector<SocketChoice>> DialogHubPrompts::ChooseSockets(QWidget* parent, IPluginHost* host)

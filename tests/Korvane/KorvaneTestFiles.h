@@ -3,7 +3,6 @@
 // byte, box driver files of given module rows, a temporary folder, and prompts
 // that record what the pages ask and answer from a script.
 
-#include "Korvane/KorvanePrompts.h"
 #include "support/DesignFiles/BdtBuilder.h"
 #include "support/FixtureHelpers.h"
 
@@ -121,30 +120,5 @@ inline std::string ReadBytes(const std::filesystem::path& file)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class ScriptedPrompts : public korvane::KorvanePrompts {
-public:
-    void Message(QWidget*, const QString& text, const QString&) override { messages.push_back(text.toStdString()); }
-    Answer AskRetry(QWidget*, const QString& text, const QString&) override
-    {
-        questions.push_back(text.toStdString());
-        if (beforeAnswer)
-            beforeAnswer();
-        if (answers.empty())
-            return Answer::Cancel;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    QString OpenFile(QWidget*, const QString&, const QString&) override { return file; }
-    QString SaveFile(QWidget*, const QString&, const QString&, const QString&) override { return file; }
-    QString ChooseFolder(QWidget*, const QString&) override { return folder; }
-
-    std::vector<std::string> messages;
-    std::vector<std::string> questions;
-    std::deque<Answer> answers;
-    std::function<void()> beforeAnswer;
-    QString file;
-    QString folder;
-};
 
 }  // namespace korvanetest

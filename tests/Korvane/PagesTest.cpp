@@ -9,6 +9,7 @@
 #include "Korvane/CKorvaneDlg.h"
 #include "Korvane/CParserVUDataCreateBoxDataDlg.h"
 #include "common/correction/ScreenBoxListFile.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,7 +21,7 @@
 
 namespace fs = std::filesystem;
 using korvanetest::ModuleAt;
-using korvanetest::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(CorrectionPageTest, GenerateAndExportWriteEveryModuleAndTheBoxList)
     EXPECT_EQ(page.DataSizeLabel()->text().toStdString(), "实际大小:30,14");
     page.BoxNumberEdit()->setText(QStringLiteral("012345678901"));
     page.OnGenerate();
-    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.told.empty());
     const QTableWidget* grid = page.SerialGridWidget();
     ASSERT_EQ(grid->rowCount(), 2);
     ASSERT_EQ(grid->columnCount(), 2);
@@ -84,7 +85,7 @@ TEST_F(CorrectionPageTest, GenerateAndExportWriteEveryModuleAndTheBoxList)
         const fs::path out = dir.Path() / "out";
         fs::create_directories(out);
         page.ExportTo(Q(out));
-        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_TRUE(prompts.told.empty());
         EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 4);
         VerifyDataRecord record;
         ASSERT_TRUE(VerifyDataFile::Read(out / "0123456789010003.MVD", record));
@@ -118,8 +119,8 @@ TEST_F(CorrectionPageTest, GenerateRefusesWhatIsMissing)
     EXPECT_EQ(page.DataSizeLabel()->text().toStdString(), "实际大小:0,5");
     page.OnGenerate();
     page.OnExport();
-    EXPECT_EQ(prompts.messages,
-              (std::vector<std::string>{"模块编号无效参数", "箱体驱动错误", "校验数据错误", "未检测到校正数据"}));
+    EXPECT_EQ(prompts.told,
+              (QStringList{"模块编号无效参数", "箱体驱动错误", "校验数据错误", "未检测到校正数据"}));
     EXPECT_EQ(page.SerialGridWidget()->columnCount(), 0);
 }
 
@@ -129,10 +130,10 @@ TEST_F(CorrectionPageTest, BadFilesAreRefusedWithAMessageAndClearThePage)
     const std::string valid = korvanetest::PositionVu1(30, 14);
     const std::string bad[] = {valid.substr(0, valid.size() - 9), valid + "x", std::string(10, '\x7F')};
     for (const std::string& bytes : bad) {
-        prompts.messages.clear();
+        prompts.told.clear();
         EXPECT_FALSE(page.ReadCorrectionData(Q(dir.Write("bad.vu1", bytes))));
-        ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_EQ(prompts.messages[0].rfind("解析失败", 0), 0u) << prompts.messages[0];
+        ASSERT_EQ(prompts.told.size(), 1u);
+        EXPECT_TRUE(prompts.told[0].startsWith(QString::fromUtf8("解析失败"))) << prompts.told[0].toStdString();
         EXPECT_TRUE(page.Correction().coefficients.empty());
         EXPECT_EQ(page.DataSizeLabel()->text(), QString());
     }
@@ -140,9 +141,9 @@ TEST_F(CorrectionPageTest, BadFilesAreRefusedWithAMessageAndClearThePage)
     EXPECT_FALSE(page.LoadBoxFile(Q(dir.Write("bad.BDT", std::string(200, 'B')))));
     EXPECT_FALSE(page.Pixels());
     ASSERT_TRUE(page.ReadCorrectionData(Q(dir.Write("good.vu1", valid))));
-    prompts.messages.clear();
+    prompts.told.clear();
     page.OnGenerate();
-    EXPECT_EQ(prompts.messages, std::vector<std::string>{"箱体驱动错误"});
+    EXPECT_EQ(prompts.told, QStringList{QString::fromUtf8("箱体驱动错误")});
 }
 
 TEST_F(CorrectionPageTest, GridHasOneRowPerRowWithModules)
@@ -173,18 +174,18 @@ TEST_F(CorrectionPageTest, ReadOnlyBoxListAsksAndTriesAgain)
     {
         SCOPED_TRACE("Cancel");
         page.ExportTo(Q(dir.Path()));
-        ASSERT_EQ(prompts.questions.size(), 1u);
-        EXPECT_EQ(prompts.questions[0], "创建 \"" + msn.string() + "\" 失败 !");
+        ASSERT_EQ(prompts.asked.size(), 1u);
+        EXPECT_EQ(prompts.asked[0].toStdString(), "创建 \"" + msn.string() + "\" 失败 !");
         EXPECT_EQ(korvanetest::ReadBytes(msn), "old");
         EXPECT_TRUE(fs::exists(dir.Path() / "1234567890120003.MVD")) << "the modules were written before";
     }
     {
         SCOPED_TRACE("Try Again after the user made the file writable");
-        prompts.questions.clear();
-        prompts.answers = {korvane::KorvanePrompts::Answer::Retry};
+        prompts.asked.clear();
+        prompts.retries = {ScriptedPrompts::Retry::TryAgain};
         prompts.beforeAnswer = [&msn] { fs::permissions(msn, fs::perms::owner_read | fs::perms::owner_write); };
         page.ExportTo(Q(dir.Path()));
-        EXPECT_EQ(prompts.questions.size(), 1u);
+        EXPECT_EQ(prompts.asked.size(), 1u);
         EXPECT_NE(korvanetest::ReadBytes(msn).find("BoxSerialNumberInfo"), std::string::npos);
     }
 }
@@ -252,16 +253,16 @@ TEST_F(SerialListPageTest, CheckMarksInvalidNumbersAndExportRefusesThem)
     EXPECT_EQ(page.Grid()->item(0, 3)->background().color(), QColor(255, 50, 50));
     EXPECT_EQ(page.Grid()->item(1, 0)->background().color(), QColor(255, 50, 50));
     EXPECT_NE(page.Grid()->item(0, 2)->background().color(), QColor(255, 50, 50));
-    prompts.file = Q(dir.Path() / "p0.SNL");
+    prompts.anyPath = Q(dir.Path() / "p0.SNL");
     page.OnExport();
-    EXPECT_EQ(prompts.messages, std::vector<std::string>{"错误!"});
+    EXPECT_EQ(prompts.told, QStringList{QString::fromUtf8("错误!")});
     EXPECT_FALSE(fs::exists(dir.Path() / "p0.SNL"));
 
     SetCell(3, Number(3));
     SetCell(8, Number(8));
-    prompts.messages.clear();
+    prompts.told.clear();
     page.OnExport();
-    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.told.empty());
     std::vector<std::wstring> written;
     ASSERT_TRUE(correction::ScreenBoxListFile::Read(dir.Path() / "p0.SNL", written));
     ASSERT_EQ(written.size(), 9u) << "the filler cells are not boxes";
@@ -296,7 +297,7 @@ TEST_F(SerialListPageTest, ImportLaysOutTheItemsOrChangesNothing)
     for (int i = 0; i < 16; ++i)
         sixteen.push_back(Number(i).toStdWString());
     ASSERT_TRUE(correction::ScreenBoxListFile::Write(dir.Path() / "16.SNL", sixteen));
-    prompts.file = Q(dir.Path() / "16.SNL");
+    prompts.anyPath = Q(dir.Path() / "16.SNL");
     page.OnImport();
     EXPECT_EQ(page.Grid()->rowCount(), 2);
     EXPECT_EQ(page.Grid()->columnCount(), 8);
@@ -304,7 +305,7 @@ TEST_F(SerialListPageTest, ImportLaysOutTheItemsOrChangesNothing)
     EXPECT_EQ(page.CountEdit()->text(), QStringLiteral("16"));
     EXPECT_EQ(page.List(0), sixteen);
 
-    prompts.file = Q(dir.Write("none.SNL", "<ScreenBoxSNList Version=\"1.0\">\r\n</ScreenBoxSNList>"));
+    prompts.anyPath = Q(dir.Write("none.SNL", "<ScreenBoxSNList Version=\"1.0\">\r\n</ScreenBoxSNList>"));
     page.OnImport();
     EXPECT_EQ(page.Count(0), 16);
     EXPECT_EQ(page.Grid()->rowCount(), 2);

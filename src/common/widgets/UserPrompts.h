@@ -54,6 +54,15 @@ public:
     {
         return ChooseFile(parent, FileChoice{title, filter, proposed, QString(), save});
     }
+    QString OpenFile(QWidget* parent, const QString& title, const QString& filter, const QString& proposed = QString())
+    {
+        return ChooseFile(parent, FileChoice{title, filter, proposed, QString(), false});
+    }
+    QString SaveFile(QWidget* parent, const QString& title, const QString& filter, const QString& proposed,
+                     const QString& defaultSuffix)
+    {
+        return ChooseFile(parent, FileChoice{title, filter, proposed, defaultSuffix, true});
+    }
 };
 
 // Qt's windows, for the interface itself or a designer's interface derived from it

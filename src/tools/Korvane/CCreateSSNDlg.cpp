@@ -1,7 +1,7 @@
 #include "CCreateSSNDlg.h"
 
 #include "BoxNumberText.h"
-#include "KorvanePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "common/correction/ScreenBoxListFile.h"
 #include "SerialGrid.h"
 
@@ -30,7 +30,7 @@ bool IsFiller(const QTableWidgetItem* item) { return item == nullptr || !(item->
 
 }  // namespace
 
-CCreateSSNDlg::CCreateSSNDlg(KorvanePrompts& prompts, QWidget* parent) : GradientPage(parent), m_prompts(prompts)
+CCreateSSNDlg::CCreateSSNDlg(UserPrompts& prompts, QWidget* parent) : GradientPage(parent), m_prompts(prompts)
 {
     m_portButtons[0] = new QRadioButton(Utf8("P0口箱体编号顺序"));
     m_portButtons[1] = new QRadioButton(Utf8("P1口箱体编号顺序"));
@@ -157,17 +157,17 @@ void CCreateSSNDlg::OnExport()
 {
     m_grid->setCurrentItem(nullptr);
     if (m_count[m_port] <= 0) {
-        m_prompts.Message(this, Utf8("错误!"), QString());
+        m_prompts.Inform(this, QString(), Utf8("错误!"));
         return;
     }
     m_lists[m_port] = GridNumbers(m_count[m_port]);
     for (const std::wstring& number : m_lists[m_port]) {
         if (BoxNumberText::Check(number) != 0) {
-            m_prompts.Message(this, Utf8("错误!"), QString());
+            m_prompts.Inform(this, QString(), Utf8("错误!"));
             return;
         }
     }
-    const QString path = m_prompts.SaveFile(this, Utf8("导出箱体编号文件"), kFilter, QStringLiteral("SNL"));
+    const QString path = m_prompts.SaveFile(this, Utf8("导出箱体编号文件"), kFilter, QString(), QStringLiteral("SNL"));
     if (!path.isEmpty())
         ExportTo(path);
 }
@@ -176,7 +176,7 @@ bool CCreateSSNDlg::ExportTo(const QString& path)
 {
     if (correction::ScreenBoxListFile::Write(path.toStdString(), m_lists[m_port]))
         return true;
-    m_prompts.Message(this, Utf8("创建文件失败!"), QString());
+    m_prompts.Inform(this, QString(), Utf8("创建文件失败!"));
     return false;
 }
 

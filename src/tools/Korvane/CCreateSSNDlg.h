@@ -4,6 +4,7 @@
 // edited in a grid of eight boxes per row, checked, and exchanged as a box
 // serial-number list file (.SNL).
 
+#include "common/widgets/UserPrompts.h"
 #include "GradientPage.h"
 
 #include <array>
@@ -16,14 +17,13 @@ class QTableWidget;
 
 namespace korvane {
 
-class KorvanePrompts;
 
 class CCreateSSNDlg : public GradientPage {
 public:
     static constexpr int kBoxesPerRow = 8;
     static constexpr int kMaxBoxes = 2048;
 
-    CCreateSSNDlg(KorvanePrompts& prompts, QWidget* parent = nullptr);
+    CCreateSSNDlg(UserPrompts& prompts, QWidget* parent = nullptr);
 
     void OnApply();
     void OnSelectPortP0() { SelectPort(0); }
@@ -48,7 +48,7 @@ private:
     // The texts of the box cells, row by row, for `count` boxes.
     std::vector<std::wstring> GridNumbers(int count) const;
 
-    KorvanePrompts& m_prompts;
+    UserPrompts& m_prompts;
     QRadioButton* m_portButtons[2];
     QLineEdit* m_countEdit;
     QTableWidget* m_grid;

@@ -10,9 +10,11 @@
 
 namespace korvane {
 
-CKorvaneDlg::CKorvaneDlg(KorvanePrompts* prompts, QWidget* parent) : QDialog(parent)
+CKorvaneDlg::CKorvaneDlg(UserPrompts* prompts, QWidget* parent) : QDialog(parent)
 {
-    KorvanePrompts& ask = prompts ? *prompts : m_qtPrompts;
+    // The tool's texts are fixed Chinese, the retry question's buttons too.
+    m_qtPrompts.SetRetryTexts(QString::fromUtf8("重试(&T)"), QString::fromUtf8("继续(&C)"));
+    UserPrompts& ask = prompts ? *prompts : m_qtPrompts;
     setWindowTitle(QString::fromUtf8(kTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -4,7 +4,7 @@
 // "大屏箱体编号" (the box serial-number page). Switching tabs keeps each page's
 // state; closing the window ends the program and saves nothing.
 
-#include "KorvanePrompts.h"
+#include "common/widgets/UserPrompts.h"
 
 #include <QDialog>
 
@@ -20,14 +20,14 @@ public:
     static constexpr const char* kTitle = "逐点校验数据解析工具V1.0.5.0";
 
     // Without prompts the pages ask through Qt's dialogs.
-    explicit CKorvaneDlg(KorvanePrompts* prompts = nullptr, QWidget* parent = nullptr);
+    explicit CKorvaneDlg(UserPrompts* prompts = nullptr, QWidget* parent = nullptr);
 
     QTabWidget* Tabs() const { return m_tabs; }
     CParserVUDataCreateBoxDataDlg* CorrectionPage() const { return m_correction; }
     CCreateSSNDlg* SerialListPage() const { return m_serialList; }
 
 private:
-    QtKorvanePrompts m_qtPrompts;
+    DialogPrompts m_qtPrompts;
     QTabWidget* m_tabs;
     CParserVUDataCreateBoxDataDlg* m_correction;
     CCreateSSNDlg* m_serialList;

@@ -1,7 +1,7 @@
 #include "CParserVUDataCreateBoxDataDlg.h"
 
 #include "common/correction/BoxSerialNumberFile.h"
-#include "KorvanePrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "ModuleSerialNumbers.h"
 #include "ModuleVerifyFile.h"
 #include "SerialGrid.h"
@@ -36,7 +36,7 @@ QString SizeText(const char* label, int32_t width, int32_t height)
 
 }  // namespace
 
-CParserVUDataCreateBoxDataDlg::CParserVUDataCreateBoxDataDlg(KorvanePrompts& prompts, QWidget* parent)
+CParserVUDataCreateBoxDataDlg::CParserVUDataCreateBoxDataDlg(UserPrompts& prompts, QWidget* parent)
     : GradientPage(parent), m_prompts(prompts)
 {
     m_boxNumber = new QLineEdit(QStringLiteral("000000000000"));
@@ -107,7 +107,7 @@ bool CParserVUDataCreateBoxDataDlg::ReadCorrectionData(const QString& path)
     m_dataPath->setText(path);
     const correction::CorrectionDataFile::Result result = correction::CorrectionDataFile::Read(path.toStdString(), m_data);
     if (result != correction::CorrectionDataFile::Result::Read) {
-        m_prompts.Message(this, Utf8("解析失败") + QStringLiteral("\n") + Utf8(correction::CorrectionDataFile::Reason(result)), kCaption);
+        m_prompts.Inform(this, kCaption, Utf8("解析失败") + QStringLiteral("\n") + Utf8(correction::CorrectionDataFile::Reason(result)));
         return false;
     }
     m_dataSize->setText(SizeText("实际大小:", m_data.width, m_data.height));
@@ -141,21 +141,21 @@ void CParserVUDataCreateBoxDataDlg::OnGenerate()
     m_grid->setCurrentItem(nullptr);
     const std::string boxNumber = m_boxNumber->text().toStdString();
     if (boxNumber.size() != ModuleSerialNumbers::kBoxNumberLength) {
-        m_prompts.Message(this, Utf8("模块编号无效参数"), kCaption);
+        m_prompts.Inform(this, kCaption, Utf8("模块编号无效参数"));
         m_boxNumber->setFocus();
         m_boxNumber->selectAll();
         return;
     }
     if (!m_pixels || !m_box) {
-        m_prompts.Message(this, Utf8("箱体驱动错误"), kCaption);
+        m_prompts.Inform(this, kCaption, Utf8("箱体驱动错误"));
         return;
     }
     if (m_data.coefficients.empty() || m_data.coefficients.size() != 3 * m_data.PixelCount()) {
-        m_prompts.Message(this, Utf8("校验数据错误"), kCaption);
+        m_prompts.Inform(this, kCaption, Utf8("校验数据错误"));
         return;
     }
     if (ModuleSerialNumbers::Assign(boxNumber, *m_box) != ModuleSerialNumbers::Result::Assigned) {
-        m_prompts.Message(this, Utf8("箱体模块超过9999个，无法编号"), kCaption);
+        m_prompts.Inform(this, kCaption, Utf8("箱体模块超过9999个，无法编号"));
         return;
     }
     m_pixels->Place(m_data, m_zeroFill->isChecked());
@@ -190,7 +190,7 @@ void CParserVUDataCreateBoxDataDlg::ShowSerialNumbers()
 void CParserVUDataCreateBoxDataDlg::OnExport()
 {
     if (m_grid->columnCount() == 0 || !m_pixels) {
-        m_prompts.Message(this, Utf8("未检测到校正数据"), kCaption);
+        m_prompts.Inform(this, kCaption, Utf8("未检测到校正数据"));
         return;
     }
     const QString folder = m_prompts.ChooseFolder(this, Utf8("导出箱体校验数据"));
@@ -201,7 +201,7 @@ void CParserVUDataCreateBoxDataDlg::OnExport()
 void CParserVUDataCreateBoxDataDlg::ExportTo(const QString& folder)
 {
     if (m_grid->columnCount() == 0 || !m_pixels || !m_box) {
-        m_prompts.Message(this, Utf8("未检测到校正数据"), kCaption);
+        m_prompts.Inform(this, kCaption, Utf8("未检测到校正数据"));
         return;
     }
     const QDir dir(folder);
@@ -210,7 +210,7 @@ void CParserVUDataCreateBoxDataDlg::ExportTo(const QString& folder)
         for (const correction::BoxModule& module : row.modules) {
             const QString path = dir.filePath(QString::fromStdString(module.serial) + QStringLiteral(".MVD"));
             if (!ModuleVerifyFile::Write(path.toStdString(), module, *m_pixels, now))
-                m_prompts.Message(this, Filled("创建 \"%1\" 失败 !", path), kCaption);
+                m_prompts.Inform(this, kCaption, Filled("创建 \"%1\" 失败 !", path));
         }
     }
     WriteBoxSerialNumbers(folder);
@@ -228,7 +228,7 @@ void CParserVUDataCreateBoxDataDlg::WriteBoxSerialNumbers(const QString& folder)
         // A failed write leaves any earlier file as it was, so Cancel and Continue
         // both end the export with nothing to remove.
         const char* format = result == correction::BoxSerialNumberFile::Result::CannotCreate ? "创建 \"%1\" 失败 !" : "保存 \"%1\" 失败 !";
-        if (m_prompts.AskRetry(this, Filled(format, path), kCaption) != KorvanePrompts::Answer::Retry)
+        if (m_prompts.AskTryAgain(this, kCaption, Filled(format, path)) != UserPrompts::Retry::TryAgain)
             return;
     }
 }

@@ -4,6 +4,7 @@
 // array, numbers the box's modules and exports one .MVD per module and the box's
 // .MSN. Everything runs on the user-interface thread.
 
+#include "common/widgets/UserPrompts.h"
 #include "common/correction/BoxLayout.h"
 #include "BoxPixelArray.h"
 #include "common/correction/CorrectionDataFile.h"
@@ -19,11 +20,10 @@ class QTableWidget;
 
 namespace korvane {
 
-class KorvanePrompts;
 
 class CParserVUDataCreateBoxDataDlg : public GradientPage {
 public:
-    CParserVUDataCreateBoxDataDlg(KorvanePrompts& prompts, QWidget* parent = nullptr);
+    CParserVUDataCreateBoxDataDlg(UserPrompts& prompts, QWidget* parent = nullptr);
 
     // The buttons: each asks for its file or folder, then does the step below.
     void OnOpenCorrectionData();
@@ -50,7 +50,7 @@ private:
     void ShowSerialNumbers();
     void WriteBoxSerialNumbers(const QString& folder);
 
-    KorvanePrompts& m_prompts;
+    UserPrompts& m_prompts;
     QLineEdit* m_boxNumber;
     QLineEdit* m_dataPath;
     QLabel* m_dataSize;
