@@ -1,9 +1,9 @@
 #pragma once
 // Answers the questions and file choices of a window that asks through UserPrompts
 // (or a designer's interface derived from it) from a script, and keeps what it was
-// asked and told. A question with no answer left is answered No (a retry question
-// Cancel); a choice with no path left is cancelled unless `anyPath` (`anyFolder`)
-// stands for every further one.
+// asked and told. A question with no answer left is answered `anyAnswer` (No; a
+// retry question Cancel); a choice with no path left is cancelled unless `anyPath`
+// (`anyFolder`) stands for every further one.
 
 #include "common/widgets/UserPrompts.h"
 
@@ -32,7 +32,7 @@ public:
         said << text;
         cancelOffered.push_back(withCancel);
         BeforeAnswer();
-        return Next(answers, Answer::No);
+        return Next(answers, anyAnswer);
     }
     void Tell(QWidget*, const QString& text) override
     {
@@ -78,6 +78,7 @@ public:
     }
 
     std::deque<Answer> answers;
+    Answer anyAnswer = Answer::No;
     std::deque<Retry> retries;
     std::deque<QString> paths;
     std::deque<QStringList> fileLists;

@@ -6,10 +6,8 @@
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
-#include "common/widgets/DesignMessageBox.h"
 #include "common/design/DesignLibrary.h"
 
-#include <QFileDialog>
 #include <QInputDialog>
 
 namespace caltrin {
@@ -38,8 +36,7 @@ bool DialogPrompts::AskNewBox(NewBoxRequest& request)
 
 std::wstring DialogPrompts::AskOpenPath()
 {
-    return QFileDialog::getOpenFileName(m_parent, QString::fromWCharArray(L"打开箱体文件"), QString(), kFilter)
-        .toStdWString();
+    return OpenFile(m_parent, QString::fromWCharArray(L"打开箱体文件"), kFilter).toStdWString();
 }
 
 std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
@@ -50,7 +47,7 @@ std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
     const std::filesystem::path library = designlib::SavePath(designlib::Library::Boxes);
     if (!library.empty() && !proposed.contains(QLatin1Char('/')))
         proposed = QString::fromStdString((library / proposed.toStdString()).string());
-    QString path = QFileDialog::getSaveFileName(m_parent, QString::fromWCharArray(L"保存箱体文件"), proposed, kFilter);
+    QString path = ChoosePath(m_parent, QString::fromWCharArray(L"保存箱体文件"), kFilter, proposed, true);
     if (!path.isEmpty() && !path.endsWith(QStringLiteral(".BDT"), Qt::CaseInsensitive))
         path += QStringLiteral(".BDT");
     return path.toStdWString();
@@ -58,9 +55,7 @@ std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
 
 std::wstring DialogPrompts::AskModulePath()
 {
-    return QFileDialog::getOpenFileName(m_parent, QString::fromWCharArray(L"添加模块"), QString(),
-                                        QStringLiteral("MDR (*.MDR *.mdr)"))
-        .toStdWString();
+    return OpenFile(m_parent, QString::fromWCharArray(L"添加模块"), QStringLiteral("MDR (*.MDR *.mdr)")).toStdWString();
 }
 
 std::vector<std::wstring> DialogPrompts::AskModulePaths()
@@ -108,16 +103,5 @@ int DialogPrompts::AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bo
         return -1;
     return numbers[static_cast<size_t>(items.indexOf(chosen))];
 }
-
-BoxDesignPrompts::Answer DialogPrompts::Ask(const std::wstring& text, bool withCancel)
-{
-    switch (designbox::Ask(m_parent, QString::fromStdWString(text), withCancel)) {
-    case designbox::Answer::Yes: return Answer::Yes;
-    case designbox::Answer::No: return Answer::No;
-    default: return Answer::Cancel;
-    }
-}
-
-void DialogPrompts::Tell(const std::wstring& text) { designbox::Tell(m_parent, QString::fromStdWString(text)); }
 
 }  // namespace caltrin

@@ -1,9 +1,11 @@
 #pragma once
-// The questions the box design panel asks the user: file paths, yes/no and
-// messages. The panel asks through this interface, so tests answer in its place.
+// What the box design panel asks of the user: the new box, file paths, the modules
+// to add, the automatic grid and the HUB plug, with the questions and messages of
+// every designer. The panel asks through this interface, so tests answer in its
+// place.
 
-#include <QDialog>
 #include "Caltrin/model/NewBoxSettings.h"
+#include "common/widgets/UserPrompts.h"
 
 #include <memory>
 #include <optional>
@@ -32,11 +34,10 @@ struct NewBoxRequest {
     std::optional<NewBoxParameters> page;
 };
 
-class BoxDesignPrompts {
+// The box designer's own dialogs, beside the questions and messages every designer
+// asks through UserPrompts.
+class BoxDesignPrompts : public UserPrompts {
 public:
-    enum class Answer { Yes, No, Cancel };
-
-    virtual ~BoxDesignPrompts() = default;
     // The stand-in of the new-box page: the box name and its HUB file; false on cancel.
     virtual bool AskNewBox(NewBoxRequest& request) = 0;
     // Empty on cancel.
@@ -54,10 +55,6 @@ public:
     // The HUB plug for the selected module from (plug number, in use) pairs: a free
     // plug's number, 255 to release the module's plug, -1 on cancel.
     virtual int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug) = 0;
-    virtual Answer Ask(const std::wstring& text, bool withCancel) = 0;
-    virtual void Tell(const std::wstring& text) = 0;
-    // Runs a dialog of the panel modally; its result code.
-    virtual int RunDialog(QDialog& dialog) { return dialog.exec(); }
     // True when the HUB plug is chosen in the canvas's plug popup instead of
     // AskHubPlug (the real dialogs; a scripted user answers AskHubPlug).
     virtual bool UsesPlugPopup() const { return false; }
@@ -66,7 +63,7 @@ public:
 // Asks with Qt's standard dialogs over `parent`.
 class NewBoxDesignDlg;
 
-class DialogPrompts final : public BoxDesignPrompts {
+class DialogPrompts final : public DialogPromptsOf<BoxDesignPrompts> {
 public:
     explicit DialogPrompts(QWidget* parent);
     ~DialogPrompts() override;
@@ -77,8 +74,6 @@ public:
     std::vector<std::wstring> AskModulePaths() override;
     bool AskGrid(GridRequest& request) override;
     int AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bool moduleHasPlug) override;
-    Answer Ask(const std::wstring& text, bool withCancel) override;
-    void Tell(const std::wstring& text) override;
     bool UsesPlugPopup() const override { return true; }
 
 private:

@@ -140,7 +140,7 @@ void CBoxDesignPanelDlg::ShowCanvas()
 {
     // The canvas draws into pictures of its own, made before the first box it shows.
     if (m_canvas->CreateBuffers() != 0)
-        m_prompts->Tell(L"显卡设备错误.");
+        TellUser(L"显卡设备错误.");
     m_canvas->show();
 }
 
@@ -257,18 +257,16 @@ std::wstring CBoxDesignPanelDlg::ProposedName() const
 
 bool CBoxDesignPanelDlg::IsDesignComplete() { return m_doc.layout.RebuildChains(); }
 
+void CBoxDesignPanelDlg::TellUser(const std::wstring& text) { m_prompts->Tell(this, QString::fromStdWString(text)); }
+
 bool CBoxDesignPanelDlg::AskYes(const std::wstring& question)
 {
-    return m_prompts->Ask(question, false) == BoxDesignPrompts::Answer::Yes;
+    return m_prompts->AskYesNo(this, QString::fromStdWString(question));
 }
 
 DesignDocumentPanel::Answer CBoxDesignPanelDlg::AskYesNoCancel(const std::wstring& question)
 {
-    switch (m_prompts->Ask(question, true)) {
-    case BoxDesignPrompts::Answer::Yes: return Answer::Yes;
-    case BoxDesignPrompts::Answer::No: return Answer::No;
-    default: return Answer::Cancel;
-    }
+    return m_prompts->Ask(this, QString::fromStdWString(question), true);
 }
 
 void CBoxDesignPanelDlg::DiscardDocument()
@@ -305,7 +303,7 @@ int CBoxDesignPanelDlg::New()
         header.boxLock = 1;
         BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", header.board);
         if (!request.hubFile.empty() && BoardFiles::ReadHubFile(request.hubFile, header.hubs) != 0) {
-            m_prompts->Tell(L"HUB文件无法读取: " + request.hubFile);
+            TellUser(L"HUB文件无法读取: " + request.hubFile);
             return -1;
         }
     }
@@ -343,10 +341,10 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
             return -1;
     }
     if (IsDocumentOpen()) {
-        const auto answer = m_prompts->Ask(L"在打开箱体文件之前,是否保存", true);
-        if (answer == BoxDesignPrompts::Answer::Cancel)
+        const auto answer = m_prompts->Ask(this, QString::fromWCharArray(L"在打开箱体文件之前,是否保存"), true);
+        if (answer == UserPrompts::Answer::Cancel)
             return -1;
-        if (answer == BoxDesignPrompts::Answer::Yes && Save() != 0)
+        if (answer == UserPrompts::Answer::Yes && Save() != 0)
             return -1;
     }
     BoxDocument read;
@@ -354,9 +352,8 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     if (!BoxFile::Load(design::PathFromWide(path.c_str()), read, &error)) {
         // The document shown stays as it was.
         m_errorStatus = 1;
-        m_prompts->Tell(designbox::FileMessage(QStringLiteral("箱体文件无法打开."), QString::fromStdWString(path),
-                                               QString::fromStdString(error))
-                            .toStdWString());
+        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("箱体文件无法打开."), QString::fromStdWString(path),
+                                                     QString::fromStdString(error)));
         return -1;
     }
     m_doc = std::move(read);
@@ -379,16 +376,15 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
     const std::wstring tooLarge = BoxSdramData::Check(m_doc.layout);
     if (!tooLarge.empty()) {
         m_errorStatus = 1;
-        m_prompts->Tell(tooLarge);
+        TellUser(tooLarge);
         return false;
     }
     m_doc.trailer = BoxFile::NewTrailer();
     std::string error;
     if (!BoxFile::Save(m_doc, &m_sdram, design::PathFromWide(path.c_str()), &error)) {
         m_errorStatus = 1;
-        m_prompts->Tell(designbox::FileMessage(QStringLiteral("箱体文件保存失败."), QString::fromStdWString(path),
-                                               QString::fromStdString(error))
-                            .toStdWString());
+        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("箱体文件保存失败."), QString::fromStdWString(path),
+                                                     QString::fromStdString(error)));
         return false;
     }
     m_errorStatus = 0;
@@ -401,15 +397,15 @@ bool CBoxDesignPanelDlg::ChainsReady()
 {
     if (!m_doc.layout.RebuildChains()) {
         if (m_doc.layout.ChainsLoop()) {
-            m_prompts->Tell(L"箱体模块的连接线形成回路.");
+            TellUser(L"箱体模块的连接线形成回路.");
             return false;
         }
         // Which modules no HUB plug's chain reaches, so that the user sees why.
         std::wstring unchained;
         for (const int32_t number : m_doc.layout.UnchainedModules())
             unchained += (unchained.empty() ? L"" : L", ") + std::to_wstring(number);
-        m_prompts->Tell(unchained.empty() ? std::wstring(L"箱体未设计完成.")
-                                          : L"箱体未设计完成.\n未连接到HUB插头的模块: " + unchained);
+        TellUser(unchained.empty() ? std::wstring(L"箱体未设计完成.")
+                                   : L"箱体未设计完成.\n未连接到HUB插头的模块: " + unchained);
         return false;
     }
     // Marks the modules that break a chain rule (the canvas paints the marks) and
@@ -512,7 +508,7 @@ void CBoxDesignPanelDlg::ShowStandbyPicture()
         },
         this);
     dialog.LoadStandbyImage(&settings);
-    if (m_prompts->RunDialog(dialog) != QDialog::Accepted)
+    if (m_prompts->Run(dialog) != QDialog::Accepted)
         return;
     BoxShapeRecord after;
     after.colourMode = settings.fillWithColour != 0;
@@ -532,7 +528,7 @@ int CBoxDesignPanelDlg::AddModuleFile(const std::wstring& path)
     std::wstring message;
     const int result = ModuleImport::Load(GetPluginHost(), path, imported, &message);
     if (result != ModuleImport::Done) {
-        m_prompts->Tell(message);
+        TellUser(message);
         return result;
     }
     // At the view's top-left corner, or beside the modules already there.
@@ -568,7 +564,7 @@ int CBoxDesignPanelDlg::Command(int id)
         // A box already there is given up only when the user says so; it is
         // replaced only once the new grid has been built.
         if (!m_doc.layout.Modules().empty() &&
-            m_prompts->Ask(L"箱体数据已经存在,是否放弃?", false) != BoxDesignPrompts::Answer::Yes)
+            !m_prompts->AskYesNo(this, QString::fromWCharArray(L"箱体数据已经存在,是否放弃?")))
             return 0;
         GridRequest grid;
         grid.maxRows = m_doc.layout.HubPlugs().size();
@@ -580,7 +576,7 @@ int CBoxDesignPanelDlg::Command(int id)
             ModulePlacement::AutoCreate(m_doc.layout, GetPluginHost(), grid.modulePath, grid.rows, grid.columns,
                                         grid.autoConnect, view.Zoom(), view.QuarterZoom(), &message);
         if (result != ModulePlacement::Done) {
-            m_prompts->Tell(message);
+            TellUser(message);
             return 0;
         }
         DesignChanged();

@@ -106,6 +106,7 @@ private:
     int SaveTo(bool askPath) override;
     // The box's chains are complete and free of loops.
     bool IsDesignComplete() override;
+    void TellUser(const std::wstring& text);
     bool AskYes(const std::wstring& question) override;
     Answer AskYesNoCancel(const std::wstring& question) override;
     void DiscardDocument() override;

@@ -20,6 +20,7 @@
 #include "common/design/DesignPluginIds.h"
 #include "support/InProcessHost.h"
 #include "support/ServicePlugin.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -40,7 +41,7 @@ using caltrin::BoxDesignPrompts;
 namespace {
 
 // The box designer's questions, with the dialogs it runs handed to `run`.
-class DialogPrompts final : public BoxDesignPrompts {
+class DialogPrompts final : public testsupport::ScriptedPromptsOf<BoxDesignPrompts> {
 public:
     bool AskNewBox(caltrin::NewBoxRequest&) override { return false; }
     std::wstring AskOpenPath() override { return {}; }
@@ -48,9 +49,7 @@ public:
     std::wstring AskModulePath() override { return {}; }
     bool AskGrid(caltrin::GridRequest&) override { return false; }
     int AskHubPlug(const std::vector<std::pair<int, bool>>&, bool) override { return -1; }
-    Answer Ask(const std::wstring&, bool) override { return Answer::No; }
-    void Tell(const std::wstring&) override {}
-    int RunDialog(QDialog& dialog) override
+    int Run(QDialog& dialog) override
     {
         ++dialogs;
         return run ? run(dialog) : QDialog::Rejected;

@@ -20,6 +20,7 @@
 #include "support/InProcessHost.h"
 #include "support/ServicePlugin.h"
 #include "support/FrameChangeBus.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -36,12 +37,10 @@ namespace {
 
 constexpr const char* kMainClsid = "367C3469-8F0D-4DED-8AB6-4BBA2C0C7A85";
 
-class CountingPrompts final : public BoxDesignPrompts {
+class CountingPrompts final : public testsupport::ScriptedPromptsOf<BoxDesignPrompts> {
 public:
     bool give = true;
     std::wstring newHubFile;  // the HUB file the new-box page names
-    int asked = 0;
-    Answer answer = Answer::No;
     bool AskNewBox(NewBoxRequest& request) override
     {
         request.boxName = L"Box";
@@ -72,12 +71,11 @@ public:
     GridRequest grid;
     std::vector<std::pair<int, bool>> offeredPlugs;
     int hubPlug = -1;
-    Answer Ask(const std::wstring&, bool) override
+    void Tell(QWidget* parent, const QString& text) override
     {
-        ++asked;
-        return answer;
+        ScriptedPromptsOf::Tell(parent, text);
+        told.push_back(text.toStdWString());
     }
-    void Tell(const std::wstring& text) override { told.push_back(text); }
 };
 
 class PanelDocumentTest : public ::testing::Test {
@@ -128,7 +126,7 @@ TEST_F(PanelDocumentTest, ACancelledNewBoxLeavesNoDocumentAndAsksNothing)
     prompts->give = false;
     EXPECT_EQ(panel->New(), -1);
     EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::NoDocument);
-    EXPECT_EQ(prompts->asked, 0);
+    EXPECT_EQ(prompts->asked.size(), 0);
     EXPECT_EQ(bus.changed, 0);
     EXPECT_EQ(panel->Save(), -1) << "nothing to save";
 }
@@ -153,22 +151,22 @@ TEST_F(PanelDocumentTest, TheMainPluginHearsOfANewBoxAndOfTheFirstChangeOnly)
 TEST_F(PanelDocumentTest, ClosingAsksAboutAnUnsavedBoxAndADiscardedBoxLeavesNothingBehind)
 {
     EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
-    EXPECT_EQ(prompts->asked, 0) << "no document";
+    EXPECT_EQ(prompts->asked.size(), 0) << "no document";
 
     // Cancel keeps the box as it is, even an incomplete one.
     ASSERT_EQ(panel->New(), 0);
     PlaceOneChainedModule();
-    prompts->answer = BoxDesignPrompts::Answer::Cancel;
+    prompts->anyAnswer = BoxDesignPrompts::Answer::Cancel;
     EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), DESIGN_CLOSE_KEPT);
-    EXPECT_EQ(prompts->asked, 1);
+    EXPECT_EQ(prompts->asked.size(), 1);
     EXPECT_TRUE(panel->IsDocumentOpen());
     EXPECT_EQ(panel->Document().layout.Modules().size(), 1u);
 
     // No gives the box up: the panel holds nothing that a later question could save.
     panel->ShowHubPopup();
-    prompts->answer = BoxDesignPrompts::Answer::No;
+    prompts->anyAnswer = BoxDesignPrompts::Answer::No;
     EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
-    EXPECT_EQ(prompts->asked, 2);
+    EXPECT_EQ(prompts->asked.size(), 2);
     EXPECT_EQ(panel->State(), CBoxDesignPanelDlg::NoDocument);
     EXPECT_FALSE(panel->IsDocumentOpen());
     EXPECT_TRUE(panel->Document().layout.Modules().empty());
@@ -177,9 +175,9 @@ TEST_F(PanelDocumentTest, ClosingAsksAboutAnUnsavedBoxAndADiscardedBoxLeavesNoth
     EXPECT_EQ(panel->HubPopup(), nullptr) << "the plug popup went with its box";
     EXPECT_STREQ(panel->GetTitle(), L"箱体设计");
     EXPECT_EQ(panel->Save(), -1) << "nothing to save";
-    prompts->answer = BoxDesignPrompts::Answer::Yes;
+    prompts->anyAnswer = BoxDesignPrompts::Answer::Yes;
     EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
-    EXPECT_EQ(prompts->asked, 2) << "a discarded box is not asked about again";
+    EXPECT_EQ(prompts->asked.size(), 2) << "a discarded box is not asked about again";
 }
 
 TEST_F(PanelDocumentTest, ANewBoxDoesNotReplaceAModifiedBoxWhoseSaveWasNotMade)
@@ -193,16 +191,16 @@ TEST_F(PanelDocumentTest, ANewBoxDoesNotReplaceAModifiedBoxWhoseSaveWasNotMade)
         {"the box cannot be written there", unwritable},
     };
     for (const auto& c : cases) {
-        prompts->answer = BoxDesignPrompts::Answer::Yes;  // an empty box shown before is given up
+        prompts->anyAnswer = BoxDesignPrompts::Answer::Yes;  // an empty box shown before is given up
         ASSERT_EQ(panel->New(), 0) << c.name;
         PlaceOneChainedModule();
         ASSERT_TRUE(panel->IsDocumentOpen()) << c.name << ": a new box is unsaved";
-        prompts->answer = BoxDesignPrompts::Answer::Yes;
+        prompts->anyAnswer = BoxDesignPrompts::Answer::Yes;
         prompts->savePath = c.savePath;
         EXPECT_EQ(panel->New(), -1) << c.name;
         EXPECT_EQ(panel->Document().layout.Modules().size(), 1u) << c.name << ": the unsaved box stays";
         EXPECT_TRUE(panel->IsDocumentOpen()) << c.name;
-        prompts->answer = BoxDesignPrompts::Answer::No;
+        prompts->anyAnswer = BoxDesignPrompts::Answer::No;
         ASSERT_EQ(panel->New(), 0) << c.name << ": a no gives the box up";
         EXPECT_TRUE(panel->Document().layout.Modules().empty()) << c.name;
     }
@@ -274,7 +272,7 @@ TEST_F(PanelDocumentTest, TheSaveBeforeLeavingChecksTheChainsAsSaveDoes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         prompts->newHubFile.clear();
-        prompts->answer = BoxDesignPrompts::Answer::Yes;
+        prompts->anyAnswer = BoxDesignPrompts::Answer::Yes;
         ASSERT_EQ(panel->New(), 0);
         PlaceOneChainedModule();
         ASSERT_EQ(panel->Document().layout.Modules()[0].checkError, BoxChainCheck::NoError);
@@ -470,7 +468,7 @@ TEST_F(PanelDocumentTest, ANewBoxStartsWithTheCanvasReset)
     canvas->ZoomOut();
     canvas->ToggleConnectionMode();
     ASSERT_NE(canvas->View().Zoom(), 16);
-    prompts->answer = BoxDesignPrompts::Answer::No;  // the box shown is not saved
+    prompts->anyAnswer = BoxDesignPrompts::Answer::No;  // the box shown is not saved
     ASSERT_EQ(panel->New(), 0);
     EXPECT_EQ(canvas->View().Zoom(), 16);
     EXPECT_EQ(canvas->View().QuarterZoom(), 4.0f);

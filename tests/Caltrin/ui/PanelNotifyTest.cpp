@@ -14,6 +14,7 @@
 #include "platform/WindowHandle.h"
 #include "support/DesignFiles/MdrBuilder.h"
 #include "support/InProcessHost.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ using namespace caltrin_test;
 
 namespace {
 
-class QuietPrompts final : public BoxDesignPrompts {
+class QuietPrompts final : public testsupport::ScriptedPromptsOf<BoxDesignPrompts> {
 public:
     bool AskNewBox(NewBoxRequest& request) override
     {
@@ -35,8 +36,6 @@ public:
     std::wstring AskModulePath() override { return {}; }
     bool AskGrid(GridRequest&) override { return false; }
     int AskHubPlug(const std::vector<std::pair<int, bool>>&, bool) override { return -1; }
-    Answer Ask(const std::wstring&, bool) override { return Answer::No; }
-    void Tell(const std::wstring&) override {}
 };
 
 // A HUB file of `sockets` pin sockets of one pin each.

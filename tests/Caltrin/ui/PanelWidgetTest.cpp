@@ -16,6 +16,7 @@
 #include "platform/WindowHandle.h"
 #include "support/DesignFiles/MdrBuilder.h"
 #include "support/InProcessHost.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -31,7 +32,7 @@ using namespace caltrin_test;
 
 namespace {
 
-class ScriptedPrompts final : public BoxDesignPrompts {
+class ScriptedPrompts final : public testsupport::ScriptedPromptsOf<BoxDesignPrompts> {
 public:
     explicit ScriptedPrompts(std::vector<std::wstring>* told) : m_told(told) {}
     NewBoxRequest newBox;
@@ -67,9 +68,11 @@ public:
     GridRequest grid;
     std::vector<std::pair<int, bool>> offeredPlugs;
     int hubPlug = -1;
-    Answer answer = Answer::No;
-    Answer Ask(const std::wstring&, bool) override { return answer; }
-    void Tell(const std::wstring& text) override { m_told->push_back(text); }
+    void Tell(QWidget* parent, const QString& text) override
+    {
+        ScriptedPromptsOf::Tell(parent, text);
+        m_told->push_back(text.toStdWString());
+    }
 
 private:
     std::vector<std::wstring>* m_told;
@@ -228,7 +231,7 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     ASSERT_EQ(panel->Command(CMD_AUTO), 0);
     EXPECT_EQ(panel->Document().layout.Modules().size(), 1u);
     EXPECT_EQ(panel->Document().layout.Modules()[0].x, 2);
-    script.answer = BoxDesignPrompts::Answer::Yes;
+    script.anyAnswer = BoxDesignPrompts::Answer::Yes;
     script.grid.rows = 2;
     const size_t toldBefore = told.size();
     ASSERT_EQ(panel->Command(CMD_AUTO), 0);
@@ -239,7 +242,7 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     ASSERT_EQ(panel->Document().layout.Modules().size(), 3u);
     EXPECT_TRUE(panel->Document().layout.RebuildChains());
     EXPECT_TRUE(ui->IsDocumentOpen());
-    script.answer = BoxDesignPrompts::Answer::No;
+    script.anyAnswer = BoxDesignPrompts::Answer::No;
 }
 
 TEST(PanelWidgetTest, ModulesAddedAtOnePlaceLineUpAndTheRefusedSaveNamesThoseNoPlugReaches)
