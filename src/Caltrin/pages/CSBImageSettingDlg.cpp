@@ -236,7 +236,7 @@ QImage CSBImageSettingDlg::Preview() const
     frame.fill(Qt::transparent);
     QPainter painter(&frame);
     if (m_fillWithColour) {
-        painter.fillRect(frame.rect(), QColor(m_fillColour & 0xFF, (m_fillColour >> 8) & 0xFF, (m_fillColour >> 16) & 0xFF));
+        painter.fillRect(frame.rect(), ColorRefToQColor(m_fillColour));
     } else if (!m_picture.isNull()) {
         painter.drawImage(QPoint((kPreviewWidth - m_picture.width()) / 2, (kPreviewHeight - m_picture.height()) / 2),
                           m_picture);

@@ -1,6 +1,7 @@
 #include "Caltrin/pages/CShapeBKGroundDlg.h"
 
 #include "Caltrin/file/BoxPageFields.h"
+#include "common/gui/ColorRef.h"
 #include "common/widgets/DesignMessageBox.h"
 
 #include <QColorDialog>
@@ -14,8 +15,6 @@ namespace caltrin {
 namespace {
 
 const QColor kGrey(0x33, 0x33, 0x33);
-
-QColor FromColourRef(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 }  // namespace
 
@@ -76,7 +75,7 @@ void CShapeBKGroundDlg::Redraw()
     QPainter p(&m_outline);
     const QRect area(20, 20, 512, 256);
     if (m_record->colourMode) {
-        p.fillRect(area, FromColourRef(m_record->colour));
+        p.fillRect(area, ColorRefToQColor(m_record->colour));
     } else {
         const QImage picture = QImage::fromData(m_record->picture.data(), static_cast<int>(m_record->picture.size()));
         if (!picture.isNull())
@@ -110,7 +109,7 @@ void CShapeBKGroundDlg::contextMenuEvent(QContextMenuEvent* event)
     if (chosen == colour) {
         const QColor c = QColorDialog::getColor(Qt::black, this);
         if (c.isValid())
-            ChooseColour(static_cast<uint32_t>(c.red() | c.green() << 8 | c.blue() << 16));
+            ChooseColour(QColorToColorRef(c));
     } else if (chosen == picture) {
         const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
                                                           QString::fromWCharArray(L"图像文件 (*.bmp);;All Files (*.*)"));

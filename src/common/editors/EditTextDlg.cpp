@@ -3,6 +3,7 @@
 #include "common/EffectModeTable.h"
 #include "common/editors/EditorFiles.h"
 #include "common/editors/FontListRules.h"
+#include "common/gui/ColorRef.h"
 #include "common/property/ITextProperty.h"
 #include "common/rtf/RtfCodec.h"
 #include "platform/AtomicFile.h"
@@ -42,8 +43,9 @@ constexpr std::array<int, 16> kSizes = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24
 
 bool IsRtfPath(const std::wstring& path) { return QFileInfo(Q(path)).suffix().compare("rtf", Qt::CaseInsensitive) == 0; }
 
-QColor FromColorRef(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-int ToColorRef(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+// The item keeps its background as a COLORREF in an int.
+QColor FromColorRef(int colour) { return ColorRefToQColor(static_cast<COLORREF>(colour)); }
+int ToColorRef(const QColor& c) { return static_cast<int>(QColorToColorRef(c)); }
 
 }  // namespace
 

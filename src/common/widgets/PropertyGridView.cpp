@@ -1,5 +1,7 @@
 #include "common/widgets/PropertyGridView.h"
 
+#include "common/gui/ColorRef.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,12 +22,10 @@ constexpr int kLabelColumn = 0;
 constexpr int kValueColumn = 1;
 constexpr int kButtonColumn = 2;
 
-QColor ToQColor(COLORREF colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
 QIcon Swatch(COLORREF colour)
 {
     QPixmap pixmap(14, 14);
-    pixmap.fill(ToQColor(colour));
+    pixmap.fill(ColorRefToQColor(colour));
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, 13, 13);
@@ -154,12 +154,12 @@ void PropertyGridView::SetColours(COLORREF background, COLORREF groupBackground,
     m_groupBackground = groupBackground;
     m_groupText = groupText;
     QPalette palette = m_tree->palette();
-    palette.setColor(QPalette::Base, ToQColor(background));
-    palette.setColor(QPalette::AlternateBase, ToQColor(background));
+    palette.setColor(QPalette::Base, ColorRefToQColor(background));
+    palette.setColor(QPalette::AlternateBase, ColorRefToQColor(background));
     m_tree->setPalette(palette);
     QPalette description = m_description->palette();
-    description.setColor(QPalette::Window, ToQColor(groupBackground));
-    description.setColor(QPalette::WindowText, ToQColor(groupText));
+    description.setColor(QPalette::Window, ColorRefToQColor(groupBackground));
+    description.setColor(QPalette::WindowText, ColorRefToQColor(groupText));
     m_description->setPalette(description);
     ScheduleRebuild();
 }
@@ -193,8 +193,8 @@ void PropertyGridView::Rebuild()
         band->setFlags(Qt::ItemIsEnabled);
         band->setFirstColumnSpanned(true);
         for (int column = 0; column < 3; ++column) {
-            band->setBackground(column, ToQColor(m_groupBackground));
-            band->setForeground(column, ToQColor(m_groupText));
+            band->setBackground(column, ColorRefToQColor(m_groupBackground));
+            band->setForeground(column, ColorRefToQColor(m_groupText));
         }
         QFont bold = band->font(kLabelColumn);
         bold.setBold(true);
