@@ -1,6 +1,7 @@
 // The designers' image button and the progress prompt window, by what they show.
 
 #include "common/widgets/CGdipButton.h"
+#include "common/gui/ButtonLooks.h"
 #include "common/widgets/CPromptMessageDlg.h"
 
 #include <QApplication>
@@ -20,11 +21,11 @@ QImage Filled(QColor colour)
 
 TEST(CGdipButton, ColourMatricesOnKnownPixels)
 {
-    const QImage bright = CGdipButton::Brightened(Filled(QColor(100, 200, 250, 128)));
+    const QImage bright = HoverLook(Filled(QColor(100, 200, 250, 128)));
     EXPECT_EQ(bright.pixelColor(3, 3), QColor(118, 223, 255, 128)) << "x 1.05 + 0.05, clamped, alpha kept";
-    const QImage grey = CGdipButton::Greyed(Filled(QColor(255, 0, 0)));
+    const QImage grey = GreyLook(Filled(QColor(255, 0, 0)));
     EXPECT_EQ(grey.pixelColor(3, 3), QColor(77, 77, 77)) << "0.3 of red";
-    EXPECT_EQ(CGdipButton::Greyed(Filled(QColor(0, 255, 0))).pixelColor(0, 0), QColor(150, 150, 150));
+    EXPECT_EQ(GreyLook(Filled(QColor(0, 255, 0))).pixelColor(0, 0), QColor(150, 150, 150));
 }
 
 TEST(CGdipButton, TheFaceFollowsTypeFocusHoverAndState)

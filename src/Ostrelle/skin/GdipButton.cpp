@@ -1,5 +1,7 @@
 #include "Ostrelle/skin/GdipButton.h"
 
+#include "common/gui/ButtonLooks.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,45 +11,10 @@
 
 namespace ostrelle {
 
-namespace {
-
-template <typename PixelMap>
-QImage MapPixels(const QImage& source, PixelMap map)
-{
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = map(line[x]);
-    }
-    return image;
-}
-
-int Channel(double value) { return std::clamp(static_cast<int>(std::lround(value * 255.0)), 0, 255); }
-
-}  // namespace
-
-QImage HoverImage(const QImage& source)
-{
-    return MapPixels(source, [](QRgb p) {
-        const auto lift = [](int c) { return Channel(c / 255.0 * 1.05 + 0.05); };
-        return qRgba(lift(qRed(p)), lift(qGreen(p)), lift(qBlue(p)), qAlpha(p));
-    });
-}
-
-QImage GreyImage(const QImage& source)
-{
-    return MapPixels(source, [](QRgb p) {
-        const int grey = Channel((0.3 * qRed(p) + 0.59 * qGreen(p) + 0.11 * qBlue(p)) / 255.0);
-        return qRgba(grey, grey, grey, qAlpha(p));
-    });
-}
-
 CGdipButton::CGdipButton(int commandId, QWidget* parent, int style)
-    : QAbstractButton(parent), m_commandId(commandId), m_style(style)
+    : HoverButton(parent), m_commandId(commandId), m_style(style)
 {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_Hover);
 }
 
 void CGdipButton::SetImages(const QImage& normal, const QImage& toggled)
@@ -90,11 +57,11 @@ void CGdipButton::BuildLooks()
         return;
     m_looks[Normal] = Compose(m_normal);
     m_looks[Pressed] = Compose(m_normal);
-    m_looks[Hover] = Compose(HoverImage(m_normal));
+    m_looks[Hover] = Compose(HoverLook(m_normal));
     m_looks[ToggledNormal] = Compose(m_toggledFace);
     m_looks[ToggledPressed] = Compose(m_toggledFace);
-    m_looks[ToggledHover] = Compose(HoverImage(m_toggledFace));
-    m_looks[Disabled] = Compose(GreyImage(m_normal));
+    m_looks[ToggledHover] = Compose(HoverLook(m_toggledFace));
+    m_looks[Disabled] = Compose(GreyLook(m_normal));
     if (m_style == 2) {
         for (Look look : {Hover, ToggledHover}) {
             QImage framed(m_looks[look].size(), QImage::Format_ARGB32);
@@ -119,7 +86,7 @@ CGdipButton::Look CGdipButton::CurrentLook() const
         return Disabled;
     if (isDown())
         return m_toggled ? ToggledPressed : Pressed;
-    if (!m_hover)
+    if (!Hovered())
         return m_toggled ? ToggledNormal : Normal;
     return m_toggled ? ToggledHover : Hover;
 }
@@ -140,20 +107,6 @@ void CGdipButton::paintEvent(QPaintEvent*)
     }
 }
 
-void CGdipButton::enterEvent(QEnterEvent* event)
-{
-    m_hover = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void CGdipButton::leaveEvent(QEvent* event)
-{
-    m_hover = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void CGdipButton::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool left = event->button() == Qt::LeftButton && isDown();
@@ -163,12 +116,6 @@ void CGdipButton::mouseReleaseEvent(QMouseEvent* event)
             m_toggled = !m_toggled;
         emit commandSent(m_commandId);
     }
-}
-
-void CGdipButton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // A double click counts as another press.
-    mousePressEvent(event);
 }
 
 }  // namespace ostrelle

@@ -5,7 +5,8 @@
 // the image (each colour x 1.05 + 0.05), disabled turns it grey (0.3 red, 0.59 green,
 // 0.11 blue). It takes no keyboard focus.
 
-#include <QAbstractButton>
+#include "common/widgets/HoverButton.h"
+
 #include <QImage>
 #include <QString>
 
@@ -13,13 +14,7 @@
 
 namespace ostrelle {
 
-// The hover look of one image: every colour channel c becomes c x 1.05 + 0.05 (on
-// the 0-1 scale, at most 1); alpha is kept.
-QImage HoverImage(const QImage& source);
-// The disabled look: every pixel becomes its grey 0.3 R + 0.59 G + 0.11 B; alpha kept.
-QImage GreyImage(const QImage& source);
-
-class CGdipButton final : public QAbstractButton {
+class CGdipButton final : public HoverButton {
     Q_OBJECT
 public:
     enum Look { Normal, Pressed, Hover, ToggledNormal, ToggledPressed, ToggledHover, Disabled, LookCount };
@@ -46,10 +41,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void BuildLooks();
@@ -59,7 +51,6 @@ private:
     int m_style;
     bool m_toggle = false;
     bool m_toggled = false;
-    bool m_hover = false;
     bool m_built = false;
     QImage m_normal, m_toggledFace, m_background;
     std::array<QImage, LookCount> m_looks;

@@ -1,21 +1,14 @@
 #include "common/widgets/CGdipButton.h"
 
-#include <QEnterEvent>
+#include "common/gui/ButtonLooks.h"
+
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
 
-namespace {
-
-int Clamp255(double v) { return std::clamp(static_cast<int>(v + 0.5), 0, 255); }
-
-}  // namespace
-
-CGdipButton::CGdipButton(QWidget* parent) : QAbstractButton(parent)
+CGdipButton::CGdipButton(QWidget* parent) : HoverButton(parent)
 {
-    setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
 }
 
@@ -50,34 +43,6 @@ void CGdipButton::EnableButton(bool enable)
     update();
 }
 
-QImage CGdipButton::Brightened(const QImage& image)
-{
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const QRgb p = line[x];
-            line[x] = qRgba(Clamp255(qRed(p) * 1.05 + 0.05 * 255), Clamp255(qGreen(p) * 1.05 + 0.05 * 255),
-                            Clamp255(qBlue(p) * 1.05 + 0.05 * 255), qAlpha(p));
-        }
-    }
-    return out;
-}
-
-QImage CGdipButton::Greyed(const QImage& image)
-{
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const QRgb p = line[x];
-            const int grey = Clamp255(0.3 * qRed(p) + 0.59 * qGreen(p) + 0.11 * qBlue(p));
-            line[x] = qRgba(grey, grey, grey, qAlpha(p));
-        }
-    }
-    return out;
-}
-
 QPoint CGdipButton::ImagePosition() const
 {
     // Centred without a caption; at the top-left corner with one.
@@ -101,7 +66,7 @@ void CGdipButton::RenderFaces()
     };
     m_faces[NormalFace] = face(m_normal);
     m_faces[PressedFace] = m_faces[NormalFace];
-    m_faces[DisabledFace] = face(Greyed(m_normal));
+    m_faces[DisabledFace] = face(GreyLook(m_normal));
     if (m_type == HighlightType) {
         QImage hover(size, QImage::Format_ARGB32_Premultiplied);
         hover.fill(Qt::transparent);
@@ -114,7 +79,7 @@ void CGdipButton::RenderFaces()
         painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
         m_faces[HoverFace] = hover;
     } else {
-        m_faces[HoverFace] = face(Brightened(m_normal));
+        m_faces[HoverFace] = face(HoverLook(m_normal));
     }
     m_prepared = true;
 }
@@ -126,7 +91,7 @@ CGdipButton::Face CGdipButton::CurrentFace() const
     const bool pressed = isDown() || (hasFocus() && m_type != HighlightType);
     if (pressed)
         return PressedFace;
-    if (!m_hover || m_type == PlainType)
+    if (!Hovered() || m_type == PlainType)
         return NormalFace;
     return HoverFace;
 }
@@ -155,22 +120,3 @@ void CGdipButton::paintEvent(QPaintEvent*)
     }
 }
 
-void CGdipButton::enterEvent(QEnterEvent* event)
-{
-    m_hover = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void CGdipButton::leaveEvent(QEvent* event)
-{
-    m_hover = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-void CGdipButton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // A double click counts as a second press.
-    mousePressEvent(event);
-}

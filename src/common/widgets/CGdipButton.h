@@ -8,13 +8,14 @@
 // 2 highlighted (hover: a light blue rounded field with a blue frame under the
 // picture; the toolbars use it).
 
-#include <QAbstractButton>
+#include "common/widgets/HoverButton.h"
+
 #include <QImage>
 #include <QString>
 
 #include <array>
 
-class CGdipButton : public QAbstractButton {
+class CGdipButton : public HoverButton {
     Q_OBJECT
 public:
     enum Face { NormalFace, PressedFace, HoverFace, DisabledFace, FaceCount };
@@ -36,17 +37,10 @@ public:
     // The rendered face (rendered on first use); null without a picture.
     QImage FaceImage(Face face);
 
-    // The colour matrices of the faces, on a picture.
-    static QImage Brightened(const QImage& image);  // red, green, blue x 1.05 + 0.05
-    static QImage Greyed(const QImage& image);      // 0.3 red + 0.59 green + 0.11 blue
-
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void RenderFaces();
@@ -55,6 +49,5 @@ private:
     QImage m_normal;
     std::array<QImage, FaceCount> m_faces;
     bool m_prepared = false;
-    bool m_hover = false;
     int m_type = PushType;
 };

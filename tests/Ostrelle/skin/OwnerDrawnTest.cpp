@@ -1,6 +1,7 @@
 // The frame's owner-drawn controls: the tool strip's layout, the image button's
 // looks, and the prompt window that runs a worker and closes when it is told to.
 #include "Ostrelle/controller_manager/PromptMessageDlg.h"
+#include "common/gui/ButtonLooks.h"
 #include "Ostrelle/skin/GdipButton.h"
 #include "Ostrelle/skin/ToolbarEx.h"
 
@@ -80,7 +81,7 @@ TEST(ImageButtonLooks, HoverLightensAndDisabledIsGrey)
     source.setPixel(1, 0, qRgba(100, 200, 50, 128));
     source.setPixel(2, 0, qRgba(255, 250, 10, 255));
 
-    const QImage hover = HoverImage(source);
+    const QImage hover = HoverLook(source);
     EXPECT_EQ(hover.pixel(0, 0), qRgba(13, 13, 13, 255));  // 0.05 x 255
     const QRgb lifted = hover.pixel(1, 0);
     EXPECT_EQ(qRed(lifted), 118);   // 100 x 1.05 + 12.75
@@ -89,7 +90,7 @@ TEST(ImageButtonLooks, HoverLightensAndDisabledIsGrey)
     EXPECT_EQ(qAlpha(lifted), 128);
     EXPECT_EQ(qRed(hover.pixel(2, 0)), 255);  // held at white
 
-    const QImage grey = GreyImage(source);
+    const QImage grey = GreyLook(source);
     const QRgb g = grey.pixel(1, 0);
     EXPECT_EQ(qRed(g), 154);  // 0.3 x 100 + 0.59 x 200 + 0.11 x 50 = 153.5
     EXPECT_EQ(qGreen(g), qRed(g));
