@@ -17,7 +17,7 @@ class QAbstractButton;
 
 namespace garrowen {
 
-class CHubDesignToolbarDlg final : public QWidget, public IToobarInterface {
+class CHubDesignToolbarDlg final : public QWidget, public DesignToolbar {
 public:
     using CommandHandler = std::function<int(int command)>;
 
@@ -41,9 +41,6 @@ public:
     ~CHubDesignToolbarDlg() override;
 
     // IToobarInterface
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
     int Create(HWND parent, int x, int y, int cx, int cy) override;
     int Move(int x, int y, int cx, int cy, bool repaint) override;
     int Hide() override;

@@ -9,15 +9,12 @@
 
 namespace caltrin {
 
-class BoxDesignToolbarDlg final : public ImageButtonToolbar, public IToobarInterface {
+class BoxDesignToolbarDlg final : public ImageButtonToolbar, public DesignToolbar {
 public:
     BoxDesignToolbarDlg();
     ~BoxDesignToolbarDlg() override;
 
     // IToobarInterface
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
     int Create(HWND parent, int x, int y, int cx, int cy) override;
     int Move(int x, int y, int cx, int cy, bool repaint) override;
     int Hide() override;

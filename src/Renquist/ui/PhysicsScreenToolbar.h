@@ -17,7 +17,7 @@ class QAbstractButton;
 
 namespace renquist {
 
-class PhysicsScreenToolbar final : public IToobarInterface {
+class PhysicsScreenToolbar final : public DesignToolbar {
 public:
     using CommandHandler = std::function<void(int command)>;
 
@@ -33,9 +33,6 @@ public:
     QWidget* Window() const;
 
     // IToobarInterface
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
     int Create(HWND parent, int x, int y, int cx, int cy) override;
     int Move(int x, int y, int cx, int cy, bool repaint) override;
     int Hide() override;

@@ -19,7 +19,7 @@ class CGdipButton;
 
 namespace tesmara {
 
-class ModuleDesignToolbar final : public QWidget, public IToobarInterface {
+class ModuleDesignToolbar final : public QWidget, public DesignToolbar {
     Q_OBJECT
 public:
     static constexpr int kButton = 28;
@@ -42,9 +42,6 @@ public:
     void Click(int command);
 
     // IToobarInterface
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
     int Create(HWND parent, int x, int y, int cx, int cy) override;
     int Move(int x, int y, int cx, int cy, bool repaint) override;
     int Hide() override;

@@ -17,16 +17,14 @@ class CGdipButton;
 
 namespace vesperon {
 
-class LargeScreenToolbar final : public QWidget, public IToobarInterface {
+class LargeScreenToolbar final : public QWidget, public DesignToolbar {
     Q_OBJECT
 public:
     using Handler = std::function<int(int command)>;
 
     explicit LargeScreenToolbar(QWidget* parent = nullptr);
 
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
+    // IToobarInterface
     int Create(HWND parent, int x, int y, int cx, int cy) override;
     int Move(int x, int y, int cx, int cy, bool repaint) override;
     int Hide() override;

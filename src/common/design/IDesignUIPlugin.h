@@ -79,3 +79,15 @@ public:
 protected:
     ~IToobarInterface() = default;
 };
+
+// The designers' toolbars keep no status, need no release and ignore notifications:
+// they implement only the four window calls.
+class DesignToolbar : public IToobarInterface {
+public:
+    int GetStatus() override { return 0; }
+    int Release() override { return 0; }
+    int OnNotify(int, WPARAM, LPARAM) override { return 0; }
+
+protected:
+    ~DesignToolbar() = default;
+};

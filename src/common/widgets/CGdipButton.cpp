@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-
 CGdipButton::CGdipButton(QWidget* parent) : HoverButton(parent)
 {
     setFocusPolicy(Qt::TabFocus);
