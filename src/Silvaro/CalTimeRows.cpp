@@ -121,14 +121,11 @@ bool UpdateCalTimeRows(PanelCore& panel, IProperty* object, int mask)
 
 void ApplyCalTimeRow(PanelCore& panel, IProperty* object, PropertyRow& row)
 {
-    auto* countdown = dynamic_cast<ICalTimeProperty*>(object);
+    auto* countdown = KindToApply<ICalTimeProperty>(panel, object, row);
     if (!countdown)
         return;
     const std::wstring text = row.TextValue();
     switch (row.Id()) {
-    case kNameRow:
-        ApplyName(panel, object, row);
-        return;
     case kBkColour:
         countdown->SetBkColor(static_cast<int>(row.ColourValueOf()));
         break;

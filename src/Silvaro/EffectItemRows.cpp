@@ -132,13 +132,6 @@ std::wstring YesNo(bool yes, const wchar_t* yesKey, const wchar_t* noKey)
     return PanelCore::Text(yes ? yesKey : noKey);
 }
 
-int EndInfoOf(const auto& item)
-{
-    int info = 0;
-    item.GetEndInfo(&info);
-    return info;
-}
-
 template <typename Item>
 void AddEndRows(RowPtr& group, const PlayRows& rows, const Item& item)
 {
@@ -172,11 +165,7 @@ void AddEffectRows(RowPtr& group, const PlayRows& rows, const Item& item)
 template <typename Item>
 void RefreshEndRows(PanelCore& panel, const PlayRows& rows, const Item& item, uint32_t bits)
 {
-    const int endMode = item.GetEndMode();
-    if ((bits & rows.endModeId) && (endMode == 0 || endMode == 1))
-        SetRow(panel, rows.endModeId, OptionText({rows.end.times, rows.end.time}, endMode));
-    if (bits & rows.endInfoId)
-        SetRow(panel, rows.endInfoId, int32_t{endMode == 0 || endMode == 1 ? EndInfoOf(item) : 0});
+    silvaro::RefreshEndRows(panel, rows.end, rows.endModeId, rows.endInfoId, bits, item.GetEndMode(), EndInfoOf(item));
 }
 
 template <typename Item>

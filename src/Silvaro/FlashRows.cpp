@@ -13,13 +13,6 @@ using propgrid::PropertyRow;
 namespace {
 constexpr uint32_t kEndMode = 2, kEndInfo = 4;
 const EndKeys kEndKeys{L"IDS_FLASH_END_MODE", L"IDS_FLASH_END_TIMES", L"IDS_FLASH_END_TIME", L"IDS_FLASH_END_INFO"};
-
-int EndInfoOf(const IFlashProperty& flash)
-{
-    int info = 0;
-    flash.GetEndInfo(&info);
-    return info;
-}
 }  // namespace
 
 bool ShowFlashRows(PanelCore& panel, IProperty* object)
@@ -47,22 +40,16 @@ bool UpdateFlashRows(PanelCore& panel, IProperty* object, int mask)
         panel.ShowName(object);
     if (bits & kFileRow)
         SetRow(panel, kFileRow, std::wstring(flash->GetFilePath()));
-    if ((bits & kEndMode) && (endMode == 0 || endMode == 1))
-        SetRow(panel, kEndMode, OptionText({kEndKeys.times, kEndKeys.time}, endMode));
-    if (bits & kEndInfo)
-        SetRow(panel, kEndInfo, int32_t{endMode == 0 || endMode == 1 ? EndInfoOf(*flash) : 0});
+    RefreshEndRows(panel, kEndKeys, kEndMode, kEndInfo, bits, endMode, EndInfoOf(*flash));
     return true;
 }
 
 void ApplyFlashRow(PanelCore& panel, IProperty* object, PropertyRow& row)
 {
-    auto* flash = dynamic_cast<IFlashProperty*>(object);
+    auto* flash = KindToApply<IFlashProperty>(panel, object, row);
     if (!flash)
         return;
     switch (row.Id()) {
-    case kNameRow:
-        ApplyName(panel, object, row);
-        return;
     case kEndMode: {
         const int old = flash->GetEndMode();
         if (const auto mode = EndModeOf(kEndKeys, row.TextValue()))

@@ -132,4 +132,14 @@ std::optional<int> EndModeOf(const EndKeys& keys, const std::wstring& text)
     return OptionIndex(text, {keys.times, keys.time});
 }
 
+void RefreshEndRows(PanelCore& panel, const EndKeys& keys, uint32_t modeId, uint32_t infoId, uint32_t bits,
+                    int endMode, int endInfo)
+{
+    const bool known = endMode == 0 || endMode == 1;
+    if ((bits & modeId) && known)
+        SetRow(panel, modeId, OptionText({keys.times, keys.time}, endMode));
+    if (bits & infoId)
+        SetRow(panel, infoId, int32_t{known ? endInfo : 0});
+}
+
 }  // namespace silvaro

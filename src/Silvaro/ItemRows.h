@@ -77,5 +77,28 @@ RowPtr EndModeRow(const EndKeys& keys, uint32_t id, int endMode);
 RowPtr EndInfoRow(const EndKeys& keys, uint32_t id, int endMode, int endInfo);
 // The end mode an edited row names; none for another text.
 std::optional<int> EndModeOf(const EndKeys& keys, const std::wstring& text);
+// Refresh of the two end rows, as their mask bits ask.
+void RefreshEndRows(PanelCore& panel, const EndKeys& keys, uint32_t modeId, uint32_t infoId, uint32_t bits,
+                    int endMode, int endInfo);
+// The end info an item keeps.
+int EndInfoOf(const auto& item)
+{
+    int info = 0;
+    item.GetEndInfo(&info);
+    return info;
+}
+
+// The object of an edited row as the kind its row set is for; null for another kind,
+// and null for the Name row too, which is applied here.
+template <class Kind>
+Kind* KindToApply(PanelCore& panel, IProperty* object, propgrid::PropertyRow& row)
+{
+    auto* kind = dynamic_cast<Kind*>(object);
+    if (kind && row.Id() == kNameRow) {
+        ApplyName(panel, object, row);
+        return nullptr;
+    }
+    return kind;
+}
 
 }  // namespace silvaro

@@ -23,12 +23,6 @@ const std::vector<const wchar_t*> kAlignKeys{L"IDS_LINETXT_TOP_SHOW", L"IDS_LINE
 const std::vector<const wchar_t*> kTransparentKeys{L"IDS_LINETXT_TRANSPARENT_YES", L"IDS_LINETXT_TRANSPARENT_NO"};
 const std::vector<const wchar_t*> kOutKeys{L"IDS_LINETXT_OUT_ENABLE", L"IDS_LINETXT_OUT_UNENABLE"};
 
-int EndInfoOf(const ILineTXTProperty& line)
-{
-    int info = 0;
-    line.GetEndInfo(&info);
-    return info;
-}
 }  // namespace
 
 bool ShowLineTXTRows(PanelCore& panel, IProperty* object)
@@ -74,15 +68,12 @@ bool ShowLineTXTRows(PanelCore& panel, IProperty* object)
 
 void ApplyLineTXTRow(PanelCore& panel, IProperty* object, PropertyRow& row)
 {
-    auto* line = dynamic_cast<ILineTXTProperty*>(object);
+    auto* line = KindToApply<ILineTXTProperty>(panel, object, row);
     if (!line)
         return;
     const std::wstring text = row.TextValue();
     const auto time = static_cast<int16_t>(static_cast<uint16_t>(row.NumberValue()));
     switch (row.Id()) {
-    case kNameRow:
-        ApplyName(panel, object, row);
-        return;
     case kPlayMode:
         line->SetPlayStyle(IsText(text, kPlayModeKeys[0]) ? 0 : 1);
         PanelCore::ReportStored(object, static_cast<int>(kPlayMode));

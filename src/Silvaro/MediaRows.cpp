@@ -15,13 +15,6 @@ constexpr uint32_t kEndMode = 2, kEndInfo = 4, kMute = 32, kAspect = 64, kMix = 
 const EndKeys kEndKeys{L"IDS_MEDIA_END_MODE", L"IDS_MEDIA_END_TIMES", L"IDS_MEDIA_END_TIME", L"IDS_MEDIA_END_INFO"};
 const std::vector<const wchar_t*> kYesNo{L"IDS_MEDIA_YES", L"IDS_MEDIA_NO"};
 
-int EndInfoOf(const IMediaProperty& media)
-{
-    int info = 0;
-    media.GetEndInfo(&info);
-    return info;
-}
-
 // The aspect-ratio texts by code; the three ratios are fixed texts.
 std::wstring AspectText(int code)
 {
@@ -77,10 +70,7 @@ bool UpdateMediaRows(PanelCore& panel, IProperty* object, int mask)
         SetRow(panel, kFileRow, std::wstring(media->GetFilePath()));
         PanelCore::NotifyEditor(true);
     }
-    if ((bits & kEndMode) && (endMode == 0 || endMode == 1))
-        SetRow(panel, kEndMode, OptionText({kEndKeys.times, kEndKeys.time}, endMode));
-    if (bits & kEndInfo)
-        SetRow(panel, kEndInfo, int32_t{endMode == 0 || endMode == 1 ? EndInfoOf(*media) : 0});
+    RefreshEndRows(panel, kEndKeys, kEndMode, kEndInfo, bits, endMode, EndInfoOf(*media));
     if (bits & kMute)
         SetRow(panel, kMute, OptionText(kYesNo, media->GetMute() ? 0 : 1));
     if (bits & kAspect)
@@ -92,14 +82,11 @@ bool UpdateMediaRows(PanelCore& panel, IProperty* object, int mask)
 
 void ApplyMediaRow(PanelCore& panel, IProperty* object, PropertyRow& row)
 {
-    auto* media = dynamic_cast<IMediaProperty*>(object);
+    auto* media = KindToApply<IMediaProperty>(panel, object, row);
     if (!media)
         return;
     const std::wstring text = row.TextValue();
     switch (row.Id()) {
-    case kNameRow:
-        ApplyName(panel, object, row);
-        return;
     case kEndMode:
         if (const auto mode = EndModeOf(kEndKeys, text))
             media->SetEndMode(*mode);

@@ -116,15 +116,12 @@ bool UpdateProgramRows(PanelCore& panel, IProperty* object, int mask)
 
 void ApplyProgramRow(PanelCore& panel, IProperty* object, PropertyRow& row)
 {
-    auto* program = dynamic_cast<IProgramProperty*>(object);
+    auto* program = KindToApply<IProgramProperty>(panel, object, row);
     if (!program)
         return;
     const uint32_t id = row.Id();
     const int seconds = program->GetEndInfo();
     switch (id) {
-    case kNameRow:
-        ApplyName(panel, object, row);
-        return;
     case kPlayMode: {
         PropertyRow* schedule = panel.Grid().FindById(kTimeSetting);
         if (const auto mode = OptionIndex(row.TextValue(), kPlayModeKeys)) {

@@ -18,13 +18,6 @@ constexpr uint32_t kEndMode = 1, kEndInfo = 2, kDevice = 4, kPort = 16, kChannel
 const EndKeys kEndKeys{L"IDS_VEDIOINPUT_END_MODE", L"IDS_VEDIOINPUT_END_TIMES", L"IDS_VEDIOINPUT_END_TIME",
                        L"IDS_VEDIOINPUT_END_INFO"};
 
-int EndInfoOf(const IVideoInputProperty& input)
-{
-    int info = 0;
-    input.GetEndInfo(&info);
-    return info;
-}
-
 // The channel a text names: its leading decimal digits, 0 without any.
 int ChannelOf(const std::wstring& text)
 {
@@ -77,10 +70,7 @@ bool UpdateVideoInputRows(PanelCore& panel, IProperty* object, int mask)
     const int endMode = input->GetEndMode();
     if (mask < 0)
         panel.ShowName(object);
-    if ((bits & kEndMode) && (endMode == 0 || endMode == 1))
-        SetRow(panel, kEndMode, OptionText({kEndKeys.times, kEndKeys.time}, endMode));
-    if (bits & kEndInfo)
-        SetRow(panel, kEndInfo, int32_t{endMode == 0 || endMode == 1 ? EndInfoOf(*input) : 0});
+    RefreshEndRows(panel, kEndKeys, kEndMode, kEndInfo, bits, endMode, EndInfoOf(*input));
     if (bits & kDevice)
         SetRow(panel, kDevice, std::wstring(input->GetDeviceName()));
     if (bits & kPort)
@@ -92,14 +82,11 @@ bool UpdateVideoInputRows(PanelCore& panel, IProperty* object, int mask)
 
 void ApplyVideoInputRow(PanelCore& panel, IProperty* object, PropertyRow& row)
 {
-    auto* input = dynamic_cast<IVideoInputProperty*>(object);
+    auto* input = KindToApply<IVideoInputProperty>(panel, object, row);
     if (!input)
         return;
     const std::wstring text = row.TextValue();
     switch (row.Id()) {
-    case kNameRow:
-        ApplyName(panel, object, row);
-        return;
     case kEndMode:
         if (const auto mode = EndModeOf(kEndKeys, text))
             input->SetEndMode(*mode);
