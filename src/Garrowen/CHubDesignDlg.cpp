@@ -4,6 +4,7 @@
 #include "Garrowen/GarrowenIds.h"
 #include "Garrowen/HubGeneration.h"
 #include "common/SupportHelpers.h"
+#include "common/design/SharedDesignFiles.h"
 #include "platform/CodePage.h"
 
 #include <QMouseEvent>
@@ -27,7 +28,9 @@ std::wstring FileNameOf(const std::wstring& path)
 
 CHubDesignDlg::CHubDesignDlg(CHubDesignToolbarDlg* toolbar, std::unique_ptr<HubPrompts> prompts, QString imageFolder)
     : m_prompts(prompts ? std::move(prompts) : std::make_unique<DialogHubPrompts>()),
-      m_images(imageFolder.isEmpty() ? QString::fromStdWString(GetModuleFolder(L"Tesmara")) : std::move(imageFolder)),
+      m_images(imageFolder.isEmpty()
+                   ? QString::fromStdString(designshare::ReadPath(designshare::SharedFile::PinPictures, "Garrowen").string())
+                   : std::move(imageFolder)),
       m_vbar(new QScrollBar(Qt::Vertical, this)),
       m_hbar(new QScrollBar(Qt::Horizontal, this))
 {

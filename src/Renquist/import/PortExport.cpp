@@ -15,7 +15,7 @@ PortExport::Inputs PortExport::FromSendChain()
     const std::filesystem::path folder = sendchain::Folder();
     const auto port = [&](const char* name) { return folder.empty() ? std::wstring() : platform::WideFromPath(folder / name); };
     return {PortScreenImport::FromHost(), port(sendchain::kPort0File), port(sendchain::kPort1File),
-            design::ControllerModelFile::DefaultPath()};
+            design::ControllerModelFile::DefaultPath("Renquist")};
 }
 
 int PortExport::Run(unsigned flags, const std::filesystem::path& target, const Inputs& inputs)

@@ -66,7 +66,7 @@ QWidget* PhysicsScreenPanel::CreateWindow(QWidget* parent)
     m_window = window;
     m_canvas = canvas;
     if (!m_prompts)
-        m_prompts = std::make_unique<QtPanelPrompts>(window, design::ControllerModelFile::DefaultPath());
+        m_prompts = std::make_unique<QtPanelPrompts>(window, design::ControllerModelFile::DefaultPath("Renquist"));
     if (m_exportInputs.modelListPath.empty())
         m_exportInputs = PortExport::FromSendChain();
     return window;

@@ -67,7 +67,7 @@ CLargeScreenPanelDlg::CLargeScreenPanelDlg(QWidget* parent)
                            .discardQuestion = L"是否放弃当前编辑的大屏设计 ?"}),
       m_prompts(std::make_unique<DialogPrompts>()),
       m_canvas(new CLargeScreenDesignCtrl(this)),
-      m_mcbPath(design::ControllerModelFile::DefaultPath())
+      m_mcbPath(design::ControllerModelFile::DefaultPath("Vesperon"))
 {
     m_newDialog = std::make_unique<CNewLargeScreenDlg>(*m_prompts, this);
     m_canvas->hide();

@@ -1,7 +1,8 @@
 #include "common/design/lib/ControllerModelFile.h"
 
-#include "common/SupportHelpers.h"
 #include "common/XmlDocument.h"
+#include "common/design/SharedDesignFiles.h"
+#include "platform/CodePage.h"
 
 #include <cwctype>
 #include <utility>
@@ -136,6 +137,9 @@ int ControllerModelFile::ReadFirst(const std::wstring& path, MCBRecord& model)
     return ReadModel(xml, model) == ModelRead::Complete ? 0 : -1;
 }
 
-std::wstring ControllerModelFile::DefaultPath() { return GetModuleFolder(L"Vesperon") + L"CMBConfig.xml"; }
+std::wstring ControllerModelFile::DefaultPath(std::string_view reader)
+{
+    return platform::Utf8ToWide(designshare::ReadPath(designshare::SharedFile::ControllerModels, reader).string());
+}
 
 }  // namespace design

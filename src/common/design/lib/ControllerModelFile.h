@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace design {
@@ -35,8 +36,9 @@ public:
     // (`model` then holds what was read of it; it is left as it was when the file
     // cannot be read or holds no model).
     static int ReadFirst(const std::wstring& path, MCBRecord& model);
-    // The list that ships with the large-screen designer.
-    static std::wstring DefaultPath();
+    // The list that ships with the large-screen designer (or the user's copy of it),
+    // as `reader`, a plug-in declared to read it, finds it.
+    static std::wstring DefaultPath(std::string_view reader);
     // The decimal number at the start of `text` (blanks, sign, digits), kept to 32
     // bits as the file's numbers are; 0 without digits.
     static int32_t ParseNumber(const std::wstring& text);
