@@ -8,11 +8,19 @@
 
 namespace garrowen {
 
+CGarrowenImpl::CGarrowenImpl(PanelFactory makePanel)
+    : m_makePanel(std::move(makePanel)),
+      m_panel([this] {
+          return m_makePanel ? m_makePanel(m_toolbar.get()) : std::make_unique<CHubDesignDlg>(m_toolbar.get());
+      })
+{
+}
+
 CGarrowenImpl::~CGarrowenImpl() = default;
 
 int CGarrowenImpl::Release()
 {
-    m_panel.reset();
+    m_panel.Reset();
     m_toolbar.reset();
     delete this;
     return 0;
@@ -20,49 +28,29 @@ int CGarrowenImpl::Release()
 
 const char* CGarrowenImpl::GetClsid() { return kGarrowenClsid; }
 
-namespace {
-
-// The panel and the toolbar become children of the frame's windows; when such a
-// window deletes them first, the plug-in object forgets them instead of deleting
-// them again.
-template <typename Widget>
-void ForgetWhenDeleted(std::unique_ptr<Widget>& slot)
-{
-    QObject::connect(slot.get(), &QObject::destroyed, [&slot] { (void)slot.release(); });
-}
-
-}  // namespace
-
 CHubDesignToolbarDlg* CGarrowenImpl::EnsureToolbar()
 {
     if (!m_toolbar) {
         m_toolbar = std::make_unique<CHubDesignToolbarDlg>();
-        ForgetWhenDeleted(m_toolbar);
+        // The toolbar becomes a child of the frame's window; when that window deletes
+        // it first, the plug-in object forgets it instead of deleting it again.
+        QObject::connect(m_toolbar.get(), &QObject::destroyed, [this] { (void)m_toolbar.release(); });
     }
     return m_toolbar.get();
-}
-
-CHubDesignDlg* CGarrowenImpl::EnsurePanel()
-{
-    if (!m_panel) {
-        m_panel = m_makePanel ? m_makePanel(m_toolbar.get()) : std::make_unique<CHubDesignDlg>(m_toolbar.get());
-        ForgetWhenDeleted(m_panel);
-    }
-    return m_panel.get();
 }
 
 bool CGarrowenImpl::QueryInterface(int iid, void** out)
 {
     return AnswerQuery(
-        iid, out, ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] { return EnsurePanel(); }),
+        iid, out, ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] { return m_panel.Ensure(); }),
         ServeInterface<IDesignUIPlugin>(IID_DESIGN_UI_PLUGIN,
-                                        [this]() -> IDesignUIPlugin* { return m_windowCreated ? m_panel.get() : nullptr; }),
+                                        [this]() -> IDesignUIPlugin* { return m_panel.InWindow() ? m_panel.Get() : nullptr; }),
         ServeInterface<IToobarInterface>(IID_DESIGN_TOOLBAR, [this] { return EnsureToolbar(); }));
 }
 
 int CGarrowenImpl::RunModal()
 {
-    CHubDesignDlg* panel = EnsurePanel();
+    CHubDesignDlg* panel = m_panel.Ensure();
     QWidget* oldParent = panel->parentWidget();
     QDialog dialog;
     dialog.setWindowTitle(QString::fromWCharArray(panel->GetTitle()));
@@ -80,47 +68,26 @@ int CGarrowenImpl::RunModal()
 
 int CGarrowenImpl::Create(HWND parent, int x, int y, int cx, int cy)
 {
-    CHubDesignDlg* panel = EnsurePanel();
+    CHubDesignDlg* panel = m_panel.Create(parent, x, y, cx, cy);
     if (!panel)
         return 0;
-    if (!m_windowCreated || !panel->parentWidget()) {
-        panel->setParent(platform::ToWidget(parent));
-        m_windowCreated = true;
-    }
-    panel->setGeometry(x, y, cx, cy);
     if (CSTRAddressDlg* address = panel->AddressWindow())
         address->show();
-    panel->show();
     panel->update();
     return 1;
 }
 
-void CGarrowenImpl::Move(int x, int y, int cx, int cy, bool repaint)
-{
-    if (m_panel && m_windowCreated) {
-        m_panel->setGeometry(x, y, cx, cy);
-        if (repaint)
-            m_panel->update();
-    }
-}
+void CGarrowenImpl::Move(int x, int y, int cx, int cy, bool repaint) { m_panel.Move(x, y, cx, cy, repaint); }
 
 int CGarrowenImpl::Hide()
 {
-    if (m_panel) {
-        if (CSTRAddressDlg* address = m_panel->AddressWindow())
+    if (CHubDesignDlg* panel = m_panel.Get())
+        if (CSTRAddressDlg* address = panel->AddressWindow())
             address->hide();
-        m_panel->hide();
-    }
+    m_panel.Hide();
     return 1;
 }
 
-void CGarrowenImpl::Destroy()
-{
-    if (m_panel && m_windowCreated) {
-        m_panel->hide();
-        m_panel->setParent(nullptr);
-        m_windowCreated = false;
-    }
-}
+void CGarrowenImpl::Destroy() { m_panel.Destroy(); }
 
 }  // namespace garrowen

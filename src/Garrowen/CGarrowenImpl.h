@@ -5,6 +5,7 @@
 #include "Garrowen/CHubDesignDlg.h"
 #include "Garrowen/CHubDesignToolbarDlg.h"
 #include "common/PluginBase.h"
+#include "common/widgets/ChildPanel.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ public:
     using PanelFactory = std::function<std::unique_ptr<CHubDesignDlg>(CHubDesignToolbarDlg*)>;
 
     // `makePanel` replaces the panel's construction (tests give it scripted prompts).
-    explicit CGarrowenImpl(PanelFactory makePanel = {}) : m_makePanel(std::move(makePanel)) {}
+    explicit CGarrowenImpl(PanelFactory makePanel = {});
 
     int Release() override;
     int GetKind() override { return PLUGIN_KIND_UI; }
@@ -30,17 +31,17 @@ public:
     int Hide() override;
     void Destroy() override;
 
-    CHubDesignDlg* Panel() const { return m_panel.get(); }
+    CHubDesignDlg* Panel() const { return m_panel.Get(); }
 
 private:
     ~CGarrowenImpl();
-    CHubDesignDlg* EnsurePanel();
     CHubDesignToolbarDlg* EnsureToolbar();
 
     PanelFactory m_makePanel;
     std::unique_ptr<CHubDesignToolbarDlg> m_toolbar;
-    std::unique_ptr<CHubDesignDlg> m_panel;
-    bool m_windowCreated = false;
+    // The panel lives as every designer's child panel does; its address window
+    // follows it.
+    ChildPanel<CHubDesignDlg> m_panel;
 };
 
 }  // namespace garrowen

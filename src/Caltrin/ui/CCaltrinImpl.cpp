@@ -11,17 +11,20 @@
 
 namespace caltrin {
 
-CCaltrinImpl::CCaltrinImpl() = default;
+CCaltrinImpl::CCaltrinImpl()
+    : m_panel([this] { return std::make_unique<CBoxDesignPanelDlg>(nullptr, m_toolbar.data()); })
+{
+}
 
 CCaltrinImpl::~CCaltrinImpl()
 {
     m_settingPage.reset();
     // The panel first: it refers to the toolbar.
-    delete m_panel.data();
+    m_panel.Reset();
     delete m_toolbar.data();
 }
 
-CBoxDesignPanelDlg* CCaltrinImpl::Panel() const { return m_panel.data(); }
+CBoxDesignPanelDlg* CCaltrinImpl::Panel() const { return m_panel.Get(); }
 BoxDesignToolbarDlg* CCaltrinImpl::Toolbar() const { return m_toolbar.data(); }
 
 int CCaltrinImpl::Release()
@@ -34,19 +37,10 @@ BoxDesignToolbarDlg& CCaltrinImpl::EnsureToolbar()
 {
     if (!m_toolbar) {
         m_toolbar = new BoxDesignToolbarDlg();
-        if (m_panel)
-            m_panel->AttachToolbar(m_toolbar.data());
+        if (CBoxDesignPanelDlg* panel = m_panel.Get())
+            panel->AttachToolbar(m_toolbar.data());
     }
     return *m_toolbar;
-}
-
-CBoxDesignPanelDlg& CCaltrinImpl::EnsurePanel(QWidget* parent)
-{
-    if (!m_panel)
-        m_panel = new CBoxDesignPanelDlg(parent, m_toolbar.data());
-    else if (parent && m_panel->parentWidget() != parent)
-        m_panel->setParent(parent);
-    return *m_panel;
 }
 
 bool CCaltrinImpl::QueryInterface(int iid, void** out)
@@ -56,12 +50,12 @@ bool CCaltrinImpl::QueryInterface(int iid, void** out)
     *out = nullptr;
     switch (iid) {
     case IID_DESIGN_UI_PLUGIN:
-        if (!m_panel || !m_panelWindow)
+        if (!m_panel.InWindow())
             return false;
-        *out = static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(m_panel.data()));
+        *out = static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(m_panel.Get()));
         return true;
     case IID_NOTIFY_SINK:
-        *out = static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(&EnsurePanel(nullptr)));
+        *out = static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(m_panel.Ensure()));
         return true;
     case IID_DESIGN_TOOLBAR:
         *out = static_cast<IBaseInterface*>(static_cast<IToobarInterface*>(&EnsureToolbar()));
@@ -79,7 +73,8 @@ int CCaltrinImpl::RunModal()
 {
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
-    CBoxDesignPanelDlg& panel = EnsurePanel(&dialog);
+    CBoxDesignPanelDlg& panel = *m_panel.Ensure();
+    panel.setParent(&dialog);
     layout->addWidget(&panel);
     dialog.resize(1024, 768);
     const int result = dialog.exec();
@@ -90,33 +85,21 @@ int CCaltrinImpl::RunModal()
 
 int CCaltrinImpl::Create(HWND parent, int x, int y, int cx, int cy)
 {
-    CBoxDesignPanelDlg& panel = EnsurePanel(platform::ToWidget(parent));
-    m_panelWindow = true;
-    panel.setGeometry(x, y, cx, cy);
-    panel.show();
-    panel.UpdateButtons();
+    CBoxDesignPanelDlg* panel = m_panel.Create(parent, x, y, cx, cy);
+    if (!panel)
+        return 0;
+    panel->UpdateButtons();
     return 1;
 }
 
-void CCaltrinImpl::Move(int x, int y, int cx, int cy, bool)
-{
-    if (m_panel && m_panelWindow)
-        m_panel->setGeometry(x, y, cx, cy);
-}
+void CCaltrinImpl::Move(int x, int y, int cx, int cy, bool repaint) { m_panel.Move(x, y, cx, cy, repaint); }
 
 int CCaltrinImpl::Hide()
 {
-    if (m_panel)
-        m_panel->hide();
+    m_panel.Hide();
     return 1;
 }
 
-void CCaltrinImpl::Destroy()
-{
-    if (m_panel) {
-        m_panel->hide();
-        m_panelWindow = false;
-    }
-}
+void CCaltrinImpl::Destroy() { m_panel.Destroy(); }
 
 }  // namespace caltrin

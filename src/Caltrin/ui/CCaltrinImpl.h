@@ -4,7 +4,9 @@
 // box settings page of the settings dialog (made on the first query, kept for the
 // life of the plug-in), and owns them.
 
+#include "Caltrin/ui/CBoxDesignPanelDlg.h"
 #include "common/PluginBase.h"
+#include "common/widgets/ChildPanel.h"
 
 #include <QPointer>
 
@@ -15,7 +17,6 @@ class QWidget;
 namespace caltrin {
 
 class BoxDesignToolbarDlg;
-class CBoxDesignPanelDlg;
 class CBoxSettingPage;
 
 class CCaltrinImpl final : public PluginBase<IBaseUIPlugin> {
@@ -42,16 +43,14 @@ public:
     CBoxSettingPage* SettingPage() const { return m_settingPage.get(); }
 
 private:
-    CBoxDesignPanelDlg& EnsurePanel(QWidget* parent);
     BoxDesignToolbarDlg& EnsureToolbar();
 
-    // Both become children of the frame's windows, which may be destroyed before the
-    // plug-in is released: the guarded pointers then read null and nothing is
-    // deleted twice.
+    // The toolbar becomes a child of the frame's window, which may be destroyed
+    // before the plug-in is released: the guarded pointer then reads null and nothing
+    // is deleted twice. The panel lives as every designer's child panel does.
     QPointer<BoxDesignToolbarDlg> m_toolbar;
-    QPointer<CBoxDesignPanelDlg> m_panel;
-    bool m_panelWindow = false;  // Create made the panel's window
     std::unique_ptr<CBoxSettingPage> m_settingPage;
+    ChildPanel<CBoxDesignPanelDlg> m_panel;
 };
 
 }  // namespace caltrin

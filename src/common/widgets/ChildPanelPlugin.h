@@ -11,18 +11,15 @@
 //         ~CFennickImpl() = default;
 //     };
 //
-// The panel needs `ShowPanel(bool)`. A panel that the host's window deleted with
-// itself is not deleted again.
+// The panel lives as every designer's child panel does (ChildPanel.h).
 
 #include "common/PluginBase.h"
-#include "platform/WindowHandle.h"
+#include "common/widgets/ChildPanel.h"
 
-#include <QObject>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 // Runs the widget `makeEditor` makes in a modal dialog titled `title`, with the
 // buttons "确定" and "取消"; the dialog's result.
@@ -33,7 +30,7 @@ class ChildPanelPlugin : public PluginBase<IBaseUIPlugin> {
 public:
     int Release() override
     {
-        m_panel.reset();
+        m_panel.Reset();
         delete static_cast<Derived*>(this);
         return 0;
     }
@@ -54,55 +51,21 @@ public:
 
     int Create(HWND parent, int x, int y, int cx, int cy) override
     {
-        Panel* panel = EnsurePanel();
-        if (!panel)
-            return 0;
-        if (panel->parentWidget() != platform::ToWidget(parent))
-            panel->setParent(platform::ToWidget(parent), Qt::Widget);
-        panel->setGeometry(x, y, cx, cy);
-        panel->ShowPanel(true);
-        return 1;
+        return m_panel.Create(parent, x, y, cx, cy) ? 1 : 0;
     }
-
-    void Move(int x, int y, int cx, int cy, bool repaint) override
-    {
-        if (m_panel) {
-            m_panel->setGeometry(x, y, cx, cy);
-            if (repaint)
-                m_panel->update();
-        }
-    }
-
+    void Move(int x, int y, int cx, int cy, bool repaint) override { m_panel.Move(x, y, cx, cy, repaint); }
     int Hide() override
     {
-        if (m_panel)
-            m_panel->ShowPanel(false);
+        m_panel.Hide();
         return 1;
     }
+    void Destroy() override { m_panel.Destroy(); }
 
-    void Destroy() override
-    {
-        if (m_panel) {
-            m_panel->hide();
-            m_panel->setParent(nullptr);
-        }
-    }
-
-    Panel* PanelWindow() const { return m_panel.get(); }
+    Panel* PanelWindow() const { return m_panel.Get(); }
 
 protected:
     ~ChildPanelPlugin() = default;
 
 private:
-    Panel* EnsurePanel()
-    {
-        if (!m_panel) {
-            m_panel = static_cast<Derived*>(this)->MakePanel();
-            if (m_panel)
-                QObject::connect(m_panel.get(), &QObject::destroyed, [this] { (void)m_panel.release(); });
-        }
-        return m_panel.get();
-    }
-
-    std::unique_ptr<Panel> m_panel;
+    ChildPanel<Panel> m_panel{[this] { return static_cast<Derived*>(this)->MakePanel(); }};
 };

@@ -131,6 +131,31 @@ TEST_F(PanelDocumentTest, ACancelledNewBoxLeavesNoDocumentAndAsksNothing)
     EXPECT_EQ(panel->Save(), -1) << "nothing to save";
 }
 
+TEST_F(PanelDocumentTest, DestroyTakesThePanelOutOfTheFramesWindowAndTheBoxSurvivesThatWindow)
+{
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    void* served = nullptr;
+    auto window = std::make_unique<QWidget>();
+    ASSERT_EQ(plugin->Create(platform::ToHandle(window.get()), 0, 0, 320, 240), 1);
+    EXPECT_EQ(panel->parentWidget(), window.get());
+    EXPECT_TRUE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &served));
+
+    plugin->Destroy();
+    EXPECT_EQ(panel->parentWidget(), nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &served)) << "no panel in a window";
+    window.reset();  // the window it was destroyed from goes
+
+    ASSERT_EQ(plugin->Panel(), panel) << "the panel and its box outlive the window";
+    EXPECT_EQ(panel->Document().layout.Modules().size(), 1u);
+    ASSERT_EQ(plugin->Create(platform::ToHandle(&frame), 0, 0, 640, 480), 1);
+    EXPECT_EQ(panel->parentWidget(), &frame);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &served));
+    EXPECT_EQ(served, static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(panel)));
+}
+
 TEST_F(PanelDocumentTest, TheMainPluginHearsOfANewBoxAndOfTheFirstChangeOnly)
 {
     ASSERT_EQ(panel->New(), 0);
