@@ -256,8 +256,16 @@ TEST_F(FlashPlayerTest, APausedOrEndedMovieHoldsItsFrame)
 
         c.hold(player);
         EXPECT_TRUE(Until([&] { return Ruffle(player)->EnginePaused(); }, 10000)) << "Ruffle says it holds the movie";
-        Until([&] { return edge() != first; }, 300);  // a frame drawn before the hold may still land
-        const int held = edge();
+        // Frames drawn before the hold may still land, later on a loaded machine: the
+        // picture has to come to rest (half a second, five frames, without a change)
+        // before it is held against. A movie that runs on never comes to rest.
+        int held = edge();
+        bool rests = false;
+        for (int tries = 0; tries < 20 && !rests; ++tries) {
+            held = edge();
+            rests = !Until([&] { return edge() != held; }, 500);
+        }
+        EXPECT_TRUE(rests) << "the movie never came to rest";
         EXPECT_GE(held, 0);
         EXPECT_FALSE(Until([&] { return edge() != held; }, 1500))
             << "held at " << held << ", then seen at " << edge() << ": the movie ran on";
