@@ -212,7 +212,10 @@ class DebianPackageTest(unittest.TestCase):
         self.assertRegex(control, r"Depends: ledsuite \(= ")
         # The packaging step prints each package's size beside its installed size.
         self.assertRegex(self.cpack_output, r"ledsuite_[^ ]+\.deb: \d+\.\d MB to download, \d+\.\d MB installed")
-        self.assertLess(os.path.getsize(self.deb), 60 * 1024 * 1024, "the package without its debug information")
+        # A sanitizer build's programs carry their checks and are far larger: the
+        # shipped size is judged on the plain build only.
+        if not os.environ.get("LEDSUITE_SANITIZE"):
+            self.assertLess(os.path.getsize(self.deb), 60 * 1024 * 1024, "the package without its debug information")
 
     def test_control_and_maintainer_scripts(self):
         with open(os.path.join(self.control, "control")) as f:
