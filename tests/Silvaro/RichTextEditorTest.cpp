@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 editors::TextLookup English()
@@ -510,4 +513,71 @@ TEST(RichTextFontListTest, OnlyOutlineFontsWithoutVerticalNamesAreListed)
     list->setCurrentIndex(0);
     dialog.Editor()->moveCursor(QTextCursor::End);
     EXPECT_EQ(list->currentText(), last) << "the list shows the face under the cursor";
+}
+
+// Each change the editor writes into the item is told to the property panel at once,
+// with the row of the item's text rows that shows it; a control that changes nothing
+// tells nothing.
+TEST_F(RichTextEditorTest, EveryChangeOfTheItemIsToldToThePanelWithItsRow)
+{
+    item.SetOutEffectEnabled(false);
+    Write("chosen.rtf", "{\\rtf1\\ansi chosen}");
+    auto dialog = Open();
+    std::vector<std::pair<IProperty*, int>> told;
+    dialog->SetPanelUpdate([&](IProperty* changed, int rows) { told.emplace_back(changed, rows); });
+    dialog->SetColourChooser([](const QColor&) { return std::optional<QColor>(QColor(0, 0, 255)); });
+    dialog->SetOpenChooser([this] { return Path("chosen.rtf").toStdWString(); });
+    dialog->SetSaveChooser([this] { return Path("saved.rtf").toStdWString(); });
+    auto type = [&](const char* name, const char* text) {
+        auto* box = dialog->findChild<QLineEdit*>(QLatin1String(name));
+        box->setText(QLatin1String(text));
+        emit box->textEdited(box->text());
+    };
+    auto choose = [&](const char* name, int index) {
+        auto* list = dialog->findChild<QComboBox*>(QLatin1String(name));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    const struct {
+        const char* control;
+        std::function<void()> change;
+        std::vector<int> rows;  // told, in order
+    } cases[] = {
+        {"entry effect", [&] { choose("inEffect", 5); }, {16}},
+        {"entry time", [&] { type("inTime", "12"); }, {32}},
+        {"entry time out of range", [&] { type("inTime", "1001"); }, {}},
+        {"showing time", [&] { type("stayTime", "80"); }, {64}},
+        {"exit effect on", [&] { dialog->findChild<QCheckBox*>(QStringLiteral("outEnable"))->setChecked(true); }, {128}},
+        {"exit effect", [&] { choose("outEffect", 9); }, {256}},
+        {"exit time", [&] { type("outTime", "9"); }, {512}},
+        {"background colour", [&] { dialog->findChild<QPushButton*>(QStringLiteral("bkColour"))->click(); }, {0x4000}},
+        {"open", [&] { Action(*dialog, "open")->trigger(); }, {1}},
+        {"save as", [&] { Action(*dialog, "saveAs")->trigger(); }, {1}},
+        {"text typed", [&] { dialog->Editor()->insertPlainText(QStringLiteral(" more")); }, {}},
+        {"closed after typing", [&] { dialog->reject(); }, {}},  // rewrites saved.rtf, the item's file
+    };
+    for (const auto& c : cases) {
+        told.clear();
+        c.change();
+        std::vector<int> rows;
+        for (const auto& [changed, row] : told) {
+            EXPECT_EQ(changed, &item) << c.control;
+            rows.push_back(row);
+        }
+        EXPECT_EQ(rows, c.rows) << c.control;
+    }
+    EXPECT_EQ(item.GetInEffect(), 5);
+    EXPECT_EQ(item.GetBkColor(), 0xFF0000);
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("saved.rtf"));
+    EXPECT_TRUE(Read(Path("saved.rtf")).contains("more"));
+
+    // A new text closed after typing points the item at its new file: row 1.
+    CTextPropertyImpl fresh;
+    editors::CEditTextDlg second(fresh, English(), nullptr, [](const std::wstring&, const std::wstring&) {});
+    second.SetResourceFolder(Path("resources").toStdString());
+    told.clear();
+    second.SetPanelUpdate([&](IProperty* changed, int rows) { told.emplace_back(changed, rows); });
+    second.Editor()->insertPlainText(QStringLiteral("new"));
+    second.reject();
+    EXPECT_EQ(told, (std::vector<std::pair<IProperty*, int>>{{&fresh, 1}}));
 }
