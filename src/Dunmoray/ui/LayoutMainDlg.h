@@ -145,4 +145,5 @@ private:
     std::unique_ptr<dunmoray::CExplorerViewCtrl> m_explorer;
     IEditorPrompts* m_prompts = nullptr;
     IProperty* m_shownProperty = nullptr;  // what the property panel was last given
+    bool m_dropSetUpPosted = false;         // the dropped items' quick pages are on their way
 };
