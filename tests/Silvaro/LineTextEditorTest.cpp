@@ -1,6 +1,7 @@
 // The single-line text editor over a real item: the file's line ends and limits, what
 // closing writes and where, the controls that follow the play mode, and the files it
 // refuses.
+#include "PanelNotices.h"
 #include "SilvaroTexts.h"
 
 #include "Dunmoray/model/LineTXTPropertyImpl.h"
@@ -335,8 +336,8 @@ TEST_F(LineTextEditorTest, EveryChangeOfTheItemIsToldToThePanelWithItsRow)
     item.SetAlign(0);
     Write("chosen.txt", "chosen");
     auto dialog = Open();
-    std::vector<std::pair<IProperty*, int>> told;
-    dialog->SetPanelUpdate([&](IProperty* changed, int rows) { told.emplace_back(changed, rows); });
+    PanelNotices panel;
+    dialog->SetPanelUpdate(panel.Sink());
     LOGFONTW font{};
     font.lfHeight = -20;
     dialog->SetFontChooser([&](const LOGFONTW&) { return std::optional<LOGFONTW>(font); });
@@ -379,14 +380,8 @@ TEST_F(LineTextEditorTest, EveryChangeOfTheItemIsToldToThePanelWithItsRow)
         {"closed after typing", [&] { dialog->reject(); }, {}},  // rewrites saved.txt, the item's file
     };
     for (const auto& c : cases) {
-        told.clear();
         c.change();
-        std::vector<int> rows;
-        for (const auto& [changed, row] : told) {
-            EXPECT_EQ(changed, &item) << c.control;
-            rows.push_back(row);
-        }
-        EXPECT_EQ(rows, c.rows) << c.control;
+        EXPECT_EQ(panel.TakeRows(&item, c.control), c.rows) << c.control;
     }
     EXPECT_EQ(item.GetPlayStyle(), 0);
     EXPECT_EQ(item.GetSpeed(), 40);

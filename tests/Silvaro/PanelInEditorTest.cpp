@@ -170,6 +170,26 @@ protected:
         EXPECT_EQ(view->ItemOf(id)->text(1).toStdWString(), text) << "row " << id << " shows the edit";
     }
 
+    // Presses a row's button; once the modal dialog it opens is up, `user` works in
+    // it and closes it. False when no dialog came up.
+    static bool PressAndWork(QAbstractButton& button, const std::function<void(QWidget&)>& user)
+    {
+        // The press reaches the panel after the click: the dialog is worked once it is up.
+        bool ran = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || ran)
+                return;
+            ran = true;
+            user(*dialog);
+        });
+        timer.start(10);
+        button.click();
+        QApplication::processEvents();
+        return ran;
+    }
+
     ModelTestEnvironment environment;
     FakeEngine engine;
     FakeScreenMan players{engine};
@@ -363,27 +383,17 @@ TEST_F(PanelInEditorTest, TheRowsFollowAnOpenEditorControlByControl)
 
         // The user works in the editor; the rows are read before it closes.
         std::vector<std::wstring> whileOpen;
-        bool ran = false;
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || ran)
-                return;
-            ran = true;
-            c.inEditor(*dialog);
+        ASSERT_TRUE(PressAndWork(*button, [&](QWidget& dialog) {
+            c.inEditor(dialog);
             QApplication::processEvents();
             view->Flush();
             for (const Shown& row : c.rows) {
                 QTreeWidgetItem* item = view->ItemOf(row.row);
                 whileOpen.push_back(item ? item->text(1).toStdWString() : L"(no row)");
             }
-            ASSERT_TRUE(dialog->isVisible()) << "the editor is still open";
-            static_cast<QDialog*>(dialog)->reject();
-        });
-        user.start(10);
-        button->click();
-        QApplication::processEvents();
-        ASSERT_TRUE(ran);
+            EXPECT_TRUE(dialog.isVisible()) << "the editor is still open";
+            static_cast<QDialog&>(dialog).reject();
+        }));
         ASSERT_EQ(whileOpen.size(), c.rows.size());
         for (size_t i = 0; i < c.rows.size(); ++i) {
             EXPECT_NE(before[i], c.rows[i].text) << "row " << c.rows[i].row << " changes";
@@ -449,24 +459,13 @@ TEST_F(PanelInEditorTest, WhatAScheduleDialogStoresIsAChangeTheCloseQuestionKeep
         ASSERT_FALSE(control->IsModified());
 
         // The schedule row's button, and in its dialog what the user does.
-        // The press reaches the panel after the click: the dialog is worked once it is up.
-        bool ran = false;
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || ran)
-                return;
-            ran = true;
-            c.inDialog(*dialog);
-            dialog->findChild<QPushButton*>(QLatin1String(c.button))->click();
-        });
-        user.start(10);
         Panel().View()->Flush();
         auto* button = qobject_cast<QAbstractButton*>(Panel().View()->ButtonOf(kScheduleRow));
         ASSERT_NE(button, nullptr);
-        button->click();
-        QApplication::processEvents();
-        ASSERT_TRUE(ran);
+        ASSERT_TRUE(PressAndWork(*button, [&](QWidget& dialog) {
+            c.inDialog(dialog);
+            dialog.findChild<QPushButton*>(QLatin1String(c.button))->click();
+        }));
 
         EXPECT_EQ(control->IsModified(), c.stored != nullptr);
         const int asked = prompts.saveQuestions;

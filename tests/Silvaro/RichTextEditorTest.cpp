@@ -1,6 +1,7 @@
 // The rich-text editor over a real text item: what closing writes and where, the
 // format commands, files LibreOffice reads back (as text and as PDF) and files
 // LibreOffice wrote, and the files it refuses.
+#include "PanelNotices.h"
 #include "SilvaroTexts.h"
 
 #include "Dunmoray/model/TextPropertyImpl.h"
@@ -523,8 +524,8 @@ TEST_F(RichTextEditorTest, EveryChangeOfTheItemIsToldToThePanelWithItsRow)
     item.SetOutEffectEnabled(false);
     Write("chosen.rtf", "{\\rtf1\\ansi chosen}");
     auto dialog = Open();
-    std::vector<std::pair<IProperty*, int>> told;
-    dialog->SetPanelUpdate([&](IProperty* changed, int rows) { told.emplace_back(changed, rows); });
+    PanelNotices panel;
+    dialog->SetPanelUpdate(panel.Sink());
     dialog->SetColourChooser([](const QColor&) { return std::optional<QColor>(QColor(0, 0, 255)); });
     dialog->SetOpenChooser([this] { return Path("chosen.rtf").toStdWString(); });
     dialog->SetSaveChooser([this] { return Path("saved.rtf").toStdWString(); });
@@ -557,14 +558,8 @@ TEST_F(RichTextEditorTest, EveryChangeOfTheItemIsToldToThePanelWithItsRow)
         {"closed after typing", [&] { dialog->reject(); }, {}},  // rewrites saved.rtf, the item's file
     };
     for (const auto& c : cases) {
-        told.clear();
         c.change();
-        std::vector<int> rows;
-        for (const auto& [changed, row] : told) {
-            EXPECT_EQ(changed, &item) << c.control;
-            rows.push_back(row);
-        }
-        EXPECT_EQ(rows, c.rows) << c.control;
+        EXPECT_EQ(panel.TakeRows(&item, c.control), c.rows) << c.control;
     }
     EXPECT_EQ(item.GetInEffect(), 5);
     EXPECT_EQ(item.GetBkColor(), 0xFF0000);
@@ -575,9 +570,8 @@ TEST_F(RichTextEditorTest, EveryChangeOfTheItemIsToldToThePanelWithItsRow)
     CTextPropertyImpl fresh;
     editors::CEditTextDlg second(fresh, English(), nullptr, [](const std::wstring&, const std::wstring&) {});
     second.SetResourceFolder(Path("resources").toStdString());
-    told.clear();
-    second.SetPanelUpdate([&](IProperty* changed, int rows) { told.emplace_back(changed, rows); });
+    second.SetPanelUpdate(panel.Sink());
     second.Editor()->insertPlainText(QStringLiteral("new"));
     second.reject();
-    EXPECT_EQ(told, (std::vector<std::pair<IProperty*, int>>{{&fresh, 1}}));
+    EXPECT_EQ(panel.TakeRows(&fresh, "a new text closed"), std::vector<int>{1});
 }

@@ -52,7 +52,7 @@ CEditTextDlg::CEditTextDlg(ITextProperty& item, TextLookup texts, QWidget* paren
       m_texts(std::move(texts)),
       m_message(messages ? std::move(messages) : MessageBoxSink(this)),
       m_sendPreview(MainFramePreview()),
-      m_updatePanel(PropertyPanelUpdate())
+      m_panel(item)
 {
     m_chooseColour = [this](const QColor& initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, this);
@@ -211,7 +211,7 @@ void CEditTextDlg::BuildEffects(QGridLayout& grid)
             const int value = box->text().toInt(&read);
             if (read && value >= 1 && value <= maximum) {
                 set(static_cast<int16_t>(static_cast<uint16_t>(value)));
-                Changed(panelRow);
+                m_panel.Tell(panelRow);
             }
         });
         connect(box, &QLineEdit::editingFinished, this,
@@ -238,18 +238,18 @@ void CEditTextDlg::BuildEffects(QGridLayout& grid)
     m_outTime->setEnabled(outEnable->isChecked());
     connect(inEffect, &QComboBox::activated, this, [this](int index) {
         m_item.SetInEffect(static_cast<int16_t>(index));
-        Changed(kInEffectRow);
+        m_panel.Tell(kInEffectRow);
     });
     connect(m_outEffect, &QComboBox::activated, this, [this](int index) {
         m_item.SetOutEffect(static_cast<int16_t>(index));
-        Changed(kOutEffectRow);
+        m_panel.Tell(kOutEffectRow);
     });
     connect(outEnable, &QCheckBox::toggled, this, [this](bool on) {
         m_outEffect->setEnabled(on);
         m_outTime->setEnabled(on);
         if (on != m_item.GetOutEffectEnabled()) {
             m_item.SetOutEffectEnabled(on);
-            Changed(kOutEnableRow);
+            m_panel.Tell(kOutEnableRow);
         }
     });
 }
@@ -353,19 +353,13 @@ void CEditTextDlg::ChooseBackground()
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Base, *chosen);
     m_edit->setPalette(palette);
-    Changed(kBkColourRow);
-}
-
-void CEditTextDlg::Changed(int rows)
-{
-    if (m_updatePanel)
-        m_updatePanel(&m_item, rows);
+    m_panel.Tell(kBkColourRow);
 }
 
 void CEditTextDlg::PointItemAt(const std::wstring& path)
 {
     m_item.SetFilePath(path.c_str());
-    Changed(kFileRow);
+    m_panel.Tell(kFileRow);
 }
 
 void CEditTextDlg::Fail(const wchar_t* key, const std::wstring& path)

@@ -75,7 +75,7 @@ public:
     // Who previews the item (the main frame by default).
     void SetPreviewSender(PreviewSender sender) { m_sendPreview = std::move(sender); }
     // Who hears of each change of the item (the property panel by default).
-    void SetPanelUpdate(PanelUpdate update) { m_updatePanel = std::move(update); }
+    void SetPanelUpdate(PanelUpdate update) { m_panel.Set(std::move(update)); }
 
     // The rows of a text item that the editor changes.
     static constexpr int kFileRow = 1, kInEffectRow = 16, kInTimeRow = 32, kStayTimeRow = 64, kOutEnableRow = 128,
@@ -109,7 +109,6 @@ private:
     void Fail(const wchar_t* key, const std::wstring& path);
     // The item's file path is `path` from now on, and the panel hears of it.
     void PointItemAt(const std::wstring& path);
-    void Changed(int rows);
 
     ITextProperty& m_item;
     TextLookup m_texts;
@@ -120,7 +119,7 @@ private:
     std::filesystem::path m_folder;
     std::wstring m_path;
     PreviewSender m_sendPreview;
-    PanelUpdate m_updatePanel;
+    PanelNotifier m_panel;
     PreviewFile m_preview{"preview_text_", ".rtf"};
     std::wstring m_pathBeforePreview;
 

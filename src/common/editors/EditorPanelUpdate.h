@@ -4,6 +4,7 @@
 // editor while it is open.
 
 #include <functional>
+#include <utility>
 
 class IProperty;
 
@@ -12,5 +13,22 @@ namespace editors {
 using PanelUpdate = std::function<void(IProperty* item, int rows)>;
 // The property panel found through the host (nothing happens without one).
 PanelUpdate PropertyPanelUpdate();
+
+// An editor's item and who hears of its changes (the property panel by default).
+class PanelNotifier final {
+public:
+    explicit PanelNotifier(IProperty& item) : m_item(item), m_update(PropertyPanelUpdate()) {}
+    void Set(PanelUpdate update) { m_update = std::move(update); }
+    // The rows of `rows` show values the editor has just written into the item.
+    void Tell(int rows) const
+    {
+        if (m_update)
+            m_update(&m_item, rows);
+    }
+
+private:
+    IProperty& m_item;
+    PanelUpdate m_update;
+};
 
 }  // namespace editors

@@ -37,7 +37,7 @@ CLineTXTEditDlg::CLineTXTEditDlg(ILineTXTProperty& item, TextLookup texts, QWidg
       m_texts(std::move(texts)),
       m_message(messages ? std::move(messages) : MessageBoxSink(this)),
       m_sendPreview(MainFramePreview()),
-      m_updatePanel(PropertyPanelUpdate())
+      m_panel(item)
 {
     m_chooseOpen = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("TXT (*.txt)")).toStdWString();
@@ -166,33 +166,33 @@ void CLineTXTEditDlg::Build()
         const int speed = m_speed->text().toInt(&read);
         if (read && speed > 0 && speed != m_item.GetSpeed()) {
             m_item.SetSpeed(speed);
-            Changed(kSpeedRow);
+            m_panel.Tell(kSpeedRow);
         }
     });
     connect(m_speed, &QLineEdit::editingFinished, this, [this] { m_speed->setText(QString::number(m_item.GetSpeed())); });
     connect(m_align, &QComboBox::activated, this, [this](int index) {
         m_item.SetAlign(index);
-        Changed(kAlignRow);
+        m_panel.Tell(kAlignRow);
     });
     connect(m_playMode, &QComboBox::activated, this, [this] { OnPlayMode(); });
     connect(m_inEffect, &QComboBox::activated, this, [this](int index) {
         if (index == m_item.GetInEffect())
             return;
         m_item.SetInEffect(static_cast<int16_t>(index));
-        Changed(kInEffectRow);
+        m_panel.Tell(kInEffectRow);
     });
     connect(m_outEffect, &QComboBox::activated, this, [this](int index) {
         if (index == m_item.GetOutEffect())
             return;
         m_item.SetOutEffect(static_cast<int16_t>(index));
-        Changed(kOutEffectRow);
+        m_panel.Tell(kOutEffectRow);
     });
     connect(m_outEnable, &QCheckBox::toggled, this, [this](bool on) {
         EnableByMode();
         if (on == m_item.GetOutEffectEnabled())
             return;
         m_item.SetOutEffectEnabled(on);
-        Changed(kOutEnableRow);
+        m_panel.Tell(kOutEnableRow);
     });
     for (QLineEdit* time : {m_inTime, m_stayTime, m_outTime})
         connect(time, &QLineEdit::textEdited, this, [this] { OnTimes(); });
@@ -246,21 +246,15 @@ void CLineTXTEditDlg::OnPlayMode()
     const int mode = m_playMode->currentIndex() == 0 ? 0 : 1;
     if (mode != m_item.GetPlayStyle()) {
         m_item.SetPlayStyle(mode);
-        Changed(kPlayModeRow);
+        m_panel.Tell(kPlayModeRow);
     }
     EnableByMode();
-}
-
-void CLineTXTEditDlg::Changed(int rows)
-{
-    if (m_updatePanel)
-        m_updatePanel(&m_item, rows);
 }
 
 void CLineTXTEditDlg::PointItemAt(const std::wstring& path)
 {
     m_item.SetFilePath(path.c_str());
-    Changed(kFileRow);
+    m_panel.Tell(kFileRow);
 }
 
 void CLineTXTEditDlg::OnTimes()
@@ -271,7 +265,7 @@ void CLineTXTEditDlg::OnTimes()
         const int value = box->text().toInt(&read);
         if (read && value >= 0 && value <= 65535 && static_cast<int16_t>(static_cast<uint16_t>(value)) != stored) {
             set(static_cast<int16_t>(static_cast<uint16_t>(value)));
-            Changed(row);
+            m_panel.Tell(row);
         }
     };
     apply(m_inTime, m_item.GetInTime(), kInTimeRow, [this](int16_t v) { m_item.SetInTime(v); });
@@ -328,7 +322,7 @@ void CLineTXTEditDlg::ChooseFont()
         return;
     m_item.SetFont(&*chosen);
     m_text->setFont(LogFontToQFont(&*chosen));
-    Changed(kFontRow);
+    m_panel.Tell(kFontRow);
 }
 
 void CLineTXTEditDlg::ChooseColour(bool text)
@@ -344,7 +338,7 @@ void CLineTXTEditDlg::ChooseColour(bool text)
     else
         m_item.SetBkColor(static_cast<int>(*chosen));
     ShowColours();
-    Changed(text ? kTextColourRow : kBkColourRow);
+    m_panel.Tell(text ? kTextColourRow : kBkColourRow);
 }
 
 void CLineTXTEditDlg::ShowColours()

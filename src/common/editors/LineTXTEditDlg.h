@@ -79,7 +79,7 @@ public:
     // Who previews the item (the main frame by default).
     void SetPreviewSender(PreviewSender sender) { m_sendPreview = std::move(sender); }
     // Who hears of each change of the item (the property panel by default).
-    void SetPanelUpdate(PanelUpdate update) { m_updatePanel = std::move(update); }
+    void SetPanelUpdate(PanelUpdate update) { m_panel.Set(std::move(update)); }
 
     // The rows of a single-line text item that the editor changes.
     static constexpr int kFileRow = 1, kPlayModeRow = 2, kSpeedRow = 4, kInEffectRow = 32, kInTimeRow = 64,
@@ -107,7 +107,6 @@ private:
     void Fail(const wchar_t* key, const std::wstring& path);
     // The item's file path is `path` from now on, and the panel hears of it.
     void PointItemAt(const std::wstring& path);
-    void Changed(int rows);
 
     ILineTXTProperty& m_item;
     TextLookup m_texts;
@@ -119,7 +118,7 @@ private:
     std::filesystem::path m_folder;
     std::wstring m_path;
     PreviewSender m_sendPreview;
-    PanelUpdate m_updatePanel;
+    PanelNotifier m_panel;
     PreviewFile m_preview{"preview_singlerow_text_", ".txt"};
     std::wstring m_pathBeforePreview;
 
