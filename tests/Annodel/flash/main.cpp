@@ -26,9 +26,14 @@ extern "C" __attribute__((visibility("default"), used)) const char* __asan_defau
 
 int main(int argc, char** argv)
 {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (their discovery at build time) needs no application: it does
+    // not connect to the display, whose libraries keep allocations the leak check of
+    // an address-sanitizer build would report at exit.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
