@@ -10,7 +10,7 @@ the CMakeLists.txt files below src/ define, and reports, one line each as
   - common that includes or links a plug-in, the host or an application;
   - platform that includes or links anything above it;
   - a GUI library or libusb linked by a target of platform or common other than the
-    small targets split off for them (platform_usb, common_widgets, the shared editor
+    small targets split off for them (platform_usb, common_widgets, common_chrome, the shared editor
     dialogs with their Qt Multimedia preview, and the rich-text and office-page
     libraries that draw with Qt Gui).
 An include is resolved as the compiler resolves it: against the include folders of the
@@ -44,6 +44,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 GUI_OR_USB = re.compile(r"^(Qt6?::(Gui|Widgets|Multimedia\w*|OpenGL\w*|Svg\w*)|PkgConfig::LIBUSB)$")
 SPLIT_TARGETS = {"platform_usb": re.compile(r"^PkgConfig::LIBUSB$"),
                  "common_widgets": re.compile(r"^Qt6?::Widgets$"),
+                 "common_chrome": re.compile(r"^Qt6?::Widgets$"),
                  "common_editors": re.compile(r"^Qt6?::(Widgets|Multimedia)$"),
                  "rtf_codec": re.compile(r"^Qt6?::Gui$"),
                  "common_gui": re.compile(r"^Qt6?::Gui$"),

@@ -16,7 +16,7 @@
 #include "Halvern/ui/BoxGridSeamModel.h"
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 #include "Halvern/ui/PropertyGridWidget.h"
-#include "Halvern/ui/ViewSplitter.h"
+#include "common/chrome/ViewSplitter.h"
 
 #include <QFileDialog>
 

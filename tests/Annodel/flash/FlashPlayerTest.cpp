@@ -72,6 +72,13 @@ protected:
         m_screen.Widget()->show();
     }
 
+    // The pixels read are the X server's, as on a user's screen.
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+            << "the movie is read from the screen of an X display (scripts/with_display.sh)";
+    }
+
     std::wstring WriteMovie(const std::string& name, const QByteArray& bytes)
     {
         const std::string path = Folder() + name;
@@ -96,7 +103,6 @@ protected:
         return dynamic_cast<flash::RuffleFlashControl*>(player->Control());
     }
 
-    // What the item's window shows.
     // What the screen shows where the item's window is.
     QImage Shown()
     {

@@ -1,4 +1,4 @@
-#include "Halvern/dialogs/CaptionFrameDialog.h"
+#include "common/chrome/CaptionFrameDialog.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,10 +66,8 @@ void CaptionFrameDialog::mousePressEvent(QMouseEvent* event)
         QDialog::mousePressEvent(event);
         return;
     }
-    if (CloseBox().contains(event->position().toPoint())) {
-        m_pressedOnClose = true;
+    if (CloseBox().contains(event->position().toPoint()))
         return;
-    }
     m_dragging = true;
     m_anchor = event->position().toPoint();
     setCursor(Qt::SizeAllCursor);
@@ -91,14 +89,12 @@ void CaptionFrameDialog::mouseMoveEvent(QMouseEvent* event)
 
 void CaptionFrameDialog::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool pressedOnClose = m_pressedOnClose;
-    m_pressedOnClose = false;
     if (m_dragging) {
         m_dragging = false;
         releaseMouse();
         unsetCursor();
     }
-    if (event->button() == Qt::LeftButton && pressedOnClose && CloseBox().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && CloseBox().contains(event->position().toPoint()))
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 

@@ -3,8 +3,10 @@
 // its parent. While dragging, a tracking line follows the pointer within the
 // bar's range; on release the bar moves there and `moved` reports the distance
 // from where the drag started. A horizontal bar moves along y, a vertical one
-// along x.
+// along x. The bar is filled with its colour (the controller manager's grey by
+// default; the player's editor gives its own).
 
+#include <QColor>
 #include <QWidget>
 
 class QRubberBand;
@@ -15,7 +17,7 @@ public:
     static constexpr int kControlId = 4660;
     enum Side { kRightEdge = 1, kLeftEdge = 2 };
 
-    CViewSplitter(bool horizontal, QWidget* parent);
+    CViewSplitter(bool horizontal, QWidget* parent, QColor colour = QColor(200, 200, 200));
 
     bool Horizontal() const { return m_horizontal; }
     // The range of the bar's centre, in the parent's coordinates.
@@ -45,6 +47,7 @@ private:
     void EndTracking();
 
     bool m_horizontal;
+    QColor m_colour;
     bool m_tracking = false;
     int m_minimum = 0;
     int m_maximum = 0;

@@ -1,4 +1,4 @@
-#include "Halvern/ui/ViewSplitter.h"
+#include "common/chrome/ViewSplitter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-CViewSplitter::CViewSplitter(bool horizontal, QWidget* parent) : QWidget(parent), m_horizontal(horizontal)
+CViewSplitter::CViewSplitter(bool horizontal, QWidget* parent, QColor colour)
+    : QWidget(parent), m_horizontal(horizontal), m_colour(colour)
 {
     setObjectName(QStringLiteral("ViewSplitter"));
     setCursor(horizontal ? Qt::SizeVerCursor : Qt::SizeHorCursor);
@@ -91,7 +92,7 @@ void CViewSplitter::mouseReleaseEvent(QMouseEvent* event)
 void CViewSplitter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(200, 200, 200));
+    painter.fillRect(rect(), m_colour);
 }
 
 void CViewSplitter::ResizeWindowEdge(int side, QWidget* window, int n)

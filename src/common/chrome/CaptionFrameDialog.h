@@ -1,10 +1,12 @@
 #pragma once
-// The borderless popup with a caption of its own that the brightness, gamma and
-// box-number dialogs share: a grey frame (3-pixel outer band with a light inner
-// line), a caption bar with the title in bold white and a close box "X" that
+// The borderless popup with a caption of its own that the small adjusting dialogs
+// share (the controller manager's brightness, gamma and box-number dialogs, the
+// player's brightness adjust panel): a grey frame (3-pixel outer band with a light
+// inner line), a caption bar with the title in bold white and a close box "X" that
 // lights up under the cursor. Dragging any point outside the close box moves the
-// dialog (with the four-headed arrow); a press and release on the close box closes
-// it as Cancel does, a press there released elsewhere does not.
+// dialog (with the four-headed arrow); the left button let go over the close box
+// closes it as Cancel does (after a press there or at the end of a drag), a press
+// there let go elsewhere does not.
 
 #include <QColor>
 #include <QDialog>
@@ -50,7 +52,6 @@ private:
     Look m_look;
     QString m_title;
     bool m_dragging = false;
-    bool m_pressedOnClose = false;
     QPoint m_anchor;
     bool m_closeHot = false;
 };
