@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#ifdef __SSE2__
+#ifdef __x86_64__
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -68,14 +70,77 @@ std::unique_ptr<QTextDocument> LoadTextFile(const QString& path, QString* error)
 
 namespace {
 
-// Every pixel of the page set to `colour`, four at a time.
-void Fill(QImage& image, QRgb colour)
+// The rows of `image`, each handed to `row` with its pixels and its width.
+template <typename Row>
+void ForEachRow(QImage& image, Row&& row)
 {
+    const int width = image.width();
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image.bits();  // looked up once, not per row
+    for (int y = 0; y < image.height(); ++y)
+        row(reinterpret_cast<QRgb*>(bits + y * stride), width);
+}
+
+constexpr QRgb kClear = 0x00FFFFFFu;
+
+#ifdef __x86_64__
+// The page's passes eight pixels at a time in AVX2, where the processor has it. Right
+// after Qt has drawn, the vector registers' upper halves are left in use, and the
+// older 16-byte instructions then run several times slower on some processors (the
+// 256-bit forms do not, and they clear the upper halves when they are done).
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+
+// (The rows are walked here and not by ForEachRow: a lambda would not be compiled
+// for AVX2.)
+__attribute__((target("avx2"))) void FillAvx2(QImage& image, QRgb colour)
+{
+    const __m256i eight = _mm256_set1_epi32(int(colour));
     const int width = image.width();
     const qsizetype stride = image.bytesPerLine();
     uchar* const bits = image.bits();
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        int x = 0;
+        for (; x + 8 <= width; x += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + x), eight);
+        for (; x < width; ++x)
+            line[x] = colour;
+    }
+}
+
+__attribute__((target("avx2"))) void MakeTransparentAvx2(QImage& image, QRgb opaque)
+{
+    const __m256i background = _mm256_set1_epi32(int(opaque)), clear = _mm256_set1_epi32(int(kClear));
+    const int width = image.width();
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image.bits();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            auto* at = reinterpret_cast<__m256i*>(line + x);
+            const __m256i pixels = _mm256_loadu_si256(at);
+            _mm256_storeu_si256(at, _mm256_blendv_epi8(pixels, clear, _mm256_cmpeq_epi32(pixels, background)));
+        }
+        for (; x < width; ++x)
+            if (line[x] == opaque)
+                line[x] = kClear;
+    }
+}
+#endif
+
+// Every pixel of the page set to `colour`, several at a time.
+void Fill(QImage& image, QRgb colour)
+{
+#ifdef __x86_64__
+    if (HasAvx2())
+        return FillAvx2(image, colour);
+#endif
+    ForEachRow(image, [colour](QRgb* line, int width) {
         int x = 0;
 #ifdef __SSE2__
         const __m128i four = _mm_set1_epi32(int(colour));
@@ -83,19 +148,18 @@ void Fill(QImage& image, QRgb colour)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), four);
 #endif
         std::fill(line + x, line + width, colour);
-    }
+    });
 }
 
 // Every pixel of exactly the background colour becomes transparent white; the rest
 // (the text, and colours next to the background's) stay as drawn.
 void MakeBackgroundTransparent(QImage& image, QRgb opaque)
 {
-    constexpr QRgb kClear = 0x00FFFFFFu;
-    const int width = image.width();
-    const qsizetype stride = image.bytesPerLine();
-    uchar* const bits = image.bits();  // looked up once, not per row
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+#ifdef __x86_64__
+    if (HasAvx2())
+        return MakeTransparentAvx2(image, opaque);
+#endif
+    ForEachRow(image, [opaque](QRgb* line, int width) {
         int x = 0;
 #ifdef __SSE2__
         // Four pixels at a time: where they equal the background, the clear colour.
@@ -110,7 +174,7 @@ void MakeBackgroundTransparent(QImage& image, QRgb opaque)
         for (; x < width; ++x)
             if (line[x] == opaque)
                 line[x] = kClear;
-    }
+    });
 }
 
 // A page's image in memory of its own that is mapped in huge pages where the system
@@ -125,8 +189,17 @@ QImage NewPageImage(int width, int height)
     void* data = std::aligned_alloc(kAlign, (bytes + kAlign - 1) / kAlign * kAlign);
     if (data == nullptr)
         return {};
-    if (!getenv("NO_HUGE")) platform::AdviseHugePages(data, bytes);
+    platform::AdviseHugePages(data, bytes);
     return QImage(static_cast<uchar*>(data), width, height, stride, QImage::Format_ARGB32, std::free, data);
+}
+
+// The same pixels as `page` seen as opaque (no alpha), for drawing the text: on an
+// opaque background the text comes out the same either way, and the raster engine
+// blends glyphs straight into such an image instead of converting every pixel it
+// touches to premultiplied alpha and back.
+QImage OpaqueCanvas(QImage& page)
+{
+    return QImage(page.bits(), page.width(), page.height(), page.bytesPerLine(), QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -145,9 +218,16 @@ int DrawPageImages(QTextDocument& document, int width, int height, int backgroun
     const QRgb opaque = ColorRefToQRgb(background);
     int drawn = 0;
     for (int page = 0; page < count; ++page) {
-        Fill(image, opaque);
+        if (!image.isDetached()) {
+            // The last page was kept by `take`: this one gets an image of its own.
+            image = NewPageImage(width, height);
+            if (image.isNull())
+                break;
+        }
         {
-            QPainter painter(&image);
+            QImage canvas = OpaqueCanvas(image);
+            Fill(canvas, opaque);
+            QPainter painter(&canvas);
             painter.translate(0, -qreal(page) * height);
             const QRectF clip(0, qreal(page) * height, width, height);
             painter.setClipRect(clip);
