@@ -5,6 +5,7 @@
 // every cut inside them refused.
 
 #include "DesignTestSupport.h"
+#include "LEDValues.h"
 
 #include "Morvessa/PhysicsScreenFileReader.h"
 #include "Tiberlin/LargeScreenFileReader.h"
@@ -107,13 +108,7 @@ void ExpectEntries(const design::BoxDesignRecord& read, const std::vector<Group>
         for (size_t l = 0; l < want.entries.size(); ++l) {
             const GroupEntry& led = want.entries[l];
             const design::LEDRecord& got = entry.lstLEDs[l];
-            const std::vector<int> values = {got.sParam1, got.sParam2, got.sParam3, got.sParam4,
-                                             got.sParam5, got.sParam6, got.sParam7, got.sParam8,
-                                             got.sParam9, got.sParam10, got.sParam11};
-            std::vector<int> wanted;
-            for (const uint16_t v : led.values)
-                wanted.push_back(static_cast<int16_t>(v));
-            ASSERT_EQ(values, wanted) << "entry " << e << ", LED " << l;
+            ASSERT_EQ(ValuesOf(got), ValuesOf(led)) << "entry " << e << ", LED " << l;
             ASSERT_EQ(std::make_tuple(got.byParam12, got.byParam13, got.byParam14, got.lParam15),
                       std::make_tuple(uint8_t{led.flags[0]}, uint8_t{led.flags[1]}, uint8_t{led.flags[2]}, led.last))
                 << "entry " << e << ", LED " << l;
@@ -162,8 +157,9 @@ std::vector<FileKind> FileKinds()
          },
          [](platform::CArchive& ar) {
              morvessa::PhysicsScreenContent content;
-             return morvessa::PhysicsScreenFileReader::Read(ar, content, {}) ? content.boxDesigns
-                                                                               : design::SharedList<design::BoxDesignRecord>();
+             if (!morvessa::PhysicsScreenFileReader::Read(ar, content, {}))
+                 return design::SharedList<design::BoxDesignRecord>();
+             return content.boxDesigns;
          }},
         {".LDT", true,
          [](const ScreenBoxDesign& design) {
