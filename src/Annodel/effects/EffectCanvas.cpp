@@ -166,13 +166,17 @@ __attribute__((target("avx2"))) inline __m256i Pick(__m256i low, __m256i high, _
 }
 
 __attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_t* in, const ColumnBlock<8>* blocks,
-                                                     size_t blockCount, const int* columns)
+                                                     size_t blockCount, const int* columns, const uint32_t* next)
 {
     for (size_t b = 0; b < blockCount; ++b, out += 8, columns += 8) {
         const ColumnBlock<8>& block = blocks[b];
         if (block.first < 0) {
             GatherRow(out, in, columns, 8);
             continue;
+        }
+        if (next != nullptr) {
+            for (int at = 0; at < block.span; at += 16)
+                __builtin_prefetch(next + block.first + at);
         }
         const auto* from = reinterpret_cast<const __m256i*>(in + block.first);
         const __m256i offsets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block.offsets));
@@ -191,7 +195,7 @@ __attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_
 // (two of them, and a mask by the offsets' bit 5, from 64).
 __attribute__((target("avx512f"))) void ShuffleRowAvx512(uint32_t* out, const uint32_t* in,
                                                           const ColumnBlock<16>* blocks, size_t blockCount,
-                                                          const int* columns)
+                                                          const int* columns, const uint32_t* next)
 {
     const __m512i far = _mm512_set1_epi32(32);
     for (size_t b = 0; b < blockCount; ++b, out += 16, columns += 16) {
@@ -199,6 +203,10 @@ __attribute__((target("avx512f"))) void ShuffleRowAvx512(uint32_t* out, const ui
         if (block.first < 0) {
             GatherRow(out, in, columns, 16);
             continue;
+        }
+        if (next != nullptr) {
+            for (int at = 0; at < block.span; at += 16)
+                __builtin_prefetch(next + block.first + at);
         }
         const uint32_t* from = in + block.first;
         const __m512i offsets = _mm512_loadu_si512(block.offsets);
@@ -247,15 +255,15 @@ ScaleBlocks BlocksFor([[maybe_unused]] const std::vector<int>& columns, [[maybe_
 // One scaled row through the block table where the processor can shuffle, else (and
 // for the pixels after the last whole block) gathered pixel by pixel.
 void ScaleRow(uint32_t* out, const uint32_t* in, const std::vector<int>& columns,
-              [[maybe_unused]] const ScaleBlocks& blocks)
+              [[maybe_unused]] const ScaleBlocks& blocks, [[maybe_unused]] const uint32_t* next)
 {
     size_t done = 0;
 #ifdef EFFECT_SHUFFLE_AVX2
     if (!blocks.wide.empty()) {
-        ShuffleRowAvx512(out, in, blocks.wide.data(), blocks.wide.size(), columns.data());
+        ShuffleRowAvx512(out, in, blocks.wide.data(), blocks.wide.size(), columns.data(), next);
         done = blocks.wide.size() * 16;
     } else if (!blocks.narrow.empty()) {
-        ShuffleRowAvx2(out, in, blocks.narrow.data(), blocks.narrow.size(), columns.data());
+        ShuffleRowAvx2(out, in, blocks.narrow.data(), blocks.narrow.size(), columns.data(), next);
         done = blocks.narrow.size() * 8;
     }
 #endif
@@ -386,22 +394,28 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
     const auto sourceRow = [&](int y) { return int((2 * int64_t(y - target.top()) + 1) * sh / (2 * th)); };
     // The source pixels a row takes, fetched while the row before is drawn: rows
     // that skip source rows leave the processor's own prefetch a miss at each start.
+    // A row drawn through the block table fetches them block by block as it goes, so
+    // that the fetches are spread over the row instead of all queued at its start.
+    const bool blockwise = !blocks.wide.empty() || !blocks.narrow.empty();
     const size_t fromByte = size_t(columns.front()) * 4, toByte = size_t(columns.back()) * 4 + 4;
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         const int row = sourceRow(y);
+        const uint32_t* next = nullptr;
         if (gather && y < visible.bottom()) {
-            const int next = sourceRow(y + 1);
-            if (next != row) {
-                const auto* line = reinterpret_cast<const char*>(source.constScanLine(next));
-                for (size_t at = fromByte; at < toByte; at += 64)
-                    __builtin_prefetch(line + at);
-            }
+            const int nextRow = sourceRow(y + 1);
+            if (nextRow != row)
+                next = reinterpret_cast<const uint32_t*>(source.constScanLine(nextRow));
+        }
+        if (next != nullptr && (row == lastRow || !blockwise)) {
+            const auto* line = reinterpret_cast<const char*>(next);
+            for (size_t at = fromByte; at < toByte; at += 64)
+                __builtin_prefetch(line + at);
         }
         auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine())) + visible.left();
         if (row == lastRow) {
             std::memcpy(out, lastOut, columns.size() * 4);
         } else if (gather) {
-            ScaleRow(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)), columns, blocks);
+            ScaleRow(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)), columns, blocks, next);
         } else {
             const auto* in = reinterpret_cast<const uint32_t*>(source.constScanLine(row));
             uint32_t* to = out;
