@@ -324,11 +324,22 @@ void EffectCanvas::Split(const EffectShape& shape, const QImage* inside, const Q
         return;
     }
     const uint32_t fill = qPremultiply(m_scene.Fill().rgba());
-    const auto put = [fill](uint32_t* out, const QImage* source, int y, int left, int right) {
+    uchar* const frame = m_frame.bits();
+    const size_t stride = size_t(m_frame.bytesPerLine());
+    // A row's pieces start where the processor's own prefetch has not yet seen a miss
+    // (each piece is a stream of its own that starts anew on every row): the first
+    // lines of the same pieces one row down, in their page and in the frame, are
+    // fetched while this row is drawn.
+    const auto put = [fill, frame, stride, height](uint32_t* out, const QImage* source, int y, int left, int right) {
         if (left >= right)
             return;
+        if (y + 1 < height) {
+            __builtin_prefetch(frame + size_t(y + 1) * stride + size_t(left) * 4, 1);
+            if (source)
+                __builtin_prefetch(source->constBits() + size_t(y + 1) * stride + size_t(left) * 4);
+        }
         if (source)
-            std::memcpy(out + left, reinterpret_cast<const uint32_t*>(source->constScanLine(y)) + left,
+            std::memcpy(out + left, reinterpret_cast<const uint32_t*>(source->constBits() + size_t(y) * stride) + left,
                         size_t(right - left) * 4);
         else
             FillPixels(out + left, out + right, fill);
@@ -337,7 +348,7 @@ void EffectCanvas::Split(const EffectShape& shape, const QImage* inside, const Q
     shape.Rows(height, top, bottom);
     std::vector<EffectShape::Run> runs;
     for (int y = 0; y < height; ++y) {
-        auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
+        auto* out = reinterpret_cast<uint32_t*>(frame + size_t(y) * stride);
         int x = 0;
         if (y >= top && y < bottom) {
             shape.Row(y, width, runs);
