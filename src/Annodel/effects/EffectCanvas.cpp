@@ -25,12 +25,20 @@ void CopyBlock(QImage& target, const QImage& source, int x, int y, int srcX, int
     if (width <= 0 || height <= 0)
         return;
     const size_t bytes = size_t(width) * 4;
-    uchar* to = target.bits() + size_t(y) * size_t(target.bytesPerLine()) + size_t(x) * 4;
-    const uchar* from = source.constBits() + size_t(srcY) * size_t(source.bytesPerLine()) + size_t(srcX) * 4;
+    const qsizetype toStride = target.bytesPerLine(), fromStride = source.bytesPerLine();
+    uchar* to = target.bits() + size_t(y) * size_t(toStride) + size_t(x) * 4;
+    const uchar* from = source.constBits() + size_t(srcY) * size_t(fromStride) + size_t(srcX) * 4;
+    // A block narrower than the images starts a stream of its own on every row: the
+    // next row's first lines are fetched while this one is copied (see Split).
+    const bool narrow = width < target.width() || width < source.width();
     for (int row = 0; row < height; ++row) {
+        if (narrow && row + 1 < height) {
+            __builtin_prefetch(to + toStride, 1);
+            __builtin_prefetch(from + fromStride);
+        }
         std::memcpy(to, from, bytes);
-        to += target.bytesPerLine();
-        from += source.bytesPerLine();
+        to += toStride;
+        from += fromStride;
     }
 }
 
@@ -482,6 +490,16 @@ void EffectCanvas::Tiles(const std::vector<int>& rank, int size, int shown, cons
             auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
             const auto* page = reinterpret_cast<const uint32_t*>(m_scene.page.constScanLine(y));
             const auto* below = under ? reinterpret_cast<const uint32_t*>(under->constScanLine(y)) : nullptr;
+            if (y + 1 < height) {
+                // Each run starts a stream of its own on every row (see Split).
+                const qsizetype outStride = m_frame.bytesPerLine(), pageStride = m_scene.page.bytesPerLine();
+                for (const TileRun& run : runs) {
+                    __builtin_prefetch(out + run.left + outStride / 4, 1);
+                    const uint32_t* source = run.revealed ? page : below;
+                    if (source != nullptr)
+                        __builtin_prefetch(source + run.left + pageStride / 4);
+                }
+            }
             for (const TileRun& run : runs) {
                 if (run.revealed)
                     std::memcpy(out + run.left, page + run.left, size_t(run.right - run.left) * 4);
