@@ -6,7 +6,11 @@
 // designer proposes; a hub board is made of a socket of the shipped pin library; a
 // box of the hub and the module; a large screen of the box; and the connection
 // chart of Tools > Settings sends the screen to the card, whose memory then holds
-// the screen's receiver tables.
+// the screen's receiver tables. Then File > New > Physical screen of two of that
+// large screen, wired on the canvas with the mouse (the first wired to the
+// controller's socket P0 through the port menu, a connection line from it to the
+// second), is saved and taken to the card, whose tables then place the boxes of
+// both large screens as the large-screen file and the canvas put them.
 
 #include "DesignToolHarness.h"
 #include "UiRobot.h"
@@ -14,6 +18,14 @@
 #include "Caltrin/pages/AutoCreateBoxDlg.h"
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 #include "Garrowen/CGarrowenImpl.h"
+#include "Renquist/model/ScreenFields.h"
+#include "Renquist/ui/AutoCreateDialog.h"
+#include "Renquist/ui/CRenquistImpl.h"
+#include "Renquist/ui/CanvasPainter.h"
+#include "Renquist/ui/NewPhysicsScreenDialog.h"
+#include "Renquist/ui/PhysicsScreenCanvas.h"
+#include "Renquist/ui/PhysicsScreenPanel.h"
+#include "Tiberlin/LargeScreenFileReader.h"
 #include "Vesperon/ui/CAutoCreateLargeScreenDlg.h"
 #include "Vesperon/ui/CNewLargeScreenDlg.h"
 #include "Garrowen/CHubDesignDlg.h"
@@ -41,8 +53,12 @@
 #include "support/StagedCardQueries.h"
 #include "support/StagedControllerRun.h"
 #include "support/ScopedEnv.h"
+#include "common/CardSendSession.h"
+#include "platform/Archive.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -127,6 +143,18 @@ bool SelectRow(QListWidget* list, const QString& text)
     return true;
 }
 
+// The action of a menu whose text is `text`, null without one.
+QAction* MenuAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// The open pop-up menu (the last one opened), null without one.
+QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
 // A receiving card's place: its receiver index and where its box starts.
 struct CardPlace {
     int index;
@@ -151,6 +179,8 @@ protected:
         ASSERT_NE(module, nullptr);
         hub = dynamic_cast<garrowen::CGarrowenImpl*>(tool->Plugin("Garrowen"));
         ASSERT_NE(hub, nullptr);
+        physical = dynamic_cast<renquist::CRenquistImpl*>(tool->Plugin("Renquist"));
+        ASSERT_NE(physical, nullptr);
         // The stand-in card answers each walking point at once, but a loaded machine
         // may take longer than the real 50 ms to hand the answer over.
         module->Panel()->LayoutView()->SetWalkPointTimeout(std::chrono::seconds(10));
@@ -394,6 +424,76 @@ protected:
         });
     }
 
+    // Where the mouse finds a large screen's connection point on the physical-screen
+    // canvas (`screen` in creation order, `point` 1 or 2), in the canvas's own
+    // coordinates.
+    QPoint ConnectionPoint(size_t screen, int point)
+    {
+        renquist::PhysicsScreenCanvas* canvas = physical->Panel()->Canvas();
+        const design::LogicScreenRecord& s = physical->Panel()->Session().Document().screens.at(screen);
+        const renquist::CanvasView view = canvas->View();
+        return renquist::CanvasPainter::Origin(s, view) +
+               QPoint(renquist::PointX(s, point), renquist::PointY(s, point)) * view.zoom;
+    }
+
+    // File > New > Physical screen of the first controller model; "自动添加大屏" lays
+    // two of the large screen just saved side by side, unconnected; the first's
+    // point 1 wired to the socket P0 as its master through the port menu (a right
+    // click on the point); in line mode ("连线") a click on the first's point 2 and a
+    // right click on the second's point 1 draw the line between them; saved.
+    void MakeThePhysicalScreen(UiRobot& robot)
+    {
+        robot.Then("File > New > Physical screen", [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("FileNew_Renquist")); });
+        robot.OnModal<renquist::NewPhysicsScreenDialog>("the new physical screen", [](renquist::NewPhysicsScreenDialog& dialog) {
+            dialog.NameEdit()->setText(QStringLiteral("HALLPS"));
+            dialog.ModelBox()->setCurrentIndex(0);
+            UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定")));
+        });
+        robot.Then("the physical screen's toolbar",
+                   [this] { return UiRobot::ActiveModal() == nullptr && ToolButton(&Window(), QStringLiteral("自动添加大屏")); },
+                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("自动添加大屏"))); });
+        robot.OnModal<renquist::AutoCreateDialog>("the automatic physical screen", [](renquist::AutoCreateDialog& dialog) {
+            dialog.ColumnsEdit()->setText(QStringLiteral("2"));
+            dialog.RowsEdit()->setText(QStringLiteral("1"));
+            dialog.ConnectBox()->setChecked(false);
+            UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
+        });
+        robot.OnModal<QFileDialog>("the physical screen's large screen", [this](QFileDialog& dialog) { ChooseFile(dialog, screenFile); });
+        robot.OnModal<renquist::AutoCreateDialog>(
+            "the automatic physical screen with its large screen",
+            [](renquist::AutoCreateDialog& dialog) { UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定"))); },
+            [](renquist::AutoCreateDialog& dialog) { return !dialog.FileEdit()->text().isEmpty(); });
+        robot.Then("the two large screens",
+                   [this] { return UiRobot::ActiveModal() == nullptr && physical->Panel()->Session().Document().screens.size() == 2; },
+                   [this] {
+                       const QPoint at = ConnectionPoint(0, 1);
+                       UiRobot::Later([this, at] { QTest::mouseClick(physical->Panel()->Canvas(), Qt::RightButton, {}, at); });
+                   });
+        robot.Then("the port menu", [] { return MenuAction(OpenMenu(), QStringLiteral("   P0")) != nullptr; }, [] {
+            QMenu* menu = OpenMenu();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(MenuAction(menu, QStringLiteral("   P0"))).center());
+        });
+        robot.Then("the socket P0's menu", [] { return MenuAction(OpenMenu(), QStringLiteral("   主   ")) != nullptr; }, [] {
+            QMenu* menu = OpenMenu();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(MenuAction(menu, QStringLiteral("   主   "))).center());
+        });
+        robot.Then("line mode", [] { return OpenMenu() == nullptr; },
+                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("连线"))); });
+        robot.Then("the connection line", [this] { return physical->Panel()->Canvas()->LineMode(); }, [this] {
+            renquist::PhysicsScreenCanvas* canvas = physical->Panel()->Canvas();
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, ConnectionPoint(0, 2));
+            QTest::mouseClick(canvas, Qt::RightButton, {}, ConnectionPoint(1, 1));
+            QTest::keyClick(canvas, Qt::Key_Escape);  // out of line mode
+            UiRobot::Trigger(tool->Action("FileSave"));
+        });
+        robot.OnModal<QFileDialog>("the physical screen's file", [this](QFileDialog& dialog) {
+            physicalFile = QString::fromStdString((run->Folder() / "HALLPS.PDT").string());
+            ChooseFile(dialog, physicalFile);
+        });
+        robot.Then("the physical screen saved", [] { return UiRobot::ActiveModal() == nullptr; }, [] {});
+    }
+
     // The receiver tables of both ports as the card's flash holds them (its state
     // file, written soon after a change) match the places `expected` gives per port.
     void ExpectReceiverTables(const std::string& what, const std::function<std::vector<CardPlace>(uint16_t)>& expected)
@@ -437,7 +537,8 @@ protected:
     std::optional<DesignToolHarness> tool;
     tesmara::CTesmaraImpl* module = nullptr;
     garrowen::CGarrowenImpl* hub = nullptr;
-    QString proposedModule, hubFile, proposedBox, boxFile, screenFile;
+    renquist::CRenquistImpl* physical = nullptr;
+    QString proposedModule, hubFile, proposedBox, boxFile, screenFile, physicalFile;
     QStringList librarySockets, libraryModules;
     vesperon::CScreenSettingDlg* chart = nullptr;
     QPointer<cardsend::SendProgressDialog> sendProgress;
@@ -499,6 +600,42 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
             EXPECT_EQ(cell.height, 8);
             places.push_back({cell.number - 1, cell.offsetX, cell.offsetY});
         }
+        return places;
+    });
+
+    // File > New > Physical screen of the large screen just sent, two of it wired on
+    // the canvas, saved; then the player's "Screen drive file setting" hands the file
+    // to the controller manager (its request 37: the card associated with the file and
+    // switched to it), as the controller manager's own settings page does.
+    UiRobot physicalScreen;
+    MakeThePhysicalScreen(physicalScreen);
+    ASSERT_TRUE(physicalScreen.Play()) << physicalScreen.FailureText();
+    ASSERT_TRUE(fs::exists(physicalFile.toStdString()));
+    EXPECT_FALSE(physical->Panel()->IsDocumentOpen()) << "the saved physical screen is not modified";
+    ASSERT_TRUE(testsupport::SwitchDeviceDriver(key, cardsend::CommandPipeSession::DriverPath(physicalFile.toStdString())))
+        << ReadAll(run->Folder() / "controller.log");
+    EXPECT_EQ(fs::path(testsupport::DriverTextOf(pipes, key)).filename(), "HALLPS.PDT")
+        << "the controller manager runs the physical screen";
+
+    // What the design files say: the large-screen file's boxes, in a row joined from
+    // the left (as the automatic large screen lays them), and the canvas's two copies
+    // of it side by side, the first entered at its point 1 from P0 and the second
+    // after it along the line. P1 carries nothing.
+    auto ldt = platform::CArchive::ForLoading(ReadAll(screenFile.toStdString()));
+    const std::optional<tiberlin::LargeScreenContent> large = tiberlin::LargeScreenFileReader::Read(ldt);
+    ASSERT_TRUE(large.has_value());
+    std::vector<std::pair<int, int>> boxes;
+    for (const design::ScreenBoxItem& box : *large->boxes)
+        boxes.emplace_back(box.sX, box.sY);
+    std::sort(boxes.begin(), boxes.end());
+    ASSERT_EQ(boxes.size(), 4u);
+    ExpectReceiverTables("the physical screen", [&](uint16_t port) {
+        std::vector<CardPlace> places;
+        if (port != 0)
+            return places;
+        for (int copy = 0; copy < 2; ++copy)
+            for (const auto& [x, y] : boxes)
+                places.push_back({static_cast<int>(places.size()), copy * large->screenWidth + x, y});
         return places;
     });
 }
