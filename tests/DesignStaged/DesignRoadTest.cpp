@@ -103,17 +103,6 @@ int PageRow(idrenne::SettingsDialog& dialog, const QString& title)
     return -1;
 }
 
-// Accepts a file dialog with `path` as the chosen file.
-void ChooseFile(QFileDialog& dialog, const QString& path)
-{
-    dialog.selectFile(path);
-    UiRobot::Later([&dialog, path] {
-        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
-        static_cast<QDialog&>(dialog).accept();
-    });
-}
-
 // The visible button of the frame's toolbar strip whose tooltip is `tip`.
 QAbstractButton* ToolButton(QWidget* window, const QString& tip)
 {
@@ -270,7 +259,7 @@ protected:
         robot.Then("File > Save", [] { return true; }, [this] { UiRobot::Trigger(tool->Action("FileSave")); });
         robot.OnModal<QFileDialog>("the module's file", [this](QFileDialog& dialog) {
             proposedModule = dialog.selectedFiles().value(0);
-            ChooseFile(dialog, QString::fromStdString((tool->UserData() / "ModLib" / "P16x8.MDR").string()));
+            UiRobot::ChooseFile(dialog, QString::fromStdString((tool->UserData() / "ModLib" / "P16x8.MDR").string()));
         });
     }
 
@@ -301,7 +290,7 @@ protected:
                    });
         robot.OnModal<QFileDialog>("the hub's file", [this](QFileDialog& dialog) {
             hubFile = QString::fromStdString((run->Folder() / "HUB12-P16.HDR").string());
-            ChooseFile(dialog, hubFile);
+            UiRobot::ChooseFile(dialog, hubFile);
         });
     }
 
@@ -316,7 +305,7 @@ protected:
             dialog.BoardCombo()->setCurrentIndex(0);
             UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
         });
-        robot.OnModal<QFileDialog>("the box's hub file", [this](QFileDialog& dialog) { ChooseFile(dialog, hubFile); });
+        robot.OnModal<QFileDialog>("the box's hub file", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, hubFile); });
         robot.OnModal<caltrin::NewBoxDesignDlg>(
             "the new box's parameters with the hub", [](caltrin::NewBoxDesignDlg& dialog) { UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定"))); },
             [](caltrin::NewBoxDesignDlg& dialog) { return !dialog.HubEdit()->text().isEmpty(); });
@@ -338,7 +327,7 @@ protected:
         robot.OnModal<QFileDialog>("the box's file", [this](QFileDialog& dialog) {
             proposedBox = dialog.selectedFiles().value(0);
             boxFile = QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string());
-            ChooseFile(dialog, boxFile);
+            UiRobot::ChooseFile(dialog, boxFile);
         });
     }
 
@@ -362,7 +351,7 @@ protected:
                                                                dialog.DownEdit()->setText(QStringLiteral("1"));
                                                                UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
                                                            });
-        robot.OnModal<QFileDialog>("the large screen's box", [this](QFileDialog& dialog) { ChooseFile(dialog, boxFile); });
+        robot.OnModal<QFileDialog>("the large screen's box", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, boxFile); });
         robot.OnModal<vesperon::CAutoCreateLargeScreenDlg>(
             "the automatic large screen with its box",
             [](vesperon::CAutoCreateLargeScreenDlg& dialog) {
@@ -375,7 +364,7 @@ protected:
                    [this] { UiRobot::Trigger(tool->Action("FileSave")); });
         robot.OnModal<QFileDialog>("the large screen's file", [this](QFileDialog& dialog) {
             screenFile = QString::fromStdString((run->Folder() / "HALL.LDT").string());
-            ChooseFile(dialog, screenFile);
+            UiRobot::ChooseFile(dialog, screenFile);
         });
     }
 
@@ -397,7 +386,7 @@ protected:
             chart->RowsEdit().setValue(2);
             UiRobot::Click(DialogButton(chart, QStringLiteral("载入...")));
         });
-        robot.OnModal<QFileDialog>("the chart's default box", [this](QFileDialog& dialog) { ChooseFile(dialog, boxFile); });
+        robot.OnModal<QFileDialog>("the chart's default box", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, boxFile); });
         robot.Then("the chart's ports and numbers", [this] { return dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()); },
                    [this] {
                        auto pick = [this](int row, int column, int port) {
@@ -459,7 +448,7 @@ protected:
             dialog.ConnectBox()->setChecked(false);
             UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
         });
-        robot.OnModal<QFileDialog>("the physical screen's large screen", [this](QFileDialog& dialog) { ChooseFile(dialog, screenFile); });
+        robot.OnModal<QFileDialog>("the physical screen's large screen", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, screenFile); });
         robot.OnModal<renquist::AutoCreateDialog>(
             "the automatic physical screen with its large screen",
             [](renquist::AutoCreateDialog& dialog) { UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定"))); },
@@ -489,7 +478,7 @@ protected:
         });
         robot.OnModal<QFileDialog>("the physical screen's file", [this](QFileDialog& dialog) {
             physicalFile = QString::fromStdString((run->Folder() / "HALLPS.PDT").string());
-            ChooseFile(dialog, physicalFile);
+            UiRobot::ChooseFile(dialog, physicalFile);
         });
         robot.Then("the physical screen saved", [] { return UiRobot::ActiveModal() == nullptr; }, [] {});
     }
