@@ -2,7 +2,7 @@
 // Small helpers of the in-memory service fixtures: copying an answer into a
 // caller's buffer the way the services do, and a fresh temporary folder per fixture.
 
-#include <atomic>
+#include <cstdlib>
 #include <cwchar>
 #include <filesystem>
 #include <string>
@@ -19,14 +19,15 @@ inline bool CopyIfFits(const std::wstring& text, wchar_t* buffer, size_t size)
     return true;
 }
 
-// A new folder below the temporary folder, named by prefix, process and a counter.
+// A new folder below the temporary folder, named by prefix and made by mkdtemp, so
+// that it never is one a process of the same number left behind: process numbers
+// come round again within one run of the suite.
 inline std::filesystem::path MakeTemporaryFolder(const std::string& prefix)
 {
-    static std::atomic<int> counter{0};
-    const auto folder = std::filesystem::temp_directory_path() /
-                        (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder);
-    return folder;
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        return {};
+    return pattern;
 }
 
 }  // namespace fixture
