@@ -22,6 +22,8 @@ packages=(
   clang libclang-rt-14-dev
   # Flash movies: Ruffle in a web view; its tests draw on a private X server.
   qt6-webengine-dev xvfb
+  # The test-pattern tool's window tests click and type through that X server (XTest).
+  libxtst-dev
 )
 
 missing=()
