@@ -1,13 +1,14 @@
 include(GoogleTest)
 
-# add_unit_test(<name> SOURCES <files...> LIBS <targets...> [NO_MAIN] [SERIAL])
+# add_unit_test(<name> SOURCES <files...> LIBS <targets...> [NO_MAIN] [SERIAL] [DISPLAY])
 # One GoogleTest executable; each test is registered with CTest on its own and runs
 # under the offscreen Qt platform. NO_MAIN: the test brings its own main (for
 # example one that creates a QApplication first). SERIAL: its tests run while no
 # other test runs (whole programs started as processes, whose pictures depend on
-# the machine not being swamped by a parallel run).
+# the machine not being swamped by a parallel run). DISPLAY: the program needs an X
+# server: it is discovered and run on a private Xvfb (scripts/with_display.sh).
 function(add_unit_test name)
-  cmake_parse_arguments(T "NO_MAIN;SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_MAIN;SERIAL;DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(NOT T_NO_MAIN)
@@ -16,6 +17,13 @@ function(add_unit_test name)
   # Discovery runs the test program at build time; it and the test runs get a
   # private runtime folder when the caller has none (scripts/private_runtime.sh).
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${LEDSUITE_PRIVATE_RUNTIME}")
+  # DISPLAY: the program needs an X server; its discovery and runs get a private Xvfb
+  # (scripts/with_display.sh). The emulator is read when the tests are discovered, so
+  # it is set here, before.
+  if(T_DISPLAY)
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/scripts/with_display.sh;${LEDSUITE_PRIVATE_RUNTIME}")
+  endif()
   set(serial FALSE)
   if(T_SERIAL)
     set(serial TRUE)
