@@ -4,6 +4,7 @@
 #include "Halvern/link/DeviceTransaction.h"
 #include "Halvern/link/MCBLinkCore.h"
 #include "common/SupportHelpers.h"
+#include "platform/LedCardFirmware.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ uint16_t BoxNumberWriter::WriteBoxNumber(const std::wstring& number, const BoxNu
     uint32_t status = 0;
     if (!m_core.ReadReceiverCardInfo(info, port, receiver, status) || !info.valid)
         return 3;
-    if (info.raw[4] & 0x40)
+    if (info.raw[ledcard::kInfoNumberFlags] & ledcard::kNumberRefused)
         return 4;
     ReceiverRegisterWriter& writer = m_core.Writer();
     if (!writer.EnableSDRAMWritePretect(port, receiver, true))
