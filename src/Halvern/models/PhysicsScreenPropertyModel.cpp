@@ -1,5 +1,7 @@
 #include "Halvern/models/PhysicsScreenPropertyModel.h"
 
+#include "common/SupportHelpers.h"
+
 #include <algorithm>
 #include <cwchar>
 
@@ -7,58 +9,83 @@ namespace {
 
 std::wstring Number(int value) { return std::to_wstring(value); }
 
-PropertyGridItem Item(int id, PropertyGridItem::Kind kind, const wchar_t* label, bool enabled = true)
+std::wstring ModuleText(const wchar_t* key)
 {
-    PropertyGridItem item;
-    item.id = id;
-    item.kind = kind;
-    item.label = label;
-    item.enabled = enabled;
-    if (kind == PropertyGridItem::Kind::Boolean) {
-        item.value = L"0";
-        item.textEditable = true;
-    }
-    return item;
+    std::wstring text = GetModuleLanguageText(L"Halvern", key);
+    return text.empty() ? std::wstring(key) : text;
 }
 
 }  // namespace
 
 PhysicsScreenPropertyModel::PhysicsScreenPropertyModel(IPhysicsScreenPropertyPartner* partner, Texts texts)
-    : m_partner(partner), m_texts(std::move(texts))
+    : m_partner(partner), m_texts(texts ? std::move(texts) : Texts(ModuleText))
 {
+    m_allBoxes = m_texts(L"IDS_MCBMAN_SYSTEM_PROPERTY_ALLNETAPBOX");
+    m_p0Boxes = m_texts(L"IDS_MCBMAN_SYSTEM_PROPERTY_P0BOXS");
+    m_p1Boxes = m_texts(L"IDS_MCBMAN_SYSTEM_PROPERTY_P1BOXS");
     BuildItems();
 }
 
 void PhysicsScreenPropertyModel::BuildItems()
 {
     using Kind = PropertyGridItem::Kind;
+    // An item with the texts of its label and description keys.
+    const auto item = [this](int id, Kind kind, const wchar_t* label, const wchar_t* description, bool enabled = true) {
+        PropertyGridItem made;
+        made.id = id;
+        made.kind = kind;
+        made.label = m_texts(label);
+        made.description = m_texts(description);
+        made.enabled = enabled;
+        if (kind == Kind::Boolean) {
+            made.value = L"0";
+            made.textEditable = true;
+        }
+        return made;
+    };
+    const auto group = [this](const wchar_t* label) { return PropertyGridGroup{m_texts(label), {}}; };
     auto& groups = m_items.Groups();
     groups.clear();
-    PropertyGridGroup screen{L"large-screen information", {}};
-    screen.items.push_back(Item(kScreenName, Kind::Text, L"Project Screen Name", false));
-    screen.items.push_back(Item(kDeviceId, Kind::Text, L"Device ID", false));
-    screen.items.push_back(Item(kScreenCount, Kind::Text, L"Number of screen"));
-    screen.items.push_back(Item(kBoxCount, Kind::Text, L"Number of box"));
-    screen.items.push_back(Item(kModuleCount, Kind::Text, L"Number of module"));
-    PropertyGridItem port = Item(kPortChoice, Kind::Choice, L"Access point connection box");
-    port.AddOption(m_texts.allBoxes);
-    port.AddOption(m_texts.p0Boxes);
-    port.AddOption(m_texts.p1Boxes);
-    port.value = m_texts.allBoxes;
+    PropertyGridGroup screen = group(L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREEN");
+    screen.items.push_back(item(kScreenName, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREENNAME",
+                                L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREENDESC", false));
+    screen.items.push_back(item(kDeviceId, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_DEVICEID",
+                                L"IDS_MCBMAN_SYSTEM_PROPERTY_DEVICEID", false));
+    screen.items.push_back(item(kScreenCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENCOUNT",
+                                L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENCOUNTDESC"));
+    screen.items.push_back(item(kBoxCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXCOUNT",
+                                L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXCOUNTDESC"));
+    screen.items.push_back(item(kModuleCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_MODULECOUNT",
+                                L"IDS_MCBMAN_SYSTEM_PROPERTY_MODULECOUNTDESC"));
+    PropertyGridItem port = item(kPortChoice, Kind::Choice, L"IDS_MCBMAN_SYSTEM_PROPERTY_PXNETAPBOXSHOW",
+                                 L"IDS_MCBMAN_SYSTEM_PROPERTY_PXNETAPBOXSHOWDESC");
+    port.AddOption(m_allBoxes);
+    port.AddOption(m_p0Boxes);
+    port.AddOption(m_p1Boxes);
+    port.value = m_allBoxes;
     screen.items.push_back(port);
-    screen.items.push_back(Item(kScreenShow, Kind::Boolean, L"Enable large-screen display", false));
-    screen.items.push_back(Item(kScreenChoice, Kind::Choice, L"Large-screen display box", false));
-    screen.items.push_back(Item(kOffset, Kind::Dialog, L"Offset"));
-    screen.items.push_back(Item(kBrightness, Kind::Dialog, L"Brightness adjustment"));
-    screen.items.push_back(Item(kGamma, Kind::Dialog, L"GAM adjustment"));
+    screen.items.push_back(item(kScreenShow, Kind::Boolean, L"IDS_MCBMAN_SYSTEM_PROPERTY_ISENABLESCREENSHOW",
+                                L"IDS_MCBMAN_SYSTEM_PROPERTY_ISENABLESCREENSHOWDESC", false));
+    screen.items.push_back(item(kScreenChoice, Kind::Choice, L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENBOXSHOW",
+                                L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENBOXSHOWDESC", false));
+    screen.items.push_back(item(kOffset, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_OFFSET",
+                                L"IDS_MCBMAN_SYSTEM_PROPERTY_OFFSETDESC"));
+    screen.items.push_back(item(kBrightness, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_LUMADJUST",
+                                L"IDS_MCBMAN_SYSTEM_PROPERTY_LUMADJUSTDESC"));
+    screen.items.push_back(item(kGamma, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_GMAADJUST",
+                                L"IDS_MCBMAN_SYSTEM_PROPERTY_GMAADJUSTDESC"));
     groups.push_back(std::move(screen));
-    PropertyGridGroup files{L"Correction data No. file", {}};
-    files.items.push_back(Item(kP0BoxFile, Kind::Dialog, L"P0 Box-No. file"));
-    files.items.push_back(Item(kP1BoxFile, Kind::Dialog, L"P1 Box-No. file"));
+    PropertyGridGroup files = group(L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXBPVSNFILE");
+    files.items.push_back(item(kP0BoxFile, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_P0BOXBPVSNFILE",
+                               L"IDS_MCBMAN_SYSTEM_PROPERTY_P0BOXBPVSNFILEDESC"));
+    files.items.push_back(item(kP1BoxFile, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_P1BOXBPVSNFILE",
+                               L"IDS_MCBMAN_SYSTEM_PROPERTY_P1BOXBPVSNFILEDESC"));
     groups.push_back(std::move(files));
-    PropertyGridGroup vga{L"VGA parameters", {}};
-    vga.items.push_back(Item(kResolution, Kind::Text, L"Resolution"));
-    vga.items.push_back(Item(kRefresh, Kind::Text, L"Refresh rate"));
+    PropertyGridGroup vga = group(L"IDS_MCBMAN_SYSTEM_PROPERTY_VGAPARAMETER");
+    vga.items.push_back(item(kResolution, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_RESOLUTION",
+                             L"IDS_MCBMAN_SYSTEM_PROPERTY_RESOLUTIONDESC"));
+    vga.items.push_back(item(kRefresh, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_REFRESH",
+                             L"IDS_MCBMAN_SYSTEM_PROPERTY_REFRESHDESC"));
     groups.push_back(std::move(vga));
 }
 
@@ -179,7 +206,7 @@ void PhysicsScreenPropertyModel::AddPortBoxItem(uint16_t port, bool master, int3
     if (!group) {
         PortBoxGroup added;
         added.port = port;
-        added.text = port == 0 ? m_texts.p0Boxes : port == 1 ? m_texts.p1Boxes : std::wstring();
+        added.text = port == 0 ? m_p0Boxes : port == 1 ? m_p1Boxes : std::wstring();
         added.modules = modules;
         added.boxes = boxes;
         added.screens.push_back(screen);
@@ -199,8 +226,8 @@ void PhysicsScreenPropertyModel::ResetPortBoxItems(int mode)
     m_screenMode = static_cast<int16_t>(mode);
     if (mode != 1) {
         m_groups.clear();
-        m_groups.push_back({0, m_texts.p0Boxes, {}, 0, 0});
-        m_groups.push_back({1, m_texts.p1Boxes, {}, 0, 0});
+        m_groups.push_back({0, m_p0Boxes, {}, 0, 0});
+        m_groups.push_back({1, m_p1Boxes, {}, 0, 0});
     }
     const bool shown = mode == 1;
     EnableItem(kOffset, shown);
@@ -209,13 +236,13 @@ void PhysicsScreenPropertyModel::ResetPortBoxItems(int mode)
     uint16_t boxes = 0, modules = 0;
     if (PropertyGridItem* port = m_items.Find(kPortChoice)) {
         port->options.clear();
-        port->options.push_back(m_texts.allBoxes);
+        port->options.push_back(m_allBoxes);
         for (const PortBoxGroup& group : m_groups) {
             port->options.push_back(group.text);
             boxes = static_cast<uint16_t>(boxes + group.boxes);
             modules = static_cast<uint16_t>(modules + group.modules);
         }
-        port->value = m_texts.allBoxes;
+        port->value = m_allBoxes;
     }
     SetBoxCount(boxes);
     SetModuleCount(modules);
@@ -274,11 +301,11 @@ void PhysicsScreenPropertyModel::OnPropertyChanged(int id, const std::wstring& v
     switch (id) {
     case kPortChoice: {
         int chosen = -2;
-        if (value == m_texts.allBoxes)
+        if (value == m_allBoxes)
             chosen = -1;
-        else if (value == m_texts.p0Boxes)
+        else if (value == m_p0Boxes)
             chosen = 0;
-        else if (value == m_texts.p1Boxes)
+        else if (value == m_p1Boxes)
             chosen = 1;
         if (chosen == -2)
             return;
