@@ -10,7 +10,7 @@ namespace {
 std::shared_ptr<platform::IUsbTransport> MakeTransport()
 {
     if (usbchoice::Chosen() == usbchoice::Transport::Simulated)
-        return sim::MakeStandInBus();
+        return sim::MakeStandInBus(usbchoice::SimulatedCardType());
     return std::make_shared<platform::LibUsbTransport>();
 }
 

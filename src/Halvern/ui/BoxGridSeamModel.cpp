@@ -11,8 +11,8 @@ namespace {
 
 // What a row shows of its box beside the detection's progress: the type (the card's
 // own once detection has read it, else the one the box type file gives for the box's
-// model), the correction switch, the disconnect-line mode and the environment values
-// the card last reported.
+// model), the correction switch, the box number, the disconnect-line mode and the
+// environment values the card last reported.
 void FillCardValues(const ControlDialogModel& dialog, const LogicScreenBoxRecord& box, BoxGridValues& values)
 {
     // A card not read yet, or of a type the receiving-card list does not name, shows
@@ -22,6 +22,7 @@ void FillCardValues(const ControlDialogModel& dialog, const LogicScreenBoxRecord
     values.typeName = named ? read : dialog.BoxTypeText(box.name);
     // The by-pixel correction register the detection copies (10: on).
     values.correctionSwitch = box.status.verifyState;
+    values.serialNumber = box.storedCardData.boxNumberText;
     values.disconnectLineMode = box.storedCardData.value9;
     const LogicScreenBoxRecord::CardStatus& s = box.status;
     values.environment = {s.scanValue, s.ones[0],    s.ones[1],    s.ones[2], s.ones[3],

@@ -433,6 +433,11 @@ bool MCBPhysicsScreenManControlDlg::RunCommand(uint32_t command)
             return false;
         m_commands->ColourCorrection();
         return true;
+    case kUserGammaTable:
+        if (!m_commands)
+            return false;
+        m_commands->UserGammaTable();
+        return true;
     case kReceiverSdramData:
         if (!m_commands)
             return false;

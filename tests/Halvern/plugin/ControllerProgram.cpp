@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -147,6 +148,8 @@ ControllerProgram::~ControllerProgram()
 
 QWidget& ControllerProgram::Window() { return *m_plugins->window; }
 
+std::map<std::wstring, std::wstring> ControllerProgram::UserSettings() const { return m_plugins->settings.user; }
+
 CMasterControlBoardManPanel& ControllerProgram::Panel() { return *m_plugins->controller->Panel(); }
 
 std::vector<sim::SimulatedReceiverCard*> ControllerProgram::Boxes()
@@ -212,6 +215,36 @@ void RightClickCell(QWidget& grid, int row, int column)
 
 void ChooseInNextMenu(const QStringList& path) { Choose(nullptr, path, 100); }
 
-void WhenModal(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
+void WhenModalIs(const std::function<QWidget*(QWidget* modal)>& match, std::function<void(QWidget&)> act)
+{
+    // Looked for every 10 ms, from inside the modal loops that run meanwhile.
+    auto look = std::make_shared<std::function<void(int)>>();
+    *look = [match, act = std::move(act), look](int triesLeft) {
+        if (QWidget* window = match(QApplication::activeModalWidget()); window && window->isVisible()) {
+            act(*window);
+            *look = {};  // the last copy of the search goes with it
+            return;
+        }
+        if (triesLeft > 0) {
+            std::function<void(int)>& again = *look;
+            QTimer::singleShot(10, [&again, triesLeft, keep = look] { again(triesLeft - 1); });
+        } else {
+            *look = {};
+        }
+    };
+    QTimer::singleShot(0, [look] { (*look)(1000); });
+}
+
+void PressKey(QWidget& widget, int key) { Key(widget, key); }
+
+bool ClickButton(QWidget& window, const QString& text)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (Plain(button->text()) == Plain(text) && button->isVisible()) {
+            button->click();
+            return true;
+        }
+    return false;
+}
 
 }  // namespace useraction

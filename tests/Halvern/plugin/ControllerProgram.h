@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     // Texts that come from the files, not from the program: the driver file's names
     // and the sending cards' model names.
     const std::vector<QString>& DataTexts() const { return m_dataTexts; }
+    // The user settings the program wrote ("section/key" -> value).
+    std::map<std::wstring, std::wstring> UserSettings() const;
 
 private:
     struct Plugins;
@@ -64,8 +67,20 @@ void RightClickCell(QWidget& grid, int row, int column);
 // In the next popup menu that opens (and its submenus), the entry whose text is each
 // of `path` in turn is chosen with the keyboard, as a user would.
 void ChooseInNextMenu(const QStringList& path);
-// Runs `act` once the next modal window is up (and the event loop runs it).
-void WhenModal(std::function<void()> act);
+// Runs `act` with the next modal window that is a `Window`, once it is up; nothing
+// when none comes within ten seconds.
+void WhenModalIs(const std::function<QWidget*(QWidget* modal)>& match, std::function<void(QWidget&)> act);
+template <typename Window>
+void WhenModalIs(std::function<void(Window&)> act)
+{
+    WhenModalIs([](QWidget* modal) -> QWidget* { return qobject_cast<Window*>(modal); },
+                [act = std::move(act)](QWidget& window) { act(static_cast<Window&>(window)); });
+}
+// Presses a key on the widget (Esc on a dialog closes it as its own cancel does).
+void PressKey(QWidget& widget, int key);
+// Clicks the push button whose text (without its mnemonic) is `text`; false when the
+// window has none.
+bool ClickButton(QWidget& window, const QString& text);
 
 }  // namespace useraction
 
