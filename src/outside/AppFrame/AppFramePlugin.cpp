@@ -6,6 +6,7 @@
 #include "common/design/IDesignUIPlugin.h"
 #include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
+#include "platform/TerminationSignals.h"
 #include "platform/WindowHandle.h"
 
 namespace appframe {
@@ -84,8 +85,14 @@ bool AppFramePlugin::HostsController() const
 
 int AppFramePlugin::RunModal()
 {
-    if (HostsController())
-        return EnsureWindow()->exec();
+    if (HostsController()) {
+        AppFrameWindow* window = EnsureWindow();
+        // Asked to end (SIGTERM, SIGINT), the controller manager closes as the
+        // player's closing message closes it: its window ends its loop, and its
+        // plug-ins stop their threads and take their sockets away.
+        const platform::TerminationSignals endRequests([window](int) { window->done(QDialog::Accepted); });
+        return window->exec();
+    }
     const int result = MakeDesignWindow().Exec();
     // Gone before the host releases the plug-ins whose panels it holds.
     CloseDesignWindow();
