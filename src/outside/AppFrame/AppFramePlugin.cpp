@@ -9,6 +9,8 @@
 #include "platform/TerminationSignals.h"
 #include "platform/WindowHandle.h"
 
+#include <csignal>
+
 namespace appframe {
 
 class AppFramePlugin::Sink final : public INotifySink {
@@ -83,16 +85,33 @@ bool AppFramePlugin::HostsController() const
     return found;
 }
 
+int AppFramePlugin::Initialize()
+{
+    // From the start on (this plug-in is the first the host initialises, before the
+    // controller plug-in opens its sockets), a request to end is heard.
+    m_endRequests = std::make_unique<platform::TerminationSignals>([this](int signal) { OnEndRequest(signal); },
+                                                                   kCloseGraceSeconds);
+    return 0;
+}
+
+void AppFramePlugin::OnEndRequest(int signal)
+{
+    // The controller manager closes as the player's closing message closes it: its
+    // window ends its loop, and its plug-ins stop their threads and take their
+    // sockets away.
+    if (m_window && HostsController()) {
+        m_window->done(QDialog::Accepted);
+        return;
+    }
+    // The design tool ends at the signal, as it always has.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
 int AppFramePlugin::RunModal()
 {
-    if (HostsController()) {
-        AppFrameWindow* window = EnsureWindow();
-        // Asked to end (SIGTERM, SIGINT), the controller manager closes as the
-        // player's closing message closes it: its window ends its loop, and its
-        // plug-ins stop their threads and take their sockets away.
-        const platform::TerminationSignals endRequests([window](int) { window->done(QDialog::Accepted); });
-        return window->exec();
-    }
+    if (HostsController())
+        return EnsureWindow()->exec();
     const int result = MakeDesignWindow().Exec();
     // Gone before the host releases the plug-ins whose panels it holds.
     CloseDesignWindow();
