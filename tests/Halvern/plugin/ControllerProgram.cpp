@@ -11,6 +11,7 @@
 #include "common/IMultilingualInterface.h"
 #include "outside/AppFrame/AppFrameWindow.h"
 #include "platform/Folders.h"
+#include "platform/IniFile.h"
 #include "platform/LocalIpc.h"
 #include "support/DesignFiles/PdtBuilder.h"
 #include "support/InProcessHost.h"
@@ -30,12 +31,22 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
+// The settings in memory, and the program folder's INI files (the run-info file's
+// version) as the settings service reads them.
+class ProgramSettings final : public MemorySettingsService {
+public:
+    bool ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size, const wchar_t* file) override
+    {
+        return size > 0 && platform::IniFile(file).ReadString(section, key, L"", buffer, static_cast<size_t>(size)) > 0;
+    }
+};
+
 struct ControllerProgram::Plugins {
     explicit Plugins(const std::filesystem::path& folder) : language(folder.wstring() + L"/") {}
     InProcessHost host;
     CMultilingualImpl language;
     std::unique_ptr<ServicePlugin> languagePlugin;
-    MemorySettingsService settings;
+    ProgramSettings settings;
     std::unique_ptr<SettingsServicePlugin> settingsPlugin;
     CHalvernImpl* controller = nullptr;  // released by the host
     std::unique_ptr<appframe::AppFrameWindow> window;

@@ -10,6 +10,8 @@
 #include "ControllerProgram.h"
 
 #include "Halvern/carddata/BoxNumberBlock.h"
+#include "Halvern/dialogs/CAutoLUMConfigDlg.h"
+#include "Halvern/dialogs/CAutoLUMMan.h"
 #include "Halvern/dialogs/CBoxSerialNumberCtrl.h"
 #include "Halvern/dialogs/CColorCorrectConfigDlg.h"
 #include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
@@ -25,7 +27,10 @@
 #include "common/gate/PasswordGate.h"
 #include "platform/LedCardFirmware.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -73,6 +78,20 @@ protected:
             return true;
         });
     }
+    // Every label and button of the window shows its whole text and lies inside it.
+    static void ExpectTextsFit(const QWidget& window)
+    {
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            const bool text = qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget);
+            if (!text || !widget->isVisibleTo(&window))
+                continue;
+            const QString name = qobject_cast<const QLabel*>(widget) ? static_cast<const QLabel*>(widget)->text()
+                                                                     : static_cast<const QAbstractButton*>(widget)->text();
+            EXPECT_GE(widget->width(), widget->sizeHint().width()) << "cut: " << name.toStdString();
+            const QRect inWindow(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(window.rect().contains(inWindow)) << "outside the window: " << name.toStdString();
+        }
+    }
     // A press and release on the close box of a popup with the caption frame.
     static void CloseBox(CaptionFrameDialog& dialog)
     {
@@ -99,6 +118,7 @@ TEST_F(PictureQualityRoadsTest, BrightnessAndGammaFromThePropertyGrid)
     QString brightnessTitle, gammaTitle;
     useraction::WhenModalIs<CLUMAddjustCtrl>([&](CLUMAddjustCtrl& dialog) {
         brightnessTitle = dialog.CaptionTitle();
+        ExpectTextsFit(dialog);
         dialog.Slider(0)->setValue(64);  // synchronised: the three colours follow
         dialog.ApplyButton()->click();
         CloseBox(dialog);
@@ -110,6 +130,7 @@ TEST_F(PictureQualityRoadsTest, BrightnessAndGammaFromThePropertyGrid)
 
     useraction::WhenModalIs<CGAMAddjustCtrl>([&](CGAMAddjustCtrl& dialog) {
         gammaTitle = dialog.CaptionTitle();
+        ExpectTextsFit(dialog);
         CloseBox(dialog);
     });
     ClickLine(PhysicsScreenPropertyModel::kGamma);
@@ -207,4 +228,68 @@ TEST_F(PictureQualityRoadsTest, EnvironmentViewFromTheTabsDoubleClick)
                 return true;
         return false;
     })) << "the environment view with the automatic brightness";
+}
+
+namespace {
+
+int LittleEndian32(const std::string& bytes, size_t at)
+{
+    return static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8) |
+           (static_cast<uint8_t>(bytes[at + 2]) << 16) | (static_cast<uint8_t>(bytes[at + 3]) << 24);
+}
+
+}  // namespace
+
+// The automatic brightness rows, edited from the environment view's configuration
+// button: the light range reads "minimum ~ maximum", every text fits, and a profile
+// exported under a name without an extension is written as "<name>.ea" with the
+// program's version.
+TEST_F(PictureQualityRoadsTest, AnExportedProfileCarriesTheProgramsVersion)
+{
+    QTabBar* tabs = program.Panel().Tabs().TabStrip();
+    const QPoint at = tabs->tabRect(0).center();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), QPointF(tabs->mapToGlobal(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tabs, &twice);
+    CAutoLUMMan* panel = nullptr;
+    ASSERT_TRUE(EventuallyTrue([&] {
+        for (CAutoLUMMan* one : program.Panel().findChildren<CAutoLUMMan*>())
+            if (one->isVisible())
+                panel = one;
+        return panel != nullptr;
+    }));
+    QStringList groups;
+    for (const QGroupBox* group : panel->findChildren<QGroupBox*>())
+        groups << group->title();
+    EXPECT_TRUE(groups.contains(QStringLiteral("Parameters"))) << groups.join(u'|').toStdString();
+
+    const std::filesystem::path chosen = program.Folder() / "evening";
+    bool exported = false;
+    useraction::WhenModalIs<CAutoLUMConfigDlg>([&](CAutoLUMConfigDlg& dialog) {
+        ExpectTextsFit(dialog);
+        const QLabel* range = dialog.findChild<QLabel*>(QStringLiteral("lightRangeMark"));
+        EXPECT_TRUE(range && range->isVisible() && range->text() == QStringLiteral("~"));
+        dialog.SetFileChooser([&](QWidget*, bool, const QString&, const QString&) {
+            return QString::fromStdString(chosen.string());
+        });
+        const auto sliders = dialog.findChildren<QSlider*>();
+        ASSERT_EQ(sliders.size(), 3);
+        sliders[0]->setValue(100);
+        sliders[1]->setValue(400);
+        sliders[2]->setValue(60);
+        useraction::ClickButton(dialog, QStringLiteral("Add"));
+        exported = useraction::ClickButton(dialog, QStringLiteral("Export"));
+        useraction::ClickButton(dialog, QStringLiteral("Cancel"));
+    });
+    panel->ConfigureButton()->click();
+    ASSERT_TRUE(exported) << "its export button";
+    const std::filesystem::path profile = program.Folder() / "evening.ea";
+    ASSERT_TRUE(std::filesystem::exists(profile)) << "the extension added";
+    std::ifstream in(profile, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(bytes.size(), 19u + 272u) << "one row";
+    EXPECT_EQ(bytes.substr(0, 3), ".ea");
+    EXPECT_EQ(LittleEndian32(bytes, 3), 1);
+    EXPECT_EQ(LittleEndian32(bytes, 7), 6);
+    EXPECT_EQ(LittleEndian32(bytes, 11), 8) << "the version of the run-info file, 1.6.8";
 }
