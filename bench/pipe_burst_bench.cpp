@@ -12,12 +12,9 @@
 #include "BenchSupport.h"
 #include "SoakChild.h"
 
+#include "common/ControllerPipeClient.h"
 #include "common/HalvernIds.h"
 #include "common/HalvernPipe.h"
-#include "platform/LocalBlockServer.h"
-
-#include <poll.h>
-#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
@@ -34,34 +31,26 @@ using namespace halvernpipe;
 
 namespace {
 
-// One request 2 on a fresh connection: the reply time in ms, or nothing when no
+// One request 2 on a fresh connection, through the players' own pipe client with
+// `timeoutMs` as its read time-out: the reply time in ms, or nothing when no whole
 // reply came within `timeoutMs`.
 std::optional<double> AskOnce(int timeoutMs, uint16_t* controllers = nullptr, uint16_t* port0 = nullptr)
 {
     const double start = benchsupport::NowMs();
-    const platform::UniqueFd fd = platform::ConnectLocalEndpoint(HALVERN_COMMAND_PIPE);
-    if (!fd.valid())
-        return std::nullopt;
+    controllerpipes::CLocalControllerPipes pipes(controllerpipes::kStatusPipeEndpoint, HALVERN_COMMAND_PIPE, timeoutMs);
     std::vector<uint8_t> block(kBlockSize, 0);
     PutU32(block.data(), 0, PIPE_CMD_COUNT_RECEIVER_CARDS);
-    if (::send(fd.get(), block.data(), block.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(block.size()))
+    std::vector<uint8_t> reply;
+    if (!controllerpipes::SendPipeCommand(pipes, block, timeoutMs, true, &reply) || reply.size() != kBlockSize)
         return std::nullopt;
-    size_t done = 0;
-    while (done < block.size()) {
-        const int left = timeoutMs - static_cast<int>(benchsupport::NowMs() - start);
-        pollfd p{fd.get(), POLLIN, 0};
-        if (left <= 0 || ::poll(&p, 1, left) <= 0)
-            return std::nullopt;
-        const ssize_t n = ::recv(fd.get(), block.data() + done, block.size() - done, 0);
-        if (n <= 0)
-            return std::nullopt;
-        done += static_cast<size_t>(n);
-    }
+    const double took = benchsupport::NowMs() - start;
+    if (took > timeoutMs)
+        return std::nullopt;
     if (controllers)
-        *controllers = GetU16(block.data(), receivercount::kCountAt);
+        *controllers = GetU16(reply.data(), receivercount::kCountAt);
     if (port0)
-        *port0 = GetU16(block.data(), receivercount::kFirstEntryAt + 8);
-    return benchsupport::NowMs() - start;
+        *port0 = GetU16(reply.data(), receivercount::kFirstEntryAt + 8);
+    return took;
 }
 
 struct Figures {

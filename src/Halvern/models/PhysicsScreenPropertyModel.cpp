@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <vector>
 
 namespace {
 
@@ -29,64 +30,80 @@ PhysicsScreenPropertyModel::PhysicsScreenPropertyModel(IPhysicsScreenPropertyPar
 void PhysicsScreenPropertyModel::BuildItems()
 {
     using Kind = PropertyGridItem::Kind;
-    // An item with the texts of its label and description keys.
-    const auto item = [this](int id, Kind kind, const wchar_t* label, const wchar_t* description, bool enabled = true) {
-        PropertyGridItem made;
-        made.id = id;
-        made.kind = kind;
-        made.label = m_texts(label);
-        made.description = m_texts(description);
-        made.enabled = enabled;
-        if (kind == Kind::Boolean) {
-            made.value = L"0";
-            made.textEditable = true;
-        }
-        return made;
+    // A line of the grid by the keys of its label and description.
+    struct Line {
+        int id;
+        Kind kind;
+        const wchar_t* label;
+        const wchar_t* description;
+        bool enabled = true;
     };
-    const auto group = [this](const wchar_t* label) { return PropertyGridGroup{m_texts(label), {}}; };
+    struct Group {
+        const wchar_t* label;
+        std::vector<Line> lines;
+    };
+    const Group table[] = {
+        {L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREEN",
+         {
+             {kScreenName, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREENNAME",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREENDESC", false},
+             {kDeviceId, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_DEVICEID", L"IDS_MCBMAN_SYSTEM_PROPERTY_DEVICEID",
+              false},
+             {kScreenCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENCOUNT",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENCOUNTDESC"},
+             {kBoxCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXCOUNT", L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXCOUNTDESC"},
+             {kModuleCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_MODULECOUNT",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_MODULECOUNTDESC"},
+             {kPortChoice, Kind::Choice, L"IDS_MCBMAN_SYSTEM_PROPERTY_PXNETAPBOXSHOW",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_PXNETAPBOXSHOWDESC"},
+             {kScreenShow, Kind::Boolean, L"IDS_MCBMAN_SYSTEM_PROPERTY_ISENABLESCREENSHOW",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_ISENABLESCREENSHOWDESC", false},
+             {kScreenChoice, Kind::Choice, L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENBOXSHOW",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENBOXSHOWDESC", false},
+             {kOffset, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_OFFSET", L"IDS_MCBMAN_SYSTEM_PROPERTY_OFFSETDESC"},
+             {kBrightness, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_LUMADJUST",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_LUMADJUSTDESC"},
+             {kGamma, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_GMAADJUST",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_GMAADJUSTDESC"},
+         }},
+        {L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXBPVSNFILE",
+         {
+             {kP0BoxFile, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_P0BOXBPVSNFILE",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_P0BOXBPVSNFILEDESC"},
+             {kP1BoxFile, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_P1BOXBPVSNFILE",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_P1BOXBPVSNFILEDESC"},
+         }},
+        {L"IDS_MCBMAN_SYSTEM_PROPERTY_VGAPARAMETER",
+         {
+             {kResolution, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_RESOLUTION",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_RESOLUTIONDESC"},
+             {kRefresh, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_REFRESH", L"IDS_MCBMAN_SYSTEM_PROPERTY_REFRESHDESC"},
+         }},
+    };
     auto& groups = m_items.Groups();
     groups.clear();
-    PropertyGridGroup screen = group(L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREEN");
-    screen.items.push_back(item(kScreenName, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREENNAME",
-                                L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREENDESC", false));
-    screen.items.push_back(item(kDeviceId, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_DEVICEID",
-                                L"IDS_MCBMAN_SYSTEM_PROPERTY_DEVICEID", false));
-    screen.items.push_back(item(kScreenCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENCOUNT",
-                                L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENCOUNTDESC"));
-    screen.items.push_back(item(kBoxCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXCOUNT",
-                                L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXCOUNTDESC"));
-    screen.items.push_back(item(kModuleCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_MODULECOUNT",
-                                L"IDS_MCBMAN_SYSTEM_PROPERTY_MODULECOUNTDESC"));
-    PropertyGridItem port = item(kPortChoice, Kind::Choice, L"IDS_MCBMAN_SYSTEM_PROPERTY_PXNETAPBOXSHOW",
-                                 L"IDS_MCBMAN_SYSTEM_PROPERTY_PXNETAPBOXSHOWDESC");
-    port.AddOption(m_allBoxes);
-    port.AddOption(m_p0Boxes);
-    port.AddOption(m_p1Boxes);
-    port.value = m_allBoxes;
-    screen.items.push_back(port);
-    screen.items.push_back(item(kScreenShow, Kind::Boolean, L"IDS_MCBMAN_SYSTEM_PROPERTY_ISENABLESCREENSHOW",
-                                L"IDS_MCBMAN_SYSTEM_PROPERTY_ISENABLESCREENSHOWDESC", false));
-    screen.items.push_back(item(kScreenChoice, Kind::Choice, L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENBOXSHOW",
-                                L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENBOXSHOWDESC", false));
-    screen.items.push_back(item(kOffset, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_OFFSET",
-                                L"IDS_MCBMAN_SYSTEM_PROPERTY_OFFSETDESC"));
-    screen.items.push_back(item(kBrightness, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_LUMADJUST",
-                                L"IDS_MCBMAN_SYSTEM_PROPERTY_LUMADJUSTDESC"));
-    screen.items.push_back(item(kGamma, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_GMAADJUST",
-                                L"IDS_MCBMAN_SYSTEM_PROPERTY_GMAADJUSTDESC"));
-    groups.push_back(std::move(screen));
-    PropertyGridGroup files = group(L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXBPVSNFILE");
-    files.items.push_back(item(kP0BoxFile, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_P0BOXBPVSNFILE",
-                               L"IDS_MCBMAN_SYSTEM_PROPERTY_P0BOXBPVSNFILEDESC"));
-    files.items.push_back(item(kP1BoxFile, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_P1BOXBPVSNFILE",
-                               L"IDS_MCBMAN_SYSTEM_PROPERTY_P1BOXBPVSNFILEDESC"));
-    groups.push_back(std::move(files));
-    PropertyGridGroup vga = group(L"IDS_MCBMAN_SYSTEM_PROPERTY_VGAPARAMETER");
-    vga.items.push_back(item(kResolution, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_RESOLUTION",
-                             L"IDS_MCBMAN_SYSTEM_PROPERTY_RESOLUTIONDESC"));
-    vga.items.push_back(item(kRefresh, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_REFRESH",
-                             L"IDS_MCBMAN_SYSTEM_PROPERTY_REFRESHDESC"));
-    groups.push_back(std::move(vga));
+    for (const Group& group : table) {
+        PropertyGridGroup made{m_texts(group.label), {}};
+        for (const Line& line : group.lines) {
+            PropertyGridItem item;
+            item.id = line.id;
+            item.kind = line.kind;
+            item.label = m_texts(line.label);
+            item.description = m_texts(line.description);
+            item.enabled = line.enabled;
+            if (line.kind == Kind::Boolean) {
+                item.value = L"0";
+                item.textEditable = true;
+            }
+            made.items.push_back(std::move(item));
+        }
+        groups.push_back(std::move(made));
+    }
+    PropertyGridItem* port = m_items.Find(kPortChoice);
+    port->AddOption(m_allBoxes);
+    port->AddOption(m_p0Boxes);
+    port->AddOption(m_p1Boxes);
+    port->value = m_allBoxes;
 }
 
 void PhysicsScreenPropertyModel::ShowItem(int id, bool shown)

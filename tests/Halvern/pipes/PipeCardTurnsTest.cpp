@@ -5,6 +5,7 @@
 
 #include "Halvern/pipes/PipeCardTurns.h"
 #include "Halvern/pipes/SharedCardCounts.h"
+#include "support/Eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,7 @@ namespace {
 const DeviceKey kCardA = {0, 1, 2, 3, 4, 5, 6, 0};
 const DeviceKey kCardB = {0, 9, 9, 9, 9, 9, 9, 0};
 
-// True once `condition` holds, within ten seconds; the loop yields, it does not sleep.
-template <typename Condition>
-bool Eventually(Condition condition)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
+using testsupport::Eventually;
 
 class PipeCardTurnsTest : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include "common/HalvernIds.h"
 #include "common/HalvernPipe.h"
 #include "platform/LocalBlockServer.h"
+#include "support/Eventually.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -727,18 +728,7 @@ TEST_F(PipeServerTest, SilentClientsGiveUpTheirPlace)
 
 namespace {
 
-// True once `condition` holds, within ten seconds; the loop yields, it does not sleep.
-template <typename Condition>
-bool Eventually(Condition condition)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
+using testsupport::Eventually;
 
 Bytes BrightnessForAll(uint16_t code)
 {

@@ -210,16 +210,20 @@ void Choose(QMenu* menu, QStringList path, int triesLeft)
 
 }  // namespace
 
+void Click(QWidget& widget, QPointF at, Qt::MouseButton button)
+{
+    const QPointF global = widget.mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
 void RightClickCell(QWidget& grid, int row, int column)
 {
     auto& view = static_cast<QAbstractItemView&>(grid);
     const QPoint at = view.visualRect(view.model()->index(row, column - 1)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(view.viewport()->mapToGlobal(at)), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(view.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(view.viewport()->mapToGlobal(at)),
-                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(view.viewport(), &release);
+    Click(*view.viewport(), QPointF(at), Qt::RightButton);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
     QApplication::sendEvent(view.viewport(), &menu);
 }

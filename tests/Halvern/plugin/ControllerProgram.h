@@ -11,7 +11,9 @@
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
+#include "support/Eventually.h"
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +63,8 @@ private:
 // What a user does in the window, through the widgets' own events.
 namespace useraction {
 
+// A press and release of `button` at `at` (the widget's coordinates).
+void Click(QWidget& widget, QPointF at, Qt::MouseButton button);
 // A right click on the cell (a row and a column of the box grid's 1-based columns,
 // rows from 0): the cell is selected and the grid's context menu opens.
 void RightClickCell(QWidget& grid, int row, int column);
@@ -86,20 +90,7 @@ bool ClickButton(QWidget& window, const QString& text);
 
 // Runs the application's events until `condition` holds, for twenty seconds at most.
 template <typename Condition>
-bool EventuallyTrue(Condition condition);
-
-#include <QApplication>
-#include <QElapsedTimer>
-
-template <typename Condition>
 bool EventuallyTrue(Condition condition)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return testsupport::EventuallyWithEvents(condition, std::chrono::seconds(20));
 }

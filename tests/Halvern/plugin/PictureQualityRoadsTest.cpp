@@ -28,6 +28,7 @@
 #include "platform/LedCardFirmware.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -95,13 +96,7 @@ protected:
     // A press and release on the close box of a popup with the caption frame.
     static void CloseBox(CaptionFrameDialog& dialog)
     {
-        const QPointF at = dialog.CloseBox().center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, dialog.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&dialog, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, dialog.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(&dialog, &release);
+        useraction::Click(dialog, dialog.CloseBox().center(), Qt::LeftButton);
     }
 
     // The colour-space configuration's password, set as an installer sets it.

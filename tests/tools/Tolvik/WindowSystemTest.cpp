@@ -5,12 +5,12 @@
 
 #include "TolvikFixture.h"
 #include "XUser.h"
+#include "support/Eventually.h"
 
 #include "tools/Tolvik/CAdujustGrayDlg.h"
 #include "tools/Tolvik/TolvikProgram.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -26,14 +26,7 @@ namespace {
 template <typename Condition>
 bool Eventually(Condition condition)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 10000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return testsupport::EventuallyWithEvents(condition, std::chrono::seconds(10), 20);
 }
 
 // The colour the screen shows at `at` (global coordinates).
@@ -68,10 +61,19 @@ protected:
     {
         return Pattern().HasWindow() && Pattern().windowHandle() && Pattern().windowHandle()->isExposed();
     }
+    // Points at the middle of the widget and, once the program has seen the pointer
+    // come in (so the server and the program agree where the widget is, however
+    // late the window's placement reached the program), clicks there.
+    void ClickOn(QWidget* widget, XUser::Button button = XUser::Button::Left)
+    {
+        user.MoveTo(CentreOf(widget));
+        ASSERT_TRUE(Eventually([&] { return widget->underMouse(); })) << "the pointer is over the widget";
+        user.Click(button);
+    }
     // The grey field, opened with the grey page's manual button as a user clicks it.
     void OpenGreyField()
     {
-        user.Click(CentreOf(page->ManualButton()));
+        ClickOn(page->ManualButton());
         ASSERT_TRUE(Eventually([&] { return PatternShown(); })) << "the pattern window opens";
         ASSERT_TRUE(Eventually([&] { return SeenAt(kField) == QColor(0, 0, 0); })) << "black at first";
     }
@@ -90,11 +92,10 @@ protected:
 TEST_F(TolvikWindowSystemTest, ThePatternWindowTakesClicksAndKeys)
 {
     OpenGreyField();
-    const QPoint middle = CentreOf(&Pattern());
     // Left clicks cycle the colours: red, green, blue, white.
     const QColor cycle[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 255)};
     for (const QColor& colour : cycle) {
-        user.Click(middle);
+        ClickOn(&Pattern());
         EXPECT_TRUE(Eventually([&] { return SeenAt(kField) == colour; })) << colour.name().toStdString();
     }
     // White: Down lowers every channel by one, Up raises it again.
@@ -111,7 +112,7 @@ TEST_F(TolvikWindowSystemTest, ThePatternWindowTakesClicksAndKeys)
 
     // Opened again from the page, a right click closes it.
     OpenGreyField();
-    user.Click(CentreOf(&Pattern()), XUser::Button::Right);
+    ClickOn(&Pattern(), XUser::Button::Right);
     EXPECT_TRUE(Eventually([&] { return !Pattern().HasWindow() && !Pattern().isVisible(); })) << "right click";
     EXPECT_TRUE(MainWindow().isVisible());
     EXPECT_EQ(closed, 0);
@@ -124,7 +125,7 @@ TEST_F(TolvikWindowSystemTest, TheQuitButtonEndsTheProgramWithThePatternWindowOp
     // main window's quit button ends the program.
     user.Press(XUser::Key::Escape);
     ASSERT_TRUE(Eventually([&] { return !Pattern().HasWindow(); }));
-    user.Click(CentreOf(MainWindow().QuitButton()));
+    ClickOn(MainWindow().QuitButton());
     EXPECT_TRUE(Eventually([&] { return closed == 1; })) << "the main window closed";
     EXPECT_FALSE(MainWindow().isVisible());
 }

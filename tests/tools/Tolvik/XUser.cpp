@@ -18,10 +18,15 @@ bool XUser::Ready() const
     return m_display && XTestQueryExtension(m_display, &event, &error, &major, &minor);
 }
 
-void XUser::Click(QPoint at, Button button)
+void XUser::MoveTo(QPoint at)
+{
+    XTestFakeMotionEvent(m_display, -1, at.x(), at.y(), CurrentTime);
+    XFlush(m_display);
+}
+
+void XUser::Click(Button button)
 {
     const unsigned number = static_cast<unsigned>(button);
-    XTestFakeMotionEvent(m_display, -1, at.x(), at.y(), CurrentTime);
     XTestFakeButtonEvent(m_display, number, True, CurrentTime);
     XTestFakeButtonEvent(m_display, number, False, CurrentTime);
     XFlush(m_display);

@@ -19,7 +19,10 @@ public:
 
     // The X server is there and offers XTest.
     bool Ready() const;
-    void Click(QPoint at, Button button = Button::Left);
+    // Moves the pointer to `at` (the screen's coordinates).
+    void MoveTo(QPoint at);
+    // A press and release of the button where the pointer is.
+    void Click(Button button = Button::Left);
     void Press(Key key);
 
 private:
