@@ -118,6 +118,7 @@ TEST_F(PictureQualityRoadsTest, BrightnessAndGammaFromThePropertyGrid)
         dialog.ApplyButton()->click();
         CloseBox(dialog);
     });
+    ASSERT_TRUE(CardsConnected());
     ClickLine(PhysicsScreenPropertyModel::kBrightness);
     EXPECT_EQ(brightnessTitle, QStringLiteral("Brightness adjustment"));
     for (sim::SimulatedReceiverCard* card : program.Boxes())
