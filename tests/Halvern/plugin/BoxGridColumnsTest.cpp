@@ -36,24 +36,25 @@ TEST(BoxGridColumnsTest, ColumnsShowWhatTheCardsReport)
     auto* grid = program.Screen().findChild<QTableView*>(QStringLiteral("MCBViewGridCtrl"));
     ASSERT_NE(grid, nullptr);
 
-    // As listed, before the cards are read: no type known yet, the box's own
-    // disconnect-line mode (16, the standby picture), correction off.
-    EXPECT_EQ(CellText(*grid, 0, 2), QStringLiteral("Unknown"));
+    // Correction off and the box's own disconnect-line mode (16, the standby picture).
     EXPECT_EQ(CellText(*grid, 0, 6), QStringLiteral("Disable"));
     EXPECT_EQ(CellText(*grid, 0, 15), QStringLiteral("Standby picture"));
 
-    // The first box's card reads a dew forecast of 7 and 41 on its first temperature sensor.
+    // The first box's card reads a dew forecast of 7 and 41 on its first temperature
+    // sensor; the card behind port 1 reports a type code the folder does not list.
     program.Card().Locked([](sim::SimulatedSendingCard& card) {
         sim::SimulatedReceiverCard& first = *card.Port(0).Card(0);
         first.SetInfoByte(ledcard::kInfoEnvironment, 7);
         first.SetInfoByte(ledcard::kInfoEnvironment + 7, 41);
+        card.Port(1).Card(0)->SetInfoByte(ledcard::kInfoCardCode + 3, 7);
     });
-    EXPECT_TRUE(EventuallyTrue([&] { return CellText(*grid, 0, 22) == QStringLiteral("7"); }))
-        << "dew forecast: " << CellText(*grid, 0, 22).toStdString();
+    EXPECT_TRUE(EventuallyTrue([&] {
+        return CellText(*grid, 0, 22) == QStringLiteral("7") && CellText(*grid, 2, 2) == QStringLiteral("Unknown");
+    })) << "dew forecast: " << CellText(*grid, 0, 22).toStdString() << ", type: " << CellText(*grid, 2, 2).toStdString();
     EXPECT_EQ(CellText(*grid, 0, 29), QStringLiteral("41")) << "temperature sensor 0";
     EXPECT_EQ(CellText(*grid, 1, 22), QStringLiteral("0")) << "the second box's card reads none";
     EXPECT_EQ(CellText(*grid, 0, 2), QStringLiteral("RQX-5 card")) << "the type the card reports";
-    EXPECT_EQ(CellText(*grid, 2, 2), QStringLiteral("RQX-5 card"));
+    EXPECT_EQ(CellText(*grid, 1, 2), QStringLiteral("RQX-5 card"));
 
     // Every text column is wide enough for its texts on one line.
     EXPECT_FALSE(grid->wordWrap());
