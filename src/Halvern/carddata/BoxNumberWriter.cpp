@@ -20,7 +20,9 @@ uint16_t BoxNumberWriter::WriteBoxNumber(const std::wstring& number, const BoxNu
     const int port = static_cast<int>(selection.itemValue >> 16) != 0 ? 1 : 0;
     const uint16_t receiver = static_cast<uint16_t>(selection.itemValue & 0xFFFF);
 
-    // The search runs without the lock, as the grid's reads of the records do.
+    // The detection thread changes the records under the device lock while it links
+    // the cards: the search holds it too.
+    DeviceTransaction transaction(m_core);
     LogicScreenBoxRecord* target = nullptr;
     auto& groups = m_core.LogicScreenGroups();
     for (size_t g = 0; g < groups.size() && !target; ++g) {
@@ -43,7 +45,6 @@ uint16_t BoxNumberWriter::WriteBoxNumber(const std::wstring& number, const BoxNu
     if (!target)
         return 2;
 
-    DeviceTransaction transaction(m_core);
     ReceiverCardInfo info;
     uint32_t status = 0;
     if (!m_core.ReadReceiverCardInfo(info, port, receiver, status) || !info.valid)

@@ -66,7 +66,7 @@ private:
     IDetectionSteps& m_steps;
     std::function<void()> m_revertStatus;
     std::atomic<bool> m_ended{false};
-    bool m_flagRead[2] = {false, false};
+    std::atomic<bool> m_flagRead[2] = {false, false};  // asked from other threads
     int m_flagsReadAtStarts = 0;  // the card's start-ups when the flags were last marked unread
     std::atomic<int> m_cycles{0};
 };
