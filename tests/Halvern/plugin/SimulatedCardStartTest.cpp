@@ -3,7 +3,6 @@
 // its receiving cards on its command pipe, then closes by itself
 // once it has taken its window's picture.
 
-#include "common/ControllerPipeClient.h"
 #include "common/HalvernIds.h"
 #include "common/HalvernPipe.h"
 #include "common/usb/sim/StandInBus.h"
@@ -17,6 +16,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,17 +37,27 @@ using namespace halvernpipe;
 
 namespace {
 
-// One command on a fresh connection, through the players' pipe client (ten seconds
-// for the reply): the block-sized reply.
+// One command on a fresh connection: the block-sized request and its reply.
 std::optional<std::vector<uint8_t>> Ask(uint32_t code)
 {
-    controllerpipes::CLocalControllerPipes pipes(controllerpipes::kStatusPipeEndpoint, HALVERN_COMMAND_PIPE, 10000);
+    platform::UniqueFd fd(platform::ConnectLocalEndpoint(HALVERN_COMMAND_PIPE));
+    if (fd.get() < 0)
+        return std::nullopt;
     std::vector<uint8_t> block(kBlockSize, 0);
     PutU32(block.data(), 0, code);
-    std::vector<uint8_t> reply;
-    if (!controllerpipes::SendPipeCommand(pipes, block, 10000, true, &reply) || reply.size() != kBlockSize)
+    if (::send(fd.get(), block.data(), block.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(block.size()))
         return std::nullopt;
-    return reply;
+    size_t done = 0;
+    while (done < block.size()) {
+        pollfd p{fd.get(), POLLIN, 0};
+        if (::poll(&p, 1, 10000) <= 0)
+            return std::nullopt;
+        const ssize_t n = ::recv(fd.get(), block.data() + done, block.size() - done, 0);
+        if (n <= 0)
+            return std::nullopt;
+        done += static_cast<size_t>(n);
+    }
+    return block;
 }
 
 class SimulatedCardStartTest : public ::testing::Test {
