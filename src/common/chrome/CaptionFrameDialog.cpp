@@ -1,7 +1,13 @@
 #include "common/chrome/CaptionFrameDialog.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -105,4 +111,31 @@ void CaptionFrameDialog::leaveEvent(QEvent* event)
         m_closeHot = false;
         update(CloseBox().adjusted(-1, -1, 1, 1));
     }
+}
+
+void CaptionFrameDialog::FitColumnsToTheirTexts()
+{
+    // The columns: the controls that start at the same x, left to right.
+    std::map<int, std::vector<QWidget*>> columns;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        columns[child->x()].push_back(child);
+    int shift = 0;
+    int right = 0;
+    for (auto& [x, widgets] : columns) {
+        int grow = 0;
+        for (QWidget* widget : widgets) {
+            if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget))
+                grow = std::max(grow, widget->sizeHint().width() - widget->width());
+        }
+        // Every column right of one that grew moves along by what those grew.
+        for (QWidget* widget : widgets) {
+            widget->move(widget->x() + shift, widget->y());
+            if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget))
+                widget->resize(widget->width() + grow, widget->height());
+            right = std::max(right, widget->x() + widget->width());
+        }
+        shift += grow;
+    }
+    if (shift > 0)
+        setFixedWidth(std::max(width() + shift, right + 5));
 }

@@ -34,6 +34,11 @@ public:
     explicit CaptionFrameDialog(Look look, QWidget* parent = nullptr);
 
     void SetCaptionTitle(const QString& title);
+    // The controls are placed at fixed positions in columns. Each column whose texts
+    // (labels, check boxes, buttons) need more room than it has grows to them, the
+    // columns to its right move along, and the dialog widens as much: no text of any
+    // language is cut. Called once the controls are placed.
+    void FitColumnsToTheirTexts();
     QString CaptionTitle() const { return m_title; }
     QRect CloseBox() const;
     bool Dragging() const { return m_dragging; }
