@@ -89,8 +89,8 @@ def tree_state(folder):
 class DebianPackageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        # Below the system's /tmp, not the test session's own temporary folder
-        # (TMPDIR, mode 0700), which the user the tree runs as could not enter.
+        # Below the system's /tmp, not a temporary folder the caller's TMPDIR may name
+        # (a private one, mode 0700), which the user the tree runs as could not enter.
         cls.scratch = tempfile.mkdtemp(prefix="ledsuite-package-", dir="/tmp")
         os.chmod(cls.scratch, 0o755)  # the user the tree runs as must reach it
         out = os.path.join(cls.scratch, "out")
