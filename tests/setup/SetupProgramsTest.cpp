@@ -70,6 +70,16 @@ protected:
         return QByteArray::fromStdString(BuildZip(root(), entries));
     }
     fs::path RecordFile() const { return InstallRecord::File(places.recordFolder, "Pymor", "Quib Player6.0"); }
+    // Next through the pages up to the finish page, the installation done.
+    void RunToFinish(InstallWizard& wizard)
+    {
+        QSignalSpy ended(&wizard, &InstallWizard::installEnded);
+        while (wizard.CurrentPage() < 2)
+            wizard.nextButton()->click();
+        ASSERT_TRUE(ended.wait(20000));
+        ASSERT_TRUE(ended.at(0).at(0).toBool()) << ended.at(0).at(1).toString().toStdString();
+        ASSERT_EQ(wizard.CurrentPage(), 3);
+    }
 
     QTemporaryDir scratch;
     SetupTexts texts{":/install"};
@@ -133,6 +143,38 @@ TEST_F(SetupPrograms, InstallWizardRunsThroughItsPagesAndRegistersTheInstallatio
     for (const auto& file : RunInfoFiles(target()))
         EXPECT_NE(Read(file).find("active=_en-us"), std::string::npos) << file;
     EXPECT_EQ(started, QStringList{QString::fromStdString((target() / "player/Startup").string())});
+}
+
+// The finish page's readme option is ticked and never shown: Complete opens the readme
+// of the language chosen, and only when the installation holds it.
+TEST_F(SetupPrograms, CompleteOpensTheReadmeOfTheChosenLanguageWhenThereIsOne)
+{
+    struct Case {
+        const char* what;
+        std::vector<TestEntry> readmes;
+        bool opened;
+    } cases[] = {
+        {"the English readme", {{"Readme_en-us.txt", "new"}, {"Readme_zh-cn.txt", "new"}}, true},
+        {"another language's readme only", {{"Readme_zh-cn.txt", "new"}}, false},
+        {"no readme", {}, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(target());
+        InstallWizard wizard(texts, places, Payload(c.readmes), QString::fromStdString(target().string()));
+        QStringList opened;
+        wizard.setOpenFile([&](const QString& file) { opened << file; });
+        wizard.setStartProgram([](const QString&) { return true; });
+        wizard.show();
+        RunToFinish(wizard);
+        EXPECT_FALSE(wizard.finishPage()->readme->isVisible()) << c.what;
+        EXPECT_TRUE(wizard.finishPage()->readme->isChecked()) << c.what;
+        EXPECT_EQ(wizard.finishPage()->readme->text(), "Show version new features and changes") << c.what;
+        wizard.nextButton()->click();
+        EXPECT_EQ(wizard.result(), QDialog::Accepted) << c.what;
+        const QStringList expected =
+            c.opened ? QStringList{QString::fromStdString((target() / "Readme_en-us.txt").string())} : QStringList{};
+        EXPECT_EQ(opened, expected) << c.what;
+    }
 }
 
 TEST_F(SetupPrograms, ADamagedPayloadEndsOnTheProgressPageWithAMessageAndNothingInstalled)

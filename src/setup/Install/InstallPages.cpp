@@ -125,11 +125,15 @@ FinishPage::FinishPage(const SetupTexts& texts, QWidget* parent) : QWidget(paren
     text = Text(this, texts.Info().desktop_lnk_name + texts.Text("IDS_INSTALL_SUCCESSPROMPT"));
     run = new QCheckBox(texts.Text("IDS_INSTALL_RUN"), this);
     run->setChecked(true);
+    readme = new QCheckBox(texts.Text("IDS_INSTALL_SHOWMODIFY"), this);
+    readme->setChecked(true);
+    readme->setVisible(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(text);
     layout->addStretch(1);
     layout->addWidget(run);
+    layout->addWidget(readme);
     layout->addWidget(new LevelStatic(this, true));
 }
 

@@ -62,6 +62,9 @@ public:
     LevelStatic* title;
     LevelStatic* text;
     QCheckBox* run;
+    // "Show the new features and changes": ticked and never shown, so the readme of
+    // the chosen language is opened whenever the installation holds one.
+    QCheckBox* readme;
 };
 
 }  // namespace setup

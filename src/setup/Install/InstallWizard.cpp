@@ -10,12 +10,14 @@
 #include "SetupCommon/ui/LevelStatic.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QUrl>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -26,6 +28,11 @@ QString InstallWizard::DefaultFolder(const SetupInfo& info)
 {
     const QString base = ::geteuid() == 0 ? QStringLiteral("/opt") : QDir::homePath() + "/.local/opt";
     return base + '/' + info.tarn_folder + '/' + info.program_folder;
+}
+
+QString InstallWizard::ReadmeFile(const QString& folder, const QString& suffix)
+{
+    return folder + (folder.endsWith('/') ? "" : "/") + "Readme" + suffix + ".txt";
 }
 
 InstallWizard::InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray payload, QString defaultFolder,
@@ -48,6 +55,7 @@ InstallWizard::InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray p
         QMessageBox::information(this, caption, text);
     };
     m_start = [](const QString& program) { return QProcess::startDetached(program, {}); };
+    m_open = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
     connect(m_path, &ChoosePathPage::usableChanged, this, [this] { UpdateButtons(); });
     connect(this, &WizardFrame::nextClicked, this, &InstallWizard::Next);
     connect(this, &WizardFrame::previousClicked, this, [this] {
@@ -198,6 +206,13 @@ void InstallWizard::Complete()
         m_notify(m_texts.Text("IDS_INSTALL_PROMP"), "The install record could not be written.");
     if (m_finish->run->isChecked())
         m_start(QString::fromStdString(record.programPath));
+    if (m_finish->readme->isChecked()) {
+        // Only a file the installation holds: a missing readme opens nothing.
+        const QString readme = ReadmeFile(m_folder, m_texts.CurrentLanguage());
+        std::error_code ec;
+        if (fs::is_regular_file(fs::symlink_status(readme.toStdString(), ec)))
+            m_open(readme);
+    }
     accept();
 }
 

@@ -2,8 +2,8 @@
 // The installation wizard: welcome, install folder, progress, finish. Next on the
 // folder page checks that no program of the suite runs from that folder and starts
 // the installation worker; Complete on the finish page writes the chosen language
-// into the run-info files, (re)writes the install record and starts the player when
-// asked to.
+// into the run-info files, (re)writes the install record, starts the player when
+// asked to and opens the readme of the chosen language when the installation has one.
 
 #include "SetupCommon/SetupPlaces.h"
 #include "SetupCommon/SetupTexts.h"
@@ -29,6 +29,8 @@ public:
     using Notify = std::function<void(const QString& caption, const QString& text)>;
     // Starts a program without waiting; false when it cannot be started.
     using StartProgram = std::function<bool(const QString& program)>;
+    // Opens a file with the desktop's program for it, without waiting.
+    using OpenFile = std::function<void(const QString& file)>;
 
     InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray payload, QString defaultFolder,
                   QWidget* parent = nullptr);
@@ -36,6 +38,7 @@ public:
 
     void setNotify(Notify notify) { m_notify = std::move(notify); }
     void setStartProgram(StartProgram start) { m_start = std::move(start); }
+    void setOpenFile(OpenFile open) { m_open = std::move(open); }
 
     ChoosePathPage* choosePathPage() const { return m_path; }
     InstallProcPage* progressPage() const { return m_progress; }
@@ -44,6 +47,8 @@ public:
 
     // The default folder: /opt/<maker>/<program> for root, else below ~/.local/opt.
     static QString DefaultFolder(const SetupInfo& info);
+    // The readme of a language in the install folder: "Readme<suffix>.txt".
+    static QString ReadmeFile(const QString& folder, const QString& suffix);
 
 signals:
     // The worker has ended: the files are in place (ok) or nothing was left (error).
@@ -68,6 +73,7 @@ private:
     bool m_failed = false;
     Notify m_notify;
     StartProgram m_start;
+    OpenFile m_open;
 };
 
 }  // namespace setup
