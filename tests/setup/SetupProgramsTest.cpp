@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -324,7 +325,7 @@ TEST_F(SetupPrograms, UninstallWizardAsksAboutUserDataAndRemovesRecordAndEntries
         ASSERT_TRUE(un.LoadLanguage("_en-us"));
         ASSERT_TRUE(WriteDesktopEntries(DesktopEntriesFor(un.Info(), places, "/x", "/y", {}, ""), nullptr));
         UninstallPlan plan;
-        std::string error;
+        SetupMessage error;
         ASSERT_TRUE(UninstallPlan::Make(target(), {"player", "controller", "design"}, plan, error)) << error;
         UninstallWizard wizard(un, places, plan);
         QStringList asked;
@@ -372,7 +373,7 @@ TEST_F(SetupPrograms, APartialUninstallKeepsWhatASecondRunNeeds)
         if (run == 2)
             fs::remove_all(target() / "player/Startup");
         UninstallPlan plan;
-        std::string error;
+        SetupMessage error;
         ASSERT_TRUE(UninstallPlan::Make(target(), {"player", "controller", "design"}, plan, error, last)) << error;
         UninstallWizard wizard(un, places, plan);
         wizard.setAsk([](const QString&, const QString&) { return false; });
@@ -453,7 +454,7 @@ TEST_F(SetupPrograms, UninstallWizardCancelledRemovesNothing)
     SetupTexts un(":/uninstall");
     ASSERT_TRUE(un.Read());
     UninstallPlan plan;
-    std::string error;
+    SetupMessage error;
     ASSERT_TRUE(UninstallPlan::Make(target(), {}, plan, error));
     UninstallWizard wizard(un, places, plan);
     wizard.show();
@@ -539,8 +540,47 @@ TEST(SetupTextsKeys, TheShippedPlayerLockIsTheOneThePlayerTakes)
     EXPECT_EQ(texts.Info().program_mutex, QString(platform::kPlayerRunningLock));
 }
 
-// Every text key a setup program asks for is in each of its three string tables, so
-// no language shows an empty text.
+// The keys named in the sources of a folder of the setup programs.
+std::set<QString> KeysIn(const fs::path& folder)
+{
+    const QRegularExpression key(R"re("(IDS_[A-Z0-9_]+)")re");
+    std::set<QString> keys;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
+            continue;
+        const QString text = QString::fromStdString(Read(file.path()));
+        for (auto it = key.globalMatch(text); it.hasNext();)
+            keys.insert(it.next().captured(1));
+    }
+    return keys;
+}
+
+bool IsSharedMessage(const QString& key) { return key.startsWith("IDS_SETUP_"); }
+
+// The shared message table of a language as it is shipped, without the English
+// fallback of MessageText.
+StringTable MessageTable(const QString& suffix)
+{
+    QFile file(":/setup/messages" + suffix + ".xml");
+    StringTable table;
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << suffix.toStdString();
+    EXPECT_TRUE(table.Load(file.readAll())) << suffix.toStdString();
+    return table;
+}
+
+// The placeholders %1 ... %9 of a text.
+std::set<QString> Placeholders(const QString& text)
+{
+    std::set<QString> found;
+    const QRegularExpression placeholder("%[1-9]");
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        found.insert(it.next().captured(0));
+    return found;
+}
+
+// Every text key a setup program asks for is in each of its three string tables, and
+// every message key of the programs and of what they share is in each of the three
+// message tables, so no language shows an empty or an English text.
 TEST(SetupTextsKeys, EveryKeyTheProgramsAskForIsInEveryLanguage)
 {
     const fs::path sources = LEDSUITE_SETUP_SOURCES;
@@ -548,16 +588,14 @@ TEST(SetupTextsKeys, EveryKeyTheProgramsAskForIsInEveryLanguage)
         const char* folder;
         const char* prefix;
     } programs[] = {{"Install", ":/install"}, {"UnInstall", ":/uninstall"}};
-    const QRegularExpression key(R"re("(IDS_[A-Z0-9_]+)")re");
+    std::set<QString> messages;
+    for (const QString& k : KeysIn(sources / "SetupCommon"))
+        if (IsSharedMessage(k))
+            messages.insert(k);
     for (const auto& program : programs) {
         std::set<QString> keys;
-        for (const auto& file : fs::directory_iterator(sources / program.folder)) {
-            if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
-                continue;
-            const QString text = QString::fromStdString(Read(file.path()));
-            for (auto it = key.globalMatch(text); it.hasNext();)
-                keys.insert(it.next().captured(1));
-        }
+        for (const QString& k : KeysIn(sources / program.folder))
+            (IsSharedMessage(k) ? messages : keys).insert(k);
         ASSERT_GT(keys.size(), 10u) << program.folder;
         SetupTexts texts(program.prefix);
         ASSERT_TRUE(texts.Read());
@@ -572,6 +610,67 @@ TEST(SetupTextsKeys, EveryKeyTheProgramsAskForIsInEveryLanguage)
                     << program.folder << " " << language.ext.toStdString() << " " << k.toStdString();
             }
         }
+    }
+    ASSERT_GT(messages.size(), 30u);
+    const StringTable english = MessageTable("_en-us");
+    for (const char* suffix : {"_zh-cn", "_zh-tw", "_en-us"}) {
+        const StringTable table = MessageTable(suffix);
+        for (const QString& k : messages) {
+            const QString text = table.Text(k);
+            EXPECT_FALSE(text.isEmpty()) << suffix << " lacks " << k.toStdString();
+            // A translation keeps every path and reason the English text shows.
+            EXPECT_EQ(Placeholders(text), Placeholders(english.Text(k))) << suffix << " " << k.toStdString();
+        }
+    }
+}
+
+// What a user sees of a refusal is in the language chosen: the folder page's reason,
+// the uninstaller's refusal of a folder without an installation, a damaged package on
+// the progress page.
+TEST(SetupMessages, TheReasonsSpeakTheLanguageChosen)
+{
+    QTemporaryDir scratch;
+    const std::string empty = scratch.path().toStdString();
+    struct Case {
+        const char* suffix;
+        const char* systemFolder;   // the folder page, "/usr/lib/x"
+        const char* noInstallation; // the uninstaller, an empty folder as %1
+        const char* damaged;        // the worker, a payload that is no archive
+    } cases[] = {
+        {"_zh-cn", "“/usr/lib/x”位于系统文件夹“/usr”中；请选择 /opt、/usr/local 或你的主文件夹下的文件夹。",
+         "“%1”中没有本软件的安装（没有安装清单）；不删除任何文件。", "安装包已损坏：它不是可读的 ZIP 压缩包。"},
+        {"_zh-tw", "「/usr/lib/x」位於系統資料夾「/usr」中；請選擇 /opt、/usr/local 或你的主資料夾下的資料夾。",
+         "「%1」中沒有本軟體的安裝（沒有安裝清單）；不刪除任何檔案。", "安裝包已損壞：它不是可讀的 ZIP 壓縮檔。"},
+        {"_en-us", "'/usr/lib/x' lies in the system folder '/usr'; choose a folder below /opt, /usr/local or your home folder.",
+         "'%1' holds no installation of this suite (it has no install manifest); nothing is removed.",
+         "The installation package is damaged: it is not a readable ZIP archive."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        SetupTexts install(":/install");
+        ASSERT_TRUE(install.Read());
+        ASSERT_TRUE(install.LoadLanguage(c.suffix));
+        ChoosePathPage page(install, "/usr/lib/x");
+        EXPECT_EQ(page.reason->text().toStdString(), c.systemFolder);
+
+        SetupTexts uninstall(":/uninstall");
+        ASSERT_TRUE(uninstall.Read());
+        ASSERT_TRUE(uninstall.LoadLanguage(c.suffix));
+        SetupPlaces places{empty + "/config", empty + "/applications", empty + "/Desktop", empty + "/locks"};
+        fs::create_directories(places.lockFolder);
+        const auto refused = UninstallStartup::Run(uninstall, places, UninstallCommandLine::Parse({"-d", empty}),
+                                                   [](const fs::path&) { return false; });
+        EXPECT_FALSE(refused.proceed);
+        EXPECT_EQ(refused.message.toStdString(),
+                  QString::fromUtf8(c.noInstallation).replace("%1", QString::fromStdString(empty)).toStdString());
+
+        InstallWizard wizard(install, places, QByteArray("PK\x03\x04 no archive"),
+                             QString::fromStdString(empty + "/target"));
+        QSignalSpy ended(&wizard, &InstallWizard::installEnded);
+        wizard.nextButton()->click();
+        wizard.nextButton()->click();
+        ASSERT_TRUE(ended.wait(20000));
+        EXPECT_EQ(wizard.progressPage()->status->text().toStdString(), c.damaged);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "SetupCommon/RunInfoLanguage.h"
 #include "SetupCommon/SetupInfo.h"
 #include "SetupCommon/SetupLock.h"
+#include "SetupCommon/SetupMessage.h"
 #include "support/ScopedUserFolders.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,34 @@ TEST(SetupLock, HeldOnlyWhileItsHolderLives)
     ::waitpid(child, nullptr, 0);
     EXPECT_FALSE(setup::SetupLock::IsHeld(folder, name)) << "the lock ends with its process";
     EXPECT_NE(setup::SetupLock::Acquire(folder, name), nullptr);
+}
+
+// A message is put together in the language asked for: its arguments stand as they
+// are (a path holding "%2" as well), an argument that is a message of its own speaks
+// the same language, and a language without a table speaks English.
+TEST(SetupMessage, ArgumentsAndInnerMessagesInTheLanguageAsked)
+{
+    using setup::SetupMessage;
+    const SetupMessage inner = SetupMessage::Key("IDS_SETUP_CANNOT_CREATE_FOLDER", "/a/100%2", "Permission denied");
+    const SetupMessage outer = SetupMessage::Key("IDS_SETUP_INSTALL_FAILED", inner);
+    const struct {
+        const char* suffix;
+        const char* says;
+    } cases[] = {
+        {"_en-us", "The installation failed: cannot create the folder '/a/100%2': Permission denied. What it had "
+                   "written was removed."},
+        {"_zh-cn", "安装失败：无法创建文件夹“/a/100%2”：Permission denied。已写入的文件已被删除。"},
+        {"_zh-tw", "安裝失敗：無法建立資料夾「/a/100%2」：Permission denied。已寫入的檔案已被刪除。"},
+        {"", "The installation failed: cannot create the folder '/a/100%2': Permission denied. What it had "
+             "written was removed."},
+        {"_xx-yy", "The installation failed: cannot create the folder '/a/100%2': Permission denied. What it had "
+                   "written was removed."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(setup::MessageText(outer, c.suffix).toStdString(), c.says) << c.suffix;
+    EXPECT_EQ(setup::English(SetupMessage::Literal("as it stands %1")), "as it stands %1");
+    EXPECT_TRUE(SetupMessage{}.empty());
+    EXPECT_FALSE(SetupMessage::Key("IDS_SETUP_PATH_NONE").empty());
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ int main(int argc, char** argv)
     if (const int at = static_cast<int>(args.indexOf("--payload")); at >= 0 && at + 1 < args.size())
         payloadPath = args[at + 1];
     QByteArray payload;
-    QString error;
+    SetupMessage error;
     if (!ReadPayloadFile(payloadPath, payload, error)) {
-        notify(texts.Text("IDS_INSTALL_PROMP"), error);
+        notify(texts.Text("IDS_INSTALL_PROMP"), texts.Say(error));
         return 0;
     }
     InstallWizard wizard(texts, places, payload, InstallWizard::DefaultFolder(texts.Info()));

@@ -100,7 +100,7 @@ QString ChoosePathPage::FolderBelow(const QString& chosen) const
 void ChoosePathPage::Validate()
 {
     const PathVerdict verdict = ValidateInstallPath(folder().toStdString());
-    reason->setText(QString::fromStdString(verdict.reason));
+    reason->setText(m_texts.Say(verdict.reason));
     m_usable = verdict.usable;
     emit usableChanged(m_usable);
 }

@@ -159,8 +159,10 @@ void InstallWizard::StartWorker()
                     page->status->setText(line);
                 });
             });
-        bool ok = result.ok;
-        QString message = QString::fromStdString(result.error);
+        const bool ok = result.ok;
+        std::vector<SetupMessage> messages;
+        if (!ok)
+            messages.push_back(result.error);
         if (ok) {
             QMetaObject::invokeMethod(page, [page, shortcutText] { page->status->setText(shortcutText); });
             const fs::path icon = folder / "icons/ledsuite-player.svg";
@@ -170,11 +172,16 @@ void InstallWizard::StartWorker()
                                                        fs::exists(icon) ? icon : fs::path(),
                                                        locationText.toStdString()),
                                      &error))
-                message = QString::fromStdString("The menu entries could not be written: " + error);
+                messages.push_back(SetupMessage::Key("IDS_SETUP_MENU_ENTRIES_FAILED", error));
             for (const auto& r : result.rejected)
-                message += QString::fromStdString("\nLeft out of the package: " + r.name + " (" + r.reason + ")");
+                messages.push_back(SetupMessage::Key("IDS_SETUP_LEFT_OUT", r.name, r.reason));
         }
-        QMetaObject::invokeMethod(this, [this, ok, message] { WorkerEnded(ok, message); });
+        QMetaObject::invokeMethod(this, [this, ok, messages] {
+            QStringList lines;
+            for (const SetupMessage& m : messages)
+                lines << m_texts.Say(m);
+            WorkerEnded(ok, lines.join('\n'));
+        });
     });
     m_worker->start();
 }
@@ -203,7 +210,7 @@ void InstallWizard::Complete()
                          (folder / info.uninstall_name.toStdString()).string()};
     if (!record.Write(InstallRecord::File(m_places.recordFolder, info.tarn_folder.toStdString(),
                                           info.program_folder.toStdString())))
-        m_notify(m_texts.Text("IDS_INSTALL_PROMP"), "The install record could not be written.");
+        m_notify(m_texts.Text("IDS_INSTALL_PROMP"), m_texts.Say(SetupMessage::Key("IDS_SETUP_RECORD_FAILED")));
     if (m_finish->run->isChecked())
         m_start(QString::fromStdString(record.programPath));
     if (m_finish->readme->isChecked()) {

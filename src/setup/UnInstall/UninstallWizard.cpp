@@ -146,18 +146,18 @@ void UninstallWizard::StartWorker()
             });
         });
         const size_t removed = outcome.removed;
-        QString failures;
-        for (const auto& f : outcome.failed)
-            failures += "\n" + QString::fromStdString(f);
-        const size_t failed = outcome.failed.size();
-        QMetaObject::invokeMethod(this, [this, removed, failed, failures, steps] {
+        const std::vector<SetupMessage> failures = outcome.failed;
+        QMetaObject::invokeMethod(this, [this, removed, failures, steps] {
+            const size_t failed = failures.size();
             m_failures = failed;
             m_bar->setValue(static_cast<int>(std::max<size_t>(steps, 1)));
             if (failed) {
-                m_finishText->setText(QString("%1 entries could not be removed; run the uninstaller again "
-                                              "after closing the programs that hold them:%2")
-                                          .arg(failed)
-                                          .arg(failures.left(2000)));
+                QString lines;
+                for (const SetupMessage& f : failures)
+                    lines += "\n" + m_texts.Say(f);
+                m_finishText->setText(m_texts.Say(SetupMessage::Key("IDS_SETUP_REMOVAL_INCOMPLETE",
+                                                                    std::to_string(failed),
+                                                                    lines.left(2000).toStdString())));
             }
             ShowPage(3);
             UpdateButtons();
