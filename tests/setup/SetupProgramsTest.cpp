@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -42,6 +43,13 @@ std::string Read(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Next until the wizard shows `page` (or Next leads no further).
+void NextTo(InstallWizard& wizard, int page)
+{
+    for (int clicks = 0; wizard.CurrentPage() < page && clicks < 5; ++clicks)
+        wizard.nextButton()->click();
 }
 
 class SetupPrograms : public ::testing::Test {
@@ -67,19 +75,22 @@ protected:
             {"UnInstall", "x", 0100755},
             {"icons/ledsuite-player.svg", "<svg/>"},
         };
+        for (const char* language : {"zh-cn", "zh-tw", "en-us"}) {
+            const std::string name = std::string("Licence_") + language + ".txt";
+            entries.push_back({"licence/" + name, Read(fs::path(LEDSUITE_LICENCE_FOLDER) / name)});
+        }
         entries.insert(entries.end(), extra.begin(), extra.end());
         return QByteArray::fromStdString(BuildZip(root(), entries));
     }
     fs::path RecordFile() const { return InstallRecord::File(places.recordFolder, "Pymor", "Quib Player6.0"); }
     // Next through the pages up to the finish page, the installation done.
-    void RunToFinish(InstallWizard& wizard)
+    static void RunToFinish(InstallWizard& wizard)
     {
         QSignalSpy ended(&wizard, &InstallWizard::installEnded);
-        while (wizard.CurrentPage() < 2)
-            wizard.nextButton()->click();
+        NextTo(wizard, InstallWizard::kProgressPage);
         ASSERT_TRUE(ended.wait(20000));
         ASSERT_TRUE(ended.at(0).at(0).toBool()) << ended.at(0).at(1).toString().toStdString();
-        ASSERT_EQ(wizard.CurrentPage(), 3);
+        ASSERT_EQ(wizard.CurrentPage(), InstallWizard::kFinishPage);
     }
 
     QTemporaryDir scratch;
@@ -97,7 +108,12 @@ TEST_F(SetupPrograms, InstallWizardRunsThroughItsPagesAndRegistersTheInstallatio
     EXPECT_FALSE(wizard.previousButton()->isVisible());
     EXPECT_TRUE(wizard.nextButton()->isEnabled());
     wizard.nextButton()->click();
-    ASSERT_EQ(wizard.CurrentPage(), 1);
+    ASSERT_EQ(wizard.CurrentPage(), InstallWizard::kLicencePage);
+    EXPECT_TRUE(wizard.licencePage()->licence->toPlainText().contains("LicenseRef-ledsuite"));
+    EXPECT_TRUE(wizard.nextButton()->isEnabled()) << "the licence asks nothing";
+    EXPECT_TRUE(wizard.previousButton()->isEnabled());
+    wizard.nextButton()->click();
+    ASSERT_EQ(wizard.CurrentPage(), InstallWizard::kFolderPage);
 
     // Unusable folders keep Next off and say why.
     struct Case {
@@ -112,21 +128,23 @@ TEST_F(SetupPrograms, InstallWizardRunsThroughItsPagesAndRegistersTheInstallatio
     // Previous keeps the folder text.
     wizard.choosePathPage()->edit->setText(QString::fromStdString(target().string()));
     wizard.previousButton()->click();
-    EXPECT_EQ(wizard.CurrentPage(), 0);
-    wizard.nextButton()->click();
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kLicencePage);
+    wizard.previousButton()->click();
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kWelcomePage);
+    NextTo(wizard, InstallWizard::kFolderPage);
     EXPECT_EQ(wizard.choosePathPage()->folder(), QString::fromStdString(target().string()));
     EXPECT_EQ(wizard.choosePathPage()->FolderBelow("/data/apps"), "/data/apps/Pymor/Quib Player6.0");
     EXPECT_EQ(wizard.choosePathPage()->FolderBelow("/data/"), "/data/Pymor/Quib Player6.0");
 
     QSignalSpy ended(&wizard, &InstallWizard::installEnded);
     wizard.nextButton()->click();
-    EXPECT_EQ(wizard.CurrentPage(), 2);
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kProgressPage);
     EXPECT_FALSE(wizard.nextButton()->isEnabled());
     EXPECT_FALSE(wizard.cancelButton()->isEnabled());
     EXPECT_FALSE(wizard.previousButton()->isEnabled());
     ASSERT_TRUE(ended.wait(20000));
     ASSERT_TRUE(ended.at(0).at(0).toBool()) << ended.at(0).at(1).toString().toStdString();
-    EXPECT_EQ(wizard.CurrentPage(), 3);
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kFinishPage);
     EXPECT_EQ(wizard.nextButton()->text(), "Complete");
     EXPECT_FALSE(wizard.cancelButton()->isEnabled());
     EXPECT_TRUE(wizard.finishPage()->text->text().contains("Left out of the package: ../evil.txt"));
@@ -178,6 +196,108 @@ TEST_F(SetupPrograms, CompleteOpensTheReadmeOfTheChosenLanguageWhenThereIsOne)
     }
 }
 
+// What the wizard's pictures show where a user sees them: the side picture's dark blue
+// ground at its top left and its screen of lit dots; the banner's ground at its left
+// and its lit dots at its right.
+struct PictureCheck {
+    static bool Near(QColor a, QColor b, int tolerance = 8)
+    {
+        return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+               std::abs(a.blue() - b.blue()) <= tolerance;
+    }
+    // Pixels of a lit dot (bright and saturated) in an area.
+    static int LitPixels(const QImage& image, QRect area)
+    {
+        int lit = 0;
+        area = area.intersected(image.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                lit += c.hsvSaturationF() > 0.4 && c.valueF() > 0.7;
+            }
+        return lit;
+    }
+    static void SidePicture(const QImage& page, const char* what)
+    {
+        EXPECT_TRUE(Near(page.pixelColor(8, 8), QColor(12, 35, 63))) << what << ": " << page.pixelColor(8, 8).name().toStdString();
+        EXPECT_GT(LitPixels(page, QRect(24, 156, 118, 66)), 2000) << what << ": the screen of lit dots";
+        EXPECT_EQ(LitPixels(page, QRect(0, 0, 166, 140)), 0) << what << ": no lit dot above the screen";
+    }
+    static void Banner(const QImage& page, const char* what)
+    {
+        EXPECT_TRUE(Near(page.pixelColor(6, 30), QColor(12, 34, 62))) << what << ": " << page.pixelColor(6, 30).name().toStdString();
+        const int w = page.width();
+        EXPECT_GT(LitPixels(page, QRect(w * 2 / 3, 0, w / 3, 60)), 1000) << what << ": lit dots at the right";
+        EXPECT_EQ(LitPixels(page, QRect(0, 0, w / 2, 60)), 0) << what << ": the left half is ground only";
+    }
+};
+
+// The road of a user who picks a language: the language dialog, then the wizard's
+// welcome page with its side picture and its title beside it, the licence page with
+// the banner and the licence of that language shown, and the finish page.
+TEST_F(SetupPrograms, TheWizardShowsItsPicturesAndTheLicenceOfTheLanguageChosen)
+{
+    struct Case {
+        int item;
+        const char* suffix;
+        const char* firstLine;
+        const char* title;
+    } cases[] = {
+        {0, "_zh-cn", "LED 显示套件 - 许可", "许可协议"},
+        {1, "_zh-tw", "LED 顯示套件 - 授權", "授權協議"},
+        {2, "_en-us", "LED display suite - licence", "Licence agreement"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        fs::remove_all(target());
+        SetupTexts chosen(":/install");
+        ASSERT_TRUE(chosen.Read());
+        LanguageDialog language(chosen);
+        language.list->setCurrentIndex(c.item);
+        language.accept();
+        ASSERT_EQ(chosen.CurrentLanguage(), c.suffix);
+
+        InstallWizard wizard(chosen, places, Payload(), QString::fromStdString(target().string()));
+        wizard.setStartProgram([](const QString&) { return true; });
+        wizard.setOpenFile([](const QString&) {});
+        wizard.show();
+        QApplication::processEvents();
+        const QImage welcome = wizard.Page(InstallWizard::kWelcomePage)->grab().toImage();
+        PictureCheck::SidePicture(welcome, "welcome page");
+        EXPECT_GE(wizard.welcomePage()->title->geometry().left(), 166 + 20) << "the title beside the picture";
+
+        wizard.nextButton()->click();
+        ASSERT_EQ(wizard.CurrentPage(), InstallWizard::kLicencePage);
+        QApplication::processEvents();
+        LicencePage* page = wizard.licencePage();
+        PictureCheck::Banner(page->grab().toImage(), "licence page");
+        EXPECT_EQ(page->title->text().toStdString(), c.title);
+        const QString shown = page->licence->toPlainText();
+        EXPECT_EQ(shown.section('\n', 0, 0).toStdString(), c.firstLine);
+        EXPECT_TRUE(shown.contains("LicenseRef-ledsuite"));
+        EXPECT_TRUE(page->licence->isReadOnly());
+        // The licence is drawn in its box: dark ink on the first line.
+        const QImage box = page->licence->viewport()->grab().toImage();
+        const int line = page->licence->fontMetrics().height();
+        int ink = 0;
+        for (int y = 0; y < std::min(box.height(), line + 6); ++y)
+            for (int x = 0; x < box.width(); ++x)
+                ink += box.pixelColor(x, y).lightness() < 100;
+        EXPECT_GT(ink, 30) << "the licence's first line is drawn";
+
+        wizard.nextButton()->click();
+        ASSERT_EQ(wizard.CurrentPage(), InstallWizard::kFolderPage);
+        QApplication::processEvents();
+        PictureCheck::Banner(wizard.Page(InstallWizard::kFolderPage)->grab().toImage(), "folder page");
+        RunToFinish(wizard);
+        QApplication::processEvents();
+        PictureCheck::SidePicture(wizard.Page(InstallWizard::kFinishPage)->grab().toImage(), "finish page");
+        wizard.nextButton()->click();
+        // The same licence is installed beside the suite.
+        EXPECT_EQ(QString::fromStdString(Read(target() / ("licence/Licence" + std::string(c.suffix) + ".txt"))), shown);
+    }
+}
+
 TEST_F(SetupPrograms, ADamagedPayloadEndsOnTheProgressPageWithAMessageAndNothingInstalled)
 {
     QByteArray payload = Payload();
@@ -185,11 +305,10 @@ TEST_F(SetupPrograms, ADamagedPayloadEndsOnTheProgressPageWithAMessageAndNothing
     InstallWizard wizard(texts, places, payload, QString::fromStdString(target().string()));
     wizard.show();
     QSignalSpy ended(&wizard, &InstallWizard::installEnded);
-    wizard.nextButton()->click();
-    wizard.nextButton()->click();
+    NextTo(wizard, InstallWizard::kProgressPage);
     ASSERT_TRUE(ended.wait(20000));
     EXPECT_FALSE(ended.at(0).at(0).toBool());
-    EXPECT_EQ(wizard.CurrentPage(), 2);
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kProgressPage);
     EXPECT_TRUE(wizard.progressPage()->status->text().contains("damaged"));
     EXPECT_TRUE(wizard.cancelButton()->isEnabled()) << "the user can close the wizard";
     EXPECT_FALSE(wizard.nextButton()->isEnabled());
@@ -210,12 +329,12 @@ TEST_F(SetupPrograms, InstallingWhileThePlayerRunsFromTheFolderIsRefused)
     QStringList messages;
     wizard.setNotify([&](const QString&, const QString& text) { messages << text; });
     wizard.show();
-    wizard.nextButton()->click();
+    NextTo(wizard, InstallWizard::kFolderPage);
     wizard.nextButton()->click();
     player.kill();
     player.waitForFinished();
     EXPECT_EQ(messages, QStringList{texts.Text("IDS_INSTALL_PROMPTTEXT1")});
-    EXPECT_EQ(wizard.CurrentPage(), 1);
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kFolderPage);
     EXPECT_FALSE(fs::exists(target() / "install.manifest"));
     EXPECT_FALSE(fs::exists(target() / "player/runinfo.ini"));
 }
@@ -332,7 +451,11 @@ TEST_F(SetupPrograms, UninstallWizardAsksAboutUserDataAndRemovesRecordAndEntries
         wizard.setAsk([&](const QString&, const QString& text) { asked << text; return keep; });
         wizard.show();
         EXPECT_EQ(wizard.windowTitle(), "Uninstall");
+        QApplication::processEvents();
+        PictureCheck::SidePicture(wizard.Page(0)->grab().toImage(), "uninstaller's welcome page");
         wizard.nextButton()->click();
+        QApplication::processEvents();
+        PictureCheck::Banner(wizard.Page(1)->grab().toImage(), "uninstaller's folder page");
         QSignalSpy ended(&wizard, &UninstallWizard::removalEnded);
         wizard.nextButton()->click();
         EXPECT_EQ(asked, QStringList{"Whether to retain the user data?"});
@@ -667,8 +790,7 @@ TEST(SetupMessages, TheReasonsSpeakTheLanguageChosen)
         InstallWizard wizard(install, places, QByteArray("PK\x03\x04 no archive"),
                              QString::fromStdString(empty + "/target"));
         QSignalSpy ended(&wizard, &InstallWizard::installEnded);
-        wizard.nextButton()->click();
-        wizard.nextButton()->click();
+        NextTo(wizard, InstallWizard::kProgressPage);
         ASSERT_TRUE(ended.wait(20000));
         EXPECT_EQ(wizard.progressPage()->status->text().toStdString(), c.damaged);
     }

@@ -144,6 +144,8 @@ class DebianPackageTest(unittest.TestCase):
             "usr/share/icons/hicolor/scalable/apps/ledsuite-controller.svg",
             "usr/share/icons/hicolor/scalable/apps/ledsuite-design.svg",
             "usr/share/doc/ledsuite/copyright", "usr/share/doc/ledsuite/changelog.gz",
+            f"{PREFIX}/licence/Licence_zh-cn.txt", f"{PREFIX}/licence/Licence_zh-tw.txt",
+            f"{PREFIX}/licence/Licence_en-us.txt",
             RULE,
         }
         self.assertEqual(expected - files, set(), "missing from the package")
@@ -172,6 +174,15 @@ class DebianPackageTest(unittest.TestCase):
         for shipped in (f"{PREFIX}/player/Demo/Demo.slw", f"{PREFIX}/controller/userdata/DeviceAssDriverSetting.xml"):
             with open(os.path.join(self.tree, shipped), "rb") as f:
                 self.assertNotIn(build_root.encode(), f.read(), shipped)
+
+    def test_the_licence_in_each_language_says_what_the_copyright_file_says(self):
+        with open(os.path.join(self.tree, "usr/share/doc/ledsuite/copyright"), encoding="utf-8") as f:
+            self.assertIn("License: LicenseRef-ledsuite", f.read())
+        for language in ("zh-cn", "zh-tw", "en-us"):
+            with open(os.path.join(self.tree, PREFIX, f"licence/Licence_{language}.txt"), encoding="utf-8") as f:
+                text = f.read()
+            self.assertIn("LicenseRef-ledsuite", text, language)
+            self.assertIn("maintainers@ledsuite.example", text, language)
 
     def test_the_tree_is_not_writable_by_its_users(self):
         for parent, folders, files in os.walk(self.tree):

@@ -44,10 +44,12 @@ InstallWizard::InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray p
     nextButton()->setText(texts.Text("IDS_INSTALL_NEXT"));
     cancelButton()->setText(texts.Text("IDS_INSTALL_CANCEL"));
     m_welcome = new WelcomePage(texts);
+    m_licence = new LicencePage(texts);
     m_path = new ChoosePathPage(texts, defaultFolder);
     m_progress = new InstallProcPage;
     m_finish = new FinishPage(texts);
     AddPage(m_welcome);
+    AddPage(m_licence);
     AddPage(m_path);
     AddPage(m_progress);
     AddPage(m_finish);
@@ -59,8 +61,8 @@ InstallWizard::InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray p
     connect(m_path, &ChoosePathPage::usableChanged, this, [this] { UpdateButtons(); });
     connect(this, &WizardFrame::nextClicked, this, &InstallWizard::Next);
     connect(this, &WizardFrame::previousClicked, this, [this] {
-        if (CurrentPage() == 1) {
-            ShowPage(0);
+        if (CurrentPage() == kLicencePage || CurrentPage() == kFolderPage) {
+            ShowPage(CurrentPage() - 1);
             UpdateButtons();
         }
     });
@@ -68,7 +70,7 @@ InstallWizard::InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray p
         if (!m_worker || m_failed)
             QDialog::reject();
     });
-    ShowPage(0);
+    ShowPage(kWelcomePage);
     UpdateButtons();
 }
 
@@ -83,22 +85,23 @@ InstallWizard::~InstallWizard()
 void InstallWizard::UpdateButtons()
 {
     const int page = CurrentPage();
-    previousButton()->setVisible(page != 0);
+    previousButton()->setVisible(page != kWelcomePage);
     switch (page) {
-    case 0:
-    case 1:
-        // An unusable folder keeps Next off, on the welcome page as well.
+    case kWelcomePage:
+    case kLicencePage:
+    case kFolderPage:
+        // An unusable folder keeps Next off, on the pages before it as well.
         nextButton()->setText(m_texts.Text("IDS_INSTALL_NEXT"));
         nextButton()->setEnabled(m_path->usable());
-        previousButton()->setEnabled(page == 1);
+        previousButton()->setEnabled(page != kWelcomePage);
         cancelButton()->setEnabled(true);
         break;
-    case 2:
+    case kProgressPage:
         previousButton()->setEnabled(false);
         nextButton()->setEnabled(false);
         cancelButton()->setEnabled(m_failed);
         break;
-    case 3:
+    case kFinishPage:
         previousButton()->setEnabled(false);
         nextButton()->setText(m_texts.Text("IDS_INSTALL_FINISHED"));
         nextButton()->setEnabled(true);
@@ -110,10 +113,11 @@ void InstallWizard::UpdateButtons()
 void InstallWizard::Next()
 {
     switch (CurrentPage()) {
-    case 0:
-        ShowPage(1);
+    case kWelcomePage:
+    case kLicencePage:
+        ShowPage(CurrentPage() + 1);
         break;
-    case 1: {
+    case kFolderPage: {
         if (!m_path->usable() || m_worker)
             return;
         const QString folder = QDir::cleanPath(m_path->folder());
@@ -123,11 +127,11 @@ void InstallWizard::Next()
             return;
         }
         m_folder = folder;
-        ShowPage(2);
+        ShowPage(kProgressPage);
         StartWorker();
         break;
     }
-    case 3:
+    case kFinishPage:
         Complete();
         return;
     default:
@@ -189,7 +193,7 @@ void InstallWizard::StartWorker()
 void InstallWizard::WorkerEnded(bool ok, const QString& message)
 {
     if (ok) {
-        ShowPage(3);
+        ShowPage(kFinishPage);
         if (!message.isEmpty())
             m_finish->text->setText(m_finish->text->text() + "\n" + message.trimmed());
     } else {

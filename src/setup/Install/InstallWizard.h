@@ -1,6 +1,7 @@
 #pragma once
-// The installation wizard: welcome, install folder, progress, finish. Next on the
-// folder page checks that no program of the suite runs from that folder and starts
+// The installation wizard: welcome, licence, install folder, progress, finish. The
+// licence page only shows the licence of the language chosen. Next on the folder page
+// checks that no program of the suite runs from that folder and starts
 // the installation worker; Complete on the finish page writes the chosen language
 // into the run-info files, (re)writes the install record, starts the player when
 // asked to and opens the readme of the chosen language when the installation has one.
@@ -20,6 +21,7 @@ namespace setup {
 class ChoosePathPage;
 class FinishPage;
 class InstallProcPage;
+class LicencePage;
 class WelcomePage;
 
 class InstallWizard : public WizardFrame {
@@ -32,6 +34,8 @@ public:
     // Opens a file with the desktop's program for it, without waiting.
     using OpenFile = std::function<void(const QString& file)>;
 
+    enum PageIndex { kWelcomePage, kLicencePage, kFolderPage, kProgressPage, kFinishPage };
+
     InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray payload, QString defaultFolder,
                   QWidget* parent = nullptr);
     ~InstallWizard() override;
@@ -40,6 +44,8 @@ public:
     void setStartProgram(StartProgram start) { m_start = std::move(start); }
     void setOpenFile(OpenFile open) { m_open = std::move(open); }
 
+    WelcomePage* welcomePage() const { return m_welcome; }
+    LicencePage* licencePage() const { return m_licence; }
     ChoosePathPage* choosePathPage() const { return m_path; }
     InstallProcPage* progressPage() const { return m_progress; }
     FinishPage* finishPage() const { return m_finish; }
@@ -66,6 +72,7 @@ private:
     QByteArray m_payload;
     QString m_folder;
     WelcomePage* m_welcome;
+    LicencePage* m_licence;
     ChoosePathPage* m_path;
     InstallProcPage* m_progress;
     FinishPage* m_finish;

@@ -32,6 +32,8 @@ public:
     const SetupInfo& Info() const { return m_info; }
     const std::vector<LanguageEntry>& Languages() const { return m_languages; }
     const QString& CurrentLanguage() const { return m_current; }
+    // The licence id of the language loaded; the first language's until one is.
+    int CurrentLicence() const;
 
 private:
     QString m_prefix;

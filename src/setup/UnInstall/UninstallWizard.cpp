@@ -3,42 +3,21 @@
 #include "SetupCommon/DesktopEntries.h"
 #include "SetupCommon/InstallRecord.h"
 #include "SetupCommon/ui/LevelStatic.h"
+#include "SetupCommon/ui/WizardPage.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
-#include <QVBoxLayout>
 
 namespace setup {
 namespace {
 
-LevelStatic* Text(QWidget* parent, const QString& text, bool bold = false)
+WizardPage* MakePage(PagePicture picture, std::initializer_list<QWidget*> widgets, QWidget* parent)
 {
-    auto* s = new LevelStatic(parent, false);
-    s->setText(text);
-    if (bold) {
-        QFont f = s->font();
-        f.setWeight(QFont::Bold);
-        s->setFont(f);
-    }
-    return s;
-}
-
-QWidget* MakePage(std::initializer_list<QWidget*> widgets, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    for (QWidget* w : widgets) {
-        if (!w) {
-            layout->addStretch(1);
-            continue;
-        }
-        w->setParent(page);
-        layout->addWidget(w);
-    }
-    layout->addWidget(new LevelStatic(page, true));
+    auto* page = new WizardPage(picture, parent);
+    page->SetContent(widgets);
     return page;
 }
 
@@ -55,17 +34,21 @@ UninstallWizard::UninstallWizard(SetupTexts& texts, SetupPlaces places, Uninstal
 
     auto* folder = new QLineEdit(QString::fromStdString(m_plan.installFolder.string()));
     folder->setEnabled(false);
-    m_status = Text(nullptr, texts.Text("IDS_UNINSTALL_DELETTING"));
+    m_status = PageText(nullptr, texts.Text("IDS_UNINSTALL_DELETTING"));
     m_bar = new QProgressBar;
     m_bar->setTextVisible(false);
     m_bar->setRange(0, m_plan.deleteFiles.empty() ? 100 : static_cast<int>(m_plan.Steps(false)));
-    m_finishText = Text(nullptr, texts.Text("IDS_UNINSTALL_FORMAT_SUCCESS").replace("%s", info.desktop_lnk_name));
-    AddPage(MakePage({Text(nullptr, texts.Text("IDS_UNINSTALL_FORMAT_UNISTALLSOFTWARE").replace("%s", info.desktop_lnk_name), true),
-                  Text(nullptr, texts.Text("IDS_UNINSTALL_CONTINUEPROMPT")), nullptr},
-                 this));
-    AddPage(MakePage({nullptr, Text(nullptr, texts.Text("IDS_UNINSTALL_PATH")), folder, nullptr}, this));
-    AddPage(MakePage({nullptr, m_status, m_bar, nullptr}, this));
-    AddPage(MakePage({Text(nullptr, texts.Text("IDS_UNINSTALL_FINISHED"), true), m_finishText, nullptr}, this));
+    m_finishText = PageText(nullptr, texts.Text("IDS_UNINSTALL_FORMAT_SUCCESS").replace("%s", info.desktop_lnk_name));
+    const QString product = info.desktop_lnk_name;
+    AddPage(MakePage(PagePicture::Side,
+                     {PageText(nullptr, texts.Text("IDS_UNINSTALL_FORMAT_UNISTALLSOFTWARE").replace("%s", product), true),
+                      PageText(nullptr, texts.Text("IDS_UNINSTALL_CONTINUEPROMPT")), nullptr},
+                     this));
+    AddPage(MakePage(PagePicture::Banner,
+                     {nullptr, PageText(nullptr, texts.Text("IDS_UNINSTALL_PATH")), folder, nullptr}, this));
+    AddPage(MakePage(PagePicture::Banner, {nullptr, m_status, m_bar, nullptr}, this));
+    AddPage(MakePage(PagePicture::Side,
+                     {PageText(nullptr, texts.Text("IDS_UNINSTALL_FINISHED"), true), m_finishText, nullptr}, this));
 
     m_ask = [this](const QString& caption, const QString& text) {
         return QMessageBox::question(this, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
