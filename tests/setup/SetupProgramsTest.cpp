@@ -14,6 +14,7 @@
 #include "UninstallLauncher.h"
 #include "UninstallStartup.h"
 #include "UninstallWizard.h"
+#include "support/ProgramIconCheck.h"
 #include "platform/NamedLock.h"
 #include "platform/Process.h"
 
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -73,8 +75,12 @@ protected:
             {"design/runinfo.ini", "[language]\r\nactive=_zh-cn\r\n"},
             {"Brastel", "x", 0100755},
             {"UnInstall", "x", 0100755},
-            {"icons/ledsuite-player.svg", "<svg/>"},
         };
+        // The payload's icons are the package's hicolor tree: the entries name two.
+        for (const char* name : {"ledsuite-player", "ledsuite-setup"}) {
+            const std::string icon = std::string("256x256/apps/") + name + ".png";
+            entries.push_back({"icons/hicolor/" + icon, Read(fs::path(LEDSUITE_ICON_FOLDER) / icon)});
+        }
         for (const char* language : {"zh-cn", "zh-tw", "en-us"}) {
             const std::string name = std::string("Licence_") + language + ".txt";
             entries.push_back({"licence/" + name, Read(fs::path(LEDSUITE_LICENCE_FOLDER) / name)});
@@ -296,6 +302,46 @@ TEST_F(SetupPrograms, TheWizardShowsItsPicturesAndTheLicenceOfTheLanguageChosen)
         // The same licence is installed beside the suite.
         EXPECT_EQ(QString::fromStdString(Read(target() / ("licence/Licence" + std::string(c.suffix) + ".txt"))), shown);
     }
+}
+
+// The setup programs' windows show their icon: the language dialog, both wizards,
+// and the menu entries the installation writes name the player's and the setup
+// programs' icons it installed.
+TEST_F(SetupPrograms, TheWindowsAndTheMenuEntriesShowTheirIcons)
+{
+    SetupTexts chosen(":/install");
+    ASSERT_TRUE(chosen.Read());
+    LanguageDialog language(chosen);
+    fixture::ExpectProgramIcon(language.windowIcon(), fixture::kSetupTile, "the language dialog");
+    InstallWizard wizard(texts, places, Payload(), QString::fromStdString(target().string()));
+    fixture::ExpectProgramIcon(wizard.windowIcon(), fixture::kSetupTile, "the installation wizard");
+    wizard.setStartProgram([](const QString&) { return true; });
+    wizard.show();
+    RunToFinish(wizard);
+    const struct {
+        fs::path entry;
+        QColor tile;
+    } entries[] = {
+        {places.applicationsFolder / "pymor-quib-player6-0-player.desktop", fixture::kPlayerTile},
+        {places.desktopFolder / "Quib Player 6.0.desktop", fixture::kPlayerTile},
+        {places.applicationsFolder / "pymor-quib-player6-0-uninstall.desktop", fixture::kSetupTile},
+    };
+    for (const auto& e : entries) {
+        const std::string text = Read(e.entry);
+        const size_t at = text.find("\nIcon=");
+        ASSERT_NE(at, std::string::npos) << e.entry;
+        const std::string icon = text.substr(at + 6, text.find('\n', at + 6) - at - 6);
+        EXPECT_EQ(icon.rfind(target().string() + "/icons/hicolor/256x256/apps/", 0), 0u) << icon;
+        fixture::ExpectProgramIcon(QIcon(QString::fromStdString(icon)), e.tile, e.entry.filename().string());
+    }
+
+    UninstallPlan plan;
+    SetupMessage error;
+    ASSERT_TRUE(UninstallPlan::Make(target(), {}, plan, error)) << error;
+    SetupTexts un(":/uninstall");
+    ASSERT_TRUE(un.Read());
+    UninstallWizard uninstall(un, places, plan);
+    fixture::ExpectProgramIcon(uninstall.windowIcon(), fixture::kSetupTile, "the uninstall wizard");
 }
 
 TEST_F(SetupPrograms, ADamagedPayloadEndsOnTheProgressPageWithAMessageAndNothingInstalled)

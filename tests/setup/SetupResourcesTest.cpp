@@ -136,15 +136,17 @@ TEST(DesktopEntries, ExecIsQuotedAndTheEntriesComeAndGo)
     info.start_menu_program_name = "Product 6.0";
     info.start_menu_uninstall_name = "Uninstall Product 6.0";
     const auto entries = setup::DesktopEntriesFor(info, places, "/opt/x y/player/Startup", "/opt/x y/Brastel",
-                                                  "/opt/x y/icons/player.svg", "Location: /opt/x y");
+                                                  {"/opt/x y/icons/player.png", "/opt/x y/icons/setup.png"},
+                                                  "Location: /opt/x y");
     std::string error;
     ASSERT_TRUE(setup::WriteDesktopEntries(entries, &error)) << error;
     const std::string player = Read(r / "apps/maker-product-6-0-player.desktop");
     EXPECT_NE(player.find("Name=Product 6.0\n"), std::string::npos) << player;
     EXPECT_NE(player.find("Exec=\"/opt/x y/player/Startup\"\n"), std::string::npos) << player;
-    EXPECT_NE(player.find("Icon=/opt/x y/icons/player.svg\n"), std::string::npos) << player;
-    EXPECT_NE(Read(r / "apps/maker-product-6-0-uninstall.desktop").find("Exec=\"/opt/x y/Brastel\"\n"),
-              std::string::npos);
+    EXPECT_NE(player.find("Icon=/opt/x y/icons/player.png\n"), std::string::npos) << player;
+    const std::string uninstall = Read(r / "apps/maker-product-6-0-uninstall.desktop");
+    EXPECT_NE(uninstall.find("Exec=\"/opt/x y/Brastel\"\n"), std::string::npos) << uninstall;
+    EXPECT_NE(uninstall.find("Icon=/opt/x y/icons/setup.png\n"), std::string::npos) << uninstall;
     EXPECT_TRUE(fs::exists(r / "Desktop/Product 6.0.desktop"));
     setup::RemoveDesktopEntries(info, places);
     EXPECT_TRUE(fs::is_empty(r / "apps"));

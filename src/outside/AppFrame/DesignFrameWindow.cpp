@@ -7,6 +7,7 @@
 #include "common/PluginInterfaces.h"
 #include "common/SupportHelpers.h"
 #include "common/design/IDesignUIPlugin.h"
+#include "common/identity/ProgramIcon.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 
@@ -59,6 +60,7 @@ DesignFrameWindow::DesignFrameWindow(IPluginHost* host, QWidget* parent)
 {
     setObjectName(QStringLiteral("DesignFrameWindow"));
     setWindowTitle(tr("Design tool"));
+    setWindowIcon(identity::ProgramIcon(identity::Program::Design));
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

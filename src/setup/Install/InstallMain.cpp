@@ -7,6 +7,8 @@
 #include "SetupCommon/PayloadFile.h"
 #include "platform/Folders.h"
 
+#include "common/identity/ProgramIcon.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -16,6 +18,8 @@ using namespace setup;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The start-up's message boxes have no owner: they show the setup programs' icon too.
+    QApplication::setWindowIcon(identity::ProgramIcon(identity::Program::Setup));
     SetupTexts texts(":/install");
     if (!texts.Read())
         return 0;

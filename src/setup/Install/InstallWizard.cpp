@@ -169,11 +169,15 @@ void InstallWizard::StartWorker()
             messages.push_back(result.error);
         if (ok) {
             QMetaObject::invokeMethod(page, [page, shortcutText] { page->status->setText(shortcutText); });
-            const fs::path icon = folder / "icons/ledsuite-player.svg";
+            // The payload's icons (the hicolor tree of the package), named by path.
+            const auto icon = [&folder](const char* name) {
+                const fs::path file = folder / "icons/hicolor/256x256/apps" / (std::string(name) + ".png");
+                return fs::exists(file) ? file : fs::path();
+            };
             std::string error;
             if (!WriteDesktopEntries(DesktopEntriesFor(info, places, folder / info.program_name.toStdString(),
                                                        folder / info.uninstall_name.toStdString(),
-                                                       fs::exists(icon) ? icon : fs::path(),
+                                                       {icon("ledsuite-player"), icon("ledsuite-setup")},
                                                        locationText.toStdString()),
                                      &error))
                 messages.push_back(SetupMessage::Key("IDS_SETUP_MENU_ENTRIES_FAILED", error));

@@ -54,15 +54,23 @@ void DrawScreen(QPainter& p, const QRectF& frame, int columns, int rows)
     p.drawRoundedRect(QRectF(frame.center().x() - 26, frame.bottom() + 14, 52, 5), 2, 2);
 }
 
-QImage SidePicture()
+// The pictures' ground: deep blue at the top left, lighter towards `end`.
+QImage Ground(QSize size, QPointF end)
 {
-    QImage image(166, 289, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, 0, 289);
+    QLinearGradient ground(QPointF(0, 0), end);
     ground.setColorAt(0, kDeep);
     ground.setColorAt(1, kLight);
     p.fillRect(image.rect(), ground);
+    return image;
+}
+
+QImage SidePicture()
+{
+    QImage image = Ground(QSize(166, 289), QPointF(0, 289));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
     // Faint rows of unlit dots over the ground, the cabinet's face.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 18));
@@ -70,19 +78,17 @@ QImage SidePicture()
         for (int x = 12; x < 166; x += 16)
             p.drawEllipse(QPointF(x, y), 2.2, 2.2);
     DrawScreen(p, QRectF(18, 150, 130, 78), 12, 7);
+    p.end();
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
 QImage Banner()
 {
-    QImage image(500, 60, QImage::Format_RGB32);
+    QImage image = Ground(QSize(500, 60), QPointF(500, 0));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, 500, 0);
-    ground.setColorAt(0, kDeep);
-    ground.setColorAt(1, kLight);
-    p.fillRect(image.rect(), ground);
     DrawLedPanel(p, QRectF(330, 8, 160, 44), 16, 4);
+    p.end();
     return image.convertToFormat(QImage::Format_RGB888);
 }
 

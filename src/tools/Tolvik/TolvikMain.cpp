@@ -1,4 +1,5 @@
 // The test-pattern tool. The player starts it with "/start"; no argument is read.
+#include "common/identity/ProgramIcon.h"
 #include "platform/Folders.h"
 #include "tools/Tolvik/CFullScreenWnd.h"
 #include "tools/Tolvik/CLanguageClass.h"
@@ -11,6 +12,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Every window of the tool, its messages too, shows the tool's icon.
+    QApplication::setWindowIcon(identity::ProgramIcon(identity::Program::Tolvik));
     const std::filesystem::path folder = platform::ProgramFolder();
     CLanguageClass language(folder);
     CFullScreenWnd fullScreen(folder);

@@ -24,8 +24,12 @@
 #include "platform/WindowHandle.h"
 #include "outside/AppFrame/AppFrameWindow.h"
 #include "support/InProcessHost.h"
+#include "support/ProgramIconCheck.h"
+#include "common/identity/ProgramIcon.h"
+#include "platform/Folders.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 
 #include <dlfcn.h>
@@ -378,10 +382,22 @@ TEST(AppFrameTitleTest, TheWindowIsTitledWithTheApplicationsName)
     const struct {
         const char* folder;
         const char* title;
-    } rows[] = {{"controller", "Controller manager"}, {"design", "Design tool"}, {"other", "other"}};
-    for (const auto& row : rows)
+        QColor icon;  // the tile of the application's icon
+    } rows[] = {{"controller", "Controller manager", fixture::kControllerTile},
+                {"design", "Design tool", fixture::kDesignTile},
+                {"other", "other", fixture::kPlayerTile}};
+    for (const auto& row : rows) {
         EXPECT_EQ(appframe::AppFrameWindow::ApplicationTitle(QString::fromLatin1(row.folder)),
                   QString::fromLatin1(row.title));
+        fixture::ExpectProgramIcon(identity::ProgramIcon(identity::ApplicationOfFolder(QString::fromLatin1(row.folder))),
+                                   row.icon, row.folder);
+    }
+    // The window shows the icon of the application of its program folder.
+    InProcessHost host;
+    appframe::AppFrameWindow frame(&host);
+    const QString folder = QDir(QString::fromStdString(platform::ProgramFolder())).dirName();
+    EXPECT_EQ(frame.windowIcon().pixmap(32, 32).toImage(),
+              identity::ProgramIcon(identity::ApplicationOfFolder(folder)).pixmap(32, 32).toImage());
 }
 
 TEST(AppFrameWithoutControllerTest, NoPanelWithoutTheControllerPlugin)

@@ -1,5 +1,7 @@
 #include "WizardFrame.h"
 
+#include "common/identity/ProgramIcon.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -9,6 +11,7 @@ namespace setup {
 
 WizardFrame::WizardFrame(QWidget* parent) : QDialog(parent)
 {
+    setWindowIcon(identity::ProgramIcon(identity::Program::Setup));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     setPalette(pal);
