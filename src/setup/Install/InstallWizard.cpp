@@ -165,9 +165,9 @@ void InstallWizard::StartWorker()
             });
         const bool ok = result.ok;
         std::vector<SetupMessage> messages;
-        if (!ok)
+        if (!ok) {
             messages.push_back(result.error);
-        if (ok) {
+        } else {
             QMetaObject::invokeMethod(page, [page, shortcutText] { page->status->setText(shortcutText); });
             // The payload's icons (the hicolor tree of the package), named by path.
             const auto icon = [&folder](const char* name) {
