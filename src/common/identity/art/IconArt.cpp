@@ -36,12 +36,7 @@ void DrawSign(QPainter& p, Program program)
     p.setBrush(kSign);
     switch (program) {
     case Program::Player: {
-        QPainterPath triangle;
-        triangle.moveTo(92, 56);
-        triangle.lineTo(184, 110);
-        triangle.lineTo(92, 164);
-        triangle.closeSubpath();
-        p.drawPath(triangle);
+        p.drawPolygon(QPolygonF({QPointF(92, 56), QPointF(184, 110), QPointF(92, 164)}));
         DrawDotRow(p, 204, QColor(255, 205, 210));
         break;
     }
@@ -67,14 +62,8 @@ void DrawSign(QPainter& p, Program program)
         }
         p.setPen(Qt::NoPen);
         p.setBrush(kSign);
-        QPainterPath pencil;
-        pencil.moveTo(206, 96);
-        pencil.lineTo(226, 116);
-        pencil.lineTo(140, 202);
-        pencil.lineTo(112, 210);
-        pencil.lineTo(120, 182);
-        pencil.closeSubpath();
-        p.drawPath(pencil);
+        p.drawPolygon(QPolygonF({QPointF(206, 96), QPointF(226, 116), QPointF(140, 202), QPointF(112, 210),
+                                 QPointF(120, 182)}));
         break;
     }
     case Program::Korvane: {
@@ -118,16 +107,8 @@ void DrawSign(QPainter& p, Program program)
         p.setBrush(identity::ProgramColour(program));
         p.drawRect(QRectF(120, 122, 16, 30));
         p.setBrush(kSign);
-        QPainterPath arrow;
-        arrow.moveTo(112, 40);
-        arrow.lineTo(144, 40);
-        arrow.lineTo(144, 78);
-        arrow.lineTo(170, 78);
-        arrow.lineTo(128, 114);
-        arrow.lineTo(86, 78);
-        arrow.lineTo(112, 78);
-        arrow.closeSubpath();
-        p.drawPath(arrow);
+        p.drawPolygon(QPolygonF({QPointF(112, 40), QPointF(144, 40), QPointF(144, 78), QPointF(170, 78),
+                                 QPointF(128, 114), QPointF(86, 78), QPointF(112, 78)}));
         break;
     }
     }
