@@ -142,10 +142,9 @@ class DebianPackageTest(unittest.TestCase):
             "usr/share/applications/ledsuite-player.desktop",
             "usr/share/applications/ledsuite-controller.desktop",
             "usr/share/applications/ledsuite-design.desktop",
-            "usr/share/icons/hicolor/scalable/apps/ledsuite-player.svg",
-            "usr/share/icons/hicolor/scalable/apps/ledsuite-controller.svg",
-            "usr/share/icons/hicolor/scalable/apps/ledsuite-design.svg",
             "usr/share/doc/ledsuite/copyright", "usr/share/doc/ledsuite/changelog.gz",
+            f"{PREFIX}/licence/Licence_zh-cn.txt", f"{PREFIX}/licence/Licence_zh-tw.txt",
+            f"{PREFIX}/licence/Licence_en-us.txt",
             RULE,
         }
         self.assertEqual(expected - files, set(), "missing from the package")
@@ -174,6 +173,28 @@ class DebianPackageTest(unittest.TestCase):
         for shipped in (f"{PREFIX}/player/Demo/Demo.slw", f"{PREFIX}/controller/userdata/DeviceAssDriverSetting.xml"):
             with open(os.path.join(self.tree, shipped), "rb") as f:
                 self.assertNotIn(build_root.encode(), f.read(), shipped)
+
+    def test_each_menu_entry_has_its_icon_at_every_size_in_the_programs_colour(self):
+        tiles = {"ledsuite-player": (198, 40, 40), "ledsuite-controller": (21, 101, 192),
+                 "ledsuite-design": (46, 125, 50)}
+        for app in ("player", "controller", "design"):
+            with open(os.path.join(self.tree, f"usr/share/applications/ledsuite-{app}.desktop")) as f:
+                icon = next(line[5:] for line in f.read().splitlines() if line.startswith("Icon="))
+            for size in (16, 24, 32, 48, 64, 128, 256):
+                path = os.path.join(self.tree, f"usr/share/icons/hicolor/{size}x{size}/apps/{icon}.png")
+                width, height, rows = read_png(path)
+                self.assertEqual((width, height), (size, size), path)
+                self.assertTrue(near(rows[size // 10][size // 2], tiles[icon], 6),
+                                f"{path}: the tile is {rows[size // 10][size // 2]}")
+
+    def test_the_licence_in_each_language_says_what_the_copyright_file_says(self):
+        with open(os.path.join(self.tree, "usr/share/doc/ledsuite/copyright"), encoding="utf-8") as f:
+            self.assertIn("License: LicenseRef-ledsuite", f.read())
+        for language in ("zh-cn", "zh-tw", "en-us"):
+            with open(os.path.join(self.tree, PREFIX, f"licence/Licence_{language}.txt"), encoding="utf-8") as f:
+                text = f.read()
+            self.assertIn("LicenseRef-ledsuite", text, language)
+            self.assertIn("maintainers@ledsuite.example", text, language)
 
     def test_the_tree_is_not_writable_by_its_users(self):
         for parent, folders, files in os.walk(self.tree):

@@ -2,6 +2,7 @@
 // Small helpers of the in-memory service fixtures: copying an answer into a
 // caller's buffer the way the services do, and a fresh temporary folder per fixture.
 
+#include <cerrno>
 #include <cstdlib>
 #include <cwchar>
 #include <filesystem>
@@ -19,14 +20,15 @@ inline bool CopyIfFits(const std::wstring& text, wchar_t* buffer, size_t size)
     return true;
 }
 
-// A new folder below the temporary folder, named by prefix and made by mkdtemp, so
-// that it never is one a process of the same number left behind: process numbers
-// come round again within one run of the suite.
+// A new, empty folder below the temporary folder, named by prefix: made fresh each
+// time, so that a folder a run cut short left behind (its process's number long
+// since taken by another) is never taken over with what it holds.
 inline std::filesystem::path MakeTemporaryFolder(const std::string& prefix)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
-        return {};
+        throw std::filesystem::filesystem_error("cannot make a temporary folder", pattern,
+                                                std::error_code(errno, std::generic_category()));
     return pattern;
 }
 

@@ -9,6 +9,7 @@
 #include "common/HalvernSummary.h"
 #include "common/PluginInterfaces.h"
 #include "common/SupportHelpers.h"
+#include "common/identity/ProgramIcon.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 
@@ -65,6 +66,7 @@ AppFrameWindow::AppFrameWindow(IPluginHost* host, QWidget* parent)
 {
     const QString folder = QString::fromStdString(platform::ProgramFolder());
     setWindowTitle(ApplicationTitle(QDir(folder).dirName()));
+    setWindowIcon(identity::ProgramIcon(identity::ApplicationOfFolder(QDir(folder).dirName())));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,8 +1,9 @@
 #include "CKorvaneDlg.h"
 
-#include "CAboutDlg.h"
 #include "CCreateSSNDlg.h"
 #include "CParserVUDataCreateBoxDataDlg.h"
+#include "common/identity/ProgramIcon.h"
+#include "common/identity/ToolAboutBox.h"
 
 #include <QTabWidget>
 #include <QToolButton>
@@ -14,6 +15,7 @@ CKorvaneDlg::CKorvaneDlg(KorvanePrompts* prompts, QWidget* parent) : QDialog(par
 {
     KorvanePrompts& ask = prompts ? *prompts : m_qtPrompts;
     setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowIcon(identity::ProgramIcon(identity::Program::Korvane));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(716, 497);  // 477 x 306 dialog units of the 9-point font
@@ -33,7 +35,8 @@ CKorvaneDlg::CKorvaneDlg(KorvanePrompts* prompts, QWidget* parent) : QDialog(par
     about->setAutoRaise(true);
     m_tabs->setCornerWidget(about, Qt::BottomRightCorner);
     connect(about, &QToolButton::clicked, this, [this] {
-        CAboutDlg box(this);
+        identity::ToolAboutBox box(QString::fromUtf8("关于 Korvane"), QString::fromUtf8("Korvane，1.0 版"), windowIcon(),
+                                   this);
         box.exec();
     });
 

@@ -27,9 +27,12 @@
 #include "support/ServicePlugin.h"
 #include "TraceCapture.h"
 #include "common/INotifyService.h"
+#include "support/ProgramIconCheck.h"
+#include "common/identity/ProgramIcon.h"
 #include "platform/Folders.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 
 #include <dlfcn.h>
@@ -382,10 +385,22 @@ TEST(AppFrameTitleTest, TheWindowIsTitledWithTheApplicationsName)
     const struct {
         const char* folder;
         const char* title;
-    } rows[] = {{"controller", "Controller manager"}, {"design", "Design tool"}, {"other", "other"}};
-    for (const auto& row : rows)
+        QColor icon;  // the tile of the application's icon
+    } rows[] = {{"controller", "Controller manager", fixture::kControllerTile},
+                {"design", "Design tool", fixture::kDesignTile},
+                {"other", "other", fixture::kPlayerTile}};
+    for (const auto& row : rows) {
         EXPECT_EQ(appframe::AppFrameWindow::ApplicationTitle(QString::fromLatin1(row.folder)),
                   QString::fromLatin1(row.title));
+        fixture::ExpectProgramIcon(identity::ProgramIcon(identity::ApplicationOfFolder(QString::fromLatin1(row.folder))),
+                                   row.icon, row.folder);
+    }
+    // The window shows the icon of the application of its program folder.
+    InProcessHost host;
+    appframe::AppFrameWindow frame(&host);
+    const QString folder = QDir(QString::fromStdString(platform::ProgramFolder())).dirName();
+    EXPECT_EQ(frame.windowIcon().pixmap(32, 32).toImage(),
+              identity::ProgramIcon(identity::ApplicationOfFolder(folder)).pixmap(32, 32).toImage());
 }
 
 // The frame names every plug-in its host loaded in the trace, as the program's help
