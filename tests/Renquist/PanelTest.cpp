@@ -7,6 +7,7 @@
 #include "Renquist/model/ScreenFields.h"
 #include "Renquist/ui/CRenquistImpl.h"
 #include "Renquist/ui/CanvasPainter.h"
+#include "Renquist/ui/ManualCreateDialog.h"
 #include "Renquist/ui/PhysicsScreenPanel.h"
 #include "Renquist/ui/NewPhysicsScreenDialog.h"
 #include "Renquist/ui/PhysicsScreenToolbar.h"
@@ -19,8 +20,11 @@
 
 #include <QComboBox>
 #include <functional>
+#include <optional>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -51,7 +55,22 @@ public:
         return savePath;
     }
     std::optional<std::wstring> OpenPath() override { return std::nullopt; }
-    std::vector<std::wstring> LargeScreenFiles() override { return largeScreens; }
+    int RunDialog(QDialog& dialog) override
+    {
+        if (runDialog)
+            return runDialog(dialog);
+        // The manual creation as a user makes it: each file of `largeScreens` browsed
+        // for and loaded with ">>", then OK.
+        auto& manual = dynamic_cast<ManualCreateDialog&>(dialog);
+        for (const std::wstring& path : largeScreens) {
+            manual.SetFileChooser([path] { return std::optional<QString>(QString::fromStdWString(path)); });
+            manual.BrowseButton()->click();
+            manual.FileList()->setCurrentRow(manual.FileList()->count() - 1);
+            manual.LoadButton()->click();
+        }
+        manual.OkButton()->click();
+        return manual.result();
+    }
     bool NewScreen(PhysicalScreenHeader& header) override
     {
         header = newHeader;
@@ -71,6 +90,7 @@ public:
     std::optional<std::wstring> savePath;
     std::vector<std::wstring> suggestedNames;
     std::vector<std::wstring> largeScreens;
+    std::function<int(QDialog&)> runDialog;
     PhysicalScreenHeader newHeader;
 };
 
@@ -288,9 +308,88 @@ TEST_F(PanelTest, ManualCreationTakesTheGoodFilesAndNamesTheBadOnes)
     ASSERT_EQ(doc.screens.size(), 2u);
     EXPECT_EQ(std::make_pair(ScreenId(doc.screens[0]), ScreenId(doc.screens[1])), std::make_pair(1, 2));
     EXPECT_EQ(std::make_pair(doc.screens[1].lX, doc.screens[1].lY), std::make_pair(0, 0));
-    ASSERT_EQ(prompts->shown.size(), 1);
-    EXPECT_TRUE(prompts->shown[0].contains("cut.LDT") && prompts->shown[0].contains("文件解析失败.")) << prompts->shown[0].toStdString();
+    EXPECT_EQ(prompts->shown, QStringList{"文件错误."}) << "the damaged file is named when it is loaded";
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed);
+}
+
+TEST_F(PanelTest, TheManualCreationDialogLoadsFilesFromOneListIntoTheOther)
+{
+    PhysicsScreenPanel* panel = MakePanel();
+    ASSERT_EQ(panel->New(), 0);
+    const designfiles::BuiltFile file = designfiles::BuildLdt(designfiles::SampleLdt());
+    WriteFile(folder / "good.LDT", file.bytes);
+    WriteFile(folder / "cut.LDT", file.CutAt(file.At("design.0") + 10));
+    const auto texts = [](const QListWidget* list) {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        return shown;
+    };
+
+    bool stayedOpenWhenEmpty = false;
+    prompts->runDialog = [&](QDialog& dialog) {
+        auto& manual = dynamic_cast<ManualCreateDialog&>(dialog);
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), "增加大屏");
+        // OK with nothing loaded is refused and the dialog stays.
+        manual.OkButton()->click();
+        stayedOpenWhenEmpty = dialog.isVisible() && prompts->shown == QStringList{"参数错误"};
+        for (const char* name : {"good.LDT", "cut.LDT"}) {
+            const QString path = QString::fromStdWString((folder / name).wstring());
+            manual.SetFileChooser([path] { return std::optional<QString>(path); });
+            manual.BrowseButton()->click();
+        }
+        manual.SetFileChooser([] { return std::optional<QString>(); });
+        manual.BrowseButton()->click();  // cancelled: nothing added
+        EXPECT_EQ(texts(manual.FileList()), (QStringList{"good.LDT", "cut.LDT"})) << "file names, not paths";
+
+        manual.LoadButton()->click();  // nothing selected
+        EXPECT_EQ(manual.LoadedList()->count(), 0);
+        manual.FileList()->setCurrentRow(0);
+        manual.LoadButton()->click();
+        manual.LoadButton()->click();  // the same file once more
+        manual.FileList()->setCurrentRow(1);
+        manual.LoadButton()->click();  // the damaged one
+        EXPECT_EQ(prompts->shown.back(), "文件错误.");
+        EXPECT_EQ(texts(manual.LoadedList()), (QStringList{"good.LDT", "good.LDT"}))
+            << "a file that cannot be read stays in the file list only";
+        EXPECT_EQ(manual.Loaded().size(), 2u);
+
+        // "<<" takes the selected loaded screen out again.
+        manual.LoadedList()->setCurrentRow(1);
+        manual.UnloadButton()->click();
+        EXPECT_EQ(texts(manual.LoadedList()), QStringList{"good.LDT"});
+        EXPECT_EQ(manual.Loaded().size(), 1u);
+        manual.FileList()->setCurrentRow(0);
+        manual.LoadButton()->click();
+        manual.OkButton()->click();
+        EXPECT_FALSE(dialog.isVisible());
+        return dialog.result();
+    };
+    panel->RunCommand(kCommandManual);
+    EXPECT_TRUE(stayedOpenWhenEmpty);
+    const auto& doc = panel->Session().Document();
+    ASSERT_EQ(doc.screens.size(), 2u) << "one large screen per loaded entry";
+    EXPECT_EQ(std::make_pair(ScreenId(doc.screens[0]), ScreenId(doc.screens[1])), std::make_pair(1, 2));
+    for (const auto& s : doc.screens) {
+        EXPECT_EQ(std::make_pair(s.lX, s.lY), std::make_pair(0, 0)) << "at the canvas origin";
+        EXPECT_FALSE(HasSocket(s, 1) || HasSocket(s, 2)) << "unwired";
+    }
+    EXPECT_EQ(doc.boxDesigns.size(), 1u) << "their one box design once";
+
+    // Cancel adds nothing, whatever was loaded.
+    prompts->runDialog = [&](QDialog& dialog) {
+        auto& manual = dynamic_cast<ManualCreateDialog&>(dialog);
+        const QString path = QString::fromStdWString((folder / "good.LDT").wstring());
+        manual.SetFileChooser([path] { return std::optional<QString>(path); });
+        manual.BrowseButton()->click();
+        manual.FileList()->setCurrentRow(0);
+        manual.LoadButton()->click();
+        dialog.reject();
+        return dialog.result();
+    };
+    panel->RunCommand(kCommandManual);
+    EXPECT_EQ(doc.screens.size(), 2u);
 }
 
 TEST_F(PanelTest, ClosingAsksYesNoCancelAndAClosedPanelHoldsNothing)

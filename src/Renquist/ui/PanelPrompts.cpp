@@ -50,14 +50,7 @@ std::optional<std::wstring> QtPanelPrompts::OpenPath()
     return path.toStdWString();
 }
 
-std::vector<std::wstring> QtPanelPrompts::LargeScreenFiles()
-{
-    std::vector<std::wstring> files;
-    for (const QString& file : QFileDialog::getOpenFileNames(m_owner, QString(), QString(),
-                                                             QStringLiteral("大屏文件 (*.LDT *.ldt)")))
-        files.push_back(file.toStdWString());
-    return files;
-}
+int QtPanelPrompts::RunDialog(QDialog& dialog) { return dialog.exec(); }
 
 bool QtPanelPrompts::NewScreen(PhysicalScreenHeader& header)
 {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 namespace renquist {
@@ -26,7 +27,8 @@ public:
     virtual DesignDocumentPanel::Answer AskYesNoCancel(const QString& text) = 0;  // the closing question
     virtual std::optional<std::wstring> SavePath(const std::wstring& suggested) = 0;
     virtual std::optional<std::wstring> OpenPath() = 0;
-    virtual std::vector<std::wstring> LargeScreenFiles() = 0;
+    // Runs a dialog of the panel (manual creation) modally; its result.
+    virtual int RunDialog(QDialog& dialog) = 0;
     virtual bool NewScreen(PhysicalScreenHeader& header) = 0;
     virtual bool AutoCreate(AutoCreateRequest& request) = 0;
 };
@@ -42,7 +44,7 @@ public:
     DesignDocumentPanel::Answer AskYesNoCancel(const QString& text) override;
     std::optional<std::wstring> SavePath(const std::wstring& suggested) override;
     std::optional<std::wstring> OpenPath() override;
-    std::vector<std::wstring> LargeScreenFiles() override;
+    int RunDialog(QDialog& dialog) override;
     bool NewScreen(PhysicalScreenHeader& header) override;
     bool AutoCreate(AutoCreateRequest& request) override;
 

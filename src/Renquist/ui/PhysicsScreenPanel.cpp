@@ -3,6 +3,7 @@
 #include "Renquist/import/AutoCreation.h"
 #include "Renquist/model/ControllerModelList.h"
 #include "Renquist/model/ConnectionCheck.h"
+#include "Renquist/ui/ManualCreateDialog.h"
 #include "Renquist/ui/PhysicsScreenCanvas.h"
 #include "Renquist/ui/PhysicsScreenToolbar.h"
 #include "common/SupportHelpers.h"
@@ -230,17 +231,17 @@ const wchar_t* PhysicsScreenPanel::GetTitle()
 
 void PhysicsScreenPanel::ManualCreate()
 {
-    bool added = false;
-    for (const std::wstring& file : m_prompts->LargeScreenFiles()) {
-        if (PortScreenImport::ImportScreen(m_session.Document(), m_readers, file) == PortScreenImport::kDone)
-            added = true;
-        else
-            m_prompts->Show(QStringLiteral("%1: %2").arg(QString::fromStdWString(file), QString::fromWCharArray(PhysicsScreenSession::kDamaged)));
-    }
-    if (added) {
-        m_canvas->update();
-        DesignChanged();
-    }
+    ManualCreateDialog dialog(m_readers, m_window);
+    dialog.SetMessageFunction([this](const QString& text) { m_prompts->Show(text); });
+    if (m_prompts->RunDialog(dialog) != QDialog::Accepted)
+        return;
+    const auto loaded = dialog.Loaded();
+    if (loaded.empty())
+        return;
+    for (ILogicLargeScreenDataInterface* screen : loaded)
+        PortScreenImport::AddScreen(m_session.Document(), *screen);
+    m_canvas->update();
+    DesignChanged();
 }
 
 void PhysicsScreenPanel::RunCommand(int command)
