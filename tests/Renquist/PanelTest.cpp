@@ -9,6 +9,7 @@
 #include "Renquist/ui/CanvasPainter.h"
 #include "Renquist/ui/ManualCreateDialog.h"
 #include "Renquist/ui/PhysicsScreenPanel.h"
+#include "Renquist/ui/PromptedWork.h"
 #include "Renquist/ui/NewPhysicsScreenDialog.h"
 #include "Renquist/ui/PhysicsScreenToolbar.h"
 #include "RenquistFixtures.h"
@@ -39,6 +40,12 @@ class ScriptedPrompts final : public PanelPrompts {
 public:
     void Show(const QString& text) override { shown.push_back(text); }
     void Progress(const QString& text) override { progress.push_back(text); }
+    // The real worker and prompt, without the waits.
+    void RunPrompted(const PromptedWork::Work& work) override
+    {
+        for (const std::wstring& text : PromptedWork::Run(nullptr, work, 0.0))
+            progress.push_back(QString::fromStdWString(text));
+    }
     bool Ask(const QString& text) override
     {
         asked.push_back(text);
@@ -243,7 +250,7 @@ TEST_F(PanelTest, TitleAndStateFollowTheDocument)
     prompts->savePath = path.wstring();
     ASSERT_EQ(panel->Save(), 0);
     EXPECT_EQ(prompts->suggestedNames, std::vector<std::wstring>{L"Hall.PDT"});
-    EXPECT_EQ(prompts->progress, QStringList{"保存成功."});
+    EXPECT_EQ(prompts->progress, (QStringList{"正在保存中...", "保存成功."})) << "in the prompt, one after the other";
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Saved);
     EXPECT_STREQ(panel->GetTitle(), L"saved.PDT - 工程大屏设计");
     EXPECT_FALSE(panel->IsDocumentOpen());
@@ -281,7 +288,7 @@ TEST_F(PanelTest, BadSavesAndOpensTellTheUserAndKeepTheWork)
     panel = ComposedPanel();
     prompts->savePath = (folder / "no-such-folder" / "x.PDT").wstring();
     EXPECT_EQ(panel->Save(), -1);
-    EXPECT_EQ(prompts->shown.back(), "打开文件失败.");
+    EXPECT_EQ(prompts->progress, (QStringList{"正在保存中...", "打开文件失败."})) << "told in the prompt";
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed)
         << "a failed save leaves the document unsaved, so closing still offers to save";
     EXPECT_TRUE(panel->IsDocumentOpen());

@@ -23,6 +23,8 @@ void QtPanelPrompts::Progress(const QString& text)
     QTimer::singleShot(2000, box, &QWidget::close);
 }
 
+void QtPanelPrompts::RunPrompted(const PromptedWork::Work& work) { PromptedWork::Run(m_owner, work); }
+
 bool QtPanelPrompts::Ask(const QString& text) { return designbox::Ask(m_owner, text, false) == designbox::Answer::Yes; }
 
 DesignDocumentPanel::Answer QtPanelPrompts::AskYesNoCancel(const QString& text)

@@ -5,6 +5,7 @@
 
 #include "Renquist/model/PhysicsScreenDocument.h"
 #include "Renquist/ui/AutoCreateDialog.h"
+#include "Renquist/ui/PromptedWork.h"
 #include "common/widgets/DesignDocumentPanel.h"
 
 #include <QString>
@@ -23,6 +24,8 @@ public:
     virtual ~PanelPrompts() = default;
     virtual void Show(const QString& text) = 0;      // a message box
     virtual void Progress(const QString& text) = 0;  // a prompt that closes by itself
+    // Runs work on a worker thread under the prompt window (PromptedWork).
+    virtual void RunPrompted(const PromptedWork::Work& work) = 0;
     virtual bool Ask(const QString& text) = 0;       // Yes / No
     virtual DesignDocumentPanel::Answer AskYesNoCancel(const QString& text) = 0;  // the closing question
     virtual std::optional<std::wstring> SavePath(const std::wstring& suggested) = 0;
@@ -40,6 +43,7 @@ public:
 
     void Show(const QString& text) override;
     void Progress(const QString& text) override;
+    void RunPrompted(const PromptedWork::Work& work) override;
     bool Ask(const QString& text) override;
     DesignDocumentPanel::Answer AskYesNoCancel(const QString& text) override;
     std::optional<std::wstring> SavePath(const std::wstring& suggested) override;

@@ -11,8 +11,15 @@
 
 #include <QResizeEvent>
 
+#include <filesystem>
+#include <variant>
+
 namespace renquist {
 namespace {
+
+constexpr const wchar_t* kSaving = L"正在保存中...";
+// How long each text of a save stays in the prompt.
+constexpr int kSaveTextMs = 2000;
 
 // The panel's window: the canvas fills it.
 class PanelWindow final : public QWidget {
@@ -183,14 +190,25 @@ int PhysicsScreenPanel::SaveTo(bool askPath)
         ReadRunInfoVersion(&version.major, &version.minor, &version.build);
     version.minor &= 0xFF;
     version.build &= 0xFF;
-    const auto outcome = m_session.Save(platform::PathFromWide(path), version);
-    if (outcome.result != 0) {
+    auto bytes = m_session.SaveBytes(version);
+    if (const auto* failed = std::get_if<PhysicsScreenSession::Outcome>(&bytes)) {
         m_status = -1;
-        m_prompts->Show(QString::fromStdWString(outcome.message));
+        m_prompts->Show(QString::fromStdWString(failed->message));
         return -1;
     }
-    m_status = 0;
-    m_prompts->Progress(QString::fromStdWString(outcome.message));
+    // The file is written on a worker while the prompt tells the user how it goes.
+    const std::filesystem::path file = platform::PathFromWide(path);
+    const std::string& content = std::get<std::string>(bytes);
+    auto written = PhysicsScreenFileWriter::Result::WriteFailed;
+    m_prompts->RunPrompted([&](const PromptedWork::Report& report) {
+        report(kSaving, kSaveTextMs);
+        written = PhysicsScreenFileWriter::Write(content, file);
+        report(PhysicsScreenSession::WriteMessage(written), kSaveTextMs);
+    });
+    const auto outcome = m_session.Saved(file, written);
+    m_status = outcome.result;
+    if (outcome.result != 0)
+        return -1;
     TellFrame();
     return 0;
 }
