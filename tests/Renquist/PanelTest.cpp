@@ -457,11 +457,23 @@ TEST_F(PanelTest, AutomaticCreationReplacesTheDesign)
     const auto& doc = panel->Session().Document();
     ASSERT_EQ(doc.screens.size(), 4u);
     EXPECT_EQ(doc.lines.size(), 2u);
+    EXPECT_EQ(prompts->progress, (QStringList{"开始创建大屏 ...", "创建大屏 1 ...", "创建大屏 2 ...", "创建大屏 3 ...",
+                                              "创建大屏 4 ...", "开始默认连线 ..."}))
+        << "each step in the prompt";
+    EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed);
+    prompts->progress.clear();
+    prompts->autoRequest = {(folder / "hall.LDT").wstring(), 3, 1, false};
+    panel->RunCommand(kCommandAuto);
+    EXPECT_EQ(prompts->progress, (QStringList{"开始创建大屏 ...", "创建大屏 1 ...", "创建大屏 2 ...", "创建大屏 3 ..."}))
+        << "no lines, no line step";
+    EXPECT_EQ(doc.screens.size(), 3u);
+    prompts->progress.clear();
     EXPECT_EQ(doc.lineBoards[0].screenId, 0) << "the old design's wiring is gone";
     prompts->autoRequest = {(folder / "missing.LDT").wstring(), 2, 2, true};
     panel->RunCommand(kCommandAuto);
     EXPECT_EQ(prompts->shown.back(), "文件错误.");
-    EXPECT_EQ(doc.screens.size(), 4u);
+    EXPECT_TRUE(prompts->progress.isEmpty()) << "no prompt for a file that cannot be read";
+    EXPECT_EQ(doc.screens.size(), 3u);
 }
 
 TEST_F(PanelTest, CheckAndDeleteCommands)

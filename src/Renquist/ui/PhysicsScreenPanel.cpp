@@ -20,6 +20,8 @@ namespace {
 constexpr const wchar_t* kSaving = L"正在保存中...";
 // How long each text of a save stays in the prompt.
 constexpr int kSaveTextMs = 2000;
+// How long each step of an automatic creation stays in the prompt.
+constexpr int kAutoStepMs = 20;
 
 // The panel's window: the canvas fills it.
 class PanelWindow final : public QWidget {
@@ -262,6 +264,28 @@ void PhysicsScreenPanel::ManualCreate()
     DesignChanged();
 }
 
+void PhysicsScreenPanel::AutoCreate()
+{
+    AutoCreateRequest request;
+    if (!m_prompts->AutoCreate(request))
+        return;
+    PhysicsScreenDocument source;
+    if (AutoCreation::LoadSource(source, m_readers, request.path) != 0) {
+        m_prompts->Show(QString::fromWCharArray(AutoCreation::kFileError));
+        return;
+    }
+    // The grid is built on a worker into a copy of the design, which replaces the
+    // design once the prompt has closed.
+    PhysicsScreenDocument built = m_session.Document();
+    m_prompts->RunPrompted([&](const PromptedWork::Report& report) {
+        AutoCreation::Build(built, std::move(source), request.columns, request.rows, request.connectRows,
+                            [&report](const std::wstring& text) { report(text, kAutoStepMs); });
+    });
+    m_session.Document() = std::move(built);
+    m_canvas->Select(0);
+    DesignChanged();
+}
+
 void PhysicsScreenPanel::RunCommand(int command)
 {
     if (!m_canvas || m_canvas->isHidden() || !m_prompts || m_check.Running())
@@ -270,19 +294,9 @@ void PhysicsScreenPanel::RunCommand(int command)
     case kCommandManual:
         ManualCreate();
         break;
-    case kCommandAuto: {
-        AutoCreateRequest request;
-        if (!m_prompts->AutoCreate(request))
-            break;
-        if (AutoCreation::Create(m_session.Document(), m_readers, request.path, request.columns, request.rows,
-                                 request.connectRows) != 0) {
-            m_prompts->Show(QString::fromWCharArray(AutoCreation::kFileError));
-            break;
-        }
-        m_canvas->Select(0);
-        DesignChanged();
+    case kCommandAuto:
+        AutoCreate();
         break;
-    }
     case kCommandLine:
         m_canvas->ToggleLineMode();
         break;
