@@ -105,6 +105,8 @@ struct Releaser {
     void operator()(IBaseInterface* object) const { object->Release(); }
 };
 
+constexpr QRgb kFrame = 0xFF949291;  // the frame colour 0x919294 (blue, green, red)
+
 class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -467,6 +469,16 @@ TEST_F(PanelTest, AutomaticCreationReplacesTheDesign)
     EXPECT_EQ(prompts->progress, (QStringList{"开始创建大屏 ...", "创建大屏 1 ...", "创建大屏 2 ...", "创建大屏 3 ..."}))
         << "no lines, no line step";
     EXPECT_EQ(doc.screens.size(), 3u);
+    // On the canvas, the three side by side along the top, each 256 pixels wide.
+    PhysicsScreenCanvas* canvas = panel->Canvas();
+    parent.show();
+    while (canvas->ZoomOut()) {
+    }
+    const QImage shown = canvas->grab().toImage();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shown.pixel(canvas->ToWindow(256 * i, 60)), kFrame) << "the left edge of screen " << i + 1;
+        EXPECT_EQ(shown.pixel(canvas->ToWindow(256 * i, 128 + 10)), CanvasPainter::kBackground) << "below it";
+    }
     prompts->progress.clear();
     EXPECT_EQ(doc.lineBoards[0].screenId, 0) << "the old design's wiring is gone";
     prompts->autoRequest = {(folder / "missing.LDT").wstring(), 2, 2, true};
@@ -568,7 +580,6 @@ PhysicsScreenDocument OneScreen(bool withBoard)
 }
 
 constexpr QRgb kGold = 0xFFFFD700;
-constexpr QRgb kFrame = 0xFF949291;  // the frame colour 0x919294 (blue, green, red)
 
 }  // namespace
 
