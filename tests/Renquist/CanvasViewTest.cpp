@@ -79,15 +79,30 @@ int DarkPixels(const QImage& image, const QRect& area)
 // `corner` (the corner pixel itself is left out by the frame's join).
 QPoint LeftEdge(QPoint corner) { return corner + QPoint(0, 14); }
 
-}  // namespace
+// Two screens on a canvas shown in a window of 400 x 300, or of `size`.
+class CanvasViewTest : public ::testing::Test {
+protected:
+    void Show(QSize size = {400, 300})
+    {
+        canvas.resize(size);
+        canvas.SetDocument(&doc);
+        canvas.show();
+    }
+    void ZoomToOne()
+    {
+        while (canvas.ZoomOut()) {
+        }
+    }
 
-TEST(CanvasViewTest, RulersCountDesignPixelsAndScrollWithTheCanvas)
-{
     PhysicsScreenDocument doc = TwoScreens();
     PhysicsScreenCanvas canvas;
-    canvas.resize(400, 300);
-    canvas.SetDocument(&doc);
-    canvas.show();
+};
+
+}  // namespace
+
+TEST_F(CanvasViewTest, RulersCountDesignPixelsAndScrollWithTheCanvas)
+{
+    Show();
     ASSERT_EQ(canvas.Zoom(), 4) << "a new canvas shows 4 canvas pixels per design pixel";
 
     // A tick every n design pixels (n the width of the wide digit in steps), a long
@@ -122,13 +137,9 @@ TEST(CanvasViewTest, RulersCountDesignPixelsAndScrollWithTheCanvas)
         << "the screen moved left as much";
 }
 
-TEST(CanvasViewTest, ScrollBarsRangeOverWhatTheWindowDoesNotShowAtEachZoom)
+TEST_F(CanvasViewTest, ScrollBarsRangeOverWhatTheWindowDoesNotShowAtEachZoom)
 {
-    PhysicsScreenDocument doc = TwoScreens();
-    PhysicsScreenCanvas canvas;
-    canvas.resize(400, 300);
-    canvas.SetDocument(&doc);
-    canvas.show();
+    Show();
     const int visibleW = 400 - 2 * kEdge, visibleH = 300 - 2 * kEdge;
     EXPECT_EQ(canvas.HorizontalBar()->geometry(), QRect(kEdge, 300 - kEdge, visibleW, kEdge)) << "along the bottom";
     EXPECT_EQ(canvas.VerticalBar()->geometry(), QRect(400 - kEdge, kEdge, kEdge, visibleH)) << "along the right";
@@ -170,13 +181,9 @@ TEST(CanvasViewTest, ScrollBarsRangeOverWhatTheWindowDoesNotShowAtEachZoom)
     EXPECT_EQ(canvas.ScrollY(), canvas.VerticalBar()->maximum());
 }
 
-TEST(CanvasViewTest, ZoomKeepsTheSelectedScreensCentreOrTheTopLeftDesignPixel)
+TEST_F(CanvasViewTest, ZoomKeepsTheSelectedScreensCentreOrTheTopLeftDesignPixel)
 {
-    PhysicsScreenDocument doc = TwoScreens();
-    PhysicsScreenCanvas canvas;
-    canvas.resize(400, 300);
-    canvas.SetDocument(&doc);
-    canvas.show();
+    Show();
 
     canvas.Select(2);  // x 100, 64 wide; y 200, 40 high
     ASSERT_TRUE(canvas.ZoomIn());  // 4 -> 6
@@ -196,15 +203,10 @@ TEST(CanvasViewTest, ZoomKeepsTheSelectedScreensCentreOrTheTopLeftDesignPixel)
     EXPECT_EQ(canvas.ToWindow(100, 0).x(), kEdge + 2 * 100 - (403 - 200));
 }
 
-TEST(CanvasViewTest, ADraggedScreenIsAGoldOutlineOverThePictureUntilTheButtonIsReleased)
+TEST_F(CanvasViewTest, ADraggedScreenIsAGoldOutlineOverThePictureUntilTheButtonIsReleased)
 {
-    PhysicsScreenDocument doc = TwoScreens();
-    PhysicsScreenCanvas canvas;
-    canvas.resize(600, 400);
-    canvas.SetDocument(&doc);
-    canvas.show();
-    while (canvas.ZoomOut()) {
-    }
+    Show({600, 400});
+    ZoomToOne();
     int changes = 0;
     canvas.SetChangedHandler([&changes] { ++changes; });
     const QPoint oldCorner = canvas.ToWindow(20, 20);  // screen 1's top left
@@ -242,16 +244,11 @@ TEST(CanvasViewTest, ADraggedScreenIsAGoldOutlineOverThePictureUntilTheButtonIsR
     EXPECT_EQ(changes, 1);
 }
 
-TEST(CanvasViewTest, TheCursorTellsWhatAClickWouldDo)
+TEST_F(CanvasViewTest, TheCursorTellsWhatAClickWouldDo)
 {
-    PhysicsScreenDocument doc = TwoScreens();
     ASSERT_NE(ChainEditing::AddLine(doc, 1, 2, 2, 1, {}), 0);  // screen 1's end to screen 2's start
-    PhysicsScreenCanvas canvas;
-    canvas.resize(600, 400);
-    canvas.SetDocument(&doc);
-    canvas.show();
-    while (canvas.ZoomOut()) {
-    }
+    Show({600, 400});
+    ZoomToOne();
     const QPoint nothing = canvas.ToWindow(400, 100);
     const QPoint onScreen = canvas.ToWindow(50, 40);
     const QPoint freePoint = canvas.ToWindow(20, 45);   // screen 1's start
