@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -13,10 +14,13 @@ int Clamp255(double v) { return std::clamp(static_cast<int>(v + 0.5), 0, 255); }
 
 }  // namespace
 
-CGdipButton::CGdipButton(QWidget* parent) : QAbstractButton(parent)
+CGdipButton::CGdipButton(QWidget* parent) : QAbstractButton(parent), m_toolTipDelay(this)
 {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
+    m_toolTipDelay.setSingleShot(true);
+    m_toolTipDelay.setInterval(kToolTipDelayMs);
+    connect(&m_toolTipDelay, &QTimer::timeout, this, [this] { ShowToolTip(); });
 }
 
 bool CGdipButton::LoadNormalImage(const QString& path)
@@ -159,6 +163,8 @@ void CGdipButton::enterEvent(QEnterEvent* event)
 {
     m_hover = true;
     update();
+    if (!toolTip().isEmpty())
+        m_toolTipDelay.start();
     QAbstractButton::enterEvent(event);
 }
 
@@ -166,7 +172,22 @@ void CGdipButton::leaveEvent(QEvent* event)
 {
     m_hover = false;
     update();
+    m_toolTipDelay.stop();
+    QToolTip::hideText();
     QAbstractButton::leaveEvent(event);
+}
+
+bool CGdipButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        return true;  // shown by the button's own timer
+    return QAbstractButton::event(event);
+}
+
+void CGdipButton::ShowToolTip()
+{
+    if (m_hover && !toolTip().isEmpty())
+        QToolTip::showText(mapToGlobal(rect().bottomLeft()), toolTip(), this, rect());
 }
 
 void CGdipButton::mouseDoubleClickEvent(QMouseEvent* event)

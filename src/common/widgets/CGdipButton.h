@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 
@@ -19,6 +20,8 @@ class CGdipButton : public QAbstractButton {
 public:
     enum Face { NormalFace, PressedFace, HoverFace, DisabledFace, FaceCount };
     enum Type { PushType = 0, PlainType = 1, HighlightType = 2 };
+    // How long the mouse rests on the button before its tooltip shows.
+    static constexpr int kToolTipDelayMs = 200;
 
     explicit CGdipButton(QWidget* parent = nullptr);
 
@@ -47,8 +50,12 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The tooltip comes from the button's own delay, not the style's.
+    bool event(QEvent* event) override;
 
 private:
+    void ShowToolTip();
+
     void RenderFaces();
     QPoint ImagePosition() const;
 
@@ -57,4 +64,5 @@ private:
     bool m_prepared = false;
     bool m_hover = false;
     int m_type = PushType;
+    QTimer m_toolTipDelay;
 };
