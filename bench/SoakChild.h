@@ -35,6 +35,8 @@ public:
 
     void Stop();
     pid_t Pid() const { return m_pid; }
+    // The child's private runtime folder (empty without one).
+    const std::string& RuntimeFolder() const { return m_runtime; }
 
 private:
     bool Alive() const;

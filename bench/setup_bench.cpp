@@ -66,7 +66,7 @@ int main(int argc, char** argv)
             const double ms = benchsupport::TimeMs([&] {
                 const auto result = setup::ArchiveExtractor::Install(payload, target);
                 if (!result.ok) {
-                    std::fprintf(stderr, "setup_bench: %s\n", result.error.c_str());
+                    std::fprintf(stderr, "setup_bench: %s\n", setup::English(result.error).c_str());
                     std::abort();
                 }
                 entries = result.entries;
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
             AddUserFiles(target, userFiles);
             return benchsupport::TimeMs([&] {
                 setup::UninstallPlan plan;
-                std::string why;
+                setup::SetupMessage why;
                 if (!setup::UninstallPlan::Make(target, {"player", "controller", "design"}, plan, why))
                     std::abort();
                 const auto outcome = setup::CarryOut(plan, false);

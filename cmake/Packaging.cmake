@@ -30,8 +30,11 @@ foreach(_app player controller design)
   configure_file(${_packaging}/desktop/ledsuite-${_app}.desktop.in ${_generated}/ledsuite-${_app}.desktop @ONLY)
   install(FILES ${_generated}/ledsuite-${_app}.desktop DESTINATION usr/share/applications)
 endforeach()
-file(GLOB _icons ${_packaging}/icons/*.svg)
-install(FILES ${_icons} DESTINATION usr/share/icons/hicolor/scalable/apps)
+# The programs' icons at every size, the same pictures the programs show as their
+# window icons (src/common/identity).
+install(DIRECTORY ${_packaging}/icons/hicolor DESTINATION usr/share/icons
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+        DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(FILES ${CMAKE_SOURCE_DIR}/data/udev/${LEDSUITE_UDEV_RULE} DESTINATION lib/udev/rules.d)
 
 # The copyright file, and the changelog compressed as Debian keeps it (no name or

@@ -5,9 +5,9 @@ include(GoogleTest)
 # under the offscreen Qt platform. NO_MAIN: the test brings its own main (for
 # example one that creates a QApplication first). SERIAL: its tests run while no
 # other test runs (whole programs started as processes, whose pictures depend on
-# the machine not being swamped by a parallel run). DISPLAY: it and its discovery
-# run with an X display (scripts/with_display.sh: the caller's, else a private Xvfb),
-# and its main chooses the xcb platform there.
+# the machine not being swamped by a parallel run). DISPLAY: the program needs an X
+# server: it is discovered and run with an X display (scripts/with_display.sh: the
+# caller's, else a private Xvfb), and its main chooses the xcb platform there.
 function(add_unit_test name)
   cmake_parse_arguments(T "NO_MAIN;SERIAL;DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -17,7 +17,9 @@ function(add_unit_test name)
   endif()
   # Discovery runs the test program at build time; it and every test run get a
   # throwaway home folder with its XDG folders and a private runtime folder when the
-  # caller has none (scripts/private_session.sh); DISPLAY adds a private X server.
+  # caller has none (scripts/private_session.sh). DISPLAY: the program needs an X
+  # server; its discovery and runs get a private Xvfb (scripts/with_display.sh). The
+  # emulator is read when the tests are discovered, so it is set here, before.
   if(T_DISPLAY)
     set_target_properties(${name} PROPERTIES
       CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/scripts/with_display.sh;${LEDSUITE_PRIVATE_RUNTIME}")

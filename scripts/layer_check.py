@@ -10,9 +10,10 @@ the CMakeLists.txt files below src/ define, and reports, one line each as
   - common that includes or links a plug-in, the host or an application;
   - platform that includes or links anything above it;
   - a GUI library or libusb linked by a target of platform or common other than the
-    small targets split off for them (platform_usb, common_widgets, the shared editor
-    dialogs with their Qt Multimedia preview, and the rich-text and office-page
-    libraries that draw with Qt Gui).
+    small targets split off for them (platform_usb, common_widgets, common_chrome, the shared
+    editor dialogs with their Qt Multimedia preview, the programs' icons and the tools'
+    about box, and the rich-text and office-page libraries and the icons' drawing program
+    that draw with Qt Gui).
 An include is resolved as the compiler resolves it: against the include folders of the
 target that builds the file, read from the build's compile_commands.json (a quoted name
 first beside the including file, then the -iquote folders; both kinds then the -I and
@@ -44,10 +45,13 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 GUI_OR_USB = re.compile(r"^(Qt6?::(Gui|Widgets|Multimedia\w*|OpenGL\w*|Svg\w*)|PkgConfig::LIBUSB)$")
 SPLIT_TARGETS = {"platform_usb": re.compile(r"^PkgConfig::LIBUSB$"),
                  "common_widgets": re.compile(r"^Qt6?::Widgets$"),
+                 "common_chrome": re.compile(r"^Qt6?::Widgets$"),
                  "common_editors": re.compile(r"^Qt6?::(Widgets|Multimedia)$"),
                  "rtf_codec": re.compile(r"^Qt6?::Gui$"),
                  "common_gui": re.compile(r"^Qt6?::Gui$"),
-                 "office_pages": re.compile(r"^Qt6?::Gui$")}
+                 "office_pages": re.compile(r"^Qt6?::Gui$"),
+                 "program_identity": re.compile(r"^Qt6?::Widgets$"),
+                 "program_icon_art": re.compile(r"^Qt6?::Gui$")}
 LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "LINK_PUBLIC", "LINK_PRIVATE",
                  "LINK_INTERFACE_LIBRARIES", "debug", "optimized", "general"}
 

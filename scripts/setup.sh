@@ -25,6 +25,8 @@ packages=(
   # The Debian package: its dependencies (dpkg-shlibdeps), the check of its programs
   # (readelf) and lintian's verdict on it (tests/setup/package_test.py).
   dpkg-dev binutils lintian
+  # The test-pattern tool's window tests click and type through that X server (XTest).
+  libxtst-dev
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a program with an X display, on Qt's xcb platform: the caller's display when
 # DISPLAY is set, else a private Xvfb started for this run and stopped after it. The
-# web engine draws nothing on the offscreen platform, so the tests of the Flash
-# player run through this.
+# tests that read what a window shows on a screen (add_unit_test DISPLAY: the Flash
+# player's web view among them) run through this.
 set -uo pipefail
 if [ -n "${DISPLAY:-}" ]; then
   QT_QPA_PLATFORM=xcb exec "$@"

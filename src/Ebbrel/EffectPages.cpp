@@ -40,7 +40,7 @@ const EffectKeys kPictureKeys{L"IDS_PROPERTY_FILTER_PIC",        L"IDS_DLG_PICTU
                               L"IDS_DLG_PICTURE_STAY_TIMES",     L"IDS_DLG_PICTURE_OUTEFFECT_ENABLE",
                               L"IDS_DLG_PICTURE_OUT_EFFECT",     L"IDS_DLG_PICTURE_OUT_TIMES",
                               L"IDS_DLG_PICTURE_BKCOLOR",        L"IDS_DLG_PICTURE_BKTRANSPARENT"};
-const EffectKeys kTextKeys{L"IDS_PROPERTY_FILTER_TXT",    L"IDS_DLG_TEXT_END_TIME",        L"IDS_DLG_TEXT_END_TIMES",
+const EffectKeys kTextKeys{L"IDS_DLG_TEXT_RTFFILTER",     L"IDS_DLG_TEXT_END_TIME",        L"IDS_DLG_TEXT_END_TIMES",
                            L"IDS_DLG_TEXT_PLAY_TIME",     L"IDS_DLG_TEXT_PLAY_COUNT",      L"IDS_DLG_TEXT_END_MODE",
                            L"IDS_DLG_TEXT_IN_EFFECT",     L"IDS_DLG_TEXT_EFFECT_TIMES",    L"IDS_DLG_TEXT_STAY_TIMES",
                            L"IDS_DLG_TEXT_OUTEFFECT_ENABLE", L"IDS_DLG_TEXT_OUT_EFFECT",   L"IDS_DLG_TEXT_OUT_TIMES",

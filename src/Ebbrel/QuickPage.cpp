@@ -3,6 +3,7 @@
 #include "Ebbrel/QuickRules.h"
 #include "common/EffectModeTable.h"
 #include "common/IShowProperty.h"
+#include "common/PropertyPanelUpdate.h"
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "common/gui/ColorRef.h"
@@ -121,16 +122,7 @@ void QuickPage::AddSection(const wchar_t* titleKey)
     m_form->addRow(title);
 }
 
-bool QuickPage::Announce(int mask)
-{
-    IShowProperty* panel =
-        QueryPluginInterface<IShowProperty>(CLSID_PROPERTY_PANEL, IID_SHOW_PROPERTY, GetPluginHost());
-    if (!panel)
-        return true;
-    const bool taken = panel->UpdateProperty(m_object, mask);
-    panel->Release();
-    return taken;
-}
+bool QuickPage::Announce(int mask) { return UpdatePropertyPanel(m_object, mask); }
 
 void QuickPage::ShowError(const wchar_t* key)
 {

@@ -104,7 +104,7 @@ int AspectPosition(int aspect)
     case 4:
         return aspect;
     default:
-        return 0;
+        return 1;  // a value the list does not know shows as "Default"
     }
 }
 

@@ -44,7 +44,8 @@ DayTime SplitDifference(int totalSeconds);
 
 // The position in the media page's aspect list of a stored aspect value and back:
 // the list is "Full window", "Default", " 4 : 3", "16 : 9", " 5 : 4"; the stored
-// values are 1, 0, 2, 3, 4.
+// values are 1, 0, 2, 3, 4. A stored value outside them shows as "Default"; a position
+// outside the list stores "Full window".
 int AspectPosition(int aspect);
 int AspectValue(int position);
 

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#ifdef __SSE2__
+#ifdef __x86_64__
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -68,49 +70,110 @@ std::unique_ptr<QTextDocument> LoadTextFile(const QString& path, QString* error)
 
 namespace {
 
-// Every pixel of the page set to `colour`, four at a time.
-void Fill(QImage& image, QRgb colour)
+constexpr QRgb kClear = 0x00FFFFFFu;
+
+// One row's part of a pass over the page: `width` pixels at `line`, and the pass's
+// colour (the fill's, or the background that turns transparent).
+using RowPass = void (*)(QRgb* line, int width, QRgb colour);
+
+void FillRow(QRgb* line, int width, QRgb colour)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(int(colour));
+    for (; x + 4 <= width; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), four);
+#endif
+    std::fill(line + x, line + width, colour);
+}
+
+// Where the pixels equal the background, the clear colour; four at a time.
+void MakeRowTransparent(QRgb* line, int width, QRgb opaque)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i background = _mm_set1_epi32(int(opaque)), clear = _mm_set1_epi32(int(kClear));
+    for (; x + 4 <= width; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(line + x);
+        const __m128i pixels = _mm_loadu_si128(at);
+        const __m128i same = _mm_cmpeq_epi32(pixels, background);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(same, clear), _mm_andnot_si128(same, pixels)));
+    }
+#endif
+    for (; x < width; ++x)
+        if (line[x] == opaque)
+            line[x] = kClear;
+}
+
+#ifdef __x86_64__
+// The same eight pixels at a time in AVX2, where the processor has it. Right after Qt
+// has drawn, the vector registers are left in a state in which the older 16-byte
+// instructions run several times slower on some processors; the 256-bit forms do
+// not, and they leave the registers clean when they are done.
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+
+__attribute__((target("avx2"))) void FillRowAvx2(QRgb* line, int width, QRgb colour)
+{
+    const __m256i eight = _mm256_set1_epi32(int(colour));
+    int x = 0;
+    for (; x + 8 <= width; x += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + x), eight);
+    for (; x < width; ++x)
+        line[x] = colour;
+}
+
+__attribute__((target("avx2"))) void MakeRowTransparentAvx2(QRgb* line, int width, QRgb opaque)
+{
+    const __m256i background = _mm256_set1_epi32(int(opaque)), clear = _mm256_set1_epi32(int(kClear));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        auto* at = reinterpret_cast<__m256i*>(line + x);
+        const __m256i pixels = _mm256_loadu_si256(at);
+        _mm256_storeu_si256(at, _mm256_blendv_epi8(pixels, clear, _mm256_cmpeq_epi32(pixels, background)));
+    }
+    for (; x < width; ++x)
+        if (line[x] == opaque)
+            line[x] = kClear;
+}
+#endif
+
+// `pass` over every row of `image`.
+void ForEachRow(QImage& image, QRgb colour, RowPass pass)
 {
     const int width = image.width();
     const qsizetype stride = image.bytesPerLine();
-    uchar* const bits = image.bits();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-        int x = 0;
-#ifdef __SSE2__
-        const __m128i four = _mm_set1_epi32(int(colour));
-        for (; x + 4 <= width; x += 4)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), four);
-#endif
-        std::fill(line + x, line + width, colour);
-    }
+    uchar* const bits = image.bits();  // looked up once, not per row
+    for (int y = 0; y < image.height(); ++y)
+        pass(reinterpret_cast<QRgb*>(bits + y * stride), width, colour);
 }
+
+// The AVX2 form of a row pass where the processor has it, else the SSE2 one.
+RowPass Widest(RowPass sse2, [[maybe_unused]] RowPass avx2)
+{
+#ifdef __x86_64__
+    if (HasAvx2())
+        return avx2;
+#endif
+    return sse2;
+}
+
+#ifndef __x86_64__
+constexpr RowPass FillRowAvx2 = FillRow;
+constexpr RowPass MakeRowTransparentAvx2 = MakeRowTransparent;
+#endif
+
+// Every pixel of the page set to `colour`.
+void Fill(QImage& image, QRgb colour) { ForEachRow(image, colour, Widest(FillRow, FillRowAvx2)); }
 
 // Every pixel of exactly the background colour becomes transparent white; the rest
 // (the text, and colours next to the background's) stay as drawn.
 void MakeBackgroundTransparent(QImage& image, QRgb opaque)
 {
-    constexpr QRgb kClear = 0x00FFFFFFu;
-    const int width = image.width();
-    const qsizetype stride = image.bytesPerLine();
-    uchar* const bits = image.bits();  // looked up once, not per row
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-        int x = 0;
-#ifdef __SSE2__
-        // Four pixels at a time: where they equal the background, the clear colour.
-        const __m128i background = _mm_set1_epi32(int(opaque)), clear = _mm_set1_epi32(int(kClear));
-        for (; x + 4 <= width; x += 4) {
-            auto* at = reinterpret_cast<__m128i*>(line + x);
-            const __m128i pixels = _mm_loadu_si128(at);
-            const __m128i same = _mm_cmpeq_epi32(pixels, background);
-            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(same, clear), _mm_andnot_si128(same, pixels)));
-        }
-#endif
-        for (; x < width; ++x)
-            if (line[x] == opaque)
-                line[x] = kClear;
-    }
+    ForEachRow(image, opaque, Widest(MakeRowTransparent, MakeRowTransparentAvx2));
 }
 
 // A page's image in memory of its own that is mapped in huge pages where the system
@@ -125,8 +188,17 @@ QImage NewPageImage(int width, int height)
     void* data = std::aligned_alloc(kAlign, (bytes + kAlign - 1) / kAlign * kAlign);
     if (data == nullptr)
         return {};
-    if (!getenv("NO_HUGE")) platform::AdviseHugePages(data, bytes);
+    platform::AdviseHugePages(data, bytes);
     return QImage(static_cast<uchar*>(data), width, height, stride, QImage::Format_ARGB32, std::free, data);
+}
+
+// The same pixels as `page` seen as opaque (no alpha), for drawing the text: on an
+// opaque background the text comes out the same either way, and the raster engine
+// blends glyphs straight into such an image instead of converting every pixel it
+// touches to premultiplied alpha and back.
+QImage OpaqueCanvas(QImage& page)
+{
+    return QImage(page.bits(), page.width(), page.height(), page.bytesPerLine(), QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -145,9 +217,16 @@ int DrawPageImages(QTextDocument& document, int width, int height, int backgroun
     const QRgb opaque = ColorRefToQRgb(background);
     int drawn = 0;
     for (int page = 0; page < count; ++page) {
-        Fill(image, opaque);
+        if (!image.isDetached()) {
+            // The last page was kept by `take`: this one gets an image of its own.
+            image = NewPageImage(width, height);
+            if (image.isNull())
+                break;
+        }
         {
-            QPainter painter(&image);
+            QImage canvas = OpaqueCanvas(image);
+            Fill(canvas, opaque);
+            QPainter painter(&canvas);
             painter.translate(0, -qreal(page) * height);
             const QRectF clip(0, qreal(page) * height, width, height);
             painter.setClipRect(clip);

@@ -10,7 +10,7 @@ namespace {
 std::shared_ptr<platform::IUsbTransport> MakeTransport()
 {
     if (usbchoice::Chosen() == usbchoice::Transport::Simulated)
-        return sim::MakeStandInTransport();
+        return sim::MakeStandInTransport(usbchoice::SimulatedCardType());
     return std::make_shared<platform::LibUsbTransport>();
 }
 

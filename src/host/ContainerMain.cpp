@@ -6,7 +6,7 @@
 //   --screenshot FILE [--screenshot-delay MS]   save a picture of the main window, then close
 //   --widget-report FILE                        with --screenshot: also write what the main window shows
 //   --solution FILE                             open the solution file in the editor and play it
-//   --simulated-card                            use the simulated sending card in place of USB
+//   --simulated-card[=TYPE]                     use the simulated sending card (device type TYPE, 1-3) in place of USB
 //   --help                                      print the options and end
 //
 // A fatal start error (registry missing or damaged, main plug-in not loaded) goes to
@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -34,6 +35,7 @@ struct HostOptions {
     QString widgetReport;
     int screenshotDelayMs = 4000;
     QString solution;
+    std::string error;  // an option that cannot be taken
 };
 
 HostOptions TakeHostOptions(int& argc, char** argv)
@@ -50,9 +52,14 @@ HostOptions TakeHostOptions(int& argc, char** argv)
             options.screenshotDelayMs = QString::fromLocal8Bit(argv[++i]).toInt();
         } else if (arg == "--solution" && i + 1 < argc) {
             options.solution = QString::fromLocal8Bit(argv[++i]);
-        } else if (arg == "--simulated-card") {
+        } else if (arg == "--simulated-card" || arg.startsWith("--simulated-card=")) {
             // Read by the device manager when it opens its transport.
-            usbchoice::ChooseSimulated();
+            const QString type = arg.mid(int(std::strlen("--simulated-card=")));
+            if (arg.contains(u'=') && (type.size() != 1 || type[0] < u'1' || type[0] > QChar(u'0' + usbchoice::kSimulatedTypes))) {
+                options.error = "--simulated-card= takes the device type 1, 2 or 3, not '" + type.toStdString() + "'";
+                continue;
+            }
+            usbchoice::ChooseSimulated(arg.contains(u'=') ? type.toInt() : 1);
         } else {
             argv[out++] = argv[i];
         }
@@ -80,6 +87,10 @@ int main(int argc, char** argv)
         return 0;
     }
     const HostOptions options = TakeHostOptions(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "Container: %s\n", options.error.c_str());
+        return 2;
+    }
     // The web engine that a plug-in may start later (the player's Flash items) shares
     // its OpenGL contexts with the windows: that is set before the application is made.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

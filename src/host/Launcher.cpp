@@ -25,11 +25,11 @@ std::string ProgramName(int argc, char** argv)
 
 }  // namespace
 
-int RunContainerOfThisFolder(int argc, char** argv, std::span<const SettingsGate> gates)
+int RunContainerOfThisFolder(int argc, char** argv, std::span<const SettingsGate> gates, bool playsSolutions)
 {
     const std::string program = ProgramName(argc, argv);
     if (AsksForHelp(argc, argv)) {
-        std::fputs((StartOptionsHelp(program) + SetPasswordHelp(gates)).c_str(), stdout);
+        std::fputs(StartOptionsHelp(program, playsSolutions, SetPasswordHelp(gates)).c_str(), stdout);
         return 0;
     }
     if (const int option = FindSetPasswordOption(argc, argv); option >= 0 && !gates.empty()) {

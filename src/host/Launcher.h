@@ -15,6 +15,8 @@ namespace host {
 // the options and returns 0 without starting the host. With --set-password GATE
 // it sets the password of one of `gates` (host/GatePassword.h) and returns its
 // exit code without starting the host.
-int RunContainerOfThisFolder(int argc, char** argv, std::span<const SettingsGate> gates = {});
+// `playsSolutions`: the application opens solution files (--solution).
+int RunContainerOfThisFolder(int argc, char** argv, std::span<const SettingsGate> gates = {},
+                             bool playsSolutions = false);
 
 }  // namespace host

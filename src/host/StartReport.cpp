@@ -9,7 +9,7 @@
 
 namespace host {
 
-std::string StartOptionsHelp(const std::string& program)
+std::string StartOptionsHelp(const std::string& program, bool playsSolutions, const std::string& more)
 {
     return "usage: " + program +
            " [options] [arguments for the application]\n"
@@ -18,13 +18,16 @@ std::string StartOptionsHelp(const std::string& program)
            "options:\n"
            "  --help                     print these options and end\n"
            "  --screenshot FILE          save a picture of the main window to FILE and of each screen\n"
-           "                             window beside it (FILE1, FILE2, ... before the extension), then close\n"
-           "  --screenshot-delay MS      wait MS milliseconds before the pictures (default 4000; with\n"
-           "                             --solution, counted from the start of playback)\n"
+           "                             window beside it (FILE1, FILE2, ... before the extension), then close\n" +
+           std::string(playsSolutions ? "  --screenshot-delay MS      wait MS milliseconds before the pictures (default 4000; with\n"
+                                        "                             --solution, counted from the start of playback)\n"
+                                      : "  --screenshot-delay MS      wait MS milliseconds before the pictures (default 4000)\n") +
            "  --widget-report FILE       with --screenshot: also write the main window's widgets and\n"
-           "                             their texts to FILE\n"
-           "  --solution FILE            open the solution FILE in the editor and play it\n"
-           "  --simulated-card           use a simulated sending card in place of the USB cards\n"
+           "                             their texts to FILE\n" +
+           std::string(playsSolutions ? "  --solution FILE            open the solution FILE in the editor and play it\n" : "") +
+           "  --simulated-card[=TYPE]    use a simulated sending card in place of the USB cards, of the\n"
+           "                             device type TYPE (1, 2 or 3; 1 when not given)\n" +
+           more +
            "\n"
            "trace: the plug-ins the host loaded and the plug-ins' other trace lines go to standard\n"
            "error when the trace plug-in is on: set <Active>1</Active> for the module Lunthrop in\n"

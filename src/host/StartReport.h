@@ -10,8 +10,10 @@
 
 namespace host {
 
-// The option text of the host and the launchers that start it with their command line.
-std::string StartOptionsHelp(const std::string& program);
+// The options of the host and the launchers that start it with their command line:
+// the usage and the options (--solution only for an application that plays
+// solutions), then `more` (the launcher's own options), then where the trace goes.
+std::string StartOptionsHelp(const std::string& program, bool playsSolutions = true, const std::string& more = {});
 
 // Whether any argument after the program name asks for the option text.
 bool AsksForHelp(int argc, char** argv);

@@ -2,4 +2,4 @@
 // or sets the password of one of its settings gates.
 #include "host/Launcher.h"
 
-int main(int argc, char** argv) { return host::RunContainerOfThisFolder(argc, argv, host::kPlayerGates); }
+int main(int argc, char** argv) { return host::RunContainerOfThisFolder(argc, argv, host::kPlayerGates, true); }

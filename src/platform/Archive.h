@@ -157,6 +157,11 @@ public:
         }
         return ReadSomeChecked(count);
     }
+    // Loading: the bytes that lie ready from the read position, nothing read, checked
+    // or moved for them (a streamed file's may end before the file does; none in a
+    // storing archive), valid as ReadView. A reader that decodes many small records
+    // takes as many as lie here whole, then moves on past them with ReadView.
+    std::string_view Ready() const { return std::string_view(m_bytes + m_position, m_end - m_position); }
     // Reads expected.size() bytes and tells whether they equal `expected` byte for byte.
     bool ReadAndCompare(std::string_view expected);
 

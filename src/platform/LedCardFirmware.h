@@ -2,12 +2,11 @@
 // Values fixed by the firmware of the LED sending and receiving cards.
 //
 // Firmware constants: to be confirmed against real cards. Where the protocol leaves
-// a card-side value open, the value chosen here is the one the controller and the
-// device manager use; nothing else in the product spells these numbers. The
-// simulated card of the tests spells the values it checks and answers with on its
-// own side (src/common/usb/sim/CardFirmware.h), so that a wrong value here
-// is not agreed on by both sides. The values given by the protocol itself are
-// marked "protocol".
+// a card-side value open, the value chosen here is the one the controller, the
+// device manager and the simulated card (src/common/usb/sim/CardFirmware.h) use;
+// nothing else in the product spells these numbers. The values given by the
+// protocol itself are marked "protocol"; the link's golden tests hold them against
+// bytes laid out by hand.
 
 #include <cstdint>
 
@@ -145,10 +144,15 @@ constexpr int kStatusFieldVerify = 2;
 constexpr int kStatusFieldStartupSetting = 3;
 
 // Chosen: the register page is 256 bytes; a 128-byte read at the page start is the
-// information block. Bytes 0x00-0x33 hold the registers as last written; the card
-// keeps its own state in the bytes below.
+// information block. Bytes 0x00-0x33 hold the registers as last written, except
+// byte 4 (below); the card keeps its own state in the bytes below them.
 constexpr int kRegisterPageSize = 256;
 constexpr int kInfoBlockSize = 128;
+// Protocol: bit 6 of information byte 4 is set by a card that takes no box number.
+// A card answers its own flags there, not the first byte of the mirror-information
+// register it was last given.
+constexpr int kInfoNumberFlags = 4;
+constexpr uint8_t kNumberRefused = 0x40;
 constexpr int kInfoMode = 0x40;          // 0x0A, or another mode, or 0 for none
 constexpr int kInfoStatus = 0x41;        // bit 0: card lost
 constexpr int kInfoCrcStatus = 0x42;     // low two bits 3: CRC computation finished

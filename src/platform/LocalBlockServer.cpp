@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <list>
 #include <memory>
@@ -69,10 +71,17 @@ int Remaining(std::chrono::steady_clock::time_point deadline, std::chrono::stead
     return left > 60000 ? 60000 : static_cast<int>(left);
 }
 
+void Drain(int eventFd)
+{
+    uint64_t count = 0;
+    while (::read(eventFd, &count, sizeof count) > 0) {
+    }
+}
+
 }  // namespace
 
 LocalBlockServer::LocalBlockServer()
-    : m_stop(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_slotFreed(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    : m_stop(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_returned(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
 }
 
@@ -81,7 +90,7 @@ LocalBlockServer::~LocalBlockServer() { Close(); }
 bool LocalBlockServer::Open(const std::string& name, std::string* error)
 {
     Close();
-    if (!m_stop.valid() || !m_slotFreed.valid())
+    if (!m_stop.valid() || !m_returned.valid())
         return Fail(error, "cannot create the stop event");
     const std::string path = PathOf(name, error);
     if (path.empty())
@@ -137,7 +146,13 @@ std::chrono::steady_clock::time_point LocalBlockServer::Now() const
     return m_clock ? m_clock() : std::chrono::steady_clock::now();
 }
 
-LocalBlockServer::Wait LocalBlockServer::WaitFor(int fd, short events, std::chrono::steady_clock::time_point deadline)
+bool LocalBlockServer::StopAsked() const
+{
+    pollfd fd{m_stop.get(), POLLIN, 0};
+    return ::poll(&fd, 1, 0) > 0 && fd.revents != 0;
+}
+
+LocalBlockServer::Wait LocalBlockServer::WaitFor(int fd, short events, std::chrono::steady_clock::time_point deadline) const
 {
     for (;;) {
         pollfd fds[2] = {{m_stop.get(), POLLIN, 0}, {fd, events, 0}};
@@ -157,59 +172,115 @@ LocalBlockServer::Wait LocalBlockServer::WaitFor(int fd, short events, std::chro
     }
 }
 
-namespace {
-
-// One connection served on its own thread; `done` is set as the thread ends.
-struct ConnectionThread {
-    std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread;
-};
-
-void Drain(int eventFd)
+std::chrono::milliseconds LocalBlockServer::Request::Waited() const
 {
-    uint64_t count = 0;
-    while (::read(eventFd, &count, sizeof count) > 0) {
-    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(m_server.Now() - m_arrived);
 }
 
-}  // namespace
+bool LocalBlockServer::Request::ClientGone() const
+{
+    // Both directions shut: the client has closed. One that only ended its sending
+    // shows an end of input, not a hang-up.
+    pollfd fd{m_fd, 0, 0};
+    return ::poll(&fd, 1, 0) > 0 && (fd.revents & (POLLHUP | POLLERR)) != 0;
+}
+
+bool LocalBlockServer::Request::Stopping() const { return m_server.StopAsked(); }
+
+// A client's connection while it waits for its next request or is being served.
+struct LocalBlockServer::Connection {
+    UniqueFd fd;
+    bool first = true;                                // its first request has not come yet
+    std::vector<uint8_t> partial;                     // the bytes of a request that has begun
+    std::chrono::steady_clock::time_point deadline;   // closed when nothing has come by then
+};
+
+// What the loop of one Serve and its serving threads share.
+struct LocalBlockServer::Run {
+    Run(const RequestShape& s, const RequestHandler& h) : shape(s), handler(h) {}
+    const RequestShape& shape;
+    const RequestHandler& handler;
+    std::mutex mutex;
+    std::condition_variable wake;
+    // Connections with bytes to read (or an end), with the time they were seen, oldest first.
+    std::deque<std::pair<Connection, std::chrono::steady_clock::time_point>> ready;
+    // Served connections that wait for their next request.
+    std::vector<Connection> back;
+    std::list<std::thread> threads;
+    size_t idle = 0;
+    bool stopping = false;
+    std::exception_ptr fault;
+    std::mutex handlerMutex;  // one request at a time, unless the server serves them side by side
+};
 
 void LocalBlockServer::Serve(const RequestShape& shape, const Handler& handler)
 {
+    ServeRequests(shape, [&handler](const Request& request) { return handler(request.Bytes()); });
+}
+
+void LocalBlockServer::ServeRequests(const RequestShape& shape, const RequestHandler& handler)
+{
     if (!m_listen.valid())
         return;
-    // One request at a time reaches the handler, whichever connection it came on.
-    std::mutex handlerMutex;
-    const Handler serialised = [&handlerMutex, &handler](const std::vector<uint8_t>& request) {
-        std::lock_guard<std::mutex> lock(handlerMutex);
-        return handler(request);
-    };
-    std::list<ConnectionThread> connections;
-    std::mutex faultMutex;
-    std::exception_ptr fault;
-    const auto reap = [&connections] {
-        for (auto it = connections.begin(); it != connections.end();) {
-            if (it->done->load()) {
-                it->thread.join();
-                it = connections.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
+    Run run(shape, handler);
+    std::list<Connection> waiting;  // oldest first: the one silent the longest leads
     for (;;) {
-        Drain(m_slotFreed.get());
-        reap();
-        // With every slot taken, wait for one to be freed; new clients stay queued.
-        const bool full = connections.size() >= std::max<size_t>(1, m_timing.maxConnections);
-        if (WaitFor(full ? m_slotFreed.get() : m_listen.get(), POLLIN, std::chrono::steady_clock::time_point::max()) !=
-            Wait::Ready)
+        Drain(m_returned.get());
+        {
+            std::lock_guard<std::mutex> lock(run.mutex);
+            for (Connection& connection : run.back)
+                waiting.push_back(std::move(connection));
+            run.back.clear();
+        }
+        const auto now = Now();
+        waiting.remove_if([now](const Connection& connection) { return connection.deadline <= now; });
+
+        std::vector<pollfd> fds = {{m_stop.get(), POLLIN, 0}, {m_listen.get(), POLLIN, 0}, {m_returned.get(), POLLIN, 0}};
+        std::vector<std::list<Connection>::iterator> polled;
+        auto next = std::chrono::steady_clock::time_point::max();
+        for (auto it = waiting.begin(); it != waiting.end(); ++it) {
+            fds.push_back({it->fd.get(), POLLIN, 0});
+            polled.push_back(it);
+            next = std::min(next, it->deadline);
+        }
+        const int timeout = next == std::chrono::steady_clock::time_point::max() ? -1 : std::max(1, Remaining(next, now));
+        if (::poll(fds.data(), fds.size(), timeout) < 0) {
+            if (errno == EINTR)
+                continue;
             break;
-        if (full)
-            continue;
+        }
+        if (fds[0].revents != 0)
+            break;
+        // Connections with bytes (or an end) go to the serving threads in the order
+        // they have waited.
+        for (size_t i = 0; i < polled.size(); ++i) {
+            if (fds[3 + i].revents == 0)
+                continue;
+            Hand(run, std::move(*polled[i]));
+            waiting.erase(polled[i]);
+        }
+        if (fds[1].revents != 0)
+            AcceptWaiting(waiting);
+    }
+    {
+        std::lock_guard<std::mutex> lock(run.mutex);
+        run.stopping = true;
+    }
+    run.wake.notify_all();
+    // The stop event stays readable: a request under way ends at its next wait.
+    for (std::thread& thread : run.threads)
+        thread.join();
+    if (run.fault)
+        std::rethrow_exception(run.fault);
+}
+
+void LocalBlockServer::AcceptWaiting(std::list<Connection>& waiting)
+{
+    // A bounded number at a time, so that the served connections get their turn.
+    for (int i = 0; i < 64; ++i) {
         UniqueFd client(::accept4(m_listen.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
         if (!client.valid())
-            continue;
+            return;
         PeerCredentials peer;
         const bool trusted = ReadPeerCredentials(client.get(), peer) &&
                              (m_peerCheck ? m_peerCheck(peer) : IsTrustedPeer(peer, ::geteuid()));
@@ -217,45 +288,101 @@ void LocalBlockServer::Serve(const RequestShape& shape, const Handler& handler)
             ++m_refused;
             continue;  // closed unread
         }
-        ConnectionThread& connection = connections.emplace_back();
-        connection.thread = std::thread([this, fd = std::move(client), &shape, &serialised, &fault, &faultMutex,
-                                         done = connection.done] {
-            try {
-                ServeConnection(fd.get(), shape, serialised);
-            } catch (...) {
-                // A fault inside a request ends the server, as it would a server of one
-                // connection: the caller sees it once every connection has ended.
-                std::lock_guard<std::mutex> lock(faultMutex);
-                if (!fault)
-                    fault = std::current_exception();
-                RequestStop();
-            }
-            done->store(true);
-            const uint64_t one = 1;
-            [[maybe_unused]] const ssize_t written = ::write(m_slotFreed.get(), &one, sizeof one);
-        });
+        Connection connection;
+        connection.fd = std::move(client);
+        connection.deadline = Now() + std::chrono::milliseconds(m_timing.firstRequestTimeoutMs);
+        waiting.push_back(std::move(connection));
+        while (waiting.size() > std::max<size_t>(1, m_timing.maxWaiting))
+            waiting.pop_front();
     }
-    // The stop event stays readable: every connection ends at its next wait.
-    for (ConnectionThread& connection : connections)
-        connection.thread.join();
-    if (fault)
-        std::rethrow_exception(fault);
 }
 
-void LocalBlockServer::ServeConnection(int fd, const RequestShape& shape, const Handler& handler)
+void LocalBlockServer::Hand(Run& run, Connection connection)
 {
-    std::vector<uint8_t> request;
-    bool first = true;
+    std::lock_guard<std::mutex> lock(run.mutex);
+    run.ready.emplace_back(std::move(connection), Now());
+    // A thread for every request that no idle one will take, up to the limit.
+    if (run.ready.size() > run.idle && run.threads.size() < std::max<size_t>(1, m_timing.maxServed))
+        run.threads.emplace_back([this, &run] { ServeThread(run); });
+    run.wake.notify_one();
+}
+
+void LocalBlockServer::ServeThread(Run& run)
+{
+    std::unique_lock<std::mutex> lock(run.mutex);
     for (;;) {
-        request.assign(shape.required, 0);
-        if (ReadRequest(fd, request, first ? m_timing.firstRequestTimeoutMs : m_timing.idleTimeoutMs) != 1)
+        ++run.idle;
+        run.wake.wait(lock, [&run] { return run.stopping || !run.ready.empty(); });
+        --run.idle;
+        if (run.stopping)
             return;
-        TakeArrived(fd, request, first ? shape.firstLimit : shape.laterLimit);
-        first = false;
-        const std::vector<uint8_t> reply = handler(request);
-        if (!reply.empty() && !WriteReply(fd, reply))
-            return;
+        Connection connection = std::move(run.ready.front().first);
+        const auto arrived = run.ready.front().second;
+        run.ready.pop_front();
+        lock.unlock();
+        bool keep = false;
+        try {
+            keep = ServeReady(run, connection, arrived);
+        } catch (...) {
+            // A fault inside a request ends the server, as it would a server of one
+            // connection: the caller sees it once every request under way has ended.
+            lock.lock();
+            if (!run.fault)
+                run.fault = std::current_exception();
+            lock.unlock();
+            RequestStop();
+        }
+        if (!keep)
+            connection.fd.Reset();
+        lock.lock();
+        if (keep) {
+            run.back.push_back(std::move(connection));
+            const uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(m_returned.get(), &one, sizeof one);
+        }
     }
+}
+
+bool LocalBlockServer::ServeReady(Run& run, Connection& connection, std::chrono::steady_clock::time_point arrived)
+{
+    const RequestShape& shape = run.shape;
+    std::vector<uint8_t>& request = connection.partial;
+    while (request.size() < shape.required) {
+        uint8_t bytes[1024];
+        const size_t want = std::min(sizeof bytes, shape.required - request.size());
+        const ssize_t n = ::recv(connection.fd.get(), bytes, want, MSG_DONTWAIT);
+        if (n == 0)
+            return false;  // closed (a request cut short is dropped with it)
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                break;
+            return false;
+        }
+        // The read time-out runs from the request's first byte.
+        if (request.empty())
+            connection.deadline = Now() + std::chrono::milliseconds(m_timing.readTimeoutMs);
+        request.insert(request.end(), bytes, bytes + n);
+    }
+    if (request.size() < shape.required)
+        return true;  // the rest is waited for with the others
+    TakeArrived(connection.fd.get(), request, connection.first ? shape.firstLimit : shape.laterLimit);
+    const std::vector<uint8_t> bytes = std::move(request);
+    request.clear();
+    connection.first = false;
+    const Request context(*this, bytes, arrived, connection.fd.get());
+    std::vector<uint8_t> reply;
+    if (m_concurrent) {
+        reply = run.handler(context);
+    } else {
+        std::lock_guard<std::mutex> lock(run.handlerMutex);
+        reply = run.handler(context);
+    }
+    if (context.m_abandoned || (!reply.empty() && !WriteReply(connection.fd.get(), reply)))
+        return false;
+    connection.deadline = Now() + std::chrono::milliseconds(m_timing.idleTimeoutMs);
+    return true;
 }
 
 void LocalBlockServer::TakeArrived(int fd, std::vector<uint8_t>& request, size_t limit)
@@ -272,29 +399,7 @@ void LocalBlockServer::TakeArrived(int fd, std::vector<uint8_t>& request, size_t
     }
 }
 
-int LocalBlockServer::ReadRequest(int fd, std::vector<uint8_t>& request, int waitForFirstByteMs)
-{
-    size_t done = 0;
-    auto deadline = Now() + std::chrono::milliseconds(waitForFirstByteMs);
-    while (done < request.size()) {
-        if (WaitFor(fd, POLLIN, deadline) != Wait::Ready)
-            return -1;
-        const ssize_t n = ::recv(fd, request.data() + done, request.size() - done, 0);
-        if (n == 0)
-            return done == 0 ? 0 : -1;
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
-                continue;
-            return -1;
-        }
-        if (done == 0)
-            deadline = Now() + std::chrono::milliseconds(m_timing.readTimeoutMs);
-        done += static_cast<size_t>(n);
-    }
-    return 1;
-}
-
-bool LocalBlockServer::WriteReply(int fd, const std::vector<uint8_t>& reply)
+bool LocalBlockServer::WriteReply(int fd, const std::vector<uint8_t>& reply) const
 {
     const auto deadline = Now() + std::chrono::milliseconds(m_timing.writeTimeoutMs);
     size_t done = 0;

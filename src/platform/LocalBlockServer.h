@@ -3,17 +3,27 @@
 // the socket's mode as in LocalIpc): each client sends requests on its connection
 // and reads the replies.
 //
-// Connections are served side by side, each on a thread of its own (at most
-// `maxConnections` at once; further clients wait in the listening queue), so a
-// client that connects and stays silent delays nobody else. The handler is called
-// for one request at a time, whichever connection it came on.
+// A connection takes a serving thread only while one of its requests is handled and
+// answered. Before its first request and between requests it waits in the server's
+// poll set with the others, so clients that connect and stay silent hold up nobody:
+// each is closed when its time-out passes, and when more connections wait than the
+// server keeps (`maxWaiting`), the one silent the longest gives up its place at once.
+// At most `maxServed` requests are served at the same time; a further request waits
+// for a serving thread, the oldest first. The requests of one connection are served
+// in the order they came.
 //
-// The peer of every connection is checked before a byte is read from it (by
-// default: the same user). The first request, reading a request, waiting for the
-// next one and writing a reply each have a time-out, so a silent or stuck client is
-// dropped. Serve runs until RequestStop, which may be called from any thread and
-// wakes the server and all its connections at once. A handler that throws ends the
-// server: Serve rethrows the fault once every connection has ended.
+// By default the handler is called for one request at a time, whichever connection
+// it came on; with SetConcurrentRequests the requests of different connections reach
+// it side by side. The handler learns when its request arrived and whether the client
+// has closed its connection since (a client that only ended its sending still reads
+// the replies), so that it can leave work undone whose answer nobody would read.
+//
+// The peer of every connection is checked before a byte is read from it (by default:
+// the same user). A request that has begun must arrive whole within the read time-out
+// and its reply must be taken within the write time-out. Serve runs until
+// RequestStop, which may be called from any thread and wakes the server and every
+// request under way at once. A handler that throws ends the server: Serve rethrows
+// the fault once every request under way has ended.
 
 #include "platform/LocalIpc.h"
 #include "platform/UniqueFd.h"
@@ -22,6 +32,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -29,12 +40,15 @@ namespace platform {
 
 class LocalBlockServer {
 public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
     struct Timing {
         int firstRequestTimeoutMs = 5000;  // from the connection to the first byte of its first request
         int readTimeoutMs = 2000;          // from the first byte of a request to its last
         int idleTimeoutMs = 30000;         // between the requests of one connection
         int writeTimeoutMs = 2000;         // for a whole reply
-        size_t maxConnections = 64;        // served at once
+        size_t maxServed = 64;             // requests handled at the same time
+        size_t maxWaiting = 256;           // connections kept open while they wait for a request
     };
     // How a request is framed: its first `required` bytes are waited for; after
     // them the request takes, without waiting, whatever else has already arrived, up
@@ -45,10 +59,39 @@ public:
         size_t firstLimit = 0;
         size_t laterLimit = 0;
     };
+
+    // One request as its handler sees it.
+    class Request {
+    public:
+        const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+        // How long ago its last byte was seen, on the server's clock.
+        std::chrono::milliseconds Waited() const;
+        // The client has closed its connection: nobody would read a reply.
+        bool ClientGone() const;
+        // The server has been asked to stop.
+        bool Stopping() const;
+        // The request is given up: its connection is closed once the handler has
+        // returned, without a reply, so that a client still there learns it at once.
+        void Abandon() const { m_abandoned = true; }
+
+    private:
+        friend class LocalBlockServer;
+        Request(const LocalBlockServer& server, const std::vector<uint8_t>& bytes,
+                std::chrono::steady_clock::time_point arrived, int fd)
+            : m_server(server), m_bytes(bytes), m_arrived(arrived), m_fd(fd)
+        {
+        }
+        const LocalBlockServer& m_server;
+        const std::vector<uint8_t>& m_bytes;
+        std::chrono::steady_clock::time_point m_arrived;
+        int m_fd;
+        mutable bool m_abandoned = false;
+    };
+
     using PeerCheck = std::function<bool(const PeerCredentials&)>;
-    // The reply to a request (empty: none); called on the serving thread.
+    // The reply to a request (empty: none); called on a serving thread.
     using Handler = std::function<std::vector<uint8_t>(const std::vector<uint8_t>& request)>;
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    using RequestHandler = std::function<std::vector<uint8_t>(const Request& request)>;
 
     LocalBlockServer();
     ~LocalBlockServer();
@@ -64,32 +107,44 @@ public:
     void SetPeerCheck(PeerCheck check) { m_peerCheck = std::move(check); }
     void SetTiming(Timing timing) { m_timing = timing; }
     void SetClock(Clock clock) { m_clock = std::move(clock); }
+    // Requests of different connections reach the handler side by side.
+    void SetConcurrentRequests(bool on) { m_concurrent = on; }
 
     // Serves connections until RequestStop; every request is `requestSize` bytes.
     void Serve(size_t requestSize, const Handler& handler) { Serve(RequestShape{requestSize, requestSize, requestSize}, handler); }
     void Serve(const RequestShape& shape, const Handler& handler);
+    void ServeRequests(const RequestShape& shape, const RequestHandler& handler);
     void RequestStop();
     // Connections refused for their peer since Open (for the log and the tests).
     int RefusedPeers() const { return m_refused; }
 
 private:
     enum class Wait { Ready, TimedOut, Stopped, Failed };
-    Wait WaitFor(int fd, short events, std::chrono::steady_clock::time_point deadline);
+    struct Connection;
+    struct Run;
+
+    Wait WaitFor(int fd, short events, std::chrono::steady_clock::time_point deadline) const;
     std::chrono::steady_clock::time_point Now() const;
-    void ServeConnection(int fd, const RequestShape& shape, const Handler& handler);
-    // 1 complete, 0 closed by the peer before the first byte, -1 failed or stopped.
-    int ReadRequest(int fd, std::vector<uint8_t>& request, int waitForFirstByteMs);
+    bool StopAsked() const;
+    // Accepts the clients that are queued into the waiting connections.
+    void AcceptWaiting(std::list<Connection>& waiting);
+    void Hand(Run& run, Connection connection);
+    void ServeThread(Run& run);
+    // Reads what has come of the connection's request and, once it is whole, answers
+    // it; false when the connection is to be closed.
+    bool ServeReady(Run& run, Connection& connection, std::chrono::steady_clock::time_point arrived);
     // Appends what has already arrived, up to `limit` bytes of request in all.
     static void TakeArrived(int fd, std::vector<uint8_t>& request, size_t limit);
-    bool WriteReply(int fd, const std::vector<uint8_t>& reply);
+    bool WriteReply(int fd, const std::vector<uint8_t>& reply) const;
 
     UniqueFd m_listen;
-    UniqueFd m_stop;  // eventfd, readable once a stop was asked for
-    UniqueFd m_slotFreed;  // eventfd, written by every connection thread as it ends
+    UniqueFd m_stop;      // eventfd, readable once a stop was asked for
+    UniqueFd m_returned;  // eventfd, written when a served connection waits again
     std::string m_path;
     PeerCheck m_peerCheck;
     Timing m_timing;
     Clock m_clock;
+    bool m_concurrent = false;
     std::atomic<int> m_refused{0};
 };
 

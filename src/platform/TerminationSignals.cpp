@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT};
 
-// The pipe's writing end, read by the handler: plain static storage.
+// The pipe's writing end and the grace, read by the handler: plain static storage.
 std::atomic<int> g_writeEnd{-1};
+std::atomic<unsigned> g_grace{0};
 struct sigaction g_previous[std::size(kSignals)];
 
 extern "C" void WriteSignalNumber(int signal)
@@ -27,12 +28,19 @@ extern "C" void WriteSignalNumber(int signal)
     // A full pipe already holds a request to close; nothing is lost.
     if (fd >= 0 && ::write(fd, &number, 1) < 0)
         errno = saved;
+    // The first request's deadline stands: a later one does not put it off.
+    if (const unsigned grace = g_grace.load(); grace > 0) {
+        const unsigned left = ::alarm(grace);
+        if (left != 0)
+            ::alarm(left);
+    }
     errno = saved;
 }
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(std::function<void(int signal)> onSignal) : m_onSignal(std::move(onSignal))
+TerminationSignals::TerminationSignals(std::function<void(int signal)> onSignal, unsigned graceSeconds)
+    : m_onSignal(std::move(onSignal))
 {
     if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         m_pipe[0] = m_pipe[1] = -1;
@@ -53,6 +61,7 @@ TerminationSignals::TerminationSignals(std::function<void(int signal)> onSignal)
     action.sa_flags = SA_RESTART;
     for (size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &action, &g_previous[i]);
+    g_grace.store(graceSeconds);
     m_active = true;
 }
 
@@ -61,6 +70,7 @@ TerminationSignals::~TerminationSignals()
     if (m_active) {
         for (size_t i = 0; i < std::size(kSignals); ++i)
             ::sigaction(kSignals[i], &g_previous[i], nullptr);
+        g_grace.store(0);
         g_writeEnd.store(-1);
     }
     m_notifier.reset();

@@ -7,6 +7,10 @@
 //
 // One object at a time per process; the handlers that were there before are put
 // back when it goes.
+//
+// With a grace, the first signal also sets an alarm: a program whose event loop does
+// not come round to close within the grace (it hangs) ends by the alarm's signal, so
+// that whoever asked it to end is not left waiting.
 
 #include <functional>
 #include <memory>
@@ -17,7 +21,7 @@ namespace platform {
 
 class TerminationSignals {
 public:
-    explicit TerminationSignals(std::function<void(int signal)> onSignal);
+    explicit TerminationSignals(std::function<void(int signal)> onSignal, unsigned graceSeconds = 0);
     ~TerminationSignals();
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;

@@ -2,6 +2,7 @@
 // from the physical-screen designer's file table.
 
 #include "DesignTestSupport.h"
+#include "LEDValues.h"
 
 #include "Morvessa/CMorvessaImpl.h"
 #include "Morvessa/CParsePhysicsScreenData.h"
@@ -521,13 +522,7 @@ TEST_F(PhysicsScreenReaderTest, EveryLEDOfALargeLayoutIsReadFieldByField)
             SCOPED_TRACE(testing::Message() << "entry " << g << ", LED " << e);
             const GroupEntry& want = group.entries[e];
             const design::LEDRecord& led = read[g].lstLEDs[e];
-            const std::vector<int32_t> values = {led.sParam1, led.sParam2, led.sParam3, led.sParam4,
-                                                 led.sParam5, led.sParam6, led.sParam7, led.sParam8,
-                                                 led.sParam9, led.sParam10, led.sParam11};
-            std::vector<int32_t> wanted;
-            for (const uint16_t v : want.values)
-                wanted.push_back(static_cast<int16_t>(v));
-            EXPECT_EQ(values, wanted);
+            EXPECT_EQ(ValuesOf(led), ValuesOf(want));
             EXPECT_EQ((std::array<int, 3>{led.byParam12, led.byParam13, led.byParam14}),
                       (std::array<int, 3>{flags[n][0] != 0, flags[n][1] != 0, flags[n][2] != 0}));
             EXPECT_EQ(led.lParam15, want.last);

@@ -6,7 +6,11 @@
 // designer proposes; a hub board is made of a socket of the shipped pin library; a
 // box of the hub and the module; a large screen of the box; and the connection
 // chart of Tools > Settings sends the screen to the card, whose memory then holds
-// the screen's receiver tables.
+// the screen's receiver tables. Then File > New > Physical screen of two of that
+// large screen, wired on the canvas with the mouse (the first wired to the
+// controller's socket P0 through the port menu, a connection line from it to the
+// second), is saved and taken to the card, whose tables then place the boxes of
+// both large screens as the large-screen file and the canvas put them.
 
 #include "DesignToolHarness.h"
 #include "UiRobot.h"
@@ -14,6 +18,14 @@
 #include "Caltrin/pages/AutoCreateBoxDlg.h"
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 #include "Garrowen/CGarrowenImpl.h"
+#include "Renquist/model/ScreenFields.h"
+#include "Renquist/ui/AutoCreateDialog.h"
+#include "Renquist/ui/CRenquistImpl.h"
+#include "Renquist/ui/CanvasPainter.h"
+#include "Renquist/ui/NewPhysicsScreenDialog.h"
+#include "Renquist/ui/PhysicsScreenCanvas.h"
+#include "Renquist/ui/PhysicsScreenPanel.h"
+#include "Tiberlin/LargeScreenFileReader.h"
 #include "Vesperon/ui/CAutoCreateLargeScreenDlg.h"
 #include "Vesperon/ui/CNewLargeScreenDlg.h"
 #include "Garrowen/CHubDesignDlg.h"
@@ -41,8 +53,12 @@
 #include "support/StagedCardQueries.h"
 #include "support/StagedControllerRun.h"
 #include "support/ScopedEnv.h"
+#include "common/CardSendSession.h"
+#include "platform/Archive.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -87,17 +103,6 @@ int PageRow(idrenne::SettingsDialog& dialog, const QString& title)
     return -1;
 }
 
-// Accepts a file dialog with `path` as the chosen file.
-void ChooseFile(QFileDialog& dialog, const QString& path)
-{
-    dialog.selectFile(path);
-    UiRobot::Later([&dialog, path] {
-        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
-        static_cast<QDialog&>(dialog).accept();
-    });
-}
-
 // The visible button of the frame's toolbar strip whose tooltip is `tip`.
 QAbstractButton* ToolButton(QWidget* window, const QString& tip)
 {
@@ -127,6 +132,18 @@ bool SelectRow(QListWidget* list, const QString& text)
     return true;
 }
 
+// The action of a menu whose text is `text`, null without one.
+QAction* MenuAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// The open pop-up menu (the last one opened), null without one.
+QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
 // A receiving card's place: its receiver index and where its box starts.
 struct CardPlace {
     int index;
@@ -151,6 +168,8 @@ protected:
         ASSERT_NE(module, nullptr);
         hub = dynamic_cast<garrowen::CGarrowenImpl*>(tool->Plugin("Garrowen"));
         ASSERT_NE(hub, nullptr);
+        physical = dynamic_cast<renquist::CRenquistImpl*>(tool->Plugin("Renquist"));
+        ASSERT_NE(physical, nullptr);
         // The stand-in card answers each walking point at once, but a loaded machine
         // may take longer than the real 50 ms to hand the answer over.
         module->Panel()->LayoutView()->SetWalkPointTimeout(std::chrono::seconds(10));
@@ -240,7 +259,7 @@ protected:
         robot.Then("File > Save", [] { return true; }, [this] { UiRobot::Trigger(tool->Action("FileSave")); });
         robot.OnModal<QFileDialog>("the module's file", [this](QFileDialog& dialog) {
             proposedModule = dialog.selectedFiles().value(0);
-            ChooseFile(dialog, QString::fromStdString((tool->UserData() / "ModLib" / "P16x8.MDR").string()));
+            UiRobot::ChooseFile(dialog, QString::fromStdString((tool->UserData() / "ModLib" / "P16x8.MDR").string()));
         });
     }
 
@@ -271,7 +290,7 @@ protected:
                    });
         robot.OnModal<QFileDialog>("the hub's file", [this](QFileDialog& dialog) {
             hubFile = QString::fromStdString((run->Folder() / "HUB12-P16.HDR").string());
-            ChooseFile(dialog, hubFile);
+            UiRobot::ChooseFile(dialog, hubFile);
         });
     }
 
@@ -286,7 +305,7 @@ protected:
             dialog.BoardCombo()->setCurrentIndex(0);
             UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
         });
-        robot.OnModal<QFileDialog>("the box's hub file", [this](QFileDialog& dialog) { ChooseFile(dialog, hubFile); });
+        robot.OnModal<QFileDialog>("the box's hub file", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, hubFile); });
         robot.OnModal<caltrin::NewBoxDesignDlg>(
             "the new box's parameters with the hub", [](caltrin::NewBoxDesignDlg& dialog) { UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定"))); },
             [](caltrin::NewBoxDesignDlg& dialog) { return !dialog.HubEdit()->text().isEmpty(); });
@@ -308,7 +327,7 @@ protected:
         robot.OnModal<QFileDialog>("the box's file", [this](QFileDialog& dialog) {
             proposedBox = dialog.selectedFiles().value(0);
             boxFile = QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string());
-            ChooseFile(dialog, boxFile);
+            UiRobot::ChooseFile(dialog, boxFile);
         });
     }
 
@@ -332,7 +351,7 @@ protected:
                                                                dialog.DownEdit()->setText(QStringLiteral("1"));
                                                                UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
                                                            });
-        robot.OnModal<QFileDialog>("the large screen's box", [this](QFileDialog& dialog) { ChooseFile(dialog, boxFile); });
+        robot.OnModal<QFileDialog>("the large screen's box", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, boxFile); });
         robot.OnModal<vesperon::CAutoCreateLargeScreenDlg>(
             "the automatic large screen with its box",
             [](vesperon::CAutoCreateLargeScreenDlg& dialog) {
@@ -345,7 +364,7 @@ protected:
                    [this] { UiRobot::Trigger(tool->Action("FileSave")); });
         robot.OnModal<QFileDialog>("the large screen's file", [this](QFileDialog& dialog) {
             screenFile = QString::fromStdString((run->Folder() / "HALL.LDT").string());
-            ChooseFile(dialog, screenFile);
+            UiRobot::ChooseFile(dialog, screenFile);
         });
     }
 
@@ -367,7 +386,7 @@ protected:
             chart->RowsEdit().setValue(2);
             UiRobot::Click(DialogButton(chart, QStringLiteral("载入...")));
         });
-        robot.OnModal<QFileDialog>("the chart's default box", [this](QFileDialog& dialog) { ChooseFile(dialog, boxFile); });
+        robot.OnModal<QFileDialog>("the chart's default box", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, boxFile); });
         robot.Then("the chart's ports and numbers", [this] { return dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()); },
                    [this] {
                        auto pick = [this](int row, int column, int port) {
@@ -392,6 +411,76 @@ protected:
             if (auto* dialog = dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()))
                 dialog->accept();
         });
+    }
+
+    // Where the mouse finds a large screen's connection point on the physical-screen
+    // canvas (`screen` in creation order, `point` 1 or 2), in the canvas's own
+    // coordinates.
+    QPoint ConnectionPoint(size_t screen, int point)
+    {
+        renquist::PhysicsScreenCanvas* canvas = physical->Panel()->Canvas();
+        const design::LogicScreenRecord& s = physical->Panel()->Session().Document().screens.at(screen);
+        const renquist::CanvasView view = canvas->View();
+        return renquist::CanvasPainter::Origin(s, view) +
+               QPoint(renquist::PointX(s, point), renquist::PointY(s, point)) * view.zoom;
+    }
+
+    // File > New > Physical screen of the first controller model; "自动添加大屏" lays
+    // two of the large screen just saved side by side, unconnected; the first's
+    // point 1 wired to the socket P0 as its master through the port menu (a right
+    // click on the point); in line mode ("连线") a click on the first's point 2 and a
+    // right click on the second's point 1 draw the line between them; saved.
+    void MakeThePhysicalScreen(UiRobot& robot)
+    {
+        robot.Then("File > New > Physical screen", [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("FileNew_Renquist")); });
+        robot.OnModal<renquist::NewPhysicsScreenDialog>("the new physical screen", [](renquist::NewPhysicsScreenDialog& dialog) {
+            dialog.NameEdit()->setText(QStringLiteral("HALLPS"));
+            dialog.ModelBox()->setCurrentIndex(0);
+            UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定")));
+        });
+        robot.Then("the physical screen's toolbar",
+                   [this] { return UiRobot::ActiveModal() == nullptr && ToolButton(&Window(), QStringLiteral("自动添加大屏")); },
+                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("自动添加大屏"))); });
+        robot.OnModal<renquist::AutoCreateDialog>("the automatic physical screen", [](renquist::AutoCreateDialog& dialog) {
+            dialog.ColumnsEdit()->setText(QStringLiteral("2"));
+            dialog.RowsEdit()->setText(QStringLiteral("1"));
+            dialog.ConnectBox()->setChecked(false);
+            UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
+        });
+        robot.OnModal<QFileDialog>("the physical screen's large screen", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, screenFile); });
+        robot.OnModal<renquist::AutoCreateDialog>(
+            "the automatic physical screen with its large screen",
+            [](renquist::AutoCreateDialog& dialog) { UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定"))); },
+            [](renquist::AutoCreateDialog& dialog) { return !dialog.FileEdit()->text().isEmpty(); });
+        robot.Then("the two large screens",
+                   [this] { return UiRobot::ActiveModal() == nullptr && physical->Panel()->Session().Document().screens.size() == 2; },
+                   [this] {
+                       const QPoint at = ConnectionPoint(0, 1);
+                       UiRobot::Later([this, at] { QTest::mouseClick(physical->Panel()->Canvas(), Qt::RightButton, {}, at); });
+                   });
+        robot.Then("the port menu", [] { return MenuAction(OpenMenu(), QStringLiteral("   P0")) != nullptr; }, [] {
+            QMenu* menu = OpenMenu();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(MenuAction(menu, QStringLiteral("   P0"))).center());
+        });
+        robot.Then("the socket P0's menu", [] { return MenuAction(OpenMenu(), QStringLiteral("   主   ")) != nullptr; }, [] {
+            QMenu* menu = OpenMenu();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(MenuAction(menu, QStringLiteral("   主   "))).center());
+        });
+        robot.Then("line mode", [] { return OpenMenu() == nullptr; },
+                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("连线"))); });
+        robot.Then("the connection line", [this] { return physical->Panel()->Canvas()->LineMode(); }, [this] {
+            renquist::PhysicsScreenCanvas* canvas = physical->Panel()->Canvas();
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, ConnectionPoint(0, 2));
+            QTest::mouseClick(canvas, Qt::RightButton, {}, ConnectionPoint(1, 1));
+            QTest::keyClick(canvas, Qt::Key_Escape);  // out of line mode
+            UiRobot::Trigger(tool->Action("FileSave"));
+        });
+        robot.OnModal<QFileDialog>("the physical screen's file", [this](QFileDialog& dialog) {
+            physicalFile = QString::fromStdString((run->Folder() / "HALLPS.PDT").string());
+            UiRobot::ChooseFile(dialog, physicalFile);
+        });
+        robot.Then("the physical screen saved", [] { return UiRobot::ActiveModal() == nullptr; }, [] {});
     }
 
     // The receiver tables of both ports as the card's flash holds them (its state
@@ -437,7 +526,8 @@ protected:
     std::optional<DesignToolHarness> tool;
     tesmara::CTesmaraImpl* module = nullptr;
     garrowen::CGarrowenImpl* hub = nullptr;
-    QString proposedModule, hubFile, proposedBox, boxFile, screenFile;
+    renquist::CRenquistImpl* physical = nullptr;
+    QString proposedModule, hubFile, proposedBox, boxFile, screenFile, physicalFile;
     QStringList librarySockets, libraryModules;
     vesperon::CScreenSettingDlg* chart = nullptr;
     QPointer<cardsend::SendProgressDialog> sendProgress;
@@ -499,6 +589,42 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
             EXPECT_EQ(cell.height, 8);
             places.push_back({cell.number - 1, cell.offsetX, cell.offsetY});
         }
+        return places;
+    });
+
+    // File > New > Physical screen of the large screen just sent, two of it wired on
+    // the canvas, saved; then the player's "Screen drive file setting" hands the file
+    // to the controller manager (its request 37: the card associated with the file and
+    // switched to it), as the controller manager's own settings page does.
+    UiRobot physicalScreen;
+    MakeThePhysicalScreen(physicalScreen);
+    ASSERT_TRUE(physicalScreen.Play()) << physicalScreen.FailureText();
+    ASSERT_TRUE(fs::exists(physicalFile.toStdString()));
+    EXPECT_FALSE(physical->Panel()->IsDocumentOpen()) << "the saved physical screen is not modified";
+    ASSERT_TRUE(testsupport::SwitchDeviceDriver(key, cardsend::CommandPipeSession::DriverPath(physicalFile.toStdString())))
+        << ReadAll(run->Folder() / "controller.log");
+    EXPECT_EQ(fs::path(testsupport::DriverTextOf(pipes, key)).filename(), "HALLPS.PDT")
+        << "the controller manager runs the physical screen";
+
+    // What the design files say: the large-screen file's boxes, in a row joined from
+    // the left (as the automatic large screen lays them), and the canvas's two copies
+    // of it side by side, the first entered at its point 1 from P0 and the second
+    // after it along the line. P1 carries nothing.
+    auto ldt = platform::CArchive::ForLoading(ReadAll(screenFile.toStdString()));
+    const std::optional<tiberlin::LargeScreenContent> large = tiberlin::LargeScreenFileReader::Read(ldt);
+    ASSERT_TRUE(large.has_value());
+    std::vector<std::pair<int, int>> boxes;
+    for (const design::ScreenBoxItem& box : *large->boxes)
+        boxes.emplace_back(box.sX, box.sY);
+    std::sort(boxes.begin(), boxes.end());
+    ASSERT_EQ(boxes.size(), 4u);
+    ExpectReceiverTables("the physical screen", [&](uint16_t port) {
+        std::vector<CardPlace> places;
+        if (port != 0)
+            return places;
+        for (int copy = 0; copy < 2; ++copy)
+            for (const auto& [x, y] : boxes)
+                places.push_back({static_cast<int>(places.size()), copy * large->screenWidth + x, y});
         return places;
     });
 }

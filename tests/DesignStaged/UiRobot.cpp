@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QTimer>
@@ -39,6 +41,16 @@ void UiRobot::Repeat(std::string what, std::function<bool()> ready, std::functio
                      std::function<bool()> done)
 {
     m_steps.push_back({std::move(what), std::move(ready), std::move(act), std::move(done)});
+}
+
+void UiRobot::ChooseFile(QFileDialog& dialog, const QString& path)
+{
+    dialog.selectFile(path);
+    Later([&dialog, path] {
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        static_cast<QDialog&>(dialog).accept();
+    });
 }
 
 QWidget* UiRobot::ActiveModal() { return QApplication::activeModalWidget(); }

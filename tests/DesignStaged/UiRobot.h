@@ -20,6 +20,7 @@
 
 class QAbstractButton;
 class QAction;
+class QFileDialog;
 class QTimer;
 
 namespace stagedtest {
@@ -60,6 +61,8 @@ public:
     static void Later(std::function<void()> work);
     static void Click(QAbstractButton* button);
     static void Trigger(QAction* action);
+    // Accepts a file dialog with `path` as the chosen file, as a user types it.
+    static void ChooseFile(QFileDialog& dialog, const QString& path);
     static QWidget* ActiveModal();
     // The first widget below `parent` that is a T (the program's widget classes
     // carry no meta-object of their own, so findChild cannot tell them apart).

@@ -34,6 +34,7 @@
 #include "support/DesignFiles/MdrBuilder.h"
 #include "support/FixtureHelpers.h"
 #include "support/InProcessHost.h"
+#include "support/ProgramIconCheck.h"
 
 #include <QAction>
 #include <QMenu>
@@ -214,6 +215,7 @@ protected:
 
 TEST_F(DesignTabsTest, ABoxGivenUpAtItsTabsCloseIsNeverWrittenAndExitAsksAboutNothingElse)
 {
+    fixture::ExpectProgramIcon(window->windowIcon(), fixture::kDesignTile, "the design tool's window");
     OpenAndChangeBox();
     EXPECT_TRUE(TabText(0).endsWith(QStringLiteral("* - 箱体设计"))) << TabText(0).toStdString();
 

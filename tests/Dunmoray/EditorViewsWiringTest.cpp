@@ -17,10 +17,13 @@
 #include "Dunmoray/views/ExplorerViewCtrl.h"
 #include "Dunmoray/views/InPlaceEditEx.h"
 #include "common/AnnodelIds.h"
+#include "common/chrome/ViewSplitter.h"
 #include "platform/WindowHandle.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -291,6 +294,73 @@ TEST_F(EditorViewsWiringTest, HidingTheTreeGivesTheExplorerViewTheWholeWidth)
     panel->Dialog()->LayoutViews();
     EXPECT_FALSE(panel->Dialog()->DockPanels()->isVisibleTo(panel->Dialog()));
     EXPECT_EQ(explorer->geometry(), QRect(0, 0, 150, 300));
+}
+
+// The bar between the dock area and the explorer view: dragged with the mouse, it
+// widens or narrows the dock area (the tree in it) and moves the explorer view's
+// left edge, never beyond its range; the dragged width stays when the editor is laid
+// out again. What the user sees: the grey bar where it was let go.
+TEST_F(EditorViewsWiringTest, DraggingTheSplitterSetsTheDockAreasWidth)
+{
+    OpenSolution();
+    CLayoutMainDlg& dialog = *panel->Dialog();
+    CViewSplitter* splitter = dialog.Splitter();
+    ASSERT_NE(splitter, nullptr);
+    QApplication::processEvents();
+    const int width = dialog.width();
+    ASSERT_EQ(width, 800);
+    const auto drag = [&](int toX) {
+        // Pressed on the bar, moved to `toX` of the editor, let go there.
+        const QPoint start(1, 100);
+        const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, QPointF(local), splitter->mapToGlobal(QPointF(local)), Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(splitter, &event);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        const QPoint to = splitter->mapFrom(&dialog, QPoint(toX, 100));
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        QApplication::processEvents();
+    };
+    const auto grey = [&](int x) { return dialog.grab().toImage().pixelColor(x, 250) == QColor(211, 211, 211); };
+
+    EXPECT_EQ(splitter->geometry(), QRect(200, 0, 2, dialog.height())) << "right of the 200-pixel dock area";
+    EXPECT_TRUE(grey(200) && grey(201));
+    const struct {
+        const char* name;
+        int toX;       // where the bar's centre is let go
+        int dockWidth;  // then
+    } cases[] = {
+        {"wider", 321, 320},
+        {"narrower", 151, 150},
+        {"beyond the right end", 795, width - 18 - 1},
+        {"beyond the left end", -30, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        drag(c.toX);
+        EXPECT_EQ(dialog.DockPanels()->geometry(), QRect(0, 0, c.dockWidth, dialog.height()));
+        EXPECT_EQ(tree->width(), c.dockWidth) << "the tree fills the dock area";
+        EXPECT_EQ(splitter->geometry(), QRect(c.dockWidth, 0, 2, dialog.height()));
+        EXPECT_EQ(explorer->geometry(), QRect(c.dockWidth + 2, 0, width - c.dockWidth - 2, dialog.height()));
+        EXPECT_TRUE(grey(c.dockWidth) && grey(c.dockWidth + 1)) << "the bar is drawn where it was let go";
+    }
+
+    // Laid out again (the editor resized): the dock area keeps the dragged width.
+    drag(261);
+    dialog.resize(700, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.DockPanels()->width(), 260);
+    EXPECT_EQ(explorer->geometry(), QRect(262, 0, 700 - 262, 400));
+    // Narrower than it: the dock area gives way up to the bar's range.
+    dialog.resize(250, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.DockPanels()->width(), 250 - 18 - 1);
+    EXPECT_EQ(explorer->geometry().left(), 250 - 18 + 1);
+    dialog.resize(700, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.DockPanels()->width(), 260) << "and takes its width again";
 }
 
 TEST_F(EditorViewsWiringTest, TheTreeOutlivesAClosedEditorWindowAndMovesIntoTheNextOne)

@@ -243,21 +243,22 @@ TEST_F(AddFileCommandsTest, VideoInputNeedsNoDialog)
     EXPECT_EQ(AddFileCommands(context).Run(32791), -1);
 }
 
-// One new item is set up on its quick page at once; several, or none, open nothing.
-TEST_F(AddFileCommandsTest, ASingleNewItemOpensItsQuickSettings)
+// Every new item is set up on its quick page at once, in turn and in the order the
+// items were added; a file that could not be added, or none chosen, opens nothing.
+TEST_F(AddFileCommandsTest, EveryNewItemOpensItsQuickPageInTurn)
 {
     IProperty* window = NewWindowOnNewScreen();
     struct Case {
         int command;
         std::vector<std::wstring> chosen;
-        bool opens;
+        size_t added;
     };
     const Case cases[] = {
-        {AddFileCommands::kPictureFiles, {L"/f/a.png"}, true},
-        {AddFileCommands::kPictureFiles, {L"/f/a.png", L"/f/b.png"}, false},
-        {AddFileCommands::kPictureFiles, {}, false},
-        {AddFileCommands::kOfficeFiles, {L"/f/a.doc", L"/f/notes.txt"}, true},  // one of two could be added
-        {AddFileCommands::kVideoInput, {}, true},
+        {AddFileCommands::kPictureFiles, {L"/f/a.png"}, 1},
+        {AddFileCommands::kPictureFiles, {L"/f/a.png", L"/f/b.png", L"/f/c.png"}, 3},
+        {AddFileCommands::kPictureFiles, {}, 0},
+        {AddFileCommands::kOfficeFiles, {L"/f/a.doc", L"/f/notes.txt", L"/f/b.xls"}, 2},  // two of three could be added
+        {AddFileCommands::kVideoInput, {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -267,13 +268,26 @@ TEST_F(AddFileCommandsTest, ASingleNewItemOpensItsQuickSettings)
         services.chosenFiles = c.chosen;
         tree.Select(window);
         AddFileCommands(context).Run(c.command);
-        if (c.opens) {
-            ASSERT_EQ(Children(window).size(), 1u);
-            EXPECT_EQ(services.quickSettings, std::vector<IProperty*>{Children(window)[0]});
-        } else {
-            EXPECT_TRUE(services.quickSettings.empty());
-        }
+        ASSERT_EQ(Children(window).size(), c.added);
+        EXPECT_EQ(services.quickSettings, Children(window)) << "each new item, in the order it was added";
     }
+}
+
+// A new item that left the solution before its turn came is not set up.
+TEST_F(AddFileCommandsTest, AnItemGoneBeforeItsTurnOpensNoPage)
+{
+    IProperty* window = NewWindowOnNewScreen();
+    tree.Select(window);
+    ItemAdder adder(context);
+    ASSERT_TRUE(adder.AddItem(L"/f/a.png", PROPERTY_PICTURE));
+    ASSERT_TRUE(adder.AddItem(L"/f/b.png", PROPERTY_PICTURE));
+    IProperty* kept = Children(window).at(1);
+    EntryRemover(context).DeleteItem(*WindowEntryOf(window)->items.front());
+    services.quickSettings.clear();
+    adder.SetUpAdded();
+    EXPECT_EQ(services.quickSettings, std::vector<IProperty*>{kept});
+    adder.SetUpAdded();
+    EXPECT_EQ(services.quickSettings.size(), 1u) << "set up once";
 }
 
 }  // namespace

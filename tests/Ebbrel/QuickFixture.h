@@ -70,14 +70,16 @@ public:
     std::optional<LOGFONTW> font;
     std::optional<std::wstring> file;
     std::vector<std::wstring> fileStarts;  // the initial name of every file dialog
+    std::vector<std::wstring> fileFilters;  // and its filter
     std::vector<ebbrel::QuickEditor> editors;
     std::vector<std::wstring> opened;
 
     std::optional<COLORREF> ChooseColour(QWidget*, COLORREF) override { return colour; }
     std::optional<LOGFONTW> ChooseFont(QWidget*, const LOGFONTW&) override { return font; }
-    std::optional<std::wstring> ChooseFile(QWidget*, const std::wstring&, const std::wstring& initial) override
+    std::optional<std::wstring> ChooseFile(QWidget*, const std::wstring& filter, const std::wstring& initial) override
     {
         fileStarts.push_back(initial);
+        fileFilters.push_back(filter);
         return file;
     }
     bool OpenEditor(QWidget*, ebbrel::QuickEditor kind, IProperty*) override

@@ -18,6 +18,8 @@
 #include "Dunmoray/ui/LayoutMainDlg.h"
 #include "Dunmoray/ui/LayoutMainPanelDlg.h"
 #include "Dunmoray/views/DockSolutionTreeCtrl.h"
+#include "Dunmoray/views/ExplorerViewCtrl.h"
+#include "Dunmoray/views/InPlaceEditEx.h"
 #include "Ebbrel/EbbrelImpl.h"
 #include "Ebbrel/QuickSettingDlg.h"
 #include "common/editors/MusicListDlg.h"
@@ -33,13 +35,21 @@
 #include "common/property/ITextProperty.h"
 #include "common/property/IVideoInputProperty.h"
 #include "platform/WindowHandle.h"
+#include "support/LanguageFileTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -270,6 +280,97 @@ TEST_F(QuickInEditorTest, EveryKindIsSetOnItsQuickPageAndTheValuesAreSaved)
     EXPECT_EQ(dynamic_cast<IDateTimeProperty*>(Item(7))->GetBkTransparent(), clockTransparent);
     EXPECT_EQ(std::wstring(dynamic_cast<ICalTimeProperty*>(Item(8))->GetShowText()), L"Opening");
     EXPECT_EQ(dynamic_cast<ICalTimeProperty*>(Item(8))->GetShowDay(), showDay);
+}
+
+// Several files chosen at once in the add-file dialogs, or dropped together on the
+// explorer view, become items in the order given, and each item's quick page opens in
+// turn: the user sees the first file's page, leaves it, then the next one's.
+TEST_F(QuickInEditorTest, SeveralFilesChosenOrDroppedOpenTheirQuickPagesInTurn)
+{
+    // The editor's shipped English texts: the file kinds come from their filters.
+    for (const auto& [key, text] :
+         testsupport::ReadLanguageFileTexts(LEDSUITE_SHIPPED_PLAYER_DATA "/Modules/Dunmoray/Dunmoray_en-us.lang"))
+        environment.Language().texts[key] = text;
+    ASSERT_EQ(editorPlugin->Create(platform::ToHandle(&frameWindow), 0, 0, 900, 600), 1);
+    panel = static_cast<CLayoutMainPanelDlg*>(control);
+    panel->Dialog()->SetPrompts(&prompts);
+    Open(WriteSolution());
+    const QString folder = QString::fromStdString(environment.Folder().string());
+    for (const char* name : {"poster.png", "banner.png", "clip.mp4"}) {
+        QFile file(folder + u'/' + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QStringList files{QStringLiteral("poster.png"), QStringLiteral("banner.png"), QStringLiteral("clip.mp4")};
+
+    // The user: picks the files in a file dialog, and on each quick page notes the name
+    // it shows and leaves it with Exit.
+    std::vector<std::wstring> pages;
+    QStringList picked;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->setDirectory(folder);
+            QStringList quoted;
+            for (const QString& name : picked)
+                quoted << u'"' + name + u'"';
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(quoted.join(u' '));
+            files->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
+        } else if (auto* quick = dynamic_cast<CQuickSettingDlg*>(modal); quick && quick->isVisible()) {
+            auto* name = qobject_cast<QLineEdit*>(ebbrel::FindControl(quick->Page(), 16035));
+            pages.push_back(name ? name->text().toStdWString() : L"(no name)");
+            quick->ExitButton()->click();
+        }
+    });
+    user.start(10);
+
+    const auto drop = [&](const QStringList& names) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& name : names)
+            urls << QUrl::fromLocalFile(folder + u'/' + name);
+        data.setUrls(urls);
+        // The files are dragged onto the view (it takes them) and let go there.
+        QWidget* explorer = panel->Dialog()->Explorer();
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(explorer, &enter);
+        ASSERT_TRUE(enter.isAccepted()) << "the view takes files";
+        QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(explorer, &event);
+        EXPECT_TRUE(event.isAccepted());
+    };
+    const struct {
+        const char* how;
+        std::function<void()> add;
+        QStringList files;
+        std::vector<std::wstring> names;  // the pages seen, in turn
+    } cases[] = {
+        {"the picture command's dialog", [&] { panel->Dialog()->OnEditorCommand(10006); }, files.mid(0, 2),
+         {L"poster.png", L"banner.png"}},
+        {"the all-files dialog", [&] { panel->Dialog()->OnEditorCommand(CLayoutMainDlg::kAddAnyFiles); }, files,
+         {L"poster.png", L"banner.png", L"clip.mp4"}},
+        {"a drop on the explorer view", [&] { drop({files[2], files[1]}); }, {}, {L"clip.mp4", L"banner.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        while (!Window().items.empty())
+            EntryRemover(Context()).DeleteItem(*Window().items.front());
+        ASSERT_EQ(tree->SelectObject(Window().object.get()), 1);
+        QApplication::processEvents();
+        pages.clear();
+        picked = c.files;
+        c.add();
+        QElapsedTimer waited;
+        waited.start();
+        while (pages.size() < c.names.size() && waited.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(pages, c.names);
+        ASSERT_EQ(Window().items.size(), c.names.size());
+        for (size_t i = 0; i < c.names.size(); ++i)
+            EXPECT_EQ(std::wstring(Item(i)->GetName()), c.names[i]) << "item " << i;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no page is left open";
+    }
 }
 
 TEST_F(QuickInEditorTest, DeletingTheObjectOfAnOpenPageClosesIt)

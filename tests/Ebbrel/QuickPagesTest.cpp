@@ -6,6 +6,7 @@
 
 #include "Dunmoray/model/CalTimePropertyImpl.h"
 #include "Dunmoray/model/DateTimePropertyImpl.h"
+#include "Dunmoray/model/FlashPropertyImpl.h"
 #include "Dunmoray/model/LineTXTPropertyImpl.h"
 #include "Dunmoray/model/MediaPropertyImpl.h"
 #include "Dunmoray/model/OfficePropertyImpl.h"
@@ -19,6 +20,7 @@
 #include "Ebbrel/QtQuickServices.h"
 #include "Ebbrel/QuickPages.h"
 #include "common/editors/EditTextDlg.h"
+#include "common/widgets/FileDialogFilter.h"
 #include "common/INotifyService.h"
 #include "common/IQuickSettingInterface.h"
 
@@ -374,6 +376,55 @@ TEST_F(QuickPagesTest, MediaAspectMuteAndMixedMode)
     page->SystemOpen();
     ASSERT_EQ(services.opened.size(), 1u);
     EXPECT_EQ(services.opened[0], L"/clips/a.mp4");
+}
+
+// A stored aspect value the list does not know (a file of another version) shows as
+// "Default", as value 0 does; only a choice changes what is stored.
+TEST_F(QuickPagesTest, AnUnknownAspectShowsAsDefault)
+{
+    const struct {
+        int stored;
+        const wchar_t* shownKey;
+    } cases[] = {{0, L"IDS_DLG_MEDIA_DEFAULT_RATE"}, {1, L"IDS_DLG_MEDIA_FULL_SCREEN"},
+                 {5, L"IDS_DLG_MEDIA_DEFAULT_RATE"}, {-1, L"IDS_DLG_MEDIA_DEFAULT_RATE"},
+                 {100, L"IDS_DLG_MEDIA_DEFAULT_RATE"}};
+    for (const auto& c : cases) {
+        CMediaPropertyImpl media;
+        media.SetAspectRatio(c.stored);
+        auto page = MakeMediaPage(&media, context);
+        EXPECT_EQ(Control<QComboBox>(page.get(), 16173)->currentText().toStdWString(), EbbrelEnglish(c.shownKey))
+            << "stored " << c.stored;
+        EXPECT_EQ(media.GetAspectRatio(), c.stored) << "showing it stores nothing";
+    }
+}
+
+// Each page's Browse offers the files of its kind; the text page only rich text.
+TEST_F(QuickPagesTest, BrowseOffersTheFilesOfThePagesKind)
+{
+    CPicturePropertyImpl picture;
+    CTextPropertyImpl text;
+    CFlashPropertyImpl flash;
+    CMediaPropertyImpl media;
+    const struct {
+        const char* name;
+        IProperty* item;
+        std::unique_ptr<QuickPage> (*make)(IProperty*, const QuickContext&);
+        std::wstring filter;
+    } cases[] = {
+        {"picture", &picture, MakePicturePage, EbbrelEnglish(L"IDS_PROPERTY_FILTER_PIC")},
+        {"text", &text, MakeTextPage, L"Text files(*.rtf)|*.rtf||"},
+        {"Flash", &flash, MakeFlashPage, L"Flash files(*.swf)|*.swf||"},
+        {"media", &media, MakeMediaPage, EbbrelEnglish(L"IDS_PROPERTY_FILTER_MEDIA")},
+    };
+    services.file = std::nullopt;
+    for (const auto& c : cases) {
+        auto page = c.make(c.item, context);
+        services.fileFilters.clear();
+        Click(page.get(), 16030);
+        EXPECT_EQ(services.fileFilters, std::vector<std::wstring>{c.filter}) << c.name;
+    }
+    EXPECT_EQ(FileDialogFilter(L"Text files(*.rtf)|*.rtf||"), QStringLiteral("Text files (*.rtf)"))
+        << "the file dialog lists rich text files only";
 }
 
 TEST_F(QuickPagesTest, ARefusedNameIsPutBack)

@@ -86,8 +86,9 @@ TEST(QuickRulesTest, TimeSplits)
 
 TEST(QuickRulesTest, AspectListAndLineStyles)
 {
-    // Stored value -> list position ("Full window", "Default", " 4 : 3", "16 : 9", " 5 : 4").
-    const int positions[][2] = {{0, 1}, {1, 0}, {2, 2}, {3, 3}, {4, 4}, {9, 0}};
+    // Stored value -> list position ("Full window", "Default", " 4 : 3", "16 : 9", " 5 : 4");
+    // a value the list does not know shows as "Default".
+    const int positions[][2] = {{0, 1}, {1, 0}, {2, 2}, {3, 3}, {4, 4}, {9, 1}, {5, 1}, {-1, 1}};
     for (const auto& [value, position] : positions)
         EXPECT_EQ(AspectPosition(value), position) << "value " << value;
     for (int position = 0; position < 5; ++position)

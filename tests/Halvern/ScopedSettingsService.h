@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-class MemorySettingsService final : public SilentConfigService {
+class MemorySettingsService : public SilentConfigService {
 public:
     bool GetString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, unsigned size, int scope,
                    const wchar_t*) override

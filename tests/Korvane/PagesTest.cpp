@@ -10,6 +10,7 @@
 #include "Korvane/CParserVUDataCreateBoxDataDlg.h"
 #include "common/correction/ScreenBoxListFile.h"
 #include "support/ScriptedPrompts.h"
+#include "../support/ProgramIconCheck.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -45,6 +46,7 @@ protected:
 
 TEST_F(CorrectionPageTest, WindowShowsBothPagesOnATabStripAtTheBottom)
 {
+    fixture::ExpectProgramIcon(window.windowIcon(), fixture::kKorvaneTile, "the correction data tool's window");
     EXPECT_EQ(window.windowTitle().toStdString(), "逐点校验数据解析工具V1.0.5.0");
     ASSERT_EQ(window.Tabs()->count(), 2);
     EXPECT_EQ(window.Tabs()->tabText(0).toStdString(), "箱体校验数据");

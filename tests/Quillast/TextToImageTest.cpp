@@ -6,11 +6,13 @@
 #include "common/content/ImagePackage.h"
 #include "support/ServiceContract.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextCursor>
 
@@ -107,6 +109,63 @@ TEST_F(TextToImageTest, BackgroundExactlyTransparentNeighbourColourOpaque)
         EXPECT_GT(nearOpaque, 0) << width;
         EXPECT_EQ(background, 0) << "a pixel of the background colour left opaque, width " << width;
     }
+}
+
+// Every pixel of a page is what drawing the text on an image with an alpha channel in
+// the background colour gives, the background then made transparent white: Latin and
+// Chinese text, small and large, in black and in a colour, on dark, light and
+// coloured backgrounds, on pages whose rows end on a group of eight pixels and beside.
+TEST_F(TextToImageTest, PagesShowTheTextAsDrawnOnAPageWithAlpha)
+{
+    const QString texts[] = {QStringLiteral("Every window plays its items in turn, 0123456789."),
+                             QString::fromUtf8("屏幕显示节目，窗口依次播放图片、文字和时钟。")};
+    int compared = 0;
+    for (const QString& text : texts) {
+        for (const int pixels : {11, 40}) {
+            for (const QColor colour : {QColor(Qt::black), QColor(200, 30, 90)}) {
+                for (const int background : {0x00302010, 0x00FFFFFF, 0x0010FF80}) {
+                    const int width = pixels == 11 ? 203 : 320;
+                    const int height = 2 * pixels + 7;
+                    QTextDocument document;
+                    QTextCharFormat format;
+                    format.setForeground(colour);
+                    QFont font = document.defaultFont();
+                    font.setPixelSize(pixels);
+                    format.setFont(font);
+                    QTextCursor(&document).insertText(text + QLatin1Char(' ') + text, format);
+                    const std::vector<QImage> pages = RenderPageImages(document, width, height, background);
+                    ASSERT_FALSE(pages.empty());
+                    const QRgb opaque = qRgb(background & 0xFF, (background >> 8) & 0xFF, (background >> 16) & 0xFF);
+                    for (size_t p = 0; p < pages.size(); ++p, ++compared) {
+                        QImage want(width, height, QImage::Format_ARGB32);
+                        want.fill(opaque);
+                        {
+                            QPainter painter(&want);
+                            painter.translate(0, -qreal(p) * height);
+                            const QRectF clip(0, qreal(p) * height, width, height);
+                            painter.setClipRect(clip);
+                            QAbstractTextDocumentLayout::PaintContext context;
+                            context.clip = clip;
+                            context.palette.setColor(QPalette::Text, Qt::black);
+                            document.documentLayout()->draw(&painter, context);
+                        }
+                        int textPixels = 0, differing = 0;
+                        for (int y = 0; y < height; ++y) {
+                            for (int x = 0; x < width; ++x) {
+                                const QRgb drawn = want.pixel(x, y);
+                                textPixels += drawn != opaque;
+                                differing += pages[p].pixel(x, y) != (drawn == opaque ? 0x00FFFFFFu : drawn);
+                            }
+                        }
+                        EXPECT_GT(textPixels, 0) << "page " << p << " shows text";
+                        EXPECT_EQ(differing, 0) << pixels << " px, colour " << colour.name().toStdString()
+                                                << ", background " << std::hex << background << ", page " << p;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(compared, 24);
 }
 
 // A table LibreOffice wrote (3x3, columns of 4, 8 and 4 cm, bordered) shows as a grid:

@@ -186,11 +186,23 @@ TEST(CanvasEditingTest, PortMenuCommands)
 
 namespace {
 
-void Mouse(QWidget& w, QEvent::Type type, Qt::MouseButton button, QPoint at)
+// `at` is a point of the visible area, right of and below the rulers.
+void Mouse(QWidget& w, QEvent::Type type, Qt::MouseButton button, QPoint at,
+           Qt::MouseButtons held = Qt::NoButton)
 {
-    QMouseEvent event(type, QPointF(at), QPointF(w.mapToGlobal(at)), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    const QPoint window = at + QPoint(PhysicsScreenCanvas::kRuler, PhysicsScreenCanvas::kRuler);
+    if (type != QEvent::MouseButtonRelease)
+        held |= button;
+    QMouseEvent event(type, QPointF(window), QPointF(w.mapToGlobal(window)), button, held, Qt::NoModifier);
     QApplication::sendEvent(&w, &event);
+}
+
+// One design pixel per window pixel.
+void ZoomToOne(PhysicsScreenCanvas& canvas)
+{
+    while (canvas.ZoomOut()) {
+    }
+    ASSERT_EQ(canvas.Zoom(), 1);
 }
 
 }  // namespace
@@ -201,6 +213,7 @@ TEST(CanvasEditingTest, DrawingALineWithTheMouse)
     PhysicsScreenCanvas canvas;
     canvas.resize(600, 200);
     canvas.SetDocument(&doc);
+    ZoomToOne(canvas);
     int changes = 0;
     canvas.SetChangedHandler([&changes] { ++changes; });
     canvas.ToggleLineMode();
@@ -237,6 +250,7 @@ TEST(CanvasEditingTest, DraggingStopsAtTheOriginAndDeletingFreesTheWiring)
     PhysicsScreenCanvas canvas;
     canvas.resize(800, 200);
     canvas.SetDocument(&doc);
+    ZoomToOne(canvas);
 
     Mouse(canvas, QEvent::MouseButtonPress, Qt::LeftButton, {250, 40});  // inside B
     EXPECT_EQ(canvas.SelectedScreen(), 2);
@@ -264,9 +278,12 @@ TEST(CanvasEditingTest, ALineIsSelectedWithTheMouseDeletedByItselfAndShownInItsM
     PhysicsScreenCanvas canvas;
     canvas.resize(600, 200);
     canvas.SetDocument(&doc);
+    ZoomToOne(canvas);
     int changes = 0;
     canvas.SetChangedHandler([&changes] { ++changes; });
-    const auto shown = [&canvas](QPoint at) { return canvas.grab().toImage().pixelColor(at); };
+    const auto shown = [&canvas](QPoint at) {
+        return canvas.grab().toImage().pixelColor(at + QPoint(PhysicsScreenCanvas::kRuler, PhysicsScreenCanvas::kRuler));
+    };
     EXPECT_EQ(shown({150, 45}), QColor(255, 215, 0)) << "a line is gold";
 
     const struct {

@@ -7,7 +7,9 @@
 #include "Renquist/model/ScreenFields.h"
 #include "Renquist/ui/CRenquistImpl.h"
 #include "Renquist/ui/CanvasPainter.h"
+#include "Renquist/ui/ManualCreateDialog.h"
 #include "Renquist/ui/PhysicsScreenPanel.h"
+#include "Renquist/ui/PromptedWork.h"
 #include "Renquist/ui/NewPhysicsScreenDialog.h"
 #include "Renquist/ui/PhysicsScreenToolbar.h"
 #include "RenquistFixtures.h"
@@ -19,8 +21,11 @@
 
 #include <QComboBox>
 #include <functional>
+#include <optional>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -35,6 +40,12 @@ class ScriptedPrompts final : public PanelPrompts {
 public:
     void Show(const QString& text) override { shown.push_back(text); }
     void Progress(const QString& text) override { progress.push_back(text); }
+    // The real worker and prompt, without the waits.
+    void RunPrompted(const PromptedWork::Work& work) override
+    {
+        for (const std::wstring& text : PromptedWork::Run(nullptr, work, 0.0))
+            progress.push_back(QString::fromStdWString(text));
+    }
     bool Ask(const QString& text) override
     {
         asked.push_back(text);
@@ -51,7 +62,22 @@ public:
         return savePath;
     }
     std::optional<std::wstring> OpenPath() override { return std::nullopt; }
-    std::vector<std::wstring> LargeScreenFiles() override { return largeScreens; }
+    int RunDialog(QDialog& dialog) override
+    {
+        if (runDialog)
+            return runDialog(dialog);
+        // The manual creation as a user makes it: each file of `largeScreens` browsed
+        // for and loaded with ">>", then OK.
+        auto& manual = dynamic_cast<ManualCreateDialog&>(dialog);
+        for (const std::wstring& path : largeScreens) {
+            manual.SetFileChooser([path] { return std::optional<QString>(QString::fromStdWString(path)); });
+            manual.BrowseButton()->click();
+            manual.FileList()->setCurrentRow(manual.FileList()->count() - 1);
+            manual.LoadButton()->click();
+        }
+        manual.OkButton()->click();
+        return manual.result();
+    }
     bool NewScreen(PhysicalScreenHeader& header) override
     {
         header = newHeader;
@@ -71,12 +97,15 @@ public:
     std::optional<std::wstring> savePath;
     std::vector<std::wstring> suggestedNames;
     std::vector<std::wstring> largeScreens;
+    std::function<int(QDialog&)> runDialog;
     PhysicalScreenHeader newHeader;
 };
 
 struct Releaser {
     void operator()(IBaseInterface* object) const { object->Release(); }
 };
+
+constexpr QRgb kFrame = 0xFF949291;  // the frame colour 0x919294 (blue, green, red)
 
 class PanelTest : public ::testing::Test {
 protected:
@@ -223,7 +252,7 @@ TEST_F(PanelTest, TitleAndStateFollowTheDocument)
     prompts->savePath = path.wstring();
     ASSERT_EQ(panel->Save(), 0);
     EXPECT_EQ(prompts->suggestedNames, std::vector<std::wstring>{L"Hall.PDT"});
-    EXPECT_EQ(prompts->progress, QStringList{"保存成功."});
+    EXPECT_EQ(prompts->progress, (QStringList{"正在保存中...", "保存成功."})) << "in the prompt, one after the other";
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Saved);
     EXPECT_STREQ(panel->GetTitle(), L"saved.PDT - 工程大屏设计");
     EXPECT_FALSE(panel->IsDocumentOpen());
@@ -261,7 +290,7 @@ TEST_F(PanelTest, BadSavesAndOpensTellTheUserAndKeepTheWork)
     panel = ComposedPanel();
     prompts->savePath = (folder / "no-such-folder" / "x.PDT").wstring();
     EXPECT_EQ(panel->Save(), -1);
-    EXPECT_EQ(prompts->shown.back(), "打开文件失败.");
+    EXPECT_EQ(prompts->progress, (QStringList{"正在保存中...", "打开文件失败."})) << "told in the prompt";
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed)
         << "a failed save leaves the document unsaved, so closing still offers to save";
     EXPECT_TRUE(panel->IsDocumentOpen());
@@ -288,9 +317,88 @@ TEST_F(PanelTest, ManualCreationTakesTheGoodFilesAndNamesTheBadOnes)
     ASSERT_EQ(doc.screens.size(), 2u);
     EXPECT_EQ(std::make_pair(ScreenId(doc.screens[0]), ScreenId(doc.screens[1])), std::make_pair(1, 2));
     EXPECT_EQ(std::make_pair(doc.screens[1].lX, doc.screens[1].lY), std::make_pair(0, 0));
-    ASSERT_EQ(prompts->shown.size(), 1);
-    EXPECT_TRUE(prompts->shown[0].contains("cut.LDT") && prompts->shown[0].contains("文件解析失败.")) << prompts->shown[0].toStdString();
+    EXPECT_EQ(prompts->shown, QStringList{"文件错误."}) << "the damaged file is named when it is loaded";
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed);
+}
+
+TEST_F(PanelTest, TheManualCreationDialogLoadsFilesFromOneListIntoTheOther)
+{
+    PhysicsScreenPanel* panel = MakePanel();
+    ASSERT_EQ(panel->New(), 0);
+    const designfiles::BuiltFile file = designfiles::BuildLdt(designfiles::SampleLdt());
+    WriteFile(folder / "good.LDT", file.bytes);
+    WriteFile(folder / "cut.LDT", file.CutAt(file.At("design.0") + 10));
+    const auto texts = [](const QListWidget* list) {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        return shown;
+    };
+
+    bool stayedOpenWhenEmpty = false;
+    prompts->runDialog = [&](QDialog& dialog) {
+        auto& manual = dynamic_cast<ManualCreateDialog&>(dialog);
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), "增加大屏");
+        // OK with nothing loaded is refused and the dialog stays.
+        manual.OkButton()->click();
+        stayedOpenWhenEmpty = dialog.isVisible() && prompts->shown == QStringList{"参数错误"};
+        for (const char* name : {"good.LDT", "cut.LDT"}) {
+            const QString path = QString::fromStdWString((folder / name).wstring());
+            manual.SetFileChooser([path] { return std::optional<QString>(path); });
+            manual.BrowseButton()->click();
+        }
+        manual.SetFileChooser([] { return std::optional<QString>(); });
+        manual.BrowseButton()->click();  // cancelled: nothing added
+        EXPECT_EQ(texts(manual.FileList()), (QStringList{"good.LDT", "cut.LDT"})) << "file names, not paths";
+
+        manual.LoadButton()->click();  // nothing selected
+        EXPECT_EQ(manual.LoadedList()->count(), 0);
+        manual.FileList()->setCurrentRow(0);
+        manual.LoadButton()->click();
+        manual.LoadButton()->click();  // the same file once more
+        manual.FileList()->setCurrentRow(1);
+        manual.LoadButton()->click();  // the damaged one
+        EXPECT_EQ(prompts->shown.back(), "文件错误.");
+        EXPECT_EQ(texts(manual.LoadedList()), (QStringList{"good.LDT", "good.LDT"}))
+            << "a file that cannot be read stays in the file list only";
+        EXPECT_EQ(manual.Loaded().size(), 2u);
+
+        // "<<" takes the selected loaded screen out again.
+        manual.LoadedList()->setCurrentRow(1);
+        manual.UnloadButton()->click();
+        EXPECT_EQ(texts(manual.LoadedList()), QStringList{"good.LDT"});
+        EXPECT_EQ(manual.Loaded().size(), 1u);
+        manual.FileList()->setCurrentRow(0);
+        manual.LoadButton()->click();
+        manual.OkButton()->click();
+        EXPECT_FALSE(dialog.isVisible());
+        return dialog.result();
+    };
+    panel->RunCommand(kCommandManual);
+    EXPECT_TRUE(stayedOpenWhenEmpty);
+    const auto& doc = panel->Session().Document();
+    ASSERT_EQ(doc.screens.size(), 2u) << "one large screen per loaded entry";
+    EXPECT_EQ(std::make_pair(ScreenId(doc.screens[0]), ScreenId(doc.screens[1])), std::make_pair(1, 2));
+    for (const auto& s : doc.screens) {
+        EXPECT_EQ(std::make_pair(s.lX, s.lY), std::make_pair(0, 0)) << "at the canvas origin";
+        EXPECT_FALSE(HasSocket(s, 1) || HasSocket(s, 2)) << "unwired";
+    }
+    EXPECT_EQ(doc.boxDesigns.size(), 1u) << "their one box design once";
+
+    // Cancel adds nothing, whatever was loaded.
+    prompts->runDialog = [&](QDialog& dialog) {
+        auto& manual = dynamic_cast<ManualCreateDialog&>(dialog);
+        const QString path = QString::fromStdWString((folder / "good.LDT").wstring());
+        manual.SetFileChooser([path] { return std::optional<QString>(path); });
+        manual.BrowseButton()->click();
+        manual.FileList()->setCurrentRow(0);
+        manual.LoadButton()->click();
+        dialog.reject();
+        return dialog.result();
+    };
+    panel->RunCommand(kCommandManual);
+    EXPECT_EQ(doc.screens.size(), 2u);
 }
 
 TEST_F(PanelTest, ClosingAsksYesNoCancelAndAClosedPanelHoldsNothing)
@@ -351,11 +459,33 @@ TEST_F(PanelTest, AutomaticCreationReplacesTheDesign)
     const auto& doc = panel->Session().Document();
     ASSERT_EQ(doc.screens.size(), 4u);
     EXPECT_EQ(doc.lines.size(), 2u);
+    EXPECT_EQ(prompts->progress, (QStringList{"开始创建大屏 ...", "创建大屏 1 ...", "创建大屏 2 ...", "创建大屏 3 ...",
+                                              "创建大屏 4 ...", "开始默认连线 ..."}))
+        << "each step in the prompt";
+    EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed);
+    prompts->progress.clear();
+    prompts->autoRequest = {(folder / "hall.LDT").wstring(), 3, 1, false};
+    panel->RunCommand(kCommandAuto);
+    EXPECT_EQ(prompts->progress, (QStringList{"开始创建大屏 ...", "创建大屏 1 ...", "创建大屏 2 ...", "创建大屏 3 ..."}))
+        << "no lines, no line step";
+    EXPECT_EQ(doc.screens.size(), 3u);
+    // On the canvas, the three side by side along the top, each 256 pixels wide.
+    PhysicsScreenCanvas* canvas = panel->Canvas();
+    parent.show();
+    while (canvas->ZoomOut()) {
+    }
+    const QImage shown = canvas->grab().toImage();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shown.pixel(canvas->ToWindow(256 * i, 60)), kFrame) << "the left edge of screen " << i + 1;
+        EXPECT_EQ(shown.pixel(canvas->ToWindow(256 * i, 128 + 10)), CanvasPainter::kBackground) << "below it";
+    }
+    prompts->progress.clear();
     EXPECT_EQ(doc.lineBoards[0].screenId, 0) << "the old design's wiring is gone";
     prompts->autoRequest = {(folder / "missing.LDT").wstring(), 2, 2, true};
     panel->RunCommand(kCommandAuto);
     EXPECT_EQ(prompts->shown.back(), "文件错误.");
-    EXPECT_EQ(doc.screens.size(), 4u);
+    EXPECT_TRUE(prompts->progress.isEmpty()) << "no prompt for a file that cannot be read";
+    EXPECT_EQ(doc.screens.size(), 3u);
 }
 
 TEST_F(PanelTest, CheckAndDeleteCommands)
@@ -450,7 +580,6 @@ PhysicsScreenDocument OneScreen(bool withBoard)
 }
 
 constexpr QRgb kGold = 0xFFFFD700;
-constexpr QRgb kFrame = 0xFF949291;  // the frame colour 0x919294 (blue, green, red)
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The single-line text editor over a real item: the file's line ends and limits, what
 // closing writes and where, the controls that follow the play mode, and the files it
 // refuses.
+#include "PanelNotices.h"
 #include "SilvaroTexts.h"
 
 #include "Dunmoray/model/LineTXTPropertyImpl.h"
@@ -18,6 +19,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -320,4 +324,68 @@ TEST_F(LineTextEditorTest, AChosenFontAndColoursReachTheItemAndACancelledChoiceC
     EXPECT_EQ(item.GetTextColor(), 0x00FF00);
     EXPECT_EQ(swatch("textColour"), QColor(0, 255, 0));
     EXPECT_EQ(swatch("bkColour"), QColor(0, 0, 255));
+}
+
+// Each change the editor writes into the item is told to the property panel at once,
+// with the row of the item's single-line text rows that shows it; a control that
+// changes nothing tells nothing.
+TEST_F(LineTextEditorTest, EveryChangeOfTheItemIsToldToThePanelWithItsRow)
+{
+    item.SetPlayStyle(1);
+    item.SetOutEffectEnabled(false);
+    item.SetAlign(0);
+    Write("chosen.txt", "chosen");
+    auto dialog = Open();
+    PanelNotices panel;
+    dialog->SetPanelUpdate(panel.Sink());
+    LOGFONTW font{};
+    font.lfHeight = -20;
+    dialog->SetFontChooser([&](const LOGFONTW&) { return std::optional<LOGFONTW>(font); });
+    dialog->SetColourChooser([](COLORREF initial) { return std::optional<COLORREF>(initial ^ 0x00FF00); });
+    dialog->SetOpenChooser([this] { return Path("chosen.txt").toStdWString(); });
+    dialog->SetSaveChooser([this] { return Path("saved.txt").toStdWString(); });
+    auto type = [&](const char* name, const char* text) {
+        auto* box = Child<QLineEdit>(*dialog, name);
+        box->setText(QLatin1String(text));
+        emit box->textEdited(box->text());
+    };
+    auto choose = [&](const char* name, int index) {
+        auto* list = Child<QComboBox>(*dialog, name);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    auto click = [&](const char* name) { Child<QPushButton>(*dialog, name)->click(); };
+    const struct {
+        const char* control;
+        std::function<void()> change;
+        std::vector<int> rows;  // told, in order
+    } cases[] = {
+        {"entry effect", [&] { choose("inEffect", 4); }, {32}},
+        {"the same entry effect", [&] { choose("inEffect", 4); }, {}},
+        {"entry time", [&] { type("inTime", "7"); }, {64}},
+        {"showing time", [&] { type("stayTime", "30"); }, {128}},
+        {"exit effect on", [&] { Child<QCheckBox>(*dialog, "outEnable")->setChecked(true); }, {256}},
+        {"exit effect", [&] { choose("outEffect", 3); }, {512}},
+        {"exit time", [&] { type("outTime", "8"); }, {1024}},
+        {"alignment", [&] { choose("align", 2); }, {0x4000}},
+        {"play mode", [&] { choose("playMode", 0); }, {2}},
+        {"speed", [&] { type("speed", "40"); }, {4}},
+        {"speed below 1", [&] { type("speed", "0"); }, {}},
+        {"font", [&] { click("font"); }, {2048}},
+        {"text colour", [&] { click("textColour"); }, {4096}},
+        {"background colour", [&] { click("bkColour"); }, {8192}},
+        {"open", [&] { click("open"); }, {1}},
+        {"save", [&] { click("save"); }, {1}},
+        {"text typed", [&] { dialog->Editor()->insertPlainText(QStringLiteral(" more")); }, {}},
+        {"closed after typing", [&] { dialog->reject(); }, {}},  // rewrites saved.txt, the item's file
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(panel.TakeRows(&item, c.control), c.rows) << c.control;
+    }
+    EXPECT_EQ(item.GetPlayStyle(), 0);
+    EXPECT_EQ(item.GetSpeed(), 40);
+    EXPECT_EQ(item.GetFont()->lfHeight, -20);
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("saved.txt"));
+    EXPECT_TRUE(Read(Path("saved.txt")).contains("more"));
 }

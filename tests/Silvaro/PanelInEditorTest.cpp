@@ -28,6 +28,7 @@
 #include "Silvaro/PropertyPanel.h"
 #include "Silvaro/SilvaroImpl.h"
 #include "common/AnnodelIds.h"
+#include "common/EffectModeTable.h"
 #include "common/widgets/PropertyGridView.h"
 #include "platform/WindowHandle.h"
 
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,6 +170,26 @@ protected:
         EXPECT_EQ(view->ItemOf(id)->text(1).toStdWString(), text) << "row " << id << " shows the edit";
     }
 
+    // Presses a row's button; once the modal dialog it opens is up, `user` works in
+    // it and closes it. False when no dialog came up.
+    static bool PressAndWork(QAbstractButton& button, const std::function<void(QWidget&)>& user)
+    {
+        // The press reaches the panel after the click: the dialog is worked once it is up.
+        bool ran = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || ran)
+                return;
+            ran = true;
+            user(*dialog);
+        });
+        timer.start(10);
+        button.click();
+        QApplication::processEvents();
+        return ran;
+    }
+
     ModelTestEnvironment environment;
     FakeEngine engine;
     FakeScreenMan players{engine};
@@ -290,6 +312,96 @@ TEST_F(PanelInEditorTest, AnObjectDeletedWhileItsRowsAreShownTakesNoEdit)
     EXPECT_NE(std::wstring(Panel().Core().Current() ? Panel().Core().Current()->GetName() : L""), L"Ghost");
 }
 
+// The text editors behind the content rows: while one is open, each change made in it
+// shows at once in the panel's row of that value, as the grid draws it.
+TEST_F(PanelInEditorTest, TheRowsFollowAnOpenEditorControlByControl)
+{
+    ASSERT_EQ(editorPlugin->Create(platform::ToHandle(&frameWindow), 0, 0, 900, 600), 1);
+    panel = static_cast<CLayoutMainPanelDlg*>(control);
+    panel->Dialog()->SetPrompts(&prompts);
+    Open(WriteSolution());
+    panel->Dialog()->OnEditorCommand(EditorCommands::kProperty);
+    QApplication::processEvents();
+
+    const auto type = [](QWidget& dialog, const char* name, const char* text) {
+        auto* box = dialog.findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setText(QLatin1String(text));
+        emit box->textEdited(box->text());
+    };
+    const auto choose = [](QWidget& dialog, const char* name, int index) {
+        auto* list = dialog.findChild<QComboBox*>(QLatin1String(name));
+        ASSERT_NE(list, nullptr) << name;
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    const std::wstring effect3 = SilvaroText(EffectModeTable[3].key);
+    struct Shown {
+        uint32_t row;
+        std::wstring text;
+    };
+    struct Case {
+        const char* kind;
+        size_t item;
+        const wchar_t* contentKey;  // the label of the row whose button opens the editor
+        std::function<void(QWidget&)> inEditor;
+        std::vector<Shown> rows;  // what the rows show while the editor is still open
+    };
+    const Case cases[] = {
+        {"text", 0, L"IDS_TEXT_EDITCONTENT",
+         [&](QWidget& dialog) {
+             type(dialog, "stayTime", "77");
+             dialog.findChild<QCheckBox*>(QStringLiteral("outEnable"))->setChecked(true);
+             choose(dialog, "outEffect", 3);
+         },
+         {{64, L"77"}, {128, SilvaroText(L"IDS_TEXT_OUT_ENABLE")}, {256, effect3}}},
+        {"single-line text", 6, L"IDS_LINETXT_EDITCONTENT",
+         [&](QWidget& dialog) {
+             type(dialog, "speed", "250");
+             choose(dialog, "align", 2);
+             choose(dialog, "playMode", 1);
+             choose(dialog, "inEffect", 3);
+         },
+         {{4, L"250"}, {0x4000, SilvaroText(L"IDS_LINETXT_BOTTOM_SHOW")}, {2, SilvaroText(L"IDS_LINETXT_COMMAND")},
+          {32, effect3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Select(Item(c.item));
+        propgrid::PropertyGridView* view = Panel().View();
+        view->Flush();
+        std::vector<std::wstring> before;
+        for (const Shown& row : c.rows) {
+            ASSERT_NE(view->ItemOf(row.row), nullptr) << "row " << row.row;
+            before.push_back(view->ItemOf(row.row)->text(1).toStdWString());
+        }
+        const QList<QTreeWidgetItem*> content =
+            view->Tree()->findItems(QString::fromStdWString(SilvaroText(c.contentKey)), Qt::MatchExactly | Qt::MatchRecursive, 0);
+        ASSERT_EQ(content.size(), 1);
+        auto* button = qobject_cast<QAbstractButton*>(view->Tree()->itemWidget(content.front(), view->Tree()->columnCount() - 1));
+        ASSERT_NE(button, nullptr);
+
+        // The user works in the editor; the rows are read before it closes.
+        std::vector<std::wstring> whileOpen;
+        ASSERT_TRUE(PressAndWork(*button, [&](QWidget& dialog) {
+            c.inEditor(dialog);
+            QApplication::processEvents();
+            view->Flush();
+            for (const Shown& row : c.rows) {
+                QTreeWidgetItem* item = view->ItemOf(row.row);
+                whileOpen.push_back(item ? item->text(1).toStdWString() : L"(no row)");
+            }
+            EXPECT_TRUE(dialog.isVisible()) << "the editor is still open";
+            static_cast<QDialog&>(dialog).reject();
+        }));
+        ASSERT_EQ(whileOpen.size(), c.rows.size());
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_NE(before[i], c.rows[i].text) << "row " << c.rows[i].row << " changes";
+            EXPECT_EQ(whileOpen[i], c.rows[i].text) << "row " << c.rows[i].row << " while the editor is open";
+        }
+    }
+}
+
 // The programme's schedule dialogs behind its schedule row: what OK stores is a change
 // of the solution, so that closing asks before it is lost; Cancel changes nothing.
 TEST_F(PanelInEditorTest, WhatAScheduleDialogStoresIsAChangeTheCloseQuestionKeeps)
@@ -347,24 +459,13 @@ TEST_F(PanelInEditorTest, WhatAScheduleDialogStoresIsAChangeTheCloseQuestionKeep
         ASSERT_FALSE(control->IsModified());
 
         // The schedule row's button, and in its dialog what the user does.
-        // The press reaches the panel after the click: the dialog is worked once it is up.
-        bool ran = false;
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || ran)
-                return;
-            ran = true;
-            c.inDialog(*dialog);
-            dialog->findChild<QPushButton*>(QLatin1String(c.button))->click();
-        });
-        user.start(10);
         Panel().View()->Flush();
         auto* button = qobject_cast<QAbstractButton*>(Panel().View()->ButtonOf(kScheduleRow));
         ASSERT_NE(button, nullptr);
-        button->click();
-        QApplication::processEvents();
-        ASSERT_TRUE(ran);
+        ASSERT_TRUE(PressAndWork(*button, [&](QWidget& dialog) {
+            c.inDialog(dialog);
+            dialog.findChild<QPushButton*>(QLatin1String(c.button))->click();
+        }));
 
         EXPECT_EQ(control->IsModified(), c.stored != nullptr);
         const int asked = prompts.saveQuestions;

@@ -1,6 +1,7 @@
 // The rich-text editor over a real text item: what closing writes and where, the
 // format commands, files LibreOffice reads back (as text and as PDF) and files
 // LibreOffice wrote, and the files it refuses.
+#include "PanelNotices.h"
 #include "SilvaroTexts.h"
 
 #include "Dunmoray/model/TextPropertyImpl.h"
@@ -28,6 +29,9 @@
 #include <QTextList>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -510,4 +514,64 @@ TEST(RichTextFontListTest, OnlyOutlineFontsWithoutVerticalNamesAreListed)
     list->setCurrentIndex(0);
     dialog.Editor()->moveCursor(QTextCursor::End);
     EXPECT_EQ(list->currentText(), last) << "the list shows the face under the cursor";
+}
+
+// Each change the editor writes into the item is told to the property panel at once,
+// with the row of the item's text rows that shows it; a control that changes nothing
+// tells nothing.
+TEST_F(RichTextEditorTest, EveryChangeOfTheItemIsToldToThePanelWithItsRow)
+{
+    item.SetOutEffectEnabled(false);
+    Write("chosen.rtf", "{\\rtf1\\ansi chosen}");
+    auto dialog = Open();
+    PanelNotices panel;
+    dialog->SetPanelUpdate(panel.Sink());
+    dialog->SetColourChooser([](const QColor&) { return std::optional<QColor>(QColor(0, 0, 255)); });
+    dialog->SetOpenChooser([this] { return Path("chosen.rtf").toStdWString(); });
+    dialog->SetSaveChooser([this] { return Path("saved.rtf").toStdWString(); });
+    auto type = [&](const char* name, const char* text) {
+        auto* box = dialog->findChild<QLineEdit*>(QLatin1String(name));
+        box->setText(QLatin1String(text));
+        emit box->textEdited(box->text());
+    };
+    auto choose = [&](const char* name, int index) {
+        auto* list = dialog->findChild<QComboBox*>(QLatin1String(name));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    const struct {
+        const char* control;
+        std::function<void()> change;
+        std::vector<int> rows;  // told, in order
+    } cases[] = {
+        {"entry effect", [&] { choose("inEffect", 5); }, {16}},
+        {"entry time", [&] { type("inTime", "12"); }, {32}},
+        {"entry time out of range", [&] { type("inTime", "1001"); }, {}},
+        {"showing time", [&] { type("stayTime", "80"); }, {64}},
+        {"exit effect on", [&] { dialog->findChild<QCheckBox*>(QStringLiteral("outEnable"))->setChecked(true); }, {128}},
+        {"exit effect", [&] { choose("outEffect", 9); }, {256}},
+        {"exit time", [&] { type("outTime", "9"); }, {512}},
+        {"background colour", [&] { dialog->findChild<QPushButton*>(QStringLiteral("bkColour"))->click(); }, {0x4000}},
+        {"open", [&] { Action(*dialog, "open")->trigger(); }, {1}},
+        {"save as", [&] { Action(*dialog, "saveAs")->trigger(); }, {1}},
+        {"text typed", [&] { dialog->Editor()->insertPlainText(QStringLiteral(" more")); }, {}},
+        {"closed after typing", [&] { dialog->reject(); }, {}},  // rewrites saved.rtf, the item's file
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(panel.TakeRows(&item, c.control), c.rows) << c.control;
+    }
+    EXPECT_EQ(item.GetInEffect(), 5);
+    EXPECT_EQ(item.GetBkColor(), 0xFF0000);
+    EXPECT_EQ(QString::fromWCharArray(item.GetFilePath()), Path("saved.rtf"));
+    EXPECT_TRUE(Read(Path("saved.rtf")).contains("more"));
+
+    // A new text closed after typing points the item at its new file: row 1.
+    CTextPropertyImpl fresh;
+    editors::CEditTextDlg second(fresh, English(), nullptr, [](const std::wstring&, const std::wstring&) {});
+    second.SetResourceFolder(Path("resources").toStdString());
+    second.SetPanelUpdate(panel.Sink());
+    second.Editor()->insertPlainText(QStringLiteral("new"));
+    second.reject();
+    EXPECT_EQ(panel.TakeRows(&fresh, "a new text closed"), std::vector<int>{1});
 }

@@ -2,6 +2,8 @@
 // device numbers, arrivals and removals reaching a listener.
 
 #include "SorrentTestHost.h"
+#include "common/usb/UsbTransportChoice.h"
+#include "common/usb/sim/StandInBus.h"
 
 #include "platform/LedCardFirmware.h"
 
@@ -105,6 +107,48 @@ TEST_F(SorrentTest, TheShippedTypeTableNamesTheThreeCardModels)
                   rows[i].type)
             << "the controller's constant of model " << rows[i].type;
     }
+}
+
+// The simulated card a program is started with (--simulated-card[=TYPE]) is of the
+// device type asked for, so that the pages of every type can be reached without
+// hardware; a setting that is no type gives type 1.
+TEST_F(SorrentTest, TheStandInCardIsOfTheChosenDeviceType)
+{
+    const struct {
+        const char* setting;  // LEDSUITE_SIMULATED_CARD_TYPE; null: unset
+        int type;
+    } rows[] = {{nullptr, 1}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 1}, {"x", 1}, {"23", 1}};
+    // The process's settings are put back at the end.
+    const char* before = std::getenv(usbchoice::kSimulatedTypeVariable);
+    const std::string kept = before ? before : "";
+    const char* transportBefore = std::getenv(usbchoice::kTransportVariable);
+    const std::string transportKept = transportBefore ? transportBefore : "";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.setting ? row.setting : "unset");
+        if (row.setting)
+            ::setenv(usbchoice::kSimulatedTypeVariable, row.setting, 1);
+        else
+            ::unsetenv(usbchoice::kSimulatedTypeVariable);
+        EXPECT_EQ(usbchoice::SimulatedCardType(), row.type);
+    }
+    // The stand-in card of type 3 is listed with the shipped type table as a card of type 3.
+    bus = sim::MakeStandInBus(3);
+    StartPluginWith(std::filesystem::path(SHIPPED_DATA_DIR) / "controller" / "SenderConf.xml");
+    Refresh();
+    const std::vector<DeviceEntry> devices = manager->Devices();
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].cardType, 3);
+    usbchoice::ChooseSimulated(3);
+    EXPECT_EQ(usbchoice::Chosen(), usbchoice::Transport::Simulated);
+    EXPECT_EQ(usbchoice::SimulatedCardType(), 3);
+    if (transportBefore)
+        ::setenv(usbchoice::kTransportVariable, transportKept.c_str(), 1);
+    else
+        ::unsetenv(usbchoice::kTransportVariable);
+    if (before)
+        ::setenv(usbchoice::kSimulatedTypeVariable, kept.c_str(), 1);
+    else
+        ::unsetenv(usbchoice::kSimulatedTypeVariable);
 }
 
 TEST_F(SorrentTest, GetDeviceHandsOutOneObjectPerCard)

@@ -201,15 +201,26 @@ TEST(LayoutCanvas, ControlWheelZoomsAndTheWheelScrolls)
     CLedLayoutCtrl canvas(doc);
     canvas.resize(400, 300);
     canvas.Refresh();
+    const auto wheel = [&canvas](int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWheelEvent event(QPointF(100, 100), canvas.mapToGlobal(QPointF(100, 100)), {}, {0, delta}, Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&canvas, &event);
+    };
     const int top = canvas.Viewport().VerticalOffset();
-    QWheelEvent down(QPointF(100, 100), canvas.mapToGlobal(QPointF(100, 100)), {}, {0, -120}, Qt::NoButton,
-                     Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&canvas, &down);
-    EXPECT_EQ(canvas.Viewport().VerticalOffset(), top + 64);
-    QWheelEvent zoomOut(QPointF(100, 100), canvas.mapToGlobal(QPointF(100, 100)), {}, {0, -120}, Qt::NoButton,
-                        Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&canvas, &zoomOut);
-    EXPECT_EQ(canvas.CellPixels(), 42);
+    ASSERT_GT(top, 20) << "the module is shown centred, with room above";
+    // Every turn moves the view 5 pixels, not a cell, whatever its size.
+    const struct {
+        int delta;
+        int moved;  // from the first offset
+    } turns[] = {{120, -5}, {-120, 0}, {-240, 5}, {-1, 10}, {360, 5}, {120, 0}};
+    for (const auto& t : turns) {
+        wheel(t.delta);
+        EXPECT_EQ(canvas.Viewport().VerticalOffset(), top + t.moved) << "after a turn of " << t.delta;
+    }
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(canvas.CellPixels(), 42) << "Control and a backward turn make the cells smaller";
+    wheel(-360, Qt::ControlModifier);
+    EXPECT_EQ(canvas.CellPixels(), 32) << "one step for one turn";
 }
 
 TEST(LayoutCanvas, DecompositionLinesRunFromEachLedToItsNeighboursInTheVariantsTheChoiceNames)

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,35 @@ TEST(CGdipButton, TheFaceFollowsTypeFocusHoverAndState)
         }
         EXPECT_EQ(button.CurrentFace(), c.face) << "type " << c.type;
     }
+}
+
+TEST(CGdipButton, TheTooltipShowsOnItsOwnShortDelayAndGoesWithTheMouse)
+{
+    QWidget parent;
+    parent.resize(100, 100);
+    parent.show();
+    CGdipButton button(&parent);
+    button.resize(28, 28);
+    button.show();
+    button.SetToolTipText(QStringLiteral("连线"));
+    const auto* delay = button.findChild<QTimer*>();
+    ASSERT_NE(delay, nullptr);
+    EXPECT_EQ(delay->interval(), 200) << "the toolbars' tooltip delay, not the style's";
+    EXPECT_EQ(delay->interval(), CGdipButton::kToolTipDelayMs);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button.mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_TRUE(delay->isActive()) << "resting on the button starts the delay";
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("连线"));
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) << "gone when the mouse leaves";
+    // Leaving before the delay ran out shows nothing.
+    QApplication::sendEvent(&button, &enter);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_FALSE(delay->isActive());
 }
 
 TEST(CGdipButton, FacesPlaceThePictureAndTheHighlight)

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace vesperon;
 using vesperontest::ScriptedPrompts;
@@ -457,4 +458,95 @@ TEST_F(CanvasEditingTest, DeletingABoxDropsALineBeingDrawn)
     Click(66, 16);  // starts a new line at the remaining box
     EXPECT_TRUE(canvas.LineInProgress());
     EXPECT_TRUE(canvas.Model().connectionLines.empty());
+}
+
+TEST_F(CanvasEditingTest, ADraggedBoxIsAGoldOutlineOverThePictureUntilTheButtonIsReleased)
+{
+    // Box 2, 64 x 32 at (64, 0) at zoom 4, dragged by (+50, +60) screen pixels.
+    LargeScreenModel& m = canvas.Model();
+    const QRgb black = 0xFF000000, gold = 0xFFFFD700, background = 0xFF333333;
+    const auto shown = [this](double x, double y) { return canvas.grab().toImage().pixel(canvas.ToClient(x, y)); };
+    const auto count = [](const QImage& image, const QRect& area, QRgb colour) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixel(x, y) == colour;
+        return n;
+    };
+    ASSERT_EQ(shown(100, 28), black) << "the box's body";
+    const QPoint grab = canvas.ToClient(100, 28);
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(&canvas, grab + QPoint(50 * 4, 60 * 4));
+    ASSERT_TRUE(canvas.Dragging());
+    ASSERT_EQ(m.boxItems[1].x, 114);
+    ASSERT_EQ(m.boxItems[1].y, 60);
+
+    const QImage dragging = canvas.grab().toImage();
+    EXPECT_EQ(dragging.pixel(canvas.ToClient(100, 28)), black) << "the box stays drawn where it was";
+    EXPECT_EQ(dragging.pixel(canvas.ToClient(114, 80)), gold) << "a gold outline where it is now";
+    EXPECT_EQ(dragging.pixel(canvas.ToClient(114 + 64, 80) - QPoint(1, 0)), gold);
+    EXPECT_EQ(dragging.pixel(canvas.ToClient(150, 88)), background) << "and no body inside it";
+    // Its label, red on white, at the outline's top left corner.
+    const QRect label(canvas.ToClient(114, 60) + QPoint(2, 2), QSize(40, 12));
+    EXPECT_GT(count(dragging, label, 0xFFFFFFFF), 20) << "white";
+    int red = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const QColor c = dragging.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_GT(red, 5) << "red text";
+
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, grab + QPoint(50 * 4, 60 * 4));
+    EXPECT_FALSE(canvas.Dragging());
+    const QImage dropped = canvas.grab().toImage();
+    EXPECT_EQ(dropped.pixel(canvas.ToClient(100, 28)), background) << "nothing where it was";
+    EXPECT_EQ(dropped.pixel(canvas.ToClient(150, 88)), black) << "the box drawn at its new place";
+    EXPECT_EQ(count(dropped, label, 0xFFFFFFFF), 0) << "with its plain label";
+
+    // Without labels the outline has none either.
+    canvas.SetLabelsShown(false);
+    const QPoint again = canvas.ToClient(150, 88);
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, again);
+    QTest::mouseMove(&canvas, again + QPoint(40, 0));
+    EXPECT_EQ(count(canvas.grab().toImage(), QRect(canvas.ToClient(124, 60) + QPoint(2, 2), QSize(40, 12)), 0xFFFFFFFF),
+              0);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, again + QPoint(40, 0));
+}
+
+TEST_F(CanvasEditingTest, TheCursorTellsWhatAClickWouldDo)
+{
+    // Box 1's connector 2 at (62, 16) and box 2's connector 1 at (66, 16), both free.
+    const QPoint nothing = canvas.ToClient(300, 100), onBox = canvas.ToClient(30, 10);
+    const QPoint freeConnector = canvas.ToClient(62, 16);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        CanvasCursor cursor;
+        Qt::CursorShape shape;
+    };
+    const Step steps[] = {
+        {"over nothing", [&] { QTest::mouseMove(&canvas, nothing); }, CanvasCursor::Default, Qt::ArrowCursor},
+        {"over a box", [&] { QTest::mouseMove(&canvas, onBox); }, CanvasCursor::Hand, Qt::PointingHandCursor},
+        {"pressed on nothing", [&] { QTest::mousePress(&canvas, Qt::LeftButton, {}, nothing); }, CanvasCursor::NoEntry,
+         Qt::ForbiddenCursor},
+        {"moved with the button held", [&] { QTest::mouseMove(&canvas, onBox); }, CanvasCursor::NoEntry,
+         Qt::ForbiddenCursor},
+        {"released", [&] { QTest::mouseRelease(&canvas, Qt::LeftButton, {}, onBox); }, CanvasCursor::Default,
+         Qt::ArrowCursor},
+        {"connection mode", [&] { canvas.ToggleConnectMode(); }, CanvasCursor::Cross, Qt::CrossCursor},
+        {"over a free connector", [&] { QTest::mouseMove(&canvas, freeConnector); }, CanvasCursor::SizeAll,
+         Qt::SizeAllCursor},
+        {"over a box away from its connectors", [&] { QTest::mouseMove(&canvas, onBox); }, CanvasCursor::Cross,
+         Qt::CrossCursor},
+        {"a line started", [&] { QTest::mouseClick(&canvas, Qt::LeftButton, {}, freeConnector); },
+         CanvasCursor::SizeAll, Qt::SizeAllCursor},
+        {"the line given up", [&] { canvas.CancelMode(); }, CanvasCursor::Cross, Qt::CrossCursor},
+        {"connection mode left", [&] { canvas.CancelMode(); }, CanvasCursor::Default, Qt::ArrowCursor},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(canvas.CursorKind(), step.cursor) << step.what;
+        EXPECT_EQ(canvas.cursor().shape(), step.shape) << step.what;
+    }
 }

@@ -89,6 +89,35 @@ TEST(StartReport, LaunchersAndTheHostPrintTheirOptionsWithoutStarting)
     }
 }
 
+// Each launcher offers the options of its own application: only the player opens
+// solutions; the controller manager sets its colour-space password; the help ends
+// with where the trace goes and a line end.
+TEST(StartReport, EachLauncherOffersItsOwnOptions)
+{
+    const struct {
+        const char* path;
+        bool solution;
+        const char* ownOption;
+    } rows[] = {
+        {LAUNCHER_PATH, true, "--set-password advanced|hardware"},
+        {DRAVENHOLT_PATH, false, "--set-password colour-space"},
+        {CONTAINER_PATH, true, "--simulated-card[=TYPE]"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        int status = -1;
+        const std::string out = RunProgram(std::string("QT_QPA_PLATFORM=offscreen ") + row.path + " --help", status);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+        EXPECT_EQ(out.find("--solution") != std::string::npos, row.solution) << out;
+        EXPECT_NE(out.find(row.ownOption), std::string::npos) << out;
+        EXPECT_NE(out.find("--simulated-card[=TYPE]"), std::string::npos) << out;
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back(), '\n') << "ends with a line end";
+        EXPECT_GT(out.rfind("trace: "), out.rfind("  --")) << "the options first, then the trace";
+    }
+}
+
 }  // namespace
 
 TEST(WindowSnapshotTest, ScreenPicturesTakeTheScreenNumberBeforeTheExtension)

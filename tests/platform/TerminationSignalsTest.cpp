@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 #include <vector>
 
 TEST(TerminationSignalsTest, TheSignalsReachTheEventLoopAndTheEarlierHandlingComesBack)
@@ -34,4 +35,19 @@ TEST(TerminationSignalsTest, TheSignalsReachTheEventLoopAndTheEarlierHandlingCom
         ASSERT_EQ(::sigaction(signal, nullptr, &now), 0);
         EXPECT_EQ(now.sa_handler, SIG_DFL) << "signal " << signal;
     }
+}
+
+// A program that is asked to end but whose event loop never comes round to it (it
+// hangs) ends by the alarm of its grace, not never.
+TEST(TerminationSignalsDeathTest, AHungProgramEndsAtTheEndOfItsGrace)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const platform::TerminationSignals requests([](int) {}, 1);
+            std::raise(SIGTERM);
+            for (;;)
+                ::pause();  // no event loop: the request is never read
+        },
+        ::testing::KilledBySignal(SIGALRM), "");
 }

@@ -109,7 +109,7 @@ TEST_F(ArchiveInstall, ADamagedPayloadWritesNothing)
     for (const auto& c : cases) {
         const auto result = ArchiveExtractor::Install(c.bytes, target());
         EXPECT_FALSE(result.ok) << c.what;
-        EXPECT_NE(result.error.find("damaged"), std::string::npos) << c.what << ": " << result.error;
+        EXPECT_NE(setup::English(result.error).find("damaged"), std::string::npos) << c.what << ": " << result.error;
         EXPECT_FALSE(fs::exists(target())) << c.what << ": nothing may be half-installed";
     }
 }
@@ -139,7 +139,7 @@ TEST_F(ArchiveInstall, AFolderThatIsNotAllowedIsRefusedBeforeAnythingIsWritten)
     for (const auto& c : cases) {
         const auto result = ArchiveExtractor::Install(payload, c.folder);
         EXPECT_FALSE(result.ok) << c.folder;
-        EXPECT_NE(result.error.find(c.says), std::string::npos) << c.folder << ": " << result.error;
+        EXPECT_NE(setup::English(result.error).find(c.says), std::string::npos) << c.folder << ": " << result.error;
     }
     // A folder the user may not write into; root may write anywhere, so then the
     // rule is checked in a child that runs as an unprivileged user.
@@ -148,7 +148,7 @@ TEST_F(ArchiveInstall, AFolderThatIsNotAllowedIsRefusedBeforeAnythingIsWritten)
     if (::geteuid() != 0) {
         const auto result = ArchiveExtractor::Install(payload, lockedTarget);
         EXPECT_FALSE(result.ok);
-        reason = result.error;
+        reason = setup::English(result.error);
     } else {
         ::chmod(root().c_str(), 0755);  // the child must see the folders on the way
         int channel[2];
@@ -159,7 +159,7 @@ TEST_F(ArchiveInstall, AFolderThatIsNotAllowedIsRefusedBeforeAnythingIsWritten)
             if (::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(2);
             const auto verdict = setup::ValidateInstallPath(lockedTarget);
-            const std::string text = verdict.usable ? "usable" : verdict.reason;
+            const std::string text = verdict.usable ? "usable" : setup::English(verdict.reason);
             (void)!::write(channel[1], text.data(), text.size());
             ::_exit(0);
         }
@@ -207,11 +207,12 @@ TEST_F(ArchiveInstall, SystemTreesAreRefusedAtAnyDepthButTheFoldersOfLocalProgra
     };
     for (const auto& c : cases) {
         const setup::PathVerdict verdict = setup::ValidateInstallPath(c.folder);
-        const bool system = verdict.reason.find("system folder") != std::string::npos;
+        const std::string reason = setup::English(verdict.reason);
+        const bool system = reason.find("system folder") != std::string::npos;
         EXPECT_EQ(system, c.refused) << c.folder << ": " << verdict.reason;
         if (c.refused) {
             EXPECT_FALSE(verdict.usable) << c.folder;
-            EXPECT_NE(verdict.reason.find("/opt, /usr/local or your home folder"), std::string::npos) << verdict.reason;
+            EXPECT_NE(reason.find("/opt, /usr/local or your home folder"), std::string::npos) << reason;
         }
     }
 }

@@ -34,9 +34,10 @@ TEST(PayloadFile, OnlyARegularFileWithinTheCapIsRead)
     };
     for (const auto& c : cases) {
         QByteArray bytes("left over");
-        QString error;
-        EXPECT_EQ(setup::ReadPayloadFile(QString::fromStdString(c.path.string()), bytes, error, 4096), c.read)
+        setup::SetupMessage message;
+        EXPECT_EQ(setup::ReadPayloadFile(QString::fromStdString(c.path.string()), bytes, message, 4096), c.read)
             << c.path;
+        const QString error = QString::fromStdString(setup::English(message));
         if (c.read) {
             EXPECT_EQ(bytes.size(), 22) << c.path;
             EXPECT_TRUE(bytes.startsWith("PK\x05\x06"));

@@ -14,6 +14,7 @@
 #include "UninstallLauncher.h"
 #include "UninstallStartup.h"
 #include "UninstallWizard.h"
+#include "support/ProgramIconCheck.h"
 #include "platform/NamedLock.h"
 #include "platform/Process.h"
 
@@ -22,7 +23,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -41,6 +45,13 @@ std::string Read(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Next until the wizard shows `page` (or Next leads no further).
+void NextTo(InstallWizard& wizard, int page)
+{
+    for (int clicks = 0; wizard.CurrentPage() < page && clicks < 5; ++clicks)
+        wizard.nextButton()->click();
 }
 
 class SetupPrograms : public ::testing::Test {
@@ -64,12 +75,29 @@ protected:
             {"design/runinfo.ini", "[language]\r\nactive=_zh-cn\r\n"},
             {"Brastel", "x", 0100755},
             {"UnInstall", "x", 0100755},
-            {"icons/ledsuite-player.svg", "<svg/>"},
         };
+        // The payload's icons are the package's hicolor tree: the entries name two.
+        for (const char* name : {"ledsuite-player", "ledsuite-setup"}) {
+            const std::string icon = std::string("256x256/apps/") + name + ".png";
+            entries.push_back({"icons/hicolor/" + icon, Read(fs::path(LEDSUITE_ICON_FOLDER) / icon)});
+        }
+        for (const char* language : {"zh-cn", "zh-tw", "en-us"}) {
+            const std::string name = std::string("Licence_") + language + ".txt";
+            entries.push_back({"licence/" + name, Read(fs::path(LEDSUITE_LICENCE_FOLDER) / name)});
+        }
         entries.insert(entries.end(), extra.begin(), extra.end());
         return QByteArray::fromStdString(BuildZip(root(), entries));
     }
     fs::path RecordFile() const { return InstallRecord::File(places.recordFolder, "Pymor", "Quib Player6.0"); }
+    // Next through the pages up to the finish page, the installation done.
+    static void RunToFinish(InstallWizard& wizard)
+    {
+        QSignalSpy ended(&wizard, &InstallWizard::installEnded);
+        NextTo(wizard, InstallWizard::kProgressPage);
+        ASSERT_TRUE(ended.wait(20000));
+        ASSERT_TRUE(ended.at(0).at(0).toBool()) << ended.at(0).at(1).toString().toStdString();
+        ASSERT_EQ(wizard.CurrentPage(), InstallWizard::kFinishPage);
+    }
 
     QTemporaryDir scratch;
     SetupTexts texts{":/install"};
@@ -86,7 +114,12 @@ TEST_F(SetupPrograms, InstallWizardRunsThroughItsPagesAndRegistersTheInstallatio
     EXPECT_FALSE(wizard.previousButton()->isVisible());
     EXPECT_TRUE(wizard.nextButton()->isEnabled());
     wizard.nextButton()->click();
-    ASSERT_EQ(wizard.CurrentPage(), 1);
+    ASSERT_EQ(wizard.CurrentPage(), InstallWizard::kLicencePage);
+    EXPECT_TRUE(wizard.licencePage()->licence->toPlainText().contains("LicenseRef-ledsuite"));
+    EXPECT_TRUE(wizard.nextButton()->isEnabled()) << "the licence asks nothing";
+    EXPECT_TRUE(wizard.previousButton()->isEnabled());
+    wizard.nextButton()->click();
+    ASSERT_EQ(wizard.CurrentPage(), InstallWizard::kFolderPage);
 
     // Unusable folders keep Next off and say why.
     struct Case {
@@ -101,21 +134,23 @@ TEST_F(SetupPrograms, InstallWizardRunsThroughItsPagesAndRegistersTheInstallatio
     // Previous keeps the folder text.
     wizard.choosePathPage()->edit->setText(QString::fromStdString(target().string()));
     wizard.previousButton()->click();
-    EXPECT_EQ(wizard.CurrentPage(), 0);
-    wizard.nextButton()->click();
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kLicencePage);
+    wizard.previousButton()->click();
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kWelcomePage);
+    NextTo(wizard, InstallWizard::kFolderPage);
     EXPECT_EQ(wizard.choosePathPage()->folder(), QString::fromStdString(target().string()));
     EXPECT_EQ(wizard.choosePathPage()->FolderBelow("/data/apps"), "/data/apps/Pymor/Quib Player6.0");
     EXPECT_EQ(wizard.choosePathPage()->FolderBelow("/data/"), "/data/Pymor/Quib Player6.0");
 
     QSignalSpy ended(&wizard, &InstallWizard::installEnded);
     wizard.nextButton()->click();
-    EXPECT_EQ(wizard.CurrentPage(), 2);
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kProgressPage);
     EXPECT_FALSE(wizard.nextButton()->isEnabled());
     EXPECT_FALSE(wizard.cancelButton()->isEnabled());
     EXPECT_FALSE(wizard.previousButton()->isEnabled());
     ASSERT_TRUE(ended.wait(20000));
     ASSERT_TRUE(ended.at(0).at(0).toBool()) << ended.at(0).at(1).toString().toStdString();
-    EXPECT_EQ(wizard.CurrentPage(), 3);
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kFinishPage);
     EXPECT_EQ(wizard.nextButton()->text(), "Complete");
     EXPECT_FALSE(wizard.cancelButton()->isEnabled());
     EXPECT_TRUE(wizard.finishPage()->text->text().contains("Left out of the package: ../evil.txt"));
@@ -135,6 +170,180 @@ TEST_F(SetupPrograms, InstallWizardRunsThroughItsPagesAndRegistersTheInstallatio
     EXPECT_EQ(started, QStringList{QString::fromStdString((target() / "player/Startup").string())});
 }
 
+// The finish page's readme option is ticked and never shown: Complete opens the readme
+// of the language chosen, and only when the installation holds it.
+TEST_F(SetupPrograms, CompleteOpensTheReadmeOfTheChosenLanguageWhenThereIsOne)
+{
+    struct Case {
+        const char* what;
+        std::vector<TestEntry> readmes;
+        bool opened;
+    } cases[] = {
+        {"the English readme", {{"Readme_en-us.txt", "new"}, {"Readme_zh-cn.txt", "new"}}, true},
+        {"another language's readme only", {{"Readme_zh-cn.txt", "new"}}, false},
+        {"no readme", {}, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(target());
+        InstallWizard wizard(texts, places, Payload(c.readmes), QString::fromStdString(target().string()));
+        QStringList opened;
+        wizard.setOpenFile([&](const QString& file) { opened << file; });
+        wizard.setStartProgram([](const QString&) { return true; });
+        wizard.show();
+        RunToFinish(wizard);
+        EXPECT_FALSE(wizard.finishPage()->readme->isVisible()) << c.what;
+        EXPECT_TRUE(wizard.finishPage()->readme->isChecked()) << c.what;
+        EXPECT_EQ(wizard.finishPage()->readme->text(), "Show version new features and changes") << c.what;
+        wizard.nextButton()->click();
+        EXPECT_EQ(wizard.result(), QDialog::Accepted) << c.what;
+        const QStringList expected =
+            c.opened ? QStringList{QString::fromStdString((target() / "Readme_en-us.txt").string())} : QStringList{};
+        EXPECT_EQ(opened, expected) << c.what;
+    }
+}
+
+// What the wizard's pictures show where a user sees them: the side picture's dark blue
+// ground at its top left and its screen of lit dots; the banner's ground at its left
+// and its lit dots at its right.
+struct PictureCheck {
+    static bool Near(QColor a, QColor b, int tolerance = 8)
+    {
+        return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+               std::abs(a.blue() - b.blue()) <= tolerance;
+    }
+    // Pixels of a lit dot (bright and saturated) in an area.
+    static int LitPixels(const QImage& image, QRect area)
+    {
+        int lit = 0;
+        area = area.intersected(image.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                lit += c.hsvSaturationF() > 0.4 && c.valueF() > 0.7;
+            }
+        return lit;
+    }
+    static void SidePicture(const QImage& page, const char* what)
+    {
+        EXPECT_TRUE(Near(page.pixelColor(8, 8), QColor(12, 35, 63))) << what << ": " << page.pixelColor(8, 8).name().toStdString();
+        EXPECT_GT(LitPixels(page, QRect(24, 156, 118, 66)), 2000) << what << ": the screen of lit dots";
+        EXPECT_EQ(LitPixels(page, QRect(0, 0, 166, 140)), 0) << what << ": no lit dot above the screen";
+    }
+    static void Banner(const QImage& page, const char* what)
+    {
+        EXPECT_TRUE(Near(page.pixelColor(6, 30), QColor(12, 34, 62))) << what << ": " << page.pixelColor(6, 30).name().toStdString();
+        const int w = page.width();
+        EXPECT_GT(LitPixels(page, QRect(w * 2 / 3, 0, w / 3, 60)), 1000) << what << ": lit dots at the right";
+        EXPECT_EQ(LitPixels(page, QRect(0, 0, w / 2, 60)), 0) << what << ": the left half is ground only";
+    }
+};
+
+// The road of a user who picks a language: the language dialog, then the wizard's
+// welcome page with its side picture and its title beside it, the licence page with
+// the banner and the licence of that language shown, and the finish page.
+TEST_F(SetupPrograms, TheWizardShowsItsPicturesAndTheLicenceOfTheLanguageChosen)
+{
+    struct Case {
+        int item;
+        const char* suffix;
+        const char* firstLine;
+        const char* title;
+    } cases[] = {
+        {0, "_zh-cn", "LED 显示套件 - 许可", "许可协议"},
+        {1, "_zh-tw", "LED 顯示套件 - 授權", "授權協議"},
+        {2, "_en-us", "LED display suite - licence", "Licence agreement"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        fs::remove_all(target());
+        SetupTexts chosen(":/install");
+        ASSERT_TRUE(chosen.Read());
+        LanguageDialog language(chosen);
+        language.list->setCurrentIndex(c.item);
+        language.accept();
+        ASSERT_EQ(chosen.CurrentLanguage(), c.suffix);
+
+        InstallWizard wizard(chosen, places, Payload(), QString::fromStdString(target().string()));
+        wizard.setStartProgram([](const QString&) { return true; });
+        wizard.setOpenFile([](const QString&) {});
+        wizard.show();
+        QApplication::processEvents();
+        const QImage welcome = wizard.Page(InstallWizard::kWelcomePage)->grab().toImage();
+        PictureCheck::SidePicture(welcome, "welcome page");
+        EXPECT_GE(wizard.welcomePage()->title->geometry().left(), 166 + 20) << "the title beside the picture";
+
+        wizard.nextButton()->click();
+        ASSERT_EQ(wizard.CurrentPage(), InstallWizard::kLicencePage);
+        QApplication::processEvents();
+        LicencePage* page = wizard.licencePage();
+        PictureCheck::Banner(page->grab().toImage(), "licence page");
+        EXPECT_EQ(page->title->text().toStdString(), c.title);
+        const QString shown = page->licence->toPlainText();
+        EXPECT_EQ(shown.section('\n', 0, 0).toStdString(), c.firstLine);
+        EXPECT_TRUE(shown.contains("LicenseRef-ledsuite"));
+        EXPECT_TRUE(page->licence->isReadOnly());
+        // The licence is drawn in its box: dark ink on the first line.
+        const QImage box = page->licence->viewport()->grab().toImage();
+        const int line = page->licence->fontMetrics().height();
+        int ink = 0;
+        for (int y = 0; y < std::min(box.height(), line + 6); ++y)
+            for (int x = 0; x < box.width(); ++x)
+                ink += box.pixelColor(x, y).lightness() < 100;
+        EXPECT_GT(ink, 30) << "the licence's first line is drawn";
+
+        wizard.nextButton()->click();
+        ASSERT_EQ(wizard.CurrentPage(), InstallWizard::kFolderPage);
+        QApplication::processEvents();
+        PictureCheck::Banner(wizard.Page(InstallWizard::kFolderPage)->grab().toImage(), "folder page");
+        RunToFinish(wizard);
+        QApplication::processEvents();
+        PictureCheck::SidePicture(wizard.Page(InstallWizard::kFinishPage)->grab().toImage(), "finish page");
+        wizard.nextButton()->click();
+        // The same licence is installed beside the suite.
+        EXPECT_EQ(QString::fromStdString(Read(target() / ("licence/Licence" + std::string(c.suffix) + ".txt"))), shown);
+    }
+}
+
+// The setup programs' windows show their icon: the language dialog, both wizards,
+// and the menu entries the installation writes name the player's and the setup
+// programs' icons it installed.
+TEST_F(SetupPrograms, TheWindowsAndTheMenuEntriesShowTheirIcons)
+{
+    SetupTexts chosen(":/install");
+    ASSERT_TRUE(chosen.Read());
+    LanguageDialog language(chosen);
+    fixture::ExpectProgramIcon(language.windowIcon(), fixture::kSetupTile, "the language dialog");
+    InstallWizard wizard(texts, places, Payload(), QString::fromStdString(target().string()));
+    fixture::ExpectProgramIcon(wizard.windowIcon(), fixture::kSetupTile, "the installation wizard");
+    wizard.setStartProgram([](const QString&) { return true; });
+    wizard.show();
+    RunToFinish(wizard);
+    const struct {
+        fs::path entry;
+        QColor tile;
+    } entries[] = {
+        {places.applicationsFolder / "pymor-quib-player6-0-player.desktop", fixture::kPlayerTile},
+        {places.desktopFolder / "Quib Player 6.0.desktop", fixture::kPlayerTile},
+        {places.applicationsFolder / "pymor-quib-player6-0-uninstall.desktop", fixture::kSetupTile},
+    };
+    for (const auto& e : entries) {
+        const std::string text = Read(e.entry);
+        const size_t at = text.find("\nIcon=");
+        ASSERT_NE(at, std::string::npos) << e.entry;
+        const std::string icon = text.substr(at + 6, text.find('\n', at + 6) - at - 6);
+        EXPECT_EQ(icon.rfind(target().string() + "/icons/hicolor/256x256/apps/", 0), 0u) << icon;
+        fixture::ExpectProgramIcon(QIcon(QString::fromStdString(icon)), e.tile, e.entry.filename().string());
+    }
+
+    UninstallPlan plan;
+    SetupMessage error;
+    ASSERT_TRUE(UninstallPlan::Make(target(), {}, plan, error)) << error;
+    SetupTexts un(":/uninstall");
+    ASSERT_TRUE(un.Read());
+    UninstallWizard uninstall(un, places, plan);
+    fixture::ExpectProgramIcon(uninstall.windowIcon(), fixture::kSetupTile, "the uninstall wizard");
+}
+
 TEST_F(SetupPrograms, ADamagedPayloadEndsOnTheProgressPageWithAMessageAndNothingInstalled)
 {
     QByteArray payload = Payload();
@@ -142,11 +351,10 @@ TEST_F(SetupPrograms, ADamagedPayloadEndsOnTheProgressPageWithAMessageAndNothing
     InstallWizard wizard(texts, places, payload, QString::fromStdString(target().string()));
     wizard.show();
     QSignalSpy ended(&wizard, &InstallWizard::installEnded);
-    wizard.nextButton()->click();
-    wizard.nextButton()->click();
+    NextTo(wizard, InstallWizard::kProgressPage);
     ASSERT_TRUE(ended.wait(20000));
     EXPECT_FALSE(ended.at(0).at(0).toBool());
-    EXPECT_EQ(wizard.CurrentPage(), 2);
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kProgressPage);
     EXPECT_TRUE(wizard.progressPage()->status->text().contains("damaged"));
     EXPECT_TRUE(wizard.cancelButton()->isEnabled()) << "the user can close the wizard";
     EXPECT_FALSE(wizard.nextButton()->isEnabled());
@@ -167,12 +375,12 @@ TEST_F(SetupPrograms, InstallingWhileThePlayerRunsFromTheFolderIsRefused)
     QStringList messages;
     wizard.setNotify([&](const QString&, const QString& text) { messages << text; });
     wizard.show();
-    wizard.nextButton()->click();
+    NextTo(wizard, InstallWizard::kFolderPage);
     wizard.nextButton()->click();
     player.kill();
     player.waitForFinished();
     EXPECT_EQ(messages, QStringList{texts.Text("IDS_INSTALL_PROMPTTEXT1")});
-    EXPECT_EQ(wizard.CurrentPage(), 1);
+    EXPECT_EQ(wizard.CurrentPage(), InstallWizard::kFolderPage);
     EXPECT_FALSE(fs::exists(target() / "install.manifest"));
     EXPECT_FALSE(fs::exists(target() / "player/runinfo.ini"));
 }
@@ -282,14 +490,18 @@ TEST_F(SetupPrograms, UninstallWizardAsksAboutUserDataAndRemovesRecordAndEntries
         ASSERT_TRUE(un.LoadLanguage("_en-us"));
         ASSERT_TRUE(WriteDesktopEntries(DesktopEntriesFor(un.Info(), places, "/x", "/y", {}, ""), nullptr));
         UninstallPlan plan;
-        std::string error;
+        SetupMessage error;
         ASSERT_TRUE(UninstallPlan::Make(target(), {"player", "controller", "design"}, plan, error)) << error;
         UninstallWizard wizard(un, places, plan);
         QStringList asked;
         wizard.setAsk([&](const QString&, const QString& text) { asked << text; return keep; });
         wizard.show();
         EXPECT_EQ(wizard.windowTitle(), "Uninstall");
+        QApplication::processEvents();
+        PictureCheck::SidePicture(wizard.Page(0)->grab().toImage(), "uninstaller's welcome page");
         wizard.nextButton()->click();
+        QApplication::processEvents();
+        PictureCheck::Banner(wizard.Page(1)->grab().toImage(), "uninstaller's folder page");
         QSignalSpy ended(&wizard, &UninstallWizard::removalEnded);
         wizard.nextButton()->click();
         EXPECT_EQ(asked, QStringList{"Whether to retain the user data?"});
@@ -330,7 +542,7 @@ TEST_F(SetupPrograms, APartialUninstallKeepsWhatASecondRunNeeds)
         if (run == 2)
             fs::remove_all(target() / "player/Startup");
         UninstallPlan plan;
-        std::string error;
+        SetupMessage error;
         ASSERT_TRUE(UninstallPlan::Make(target(), {"player", "controller", "design"}, plan, error, last)) << error;
         UninstallWizard wizard(un, places, plan);
         wizard.setAsk([](const QString&, const QString&) { return false; });
@@ -411,7 +623,7 @@ TEST_F(SetupPrograms, UninstallWizardCancelledRemovesNothing)
     SetupTexts un(":/uninstall");
     ASSERT_TRUE(un.Read());
     UninstallPlan plan;
-    std::string error;
+    SetupMessage error;
     ASSERT_TRUE(UninstallPlan::Make(target(), {}, plan, error));
     UninstallWizard wizard(un, places, plan);
     wizard.show();
@@ -497,8 +709,47 @@ TEST(SetupTextsKeys, TheShippedPlayerLockIsTheOneThePlayerTakes)
     EXPECT_EQ(texts.Info().program_mutex, QString(platform::kPlayerRunningLock));
 }
 
-// Every text key a setup program asks for is in each of its three string tables, so
-// no language shows an empty text.
+// The keys named in the sources of a folder of the setup programs.
+std::set<QString> KeysIn(const fs::path& folder)
+{
+    const QRegularExpression key(R"re("(IDS_[A-Z0-9_]+)")re");
+    std::set<QString> keys;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
+            continue;
+        const QString text = QString::fromStdString(Read(file.path()));
+        for (auto it = key.globalMatch(text); it.hasNext();)
+            keys.insert(it.next().captured(1));
+    }
+    return keys;
+}
+
+bool IsSharedMessage(const QString& key) { return key.startsWith("IDS_SETUP_"); }
+
+// The shared message table of a language as it is shipped, without the English
+// fallback of MessageText.
+StringTable MessageTable(const QString& suffix)
+{
+    QFile file(":/setup/messages" + suffix + ".xml");
+    StringTable table;
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << suffix.toStdString();
+    EXPECT_TRUE(table.Load(file.readAll())) << suffix.toStdString();
+    return table;
+}
+
+// The placeholders %1 ... %9 of a text.
+std::set<QString> Placeholders(const QString& text)
+{
+    std::set<QString> found;
+    const QRegularExpression placeholder("%[1-9]");
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        found.insert(it.next().captured(0));
+    return found;
+}
+
+// Every text key a setup program asks for is in each of its three string tables, and
+// every message key of the programs and of what they share is in each of the three
+// message tables, so no language shows an empty or an English text.
 TEST(SetupTextsKeys, EveryKeyTheProgramsAskForIsInEveryLanguage)
 {
     const fs::path sources = LEDSUITE_SETUP_SOURCES;
@@ -506,16 +757,14 @@ TEST(SetupTextsKeys, EveryKeyTheProgramsAskForIsInEveryLanguage)
         const char* folder;
         const char* prefix;
     } programs[] = {{"Install", ":/install"}, {"UnInstall", ":/uninstall"}};
-    const QRegularExpression key(R"re("(IDS_[A-Z0-9_]+)")re");
+    std::set<QString> messages;
+    for (const QString& k : KeysIn(sources / "SetupCommon"))
+        if (IsSharedMessage(k))
+            messages.insert(k);
     for (const auto& program : programs) {
         std::set<QString> keys;
-        for (const auto& file : fs::directory_iterator(sources / program.folder)) {
-            if (file.path().extension() != ".cpp" && file.path().extension() != ".h")
-                continue;
-            const QString text = QString::fromStdString(Read(file.path()));
-            for (auto it = key.globalMatch(text); it.hasNext();)
-                keys.insert(it.next().captured(1));
-        }
+        for (const QString& k : KeysIn(sources / program.folder))
+            (IsSharedMessage(k) ? messages : keys).insert(k);
         ASSERT_GT(keys.size(), 10u) << program.folder;
         SetupTexts texts(program.prefix);
         ASSERT_TRUE(texts.Read());
@@ -530,6 +779,66 @@ TEST(SetupTextsKeys, EveryKeyTheProgramsAskForIsInEveryLanguage)
                     << program.folder << " " << language.ext.toStdString() << " " << k.toStdString();
             }
         }
+    }
+    ASSERT_GT(messages.size(), 30u);
+    const StringTable english = MessageTable("_en-us");
+    for (const char* suffix : {"_zh-cn", "_zh-tw", "_en-us"}) {
+        const StringTable table = MessageTable(suffix);
+        for (const QString& k : messages) {
+            const QString text = table.Text(k);
+            EXPECT_FALSE(text.isEmpty()) << suffix << " lacks " << k.toStdString();
+            // A translation keeps every path and reason the English text shows.
+            EXPECT_EQ(Placeholders(text), Placeholders(english.Text(k))) << suffix << " " << k.toStdString();
+        }
+    }
+}
+
+// What a user sees of a refusal is in the language chosen: the folder page's reason,
+// the uninstaller's refusal of a folder without an installation, a damaged package on
+// the progress page.
+TEST(SetupMessages, TheReasonsSpeakTheLanguageChosen)
+{
+    QTemporaryDir scratch;
+    const std::string empty = scratch.path().toStdString();
+    struct Case {
+        const char* suffix;
+        const char* systemFolder;   // the folder page, "/usr/lib/x"
+        const char* noInstallation; // the uninstaller, an empty folder as %1
+        const char* damaged;        // the worker, a payload that is no archive
+    } cases[] = {
+        {"_zh-cn", "“/usr/lib/x”位于系统文件夹“/usr”中；请选择 /opt、/usr/local 或你的主文件夹下的文件夹。",
+         "“%1”中没有本软件的安装（没有安装清单）；不删除任何文件。", "安装包已损坏：它不是可读的 ZIP 压缩包。"},
+        {"_zh-tw", "「/usr/lib/x」位於系統資料夾「/usr」中；請選擇 /opt、/usr/local 或你的主資料夾下的資料夾。",
+         "「%1」中沒有本軟體的安裝（沒有安裝清單）；不刪除任何檔案。", "安裝包已損壞：它不是可讀的 ZIP 壓縮檔。"},
+        {"_en-us", "'/usr/lib/x' lies in the system folder '/usr'; choose a folder below /opt, /usr/local or your home folder.",
+         "'%1' holds no installation of this suite (it has no install manifest); nothing is removed.",
+         "The installation package is damaged: it is not a readable ZIP archive."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        SetupTexts install(":/install");
+        ASSERT_TRUE(install.Read());
+        ASSERT_TRUE(install.LoadLanguage(c.suffix));
+        ChoosePathPage page(install, "/usr/lib/x");
+        EXPECT_EQ(page.reason->text().toStdString(), c.systemFolder);
+
+        SetupTexts uninstall(":/uninstall");
+        ASSERT_TRUE(uninstall.Read());
+        ASSERT_TRUE(uninstall.LoadLanguage(c.suffix));
+        SetupPlaces places{empty + "/config", empty + "/applications", empty + "/Desktop", empty + "/locks"};
+        fs::create_directories(places.lockFolder);
+        const auto refused = UninstallStartup::Run(uninstall, places, UninstallCommandLine::Parse({"-d", empty}),
+                                                   [](const fs::path&) { return false; });
+        EXPECT_FALSE(refused.proceed);
+        EXPECT_EQ(refused.message.toStdString(),
+                  QString::fromUtf8(c.noInstallation).replace("%1", QString::fromStdString(empty)).toStdString());
+
+        InstallWizard wizard(install, places, QByteArray("PK\x03\x04 no archive"),
+                             QString::fromStdString(empty + "/target"));
+        QSignalSpy ended(&wizard, &InstallWizard::installEnded);
+        NextTo(wizard, InstallWizard::kProgressPage);
+        ASSERT_TRUE(ended.wait(20000));
+        EXPECT_EQ(wizard.progressPage()->status->text().toStdString(), c.damaged);
     }
 }
 

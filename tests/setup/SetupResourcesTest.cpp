@@ -3,6 +3,7 @@
 #include "SetupCommon/RunInfoLanguage.h"
 #include "SetupCommon/SetupInfo.h"
 #include "SetupCommon/SetupLock.h"
+#include "SetupCommon/SetupMessage.h"
 #include "support/ScopedUserFolders.h"
 
 #include <gtest/gtest.h>
@@ -135,15 +136,17 @@ TEST(DesktopEntries, ExecIsQuotedAndTheEntriesComeAndGo)
     info.start_menu_program_name = "Product 6.0";
     info.start_menu_uninstall_name = "Uninstall Product 6.0";
     const auto entries = setup::DesktopEntriesFor(info, places, "/opt/x y/player/Startup", "/opt/x y/Brastel",
-                                                  "/opt/x y/icons/player.svg", "Location: /opt/x y");
+                                                  {"/opt/x y/icons/player.png", "/opt/x y/icons/setup.png"},
+                                                  "Location: /opt/x y");
     std::string error;
     ASSERT_TRUE(setup::WriteDesktopEntries(entries, &error)) << error;
     const std::string player = Read(r / "apps/maker-product-6-0-player.desktop");
     EXPECT_NE(player.find("Name=Product 6.0\n"), std::string::npos) << player;
     EXPECT_NE(player.find("Exec=\"/opt/x y/player/Startup\"\n"), std::string::npos) << player;
-    EXPECT_NE(player.find("Icon=/opt/x y/icons/player.svg\n"), std::string::npos) << player;
-    EXPECT_NE(Read(r / "apps/maker-product-6-0-uninstall.desktop").find("Exec=\"/opt/x y/Brastel\"\n"),
-              std::string::npos);
+    EXPECT_NE(player.find("Icon=/opt/x y/icons/player.png\n"), std::string::npos) << player;
+    const std::string uninstall = Read(r / "apps/maker-product-6-0-uninstall.desktop");
+    EXPECT_NE(uninstall.find("Exec=\"/opt/x y/Brastel\"\n"), std::string::npos) << uninstall;
+    EXPECT_NE(uninstall.find("Icon=/opt/x y/icons/setup.png\n"), std::string::npos) << uninstall;
     EXPECT_TRUE(fs::exists(r / "Desktop/Product 6.0.desktop"));
     setup::RemoveDesktopEntries(info, places);
     EXPECT_TRUE(fs::is_empty(r / "apps"));
@@ -177,6 +180,34 @@ TEST(SetupLock, HeldOnlyWhileItsHolderLives)
     ::waitpid(child, nullptr, 0);
     EXPECT_FALSE(setup::SetupLock::IsHeld(folder, name)) << "the lock ends with its process";
     EXPECT_NE(setup::SetupLock::Acquire(folder, name), nullptr);
+}
+
+// A message is put together in the language asked for: its arguments stand as they
+// are (a path holding "%2" as well), an argument that is a message of its own speaks
+// the same language, and a language without a table speaks English.
+TEST(SetupMessage, ArgumentsAndInnerMessagesInTheLanguageAsked)
+{
+    using setup::SetupMessage;
+    const SetupMessage inner = SetupMessage::Key("IDS_SETUP_CANNOT_CREATE_FOLDER", "/a/100%2", "Permission denied");
+    const SetupMessage outer = SetupMessage::Key("IDS_SETUP_INSTALL_FAILED", inner);
+    const struct {
+        const char* suffix;
+        const char* says;
+    } cases[] = {
+        {"_en-us", "The installation failed: cannot create the folder '/a/100%2': Permission denied. What it had "
+                   "written was removed."},
+        {"_zh-cn", "安装失败：无法创建文件夹“/a/100%2”：Permission denied。已写入的文件已被删除。"},
+        {"_zh-tw", "安裝失敗：無法建立資料夾「/a/100%2」：Permission denied。已寫入的檔案已被刪除。"},
+        {"", "The installation failed: cannot create the folder '/a/100%2': Permission denied. What it had "
+             "written was removed."},
+        {"_xx-yy", "The installation failed: cannot create the folder '/a/100%2': Permission denied. What it had "
+                   "written was removed."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(setup::MessageText(outer, c.suffix).toStdString(), c.says) << c.suffix;
+    EXPECT_EQ(setup::English(SetupMessage::Literal("as it stands %1")), "as it stands %1");
+    EXPECT_TRUE(SetupMessage{}.empty());
+    EXPECT_FALSE(SetupMessage::Key("IDS_SETUP_PATH_NONE").empty());
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ protected:
 TEST_F(Uninstall, RemovesOnlyManifestEntriesAndKeepsTheUserDataWhenAsked)
 {
     setup::UninstallPlan plan;
-    std::string error;
+    setup::SetupMessage error;
     ASSERT_TRUE(setup::UninstallPlan::Make(target(), listed, plan, error)) << error;
     EXPECT_TRUE(plan.HasUserData());
     const auto outcome = setup::CarryOut(plan, /*keepUserData=*/true);
@@ -80,7 +80,7 @@ TEST_F(Uninstall, RemovesOnlyManifestEntriesAndKeepsTheUserDataWhenAsked)
 TEST_F(Uninstall, RemovesTheUserDataWhenNotKeptButNeverForeignFiles)
 {
     setup::UninstallPlan plan;
-    std::string error;
+    setup::SetupMessage error;
     ASSERT_TRUE(setup::UninstallPlan::Make(target(), listed, plan, error)) << error;
     std::vector<std::string> reported;
     const auto outcome = setup::CarryOut(plan, false, [&](size_t, const std::string& p, bool) { reported.push_back(p); });
@@ -98,7 +98,7 @@ TEST_F(Uninstall, AnEmptyInstallationFolderGoesWithTheLastFile)
     fs::remove_all(target() / "player/userdata/solutions");
     fs::remove(target() / "controller/userdata/device.DAT");
     setup::UninstallPlan plan;
-    std::string error;
+    setup::SetupMessage error;
     ASSERT_TRUE(setup::UninstallPlan::Make(target(), listed, plan, error)) << error;
     // A file removed by hand meanwhile does not stop the pass.
     fs::remove(target() / "player/Ostrelle.so");
@@ -110,12 +110,12 @@ TEST_F(Uninstall, AnEmptyInstallationFolderGoesWithTheLastFile)
 TEST_F(Uninstall, RefusesAFolderWithoutManifestAndNeverFollowsALink)
 {
     setup::UninstallPlan plan;
-    std::string error;
+    setup::SetupMessage error;
     const fs::path plain = root() / "plain";
     fs::create_directories(plain);
     std::ofstream(plain / "precious.txt") << "x";
     EXPECT_FALSE(setup::UninstallPlan::Make(plain, listed, plan, error));
-    EXPECT_NE(error.find("no installation"), std::string::npos) << error;
+    EXPECT_NE(setup::English(error).find("no installation"), std::string::npos) << error;
     EXPECT_FALSE(setup::UninstallPlan::Make("/", listed, plan, error));
     EXPECT_FALSE(setup::UninstallPlan::Make("/usr", listed, plan, error));
     EXPECT_TRUE(fs::exists(plain / "precious.txt"));
@@ -164,7 +164,7 @@ TEST_F(Uninstall, APartialPassKeepsTheUninstallerItsLauncherAndTheManifestForASe
 {
     const std::vector<std::string> last = {"Brastel", "UnInstall"};
     setup::UninstallPlan plan;
-    std::string error;
+    setup::SetupMessage error;
     ASSERT_TRUE(setup::UninstallPlan::Make(target(), listed, plan, error, last)) << error;
     EXPECT_EQ(plan.lastFiles, last);
     // Something the pass cannot remove: a folder full of files where a listed file was.
@@ -173,7 +173,7 @@ TEST_F(Uninstall, APartialPassKeepsTheUninstallerItsLauncherAndTheManifestForASe
     std::vector<std::string> order;
     auto outcome = setup::CarryOut(plan, false, [&](size_t, const std::string& p, bool) { order.push_back(p); });
     ASSERT_EQ(outcome.failed.size(), 1u);
-    EXPECT_NE(outcome.failed[0].find("Ostrelle.so"), std::string::npos) << outcome.failed[0];
+    EXPECT_NE(setup::English(outcome.failed[0]).find("Ostrelle.so"), std::string::npos) << outcome.failed[0];
     for (const char* kept : {"Brastel", "UnInstall", "install.manifest"})
         EXPECT_TRUE(fs::exists(target() / kept)) << kept << " is needed by the second run";
     EXPECT_FALSE(fs::exists(target() / "player/Startup"));

@@ -89,7 +89,9 @@ def tree_state(folder):
 class DebianPackageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.scratch = tempfile.mkdtemp(prefix="ledsuite-package-")
+        # Below the system's /tmp, not a temporary folder the caller's TMPDIR may name
+        # (a private one, mode 0700), which the user the tree runs as could not enter.
+        cls.scratch = tempfile.mkdtemp(prefix="ledsuite-package-", dir="/tmp")
         os.chmod(cls.scratch, 0o755)  # the user the tree runs as must reach it
         out = os.path.join(cls.scratch, "out")
         run = subprocess.run([CPACK, "-G", "DEB", "--config", CONFIG, "-B", out],
@@ -140,10 +142,9 @@ class DebianPackageTest(unittest.TestCase):
             "usr/share/applications/ledsuite-player.desktop",
             "usr/share/applications/ledsuite-controller.desktop",
             "usr/share/applications/ledsuite-design.desktop",
-            "usr/share/icons/hicolor/scalable/apps/ledsuite-player.svg",
-            "usr/share/icons/hicolor/scalable/apps/ledsuite-controller.svg",
-            "usr/share/icons/hicolor/scalable/apps/ledsuite-design.svg",
             "usr/share/doc/ledsuite/copyright", "usr/share/doc/ledsuite/changelog.gz",
+            f"{PREFIX}/licence/Licence_zh-cn.txt", f"{PREFIX}/licence/Licence_zh-tw.txt",
+            f"{PREFIX}/licence/Licence_en-us.txt",
             RULE,
         }
         self.assertEqual(expected - files, set(), "missing from the package")
@@ -172,6 +173,28 @@ class DebianPackageTest(unittest.TestCase):
         for shipped in (f"{PREFIX}/player/Demo/Demo.slw", f"{PREFIX}/controller/userdata/DeviceAssDriverSetting.xml"):
             with open(os.path.join(self.tree, shipped), "rb") as f:
                 self.assertNotIn(build_root.encode(), f.read(), shipped)
+
+    def test_each_menu_entry_has_its_icon_at_every_size_in_the_programs_colour(self):
+        tiles = {"ledsuite-player": (198, 40, 40), "ledsuite-controller": (21, 101, 192),
+                 "ledsuite-design": (46, 125, 50)}
+        for app in ("player", "controller", "design"):
+            with open(os.path.join(self.tree, f"usr/share/applications/ledsuite-{app}.desktop")) as f:
+                icon = next(line[5:] for line in f.read().splitlines() if line.startswith("Icon="))
+            for size in (16, 24, 32, 48, 64, 128, 256):
+                path = os.path.join(self.tree, f"usr/share/icons/hicolor/{size}x{size}/apps/{icon}.png")
+                width, height, rows = read_png(path)
+                self.assertEqual((width, height), (size, size), path)
+                self.assertTrue(near(rows[size // 10][size // 2], tiles[icon], 6),
+                                f"{path}: the tile is {rows[size // 10][size // 2]}")
+
+    def test_the_licence_in_each_language_says_what_the_copyright_file_says(self):
+        with open(os.path.join(self.tree, "usr/share/doc/ledsuite/copyright"), encoding="utf-8") as f:
+            self.assertIn("License: LicenseRef-ledsuite", f.read())
+        for language in ("zh-cn", "zh-tw", "en-us"):
+            with open(os.path.join(self.tree, PREFIX, f"licence/Licence_{language}.txt"), encoding="utf-8") as f:
+                text = f.read()
+            self.assertIn("LicenseRef-ledsuite", text, language)
+            self.assertIn("maintainers@ledsuite.example", text, language)
 
     def test_the_tree_is_not_writable_by_its_users(self):
         for parent, folders, files in os.walk(self.tree):
@@ -212,7 +235,10 @@ class DebianPackageTest(unittest.TestCase):
         self.assertRegex(control, r"Depends: ledsuite \(= ")
         # The packaging step prints each package's size beside its installed size.
         self.assertRegex(self.cpack_output, r"ledsuite_[^ ]+\.deb: \d+\.\d MB to download, \d+\.\d MB installed")
-        self.assertLess(os.path.getsize(self.deb), 60 * 1024 * 1024, "the package without its debug information")
+        # A sanitizer build's programs carry their checks and are far larger: the
+        # shipped size is judged on the plain build only.
+        if not os.environ.get("LEDSUITE_SANITIZE"):
+            self.assertLess(os.path.getsize(self.deb), 60 * 1024 * 1024, "the package without its debug information")
 
     def test_control_and_maintainer_scripts(self):
         with open(os.path.join(self.control, "control")) as f:

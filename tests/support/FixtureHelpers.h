@@ -2,7 +2,8 @@
 // Small helpers of the in-memory service fixtures: copying an answer into a
 // caller's buffer the way the services do, and a fresh temporary folder per fixture.
 
-#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <cwchar>
 #include <filesystem>
 #include <string>
@@ -19,14 +20,16 @@ inline bool CopyIfFits(const std::wstring& text, wchar_t* buffer, size_t size)
     return true;
 }
 
-// A new folder below the temporary folder, named by prefix, process and a counter.
+// A new, empty folder below the temporary folder, named by prefix: made fresh each
+// time, so that a folder a run cut short left behind (its process's number long
+// since taken by another) is never taken over with what it holds.
 inline std::filesystem::path MakeTemporaryFolder(const std::string& prefix)
 {
-    static std::atomic<int> counter{0};
-    const auto folder = std::filesystem::temp_directory_path() /
-                        (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder);
-    return folder;
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::filesystem::filesystem_error("cannot make a temporary folder", pattern,
+                                                std::error_code(errno, std::generic_category()));
+    return pattern;
 }
 
 }  // namespace fixture

@@ -59,6 +59,24 @@ inline std::string DriverTextOf(controllerpipes::IControllerPipes& pipes, const 
     return text;
 }
 
+// Request 37 as the player's "Screen drive file setting" sends it on OK: the card
+// `key` is associated with the driver file at `ansiPath` and switched to it. True
+// when the controller manager answered 38 with status 200 (the card runs the file).
+inline bool SwitchDeviceDriver(const CardKey& key, const std::string& ansiPath)
+{
+    // The switch initialises the card before it answers: a slow machine takes seconds.
+    controllerpipes::CLocalControllerPipes pipes(controllerpipes::kStatusPipeEndpoint, HALVERN_COMMAND_PIPE, 60000);
+    std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
+    if (ansiPath.size() >= halvernpipe::devicedriver::kPathSize)
+        return false;
+    halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_SWITCH_DEVICE_DRIVER);
+    std::copy(key.begin(), key.end(), block.begin() + halvernpipe::devicedriver::kKeyAt);
+    std::copy(ansiPath.begin(), ansiPath.end(), block.begin() + halvernpipe::devicedriver::kPathAt);
+    block[halvernpipe::devicedriver::kFlagAt] = 1;
+    return controllerpipes::SendPipeCommand(pipes, block, 1000, true, &reply) && reply.size() == block.size() &&
+           halvernpipe::GetU32(reply.data(), 0) == 38 && halvernpipe::GetU32(reply.data(), 4) == 200;
+}
+
 // The rounds of a test's wait for the cards' synchronisation: the simulated cards
 // report none synchronising within the first few polls, so cards that never get
 // there end the send with its failure text after 100 polls (ten seconds of pauses),

@@ -25,12 +25,20 @@ void CopyBlock(QImage& target, const QImage& source, int x, int y, int srcX, int
     if (width <= 0 || height <= 0)
         return;
     const size_t bytes = size_t(width) * 4;
-    uchar* to = target.bits() + size_t(y) * size_t(target.bytesPerLine()) + size_t(x) * 4;
-    const uchar* from = source.constBits() + size_t(srcY) * size_t(source.bytesPerLine()) + size_t(srcX) * 4;
+    const qsizetype toStride = target.bytesPerLine(), fromStride = source.bytesPerLine();
+    uchar* to = target.bits() + size_t(y) * size_t(toStride) + size_t(x) * 4;
+    const uchar* from = source.constBits() + size_t(srcY) * size_t(fromStride) + size_t(srcX) * 4;
+    // A block narrower than the images starts a stream of its own on every row: the
+    // next row's first lines are fetched while this one is copied (see Split).
+    const bool narrow = width < target.width() || width < source.width();
     for (int row = 0; row < height; ++row) {
+        if (narrow && row + 1 < height) {
+            __builtin_prefetch(to + toStride, 1);
+            __builtin_prefetch(from + fromStride);
+        }
         std::memcpy(to, from, bytes);
-        to += target.bytesPerLine();
-        from += source.bytesPerLine();
+        to += toStride;
+        from += fromStride;
     }
 }
 
@@ -166,13 +174,17 @@ __attribute__((target("avx2"))) inline __m256i Pick(__m256i low, __m256i high, _
 }
 
 __attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_t* in, const ColumnBlock<8>* blocks,
-                                                     size_t blockCount, const int* columns)
+                                                     size_t blockCount, const int* columns, const uint32_t* next)
 {
     for (size_t b = 0; b < blockCount; ++b, out += 8, columns += 8) {
         const ColumnBlock<8>& block = blocks[b];
         if (block.first < 0) {
             GatherRow(out, in, columns, 8);
             continue;
+        }
+        if (next != nullptr) {
+            for (int at = 0; at < block.span; at += 16)
+                __builtin_prefetch(next + block.first + at);
         }
         const auto* from = reinterpret_cast<const __m256i*>(in + block.first);
         const __m256i offsets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block.offsets));
@@ -191,7 +203,7 @@ __attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_
 // (two of them, and a mask by the offsets' bit 5, from 64).
 __attribute__((target("avx512f"))) void ShuffleRowAvx512(uint32_t* out, const uint32_t* in,
                                                           const ColumnBlock<16>* blocks, size_t blockCount,
-                                                          const int* columns)
+                                                          const int* columns, const uint32_t* next)
 {
     const __m512i far = _mm512_set1_epi32(32);
     for (size_t b = 0; b < blockCount; ++b, out += 16, columns += 16) {
@@ -199,6 +211,10 @@ __attribute__((target("avx512f"))) void ShuffleRowAvx512(uint32_t* out, const ui
         if (block.first < 0) {
             GatherRow(out, in, columns, 16);
             continue;
+        }
+        if (next != nullptr) {
+            for (int at = 0; at < block.span; at += 16)
+                __builtin_prefetch(next + block.first + at);
         }
         const uint32_t* from = in + block.first;
         const __m512i offsets = _mm512_loadu_si512(block.offsets);
@@ -247,15 +263,15 @@ ScaleBlocks BlocksFor([[maybe_unused]] const std::vector<int>& columns, [[maybe_
 // One scaled row through the block table where the processor can shuffle, else (and
 // for the pixels after the last whole block) gathered pixel by pixel.
 void ScaleRow(uint32_t* out, const uint32_t* in, const std::vector<int>& columns,
-              [[maybe_unused]] const ScaleBlocks& blocks)
+              [[maybe_unused]] const ScaleBlocks& blocks, [[maybe_unused]] const uint32_t* next)
 {
     size_t done = 0;
 #ifdef EFFECT_SHUFFLE_AVX2
     if (!blocks.wide.empty()) {
-        ShuffleRowAvx512(out, in, blocks.wide.data(), blocks.wide.size(), columns.data());
+        ShuffleRowAvx512(out, in, blocks.wide.data(), blocks.wide.size(), columns.data(), next);
         done = blocks.wide.size() * 16;
     } else if (!blocks.narrow.empty()) {
-        ShuffleRowAvx2(out, in, blocks.narrow.data(), blocks.narrow.size(), columns.data());
+        ShuffleRowAvx2(out, in, blocks.narrow.data(), blocks.narrow.size(), columns.data(), next);
         done = blocks.narrow.size() * 8;
     }
 #endif
@@ -316,11 +332,22 @@ void EffectCanvas::Split(const EffectShape& shape, const QImage* inside, const Q
         return;
     }
     const uint32_t fill = qPremultiply(m_scene.Fill().rgba());
-    const auto put = [fill](uint32_t* out, const QImage* source, int y, int left, int right) {
+    uchar* const frame = m_frame.bits();
+    const size_t stride = size_t(m_frame.bytesPerLine());
+    // A row's pieces start where the processor's own prefetch has not yet seen a miss
+    // (each piece is a stream of its own that starts anew on every row): the first
+    // lines of the same pieces one row down, in their page and in the frame, are
+    // fetched while this row is drawn.
+    const auto put = [fill, frame, stride, height](uint32_t* out, const QImage* source, int y, int left, int right) {
         if (left >= right)
             return;
+        if (y + 1 < height) {
+            __builtin_prefetch(frame + size_t(y + 1) * stride + size_t(left) * 4, 1);
+            if (source)
+                __builtin_prefetch(source->constBits() + size_t(y + 1) * stride + size_t(left) * 4);
+        }
         if (source)
-            std::memcpy(out + left, reinterpret_cast<const uint32_t*>(source->constScanLine(y)) + left,
+            std::memcpy(out + left, reinterpret_cast<const uint32_t*>(source->constBits() + size_t(y) * stride) + left,
                         size_t(right - left) * 4);
         else
             FillPixels(out + left, out + right, fill);
@@ -329,7 +356,7 @@ void EffectCanvas::Split(const EffectShape& shape, const QImage* inside, const Q
     shape.Rows(height, top, bottom);
     std::vector<EffectShape::Run> runs;
     for (int y = 0; y < height; ++y) {
-        auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
+        auto* out = reinterpret_cast<uint32_t*>(frame + size_t(y) * stride);
         int x = 0;
         if (y >= top && y < bottom) {
             shape.Row(y, width, runs);
@@ -386,22 +413,28 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
     const auto sourceRow = [&](int y) { return int((2 * int64_t(y - target.top()) + 1) * sh / (2 * th)); };
     // The source pixels a row takes, fetched while the row before is drawn: rows
     // that skip source rows leave the processor's own prefetch a miss at each start.
+    // A row drawn through the block table fetches them block by block as it goes, so
+    // that the fetches are spread over the row instead of all queued at its start.
+    const bool blockwise = !blocks.wide.empty() || !blocks.narrow.empty();
     const size_t fromByte = size_t(columns.front()) * 4, toByte = size_t(columns.back()) * 4 + 4;
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         const int row = sourceRow(y);
+        const uint32_t* next = nullptr;
         if (gather && y < visible.bottom()) {
-            const int next = sourceRow(y + 1);
-            if (next != row) {
-                const auto* line = reinterpret_cast<const char*>(source.constScanLine(next));
-                for (size_t at = fromByte; at < toByte; at += 64)
-                    __builtin_prefetch(line + at);
-            }
+            const int nextRow = sourceRow(y + 1);
+            if (nextRow != row)
+                next = reinterpret_cast<const uint32_t*>(source.constScanLine(nextRow));
+        }
+        if (next != nullptr && (row == lastRow || !blockwise)) {
+            const auto* line = reinterpret_cast<const char*>(next);
+            for (size_t at = fromByte; at < toByte; at += 64)
+                __builtin_prefetch(line + at);
         }
         auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine())) + visible.left();
         if (row == lastRow) {
             std::memcpy(out, lastOut, columns.size() * 4);
         } else if (gather) {
-            ScaleRow(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)), columns, blocks);
+            ScaleRow(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)), columns, blocks, next);
         } else {
             const auto* in = reinterpret_cast<const uint32_t*>(source.constScanLine(row));
             uint32_t* to = out;
@@ -457,6 +490,16 @@ void EffectCanvas::Tiles(const std::vector<int>& rank, int size, int shown, cons
             auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
             const auto* page = reinterpret_cast<const uint32_t*>(m_scene.page.constScanLine(y));
             const auto* below = under ? reinterpret_cast<const uint32_t*>(under->constScanLine(y)) : nullptr;
+            if (y + 1 < height) {
+                // Each run starts a stream of its own on every row (see Split).
+                const qsizetype outStride = m_frame.bytesPerLine(), pageStride = m_scene.page.bytesPerLine();
+                for (const TileRun& run : runs) {
+                    __builtin_prefetch(out + run.left + outStride / 4, 1);
+                    const uint32_t* source = run.revealed ? page : below;
+                    if (source != nullptr)
+                        __builtin_prefetch(source + run.left + pageStride / 4);
+                }
+            }
             for (const TileRun& run : runs) {
                 if (run.revealed)
                     std::memcpy(out + run.left, page + run.left, size_t(run.right - run.left) * 4);

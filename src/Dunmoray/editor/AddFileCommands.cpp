@@ -49,8 +49,7 @@ int AddFileCommands::Run(int command)
             if (adder.AddItem(path.c_str(), entry->kind))
                 ++added;
     }
-    // One new item is set up at once on its quick page; several are left as added.
-    if (added == 1)
-        services.RunQuickSetting(adder.Added());
+    // The new items are set up at once, each on its quick page in turn.
+    adder.SetUpAdded();
     return added;
 }

@@ -2,7 +2,8 @@
 // The editor's add-file commands: each lets the operator choose files of one kind
 // and adds every chosen file to the selected programme window, in the order the
 // dialog lists them; a file that cannot be added does not stop the others. The
-// video-input command adds one video input without a dialog.
+// video-input command adds one video input without a dialog. Then the quick page of
+// each new item opens in turn, in the order they were added.
 
 #include "Dunmoray/editor/EditorContext.h"
 

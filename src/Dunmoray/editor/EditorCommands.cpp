@@ -73,7 +73,7 @@ std::optional<int> EditorCommands::Run(int id)
             ItemAdder adder(context);
             if (!adder.AddItem(add.path, add.kind))
                 return -1;
-            context.services->RunQuickSetting(adder.Added());  // the new item is set up at once
+            adder.SetUpAdded();  // the new item is set up at once
             return 0;
         }
     if (id >= kFirstPreset && id <= kLastPreset) {

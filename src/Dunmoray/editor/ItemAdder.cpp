@@ -1,5 +1,6 @@
 #include "Dunmoray/editor/ItemAdder.h"
 
+#include "Dunmoray/editor/EditorEntries.h"
 #include "Dunmoray/editor/EntryBuilder.h"
 #include "Dunmoray/model/CalTimePropertyImpl.h"
 #include "Dunmoray/model/DateTimePropertyImpl.h"
@@ -15,6 +16,7 @@
 
 #include <cwctype>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -146,5 +148,16 @@ bool ItemAdder::AddItem(const wchar_t* path, int kind)
     m_context.services->RefreshExplorerView();
     m_context.Notify({ostrelle::NTF_PLAY_STATE});
     m_added = object;
+    m_addedItems.push_back(object);
     return true;
+}
+
+void ItemAdder::SetUpAdded()
+{
+    const std::vector<IProperty*> items = std::exchange(m_addedItems, {});
+    if (!m_context.services)
+        return;
+    for (IProperty* item : items)
+        if (ScreensHold(m_context.screens, item))
+            m_context.services->RunQuickSetting(item);
 }

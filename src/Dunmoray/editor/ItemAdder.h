@@ -7,6 +7,7 @@
 #include "Dunmoray/editor/EditorContext.h"
 
 #include <string>
+#include <vector>
 
 class ItemAdder {
 public:
@@ -19,6 +20,12 @@ public:
     bool AddItem(const wchar_t* path, int kind);
     // The item the last successful AddItem made; null before one.
     IProperty* Added() const { return m_added; }
+    // Every item this adder made and has not set up yet, in the order it made them.
+    const std::vector<IProperty*>& AddedItems() const { return m_addedItems; }
+    // Opens the quick page of each of them in turn (each page closes before the next
+    // opens), skipping an item that has left the solution meanwhile; then none is left
+    // to set up.
+    void SetUpAdded();
 
     // Everything after the last path separator ('/' or '\'); the whole path when
     // it has none.
@@ -32,4 +39,5 @@ private:
 
     EditorContext& m_context;
     IProperty* m_added = nullptr;
+    std::vector<IProperty*> m_addedItems;
 };

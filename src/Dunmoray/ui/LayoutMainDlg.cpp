@@ -18,6 +18,7 @@
 #include "common/IShowProperty.h"
 #include "common/SupportHelpers.h"
 #include "common/content/ISlideShowPlayInterface.h"
+#include "common/chrome/ViewSplitter.h"
 #include "common/player/IVelmoraScreenMan.h"
 #include "platform/Archive.h"
 #include "platform/WidePath.h"
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QTabBar>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -113,6 +115,9 @@ void CLayoutMainDlg::CreateViews()
             paths.push_back(path.toStdWString());
         return paths;
     });
+    m_splitter = new CViewSplitter(false, this, QColor(211, 211, 211));
+    m_splitter->setProperty(kControlIdProperty, kSplitterId);
+    connect(m_splitter, &CViewSplitter::moved, this, [this](int distance) { OnSplitterMoved(distance); });
     // The dock panel manager collects the plug-ins' dock bars, the solution tree among
     // them, and creates their windows: the tree exists from here on.
     m_dock = std::make_unique<dunmoray::CDockPanelManCtrl>();
@@ -166,12 +171,28 @@ void CLayoutMainDlg::LayoutViews()
         return;
     const bool dockShown = width() >= kMinDockClientWidth && m_dock->CountShownPanels() > 0;
     m_dock->setVisible(dockShown);
+    m_splitter->setVisible(dockShown);
     int left = 0;
     if (dockShown) {
-        m_dock->setGeometry(0, 0, kDockWidth, height());
-        left = kDockWidth + kSplitterWidth;
+        // The dragged width, as far as the splitter's range still allows it in a
+        // narrower editor (the explorer view keeps a strip).
+        const int maximum = width() - kSplitterRightMargin - kSplitterWidth / 2;
+        const int dockWidth =
+            m_firstLayout ? kDockWidth : std::clamp(m_dockWidth, kSplitterMinimum - kSplitterWidth / 2, std::max(0, maximum));
+        m_dock->setGeometry(0, 0, dockWidth, height());
+        m_splitter->setGeometry(dockWidth, 0, kSplitterWidth, height());
+        m_splitter->SetRange(kSplitterMinimum, width() - kSplitterRightMargin);
+        m_splitter->raise();
+        left = dockWidth + kSplitterWidth;
     }
     m_explorer->setGeometry(left, 0, std::max(0, width() - left), height());
+}
+
+void CLayoutMainDlg::OnSplitterMoved(int distance)
+{
+    m_dockWidth = (m_dock ? m_dock->width() : kDockWidth) + distance;
+    m_firstLayout = false;
+    LayoutViews();
 }
 
 void CLayoutMainDlg::resizeEvent(QResizeEvent*) { LayoutViews(); }

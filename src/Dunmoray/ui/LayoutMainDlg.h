@@ -5,7 +5,8 @@
 // texts) and its questions (message boxes and the solution file dialog).
 //
 // Its face: the dock panel manager on the left (the solution tree and any other
-// plug-in's dock bar), a 2-pixel gap, and the explorer view filling the rest. It
+// plug-in's dock bar), the 2-pixel splitter bar that the user drags to widen or
+// narrow the dock area, and the explorer view filling the rest. It
 // hears the tree and the explorer view (ISolutionTreeNotify, IExplorerNofity; their
 // handlers are in LayoutMainDlgNotify.cpp) and turns what they report into editor
 // operations.
@@ -25,6 +26,7 @@ class CExplorerViewCtrl;
 class CNewScreenSolution;
 class ProgramLayoutCreator;
 }  // namespace dunmoray
+class CViewSplitter;
 class EditorPromptBoxes;
 
 class CLayoutMainDlg final : public QWidget,
@@ -36,6 +38,10 @@ public:
     static constexpr int kDockWidth = 200;
     static constexpr int kMinDockClientWidth = 200;  // narrower: the explorer view alone
     static constexpr int kSplitterWidth = 2;
+    static constexpr int kSplitterId = 4096;
+    // The splitter's drag range: its centre from 5 to the client width less 18.
+    static constexpr int kSplitterMinimum = 5;
+    static constexpr int kSplitterRightMargin = 18;
     static constexpr int kQuickLayoutFirst = 10045;
     static constexpr int kQuickLayoutLast = 10048;
     static constexpr int kAddAnyFiles = 10005;
@@ -76,6 +82,7 @@ public:
     // manager created it), the others the dialog's own.
     dunmoray::CDockPanelManCtrl* DockPanels() const { return m_dock.get(); }
     dunmoray::CExplorerViewCtrl* Explorer() const { return m_explorer.get(); }
+    CViewSplitter* Splitter() const { return m_splitter; }
     dunmoray::CDockSolutionTreeCtrl* Tree() const;
     dunmoray::CNewScreenSolution& NewSolutionDialog() { return *m_newSolution; }
     dunmoray::ProgramLayoutCreator& Layouts() { return *m_layouts; }
@@ -131,6 +138,8 @@ protected:
 private:
     void CreateViews();
     void DetachDockPanels();
+    // The splitter was dragged by `distance`: the dock area keeps its new width.
+    void OnSplitterMoved(int distance);
     // The clipboard and move shortcuts of the tree (explorer view not focused) and
     // of the explorer view (focused): the command is posted when the editor allows it.
     void PostShortcut(bool fromExplorer, int command);
@@ -143,6 +152,10 @@ private:
     std::unique_ptr<dunmoray::ProgramLayoutCreator> m_layouts;
     std::unique_ptr<dunmoray::CDockPanelManCtrl> m_dock;
     std::unique_ptr<dunmoray::CExplorerViewCtrl> m_explorer;
+    CViewSplitter* m_splitter = nullptr;  // a child of this dialog
+    int m_dockWidth = kDockWidth;         // as the user last dragged it
+    bool m_firstLayout = true;            // until the splitter is first dragged
     IEditorPrompts* m_prompts = nullptr;
     IProperty* m_shownProperty = nullptr;  // what the property panel was last given
+    bool m_dropSetUpPosted = false;         // the dropped items' quick pages are on their way
 };

@@ -120,7 +120,25 @@ void CLayoutMainDlg::OnMoveForwardKey(dunmoray::ISelection*) { PostShortcut(true
 void CLayoutMainDlg::OnMoveBackwardKey(dunmoray::ISelection*) { PostShortcut(true, EditorCommands::kMoveBackward); }
 void CLayoutMainDlg::OnDeleteKey(dunmoray::ISelection*) { PostShortcut(true, EditorCommands::kDelete); }
 
-int CLayoutMainDlg::OnFileDropped(const wchar_t* path) { return path ? m_layouts->OnFileDropped(path) : 0; }
+// The files of one drop are all added first; their quick pages open once the drop is
+// over, one after another.
+int CLayoutMainDlg::OnFileDropped(const wchar_t* path)
+{
+    if (!path)
+        return 0;
+    m_layouts->OnFileDropped(path);
+    if (!m_dropSetUpPosted) {
+        m_dropSetUpPosted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_dropSetUpPosted = false;
+                m_layouts->SetUpDropped();
+            },
+            Qt::QueuedConnection);
+    }
+    return 0;
+}
 
 int CLayoutMainDlg::OpenSolutionFile(const wchar_t* path)
 {

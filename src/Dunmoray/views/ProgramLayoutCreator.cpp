@@ -26,7 +26,8 @@ std::vector<std::wstring> AskForFiles(const QString& filter)
 ProgramLayoutCreator::ProgramLayoutCreator(EditorContext& context, OpenFilesDialog dialog)
     : m_context(context),
       m_dialog(dialog ? std::move(dialog) : OpenFilesDialog(&AskForFiles)),
-      m_kinds([&context](const wchar_t* key) { return context.services ? context.services->Text(key) : std::wstring(); })
+      m_kinds([&context](const wchar_t* key) { return context.services ? context.services->Text(key) : std::wstring(); }),
+      m_dropped(context)
 {
 }
 
@@ -113,9 +114,11 @@ int ProgramLayoutCreator::OnFileDropped(const std::wstring& path)
 {
     const int kind = m_kinds.KindOf(path);
     if (kind >= 0)
-        ItemAdder(m_context).AddItem(path.c_str(), kind);
+        m_dropped.AddItem(path.c_str(), kind);
     return 0;
 }
+
+void ProgramLayoutCreator::SetUpDropped() { m_dropped.SetUpAdded(); }
 
 QString ProgramLayoutCreator::DialogFilter() const
 {
@@ -131,11 +134,13 @@ QString ProgramLayoutCreator::DialogFilter() const
 int ProgramLayoutCreator::AddFilesDialog()
 {
     int added = 0;
+    ItemAdder adder(m_context);
     for (const std::wstring& path : m_dialog(DialogFilter())) {
         const int kind = m_kinds.KindOf(path);
-        if (kind >= 0 && ItemAdder(m_context).AddItem(path.c_str(), kind))
+        if (kind >= 0 && adder.AddItem(path.c_str(), kind))
             ++added;
     }
+    adder.SetUpAdded();
     return added;
 }
 

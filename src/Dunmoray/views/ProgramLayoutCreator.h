@@ -4,7 +4,8 @@
 //    windows that tile its screen (a screen selected), or such a tiling added to the
 //    selected programme;
 //  - files by kind: each dropped or chosen file becomes an item of the kind its
-//    extension names, in the programme window selected in the tree.
+//    extension names, in the programme window selected in the tree; then each new
+//    item is set up on its quick page in turn.
 //
 // Layouts, W and H the screen's size, integer divisions, windows in this order:
 //   0  one window W x H at the window defaults' position
@@ -14,6 +15,7 @@
 
 #include "Dunmoray/editor/EditorContext.h"
 #include "Dunmoray/editor/FileKindClassifier.h"
+#include "Dunmoray/editor/ItemAdder.h"
 
 #include <QString>
 
@@ -41,10 +43,14 @@ public:
     static std::vector<LayoutWindow> LayoutWindows(int layout, int width, int height);
     // Commands 10045 to 10048: non-zero when objects were created.
     int AddProgramWithLayout(int layout);
-    // A file dropped on the explorer view; always 0.
+    // A file dropped on the explorer view; always 0. Its items wait to be set up.
     int OnFileDropped(const std::wstring& path);
+    // The items of the files dropped since the last call, each on its quick page in
+    // turn: the owner calls it once the drop is over.
+    void SetUpDropped();
     // Command 10005: the open-file dialog over every kind; each chosen file is added as
-    // a dropped one. Answers the number of items added.
+    // a dropped one and the new items are set up at once. Answers the number of items
+    // added.
     int AddFilesDialog();
     // The dialog's filter: all files, then the five kinds.
     QString DialogFilter() const;
@@ -55,6 +61,7 @@ private:
     EditorContext& m_context;
     OpenFilesDialog m_dialog;
     FileKindClassifier m_kinds;
+    ItemAdder m_dropped;
 };
 
 }  // namespace dunmoray

@@ -4,6 +4,7 @@
 #include "Halvern/link/DeviceTransaction.h"
 #include "Halvern/link/MCBLinkCore.h"
 #include "common/SupportHelpers.h"
+#include "platform/LedCardFirmware.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ uint16_t BoxNumberWriter::WriteBoxNumber(const std::wstring& number, const BoxNu
     const int port = static_cast<int>(selection.itemValue >> 16) != 0 ? 1 : 0;
     const uint16_t receiver = static_cast<uint16_t>(selection.itemValue & 0xFFFF);
 
-    // The search runs without the lock, as the grid's reads of the records do.
+    // The detection thread changes the records under the device lock while it links
+    // the cards: the search holds it too.
+    DeviceTransaction transaction(m_core);
     LogicScreenBoxRecord* target = nullptr;
     auto& groups = m_core.LogicScreenGroups();
     for (size_t g = 0; g < groups.size() && !target; ++g) {
@@ -42,12 +45,11 @@ uint16_t BoxNumberWriter::WriteBoxNumber(const std::wstring& number, const BoxNu
     if (!target)
         return 2;
 
-    DeviceTransaction transaction(m_core);
     ReceiverCardInfo info;
     uint32_t status = 0;
     if (!m_core.ReadReceiverCardInfo(info, port, receiver, status) || !info.valid)
         return 3;
-    if (info.raw[4] & 0x40)
+    if (info.raw[ledcard::kInfoNumberFlags] & ledcard::kNumberRefused)
         return 4;
     ReceiverRegisterWriter& writer = m_core.Writer();
     if (!writer.EnableSDRAMWritePretect(port, receiver, true))

@@ -47,6 +47,13 @@ void DetectionLoop::Run(MCBLinkCore& core, const std::function<bool()>& stopRequ
 
 void DetectionLoop::ReadPortTargetFlags(MCBLinkCore& core)
 {
+    // A start-up rewrites the blocks that hold the flags, from the driver's line
+    // boards: what was read before it may no longer be what the card says.
+    const int starts = m_state.cardStarts.load();
+    if (starts != m_flagsReadAtStarts) {
+        m_flagRead[0] = m_flagRead[1] = false;
+        m_flagsReadAtStarts = starts;
+    }
     if (PortTargetFlagsRead())
         return;
     for (int port = 0; port < 2; ++port) {

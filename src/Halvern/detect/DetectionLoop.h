@@ -1,11 +1,12 @@
 #pragma once
 // The detection loop of one controller, run by the controller dialog's link thread
 // (its Run fits the dialog's link-loop seam). About every 100 ms it runs one cycle
-// under the device lock: the sending card's port target flags until both are read,
-// then before a driver is started (or while the panel pauses detection) the idle
-// link (board data, power card, environment, keep-alive), and with a driver
-// started the run-mode link modes in their fixed order or the scan-mode steps,
-// followed by the return of a temporary status text.
+// under the device lock: the sending card's port target flags until both are read
+// (and again after each start-up of the card, which rewrites them), then before a
+// driver is started (or while the panel pauses detection) the idle link (board
+// data, power card, environment, keep-alive), and with a driver started the
+// run-mode link modes in their fixed order or the scan-mode steps, followed by the
+// return of a temporary status text.
 //
 // Pacing goes through the injected clock: ten 10 ms waits per cycle with a stop
 // test before each, so a stop is seen within 10 ms while idle. Between the mode
@@ -65,6 +66,7 @@ private:
     IDetectionSteps& m_steps;
     std::function<void()> m_revertStatus;
     std::atomic<bool> m_ended{false};
-    bool m_flagRead[2] = {false, false};
+    std::atomic<bool> m_flagRead[2] = {false, false};  // asked from other threads
+    int m_flagsReadAtStarts = 0;  // the card's start-ups when the flags were last marked unread
     std::atomic<int> m_cycles{0};
 };

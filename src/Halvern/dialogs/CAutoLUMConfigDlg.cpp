@@ -4,6 +4,7 @@
 #include "Halvern/files/AutoBrightnessProfile.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,28 +49,35 @@ CAutoLUMConfigDlg::CAutoLUMConfigDlg(QWidget* parent) : QDialog(parent)
                                 L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_DISPLAY_LUM"};
     const int maxima[3] = {1024, 1024, 100};
     const char* units[3] = {"lux", "lux", "%"};
+    // The two light rows with "~" between them (the range from the one to the other),
+    // then the brightness row.
+    const int rows[3] = {0, 2, 3};
+    auto* between = new QLabel(QStringLiteral("~"), this);
+    between->setObjectName(QStringLiteral("lightRangeMark"));
+    grid->addWidget(between, 1, 0, Qt::AlignHCenter);
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(new QLabel(Text(labels[i]), this), i, 0);
+        const int row = rows[i];
+        grid->addWidget(new QLabel(Text(labels[i]), this), row, 0);
         m_sliders[i] = new QSlider(Qt::Horizontal, this);
         m_sliders[i]->setRange(0, maxima[i]);
-        grid->addWidget(m_sliders[i], i, 1);
+        grid->addWidget(m_sliders[i], row, 1);
         m_numbers[i] = new QLineEdit(QStringLiteral("0"), this);
         m_numbers[i]->setReadOnly(true);
         m_numbers[i]->setMaximumWidth(60);
-        grid->addWidget(m_numbers[i], i, 2);
-        grid->addWidget(new QLabel(QString::fromLatin1(units[i]), this), i, 3);
+        grid->addWidget(m_numbers[i], row, 2);
+        grid->addWidget(new QLabel(QString::fromLatin1(units[i]), this), row, 3);
         connect(m_sliders[i], &QSlider::valueChanged, this,
                 [this, i](int value) { m_numbers[i]->setText(QString::number(value)); });
     }
-    grid->addWidget(new QLabel(Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_NAME"), this), 3, 0);
+    grid->addWidget(new QLabel(Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_NAME"), this), 4, 0);
     m_text = new QLineEdit(this);
     m_text->setMaxLength(259);
-    grid->addWidget(m_text, 3, 1, 1, 3);
-    grid->addWidget(new QLabel(Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_DELAY_EXEC"), this), 4, 0);
+    grid->addWidget(m_text, 4, 1, 1, 3);
+    grid->addWidget(new QLabel(Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_DELAY_EXEC"), this), 5, 0);
     m_delay = new QSpinBox(this);
     m_delay->setRange(-32768, 32767);
-    grid->addWidget(m_delay, 4, 1);
-    grid->addWidget(new QLabel(Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_DELAY_TIME"), this), 4, 2);
+    grid->addWidget(m_delay, 5, 1);
+    grid->addWidget(new QLabel(Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_DELAY_TIME"), this), 5, 2);
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
@@ -176,8 +184,11 @@ void CAutoLUMConfigDlg::Export()
 {
     if (m_rows.empty())
         return;
-    const QString path = m_choose(this, true, Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_FILTER"),
-                                  Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_SAVE"));
+    QString path = m_choose(this, true, Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_FILTER"),
+                            Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_SAVE"));
+    // A name typed without an extension is a profile all the same.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".ea");
     if (!path.isEmpty() && !SaveProfile(path))
         m_message(this, Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_FILE_DAMAGED"));
 }

@@ -2,10 +2,12 @@
 
 #include "Halvern/dialogs/DialogText.h"
 #include "Halvern/models/IPictureQualityControl.h"
+#include "common/SupportHelpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +31,11 @@ CAutoLUMMan::CAutoLUMMan(IPictureQualityControl* control, QWidget* parent) : QWi
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(200, 200, 200));
     setPalette(palette);
-    auto* layout = new QHBoxLayout(this);
+    // The parameters group holds the monitoring card's status and the automatic brightness.
+    auto* outer = new QVBoxLayout(this);
+    auto* parameters = new QGroupBox(Text(L"IDS_MCBMAN_ENVIRONMENT_CONFIG_GROUP_PARAMETER"), this);
+    outer->addWidget(parameters);
+    auto* layout = new QHBoxLayout(parameters);
     auto* status = new QGroupBox(Text(L"IDS_MCBMAN_ENVIRONMENT_CONFIG_GROUP_STATUS"), this);
     auto* grid = new QGridLayout(status);
     const wchar_t* labels[kStatusCount] = {L"IDS_MCBMAN_ENVIRONMENT_CONFIG_LABEL_ENVIRONMENT_TEMPERATURE_1",
@@ -56,6 +62,10 @@ CAutoLUMMan::CAutoLUMMan(IPictureQualityControl* control, QWidget* parent) : QWi
     connect(m_enable, &QCheckBox::clicked, this, &CAutoLUMMan::OnEnableClicked);
     connect(m_configure, &QPushButton::clicked, this, &CAutoLUMMan::OnConfigure);
     m_config = new CAutoLUMConfigDlg(this);
+    // Exported profiles carry the program's version from its run-info file.
+    int major = 0, minor = 0, build = 0;
+    if (ReadRunInfoVersion(&major, &minor, &build))
+        m_config->SetVersion({static_cast<uint32_t>(major), static_cast<uint32_t>(minor), static_cast<uint32_t>(build)});
     m_runConfig = [](CAutoLUMConfigDlg& dialog) { return dialog.exec(); };
     // Until the first reading every box shows the controller's "unknown" text.
     if (m_control && m_control->IsOpen()) {

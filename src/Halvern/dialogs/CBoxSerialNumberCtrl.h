@@ -6,7 +6,7 @@
 // editor open with the text as it was; a successful write closes it. Editing the
 // text or pressing the mouse clears the named reason.
 
-#include "Halvern/dialogs/CaptionFrameDialog.h"
+#include "common/chrome/CaptionFrameDialog.h"
 
 #include <cstdint>
 #include <functional>

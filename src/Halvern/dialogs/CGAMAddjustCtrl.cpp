@@ -120,6 +120,7 @@ CGAMAddjustCtrl::CGAMAddjustCtrl(QWidget* parent) : CaptionFrameDialog(ControlLo
     auto* cancel = new QPushButton(Text(L"IDS_MCBMAN_GMA_CANCEL"), this);
     cancel->setGeometry(405, 92, 80, 24);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    FitColumnsToTheirTexts();
 }
 
 CGAMAddjustCtrl::~CGAMAddjustCtrl() = default;

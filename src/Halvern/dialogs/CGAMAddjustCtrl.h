@@ -7,7 +7,7 @@
 // dialog stays open. With no gamma types loaded it says so and closes.
 
 #include "Halvern/carddata/GammaTypeConfig.h"
-#include "Halvern/dialogs/CaptionFrameDialog.h"
+#include "common/chrome/CaptionFrameDialog.h"
 #include "Halvern/dialogs/PromptedCardTask.h"
 #include "Halvern/models/IOperatorPrompt.h"
 

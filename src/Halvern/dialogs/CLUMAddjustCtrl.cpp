@@ -47,6 +47,7 @@ CLUMAddjustCtrl::CLUMAddjustCtrl(QWidget* parent) : CaptionFrameDialog(ControlLo
     auto* cancel = new QPushButton(Text(L"IDS_MCBMAN_LUM_CANCEL"), this);
     cancel->setGeometry(365, 92, 80, 24);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    FitColumnsToTheirTexts();
 }
 
 CLUMAddjustCtrl::~CLUMAddjustCtrl() = default;

@@ -6,7 +6,7 @@
 // progress prompt and stays open; opened from the property grid, a successful
 // apply also shows the three percentages in the grid's brightness line.
 
-#include "Halvern/dialogs/CaptionFrameDialog.h"
+#include "common/chrome/CaptionFrameDialog.h"
 #include "Halvern/dialogs/PromptedCardTask.h"
 
 #include <array>

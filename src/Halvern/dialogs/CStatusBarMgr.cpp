@@ -192,6 +192,12 @@ void CStatusBarMgr::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const int cx = width();
+    // The bar's picture is as wide as the bar: a window wider than the screen (as on
+    // a headless platform, whose screen is small) keeps its counts.
+    if (m_bar.width() != std::max(1, cx)) {
+        m_bar = QImage(std::max(1, cx), kHeight, QImage::Format_RGB32);
+        m_bar.fill(kGrey);
+    }
     // The text pane takes what the counts leave; its picture follows its width.
     StatusPane& text = m_panes[kText];
     text.width = std::max(1, cx - 150);

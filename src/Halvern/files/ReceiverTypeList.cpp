@@ -10,7 +10,7 @@ ReceiverTypeEntry ReceiverTypeList::Lookup(uint32_t code, uint64_t cardVersion) 
     ReceiverTypeEntry result;
     const auto found = m_entries.find(code);
     if (found == m_entries.end()) {
-        result.name = L"Unknown type";
+        result.name = kUnknownName;
         result.type = 1;
         return result;
     }

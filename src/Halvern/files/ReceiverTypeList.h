@@ -10,6 +10,9 @@
 
 class ReceiverTypeList {
 public:
+    // The name of a card whose code is not listed.
+    static constexpr const wchar_t* kUnknownName = L"Unknown type";
+
     // A later entry with the same code replaces an earlier one.
     void Add(const ReceiverTypeEntry& entry);
     void Clear() { m_entries.clear(); }

@@ -69,7 +69,7 @@ BoxGridCell Cell(const BoxGridValues& v, int column, const BoxGridTexts& texts)
     const uint32_t itemData = (static_cast<uint32_t>(v.dataHigh) << 16) + v.receiverIndex;
     switch (column) {
     case 1: return {v.boxName, -1, 0};
-    case 2: return {v.typeName, -1, 0};
+    case 2: return {v.typeName.empty() ? texts.unknownType : v.typeName, -1, 0};
     case 3: return Picture(v.connected);
     case 4: return Picture(v.boxDataSendStatus + 2);
     case 5: return Picture(v.boxDataSaveStatus + 5);

@@ -29,7 +29,7 @@ struct BoxGridValues {
     static constexpr int kColumns = 30;
 
     std::wstring boxName;
-    std::wstring typeName = L"Unknown";
+    std::wstring typeName;  // empty: unknown
     uint16_t connected = 0;
     uint16_t boxDataSendStatus = 0;
     uint16_t boxDataSaveStatus = 0;
@@ -58,10 +58,12 @@ struct BoxGridValues {
     void Reset();
 };
 
-// The texts the grid takes from the plug-in's language file and settings.
+// The texts the grid's cells show (the English ones here; the controller's window
+// takes those of its language, boxgrid::CellTexts).
 struct BoxGridTexts {
     std::wstring enable = L"Enable";
     std::wstring disable = L"Disable";
+    std::wstring unknownType = L"Unknown";
     std::vector<std::wstring> breakLineModeNames;  // by mode value
 };
 

@@ -37,6 +37,9 @@ struct LinkOperationState {
     int runMode = 0;  // 1: a driver file is managed (run mode); 0: scan mode
     bool driverLoaded = false;
     bool boardInitOk = false;
+    // Start-ups that wrote the sending card's memory, its port blocks among it (the
+    // port target flags lie in them, set by the line boards' group values).
+    std::atomic<int> cardStarts{0};
     std::atomic<bool> boardReady{false};
     std::atomic<bool> runFlag{false};
     std::atomic<bool> gridUpdatePaused{false};  // the grid's updaters change nothing while set

@@ -33,6 +33,19 @@ const std::vector<const wchar_t*>& NoDriverColumnKeys()
     return keys;
 }
 
+BoxGridTexts CellTexts(const std::function<std::wstring(const wchar_t* key)>& text)
+{
+    BoxGridTexts texts;
+    texts.enable = text(L"IDS_MCBMAN_SYSTEM_ENABLE");
+    texts.disable = text(L"IDS_MCBMAN_SYSTEM_DISABLE");
+    texts.unknownType = text(L"IDS_MCBMAN_POWER_CONFIG_STATUS_UNKNOWN");
+    constexpr uint8_t kModes[] = {0, 16, 32, 48};
+    texts.breakLineModeNames.assign(kModes[3] + 1, std::wstring());
+    for (const uint8_t mode : kModes)
+        texts.breakLineModeNames[mode] = text(BreakLineModeKey(mode));
+    return texts;
+}
+
 const wchar_t* BreakLineModeKey(uint8_t mode)
 {
     switch (mode) {

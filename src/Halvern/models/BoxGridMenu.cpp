@@ -16,6 +16,10 @@ std::vector<MenuEntry> BuildMenu(const GridSelection& s, int linkState, bool sel
     menu.push_back({kAdjustGamma, L"IDS_MCBMAN_SYSTEM_MENU_ADDJUST_GMA",
                     s.OneColumn(withDriver ? kColumnGamma : kNoDriverColumnGamma), {}});
     menu.push_back({kAdjustBrightness, L"IDS_MCBMAN_SYSTEM_MENU_ADDJUST_LUM", true, {}});
+    // The pixel colour correction (command 0x10011) and the user gamma table
+    // (notification 4105) have no entry of their own elsewhere in the window.
+    menu.push_back({kColourCorrect, L"IDS_MCBMAN_SYSTEM_MENU_COLORCORRECT", linkState != 0, {}});
+    menu.push_back({kUserGammaTable, L"IDS_MCBMAN_SYSTEM_USERGMA_TITLE", true, {}});
     if (withDriver) {
         const bool breakLine = usable && s.OneColumn(kColumnBreakLine);
         menu.push_back({0, L"IDS_MCBMAN_BREAKELINE_SHOW", breakLine,

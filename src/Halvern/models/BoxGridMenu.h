@@ -26,6 +26,8 @@ enum Command : uint32_t {
     kBreakLineMode1 = 0x10014,
     kBreakLineMode2 = 0x10015,
     kBreakLineMode3 = 0x10016,
+    // The user gamma table editor: the main panel's notification 4105.
+    kUserGammaTable = 0x10017,
 };
 
 struct GridSelection {

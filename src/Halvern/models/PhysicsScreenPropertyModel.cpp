@@ -1,65 +1,109 @@
 #include "Halvern/models/PhysicsScreenPropertyModel.h"
 
+#include "common/SupportHelpers.h"
+
 #include <algorithm>
 #include <cwchar>
+#include <vector>
 
 namespace {
 
 std::wstring Number(int value) { return std::to_wstring(value); }
 
-PropertyGridItem Item(int id, PropertyGridItem::Kind kind, const wchar_t* label, bool enabled = true)
+std::wstring ModuleText(const wchar_t* key)
 {
-    PropertyGridItem item;
-    item.id = id;
-    item.kind = kind;
-    item.label = label;
-    item.enabled = enabled;
-    if (kind == PropertyGridItem::Kind::Boolean) {
-        item.value = L"0";
-        item.textEditable = true;
-    }
-    return item;
+    std::wstring text = GetModuleLanguageText(L"Halvern", key);
+    return text.empty() ? std::wstring(key) : text;
 }
 
 }  // namespace
 
 PhysicsScreenPropertyModel::PhysicsScreenPropertyModel(IPhysicsScreenPropertyPartner* partner, Texts texts)
-    : m_partner(partner), m_texts(std::move(texts))
+    : m_partner(partner), m_texts(texts ? std::move(texts) : Texts(ModuleText))
 {
+    m_allBoxes = m_texts(L"IDS_MCBMAN_SYSTEM_PROPERTY_ALLNETAPBOX");
+    m_p0Boxes = m_texts(L"IDS_MCBMAN_SYSTEM_PROPERTY_P0BOXS");
+    m_p1Boxes = m_texts(L"IDS_MCBMAN_SYSTEM_PROPERTY_P1BOXS");
     BuildItems();
 }
 
 void PhysicsScreenPropertyModel::BuildItems()
 {
     using Kind = PropertyGridItem::Kind;
+    // A line of the grid by the keys of its label and description.
+    struct Line {
+        int id;
+        Kind kind;
+        const wchar_t* label;
+        const wchar_t* description;
+        bool enabled = true;
+    };
+    struct Group {
+        const wchar_t* label;
+        std::vector<Line> lines;
+    };
+    const Group table[] = {
+        {L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREEN",
+         {
+             {kScreenName, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREENNAME",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_PHYSICSCREENDESC", false},
+             {kDeviceId, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_DEVICEID", L"IDS_MCBMAN_SYSTEM_PROPERTY_DEVICEID",
+              false},
+             {kScreenCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENCOUNT",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENCOUNTDESC"},
+             {kBoxCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXCOUNT", L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXCOUNTDESC"},
+             {kModuleCount, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_MODULECOUNT",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_MODULECOUNTDESC"},
+             {kPortChoice, Kind::Choice, L"IDS_MCBMAN_SYSTEM_PROPERTY_PXNETAPBOXSHOW",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_PXNETAPBOXSHOWDESC"},
+             {kScreenShow, Kind::Boolean, L"IDS_MCBMAN_SYSTEM_PROPERTY_ISENABLESCREENSHOW",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_ISENABLESCREENSHOWDESC", false},
+             {kScreenChoice, Kind::Choice, L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENBOXSHOW",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_SCREENBOXSHOWDESC", false},
+             {kOffset, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_OFFSET", L"IDS_MCBMAN_SYSTEM_PROPERTY_OFFSETDESC"},
+             {kBrightness, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_LUMADJUST",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_LUMADJUSTDESC"},
+             {kGamma, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_GMAADJUST",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_GMAADJUSTDESC"},
+         }},
+        {L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXBPVSNFILE",
+         {
+             {kP0BoxFile, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_P0BOXBPVSNFILE",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_P0BOXBPVSNFILEDESC"},
+             {kP1BoxFile, Kind::Dialog, L"IDS_MCBMAN_SYSTEM_PROPERTY_P1BOXBPVSNFILE",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_P1BOXBPVSNFILEDESC"},
+         }},
+        {L"IDS_MCBMAN_SYSTEM_PROPERTY_VGAPARAMETER",
+         {
+             {kResolution, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_RESOLUTION",
+              L"IDS_MCBMAN_SYSTEM_PROPERTY_RESOLUTIONDESC"},
+             {kRefresh, Kind::Text, L"IDS_MCBMAN_SYSTEM_PROPERTY_REFRESH", L"IDS_MCBMAN_SYSTEM_PROPERTY_REFRESHDESC"},
+         }},
+    };
     auto& groups = m_items.Groups();
     groups.clear();
-    PropertyGridGroup screen{L"large-screen information", {}};
-    screen.items.push_back(Item(kScreenName, Kind::Text, L"Project Screen Name", false));
-    screen.items.push_back(Item(kDeviceId, Kind::Text, L"Device ID", false));
-    screen.items.push_back(Item(kScreenCount, Kind::Text, L"Number of screen"));
-    screen.items.push_back(Item(kBoxCount, Kind::Text, L"Number of box"));
-    screen.items.push_back(Item(kModuleCount, Kind::Text, L"Number of module"));
-    PropertyGridItem port = Item(kPortChoice, Kind::Choice, L"Access point connection box");
-    port.AddOption(m_texts.allBoxes);
-    port.AddOption(m_texts.p0Boxes);
-    port.AddOption(m_texts.p1Boxes);
-    port.value = m_texts.allBoxes;
-    screen.items.push_back(port);
-    screen.items.push_back(Item(kScreenShow, Kind::Boolean, L"Enable large-screen display", false));
-    screen.items.push_back(Item(kScreenChoice, Kind::Choice, L"Large-screen display box", false));
-    screen.items.push_back(Item(kOffset, Kind::Dialog, L"Offset"));
-    screen.items.push_back(Item(kBrightness, Kind::Dialog, L"Brightness adjustment"));
-    screen.items.push_back(Item(kGamma, Kind::Dialog, L"GAM adjustment"));
-    groups.push_back(std::move(screen));
-    PropertyGridGroup files{L"Correction data No. file", {}};
-    files.items.push_back(Item(kP0BoxFile, Kind::Dialog, L"P0 Box-No. file"));
-    files.items.push_back(Item(kP1BoxFile, Kind::Dialog, L"P1 Box-No. file"));
-    groups.push_back(std::move(files));
-    PropertyGridGroup vga{L"VGA parameters", {}};
-    vga.items.push_back(Item(kResolution, Kind::Text, L"Resolution"));
-    vga.items.push_back(Item(kRefresh, Kind::Text, L"Refresh rate"));
-    groups.push_back(std::move(vga));
+    for (const Group& group : table) {
+        PropertyGridGroup made{m_texts(group.label), {}};
+        for (const Line& line : group.lines) {
+            PropertyGridItem item;
+            item.id = line.id;
+            item.kind = line.kind;
+            item.label = m_texts(line.label);
+            item.description = m_texts(line.description);
+            item.enabled = line.enabled;
+            if (line.kind == Kind::Boolean) {
+                item.value = L"0";
+                item.textEditable = true;
+            }
+            made.items.push_back(std::move(item));
+        }
+        groups.push_back(std::move(made));
+    }
+    PropertyGridItem* port = m_items.Find(kPortChoice);
+    port->AddOption(m_allBoxes);
+    port->AddOption(m_p0Boxes);
+    port->AddOption(m_p1Boxes);
+    port->value = m_allBoxes;
 }
 
 void PhysicsScreenPropertyModel::ShowItem(int id, bool shown)
@@ -179,7 +223,7 @@ void PhysicsScreenPropertyModel::AddPortBoxItem(uint16_t port, bool master, int3
     if (!group) {
         PortBoxGroup added;
         added.port = port;
-        added.text = port == 0 ? m_texts.p0Boxes : port == 1 ? m_texts.p1Boxes : std::wstring();
+        added.text = port == 0 ? m_p0Boxes : port == 1 ? m_p1Boxes : std::wstring();
         added.modules = modules;
         added.boxes = boxes;
         added.screens.push_back(screen);
@@ -199,8 +243,8 @@ void PhysicsScreenPropertyModel::ResetPortBoxItems(int mode)
     m_screenMode = static_cast<int16_t>(mode);
     if (mode != 1) {
         m_groups.clear();
-        m_groups.push_back({0, m_texts.p0Boxes, {}, 0, 0});
-        m_groups.push_back({1, m_texts.p1Boxes, {}, 0, 0});
+        m_groups.push_back({0, m_p0Boxes, {}, 0, 0});
+        m_groups.push_back({1, m_p1Boxes, {}, 0, 0});
     }
     const bool shown = mode == 1;
     EnableItem(kOffset, shown);
@@ -209,13 +253,13 @@ void PhysicsScreenPropertyModel::ResetPortBoxItems(int mode)
     uint16_t boxes = 0, modules = 0;
     if (PropertyGridItem* port = m_items.Find(kPortChoice)) {
         port->options.clear();
-        port->options.push_back(m_texts.allBoxes);
+        port->options.push_back(m_allBoxes);
         for (const PortBoxGroup& group : m_groups) {
             port->options.push_back(group.text);
             boxes = static_cast<uint16_t>(boxes + group.boxes);
             modules = static_cast<uint16_t>(modules + group.modules);
         }
-        port->value = m_texts.allBoxes;
+        port->value = m_allBoxes;
     }
     SetBoxCount(boxes);
     SetModuleCount(modules);
@@ -274,11 +318,11 @@ void PhysicsScreenPropertyModel::OnPropertyChanged(int id, const std::wstring& v
     switch (id) {
     case kPortChoice: {
         int chosen = -2;
-        if (value == m_texts.allBoxes)
+        if (value == m_allBoxes)
             chosen = -1;
-        else if (value == m_texts.p0Boxes)
+        else if (value == m_p0Boxes)
             chosen = 0;
-        else if (value == m_texts.p1Boxes)
+        else if (value == m_p1Boxes)
             chosen = 1;
         if (chosen == -2)
             return;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,9 @@ public:
     virtual void ImportBoxSerialNumbers(bool main, const std::wstring& path) = 0;
 };
 
-// The texts of the language file (English defaults).
-struct PhysicsScreenPropertyTexts {
-    std::wstring allBoxes = L"All access point box";
-    std::wstring p0Boxes = L"P0 connection box";
-    std::wstring p1Boxes = L"P1 connection box";
-};
+// The language text of a key (the module's language file; a key without a text
+// stands as itself).
+using PhysicsScreenPropertyTexts = std::function<std::wstring(const wchar_t* key)>;
 
 class PhysicsScreenPropertyModel {
 public:
@@ -75,6 +73,8 @@ public:
 
     using Texts = PhysicsScreenPropertyTexts;
 
+    // Every label, description and choice is the language text of its key; `texts`
+    // looks them up (the module's language service when none is given).
     explicit PhysicsScreenPropertyModel(IPhysicsScreenPropertyPartner* partner, Texts texts = {});
 
     PropertyGridItems& Items() { return m_items; }
@@ -116,6 +116,8 @@ private:
 
     IPhysicsScreenPropertyPartner* m_partner;
     Texts m_texts;
+    // The choices of the port item, in the language of the texts.
+    std::wstring m_allBoxes, m_p0Boxes, m_p1Boxes;
     PropertyGridItems m_items;
     std::vector<PortBoxGroup> m_groups;
     uint16_t m_refreshRate = 0;

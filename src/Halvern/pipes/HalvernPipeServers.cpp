@@ -30,21 +30,32 @@ bool HalvernPipeServers::Start(std::string* error)
     }
     // A fault inside a request ends that server; the other one goes on.
     const auto serve = [](platform::LocalBlockServer& server, platform::LocalBlockServer::RequestShape shape,
-                          auto handler) {
+                          platform::LocalBlockServer::RequestHandler handler) {
         try {
-            server.Serve(shape, handler);
+            server.ServeRequests(shape, handler);
         } catch (const std::exception& fault) {
             WriteRunInfoLogA(nullptr, "[_DEBUG_] pipe server ended: %s", fault.what());
         }
     };
+    using Request = platform::LocalBlockServer::Request;
     using Shape = platform::LocalBlockServer::RequestShape;
+    // The commands of several clients are taken side by side; each waits for its
+    // card's turn in the dispatcher.
+    m_commandServer.SetConcurrentRequests(true);
     m_command = std::thread(serve, std::ref(m_commandServer),
                             Shape{halvernpipe::kBlockSize, halvernpipe::kBlockSize, halvernpipe::kBlockSize},
-                            [this](const std::vector<uint8_t>& request) { return m_dispatcher.Command(request); });
+                            [this](const Request& request) {
+                                PipeRequestState state;
+                                state.clientGone = [&request] { return request.ClientGone(); };
+                                state.stopping = [&request] { return request.Stopping(); };
+                                state.waited = [&request] { return request.Waited(); };
+                                state.abandon = [&request] { request.Abandon(); };
+                                return m_dispatcher.Command(request.Bytes(), state);
+                            });
     m_status = std::thread(serve, std::ref(m_statusServer),
                            Shape{halvernpipe::kStatusRequestWord, halvernpipe::kStatusFirstRequestLimit,
                                  halvernpipe::kStatusRequestLimit},
-                           [this](const std::vector<uint8_t>& request) { return m_dispatcher.Status(request); });
+                           [this](const Request& request) { return m_dispatcher.Status(request.Bytes()); });
     return true;
 }
 

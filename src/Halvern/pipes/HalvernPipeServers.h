@@ -1,8 +1,9 @@
 #pragma once
-// The controller plug-in's two local pipes, each served by a thread of its own
-// (their connections side by side, requests one at a time): the status pipe and
-// the command pipe (layouts in common/HalvernPipe.h). Both end when the object is
-// destroyed or Stop is called.
+// The controller plug-in's two local pipes, each served by a server of its own: the
+// status pipe (its requests one at a time: each only looks at the device list) and
+// the command pipe, whose requests of different clients are taken side by side,
+// each waiting for the turn on its card (PipeCommandDispatcher). Layouts in
+// common/HalvernPipe.h. Both end when the object is destroyed or Stop is called.
 
 #include "Halvern/pipes/PipeCommandDispatcher.h"
 #include "platform/LocalBlockServer.h"
@@ -20,6 +21,7 @@ public:
     // Tests present other peers and shorter time-outs.
     void SetPeerCheck(const platform::LocalBlockServer::PeerCheck& check);
     void SetTiming(const platform::LocalBlockServer::Timing& timing);
+    PipeCommandDispatcher& Dispatcher() { return m_dispatcher; }
 
     // Opens both endpoints and starts their threads; false (with `error`) when
     // either cannot be opened.

@@ -3,6 +3,8 @@
 #include "Halvern/carddata/BoxNumberWriter.h"
 #include "Halvern/dialogs/CBoxSerialNumberCtrl.h"
 #include "Halvern/dialogs/CColorCorrectConfigDlg.h"
+#include "Halvern/dialogs/DialogText.h"
+#include "Halvern/models/BoxGridLayout.h"
 #include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
 #include "Halvern/dialogs/CDeviceDetectConfigDlg.h"
 #include "Halvern/dialogs/CGAMAddjustCtrl.h"
@@ -16,7 +18,7 @@
 #include "Halvern/ui/BoxGridSeamModel.h"
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 #include "Halvern/ui/PropertyGridWidget.h"
-#include "Halvern/ui/ViewSplitter.h"
+#include "common/chrome/ViewSplitter.h"
 
 #include <QFileDialog>
 
@@ -28,7 +30,7 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
     : QWidget(parent),
       m_session(std::move(session)),
       m_key(m_session->Key()),
-      m_boxGrid(std::make_unique<BoxGridSeamModel>()),
+      m_boxGrid(std::make_unique<BoxGridSeamModel>(boxgrid::CellTexts(dialog_text::Wide))),
       m_property(this),
       m_status([this](const std::wstring& text) {
           m_statusText = QString::fromStdWString(text);
@@ -334,8 +336,8 @@ void CMCBPhysicsScreenCtrl::ApplyOffsets(uint16_t row, uint16_t p0x, uint16_t p0
 
 std::wstring CMCBPhysicsScreenCtrl::ChooseBoxNumberFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Export Box-No. file"), QString(),
-                                                      QStringLiteral("box-No. file (*.SNL)"));
+    const QString path = QFileDialog::getOpenFileName(this, dialog_text::Text(L"IDS_MCBMAN_SYSTEM_PROPERTY_EXPORTBOXSNFILE"),
+                                                      QString(), dialog_text::Text(L"IDS_MCBMAN_SYSTEM_PROPERTY_SNLFILTER"));
     return path.toStdWString();
 }
 

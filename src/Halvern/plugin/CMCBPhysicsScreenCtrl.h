@@ -107,6 +107,8 @@ signals:
     void driverShown(const QString& path);
     // The status text the status bar shows (the dialog's status code in words).
     void statusTextChanged(const QString& text);
+    // The box grid's menu asks for the user gamma table editor (the main panel's).
+    void userGammaTableRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -126,6 +128,7 @@ private:
     void AdjustBrightness() override {}
     void EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& currentNumber) override;
     void ColourCorrection() override;
+    void UserGammaTable() override { emit userGammaTableRequested(); }
     void WriteReceiverSdramData() override {}
     void SetBreakLineMode(uint8_t, const std::vector<uint16_t>[2]) override {}
 

@@ -121,6 +121,8 @@ int CMCBPhysicsScreenManPanelDlg::OnDeviceArrived(const std::shared_ptr<Controll
     const DeviceKey key = session->Key();
     connect(entry.screen, &CMCBPhysicsScreenCtrl::driverShown, this,
             [this, key](const QString& path) { emit deviceStatusText(key, path); });
+    connect(entry.screen, &CMCBPhysicsScreenCtrl::userGammaTableRequested, this,
+            &CMCBPhysicsScreenManPanelDlg::userGammaTableRequested);
     entry.screen->setGeometry(ViewRect());
     if (m_environmentFactory) {
         entry.environment = m_environmentFactory(*entry.screen, this);

@@ -94,6 +94,8 @@ signals:
     void deviceSelected(const DeviceKey& key);
     // A controller's view shows its driver (empty: none).
     void deviceStatusText(const DeviceKey& key, const QString& text);
+    // A controller's box grid asks for the user gamma table editor.
+    void userGammaTableRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

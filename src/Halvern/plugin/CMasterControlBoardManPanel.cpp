@@ -88,6 +88,9 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
     });
     connect(m_tabs, &CMCBPhysicsScreenManPanelDlg::deviceStatusText, m_deviceList,
             &CMasterControlBoardManagerDlg::UpdateDeviceStatusText);
+    // The box grid's entry runs the editor as notification 4105 does.
+    connect(m_tabs, &CMCBPhysicsScreenManPanelDlg::userGammaTableRequested, this,
+            [this] { OnNotify(kNotifyUserGamma, 0, 0); });
     m_manager = setup.manager ? setup.manager
                               : QueryPluginInterface<IMultiDeviceManMgrInterface>(CLSID_MULTI_DEVICE, IID_MULTI_DEVICE_MANAGER,
                                                                                   GetPluginHost());

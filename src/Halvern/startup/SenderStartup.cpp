@@ -70,6 +70,8 @@ int SenderStartup::InitMCB()
         code = StartType0();
         break;
     }
+    // Written in whole or in part: the detection reads the port target flags again.
+    ++m_state.cardStarts;
     if (code != 0) {
         m_lastErrorCode = code;
         WriteTraceA(kTrace, "[INITMCB] initmcb failed lasterrorcode [%d]", code);

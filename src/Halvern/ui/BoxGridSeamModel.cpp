@@ -1,10 +1,35 @@
 #include "Halvern/ui/BoxGridSeamModel.h"
 
+#include "Halvern/files/ReceiverTypeList.h"
 #include "Halvern/grid/BoxGridRows.h"
 #include "Halvern/models/ControlDialogModel.h"
 #include "common/SupportHelpers.h"
 
 #include <mutex>
+
+namespace {
+
+// What a row shows of its box beside the detection's progress: the type (the card's
+// own once detection has read it, else the one the box type file gives for the box's
+// model), the correction switch, the box number, the disconnect-line mode and the
+// environment values the card last reported.
+void FillCardValues(const ControlDialogModel& dialog, const LogicScreenBoxRecord& box, BoxGridValues& values)
+{
+    // A card not read yet, or of a type the receiving-card list does not name, shows
+    // the box model's type (or the language's "unknown").
+    const std::wstring& read = box.status.receiverTypeName;
+    const bool named = !read.empty() && read != L"Unknown" && read.rfind(ReceiverTypeList::kUnknownName, 0) != 0;
+    values.typeName = named ? read : dialog.BoxTypeText(box.name);
+    // The by-pixel correction register the detection copies (10: on).
+    values.correctionSwitch = box.status.verifyState;
+    values.serialNumber = box.storedCardData.boxNumberText;
+    values.disconnectLineMode = box.storedCardData.value9;
+    const LogicScreenBoxRecord::CardStatus& s = box.status;
+    values.environment = {s.scanValue, s.ones[0],    s.ones[1],    s.ones[2], s.ones[3],
+                          s.refresh[0], s.refresh[1], s.grey[0], s.grey[1]};
+}
+
+}  // namespace
 
 BoxGridSeamModel::BoxGridSeamModel(BoxGridTexts texts) : m_model(std::move(texts))
 {
@@ -55,9 +80,10 @@ void BoxGridSeamModel::ShowBoxes(ControlDialogModel& dialog)
             std::vector<bool> mainEntry(groups.size(), false);
             if (!mainEntry.empty())
                 mainEntry[0] = true;
-            const auto fill = [](const LogicScreenBoxRecord& box, BoxGridValues& values) {
+            const auto fill = [&dialog](const LogicScreenBoxRecord& box, BoxGridValues& values) {
                 values.connected = static_cast<uint16_t>(box.status.linkState);
                 values.verifyState = box.status.verifyState;
+                FillCardValues(dialog, box, values);
             };
             for (BoxGridRow& row : BoxGridRows::Select(groups, mainEntry, -1, -1, fill))
                 rows.push_back(std::move(row.values));
@@ -80,7 +106,8 @@ void BoxGridSeamModel::RefreshBoxes(ControlDialogModel& dialog)
         if (!mainEntry.empty())
             mainEntry[0] = true;
         // What detection keeps per box: the connection and the progress of its data.
-        const auto fill = [](const LogicScreenBoxRecord& box, BoxGridValues& values) {
+        const auto fill = [&dialog](const LogicScreenBoxRecord& box, BoxGridValues& values) {
+            FillCardValues(dialog, box, values);
             const ReceiverLinkState& link = box.link;
             values.connected = link.connected;
             values.boxDataSendStatus = link.boxDataSendStatus;

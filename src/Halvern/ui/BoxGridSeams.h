@@ -44,6 +44,8 @@ public:
     // The box-number editor for the box; `titlePrefix` is its type text.
     virtual void EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& currentNumber) = 0;
     virtual void ColourCorrection() = 0;
+    // The user gamma table editor, which writes every connected controller.
+    virtual void UserGammaTable() = 0;
     virtual void WriteReceiverSdramData() = 0;
     virtual void SetBreakLineMode(uint8_t mode, const std::vector<uint16_t> receivers[2]) = 0;
 };

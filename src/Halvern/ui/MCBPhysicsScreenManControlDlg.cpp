@@ -110,6 +110,8 @@ void MCBPhysicsScreenManControlDlg::Build()
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    // A cell's text stays on its line ("100%,100%,100%" is one value, not three).
+    m_grid->setWordWrap(false);
     m_grid->setItemDelegate(
         new BoxGridDelegate(BoxGridPictures(QString::fromStdWString(GetModuleFolder(L"Halvern"))), m_grid));
     if (m_gridModel)
@@ -127,6 +129,14 @@ void MCBPhysicsScreenManControlDlg::Build()
     connect(m_browse, &QPushButton::clicked, this, &MCBPhysicsScreenManControlDlg::OnBrowse);
     connect(m_noFile, &QCheckBox::toggled, this, &MCBPhysicsScreenManControlDlg::OnNoFileToggled);
     LayOut();
+}
+
+void MCBPhysicsScreenManControlDlg::WidenColumnsToTheirTexts()
+{
+    // A column whose cells are wider than it grows to them; none becomes narrower.
+    for (int column = 0; column < m_grid->model()->columnCount(); ++column)
+        m_grid->setColumnWidth(column, std::max(m_grid->columnWidth(column),
+                                                static_cast<const QAbstractItemView*>(m_grid)->sizeHintForColumn(column)));
 }
 
 MCBPhysicsScreenManControlDlg::~MCBPhysicsScreenManControlDlg()
@@ -166,6 +176,7 @@ void MCBPhysicsScreenManControlDlg::Apply(const ControlDialogViewUpdate& update)
             std::lock_guard<std::recursive_mutex> lock(m_model->Core().DeviceLock());
             m_gridModel->ShowBoxes(*m_model);
         }
+        WidenColumnsToTheirTexts();
         m_grid->show();
         m_grid->viewport()->update();
         if (update.value == 1)
@@ -421,6 +432,11 @@ bool MCBPhysicsScreenManControlDlg::RunCommand(uint32_t command)
         if (!m_commands)
             return false;
         m_commands->ColourCorrection();
+        return true;
+    case kUserGammaTable:
+        if (!m_commands)
+            return false;
+        m_commands->UserGammaTable();
         return true;
     case kReceiverSdramData:
         if (!m_commands)

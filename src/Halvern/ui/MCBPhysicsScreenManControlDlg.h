@@ -71,6 +71,8 @@ protected:
 private:
     void Apply(const ControlDialogViewUpdate& update);
     void ShowPromptControls(bool show);
+    // The columns as wide as their cells' texts at least.
+    void WidenColumnsToTheirTexts();
     void LayOut();
     void SelectedReceivers(int column, std::vector<uint16_t> receivers[2]) const;
     void OnRun();

@@ -8,6 +8,8 @@
 #include "platform/Process.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <vector>
 
@@ -40,6 +42,14 @@ std::vector<pid_t> CControllerManagerProcess::RunningProcesses() const
         const pid_t pid = platform::LocalEndpointServer(endpoint);
         if (pid > 0 && std::find(found.begin(), found.end(), pid) == found.end())
             found.push_back(pid);
+    }
+    // A controller manager asked to end closes its windows and takes its sockets
+    // away before it ends; until it has ended and been collected it still counts
+    // (one that has just ended is collected at the next look).
+    for (const pid_t child : m_children) {
+        const bool exists = ::kill(child, 0) == 0 || errno == EPERM;
+        if (exists && std::find(found.begin(), found.end(), child) == found.end())
+            found.push_back(child);
     }
     return found;
 }

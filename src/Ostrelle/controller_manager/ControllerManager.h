@@ -48,7 +48,8 @@ private:
     // a zombie however often the monitor restarts the controller manager.
     void CollectEnded();
     // The processes that are the controller manager: the one started here while it
-    // lives, then those serving its sockets.
+    // lives, then those serving its sockets, then those started here that are still
+    // closing (asked to end, their sockets already gone, not yet ended).
     std::vector<pid_t> RunningProcesses() const;
 
     std::string m_programFolder;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -23,6 +24,14 @@ CBrightnessSliders::CBrightnessSliders(const ScreenDialogServices& services, boo
         m_sliders[colour]->setRange(0, kFullBrightness);
         m_values[colour] = new QLabel(this);
         m_values[colour]->setMinimumWidth(40);
+        if (panel) {
+            // The adjust panel shows its percentages in white boxes on its grey ground.
+            m_values[colour]->setAlignment(Qt::AlignCenter);
+            m_values[colour]->setAutoFillBackground(true);
+            QPalette white = m_values[colour]->palette();
+            white.setColor(QPalette::Window, Qt::white);
+            m_values[colour]->setPalette(white);
+        }
         layout->addWidget(new QLabel(services.Text(labels[colour]), this), colour, 0);
         layout->addWidget(m_sliders[colour], colour, 1);
         layout->addWidget(m_values[colour], colour, 2);

@@ -7,12 +7,15 @@
 namespace ostrelle {
 
 CLUMAddjustCtrl::CLUMAddjustCtrl(const ScreenDialogServices& services, QWidget* parent)
-    : QDialog(parent), m_services(services)
+    : CaptionFrameDialog(ControlLook(), parent), m_services(services)
 {
     m_sliders = new CBrightnessSliders(m_services, true, this);
     m_button = new QPushButton(m_services.Text(L"IDS_OSTREL_BTN_CONFIRM"), this);
     auto* cancel = new QPushButton(m_services.Text(L"IDS_OSTREL_BTN_CANCEL"), this);
     auto* layout = new QVBoxLayout(this);
+    // The controls lie below the caption the panel draws, inside its frame.
+    const Look look = ControlLook();
+    layout->setContentsMargins(10, 3 + look.captionHeight + 8, 10, 10);
     layout->addWidget(m_sliders);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -35,7 +38,7 @@ void CLUMAddjustCtrl::SetValues(const BrightnessCodes& codes)
 {
     m_deviceMode = false;
     m_button->setText(m_services.Text(L"IDS_OSTREL_BTN_CONFIRM"));
-    setWindowTitle(m_services.Text(L"IDS_OSTREL_LUM_FIXTITLE"));
+    SetCaptionTitle(m_services.Text(L"IDS_OSTREL_LUM_FIXTITLE"));
     m_sliders->SetCodes(codes);
     m_button->setEnabled(m_sliders->Known());
 }
@@ -46,7 +49,7 @@ void CLUMAddjustCtrl::SetParameters(std::function<void(const DeviceId&, const Br
     m_deviceMode = true;
     m_applied = std::move(applied);
     m_id = id;
-    setWindowTitle(m_services.Text(L"IDS_OSTREL_DLG_COLOR_INFO"));
+    SetCaptionTitle(m_services.Text(L"IDS_OSTREL_DLG_COLOR_INFO"));
     m_button->setText(m_services.Text(L"IDS_OSTREL_DLG_COLOR_USE"));
     m_sliders->SetCodes(codes);
     m_button->setEnabled(m_sliders->Known());

@@ -1,18 +1,21 @@
 #pragma once
-// The brightness adjust panel. Values mode: OK hands the three codes back.
-// Device mode: each Apply sends them to one controller with command 23 and, when
-// done, tells the caller through `applied`; the panel stays open. Codes shown as
-// unknown are not sent: the button is enabled once every slider shows a brightness.
+// The brightness adjust panel: a borderless popup with its own caption and close box,
+// dragged by any point outside the close box. Values mode ("Fixed brightness"): OK
+// hands the three codes back. Device mode ("adjust brightness"): each Apply sends
+// them to one controller with command 23 and, when done, tells the caller through
+// `applied`; the panel stays open. Codes shown as unknown are not sent: the button is
+// enabled once every slider shows a brightness.
 
 #include "Ostrelle/screen_control/BrightnessSliders.h"
-
-#include <QDialog>
+#include "common/chrome/CaptionFrameDialog.h"
 
 #include <functional>
 
+class QPushButton;
+
 namespace ostrelle {
 
-class CLUMAddjustCtrl final : public QDialog {
+class CLUMAddjustCtrl final : public CaptionFrameDialog {
     Q_OBJECT
 public:
     explicit CLUMAddjustCtrl(const ScreenDialogServices& services, QWidget* parent = nullptr);
@@ -25,7 +28,7 @@ public:
     bool DeviceMode() const { return m_deviceMode; }
     // Device mode: sends the codes; true when the controller manager said done.
     bool Apply();
-    class QPushButton& Button() { return *m_button; }
+    QPushButton& Button() { return *m_button; }
 
 private:
     ScreenDialogServices m_services;
@@ -33,7 +36,7 @@ private:
     bool m_deviceMode = false;
     DeviceId m_id{};
     std::function<void(const DeviceId&, const BrightnessCodes&)> m_applied;
-    class QPushButton* m_button = nullptr;
+    QPushButton* m_button = nullptr;
 };
 
 }  // namespace ostrelle

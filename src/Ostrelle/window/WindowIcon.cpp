@@ -1,14 +1,12 @@
 #include "Ostrelle/window/WindowIcon.h"
 
-#include "common/SupportHelpers.h"
-
-#include <QString>
+#include "common/identity/ProgramIcon.h"
 
 namespace ostrelle {
 
 QIcon PlayerWindowIcon()
 {
-    return QIcon(QString::fromStdWString(GetModuleFolder(L"Ostrelle")) + QStringLiteral("logo_icon.png"));
+    return identity::ProgramIcon(identity::Program::Player);
 }
 
 }  // namespace ostrelle

@@ -1,6 +1,6 @@
 #pragma once
 // The player's icon (the window's big and small icon, and the about box's default
-// logo): the picture "logo_icon.png" of the Ostrelle module folder.
+// logo): the player's program icon, the one its menu entry shows.
 
 #include <QIcon>
 

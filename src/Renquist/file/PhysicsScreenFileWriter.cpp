@@ -324,6 +324,12 @@ PhysicsScreenFileWriter::Result PhysicsScreenFileWriter::Save(PhysicsScreenDocum
             *error = e.what();
         return Result::WriteFailed;
     }
+    return Write(bytes, path, error);
+}
+
+PhysicsScreenFileWriter::Result PhysicsScreenFileWriter::Write(const std::string& bytes,
+                                                               const std::filesystem::path& path, std::string* error)
+{
     std::error_code ec;
     const auto folder = path.parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {

@@ -40,6 +40,8 @@ public:
     // Writes the file with a fresh trailer.
     static Result Save(PhysicsScreenDocument& doc, const std::filesystem::path& path, const FileVersion& version,
                        std::string* error = nullptr);
+    // Writes bytes made by Bytes as the file.
+    static Result Write(const std::string& bytes, const std::filesystem::path& path, std::string* error = nullptr);
     // A new GUID as "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", zero-padded to 64 bytes.
     static std::array<uint8_t, 64> NewTrailer();
 };

@@ -9,27 +9,40 @@ bool AutoCreation::Accepts(int columns, int rows)
     return static_cast<unsigned>(columns) * static_cast<unsigned>(rows) < 256u;
 }
 
-int AutoCreation::Create(PhysicsScreenDocument& doc, const PortScreenImport::ReaderFactory& readers,
-                         const std::wstring& path, int columns, int rows, bool connectRows)
+int AutoCreation::LoadSource(PhysicsScreenDocument& source, const PortScreenImport::ReaderFactory& readers,
+                             const std::wstring& path)
 {
-    // The large screen is read once, into a document of its own.
-    PhysicsScreenDocument source;
-    int32_t id = 0;
-    if (const int loaded = PortScreenImport::ImportScreen(source, readers, path, &id); loaded != 0)
-        return loaded;
-    const design::LogicScreenRecord model = *source.FindScreen(id);
+    source = PhysicsScreenDocument{};
+    return PortScreenImport::ImportScreen(source, readers, path);
+}
 
+void AutoCreation::Build(PhysicsScreenDocument& doc, PhysicsScreenDocument source, int columns, int rows,
+                         bool connectRows, const Step& step)
+{
+    const auto tell = [&step](const std::wstring& text) {
+        if (step)
+            step(text);
+    };
+    tell(kStarting);
     doc.ClearDesign();
+    if (source.screens.empty())
+        return;
+    const design::LogicScreenRecord model = source.screens.front();
     doc.boxDesigns = std::move(source.boxDesigns);
     struct WiringPoint {
         int32_t screen;
         int point;
     };
+    std::vector<std::vector<WiringPoint>> wiring;
+    int made = 0;
     for (int r = 0; r < rows; ++r) {
-        std::vector<WiringPoint> row;
+        std::vector<WiringPoint>& row = wiring.emplace_back();
         for (int k = 0; k < columns; ++k) {
             const bool even = r % 2 == 0;
             const int c = even ? k : columns - 1 - k;
+            std::wstring text = kCreating;
+            text.replace(text.find(L"%1"), 2, std::to_wstring(++made));
+            tell(text);
             design::LogicScreenRecord& s = doc.AddScreen();
             const int32_t newId = ScreenId(s);
             s = model;
@@ -43,8 +56,11 @@ int AutoCreation::Create(PhysicsScreenDocument& doc, const PortScreenImport::Rea
                 row.push_back({newId, enter});
             row.push_back({newId, 3 - enter});
         }
-        if (!connectRows)
-            continue;
+    }
+    if (!connectRows || doc.screens.empty())
+        return;
+    tell(kConnecting);
+    for (const auto& row : wiring)
         for (size_t i = 0; i + 1 < row.size(); i += 2) {
             design::LogicScreenLineRecord line;
             LineId(line) = doc.nextLineId++;
@@ -53,7 +69,15 @@ int AutoCreation::Create(PhysicsScreenDocument& doc, const PortScreenImport::Rea
             SetPointLine(*doc.FindScreen(row[i + 1].screen), row[i + 1].point, LineId(line));
             doc.lines.push_back(std::move(line));
         }
-    }
+}
+
+int AutoCreation::Create(PhysicsScreenDocument& doc, const PortScreenImport::ReaderFactory& readers,
+                         const std::wstring& path, int columns, int rows, bool connectRows)
+{
+    PhysicsScreenDocument source;
+    if (const int loaded = LoadSource(source, readers, path); loaded != 0)
+        return loaded;
+    Build(doc, std::move(source), columns, rows, connectRows);
     return 0;
 }
 

@@ -11,10 +11,6 @@
 namespace renquist {
 namespace {
 
-struct Releaser {
-    void operator()(IBaseInterface* object) const { object->Release(); }
-};
-
 // Point `point` of the box, in the large screen.
 void SetFromBox(design::LogicScreenRecord& s, int screenPoint, const design::ScreenBoxItem& box, int boxPoint)
 {
@@ -56,12 +52,20 @@ PortScreenImport::ReaderFactory PortScreenImport::FromHost()
 int PortScreenImport::ImportScreen(PhysicsScreenDocument& doc, const ReaderFactory& readers, const std::wstring& path,
                                    int32_t* screenId)
 {
-    std::unique_ptr<ILogicLargeScreenDataInterface, Releaser> reader(readers ? readers() : nullptr);
+    ReaderPtr reader(readers ? readers() : nullptr);
     if (!reader)
         return kNoReader;
     if (reader->Load(path.c_str()) != 0)
         return kCannotLoad;
+    const int32_t id = AddScreen(doc, *reader);
+    if (screenId)
+        *screenId = id;
+    return kDone;
+}
 
+int32_t PortScreenImport::AddScreen(PhysicsScreenDocument& doc, ILogicLargeScreenDataInterface& loaded)
+{
+    ILogicLargeScreenDataInterface* reader = &loaded;
     design::LogicScreenRecord& s = doc.AddScreen();
     s.lParam23 = reader->GetMajorVersion();
     s.lParam24 = reader->GetMinorVersion();
@@ -86,9 +90,7 @@ int PortScreenImport::ImportScreen(PhysicsScreenDocument& doc, const ReaderFacto
     for (auto& design : RecordsetCopy::BoxDesigns(reader->GetBoxDesignDataList()))
         if (!doc.HasBoxDesign(design.byTrailer))
             doc.boxDesigns.push_back(std::move(design));
-    if (screenId)
-        *screenId = ScreenId(s);
-    return kDone;
+    return ScreenId(s);
 }
 
 int PortScreenImport::ImportPortScreen(PhysicsScreenDocument& doc, const ReaderFactory& readers,

@@ -8,6 +8,7 @@
 #include "common/design/ILogicLargeScreenDataInterface.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace renquist {
@@ -17,6 +18,11 @@ public:
     // A new large-screen reader (the caller releases it); null when the large-screen
     // data plug-in is not there.
     using ReaderFactory = std::function<ILogicLargeScreenDataInterface*()>;
+    struct Releaser {
+        void operator()(IBaseInterface* object) const { object->Release(); }
+    };
+    // A reader that is released with its owner.
+    using ReaderPtr = std::unique_ptr<ILogicLargeScreenDataInterface, Releaser>;
 
     enum Result { kDone = 0, kNoReader = -1, kCannotLoad = -2, kNoFreeLineBoard = -3 };
 
@@ -27,6 +33,9 @@ public:
     // identity once), unwired; its id into `screenId`. 0, -1 or -2.
     static int ImportScreen(PhysicsScreenDocument& doc, const ReaderFactory& readers, const std::wstring& path,
                             int32_t* screenId = nullptr);
+    // Appends the large screen a reader has loaded at (0, 0), unwired, with its box
+    // designs (each identity once); its id.
+    static int32_t AddScreen(PhysicsScreenDocument& doc, ILogicLargeScreenDataInterface& loaded);
     // Loads `path` and appends its large screen (with its box designs, each identity
     // once) to the document, then wires `port` to the point the first box (or the
     // last, without `useFirstBox`) decides. The screen stays when the wiring fails.

@@ -48,18 +48,35 @@ bool PhysicsScreenSession::MarkChanged()
 
 bool PhysicsScreenSession::IsComplete() { return PortChains::Build(m_doc); }
 
-PhysicsScreenSession::Outcome PhysicsScreenSession::Save(const std::filesystem::path& path, const FileVersion& version)
+std::variant<std::string, PhysicsScreenSession::Outcome> PhysicsScreenSession::SaveBytes(const FileVersion& version)
 {
     if (!IsComplete())
-        return {-1, kIncomplete};
-    switch (PhysicsScreenFileWriter::Save(m_doc, path, version)) {
-    case PhysicsScreenFileWriter::Result::Done:
-        break;
-    case PhysicsScreenFileWriter::Result::CannotCreate:
-        return {-1, kCannotCreate};
-    case PhysicsScreenFileWriter::Result::WriteFailed:
-        return {-1, kSaveFailed};
+        return Outcome{-1, kIncomplete};
+    try {
+        return PhysicsScreenFileWriter::Bytes(m_doc, version, PhysicsScreenFileWriter::NewTrailer());
+    } catch (const std::exception&) {
+        return Outcome{-1, kSaveFailed};
     }
+}
+
+const wchar_t* PhysicsScreenSession::WriteMessage(PhysicsScreenFileWriter::Result written)
+{
+    switch (written) {
+    case PhysicsScreenFileWriter::Result::Done:
+        return kSaved;
+    case PhysicsScreenFileWriter::Result::CannotCreate:
+        return kCannotCreate;
+    case PhysicsScreenFileWriter::Result::WriteFailed:
+        break;
+    }
+    return kSaveFailed;
+}
+
+PhysicsScreenSession::Outcome PhysicsScreenSession::Saved(const std::filesystem::path& path,
+                                                          PhysicsScreenFileWriter::Result written)
+{
+    if (written != PhysicsScreenFileWriter::Result::Done)
+        return {-1, WriteMessage(written)};
     m_state = State::Saved;
     m_path = path;
     m_title = platform::WideFromPath(path.filename());

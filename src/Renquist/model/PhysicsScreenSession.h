@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <variant>
 
 namespace renquist {
 
@@ -46,9 +47,14 @@ public:
     Outcome Open(const std::filesystem::path& path);
     // The design changed; true when this is the first change since New, Open or a save.
     bool MarkChanged();
-    // Builds the port chains and writes the file. An incomplete design writes
-    // nothing.
-    Outcome Save(const std::filesystem::path& path, const FileVersion& version);
+    // A save in two halves, so that the file can be written on a worker: the port
+    // chains built and the file's bytes made for a complete design (an incomplete
+    // one writes nothing: the outcome to tell instead), then the outcome once the
+    // bytes were written.
+    std::variant<std::string, Outcome> SaveBytes(const FileVersion& version);
+    Outcome Saved(const std::filesystem::path& path, PhysicsScreenFileWriter::Result written);
+    // What the user is told of a write.
+    static const wchar_t* WriteMessage(PhysicsScreenFileWriter::Result written);
     // True when the design passes the completeness check (fills the chains).
     bool IsComplete();
 

@@ -34,8 +34,11 @@ const design::ScreenBoxItem* FindBox(const design::LogicScreenRecord& s, int32_t
     return nullptr;
 }
 
+// A screen as the canvas shows it, or `dragged`: over the picture it is dragged
+// across, its boxes filled only where they have a colour, its crosses and frame gold,
+// without its connection points.
 void PaintScreen(QPainter& p, const PhysicsScreenDocument& doc, const design::LogicScreenRecord& s,
-                 const CanvasView& view)
+                 const CanvasView& view, bool dragged = false)
 {
     const QPoint origin = CanvasPainter::Origin(s, view);
     const QRect clip(0, 0, view.width, view.height);
@@ -46,8 +49,11 @@ void PaintScreen(QPainter& p, const PhysicsScreenDocument& doc, const design::Lo
         const QRect rect(boxOrigin(box), QSize(box.sWidth * view.zoom, box.sHeight * view.zoom));
         if (!rect.intersects(clip))
             continue;
-        p.fillRect(rect, ColorRefToQColor(box.byFlag ? s.ulColour2 : s.ulParam2));
-        p.setPen(QPen(QColor::fromRgba(kGrey), 2));
+        if (box.byFlag)
+            p.fillRect(rect, ColorRefToQColor(s.ulColour2));
+        else if (!dragged || s.ulParam2 != 0)
+            p.fillRect(rect, ColorRefToQColor(s.ulParam2));
+        p.setPen(QPen(QColor::fromRgba(dragged ? kGold : kGrey), 2));
         for (int c = 1; c <= 2; ++c)
             Cross(p, boxOrigin(box) + QPoint(ConnectorX(box, c) * view.zoom, ConnectorY(box, c) * view.zoom));
         p.setPen(QPen(QColor::fromRgba(kGrey), 1, Qt::DotLine));
@@ -70,10 +76,12 @@ void PaintScreen(QPainter& p, const PhysicsScreenDocument& doc, const design::Lo
                                         ConnectorY(*to, ToPoint(line)) * view.zoom);
         p.drawPolyline(poly);
     }
-    p.setPen(QPen(QColor::fromRgba(kRed), 2));
-    Cross(p, ScreenPoint(s, 1, view));
-    p.setPen(QPen(QColor::fromRgba(kGreen), 2));
-    Cross(p, ScreenPoint(s, 2, view));
+    if (!dragged) {
+        p.setPen(QPen(QColor::fromRgba(kRed), 2));
+        Cross(p, ScreenPoint(s, 1, view));
+        p.setPen(QPen(QColor::fromRgba(kGreen), 2));
+        Cross(p, ScreenPoint(s, 2, view));
+    }
 
     if (view.showNames) {
         QFont font(QStringLiteral("Sans Serif"));
@@ -82,7 +90,7 @@ void PaintScreen(QPainter& p, const PhysicsScreenDocument& doc, const design::Lo
         p.setFont(font);
         p.setPen(Qt::white);
         p.drawText(QRect(origin, QSize(4096, 20)), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral(" %1 [%2,%3]").arg(QString::fromStdWString(s.strName)).arg(s.lX).arg(s.lY));
+                   QString::fromLatin1(dragged ? "%1[%2,%3]" : " %1 [%2,%3]").arg(QString::fromStdWString(s.strName)).arg(s.lX).arg(s.lY));
     }
     QFont labelFont(QStringLiteral("Sans Serif"));
     labelFont.setPixelSize(12);
@@ -100,7 +108,7 @@ void PaintScreen(QPainter& p, const PhysicsScreenDocument& doc, const design::Lo
         p.drawText(QRect(at, QSize(200, 16)), Qt::AlignLeft | Qt::AlignTop, label);
     }
     const int w = std::max<int>(1, s.sKind);
-    p.setPen(QPen(ColorRefToQColor(s.ulColour1), w));
+    p.setPen(QPen(dragged ? QColor::fromRgba(kGold) : ColorRefToQColor(s.ulColour1), w));
     p.setBrush(Qt::NoBrush);
     p.drawRect(origin.x() + w / 2, origin.y() + w / 2, Width(s) * view.zoom - w, Height(s) * view.zoom - w);
 }
@@ -126,6 +134,12 @@ QPolygon CanvasPainter::LinePath(const PhysicsScreenDocument& doc, const design:
                        static_cast<int>(line.lstPoints[i].dY * view.zoom) - view.scrollY);
     path << ScreenPoint(*to, ToPoint(line), view);
     return path;
+}
+
+void CanvasPainter::PaintDragged(QPainter& p, const PhysicsScreenDocument& doc, const CanvasView& view)
+{
+    if (const auto* selected = doc.FindScreen(view.selectedScreen))
+        PaintScreen(p, doc, *selected, view, true);
 }
 
 void CanvasPainter::Paint(QPainter& p, const PhysicsScreenDocument& doc, const CanvasView& view)

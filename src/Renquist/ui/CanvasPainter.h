@@ -31,6 +31,11 @@ public:
     static constexpr QRgb kCheckBackground = 0xFF999999;
 
     static void Paint(QPainter& painter, const PhysicsScreenDocument& doc, const CanvasView& view);
+    // The selected screen while it is dragged, to be drawn over the picture as it was
+    // when the drag began: its boxes (filled only where marked or coloured), gold
+    // crosses at their connectors, its inner lines, name and socket labels, and a
+    // gold frame.
+    static void PaintDragged(QPainter& painter, const PhysicsScreenDocument& doc, const CanvasView& view);
     // Where a screen's origin lies on the canvas.
     static QPoint Origin(const design::LogicScreenRecord& s, const CanvasView& view);
     // A connection line on the canvas: from its start screen's point through its

@@ -23,6 +23,8 @@ void QtPanelPrompts::Progress(const QString& text)
     QTimer::singleShot(2000, box, &QWidget::close);
 }
 
+void QtPanelPrompts::RunPrompted(const PromptedWork::Work& work) { PromptedWork::Run(m_owner, work); }
+
 bool QtPanelPrompts::Ask(const QString& text) { return designbox::Ask(m_owner, text, false) == designbox::Answer::Yes; }
 
 DesignDocumentPanel::Answer QtPanelPrompts::AskYesNoCancel(const QString& text)
@@ -50,14 +52,7 @@ std::optional<std::wstring> QtPanelPrompts::OpenPath()
     return path.toStdWString();
 }
 
-std::vector<std::wstring> QtPanelPrompts::LargeScreenFiles()
-{
-    std::vector<std::wstring> files;
-    for (const QString& file : QFileDialog::getOpenFileNames(m_owner, QString(), QString(),
-                                                             QStringLiteral("大屏文件 (*.LDT *.ldt)")))
-        files.push_back(file.toStdWString());
-    return files;
-}
+int QtPanelPrompts::RunDialog(QDialog& dialog) { return dialog.exec(); }
 
 bool QtPanelPrompts::NewScreen(PhysicalScreenHeader& header)
 {

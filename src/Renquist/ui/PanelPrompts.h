@@ -5,6 +5,7 @@
 
 #include "Renquist/model/PhysicsScreenDocument.h"
 #include "Renquist/ui/AutoCreateDialog.h"
+#include "Renquist/ui/PromptedWork.h"
 #include "common/widgets/DesignDocumentPanel.h"
 
 #include <QString>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 namespace renquist {
@@ -22,11 +24,14 @@ public:
     virtual ~PanelPrompts() = default;
     virtual void Show(const QString& text) = 0;      // a message box
     virtual void Progress(const QString& text) = 0;  // a prompt that closes by itself
+    // Runs work on a worker thread under the prompt window (PromptedWork).
+    virtual void RunPrompted(const PromptedWork::Work& work) = 0;
     virtual bool Ask(const QString& text) = 0;       // Yes / No
     virtual DesignDocumentPanel::Answer AskYesNoCancel(const QString& text) = 0;  // the closing question
     virtual std::optional<std::wstring> SavePath(const std::wstring& suggested) = 0;
     virtual std::optional<std::wstring> OpenPath() = 0;
-    virtual std::vector<std::wstring> LargeScreenFiles() = 0;
+    // Runs a dialog of the panel (manual creation) modally; its result.
+    virtual int RunDialog(QDialog& dialog) = 0;
     virtual bool NewScreen(PhysicalScreenHeader& header) = 0;
     virtual bool AutoCreate(AutoCreateRequest& request) = 0;
 };
@@ -38,11 +43,12 @@ public:
 
     void Show(const QString& text) override;
     void Progress(const QString& text) override;
+    void RunPrompted(const PromptedWork::Work& work) override;
     bool Ask(const QString& text) override;
     DesignDocumentPanel::Answer AskYesNoCancel(const QString& text) override;
     std::optional<std::wstring> SavePath(const std::wstring& suggested) override;
     std::optional<std::wstring> OpenPath() override;
-    std::vector<std::wstring> LargeScreenFiles() override;
+    int RunDialog(QDialog& dialog) override;
     bool NewScreen(PhysicalScreenHeader& header) override;
     bool AutoCreate(AutoCreateRequest& request) override;
 

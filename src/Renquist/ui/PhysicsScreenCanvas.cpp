@@ -3,38 +3,93 @@
 #include "Renquist/model/ChainEditing.h"
 #include "Renquist/model/LineElbow.h"
 #include "Renquist/model/ScreenFields.h"
+#include "common/gui/RulerPaintInfo.h"
 
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace renquist {
+namespace {
 
-PhysicsScreenCanvas::PhysicsScreenCanvas(QWidget* parent) : QWidget(parent)
+constexpr std::array<int, 9> kZoomLevels{1, 2, 4, 6, 8, 10, 12, 14, 16};
+
+QPoint AreaPoint(const QMouseEvent* event)
+{
+    return event->position().toPoint() - QPoint(PhysicsScreenCanvas::kRuler, PhysicsScreenCanvas::kRuler);
+}
+
+}  // namespace
+
+PhysicsScreenCanvas::PhysicsScreenCanvas(QWidget* parent)
+    : QWidget(parent), m_bars(this, [this](int x, int y) {
+          m_view.scrollX = x;
+          m_view.scrollY = y;
+          update();
+      })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    m_view.zoom = kInitialZoom;
+    UpdateScrollBars();
+}
+
+void PhysicsScreenCanvas::SetCursorKind(CanvasCursor kind)
+{
+    m_cursor = kind;
+    ShowCanvasCursor(*this, kind);
+}
+
+CanvasCursor PhysicsScreenCanvas::HoverCursor(QPoint at) const
+{
+    if (m_lineMode) {
+        const auto [screen, point] = PointAt(at);
+        const auto* s = m_doc ? m_doc->FindScreen(screen) : nullptr;
+        return s && ChainEditing::IsFreePoint(*s, point) ? CanvasCursor::SizeAll : CanvasCursor::Cross;
+    }
+    return ScreenAt(at) != 0 || LineAt(at) != 0 ? CanvasCursor::Hand : CanvasCursor::Default;
 }
 
 void PhysicsScreenCanvas::ToggleLineMode()
 {
     m_lineMode = !m_lineMode;
     CancelLine();
-    setCursor(m_lineMode ? Qt::CrossCursor : Qt::ArrowCursor);
+    SetCursorKind(m_lineMode ? CanvasCursor::Cross : CanvasCursor::Default);
 }
 
 void PhysicsScreenCanvas::CancelLine()
 {
+    if (m_lineInProgress)
+        SetCursorKind(CanvasCursor::Cross);
     m_lineInProgress = false;
     m_straightFirst = true;
     m_corners.clear();
-    setMouseTracking(false);
     update();
+}
+
+void PhysicsScreenCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void PhysicsScreenCanvas::UpdateScrollBars()
+{
+    const int extent = kDesignPixels * m_view.zoom;
+    m_bars.Update(extent, extent, m_view.scrollX, m_view.scrollY);
+}
+
+QPoint PhysicsScreenCanvas::ToWindow(int x, int y) const
+{
+    return {x * m_view.zoom - m_view.scrollX + kRuler, y * m_view.zoom - m_view.scrollY + kRuler};
 }
 
 std::pair<int32_t, int> PhysicsScreenCanvas::PointAt(QPoint at) const
@@ -80,27 +135,45 @@ void PhysicsScreenCanvas::SetDocument(PhysicsScreenDocument* doc)
     update();
 }
 
-bool PhysicsScreenCanvas::ZoomIn()
+bool PhysicsScreenCanvas::SetZoom(int zoom)
 {
-    if (m_view.zoom >= 16)
-        return false;
-    m_view.zoom *= 2;
+    const int old = m_view.zoom;
+    const int step = zoom - old;
+    const auto* selected = m_doc ? m_doc->FindScreen(m_view.selectedScreen) : nullptr;
+    if (selected) {
+        // The selected screen's centre stays where it was on the window.
+        m_view.scrollX += step * selected->lX + step * Width(*selected) / 2;
+        m_view.scrollY += step * selected->lY + step * Height(*selected) / 2;
+    } else {
+        m_view.scrollX += m_view.scrollX / old * step;
+        m_view.scrollY += m_view.scrollY / old * step;
+    }
+    m_view.scrollX = std::max(0, m_view.scrollX);
+    m_view.scrollY = std::max(0, m_view.scrollY);
+    m_view.zoom = zoom;
+    UpdateScrollBars();
     update();
     return true;
+}
+
+bool PhysicsScreenCanvas::ZoomIn()
+{
+    const auto it = std::find(kZoomLevels.begin(), kZoomLevels.end(), m_view.zoom);
+    return it != kZoomLevels.end() && it + 1 != kZoomLevels.end() && SetZoom(*(it + 1));
 }
 
 bool PhysicsScreenCanvas::ZoomOut()
 {
-    if (m_view.zoom <= 1)
-        return false;
-    m_view.zoom /= 2;
-    update();
-    return true;
+    const auto it = std::find(kZoomLevels.begin(), kZoomLevels.end(), m_view.zoom);
+    return it != kZoomLevels.end() && it != kZoomLevels.begin() && SetZoom(*(it - 1));
 }
 
 void PhysicsScreenCanvas::ScrollBy(int delta)
 {
-    m_view.scrollY = std::max(0, m_view.scrollY + (delta < 0 ? 50 : -50));
+    if (m_bars.Vertical()->isHidden())
+        return;
+    m_view.scrollY = std::clamp(m_view.scrollY + (delta < 0 ? 50 : -50), 0, m_bars.MaxY());
+    UpdateScrollBars();
     update();
 }
 
@@ -182,19 +255,30 @@ bool PhysicsScreenCanvas::DeleteSelection()
 CanvasView PhysicsScreenCanvas::View() const
 {
     CanvasView view = m_view;
-    view.width = width();
-    view.height = height();
+    view.width = std::max(0, width() - 2 * kRuler);
+    view.height = std::max(0, height() - 2 * kRuler);
     return view;
 }
 
 void PhysicsScreenCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    commongui::RulerPaintInfo::DrawScreenCanvasRulers(painter, width(), height(), static_cast<float>(m_view.zoom),
+                                                      m_view.scrollX, m_view.scrollY);
+    const CanvasView view = View();
+    painter.translate(kRuler, kRuler);
+    painter.setClipRect(QRect(0, 0, view.width, view.height));
     if (!m_doc) {
-        painter.fillRect(rect(), QColor::fromRgba(CanvasPainter::kBackground));
+        painter.fillRect(QRect(0, 0, view.width, view.height), QColor::fromRgba(CanvasPainter::kBackground));
         return;
     }
-    CanvasPainter::Paint(painter, *m_doc, View());
+    if (m_dragging && !m_dragBase.isNull()) {
+        // The picture as it was, and the dragged screen in gold where it is now.
+        painter.drawImage(0, 0, m_dragBase);
+        CanvasPainter::PaintDragged(painter, *m_doc, view);
+    } else {
+        CanvasPainter::Paint(painter, *m_doc, view);
+    }
     if (m_lineInProgress && !m_corners.empty()) {
         // The line drawn so far and the rubber band to the mouse.
         painter.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 1, Qt::DashLine));
@@ -223,7 +307,7 @@ int32_t PhysicsScreenCanvas::ScreenAt(QPoint at) const
 
 void PhysicsScreenCanvas::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = AreaPoint(event);
     if (m_lineMode && m_doc) {
         const auto [screen, point] = PointAt(at);
         if (event->button() == Qt::LeftButton && !m_lineInProgress) {
@@ -234,7 +318,9 @@ void PhysicsScreenCanvas::mousePressEvent(QMouseEvent* event)
                 m_lineFromPoint = point;
                 m_corners = {CanvasPainter::Origin(*s, m_view) + QPoint(PointX(*s, point), PointY(*s, point)) * m_view.zoom};
                 m_mouse = at;
-                setMouseTracking(true);
+                SetCursorKind(CanvasCursor::SizeAll);
+            } else {
+                SetCursorKind(CanvasCursor::NoEntry);
             }
         } else if (event->button() == Qt::LeftButton) {
             const CanvasPoint elbow = LineElbow::Elbow({m_corners.back().x(), m_corners.back().y()}, {at.x(), at.y()},
@@ -268,48 +354,75 @@ void PhysicsScreenCanvas::mousePressEvent(QMouseEvent* event)
         if (!s || PointLine(*s, point) != 0)
             return;
         auto menu = PortMenu(static_cast<int>(m_doc->lineBoards.size()));
-        if (QAction* chosen = menu->exec(mapToGlobal(at)))
+        if (QAction* chosen = menu->exec(mapToGlobal(event->position().toPoint())))
             RunPortCommand(screen, point, chosen->data().toInt());
         return;
     }
     if (event->button() != Qt::LeftButton)
         return;
     // A screen takes the click first; where there is none, a line does.
-    Select(ScreenAt(event->position().toPoint()));
+    Select(ScreenAt(at));
     if (m_view.selectedScreen == 0)
-        SelectLine(LineAt(event->position().toPoint()));
-    if (const auto* s = m_doc ? m_doc->FindScreen(m_view.selectedScreen) : nullptr) {
+        SelectLine(LineAt(at));
+    if (m_doc && m_doc->FindScreen(m_view.selectedScreen)) {
         m_dragging = true;
-        m_dragStart = event->position().toPoint();
-        m_screenStart = QPoint(s->lX, s->lY);
+        m_dragStart = at;
+        m_moved = false;
+        // The picture the outline is dragged over.
+        m_dragBase = QImage(View().width, View().height, QImage::Format_RGB32);
+        QPainter base(&m_dragBase);
+        CanvasPainter::Paint(base, *m_doc, View());
+    } else if (m_view.selectedLine == 0) {
+        SetCursorKind(CanvasCursor::NoEntry);
     }
 }
 
 void PhysicsScreenCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_lineInProgress) {
-        m_mouse = event->position().toPoint();
-        update();
+    const QPoint at = AreaPoint(event);
+    const bool leftHeld = event->buttons() & Qt::LeftButton;
+    if (m_lineMode) {
+        if (leftHeld) {
+            SetCursorKind(CanvasCursor::NoEntry);
+            return;
+        }
+        if (m_lineInProgress) {
+            m_mouse = at;
+            update();
+        }
+        SetCursorKind(HoverCursor(at));
         return;
     }
-    if (!m_dragging || !m_doc)
+    auto* s = m_dragging && m_doc ? m_doc->FindScreen(m_view.selectedScreen) : nullptr;
+    if (!s) {
+        // A press on nothing keeps the no-entry sign until the button is released.
+        if (!(leftHeld && m_cursor == CanvasCursor::NoEntry))
+            SetCursorKind(HoverCursor(at));
         return;
-    auto* s = m_doc->FindScreen(m_view.selectedScreen);
-    if (!s)
+    }
+    // Whole design pixels only; the rest stays in the start point.
+    const QPoint delta((at.x() - m_dragStart.x()) / m_view.zoom, (at.y() - m_dragStart.y()) / m_view.zoom);
+    if (delta.isNull())
         return;
-    const QPoint delta = (event->position().toPoint() - m_dragStart) / m_view.zoom;
-    s->lX = std::max(0, m_screenStart.x() + delta.x());
-    s->lY = std::max(0, m_screenStart.y() + delta.y());
+    s->lX = std::max(0, s->lX + delta.x());
+    s->lY = std::max(0, s->lY + delta.y());
+    m_dragStart += delta * m_view.zoom;
+    m_moved = true;
     update();
 }
 
 void PhysicsScreenCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_dragging || event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_cursor == CanvasCursor::NoEntry)
+        SetCursorKind(CanvasCursor::Default);
+    if (!m_dragging)
         return;
     m_dragging = false;
-    const auto* s = m_doc ? m_doc->FindScreen(m_view.selectedScreen) : nullptr;
-    if (s && QPoint(s->lX, s->lY) != m_screenStart && m_changed)
+    m_dragBase = QImage();
+    update();
+    if (m_moved && m_changed)
         m_changed();
 }
 

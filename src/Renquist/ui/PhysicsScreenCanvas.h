@@ -1,12 +1,22 @@
 #pragma once
-// The design canvas: shows the document through the canvas painter, zooms in steps
-// of 1, 2, 4, 8 and 16, scrolls with the wheel and lets the user select a large
-// screen and drag it (never left of or above the origin), or select a connection
-// line (a click on it where no screen is); Delete removes what is selected.
+// The design canvas: shows the document through the canvas painter between the
+// rulers (top and left, counting design pixels) and the scroll bars (bottom and
+// right), zooms in steps of 1, 2, 4, 6 ... 16 canvas pixels per design pixel over a
+// canvas of zoom x 2048 pixels, scrolls with the bars and the wheel, and lets the
+// user select a large screen and drag it (never left of or above the origin: a gold
+// outline follows the mouse over the picture as it was, until the button is
+// released), or select a connection line (a click on it where no screen is); Delete
+// removes what is selected. The cursor tells what a click would do.
+//
+// Points given to and returned by the hit tests are in the visible area's own
+// pixels: the window's less the 16-pixel rulers.
 
 #include "Renquist/model/PhysicsScreenDocument.h"
 #include "Renquist/ui/CanvasPainter.h"
+#include "common/widgets/CanvasCursor.h"
+#include "common/widgets/CanvasScrollBars.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +24,7 @@
 #include <vector>
 
 class QMenu;
+class QScrollBar;
 
 namespace renquist {
 
@@ -25,11 +36,27 @@ public:
     // Called after every change of the design made on the canvas.
     void SetChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
+    static constexpr int kRuler = CanvasScrollBars::kEdge;
+    // The canvas is this many design pixels wide and high at every zoom.
+    static constexpr int kDesignPixels = 2048;
+    static constexpr int kInitialZoom = 4;
+
     int Zoom() const { return m_view.zoom; }
-    // The next zoom step; false at the end of the steps.
+    int ScrollX() const { return m_view.scrollX; }
+    int ScrollY() const { return m_view.scrollY; }
+    // The next zoom step; false at the end of the steps. A selected screen keeps its
+    // centre where it was on the window; otherwise the design pixel at the top left
+    // stays there.
     bool ZoomIn();
     bool ZoomOut();
+    // The wheel: 50 canvas pixels down for a negative amount, else up.
     void ScrollBy(int delta);
+    QScrollBar* HorizontalBar() const { return m_bars.Horizontal(); }
+    QScrollBar* VerticalBar() const { return m_bars.Vertical(); }
+    // The window point where design pixel (x, y) is shown.
+    QPoint ToWindow(int x, int y) const;
+    CanvasCursor CursorKind() const { return m_cursor; }
+    bool Dragging() const { return m_dragging; }
     void ToggleNames();
     bool ShowNames() const { return m_view.showNames; }
     int32_t SelectedScreen() const { return m_view.selectedScreen; }
@@ -67,18 +94,27 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     int32_t ScreenAt(QPoint at) const;
+    bool SetZoom(int zoom);
+    void UpdateScrollBars();
+    void SetCursorKind(CanvasCursor kind);
+    // The cursor for the mouse at `at` of the visible area, with no button held.
+    CanvasCursor HoverCursor(QPoint at) const;
 
     PhysicsScreenDocument* m_doc = nullptr;
     CanvasView m_view;
+    CanvasScrollBars m_bars;
+    CanvasCursor m_cursor = CanvasCursor::Default;
+    QImage m_dragBase;  // the visible area as it was when the drag began
     std::function<void()> m_changed;
     bool m_dragging = false;
-    QPoint m_dragStart;
-    QPoint m_screenStart;
+    QPoint m_dragStart;  // advanced by each whole design pixel the screen moved
+    bool m_moved = false;
     bool m_lineMode = false;
     bool m_lineInProgress = false;
     bool m_straightFirst = true;

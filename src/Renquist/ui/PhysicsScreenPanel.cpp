@@ -3,6 +3,7 @@
 #include "Renquist/import/AutoCreation.h"
 #include "common/design/lib/ControllerModelFile.h"
 #include "Renquist/model/ConnectionCheck.h"
+#include "Renquist/ui/ManualCreateDialog.h"
 #include "Renquist/ui/PhysicsScreenCanvas.h"
 #include "Renquist/ui/PhysicsScreenToolbar.h"
 #include "common/SupportHelpers.h"
@@ -10,8 +11,17 @@
 
 #include <QResizeEvent>
 
+#include <filesystem>
+#include <variant>
+
 namespace renquist {
 namespace {
+
+constexpr const wchar_t* kSaving = L"正在保存中...";
+// How long each text of a save stays in the prompt.
+constexpr int kSaveTextMs = 2000;
+// How long each step of an automatic creation stays in the prompt.
+constexpr int kAutoStepMs = 20;
 
 // The panel's window: the canvas fills it.
 class PanelWindow final : public QWidget {
@@ -182,14 +192,25 @@ int PhysicsScreenPanel::SaveTo(bool askPath)
         ReadRunInfoVersion(&version.major, &version.minor, &version.build);
     version.minor &= 0xFF;
     version.build &= 0xFF;
-    const auto outcome = m_session.Save(platform::PathFromWide(path), version);
-    if (outcome.result != 0) {
+    auto bytes = m_session.SaveBytes(version);
+    if (const auto* failed = std::get_if<PhysicsScreenSession::Outcome>(&bytes)) {
         m_status = -1;
-        m_prompts->Show(QString::fromStdWString(outcome.message));
+        m_prompts->Show(QString::fromStdWString(failed->message));
         return -1;
     }
-    m_status = 0;
-    m_prompts->Progress(QString::fromStdWString(outcome.message));
+    // The file is written on a worker while the prompt tells the user how it goes.
+    const std::filesystem::path file = platform::PathFromWide(path);
+    const std::string& content = std::get<std::string>(bytes);
+    auto written = PhysicsScreenFileWriter::Result::WriteFailed;
+    m_prompts->RunPrompted([&](const PromptedWork::Report& report) {
+        report(kSaving, kSaveTextMs);
+        written = PhysicsScreenFileWriter::Write(content, file);
+        report(PhysicsScreenSession::WriteMessage(written), kSaveTextMs);
+    });
+    const auto outcome = m_session.Saved(file, written);
+    m_status = outcome.result;
+    if (outcome.result != 0)
+        return -1;
     TellFrame();
     return 0;
 }
@@ -230,17 +251,39 @@ const wchar_t* PhysicsScreenPanel::GetTitle()
 
 void PhysicsScreenPanel::ManualCreate()
 {
-    bool added = false;
-    for (const std::wstring& file : m_prompts->LargeScreenFiles()) {
-        if (PortScreenImport::ImportScreen(m_session.Document(), m_readers, file) == PortScreenImport::kDone)
-            added = true;
-        else
-            m_prompts->Show(QStringLiteral("%1: %2").arg(QString::fromStdWString(file), QString::fromWCharArray(PhysicsScreenSession::kDamaged)));
+    ManualCreateDialog dialog(m_readers, m_window);
+    dialog.SetMessageFunction([this](const QString& text) { m_prompts->Show(text); });
+    if (m_prompts->RunDialog(dialog) != QDialog::Accepted)
+        return;
+    const auto loaded = dialog.Loaded();
+    if (loaded.empty())
+        return;
+    for (ILogicLargeScreenDataInterface* screen : loaded)
+        PortScreenImport::AddScreen(m_session.Document(), *screen);
+    m_canvas->update();
+    DesignChanged();
+}
+
+void PhysicsScreenPanel::AutoCreate()
+{
+    AutoCreateRequest request;
+    if (!m_prompts->AutoCreate(request))
+        return;
+    PhysicsScreenDocument source;
+    if (AutoCreation::LoadSource(source, m_readers, request.path) != 0) {
+        m_prompts->Show(QString::fromWCharArray(AutoCreation::kFileError));
+        return;
     }
-    if (added) {
-        m_canvas->update();
-        DesignChanged();
-    }
+    // The grid is built on a worker into a copy of the design, which replaces the
+    // design once the prompt has closed.
+    PhysicsScreenDocument built = m_session.Document();
+    m_prompts->RunPrompted([&](const PromptedWork::Report& report) {
+        AutoCreation::Build(built, std::move(source), request.columns, request.rows, request.connectRows,
+                            [&report](const std::wstring& text) { report(text, kAutoStepMs); });
+    });
+    m_session.Document() = std::move(built);
+    m_canvas->Select(0);
+    DesignChanged();
 }
 
 void PhysicsScreenPanel::RunCommand(int command)
@@ -251,19 +294,9 @@ void PhysicsScreenPanel::RunCommand(int command)
     case kCommandManual:
         ManualCreate();
         break;
-    case kCommandAuto: {
-        AutoCreateRequest request;
-        if (!m_prompts->AutoCreate(request))
-            break;
-        if (AutoCreation::Create(m_session.Document(), m_readers, request.path, request.columns, request.rows,
-                                 request.connectRows) != 0) {
-            m_prompts->Show(QString::fromWCharArray(AutoCreation::kFileError));
-            break;
-        }
-        m_canvas->Select(0);
-        DesignChanged();
+    case kCommandAuto:
+        AutoCreate();
         break;
-    }
     case kCommandLine:
         m_canvas->ToggleLineMode();
         break;

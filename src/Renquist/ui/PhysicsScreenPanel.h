@@ -80,6 +80,7 @@ private:
     bool SaveBeforeLeaving() override { return Save() == 0; }
     void DiscardDocument() override;
     void ManualCreate();
+    void AutoCreate();
 
     PhysicsScreenSession m_session;
     CheckPlayer m_check;

@@ -522,15 +522,19 @@ void CLedLayoutCtrl::resizeEvent(QResizeEvent* event)
 
 void CLedLayoutCtrl::wheelEvent(QWheelEvent* event)
 {
-    const int steps = event->angleDelta().y() / 120;
-    if (event->modifiers() & Qt::ControlModifier) {
-        for (int i = 0; i < std::abs(steps); ++i)
-            steps > 0 ? ZoomIn() : ZoomOut();
-    } else if (event->modifiers() & Qt::ShiftModifier) {
-        ScrollBy(-steps * m_view.PitchX(), 0);
-    } else {
-        ScrollBy(0, -steps * m_view.PitchY());
+    // One turn of the wheel, whatever its size: a zoom step with Control, else the
+    // view moves kWheelStep pixels (the frame's own wheel requests move it more).
+    const bool forward = event->angleDelta().y() > 0 || (event->angleDelta().y() == 0 && event->angleDelta().x() > 0);
+    if (event->angleDelta().isNull()) {
+        event->ignore();
+        return;
     }
+    if (event->modifiers() & Qt::ControlModifier)
+        forward ? ZoomIn() : ZoomOut();
+    else if (event->modifiers() & Qt::ShiftModifier)
+        ScrollBy(forward ? -kWheelStep : kWheelStep, 0);
+    else
+        ScrollBy(0, forward ? -kWheelStep : kWheelStep);
     event->accept();
 }
 

@@ -31,6 +31,8 @@ class CLedLayoutCtrl : public QWidget {
     Q_OBJECT
 public:
     enum class Tool { None, AddToWorkArea, RemoveFromWorkArea, Walk };
+    // Pixels the view moves for one turn of the wheel over the canvas.
+    static constexpr int kWheelStep = 5;
 
     CLedLayoutCtrl(ModuleDocument& document, QWidget* parent = nullptr);
 

@@ -1,7 +1,6 @@
 #include "Vesperon/ui/CLargeScreenDesignCtrl.h"
 
 #include "Vesperon/model/LineElbow.h"
-#include "Vesperon/ui/CanvasPainter.h"
 
 #include "common/gui/ColorRef.h"
 
@@ -13,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <tuple>
 
 namespace vesperon {
 namespace {
@@ -35,19 +33,28 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b)
 }  // namespace
 
 CLargeScreenDesignCtrl::CLargeScreenDesignCtrl(QWidget* parent)
-    : QWidget(parent), m_horizontal(new QScrollBar(Qt::Horizontal, this)), m_vertical(new QScrollBar(Qt::Vertical, this))
+    : QWidget(parent), m_bars(this, [this](int x, int y) {
+          m_scrollX = x;
+          m_scrollY = y;
+          update();
+      })
 {
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
-    connect(m_horizontal, &QScrollBar::valueChanged, this, [this](int v) {
-        m_scrollX = v;
-        update();
-    });
-    connect(m_vertical, &QScrollBar::valueChanged, this, [this](int v) {
-        m_scrollY = v;
-        update();
-    });
     UpdateScrollBars();
+}
+
+void CLargeScreenDesignCtrl::SetCursorKind(CanvasCursor kind)
+{
+    m_cursor = kind;
+    ShowCanvasCursor(*this, kind);
+}
+
+CanvasCursor CLargeScreenDesignCtrl::HoverCursor(QPoint client) const
+{
+    if (m_connectMode)
+        return HitConnector(client) ? CanvasCursor::SizeAll : CanvasCursor::Cross;
+    return HitBox(client) || HitLine(client) ? CanvasCursor::Hand : CanvasCursor::Default;
 }
 
 void CLargeScreenDesignCtrl::resizeEvent(QResizeEvent* event)
@@ -59,23 +66,7 @@ void CLargeScreenDesignCtrl::resizeEvent(QResizeEvent* event)
 void CLargeScreenDesignCtrl::UpdateScrollBars()
 {
     const int canvas = kScreenPixels * m_model.zoom;
-    const int visibleW = std::max(0, width() - 2 * kRuler);
-    const int visibleH = std::max(0, height() - 2 * kRuler);
-    m_horizontal->setGeometry(kRuler, height() - kRuler, visibleW, kRuler);
-    m_vertical->setGeometry(width() - kRuler, kRuler, kRuler, visibleH);
-    const int maxX = std::max(0, canvas - visibleW);
-    const int maxY = std::max(0, canvas - visibleH);
-    m_scrollX = std::clamp(m_scrollX, 0, maxX);
-    m_scrollY = std::clamp(m_scrollY, 0, maxY);
-    for (auto [bar, max, value, page] : {std::tuple{m_horizontal, maxX, m_scrollX, visibleW},
-                                         std::tuple{m_vertical, maxY, m_scrollY, visibleH}}) {
-        const QSignalBlocker quiet(bar);
-        bar->setRange(0, max);
-        bar->setPageStep(std::max(1, page));
-        bar->setSingleStep(std::max(1, m_model.zoom * 8));
-        bar->setValue(value);
-        bar->setVisible(max > 0);
-    }
+    m_bars.Update(canvas, canvas, m_scrollX, m_scrollY);
 }
 
 void CLargeScreenDesignCtrl::ClearScreen()
@@ -90,6 +81,7 @@ void CLargeScreenDesignCtrl::ResetEditing()
     m_selected = kNoPosition;
     m_draft.reset();
     m_dragAnchor.reset();
+    m_dragBase = QImage();
     update();
 }
 
@@ -171,10 +163,13 @@ void CLargeScreenDesignCtrl::Scroll(int delta)
 
 void CLargeScreenDesignCtrl::CancelMode()
 {
-    if (m_draft)
+    if (m_draft) {
         m_draft.reset();
-    else
+        SetCursorKind(CanvasCursor::Cross);
+    } else if (m_connectMode) {
         m_connectMode = false;
+        SetCursorKind(CanvasCursor::Default);
+    }
     m_straightFirst = true;
     update();
 }
@@ -184,6 +179,7 @@ void CLargeScreenDesignCtrl::ToggleConnectMode()
     m_connectMode = !m_connectMode;
     m_draft.reset();
     m_straightFirst = true;
+    SetCursorKind(m_connectMode ? CanvasCursor::Cross : CanvasCursor::Default);
     update();
 }
 
@@ -340,6 +336,9 @@ void CLargeScreenDesignCtrl::mousePressEvent(QMouseEvent* event)
             const ConnectorPoint cp = hit->connector == 1 ? b.connector1 : b.connector2;
             const CanvasPoint centre{(b.x + cp.x) * m_model.zoom, (b.y + cp.y) * m_model.zoom};
             m_draft = LineDraft{*hit, {centre}, centre, centre};
+            SetCursorKind(CanvasCursor::SizeAll);
+        } else {
+            SetCursorKind(CanvasCursor::NoEntry);
         }
         m_rubberEnd = p;
         update();
@@ -352,8 +351,11 @@ void CLargeScreenDesignCtrl::mousePressEvent(QMouseEvent* event)
         m_selection = Selection::Box;
         m_selected = *box;
         m_dragAnchor = p;
+        // The picture the outline is dragged over, the box selected in it.
+        m_dragBase = CanvasPainter::Render(m_model, View());
     } else {
         m_selection = Selection::None;
+        SetCursorKind(CanvasCursor::NoEntry);
     }
     update();
 }
@@ -361,7 +363,12 @@ void CLargeScreenDesignCtrl::mousePressEvent(QMouseEvent* event)
 void CLargeScreenDesignCtrl::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
+    const bool leftHeld = event->buttons() & Qt::LeftButton;
     m_rubberEnd = p;
+    if (m_connectMode)
+        SetCursorKind(leftHeld ? CanvasCursor::NoEntry : HoverCursor(p));
+    else if (!m_dragAnchor && !(leftHeld && m_cursor == CanvasCursor::NoEntry))
+        SetCursorKind(HoverCursor(p));  // a press on nothing keeps the no-entry sign while held
     if (m_dragAnchor && m_selection == Selection::Box && m_selected < m_model.boxItems.size()) {
         auto& b = m_model.boxItems[m_selected];
         const int dx = (p.x() - m_dragAnchor->x()) / m_model.zoom;
@@ -392,7 +399,18 @@ void CLargeScreenDesignCtrl::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void CLargeScreenDesignCtrl::mouseReleaseEvent(QMouseEvent*) { m_dragAnchor.reset(); }
+void CLargeScreenDesignCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_cursor == CanvasCursor::NoEntry)
+        SetCursorKind(CanvasCursor::Default);
+    if (!m_dragAnchor)
+        return;
+    m_dragAnchor.reset();
+    m_dragBase = QImage();
+    update();  // the box at its new place
+}
 
 void CLargeScreenDesignCtrl::keyPressEvent(QKeyEvent* event)
 {
@@ -404,9 +422,8 @@ void CLargeScreenDesignCtrl::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void CLargeScreenDesignCtrl::paintEvent(QPaintEvent*)
+CanvasView CLargeScreenDesignCtrl::View() const
 {
-    QPainter painter(this);
     CanvasView view;
     view.client = size();
     view.scrollX = m_scrollX;
@@ -417,7 +434,20 @@ void CLargeScreenDesignCtrl::paintEvent(QPaintEvent*)
                          : m_selection == Selection::Line ? CanvasView::Selected::Line
                                                           : CanvasView::Selected::None;
     view.selected = m_selected;
-    CanvasPainter::Paint(painter, m_model, view);
+    return view;
+}
+
+void CLargeScreenDesignCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const CanvasView view = View();
+    if (m_dragAnchor && !m_dragBase.isNull()) {
+        // The picture as it was, and the dragged box in gold where it is now.
+        painter.drawImage(0, 0, m_dragBase);
+        CanvasPainter::PaintDragged(painter, m_model, view);
+    } else {
+        CanvasPainter::Paint(painter, m_model, view);
+    }
     if (m_draft) {
         // The line being drawn: its committed points in gold, the rubber band over the
         // elbow to the mouse.

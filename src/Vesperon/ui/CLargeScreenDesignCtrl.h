@@ -1,13 +1,19 @@
 #pragma once
 // The canvas of a large screen: draws the model (boxes with their connectors and
 // labels, the connection lines, the rulers) and edits it with the mouse: a box is
-// selected and dragged by a press on it, a line is selected by a press near it, and
-// in connection mode a press on a free connector starts a line that a press on a
-// connector of the other kind on another box ends.
+// selected and dragged by a press on it (a gold outline follows the mouse over the
+// picture as it was, and the box is drawn at its new place when the button is
+// released), a line is selected by a press near it, and in connection mode a press
+// on a free connector starts a line that a press on a connector of the other kind on
+// another box ends. The cursor tells what a click would do.
 
 #include "Vesperon/model/LargeScreenModel.h"
+#include "Vesperon/ui/CanvasPainter.h"
+#include "common/widgets/CanvasCursor.h"
+#include "common/widgets/CanvasScrollBars.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 
@@ -45,8 +51,10 @@ public:
     void Scroll(int delta);
     int ScrollX() const { return m_scrollX; }
     int ScrollY() const { return m_scrollY; }
-    QScrollBar* HorizontalBar() const { return m_horizontal; }
-    QScrollBar* VerticalBar() const { return m_vertical; }
+    QScrollBar* HorizontalBar() const { return m_bars.Horizontal(); }
+    QScrollBar* VerticalBar() const { return m_bars.Vertical(); }
+    CanvasCursor CursorKind() const { return m_cursor; }
+    bool Dragging() const { return m_dragAnchor.has_value(); }
     void CancelMode();
     void ToggleConnectMode();
     bool ConnectMode() const { return m_connectMode; }
@@ -107,10 +115,15 @@ private:
     // Places the scroll bars, sets their ranges from the canvas and the window, hides
     // a bar whose direction fits, and keeps the scroll position inside the range.
     void UpdateScrollBars();
+    void SetCursorKind(CanvasCursor kind);
+    // The cursor for the mouse at `client` with no button held.
+    CanvasCursor HoverCursor(QPoint client) const;
+    CanvasView View() const;
 
     LargeScreenModel m_model;
-    QScrollBar* m_horizontal;
-    QScrollBar* m_vertical;
+    CanvasScrollBars m_bars;
+    CanvasCursor m_cursor = CanvasCursor::Default;
+    QImage m_dragBase;  // the window as it was when the drag began
     int m_scrollX = 0, m_scrollY = 0;
     Selection m_selection = Selection::None;
     size_t m_selected = kNoPosition;

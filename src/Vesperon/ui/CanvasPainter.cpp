@@ -1,12 +1,12 @@
 #include "Vesperon/ui/CanvasPainter.h"
 
 #include "common/gui/ColorRef.h"
+#include "common/gui/RulerPaintInfo.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cmath>
 
 namespace vesperon {
 namespace {
@@ -40,23 +40,32 @@ void DrawPath(QPainter& painter, const std::vector<QPoint>& path, const QColor& 
     painter.drawPolyline(path.data(), static_cast<int>(path.size()));
 }
 
-void DrawBox(QPainter& painter, const LargeScreenBoxItem& box, const QRect& r, int zoom, bool labels)
+// A box as the canvas shows it, or `dragged`: a gold outline with the label in red on
+// white, over the picture it is dragged across.
+void DrawBox(QPainter& painter, const LargeScreenBoxItem& box, const QRect& r, int zoom, bool labels,
+             bool dragged = false)
 {
-    // The body and its frame inside the box's rectangle.
-    painter.fillRect(r, box.highlighted ? ColorRefToQColor(box.highlightColour) : QColor(0, 0, 0));
-    const int frame = box.frameWidth;
-    painter.setPen(QPen(ColorRefToQColor(box.frameColour), frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(r.left() + frame / 2.0, r.top() + frame / 2.0, r.width() - frame, r.height() - frame));
+    if (dragged) {
+        painter.setPen(QPen(Argb(0xFFFFD700), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r);
+    } else {
+        // The body and its frame inside the box's rectangle.
+        painter.fillRect(r, box.highlighted ? ColorRefToQColor(box.highlightColour) : QColor(0, 0, 0));
+        const int frame = box.frameWidth;
+        painter.setPen(QPen(ColorRefToQColor(box.frameColour), frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(r.left() + frame / 2.0, r.top() + frame / 2.0, r.width() - frame, r.height() - frame));
+    }
     if (labels) {
         const QString text = QString::fromStdWString(box.name) + QStringLiteral("[%1,%2]").arg(box.x).arg(box.y);
         const QFontMetrics metrics(CanvasPainter::LabelFont());
         const QSize size(metrics.horizontalAdvance(text) + 10, metrics.height() + 1);
         QPainterPath region;
         region.addRoundedRect(QRectF(r.topLeft(), size), 2, 2);
-        painter.fillPath(region, Argb(0xFFCCCCCC));
+        painter.fillPath(region, Argb(dragged ? 0xFFFFFFFF : 0xFFCCCCCC));
         painter.setFont(CanvasPainter::LabelFont());
-        painter.setPen(Argb(0xFF105133));
+        painter.setPen(Argb(dragged ? 0xFFFF0000 : 0xFF105133));
         painter.drawText(QRect(r.topLeft(), size), Qt::AlignLeft | Qt::AlignTop, text);
     }
     for (const uint16_t c : {uint16_t{1}, uint16_t{2}}) {
@@ -81,11 +90,22 @@ QFont CanvasPainter::LabelFont()
     return font;
 }
 
-QFont CanvasPainter::RulerFont()
+QFont CanvasPainter::RulerFont() { return commongui::RulerPaintInfo::LabelFont(commongui::RulerPaintInfo::Variant::Screen); }
+
+void CanvasPainter::PaintDragged(QPainter& painter, const LargeScreenModel& model, const CanvasView& view)
 {
-    QFont font;
-    font.setPixelSize(7);
-    return font;
+    if (view.selectionKind != CanvasView::Selected::Box || view.selected >= model.boxItems.size())
+        return;
+    const int zoom = model.zoom;
+    const QSize area(std::max(view.client.width() - 2 * kRuler, 0), std::max(view.client.height() - 2 * kRuler, 0));
+    const LargeScreenBoxItem& box = model.boxItems[view.selected];
+    painter.save();
+    painter.translate(kRuler, kRuler);
+    painter.setClipRect(QRect(QPoint(0, 0), area));
+    DrawBox(painter, box,
+            QRect(box.x * zoom - view.scrollX, box.y * zoom - view.scrollY, box.width * zoom, box.height * zoom), zoom,
+            view.labelsShown, true);
+    painter.restore();
 }
 
 std::vector<size_t> CanvasPainter::Paint(QPainter& painter, const LargeScreenModel& model, const CanvasView& view)
@@ -120,17 +140,8 @@ std::vector<size_t> CanvasPainter::Paint(QPainter& painter, const LargeScreenMod
     painter.restore();
 
     // The corner and the rulers, each scrolled with the canvas.
-    painter.fillRect(QRect(0, 0, kRuler, kRuler), ColorRefToQColor(kRulerColour));
-    painter.save();
-    painter.setClipRect(QRect(kRuler, 0, area.width(), kRuler));
-    painter.translate(kRuler - view.scrollX, 0);
-    DrawRuler(painter, {static_cast<float>(zoom), false, view.scrollX + area.width(), kRuler, 0});
-    painter.restore();
-    painter.save();
-    painter.setClipRect(QRect(0, kRuler, kRuler, area.height()));
-    painter.translate(0, kRuler - view.scrollY);
-    DrawRuler(painter, {static_cast<float>(zoom), true, kRuler, view.scrollY + area.height(), 0});
-    painter.restore();
+    commongui::RulerPaintInfo::DrawScreenCanvasRulers(painter, view.client.width(), view.client.height(),
+                                                      static_cast<float>(zoom), view.scrollX, view.scrollY);
     return visible;
 }
 
@@ -142,37 +153,6 @@ QImage CanvasPainter::Render(const LargeScreenModel& model, const CanvasView& vi
     Paint(painter, model, view);
     painter.end();
     return image;
-}
-
-void CanvasPainter::DrawRuler(QPainter& painter, const RulerPaintInfo& ruler)
-{
-    painter.fillRect(QRect(0, 0, ruler.width, ruler.height), ColorRefToQColor(kRulerColour));
-    if (ruler.scale <= 0)
-        return;
-    painter.setFont(RulerFont());
-    painter.setPen(QPen(Qt::black, 1));
-    // Ticks are thinned out so that numbers of the width of one digit group fit.
-    const int digit = QFontMetrics(RulerFont()).horizontalAdvance(QChar(0x03E8));
-    const int n = static_cast<int>(std::ceil(digit / ruler.scale));
-    const int q = n > 0 ? 5 * n : 5;
-    const int length = ruler.vertical ? ruler.height : ruler.width;
-    float p = static_cast<float>(ruler.origin);
-    for (int i = 0; p < length; ++i, p += ruler.scale) {
-        if (n > 0 && i % n != 0)
-            continue;
-        const bool labelled = i % q == 0;
-        const int tick = labelled ? 16 : 4;
-        const int at = static_cast<int>(p);
-        if (ruler.vertical) {
-            painter.drawLine(ruler.width - tick, at, ruler.width, at);
-            if (labelled)
-                painter.drawText(QPoint(ruler.width - 16 + 1, at + 8), QString::number(i));
-        } else {
-            painter.drawLine(at, ruler.height - tick, at, ruler.height);
-            if (labelled)
-                painter.drawText(QPoint(at + 1, ruler.height - 16 + 7), QString::number(i));
-        }
-    }
 }
 
 }  // namespace vesperon

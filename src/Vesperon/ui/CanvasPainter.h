@@ -29,28 +29,19 @@ struct CanvasView {
     size_t selected = kNoPosition;
 };
 
-// One ruler: canvas pixels per screen pixel, horizontal or vertical, its size and
-// the pixel where its count starts.
-struct RulerPaintInfo {
-    float scale = 1.0f;
-    bool vertical = false;
-    int width = 0;
-    int height = 0;
-    int origin = 0;
-};
-
 class CanvasPainter {
 public:
     static constexpr int kRuler = 16;
     static constexpr uint32_t kBackground = 0x333333;
     static constexpr uint32_t kBusyBackground = 0x999999;
-    static constexpr uint32_t kRulerColour = 0xCCCCCC;
 
     // The whole window. Returns the boxes drawn (positions in the model).
     static std::vector<size_t> Paint(QPainter& painter, const LargeScreenModel& model, const CanvasView& view);
     static QImage Render(const LargeScreenModel& model, const CanvasView& view);
-    // One ruler into the painter's origin.
-    static void DrawRuler(QPainter& painter, const RulerPaintInfo& ruler);
+    // The selected box while it is dragged, to be drawn over the picture as it was
+    // when the drag began: its outline in gold, its label (red on white), its
+    // connector crosses and its module rectangles at its current place.
+    static void PaintDragged(QPainter& painter, const LargeScreenModel& model, const CanvasView& view);
     // The font of the labels and of the ruler numbers.
     static QFont LabelFont();
     static QFont RulerFont();

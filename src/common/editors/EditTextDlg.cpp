@@ -54,7 +54,8 @@ CEditTextDlg::CEditTextDlg(ITextProperty& item, TextLookup texts, QWidget* paren
       m_item(item),
       m_texts(std::move(texts)),
       m_message(messages ? std::move(messages) : MessageBoxSink(this)),
-      m_sendPreview(MainFramePreview())
+      m_sendPreview(MainFramePreview()),
+      m_panel(item)
 {
     m_chooseColour = [this](const QColor& initial) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, this);
@@ -203,16 +204,18 @@ void CEditTextDlg::BuildEffects(QGridLayout& grid)
     };
     // A time box that stores a value in [1, maximum] at once and shows the stored one
     // again when left with a value it did not take.
-    auto timeBox = [&](const char* name, int row, int column, int maximum, std::function<int16_t()> get,
+    auto timeBox = [&](const char* name, int row, int column, int maximum, int panelRow, std::function<int16_t()> get,
                        std::function<void(int16_t)> set) {
         auto* box = new QLineEdit(QString::number(static_cast<uint16_t>(get())), this);
         box->setObjectName(QLatin1String(name));
         grid.addWidget(box, row, column);
-        connect(box, &QLineEdit::textEdited, this, [box, maximum, set] {
+        connect(box, &QLineEdit::textEdited, this, [this, box, maximum, panelRow, set] {
             bool read = false;
             const int value = box->text().toInt(&read);
-            if (read && value >= 1 && value <= maximum)
+            if (read && value >= 1 && value <= maximum) {
                 set(static_cast<int16_t>(static_cast<uint16_t>(value)));
+                m_panel.Tell(panelRow);
+            }
         });
         connect(box, &QLineEdit::editingFinished, this,
                 [box, get] { box->setText(QString::number(static_cast<uint16_t>(get()))); });
@@ -221,9 +224,10 @@ void CEditTextDlg::BuildEffects(QGridLayout& grid)
     grid.addWidget(new QLabel(Q(m_texts(L"IDS_DLG_TXT_INEFFECT")), this), 0, 0);
     QComboBox* inEffect = effectList("inEffect", m_item.GetInEffect(), 0);
     grid.addWidget(new QLabel(Q(m_texts(L"IDS_DLG_TXT_INEFFECTTIME")), this), 0, 2);
-    timeBox("inTime", 0, 3, 1000, [this] { return m_item.GetInTime(); }, [this](int16_t v) { m_item.SetInTime(v); });
+    timeBox("inTime", 0, 3, 1000, kInTimeRow, [this] { return m_item.GetInTime(); },
+            [this](int16_t v) { m_item.SetInTime(v); });
     grid.addWidget(new QLabel(Q(m_texts(L"IDS_DLG_TXT_STAYTIME")), this), 0, 4);
-    timeBox("stayTime", 0, 5, 65535, [this] { return m_item.GetStayTime(); },
+    timeBox("stayTime", 0, 5, 65535, kStayTimeRow, [this] { return m_item.GetStayTime(); },
             [this](int16_t v) { m_item.SetStayTime(v); });
     auto* outEnable = new QCheckBox(Q(m_texts(L"IDS_DLG_TXT_ENABLE")), this);
     outEnable->setObjectName(QStringLiteral("outEnable"));
@@ -231,18 +235,25 @@ void CEditTextDlg::BuildEffects(QGridLayout& grid)
     grid.addWidget(outEnable, 1, 0);
     m_outEffect = effectList("outEffect", m_item.GetOutEffect(), 1);
     grid.addWidget(new QLabel(Q(m_texts(L"IDS_DLG_TXT_OUTEFFECTTIME")), this), 1, 2);
-    m_outTime = timeBox("outTime", 1, 3, 1000, [this] { return m_item.GetOutTime(); },
+    m_outTime = timeBox("outTime", 1, 3, 1000, kOutTimeRow, [this] { return m_item.GetOutTime(); },
                         [this](int16_t v) { m_item.SetOutTime(v); });
     m_outEffect->setEnabled(outEnable->isChecked());
     m_outTime->setEnabled(outEnable->isChecked());
-    connect(inEffect, &QComboBox::activated, this, [this](int index) { m_item.SetInEffect(static_cast<int16_t>(index)); });
-    connect(m_outEffect, &QComboBox::activated, this,
-            [this](int index) { m_item.SetOutEffect(static_cast<int16_t>(index)); });
+    connect(inEffect, &QComboBox::activated, this, [this](int index) {
+        m_item.SetInEffect(static_cast<int16_t>(index));
+        m_panel.Tell(kInEffectRow);
+    });
+    connect(m_outEffect, &QComboBox::activated, this, [this](int index) {
+        m_item.SetOutEffect(static_cast<int16_t>(index));
+        m_panel.Tell(kOutEffectRow);
+    });
     connect(outEnable, &QCheckBox::toggled, this, [this](bool on) {
-        if (on != m_item.GetOutEffectEnabled())
-            m_item.SetOutEffectEnabled(on);
         m_outEffect->setEnabled(on);
         m_outTime->setEnabled(on);
+        if (on != m_item.GetOutEffectEnabled()) {
+            m_item.SetOutEffectEnabled(on);
+            m_panel.Tell(kOutEnableRow);
+        }
     });
 }
 
@@ -345,6 +356,13 @@ void CEditTextDlg::ChooseBackground()
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Base, *chosen);
     m_edit->setPalette(palette);
+    m_panel.Tell(kBkColourRow);
+}
+
+void CEditTextDlg::PointItemAt(const std::wstring& path)
+{
+    m_item.SetFilePath(path.c_str());
+    m_panel.Tell(kFileRow);
 }
 
 void CEditTextDlg::Fail(const wchar_t* key, const std::wstring& path)
@@ -409,7 +427,7 @@ void CEditTextDlg::Open()
     if (path.empty() || !LoadFile(path))
         return;
     m_path = path;
-    m_item.SetFilePath(m_path.c_str());
+    PointItemAt(m_path);
     UpdateTitle();
 }
 
@@ -419,7 +437,7 @@ void CEditTextDlg::SaveAs()
     if (path.empty() || !SaveFile(path))
         return;
     m_path = path;
-    m_item.SetFilePath(m_path.c_str());
+    PointItemAt(m_path);
     UpdateTitle();
 }
 
@@ -471,9 +489,9 @@ void CEditTextDlg::done(int result)
     const std::wstring current = stored ? stored : L"";
     if (!m_preview.Path().empty() && current == platform::WideFromPath(m_preview.Path()))
         // Pointed at the preview: back to the editor's file, or the item's own one.
-        m_item.SetFilePath((m_path.empty() ? m_pathBeforePreview : m_path).c_str());
+        PointItemAt(m_path.empty() ? m_pathBeforePreview : m_path);
     else if (!m_path.empty() && m_path != current)
-        m_item.SetFilePath(m_path.c_str());
+        PointItemAt(m_path);
     m_preview.Remove();
     QDialog::done(result);
 }

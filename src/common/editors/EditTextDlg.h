@@ -17,6 +17,10 @@
 // time 1 to 65535 (the item keeps 16 bits); a value out of range is not stored and the
 // box shows the stored one again when left.
 //
+// Every change written into the item is told to the property panel at once with the
+// row ids of the item's text rows: 1 file, 16 entry effect, 32 entry time, 64 showing
+// time, 128 exit effect on, 256 exit effect, 512 exit time, 0x4000 background colour.
+//
 // Preview (a text that is not empty): the content is written as RTF to the editor's
 // private preview file, the item is pointed at it and the main frame asked to preview
 // the item. Closing points the item at its own file again and removes the preview file.
@@ -30,6 +34,7 @@
 // IDS_DLG_TXT_ENABLE, IDS_DLG_TXT_OUTEFFECT, IDS_DLG_TXT_OUTEFFECTTIME, IDS_DLG_TXT_BTNPRIVIEW and the texts of
 // the effect list.
 
+#include "common/editors/EditorPanelUpdate.h"
 #include "common/editors/EditorPreview.h"
 #include "common/editors/EditorTexts.h"
 
@@ -69,6 +74,12 @@ public:
     void SetResourceFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
     // Who previews the item (the main frame by default).
     void SetPreviewSender(PreviewSender sender) { m_sendPreview = std::move(sender); }
+    // Who hears of each change of the item (the property panel by default).
+    void SetPanelUpdate(PanelUpdate update) { m_panel.Set(std::move(update)); }
+
+    // The rows of a text item that the editor changes.
+    static constexpr int kFileRow = 1, kInEffectRow = 16, kInTimeRow = 32, kStayTimeRow = 64, kOutEnableRow = 128,
+                         kOutEffectRow = 256, kOutTimeRow = 512, kBkColourRow = 0x4000;
 
     QTextEdit* Editor() const { return m_edit; }
     const std::wstring& FilePath() const { return m_path; }
@@ -96,6 +107,8 @@ private:
     void Preview();
     std::filesystem::path Folder() const;
     void Fail(const wchar_t* key, const std::wstring& path);
+    // The item's file path is `path` from now on, and the panel hears of it.
+    void PointItemAt(const std::wstring& path);
 
     ITextProperty& m_item;
     TextLookup m_texts;
@@ -106,6 +119,7 @@ private:
     std::filesystem::path m_folder;
     std::wstring m_path;
     PreviewSender m_sendPreview;
+    PanelNotifier m_panel;
     PreviewFile m_preview{"preview_text_", ".rtf"};
     std::wstring m_pathBeforePreview;
 

@@ -37,7 +37,8 @@ CLineTXTEditDlg::CLineTXTEditDlg(ILineTXTProperty& item, TextLookup texts, QWidg
       m_item(item),
       m_texts(std::move(texts)),
       m_message(messages ? std::move(messages) : MessageBoxSink(this)),
-      m_sendPreview(MainFramePreview())
+      m_sendPreview(MainFramePreview()),
+      m_panel(item)
 {
     m_chooseOpen = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("TXT (*.txt)")).toStdWString();
@@ -164,19 +165,35 @@ void CLineTXTEditDlg::Build()
     connect(m_speed, &QLineEdit::textEdited, this, [this] {
         bool read = false;
         const int speed = m_speed->text().toInt(&read);
-        if (read && speed > 0)
+        if (read && speed > 0 && speed != m_item.GetSpeed()) {
             m_item.SetSpeed(speed);
+            m_panel.Tell(kSpeedRow);
+        }
     });
     connect(m_speed, &QLineEdit::editingFinished, this, [this] { m_speed->setText(QString::number(m_item.GetSpeed())); });
-    connect(m_align, &QComboBox::activated, this, [this](int index) { m_item.SetAlign(index); });
+    connect(m_align, &QComboBox::activated, this, [this](int index) {
+        m_item.SetAlign(index);
+        m_panel.Tell(kAlignRow);
+    });
     connect(m_playMode, &QComboBox::activated, this, [this] { OnPlayMode(); });
-    connect(m_inEffect, &QComboBox::activated, this,
-            [this](int index) { m_item.SetInEffect(static_cast<int16_t>(index)); });
-    connect(m_outEffect, &QComboBox::activated, this,
-            [this](int index) { m_item.SetOutEffect(static_cast<int16_t>(index)); });
+    connect(m_inEffect, &QComboBox::activated, this, [this](int index) {
+        if (index == m_item.GetInEffect())
+            return;
+        m_item.SetInEffect(static_cast<int16_t>(index));
+        m_panel.Tell(kInEffectRow);
+    });
+    connect(m_outEffect, &QComboBox::activated, this, [this](int index) {
+        if (index == m_item.GetOutEffect())
+            return;
+        m_item.SetOutEffect(static_cast<int16_t>(index));
+        m_panel.Tell(kOutEffectRow);
+    });
     connect(m_outEnable, &QCheckBox::toggled, this, [this](bool on) {
-        m_item.SetOutEffectEnabled(on);
         EnableByMode();
+        if (on == m_item.GetOutEffectEnabled())
+            return;
+        m_item.SetOutEffectEnabled(on);
+        m_panel.Tell(kOutEnableRow);
     });
     for (QLineEdit* time : {m_inTime, m_stayTime, m_outTime})
         connect(time, &QLineEdit::textEdited, this, [this] { OnTimes(); });
@@ -189,7 +206,7 @@ void CLineTXTEditDlg::Build()
         if (path.empty() || !LoadFile(path))
             return;
         m_path = path;
-        m_item.SetFilePath(m_path.c_str());
+        PointItemAt(m_path);
         UpdateTitle();
     });
     connect(save, &QPushButton::clicked, this, [this] {
@@ -201,7 +218,7 @@ void CLineTXTEditDlg::Build()
         if (!SaveFile(path))
             return;
         m_path = path;
-        m_item.SetFilePath(m_path.c_str());
+        PointItemAt(m_path);
         UpdateTitle();
     });
 }
@@ -228,23 +245,33 @@ void CLineTXTEditDlg::EnableByMode()
 void CLineTXTEditDlg::OnPlayMode()
 {
     const int mode = m_playMode->currentIndex() == 0 ? 0 : 1;
-    if (mode != m_item.GetPlayStyle())
+    if (mode != m_item.GetPlayStyle()) {
         m_item.SetPlayStyle(mode);
+        m_panel.Tell(kPlayModeRow);
+    }
     EnableByMode();
+}
+
+void CLineTXTEditDlg::PointItemAt(const std::wstring& path)
+{
+    m_item.SetFilePath(path.c_str());
+    m_panel.Tell(kFileRow);
 }
 
 void CLineTXTEditDlg::OnTimes()
 {
     // Stored in 16 bits: compared as such, so 65535 and -1 are the same time.
-    auto apply = [](QLineEdit* box, int16_t stored, auto set) {
+    auto apply = [this](QLineEdit* box, int16_t stored, int row, auto set) {
         bool read = false;
         const int value = box->text().toInt(&read);
-        if (read && value >= 0 && value <= 65535 && static_cast<int16_t>(static_cast<uint16_t>(value)) != stored)
+        if (read && value >= 0 && value <= 65535 && static_cast<int16_t>(static_cast<uint16_t>(value)) != stored) {
             set(static_cast<int16_t>(static_cast<uint16_t>(value)));
+            m_panel.Tell(row);
+        }
     };
-    apply(m_inTime, m_item.GetInTime(), [this](int16_t v) { m_item.SetInTime(v); });
-    apply(m_stayTime, m_item.GetStayTime(), [this](int16_t v) { m_item.SetStayTime(v); });
-    apply(m_outTime, m_item.GetOutTime(), [this](int16_t v) { m_item.SetOutTime(v); });
+    apply(m_inTime, m_item.GetInTime(), kInTimeRow, [this](int16_t v) { m_item.SetInTime(v); });
+    apply(m_stayTime, m_item.GetStayTime(), kStayTimeRow, [this](int16_t v) { m_item.SetStayTime(v); });
+    apply(m_outTime, m_item.GetOutTime(), kOutTimeRow, [this](int16_t v) { m_item.SetOutTime(v); });
 }
 
 void CLineTXTEditDlg::Fail(const wchar_t* key, const std::wstring& path)
@@ -296,6 +323,7 @@ void CLineTXTEditDlg::ChooseFont()
         return;
     m_item.SetFont(&*chosen);
     m_text->setFont(LogFontToQFont(&*chosen));
+    m_panel.Tell(kFontRow);
 }
 
 void CLineTXTEditDlg::ChooseColour(bool text)
@@ -311,6 +339,7 @@ void CLineTXTEditDlg::ChooseColour(bool text)
     else
         m_item.SetBkColor(static_cast<int>(*chosen));
     ShowColours();
+    m_panel.Tell(text ? kTextColourRow : kBkColourRow);
 }
 
 void CLineTXTEditDlg::ShowColours()
@@ -370,9 +399,9 @@ void CLineTXTEditDlg::done(int result)
     const std::wstring current = stored ? stored : L"";
     if (!m_preview.Path().empty() && current == platform::WideFromPath(m_preview.Path()))
         // Pointed at the preview: back to the editor's file, or the item's own one.
-        m_item.SetFilePath((m_path.empty() ? m_pathBeforePreview : m_path).c_str());
+        PointItemAt(m_path.empty() ? m_pathBeforePreview : m_path);
     else if (!m_path.empty() && m_path != current)
-        m_item.SetFilePath(m_path.c_str());
+        PointItemAt(m_path);
     m_preview.Remove();
     QDialog::done(result);
 }

@@ -15,6 +15,11 @@
 // or colour; what is chosen is stored in the item at once (the font is also shown in
 // the text box, a colour on its button); a cancelled choice changes nothing.
 //
+// Every change written into the item is told to the property panel at once with the
+// row ids of the item's single-line text rows: 1 file, 2 play mode, 4 speed, 32 entry
+// effect, 64 entry time, 128 showing time, 256 exit effect on, 512 exit effect, 1024
+// exit time, 2048 font, 4096 text colour, 8192 background colour, 0x4000 alignment.
+//
 // Preview: the text is written to the editor's private preview file, the item is
 // pointed at it and the main frame asked to preview the item. Closing points the item
 // at its own file again and removes the preview file.
@@ -30,6 +35,7 @@
 // IDS_DLG_LINETXT_BTNPRIVIEW and
 // the texts of the effect list.
 
+#include "common/editors/EditorPanelUpdate.h"
 #include "common/editors/EditorPreview.h"
 #include "common/editors/EditorTexts.h"
 
@@ -72,6 +78,13 @@ public:
     void SetColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
     // Who previews the item (the main frame by default).
     void SetPreviewSender(PreviewSender sender) { m_sendPreview = std::move(sender); }
+    // Who hears of each change of the item (the property panel by default).
+    void SetPanelUpdate(PanelUpdate update) { m_panel.Set(std::move(update)); }
+
+    // The rows of a single-line text item that the editor changes.
+    static constexpr int kFileRow = 1, kPlayModeRow = 2, kSpeedRow = 4, kInEffectRow = 32, kInTimeRow = 64,
+                         kStayTimeRow = 128, kOutEnableRow = 256, kOutEffectRow = 512, kOutTimeRow = 1024,
+                         kFontRow = 2048, kTextColourRow = 4096, kBkColourRow = 8192, kAlignRow = 0x4000;
 
     QPlainTextEdit* Editor() const { return m_text; }
     const std::wstring& FilePath() const { return m_path; }
@@ -92,6 +105,8 @@ private:
     void ShowColours();
     std::filesystem::path Folder() const;
     void Fail(const wchar_t* key, const std::wstring& path);
+    // The item's file path is `path` from now on, and the panel hears of it.
+    void PointItemAt(const std::wstring& path);
 
     ILineTXTProperty& m_item;
     TextLookup m_texts;
@@ -103,6 +118,7 @@ private:
     std::filesystem::path m_folder;
     std::wstring m_path;
     PreviewSender m_sendPreview;
+    PanelNotifier m_panel;
     PreviewFile m_preview{"preview_singlerow_text_", ".txt"};
     std::wstring m_pathBeforePreview;
 

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace commongui {
@@ -18,8 +19,15 @@ QFont RulerFont(int pixels)
 
 }  // namespace
 
+QFont RulerPaintInfo::LabelFont(Variant variant)
+{
+    return RulerFont(variant == Variant::Module ? 8 : 7);
+}
+
 int RulerPaintInfo::LabelWidth(Variant variant) const
 {
+    if (variant == Variant::Screen)
+        return QFontMetrics(LabelFont(variant)).horizontalAdvance(QChar(0x03E8));
     const QString measured = variant == Variant::Box ? QStringLiteral("d") : QString::number(largest);
     return QFontMetrics(RulerFont(kMeasureFontPixels)).horizontalAdvance(measured);
 }
@@ -38,6 +46,10 @@ std::vector<RulerTick> RulerPaintInfo::Ticks(Variant variant, int w) const
             every = 2;
         }
         labelMinor = static_cast<int>(step) - w >= 0;
+    } else if (variant == Variant::Screen) {
+        const int n = static_cast<int>(std::ceil(static_cast<float>(w) / step));
+        major = n > 0 ? 5 * n : 5;
+        every = n > 0 ? n : 1;
     } else {
         const int k = static_cast<int>(static_cast<float>(w) / step);
         major = k > 0 ? 5 * k : 5;
@@ -87,7 +99,7 @@ void RulerPaintInfo::Draw(QPainter& p, Variant variant) const
         else
             p.drawLine(width - 1, 0, width - 1, height);
     }
-    const QFont labelFont = RulerFont(variant == Variant::Box ? 7 : 8);
+    const QFont labelFont = LabelFont(variant);
     p.setFont(labelFont);
     const int ascent = QFontMetrics(labelFont).ascent();
     for (const RulerTick& t : Ticks(variant, LabelWidth(variant))) {
@@ -105,6 +117,23 @@ void RulerPaintInfo::Draw(QPainter& p, Variant variant) const
         else
             p.drawText(width - kLongTick, along + ascent, QString::number(t.value));
     }
+    p.restore();
+}
+
+void RulerPaintInfo::DrawScreenCanvasRulers(QPainter& p, int width, int height, float step, int scrollX, int scrollY)
+{
+    constexpr int edge = kLongTick;
+    const int areaW = std::max(width - 2 * edge, 0), areaH = std::max(height - 2 * edge, 0);
+    p.save();
+    p.fillRect(0, 0, edge, edge, QColor(204, 204, 204));
+    p.setClipRect(edge, 0, areaW, edge);
+    p.translate(edge - scrollX, 0);
+    RulerPaintInfo{step, 0, 0, scrollX + areaW, edge, 0}.Draw(p, Variant::Screen);
+    p.restore();
+    p.save();
+    p.setClipRect(0, edge, edge, areaH);
+    p.translate(0, edge - scrollY);
+    RulerPaintInfo{step, 0, 1, edge, scrollY + areaH, 0}.Draw(p, Variant::Screen);
     p.restore();
 }
 

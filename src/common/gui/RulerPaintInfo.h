@@ -5,13 +5,16 @@
 // and thins out its ticks when the numbers grow wider than a step; the module
 // canvas's variant labels the short ticks too while the numbers fit in a step, and
 // draws only every second tick with a number every 20 when they are wider than four
-// steps.
+// steps. The screen canvases' variant (large and physical screens) draws a tick
+// every n steps, n being the width of one wide digit in steps rounded up, and a
+// long tick with its number every 5 n.
 //
 //   horizontal:  |    |    |    |    |    ||   (ticks at the bottom edge)
 //               0                   5
 
 #include <vector>
 
+class QFont;
 class QPainter;
 
 namespace commongui {
@@ -25,7 +28,7 @@ struct RulerTick {
 };
 
 struct RulerPaintInfo {
-    enum class Variant { Module, Box };
+    enum class Variant { Module, Box, Screen };
     static constexpr int kLongTick = 16;
     static constexpr int kShortTick = 4;
     static constexpr int kMeasureFontPixels = 8;
@@ -40,9 +43,18 @@ struct RulerPaintInfo {
     // they are painted: forward from tick 0, then backward from tick -1. `labelWidth`
     // is the width of the measured text in the 8-pixel font.
     std::vector<RulerTick> Ticks(Variant variant, int labelWidth) const;
-    // The measured text's width: the largest number (module) or "d" (box).
+    // The measured text's width: the largest number (module), "d" (box) or the
+    // wide digit U+03E8 in the numbers' font (screen).
     int LabelWidth(Variant variant) const;
+    // The font of the numbers.
+    static QFont LabelFont(Variant variant);
     void Draw(QPainter& painter, Variant variant) const;
+
+    // The frame of a screen canvas of `width` x `height` window pixels: the 16 x 16
+    // corner and the two 16-pixel rulers along the top and the left, counting design
+    // pixels of `step` canvas pixels from the canvas origin, scrolled by the offsets.
+    static void DrawScreenCanvasRulers(QPainter& painter, int width, int height, float step, int scrollX,
+                                       int scrollY);
 };
 
 }  // namespace commongui

@@ -5,10 +5,14 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
-CGdipButton::CGdipButton(QWidget* parent) : HoverButton(parent)
+CGdipButton::CGdipButton(QWidget* parent) : HoverButton(parent), m_toolTipDelay(this)
 {
     setFocusPolicy(Qt::TabFocus);
+    m_toolTipDelay.setSingleShot(true);
+    m_toolTipDelay.setInterval(kToolTipDelayMs);
+    connect(&m_toolTipDelay, &QTimer::timeout, this, [this] { ShowToolTip(); });
 }
 
 bool CGdipButton::LoadNormalImage(const QString& path)
@@ -119,3 +123,29 @@ void CGdipButton::paintEvent(QPaintEvent*)
     }
 }
 
+void CGdipButton::enterEvent(QEnterEvent* event)
+{
+    if (!toolTip().isEmpty())
+        m_toolTipDelay.start();
+    HoverButton::enterEvent(event);
+}
+
+void CGdipButton::leaveEvent(QEvent* event)
+{
+    m_toolTipDelay.stop();
+    QToolTip::hideText();
+    HoverButton::leaveEvent(event);
+}
+
+bool CGdipButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        return true;  // shown by the button's own timer
+    return HoverButton::event(event);
+}
+
+void CGdipButton::ShowToolTip()
+{
+    if (Hovered() && !toolTip().isEmpty())
+        QToolTip::showText(mapToGlobal(rect().bottomLeft()), toolTip(), this, rect());
+}

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 
@@ -20,6 +21,8 @@ class CGdipButton : public HoverButton {
 public:
     enum Face { NormalFace, PressedFace, HoverFace, DisabledFace, FaceCount };
     enum Type { PushType = 0, PlainType = 1, HighlightType = 2 };
+    // How long the mouse rests on the button before its tooltip shows.
+    static constexpr int kToolTipDelayMs = 200;
 
     explicit CGdipButton(QWidget* parent = nullptr);
 
@@ -41,8 +44,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    // The tooltip comes from the button's own delay, not the style's.
+    bool event(QEvent* event) override;
 
 private:
+    void ShowToolTip();
+
     void RenderFaces();
     QPoint ImagePosition() const;
 
@@ -50,4 +59,5 @@ private:
     std::array<QImage, FaceCount> m_faces;
     bool m_prepared = false;
     int m_type = PushType;
+    QTimer m_toolTipDelay;
 };

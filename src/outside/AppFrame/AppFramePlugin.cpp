@@ -7,7 +7,10 @@
 #include "common/design/IDesignUIPlugin.h"
 #include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
+#include "platform/TerminationSignals.h"
 #include "platform/WindowHandle.h"
+
+#include <csignal>
 
 namespace appframe {
 
@@ -72,6 +75,29 @@ AppFrameWindow* AppFramePlugin::EnsureWindow()
 }
 
 bool AppFramePlugin::HostsController() const { return IsPluginLoaded(m_host, HALVERN_PLUGIN_GUID); }
+
+int AppFramePlugin::Initialize()
+{
+    // From the start on (this plug-in is the first the host initialises, before the
+    // controller plug-in opens its sockets), a request to end is heard.
+    m_endRequests = std::make_unique<platform::TerminationSignals>([this](int signal) { OnEndRequest(signal); },
+                                                                   kCloseGraceSeconds);
+    return 0;
+}
+
+void AppFramePlugin::OnEndRequest(int signal)
+{
+    // The controller manager closes as the player's closing message closes it: its
+    // window ends its loop, and its plug-ins stop their threads and take their
+    // sockets away.
+    if (m_window && HostsController()) {
+        m_window->done(QDialog::Accepted);
+        return;
+    }
+    // The design tool ends at the signal, as it always has.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
 
 int AppFramePlugin::RunModal()
 {

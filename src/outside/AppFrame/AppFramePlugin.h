@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace platform {
+class TerminationSignals;
+}
+
 namespace appframe {
 
 class AppFrameWindow;
@@ -23,7 +27,8 @@ public:
     int GetStatus() override { return 0; }
     int Release() override;
     int GetKind() override { return PLUGIN_KIND_UI; }
-    int Initialize() override { return 0; }
+    // Hears SIGTERM and SIGINT from here on (OnEndRequest).
+    int Initialize() override;
     const char* GetClsid() override { return CLSID_APP_FRAME; }
     bool QueryInterface(int iid, void** out) override;
     void SetHost(IPluginHost* host) override;
@@ -43,14 +48,19 @@ public:
     bool HostsController() const;
 
 private:
+    // A closing controller manager that does not end within this is ended by its alarm.
+    static constexpr unsigned kCloseGraceSeconds = 15;
+
     ~AppFramePlugin();
     AppFrameWindow* EnsureWindow();
+    void OnEndRequest(int signal);
 
     class Sink;
     IPluginHost* m_host = nullptr;
     std::unique_ptr<AppFrameWindow> m_window;
     std::unique_ptr<DesignFrameWindow> m_designWindow;
     std::unique_ptr<Sink> m_sink;
+    std::unique_ptr<platform::TerminationSignals> m_endRequests;
 };
 
 }  // namespace appframe

@@ -1,5 +1,7 @@
 #include "outside/AppFrame/AppFrameWindow.h"
 
+#include "common/ModuleRegistry.h"
+
 #include "outside/AppFrame/ControllerManagerEndpoint.h"
 #include "outside/AppFrame/StatusRecordPipe.h"
 #include "common/HalvernIds.h"
@@ -7,6 +9,7 @@
 #include "common/HalvernSummary.h"
 #include "common/PluginInterfaces.h"
 #include "common/SupportHelpers.h"
+#include "common/identity/ProgramIcon.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 
@@ -63,6 +66,7 @@ AppFrameWindow::AppFrameWindow(IPluginHost* host, QWidget* parent)
 {
     const QString folder = QString::fromStdString(platform::ProgramFolder());
     setWindowTitle(ApplicationTitle(QDir(folder).dirName()));
+    setWindowIcon(identity::ProgramIcon(identity::ApplicationOfFolder(QDir(folder).dirName())));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -194,12 +198,23 @@ void AppFrameWindow::RefreshPluginList()
     if (!m_host->QueryPlugin(nullptr, IID_QUERY_PLUGINS_RECORDSET, &out) || !out)
         return;
     auto* recordset = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
+    // The names the program folder's module registry gives the plug-ins it lists.
+    registry::ModuleRegistry modules;
+    std::string unread;
+    registry::ReadModuleRegistry(platform::ProgramFolder() + "Mouleconfig/modules.xml", modules, unread);
+    const auto nameOf = [&modules](const std::string& clsid) {
+        for (const registry::ModuleEntry& entry : modules.modules)
+            if (entry.clsid == clsid)
+                return entry.name;
+        return std::string("(not in the module registry)");
+    };
     for (IBasePlugins* plugin = recordset->First(); plugin; plugin = recordset->Next()) {
-        const char* clsid = plugin->GetClsid();
+        const std::string clsid = plugin->GetClsid() ? plugin->GetClsid() : "";
         const bool service = plugin->GetKind() == PLUGIN_KIND_SERVICE;
         const QString kind = service ? tr("service") : tr("user interface");
-        m_plugins->addItem(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(clsid ? clsid : ""), kind));
-        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "loaded plug-in %s (%s)", clsid ? clsid : "",
+        const std::string name = nameOf(clsid);
+        m_plugins->addItem(QStringLiteral("%1 %2 (%3)").arg(QString::fromStdString(name), QString::fromLatin1(clsid), kind));
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "loaded plug-in %s %s (%s)", name.c_str(), clsid.c_str(),
                     service ? "service" : "user interface");
     }
     recordset->Release();

@@ -10,6 +10,7 @@
 #include "common/design/DesignPluginIds.h"
 #include "common/design/IDesignUIPlugin.h"
 #include "outside/AppFrame/DesignFrameTexts.h"
+#include "common/identity/ProgramIcon.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 
@@ -79,6 +80,7 @@ DesignFrameWindow::DesignFrameWindow(IPluginHost* host, QWidget* parent)
 {
     setObjectName(QStringLiteral("DesignFrameWindow"));
     setWindowTitle(AppTitle());
+    setWindowIcon(identity::ProgramIcon(identity::Program::Design));
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,8 @@
 #include "SetupCommon/PayloadFile.h"
 #include "platform/Folders.h"
 
+#include "common/identity/ProgramIcon.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -16,6 +18,8 @@ using namespace setup;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The start-up's message boxes have no owner: they show the setup programs' icon too.
+    QApplication::setWindowIcon(identity::ProgramIcon(identity::Program::Setup));
     SetupTexts texts(":/install");
     if (!texts.Read())
         return 0;
@@ -46,9 +50,9 @@ int main(int argc, char** argv)
     if (const int at = static_cast<int>(args.indexOf("--payload")); at >= 0 && at + 1 < args.size())
         payloadPath = args[at + 1];
     QByteArray payload;
-    QString error;
+    SetupMessage error;
     if (!ReadPayloadFile(payloadPath, payload, error)) {
-        notify(texts.Text("IDS_INSTALL_PROMP"), error);
+        notify(texts.Text("IDS_INSTALL_PROMP"), texts.Say(error));
         return 0;
     }
     InstallWizard wizard(texts, places, payload, InstallWizard::DefaultFolder(texts.Info()));

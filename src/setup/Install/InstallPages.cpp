@@ -4,77 +4,58 @@
 #include "SetupCommon/ui/LevelStatic.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace setup {
-namespace {
 
-LevelStatic* Text(QWidget* parent, const QString& text, bool bold = false, int height = 0)
+WelcomePage::WelcomePage(const SetupTexts& texts, QWidget* parent) : WizardPage(PagePicture::Side, parent)
 {
-    auto* s = new LevelStatic(parent, false);
-    s->setText(text);
-    if (bold) {
-        QFont f = s->font();
-        f.setWeight(QFont::Bold);
-        if (height)
-            f.setPixelSize(height);
-        s->setFont(f);
-    }
-    return s;
+    title = PageText(this,
+                     texts.Text("IDS_INSTALL_FORMAT_INSTALLFILE").replace("%s", texts.Info().start_menu_program_name),
+                     true, 20);
+    text = PageText(this, texts.Text("IDS_INSTALL_CONTINUEPROMPT2"));
+    SetContent({title, text, nullptr});
 }
 
-// The coloured band that stands where the Windows form shows its banner picture.
-QWidget* Banner(QWidget* parent)
+LicencePage::LicencePage(const SetupTexts& texts, QWidget* parent) : WizardPage(PagePicture::Banner, parent)
 {
-    auto* band = new QWidget(parent);
-    band->setFixedHeight(60);
-    band->setAutoFillBackground(true);
-    QPalette p = band->palette();
-    p.setColor(QPalette::Window, QColor(0x1e, 0x3a, 0x5f));
-    band->setPalette(p);
-    return band;
+    title = PageText(this, texts.Text("IDS_INSTALL_LICENCE_TITLE"), true);
+    prompt = PageText(this, texts.Text("IDS_INSTALL_LICENCE_PROMPT"));
+    licence = new QPlainTextEdit(this);
+    licence->setReadOnly(true);
+    licence->setPlainText(LicenceText(texts.CurrentLicence()));
+    SetContent({title, prompt, licence});
 }
 
-}  // namespace
-
-WelcomePage::WelcomePage(const SetupTexts& texts, QWidget* parent) : QWidget(parent)
+QString LicencePage::LicenceText(int licenceId)
 {
-    title = Text(this, texts.Text("IDS_INSTALL_FORMAT_INSTALLFILE").replace("%s", texts.Info().start_menu_program_name),
-                 true, 20);
-    text = Text(this, texts.Text("IDS_INSTALL_CONTINUEPROMPT2"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addWidget(text);
-    layout->addStretch(1);
-    layout->addWidget(new LevelStatic(this, true));
+    QFile file(":/install/licence/" + QString::number(licenceId) + ".txt");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 ChoosePathPage::ChoosePathPage(const SetupTexts& texts, const QString& defaultFolder, QWidget* parent)
-    : QWidget(parent), m_texts(texts)
+    : WizardPage(PagePicture::Banner, parent), m_texts(texts)
 {
     auto* group = new QGroupBox(texts.Text("IDS_INSTALL_INSTALLPOS"), this);
     edit = new QLineEdit(group);
     browse = new QPushButton("...", group);
-    reason = Text(group, QString());
+    reason = PageText(group, QString());
     auto* row = new QHBoxLayout;
     row->addWidget(edit, 1);
     row->addWidget(browse);
     auto* inner = new QVBoxLayout(group);
-    inner->addWidget(Text(group, texts.Text("IDS_INSTALL_CHOSEINSTALLPATH")));
+    inner->addWidget(PageText(group, texts.Text("IDS_INSTALL_CHOSEINSTALLPATH")));
     inner->addLayout(row);
     inner->addWidget(reason);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Banner(this));
-    layout->addStretch(1);
-    layout->addWidget(group);
-    layout->addStretch(1);
-    layout->addWidget(new LevelStatic(this, true));
+    SetContent({nullptr, group, nullptr});
     connect(edit, &QLineEdit::textChanged, this, [this] { Validate(); });
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getExistingDirectory(this, m_texts.Text("IDS_INSTALL_COOOSEPATH"), folder());
@@ -100,37 +81,31 @@ QString ChoosePathPage::FolderBelow(const QString& chosen) const
 void ChoosePathPage::Validate()
 {
     const PathVerdict verdict = ValidateInstallPath(folder().toStdString());
-    reason->setText(QString::fromStdString(verdict.reason));
+    reason->setText(m_texts.Say(verdict.reason));
     m_usable = verdict.usable;
     emit usableChanged(m_usable);
 }
 
-InstallProcPage::InstallProcPage(QWidget* parent) : QWidget(parent)
+InstallProcPage::InstallProcPage(QWidget* parent) : WizardPage(PagePicture::Banner, parent)
 {
-    status = Text(this, QString());
+    status = PageText(this, QString());
     progress = new QProgressBar(this);
     progress->setTextVisible(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Banner(this));
-    layout->addSpacing(40);
-    layout->addWidget(status);
-    layout->addWidget(progress);
-    layout->addStretch(1);
-    layout->addWidget(new LevelStatic(this, true));
+    auto* gap = new QWidget(this);
+    gap->setFixedHeight(40);
+    SetContent({gap, status, progress, nullptr});
 }
 
-FinishPage::FinishPage(const SetupTexts& texts, QWidget* parent) : QWidget(parent)
+FinishPage::FinishPage(const SetupTexts& texts, QWidget* parent) : WizardPage(PagePicture::Side, parent)
 {
-    title = Text(this, texts.Text("IDS_INSTALL_INSTALLFINISHED"), true, 20);
-    text = Text(this, texts.Info().desktop_lnk_name + texts.Text("IDS_INSTALL_SUCCESSPROMPT"));
+    title = PageText(this, texts.Text("IDS_INSTALL_INSTALLFINISHED"), true, 20);
+    text = PageText(this, texts.Info().desktop_lnk_name + texts.Text("IDS_INSTALL_SUCCESSPROMPT"));
     run = new QCheckBox(texts.Text("IDS_INSTALL_RUN"), this);
     run->setChecked(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addWidget(text);
-    layout->addStretch(1);
-    layout->addWidget(run);
-    layout->addWidget(new LevelStatic(this, true));
+    readme = new QCheckBox(texts.Text("IDS_INSTALL_SHOWMODIFY"), this);
+    readme->setChecked(true);
+    readme->setVisible(false);
+    SetContent({title, text, nullptr, run, readme});
 }
 
 }  // namespace setup

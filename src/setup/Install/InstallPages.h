@@ -1,13 +1,13 @@
 #pragma once
-// The four pages of the installation wizard: welcome, install folder, progress and
-// finish. They only show; InstallWizard drives them.
+// The five pages of the installation wizard: welcome, licence, install folder,
+// progress and finish. They only show; InstallWizard drives them.
 
 #include "SetupCommon/SetupTexts.h"
-
-#include <QWidget>
+#include "SetupCommon/ui/WizardPage.h"
 
 class QCheckBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -15,7 +15,7 @@ namespace setup {
 
 class LevelStatic;
 
-class WelcomePage : public QWidget {
+class WelcomePage : public WizardPage {
     Q_OBJECT
 public:
     explicit WelcomePage(const SetupTexts& texts, QWidget* parent = nullptr);
@@ -23,7 +23,21 @@ public:
     LevelStatic* text;
 };
 
-class ChoosePathPage : public QWidget {
+// The suite's licence in the language chosen, to be read: nothing is asked.
+class LicencePage : public WizardPage {
+    Q_OBJECT
+public:
+    explicit LicencePage(const SetupTexts& texts, QWidget* parent = nullptr);
+    LevelStatic* title;
+    LevelStatic* prompt;
+    QPlainTextEdit* licence;
+
+    // The licence text the installer carries under a language's licence id; empty for
+    // an id it lacks.
+    static QString LicenceText(int licenceId);
+};
+
+class ChoosePathPage : public WizardPage {
     Q_OBJECT
 public:
     ChoosePathPage(const SetupTexts& texts, const QString& defaultFolder, QWidget* parent = nullptr);
@@ -47,7 +61,7 @@ private:
     bool m_usable = false;
 };
 
-class InstallProcPage : public QWidget {
+class InstallProcPage : public WizardPage {
     Q_OBJECT
 public:
     explicit InstallProcPage(QWidget* parent = nullptr);
@@ -55,13 +69,16 @@ public:
     QProgressBar* progress;
 };
 
-class FinishPage : public QWidget {
+class FinishPage : public WizardPage {
     Q_OBJECT
 public:
     explicit FinishPage(const SetupTexts& texts, QWidget* parent = nullptr);
     LevelStatic* title;
     LevelStatic* text;
     QCheckBox* run;
+    // "Show the new features and changes": ticked and never shown, so the readme of
+    // the chosen language is opened whenever the installation holds one.
+    QCheckBox* readme;
 };
 
 }  // namespace setup

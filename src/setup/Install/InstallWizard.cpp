@@ -10,12 +10,14 @@
 #include "SetupCommon/ui/LevelStatic.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QUrl>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -28,6 +30,11 @@ QString InstallWizard::DefaultFolder(const SetupInfo& info)
     return base + '/' + info.tarn_folder + '/' + info.program_folder;
 }
 
+QString InstallWizard::ReadmeFile(const QString& folder, const QString& suffix)
+{
+    return folder + (folder.endsWith('/') ? "" : "/") + "Readme" + suffix + ".txt";
+}
+
 InstallWizard::InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray payload, QString defaultFolder,
                              QWidget* parent)
     : WizardFrame(parent), m_texts(texts), m_places(std::move(places)), m_payload(std::move(payload))
@@ -37,10 +44,12 @@ InstallWizard::InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray p
     nextButton()->setText(texts.Text("IDS_INSTALL_NEXT"));
     cancelButton()->setText(texts.Text("IDS_INSTALL_CANCEL"));
     m_welcome = new WelcomePage(texts);
+    m_licence = new LicencePage(texts);
     m_path = new ChoosePathPage(texts, defaultFolder);
     m_progress = new InstallProcPage;
     m_finish = new FinishPage(texts);
     AddPage(m_welcome);
+    AddPage(m_licence);
     AddPage(m_path);
     AddPage(m_progress);
     AddPage(m_finish);
@@ -48,11 +57,12 @@ InstallWizard::InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray p
         QMessageBox::information(this, caption, text);
     };
     m_start = [](const QString& program) { return QProcess::startDetached(program, {}); };
+    m_open = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
     connect(m_path, &ChoosePathPage::usableChanged, this, [this] { UpdateButtons(); });
     connect(this, &WizardFrame::nextClicked, this, &InstallWizard::Next);
     connect(this, &WizardFrame::previousClicked, this, [this] {
-        if (CurrentPage() == 1) {
-            ShowPage(0);
+        if (CurrentPage() == kLicencePage || CurrentPage() == kFolderPage) {
+            ShowPage(CurrentPage() - 1);
             UpdateButtons();
         }
     });
@@ -60,7 +70,7 @@ InstallWizard::InstallWizard(SetupTexts& texts, SetupPlaces places, QByteArray p
         if (!m_worker || m_failed)
             QDialog::reject();
     });
-    ShowPage(0);
+    ShowPage(kWelcomePage);
     UpdateButtons();
 }
 
@@ -75,22 +85,23 @@ InstallWizard::~InstallWizard()
 void InstallWizard::UpdateButtons()
 {
     const int page = CurrentPage();
-    previousButton()->setVisible(page != 0);
+    previousButton()->setVisible(page != kWelcomePage);
     switch (page) {
-    case 0:
-    case 1:
-        // An unusable folder keeps Next off, on the welcome page as well.
+    case kWelcomePage:
+    case kLicencePage:
+    case kFolderPage:
+        // An unusable folder keeps Next off, on the pages before it as well.
         nextButton()->setText(m_texts.Text("IDS_INSTALL_NEXT"));
         nextButton()->setEnabled(m_path->usable());
-        previousButton()->setEnabled(page == 1);
+        previousButton()->setEnabled(page != kWelcomePage);
         cancelButton()->setEnabled(true);
         break;
-    case 2:
+    case kProgressPage:
         previousButton()->setEnabled(false);
         nextButton()->setEnabled(false);
         cancelButton()->setEnabled(m_failed);
         break;
-    case 3:
+    case kFinishPage:
         previousButton()->setEnabled(false);
         nextButton()->setText(m_texts.Text("IDS_INSTALL_FINISHED"));
         nextButton()->setEnabled(true);
@@ -102,10 +113,11 @@ void InstallWizard::UpdateButtons()
 void InstallWizard::Next()
 {
     switch (CurrentPage()) {
-    case 0:
-        ShowPage(1);
+    case kWelcomePage:
+    case kLicencePage:
+        ShowPage(CurrentPage() + 1);
         break;
-    case 1: {
+    case kFolderPage: {
         if (!m_path->usable() || m_worker)
             return;
         const QString folder = QDir::cleanPath(m_path->folder());
@@ -115,11 +127,11 @@ void InstallWizard::Next()
             return;
         }
         m_folder = folder;
-        ShowPage(2);
+        ShowPage(kProgressPage);
         StartWorker();
         break;
     }
-    case 3:
+    case kFinishPage:
         Complete();
         return;
     default:
@@ -151,22 +163,33 @@ void InstallWizard::StartWorker()
                     page->status->setText(line);
                 });
             });
-        bool ok = result.ok;
-        QString message = QString::fromStdString(result.error);
-        if (ok) {
+        const bool ok = result.ok;
+        std::vector<SetupMessage> messages;
+        if (!ok) {
+            messages.push_back(result.error);
+        } else {
             QMetaObject::invokeMethod(page, [page, shortcutText] { page->status->setText(shortcutText); });
-            const fs::path icon = folder / "icons/ledsuite-player.svg";
+            // The payload's icons (the hicolor tree of the package), named by path.
+            const auto icon = [&folder](const char* name) {
+                const fs::path file = folder / "icons/hicolor/256x256/apps" / (std::string(name) + ".png");
+                return fs::exists(file) ? file : fs::path();
+            };
             std::string error;
             if (!WriteDesktopEntries(DesktopEntriesFor(info, places, folder / info.program_name.toStdString(),
                                                        folder / info.uninstall_name.toStdString(),
-                                                       fs::exists(icon) ? icon : fs::path(),
+                                                       {icon("ledsuite-player"), icon("ledsuite-setup")},
                                                        locationText.toStdString()),
                                      &error))
-                message = QString::fromStdString("The menu entries could not be written: " + error);
+                messages.push_back(SetupMessage::Key("IDS_SETUP_MENU_ENTRIES_FAILED", error));
             for (const auto& r : result.rejected)
-                message += QString::fromStdString("\nLeft out of the package: " + r.name + " (" + r.reason + ")");
+                messages.push_back(SetupMessage::Key("IDS_SETUP_LEFT_OUT", r.name, r.reason));
         }
-        QMetaObject::invokeMethod(this, [this, ok, message] { WorkerEnded(ok, message); });
+        QMetaObject::invokeMethod(this, [this, ok, messages] {
+            QStringList lines;
+            for (const SetupMessage& m : messages)
+                lines << m_texts.Say(m);
+            WorkerEnded(ok, lines.join('\n'));
+        });
     });
     m_worker->start();
 }
@@ -174,7 +197,7 @@ void InstallWizard::StartWorker()
 void InstallWizard::WorkerEnded(bool ok, const QString& message)
 {
     if (ok) {
-        ShowPage(3);
+        ShowPage(kFinishPage);
         if (!message.isEmpty())
             m_finish->text->setText(m_finish->text->text() + "\n" + message.trimmed());
     } else {
@@ -195,9 +218,16 @@ void InstallWizard::Complete()
                          (folder / info.uninstall_name.toStdString()).string()};
     if (!record.Write(InstallRecord::File(m_places.recordFolder, info.tarn_folder.toStdString(),
                                           info.program_folder.toStdString())))
-        m_notify(m_texts.Text("IDS_INSTALL_PROMP"), "The install record could not be written.");
+        m_notify(m_texts.Text("IDS_INSTALL_PROMP"), m_texts.Say(SetupMessage::Key("IDS_SETUP_RECORD_FAILED")));
     if (m_finish->run->isChecked())
         m_start(QString::fromStdString(record.programPath));
+    if (m_finish->readme->isChecked()) {
+        // Only a file the installation holds: a missing readme opens nothing.
+        const QString readme = ReadmeFile(m_folder, m_texts.CurrentLanguage());
+        std::error_code ec;
+        if (fs::is_regular_file(fs::symlink_status(readme.toStdString(), ec)))
+            m_open(readme);
+    }
     accept();
 }
 

@@ -1,5 +1,7 @@
 #include "LanguageDialog.h"
 
+#include "common/identity/ProgramIcon.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +14,7 @@ namespace setup {
 LanguageDialog::LanguageDialog(SetupTexts& texts, QWidget* parent) : QDialog(parent), m_texts(texts)
 {
     setWindowTitle("Select Language");
+    setWindowIcon(identity::ProgramIcon(identity::Program::Setup));
     list = new QComboBox(this);
     for (const auto& l : texts.Languages())
         list->addItem(l.name, l.resid);

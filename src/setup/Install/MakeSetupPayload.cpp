@@ -1,5 +1,5 @@
 // make_setup_payload OUT.zip STAGE ICONS: packs the staged program folders, the
-// uninstaller and its launcher and the icons into the installer's payload.
+// uninstaller and its launcher, the licence and the icons into the installer's payload.
 
 #include "SetupCommon/ZipWriter.h"
 
@@ -17,6 +17,7 @@ int main(int argc, char** argv)
         trees.push_back({stage / app, app});
     trees.push_back({stage / "setup/Brastel", "Brastel"});
     trees.push_back({stage / "setup/UnInstall", "UnInstall"});
+    trees.push_back({stage / "licence", "licence"});
     trees.push_back({argv[3], "icons"});
     std::string error;
     if (!setup::WriteZipOfTrees(argv[1], trees, 6, &error)) {

@@ -46,7 +46,7 @@ std::string Errno() { return std::strerror(errno); }
 
 // Creates the missing folders of `relative` below `root`, recording the new ones.
 bool MakeFolders(const fs::path& root, const std::string& relative, Rollback& undo, std::set<std::string>& created,
-                 std::string& error)
+                 SetupMessage& error)
 {
     fs::path at = root;
     std::string rel;
@@ -56,13 +56,13 @@ bool MakeFolders(const fs::path& root, const std::string& relative, Rollback& un
         struct stat st {};
         if (::lstat(at.c_str(), &st) == 0) {
             if (!S_ISDIR(st.st_mode)) {
-                error = "'" + at.string() + "' is in the way of a folder of the package";
+                error = SetupMessage::Key("IDS_SETUP_IN_THE_WAY", at.string());
                 return false;
             }
             continue;
         }
         if (::mkdir(at.c_str(), 0755) != 0) {
-            error = "cannot create the folder '" + at.string() + "': " + Errno();
+            error = SetupMessage::Key("IDS_SETUP_CANNOT_CREATE_FOLDER", at.string(), Errno());
             return false;
         }
         undo.CreatedFolder(at);
@@ -84,21 +84,21 @@ uint64_t FreeBytes(fs::path folder)
 
 }  // namespace
 
-std::string ArchiveExtractor::RejectReason(const std::string& name)
+SetupMessage ArchiveExtractor::RejectReason(const std::string& name)
 {
     std::string n = name;
     if (!n.empty() && n.back() == '/')
         n.pop_back();
     if (n.empty())
-        return "empty name";
+        return SetupMessage::Key("IDS_SETUP_REJECT_EMPTY");
     if (n.front() == '/')
-        return "absolute path";
+        return SetupMessage::Key("IDS_SETUP_REJECT_ABSOLUTE");
     if (n.size() >= 2 && n[1] == ':')
-        return "drive letter";
+        return SetupMessage::Key("IDS_SETUP_REJECT_DRIVE");
     if (n.find('\\') != std::string::npos)
-        return "backslash in the name";
+        return SetupMessage::Key("IDS_SETUP_REJECT_BACKSLASH");
     if (!IsSafeRelativePath(n))
-        return "leaves the install folder or holds an empty, '.' or '..' part";
+        return SetupMessage::Key("IDS_SETUP_REJECT_LEAVES");
     return {};
 }
 
@@ -113,7 +113,7 @@ ExtractResult ArchiveExtractor::Install(std::string_view payload, const fs::path
     MemoryZip zip(payload);
     const long long count = zip.EntryCount();
     if (!zip.IsOpen() || count < 0) {
-        result.error = "The installation package is damaged: it is not a readable ZIP archive.";
+        result.error = SetupMessage::Key("IDS_SETUP_PACKAGE_NOT_ZIP");
         return result;
     }
     result.entries = static_cast<size_t>(count);
@@ -122,12 +122,12 @@ ExtractResult ArchiveExtractor::Install(std::string_view payload, const fs::path
     std::vector<Planned> plan;
     uint64_t needed = 0;
     std::string damaged;
-    std::string walkError;
+    SetupMessage walkError;
     const bool walked = zip.ForEach(
         [&](const ZipEntry& entry, const MemoryZip::Reader& read) {
-            std::string reason = RejectReason(entry.name);
+            SetupMessage reason = RejectReason(entry.name);
             if (reason.empty() && entry.link)
-                reason = "symbolic link";
+                reason = SetupMessage::Key("IDS_SETUP_REJECT_LINK");
             if (!reason.empty()) {
                 result.rejected.push_back({entry.name, reason});
                 return true;
@@ -145,13 +145,12 @@ ExtractResult ArchiveExtractor::Install(std::string_view payload, const fs::path
         },
         &walkError);
     if (!walked || !damaged.empty()) {
-        result.error = "The installation package is damaged" +
-                       (damaged.empty() ? ": " + walkError : ": the entry '" + damaged + "' cannot be read") +
-                       ". Nothing was installed.";
+        result.error = damaged.empty() ? SetupMessage::Key("IDS_SETUP_PACKAGE_DAMAGED", walkError)
+                                       : SetupMessage::Key("IDS_SETUP_PACKAGE_ENTRY_DAMAGED", damaged);
         return result;
     }
     if (needed > FreeBytes(folder)) {
-        result.error = "There is not enough free space for the installation in '" + folder.string() + "'.";
+        result.error = SetupMessage::Key("IDS_SETUP_NO_SPACE", folder.string());
         return result;
     }
 
@@ -163,14 +162,14 @@ ExtractResult ArchiveExtractor::Install(std::string_view payload, const fs::path
     std::set<std::string> createdFolders;
     std::set<std::string> writtenFiles;
     bool createdRoot = false;
-    std::string error;
+    SetupMessage error;
     if (!fs::exists(folder, ec)) {
         std::vector<fs::path> missing;
         for (fs::path p = folder; !fs::exists(p, ec); p = p.parent_path())
             missing.push_back(p);
         for (auto it = missing.rbegin(); it != missing.rend() && error.empty(); ++it) {
             if (::mkdir(it->c_str(), 0755) != 0)
-                error = "cannot create the folder '" + it->string() + "': " + Errno();
+                error = SetupMessage::Key("IDS_SETUP_CANNOT_CREATE_FOLDER", it->string(), Errno());
             else
                 undo.CreatedFolder(*it);
         }
@@ -187,7 +186,7 @@ ExtractResult ArchiveExtractor::Install(std::string_view payload, const fs::path
                     return true;  // a rejected entry: the plan skips it as well
                 const Planned& p = *next++;
                 if (!IsBelowWithoutLinks(folder, p.relative)) {
-                    error = "'" + p.relative + "' would be written through a link or a file of the install folder";
+                    error = SetupMessage::Key("IDS_SETUP_THROUGH_LINK", p.relative);
                     return false;
                 }
                 const fs::path target = folder / p.relative;
@@ -201,13 +200,13 @@ ExtractResult ArchiveExtractor::Install(std::string_view payload, const fs::path
                     struct stat st {};
                     const bool existed = ::lstat(target.c_str(), &st) == 0;
                     if (existed && S_ISDIR(st.st_mode)) {
-                        error = "'" + target.string() + "' is a folder where the package has a file";
+                        error = SetupMessage::Key("IDS_SETUP_FOLDER_FOR_FILE", target.string());
                         return false;
                     }
                     std::string temp;
                     const int fd = platform::CreateTempFileBeside(target.parent_path(), target.filename().string(), temp);
                     if (fd < 0) {
-                        error = "cannot write into '" + target.parent_path().string() + "': " + Errno();
+                        error = SetupMessage::Key("IDS_SETUP_CANNOT_WRITE_INTO", target.parent_path().string(), Errno());
                         return false;
                     }
                     bool ok = read([fd](const char* data, size_t n) {
@@ -217,7 +216,7 @@ ExtractResult ArchiveExtractor::Install(std::string_view payload, const fs::path
                     ok = ok && ::fchmod(fd, mode) == 0;
                     ok = ::close(fd) == 0 && ok;
                     if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
-                        error = "cannot write '" + target.string() + "': " + Errno();
+                        error = SetupMessage::Key("IDS_SETUP_CANNOT_WRITE", target.string(), Errno());
                         ::unlink(temp.c_str());
                         return false;
                     }
@@ -229,7 +228,9 @@ ExtractResult ArchiveExtractor::Install(std::string_view payload, const fs::path
                     progress(index, result.entries, entry.name);
                 return true;
             },
-            &error);
+            &walkError);
+        if (error.empty() && !walkError.empty())
+            error = walkError;
     }
 
     if (error.empty()) {
@@ -247,15 +248,16 @@ ExtractResult ArchiveExtractor::Install(std::string_view payload, const fs::path
         }
         m.folders.assign(folders.begin(), folders.end());
         m.files.assign(files.begin(), files.end());
-        if (m.Write(folder, &error)) {
+        std::string why;
+        if (m.Write(folder, &why)) {
             result.ok = true;
             return result;
         }
-        error = "cannot write the install manifest: " + error;
+        error = SetupMessage::Key("IDS_SETUP_CANNOT_WRITE_MANIFEST", why);
     }
     undo.Undo();
     result.manifest = Manifest{};
-    result.error = "The installation failed: " + error + ". What it had written was removed.";
+    result.error = SetupMessage::Key("IDS_SETUP_INSTALL_FAILED", error);
     return result;
 }
 

@@ -11,6 +11,7 @@
 // The result is recorded in the install manifest (Manifest.h).
 
 #include "Manifest.h"
+#include "SetupMessage.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,12 +23,12 @@ namespace setup {
 
 struct RejectedEntry {
     std::string name;
-    std::string reason;
+    SetupMessage reason;
 };
 
 struct ExtractResult {
     bool ok = false;
-    std::string error;                    // set when !ok
+    SetupMessage error;                   // set when !ok
     std::vector<RejectedEntry> rejected;  // entries left out
     Manifest manifest;                    // what the folder holds now (written to disk)
     size_t entries = 0;                   // entries in the archive
@@ -42,7 +43,7 @@ public:
                                  const Progress& progress = {});
 
     // Why an entry name may not be unpacked; empty when it may.
-    static std::string RejectReason(const std::string& name);
+    static SetupMessage RejectReason(const std::string& name);
 };
 
 }  // namespace setup

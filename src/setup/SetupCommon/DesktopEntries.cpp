@@ -82,17 +82,17 @@ std::string QuoteExecArgument(const std::string& argument)
 
 std::vector<DesktopEntryFile> DesktopEntriesFor(const SetupInfo& info, const SetupPlaces& places,
                                                 const fs::path& programPath, const fs::path& uninstallPath,
-                                                const fs::path& icon, const std::string& locationText)
+                                                const DesktopEntryIcons& icons, const std::string& locationText)
 {
     const std::string id = Id(info);
     const std::string comment = locationText;
     return {
         {places.applicationsFolder / (id + "-player.desktop"),
-         Entry(info.start_menu_program_name.toStdString(), comment, programPath, icon)},
+         Entry(info.start_menu_program_name.toStdString(), comment, programPath, icons.program)},
         {places.applicationsFolder / (id + "-uninstall.desktop"),
-         Entry(info.start_menu_uninstall_name.toStdString(), comment, uninstallPath, icon)},
+         Entry(info.start_menu_uninstall_name.toStdString(), comment, uninstallPath, icons.uninstall)},
         {places.desktopFolder / (SafeFileName(info.desktop_lnk_name) + ".desktop"),
-         Entry(info.desktop_lnk_name.toStdString(), comment, programPath, icon)},
+         Entry(info.desktop_lnk_name.toStdString(), comment, programPath, icons.program)},
     };
 }
 

@@ -19,12 +19,18 @@ struct DesktopEntryFile {
 // One argument of an Exec line, quoted by the desktop entry rules when it needs it.
 std::string QuoteExecArgument(const std::string& argument);
 
+// The icon files of the entries (either may be empty: the entry then names none).
+struct DesktopEntryIcons {
+    std::filesystem::path program;    // the player's
+    std::filesystem::path uninstall;  // the setup programs'
+};
+
 // The three entries: the player in the menu, the uninstaller in the menu, the player
-// on the desktop. `icon` is the icon file of the player (may be empty).
+// on the desktop.
 std::vector<DesktopEntryFile> DesktopEntriesFor(const SetupInfo& info, const SetupPlaces& places,
                                                 const std::filesystem::path& programPath,
                                                 const std::filesystem::path& uninstallPath,
-                                                const std::filesystem::path& icon, const std::string& locationText);
+                                                const DesktopEntryIcons& icons, const std::string& locationText);
 
 // Writes them (atomically, the desktop one executable as desktops want); false with
 // `error` at the first that fails.

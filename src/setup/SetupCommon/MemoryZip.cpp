@@ -91,16 +91,16 @@ long long MemoryZip::EntryCount() const
     return static_cast<long long>(info.number_entry);
 }
 
-bool MemoryZip::ForEach(const std::function<bool(const ZipEntry&, const Reader&)>& visit, std::string* error) const
+bool MemoryZip::ForEach(const std::function<bool(const ZipEntry&, const Reader&)>& visit, SetupMessage* error) const
 {
-    auto fail = [error](const std::string& why) {
+    auto fail = [error](const char* key) {
         if (error)
-            *error = why;
+            *error = SetupMessage::Key(key);
         return false;
     };
     unzFile zf = m_state->file;
     if (!zf)
-        return fail("the archive cannot be opened");
+        return fail("IDS_SETUP_ZIP_NOT_OPEN");
     int status = unzGoToFirstFile(zf);
     if (status == UNZ_END_OF_LIST_OF_FILE)
         return true;
@@ -109,7 +109,7 @@ bool MemoryZip::ForEach(const std::function<bool(const ZipEntry&, const Reader&)
     while (status == UNZ_OK) {
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(zf, &info, name.data(), name.size() - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
-            return fail("an entry of the archive cannot be read");
+            return fail("IDS_SETUP_ZIP_ENTRY_UNREADABLE");
         ZipEntry entry;
         entry.name.assign(name.data(), std::min<size_t>(info.size_filename, name.size() - 1));
         entry.size = info.uncompressed_size;
@@ -147,7 +147,7 @@ bool MemoryZip::ForEach(const std::function<bool(const ZipEntry&, const Reader&)
         status = unzGoToNextFile(zf);
     }
     if (status != UNZ_END_OF_LIST_OF_FILE)
-        return fail("the archive's list of entries is damaged");
+        return fail("IDS_SETUP_ZIP_LIST_DAMAGED");
     return true;
 }
 

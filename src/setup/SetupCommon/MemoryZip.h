@@ -1,6 +1,8 @@
 #pragma once
 // A ZIP archive read straight from a block of memory (minizip over zlib).
 
+#include "SetupMessage.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,7 +37,7 @@ public:
     // False with `error` when the directory itself is damaged.
     using ChunkSink = std::function<bool(const char* data, size_t length)>;
     using Reader = std::function<bool(const ChunkSink& sink)>;
-    bool ForEach(const std::function<bool(const ZipEntry&, const Reader&)>& visit, std::string* error) const;
+    bool ForEach(const std::function<bool(const ZipEntry&, const Reader&)>& visit, SetupMessage* error) const;
 
     struct State;  // the memory block and the minizip handle
 

@@ -47,7 +47,7 @@ std::string HomeFolder()
 // (not the standard folders right in /usr/local). The top folders of mounts and
 // scratch space, and /home and a home folder itself, are refused; what lies below
 // them is fine.
-std::string SystemFolderRefusal(const std::vector<std::string>& parts, const std::string& folder)
+SetupMessage SystemFolderRefusal(const std::vector<std::string>& parts, const std::string& folder)
 {
     static const std::set<std::string> trees = {"bin",  "boot", "dev", "etc", "lib",  "lib32", "lib64",
                                                 "libx32", "proc", "run", "sbin", "sys", "usr", "var",
@@ -55,44 +55,42 @@ std::string SystemFolderRefusal(const std::vector<std::string>& parts, const std
     static const std::set<std::string> tops = {"opt", "tmp", "mnt", "media", "srv", "home", "root"};
     static const std::set<std::string> local = {"bin",   "etc", "games", "include", "lib", "lib64",
                                                 "libexec", "man", "sbin",  "share",   "src"};
-    const std::string refused = "'" + folder + "' is a system folder";
-    const std::string choose = "; choose a folder below /opt, /usr/local or your home folder.";
+    const SetupMessage refused = SetupMessage::Key("IDS_SETUP_PATH_SYSTEM", folder);
     const bool inLocal = parts.size() >= 2 && parts[0] == "usr" && parts[1] == "local";
     if (inLocal) {
         if (parts.size() == 2 || (parts.size() == 3 && local.count(parts[2])))
-            return refused + choose;
+            return refused;
         return {};
     }
     if (trees.count(parts[0]))
-        return parts.size() == 1 ? refused + choose
-                                 : "'" + folder + "' lies in the system folder '/" + parts[0] + "'" + choose;
+        return parts.size() == 1 ? refused : SetupMessage::Key("IDS_SETUP_PATH_IN_SYSTEM", folder, "/" + parts[0]);
     if (parts.size() == 1 && tops.count(parts[0]))
-        return refused + choose;
+        return refused;
     if (parts.size() == 2 && parts[0] == "home")
-        return "'" + folder + "' is a home folder itself; choose a folder inside it.";
+        return SetupMessage::Key("IDS_SETUP_PATH_HOME", folder);
     return {};
 }
 
 PathVerdict Check(const std::string& folder, bool mustExist)
 {
     if (folder.empty())
-        return {false, "No folder is given."};
+        return {false, SetupMessage::Key("IDS_SETUP_PATH_NONE")};
     if (folder.front() != '/')
-        return {false, "The folder must be an absolute path (starting with '/')."};
+        return {false, SetupMessage::Key("IDS_SETUP_PATH_RELATIVE")};
     bool clean = true;
     const std::vector<std::string> parts = Components(folder, clean);
     if (!clean)
-        return {false, "The folder must not contain empty, '.' or '..' parts."};
+        return {false, SetupMessage::Key("IDS_SETUP_PATH_UNCLEAN")};
     if (parts.empty())
-        return {false, "The root folder cannot be used."};
+        return {false, SetupMessage::Key("IDS_SETUP_PATH_ROOT")};
 
     std::string normal = "/";
     for (size_t i = 0; i < parts.size(); ++i)
         normal += (i ? "/" : "") + parts[i];
     if (const std::string home = HomeFolder(); !home.empty() && normal == home)
-        return {false, "'" + folder + "' is your home folder itself; choose a folder inside it."};
+        return {false, SetupMessage::Key("IDS_SETUP_PATH_OWN_HOME", folder)};
 
-    if (const std::string refusal = SystemFolderRefusal(parts, folder); !refusal.empty())
+    if (SetupMessage refusal = SystemFolderRefusal(parts, folder); !refusal.empty())
         return {false, refusal};
 
     std::filesystem::path probe = normal;
@@ -100,14 +98,14 @@ PathVerdict Check(const std::string& folder, bool mustExist)
     if (mustExist) {
         struct stat st {};
         if (::lstat(probe.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return {false, "'" + folder + "' is not an existing folder."};
+            return {false, SetupMessage::Key("IDS_SETUP_PATH_NOT_EXISTING", folder)};
     }
     while (!std::filesystem::exists(probe, ec))
         probe = probe.parent_path();
     if (!std::filesystem::is_directory(probe, ec))
-        return {false, "'" + probe.string() + "' is not a folder."};
+        return {false, SetupMessage::Key("IDS_SETUP_PATH_NOT_FOLDER", probe.string())};
     if (::access(probe.c_str(), W_OK | X_OK) != 0)
-        return {false, "You may not write into '" + probe.string() + "'."};
+        return {false, SetupMessage::Key("IDS_SETUP_PATH_NOT_WRITABLE", probe.string())};
     return {true, {}};
 }
 

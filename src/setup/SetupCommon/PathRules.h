@@ -1,6 +1,8 @@
 #pragma once
 // Which folders the suite may be installed into (and removed from).
 
+#include "SetupMessage.h"
+
 #include <filesystem>
 #include <string>
 
@@ -8,7 +10,7 @@ namespace setup {
 
 struct PathVerdict {
     bool usable = false;
-    std::string reason;  // why not, in words a user understands
+    SetupMessage reason;  // why not, in words a user understands
 };
 
 // An install folder is usable when it is an absolute path without empty, "." or ".."

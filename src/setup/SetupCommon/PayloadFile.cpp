@@ -10,24 +10,25 @@
 
 namespace setup {
 
-bool ReadPayloadFile(const QString& path, QByteArray& bytes, QString& error, int64_t maxBytes)
+bool ReadPayloadFile(const QString& path, QByteArray& bytes, SetupMessage& error, int64_t maxBytes)
 {
     bytes.clear();
-    const QString named = "The installation package '" + path + "' ";
+    const std::string named = path.toStdString();
+    const auto systemError = [] { return QString::fromLocal8Bit(std::strerror(errno)).toStdString(); };
     // Not blocking on a FIFO with no writer, and not following the file into a read
     // before it has been looked at.
     const platform::UniqueFd fd(::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
-        error = named + "cannot be read: " + QString::fromLocal8Bit(std::strerror(errno)) + ".";
+        error = SetupMessage::Key("IDS_SETUP_PAYLOAD_UNREADABLE", named, systemError());
         return false;
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = named + "is not a file.";
+        error = SetupMessage::Key("IDS_SETUP_PAYLOAD_NOT_FILE", named);
         return false;
     }
     if (st.st_size > maxBytes) {
-        error = named + "is larger than " + QString::number(maxBytes >> 20) + " MB: no package of this suite is.";
+        error = SetupMessage::Key("IDS_SETUP_PAYLOAD_TOO_LARGE", named, std::to_string(maxBytes >> 20));
         return false;
     }
     bytes.resize(static_cast<qsizetype>(st.st_size));
@@ -37,8 +38,8 @@ bool ReadPayloadFile(const QString& path, QByteArray& bytes, QString& error, int
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0) {
-            error = named + (got < 0 ? "cannot be read: " + QString::fromLocal8Bit(std::strerror(errno)) + "."
-                                     : QString("became shorter while it was read."));
+            error = got < 0 ? SetupMessage::Key("IDS_SETUP_PAYLOAD_UNREADABLE", named, systemError())
+                            : SetupMessage::Key("IDS_SETUP_PAYLOAD_SHORTER", named);
             bytes.clear();
             return false;
         }

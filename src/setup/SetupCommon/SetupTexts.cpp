@@ -38,6 +38,14 @@ bool SetupTexts::LoadLanguage(const QString& ext)
     return false;
 }
 
+int SetupTexts::CurrentLicence() const
+{
+    for (const auto& l : m_languages)
+        if (l.ext == m_current)
+            return l.licenceid;
+    return m_languages.empty() ? 0 : m_languages.front().licenceid;
+}
+
 bool SetupTexts::LoadLanguageOrFirst(const QString& ext)
 {
     return LoadLanguage(ext) || (!m_languages.empty() && LoadStringTable(m_languages.front().resid));

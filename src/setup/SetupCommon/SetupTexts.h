@@ -4,6 +4,7 @@
 // tables ("<prefix>/<resid>.xml").
 
 #include "SetupInfo.h"
+#include "SetupMessage.h"
 
 #include <QString>
 #include <vector>
@@ -25,10 +26,14 @@ public:
     // installed, or an unknown one): a message is never shown without its text.
     bool LoadLanguageOrFirst(const QString& ext);
     QString Text(const QString& key) const { return m_table.Text(key); }
+    // A message beyond the string tables, in the language loaded (English before one is).
+    QString Say(const SetupMessage& message) const { return MessageText(message, m_current); }
 
     const SetupInfo& Info() const { return m_info; }
     const std::vector<LanguageEntry>& Languages() const { return m_languages; }
     const QString& CurrentLanguage() const { return m_current; }
+    // The licence id of the language loaded; the first language's until one is.
+    int CurrentLicence() const;
 
 private:
     QString m_prefix;

@@ -1,6 +1,7 @@
 #include "UninstallPlan.h"
 
 #include "PathRules.h"
+#include "platform/AtomicFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,7 +49,7 @@ void Walk(const fs::path& root, const std::string& relative, std::vector<std::st
 }  // namespace
 
 bool UninstallPlan::Make(const fs::path& installFolder, const std::vector<std::string>& listedFolders,
-                         UninstallPlan& plan, std::string& error, const std::vector<std::string>& lastFiles)
+                         UninstallPlan& plan, SetupMessage& error, const std::vector<std::string>& lastFiles)
 {
     plan = UninstallPlan{};
     const PathVerdict verdict = ValidateRemovalPath(installFolder.string());
@@ -57,10 +58,20 @@ bool UninstallPlan::Make(const fs::path& installFolder, const std::vector<std::s
         return false;
     }
     Manifest manifest;
+    std::string bytes;
     std::string why;
-    if (!manifest.Read(installFolder, &why)) {
-        error = "'" + installFolder.string() + "' holds no installation of this suite (" + why +
-                "); nothing is removed.";
+    const fs::path manifestFile = installFolder / kManifestName;
+    struct stat manifestStat {};
+    if (::lstat(manifestFile.c_str(), &manifestStat) != 0) {
+        error = SetupMessage::Key("IDS_SETUP_NO_INSTALLATION", installFolder.string());
+        return false;
+    }
+    if (!platform::ReadWholeFile(manifestFile, bytes, &why)) {
+        error = SetupMessage::Key("IDS_SETUP_MANIFEST_UNREADABLE", installFolder.string(), why);
+        return false;
+    }
+    if (!manifest.Parse(bytes)) {
+        error = SetupMessage::Key("IDS_SETUP_MANIFEST_DAMAGED", installFolder.string());
         return false;
     }
     plan.installFolder = installFolder;
@@ -106,7 +117,7 @@ UninstallOutcome CarryOut(const UninstallPlan& plan, bool keepUserData,
         const fs::path p = root / rel;
         struct stat st {};
         if (!IsBelowWithoutLinks(root, rel)) {
-            out.failed.push_back(p.string() + ": lies behind a link, left alone");
+            out.failed.push_back(SetupMessage::Key("IDS_SETUP_REMOVE_BEHIND_LINK", p.string()));
             return;
         }
         if (::lstat(p.c_str(), &st) != 0)
@@ -117,7 +128,7 @@ UninstallOutcome CarryOut(const UninstallPlan& plan, bool keepUserData,
             if (step)
                 step(out.removed, p.string(), userData);
         } else if (report && !(folder && errno == ENOTEMPTY)) {
-            out.failed.push_back(p.string() + ": " + std::strerror(errno));
+            out.failed.push_back(SetupMessage::Key("IDS_SETUP_REMOVE_FAILED", p.string(), std::strerror(errno)));
         }
     };
     for (const auto& f : plan.deleteFiles)

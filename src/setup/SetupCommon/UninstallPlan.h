@@ -9,6 +9,7 @@
 // are not the installation's and stay.
 
 #include "Manifest.h"
+#include "SetupMessage.h"
 
 #include <filesystem>
 #include <functional>
@@ -38,12 +39,12 @@ struct UninstallPlan {
     // uninstaller and its launcher) go only once everything else went, so that a pass
     // that could not finish leaves what a second run needs.
     static bool Make(const std::filesystem::path& installFolder, const std::vector<std::string>& listedFolders,
-                     UninstallPlan& plan, std::string& error, const std::vector<std::string>& lastFiles = {});
+                     UninstallPlan& plan, SetupMessage& error, const std::vector<std::string>& lastFiles = {});
 };
 
 struct UninstallOutcome {
     size_t removed = 0;
-    std::vector<std::string> failed;  // paths that could not be removed, with the reason
+    std::vector<SetupMessage> failed;  // paths that could not be removed, with the reason
 };
 
 // Carries out a plan: the files, then (unless kept) the user data, then the emptied

@@ -8,6 +8,8 @@
 #include "SetupCommon/RunInfoLanguage.h"
 #include "SetupCommon/RunningPrograms.h"
 
+#include "common/identity/ProgramIcon.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -16,6 +18,8 @@ using namespace setup;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The start-up's message boxes have no owner: they show the setup programs' icon too.
+    QApplication::setWindowIcon(identity::ProgramIcon(identity::Program::Setup));
     SetupTexts texts(":/uninstall");
     if (!texts.Read())
         return 0;

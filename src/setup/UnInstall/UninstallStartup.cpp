@@ -25,11 +25,11 @@ UninstallStartup::Outcome UninstallStartup::Run(const SetupTexts& texts, const S
     for (const QString& f : info.folders)
         folders.push_back(f.toStdString());
     const std::vector<std::string> last = {info.uninstall_name.toStdString(), "UnInstall"};
-    std::string error;
+    SetupMessage error;
     if (!UninstallPlan::Make(command.folder, folders, out.plan, error, last)) {
         out.exitCode = 100;
         out.caption = texts.Text("IDS_UNINSTALL_TITLE");
-        out.message = QString::fromStdString(error);
+        out.message = texts.Say(error);
         out.warning = true;
         return out;
     }

@@ -3,42 +3,21 @@
 #include "SetupCommon/DesktopEntries.h"
 #include "SetupCommon/InstallRecord.h"
 #include "SetupCommon/ui/LevelStatic.h"
+#include "SetupCommon/ui/WizardPage.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
-#include <QVBoxLayout>
 
 namespace setup {
 namespace {
 
-LevelStatic* Text(QWidget* parent, const QString& text, bool bold = false)
+WizardPage* MakePage(PagePicture picture, std::initializer_list<QWidget*> widgets, QWidget* parent)
 {
-    auto* s = new LevelStatic(parent, false);
-    s->setText(text);
-    if (bold) {
-        QFont f = s->font();
-        f.setWeight(QFont::Bold);
-        s->setFont(f);
-    }
-    return s;
-}
-
-QWidget* MakePage(std::initializer_list<QWidget*> widgets, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    for (QWidget* w : widgets) {
-        if (!w) {
-            layout->addStretch(1);
-            continue;
-        }
-        w->setParent(page);
-        layout->addWidget(w);
-    }
-    layout->addWidget(new LevelStatic(page, true));
+    auto* page = new WizardPage(picture, parent);
+    page->SetContent(widgets);
     return page;
 }
 
@@ -55,17 +34,21 @@ UninstallWizard::UninstallWizard(SetupTexts& texts, SetupPlaces places, Uninstal
 
     auto* folder = new QLineEdit(QString::fromStdString(m_plan.installFolder.string()));
     folder->setEnabled(false);
-    m_status = Text(nullptr, texts.Text("IDS_UNINSTALL_DELETTING"));
+    m_status = PageText(nullptr, texts.Text("IDS_UNINSTALL_DELETTING"));
     m_bar = new QProgressBar;
     m_bar->setTextVisible(false);
     m_bar->setRange(0, m_plan.deleteFiles.empty() ? 100 : static_cast<int>(m_plan.Steps(false)));
-    m_finishText = Text(nullptr, texts.Text("IDS_UNINSTALL_FORMAT_SUCCESS").replace("%s", info.desktop_lnk_name));
-    AddPage(MakePage({Text(nullptr, texts.Text("IDS_UNINSTALL_FORMAT_UNISTALLSOFTWARE").replace("%s", info.desktop_lnk_name), true),
-                  Text(nullptr, texts.Text("IDS_UNINSTALL_CONTINUEPROMPT")), nullptr},
-                 this));
-    AddPage(MakePage({nullptr, Text(nullptr, texts.Text("IDS_UNINSTALL_PATH")), folder, nullptr}, this));
-    AddPage(MakePage({nullptr, m_status, m_bar, nullptr}, this));
-    AddPage(MakePage({Text(nullptr, texts.Text("IDS_UNINSTALL_FINISHED"), true), m_finishText, nullptr}, this));
+    m_finishText = PageText(nullptr, texts.Text("IDS_UNINSTALL_FORMAT_SUCCESS").replace("%s", info.desktop_lnk_name));
+    const QString product = info.desktop_lnk_name;
+    AddPage(MakePage(PagePicture::Side,
+                     {PageText(nullptr, texts.Text("IDS_UNINSTALL_FORMAT_UNISTALLSOFTWARE").replace("%s", product), true),
+                      PageText(nullptr, texts.Text("IDS_UNINSTALL_CONTINUEPROMPT")), nullptr},
+                     this));
+    AddPage(MakePage(PagePicture::Banner,
+                     {nullptr, PageText(nullptr, texts.Text("IDS_UNINSTALL_PATH")), folder, nullptr}, this));
+    AddPage(MakePage(PagePicture::Banner, {nullptr, m_status, m_bar, nullptr}, this));
+    AddPage(MakePage(PagePicture::Side,
+                     {PageText(nullptr, texts.Text("IDS_UNINSTALL_FINISHED"), true), m_finishText, nullptr}, this));
 
     m_ask = [this](const QString& caption, const QString& text) {
         return QMessageBox::question(this, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -146,18 +129,18 @@ void UninstallWizard::StartWorker()
             });
         });
         const size_t removed = outcome.removed;
-        QString failures;
-        for (const auto& f : outcome.failed)
-            failures += "\n" + QString::fromStdString(f);
-        const size_t failed = outcome.failed.size();
-        QMetaObject::invokeMethod(this, [this, removed, failed, failures, steps] {
+        const std::vector<SetupMessage> failures = outcome.failed;
+        QMetaObject::invokeMethod(this, [this, removed, failures, steps] {
+            const size_t failed = failures.size();
             m_failures = failed;
             m_bar->setValue(static_cast<int>(std::max<size_t>(steps, 1)));
             if (failed) {
-                m_finishText->setText(QString("%1 entries could not be removed; run the uninstaller again "
-                                              "after closing the programs that hold them:%2")
-                                          .arg(failed)
-                                          .arg(failures.left(2000)));
+                QString lines;
+                for (const SetupMessage& f : failures)
+                    lines += "\n" + m_texts.Say(f);
+                m_finishText->setText(m_texts.Say(SetupMessage::Key("IDS_SETUP_REMOVAL_INCOMPLETE",
+                                                                    std::to_string(failed),
+                                                                    lines.left(2000).toStdString())));
             }
             ShowPage(3);
             UpdateButtons();

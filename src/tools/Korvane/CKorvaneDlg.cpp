@@ -1,8 +1,9 @@
 #include "CKorvaneDlg.h"
 
-#include "CAboutDlg.h"
 #include "CCreateSSNDlg.h"
 #include "CParserVUDataCreateBoxDataDlg.h"
+#include "common/identity/ProgramIcon.h"
+#include "common/identity/ToolAboutBox.h"
 
 #include <QTabWidget>
 #include <QToolButton>
@@ -16,6 +17,7 @@ CKorvaneDlg::CKorvaneDlg(UserPrompts* prompts, QWidget* parent) : QDialog(parent
     m_qtPrompts.SetRetryTexts(QString::fromUtf8("重试(&T)"), QString::fromUtf8("继续(&C)"));
     UserPrompts& ask = prompts ? *prompts : m_qtPrompts;
     setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowIcon(identity::ProgramIcon(identity::Program::Korvane));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(716, 497);  // 477 x 306 dialog units of the 9-point font
@@ -35,7 +37,8 @@ CKorvaneDlg::CKorvaneDlg(UserPrompts* prompts, QWidget* parent) : QDialog(parent
     about->setAutoRaise(true);
     m_tabs->setCornerWidget(about, Qt::BottomRightCorner);
     connect(about, &QToolButton::clicked, this, [this] {
-        CAboutDlg box(this);
+        identity::ToolAboutBox box(QString::fromUtf8("关于 Korvane"), QString::fromUtf8("Korvane，1.0 版"), windowIcon(),
+                                   this);
         box.exec();
     });
 

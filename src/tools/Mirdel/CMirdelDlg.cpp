@@ -2,6 +2,8 @@
 
 #include "tools/Mirdel/ErrorCodeTable.h"
 
+#include "common/identity/ProgramIcon.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +23,7 @@ CMirdelDlg::CMirdelDlg(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
 {
     setFixedSize(320, 152);
     setMouseTracking(true);
+    setWindowIcon(identity::ProgramIcon(identity::Program::Mirdel));
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);

@@ -8,6 +8,9 @@
 #include "tools/Tolvik/CPositionDlg.h"
 #include "tools/Tolvik/CScanDlg.h"
 
+#include "common/identity/ProgramIcon.h"
+#include "common/identity/ToolAboutBox.h"
+
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -25,6 +28,7 @@ CTolvikDlg::CTolvikDlg(TolvikContext context, QWidget* parent)
       m_context(std::move(context))
 {
     setWindowTitle(QStringLiteral("Tolvikcheck1.0"));
+    setWindowIcon(identity::ProgramIcon(identity::Program::Tolvik));
     resize(440, 300);
     m_tabs = new QTabBar(this);
     m_tabs->setFocusPolicy(Qt::NoFocus);
@@ -36,9 +40,12 @@ CTolvikDlg::CTolvikDlg(TolvikContext context, QWidget* parent)
     pageLayout->setContentsMargins(2, 2, 2, 2);
     m_language = new QPushButton(QString::fromUtf8("語言"), this);
     m_language->setFlat(true);
+    m_about = new QPushButton(QString::fromUtf8("关于 Tolvik(&A)..."), this);
+    m_about->setFlat(true);
     m_quit = new QPushButton(QString::fromUtf8("退出"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_language);
+    buttons->addWidget(m_about);
     buttons->addStretch();
     buttons->addWidget(m_quit);
     auto* layout = new QVBoxLayout(this);
@@ -48,6 +55,7 @@ CTolvikDlg::CTolvikDlg(TolvikContext context, QWidget* parent)
 
     connect(m_tabs, &QTabBar::currentChanged, this, &CTolvikDlg::OnTabChanged);
     connect(m_quit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_about, &QPushButton::clicked, this, &CTolvikDlg::ShowAbout);
     connect(m_language, &QPushButton::clicked, this, [this] {
         if (QMenu* menu = LanguageMenu()) {
             const QAction* chosen = menu->exec(m_language->mapToGlobal(QPoint(0, -menu->sizeHint().height())));
@@ -129,6 +137,8 @@ void CTolvikDlg::ApplyAllTexts(bool pages)
         m_language->setText(*text);
     if (const auto text = language.GetText(QStringLiteral("IDS_MAIN_BTN_CANCEL")))
         m_quit->setText(*text);
+    if (const auto text = language.GetText(QStringLiteral("IDS_MAIN_ABOUT")))
+        m_about->setText(*text);
     for (int i = 0; i < m_tabs->count(); ++i)
         if (const auto text = language.GetText(QStringLiteral("IDS_MAIN_ITEM%1").arg(i + 1)))
             m_tabs->setTabText(i, *text);
@@ -136,4 +146,10 @@ void CTolvikDlg::ApplyAllTexts(bool pages)
         for (CTolvikPage* page : m_pages)
             if (page)
                 page->ApplyTexts();
+}
+
+void CTolvikDlg::ShowAbout()
+{
+    identity::ToolAboutBox box(QString::fromUtf8("关于 Tolvik"), QString::fromUtf8("Tolvik，1.0 版"), windowIcon(), this);
+    box.exec();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The main window of the test-pattern tool: five tabbed control pages (created on
-// first selection), the language button with its menu and the quit button. It owns
-// nothing of the full-screen window but closes it when the window asks.
+// first selection), the language button with its menu, the about button (in place of
+// the system menu's entry, which the window managers here do not offer to a program)
+// and the quit button. It owns nothing of the full-screen window but closes it when
+// the window asks.
 
 #include "tools/Tolvik/TolvikContext.h"
 
@@ -28,6 +30,7 @@ public:
     QTabBar* Tabs() const { return m_tabs; }
     QPushButton* LanguageButton() const { return m_language; }
     QPushButton* QuitButton() const { return m_quit; }
+    QPushButton* AboutButton() const { return m_about; }
 
     // The language menu as the language button shows it: one entry per language with
     // a display name, the current one checked; null when there is none.
@@ -37,6 +40,8 @@ public:
     void ChooseLanguage(int position);
     // Sets the texts of the main window and, with `pages`, of every page created.
     void ApplyAllTexts(bool pages);
+    // The about box, run modally: the tool's icon, "Tolvik，1.0 版" and OK.
+    void ShowAbout();
 
 private:
     void OnTabChanged(int index);
@@ -46,6 +51,7 @@ private:
     QWidget* m_pageArea = nullptr;
     QPushButton* m_quit = nullptr;
     QPushButton* m_language = nullptr;
+    QPushButton* m_about = nullptr;
     QMenu* m_menu = nullptr;
     std::array<CTolvikPage*, 5> m_pages = {};
 };

@@ -1,10 +1,13 @@
 #include "tools/Tolvik/CWindowDisplay.h"
 
+#include "common/identity/ProgramIcon.h"
+
 #include <QPainter>
 
 CWindowDisplay::CWindowDisplay() : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowIcon(identity::ProgramIcon(identity::Program::Tolvik));
 }
 
 bool CWindowDisplay::Create(const QRect& rect)

@@ -72,6 +72,13 @@ protected:
         m_screen.Widget()->show();
     }
 
+    // The pixels read are the X server's, as on a user's screen.
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+            << "the movie is read from the screen of an X display (scripts/with_display.sh)";
+    }
+
     std::wstring WriteMovie(const std::string& name, const QByteArray& bytes)
     {
         const std::string path = Folder() + name;
@@ -96,7 +103,6 @@ protected:
         return dynamic_cast<flash::RuffleFlashControl*>(player->Control());
     }
 
-    // What the item's window shows.
     // What the screen shows where the item's window is.
     QImage Shown()
     {
@@ -256,8 +262,16 @@ TEST_F(FlashPlayerTest, APausedOrEndedMovieHoldsItsFrame)
 
         c.hold(player);
         EXPECT_TRUE(Until([&] { return Ruffle(player)->EnginePaused(); }, 10000)) << "Ruffle says it holds the movie";
-        Until([&] { return edge() != first; }, 300);  // a frame drawn before the hold may still land
-        const int held = edge();
+        // Frames drawn before the hold may still land, later on a loaded machine: the
+        // picture has to come to rest (half a second, five frames, without a change)
+        // before it is held against. A movie that runs on never comes to rest.
+        int held = edge();
+        bool rests = false;
+        for (int tries = 0; tries < 20 && !rests; ++tries) {
+            held = edge();
+            rests = !Until([&] { return edge() != held; }, 500);
+        }
+        EXPECT_TRUE(rests) << "the movie never came to rest";
         EXPECT_GE(held, 0);
         EXPECT_FALSE(Until([&] { return edge() != held; }, 1500))
             << "held at " << held << ", then seen at " << edge() << ": the movie ran on";

@@ -1,5 +1,6 @@
-// The staged player plays a solution whose one window shows a Flash item: the
-// screen window's picture shows the movie's rectangle, and the player exits cleanly
+// The staged player plays a solution whose one window shows a Flash item: the X
+// display shows the movie's rectangle where the screen window lies, so does the
+// player's picture of its screen window, and the player exits cleanly
 // (the web engine's clean-up at exit runs after the plug-ins have been let go). The
 // player runs from a copy of its program folder, so the staged folder stays as it was.
 
@@ -13,9 +14,13 @@
 #include "support/SwfWriter.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -92,15 +97,28 @@ TEST(StagedFlashRun, ThePlayerShowsTheMovieAndExitsCleanly)
     player.start(QString::fromStdString((folder / "Startup").string()),
                  {"--solution", QString::fromStdString(solution.string()), "--screenshot",
                   QString::fromStdString(picture.string()), "--screenshot-delay", "4000"});
-    ASSERT_TRUE(player.waitForFinished(90000)) << "the player did not end";
+    // While it plays, the screen shows the movie at the screen's place (0, 0) as a user
+    // sees it: the rectangle in its red, the window's black around it.
+    const auto red = [](QRgb p) { return qRed(p) > 0xc0 && qGreen(p) < 0x50 && qBlue(p) < 0x50; };
+    const auto black = [](QRgb p) { return qRed(p) < 0x20 && qGreen(p) < 0x20 && qBlue(p) < 0x20; };
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the player runs on an X display";
+    bool seen = false;
+    QElapsedTimer running;
+    running.start();
+    while (!player.waitForFinished(50) && running.elapsed() < 90000)
+        if (!seen) {
+            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 200, 80).toImage();
+            seen = red(screen.pixel(80, 40)) && red(screen.pixel(44, 24)) && black(screen.pixel(20, 40)) &&
+                   black(screen.pixel(160, 70));
+        }
+    ASSERT_EQ(player.state(), QProcess::NotRunning) << "the player did not end";
     const QString output = QString::fromLocal8Bit(player.readAllStandardError());
+    EXPECT_TRUE(seen) << "the display showed the movie while the player ran";
     EXPECT_EQ(player.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(player.exitCode(), 0) << output.toStdString();
 
     const QImage shown(QString::fromStdString((root / "player1.png").string()));
     ASSERT_EQ(shown.size(), QSize(200, 80)) << output.toStdString();
-    const auto red = [](QRgb p) { return qRed(p) > 0xc0 && qGreen(p) < 0x50 && qBlue(p) < 0x50; };
-    const auto black = [](QRgb p) { return qRed(p) < 0x20 && qGreen(p) < 0x20 && qBlue(p) < 0x20; };
     EXPECT_TRUE(red(shown.pixel(80, 40))) << std::hex << shown.pixel(80, 40);
     EXPECT_TRUE(red(shown.pixel(44, 24))) << std::hex << shown.pixel(44, 24);
     EXPECT_TRUE(black(shown.pixel(20, 40))) << "the window's background around it " << std::hex << shown.pixel(20, 40);

@@ -1,6 +1,7 @@
-// The Flash player's tests need the web engine: it renders only on a platform with
-// a display, so they run under Xvfb (scripts/with_display.sh) and keep the platform
-// they are given; offscreen is the fallback, where the web view shows nothing.
+// The Flash player's tests read what the web engine shows from the screen of an X
+// display, as a user sees it: they run under Xvfb (scripts/with_display.sh) on Qt's xcb
+// platform. Qt's offscreen platform would hand them its own picture of the widgets
+// instead, which is not what reaches a screen; the tests that read pixels refuse it.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -25,10 +26,14 @@ extern "C" __attribute__((visibility("default"), used)) const char* __asan_defau
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (their discovery at build time) needs no application: it does
+    // not connect to the display, whose libraries keep allocations the leak check of
+    // an address-sanitizer build would report at exit.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -153,6 +153,22 @@ TEST_F(ProgramLayoutTest, FilesByKind)
     }
 }
 
+// Dropped files become items at once; their quick pages wait for the drop to be over
+// and then open one after another, once.
+TEST_F(ProgramLayoutTest, DroppedItemsAreSetUpInTurnOnceTheDropIsOver)
+{
+    CProgramWndPropertyImpl* window = NewWindowOnNewScreen();
+    tree.Select(window);
+    for (const wchar_t* path : {L"/art/a.png", L"/docs/skip.xyz", L"/clips/b.mp4"})
+        creator.OnFileDropped(path);
+    ASSERT_EQ(Names(Children(window)), (std::vector<std::wstring>{L"a.png", L"b.mp4"}));
+    EXPECT_TRUE(services.quickSettings.empty()) << "no page during the drop";
+    creator.SetUpDropped();
+    EXPECT_EQ(services.quickSettings, Children(window));
+    creator.SetUpDropped();
+    EXPECT_EQ(services.quickSettings.size(), 2u) << "each is set up once";
+}
+
 TEST_F(ProgramLayoutTest, AddFilesDialogAddsEveryChosenFile)
 {
     CProgramWndPropertyImpl* window = NewWindowOnNewScreen();
@@ -160,6 +176,7 @@ TEST_F(ProgramLayoutTest, AddFilesDialogAddsEveryChosenFile)
     chosen = {L"/a/one.jpg", L"/a/two.avi", L"/a/three.swf", L"/a/skip.xyz"};
     EXPECT_EQ(creator.AddFilesDialog(), 3);
     EXPECT_EQ(Names(Children(window)), (std::vector<std::wstring> {L"one.jpg", L"two.avi", L"three.swf"}));
+    EXPECT_EQ(services.quickSettings, Children(window)) << "each new item on its quick page, in turn";
     ASSERT_EQ(filters.size(), 1u);
     EXPECT_TRUE(filters[0].startsWith(QStringLiteral("All files (*.*);;Text files(*.txt;*.rtf) (*.txt *.rtf)")))
         << filters[0].toStdString();

@@ -87,6 +87,20 @@ TEST_F(BoxNumberTest, WrittenIntoSdramAndStoredInFlash)
     EXPECT_FALSE(core->BusyFlag().load());
 }
 
+// A card that takes box numbers takes one after another: the store of the first
+// (a mirror-information write into the card's registers) does not make it read as a
+// card that refuses them.
+TEST_F(BoxNumberTest, AWritableCardTakesOneNumberAfterAnother)
+{
+    BoxNumberWriter writer(*core);
+    for (const wchar_t* number : {L"123456789012", L"210987654321", L"555555555555"}) {
+        SCOPED_TRACE(testing::Message() << std::filesystem::path(number).string());
+        EXPECT_EQ(writer.WriteBoxNumber(number, Cell(1, 1), 1), 0);
+        EXPECT_EQ(CardFlash(1, 1, 0x1FF000, 512), Vec(BoxNumberBlock::Build(number))) << "stored";
+        EXPECT_EQ(Box(1, 1).storedCardData.boxNumberText, number);
+    }
+}
+
 TEST_F(BoxNumberTest, SelectionAndSearchResultsTouchNoCard)
 {
     struct Case {

@@ -18,6 +18,8 @@
 #include "platform/CodePage.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -176,6 +178,37 @@ TEST_F(StatusBarTest, PanesFollowTheWidth)
     EXPECT_EQ(status.Pane(CStatusBarMgr::kDisconnected).x, 700);
     EXPECT_EQ(status.Pane(CStatusBarMgr::kFaulty).x, 750);
     EXPECT_EQ(status.BarPicture().pixelColor(640, 5), QColor(200, 200, 200));
+}
+
+// What the bar shows at its right end, also when it is wider than the screen: the
+// three counts in their colours (connected yellow, disconnected grey, faulty red)
+// on the bar's grey, nothing black.
+TEST_F(StatusBarTest, TheCountsShowAtEveryWidth)
+{
+    const int screen = QGuiApplication::primaryScreen()->geometry().width();
+    for (const int width : {800, screen + 700}) {
+        SCOPED_TRACE(width);
+        CStatusBarMgr status(bar.get());
+        status.ShowBar(CStatusBarMgr::kShow);
+        status.resize(width, CStatusBarMgr::kHeight);
+        QApplication::processEvents();
+        status.RefreshCounts();
+        QApplication::processEvents();
+        const QImage seen = status.grab().toImage();
+        ASSERT_EQ(seen.width(), width);
+        const auto found = [&](int from, QColor colour) {
+            for (int y = 0; y < seen.height(); ++y)
+                for (int x = from; x < from + 50; ++x)
+                    if (seen.pixelColor(x, y) == colour)
+                        return true;
+            return false;
+        };
+        EXPECT_TRUE(found(width - 150, QColor(255, 255, 0))) << "the connected count";
+        EXPECT_TRUE(found(width - 100, QColor(153, 153, 153))) << "the disconnected count";
+        EXPECT_TRUE(found(width - 50, QColor(255, 0, 0))) << "the faulty count";
+        for (int x = width - 150; x < width; x += 7)
+            EXPECT_NE(seen.pixelColor(x, 1), QColor(0, 0, 0)) << "black at " << x;
+    }
 }
 
 TEST_F(StatusBarTest, StatusTextDrawnOnTheBarsThread)

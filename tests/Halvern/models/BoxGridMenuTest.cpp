@@ -49,18 +49,24 @@ TEST(BoxGridMenuTest, EntriesInOrderWithAndWithoutADriver)
     const std::vector<std::wstring> expected = {
         L"IDS_MCBMAN_SYSTEM_MENU_EXTENDALL", L"IDS_MCBMAN_SYSTEM_MENU_REFLUSH",
         L"IDS_MCBMAN_SYSTEM_MENU_ADDJUST_GMA", L"IDS_MCBMAN_SYSTEM_MENU_ADDJUST_LUM",
+        L"IDS_MCBMAN_SYSTEM_MENU_COLORCORRECT", L"IDS_MCBMAN_SYSTEM_USERGMA_TITLE",
         L"IDS_MCBMAN_BREAKELINE_SHOW", L"IDS_MCBMAN_SYSTEM_MENU_BPVENABLE",
         L"IDS_MCBMAN_SYSTEM_MENU_SETBOXSERIALNUMBER", L"IDS_MCBMAN_SYSTEM_MENU_UPDATEVERIFYDATA",
         L"IDS_MCBMAN_SYSTEM_MENU_SHOW_PROPERTYWINDOW", L"IDS_MCBMAN_SYSTEM_MENU_SHOWTABWINDOW",
     };
     EXPECT_EQ(keys, expected);
-    EXPECT_EQ(driver[4].children.size(), 4u);
-    EXPECT_EQ(driver[4].children[3].id, static_cast<uint32_t>(kBreakLineMode3));
-    EXPECT_EQ(driver[5].children[0].id, static_cast<uint32_t>(kPointVerifyOn));
+    EXPECT_EQ(driver[4].id, static_cast<uint32_t>(kColourCorrect));
+    EXPECT_TRUE(driver[4].enabled) << "a card to write";
+    EXPECT_EQ(driver[5].id, static_cast<uint32_t>(kUserGammaTable));
+    EXPECT_EQ(driver[6].children.size(), 4u);
+    EXPECT_EQ(driver[6].children[3].id, static_cast<uint32_t>(kBreakLineMode3));
+    EXPECT_EQ(driver[7].children[0].id, static_cast<uint32_t>(kPointVerifyOn));
 
     // Without a driver file the column-bound box entries are not shown.
     const std::map<uint32_t, bool> none = Flatten(BuildMenu(Cells(1, 1, 1, 1), 0, false));
-    EXPECT_EQ(none.size(), 6u);
+    EXPECT_EQ(none.size(), 8u);
+    EXPECT_FALSE(none.at(kColourCorrect)) << "no card to write in mode 0";
+    EXPECT_TRUE(none.at(kUserGammaTable)) << "it writes every connected controller";
     EXPECT_EQ(none.count(kBreakLineMode0), 0u);
     EXPECT_EQ(none.count(kBoxNumber), 0u);
 }

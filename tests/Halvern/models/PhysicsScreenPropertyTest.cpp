@@ -3,12 +3,28 @@
 // grid list other boxes, and the dialog items.
 
 #include "Halvern/models/PhysicsScreenPropertyModel.h"
+#include "support/LanguageFileTexts.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Model = PhysicsScreenPropertyModel;
+
+// The texts of the shipped language file of `suffix` ("en-us", ...); a missing key
+// stands as itself, as it would on screen.
+PhysicsScreenPropertyTexts ShippedTexts(const char* suffix)
+{
+    const std::filesystem::path file =
+        std::filesystem::path(HALVERN_DATA_DIR) / "Modules" / "Halvern" / (std::string("Halvern_") + suffix + ".lang");
+    auto texts = std::make_shared<std::map<std::wstring, std::wstring>>(testsupport::ReadLanguageFileTexts(file.string()));
+    return [texts](const wchar_t* key) {
+        const auto found = texts->find(key);
+        return found == texts->end() ? std::wstring(key) : found->second;
+    };
+}
 
 class RecordedPartner final : public IPhysicsScreenPropertyPartner {
 public:
@@ -51,10 +67,46 @@ protected:
     const PropertyGridItem& ItemOf(int id) const { return *model.Items().Find(id); }
 
     RecordedPartner partner;
-    Model model{&partner};
+    Model model{&partner, ShippedTexts("en-us")};
 };
 
 }  // namespace
+
+// Every group, label, description and choice is a text of the program's language:
+// none is a key without its text, and the Chinese programs show Chinese lines.
+TEST(PhysicsScreenPropertyTextsTest, EveryLineIsInTheProgramsLanguage)
+{
+    const struct {
+        const char* language;
+        const wchar_t* group;
+        const wchar_t* boxCount;
+        const wchar_t* allBoxes;
+        const wchar_t* brightness;
+    } rows[] = {
+        {"en-us", L"large-screen information", L"Number of box", L"All access point box", L"Brightness adjustment"},
+        {"zh-cn", L"大屏信息", L"箱体数量", L"所有网口箱体", L"亮度调节"},
+        {"zh-tw", L"大屏資訊", L"箱體數量", L"所有網口箱體", L"亮度調節"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        RecordedPartner partner;
+        const Model model(&partner, ShippedTexts(row.language));
+        const auto& groups = model.Items().Groups();
+        ASSERT_EQ(groups.size(), 3u);
+        EXPECT_EQ(groups[0].label, row.group);
+        EXPECT_EQ(model.Items().Find(Model::kBoxCount)->label, row.boxCount);
+        EXPECT_EQ(model.Items().Find(Model::kPortChoice)->options.front(), row.allBoxes);
+        EXPECT_EQ(model.Items().Find(Model::kBrightness)->label, row.brightness);
+        for (const PropertyGridGroup& group : groups) {
+            EXPECT_EQ(group.label.rfind(L"IDS_", 0), std::wstring::npos) << "a key without its text";
+            for (const PropertyGridItem& item : group.items) {
+                EXPECT_EQ(item.label.rfind(L"IDS_", 0), std::wstring::npos) << item.id;
+                EXPECT_FALSE(item.description.empty()) << item.id;
+                EXPECT_EQ(item.description.rfind(L"IDS_", 0), std::wstring::npos) << item.id;
+            }
+        }
+    }
+}
 
 TEST_F(PhysicsScreenPropertyTest, FilledAfterADriverLoad)
 {

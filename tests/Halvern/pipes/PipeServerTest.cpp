@@ -17,17 +17,21 @@
 #include "common/HalvernIds.h"
 #include "common/HalvernPipe.h"
 #include "platform/LocalBlockServer.h"
+#include "support/Eventually.h"
 
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 using namespace halvernpipe;
 using Bytes = std::vector<uint8_t>;
@@ -68,9 +72,70 @@ public:
     }
     void SetTimedBrightness(bool on) override { timed = on; }
     void SetAutoSwitchScreen(bool on) override { autoSwitch = on; }
-    bool fixed = false, timed = false, autoSwitch = false;
-    int fixedWrites = 0;
+    // Set from the server's threads while a test waits for them.
+    std::atomic<bool> fixed{false}, timed{false}, autoSwitch{false};
+    std::atomic<int> fixedWrites{0};
     std::array<uint16_t, 3> rgb{};
+};
+
+// The controller of a test, as the pipe reaches it, with the calls that reached it
+// on the way to the simulated card: the first brightness code of every brightness
+// change and every count of receiving cards, as each began.
+class WatchedDevice final : public IPipeDevice {
+public:
+    explicit WatchedDevice(PipeDevicePtr device) : m_device(std::move(device)) {}
+
+    DeviceKey Key() const override { return m_device->Key(); }
+    bool SwitchDriver(const std::wstring& path, bool load) override { return m_device->SwitchDriver(path, load); }
+    std::optional<std::array<uint16_t, 2>> CountReceiverCards() override
+    {
+        Seen(kCount);
+        return m_device->CountReceiverCards();
+    }
+    std::optional<uint32_t> CountFaultyBoxes() override { return m_device->CountFaultyBoxes(); }
+    bool SendDriverFile(const std::wstring& path) override { return m_device->SendDriverFile(path); }
+    bool SetBrightness(const std::array<uint16_t, 3>& codes) override
+    {
+        Seen(codes[0]);
+        return m_device->SetBrightness(codes);
+    }
+    bool ApplyAutoPower(uint32_t command) override { return m_device->ApplyAutoPower(command); }
+    bool SetOffsets(const std::array<int16_t, 5>& offsets) override { return m_device->SetOffsets(offsets); }
+    std::wstring DriverText() const override { return m_device->DriverText(); }
+    int LinkState() const override { return m_device->LinkState(); }
+    bool SetAllBoxesDisplayFlag(uint32_t value) override { return m_device->SetAllBoxesDisplayFlag(value); }
+    bool ImportBoxSerialNumbers(bool main, const std::wstring& path) override
+    {
+        return m_device->ImportBoxSerialNumbers(main, path);
+    }
+    bool SetDisconnectLine(uint8_t value) override { return m_device->SetDisconnectLine(value); }
+
+    static constexpr int kCount = -1;
+    std::vector<int> Calls() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_calls;
+    }
+    // True once `n` calls have begun, within the wait.
+    bool WaitForCalls(size_t n, std::chrono::milliseconds wait = std::chrono::seconds(10)) const
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, wait, [&] { return m_calls.size() >= n; });
+    }
+
+private:
+    void Seen(int call)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_calls.push_back(call);
+        }
+        m_changed.notify_all();
+    }
+    PipeDevicePtr m_device;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::vector<int> m_calls;
 };
 
 // One client connection: writes requests, reads replies with a bounded wait.
@@ -616,6 +681,190 @@ TEST_F(PipeServerTest, IdleClientsDelayNoOtherClient)
     EXPECT_TRUE(idleCommand.Closed());
     EXPECT_TRUE(idleStatus.Closed());
     EXPECT_TRUE(halfBlock.Closed());
+}
+
+// Clients of the same user that connect and then send nothing, before their first
+// request or after an answer, hold no place that a working client needs: a client
+// beside them is answered within the player's 2 s, and when more of them wait than
+// the server keeps, the one silent the longest is closed to make room.
+TEST_F(PipeServerTest, SilentClientsGiveUpTheirPlace)
+{
+    const struct {
+        const char* name;
+        int silent;
+        bool answeredFirst;  // each asks once and then stays silent
+        size_t kept;         // connections the server keeps waiting (0: its default)
+    } rows[] = {
+        {"64 silent clients", 64, false, 0},
+        {"200 silent clients", 200, false, 0},
+        {"64 clients silent after an answer", 64, true, 0},
+        {"more silent clients than the server keeps", 40, false, 16},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::LocalBlockServer::Timing timing;  // the time-outs a running controller manager has
+        if (row.kept != 0)
+            timing.maxWaiting = row.kept;
+        servers->SetTiming(timing);
+        ASSERT_TRUE(servers->Start());
+        std::vector<std::unique_ptr<Client>> silent;
+        for (int i = 0; i < row.silent; ++i) {
+            silent.push_back(std::make_unique<Client>(HALVERN_COMMAND_PIPE));
+            ASSERT_TRUE(silent.back()->Connected()) << i;
+            if (row.answeredFirst) {
+                ASSERT_TRUE(silent.back()->Send(Block(PIPE_CMD_COUNT_FAULTY_BOXES)));
+                ASSERT_TRUE(silent.back()->Read(kBlockSize)) << i;
+            }
+        }
+        Client working(HALVERN_COMMAND_PIPE);
+        ASSERT_TRUE(working.Send(Block(PIPE_CMD_COUNT_RECEIVER_CARDS)));
+        const std::optional<Bytes> reply = working.Read(kBlockSize, 2000);
+        ASSERT_TRUE(reply) << "answered within the player's time-out";
+        EXPECT_EQ(GetU32(reply->data(), 0), 4u);
+        if (row.kept != 0) {
+            EXPECT_TRUE(silent.front()->Closed()) << "the one silent the longest made room";
+            EXPECT_FALSE(silent.back()->Closed(0)) << "a newer one waits on";
+        }
+        servers->Stop();
+    }
+}
+
+namespace {
+
+using testsupport::Eventually;
+
+Bytes BrightnessForAll(uint16_t code)
+{
+    Bytes block = Block(PIPE_CMD_SET_BRIGHTNESS);
+    block[brightness::kAllAt] = 1;
+    for (const size_t at : brightness::kCodesAt)
+        PutU16(block.data(), at, code);
+    return block;
+}
+
+}  // namespace
+
+// While the card is held by a long transaction (the device lock, as a driver switch
+// or a send holds it), requests queue for it. Those whose clients close meanwhile
+// are left undone, and the one client still waiting is answered right after the
+// transaction that held the card: nobody's gone request stands in front of it.
+TEST_F(PipeServerTest, RequestsOfClientsThatHaveGoneAreLeftUndone)
+{
+    auto watched = std::make_shared<WatchedDevice>(device);
+    list.Set({watched});
+    ASSERT_TRUE(servers->Start());
+    std::unique_lock<std::recursive_mutex> cardHeld(core->DeviceLock());
+    Client first(HALVERN_COMMAND_PIPE);
+    ASSERT_TRUE(first.Send(BrightnessForAll(10)));
+    ASSERT_TRUE(watched->WaitForCalls(1)) << "the first request works the card";
+    {
+        std::vector<std::unique_ptr<Client>> gone;
+        for (uint16_t code = 11; code <= 20; ++code) {
+            gone.push_back(std::make_unique<Client>(HALVERN_COMMAND_PIPE));
+            ASSERT_TRUE(gone.back()->Send(BrightnessForAll(code)));
+        }
+        ASSERT_TRUE(Eventually([&] { return servers->Dispatcher().Turns().Waiting(kDeviceKey) == 10; }))
+            << "all ten wait for the card";
+    }  // then they close, as players do at their time-out
+    Client waiting(HALVERN_COMMAND_PIPE);
+    ASSERT_TRUE(waiting.Send(BrightnessForAll(99)));
+    cardHeld.unlock();
+
+    const std::optional<Bytes> reply = waiting.Read(kBlockSize);
+    ASSERT_TRUE(reply) << "the client still waiting is answered";
+    EXPECT_EQ(GetU32(reply->data(), 0), 24u);
+    EXPECT_EQ(GetU32(reply->data(), kStatusAt), kDone);
+    ASSERT_TRUE(first.Read(kBlockSize));
+    EXPECT_EQ(watched->Calls(), (std::vector<int>{10, 99})) << "no brightness of a client that had gone";
+    for (sim::SimulatedReceiverCard* receiver : {card->Port(0).Card(0), card->Port(1).Card(1)})
+        EXPECT_EQ(receiver->Register32(ledcard::kRegisterBrightness) & 0xFF, 99u);
+}
+
+// A client that stays connected but whose request cannot get the card within the
+// queue deadline is closed unanswered, so a queue behind a long transaction drains;
+// requests that work no card (the panel's switches) are not held by the card at all.
+TEST_F(PipeServerTest, QueueDeadlineAndABusyCard)
+{
+    servers->Dispatcher().SetQueueDeadline(std::chrono::milliseconds(300));
+    ASSERT_TRUE(servers->Start());
+    std::unique_lock<std::recursive_mutex> cardHeld(core->DeviceLock());
+    auto watched = std::make_shared<WatchedDevice>(device);
+    list.Set({watched});
+    Client first(HALVERN_COMMAND_PIPE);
+    ASSERT_TRUE(first.Send(BrightnessForAll(10)));
+    ASSERT_TRUE(watched->WaitForCalls(1)) << "the first request works the card";
+    Client queued(HALVERN_COMMAND_PIPE);
+    ASSERT_TRUE(queued.Send(BrightnessForAll(11)));
+    Client switches(HALVERN_COMMAND_PIPE);
+    ASSERT_TRUE(switches.Send(Block(PIPE_CMD_TIMER_LUM_ON)));
+
+    EXPECT_TRUE(queued.Closed()) << "given up at its deadline while the card was still held";
+    EXPECT_TRUE(Eventually([&] { return panel.timed.load(); })) << "the panel's switch did not wait for the card";
+    cardHeld.unlock();
+    const std::optional<Bytes> reply = first.Read(kBlockSize);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(GetU32(reply->data(), kStatusAt), kDone);
+}
+
+// Counts of the receiving cards asked for while one is under way take that one's
+// answer: one count of the card answers every client.
+TEST_F(PipeServerTest, CountsAskedTogetherShareOneCount)
+{
+    auto watched = std::make_shared<WatchedDevice>(device);
+    list.Set({watched});
+    ASSERT_TRUE(servers->Start());
+    std::unique_lock<std::recursive_mutex> cardHeld(core->DeviceLock());
+    std::vector<std::unique_ptr<Client>> clients;
+    clients.push_back(std::make_unique<Client>(HALVERN_COMMAND_PIPE));
+    ASSERT_TRUE(clients.back()->Send(Block(PIPE_CMD_COUNT_RECEIVER_CARDS)));
+    ASSERT_TRUE(watched->WaitForCalls(1)) << "the first count works the card";
+    for (int i = 0; i < 9; ++i) {
+        clients.push_back(std::make_unique<Client>(HALVERN_COMMAND_PIPE));
+        ASSERT_TRUE(clients.back()->Send(Block(PIPE_CMD_COUNT_RECEIVER_CARDS)));
+    }
+    ASSERT_TRUE(Eventually([&] { return servers->Dispatcher().Counts().Sharing(kDeviceKey) == 10; }))
+        << "all ten share the count under way";
+    cardHeld.unlock();
+    for (size_t i = 0; i < clients.size(); ++i) {
+        const std::optional<Bytes> reply = clients[i]->Read(kBlockSize);
+        ASSERT_TRUE(reply) << i;
+        EXPECT_EQ(GetU16(reply->data(), 4), 1) << i;
+        EXPECT_EQ(GetU16(reply->data(), 14), 3) << i;
+        EXPECT_EQ(GetU16(reply->data(), 16), 2) << i;
+    }
+    EXPECT_EQ(watched->Calls(), (std::vector<int>{WatchedDevice::kCount})) << "one count for all ten";
+}
+
+// A command without a reply is carried out although its client closes right after
+// sending it, as the player's monitor does with the panel's switches.
+TEST_F(PipeServerTest, CommandsWithoutAReplyOutliveTheirClient)
+{
+    ASSERT_TRUE(servers->Start());
+    Bytes fixed = Block(PIPE_CMD_FIXED_LUM_ON);
+    for (int i = 0; i < 3; ++i)
+        PutU16(fixed.data(), fixedlum::kRgbAt[i], 77);
+    const struct {
+        const char* name;
+        Bytes request;
+        std::atomic<bool>& flag;
+    } rows[] = {
+        {"fixed brightness on", fixed, panel.fixed},
+        {"timed brightness on", Block(PIPE_CMD_TIMER_LUM_ON), panel.timed},
+        {"automatic screen switch on", Block(PIPE_CMD_AUTO_SWITCH_SCREEN_ON), panel.autoSwitch},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            Client client(HALVERN_COMMAND_PIPE);
+            ASSERT_TRUE(client.Send(row.request));
+        }
+        EXPECT_TRUE(Eventually([&] { return row.flag.load(); }));
+    }
+    // The fixed brightness reached the card too; a count on the same card comes after it.
+    Client client(HALVERN_COMMAND_PIPE);
+    ASSERT_TRUE(client.Send(Block(PIPE_CMD_COUNT_RECEIVER_CARDS)));
+    ASSERT_TRUE(client.Read(kBlockSize));
+    EXPECT_EQ(card->Port(0).Card(0)->Register32(ledcard::kRegisterBrightness) & 0xFF, 77u);
 }
 
 TEST_F(PipeServerTest, PowerSwitchNeedsAPowerCard)

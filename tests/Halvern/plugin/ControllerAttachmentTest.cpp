@@ -16,6 +16,7 @@
 #include "platform/LedCardFirmware.h"
 #include "platform/LocalBlockServer.h"
 #include "support/DesignFiles/PdtBuilder.h"
+#include "support/Eventually.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
 #include "support/ScopedUserFolders.h"
 
@@ -368,10 +369,7 @@ namespace {
 // Waits (on the wall clock, only to end a hung test) until the condition holds.
 bool Eventually(const std::function<bool()>& condition)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition() && std::chrono::steady_clock::now() < limit)
-        std::this_thread::yield();
-    return condition();
+    return testsupport::Eventually(condition, std::chrono::seconds(20));
 }
 
 }  // namespace
@@ -405,6 +403,40 @@ TEST_F(ControllerAttachmentTest, ManagedWithoutADriverTheLinkThreadScansTheCards
         return entries[0].cards.size() == cards[0] && entries[1].cards.size() == cards[1];
     })) << "the detection cycle's scan found the ports' cards";
     EXPECT_FALSE(ControllerSession::PipeDevice(session)->CountFaultyBoxes()) << "no box counts without a driver";
+    session.reset();
+}
+
+// The port target flags read before a driver is loaded are read again once its
+// start-up has rewritten the blocks that hold them: the box behind port 1 is linked
+// with the flag the driver's line board gave the card, not with the one it had.
+TEST_F(ControllerAttachmentTest, ADriverLoadedAfterTheFlagsWereReadStillLinksPort1)
+{
+    bus->Unplug(1);
+    // A card of type 3, whose start-up writes its parameter sector image over the
+    // flags; port 1's cards are addressed with bit 15 until then.
+    bus->Card(0).PresentModel(3);
+    bus->Card(0).SetPortTargetFlag(1, 0);
+    Refresh();
+    std::shared_ptr<ControllerSession> session = attachments->Session(bus->Card(0).Id());
+    ASSERT_TRUE(session);
+    const auto flag = [&](int port) {
+        std::lock_guard<std::recursive_mutex> lock(session->Core().DeviceLock());
+        return session->Core().Addressing().portTargetFlag[port];
+    };
+    ASSERT_TRUE(Eventually([&] { return session->Detection().PortTargetFlagsRead(); }));
+    EXPECT_EQ(flag(1), 0) << "as the card held it before the start-up";
+
+    const std::filesystem::path driver = folder / "stage.PDT";
+    std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(designfiles::SamplePdt()).bytes;
+    ASSERT_TRUE(session->Dialog().SetDriverFileName(driver.wstring(), true, 0));
+    ASSERT_TRUE(session->Dialog().DriverLoaded());
+    EXPECT_TRUE(Eventually([&] {
+        std::lock_guard<std::recursive_mutex> lock(session->Core().DeviceLock());
+        const std::vector<LogicScreenGroup>& groups = session->Core().LogicScreenGroups();
+        return groups.size() == 2 && !groups[1].screens.empty() && !groups[1].screens.front()->boxes.empty() &&
+               groups[1].screens.front()->boxes.front().link.connected == 1;
+    })) << "the box behind port 1 is linked";
+    EXPECT_EQ(flag(1), 1) << "the flag the start-up wrote";
     session.reset();
 }
 

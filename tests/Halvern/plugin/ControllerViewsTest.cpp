@@ -15,7 +15,7 @@
 #include "Halvern/plugin/ControllerSession.h"
 #include "Halvern/ui/MCBPhysicsScreenManControlDlg.h"
 #include "Halvern/ui/PropertyGridWidget.h"
-#include "Halvern/ui/ViewSplitter.h"
+#include "common/chrome/ViewSplitter.h"
 #include "Morvessa/CParsePhysicsScreenData.h"
 #include "Sorrent/CMultiDeviceMgr.h"
 #include "support/DesignFiles/PdtBuilder.h"

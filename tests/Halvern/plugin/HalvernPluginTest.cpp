@@ -24,8 +24,15 @@
 #include "platform/WindowHandle.h"
 #include "outside/AppFrame/AppFrameWindow.h"
 #include "support/InProcessHost.h"
+#include "support/ServicePlugin.h"
+#include "TraceCapture.h"
+#include "common/INotifyService.h"
+#include "support/ProgramIconCheck.h"
+#include "common/identity/ProgramIcon.h"
+#include "platform/Folders.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 
 #include <dlfcn.h>
@@ -378,10 +385,51 @@ TEST(AppFrameTitleTest, TheWindowIsTitledWithTheApplicationsName)
     const struct {
         const char* folder;
         const char* title;
-    } rows[] = {{"controller", "Controller manager"}, {"design", "Design tool"}, {"other", "other"}};
-    for (const auto& row : rows)
+        QColor icon;  // the tile of the application's icon
+    } rows[] = {{"controller", "Controller manager", fixture::kControllerTile},
+                {"design", "Design tool", fixture::kDesignTile},
+                {"other", "other", fixture::kPlayerTile}};
+    for (const auto& row : rows) {
         EXPECT_EQ(appframe::AppFrameWindow::ApplicationTitle(QString::fromLatin1(row.folder)),
                   QString::fromLatin1(row.title));
+        fixture::ExpectProgramIcon(identity::ProgramIcon(identity::ApplicationOfFolder(QString::fromLatin1(row.folder))),
+                                   row.icon, row.folder);
+    }
+    // The window shows the icon of the application of its program folder.
+    InProcessHost host;
+    appframe::AppFrameWindow frame(&host);
+    const QString folder = QDir(QString::fromStdString(platform::ProgramFolder())).dirName();
+    EXPECT_EQ(frame.windowIcon().pixmap(32, 32).toImage(),
+              identity::ProgramIcon(identity::ApplicationOfFolder(folder)).pixmap(32, 32).toImage());
+}
+
+// The frame names every plug-in its host loaded in the trace, as the program's help
+// says: the module's name from the program folder's registry, its id and its kind.
+TEST(AppFrameTraceTest, TheLoadedPlugInsAreNamedInTheTrace)
+{
+    TraceCapture trace;
+    InProcessHost host;
+    host.Register(CLSID_TRACE, &trace);
+    ServicePlugin bus(CLSID_NOTIFY_SERVICE, 0, static_cast<IBaseInterface*>(nullptr));
+    host.Register(&bus);
+    ServicePlugin stranger("00000000-1111-2222-3333-444444444444", 0, static_cast<IBaseInterface*>(nullptr),
+                           PLUGIN_KIND_UI);
+    host.Register(&stranger);
+    SetPluginHost(&host);
+    platform::SetProgramFolderOverride(std::filesystem::path(HALVERN_DATA_DIR).string() + "/");
+    {
+        appframe::AppFrameWindow frame(&host);
+    }
+    platform::SetProgramFolderOverride("");
+    const std::vector<std::string> lines = trace.Lines();
+    const auto traced = [&lines](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line == text; });
+    };
+    EXPECT_TRUE(traced("loaded plug-in Lunthrop 846D0436-AE65-4aad-B5E6-78AD59D24842 (user interface)"))
+        << "the kind the trace stand-in gives";
+    EXPECT_TRUE(traced("loaded plug-in Brenvik 9E00A4D5-3048-43e6-83AA-6F424EFE5265 (service)"));
+    EXPECT_TRUE(traced("loaded plug-in (not in the module registry) 00000000-1111-2222-3333-444444444444 "
+                       "(user interface)"));
 }
 
 TEST(AppFrameWithoutControllerTest, NoPanelWithoutTheControllerPlugin)

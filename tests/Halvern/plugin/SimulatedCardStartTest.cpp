@@ -327,3 +327,33 @@ TEST_F(SimulatedCardStartTest, TheMainWindowIsThePanelWithTheSimulatedScreensBox
     EXPECT_GE(seen(QColor(153, 153, 153), right), right) << "the disconnected count";
     EXPECT_GE(seen(QColor(255, 0, 0), right), right) << "the faulty count";
 }
+
+// Asked to end by a signal, as a session's end or Ctrl+C asks, the controller
+// manager closes as the player's closing message closes it: it ends by itself and its
+// four sockets (command, status, device status and its own endpoint) are gone.
+TEST_F(SimulatedCardStartTest, ASignalToEndClosesItAndItsSockets)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        platform::UniqueFd watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+        ASSERT_GE(watch.get(), 0);
+        ASSERT_GE(::inotify_add_watch(watch.get(), ipc.c_str(), IN_CREATE), 0);
+        StartControllerManager({});
+        ASSERT_TRUE(WaitForCommandPipe(watch.get(), std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+        // Up once its own endpoint, the last of the four, answers.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (platform::LocalEndpointServer(platform::kControllerManagerEndpoint) != child &&
+               std::chrono::steady_clock::now() < until) {
+            pollfd none{-1, 0, 0};
+            ::poll(&none, 0, 50);
+        }
+        std::vector<std::string> sockets;
+        for (const auto& entry : std::filesystem::directory_iterator(ipc))
+            sockets.push_back(entry.path().filename().string());
+        EXPECT_EQ(sockets.size(), 4u) << "its four sockets while it runs";
+        ASSERT_EQ(::kill(child, signal), 0);
+        EXPECT_TRUE(WaitForExit(std::chrono::seconds(30))) << "ended by itself, with status 0";
+        for (const auto& entry : std::filesystem::directory_iterator(ipc))
+            ADD_FAILURE() << "left behind: " << entry.path().filename().string();
+    }
+}

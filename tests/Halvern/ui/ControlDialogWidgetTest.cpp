@@ -74,6 +74,7 @@ public:
         calls.push_back("box number " + QString::fromStdWString(titlePrefix + L" " + number).toStdString());
     }
     void ColourCorrection() override { calls.push_back("colour"); }
+    void UserGammaTable() override { calls.push_back("user gamma"); }
     void WriteReceiverSdramData() override { calls.push_back("sdram"); }
     void SetBreakLineMode(uint8_t mode, const std::vector<uint16_t> r[2]) override
     {

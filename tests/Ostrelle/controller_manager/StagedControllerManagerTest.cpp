@@ -377,8 +377,11 @@ TEST_F(StagedControllerManagerTest, OneStartedElsewhereIsRecognisedAndEnded)
     int status = 0;
     ASSERT_EQ(::waitpid(spawned, &status, 0), spawned);
     spawned = -1;
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    // The player's SIGTERM closes it as the player's closing message would: it ends
+    // by itself, and its sockets are gone.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ended by itself after the request";
     EXPECT_FALSE(manager.IsRunning());
+    EXPECT_LT(platform::LocalEndpointServer(HALVERN_COMMAND_PIPE), 0) << "its command socket gone";
 }
 
 // The command line the host hands on tells whether the player started it.

@@ -10,6 +10,7 @@
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
 #include "platform/IniFile.h"
+#include "support/ProgramIconCheck.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -77,6 +78,7 @@ TEST_F(MainFrameTest, HiddenBehindTheSplashUntilTheSecondTick)
     EXPECT_FALSE(frame->Splash()->Picture().isNull());
     EXPECT_TRUE(frame->Splash()->TimerActive());
     EXPECT_EQ(frame->size(), QSize(490, 390));
+    fixture::ExpectProgramIcon(frame->windowIcon(), fixture::kPlayerTile, "the player's window");
     EXPECT_FALSE(frame->isVisible()) << "the window refuses to show before the start-up message";
     EXPECT_FALSE(frame->StartupDone());
 

@@ -1,4 +1,5 @@
 #include "tools/Mirdel/CMirdelDlg.h"
+#include "../../support/ProgramIconCheck.h"
 
 #include <QApplication>
 #include <QImage>
@@ -60,6 +61,7 @@ TEST_F(MirdelDialogTest, LookupShowsTheTextAndKeepsTheLastCodeForBadInput)
 
 TEST_F(MirdelDialogTest, PaintsItsOwnTitleBarAndFrame)
 {
+    fixture::ExpectProgramIcon(dialog.windowIcon(), fixture::kMirdelTile, "the error-code lookup's window");
     const int w = dialog.width();
     const int h = dialog.height();
     EXPECT_EQ(Pixel({w / 2, 4}), CMirdelDlg::kTitleBar);

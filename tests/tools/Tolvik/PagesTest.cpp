@@ -11,7 +11,12 @@
 #include "tools/Tolvik/CTolvikDlg.h"
 #include "tools/Tolvik/CWindowDisplay.h"
 
+#include "common/identity/ToolAboutBox.h"
+#include "../../support/ProgramIconCheck.h"
+#include "../../support/WhileModal.h"
+
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,3 +213,59 @@ TEST_F(PagesTest, LanguageMenuAndChangeReachEveryPageCreated)
     auto* scan = Select<CScanDlg>(4);
     EXPECT_EQ(scan->PatternButton(0)->text(), QString::fromUtf8("格線"));
 }
+
+namespace {
+
+// The about box is reached from the main window's about button (the system menu has
+// no entries of a program's own here): its caption, its version line beside the
+// tool's icon, and OK closes it. The button's text follows the language.
+TEST_F(PagesTest, TheAboutButtonShowsTheAboutBoxWithTheToolsIcon)
+{
+    EXPECT_EQ(dialog->AboutButton()->text(), QStringLiteral("&About Tolvik..."));
+    dialog->show();
+    bool closed = false;
+    const bool came = fixture::WhileModal<identity::ToolAboutBox>(
+        [&] { dialog->AboutButton()->click(); },
+        [&](identity::ToolAboutBox& box) {
+            EXPECT_EQ(box.windowTitle(), QString::fromUtf8("关于 Tolvik"));
+            EXPECT_EQ(box.textLabel()->text(), QString::fromUtf8("Tolvik，1.0 版"));
+            EXPECT_EQ(box.parentWidget(), dialog.get());
+            // What the user sees: the tool's tile where the icon stands, and the
+            // version line drawn to its right.
+            const QImage shown = box.grab().toImage();
+            const QPoint icon = box.iconLabel()->geometry().topLeft();
+            const QColor tile = shown.pixelColor(icon + QPoint(16, 4));
+            EXPECT_LE(std::abs(tile.red() - fixture::kTolvikTile.red()) + std::abs(tile.green() - fixture::kTolvikTile.green()) +
+                          std::abs(tile.blue() - fixture::kTolvikTile.blue()),
+                      12)
+                << tile.name().toStdString();
+            const QRect text = box.textLabel()->geometry();
+            EXPECT_GE(text.left(), box.iconLabel()->geometry().right());
+            int ink = 0;
+            for (int y = text.top(); y <= text.bottom(); ++y)
+                for (int x = text.left(); x <= text.right(); ++x)
+                    ink += shown.pixelColor(x, y).lightness() < 90;
+            EXPECT_GT(ink, 20) << "the version line is drawn";
+            box.okButton()->click();
+            closed = !box.isVisible();
+        });
+    EXPECT_TRUE(came) << "the about box came up";
+    EXPECT_TRUE(closed) << "OK closes it";
+
+    dialog->ChooseLanguage(1);  // 简体中文
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->AboutButton()->text(), QString::fromUtf8("关于 Tolvik(&A)..."));
+}
+
+// The tool's windows that the window manager frames show the tool's icon: the main
+// window and the preview windows.
+TEST_F(PagesTest, TheWindowsShowTheToolsIcon)
+{
+    fixture::ExpectProgramIcon(dialog->windowIcon(), fixture::kTolvikTile, "main window");
+    auto* bars = Select<CLightnessDlg>(2);
+    bars->DisplayButton()->click();
+    ASSERT_NE(bars->Preview(), nullptr);
+    fixture::ExpectProgramIcon(bars->Preview()->windowIcon(), fixture::kTolvikTile, "bar preview");
+}
+
+}  // namespace

@@ -12,10 +12,12 @@
 #include "common/design/DesignRecordsets.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace design {
@@ -99,30 +101,106 @@ struct LEDRecord {
 
 // The LEDs of one layout entry. The entries of a module layout keep all their LEDs
 // in one shared list, each entry a run of it: a layout of thousands of entries costs
-// one allocation instead of one per entry. Copies share the list.
+// one allocation instead of one per entry. Copies share the list. The runs count
+// their holders of the list themselves, so that a reader handing out thousands of
+// runs of one list counts them all at once (LEDRunMaker) instead of taking one
+// atomic step per run.
 class LEDRun {
 public:
     using List = std::shared_ptr<const std::vector<LEDRecord>>;
 
     LEDRun() = default;
     // `count` records of `all` from `first` on; the caller keeps them inside `all`.
-    LEDRun(List all, size_t first, size_t count) : m_all(std::move(all)), m_first(first), m_count(count) {}
+    LEDRun(List all, size_t first, size_t count);
+    LEDRun(const LEDRun& other) noexcept : m_holders(other.m_holders), m_first(other.m_first), m_count(other.m_count)
+    {
+        if (m_holders != nullptr)
+            m_holders->count.fetch_add(1, std::memory_order_relaxed);
+    }
+    LEDRun(LEDRun&& other) noexcept
+        : m_holders(std::exchange(other.m_holders, nullptr)),
+          m_first(std::exchange(other.m_first, 0)),
+          m_count(std::exchange(other.m_count, 0))
+    {
+    }
+    LEDRun& operator=(const LEDRun& other) noexcept
+    {
+        LEDRun copy(other);
+        Swap(copy);
+        return *this;
+    }
+    LEDRun& operator=(LEDRun&& other) noexcept
+    {
+        LEDRun taken(std::move(other));
+        Swap(taken);
+        return *this;
+    }
+    ~LEDRun() { Drop(m_holders); }
 
     size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
     size_t First() const { return m_first; }
     std::span<const LEDRecord> Span() const
     {
-        return m_all ? std::span<const LEDRecord>(*m_all).subspan(m_first, m_count) : std::span<const LEDRecord>();
+        return m_holders != nullptr ? std::span<const LEDRecord>(*m_holders->list).subspan(m_first, m_count)
+                                    : std::span<const LEDRecord>();
     }
-    const LEDRecord& operator[](size_t i) const { return (*m_all)[m_first + i]; }
-    // The whole list the run lies in (keeps the run's records alive).
-    const List& Owner() const { return m_all; }
+    const LEDRecord& operator[](size_t i) const { return (*m_holders->list)[m_first + i]; }
+    // The whole list the run lies in (keeps the run's records alive); null for an
+    // empty run that shares none.
+    const List& Owner() const;
 
 private:
-    List m_all;
+    friend class LEDRunMaker;
+    // The list and the number of runs that hold it (modulo 2^64: a maker holds it with
+    // a bias it settles when done, see LEDRunMaker).
+    struct Holders {
+        std::atomic<size_t> count;
+        List list;
+    };
+
+    LEDRun(Holders* holders, size_t first, size_t count) : m_holders(holders), m_first(first), m_count(count) {}
+    void Swap(LEDRun& other) noexcept
+    {
+        std::swap(m_holders, other.m_holders);
+        std::swap(m_first, other.m_first);
+        std::swap(m_count, other.m_count);
+    }
+    static void Drop(Holders* holders) noexcept
+    {
+        if (holders != nullptr && holders->count.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete holders;
+    }
+
+    Holders* m_holders = nullptr;
     size_t m_first = 0;
     size_t m_count = 0;
+};
+
+// Hands out runs of one list without a counted step per run: the maker holds the
+// list with a bias far above any number of runs, counts the runs it makes in a plain
+// number, and settles both with one step when it is destroyed (also when a load
+// unwinds). A run copied or destroyed meanwhile counts as usual; the count reaches
+// zero only once the maker has settled and the last run is gone.
+class LEDRunMaker {
+public:
+    explicit LEDRunMaker(LEDRun::List list);
+    LEDRunMaker(const LEDRunMaker&) = delete;
+    LEDRunMaker& operator=(const LEDRunMaker&) = delete;
+    ~LEDRunMaker();
+
+    const LEDRun::List& List() const { return m_holders->list; }
+    LEDRun Run(size_t first, size_t count)
+    {
+        ++m_made;
+        return LEDRun(m_holders, first, count);
+    }
+
+private:
+    static constexpr size_t kBias = size_t{1} << (sizeof(size_t) * 8 - 2);
+
+    LEDRun::Holders* m_holders;
+    size_t m_made = 0;
 };
 
 struct LayoutRecord {

@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,14 @@ public:
     // The next `count` bytes where they lie (valid while the stream's archive lives),
     // for readers that decode many fixed-size records at once; fails when fewer are left.
     const uint8_t* InPlace(size_t count) { return reinterpret_cast<const uint8_t*>(m_archive.ReadView(count).data()); }
+    // The bytes that lie ready from the read position, nothing read for them (see
+    // CArchive::Ready); a reader takes the records that lie there whole, then moves
+    // on past them with InPlace.
+    std::span<const uint8_t> Ready() const
+    {
+        const std::string_view bytes = m_archive.Ready();
+        return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+    }
 
     // A block of `length` bytes; fails when fewer bytes are left.
     Block ReadBlock(uint32_t length);

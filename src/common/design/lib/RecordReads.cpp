@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <span>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -164,7 +166,7 @@ namespace {
 
 // The fixed part of one layout entry (numbers, flags) into `layout`; gives the count
 // of its LEDs.
-uint16_t DecodeLayoutInto(const uint8_t* b, bool twoFlags, LayoutRecord& layout)
+inline uint16_t DecodeLayoutInto(const uint8_t* b, bool twoFlags, LayoutRecord& layout)
 {
     layout.lParam1 = I32At(b);
     layout.lParam2 = I32At(b + 4);
@@ -176,40 +178,154 @@ uint16_t DecodeLayoutInto(const uint8_t* b, bool twoFlags, LayoutRecord& layout)
     return static_cast<uint16_t>(I16At(b + (twoFlags ? 14 : 13)));
 }
 
+// Decodes the `count` LEDs at `records` into `out`, which overlaps nothing else the
+// reader holds (so the loop keeps its state in registers across the wide stores).
+void DecodeLEDs(const uint8_t* __restrict records, size_t count, LEDRecord* __restrict out)
+{
+    for (size_t l = 0; l < count; ++l)
+        DecodeLEDInto(records + l * kLEDBytes, out[l]);
+}
+
+// The entries of one layout list as they are read. All the entries' LEDs go into one
+// list, made with the first LED; each entry's run shares it from the start (runs hold
+// positions, so the list may grow), and the runs are counted once, when the list is
+// done (see LEDRunMaker).
+class LayoutListReader {
+public:
+    LayoutListReader(uint16_t count, bool twoFlags) : m_count(count), m_twoFlags(twoFlags)
+    {
+        m_layouts.reserve(count);
+    }
+
+    size_t EntryBytes() const { return MinLayoutBytes(m_twoFlags); }
+    bool Done() const { return m_layouts.size() == m_count; }
+    uint16_t LEDCount(const uint8_t* entry) const
+    {
+        return static_cast<uint16_t>(I16At(entry + (m_twoFlags ? 14 : 13)));
+    }
+
+    // The entries that lie whole in `ready` (what is left of the file from its start
+    // on is `remaining`), decoded where they lie; gives the bytes they take.
+    //
+    // An entry's size depends on its LED count, so finding entry after entry would
+    // make each wait for the count of the one before. Instead the entries are taken in
+    // runs of the same count: from an entry on, those that follow at its size are
+    // checked for the same count (loads that do not wait for one another), and the
+    // whole run is then decoded at a fixed stride, its entries and LEDs grown once.
+    size_t AddReady(std::span<const uint8_t> ready, uint64_t remaining)
+    {
+        const size_t entryBytes = EntryBytes();
+        const uint8_t* const begin = ready.data();
+        const uint8_t* at = begin;
+        size_t left = ready.size();
+        while (!Done() && left >= entryBytes) {
+            const uint16_t ledCount = LEDCount(at);
+            const size_t stride = entryBytes + size_t{ledCount} * kLEDBytes;
+            const size_t most = std::min<size_t>(m_count - m_layouts.size(), left / stride);
+            size_t run = 0;
+            while (run < most && LEDCount(at + run * stride) == ledCount)
+                ++run;
+            if (run == 0)
+                break;  // the entry does not lie whole
+            AddRun(at, run, ledCount, remaining - static_cast<uint64_t>(at - begin) - entryBytes);
+            at += run * stride;
+            left -= run * stride;
+        }
+        return static_cast<size_t>(at - begin);
+    }
+
+    // One entry: its fixed part at `entry`, its LEDs at `records`; `remaining` is what
+    // is left of the file from the LEDs on.
+    void Add(const uint8_t* entry, const uint8_t* records, uint64_t remaining)
+    {
+        const size_t first = m_layouts.size();
+        m_layouts.resize(first + 1);
+        const uint16_t ledCount = DecodeLayoutInto(entry, m_twoFlags, m_layouts[first]);
+        if (ledCount > 0)
+            AddLEDs(m_layouts.data() + first, records, 1, 0, ledCount, remaining);
+    }
+
+    std::vector<LayoutRecord> Take() { return std::move(m_layouts); }
+
+private:
+    // `run` entries of `ledCount` LEDs each, `stride` bytes apart from `at`.
+    void AddRun(const uint8_t* at, size_t run, uint16_t ledCount, uint64_t remaining)
+    {
+        const size_t first = m_layouts.size();
+        m_layouts.resize(first + run);
+        LayoutRecord* layouts = m_layouts.data() + first;
+        const size_t entryBytes = EntryBytes();
+        const size_t stride = entryBytes + size_t{ledCount} * kLEDBytes;
+        for (size_t e = 0; e < run; ++e)
+            DecodeLayoutInto(at + e * stride, m_twoFlags, layouts[e]);
+        if (ledCount > 0)
+            AddLEDs(layouts, at + entryBytes, run, stride, ledCount, remaining);
+    }
+
+    // The LEDs of the `run` entries at `layouts`, `ledCount` each, theirs at `records`
+    // and then `stride` bytes apart: the list grows once for them, and each entry
+    // gets its run of it.
+    void AddLEDs(LayoutRecord* layouts, const uint8_t* records, size_t run, size_t stride, uint16_t ledCount,
+                 uint64_t remaining)
+    {
+        if (!m_runs)
+            MakeList(static_cast<size_t>(layouts - m_layouts.data()), ledCount, remaining);
+        std::vector<LEDRecord>& leds = *m_leds;
+        const size_t first = leds.size();
+        leds.resize(first + run * ledCount);
+        LEDRecord* out = leds.data() + first;
+        for (size_t e = 0; e < run; ++e) {
+            layouts[e].lstLEDs = m_runs->Run(first + e * ledCount, ledCount);
+            DecodeLEDs(records + e * stride, ledCount, out + e * ledCount);
+        }
+    }
+
+    // The list of all the LEDs, made when the first `ledCount` LEDs come, with entry
+    // `entry`: the entries of a layout mostly hold as many LEDs each as the first that
+    // has any, so it has room for as many for every entry from there on (never more
+    // than the `remaining` bytes of the file could hold).
+    void MakeList(size_t entry, uint16_t ledCount, uint64_t remaining)
+    {
+        auto all = std::make_shared<std::vector<LEDRecord>>();
+        const uint64_t guess = static_cast<uint64_t>(m_count - entry) * ledCount;
+        all->reserve(static_cast<size_t>(std::max<uint64_t>(ledCount, std::min(guess, remaining / kLEDBytes))));
+        m_leds = all.get();
+        m_runs.emplace(std::move(all));
+    }
+
+    uint16_t m_count;
+    bool m_twoFlags;
+    std::vector<LayoutRecord> m_layouts;
+    std::vector<LEDRecord>* m_leds = nullptr;
+    // Destroyed first: the runs are counted before the entries could be.
+    std::optional<LEDRunMaker> m_runs;
+};
+
 }  // namespace
 
 std::vector<LayoutRecord> ReadLayoutList(DesignStream& in, bool twoFlags)
 {
     const uint16_t count = in.Count(MinLayoutBytes(twoFlags));
-    std::vector<LayoutRecord> layouts;
-    layouts.reserve(count);
-    // All the entries' LEDs go into one list, made with the first LED; each entry's
-    // run shares it from the start (runs hold positions, so the list may grow).
-    std::shared_ptr<std::vector<LEDRecord>> all;
-    for (uint16_t i = 0; i < count; ++i) {
-        // Each entry decoded where it lies and straight into its place in the list.
-        LayoutRecord& layout = layouts.emplace_back();
-        const uint16_t ledCount = DecodeLayoutInto(in.InPlace(MinLayoutBytes(twoFlags)), twoFlags, layout);
-        if (ledCount == 0)
-            continue;
-        // The records lie one after the other: the count is checked against the rest
-        // of the file, then all of them are decoded where they lie.
+    LayoutListReader list(count, twoFlags);
+    const size_t entryBytes = list.EntryBytes();
+    while (!list.Done()) {
+        // The entries that lie ready whole, decoded where they lie without a read
+        // each: checking that an entry fits what lies ready is checking it against
+        // the rest of the file.
+        in.InPlace(list.AddReady(in.Ready(), in.Remaining()));
+        if (list.Done())
+            break;
+        // An entry that does not lie ready whole: its fixed part, then its LEDs, each
+        // read on (or refused where the file ends) as the stream reads. The fixed
+        // part is copied aside, as the read of the LEDs may move the stream's bytes.
+        std::array<uint8_t, MinLayoutBytes(true)> entry{};
+        std::copy_n(in.InPlace(entryBytes), entryBytes, entry.begin());
+        const uint16_t ledCount = list.LEDCount(entry.data());
         in.RequireItems(ledCount, kLEDBytes);
-        const uint8_t* records = in.InPlace(size_t{ledCount} * kLEDBytes);
-        if (!all) {
-            all = std::make_shared<std::vector<LEDRecord>>();
-            // The entries of a layout mostly hold as many LEDs as the first that has
-            // any: room for that many at once (never more than the rest of the file
-            // could hold).
-            const uint64_t guess = static_cast<uint64_t>(count - i) * ledCount;
-            all->reserve(static_cast<size_t>(std::min(guess, ledCount + in.Remaining() / kLEDBytes)));
-        }
-        std::vector<LEDRecord>& leds = *all;
-        layout.lstLEDs = LEDRun(all, leds.size(), ledCount);
-        for (uint16_t l = 0; l < ledCount; ++l)
-            DecodeLEDInto(records + size_t{l} * kLEDBytes, leds.emplace_back());
+        const uint64_t behind = in.Remaining();
+        list.Add(entry.data(), in.InPlace(size_t{ledCount} * kLEDBytes), behind);
     }
-    return layouts;
+    return list.Take();
 }
 
 namespace {
@@ -221,6 +337,28 @@ static_assert(offsetof(ExecPointRecord, sParam1) == 0 && offsetof(ExecPointRecor
               offsetof(ExecPointRecord, lParam4) == 8 && offsetof(ExecPointRecord, sParam5) == 12 &&
               offsetof(ExecPointRecord, sParam9) == 20);
 
+#if defined(__SSE2__)
+static_assert(sizeof(ExecPointRecord) == 24 && offsetof(ExecPointRecord, sFurther) == 22);
+
+// One execution point (three 16-bit values, one 32-bit value, five 16-bit values),
+// decoded straight into `p` with one 16-byte and one 8-byte store (see DecodeLEDInto):
+// the file's first six bytes, two of padding, the file's bytes 6 to 13; then its bytes
+// 14 to 19 and the two bytes of sFurther, zero. No byte outside the file's 20 is read.
+void DecodeExecPointInto(const uint8_t* b, ExecPointRecord& p)
+{
+    const __m128i front = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const __m128i firstSix = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i lastEight = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i head =
+        _mm_or_si128(_mm_and_si128(front, firstSix), _mm_and_si128(_mm_slli_si128(front, 2), lastEight));
+    uint64_t tail = 0;
+    std::memcpy(&tail, b + 12, 8);
+    tail >>= 16;  // bytes 14 to 19, then two zero bytes
+    auto* out = reinterpret_cast<unsigned char*>(&p);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), head);
+    std::memcpy(out + 16, &tail, 8);
+}
+#else
 // One execution point (three 16-bit values, one 32-bit value, five 16-bit values),
 // decoded straight into `p` (see DecodeLEDInto).
 void DecodeExecPointInto(const uint8_t* b, ExecPointRecord& p)
@@ -242,6 +380,14 @@ void DecodeExecPointInto(const uint8_t* b, ExecPointRecord& p)
         p.sParam9 = I16At(b + 18);
     }
 }
+#endif
+
+// Decodes the `count` execution points at `records` into `out` (see DecodeLEDs).
+void DecodeExecPoints(const uint8_t* __restrict records, size_t count, ExecPointRecord* __restrict out)
+{
+    for (size_t i = 0; i < count; ++i)
+        DecodeExecPointInto(records + i * kExecPointBytes, out[i]);
+}
 
 }  // namespace
 
@@ -260,10 +406,8 @@ std::vector<ExecPointRecord> ReadExecPointList(DesignStream& in)
     // against the rest of the file, then all of them are decoded where they lie.
     const uint16_t count = in.Count(kExecPointBytes);
     const uint8_t* records = in.InPlace(size_t{count} * kExecPointBytes);
-    std::vector<ExecPointRecord> points;
-    points.reserve(count);
-    for (uint16_t i = 0; i < count; ++i)
-        DecodeExecPointInto(records + size_t{i} * kExecPointBytes, points.emplace_back());
+    std::vector<ExecPointRecord> points(count);
+    DecodeExecPoints(records, count, points.data());
     return points;
 }
 

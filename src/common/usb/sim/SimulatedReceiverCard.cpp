@@ -169,7 +169,12 @@ std::vector<uint8_t> SimulatedReceiverCard::ReadData(uint32_t address, size_t le
             if (--m_crcReadsLeft <= 0)
                 m_registers[kInfoCrcStatus] |= kCrcStatusFinished;
         }
-        return Registers(address, length);
+        std::vector<uint8_t> bytes = Registers(address, length);
+        // Information byte 4 is the card's own: a writable card answers it clear.
+        const uint32_t flags = kRegisterPage + static_cast<uint32_t>(kInfoNumberFlags);
+        if (address <= flags && flags - address < length)
+            bytes[flags - address] = m_numberFlags;
+        return bytes;
     }
     return m_sdram.Read(address, length);
 }
@@ -191,7 +196,9 @@ uint32_t SimulatedReceiverCard::Register32(uint32_t address) const
 
 void SimulatedReceiverCard::SetInfoByte(int offset, uint8_t value)
 {
-    if (offset >= 0 && offset < kRegisterPageSize)
+    if (offset == kInfoNumberFlags)
+        m_numberFlags = value;
+    else if (offset >= 0 && offset < kRegisterPageSize)
         m_registers[static_cast<size_t>(offset)] = value;
 }
 

@@ -38,7 +38,8 @@ public:
     int WritesReceived() const { return m_writesReceived; }
     int ReadsAnswered() const { return m_readsAnswered; }
 
-    // Set-up of the card's own state (the information block).
+    // Set-up of the card's own state (the information block; byte 4 holds its flags,
+    // bit 6 for a card that takes no box number).
     void SetInfoByte(int offset, uint8_t value);
     void SetCardCode(uint32_t code, uint32_t versionLow);
     void SetCardLost(bool lost);
@@ -78,6 +79,7 @@ private:
     int m_writesReceived = 0;
     int m_readsAnswered = 0;
     int m_heldTemplate = 0;
+    uint8_t m_numberFlags = 0;  // information byte 4
     bool m_verifyChecked = false;
     std::vector<uint16_t> m_templateCrcs;  // computed once after the template changed, as the card does
     std::vector<uint16_t> m_trailerCrcs;   // the verify trailer's check values, until SDRAM changes

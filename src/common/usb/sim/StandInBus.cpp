@@ -13,7 +13,8 @@ namespace {
 // The stand-in bus whose card's flash and memory are kept in a file.
 class KeptStandIn final : public platform::IUsbTransport, public std::enable_shared_from_this<KeptStandIn> {
 public:
-    explicit KeptStandIn(std::filesystem::path file) : m_bus(MakeStandInBus()), m_file(std::move(file))
+    KeptStandIn(std::filesystem::path file, int deviceType)
+        : m_bus(MakeStandInBus(deviceType)), m_file(std::move(file))
     {
         SimulatedSendingCard& card = m_bus->Card(0);
         LoadCardState(m_file, card);
@@ -96,12 +97,12 @@ private:
 
 }  // namespace
 
-std::shared_ptr<SimulatedUsbBus> MakeStandInBus()
+std::shared_ptr<SimulatedUsbBus> MakeStandInBus(int deviceType)
 {
     auto bus = std::make_shared<SimulatedUsbBus>();
     SimulatedSendingCard& card = bus->AddCard();
     card.SetSerial({0x53, 0x49, 0x4D, 0x00, 0x00, 0x01});
-    card.PresentModel(1);
+    card.PresentModel(deviceType);
     for (int i = 0; i < kStandInCardsPort0; ++i)
         card.Port(0).AddCard();
     for (int i = 0; i < kStandInCardsPort1; ++i)
@@ -109,12 +110,12 @@ std::shared_ptr<SimulatedUsbBus> MakeStandInBus()
     return bus;
 }
 
-std::shared_ptr<platform::IUsbTransport> MakeStandInTransport()
+std::shared_ptr<platform::IUsbTransport> MakeStandInTransport(int deviceType)
 {
     const char* file = std::getenv(kCardStateVariable);
     if (!file || !*file)
-        return MakeStandInBus();
-    return std::make_shared<KeptStandIn>(file);
+        return MakeStandInBus(deviceType);
+    return std::make_shared<KeptStandIn>(file, deviceType);
 }
 
 }  // namespace sim

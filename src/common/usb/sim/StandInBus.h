@@ -1,8 +1,8 @@
 #pragma once
 // The simulated sending card a program is started with in place of the USB cards
-// (the launcher's --simulated-card): one card of the current model with receiving
-// cards behind both of its ports, so the whole controller path can be tried
-// without hardware.
+// (the launcher's --simulated-card): one card of the device type asked for (1 to 3,
+// the model of that type) with receiving cards behind both of its ports, so the
+// whole controller path can be tried without hardware.
 //
 // When the environment variable below names a file, the card keeps its flash and
 // memory in it (CardStateFile): they are read from it when the program starts and
@@ -20,8 +20,8 @@ inline constexpr int kStandInCardsPort0 = 4;
 inline constexpr int kStandInCardsPort1 = 3;
 inline constexpr const char* kCardStateVariable = "LEDSUITE_SIMULATED_CARD_STATE";
 
-std::shared_ptr<SimulatedUsbBus> MakeStandInBus();
+std::shared_ptr<SimulatedUsbBus> MakeStandInBus(int deviceType = 1);
 // The stand-in card's bus, keeping its state in the file the variable names.
-std::shared_ptr<platform::IUsbTransport> MakeStandInTransport();
+std::shared_ptr<platform::IUsbTransport> MakeStandInTransport(int deviceType = 1);
 
 }  // namespace sim

@@ -1,5 +1,7 @@
 #include "WizardFrame.h"
 
+#include "common/identity/ProgramIcon.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -9,6 +11,7 @@ namespace setup {
 
 WizardFrame::WizardFrame(QWidget* parent) : QDialog(parent)
 {
+    setWindowIcon(identity::ProgramIcon(identity::Program::Setup));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     setPalette(pal);
@@ -24,7 +27,12 @@ WizardFrame::WizardFrame(QWidget* parent) : QDialog(parent)
     buttons->addWidget(m_next);
     buttons->addSpacing(8);
     buttons->addWidget(m_cancel);
+    // The pages from the frame's top left across its width, the buttons in their band
+    // below them.
+    buttons->setContentsMargins(11, 8, 11, 11);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
     connect(m_previous, &QPushButton::clicked, this, &WizardFrame::previousClicked);

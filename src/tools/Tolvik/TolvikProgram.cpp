@@ -1,0 +1,31 @@
+#include "tools/Tolvik/TolvikProgram.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+TolvikProgram::TolvikProgram(const std::filesystem::path& programFolder)
+    : m_language(programFolder), m_fullScreen(programFolder)
+{
+    TolvikContext context{m_language, m_fullScreen,
+                          [] {
+                              const QScreen* screen = QGuiApplication::primaryScreen();
+                              return screen ? QRect(QPoint(0, 0), screen->size()) : QRect(0, 0, 1920, 1080);
+                          },
+                          [](const QString& text) { QMessageBox::information(nullptr, QString(), text); }};
+    m_dialog = std::make_unique<CTolvikDlg>(context);
+    QObject::connect(m_dialog.get(), &QDialog::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+TolvikProgram::~TolvikProgram()
+{
+    // The main window first: it closes the pattern window it may have open.
+    m_dialog.reset();
+}
+
+void TolvikProgram::Show()
+{
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
