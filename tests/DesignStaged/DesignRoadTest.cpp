@@ -414,15 +414,16 @@ protected:
     }
 
     // Where the mouse finds a large screen's connection point on the physical-screen
-    // canvas (`screen` in creation order, `point` 1 or 2), in the canvas's own
-    // coordinates.
+    // canvas (`screen` in creation order, `point` 1 or 2), in the canvas window's
+    // coordinates (the visible area starts past the rulers).
     QPoint ConnectionPoint(size_t screen, int point)
     {
         renquist::PhysicsScreenCanvas* canvas = physical->Panel()->Canvas();
         const design::LogicScreenRecord& s = physical->Panel()->Session().Document().screens.at(screen);
         const renquist::CanvasView view = canvas->View();
         return renquist::CanvasPainter::Origin(s, view) +
-               QPoint(renquist::PointX(s, point), renquist::PointY(s, point)) * view.zoom;
+               QPoint(renquist::PointX(s, point), renquist::PointY(s, point)) * view.zoom +
+               QPoint(renquist::PhysicsScreenCanvas::kRuler, renquist::PhysicsScreenCanvas::kRuler);
     }
 
     // File > New > Physical screen of the first controller model; "自动添加大屏" lays
