@@ -8,7 +8,7 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/CLedLayoutCtrl.h"
-#include "Tesmara/ui/LayoutCommandRules.h"
+#include "Tesmara/layout/LayoutCommandRules.h"
 #include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "Tesmara/ui/NewModuleDialog.h"

@@ -7,7 +7,7 @@
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/layout/LayoutModel.h"
 #include "Tesmara/ui/CLedLayoutCtrl.h"
-#include "Tesmara/ui/LayoutCommandRules.h"
+#include "Tesmara/layout/LayoutCommandRules.h"
 #include "Tesmara/ui/ParallelLEDSelectedCtrl.h"
 
 #include <QTest>

@@ -11,7 +11,7 @@
 #include "Tesmara/layout/LayoutPainter.h"
 #include "Tesmara/layout/LayoutViewport.h"
 #include "Tesmara/layout/WalkPointLink.h"
-#include "Tesmara/ui/LayoutCommandRules.h"
+#include "Tesmara/layout/LayoutCommandRules.h"
 #include "Tesmara/ui/LayoutWalkTestRunner.h"
 #include "platform/CallQueue.h"
 

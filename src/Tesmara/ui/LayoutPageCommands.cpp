@@ -5,7 +5,7 @@
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/CVirtualPointSettingDlg.h"
-#include "Tesmara/ui/LayoutCommandRules.h"
+#include "Tesmara/layout/LayoutCommandRules.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleServices.h"

@@ -1,4 +1,4 @@
-#include "Tesmara/ui/WizardModuleLoader.h"
+#include "Tesmara/wizard/WizardModuleLoader.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Tesmara/ui/CellDesignSteps.h"
+#include "Tesmara/cell/CellDesignSteps.h"
 
 #include "Tesmara/cell/CellLayoutAdaptor.h"
 #include "Tesmara/document/ModuleDocument.h"

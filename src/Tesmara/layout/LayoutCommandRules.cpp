@@ -1,4 +1,4 @@
-#include "Tesmara/ui/LayoutCommandRules.h"
+#include "Tesmara/layout/LayoutCommandRules.h"
 
 #include <cwchar>
 
