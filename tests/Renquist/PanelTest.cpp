@@ -18,6 +18,7 @@
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 #include "support/DesignFiles/LdtBuilder.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QComboBox>
 #include <functional>
@@ -25,6 +26,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QPainter>
 #include <QWidget>
@@ -35,39 +37,24 @@ using namespace renquist_test;
 
 namespace {
 
-// Answers as a user would, and records what the user was told.
-class ScriptedPrompts final : public PanelPrompts {
+// Answers as a user would (Yes unless told otherwise), and records what the user was
+// told; the prompted work's texts are kept with the notices.
+class ScriptedPrompts final : public testsupport::ScriptedPromptsOf<PanelPrompts> {
 public:
-    void Show(const QString& text) override { shown.push_back(text); }
-    void Progress(const QString& text) override { progress.push_back(text); }
+    ScriptedPrompts() { anyAnswer = Answer::Yes; }
+
     // The real worker and prompt, without the waits.
     void RunPrompted(const PromptedWork::Work& work) override
     {
         for (const std::wstring& text : PromptedWork::Run(nullptr, work, 0.0))
-            progress.push_back(QString::fromStdWString(text));
+            noticed.push_back(QString::fromStdWString(text));
     }
-    bool Ask(const QString& text) override
+    // The manual creation as a user makes it, unless `fillDialog` makes it: each file
+    // of `largeScreens` browsed for and loaded with ">>", then OK.
+    int Run(QDialog& dialog) override
     {
-        asked.push_back(text);
-        return answer;
-    }
-    DesignDocumentPanel::Answer AskYesNoCancel(const QString& text) override
-    {
-        asked.push_back(text);
-        return closeAnswer;
-    }
-    std::optional<std::wstring> SavePath(const std::wstring& suggested) override
-    {
-        suggestedNames.push_back(suggested);
-        return savePath;
-    }
-    std::optional<std::wstring> OpenPath() override { return std::nullopt; }
-    int RunDialog(QDialog& dialog) override
-    {
-        if (runDialog)
-            return runDialog(dialog);
-        // The manual creation as a user makes it: each file of `largeScreens` browsed
-        // for and loaded with ">>", then OK.
+        if (fillDialog)
+            return ScriptedPromptsOf::Run(dialog);
         auto& manual = dynamic_cast<ManualCreateDialog&>(dialog);
         for (const std::wstring& path : largeScreens) {
             manual.SetFileChooser([path] { return std::optional<QString>(QString::fromStdWString(path)); });
@@ -90,14 +77,8 @@ public:
         return true;
     }
 
-    QStringList shown, progress, asked;
     AutoCreateRequest autoRequest;
-    bool answer = true;
-    DesignDocumentPanel::Answer closeAnswer = DesignDocumentPanel::Answer::Cancel;
-    std::optional<std::wstring> savePath;
-    std::vector<std::wstring> suggestedNames;
     std::vector<std::wstring> largeScreens;
-    std::function<int(QDialog&)> runDialog;
     PhysicalScreenHeader newHeader;
 };
 
@@ -181,6 +162,30 @@ TEST_F(PanelTest, InterfacesAsTheFrameAsksForThem)
     EXPECT_STREQ(static_cast<IDesignUIPlugin*>(static_cast<IBaseInterface*>(panel))->GetTitle(), L"工程大屏设计");
 }
 
+TEST_F(PanelTest, DestroyTakesTheWindowOutOfTheHostsAndKeepsTheDesign)
+{
+    PhysicsScreenPanel* panel = ComposedPanel();
+    QPointer<QWidget> window = panel->Window();
+    ASSERT_TRUE(window);
+    plugin->Destroy();
+    void* out = nullptr;
+    EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out)) << "no panel out of a window";
+    ASSERT_TRUE(window) << "the window is kept, not deleted";
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(panel->Session().Document().screens.size(), 1u) << "the design as it was";
+
+    QWidget second;
+    second.resize(500, 400);
+    EXPECT_EQ(plugin->Create(platform::ToHandle(&second), 5, 6, 300, 200), 1);
+    EXPECT_EQ(panel->Window(), window.data()) << "the same window again";
+    EXPECT_EQ(window->parentWidget(), &second);
+    EXPECT_EQ(window->geometry(), QRect(5, 6, 300, 200));
+    EXPECT_TRUE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out));
+    EXPECT_TRUE(panel->IsDocumentOpen());
+    plugin->Destroy();
+}
+
 TEST_F(PanelTest, ToolbarButtonsInTheirRow)
 {
     PhysicsScreenToolbar* toolbar = plugin->Toolbar();
@@ -249,10 +254,10 @@ TEST_F(PanelTest, TitleAndStateFollowTheDocument)
     EXPECT_TRUE(panel->IsDocumentOpen());
 
     const auto path = folder / "saved.PDT";
-    prompts->savePath = path.wstring();
+    prompts->anyPath = QString::fromStdWString(path.wstring());
     ASSERT_EQ(panel->Save(), 0);
-    EXPECT_EQ(prompts->suggestedNames, std::vector<std::wstring>{L"Hall.PDT"});
-    EXPECT_EQ(prompts->progress, (QStringList{"正在保存中...", "保存成功."})) << "in the prompt, one after the other";
+    EXPECT_EQ(prompts->proposals, QStringList{"Hall.PDT"});
+    EXPECT_EQ(prompts->noticed, (QStringList{"正在保存中...", "保存成功."})) << "in the prompt, one after the other";
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Saved);
     EXPECT_STREQ(panel->GetTitle(), L"saved.PDT - 工程大屏设计");
     EXPECT_FALSE(panel->IsDocumentOpen());
@@ -269,7 +274,7 @@ TEST_F(PanelTest, TitleAndStateFollowTheDocument)
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed);
     EXPECT_STREQ(panel->GetTitle(), L"saved.PDT* - 工程大屏设计");
     ASSERT_EQ(panel->Save(), 0);
-    EXPECT_EQ(prompts->suggestedNames.size(), 1u) << "the document's own path is used again";
+    EXPECT_EQ(prompts->proposals.size(), 1) << "the document's own path is used again";
 
     ASSERT_EQ(panel->Open(path.wstring().c_str()), 0);
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Opened);
@@ -281,24 +286,24 @@ TEST_F(PanelTest, BadSavesAndOpensTellTheUserAndKeepTheWork)
     PhysicsScreenPanel* panel = MakePanel();
     ASSERT_EQ(panel->New(), 0);
     const auto path = folder / "incomplete.PDT";
-    prompts->savePath = path.wstring();
+    prompts->anyPath = QString::fromStdWString(path.wstring());
     EXPECT_EQ(panel->Save(), -1);
-    EXPECT_EQ(prompts->shown, QStringList{"设计未完成."});
+    EXPECT_EQ(prompts->told, QStringList{"设计未完成."});
     EXPECT_FALSE(std::filesystem::exists(path)) << "an incomplete design writes nothing";
     EXPECT_TRUE(panel->IsDocumentOpen());
 
     panel = ComposedPanel();
-    prompts->savePath = (folder / "no-such-folder" / "x.PDT").wstring();
+    prompts->anyPath = QString::fromStdWString((folder / "no-such-folder" / "x.PDT").wstring());
     EXPECT_EQ(panel->Save(), -1);
-    EXPECT_EQ(prompts->progress, (QStringList{"正在保存中...", "打开文件失败."})) << "told in the prompt";
+    EXPECT_EQ(prompts->noticed, (QStringList{"正在保存中...", "打开文件失败."})) << "told in the prompt";
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed)
         << "a failed save leaves the document unsaved, so closing still offers to save";
     EXPECT_TRUE(panel->IsDocumentOpen());
 
     WriteFile(folder / "damaged.PDT", std::string(".PDT") + std::string(12, '\0') + "not a header marker at all....");
-    prompts->answer = false;  // do not save the work before opening
+    prompts->anyAnswer = DesignDocumentPanel::Answer::No;  // do not save the work before opening
     EXPECT_EQ(panel->Open((folder / "damaged.PDT").wstring().c_str()), -1);
-    EXPECT_EQ(prompts->shown.back(), "文件解析失败.");
+    EXPECT_EQ(prompts->told.back(), "文件解析失败.");
     EXPECT_EQ(panel->Session().Document().screens.size(), 1u) << "the open document stays";
     EXPECT_EQ(panel->GetStatus(), 1);
 }
@@ -317,7 +322,7 @@ TEST_F(PanelTest, ManualCreationTakesTheGoodFilesAndNamesTheBadOnes)
     ASSERT_EQ(doc.screens.size(), 2u);
     EXPECT_EQ(std::make_pair(ScreenId(doc.screens[0]), ScreenId(doc.screens[1])), std::make_pair(1, 2));
     EXPECT_EQ(std::make_pair(doc.screens[1].lX, doc.screens[1].lY), std::make_pair(0, 0));
-    EXPECT_EQ(prompts->shown, QStringList{"文件错误."}) << "the damaged file is named when it is loaded";
+    EXPECT_EQ(prompts->told, QStringList{"文件错误."}) << "the damaged file is named when it is loaded";
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed);
 }
 
@@ -336,13 +341,13 @@ TEST_F(PanelTest, TheManualCreationDialogLoadsFilesFromOneListIntoTheOther)
     };
 
     bool stayedOpenWhenEmpty = false;
-    prompts->runDialog = [&](QDialog& dialog) {
+    prompts->fillDialog = [&](QDialog& dialog) {
         auto& manual = dynamic_cast<ManualCreateDialog&>(dialog);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "增加大屏");
         // OK with nothing loaded is refused and the dialog stays.
         manual.OkButton()->click();
-        stayedOpenWhenEmpty = dialog.isVisible() && prompts->shown == QStringList{"参数错误"};
+        stayedOpenWhenEmpty = dialog.isVisible() && prompts->told == QStringList{"参数错误"};
         for (const char* name : {"good.LDT", "cut.LDT"}) {
             const QString path = QString::fromStdWString((folder / name).wstring());
             manual.SetFileChooser([path] { return std::optional<QString>(path); });
@@ -359,7 +364,7 @@ TEST_F(PanelTest, TheManualCreationDialogLoadsFilesFromOneListIntoTheOther)
         manual.LoadButton()->click();  // the same file once more
         manual.FileList()->setCurrentRow(1);
         manual.LoadButton()->click();  // the damaged one
-        EXPECT_EQ(prompts->shown.back(), "文件错误.");
+        EXPECT_EQ(prompts->told.back(), "文件错误.");
         EXPECT_EQ(texts(manual.LoadedList()), (QStringList{"good.LDT", "good.LDT"}))
             << "a file that cannot be read stays in the file list only";
         EXPECT_EQ(manual.Loaded().size(), 2u);
@@ -373,7 +378,6 @@ TEST_F(PanelTest, TheManualCreationDialogLoadsFilesFromOneListIntoTheOther)
         manual.LoadButton()->click();
         manual.OkButton()->click();
         EXPECT_FALSE(dialog.isVisible());
-        return dialog.result();
     };
     panel->RunCommand(kCommandManual);
     EXPECT_TRUE(stayedOpenWhenEmpty);
@@ -387,7 +391,7 @@ TEST_F(PanelTest, TheManualCreationDialogLoadsFilesFromOneListIntoTheOther)
     EXPECT_EQ(doc.boxDesigns.size(), 1u) << "their one box design once";
 
     // Cancel adds nothing, whatever was loaded.
-    prompts->runDialog = [&](QDialog& dialog) {
+    prompts->fillDialog = [&](QDialog& dialog) {
         auto& manual = dynamic_cast<ManualCreateDialog&>(dialog);
         const QString path = QString::fromStdWString((folder / "good.LDT").wstring());
         manual.SetFileChooser([path] { return std::optional<QString>(path); });
@@ -395,7 +399,6 @@ TEST_F(PanelTest, TheManualCreationDialogLoadsFilesFromOneListIntoTheOther)
         manual.FileList()->setCurrentRow(0);
         manual.LoadButton()->click();
         dialog.reject();
-        return dialog.result();
     };
     panel->RunCommand(kCommandManual);
     EXPECT_EQ(doc.screens.size(), 2u);
@@ -431,12 +434,12 @@ TEST_F(PanelTest, ClosingAsksYesNoCancelAndAClosedPanelHoldsNothing)
         ASSERT_TRUE(panel->IsDocumentOpen());
         const auto file = folder / "closing.PDT";
         std::filesystem::remove(file);
-        prompts->savePath = file.wstring();
-        prompts->closeAnswer = c.answer;
+        prompts->anyPath = QString::fromStdWString(file.wstring());
+        prompts->anyAnswer = c.answer;
         EXPECT_EQ(panel->OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), c.result);
         EXPECT_EQ(prompts->asked, QStringList{"是否保存当前编辑的工程大屏设计 ?"});
         EXPECT_EQ(std::filesystem::exists(file), c.written);
-        EXPECT_EQ(prompts->shown, c.shown);
+        EXPECT_EQ(prompts->told, c.shown);
         if (c.result == DESIGN_CLOSE_KEPT) {
             EXPECT_TRUE(panel->IsDocumentOpen());
             EXPECT_EQ(panel->Session().Document().screens.size(), c.complete ? 1u : 0u) << "the design as it was";
@@ -459,14 +462,14 @@ TEST_F(PanelTest, AutomaticCreationReplacesTheDesign)
     const auto& doc = panel->Session().Document();
     ASSERT_EQ(doc.screens.size(), 4u);
     EXPECT_EQ(doc.lines.size(), 2u);
-    EXPECT_EQ(prompts->progress, (QStringList{"开始创建大屏 ...", "创建大屏 1 ...", "创建大屏 2 ...", "创建大屏 3 ...",
+    EXPECT_EQ(prompts->noticed, (QStringList{"开始创建大屏 ...", "创建大屏 1 ...", "创建大屏 2 ...", "创建大屏 3 ...",
                                               "创建大屏 4 ...", "开始默认连线 ..."}))
         << "each step in the prompt";
     EXPECT_EQ(panel->Session().GetState(), PhysicsScreenSession::State::Changed);
-    prompts->progress.clear();
+    prompts->noticed.clear();
     prompts->autoRequest = {(folder / "hall.LDT").wstring(), 3, 1, false};
     panel->RunCommand(kCommandAuto);
-    EXPECT_EQ(prompts->progress, (QStringList{"开始创建大屏 ...", "创建大屏 1 ...", "创建大屏 2 ...", "创建大屏 3 ..."}))
+    EXPECT_EQ(prompts->noticed, (QStringList{"开始创建大屏 ...", "创建大屏 1 ...", "创建大屏 2 ...", "创建大屏 3 ..."}))
         << "no lines, no line step";
     EXPECT_EQ(doc.screens.size(), 3u);
     // On the canvas, the three side by side along the top, each 256 pixels wide.
@@ -479,12 +482,12 @@ TEST_F(PanelTest, AutomaticCreationReplacesTheDesign)
         EXPECT_EQ(shown.pixel(canvas->ToWindow(256 * i, 60)), kFrame) << "the left edge of screen " << i + 1;
         EXPECT_EQ(shown.pixel(canvas->ToWindow(256 * i, 128 + 10)), CanvasPainter::kBackground) << "below it";
     }
-    prompts->progress.clear();
+    prompts->noticed.clear();
     EXPECT_EQ(doc.lineBoards[0].screenId, 0) << "the old design's wiring is gone";
     prompts->autoRequest = {(folder / "missing.LDT").wstring(), 2, 2, true};
     panel->RunCommand(kCommandAuto);
-    EXPECT_EQ(prompts->shown.back(), "文件错误.");
-    EXPECT_TRUE(prompts->progress.isEmpty()) << "no prompt for a file that cannot be read";
+    EXPECT_EQ(prompts->told.back(), "文件错误.");
+    EXPECT_TRUE(prompts->noticed.isEmpty()) << "no prompt for a file that cannot be read";
     EXPECT_EQ(doc.screens.size(), 3u);
 }
 
@@ -514,7 +517,7 @@ TEST_F(PanelTest, CheckAndDeleteCommands)
     EXPECT_EQ(panel->Canvas()->SelectedScreen(), 1);
     runWaits();
     EXPECT_FALSE(panel->Check().Running());
-    EXPECT_EQ(prompts->progress, (QStringList{"开始检测 ...", "显示屏连接正确. 开始排序...", "检测完成."}));
+    EXPECT_EQ(prompts->noticed, (QStringList{"开始检测 ...", "显示屏连接正确. 开始排序...", "检测完成."}));
     EXPECT_EQ(screen.lstBoxes[0].byFlag, 0) << "every mark cleared at the end";
     EXPECT_EQ(panel->Canvas()->SelectedScreen(), 0);
 
@@ -522,10 +525,10 @@ TEST_F(PanelTest, CheckAndDeleteCommands)
     panel->RunCommand(kCommandDelete);
     EXPECT_TRUE(panel->Session().Document().screens.empty());
     EXPECT_EQ(panel->Session().Document().lineBoards[0].screenId, 0) << "its socket is free again";
-    prompts->progress.clear();
+    prompts->noticed.clear();
     panel->RunCommand(kCommandCheck);
     runWaits();
-    EXPECT_EQ(prompts->progress.back(), QString::fromWCharArray(PortChains::kWiringRule))
+    EXPECT_EQ(prompts->noticed.back(), QString::fromWCharArray(PortChains::kWiringRule))
         << "no half-connected screen for two sockets";
 }
 

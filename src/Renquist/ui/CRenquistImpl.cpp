@@ -10,7 +10,11 @@
 
 namespace renquist {
 
-CRenquistImpl::CRenquistImpl() = default;
+CRenquistImpl::CRenquistImpl()
+    : m_window([this] { return std::unique_ptr<QWidget>(Panel()->CreateWindow(nullptr)); })
+{
+}
+
 CRenquistImpl::~CRenquistImpl() = default;
 
 int CRenquistImpl::Release()
@@ -33,7 +37,7 @@ bool CRenquistImpl::QueryInterface(int iid, void** out)
     return AnswerQuery(
         iid, out, ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] { return Panel(); }),
         ServeInterface<IDesignUIPlugin>(IID_DESIGN_UI_PLUGIN,
-                                        [this]() -> IDesignUIPlugin* { return m_panel && m_panel->Window() ? m_panel.get() : nullptr; }),
+                                        [this]() -> IDesignUIPlugin* { return m_window.InWindow() ? m_panel.get() : nullptr; }),
         ServeInterface<IToobarInterface>(IID_DESIGN_TOOLBAR, [this] { return Toolbar(); }));
 }
 
@@ -43,11 +47,14 @@ int CRenquistImpl::RunModal()
     dialog.setWindowTitle(QStringLiteral("工程大屏设计"));
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
-    QWidget* window = Panel()->CreateWindow(&dialog);
-    layout->addWidget(window);
     dialog.resize(1024, 768);
+    Toolbar();
+    QWidget* window = m_window.Create(platform::ToHandle(&dialog), 0, 0, dialog.width(), dialog.height());
+    if (!window)
+        return 0;
+    layout->addWidget(window);
     const int result = dialog.exec();
-    Panel()->Window()->setParent(nullptr);
+    layout->removeWidget(window);
     Destroy();
     return result;
 }
@@ -55,34 +62,17 @@ int CRenquistImpl::RunModal()
 int CRenquistImpl::Create(HWND parent, int x, int y, int cx, int cy)
 {
     Toolbar();
-    QWidget* window = Panel()->CreateWindow(platform::ToWidget(parent));
-    if (!window)
-        return 0;
-    window->setGeometry(x, y, cx, cy);
-    window->show();
-    return 1;
+    return m_window.Create(parent, x, y, cx, cy) ? 1 : 0;
 }
 
-void CRenquistImpl::Move(int x, int y, int cx, int cy, bool repaint)
-{
-    if (m_panel && m_panel->Window()) {
-        m_panel->Window()->setGeometry(x, y, cx, cy);
-        if (repaint)
-            m_panel->Window()->update();
-    }
-}
+void CRenquistImpl::Move(int x, int y, int cx, int cy, bool repaint) { m_window.Move(x, y, cx, cy, repaint); }
 
 int CRenquistImpl::Hide()
 {
-    if (m_panel && m_panel->Window())
-        m_panel->Window()->hide();
+    m_window.Hide();
     return 1;
 }
 
-void CRenquistImpl::Destroy()
-{
-    if (m_panel && m_panel->Window())
-        delete m_panel->Window();
-}
+void CRenquistImpl::Destroy() { m_window.Destroy(); }
 
 }  // namespace renquist

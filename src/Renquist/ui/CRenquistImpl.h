@@ -1,8 +1,12 @@
 #pragma once
 // The plug-in object of the physical-screen designer: it hands the design tool the
-// document panel (as panel and as notification sink) and the toolbar.
+// document panel (as panel and as notification sink) and the toolbar. The panel's
+// window lives as every designer's child panel does (ChildPanel.h).
 
 #include "common/PluginBase.h"
+#include "common/widgets/ChildPanel.h"
+
+#include <QWidget>
 
 #include <memory>
 
@@ -36,6 +40,8 @@ private:
     // The toolbar goes after the panel, which registered its buttons with it.
     std::unique_ptr<PhysicsScreenToolbar> m_toolbar;
     std::unique_ptr<PhysicsScreenPanel> m_panel;
+    // The panel's window goes first: the panel keeps only a guarded pointer to it.
+    ChildPanel<QWidget> m_window;
 };
 
 }  // namespace renquist

@@ -1,7 +1,7 @@
 #include "Renquist/ui/CheckPlayer.h"
 
 #include "Renquist/model/ScreenFields.h"
-#include "Renquist/ui/PanelPrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Renquist/ui/PhysicsScreenCanvas.h"
 
 #include <QPointer>
@@ -15,7 +15,7 @@ CheckPlayer::Scheduler CheckPlayer::TimerScheduler()
 }
 
 bool CheckPlayer::Start(std::vector<CheckStep> steps, PhysicsScreenDocument& doc, PhysicsScreenCanvas& canvas,
-                        PanelPrompts& prompts)
+                        UserPrompts& prompts)
 {
     if (m_running)
         return false;
@@ -50,7 +50,7 @@ void CheckPlayer::Next()
     const CheckStep step = m_steps[m_next++];
     switch (step.kind) {
     case CheckStep::Kind::Message:
-        m_prompts->Progress(QString::fromStdWString(step.text));
+        m_prompts->Notice(m_canvas->window(), QString::fromStdWString(step.text));
         m_schedule(step.delayMs, [this] { Next(); });
         break;
     case CheckStep::Kind::Walk:

@@ -8,13 +8,15 @@
 
 #include <QString>
 
+class UserPrompts;
+
 #include <functional>
 #include <vector>
 
 namespace renquist {
 
 class PhysicsScreenCanvas;
-class PanelPrompts;
+
 
 class CheckPlayer {
 public:
@@ -28,7 +30,7 @@ public:
     bool Running() const { return m_running; }
     // Starts the steps; false while a check is still running.
     bool Start(std::vector<CheckStep> steps, PhysicsScreenDocument& doc, PhysicsScreenCanvas& canvas,
-               PanelPrompts& prompts);
+               UserPrompts& prompts);
 
 private:
     void Next();
@@ -40,7 +42,7 @@ private:
     bool m_running = false;
     PhysicsScreenDocument* m_doc = nullptr;
     PhysicsScreenCanvas* m_canvas = nullptr;
-    PanelPrompts* m_prompts = nullptr;
+    UserPrompts* m_prompts = nullptr;
 };
 
 }  // namespace renquist

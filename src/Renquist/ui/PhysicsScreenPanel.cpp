@@ -22,6 +22,9 @@ constexpr const wchar_t* kSaving = L"正在保存中...";
 constexpr int kSaveTextMs = 2000;
 // How long each step of an automatic creation stays in the prompt.
 constexpr int kAutoStepMs = 20;
+const QString kDriverFilter = QStringLiteral("物理屏驱动文件 (*.PDT *.pdt)");
+// A path chosen for saving is cut to the length the file's records hold.
+constexpr int kMaxPath = 260;
 
 // The panel's window: the canvas fills it.
 class PanelWindow final : public QWidget {
@@ -106,12 +109,12 @@ int PhysicsScreenPanel::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
 
 bool PhysicsScreenPanel::AskYes(const std::wstring& question)
 {
-    return m_prompts->Ask(QString::fromStdWString(question));
+    return m_prompts->AskYesNo(m_window, QString::fromStdWString(question));
 }
 
 DesignDocumentPanel::Answer PhysicsScreenPanel::AskYesNoCancel(const std::wstring& question)
 {
-    return m_prompts->AskYesNoCancel(QString::fromStdWString(question));
+    return m_prompts->AskYesNoCancel(m_window, QString::fromStdWString(question));
 }
 
 void PhysicsScreenPanel::DiscardDocument()
@@ -149,17 +152,18 @@ int PhysicsScreenPanel::Open(const wchar_t* path)
     std::wstring file;
     if (path) {
         file = path;
-    } else if (auto chosen = m_prompts->OpenPath()) {
-        file = *chosen;
     } else {
-        return -1;
+        const QString chosen = m_prompts->OpenFile(m_window, QString(), kDriverFilter);
+        if (chosen.isEmpty())
+            return -1;
+        file = chosen.toStdWString();
     }
     if (!OfferToKeep())
         return -1;
     const auto outcome = m_session.Open(platform::PathFromWide(file));
     if (outcome.result != 0) {
         m_status = 1;
-        m_prompts->Show(QString::fromStdWString(outcome.message));
+        m_prompts->Tell(m_window, QString::fromStdWString(outcome.message));
         return -1;
     }
     m_status = 0;
@@ -176,16 +180,18 @@ int PhysicsScreenPanel::SaveTo(bool askPath)
         return -1;
     }
     if (!m_session.IsComplete()) {
-        m_prompts->Show(QString::fromWCharArray(PhysicsScreenSession::kIncomplete));
+        m_prompts->Tell(m_window, QString::fromWCharArray(PhysicsScreenSession::kIncomplete));
         m_status = -1;
         return -1;
     }
     std::wstring path = platform::WideFromPath(m_session.Path());
     if (askPath || path.empty()) {
-        auto chosen = m_prompts->SavePath(m_session.Document().header.name + L".PDT");
-        if (!chosen)
+        const QString chosen =
+            m_prompts->SaveFile(m_window, QStringLiteral("保存工程屏驱动文件"), kDriverFilter,
+                                QString::fromStdWString(m_session.Document().header.name + L".PDT"), QStringLiteral("PDT"));
+        if (chosen.isEmpty())
             return -1;
-        path = *chosen;
+        path = chosen.left(kMaxPath).toStdWString();
     }
     FileVersion version = m_version;
     if (!m_versionSet)
@@ -195,7 +201,7 @@ int PhysicsScreenPanel::SaveTo(bool askPath)
     auto bytes = m_session.SaveBytes(version);
     if (const auto* failed = std::get_if<PhysicsScreenSession::Outcome>(&bytes)) {
         m_status = -1;
-        m_prompts->Show(QString::fromStdWString(failed->message));
+        m_prompts->Tell(m_window, QString::fromStdWString(failed->message));
         return -1;
     }
     // The file is written on a worker while the prompt tells the user how it goes.
@@ -252,8 +258,8 @@ const wchar_t* PhysicsScreenPanel::GetTitle()
 void PhysicsScreenPanel::ManualCreate()
 {
     ManualCreateDialog dialog(m_readers, m_window);
-    dialog.SetMessageFunction([this](const QString& text) { m_prompts->Show(text); });
-    if (m_prompts->RunDialog(dialog) != QDialog::Accepted)
+    dialog.SetMessageFunction([this](const QString& text) { m_prompts->Tell(m_window, text); });
+    if (m_prompts->Run(dialog) != QDialog::Accepted)
         return;
     const auto loaded = dialog.Loaded();
     if (loaded.empty())
@@ -271,7 +277,7 @@ void PhysicsScreenPanel::AutoCreate()
         return;
     PhysicsScreenDocument source;
     if (AutoCreation::LoadSource(source, m_readers, request.path) != 0) {
-        m_prompts->Show(QString::fromWCharArray(AutoCreation::kFileError));
+        m_prompts->Tell(m_window, QString::fromWCharArray(AutoCreation::kFileError));
         return;
     }
     // The grid is built on a worker into a copy of the design, which replaces the
