@@ -4,7 +4,7 @@
 // dialog running its worker behind the prompt window.
 #include "Vesperon/ui/CScreenSettingDlg.h"
 
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "Vesperon/CVesperonImpl.h"
 #include "Vesperon/model/BoxDesignFile.h"
 #include "Vesperon/model/HiddenKeySequence.h"
@@ -50,7 +50,7 @@ class ChartPageTest : public ::testing::Test {
 protected:
     fs::path folder = fixture::MakeTemporaryFolder("vesperon-chart-page");
     QString boxFile = QString::fromStdString((folder / "Cabinet.BDT").string());
-    vesperontest::ScriptedPrompts* prompts = new vesperontest::ScriptedPrompts();
+    testsupport::ScriptedPrompts* prompts = new testsupport::ScriptedPrompts();
     CScreenSettingDlg page;
 
     void SetUp() override
@@ -60,7 +60,7 @@ protected:
         box.socket.pictureWidth = 128;
         box.socket.pictureHeight = 64;
         ASSERT_TRUE(platform::WriteFileAtomically(boxFile.toStdString(), designfiles::BuildBdt(box).bytes));
-        page.SetPrompts(std::unique_ptr<VesperonPrompts>(prompts));
+        page.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
         page.SetBoxFolder(QString::fromStdString((folder / "temp").string()));
         page.resize(900, 700);
         page.show();
@@ -506,7 +506,7 @@ TEST_F(ChartPageTest, ParserDialogRunsBehindThePromptAndListsTheBoxes)
     fs::remove(folder / "out" / "200000000001.MSN");
     fs::create_directories(folder / "out" / "200000000001.MSN");
     prompts->folders = {Path("out")};
-    prompts->retries = {VesperonPrompts::Retry::Cancel};
+    prompts->retries = {UserPrompts::Retry::Cancel};
     dialog.Export();
     EXPECT_EQ(prompts->asked.last(),
               QStringLiteral("Failed to create \"%1\" !").arg(Path("out/200000000001.MSN")));

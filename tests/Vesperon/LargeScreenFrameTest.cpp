@@ -4,7 +4,7 @@
 // plug-in's reader, closed and opened again; bad box files and an incomplete design
 // on the way.
 
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 #include "Brenvik/BrenvikImpl.h"
 #include "Tiberlin/LargeScreenFileReader.h"
@@ -37,7 +37,7 @@
 #include <filesystem>
 
 using vesperon::CLargeScreenPanelDlg;
-using vesperontest::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 
 namespace {
 
@@ -68,7 +68,7 @@ protected:
         window->resize(1000, 860);
         window->show();
         prompts = new ScriptedPrompts();
-        designer->Panel()->SetPrompts(std::unique_ptr<vesperon::VesperonPrompts>(prompts));
+        designer->Panel()->SetPrompts(std::unique_ptr<UserPrompts>(prompts));
         boxFile = (dir / "cabinet.BDT").string();
         ASSERT_TRUE(platform::WriteFileAtomically(boxFile, designfiles::BuildBdt(designfiles::SampleBdt()).bytes));
     }
@@ -220,7 +220,7 @@ TEST_F(LargeScreenFrameTest, NewScreenAutoCreatedSavedReadByTiberlinAndOpenedAga
     EXPECT_EQ(Model().boxItems.size(), 6u);
 
     // Closed without saving, then opened again from the file.
-    prompts->answers = {false};
+    prompts->answers = {DesignDocumentPanel::Answer::No};
     ASSERT_TRUE(window->CloseDocument());
     ASSERT_TRUE(window->OpenDocument(0, path));
     EXPECT_EQ(Model().boxItems.size(), 6u);
@@ -275,7 +275,7 @@ TEST_F(LargeScreenFrameTest, BadBoxFilesAreNamedAndTheDesignKept)
     const std::string ldt = (dir / "broken.LDT").string();
     ASSERT_TRUE(platform::WriteFileAtomically(ldt, ".LDT\0\0\0\0garbage"));
     prompts->told.clear();
-    prompts->answers = {false};  // keep the current work: do not save it first
+    prompts->answers = {DesignDocumentPanel::Answer::No};  // keep the current work: do not save it first
     EXPECT_EQ(designer->Panel()->Open(std::filesystem::path(ldt).wstring().c_str()), -1);
     ASSERT_EQ(prompts->told.size(), 1);
     EXPECT_TRUE(prompts->told.front().startsWith(QStringLiteral("文件解析失败.")));
@@ -301,7 +301,7 @@ TEST_F(LargeScreenFrameTest, DocumentQuestionsAndDamagedModelFile)
 
     // An incomplete design is offered for discarding; No keeps it.
     AnswerNewScreen();
-    prompts->answers = {false};
+    prompts->answers = {DesignDocumentPanel::Answer::No};
     EXPECT_EQ(panel.New(), -1);
     EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否放弃当前编辑的大屏设计 ?")});
     EXPECT_EQ(Model().boxItems.size(), 2u);

@@ -2,7 +2,7 @@
 // and the document's title and questions, without the frame.
 
 #include "ScreenSamples.h"
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 #include "Vesperon/CVesperonImpl.h"
 #include "Vesperon/model/AutoCreate.h"
@@ -32,7 +32,7 @@
 #include <functional>
 
 using namespace vesperon;
-using vesperontest::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 
 namespace {
 
@@ -254,7 +254,7 @@ TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
     const auto dir = fixture::MakeTemporaryFolder("vesperon-panel");
     CLargeScreenPanelDlg panel;
     auto* prompts = new ScriptedPrompts();
-    panel.SetPrompts(std::unique_ptr<VesperonPrompts>(prompts));
+    panel.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
     panel.SetMcbConfigPath(std::filesystem::path(LEDSUITE_SOURCE_DIR "/data/design/Modules/Vesperon/CMBConfig.xml").wstring());
     prompts->fillDialog = [](QDialog& d) {
         static_cast<CNewLargeScreenDlg&>(d).NameEdit()->setText(QStringLiteral("A1"));
@@ -264,7 +264,7 @@ TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
     EXPECT_EQ(std::wstring(panel.GetTitle()), L"A1.LDT* - 大屏设计") << "the file name the save proposes";
 
     // Closing asks about the new screen; Cancel keeps it.
-    prompts->closeAnswers = {DesignDocumentPanel::Answer::Cancel};
+    prompts->answers = {DesignDocumentPanel::Answer::Cancel};
     EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), DESIGN_CLOSE_KEPT);
     EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的大屏设计 ?")});
     EXPECT_EQ(panel.State(), CLargeScreenPanelDlg::Fresh);
@@ -295,7 +295,7 @@ TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
     panel.Canvas().Model().boxItems[0].name = L"renamed";
     panel.Canvas().MarkChanged();
     EXPECT_EQ(std::wstring(panel.GetTitle()), L"B.LDT* - 大屏设计");
-    prompts->closeAnswers = {DesignDocumentPanel::Answer::Yes};
+    prompts->answers = {DesignDocumentPanel::Answer::Yes};
     EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_APP_CLOSING, 0, 0), 0);
     EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的大屏设计 ?")});
     EXPECT_EQ(panel.State(), CLargeScreenPanelDlg::NoDocument);
@@ -315,7 +315,7 @@ TEST(LargeScreenPanelTest, APortScreenForSendingLeavesTheOpenDesignAsItIs)
     ASSERT_TRUE(platform::WriteFileAtomically(dir / "box.BDT", designfiles::BuildBdt(designfiles::SampleBdt()).bytes));
     CLargeScreenPanelDlg panel;
     auto* prompts = new ScriptedPrompts();
-    panel.SetPrompts(std::unique_ptr<VesperonPrompts>(prompts));
+    panel.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
     panel.SetMcbConfigPath(std::filesystem::path(LEDSUITE_SOURCE_DIR "/data/design/Modules/Vesperon/CMBConfig.xml").wstring());
     panel.SetSendFolder(dir);
     prompts->fillDialog = [](QDialog& d) {
@@ -357,7 +357,7 @@ TEST(LargeScreenPanelTest, ConnectionCheckWalksTheChainInThePrompt)
 {
     CLargeScreenPanelDlg panel;
     auto* prompts = new ScriptedPrompts();
-    panel.SetPrompts(std::unique_ptr<VesperonPrompts>(prompts));
+    panel.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
     panel.SetMcbConfigPath(std::filesystem::path(LEDSUITE_SOURCE_DIR "/data/design/Modules/Vesperon/CMBConfig.xml").wstring());
     panel.SetPauseScale(0);
     prompts->fillDialog = [](QDialog& d) { d.accept(); };

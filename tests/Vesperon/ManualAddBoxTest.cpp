@@ -2,7 +2,7 @@
 // chosen, removed and refused, and OK only with a box chosen.
 #include "Vesperon/ui/CManualAddBoxDlg.h"
 
-#include "ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "platform/AtomicFile.h"
 #include "support/DesignFiles/BdtBuilder.h"
 #include "support/FixtureHelpers.h"
@@ -21,7 +21,7 @@ class ManualAddBoxTest : public ::testing::Test {
 protected:
     fs::path folder = fixture::MakeTemporaryFolder("vesperon-boxlib");
     fs::path library = folder / "BoxLib";
-    vesperontest::ScriptedPrompts prompts;
+    testsupport::ScriptedPrompts prompts;
 
     void SetUp() override
     {

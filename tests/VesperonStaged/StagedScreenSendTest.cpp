@@ -11,7 +11,7 @@
 #include "Renquist/import/PortExport.h"
 #include "Tiberlin/CParseLargeScreenData.h"
 #include "Vesperon/model/LargeScreenFile.h"
-#include "../Vesperon/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "Vesperon/ui/CScreenSettingDlg.h"
 #include "Vesperon/ui/CLargeScreenPanelDlg.h"
 #include "Vesperon/ui/ScreenSender.h"
@@ -283,8 +283,8 @@ TEST_F(StagedScreenSend, TheChartPagesSendButtonSendsItsChart)
 {
     // Three cards on P0 above three on P1, numbered by the page's layout commands.
     vesperon::CScreenSettingDlg page;
-    auto* prompts = new vesperontest::ScriptedPrompts();
-    page.SetPrompts(std::unique_ptr<vesperon::VesperonPrompts>(prompts));
+    auto* prompts = new testsupport::ScriptedPrompts();
+    page.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
     auto own = std::make_unique<vesperon::ScreenSender>(&page, Services());
     vesperon::ScreenSender& pageSender = *own;
     page.SetSender(std::move(own));
@@ -322,8 +322,8 @@ TEST_F(StagedScreenSend, TheChartPageExportsItsScreenAndHandsItToTheControllerMa
 {
     // Three cards on P0 above two on P1 and an empty place.
     vesperon::CScreenSettingDlg page;
-    auto* prompts = new vesperontest::ScriptedPrompts();
-    page.SetPrompts(std::unique_ptr<vesperon::VesperonPrompts>(prompts));
+    auto* prompts = new testsupport::ScriptedPrompts();
+    page.SetPrompts(std::unique_ptr<UserPrompts>(prompts));
     page.SetSender(std::make_unique<vesperon::ScreenSender>(&page, Services()));
     page.ApplyDefaultBoxDriver(QString::fromStdWString((design / "box.BDT").wstring()));
     page.ColumnsEdit().setValue(3);

@@ -2,7 +2,7 @@
 
 #include "Vesperon/model/AutoCreate.h"
 #include "Vesperon/model/BoxDesignFile.h"
-#include "Vesperon/ui/VesperonPrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "platform/WidePath.h"
 
 #include <QCheckBox>
@@ -17,7 +17,7 @@
 
 namespace vesperon {
 
-CAutoCreateLargeScreenDlg::CAutoCreateLargeScreenDlg(VesperonPrompts& prompts, QWidget* parent)
+CAutoCreateLargeScreenDlg::CAutoCreateLargeScreenDlg(UserPrompts& prompts, QWidget* parent)
     : QDialog(parent),
       m_prompts(prompts),
       m_acrossEdit(new QLineEdit),

@@ -11,14 +11,15 @@
 class QCheckBox;
 class QLineEdit;
 
+class UserPrompts;
+
 namespace vesperon {
 
-class VesperonPrompts;
 
 class CAutoCreateLargeScreenDlg : public QDialog {
     Q_OBJECT
 public:
-    CAutoCreateLargeScreenDlg(VesperonPrompts& prompts, QWidget* parent = nullptr);
+    CAutoCreateLargeScreenDlg(UserPrompts& prompts, QWidget* parent = nullptr);
 
     // Loads a box file as the design to create from; a missing or damaged file
     // shows a message naming it and keeps the previous choice.
@@ -38,7 +39,7 @@ public:
 private:
     void Browse();
 
-    VesperonPrompts& m_prompts;
+    UserPrompts& m_prompts;
     QLineEdit* m_acrossEdit;
     QLineEdit* m_downEdit;
     QLineEdit* m_pathEdit;

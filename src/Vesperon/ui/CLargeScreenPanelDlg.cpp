@@ -14,7 +14,7 @@
 #include "Vesperon/ui/CLargeScreenDesignCtrl.h"
 #include "Vesperon/ui/LargeScreenToolbar.h"
 #include "Vesperon/ui/CNewLargeScreenDlg.h"
-#include "Vesperon/ui/VesperonPrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Vesperon/ui/VesperonServices.h"
 #include "common/SendChainFolder.h"
 #include "common/SupportHelpers.h"
@@ -76,7 +76,7 @@ CLargeScreenPanelDlg::CLargeScreenPanelDlg(QWidget* parent)
 
 CLargeScreenPanelDlg::~CLargeScreenPanelDlg() = default;
 
-void CLargeScreenPanelDlg::SetPrompts(std::unique_ptr<VesperonPrompts> prompts)
+void CLargeScreenPanelDlg::SetPrompts(std::unique_ptr<UserPrompts> prompts)
 {
     m_prompts = std::move(prompts);
     m_newDialog = std::make_unique<CNewLargeScreenDlg>(*m_prompts, this);
@@ -140,7 +140,7 @@ bool CLargeScreenPanelDlg::IsDesignComplete() { return ComputeConnectionOrder(m_
 
 bool CLargeScreenPanelDlg::AskYes(const std::wstring& question)
 {
-    return m_prompts->Ask(this, QString::fromStdWString(question));
+    return m_prompts->AskYesNo(this, QString::fromStdWString(question));
 }
 
 DesignDocumentPanel::Answer CLargeScreenPanelDlg::AskYesNoCancel(const std::wstring& question)

@@ -14,12 +14,13 @@
 #include <memory>
 #include <string>
 
+class UserPrompts;
+
 namespace vesperon {
 
 class CLargeScreenDesignCtrl;
 class LargeScreenToolbar;
 class CNewLargeScreenDlg;
-class VesperonPrompts;
 
 class CLargeScreenPanelDlg final : public QWidget, public DesignDocumentPanel {
     Q_OBJECT
@@ -30,8 +31,8 @@ public:
     explicit CLargeScreenPanelDlg(QWidget* parent = nullptr);
     ~CLargeScreenPanelDlg() override;
 
-    void SetPrompts(std::unique_ptr<VesperonPrompts> prompts);
-    VesperonPrompts& Prompts() { return *m_prompts; }
+    void SetPrompts(std::unique_ptr<UserPrompts> prompts);
+    UserPrompts& Prompts() { return *m_prompts; }
     // Puts the six buttons into the toolbar's group of this panel.
     void AttachToolbar(LargeScreenToolbar* toolbar);
     // Where the sending-card models are read from (the module folder's CMBConfig.xml).
@@ -78,7 +79,7 @@ private:
     int CreateBoxesAutomatically();
     int RunConnectionCheck();
 
-    std::unique_ptr<VesperonPrompts> m_prompts;
+    std::unique_ptr<UserPrompts> m_prompts;
     CLargeScreenDesignCtrl* m_canvas;
     std::unique_ptr<CNewLargeScreenDlg> m_newDialog;
     LargeScreenInfo m_info;

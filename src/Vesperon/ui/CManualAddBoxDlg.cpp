@@ -2,7 +2,7 @@
 
 #include "Vesperon/model/BoxDesignFile.h"
 #include "Vesperon/model/BoxLibrary.h"
-#include "Vesperon/ui/VesperonPrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "platform/WidePath.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 namespace vesperon {
 
-CManualAddBoxDlg::CManualAddBoxDlg(VesperonPrompts& prompts, const QStringList& libraryFolders, QWidget* parent)
+CManualAddBoxDlg::CManualAddBoxDlg(UserPrompts& prompts, const QStringList& libraryFolders, QWidget* parent)
     : QDialog(parent), m_prompts(prompts)
 {
     setWindowTitle(QStringLiteral("添加箱体"));

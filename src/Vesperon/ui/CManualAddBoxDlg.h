@@ -14,13 +14,14 @@
 class QListWidget;
 class QPushButton;
 
+class UserPrompts;
+
 namespace vesperon {
 
-class VesperonPrompts;
 
 class CManualAddBoxDlg final : public QDialog {
 public:
-    CManualAddBoxDlg(VesperonPrompts& prompts, const QStringList& libraryFolders, QWidget* parent = nullptr);
+    CManualAddBoxDlg(UserPrompts& prompts, const QStringList& libraryFolders, QWidget* parent = nullptr);
 
     void Browse();
     // The library entry that is current, read and chosen; false when it cannot be read.
@@ -36,7 +37,7 @@ public:
 private:
     void AddToLibrary(const QString& path);
 
-    VesperonPrompts& m_prompts;
+    UserPrompts& m_prompts;
     std::vector<design::BoxDesignRecord> m_boxes;
     QListWidget* m_library = nullptr;
     QListWidget* m_chosen = nullptr;

@@ -1,7 +1,7 @@
 #include "Vesperon/ui/CNewLargeScreenDlg.h"
 
 #include "common/design/lib/ControllerModelFile.h"
-#include "Vesperon/ui/VesperonPrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "common/SupportHelpers.h"
 
 #include <QComboBox>
@@ -13,7 +13,7 @@
 
 namespace vesperon {
 
-CNewLargeScreenDlg::CNewLargeScreenDlg(VesperonPrompts& prompts, QWidget* parent)
+CNewLargeScreenDlg::CNewLargeScreenDlg(UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts), m_name(new QLineEdit), m_list(new QComboBox)
 {
     setWindowTitle(QStringLiteral("新建大屏"));

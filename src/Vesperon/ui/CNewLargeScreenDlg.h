@@ -13,14 +13,15 @@
 class QComboBox;
 class QLineEdit;
 
+class UserPrompts;
+
 namespace vesperon {
 
-class VesperonPrompts;
 
 class CNewLargeScreenDlg : public QDialog {
     Q_OBJECT
 public:
-    CNewLargeScreenDlg(VesperonPrompts& prompts, QWidget* parent = nullptr);
+    CNewLargeScreenDlg(UserPrompts& prompts, QWidget* parent = nullptr);
 
     // Reads the models from `path` (empty list when the file cannot be read, and the
     // reason in ConfigError()); called by every opening.
@@ -35,7 +36,7 @@ public:
     void accept() override;
 
 private:
-    VesperonPrompts& m_prompts;
+    UserPrompts& m_prompts;
     QLineEdit* m_name;
     QComboBox* m_list;
     std::vector<design::MCBRecord> m_models;

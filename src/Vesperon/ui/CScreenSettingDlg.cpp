@@ -5,7 +5,7 @@
 #include "Vesperon/send/ChartSendJob.h"
 #include "Vesperon/ui/CVerifyDataParserDlg.h"
 #include "Vesperon/ui/ScreenSender.h"
-#include "Vesperon/ui/VesperonPrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Vesperon/ui/VesperonServices.h"
 #include "common/SupportHelpers.h"
 #include "common/widgets/FileDialogFilter.h"
@@ -72,7 +72,7 @@ CScreenSettingDlg::CScreenSettingDlg(QWidget* parent)
 
 CScreenSettingDlg::~CScreenSettingDlg() = default;
 
-void CScreenSettingDlg::SetPrompts(std::unique_ptr<VesperonPrompts> prompts) { m_prompts = std::move(prompts); }
+void CScreenSettingDlg::SetPrompts(std::unique_ptr<UserPrompts> prompts) { m_prompts = std::move(prompts); }
 
 void CScreenSettingDlg::SetSender(std::unique_ptr<ScreenSender> sender) { m_sender = std::move(sender); }
 

@@ -24,11 +24,12 @@ namespace gridkit {
 class GridView;
 }
 
+class UserPrompts;
+
 namespace vesperon {
 
 class ScreenSender;
 struct ScreenSendJob;
-class VesperonPrompts;
 
 class CScreenSettingDlg final : public QWidget {
 public:
@@ -43,7 +44,7 @@ public:
     explicit CScreenSettingDlg(QWidget* parent = nullptr);
     ~CScreenSettingDlg() override;
 
-    void SetPrompts(std::unique_ptr<VesperonPrompts> prompts);
+    void SetPrompts(std::unique_ptr<UserPrompts> prompts);
     // Where opening a chart file puts its box driver files.
     void SetBoxFolder(const QString& folder) { m_boxFolder = folder; }
     // Runs "Send to the card"; without one the page makes its own on the first send.
@@ -122,7 +123,7 @@ private:
     ConnectionChart m_chart;
     ChartCellTexts m_texts;
     HiddenKeySequence m_keys;
-    std::unique_ptr<VesperonPrompts> m_prompts;
+    std::unique_ptr<UserPrompts> m_prompts;
     QString m_boxFolder;
     QString m_previousWidth;
     QString m_previousHeight;

@@ -1,6 +1,6 @@
 #include "Vesperon/ui/CVerifyDataParserDlg.h"
 
-#include "Vesperon/ui/VesperonPrompts.h"
+#include "common/widgets/UserPrompts.h"
 #include "Vesperon/ui/VesperonServices.h"
 #include "common/widgets/CPromptMessageDlg.h"
 #include "common/widgets/FileDialogFilter.h"
@@ -85,12 +85,12 @@ public:
     }
     Answer BoxFileFailed(const std::filesystem::path& file) override
     {
-        const VesperonPrompts::Retry answer = OnDialogThread<VesperonPrompts::Retry>(
+        const UserPrompts::Retry answer = OnDialogThread<UserPrompts::Retry>(
             [this, text = FailedText(file)] { return m_dialog.m_prompts->AskTryAgain(&m_dialog, Caption(), text); });
         switch (answer) {
-        case VesperonPrompts::Retry::TryAgain: return Answer::TryAgain;
-        case VesperonPrompts::Retry::Continue: return Answer::Continue;
-        case VesperonPrompts::Retry::Cancel: break;
+        case UserPrompts::Retry::TryAgain: return Answer::TryAgain;
+        case UserPrompts::Retry::Continue: return Answer::Continue;
+        case UserPrompts::Retry::Cancel: break;
         }
         return Answer::Cancel;
     }

@@ -22,9 +22,10 @@ namespace gridkit {
 class GridView;
 }
 
+class UserPrompts;
+
 namespace vesperon {
 
-class VesperonPrompts;
 
 class CVerifyDataParserDlg final : public QDialog {
 public:
@@ -32,7 +33,7 @@ public:
     ~CVerifyDataParserDlg() override;
 
     // Borrowed; must outlive the dialog.
-    void SetPrompts(VesperonPrompts* prompts) { m_prompts = prompts; }
+    void SetPrompts(UserPrompts* prompts) { m_prompts = prompts; }
     void SetScreenData(std::shared_ptr<const design::BoxDesignRecord> defaultBox, std::vector<ReceivingCardCell> p0,
                        std::vector<ReceivingCardCell> p1);
 
@@ -54,7 +55,7 @@ private:
     QString Text(const wchar_t* key, const char* english) const;
     void AddRow(const CorrectionBoxRow& row);
 
-    VesperonPrompts* m_prompts = nullptr;
+    UserPrompts* m_prompts = nullptr;
     CorrectionParseJob m_job;
     uint32_t m_width = 0;
     uint32_t m_height = 0;
