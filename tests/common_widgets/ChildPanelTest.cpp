@@ -108,6 +108,28 @@ TYPED_TEST(ChildPanelTest, APanelTheHostsWindowDeletedIsForgottenAndMadeAnew)
     EXPECT_EQ(this->life.Get(), nullptr);
 }
 
+TYPED_TEST(ChildPanelTest, AloneThePanelIsAWindowOfItsOwnUntilDestroy)
+{
+    auto host = std::make_unique<QWidget>();
+    TypeParam* panel = this->life.Create(platform::ToHandle(host.get()), 0, 0, 100, 100);
+    ASSERT_NE(panel, nullptr);
+    panel->document = 3;
+    ASSERT_EQ(this->life.ShowAlone(), panel) << "the same panel, taken out of the host's window";
+    EXPECT_EQ(panel->parentWidget(), nullptr);
+    EXPECT_TRUE(panel->isWindow());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(this->life.InWindow());
+    host.reset();  // the host's window no longer holds it
+    ASSERT_EQ(this->life.Get(), panel);
+    EXPECT_EQ(panel->document, 3);
+    this->life.Move(0, 0, 50, 40, false);
+    EXPECT_EQ(panel->size(), QSize(50, 40));
+    this->life.Destroy();
+    EXPECT_FALSE(this->life.InWindow());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(this->made, 1);
+}
+
 TEST(ChildPanelShowing, APanelWithItsOwnShowIsShownAndHiddenThroughIt)
 {
     ChildPanel<ShowingPanel> life([] { return std::make_unique<ShowingPanel>(); });

@@ -4,6 +4,7 @@
 //
 //   - the panel is made on first need and kept for the plug-in's life;
 //   - Create puts it into the host's window at the place given and shows it;
+//   - ShowAlone shows it as a window of its own, which counts as a window of the host's;
 //   - Move places it, Hide hides it (both only while it is in a window);
 //   - Destroy hides it and takes it out of the host's window: its document stays, and
 //     a later Create shows it again in whatever window the host gives;
@@ -60,6 +61,19 @@ public:
             panel->setParent(window, Qt::Widget);
         m_inWindow = true;
         panel->setGeometry(x, y, cx, cy);
+        Show(*panel, true);
+        return panel;
+    }
+    // The panel shown as a window of its own (the plug-in run on its own): it counts
+    // as in a window until Destroy.
+    Panel* ShowAlone()
+    {
+        Panel* panel = Ensure();
+        if (!panel)
+            return nullptr;
+        if (panel->parentWidget())
+            panel->setParent(nullptr);
+        m_inWindow = true;
         Show(*panel, true);
         return panel;
     }

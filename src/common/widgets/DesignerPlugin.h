@@ -16,12 +16,14 @@
 //     };
 //
 // A derived class that has QueryOwnInterface(iid, out) answers the other ids.
-// The panel serves IDesignUIPlugin and takes the toolbar with AttachToolbar. A panel
-// or toolbar that its parent window deleted with itself is not deleted again.
+// The panel serves IDesignUIPlugin and takes the toolbar with AttachToolbar. The panel
+// lives as every designer's child panel does (ChildPanel.h); a toolbar that its
+// parent window deleted with itself is not deleted again.
 
 #include "common/PluginHost.h"
 #include "common/PluginInterfaces.h"
 #include "common/design/IDesignUIPlugin.h"
+#include "common/widgets/ChildPanel.h"
 #include "platform/WindowHandle.h"
 
 #include <QEventLoop>
@@ -53,11 +55,11 @@ public:
         if (!out)
             return false;
         if (iid == IID_DESIGN_UI_PLUGIN) {
-            *out = m_panel && m_windowCreated ? static_cast<IDesignUIPlugin*>(m_panel.get()) : nullptr;
+            *out = m_panel.InWindow() ? static_cast<IDesignUIPlugin*>(m_panel.Get()) : nullptr;
             return *out != nullptr;
         }
         if (iid == IID_NOTIFY_SINK) {
-            *out = static_cast<INotifySink*>(static_cast<IDesignUIPlugin*>(&EnsurePanel()));
+            *out = static_cast<INotifySink*>(static_cast<IDesignUIPlugin*>(m_panel.Ensure()));
             return true;
         }
         if (iid == IID_DESIGN_TOOLBAR) {
@@ -73,72 +75,46 @@ public:
     // On its own the panel is a window of its own until it is closed.
     int RunModal() override
     {
-        PanelT& panel = EnsurePanel();
+        PanelT& panel = *m_panel.ShowAlone();
         panel.setAttribute(Qt::WA_DeleteOnClose, false);
-        panel.show();
-        m_windowCreated = true;
         QEventLoop loop;
         QObject::connect(&panel, &QObject::destroyed, &loop, &QEventLoop::quit);
-        while (m_panel && m_panel->isVisible())
+        while (m_panel.Get() && m_panel.Get()->isVisible())
             loop.processEvents(QEventLoop::WaitForMoreEvents);
         return 0;
     }
 
     int Create(HWND parent, int x, int y, int cx, int cy) override
     {
-        PanelT& panel = EnsurePanel();
         EnsureToolbar();
-        if (parent)
-            panel.setParent(platform::ToWidget(parent));
-        panel.setGeometry(x, y, cx, cy);
-        panel.show();
-        m_windowCreated = true;
-        return 1;
+        return m_panel.Create(parent, x, y, cx, cy) ? 1 : 0;
     }
-
-    void Move(int x, int y, int cx, int cy, bool) override
-    {
-        if (m_panel && m_windowCreated)
-            m_panel->setGeometry(x, y, cx, cy);
-    }
-
+    void Move(int x, int y, int cx, int cy, bool repaint) override { m_panel.Move(x, y, cx, cy, repaint); }
     int Hide() override
     {
-        if (m_panel && m_windowCreated)
-            m_panel->hide();
+        m_panel.Hide();
         return 1;
     }
+    void Destroy() override { m_panel.Destroy(); }
 
-    void Destroy() override
-    {
-        if (m_panel && m_windowCreated) {
-            m_panel->hide();
-            m_panel->setParent(nullptr);
-            m_windowCreated = false;
-        }
-    }
-
-    PanelT* Panel() const { return m_panel.get(); }
+    PanelT* Panel() const { return m_panel.Get(); }
     ToolbarT* Toolbar() const { return m_toolbar.get(); }
 
 protected:
     DesignerPlugin() = default;
     ~DesignerPlugin()
     {
-        m_panel.reset();
+        m_panel.Reset();
         m_toolbar.reset();
     }
 
 private:
-    PanelT& EnsurePanel()
+    std::unique_ptr<PanelT> MakePanel()
     {
-        if (!m_panel) {
-            m_panel = std::make_unique<PanelT>();
-            QObject::connect(m_panel.get(), &QObject::destroyed, [this] { (void)m_panel.release(); });
-            if (m_toolbar)
-                m_panel->AttachToolbar(m_toolbar.get());
-        }
-        return *m_panel;
+        auto panel = std::make_unique<PanelT>();
+        if (m_toolbar)
+            panel->AttachToolbar(m_toolbar.get());
+        return panel;
     }
 
     ToolbarT& EnsureToolbar()
@@ -146,14 +122,13 @@ private:
         if (!m_toolbar) {
             m_toolbar = std::make_unique<ToolbarT>();
             QObject::connect(m_toolbar.get(), &QObject::destroyed, [this] { (void)m_toolbar.release(); });
-            if (m_panel)
-                m_panel->AttachToolbar(m_toolbar.get());
+            if (PanelT* panel = m_panel.Get())
+                panel->AttachToolbar(m_toolbar.get());
         }
         return *m_toolbar;
     }
 
     // The panel goes first: its buttons live on the toolbar.
     std::unique_ptr<ToolbarT> m_toolbar;
-    std::unique_ptr<PanelT> m_panel;
-    bool m_windowCreated = false;
+    ChildPanel<PanelT> m_panel{[this] { return MakePanel(); }};
 };
