@@ -6,7 +6,7 @@
 #include "DesignToolHarness.h"
 #include "UiRobot.h"
 
-#include "outside/AppFrame/DesignFrameWindow.h"
+#include "outside/AppFrame/design/DesignFrameWindow.h"
 #include "support/FixtureHelpers.h"
 
 #include <QAction>

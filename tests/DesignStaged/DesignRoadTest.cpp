@@ -46,7 +46,7 @@
 #include "Vesperon/ui/CScreenSettingDlg.h"
 #include "common/widgets/GridView.h"
 #include "common/widgets/SendProgressDialog.h"
-#include "outside/AppFrame/DesignFrameWindow.h"
+#include "outside/AppFrame/design/DesignFrameWindow.h"
 #include "outside/Idrenne/SettingsDialog.h"
 #include "common/usb/sim/CardStateFile.h"
 #include "common/usb/sim/SenderCardReadout.h"

@@ -7,7 +7,7 @@
 
 #include "Garrowen/CGarrowenImpl.h"
 #include "Garrowen/CHubDesignDlg.h"
-#include "outside/AppFrame/DesignFrameWindow.h"
+#include "outside/AppFrame/design/DesignFrameWindow.h"
 
 #include <QFileDialog>
 #include <QTabWidget>

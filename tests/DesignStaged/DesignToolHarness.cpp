@@ -17,7 +17,7 @@
 #include "Wovent/CWoventImpl.h"
 #include "common/ModuleRegistry.h"
 #include "outside/AppFrame/AppFramePlugin.h"
-#include "outside/AppFrame/DesignFrameWindow.h"
+#include "outside/AppFrame/design/DesignFrameWindow.h"
 #include "outside/Idrenne/IdrennePlugin.h"
 #include "platform/Folders.h"
 #include "platform/UserFolders.h"

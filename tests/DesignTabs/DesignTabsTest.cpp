@@ -27,7 +27,7 @@
 #include "common/design/lib/HubBoardFile.h"
 #include "common/widgets/CGdipButton.h"
 #include "outside/AppFrame/AppFramePlugin.h"
-#include "outside/AppFrame/DesignFrameWindow.h"
+#include "outside/AppFrame/design/DesignFrameWindow.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "support/DesignFiles/BdtBuilder.h"

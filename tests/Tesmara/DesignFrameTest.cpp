@@ -17,7 +17,7 @@
 #include "Wovent/CWoventImpl.h"
 #include "common/widgets/CGdipButton.h"
 #include "outside/AppFrame/AppFramePlugin.h"
-#include "outside/AppFrame/DesignFrameWindow.h"
+#include "outside/AppFrame/design/DesignFrameWindow.h"
 #include "platform/Folders.h"
 #include "support/InProcessHost.h"
 

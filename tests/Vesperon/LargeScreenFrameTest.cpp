@@ -20,7 +20,7 @@
 #include "common/PluginHost.h"
 #include "common/widgets/CGdipButton.h"
 #include "outside/AppFrame/AppFramePlugin.h"
-#include "outside/AppFrame/DesignFrameWindow.h"
+#include "outside/AppFrame/design/DesignFrameWindow.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "support/DesignFiles/BdtBuilder.h"

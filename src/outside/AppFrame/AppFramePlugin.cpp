@@ -1,7 +1,7 @@
 #include "outside/AppFrame/AppFramePlugin.h"
 
-#include "outside/AppFrame/AppFrameWindow.h"
-#include "outside/AppFrame/DesignFrameWindow.h"
+#include "outside/AppFrame/controller/AppFrameWindow.h"
+#include "outside/AppFrame/design/DesignFrameWindow.h"
 #include "common/SupportHelpers.h"
 #include "common/HalvernIds.h"
 #include "common/design/IDesignUIPlugin.h"

@@ -9,7 +9,7 @@
 #include "Morvessa/CMorvessaImpl.h"
 #include "Sorrent/CMultiDeviceUIPluginImpl.h"
 #include "common/IMultilingualInterface.h"
-#include "outside/AppFrame/AppFrameWindow.h"
+#include "outside/AppFrame/controller/AppFrameWindow.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/LocalIpc.h"

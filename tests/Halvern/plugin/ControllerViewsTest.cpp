@@ -25,7 +25,7 @@
 #include "common/HalvernDeviceRequest.h"
 #include "common/HalvernPipe.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
-#include "outside/AppFrame/ControllerManagerEndpoint.h"
+#include "outside/AppFrame/controller/ControllerManagerEndpoint.h"
 #include "platform/LocalIpc.h"
 
 #include <QApplication>

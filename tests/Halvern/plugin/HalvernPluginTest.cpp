@@ -22,7 +22,7 @@
 #include "common/PluginHost.h"
 #include "platform/LocalBlockServer.h"
 #include "platform/WindowHandle.h"
-#include "outside/AppFrame/AppFrameWindow.h"
+#include "outside/AppFrame/controller/AppFrameWindow.h"
 #include "support/InProcessHost.h"
 #include "support/ServicePlugin.h"
 #include "TraceCapture.h"

@@ -1,4 +1,4 @@
-#include "outside/AppFrame/DesignToolEndpoint.h"
+#include "outside/AppFrame/design/DesignToolEndpoint.h"
 
 #include "common/LocalMessageCodes.h"
 #include "common/SupportHelpers.h"

@@ -1,9 +1,9 @@
-#include "outside/AppFrame/AppFrameWindow.h"
+#include "outside/AppFrame/controller/AppFrameWindow.h"
 
 #include "common/ModuleRegistry.h"
 
-#include "outside/AppFrame/ControllerManagerEndpoint.h"
-#include "outside/AppFrame/StatusRecordPipe.h"
+#include "outside/AppFrame/controller/ControllerManagerEndpoint.h"
+#include "outside/AppFrame/controller/StatusRecordPipe.h"
 #include "common/HalvernIds.h"
 #include "common/IConfigFilebase.h"
 #include "common/HalvernSummary.h"

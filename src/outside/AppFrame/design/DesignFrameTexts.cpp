@@ -1,4 +1,4 @@
-#include "outside/AppFrame/DesignFrameTexts.h"
+#include "outside/AppFrame/design/DesignFrameTexts.h"
 
 #include "common/SupportHelpers.h"
 

@@ -26,7 +26,7 @@
 // The window serves the design tool's local endpoint: the player's Advanced settings
 // bring the window to the front with the settings dialog of the loaded plug-ins.
 
-#include "outside/AppFrame/DesignFrameTexts.h"
+#include "outside/AppFrame/design/DesignFrameTexts.h"
 #include "platform/Types.h"
 
 #include <QMainWindow>

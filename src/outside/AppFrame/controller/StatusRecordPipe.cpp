@@ -1,4 +1,4 @@
-#include "outside/AppFrame/StatusRecordPipe.h"
+#include "outside/AppFrame/controller/StatusRecordPipe.h"
 
 #include "common/HalvernPipe.h"
 #include "common/HalvernSummary.h"

@@ -1,4 +1,4 @@
-#include "outside/AppFrame/ControllerManagerEndpoint.h"
+#include "outside/AppFrame/controller/ControllerManagerEndpoint.h"
 
 #include "common/LocalMessageCodes.h"
 #include "common/SupportHelpers.h"

@@ -1,6 +1,6 @@
-#include "outside/AppFrame/DesignFrameWindow.h"
+#include "outside/AppFrame/design/DesignFrameWindow.h"
 
-#include "outside/AppFrame/DesignToolEndpoint.h"
+#include "outside/AppFrame/design/DesignToolEndpoint.h"
 
 #include "common/IConfigFilebase.h"
 #include "common/ModuleRegistry.h"
@@ -9,7 +9,7 @@
 #include "common/SettingsDialogIds.h"
 #include "common/design/DesignPluginIds.h"
 #include "common/design/IDesignUIPlugin.h"
-#include "outside/AppFrame/DesignFrameTexts.h"
+#include "outside/AppFrame/design/DesignFrameTexts.h"
 #include "common/identity/ProgramIcon.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
