@@ -1,6 +1,6 @@
-// The layout page's cell design as a user meets it, offscreen: command 65550 runs the
-// cell designer on the shipped default cell picture, and the accepted cell is laid out
-// on every point of the module; a laid-out module is only discarded when the user
+// The layout page's cell design as a user meets it, offscreen: the command that
+// designs the cells runs the cell designer on the shipped default cell picture, and
+// the accepted cell is laid out on every point of the module; a laid-out module is only discarded when the user
 // agrees; the wizard's notification 17 edits the cell and answers its LED positions.
 
 #include "Nimrelle/CNimrelleImpl.h"
@@ -179,7 +179,7 @@ TEST_F(CellDesignCommandTest, TheAcceptedCellIsLaidOutOnEveryPointOfTheModule)
     ModuleDesignToolbar toolbar;
     panel->AttachToolbar(&toolbar);
     panel->ShowPage(ModuleDesignPanelDlg::Page::Layout);
-    toolbar.EnableButton(65568, false);
+    toolbar.EnableButton(LayoutPageCommands::kSwitchToBackground, false);
 
     QImage designerShows;
     const auto user = designCell;
@@ -206,7 +206,7 @@ TEST_F(CellDesignCommandTest, TheAcceptedCellIsLaidOutOnEveryPointOfTheModule)
     EXPECT_EQ(panel->CellDesign()->Leds().size(), 2u) << "the designer keeps the cell";
     // The cells show their LEDs once they are in the work area. A 3 mm lamp in the
     // 10 mm cell is 76 design pixels, 19 on the 64-pixel tile.
-    ASSERT_EQ(panel->LayoutCommand(65551), 0);
+    ASSERT_EQ(panel->LayoutCommand(layoutcommand::kWholeWorkArea), 0);
     for (auto [column, row] : {std::pair{0, 0}, {2, 1}}) {
         EXPECT_EQ(Shown(column, row, {40, 40}), kRedLamp.rgb()) << "the red lamp at (128, 128) / 4";
         EXPECT_EQ(Shown(column, row, {5, 5}), kGreenLamp.rgb()) << "the green lamp in the top left corner";
@@ -217,7 +217,8 @@ TEST_F(CellDesignCommandTest, TheAcceptedCellIsLaidOutOnEveryPointOfTheModule)
     EXPECT_TRUE(panel->IsDocumentOpen()) << "the design is changed";
     EXPECT_TRUE(panel->ModulePath().isEmpty());
     EXPECT_EQ(QString::fromWCharArray(panel->GetTitle()), QStringLiteral("模块驱动设计"));
-    EXPECT_TRUE(toolbar.Button(65568)->isEnabled()) << "the background page can be shown";
+    EXPECT_TRUE(toolbar.Button(LayoutPageCommands::kSwitchToBackground)->isEnabled())
+        << "the background page can be shown";
     prompts->paths = {Path("laid-out.MDR")};
     ASSERT_EQ(panel->Save(), 0);
     EXPECT_EQ(prompts->chooserTitles.size(), 2) << "the next save asks for a file";
@@ -231,7 +232,7 @@ TEST_F(CellDesignCommandTest, TheAcceptedCellIsLaidOutOnEveryPointOfTheModule)
 TEST_F(CellDesignCommandTest, ALaidOutModuleIsDiscardedOnlyWhenTheUserAgrees)
 {
     ASSERT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), 0);
-    ASSERT_EQ(panel->LayoutCommand(65551), 0);
+    ASSERT_EQ(panel->LayoutCommand(layoutcommand::kWholeWorkArea), 0);
     ASSERT_EQ(Shown(1, 1, {40, 40}), kRedLamp.rgb());
     panel->ShowPage(ModuleDesignPanelDlg::Page::Background);
     EXPECT_EQ(panel->LayoutCommand(ModuleDesignPanelDlg::kDesignCells), -1) << "not beside the background page";

@@ -36,13 +36,15 @@ TEST(LayoutCommandRules, EachCommandIsEnabledInTheStatesItsRuleNames)
 {
     // command -> enabled for the flag combinations F M A = 000 001 010 011 100 101 110 111
     const struct { int command; const char* enabled; } rules[] = {
-        {65551, "11000000"}, {65563, "11000000"}, {65552, "11000000"}, {65564, "11000000"},
-        {65553, "11000000"}, {65554, "11000000"}, {65555, "11000000"}, {65556, "11000000"},
-        {65557, "11000000"}, {65558, "00010000"}, {65559, "01000000"}, {65565, "00010101"},
-        {65560, "00010000"}, {65561, "00010000"}, {65562, "00010000"},
-        {65566, "11000101"},  // the page's start of the first-pass walk, then the test hardware's walk
-        {65567, "11000000"},  // the page's start of the first-pass walk by clicks
-        {65568, "00000000"}, {65550, "00000000"},  // not canvas commands
+        {lc::kWholeWorkArea, "11000000"}, {lc::kClearWorkArea, "11000000"}, {lc::kAddCells, "11000000"},
+        {lc::kRemoveCells, "11000000"},   {lc::kBeginWalkArea, "11000000"}, {lc::kDecompose, "11000000"},
+        {lc::kRedView, "11000000"},       {lc::kGreenView, "11000000"},     {lc::kBlueView, "11000000"},
+        {lc::kWalkMarker, "00010000"},    {lc::kStartWalking, "01000000"},  {lc::kResetWalk, "00010101"},
+        {lc::kWalkRed, "00010000"},       {lc::kWalkGreen, "00010000"},     {lc::kWalkBlue, "00010000"},
+        {lc::kHardwareWalk, "11000101"},  // the page's start of the first-pass walk, then the test hardware's walk
+        {lc::kClickWalk, "11000000"},     // the page's start of the first-pass walk by clicks
+        // not canvas commands
+        {LayoutPageCommands::kSwitchToBackground, "00000000"}, {LayoutPageCommands::kDesignCells, "00000000"},
     };
     for (const auto& rule : rules)
         for (int bits = 0; bits < 8; ++bits) {
@@ -118,7 +120,7 @@ protected:
         SocketPins& pins = panel.Document().socket;
         for (int pin = 0; pin < 3; ++pin) {
             pins.Select(pin);
-            ASSERT_TRUE(pins.AssignSignal(65538 + pin));
+            ASSERT_TRUE(pins.AssignSignal(SocketPins::kFirstSignalCommand + 1 + pin));
         }
     }
     ToolMode Mode() const { return panel.LayoutView()->Mode(); }
@@ -143,21 +145,25 @@ protected:
 TEST_F(LayoutCommandsTest, TheToolbarOffersTheCommandsOfTheCanvasState)
 {
     panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
-    const std::vector<int> editing = {65551, 65563, 65552, 65564, 65553, 65554, 65555, 65556, 65557, 65566, 65567};
+    const std::vector<int> editing = {lc::kWholeWorkArea, lc::kClearWorkArea, lc::kAddCells,   lc::kRemoveCells,
+                                      lc::kBeginWalkArea, lc::kDecompose,     lc::kRedView,    lc::kGreenView,
+                                      lc::kBlueView,      lc::kHardwareWalk,  lc::kClickWalk};
     EXPECT_EQ(Enabled(), editing) << "an incomplete socket: no walking point";
 
     CompleteSocket();
     panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     std::vector<int> startable = editing;
-    startable.insert(startable.begin() + 9, 65559);
+    startable.insert(startable.begin() + 9, lc::kStartWalking);
     EXPECT_EQ(Enabled(), startable);
 
     panel.LayoutView()->EnterManualWalkingMode(true);  // the walk comes from the hardware
-    EXPECT_EQ(Enabled(), (std::vector<int>{65558, 65565, 65560, 65561, 65562}));
+    EXPECT_EQ(Enabled(),
+              (std::vector<int>{lc::kWalkMarker, lc::kResetWalk, lc::kWalkRed, lc::kWalkGreen, lc::kWalkBlue}));
 
     panel.Document().layout.walkFinished = true;
     emit panel.LayoutView()->EnableStatesChanged();
-    EXPECT_EQ(Enabled(), (std::vector<int>{65565, 65566})) << "walking again, or the walking test on the test hardware";
+    EXPECT_EQ(Enabled(), (std::vector<int>{lc::kResetWalk, lc::kHardwareWalk}))
+        << "walking again, or the walking test on the test hardware";
 }
 
 TEST_F(LayoutCommandsTest, CommandsLeaveTheirToolModes)
@@ -165,15 +171,15 @@ TEST_F(LayoutCommandsTest, CommandsLeaveTheirToolModes)
     ModuleLayoutData& layout = panel.Document().layout;
     EXPECT_EQ(Mode(), ToolMode::None);
     // Without a work area the walk area and the decomposition refuse and keep the mode.
-    EXPECT_EQ(panel.LayoutCommand(65553), -1);
-    EXPECT_EQ(panel.LayoutCommand(65554), -1);
+    EXPECT_EQ(panel.LayoutCommand(layoutcommand::kBeginWalkArea), -1);
+    EXPECT_EQ(panel.LayoutCommand(layoutcommand::kDecompose), -1);
     EXPECT_EQ(Mode(), ToolMode::None);
     EXPECT_EQ(prompts->told, (QStringList{QStringLiteral("Please create a work area."),
                                           QStringLiteral("Please create a work area.")}));
 
-    ASSERT_EQ(panel.LayoutCommand(65551), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kWholeWorkArea), 0);
     EXPECT_EQ(Mode(), ToolMode::WholeArea);
-    ASSERT_EQ(panel.LayoutCommand(65552), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kAddCells), 0);
     EXPECT_EQ(Mode(), ToolMode::AddCells);
     EXPECT_EQ(panel.LayoutView()->CurrentTool(), CLedLayoutCtrl::Tool::AddToWorkArea);
 
@@ -183,33 +189,33 @@ TEST_F(LayoutCommandsTest, CommandsLeaveTheirToolModes)
         QTest::mouseClick(d.findChild<QRadioButton*>(QStringLiteral("G_X1")), Qt::LeftButton);
         d.accept();
     };
-    ASSERT_EQ(panel.LayoutCommand(65554), 0);
-    ASSERT_EQ(panel.LayoutCommand(65563), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kDecompose), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kClearWorkArea), 0);
     EXPECT_EQ(Mode(), ToolMode::ClearedArea);
-    ASSERT_EQ(panel.LayoutCommand(65551), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kWholeWorkArea), 0);
     prompts->fillDialog = [](QDialog& d) { d.reject(); };
-    EXPECT_EQ(panel.LayoutCommand(65554), -1);
+    EXPECT_EQ(panel.LayoutCommand(layoutcommand::kDecompose), -1);
     EXPECT_EQ(Mode(), ToolMode::Decomposed);
     EXPECT_EQ(layout.decomposition, (std::array<uint8_t, 3>{1, 6, 0}));
 
     // The colour views: green twice returns to mode 5 with the stored choices applied
     // again; red while green is viewed switches straight to red.
-    ASSERT_EQ(panel.LayoutCommand(65556), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kGreenView), 0);
     EXPECT_EQ(Mode(), ToolMode::GreenView);
     for (auto& list : layout.variants)
         for (CellLed& led : list)
             led.visible = 1;  // as a single-colour view leaves nothing to be trusted
-    ASSERT_EQ(panel.LayoutCommand(65556), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kGreenView), 0);
     EXPECT_EQ(Mode(), ToolMode::Decomposed);
     EXPECT_FALSE(layout.variants[0][1].visible) << "green X1 shows only in variant B again";
     EXPECT_TRUE(layout.variants[1][1].visible);
-    ASSERT_EQ(panel.LayoutCommand(65556), 0);
-    ASSERT_EQ(panel.LayoutCommand(65555), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kGreenView), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kRedView), 0);
     EXPECT_EQ(Mode(), ToolMode::RedView);
     EXPECT_EQ(panel.LayoutView()->SingleColour(), 0);
 
     // Beginning the walk area takes the decomposition back to TU for every colour.
-    ASSERT_EQ(panel.LayoutCommand(65553), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kBeginWalkArea), 0);
     EXPECT_EQ(Mode(), ToolMode::WalkArea);
     EXPECT_EQ(layout.decomposition, (std::array<uint8_t, 3>{0, 0, 0}));
     EXPECT_EQ(panel.LayoutView()->SingleColour(), std::nullopt);
@@ -218,16 +224,16 @@ TEST_F(LayoutCommandsTest, CommandsLeaveTheirToolModes)
 
     // The walking tools only in manual walking-point mode.
     prompts->told.clear();
-    EXPECT_EQ(panel.LayoutCommand(65561), -1);
+    EXPECT_EQ(panel.LayoutCommand(layoutcommand::kWalkGreen), -1);
     EXPECT_EQ(prompts->told, QStringList{QStringLiteral("未选择手动走点")});
     EXPECT_EQ(Mode(), ToolMode::WalkArea);
-    ASSERT_EQ(panel.LayoutCommand(65557), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kBlueView), 0);
     panel.LayoutView()->EnterManualWalkingMode(true);
     EXPECT_EQ(Mode(), ToolMode::WalkFromView) << "manual walking started from the blue view";
     EXPECT_EQ(panel.LayoutView()->SingleColour(), std::nullopt);
-    for (int command : {65560, 65561, 65562}) {
+    for (int command : {lc::kWalkRed, lc::kWalkGreen, lc::kWalkBlue}) {
         ASSERT_EQ(panel.LayoutCommand(command), 0);
-        EXPECT_EQ(static_cast<int>(Mode()), command - 65560 + 13);
+        EXPECT_EQ(static_cast<int>(Mode()), command - lc::kWalkRed + 13);
     }
 }
 
@@ -239,13 +245,13 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
         sent.push_back(bytes);
         return true;
     });
-    EXPECT_EQ(panel.LayoutCommand(65559), -1) << "walking points is not available";
+    EXPECT_EQ(panel.LayoutCommand(layoutcommand::kStartWalking), -1) << "walking points is not available";
     CompleteSocket();
     panel.ShowPage(ModuleDesignPanelDlg::Page::Layout);
     ASSERT_TRUE(canvas.Flags().allowed);
     panel.Document().socket.Select(0);
     panel.Document().socket.ClearSignal();
-    EXPECT_EQ(panel.LayoutCommand(65559), -1);
+    EXPECT_EQ(panel.LayoutCommand(layoutcommand::kStartWalking), -1);
     EXPECT_EQ(prompts->told, QStringList{QStringLiteral("Please check socket design.")});
     EXPECT_FALSE(canvas.WalkingPointWorkerRunning());
     panel.Document().socket.Select(0);
@@ -256,7 +262,7 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
     layout.groups = {ExecPointGroup{2, 0, 2, 0, {ExecPointRow{1, {}}}}};
     canvas.Model().StartPointWalk();
     ASSERT_TRUE(canvas.HardwareBusy());
-    ASSERT_EQ(panel.LayoutCommand(65559), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kStartWalking), 0);
     EXPECT_TRUE(canvas.WalkingPointWorkerRunning());
     EXPECT_FALSE(canvas.StartWalkingPointWorker(0)) << "it works already";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas.WalkingPointWorkerRunning(); }, 5000));
@@ -271,7 +277,7 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
 
     QSignalSpy reset(&canvas, &CLedLayoutCtrl::WalkResetRequested);
     layout.walkFinished = true;
-    ASSERT_EQ(panel.LayoutCommand(65565), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kResetWalk), 0);
     EXPECT_EQ(Mode(), ToolMode::WalkReset);
     ASSERT_TRUE(reset.wait(5000));
     EXPECT_FALSE(canvas.WalkingPointWorkerRunning());
@@ -289,7 +295,7 @@ TEST_F(LayoutCommandsTest, AFinishedWalkGoesToTheTestHardwareWithTheHardwareWalk
     layout.groups = {ExecPointGroup{2, 0, 2, 0, {ExecPointRow{1, {}}}}};
     layout.walkFinished = true;
     canvas.SetWalkTestDevice(tester.Device());
-    ASSERT_EQ(panel.LayoutCommand(65566), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kHardwareWalk), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.HardwareWalkRunning(); }, 10000)) << prompts->told.join('|').toStdString();
     const auto received = tester.Received();  // what the test hardware got since it was last asked
     ASSERT_FALSE(received.empty());
@@ -308,7 +314,7 @@ TEST_F(LayoutCommandsTest, TheWalkMarkerOutlinesTheCellsOfTheRowWalkedNow)
     walked.column = 1;
     layout.groups = {ExecPointGroup{4, 0, 4, 0, {ExecPointRow{1, {walked}}}}};
     canvas.Model().StartPointWalk();
-    EXPECT_EQ(panel.LayoutCommand(65558), -1) << "not in manual walking-point mode";
+    EXPECT_EQ(panel.LayoutCommand(layoutcommand::kWalkMarker), -1) << "not in manual walking-point mode";
     canvas.EnterManualWalkingMode(true);
     const LayoutViewport& view = canvas.Viewport();
     auto edge = [&](int column) {
@@ -316,11 +322,11 @@ TEST_F(LayoutCommandsTest, TheWalkMarkerOutlinesTheCellsOfTheRowWalkedNow)
         return shown.pixel(view.ToWindow(view.CellRect(column, 0).topLeft()) + QPoint(4, 32));
     };
     const QRgb before = edge(1);
-    ASSERT_EQ(panel.LayoutCommand(65558), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kWalkMarker), 0);
     EXPECT_TRUE(canvas.WalkMarker());
     EXPECT_EQ(edge(1), 0xFFFFFF00) << "the walked cell of the row is outlined";
     EXPECT_NE(edge(2), 0xFFFFFF00);
-    ASSERT_EQ(panel.LayoutCommand(65558), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kWalkMarker), 0);
     EXPECT_EQ(edge(1), before);
 }
 

@@ -251,8 +251,8 @@ TEST_F(ModulePanelTest, TheLayoutPageStripsStandAroundTheCanvasAndDriveIt)
 
     // Walking the first pass: "Undo a step" takes a point back, "Finish" generates
     // the walk from the pass.
-    ASSERT_EQ(panel.LayoutCommand(65551), 0);
-    ASSERT_EQ(panel.LayoutCommand(65567), 0);
+    ASSERT_EQ(panel.LayoutCommand(tesmara::layoutcommand::kWholeWorkArea), 0);
+    ASSERT_EQ(panel.LayoutCommand(tesmara::layoutcommand::kClickWalk), 0);
     tesmara::LayoutModel& model = canvas->Model();
     for (int c = 0; c < 3; ++c)
         ASSERT_EQ(model.WalkTo(c, 0), tesmara::LayoutModel::Step::PointRecorded) << c;
@@ -283,15 +283,15 @@ TEST_F(ModulePanelTest, AWalkMadeOnTheLayoutPageIsSavedInTheModuleFile)
     tesmara::CLedLayoutCtrl& canvas = *panel.LayoutView();
     canvas.resize(300, 300);
     canvas.Refresh();
-    EXPECT_EQ(panel.LayoutCommand(65567), -1) << "no work area yet";
+    EXPECT_EQ(panel.LayoutCommand(tesmara::layoutcommand::kClickWalk), -1) << "no work area yet";
     EXPECT_EQ(prompts->told.size(), 1);
-    EXPECT_EQ(panel.LayoutCommand(65551), 0);
-    EXPECT_EQ(panel.LayoutCommand(65572), -1) << "nothing walked: nothing to finish";
-    ASSERT_EQ(panel.LayoutCommand(65567), 0);
+    EXPECT_EQ(panel.LayoutCommand(tesmara::layoutcommand::kWholeWorkArea), 0);
+    EXPECT_EQ(panel.LayoutCommand(tesmara::LayoutPageCommands::kFinishWalk), -1) << "nothing walked: nothing to finish";
+    ASSERT_EQ(panel.LayoutCommand(tesmara::layoutcommand::kClickWalk), 0);
     const tesmara::LayoutViewport& view = canvas.Viewport();
     for (auto [c, r] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, view.ToWindow(view.CellRect(c, r).center()));
-    ASSERT_EQ(panel.LayoutCommand(65572), 0);
+    ASSERT_EQ(panel.LayoutCommand(tesmara::LayoutPageCommands::kFinishWalk), 0);
     const tesmara::ModuleDocument& doc = panel.Document();
     ASSERT_TRUE(doc.layout.walkFinished);
     ASSERT_EQ(doc.layout.groups.size(), 1u);

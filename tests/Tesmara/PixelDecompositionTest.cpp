@@ -84,18 +84,18 @@ TEST(PixelDecompositionCommand, GreenUnderX1ShowsOnlyInTheOddColumnsOfEvenRows)
     for (auto& list : layout.variants)
         list = {red, green};
     layout.BuildCells(4, 2);
-    EXPECT_EQ(panel.LayoutCommand(65554), -1) << "no work area";
-    ASSERT_EQ(panel.LayoutCommand(65551), 0);
+    EXPECT_EQ(panel.LayoutCommand(layoutcommand::kDecompose), -1) << "no work area";
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kWholeWorkArea), 0);
 
     prompts->fillDialog = [](QDialog& d) { d.reject(); };
-    EXPECT_EQ(panel.LayoutCommand(65554), -1);
+    EXPECT_EQ(panel.LayoutCommand(layoutcommand::kDecompose), -1);
     EXPECT_EQ(layout.decomposition, (std::array<uint8_t, 3>{0, 0, 0}));
 
     prompts->fillDialog = [](QDialog& d) {
         QTest::mouseClick(d.findChild<QRadioButton*>(QStringLiteral("G_X1")), Qt::LeftButton);
         d.accept();
     };
-    ASSERT_EQ(panel.LayoutCommand(65554), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kDecompose), 0);
     EXPECT_EQ(layout.decomposition, (std::array<uint8_t, 3>{0, 6, 0}));
     for (const LayoutCell& cell : layout.cells) {
         EXPECT_TRUE(cell.leds[0].visible);
@@ -104,11 +104,11 @@ TEST(PixelDecompositionCommand, GreenUnderX1ShowsOnlyInTheOddColumnsOfEvenRows)
     }
 
     // The green view and back: the stored choices are applied again on leaving it.
-    ASSERT_EQ(panel.LayoutCommand(65556), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kGreenView), 0);
     EXPECT_EQ(panel.LayoutView()->SingleColour(), 1);
-    ASSERT_EQ(panel.LayoutCommand(65555), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kRedView), 0);
     EXPECT_EQ(panel.LayoutView()->SingleColour(), 0) << "another colour's view replaces it";
-    ASSERT_EQ(panel.LayoutCommand(65555), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kRedView), 0);
     EXPECT_EQ(panel.LayoutView()->SingleColour(), std::nullopt);
     EXPECT_FALSE(layout.cells[0].leds[1].visible);
     EXPECT_TRUE(layout.cells[*LayoutModel(layout, 4, 2).CellAt(1, 0)].leds[1].visible);
@@ -137,9 +137,9 @@ TEST(CVirtualPointSettingDlg, TheNumberEnteredIsAppendedAsVirtualEntries)
         dialog.accept();
     };
     ASSERT_EQ(panel.New(), 0);
-    EXPECT_EQ(panel.LayoutCommand(65574), -1) << "not walking";
-    ASSERT_EQ(panel.LayoutCommand(65551), 0);
-    ASSERT_EQ(panel.LayoutCommand(65567), 0);
+    EXPECT_EQ(panel.LayoutCommand(LayoutPageCommands::kInsertVirtualPoints), -1) << "not walking";
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kWholeWorkArea), 0);
+    ASSERT_EQ(panel.LayoutCommand(layoutcommand::kClickWalk), 0);
     LayoutModel& model = panel.LayoutView()->Model();
     model.WalkTo(0, 0);
     model.WalkTo(1, 0);
@@ -155,7 +155,7 @@ TEST(CVirtualPointSettingDlg, TheNumberEnteredIsAppendedAsVirtualEntries)
             dialog.InsertField()->setText(QString::fromLatin1(c.text));
             dialog.accept();
         };
-        ASSERT_EQ(panel.LayoutCommand(65574), 0);
+        ASSERT_EQ(panel.LayoutCommand(LayoutPageCommands::kInsertVirtualPoints), 0);
         EXPECT_EQ(model.FlatWalk().size(), c.entries) << c.text;
     }
     EXPECT_EQ(shown, (QStringList{"2/0", "5/3", "5/3", "5/3"}));
@@ -166,7 +166,7 @@ TEST(CVirtualPointSettingDlg, TheNumberEnteredIsAppendedAsVirtualEntries)
         static_cast<CVirtualPointSettingDlg&>(d).InsertField()->setText(QStringLiteral("9"));
         d.reject();
     };
-    EXPECT_EQ(panel.LayoutCommand(65574), -1);
+    EXPECT_EQ(panel.LayoutCommand(LayoutPageCommands::kInsertVirtualPoints), -1);
     EXPECT_EQ(model.FlatWalk().size(), 6u) << "cancelled: nothing appended";
 }
 

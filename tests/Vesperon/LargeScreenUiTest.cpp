@@ -73,7 +73,9 @@ TEST(VesperonPluginTest, PanelOnlyWithItsWindowToolbarOnDemand)
     LargeScreenToolbar* toolbar = plugin->Toolbar();
     EXPECT_FALSE(toolbar->IsVisible()) << "before Create";
     EXPECT_EQ(toolbar->Create(reinterpret_cast<HWND>(parent.get()), 0, 0, 800, 32), 0);
-    const int commands[] = {1025, 1026, 1027, 1028, 1031, 1032};
+    using Command = CLargeScreenPanelDlg::Command;
+    const int commands[] = {Command::AddManually, Command::CreateAutomatically, Command::Connect,
+                            Command::ShowInfo,    Command::DeleteSelected,      Command::CheckConnections};
     for (int i = 0; i < 6; ++i) {
         CGdipButton* button = toolbar->Button(commands[i]);
         ASSERT_NE(button, nullptr) << commands[i];
@@ -82,7 +84,7 @@ TEST(VesperonPluginTest, PanelOnlyWithItsWindowToolbarOnDemand)
     }
     // A command already there keeps its first button; a second owner's group stays
     // hidden and passes nothing on.
-    EXPECT_FALSE(toolbar->AddButton(panel, 1025, QString(), QString()));
+    EXPECT_FALSE(toolbar->AddButton(panel, Command::AddManually, QString(), QString()));
     int other_calls = 0;
     const int otherOwner = 0;
     toolbar->AddButtonGroup(&otherOwner, [&](int) { return ++other_calls; });

@@ -24,6 +24,8 @@ public:
     static constexpr int kDesignCells = 65550;
     static constexpr int kFinishWalk = 65572;
     static constexpr int kInsertVirtualPoints = 65574;
+    // The layout page's button that shows the background page.
+    static constexpr int kSwitchToBackground = 65568;
 
     struct Panel {
         std::function<bool()> hasDocument;

@@ -39,7 +39,6 @@ const QString kCheckSocket = QStringLiteral("请检查插座设计.");
 const QString kBadModuleFile = QStringLiteral("驱动文件格式不正确.");
 const QString kModuleFilter = QStringLiteral("驱动文件 (*.MDR)");
 const QString kSocketFilter = QStringLiteral("插座文件 (*.mjk)");
-constexpr int kSwitchToBackground = 65568;
 constexpr int kStripHeight = 40;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
@@ -184,13 +183,14 @@ void ModuleDesignPanelDlg::AttachToolbar(ModuleDesignToolbar* toolbar)
     toolbar->AddButton(m_socketArea, SocketPins::kClearCommand, folder + QStringLiteral("toolbaricon_clear.png"),
                        LoadModuleDesignText(L"IDS_MODULE_SIGNAL_CLEAR"));
     toolbar->AddButtonGroup(m_layoutArea, [this](int command) {
-        if (command == kSwitchToBackground)
+        if (command == LayoutPageCommands::kSwitchToBackground)
             ShowPage(Page::Background);
         else
             LayoutCommand(command);
     });
     LayoutPageCommands::AddButtons(*toolbar, m_layoutArea, folder);
-    toolbar->AddButton(m_layoutArea, kSwitchToBackground, folder + QStringLiteral("toolbaricon_background.png"),
+    toolbar->AddButton(m_layoutArea, LayoutPageCommands::kSwitchToBackground,
+                       folder + QStringLiteral("toolbaricon_background.png"),
                        LoadModuleDesignText(L"IDS_MODULE_PAGE_BACKGROUND"));
     const struct {
         int notification;
@@ -566,7 +566,7 @@ void ModuleDesignPanelDlg::LayoutChanged(bool designed)
 {
     if (designed) {
         if (m_toolbar)
-            m_toolbar->EnableButton(kSwitchToBackground, true);
+            m_toolbar->EnableButton(LayoutPageCommands::kSwitchToBackground, true);
         // A new layout is a new module driver file: the next save asks where.
         TakePath(Changed, QString());
     }
