@@ -54,14 +54,6 @@ namespace {
 enum Design { kModule, kHub, kBox };
 enum class Way { CloseEachTab, Exit, WindowClose };
 
-// The visible button of the window whose tooltip is `tip`.
-QAbstractButton* ToolButton(QWidget* window, const QString& tip)
-{
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (button->isVisible() && button->toolTip() == tip)
-            return button;
-    return nullptr;
-}
 
 // One of the three designs: its shipped sample, the File > Open entry of its
 // designer, its designer's question and the change a user makes.
@@ -153,7 +145,7 @@ protected:
                        [this] {
                            tesmara::SocketFrameCanvas* canvas = ModulePanel().Canvas();
                            QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->CellOf(2).center());
-                           UiRobot::Click(ToolButton(&Window(), QStringLiteral("数据线")));
+                           UiRobot::Click(UiRobot::ToolButton(&Window(), QStringLiteral("数据线")));
                        });
             break;
         case kHub:
@@ -163,7 +155,7 @@ protected:
                            const QPoint pin = panel.Board().Sockets().front().Grid().topLeft() +
                                               garrowen::HubGeometry::CellInGrid(9).center();
                            QTest::mouseClick(&panel, Qt::LeftButton, {}, pin - panel.Origin());
-                           UiRobot::Click(ToolButton(&Window(), QStringLiteral("显示地址选择窗口")));
+                           UiRobot::Click(UiRobot::ToolButton(&Window(), QStringLiteral("显示地址选择窗口")));
                        });
             robot.Then("the address window", [this] { return HubPanel().AddressWindow() && HubPanel().AddressWindow()->isVisible(); },
                        [this] {

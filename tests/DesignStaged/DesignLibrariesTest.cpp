@@ -54,14 +54,6 @@ QStringList Rows(const QTreeWidget* tree)
     return rows;
 }
 
-// The visible button of the window whose tooltip is `tip`.
-QAbstractButton* ToolButton(QWidget* window, const QString& tip)
-{
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (button->isVisible() && button->toolTip() == tip)
-            return button;
-    return nullptr;
-}
 
 // The accepting button of a dialog's button box.
 QAbstractButton* AcceptButton(QDialog& dialog)
@@ -153,10 +145,10 @@ TEST_F(DesignLibrariesTest, AChipAndALampAddedFromTheToolsMenuAppearInTheModuleD
     });
     // The layout page, then its cell design button: the cell designer's lamp lists.
     robot.Then("the module's layout page",
-               [&] { return UiRobot::ActiveModal() == nullptr && ToolButton(&tool.Window(), QStringLiteral("模块布局")); },
-               [&] { UiRobot::Click(ToolButton(&tool.Window(), QStringLiteral("模块布局"))); });
-    robot.Then("the cell design button", [&] { return ToolButton(&tool.Window(), QStringLiteral("模块最小单元设计")); },
-               [&] { UiRobot::Click(ToolButton(&tool.Window(), QStringLiteral("模块最小单元设计"))); });
+               [&] { return UiRobot::ActiveModal() == nullptr && UiRobot::ToolButton(&tool.Window(), QStringLiteral("模块布局")); },
+               [&] { UiRobot::Click(UiRobot::ToolButton(&tool.Window(), QStringLiteral("模块布局"))); });
+    robot.Then("the cell design button", [&] { return UiRobot::ToolButton(&tool.Window(), QStringLiteral("模块最小单元设计")); },
+               [&] { UiRobot::Click(UiRobot::ToolButton(&tool.Window(), QStringLiteral("模块最小单元设计"))); });
     robot.OnModal<tesmara::CCellDesignCtrl>("the cell designer", [&](tesmara::CCellDesignCtrl& cells) {
         redLamps = Items(cells.LampList(0));
         UiRobot::Click(cells.ExitButton());
