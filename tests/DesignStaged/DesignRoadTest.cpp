@@ -103,14 +103,6 @@ int PageRow(idrenne::SettingsDialog& dialog, const QString& title)
     return -1;
 }
 
-// The visible button of the frame's toolbar strip whose tooltip is `tip`.
-QAbstractButton* ToolButton(QWidget* window, const QString& tip)
-{
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (button->isVisible() && button->toolTip() == tip)
-            return button;
-    return nullptr;
-}
 
 // The visible push button of a dialog that reads `text`.
 QPushButton* DialogButton(QWidget* dialog, const QString& text)
@@ -280,7 +272,7 @@ protected:
             const garrowen::HubSocket& socket = panel.Board().Sockets().front();
             const QPoint pin = socket.Grid().topLeft() + garrowen::HubGeometry::CellInGrid(9).center();
             QTest::mouseClick(&panel, Qt::LeftButton, {}, pin - panel.Origin());
-            UiRobot::Click(ToolButton(&Window(), QStringLiteral("显示地址选择窗口")));
+            UiRobot::Click(UiRobot::ToolButton(&Window(), QStringLiteral("显示地址选择窗口")));
         });
         robot.Then("the address window", [this] { return hub->Panel()->AddressWindow() && hub->Panel()->AddressWindow()->isVisible(); },
                    [this] {
@@ -309,8 +301,8 @@ protected:
         robot.OnModal<caltrin::NewBoxDesignDlg>(
             "the new box's parameters with the hub", [](caltrin::NewBoxDesignDlg& dialog) { UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定"))); },
             [](caltrin::NewBoxDesignDlg& dialog) { return !dialog.HubEdit()->text().isEmpty(); });
-        robot.Then("the box's toolbar", [this] { return UiRobot::ActiveModal() == nullptr && ToolButton(&Window(), QStringLiteral("自动")); },
-                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("自动"))); });
+        robot.Then("the box's toolbar", [this] { return UiRobot::ActiveModal() == nullptr && UiRobot::ToolButton(&Window(), QStringLiteral("自动")); },
+                   [this] { UiRobot::Click(UiRobot::ToolButton(&Window(), QStringLiteral("自动"))); });
         robot.OnModal<caltrin::AutoCreateBoxDlg>("the automatic box", [this](caltrin::AutoCreateBoxDlg& dialog) {
             for (int i = 0; i < dialog.ModuleCombo()->count(); ++i)
                 libraryModules << dialog.ModuleCombo()->itemText(i);
@@ -343,8 +335,8 @@ protected:
             UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定")));
         });
         robot.Then("the large screen's toolbar",
-                   [this] { return UiRobot::ActiveModal() == nullptr && ToolButton(&Window(), QStringLiteral("自动添加箱体")); },
-                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("自动添加箱体"))); });
+                   [this] { return UiRobot::ActiveModal() == nullptr && UiRobot::ToolButton(&Window(), QStringLiteral("自动添加箱体")); },
+                   [this] { UiRobot::Click(UiRobot::ToolButton(&Window(), QStringLiteral("自动添加箱体"))); });
         robot.OnModal<vesperon::CAutoCreateLargeScreenDlg>("the automatic large screen",
                                                            [](vesperon::CAutoCreateLargeScreenDlg& dialog) {
                                                                dialog.AcrossEdit()->setText(QStringLiteral("4"));
@@ -441,8 +433,8 @@ protected:
             UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定")));
         });
         robot.Then("the physical screen's toolbar",
-                   [this] { return UiRobot::ActiveModal() == nullptr && ToolButton(&Window(), QStringLiteral("自动添加大屏")); },
-                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("自动添加大屏"))); });
+                   [this] { return UiRobot::ActiveModal() == nullptr && UiRobot::ToolButton(&Window(), QStringLiteral("自动添加大屏")); },
+                   [this] { UiRobot::Click(UiRobot::ToolButton(&Window(), QStringLiteral("自动添加大屏"))); });
         robot.OnModal<renquist::AutoCreateDialog>("the automatic physical screen", [](renquist::AutoCreateDialog& dialog) {
             dialog.ColumnsEdit()->setText(QStringLiteral("2"));
             dialog.RowsEdit()->setText(QStringLiteral("1"));
@@ -469,7 +461,7 @@ protected:
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(MenuAction(menu, QStringLiteral("   主   "))).center());
         });
         robot.Then("line mode", [] { return OpenMenu() == nullptr; },
-                   [this] { UiRobot::Click(ToolButton(&Window(), QStringLiteral("连线"))); });
+                   [this] { UiRobot::Click(UiRobot::ToolButton(&Window(), QStringLiteral("连线"))); });
         robot.Then("the connection line", [this] { return physical->Panel()->Canvas()->LineMode(); }, [this] {
             renquist::PhysicsScreenCanvas* canvas = physical->Panel()->Canvas();
             QTest::mouseClick(canvas, Qt::LeftButton, {}, ConnectionPoint(0, 2));

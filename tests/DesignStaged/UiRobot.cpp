@@ -55,6 +55,14 @@ void UiRobot::ChooseFile(QFileDialog& dialog, const QString& path)
 
 QWidget* UiRobot::ActiveModal() { return QApplication::activeModalWidget(); }
 
+QAbstractButton* UiRobot::ToolButton(QWidget* window, const QString& tip)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->toolTip() == tip)
+            return button;
+    return nullptr;
+}
+
 void UiRobot::Later(std::function<void()> work)
 {
     QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);

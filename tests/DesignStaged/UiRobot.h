@@ -64,6 +64,9 @@ public:
     // Accepts a file dialog with `path` as the chosen file, as a user types it.
     static void ChooseFile(QFileDialog& dialog, const QString& path);
     static QWidget* ActiveModal();
+    // The visible button below `window` whose tooltip is `tip` (the designers' image
+    // toolbars name their buttons only so); null without one.
+    static QAbstractButton* ToolButton(QWidget* window, const QString& tip);
     // The first widget below `parent` that is a T (the program's widget classes
     // carry no meta-object of their own, so findChild cannot tell them apart).
     template <typename T>

@@ -139,6 +139,10 @@ class DebianPackageTest(unittest.TestCase):
             f"{PREFIX}/player/Demo/Demo.slw", f"{PREFIX}/controller/Dravenholt", f"{PREFIX}/controller/Halvern.so",
             f"{PREFIX}/controller/runinfo.ini", f"{PREFIX}/controller/SimulatedScreen/SimulatedScreen.PDT",
             f"{PREFIX}/design/Pellick", f"{PREFIX}/design/runinfo.ini",
+            # the design tool's socket library and sample parts, written at build time
+            f"{PREFIX}/design/PinLib/HUB08.mjk", f"{PREFIX}/design/PinLib/HUB12.mjk",
+            f"{PREFIX}/design/PinLib/HUB75.mjk", f"{PREFIX}/design/BoxLib/HUB12.HDR",
+            f"{PREFIX}/design/ModLib/P10R32x16.MDR", f"{PREFIX}/design/BoxLib/BOX64x16.BDT",
             "usr/share/applications/ledsuite-player.desktop",
             "usr/share/applications/ledsuite-controller.desktop",
             "usr/share/applications/ledsuite-design.desktop",
@@ -168,9 +172,11 @@ class DebianPackageTest(unittest.TestCase):
         self.assertIn('TAG+="uaccess"', rule)
         self.assertNotIn("0666", rule)
         # No shipped file names the build machine: the demo and the simulated screen's
-        # association name their files relative to their folders.
+        # association name their files relative to their folders, the sample module
+        # and box their pictures and parts by name alone.
         build_root = os.path.dirname(os.path.dirname(CONFIG))
-        for shipped in (f"{PREFIX}/player/Demo/Demo.slw", f"{PREFIX}/controller/userdata/DeviceAssDriverSetting.xml"):
+        for shipped in (f"{PREFIX}/player/Demo/Demo.slw", f"{PREFIX}/controller/userdata/DeviceAssDriverSetting.xml",
+                        f"{PREFIX}/design/ModLib/P10R32x16.MDR", f"{PREFIX}/design/BoxLib/BOX64x16.BDT"):
             with open(os.path.join(self.tree, shipped), "rb") as f:
                 self.assertNotIn(build_root.encode(), f.read(), shipped)
 

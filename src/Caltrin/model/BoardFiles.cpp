@@ -114,7 +114,9 @@ std::vector<HubPlugEntry> BoardFiles::ToHubPlugs(const std::vector<HubRecord>& h
         HubPlugEntry e;
         e.valueA = static_cast<int16_t>(hubs[i].pinCount);
         e.plugNumber = static_cast<int16_t>(i + 1);
-        e.plugValue = static_cast<int32_t>(hubs[i].secondValue);
+        // The plug's signal value: the sum over its pins that a module's socket
+        // checksum gives for the same pins, which the chain check compares.
+        e.plugValue = hubs[i].sum;
         e.pins = hubs[i].pins;
         plugs.push_back(std::move(e));
     }

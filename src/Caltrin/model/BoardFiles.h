@@ -21,7 +21,8 @@ public:
     static int ReadControllerBoardCatalogue(const std::wstring& path, BoardRecord& board);
     // 0, or -1 on any failure (the list is then empty).
     static int ReadHubFile(const std::wstring& path, std::vector<HubRecord>& hubs);
-    // The canvas's HUB plug entries of a HUB file's pin sockets, numbered from 1.
+    // The canvas's HUB plug entries of a HUB file's pin sockets, numbered from 1, each
+    // with the socket's pin sum as its plug value.
     static std::vector<HubPlugEntry> ToHubPlugs(const std::vector<HubRecord>& hubs);
 };
 

@@ -132,18 +132,25 @@ int ModuleImport::FromModule(IModuleLedLayoutInterface& m, ImportedModule& out)
 
 int ModuleImport::Load(IPluginHost* host, const std::wstring& path, ImportedModule& out, std::wstring* message)
 {
-    auto say = [message](const std::wstring& text) {
-        if (message)
-            *message = text;
-    };
     std::unique_ptr<IModuleLedLayoutInterface, ReleaseInterface> module(
         QueryPluginInterface<IModuleLedLayoutInterface>(design_ids::kUlvenorClsid, design_ids::IID_MODULE_LED_LAYOUT,
                                                         host));
     if (!module) {
-        say(L"模块数据插件未加载.");
+        if (message)
+            *message = L"模块数据插件未加载.";
         return NoPlugin;
     }
-    const int loaded = module->Load(path.c_str());
+    return Load(*module, path, out, message);
+}
+
+int ModuleImport::Load(IModuleLedLayoutInterface& module, const std::wstring& path, ImportedModule& out,
+                       std::wstring* message)
+{
+    auto say = [message](const std::wstring& text) {
+        if (message)
+            *message = text;
+    };
+    const int loaded = module.Load(path.c_str());
     if (loaded == ulvenor_ids::kModuleNoWalk) {
         say(Message(L"IDS_BOX_MODULE_NOWALK", L"模块没有走点数据, 请在模块设计中完成走点:", path));
         return NoWalk;
@@ -152,13 +159,13 @@ int ModuleImport::Load(IPluginHost* host, const std::wstring& path, ImportedModu
         say(Message(L"IDS_BOX_MODULE_UNREADABLE", L"模块文件无法读取:", path));
         return NotLoaded;
     }
-    const uint8_t* pins = module->GetSocketCodes();
-    const uint16_t count = module->GetSocketPinCount();
+    const uint8_t* pins = module.GetSocketCodes();
+    const uint16_t count = module.GetSocketPinCount();
     if (!pins || std::all_of(pins, pins + count, [](uint8_t code) { return code == 0xFF; })) {
         say(Message(L"IDS_BOX_MODULE_NOSOCKET", L"模块没有插座设计, 请在模块设计中设计插座:", path));
         return NoSocket;
     }
-    const int result = FromModule(*module, out);
+    const int result = FromModule(module, out);
     if (result != Done)
         say(Message(L"IDS_BOX_MODULE_NOLAYOUT", L"模块文件没有布局数据:", path));
     return result;

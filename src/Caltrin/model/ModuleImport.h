@@ -24,6 +24,9 @@ public:
     // what went wrong for the user: that the file cannot be read, or what the module
     // lacks (its walk, its socket design, its layout).
     static int Load(IPluginHost* host, const std::wstring& path, ImportedModule& out, std::wstring* message = nullptr);
+    // The same with a module object of the module data plug-in's kind at hand.
+    static int Load(IModuleLedLayoutInterface& module, const std::wstring& path, ImportedModule& out,
+                    std::wstring* message = nullptr);
     // The records of a loaded module object.
     static int FromModule(IModuleLedLayoutInterface& module, ImportedModule& out);
 };

@@ -187,6 +187,19 @@ void LayoutModel::SetParameters(WalkParameters parameters)
     m_data.walkFinished = false;
 }
 
+WalkParameters LayoutModel::ManualWalkParameters(uint16_t scans) const
+{
+    std::vector<uint16_t> colours;
+    for (const LedCountEntry& entry : LedCounts(0))
+        if (entry.colour <= 2 && std::find(colours.begin(), colours.end(), entry.colour) == colours.end())
+            colours.push_back(entry.colour);
+    if (colours.empty())
+        colours.push_back(0);
+    WalkParameters parameters = WalkParameters::ForModule(m_columns, m_rows, scans, 1, colours);
+    parameters.decomposition = {m_data.decomposition[0], m_data.decomposition[1], m_data.decomposition[2]};
+    return parameters;
+}
+
 void LayoutModel::Select(size_t cell)
 {
     if (m_current)

@@ -83,6 +83,10 @@ public:
 
     // Starts the walk anew for these parameters: one empty template per channel.
     void SetParameters(WalkParameters parameters);
+    // What the manual walk of a module with `scans` scan rows is made for: one data
+    // group, a channel per colour the cell design has (one for the points of a module
+    // without a cell design yet) and the layout's pixel decomposition.
+    WalkParameters ManualWalkParameters(uint16_t scans) const;
     const WalkParameters& Parameters() const { return m_params; }
     void SetSender(Sender sender) { m_sender = std::move(sender); }
     void SetAsyncSender(AsyncSender sender) { m_asyncSender = std::move(sender); }

@@ -282,17 +282,7 @@ void CLedLayoutCtrl::ScrollBy(int dx, int dy)
 
 void CLedLayoutCtrl::StartManualWalk(LayoutModel::Sender sender)
 {
-    std::vector<uint16_t> colours;
-    for (const LedCountEntry& entry : m_model->LedCounts(0))
-        if (entry.colour <= 2 && std::find(colours.begin(), colours.end(), entry.colour) == colours.end())
-            colours.push_back(entry.colour);
-    if (colours.empty())
-        colours.push_back(0);  // no cell design yet: one channel for the module's points
-    const ModuleInfo& info = m_document.info;
-    WalkParameters parameters = WalkParameters::ForModule(info.width, info.height, info.scans, 1, colours);
-    parameters.decomposition = {m_document.layout.decomposition[0], m_document.layout.decomposition[1],
-                                m_document.layout.decomposition[2]};
-    m_model->SetParameters(std::move(parameters));
+    m_model->SetParameters(m_model->ManualWalkParameters(m_document.info.scans));
     m_model->SetSender(std::move(sender));
     m_model->SetAsyncSender({});
     m_tool = Tool::Walk;

@@ -1,46 +1,21 @@
-// Writes the sample parts shipped in the design tool's program folder, made with the
-// designers' own rules and writers, below the folder given as the argument (the
-// stage's design/):
+// Writes the sample parts shipped in the design tool's program folder (see
+// SampleParts.h), made with the designers' own rules and writers, below the staged
+// program folder given as the argument, which the parts are made of and which the
+// run takes as its own (its run-info version goes into the files):
 //
-//   BoxLib/HUB12.HDR  a hub board of one HUB12 connector (the socket of the shipped
-//                     socket library), its data pin at STR address 0, as the hub
-//                     designer saves it; a new box takes it as its hub file
-//
-// The board is written as version 1.0.0 (the box designer reads the hub file's
-// version numbers and ignores them).
+//   BoxLib/HUB12.HDR       a hub board of the HUB12 connector; a new box takes it
+//   ModLib/P10R32x16.MDR   a walked single-red module on that connector
+//   BoxLib/BOX64x16.BDT    a box of two of the module behind the hub
 //
 // Usage: make_sample_parts DESIGN_FOLDER
 
-#include "Garrowen/HubBoard.h"
-#include "Garrowen/SocketLibrary.h"
-#include "Tesmara/samples/ShippedSockets.h"
-#include "common/design/lib/HubBoardFile.h"
+#include "SampleParts.h"
+
+#include "platform/Folders.h"
 
 #include <cstdio>
 #include <filesystem>
-
-namespace {
-
-bool WriteHub(const std::filesystem::path& file)
-{
-    // The HUB12 connector of the shipped socket library.
-    tesmara::SocketPins socket;
-    if (!tesmara::MakeShippedSocket(tesmara::kShippedSockets[1], socket))
-        return false;
-    garrowen::HubBoard board;
-    board.Build({garrowen::SocketLibrary::PinsOf(socket.Codes())});
-    int address = 0;
-    for (const design::HubPin& pin : board.Sockets().front().record.pins) {
-        if (pin.type != design::HubPin::kStrType)
-            continue;
-        board.Select({0, pin.number});
-        if (board.AssignStrAddress(address++) != garrowen::HubBoard::kDone)
-            return false;
-    }
-    return board.IsDesignComplete() && design::HubBoardFile::Write(file, board.Record({1, 0, 0}));
-}
-
-}  // namespace
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -48,13 +23,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_sample_parts DESIGN_FOLDER\n");
         return 2;
     }
-    const std::filesystem::path boxes = std::filesystem::path(argv[1]) / "BoxLib";
-    std::error_code error;
-    std::filesystem::create_directories(boxes, error);
-    const std::filesystem::path hub = boxes / "HUB12.HDR";
-    if (!WriteHub(hub)) {
-        std::fprintf(stderr, "make_sample_parts: %s was not written\n", hub.c_str());
-        return 1;
+    const std::filesystem::path design = argv[1];
+    platform::SetProgramFolderOverride((design / "").string());
+    for (const char* folder : {"BoxLib", "ModLib"}) {
+        std::error_code error;
+        std::filesystem::create_directories(design / folder, error);
     }
+    // In this order: the box is made of the hub and the module.
+    const struct {
+        const char* file;
+        std::string (*write)(const std::filesystem::path&);
+    } parts[] = {
+        {sampleparts::kHubFile, sampleparts::WriteHub},
+        {sampleparts::kModuleFile, sampleparts::WriteModule},
+        {sampleparts::kBoxFile, sampleparts::WriteBox},
+    };
+    for (const auto& part : parts)
+        if (const std::string why = part.write(design); !why.empty()) {
+            std::fprintf(stderr, "make_sample_parts: %s was not written: %s\n", part.file, why.c_str());
+            return 1;
+        }
     return 0;
 }

@@ -100,4 +100,8 @@ TEST(BoardFilesTest, TheHubFileGivesOnePlugPerPinSocketAndDamageIsRefused)
     ASSERT_EQ(plugs.size(), 2u);
     EXPECT_EQ(plugs[1].plugNumber, 2);
     EXPECT_EQ(plugs[0].pins.size(), 2u);
+    // The chain check holds a module's socket checksum (the pin count plus each pin's
+    // place and signal) against the plug's value: the same sum over the hub's pins.
+    EXPECT_EQ(plugs[0].plugValue, 2 + (0 + 0x22) + (1 + 0x44)) << "not the socket's stored index (7)";
+    EXPECT_EQ(plugs[1].plugValue, 0) << "a socket without pins";
 }

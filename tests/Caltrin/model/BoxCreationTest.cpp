@@ -3,10 +3,13 @@
 
 #include "BoxFixtures.h"
 
+#include "Caltrin/model/BoardFiles.h"
+#include "Caltrin/model/BoxChainCheck.h"
 #include "Caltrin/pages/CAddModuleLib.h"
 #include "Caltrin/model/ModuleLibrary.h"
 #include "Caltrin/model/ModulePlacement.h"
 #include "Ulvenor/CUlvenorImpl.h"
+#include "common/design/lib/HubBoardFile.h"
 #include "support/DesignFiles/MdrBuilder.h"
 #include "support/InProcessHost.h"
 
@@ -199,6 +202,47 @@ TEST(BoxCreationTest, AModuleIsRefusedWithWhatItLacks)
     ImportedModule imported;
     TempFolder::Write(dir / "good.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
     EXPECT_EQ(ModuleImport::Load(&host, Wide(dir / "good.MDR"), imported), ModuleImport::Done);
+    host.ReleaseAll();
+}
+
+// The chain check holds each module's socket against its HUB plug: a box made behind
+// a hub board of the module's own connector passes it, behind another connector
+// every module of the chain is marked.
+TEST(BoxCreationTest, AnAutomaticBoxPassesTheChainCheckBehindAHubOfItsModulesConnector)
+{
+    InProcessHost host;
+    host.Load(new ulvenor::CUlvenorImpl());
+    TempFolder dir;
+    const designfiles::MdrFile file = designfiles::SampleMdr();
+    TempFolder::Write(dir / "m.MDR", designfiles::BuildMdr(file).bytes);
+    std::vector<uint8_t> otherSignals(file.socket.codes.begin(), file.socket.codes.end());
+    otherSignals.back() ^= 0x01;
+    const struct {
+        const char* hub;
+        std::vector<uint8_t> codes;
+        uint16_t failed;
+    } cases[] = {
+        {"the module's connector", {file.socket.codes.begin(), file.socket.codes.end()}, BoxChainCheck::NoError},
+        {"a connector with another last signal", otherSignals, BoxChainCheck::PlugSignal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hub);
+        design::HubSocketRecord socket;
+        for (size_t pin = 0; pin < c.codes.size(); ++pin)
+            socket.pins.push_back({c.codes[pin], design::HubPin::kNoAddress, static_cast<uint16_t>(pin)});
+        ASSERT_TRUE(design::HubBoardFile::Write(dir / "hub.HDR", {{1, 0, 0}, {socket}}));
+        std::vector<HubRecord> hubs;
+        ASSERT_EQ(BoardFiles::ReadHubFile(Wide(dir / "hub.HDR"), hubs), 0);
+        BoxLayout layout;
+        layout.HubPlugs() = BoardFiles::ToHubPlugs(hubs);
+        ASSERT_EQ(ModulePlacement::AutoCreate(layout, &host, Wide(dir / "m.MDR"), 1, 3, true, 16, 4.0f), 0);
+        ASSERT_TRUE(layout.RebuildChains());
+        uint16_t failed = 0xFFFF;
+        EXPECT_EQ(BoxChainCheck::CheckChains(layout, &failed), c.failed == BoxChainCheck::NoError);
+        EXPECT_EQ(failed, c.failed);
+        EXPECT_EQ(layout.FindModule(layout.HubPlugs()[0].chain.front())->checkError, c.failed)
+            << "the chain's first module carries the mark";
+    }
     host.ReleaseAll();
 }
 
