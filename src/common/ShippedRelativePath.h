@@ -5,14 +5,24 @@
 // installed. Files a user saves keep absolute paths.
 
 #include <string>
+#include <string_view>
+
+// Whether `path` is one that ResolveShippedPath takes below a folder: not empty and
+// not absolute. A reader of many paths asks this first, so that the paths a user
+// saved (absolute) cost no copy.
+inline bool IsShippedRelative(std::wstring_view path) { return !path.empty() && path.front() != L'/'; }
 
 // `path` taken below `base` (a folder, with or without its trailing '/') when it is
 // relative; an absolute or empty path, or an empty base, leaves it as it is.
-inline std::wstring ResolveShippedPath(const std::wstring& path, std::wstring base)
+inline std::wstring ResolveShippedPath(std::wstring_view path, std::wstring_view base)
 {
-    if (path.empty() || path.front() == L'/' || base.empty())
-        return path;
+    if (!IsShippedRelative(path) || base.empty())
+        return std::wstring(path);
+    std::wstring resolved;
+    resolved.reserve(base.size() + 1 + path.size());
+    resolved.append(base);
     if (base.back() != L'/')
-        base.push_back(L'/');
-    return base + path;
+        resolved.push_back(L'/');
+    resolved.append(path);
+    return resolved;
 }

@@ -239,7 +239,40 @@ bool HasAvx512()
     static const bool has = __builtin_cpu_supports("avx512f") != 0;
     return has;
 }
+
+// One row of the mosaic: out[i] = page[i] where pick[i] is all ones, else below[i]
+// (or `fill` without a page below) where it is zero. A row holds dozens of runs of
+// tiles, so it is drawn in one pass over the row with the tile row's pick mask instead
+// of one copy call per run; gives the pixels done.
+template <bool kBelow>
+__attribute__((target("avx2"))) int PickRowAvx2(uint32_t* out, const uint32_t* page, const uint32_t* below,
+                                               uint32_t fill, const uint32_t* pick, int width)
+{
+    const __m256i ground = _mm256_set1_epi32(int(fill));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i mask = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pick + x));
+        const __m256i shown = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(page + x));
+        const __m256i other =
+            kBelow ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(below + x)) : ground;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_blendv_epi8(other, shown, mask));
+    }
+    return x;
+}
 #endif
+
+void PickRow(uint32_t* out, const uint32_t* page, const uint32_t* below, uint32_t fill, const uint32_t* pick,
+             int width)
+{
+    int x = 0;
+#ifdef EFFECT_SHUFFLE_AVX2
+    if (HasAvx2())
+        x = below ? PickRowAvx2<true>(out, page, below, fill, pick, width)
+                  : PickRowAvx2<false>(out, page, below, fill, pick, width);
+#endif
+    for (; x < width; ++x)
+        out[x] = (page[x] & pick[x]) | ((below ? below[x] : fill) & ~pick[x]);
+}
 
 // The block tables of a scaling: of 16 pixels where the processor has AVX-512, else
 // of 8 where it has AVX2, else none (every pixel gathered).
@@ -465,49 +498,23 @@ void EffectCanvas::Blend(const QImage& source, int alpha)
 
 void EffectCanvas::Tiles(const std::vector<int>& rank, int size, int shown, const QImage* under)
 {
-    // Runs of neighbouring tiles of the same kind, found once per row of tiles and
-    // laid on each of its pixel rows in one copy or fill each.
+    // Each row of tiles marks its shown columns once; each of its pixel rows is then
+    // one pass that picks the page there and the page under it (or the background)
+    // elsewhere.
     const int width = m_frame.width(), height = m_frame.height();
     const int columns = (width + size - 1) / size, rows = (height + size - 1) / size;
     const uint32_t fill = qPremultiply(m_scene.Fill().rgba());
-    struct TileRun {
-        int left, right;
-        bool revealed;
-    };
-    std::vector<TileRun> runs;
+    std::vector<uint32_t> pick(size_t(width), 0);
     for (int row = 0; row < rows; ++row) {
-        runs.clear();
-        int column = 0;
-        while (column < columns) {
-            const bool revealed = rank[size_t(column * rows + row)] < shown;
-            int end = column + 1;
-            while (end < columns && (rank[size_t(end * rows + row)] < shown) == revealed)
-                ++end;
-            runs.push_back({column * size, std::min(width, end * size), revealed});
-            column = end;
+        for (int column = 0; column < columns; ++column) {
+            const uint32_t mark = rank[size_t(column * rows + row)] < shown ? ~0u : 0u;
+            std::fill(pick.begin() + column * size, pick.begin() + std::min(width, (column + 1) * size), mark);
         }
         for (int y = row * size; y < std::min(height, (row + 1) * size); ++y) {
             auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine()));
             const auto* page = reinterpret_cast<const uint32_t*>(m_scene.page.constScanLine(y));
             const auto* below = under ? reinterpret_cast<const uint32_t*>(under->constScanLine(y)) : nullptr;
-            if (y + 1 < height) {
-                // Each run starts a stream of its own on every row (see Split).
-                const qsizetype outStride = m_frame.bytesPerLine(), pageStride = m_scene.page.bytesPerLine();
-                for (const TileRun& run : runs) {
-                    __builtin_prefetch(out + run.left + outStride / 4, 1);
-                    const uint32_t* source = run.revealed ? page : below;
-                    if (source != nullptr)
-                        __builtin_prefetch(source + run.left + pageStride / 4);
-                }
-            }
-            for (const TileRun& run : runs) {
-                if (run.revealed)
-                    std::memcpy(out + run.left, page + run.left, size_t(run.right - run.left) * 4);
-                else if (below)
-                    std::memcpy(out + run.left, below + run.left, size_t(run.right - run.left) * 4);
-                else
-                    FillPixels(out + run.left, out + run.right, fill);
-            }
+            PickRow(out, page, below, fill, pick.data(), width);
         }
     }
 }

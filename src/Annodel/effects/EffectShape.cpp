@@ -29,8 +29,18 @@ EffectShape EffectShape::Polygons(std::vector<QPolygonF> rings)
                                        [](const QPolygonF& ring) { return ring.size() < 3; }),
                         shape.m_rings.end());
     QRectF box;
-    for (const QPolygonF& ring : shape.m_rings)
+    for (const QPolygonF& ring : shape.m_rings) {
         box = box.united(ring.boundingRect());
+        const qsizetype n = ring.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QPointF a = ring[i], b = ring[i + 1 < n ? i + 1 : 0];
+            if (a.y() == b.y())
+                continue;
+            const bool down = b.y() > a.y();
+            shape.m_edges.push_back({a.x(), a.y(), b.x() - a.x(), b.y() - a.y(), down ? a.y() : b.y(),
+                                     down ? b.y() : a.y(), down ? 1 : -1});
+        }
+    }
     shape.m_box = box;
     return shape;
 }
@@ -81,18 +91,10 @@ void EffectShape::Row(int y, int width, std::vector<Run>& runs) const
     }
     // Where the row's centre line crosses the edges, each with its direction.
     m_crossings.clear();
-    for (const QPolygonF& ring : m_rings) {
-        const qsizetype n = ring.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const QPointF a = ring[i], b = ring[(i + 1) % n];
-            if (a.y() == b.y())
-                continue;
-            const bool down = b.y() > a.y();
-            const double low = down ? a.y() : b.y(), high = down ? b.y() : a.y();
-            if (centre < low || centre >= high)
-                continue;
-            m_crossings.push_back({a.x() + (centre - a.y()) * (b.x() - a.x()) / (b.y() - a.y()), down ? 1 : -1});
-        }
+    for (const Edge& edge : m_edges) {
+        if (centre < edge.low || centre >= edge.high)
+            continue;
+        m_crossings.push_back({edge.ax + (centre - edge.ay) * edge.dx / edge.dy, edge.winding});
     }
     std::sort(m_crossings.begin(), m_crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     int winding = 0;

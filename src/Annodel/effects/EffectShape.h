@@ -37,9 +37,17 @@ private:
         double x;
         int winding;
     };
+    // One edge of the rings that is not level, from a to b, made once per shape: a row
+    // then only checks that its centre line lies in [low, high).
+    struct Edge {
+        double ax, ay, dx, dy;  // a, and b - a
+        double low, high;
+        int winding;            // 1 down, -1 up
+    };
 
     bool m_ellipse = false;
     QRectF m_box;
     std::vector<QPolygonF> m_rings;
+    std::vector<Edge> m_edges;
     mutable std::vector<Crossing> m_crossings;  // reused from row to row
 };

@@ -16,6 +16,7 @@
 #include <exception>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 using platform::CArchive;
 using platform::CArchiveException;
@@ -56,15 +57,20 @@ void SetError(std::string* error, const std::string& text)
 }
 
 // A relative item path is taken below the solution's folder; an absolute one (what
-// the player itself writes) and an empty one stay.
+// the player itself writes) and an empty one stay, and are not copied: a solution
+// holds tens of thousands of items.
 void ResolveRelativeItemPaths(SolutionContent& content, const std::wstring& folder)
 {
+    if (folder.empty())
+        return;
     for (SolutionScreenNode& screen : content.screens)
         for (SolutionProgramNode& program : screen.programs)
             for (SolutionWindowNode& window : program.windows)
                 for (const auto& item : window.items)
                     WithFileItem(item.get(), [&](auto& kind) {
-                        kind.SetFilePath(ResolveShippedPath(kind.GetFilePath(), folder).c_str());
+                        const std::wstring_view path = kind.GetFilePath();
+                        if (IsShippedRelative(path))
+                            kind.SetFilePath(ResolveShippedPath(path, folder).c_str());
                     });
 }
 

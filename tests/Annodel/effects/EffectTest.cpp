@@ -1,6 +1,7 @@
 // The transition effects: pacing, the code table, the random generator, exact frames
 // of the block-copy effects, sample points of the shaped ones and the step loop.
 
+#include "Annodel/effects/EffectCanvas.h"
 #include "Annodel/effects/EffectRunner.h"
 #include "Annodel/renderers/FramePool.h"
 #include "SimulatedClock.h"
@@ -280,6 +281,56 @@ TEST(EffectGoldenTest, MosaicTilesCoverTheFrameOnce)
     }
     EXPECT_EQ(narrow, 3);  // the last column
     EXPECT_EQ(low, 4);     // the last row
+}
+
+// A mosaic step over frames whose width ends in part of a tile and in pixels after
+// the last group of eight: every pixel of a shown tile is the page's, of any other the
+// page's under it or, without one, the background.
+TEST(EffectGoldenTest, AMosaicStepShowsThePageOnItsShownTilesOnly)
+{
+    struct Case {
+        int width, height, size, shown;
+        bool under;
+    };
+    const Case cases[] = {
+        {95, 61, 30, 0, false}, {95, 61, 30, 5, false}, {95, 61, 30, 12, false}, {95, 61, 30, 5, true},
+        {95, 61, 30, 9, true},  {77, 45, 20, 7, true},  {1920, 40, 20, 100, false},
+    };
+    const auto pattern = [](int width, int height, uint32_t base) {
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                reinterpret_cast<uint32_t*>(image.scanLine(y))[x] = base | uint32_t(x % 256) << 8 | uint32_t(y % 256);
+        return image;
+    };
+    for (const Case& c : cases) {
+        EffectScene scene;
+        scene.page = pattern(c.width, c.height, 0xff000000u);
+        scene.previous = pattern(c.width, c.height, 0xff800000u);
+        scene.background = QColor(10, 20, 30);
+        const int columns = (c.width + c.size - 1) / c.size, rows = (c.height + c.size - 1) / c.size;
+        std::vector<int> rank(size_t(columns * rows));
+        for (size_t i = 0; i < rank.size(); ++i)
+            rank[i] = int((i * 7 + 3) % rank.size());  // a permutation: 7 shares no factor with the counts
+        QImage frame(c.width, c.height, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::white);
+        {
+            EffectCanvas canvas(frame, scene);
+            canvas.Tiles(rank, c.size, c.shown, c.under ? &scene.previous : nullptr);
+        }
+        int wrong = 0;
+        for (int y = 0; y < c.height && wrong == 0; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const bool shown = rank[size_t((x / c.size) * rows + y / c.size)] < c.shown;
+                const QRgb want = shown     ? scene.page.pixel(x, y)
+                                  : c.under ? scene.previous.pixel(x, y)
+                                            : qRgb(10, 20, 30);
+                if (frame.pixel(x, y) != want && wrong++ == 0)
+                    ADD_FAILURE() << c.width << " x " << c.height << ", tiles of " << c.size << ", " << c.shown
+                                  << " shown" << (c.under ? " over a page" : "") << ": pixel " << x << "," << y
+                                  << " is " << std::hex << frame.pixel(x, y) << ", not " << want;
+            }
+    }
 }
 
 QRgb At(const QImage& frame, int x, int y)
