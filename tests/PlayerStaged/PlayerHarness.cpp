@@ -36,6 +36,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace stagedtest {
@@ -183,21 +184,39 @@ bool PlayerHarness::ChooseFromDropDown(int position, int id, std::string* why)
             menu = listed->menu();
             break;
         }
-    for (QAction* entry : menu->actions()) {
-        if (entry->data().toInt() != id)
-            continue;
-        if (!entry->isEnabled()) {
-            Why(why, "\"" + entry->text().toStdString() + "\" is greyed");
-            CloseDropDowns();
-            return false;
+    // The entry, in the drop-down or in one of its submenus (File's recent files),
+    // each submenu opened by the keyboard.
+    const std::function<bool(QMenu&)> choose = [&](QMenu& in) {
+        for (QAction* entry : in.actions()) {
+            if (entry->menu() && entry->isEnabled()) {
+                const bool below = [&] {
+                    for (QAction* sub : entry->menu()->actions())
+                        if (sub->data().toInt() == id)
+                            return true;
+                    return false;
+                }();
+                if (!below)
+                    continue;
+                in.setActiveAction(entry);
+                QTest::keyClick(&in, Qt::Key_Right);
+                return choose(*entry->menu());
+            }
+            if (entry->data().toInt() != id)
+                continue;
+            if (!entry->isEnabled()) {
+                Why(why, "\"" + entry->text().toStdString() + "\" is greyed");
+                CloseDropDowns();
+                return false;
+            }
+            in.setActiveAction(entry);
+            QTest::keyClick(&in, Qt::Key_Return);
+            return true;
         }
-        menu->setActiveAction(entry);
-        QTest::keyClick(menu, Qt::Key_Return);
-        return true;
-    }
-    Why(why, "no entry " + std::to_string(id) + " in the menu \"" + title.toStdString() + "\"");
-    CloseDropDowns();
-    return false;
+        Why(why, "no entry " + std::to_string(id) + " in the menu \"" + title.toStdString() + "\"");
+        CloseDropDowns();
+        return false;
+    };
+    return choose(*menu);
 }
 
 bool PlayerHarness::ChooseMenu(int position, int id, std::string* why)
