@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <fstream>
 #include <functional>
@@ -296,7 +297,10 @@ void PlayerHarness::PressKey(int key, Qt::KeyboardModifiers modifiers)
         return;
     frame->activateWindow();
     QApplication::setActiveWindow(frame);
-    QTest::keyClick(frame, static_cast<Qt::Key>(key), modifiers);
+    // To the native window, as the window system delivers a key: the player's hot
+    // keys are read there.
+    if (QWindow* window = frame->windowHandle())
+        QTest::keyClick(window, static_cast<Qt::Key>(key), modifiers);
 }
 
 }  // namespace stagedtest

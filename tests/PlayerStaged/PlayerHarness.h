@@ -78,7 +78,7 @@ public:
     std::optional<QPoint> ButtonCentre(int id) const;
     // A left click on the frame's button `id`; false when it is not shown.
     bool ClickButton(int id);
-    // A key pressed and released on the main window.
+    // A key pressed and released on the main window, made the active window first.
     void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The visible drop-down (a popup menu), null without one.
     static QMenu* OpenDropDown();
