@@ -36,8 +36,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <fstream>
-#include <functional>
 #include <iterator>
 
 namespace stagedtest {
@@ -167,65 +167,59 @@ void PlayerHarness::CloseDropDowns()
         popup->close();
 }
 
-bool PlayerHarness::ChooseFromDropDown(int position, int id, std::string* why)
+QMenu* PlayerHarness::DropDownOf(int position, std::string* why)
 {
-    ostrelle::CMainFrame* frame = Frame();
     QMenu* menu = OpenDropDown();
     if (!menu) {
         Why(why, "the menu at " + std::to_string(position) + " did not open");
-        return false;
+        return nullptr;
     }
     // A title listed by the overflow button: its entry in the list opens its menu.
-    const auto& titles = frame->SkinView()->Skin().menuBarItems;
+    const auto& titles = Frame()->SkinView()->Skin().menuBarItems;
     const QString title = QString::fromStdWString(titles.at(static_cast<size_t>(position)).text);
     for (QAction* listed : menu->actions())
         if (listed->menu() && listed->text() == title) {
             menu->setActiveAction(listed);
             QTest::keyClick(menu, Qt::Key_Right);
-            menu = listed->menu();
-            break;
+            return listed->menu();
         }
-    // The entry, in the drop-down or in one of its submenus (File's recent files),
-    // each submenu opened by the keyboard.
-    const std::function<bool(QMenu&)> choose = [&](QMenu& in) {
-        for (QAction* entry : in.actions()) {
-            if (entry->menu() && entry->isEnabled()) {
-                const bool below = [&] {
-                    for (QAction* sub : entry->menu()->actions())
-                        if (sub->data().toInt() == id)
-                            return true;
-                    return false;
-                }();
-                if (!below)
-                    continue;
-                in.setActiveAction(entry);
-                QTest::keyClick(&in, Qt::Key_Right);
-                return choose(*entry->menu());
-            }
-            if (entry->data().toInt() != id)
-                continue;
-            if (!entry->isEnabled()) {
-                Why(why, "\"" + entry->text().toStdString() + "\" is greyed");
-                CloseDropDowns();
-                return false;
-            }
-            in.setActiveAction(entry);
-            QTest::keyClick(&in, Qt::Key_Return);
-            return true;
-        }
-        Why(why, "no entry " + std::to_string(id) + " in the menu \"" + title.toStdString() + "\"");
-        CloseDropDowns();
-        return false;
-    };
-    return choose(*menu);
+    return menu;
 }
 
-bool PlayerHarness::ChooseMenu(int position, int id, std::string* why)
+bool PlayerHarness::ChooseEntry(QMenu& menu, int id, std::string* why)
+{
+    for (QAction* entry : menu.actions()) {
+        // The entry in a submenu (File's recent files), opened by the keyboard.
+        if (entry->menu() && entry->isEnabled()) {
+            const QList<QAction*> below = entry->menu()->actions();
+            if (std::none_of(below.begin(), below.end(), [id](QAction* sub) { return sub->data().toInt() == id; }))
+                continue;
+            menu.setActiveAction(entry);
+            QTest::keyClick(&menu, Qt::Key_Right);
+            return ChooseEntry(*entry->menu(), id, why);
+        }
+        if (entry->data().toInt() != id)
+            continue;
+        if (!entry->isEnabled()) {
+            Why(why, "\"" + entry->text().toStdString() + "\" is greyed");
+            CloseDropDowns();
+            return false;
+        }
+        menu.setActiveAction(entry);
+        QTest::keyClick(&menu, Qt::Key_Return);
+        return true;
+    }
+    Why(why, "no entry " + std::to_string(id) + " in the menu \"" + menu.title().toStdString() + "\"");
+    CloseDropDowns();
+    return false;
+}
+
+QMenu* PlayerHarness::OpenMenu(int position, std::string* why)
 {
     ostrelle::CMainFrame* frame = Frame();
     if (!frame || !frame->isVisible()) {
         Why(why, "no main window");
-        return false;
+        return nullptr;
     }
     CloseDropDowns();
     const ostrelle::FrameSkin& skin = frame->SkinView()->Skin();
@@ -238,29 +232,35 @@ bool PlayerHarness::ChooseMenu(int position, int id, std::string* why)
         on = fit.overflowRect.center();
     } else {
         Why(why, "the title " + std::to_string(position) + " is neither drawn nor listed");
-        return false;
+        return nullptr;
     }
     SendMouse(*frame, QEvent::MouseMove, on, Qt::NoButton, Qt::NoButton);
     SendMouse(*frame, QEvent::MouseButtonPress, on, Qt::LeftButton, Qt::LeftButton);
     SendMouse(*frame, QEvent::MouseButtonRelease, on, Qt::LeftButton, Qt::NoButton);
-    return ChooseFromDropDown(position, id, why);
+    return DropDownOf(position, why);
 }
 
-bool PlayerHarness::ChooseMenuByLetter(int position, int id, std::string* why)
+QMenu* PlayerHarness::OpenMenuByLetter(int position, std::string* why)
 {
     ostrelle::CMainFrame* frame = Frame();
     if (!frame || !frame->isVisible()) {
         Why(why, "no main window");
-        return false;
+        return nullptr;
     }
     CloseDropDowns();
     const QChar letter = ostrelle::MenuTitleMnemonic(frame->Menu().DropDown(position).text);
     if (letter.isNull()) {
         Why(why, "the title " + std::to_string(position) + " has no letter");
-        return false;
+        return nullptr;
     }
     PressKey(Qt::Key_A + (letter.unicode() - u'A'), Qt::AltModifier);
-    return ChooseFromDropDown(position, id, why);
+    return DropDownOf(position, why);
+}
+
+bool PlayerHarness::ChooseMenu(int position, int id, std::string* why)
+{
+    QMenu* menu = OpenMenu(position, why);
+    return menu && ChooseEntry(*menu, id, why);
 }
 
 std::optional<QPoint> PlayerHarness::ButtonCentre(int id) const

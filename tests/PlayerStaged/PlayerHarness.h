@@ -67,12 +67,17 @@ public:
 
     // --- what a user does, each done at once (a dialog it opens comes later) ---
     // Clicks the title of the drop-down at `position` (menu::kFile, ...), or the
-    // overflow button that lists it when its title has no room, and chooses the entry
-    // `id` from it by the keyboard. False (and why in `why`) when the title or
-    // the entry is not there or greyed.
-    bool ChooseMenu(int position, int id, std::string* why = nullptr);
+    // overflow button that lists it when its title has no room (and opens it from the
+    // list by the keyboard): the drop-down, null (and why in `why`) when it is not
+    // there.
+    QMenu* OpenMenu(int position, std::string* why = nullptr);
     // The same through Alt and the title's letter.
-    bool ChooseMenuByLetter(int position, int id, std::string* why = nullptr);
+    QMenu* OpenMenuByLetter(int position, std::string* why = nullptr);
+    // Chooses the entry `id` of an open drop-down (or of a submenu of it) by the
+    // keyboard; false (and why) when it is not there or greyed.
+    static bool ChooseEntry(QMenu& menu, int id, std::string* why = nullptr);
+    // OpenMenu and ChooseEntry.
+    bool ChooseMenu(int position, int id, std::string* why = nullptr);
     // Where the frame's own hit test finds the button `id` (ID_PLAY, ID_CLOSE, ...),
     // its centre; none when no point of the window is on it.
     std::optional<QPoint> ButtonCentre(int id) const;
@@ -85,7 +90,7 @@ public:
     static void CloseDropDowns();
 
 private:
-    bool ChooseFromDropDown(int position, int id, std::string* why);
+    QMenu* DropDownOf(int position, std::string* why);
 
     Options m_options;
     testsupport::StagedControllerRun m_run;
