@@ -20,7 +20,7 @@
 #include "outside/Idrenne/IdrennePlugin.h"
 #include "platform/Folders.h"
 #include "platform/UserFolders.h"
-#include "support/RunInfoLanguage.h"
+#include "support/RunInfoEntry.h"
 #include "support/StagedPlugins.h"
 #include "support/StagedProgramFolder.h"
 

@@ -27,7 +27,7 @@
 #include "outside/Zoravel/ZoravelPlugin.h"
 #include "platform/Folders.h"
 #include "platform/UserFolders.h"
-#include "support/RunInfoLanguage.h"
+#include "support/RunInfoEntry.h"
 #include "support/StagedProgramFolder.h"
 
 #include <QApplication>
@@ -37,8 +37,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace stagedtest {
 namespace {
@@ -69,21 +67,6 @@ const staged_test::PluginFactories& Factories()
     return factories;
 }
 
-// The shipped run-info file with the device monitor off: the player then starts no
-// controller manager.
-void TurnMonitorOff(const fs::path& runinfo)
-{
-    std::ifstream in(runinfo, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const size_t at = text.find("monitor=true");
-    if (at == std::string::npos)
-        return;
-    text.replace(at, std::string("monitor=true").size(), "monitor=false");
-    fs::remove(runinfo);
-    std::ofstream(runinfo, std::ios::binary) << text;
-}
-
 void SendMouse(QWidget& window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
@@ -109,8 +92,9 @@ PlayerHarness::PlayerHarness(Options options) : m_options(std::move(options)), m
     m_program = staged_test::MakeProgramFolder(fs::path(LEDSUITE_STAGE_DIR) / "player", m_run.Folder() / "player",
                                                {"runinfo.ini", "userdata", "Mouleconfig", "Startup", "Container"});
     staged_test::SetRunInfoLanguage(m_program / "runinfo.ini", m_options.language);
+    // Without the device monitor the player starts no controller manager.
     if (!m_options.controllerManager)
-        TurnMonitorOff(m_program / "runinfo.ini");
+        staged_test::SetRunInfoEntry(m_program / "runinfo.ini", "monitor", "false");
     fs::create_directories(Documents());
     platform::SetProgramFolderOverride(m_program.string() + "/");
     platform::SetUserFolderOverride((m_run.Folder() / "user").string());
@@ -214,7 +198,7 @@ bool PlayerHarness::ChooseEntry(QMenu& menu, int id, std::string* why)
     return false;
 }
 
-QMenu* PlayerHarness::OpenMenu(int position, std::string* why)
+ostrelle::CMainFrame* PlayerHarness::FrameForMenus(std::string* why) const
 {
     ostrelle::CMainFrame* frame = Frame();
     if (!frame || !frame->isVisible()) {
@@ -222,6 +206,14 @@ QMenu* PlayerHarness::OpenMenu(int position, std::string* why)
         return nullptr;
     }
     CloseDropDowns();
+    return frame;
+}
+
+QMenu* PlayerHarness::OpenMenu(int position, std::string* why)
+{
+    ostrelle::CMainFrame* frame = FrameForMenus(why);
+    if (!frame)
+        return nullptr;
     const ostrelle::FrameSkin& skin = frame->SkinView()->Skin();
     const ostrelle::MenuBarFit fit = ostrelle::FitMenuBar(skin, frame->width(), frame->height());
     QPoint on;
@@ -242,12 +234,9 @@ QMenu* PlayerHarness::OpenMenu(int position, std::string* why)
 
 QMenu* PlayerHarness::OpenMenuByLetter(int position, std::string* why)
 {
-    ostrelle::CMainFrame* frame = Frame();
-    if (!frame || !frame->isVisible()) {
-        Why(why, "no main window");
+    ostrelle::CMainFrame* frame = FrameForMenus(why);
+    if (!frame)
         return nullptr;
-    }
-    CloseDropDowns();
     const QChar letter = ostrelle::MenuTitleMnemonic(frame->Menu().DropDown(position).text);
     if (letter.isNull()) {
         Why(why, "the title " + std::to_string(position) + " has no letter");

@@ -91,6 +91,8 @@ public:
 
 private:
     QMenu* DropDownOf(int position, std::string* why);
+    // The shown main window, its drop-downs closed; null (and why) without one.
+    ostrelle::CMainFrame* FrameForMenus(std::string* why) const;
 
     Options m_options;
     testsupport::StagedControllerRun m_run;
