@@ -50,12 +50,16 @@ EditorState State(PlayerHarness& player)
     return state;
 }
 
-// The main window is back (no dialog open) with the editor in that state.
-std::function<bool()> BackWith(PlayerHarness& player, bool solution, bool modified)
+// The main window is back (no dialog open) with the editor in that state, and what a
+// save writes is there (`written`, when given): a save may run the window's events
+// after its dialog has gone, before its file is complete.
+std::function<bool()> BackWith(PlayerHarness& player, bool solution, bool modified,
+                               std::function<bool()> written = {})
 {
-    return [&player, solution, modified] {
+    return [&player, solution, modified, written] {
         const EditorState state = State(player);
-        return UiRobot::ActiveModal() == player.Frame() && state.solution == solution && state.modified == modified;
+        return UiRobot::ActiveModal() == player.Frame() && state.solution == solution && state.modified == modified &&
+               (!written || written());
     };
 }
 
@@ -88,9 +92,8 @@ TEST(PlayerFilesRoad, SavesOpensAndClosesWithoutLosingOrReplacingAFile)
     AtTheMainWindow(robot, player, [&] { Choose(player, menu::kFile, ID_FILE_NEW); });
     NewSolution(robot, player, "Hall");
     robot.Then("File > Save", [] { return true; }, [&] { Choose(player, menu::kFile, ID_FILE_SAVE); });
-    robot.Then("the saved solution", BackWith(player, true, false), [&] {
+    robot.Then("the saved solution", BackWith(player, true, false, [&] { return !FindFile(documents, "Hall.slw").empty(); }), [&] {
         first = FindFile(documents, "Hall.slw");
-        ASSERT_FALSE(first.empty()) << "Save wrote no Hall.slw below " << documents;
         firstBytes = Bytes(first);
         add();
     });
@@ -98,16 +101,16 @@ TEST(PlayerFilesRoad, SavesOpensAndClosesWithoutLosingOrReplacingAFile)
     // Save As with a dot in the name: the file is the name as typed, and the next
     // Save writes there, never the first solution's file.
     SaveAs(robot, player, true, dotted);
-    robot.Then("saved as Hall.2027", BackWith(player, true, false), [&] {
-        EXPECT_TRUE(fs::is_regular_file(dotted)) << "the name as typed";
+    // The name as typed.
+    robot.Then("saved as Hall.2027", BackWith(player, true, false, [&] { return fs::is_regular_file(dotted); }), [&] {
         EXPECT_FALSE(fs::exists(documents / "Hall.2027.slw"));
         EXPECT_FALSE(fs::exists(documents / "Hall.slw"));
         dottedBytes = Bytes(dotted);
         add();
     });
     robot.Then("a second screen", BackWith(player, true, true), [&] { Choose(player, menu::kFile, ID_FILE_SAVE); });
-    robot.Then("saved again", BackWith(player, true, false), [&] {
-        EXPECT_NE(Bytes(dotted), dottedBytes) << "Save wrote the file chosen by Save As";
+    // Save wrote the file chosen by Save As.
+    robot.Then("saved again", BackWith(player, true, false, [&] { return Bytes(dotted) != dottedBytes; }), [&] {
         EXPECT_EQ(Bytes(first), firstBytes) << "the first solution's file is untouched";
         EXPECT_FALSE(fs::exists(documents / "Hall.slw"));
         dottedBytes = Bytes(dotted);
@@ -115,8 +118,7 @@ TEST(PlayerFilesRoad, SavesOpensAndClosesWithoutLosingOrReplacingAFile)
 
     // Save As without a dot: the extension is added.
     SaveAs(robot, player, false, plainTyped);
-    robot.Then("saved as Hall2.slw", BackWith(player, true, false), [&] {
-        EXPECT_TRUE(fs::is_regular_file(plain));
+    robot.Then("saved as Hall2.slw", BackWith(player, true, false, [&] { return fs::is_regular_file(plain); }), [&] {
         EXPECT_FALSE(fs::exists(documents / "Hall2"));
         plainBytes = Bytes(plain);
     });
@@ -176,8 +178,8 @@ TEST(PlayerFilesRoad, SavesOpensAndClosesWithoutLosingOrReplacingAFile)
     robot.OnModal<QMessageBox>("the close question of Hall.2027", [](QMessageBox& box) { UiRobot::Click(box.button(QMessageBox::Yes)); });
 
     // Recent: the last solution, as Yes saved it.
-    robot.Then("closed after saving", BackWith(player, false, false), [&] {
-        EXPECT_NE(Bytes(dotted), dottedBytes) << "Yes saved the change";
+    // Yes saved the change.
+    robot.Then("closed after saving", BackWith(player, false, false, [&] { return Bytes(dotted) != dottedBytes; }), [&] {
         Choose(player, menu::kFile, menu::kFirstRecentFile);
     });
     robot.Then("Hall.2027 from the recent files", BackWith(player, true, false), [&] {
