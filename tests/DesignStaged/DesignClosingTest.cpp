@@ -8,7 +8,7 @@
 // Yes then asks only about the design kept, and writes it.
 
 #include "DesignToolHarness.h"
-#include "UiRobot.h"
+#include "support/UiRobot.h"
 
 #include "Caltrin/file/BoxFile.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"

@@ -6,7 +6,7 @@
 // copies of the libraries; the program folder's stay as shipped.
 
 #include "DesignToolHarness.h"
-#include "UiRobot.h"
+#include "support/UiRobot.h"
 
 #include "Fennick/CChipManDlg.h"
 #include "Oakhurn/CLightManDlg.h"

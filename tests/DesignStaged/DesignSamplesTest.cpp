@@ -4,7 +4,7 @@
 // whole in its tab.
 
 #include "DesignToolHarness.h"
-#include "UiRobot.h"
+#include "support/UiRobot.h"
 
 #include "Caltrin/model/BoxChainCheck.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"

@@ -15,19 +15,17 @@
 #include "Ulvenor/CUlvenorImpl.h"
 #include "Vesperon/CVesperonImpl.h"
 #include "Wovent/CWoventImpl.h"
-#include "common/ModuleRegistry.h"
 #include "outside/AppFrame/AppFramePlugin.h"
 #include "outside/AppFrame/design/DesignFrameWindow.h"
 #include "outside/Idrenne/IdrennePlugin.h"
 #include "platform/Folders.h"
 #include "platform/UserFolders.h"
+#include "support/RunInfoEntry.h"
+#include "support/StagedPlugins.h"
 #include "support/StagedProgramFolder.h"
 
 #include <QMenuBar>
 
-#include <fstream>
-#include <functional>
-#include <map>
 
 namespace stagedtest {
 namespace {
@@ -35,9 +33,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The plug-ins of the design tool's registry, by module name.
-const std::map<std::string, std::function<IBasePlugins*()>>& Factories()
+const staged_test::PluginFactories& Factories()
 {
-    static const std::map<std::string, std::function<IBasePlugins*()>> factories = {
+    static const staged_test::PluginFactories factories = {
         {"AppFrame", [] { return new appframe::AppFramePlugin(); }},
         {"Brenvik", [] { return new CBrenvikImpl(); }},
         {"Ketteril", [] { return new CKetterilImpl(); }},
@@ -59,55 +57,19 @@ const std::map<std::string, std::function<IBasePlugins*()>>& Factories()
     return factories;
 }
 
-// The run-info file with its active language replaced.
-void SetLanguage(const fs::path& runinfo, const std::string& language)
-{
-    std::ifstream in(runinfo, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const size_t at = text.find("active=");
-    if (at == std::string::npos)
-        return;
-    const size_t end = text.find_first_of("\r\n", at);
-    text.replace(at, end == std::string::npos ? std::string::npos : end - at, "active=" + language);
-    fs::remove(runinfo);
-    std::ofstream(runinfo, std::ios::binary) << text;
-}
-
 }  // namespace
 
 DesignToolHarness::DesignToolHarness(const fs::path& folder, const std::string& language) : m_folder(folder)
 {
     m_program = staged_test::MakeProgramFolder(fs::path(LEDSUITE_STAGE_DIR) / "design", folder / "design",
                                                {"runinfo.ini", "userdata", "Mouleconfig", "Pellick", "Container"});
-    SetLanguage(m_program / "runinfo.ini", language);
+    staged_test::SetRunInfoLanguage(m_program / "runinfo.ini", language);
     platform::SetProgramFolderOverride(m_program.string() + "/");
     platform::SetUserFolderOverride((folder / "user").string());
 
-    registry::ModuleRegistry modules;
-    std::string error;
-    if (!registry::ReadModuleRegistry((m_program / "Mouleconfig" / "modules.xml").string(), modules, error)) {
-        m_problem = "registry: " + error;
-        return;
-    }
-    for (const registry::ModuleEntry& entry : modules.modules) {
-        if (!entry.active)
-            continue;
-        const auto factory = Factories().find(entry.name);
-        if (factory == Factories().end()) {
-            m_problem += "no plug-in for module " + entry.name + "\n";
-            continue;
-        }
-        IBasePlugins* plugin = factory->second();
-        m_plugins.emplace_back(entry.name, plugin);
-        m_host.Register(entry.clsid, plugin);
-    }
-    // As the host does: every plug-in gets the host, then every one is initialised.
-    for (const auto& [name, plugin] : m_plugins)
-        plugin->SetHost(&m_host);
-    for (const auto& [name, plugin] : m_plugins)
-        plugin->Initialize();
-    m_host.SetMainPluginClsid(modules.mainPlugin);
+    staged_test::StagedPlugins loaded = staged_test::LoadStagedPlugins(m_program, Factories(), m_host);
+    m_problem = loaded.problem;
+    m_plugins = std::move(loaded.plugins);
     m_host.SetRunsPluginsModally(true);
     m_frame = dynamic_cast<appframe::AppFramePlugin*>(Plugin("AppFrame"));
     if (!m_frame) {

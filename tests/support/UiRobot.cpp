@@ -1,4 +1,4 @@
-#include "UiRobot.h"
+#include "support/UiRobot.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -145,9 +145,15 @@ void UiRobot::Poll()
     }
     // Done, or failed: what is still modal is closed so that the program returns.
     if (QWidget* modal = ActiveModal()) {
+        // Every step has run, and the program has not returned within a step's time:
+        // a window the steps left open (the play ends with the program's own loop).
+        if (m_failures.empty() && std::chrono::steady_clock::now() - m_since > m_stepTime)
+            Fail(std::string("still open after the last step: ") + modal->metaObject()->className());
         if (!m_failures.empty()) {
+            // done(), not reject(): a window whose reject asks first (a main window
+            // that offers to save) would stay.
             if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
+                dialog->done(QDialog::Rejected);
             else
                 modal->close();
         }
