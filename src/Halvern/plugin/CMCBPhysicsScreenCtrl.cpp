@@ -21,6 +21,7 @@
 #include "common/chrome/ViewSplitter.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <mutex>
@@ -248,6 +249,24 @@ CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GammaControl()
     return *m_gamma;
 }
 
+CLUMAddjustCtrl& CMCBPhysicsScreenCtrl::GridBrightnessControl()
+{
+    if (!m_gridBrightness) {
+        m_gridBrightness = std::make_unique<CLUMAddjustCtrl>(this);
+        m_gridBrightness->SetApplyToAll(0);
+    }
+    return *m_gridBrightness;
+}
+
+CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GridGammaControl()
+{
+    if (!m_gridGamma) {
+        m_gridGamma = std::make_unique<CGAMAddjustCtrl>(this);
+        m_gridGamma->SetApplyToAll(0);
+    }
+    return *m_gridGamma;
+}
+
 CBoxSerialNumberCtrl& CMCBPhysicsScreenCtrl::BoxNumberEditor()
 {
     if (!m_boxNumber)
@@ -301,11 +320,49 @@ bool CMCBPhysicsScreenCtrl::AdjustBrightness(std::wstring& text)
 
 void CMCBPhysicsScreenCtrl::AdjustGamma()
 {
-    CGAMAddjustCtrl& control = GammaControl();
+    ReceiverSelection all;
+    all.allCards = true;
+    OpenGamma(GammaControl(), all);
+}
+
+void CMCBPhysicsScreenCtrl::OpenGamma(CGAMAddjustCtrl& control, const ReceiverSelection& targets)
+{
+    if (control.isVisible())
+        return;
+    if (!m_session->PictureQuality().CheckVersionConsistent(targets)) {
+        QMessageBox::warning(this, dialog_text::Text(L"IDS_MCBMAN_VERSION_PROMPT"),
+                             dialog_text::Text(L"IDS_MCBMAN_VERSION_DIFF"));
+        return;
+    }
+    control.SetControl(&m_session->PictureQuality());
+    control.SetTargets(targets);
+    control.ShowModal();
+}
+
+namespace {
+
+ReceiverSelection Selected(const std::vector<uint16_t> receivers[2])
+{
+    ReceiverSelection selection;
+    selection.indexes = {receivers[0], receivers[1]};
+    return selection;
+}
+
+}  // namespace
+
+void CMCBPhysicsScreenCtrl::AdjustGamma(const std::vector<uint16_t> receivers[2])
+{
+    OpenGamma(GridGammaControl(), Selected(receivers));
+}
+
+void CMCBPhysicsScreenCtrl::AdjustBrightness(const std::vector<uint16_t> receivers[2])
+{
+    CLUMAddjustCtrl& control = GridBrightnessControl();
     if (control.isVisible())
         return;
     control.SetControl(&m_session->PictureQuality());
-    control.ShowModal();
+    control.SetTargets(Selected(receivers));
+    control.RunModal();
 }
 void CMCBPhysicsScreenCtrl::AdjustOffsets()
 {

@@ -721,9 +721,10 @@ TEST_F(PictureQualityViewsTest, PixelColourCorrectionSettingsUserFirstAndKeptAft
     EXPECT_EQ(dialog.ValueBox(CColorCorrectConfigDlg::kRg)->value(), 255) << "one byte on the card: no more can be entered";
     dialog.EnableCheck()->setChecked(true);
     const int packetsBefore = card->ServiceCount(ledcard::kServicePassPacket);
-    EXPECT_TRUE(dialog.Apply());
-    // The sample screen's boxes carry no correction data size, so no image is built;
-    // the cards were walked all the same.
+    // The sample screen's boxes carry no correction data size, so no image can be
+    // built for their cards: walked, but never reported as done.
+    EXPECT_FALSE(dialog.Apply());
+    EXPECT_EQ(dialog.Task().Prompt().Message(), L"失败");
     EXPECT_GT(card->ServiceCount(ledcard::kServicePassPacket), packetsBefore) << "the cards were reached";
     EXPECT_EQ(screen->Session().Core().BusyFlag().load(), false);
     EXPECT_EQ(settings.user.at(L"pixel_color_correct/enable"), L"true");
