@@ -581,11 +581,17 @@ TEST_F(ColourCardTest, ColourConfigurationNeedsBothTablesAndKeepsItsFileInLineWi
         << "not asked for";
     EXPECT_FALSE(std::filesystem::exists(folder / "userdata" / "default_color_correct_data.cca"));
 
-    // The controller's file wins over the shipped tables, its brightness included.
+    // The controller's file wins over the shipped tables: the block is the file's and
+    // its compensation values are shown, while the brightness boxes keep theirs.
     auto reopened = make();
-    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kBlue)->value(), 200);
     EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kGreenInRed)->value(), 7);
+    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kBlue)->value(), 255) << "the file's 200 stays out of the box";
     EXPECT_EQ(reopened->Block(), shipped->Block());
+    reopened->Value(CColorCorrectGMAConfigDlg::kRed)->setValue(90);
+    reopened->Value(CColorCorrectGMAConfigDlg::kGreenInRed)->setValue(1);
+    reopened->LoadDefaults();
+    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kRed)->value(), 90) << "an opening keeps the brightness box";
+    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kGreenInRed)->value(), 7) << "and reloads the compensation";
 
     // Imports: a short file has full primary brightness; a long one gives its first 1545 bytes.
     QString chosen;
