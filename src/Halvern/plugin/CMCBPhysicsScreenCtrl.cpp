@@ -231,41 +231,28 @@ bool CMCBPhysicsScreenCtrl::ShowBoxesInGrid(int, int)
     return false;
 }
 
-CLUMAddjustCtrl& CMCBPhysicsScreenCtrl::BrightnessControl()
+namespace {
+
+// A popup made at its first use, for every card (1) or the grid's selection (0).
+template <typename Popup>
+Popup& MadeOnce(std::unique_ptr<Popup>& popup, QWidget* parent, int applyToAll)
 {
-    if (!m_brightness) {
-        m_brightness = std::make_unique<CLUMAddjustCtrl>(this);
-        m_brightness->SetApplyToAll(1);
+    if (!popup) {
+        popup = std::make_unique<Popup>(parent);
+        popup->SetApplyToAll(applyToAll);
     }
-    return *m_brightness;
+    return *popup;
 }
 
-CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GammaControl()
-{
-    if (!m_gamma) {
-        m_gamma = std::make_unique<CGAMAddjustCtrl>(this);
-        m_gamma->SetApplyToAll(1);
-    }
-    return *m_gamma;
-}
+}  // namespace
 
-CLUMAddjustCtrl& CMCBPhysicsScreenCtrl::GridBrightnessControl()
-{
-    if (!m_gridBrightness) {
-        m_gridBrightness = std::make_unique<CLUMAddjustCtrl>(this);
-        m_gridBrightness->SetApplyToAll(0);
-    }
-    return *m_gridBrightness;
-}
+CLUMAddjustCtrl& CMCBPhysicsScreenCtrl::BrightnessControl() { return MadeOnce(m_brightness, this, 1); }
 
-CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GridGammaControl()
-{
-    if (!m_gridGamma) {
-        m_gridGamma = std::make_unique<CGAMAddjustCtrl>(this);
-        m_gridGamma->SetApplyToAll(0);
-    }
-    return *m_gridGamma;
-}
+CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GammaControl() { return MadeOnce(m_gamma, this, 1); }
+
+CLUMAddjustCtrl& CMCBPhysicsScreenCtrl::GridBrightnessControl() { return MadeOnce(m_gridBrightness, this, 0); }
+
+CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GridGammaControl() { return MadeOnce(m_gridGamma, this, 0); }
 
 CBoxSerialNumberCtrl& CMCBPhysicsScreenCtrl::BoxNumberEditor()
 {
