@@ -53,7 +53,7 @@ bool GammaVerifiedUpdate::Collect(const GammaTask& task, uint16_t screenParam)
     ForEachBox(m_core.LogicScreenGroups(), m_state.gridScope, [&](int port, LogicScreenRecord&, LogicScreenBoxRecord& box) {
         if (!task.selection.Contains(port, box.receiverIndex))
             return;
-        const std::array<uint8_t, 3> codes = task.lookup(param);
+        const std::array<uint8_t, 3> codes = task.lookup(param, box.link.GammaList());
         box.storedCardData.gamma = codes;
         m_entries.push_back({codes, port, box.receiverIndex});
         if (!portSeen[static_cast<size_t>(port)]) {

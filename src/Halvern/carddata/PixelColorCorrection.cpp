@@ -21,25 +21,28 @@ constexpr int kAllCards = ledcard::kReceiverIndexAll;
 
 }  // namespace
 
-void PixelColorCorrection::ApplyPixelColorCorrection(bool enable, uint8_t bg, uint8_t gb, uint8_t gr, uint8_t rg)
+bool PixelColorCorrection::ApplyPixelColorCorrection(bool enable, uint8_t bg, uint8_t gb, uint8_t gr, uint8_t rg)
 {
     MCBLinkCore& core = m_context.core;
     StoppingScope stopping(core.BusyFlag());
     std::lock_guard<std::recursive_mutex> lock(core.DeviceLock());
     m_context.pixelColorCorrect = enable;
     m_context.pixelCorrectValues = {bg, gb, gr, rg};
+    bool reached = true;
     for (int port = 0; port < ReceiverPortWalk::kPorts; ++port)
-        RunPort(port);
+        reached = RunPort(port) && reached;
+    return reached;
 }
 
-void PixelColorCorrection::RunPort(int port)
+bool PixelColorCorrection::RunPort(int port)
 {
     MCBLinkCore& core = m_context.core;
     const std::vector<LogicScreenBoxRecord*> boxes = ReceiverPortWalk::PortBoxes(m_context, port);
     if (boxes.empty())
-        return;
+        return true;
     if (!ReceiverPortWalk::IssueAddresses(m_context, port))
-        return;
+        return false;
+    bool reached = true;
     m_listA = nullptr;
     m_listB = nullptr;
     int readCounter = 1;
@@ -56,6 +59,7 @@ void PixelColorCorrection::RunPort(int port)
     for (LogicScreenBoxRecord* box : boxes) {
         if (readCounter > 2) {
             ReceiverPortWalk::ResetCard(m_context, *box);
+            reached = false;
             continue;
         }
         ReceiverCardInfo info;
@@ -63,6 +67,7 @@ void PixelColorCorrection::RunPort(int port)
         if (!core.Reader().ReadReceiverCardInfo(info, port, box->receiverIndex, status, core.ReceiverTypes()) ||
             !info.valid) {
             ++readCounter;
+            reached = false;
             if (box->link.connected == 1)
                 WriteTraceA(kTrace, "P%d口 RQX[%d] ===> 断开", port, box->receiverIndex);
             ReceiverPortWalk::ResetCard(m_context, *box);
@@ -82,14 +87,20 @@ void PixelColorCorrection::RunPort(int port)
         }
         if ((info.CrcStatus() & ledcard::kCrcStatusFinished) != ledcard::kCrcStatusFinished)
             WriteTraceW(kWideTrace, L"CRC unfinished RQX[%d]", box->receiverIndex);
-        if (box->link.cardState == 1 || !BuildImage(*box, info, portKind(box))) {
+        if (box->link.cardState == 1) {
+            m_context.Refresh(*box, static_cast<int32_t>(mask));
+            continue;
+        }
+        if (!BuildImage(*box, info, portKind(box))) {
+            reached = false;
             m_context.Refresh(*box, static_cast<int32_t>(mask));
             continue;
         }
         m_context.Refresh(*box, static_cast<int32_t>(mask | 0x14));
     }
     if (LogicScreenBoxRecord* box = m_listB ? m_listB : m_listA)
-        WriteImage(port, *box);
+        reached = WriteImage(port, *box) && reached;
+    return reached;
 }
 
 bool PixelColorCorrection::BuildImage(LogicScreenBoxRecord& box, const ReceiverCardInfo& info, bool portKind)
@@ -133,12 +144,12 @@ bool PixelColorCorrection::BuildImage(LogicScreenBoxRecord& box, const ReceiverC
     return true;
 }
 
-void PixelColorCorrection::WriteImage(int port, LogicScreenBoxRecord& box)
+bool PixelColorCorrection::WriteImage(int port, LogicScreenBoxRecord& box)
 {
     ReceiverRegisterWriter& writer = m_context.core.Writer();
     const BoxTypeData* type = m_context.TypeOf(box);
     if (!type)
-        return;
+        return false;
     if (box.link.correctionMarkers[0] != 1) {
         box.link.correctionMarkers[0] = 1;
         m_context.Refresh(box, 4);
@@ -158,21 +169,26 @@ void PixelColorCorrection::WriteImage(int port, LogicScreenBoxRecord& box)
     if (!mixed)
         targets.assign(1, kAllCards);
     bool sent = false;
+    bool everyTarget = true;
     for (int index : targets) {
-        writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, index, 1);
-        sent = VerifyDataUpload::Send(m_context.core, port, index, box.link.verifyFile, type->verifyDataSize,
-                                      box.link.verifyBlockCrcs) == VerifyDataUpload::Result::Sent ||
-               sent;
+        const bool status = writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, index, 1);
+        const bool one = VerifyDataUpload::Send(m_context.core, port, index, box.link.verifyFile,
+                                                type->verifyDataSize,
+                                                box.link.verifyBlockCrcs) == VerifyDataUpload::Result::Sent;
+        sent = one || sent;
+        everyTarget = status && one && everyTarget;
     }
     if (!sent)
-        return;
+        return false;
     box.link.lastWriteTick = m_context.TickMs();
     if (!m_context.state.autoSaveData)
-        return;
+        return everyTarget;
     box.link.correctionMarkers[1] = 1;
     m_context.Refresh(box, 16);
     for (int index : targets) {
-        writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, index, 3);
-        writer.WritedRQXResigerMirrorInfo(port, index, kMirrorFirstSector, kMirrorSectors, 0x0A);
+        everyTarget = writer.WriteRQXResigerSDRAMOrFLASHVerifyStatus(port, index, 3) && everyTarget;
+        everyTarget = writer.WritedRQXResigerMirrorInfo(port, index, kMirrorFirstSector, kMirrorSectors, 0x0A) &&
+                      everyTarget;
     }
+    return everyTarget;
 }

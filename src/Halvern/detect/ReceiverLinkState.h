@@ -61,6 +61,9 @@ struct ReceiverLinkState {
     // The gamma type of the box's codes (the version its card reported); -1 until
     // the gamma check first meets the card: the controller's gamma type.
     int gammaType = -1;
+    // The gamma type list the card's codes come from: list 2 for a card of version 2,
+    // list 1 for every other (and for a card not met yet).
+    uint16_t GammaList() const { return gammaType == 2 ? 2 : 1; }
     // The box number text is the program's own: it is written to the card, not taken from it.
     bool useProgramNumberText = true;
 };

@@ -102,22 +102,21 @@ void CColorCorrectGMAConfigDlg::LoadDefaults()
         return;
     const ColourParameterFile::Defaults defaults =
         ColourParameterFile::LoadDefaults(m_programFolder, ControllerFiles::UserDataFolder(m_programFolder), m_control->DeviceIdText());
-    if (!defaults.source.empty() || defaults.positiveLoaded || defaults.negativeLoaded) {
-        // A colour file's brightness bytes come with it (the tables alone keep the boxes).
-        if (defaults.source.empty()) {
-            std::copy(defaults.block.begin(), defaults.block.begin() + ColourParameterFile::kValues, m_block.begin());
-        } else {
-            m_block = defaults.block;
-        }
+    if (!defaults.source.empty()) {
+        // A colour file gives the whole block, but only its compensation values reach
+        // the boxes: the three brightness boxes keep what they show.
+        m_block = defaults.block;
+        ShowValues(kRed);
+    } else if (defaults.positiveLoaded || defaults.negativeLoaded) {
+        std::copy(defaults.block.begin(), defaults.block.begin() + ColourParameterFile::kValues, m_block.begin());
     }
     m_positiveLoaded = defaults.positiveLoaded;
     m_negativeLoaded = defaults.negativeLoaded;
-    ShowValues();
 }
 
-void CColorCorrectGMAConfigDlg::ShowValues()
+void CColorCorrectGMAConfigDlg::ShowValues(int boxes)
 {
-    for (int i = 0; i < kBoxes; ++i)
+    for (int i = 0; i < boxes; ++i)
         m_boxes[static_cast<size_t>(i)]->setValue(m_block[ColourParameterFile::kValues + static_cast<size_t>(i)]);
 }
 
@@ -167,7 +166,7 @@ void CColorCorrectGMAConfigDlg::Import()
         return;
     m_block = ColourParameterFile::FromBytes(bytes);
     m_positiveLoaded = m_negativeLoaded = true;
-    ShowValues();
+    ShowValues(kBoxes);
 }
 
 void CColorCorrectGMAConfigDlg::Export()

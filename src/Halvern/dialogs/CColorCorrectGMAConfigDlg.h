@@ -3,7 +3,9 @@
 // six compensation values (how much of the other two primaries is added to red,
 // green and blue) and three primary brightness values, one 1545-byte block. It
 // opens with the controller's defaults (its own colour file, the user default, the
-// shipped default, or the shipped tables), imports and exports ".cca" files, and
+// shipped default, or the shipped tables; a file's compensation values are shown,
+// while the brightness boxes keep theirs), imports ".cca" files (all nine values
+// shown) and exports them, and
 // Apply writes the block into the sending card on a worker behind the progress
 // prompt. Apply and export need both tables; the controller's file (and, asked
 // for, the user default) is written only once the card took the block.
@@ -49,7 +51,8 @@ public:
     std::filesystem::path ControllerFile() const;
 
 private:
-    void ShowValues();
+    // The block's values in the first `boxes` boxes (in the order of Box).
+    void ShowValues(int boxes);
     void TakeValues();
 
     IPictureQualityControl* m_control;

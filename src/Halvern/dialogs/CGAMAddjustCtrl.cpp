@@ -282,12 +282,16 @@ void CGAMAddjustCtrl::Apply()
     }
     if (!m_control || !m_control->IsOpen())
         return;
+    const ReceiverSelection targets = ApplyTargets(m_applyToAll, m_targets);
+    // A selection that names no card fails at once, with no prompt.
+    if (!targets.Any())
+        return;
     IPictureQualityControl* control = m_control;
     const gamma_types::ColourChoice choices[3] = {m_last[0], m_last[1], m_last[2]};
     const bool written = m_task.Run(
-        [this, control, &choices](PromptedCardTask& task) {
+        [this, control, &targets, &choices](PromptedCardTask& task) {
             Operator prompt(*this, task);
-            return control->ModifyGamma(choices, prompt);
+            return control->ModifyGamma(targets, choices, prompt);
         },
         {dialog_text::Wide(L"IDS_MCBMAN_SYSTEM_DATA_START_SETTING"), dialog_text::Wide(L"IDS_MCBMAN_SYSTEM_DATA_SUCCESS"),
          dialog_text::Wide(L"IDS_MCBMAN_SYSTEM_DATA_FAIL")});

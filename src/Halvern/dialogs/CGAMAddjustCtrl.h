@@ -2,14 +2,17 @@
 // The gamma popup: per colour a type ("A", "B" or "Custom"), a gamma value and,
 // for type "B", the start gray point ("1" or "4"); with "GMA SYN" ticked green and
 // blue follow red. The rows come from gamma type list 1. Apply turns the choices
-// into each card's register codes and writes them to every receiving card behind
-// the progress prompt, with the read-back check the operator agrees to; the
-// dialog stays open. With no gamma types loaded it says so and closes.
+// into each card's register codes of its own gamma type list and writes them
+// behind the progress prompt, with the read-back check the operator agrees to: to
+// every receiving card (apply-to-all 1, the property grid's popup) or to the cards
+// selected in the box grid (apply-to-all 0); the dialog stays open. With no gamma
+// types loaded it says so and closes.
 
 #include "Halvern/carddata/GammaTypeConfig.h"
 #include "common/chrome/CaptionFrameDialog.h"
 #include "Halvern/dialogs/PromptedCardTask.h"
 #include "Halvern/models/IOperatorPrompt.h"
+#include "Halvern/models/ParameterTasks.h"
 
 #include <array>
 #include <functional>
@@ -33,6 +36,8 @@ public:
 
     void SetControl(IPictureQualityControl* control) { m_control = control; }
     void SetApplyToAll(int all) { m_applyToAll = all; }
+    // The box grid's selected cards, written while apply-to-all is 0.
+    void SetTargets(ReceiverSelection targets) { m_targets = std::move(targets); }
     void SetAsker(Asker asker) { m_asker = std::move(asker); }
     void SetWarn(Warn warn) { m_warn = std::move(warn); }
 
@@ -61,6 +66,7 @@ private:
 
     IPictureQualityControl* m_control = nullptr;
     int m_applyToAll = 1;
+    ReceiverSelection m_targets;
     int m_result = -1;
     GammaTypeList m_working;
     bool m_sync = false;

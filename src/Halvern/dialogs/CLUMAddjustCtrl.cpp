@@ -99,11 +99,15 @@ void CLUMAddjustCtrl::Apply()
     m_result = -1;
     if (!m_control || !m_control->IsOpen())
         return;
+    const ReceiverSelection targets = ApplyTargets(m_applyToAll, m_targets);
+    // A selection that names no card fails at once, with no prompt.
+    if (!targets.Any())
+        return;
     IPictureQualityControl* control = m_control;
     const std::array<uint16_t, 3> codes = m_codes;
     const bool written = m_task.Run(
-        [control, codes](PromptedCardTask&) {
-            return control->ModifyBrightness(static_cast<uint8_t>(codes[0]), static_cast<uint8_t>(codes[1]),
+        [control, targets, codes](PromptedCardTask&) {
+            return control->ModifyBrightness(targets, static_cast<uint8_t>(codes[0]), static_cast<uint8_t>(codes[1]),
                                              static_cast<uint8_t>(codes[2]));
         },
         {dialog_text::Wide(L"IDS_MCBMAN_SYSTEM_DATA_START_SETTING"), dialog_text::Wide(L"IDS_MCBMAN_SYSTEM_DATA_SUCCESS"),

@@ -2,12 +2,15 @@
 // The brightness popup: three sliders give the red, green and blue brightness
 // codes (0 to 128, 128 full brightness), each shown beside it as a percentage
 // (code x 100 / 128, truncated); with "SYN Brightness" ticked green and blue follow
-// red. Apply writes the codes to every receiving card of the controller behind the
-// progress prompt and stays open; opened from the property grid, a successful
-// apply also shows the three percentages in the grid's brightness line.
+// red. Apply writes the codes behind the progress prompt and stays open: to every
+// receiving card of the controller (apply-to-all 1, the property grid's popup,
+// whose brightness line a successful apply sets to the three percentages), or to
+// the cards selected in the box grid (apply-to-all 0), and to none when the
+// selection named none.
 
 #include "common/chrome/CaptionFrameDialog.h"
 #include "Halvern/dialogs/PromptedCardTask.h"
+#include "Halvern/models/ParameterTasks.h"
 
 #include <array>
 #include <cstdint>
@@ -34,6 +37,8 @@ public:
     // The property grid's brightness line (empty: the host is no property grid).
     void SetPropertyRefresh(std::function<void(const std::wstring&)> refresh) { m_refresh = std::move(refresh); }
     void SetApplyToAll(int all) { m_applyToAll = all; }
+    // The box grid's selected cards, written while apply-to-all is 0.
+    void SetTargets(ReceiverSelection targets) { m_targets = std::move(targets); }
     // Every opening starts at full brightness; the synchronise switch stays.
     int RunModal();
 
@@ -59,6 +64,7 @@ private:
     IPictureQualityControl* m_control = nullptr;
     std::function<void(const std::wstring&)> m_refresh;
     int m_applyToAll = 1;
+    ReceiverSelection m_targets;
     std::array<uint16_t, 3> m_codes{kFullCode, kFullCode, kFullCode};
     bool m_sync = true;
     int m_result = -1;

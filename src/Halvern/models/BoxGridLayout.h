@@ -17,8 +17,10 @@ constexpr int kColumnBoxName = 1;
 constexpr int kColumnBpv = 6;         // by-pixel correction
 constexpr int kColumnBoxNumber = 8;
 constexpr int kColumnGamma = 13;
+constexpr int kColumnBrightness = 14;
 constexpr int kColumnBreakLine = 15;  // broken display
 constexpr int kNoDriverColumnGamma = 1;
+constexpr int kNoDriverColumnBrightness = 2;
 constexpr int kNoDriverHeaderHeight = 30;
 
 // Header keys of columns 1, 2, ...

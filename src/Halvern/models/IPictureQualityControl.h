@@ -10,6 +10,7 @@
 #include "Halvern/detect/DetectConfig.h"
 #include "Halvern/detect/EnvironmentMonitor.h"
 #include "Halvern/files/DeviceDataFile.h"
+#include "Halvern/models/ParameterTasks.h"
 
 #include <array>
 #include <cstdint>
@@ -32,15 +33,23 @@ public:
     // bytes, two digits each), the stem of its per-controller files.
     virtual std::wstring DeviceIdText() const = 0;
 
-    // Red, green and blue brightness codes (0 to 128) to every receiving card.
-    virtual bool ModifyBrightness(uint8_t red, uint8_t green, uint8_t blue) = 0;
-    // The gamma choices turned into each card's codes and written to every card,
-    // with the read-back check the operator is asked for through `prompt`.
-    virtual bool ModifyGamma(const gamma_types::ColourChoice (&choices)[3], IOperatorPrompt& prompt) = 0;
+    // Red, green and blue brightness codes (0 to 128) to the target cards (every
+    // receiving card with `targets.allCards`); false at once when they name no box.
+    virtual bool ModifyBrightness(const ReceiverSelection& targets, uint8_t red, uint8_t green, uint8_t blue) = 0;
+    // The gamma choices turned into each target card's codes of its own gamma type
+    // list and written to it, with the read-back check the operator is asked for
+    // through `prompt`; false at once when they name no box.
+    virtual bool ModifyGamma(const ReceiverSelection& targets, const gamma_types::ColourChoice (&choices)[3],
+                             IOperatorPrompt& prompt) = 0;
+    // Whether the target cards report one version (every card: true, each takes the
+    // codes of its own list); false without a target.
+    virtual bool CheckVersionConsistent(const ReceiverSelection& targets) const = 0;
     // The user gamma table into every receiving card's SDRAM and flash.
     virtual bool WriteUserGammaTable(const UserGammaTable::Bytes& table) = 0;
     // The colour parameter block (tables and nine values) into the sending card.
     virtual bool WriteColorGammaTables(const ColourBlock& block) = 0;
+    // True when every port's cards were reached and every correction image the
+    // cards needed was built and written.
     virtual bool ApplyPixelColorCorrection(bool enable, uint8_t bg, uint8_t gb, uint8_t gr, uint8_t rg) = 0;
     // The sending card's inspection of the receiving cards.
     virtual bool GetDetectConfig(DetectConfig& config) = 0;

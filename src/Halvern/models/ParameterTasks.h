@@ -16,12 +16,26 @@ struct ReceiverSelection {
     bool allCards = false;
 
     bool Contains(int port, uint16_t index) const;
+    // Whether the selection names any card at all.
+    bool Any() const { return allCards || !indexes[0].empty() || !indexes[1].empty(); }
 };
+
+// The cards a picture-quality popup writes: every card with apply-to-all 1, else
+// the grid's selection it was opened for.
+inline ReceiverSelection ApplyTargets(int applyToAll, const ReceiverSelection& selected)
+{
+    if (applyToAll != 1)
+        return selected;
+    ReceiverSelection all;
+    all.allCards = true;
+    return all;
+}
 
 struct GammaTask {
     // The three gamma codes (first, second, third) for a screen parameter (16 when
-    // the screen has none): the gamma control's lookup of its choices.
-    std::function<std::array<uint8_t, 3>(uint16_t screenParam)> lookup;
+    // the screen has none) in a card's gamma type list (1 or 2): the gamma control's
+    // lookup of its choices.
+    std::function<std::array<uint8_t, 3>(uint16_t screenParam, uint16_t listNumber)> lookup;
     ReceiverSelection selection;
 };
 

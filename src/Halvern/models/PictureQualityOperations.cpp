@@ -3,6 +3,8 @@
 #include "Halvern/carddata/BoxNumberWriter.h"
 #include "Halvern/carddata/ColourTableWriter.h"
 #include "Halvern/carddata/PixelColorCorrection.h"
+#include "Halvern/carddata/ReceiverValueUpdates.h"
+#include "Halvern/detect/BoxWalk.h"
 #include "Halvern/files/ControllerIdText.h"
 #include "Halvern/link/LinkOperationState.h"
 #include "Halvern/link/MCBLinkCore.h"
@@ -14,6 +16,7 @@
 #include "Halvern/startup/SenderStartup.h"
 
 #include <algorithm>
+#include <mutex>
 
 int PictureQualityOperations::DeviceType() const { return m_parts.core->DeviceType(); }
 
@@ -27,21 +30,34 @@ std::wstring PictureQualityOperations::ParameterSection() const
     return ControllerSection(m_parts.core->DialogState().deviceKey, L"Parameter");
 }
 
-bool PictureQualityOperations::ModifyBrightness(uint8_t red, uint8_t green, uint8_t blue)
+bool PictureQualityOperations::ModifyBrightness(const ReceiverSelection& targets, uint8_t red, uint8_t green,
+                                                uint8_t blue)
 {
     const auto clamp = [](uint8_t code) { return std::min<uint8_t>(code, 128); };
-    return m_parts.panel->SetAllBrightness(clamp(red), clamp(green), clamp(blue)) == 1;
+    if (targets.allCards)
+        return m_parts.panel->SetAllBrightness(clamp(red), clamp(green), clamp(blue)) == 1;
+    if (SelectedVersions(targets).empty())
+        return false;
+    BrightnessTask task;
+    task.codes = {clamp(red), clamp(green), clamp(blue)};
+    task.selection = targets;
+    StoppingScope stopping(m_parts.core->BusyFlag());
+    std::lock_guard<std::recursive_mutex> lock(m_parts.core->DeviceLock());
+    return ReceiverValueUpdates(*m_parts.core, *m_parts.state, m_parts.startup->TableSync()).UpdateBrightness(task);
 }
 
-bool PictureQualityOperations::ModifyGamma(const gamma_types::ColourChoice (&choices)[3], IOperatorPrompt& prompt)
+bool PictureQualityOperations::ModifyGamma(const ReceiverSelection& targets,
+                                           const gamma_types::ColourChoice (&choices)[3], IOperatorPrompt& prompt)
 {
+    if (!targets.allCards && SelectedVersions(targets).empty())
+        return false;
     GammaTask task;
-    task.selection.allCards = true;
+    task.selection = targets;
     const gamma_types::ColourChoice copy[3] = {choices[0], choices[1], choices[2]};
-    task.lookup = [copy](uint16_t screenParam) {
-        // The cards answer in list 1's codes; a colour whose choice has no code keeps 0.
+    task.lookup = [copy](uint16_t screenParam, uint16_t listNumber) {
+        // A colour whose choice has no code in the card's list keeps 0.
         uint8_t codes[3] = {0, 0, 0};
-        gamma_types::LookupGammaEntry(1, copy, screenParam, codes);
+        gamma_types::LookupGammaEntry(listNumber, copy, screenParam, codes);
         // The card's register takes first, second and third as red, green and blue.
         return std::array<uint8_t, 3>{codes[0], codes[1], codes[2]};
     };
@@ -49,6 +65,24 @@ bool PictureQualityOperations::ModifyGamma(const gamma_types::ColourChoice (&cho
     ParameterTaskRunner runner(*m_parts.core, *m_parts.state, startup.TableSync(), startup.Tables(),
                                startup.OffsetWriter(), *m_parts.settings, prompt, *m_parts.clock);
     return runner.Run(std::move(task)) == 1;
+}
+
+bool PictureQualityOperations::CheckVersionConsistent(const ReceiverSelection& targets) const
+{
+    return targets.allCards || (targets.Any() && SelectedVersions(targets).size() <= 1);
+}
+
+std::set<int> PictureQualityOperations::SelectedVersions(const ReceiverSelection& targets) const
+{
+    // The version each card reported to the gamma check (-1: not met yet, which
+    // is not known to be the others').
+    std::set<int> versions;
+    std::lock_guard<std::recursive_mutex> lock(m_parts.core->DeviceLock());
+    ForEachBox(m_parts.core->LogicScreenGroups(), -1, [&](int port, LogicScreenRecord&, LogicScreenBoxRecord& box) {
+        if (targets.Contains(port, box.receiverIndex))
+            versions.insert(box.link.gammaType);
+    });
+    return versions;
 }
 
 bool PictureQualityOperations::WriteUserGammaTable(const UserGammaTable::Bytes& table)
@@ -68,8 +102,7 @@ bool PictureQualityOperations::ApplyPixelColorCorrection(bool enable, uint8_t bg
 {
     if (!m_parts.linkContext)
         return false;
-    PixelColorCorrection(*m_parts.linkContext).ApplyPixelColorCorrection(enable, bg, gb, gr, rg);
-    return true;
+    return PixelColorCorrection(*m_parts.linkContext).ApplyPixelColorCorrection(enable, bg, gb, gr, rg);
 }
 
 bool PictureQualityOperations::GetDetectConfig(DetectConfig& config)

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <string>
 
 class ControlDialogModel;
@@ -39,8 +40,10 @@ public:
     bool IsOpen() const override { return m_open; }
     int DeviceType() const override;
     std::wstring DeviceIdText() const override;
-    bool ModifyBrightness(uint8_t red, uint8_t green, uint8_t blue) override;
-    bool ModifyGamma(const gamma_types::ColourChoice (&choices)[3], IOperatorPrompt& prompt) override;
+    bool ModifyBrightness(const ReceiverSelection& targets, uint8_t red, uint8_t green, uint8_t blue) override;
+    bool ModifyGamma(const ReceiverSelection& targets, const gamma_types::ColourChoice (&choices)[3],
+                     IOperatorPrompt& prompt) override;
+    bool CheckVersionConsistent(const ReceiverSelection& targets) const override;
     bool WriteUserGammaTable(const UserGammaTable::Bytes& table) override;
     bool WriteColorGammaTables(const ColourBlock& block) override;
     bool ApplyPixelColorCorrection(bool enable, uint8_t bg, uint8_t gb, uint8_t gr, uint8_t rg) override;
@@ -54,6 +57,8 @@ public:
 
 private:
     std::wstring ParameterSection() const;
+    // The versions of the boxes' cards the selection names (none: it names no box).
+    std::set<int> SelectedVersions(const ReceiverSelection& targets) const;
 
     PictureQualityParts m_parts;
     std::atomic<bool> m_open{true};

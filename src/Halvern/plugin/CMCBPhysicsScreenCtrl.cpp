@@ -21,6 +21,7 @@
 #include "common/chrome/ViewSplitter.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <mutex>
@@ -230,23 +231,28 @@ bool CMCBPhysicsScreenCtrl::ShowBoxesInGrid(int, int)
     return false;
 }
 
-CLUMAddjustCtrl& CMCBPhysicsScreenCtrl::BrightnessControl()
+namespace {
+
+// A popup made at its first use, for every card (1) or the grid's selection (0).
+template <typename Popup>
+Popup& MadeOnce(std::unique_ptr<Popup>& popup, QWidget* parent, int applyToAll)
 {
-    if (!m_brightness) {
-        m_brightness = std::make_unique<CLUMAddjustCtrl>(this);
-        m_brightness->SetApplyToAll(1);
+    if (!popup) {
+        popup = std::make_unique<Popup>(parent);
+        popup->SetApplyToAll(applyToAll);
     }
-    return *m_brightness;
+    return *popup;
 }
 
-CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GammaControl()
-{
-    if (!m_gamma) {
-        m_gamma = std::make_unique<CGAMAddjustCtrl>(this);
-        m_gamma->SetApplyToAll(1);
-    }
-    return *m_gamma;
-}
+}  // namespace
+
+CLUMAddjustCtrl& CMCBPhysicsScreenCtrl::BrightnessControl() { return MadeOnce(m_brightness, this, 1); }
+
+CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GammaControl() { return MadeOnce(m_gamma, this, 1); }
+
+CLUMAddjustCtrl& CMCBPhysicsScreenCtrl::GridBrightnessControl() { return MadeOnce(m_gridBrightness, this, 0); }
+
+CGAMAddjustCtrl& CMCBPhysicsScreenCtrl::GridGammaControl() { return MadeOnce(m_gridGamma, this, 0); }
 
 CBoxSerialNumberCtrl& CMCBPhysicsScreenCtrl::BoxNumberEditor()
 {
@@ -301,11 +307,49 @@ bool CMCBPhysicsScreenCtrl::AdjustBrightness(std::wstring& text)
 
 void CMCBPhysicsScreenCtrl::AdjustGamma()
 {
-    CGAMAddjustCtrl& control = GammaControl();
+    ReceiverSelection all;
+    all.allCards = true;
+    OpenGamma(GammaControl(), all);
+}
+
+void CMCBPhysicsScreenCtrl::OpenGamma(CGAMAddjustCtrl& control, const ReceiverSelection& targets)
+{
+    if (control.isVisible())
+        return;
+    if (!m_session->PictureQuality().CheckVersionConsistent(targets)) {
+        QMessageBox::warning(this, dialog_text::Text(L"IDS_MCBMAN_VERSION_PROMPT"),
+                             dialog_text::Text(L"IDS_MCBMAN_VERSION_DIFF"));
+        return;
+    }
+    control.SetControl(&m_session->PictureQuality());
+    control.SetTargets(targets);
+    control.ShowModal();
+}
+
+namespace {
+
+ReceiverSelection Selected(const std::vector<uint16_t> receivers[2])
+{
+    ReceiverSelection selection;
+    selection.indexes = {receivers[0], receivers[1]};
+    return selection;
+}
+
+}  // namespace
+
+void CMCBPhysicsScreenCtrl::AdjustGamma(const std::vector<uint16_t> receivers[2])
+{
+    OpenGamma(GridGammaControl(), Selected(receivers));
+}
+
+void CMCBPhysicsScreenCtrl::AdjustBrightness(const std::vector<uint16_t> receivers[2])
+{
+    CLUMAddjustCtrl& control = GridBrightnessControl();
     if (control.isVisible())
         return;
     control.SetControl(&m_session->PictureQuality());
-    control.ShowModal();
+    control.SetTargets(Selected(receivers));
+    control.RunModal();
 }
 void CMCBPhysicsScreenCtrl::AdjustOffsets()
 {

@@ -13,6 +13,7 @@
 
 #include "Halvern/dialogs/CPhysicsScreenOffsetCtrl.h"
 #include "Halvern/models/ControlDialogSeams.h"
+#include "Halvern/models/ParameterTasks.h"
 #include "Halvern/models/PhysicsScreenPropertyModel.h"
 #include "Halvern/models/SystemStatus.h"
 #include "Halvern/pipes/PipeDevices.h"
@@ -86,9 +87,12 @@ public:
     // Takes the property grid's contents from the dialog again.
     void FillPropertyGrid();
     QString StatusText() const { return m_statusText; }
-    // The brightness and gamma popups of the property grid's buttons (made at first use).
+    // The brightness and gamma popups of the property grid's buttons, for every card,
+    // and of the box grid's commands, for the selected cards (made at first use).
     CLUMAddjustCtrl& BrightnessControl();
     CGAMAddjustCtrl& GammaControl();
+    CLUMAddjustCtrl& GridBrightnessControl();
+    CGAMAddjustCtrl& GridGammaControl();
     // The box number editor of the box grid's "Box No." cells.
     CBoxSerialNumberCtrl& BoxNumberEditor();
 
@@ -115,6 +119,9 @@ protected:
 
 private:
     void LayOut();
+    // Opens the gamma popup for `targets` once they report one version, else says
+    // that their editions differ.
+    void OpenGamma(CGAMAddjustCtrl& control, const ReceiverSelection& targets);
     // IPhysicsScreenPropertyPartner
     bool ShowBoxesInGrid(int screenNumber, int port) override;
     bool AdjustBrightness(std::wstring& text) override;
@@ -122,10 +129,11 @@ private:
     void AdjustOffsets() override;
     std::wstring ChooseBoxNumberFile() override;
     void ImportBoxSerialNumbers(bool main, const std::wstring& path) override;
-    // IBoxGridCommands: the box number editor and the pixel colour correction; the
-    // commands for the selected cards' gamma and brightness and the rest open nothing yet.
-    void AdjustGamma(const std::vector<uint16_t>[2]) override {}
-    void AdjustBrightness() override {}
+    // IBoxGridCommands: the gamma and brightness popups for the selected cards (the
+    // gamma popup only once they report one version), the box number editor and the
+    // pixel colour correction; the rest open nothing yet.
+    void AdjustGamma(const std::vector<uint16_t> receivers[2]) override;
+    void AdjustBrightness(const std::vector<uint16_t> receivers[2]) override;
     void EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& currentNumber) override;
     void ColourCorrection() override;
     void UserGammaTable() override { emit userGammaTableRequested(); }
@@ -149,6 +157,8 @@ private:
     QString m_statusText;
     std::unique_ptr<CLUMAddjustCtrl> m_brightness;
     std::unique_ptr<CGAMAddjustCtrl> m_gamma;
+    std::unique_ptr<CLUMAddjustCtrl> m_gridBrightness;
+    std::unique_ptr<CGAMAddjustCtrl> m_gridGamma;
     std::unique_ptr<CBoxSerialNumberCtrl> m_boxNumber;
     std::unique_ptr<CColorCorrectConfigDlg> m_colourCorrect;
 };

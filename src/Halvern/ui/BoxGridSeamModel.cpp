@@ -24,6 +24,8 @@ void FillCardValues(const ControlDialogModel& dialog, const LogicScreenBoxRecord
     values.correctionSwitch = box.status.verifyState;
     values.serialNumber = box.storedCardData.boxNumberText;
     values.disconnectLineMode = box.storedCardData.value9;
+    // The gamma codes read through the card's own gamma type list.
+    values.gammaType = box.link.GammaList();
     const LogicScreenBoxRecord::CardStatus& s = box.status;
     values.environment = {s.scanValue, s.ones[0],    s.ones[1],    s.ones[2], s.ones[3],
                           s.refresh[0], s.refresh[1], s.grey[0], s.grey[1]};

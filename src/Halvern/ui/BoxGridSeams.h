@@ -39,8 +39,10 @@ public:
 class IBoxGridCommands {
 public:
     virtual ~IBoxGridCommands() = default;
+    // The gamma and brightness popups for the cards of the selected cells of their
+    // column (none when the selection is not a run of cells of that one column).
     virtual void AdjustGamma(const std::vector<uint16_t> receivers[2]) = 0;
-    virtual void AdjustBrightness() = 0;
+    virtual void AdjustBrightness(const std::vector<uint16_t> receivers[2]) = 0;
     // The box-number editor for the box; `titlePrefix` is its type text.
     virtual void EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& currentNumber) = 0;
     virtual void ColourCorrection() = 0;

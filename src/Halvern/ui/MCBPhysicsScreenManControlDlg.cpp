@@ -387,16 +387,22 @@ bool MCBPhysicsScreenManControlDlg::RunCommand(uint32_t command)
         m_model->SetPointVerifyEnable(receivers, command == kPointVerifyOn);
         return true;
     case kAdjustGamma:
+    case kAdjustBrightness: {
         if (!m_commands)
             return false;
-        SelectedReceivers(m_model->LinkState() == 1 ? kColumnGamma : kNoDriverColumnGamma, receivers);
-        m_commands->AdjustGamma(receivers);
+        const bool gamma = command == kAdjustGamma;
+        const bool driver = m_model->LinkState() == 1;
+        const int column = gamma ? (driver ? kColumnGamma : kNoDriverColumnGamma)
+                                 : (driver ? kColumnBrightness : kNoDriverColumnBrightness);
+        // Cells of another column, or of several, name no card: the popup writes none.
+        if (selection.OneColumn(column))
+            SelectedReceivers(column, receivers);
+        if (gamma)
+            m_commands->AdjustGamma(receivers);
+        else
+            m_commands->AdjustBrightness(receivers);
         return true;
-    case kAdjustBrightness:
-        if (!m_commands)
-            return false;
-        m_commands->AdjustBrightness();
-        return true;
+    }
     case kBoxNumber: {
         if (!m_commands || m_model->LinkState() == 0 || selection.cells != 1 || !selection.OneColumn(kColumnBoxNumber))
             return false;

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <string>
 
 using Bytes = std::vector<uint8_t>;
 
@@ -75,7 +77,7 @@ TEST_F(CorrectionTest, AppliedOncePerPortCheckedByTheCardsAndVerifiedByTheNextCy
     for (sim::SimulatedReceiverCard* c : AllCards())
         c->SetInfoByte(ledcard::kInfoMirrorData, 10);
     PixelColorCorrection correction(*context);
-    correction.ApplyPixelColorCorrection(true, 1, 2, 3, 4);
+    EXPECT_TRUE(correction.ApplyPixelColorCorrection(true, 1, 2, 3, 4)) << "every card took its image";
     EXPECT_FALSE(core->BusyFlag());
     for (sim::SimulatedReceiverCard* c : AllCards()) {
         EXPECT_EQ(c->Sdram().Read(ledcard::kVerifyDataAddress, 8), (Bytes{0, 0, 0, 0, 1, 2, 3, 4}));
@@ -152,11 +154,59 @@ TEST_F(CorrectionTest, CardsOfAnotherModeGetOnlyTheBroadcastAndInformationReads)
     for (sim::SimulatedReceiverCard* c : AllCards())
         c->SetInfoByte(ledcard::kInfoMode, 0x05);
     PixelColorCorrection correction(*context);
-    correction.ApplyPixelColorCorrection(true, 1, 2, 3, 4);
+    EXPECT_TRUE(correction.ApplyPixelColorCorrection(true, 1, 2, 3, 4)) << "cards with data of their own need none";
     for (sim::SimulatedReceiverCard* c : AllCards())
         EXPECT_EQ(c->WritesReceived(), 0);
     EXPECT_EQ(FilesIn(context->verifyFolder), 0u);
 }
+
+// What goes wrong on the way to the cards, one fault per case: the apply reports
+// it, the other port still gets its image, and no card is left unprotected.
+struct CorrectionFault {
+    const char* name;
+    int dropPort = -1;          // the sending card loses this port's writes at dropAddress
+    uint32_t dropAddress = 0;
+    int absentPort = -1;        // a card that no longer answers (its index absentIndex)
+    int absentIndex = -1;
+    bool sizeless = false;      // the boxes' type names no correction image size
+};
+
+class CorrectionFaultTest : public CorrectionTest, public ::testing::WithParamInterface<CorrectionFault> {};
+
+TEST_P(CorrectionFaultTest, TheApplyReportsItFailed)
+{
+    const CorrectionFault& fault = GetParam();
+    if (fault.dropPort >= 0)
+        card->DropPassedWrites(fault.dropPort, fault.dropAddress);
+    if (fault.absentPort >= 0)
+        Card(fault.absentPort, fault.absentIndex).SetPresent(false);
+    if (fault.sizeless)
+        types[0].verifyDataSize = 0;
+    PixelColorCorrection correction(*context);
+    EXPECT_FALSE(correction.ApplyPixelColorCorrection(true, 1, 2, 3, 4)) << fault.name;
+    EXPECT_FALSE(core->BusyFlag()) << fault.name;
+    for (sim::SimulatedReceiverCard* c : AllCards())
+        EXPECT_TRUE(c->IsSdramWriteProtected()) << fault.name;
+    if (fault.dropPort == 1) {
+        EXPECT_EQ(Card(0, 0).Sdram().Read(ledcard::kVerifyDataAddress, 8), (Bytes{0, 0, 0, 0, 1, 2, 3, 4}))
+            << fault.name << ": port 0 took its image all the same";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CorrectionFaultTest,
+    ::testing::Values(CorrectionFault{"image lost on port 1's link", 1, ledcard::kVerifyDataAddress},
+                      CorrectionFault{"trailer lost on port 0's link", 0, ledcard::kVerifyTrailerAddress},
+                      CorrectionFault{"flash mirror lost on port 0's link", 0, ledcard::kRegisterMirrorInfo},
+                      CorrectionFault{"a card of port 1 no longer answers", -1, 0, 1, 1},
+                      CorrectionFault{"no correction image size", -1, 0, -1, -1, true}),
+    [](const ::testing::TestParamInfo<CorrectionFault>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
 
 TEST_F(CorrectionTest, UploadOfAFileOfTheWrongLengthSendsNothingAndRestoresProtection)
 {

@@ -107,8 +107,9 @@ protected:
     static GammaTask AllCardsGamma()
     {
         GammaTask task;
-        task.lookup = [](uint16_t screenParam) {
+        task.lookup = [](uint16_t screenParam, uint16_t listNumber) {
             EXPECT_EQ(screenParam, 16) << "a screen without parameter looks up with 16";
+            EXPECT_EQ(listNumber, 1) << "a card of no version 2 takes list 1's codes";
             return std::array<uint8_t, 3>{10, 20, 30};
         };
         task.selection.allCards = true;

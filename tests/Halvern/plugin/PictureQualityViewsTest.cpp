@@ -581,11 +581,17 @@ TEST_F(ColourCardTest, ColourConfigurationNeedsBothTablesAndKeepsItsFileInLineWi
         << "not asked for";
     EXPECT_FALSE(std::filesystem::exists(folder / "userdata" / "default_color_correct_data.cca"));
 
-    // The controller's file wins over the shipped tables, its brightness included.
+    // The controller's file wins over the shipped tables: the block is the file's and
+    // its compensation values are shown, while the brightness boxes keep theirs.
     auto reopened = make();
-    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kBlue)->value(), 200);
     EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kGreenInRed)->value(), 7);
+    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kBlue)->value(), 255) << "the file's 200 stays out of the box";
     EXPECT_EQ(reopened->Block(), shipped->Block());
+    reopened->Value(CColorCorrectGMAConfigDlg::kRed)->setValue(90);
+    reopened->Value(CColorCorrectGMAConfigDlg::kGreenInRed)->setValue(1);
+    reopened->LoadDefaults();
+    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kRed)->value(), 90) << "an opening keeps the brightness box";
+    EXPECT_EQ(reopened->Value(CColorCorrectGMAConfigDlg::kGreenInRed)->value(), 7) << "and reloads the compensation";
 
     // Imports: a short file has full primary brightness; a long one gives its first 1545 bytes.
     QString chosen;
@@ -721,9 +727,10 @@ TEST_F(PictureQualityViewsTest, PixelColourCorrectionSettingsUserFirstAndKeptAft
     EXPECT_EQ(dialog.ValueBox(CColorCorrectConfigDlg::kRg)->value(), 255) << "one byte on the card: no more can be entered";
     dialog.EnableCheck()->setChecked(true);
     const int packetsBefore = card->ServiceCount(ledcard::kServicePassPacket);
-    EXPECT_TRUE(dialog.Apply());
-    // The sample screen's boxes carry no correction data size, so no image is built;
-    // the cards were walked all the same.
+    // The sample screen's boxes carry no correction data size, so no image can be
+    // built for their cards: walked, but never reported as done.
+    EXPECT_FALSE(dialog.Apply());
+    EXPECT_EQ(dialog.Task().Prompt().Message(), L"失败");
     EXPECT_GT(card->ServiceCount(ledcard::kServicePassPacket), packetsBefore) << "the cards were reached";
     EXPECT_EQ(screen->Session().Core().BusyFlag().load(), false);
     EXPECT_EQ(settings.user.at(L"pixel_color_correct/enable"), L"true");

@@ -68,7 +68,7 @@ public:
 class RecordedCommands final : public IBoxGridCommands {
 public:
     void AdjustGamma(const std::vector<uint16_t> r[2]) override { Record("gamma", r); }
-    void AdjustBrightness() override { calls.push_back("brightness"); }
+    void AdjustBrightness(const std::vector<uint16_t> r[2]) override { Record("brightness", r); }
     void EditBoxNumber(const std::wstring& titlePrefix, const std::wstring& number) override
     {
         calls.push_back("box number " + QString::fromStdWString(titlePrefix + L" " + number).toStdString());
@@ -187,7 +187,11 @@ TEST_F(ControlDialogWidgetTest, ContextMenuCommands)
         std::string call;  // what reached the box operations; empty: nothing
     } rows[] = {
         {"gamma on its column", 1, 3, kColumnGamma, -1, kAdjustGamma, true, "gamma [ 0:0 0:1 1:0 ]"},
-        {"brightness", 1, 1, 2, -1, kAdjustBrightness, true, "brightness"},
+        {"gamma off its column", 1, 3, kColumnBrightness, -1, kAdjustGamma, true, "gamma [ ]"},
+        {"brightness on its column", 2, 3, kColumnBrightness, -1, kAdjustBrightness, true, "brightness [ 0:1 1:0 ]"},
+        {"brightness off its column", 1, 1, 2, -1, kAdjustBrightness, true, "brightness [ ]"},
+        {"brightness over two columns", 1, 2, kColumnGamma, kColumnBrightness, kAdjustBrightness, true,
+         "brightness [ ]"},
         {"broken display, last image", 1, 2, kColumnBreakLine, -1, kBreakLineMode2, true, "break 32 [ 0:0 0:1 ]"},
         {"broken display off its column", 1, 2, kColumnBpv, -1, kBreakLineMode0, false, ""},
         {"box number", 2, 2, kColumnBoxNumber, -1, kBoxNumber, true, "box number 011113 NO-1"},

@@ -126,6 +126,29 @@ void SimulatedSendingCard::InjectAnswerFault(int port, AnswerFault fault, int co
         m_answerFaults[port != 0 ? 1 : 0].push_back(fault);
 }
 
+void SimulatedSendingCard::DropPassedWrites(int port, uint32_t address, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_droppedWrites[port != 0 ? 1 : 0].push_back({address, count});
+}
+
+bool SimulatedSendingCard::DropsPacket(int port, const uint8_t* packet, size_t length)
+{
+    // Sync bytes, then the receiving-card header: its service, target and address.
+    constexpr size_t kHeader = 2;
+    if (length < kHeader + kPacketHeaderSize || packet[kHeader + 1] != kPacketServiceWrite)
+        return false;
+    const uint32_t address = (uint32_t{packet[kHeader + 4]} << 24) | (uint32_t{packet[kHeader + 5]} << 16) |
+                             (uint32_t{packet[kHeader + 6]} << 8) | packet[kHeader + 7];
+    for (DroppedWrites& fault : m_droppedWrites[port]) {
+        if (fault.count > 0 && fault.address == address) {
+            --fault.count;
+            return true;
+        }
+    }
+    return false;
+}
+
 void SimulatedSendingCard::DelayAnswers(int port, int polls)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -389,6 +412,8 @@ void SimulatedSendingCard::CompleteWrite(const uint8_t* bytes)
         m_flash.Program(pending.address, bytes, pending.size);
         break;
     case kServicePassPacket:
+        if (DropsPacket(PortOfSelector(pending.address), bytes, pending.size))
+            return;  // lost: no reply follows
         PassPacket(PortOfSelector(pending.address), bytes, pending.size);
         break;
     default:

@@ -98,6 +98,10 @@ public:
     void InjectAnswerFault(int port, AnswerFault fault, int count = 1);
     // The port's next answers show in the collect status only from the n-th poll on.
     void DelayAnswers(int port, int polls);
+    // The next `count` packets for the port that write at `address` of a receiving
+    // card are lost on the port's link, as when its cable drops out: the card passes
+    // none of them on and sends no reply, so the host's write times out.
+    void DropPassedWrites(int port, uint32_t address, int count = 1);
 
     // ---- Transfer log (off until SetLogging(true)) ----
     std::vector<TransferRecord> Log() const;
@@ -142,6 +146,8 @@ private:
     // Acts on the announced write's `pending.size` bytes.
     void CompleteWrite(const uint8_t* bytes);
     void PassPacket(int port, const uint8_t* packet, size_t length);
+    // Whether a dropped-write fault takes the packet (and counts it).
+    bool DropsPacket(int port, const uint8_t* packet, size_t length);
     void UpdateImageStatus(uint32_t address, size_t length);
     // Read from the flag block in memory; the bits are kept until the memory changes.
     bool PortBit15Expected(int port) const;
@@ -174,6 +180,11 @@ private:
     std::array<std::deque<ReadFault>, kPipeCount> m_readFaults;
     std::deque<uint8_t> m_wrongAcks;
     std::deque<AnswerFault> m_answerFaults[2];
+    struct DroppedWrites {
+        uint32_t address = 0;
+        int count = 0;
+    };
+    std::vector<DroppedWrites> m_droppedWrites[2];
 
     std::vector<uint32_t> m_controlCodes;
     std::vector<uint32_t> m_displaySwitches;
