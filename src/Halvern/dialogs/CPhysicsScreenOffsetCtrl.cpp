@@ -8,8 +8,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 using dialog_text::Text;
@@ -22,13 +20,12 @@ constexpr int kTitleHeight = 22;
 }  // namespace
 
 CPhysicsScreenOffsetCtrl::CPhysicsScreenOffsetCtrl(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : CaptionFrameDialog(ControlLook(), parent),
       m_realTime(new QCheckBox(Text(L"IDS_MCBMAN_SYSTEM_OFFSET_STATIC_REALTIME"), this)),
       m_showWindow(new QCheckBox(Text(L"IDS_MCBMAN_SYSTEM_OFFSET_STATIC_SHOWMOUSEWINDOW"), this)),
       m_apply(new QPushButton(Text(L"IDS_MCBMAN_SYSTEM_OFFSET_STATIC_EXEC"), this))
 {
-    setWindowTitle(Text(L"IDS_MCBMAN_SYSTEM_OFFSET_TITLE"));
-    setMouseTracking(true);
+    SetCaptionTitle(Text(L"IDS_MCBMAN_SYSTEM_OFFSET_TITLE"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, kTitleHeight + 6, 8, 8);
     const QString labels[kValues] = {QStringLiteral("P0 X:"),
@@ -168,85 +165,4 @@ void CPhysicsScreenOffsetCtrl::done(int result)
     if (m_dragWindow)
         m_dragWindow->hide();
     QDialog::done(result);
-}
-
-QRect CPhysicsScreenOffsetCtrl::CloseBox() const
-{
-    return QRect(QPoint(width() - 20, 4), QPoint(width() - 5, 18));
-}
-
-void CPhysicsScreenOffsetCtrl::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || CloseBox().contains(event->position().toPoint())) {
-        QDialog::mousePressEvent(event);
-        return;
-    }
-    m_dragging = true;
-    m_pressPoint = event->position().toPoint();
-    setCursor(Qt::SizeAllCursor);
-    grabMouse();
-}
-
-void CPhysicsScreenOffsetCtrl::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragging) {
-        move(pos() + event->position().toPoint() - m_pressPoint);
-        return;
-    }
-    const bool hot = CloseBox().contains(event->position().toPoint());
-    if (hot != m_closeHot) {
-        m_closeHot = hot;
-        update(CloseBox().adjusted(-1, -1, 1, 1));
-    }
-}
-
-void CPhysicsScreenOffsetCtrl::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_dragging) {
-        m_dragging = false;
-        releaseMouse();
-        unsetCursor();
-    }
-    if (event->button() == Qt::LeftButton && CloseBox().contains(event->position().toPoint()))
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-}
-
-void CPhysicsScreenOffsetCtrl::leaveEvent(QEvent* event)
-{
-    QDialog::leaveEvent(event);
-    if (!m_dragging && m_closeHot) {
-        m_closeHot = false;
-        update(CloseBox().adjusted(-1, -1, 1, 1));
-    }
-}
-
-void CPhysicsScreenOffsetCtrl::paintEvent(QPaintEvent*)
-{
-    const int w = width();
-    const int h = height();
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(200, 200, 200));
-    const QColor title(172, 168, 153);
-    painter.fillRect(3, 3, w - 6, 19, title);
-    const QColor band(146, 143, 130);
-    const QColor line(239, 237, 222);
-    painter.fillRect(0, 0, 3, h, band);
-    painter.fillRect(w - 3, 0, 3, h, band);
-    painter.fillRect(0, 0, w, 3, band);
-    painter.fillRect(0, h - 3, w, 3, band);
-    painter.fillRect(2, 3, 1, h - 6, line);
-    painter.fillRect(w - 3, 3, 1, h - 6, line);
-    painter.fillRect(3, 2, w - 6, 1, line);
-    painter.fillRect(3, h - 3, w - 6, 1, line);
-    QFont font = this->font();
-    font.setWeight(QFont::Bold);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QPoint(4, 6 + painter.fontMetrics().ascent()), windowTitle());
-    const QRect box = CloseBox();
-    painter.fillRect(box, m_closeHot ? QColor(193, 210, 238) : title);
-    font.setPixelSize(9);
-    painter.setFont(font);
-    painter.setPen(m_closeHot ? Qt::black : Qt::white);
-    painter.drawText(box, Qt::AlignCenter, QStringLiteral("X"));
 }

@@ -4,10 +4,10 @@
 // window's top-left corner. Each change reaches the property grid at once with
 // write 0 while "real time" is on (stored, not written to the cards); Apply sends
 // them with write 1. The offsets are 16-bit values on the cards: only the low 16
-// bits of what was typed are passed on. The dialog paints its own title bar and
-// frame and is moved by dragging anywhere outside its close box.
+// bits of what was typed are passed on. The dialog is the borderless popup with
+// its own caption, moved by dragging anywhere outside its close box.
 
-#include <QDialog>
+#include "common/chrome/CaptionFrameDialog.h"
 
 #include <array>
 #include <cstdint>
@@ -26,7 +26,7 @@ public:
     virtual void ApplyOffsets(uint16_t row, uint16_t p0x, uint16_t p0y, uint16_t p1x, uint16_t p1y, int write) = 0;
 };
 
-class CPhysicsScreenOffsetCtrl : public QDialog {
+class CPhysicsScreenOffsetCtrl : public CaptionFrameDialog {
     Q_OBJECT
 public:
     explicit CPhysicsScreenOffsetCtrl(QWidget* parent = nullptr);
@@ -50,9 +50,6 @@ public:
     // The drag window moved to (x, y): it becomes the port-0 offset.
     void TakeDragPosition(int x, int y);
     void ShowDragWindow();
-    // The close box in client coordinates.
-    QRect CloseBox() const;
-    bool Dragging() const { return m_dragging; }
 
     QLineEdit* Edit(int controlId) const;
     QCheckBox* RealTimeCheck() const { return m_realTime; }
@@ -61,11 +58,6 @@ public:
     CMouseMoveOffsetWindowCtrl* DragWindow() const { return m_dragWindow.get(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void done(int result) override;
 
 private:
@@ -81,7 +73,4 @@ private:
     QCheckBox* m_showWindow;
     QPushButton* m_apply;
     std::unique_ptr<CMouseMoveOffsetWindowCtrl> m_dragWindow;
-    bool m_dragging = false;
-    QPoint m_pressPoint;
-    bool m_closeHot = false;
 };
