@@ -4,7 +4,7 @@
 // ("IDS_...") nor the name of a plug-in module.
 
 #include "DesignToolHarness.h"
-#include "UiRobot.h"
+#include "support/UiRobot.h"
 
 #include "outside/AppFrame/DesignFrameWindow.h"
 #include "support/FixtureHelpers.h"

@@ -13,7 +13,7 @@
 // both large screens as the large-screen file and the canvas put them.
 
 #include "DesignToolHarness.h"
-#include "UiRobot.h"
+#include "support/UiRobot.h"
 
 #include "Caltrin/pages/AutoCreateBoxDlg.h"
 #include "Caltrin/pages/NewBoxDesignDlg.h"

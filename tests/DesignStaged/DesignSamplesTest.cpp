@@ -3,7 +3,7 @@
 // the designer's own file dialog) and found whole in its tab.
 
 #include "DesignToolHarness.h"
-#include "UiRobot.h"
+#include "support/UiRobot.h"
 
 #include "Garrowen/CGarrowenImpl.h"
 #include "Garrowen/CHubDesignDlg.h"

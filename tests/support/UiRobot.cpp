@@ -1,4 +1,4 @@
-#include "UiRobot.h"
+#include "support/UiRobot.h"
 
 #include <QAbstractButton>
 #include <QAction>
