@@ -25,7 +25,6 @@
 
 #include <QMenuBar>
 
-#include <fstream>
 #include <functional>
 #include <map>
 
@@ -59,28 +58,13 @@ const std::map<std::string, std::function<IBasePlugins*()>>& Factories()
     return factories;
 }
 
-// The run-info file with its active language replaced.
-void SetLanguage(const fs::path& runinfo, const std::string& language)
-{
-    std::ifstream in(runinfo, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const size_t at = text.find("active=");
-    if (at == std::string::npos)
-        return;
-    const size_t end = text.find_first_of("\r\n", at);
-    text.replace(at, end == std::string::npos ? std::string::npos : end - at, "active=" + language);
-    fs::remove(runinfo);
-    std::ofstream(runinfo, std::ios::binary) << text;
-}
-
 }  // namespace
 
 DesignToolHarness::DesignToolHarness(const fs::path& folder, const std::string& language) : m_folder(folder)
 {
     m_program = staged_test::MakeProgramFolder(fs::path(LEDSUITE_STAGE_DIR) / "design", folder / "design",
                                                {"runinfo.ini", "userdata", "Mouleconfig", "Pellick", "Container"});
-    SetLanguage(m_program / "runinfo.ini", language);
+    staged_test::SetRunInfoLanguage(m_program / "runinfo.ini", language);
     platform::SetProgramFolderOverride(m_program.string() + "/");
     platform::SetUserFolderOverride((folder / "user").string());
 

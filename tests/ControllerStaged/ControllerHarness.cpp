@@ -1,0 +1,175 @@
+#include "ControllerHarness.h"
+
+#include "Brenvik/BrenvikImpl.h"
+#include "Halvern/plugin/CHalvernImpl.h"
+#include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
+#include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
+#include "Halvern/plugin/CMasterControlBoardManPanel.h"
+#include "Halvern/plugin/ControllerSession.h"
+#include "Jasmor/JasmorImpl.h"
+#include "Ketteril/KetterilImpl.h"
+#include "Morvessa/CMorvessaImpl.h"
+#include "Sorrent/CMultiDeviceUIPluginImpl.h"
+#include "common/ModuleRegistry.h"
+#include "common/usb/UsbTransportChoice.h"
+#include "common/usb/sim/StandInBus.h"
+#include "outside/AppFrame/AppFramePlugin.h"
+#include "outside/AppFrame/AppFrameWindow.h"
+#include "outside/Idrenne/IdrennePlugin.h"
+#include "platform/Folders.h"
+#include "platform/LocalIpc.h"
+#include "platform/UserFolders.h"
+#include "support/Eventually.h"
+#include "support/StagedProgramFolder.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include <sys/stat.h>
+
+namespace stagedtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The plug-ins of the controller manager's registry, by module name; the device
+// manager opens the transport it is handed, as its module opens the one the
+// launcher chose.
+std::map<std::string, std::function<IBasePlugins*()>> Factories(std::shared_ptr<sim::SimulatedUsbBus> bus)
+{
+    return {
+        {"AppFrame", [] { return new appframe::AppFramePlugin(); }},
+        {"Brenvik", [] { return new CBrenvikImpl(); }},
+        {"Ketteril", [] { return new CKetterilImpl(); }},
+        {"Idrenne", [] { return new idrenne::IdrennePlugin(); }},
+        {"Sorrent",
+         [bus] {
+             return new CMultiDeviceUIPluginImpl(nullptr, std::wstring(), nullptr,
+                                                 [bus]() -> std::shared_ptr<platform::IUsbTransport> { return bus; });
+         }},
+        {"Morvessa", [] { return new morvessa::CMorvessaImpl(); }},
+        {"Jasmor", [] { return new CJasmorImpl(); }},
+        {"Halvern", [] { return new CHalvernImpl(); }},
+    };
+}
+
+}  // namespace
+
+ControllerHarness::ControllerHarness(const std::string& language, int deviceType)
+{
+    // Short: the sockets of the pipes lie below it.
+    std::string pattern = (fs::temp_directory_path() / "ccs-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("no temporary folder");
+    m_folder = pattern;
+    m_program = staged_test::MakeProgramFolder(fs::path(LEDSUITE_STAGE_DIR) / "controller", m_folder / "controller",
+                                               {"runinfo.ini", "userdata", "Mouleconfig", "Dravenholt", "Container"});
+    staged_test::SetRunInfoLanguage(m_program / "runinfo.ini", language);
+    const fs::path ipc = m_folder / "ipc";
+    fs::create_directories(ipc);
+    ::chmod(ipc.c_str(), 0700);
+    platform::SetLocalIpcFolderOverride(ipc.string() + "/");
+    platform::SetProgramFolderOverride(m_program.string() + "/");
+    platform::SetUserFolderOverride((m_folder / "user").string());
+
+    if (deviceType > 0) {
+        // What --simulated-card=TYPE sets, and the card it brings.
+        m_transport.emplace(usbchoice::kTransportVariable, usbchoice::kSimulated);
+        m_type.emplace(usbchoice::kSimulatedTypeVariable, std::to_string(deviceType));
+        m_bus = sim::MakeStandInBus(usbchoice::SimulatedCardType());
+    } else {
+        m_bus = std::make_shared<sim::SimulatedUsbBus>();  // a machine without a card
+    }
+
+    registry::ModuleRegistry modules;
+    std::string error;
+    if (!registry::ReadModuleRegistry((m_program / "Mouleconfig" / "modules.xml").string(), modules, error)) {
+        m_problem = "registry: " + error;
+        return;
+    }
+    const auto factories = Factories(m_bus);
+    for (const registry::ModuleEntry& entry : modules.modules) {
+        if (!entry.active)
+            continue;
+        const auto factory = factories.find(entry.name);
+        if (factory == factories.end()) {
+            m_problem += "no plug-in for module " + entry.name + "\n";
+            continue;
+        }
+        IBasePlugins* plugin = factory->second();
+        m_plugins.emplace_back(entry.name, plugin);
+        m_host.Register(entry.clsid, plugin);
+        if (entry.name == "AppFrame")
+            m_frame = plugin;
+        if (entry.name == "Halvern")
+            m_controller = plugin;
+    }
+    // As the host does: every plug-in gets the host, then every one is initialised.
+    for (const auto& [name, plugin] : m_plugins)
+        plugin->SetHost(&m_host);
+    for (const auto& [name, plugin] : m_plugins)
+        plugin->Initialize();
+    m_host.SetMainPluginClsid(modules.mainPlugin);
+    auto* frame = dynamic_cast<appframe::AppFramePlugin*>(m_frame);
+    if (!frame || !m_controller) {
+        m_problem += "no frame or no controller plug-in\n";
+        return;
+    }
+    // The window the frame's modal run shows, shown without its own loop: the test's
+    // steps run the events.
+    m_window = &frame->MakeControllerWindow();
+    m_window->show();
+}
+
+ControllerHarness::~ControllerHarness()
+{
+    // The panel's window goes before the frame takes its children down.
+    if (m_controller)
+        static_cast<CHalvernImpl*>(m_controller)->Destroy();
+    if (m_frame)
+        static_cast<appframe::AppFramePlugin*>(m_frame)->Destroy();
+    m_host.ReleaseAll();
+    platform::SetUserFolderOverride("");
+    platform::SetProgramFolderOverride("");
+    platform::SetLocalIpcFolderOverride("");
+    m_type.reset();
+    m_transport.reset();
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+}
+
+CMasterControlBoardManPanel& ControllerHarness::Panel() { return *static_cast<CHalvernImpl*>(m_controller)->Panel(); }
+
+sim::SimulatedSendingCard* ControllerHarness::Card()
+{
+    return m_bus && m_bus->CardCount() > 0 ? &m_bus->Card(0) : nullptr;
+}
+
+CMCBPhysicsScreenCtrl* ControllerHarness::WaitForScreen()
+{
+    const int boxes = sim::kStandInCardsPort0 + sim::kStandInCardsPort1;
+    CMCBPhysicsScreenCtrl* shown = nullptr;
+    testsupport::EventuallyWithEvents(
+        [&] {
+            const auto screens = Panel().Tabs().CollectScreenControls();
+            if (screens.size() != 1 || !screens.front()->Session().Dialog().DriverLoaded())
+                return false;
+            const auto* grid = screens.front()->findChild<QAbstractItemView*>(QStringLiteral("MCBViewGridCtrl"));
+            if (!grid || !grid->isVisible() || !grid->model() || grid->model()->rowCount() != boxes)
+                return false;
+            // Every box's card found by the detection (the connection picture 1).
+            for (int row = 0; row < boxes; ++row)
+                if (grid->model()->index(row, 2).data(Qt::UserRole).toInt() != 1)
+                    return false;
+            shown = screens.front();
+            return true;
+        },
+        std::chrono::seconds(40));
+    return shown;
+}
+
+}  // namespace stagedtest
