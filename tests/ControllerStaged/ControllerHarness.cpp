@@ -20,6 +20,7 @@
 #include "platform/LocalIpc.h"
 #include "platform/UserFolders.h"
 #include "support/Eventually.h"
+#include "support/LanguageFileTexts.h"
 #include "support/StagedProgramFolder.h"
 
 #include <QAbstractItemModel>
@@ -69,6 +70,8 @@ ControllerHarness::ControllerHarness(const std::string& language, int deviceType
     m_program = staged_test::MakeProgramFolder(fs::path(LEDSUITE_STAGE_DIR) / "controller", m_folder / "controller",
                                                {"runinfo.ini", "userdata", "Mouleconfig", "Dravenholt", "Container"});
     staged_test::SetRunInfoLanguage(m_program / "runinfo.ini", language);
+    m_texts = testsupport::ReadLanguageFileTexts(
+        (m_program / "Modules" / "Halvern" / ("Halvern" + language + ".lang")).string());
     const fs::path ipc = m_folder / "ipc";
     fs::create_directories(ipc);
     ::chmod(ipc.c_str(), 0700);
@@ -147,6 +150,12 @@ CMasterControlBoardManPanel& ControllerHarness::Panel() { return *static_cast<CH
 sim::SimulatedSendingCard* ControllerHarness::Card()
 {
     return m_bus && m_bus->CardCount() > 0 ? &m_bus->Card(0) : nullptr;
+}
+
+QString ControllerHarness::Text(const wchar_t* key) const
+{
+    const auto found = m_texts.find(key);
+    return found == m_texts.end() ? QString() : QString::fromStdWString(found->second);
 }
 
 CMCBPhysicsScreenCtrl* ControllerHarness::WaitForScreen()

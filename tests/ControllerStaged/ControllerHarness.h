@@ -11,7 +11,10 @@
 #include "support/InProcessHost.h"
 #include "support/ScopedEnv.h"
 
+#include <QString>
+
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,10 +55,14 @@ public:
     CMCBPhysicsScreenCtrl* WaitForScreen();
     // The simulated card (null without one); read it under its lock.
     sim::SimulatedSendingCard* Card();
+    // The text the controller plug-in shows for `key` in the program's language, as
+    // its language file in the program folder has it (empty for an unknown key).
+    QString Text(const wchar_t* key) const;
 
 private:
     std::filesystem::path m_folder;
     std::filesystem::path m_program;
+    std::map<std::wstring, std::wstring> m_texts;
     std::optional<testsupport::ScopedEnv> m_transport, m_type;
     std::shared_ptr<sim::SimulatedUsbBus> m_bus;
     InProcessHost m_host;

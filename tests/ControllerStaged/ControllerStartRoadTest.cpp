@@ -14,7 +14,6 @@
 #include "common/usb/sim/StandInBus.h"
 #include "outside/AppFrame/AppFrameWindow.h"
 #include "support/Eventually.h"
-#include "support/LanguageFileTexts.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -28,19 +27,6 @@ namespace {
 
 using stagedtest::ControllerHarness;
 
-// The texts of the controller plug-in's language file in the program folder.
-std::map<std::wstring, std::wstring> PluginTexts(const ControllerHarness& program, const std::string& language)
-{
-    return testsupport::ReadLanguageFileTexts(
-        (program.ProgramFolder() / "Modules" / "Halvern" / ("Halvern" + language + ".lang")).string());
-}
-
-QString Shown(const std::map<std::wstring, std::wstring>& texts, const wchar_t* key)
-{
-    const auto found = texts.find(key);
-    return found == texts.end() ? QString() : QString::fromStdWString(found->second);
-}
-
 }  // namespace
 
 TEST(ControllerStartRoad, TheSimulatedCardsTabShowsItsScreenBoxesAndCounts)
@@ -49,8 +35,7 @@ TEST(ControllerStartRoad, TheSimulatedCardsTabShowsItsScreenBoxesAndCounts)
     ASSERT_EQ(program.Problem(), "");
     CMCBPhysicsScreenCtrl* screen = program.WaitForScreen();
     ASSERT_NE(screen, nullptr) << "the card's tab with the staged screen and every box's card found";
-    const auto texts = PluginTexts(program, "_zh-cn");
-    ASSERT_FALSE(texts.empty());
+    ASSERT_FALSE(program.Text(L"IDS_MCBMAN_SYSTEM_PROPERTY_BOXCOUNT").isEmpty()) << "the program's texts";
 
     // The one tab, titled with the card's six id bytes, and no line of a missing card.
     QTabBar* tabs = program.Panel().Tabs().TabStrip();
@@ -81,7 +66,7 @@ TEST(ControllerStartRoad, TheSimulatedCardsTabShowsItsScreenBoxesAndCounts)
                              Line{PhysicsScreenPropertyModel::kGamma, L"IDS_MCBMAN_SYSTEM_PROPERTY_GMAADJUST", {}}}) {
         QTreeWidgetItem* row = grid->Row(line.id);
         ASSERT_NE(row, nullptr) << "line " << line.id;
-        EXPECT_EQ(row->text(0), Shown(texts, line.label)) << "line " << line.id;
+        EXPECT_EQ(row->text(0), program.Text(line.label)) << "line " << line.id;
         if (!line.value.isEmpty()) {
             EXPECT_EQ(row->text(1), line.value) << "line " << line.id;
         }
@@ -112,7 +97,7 @@ TEST(ControllerStartRoad, WithoutACardALineSaysSoInEveryLanguage)
         SCOPED_TRACE(language);
         ControllerHarness program(language, 0);
         ASSERT_EQ(program.Problem(), "");
-        const QString expected = Shown(PluginTexts(program, language), L"IDS_MCBMAN_NO_SENDING_CARD");
+        const QString expected = program.Text(L"IDS_MCBMAN_NO_SENDING_CARD");
         ASSERT_FALSE(expected.isEmpty());
         QLabel* line = program.Panel().NoCardLine();
         ASSERT_NE(line, nullptr);
