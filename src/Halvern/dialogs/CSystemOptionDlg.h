@@ -49,7 +49,7 @@ public:
 
     // The controller's dialog, given after the page exists (not owned; may be null).
     void SetControlDialog(ISenderCardControl* control) { m_control = control; }
-    // Shows or hides the configuration button for the controller's device type.
+    // Names what the configuration button opens for the controller's device type.
     void ApplyDeviceType();
     // Shows the DVI backup and the screen mode the controller keeps.
     void RefreshFromDevice();
