@@ -10,7 +10,6 @@
 #include "Ketteril/KetterilImpl.h"
 #include "Morvessa/CMorvessaImpl.h"
 #include "Sorrent/CMultiDeviceUIPluginImpl.h"
-#include "common/ModuleRegistry.h"
 #include "common/usb/UsbTransportChoice.h"
 #include "common/usb/sim/StandInBus.h"
 #include "outside/AppFrame/AppFramePlugin.h"
@@ -21,13 +20,12 @@
 #include "platform/UserFolders.h"
 #include "support/Eventually.h"
 #include "support/LanguageFileTexts.h"
+#include "support/RegistryPlugins.h"
 #include "support/StagedProgramFolder.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 
-#include <functional>
-#include <map>
 #include <stdexcept>
 
 #include <sys/stat.h>
@@ -40,7 +38,7 @@ namespace fs = std::filesystem;
 // The plug-ins of the controller manager's registry, by module name; the device
 // manager opens the transport it is handed, as its module opens the one the
 // launcher chose.
-std::map<std::string, std::function<IBasePlugins*()>> Factories(std::shared_ptr<sim::SimulatedUsbBus> bus)
+testsupport::PluginFactories Factories(std::shared_ptr<sim::SimulatedUsbBus> bus)
 {
     return {
         {"AppFrame", [] { return new appframe::AppFramePlugin(); }},
@@ -88,35 +86,10 @@ ControllerHarness::ControllerHarness(const std::string& language, int deviceType
         m_bus = std::make_shared<sim::SimulatedUsbBus>();  // a machine without a card
     }
 
-    registry::ModuleRegistry modules;
-    std::string error;
-    if (!registry::ReadModuleRegistry((m_program / "Mouleconfig" / "modules.xml").string(), modules, error)) {
-        m_problem = "registry: " + error;
-        return;
-    }
-    const auto factories = Factories(m_bus);
-    for (const registry::ModuleEntry& entry : modules.modules) {
-        if (!entry.active)
-            continue;
-        const auto factory = factories.find(entry.name);
-        if (factory == factories.end()) {
-            m_problem += "no plug-in for module " + entry.name + "\n";
-            continue;
-        }
-        IBasePlugins* plugin = factory->second();
-        m_plugins.emplace_back(entry.name, plugin);
-        m_host.Register(entry.clsid, plugin);
-        if (entry.name == "AppFrame")
-            m_frame = plugin;
-        if (entry.name == "Halvern")
-            m_controller = plugin;
-    }
-    // As the host does: every plug-in gets the host, then every one is initialised.
-    for (const auto& [name, plugin] : m_plugins)
-        plugin->SetHost(&m_host);
-    for (const auto& [name, plugin] : m_plugins)
-        plugin->Initialize();
-    m_host.SetMainPluginClsid(modules.mainPlugin);
+    testsupport::RegistryPlugins started = testsupport::StartRegistryPlugins(m_program, Factories(m_bus), m_host);
+    m_problem = std::move(started.problem);
+    m_frame = started.Plugin("AppFrame");
+    m_controller = started.Plugin("Halvern");
     auto* frame = dynamic_cast<appframe::AppFramePlugin*>(m_frame);
     if (!frame || !m_controller) {
         m_problem += "no frame or no controller plug-in\n";

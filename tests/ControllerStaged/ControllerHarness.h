@@ -18,8 +18,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 class CMCBPhysicsScreenCtrl;
 class CMasterControlBoardManPanel;
@@ -66,7 +64,6 @@ private:
     std::optional<testsupport::ScopedEnv> m_transport, m_type;
     std::shared_ptr<sim::SimulatedUsbBus> m_bus;
     InProcessHost m_host;
-    std::vector<std::pair<std::string, IBasePlugins*>> m_plugins;
     IBasePlugins* m_frame = nullptr;
     IBasePlugins* m_controller = nullptr;
     appframe::AppFrameWindow* m_window = nullptr;

@@ -15,12 +15,12 @@
 #include "Ulvenor/CUlvenorImpl.h"
 #include "Vesperon/CVesperonImpl.h"
 #include "Wovent/CWoventImpl.h"
-#include "common/ModuleRegistry.h"
 #include "outside/AppFrame/AppFramePlugin.h"
 #include "outside/AppFrame/DesignFrameWindow.h"
 #include "outside/Idrenne/IdrennePlugin.h"
 #include "platform/Folders.h"
 #include "platform/UserFolders.h"
+#include "support/RegistryPlugins.h"
 #include "support/StagedProgramFolder.h"
 
 #include <QMenuBar>
@@ -34,9 +34,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The plug-ins of the design tool's registry, by module name.
-const std::map<std::string, std::function<IBasePlugins*()>>& Factories()
+const testsupport::PluginFactories& Factories()
 {
-    static const std::map<std::string, std::function<IBasePlugins*()>> factories = {
+    static const testsupport::PluginFactories factories = {
         {"AppFrame", [] { return new appframe::AppFramePlugin(); }},
         {"Brenvik", [] { return new CBrenvikImpl(); }},
         {"Ketteril", [] { return new CKetterilImpl(); }},
@@ -68,30 +68,8 @@ DesignToolHarness::DesignToolHarness(const fs::path& folder, const std::string& 
     platform::SetProgramFolderOverride(m_program.string() + "/");
     platform::SetUserFolderOverride((folder / "user").string());
 
-    registry::ModuleRegistry modules;
-    std::string error;
-    if (!registry::ReadModuleRegistry((m_program / "Mouleconfig" / "modules.xml").string(), modules, error)) {
-        m_problem = "registry: " + error;
-        return;
-    }
-    for (const registry::ModuleEntry& entry : modules.modules) {
-        if (!entry.active)
-            continue;
-        const auto factory = Factories().find(entry.name);
-        if (factory == Factories().end()) {
-            m_problem += "no plug-in for module " + entry.name + "\n";
-            continue;
-        }
-        IBasePlugins* plugin = factory->second();
-        m_plugins.emplace_back(entry.name, plugin);
-        m_host.Register(entry.clsid, plugin);
-    }
-    // As the host does: every plug-in gets the host, then every one is initialised.
-    for (const auto& [name, plugin] : m_plugins)
-        plugin->SetHost(&m_host);
-    for (const auto& [name, plugin] : m_plugins)
-        plugin->Initialize();
-    m_host.SetMainPluginClsid(modules.mainPlugin);
+    m_plugins = testsupport::StartRegistryPlugins(m_program, Factories(), m_host);
+    m_problem = m_plugins.problem;
     m_host.SetRunsPluginsModally(true);
     m_frame = dynamic_cast<appframe::AppFramePlugin*>(Plugin("AppFrame"));
     if (!m_frame) {
@@ -111,13 +89,7 @@ DesignToolHarness::~DesignToolHarness()
     platform::SetProgramFolderOverride("");
 }
 
-IBasePlugins* DesignToolHarness::Plugin(const std::string& name) const
-{
-    for (const auto& [module, plugin] : m_plugins)
-        if (module == name)
-            return plugin;
-    return nullptr;
-}
+IBasePlugins* DesignToolHarness::Plugin(const std::string& name) const { return m_plugins.Plugin(name); }
 
 QMenu* DesignToolHarness::Menu(const char* objectName) const
 {

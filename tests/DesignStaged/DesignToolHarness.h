@@ -7,6 +7,7 @@
 // widgets.
 
 #include "support/InProcessHost.h"
+#include "support/RegistryPlugins.h"
 
 #include <QMenu>
 #include <QString>
@@ -50,7 +51,7 @@ private:
     std::filesystem::path m_folder;
     std::filesystem::path m_program;
     InProcessHost m_host;
-    std::vector<std::pair<std::string, IBasePlugins*>> m_plugins;
+    testsupport::RegistryPlugins m_plugins;
     appframe::AppFramePlugin* m_frame = nullptr;
     appframe::DesignFrameWindow* m_window = nullptr;
     std::string m_problem;

@@ -85,6 +85,17 @@ void CSystemOptionDlg::ApplyDeviceType()
 {
     if (!m_control)
         return;
+    const bool colourSpace = m_control->DeviceType() == 3;
+    if (colourSpace)
+        m_configureLabel->setText(Text(L"IDS_MCBMAN_SYSTEM_SENDERCONFIG_COLOR_CONFIG"));
+    m_configureLabel->setVisible(colourSpace);
+    m_configure->setVisible(colourSpace);
+}
+
+void CSystemOptionDlg::NameConfiguration()
+{
+    if (!m_control)
+        return;
     // The button stays for every type: it opens the no-signal picture, or for type 3
     // the colour-space configuration, and its label says which.
     m_configureLabel->setText(Text(m_control->DeviceType() == 3 ? L"IDS_MCBMAN_SYSTEM_SENDERCONFIG_COLOR_CONFIG"

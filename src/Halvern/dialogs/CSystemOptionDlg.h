@@ -49,8 +49,11 @@ public:
 
     // The controller's dialog, given after the page exists (not owned; may be null).
     void SetControlDialog(ISenderCardControl* control) { m_control = control; }
-    // Names what the configuration button opens for the controller's device type.
+    // Shows or hides the configuration button for the controller's device type.
     void ApplyDeviceType();
+    // Once the controller's device type is known, while the page is shown: the label
+    // of the configuration button names what it opens for that type.
+    void NameConfiguration();
     // Shows the DVI backup and the screen mode the controller keeps.
     void RefreshFromDevice();
     // The controller has gone: every member dialog that is open is cancelled.

@@ -55,7 +55,7 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
         m_status.SetSystemStatus(code);
         // The card's type is known from its first status on: the card page names its button.
         if (auto* panel = qobject_cast<CSystemCardPanelDlg*>(m_cardPanel))
-            panel->Page().ApplyDeviceType();
+            panel->Page().NameConfiguration();
     });
     // The controller's status bar: its status text and box counts.
     auto* bar = new CStatusBarMgr(&m_session->CardControl(), this);
