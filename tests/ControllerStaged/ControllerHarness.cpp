@@ -25,6 +25,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QPushButton>
 
 #include <stdexcept>
 
@@ -152,6 +153,15 @@ CMCBPhysicsScreenCtrl* ControllerHarness::WaitForScreen()
         },
         std::chrono::seconds(40));
     return shown;
+}
+
+QPushButton* ButtonOf(QWidget& window, const QString& text)
+{
+    const QString wanted = QString(text).remove(u'&');
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text().remove(u'&') == wanted && button->isVisible())
+            return button;
+    return nullptr;
 }
 
 }  // namespace stagedtest

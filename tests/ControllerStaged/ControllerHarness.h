@@ -20,6 +20,8 @@
 #include <string>
 
 class CMCBPhysicsScreenCtrl;
+class QPushButton;
+class QWidget;
 class CMasterControlBoardManPanel;
 class IBasePlugins;
 
@@ -69,5 +71,8 @@ private:
     appframe::AppFrameWindow* m_window = nullptr;
     std::string m_problem;
 };
+
+// The visible push button of `window` that shows `text` (mnemonics aside); null without one.
+QPushButton* ButtonOf(QWidget& window, const QString& text);
 
 }  // namespace stagedtest

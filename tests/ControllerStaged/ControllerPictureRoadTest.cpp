@@ -38,21 +38,13 @@
 #include <functional>
 
 using Bytes = std::vector<uint8_t>;
+using stagedtest::ButtonOf;
 using stagedtest::ControllerHarness;
 using stagedtest::UiRobot;
 
 namespace {
 
 QString Plain(QString text) { return text.remove(u'&'); }
-
-// The push button of `window` that shows `text` (without its mnemonic).
-QPushButton* ButtonOf(QWidget& window, const QString& text)
-{
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-        if (Plain(button->text()) == Plain(text) && button->isVisible())
-            return button;
-    return nullptr;
-}
 
 // A press and release of the left button at `at` (the widget's coordinates).
 void LeftClick(QWidget& widget, QPoint at)
@@ -115,6 +107,17 @@ protected:
                 menu->close();  // no such entry: the next step times out and names it
             });
     }
+    // Once the popup is up again with what it wrote in the cards, its Cancel; then
+    // every window closed.
+    template <typename Popup>
+    static void CancelOnceWritten(UiRobot& robot, const std::string& what, std::function<bool()> written,
+                                  const QString& cancel)
+    {
+        robot.Then(
+            what, [written] { return dynamic_cast<Popup*>(UiRobot::ActiveModal()) && written(); },
+            [cancel] { UiRobot::Click(ButtonOf(*UiRobot::ActiveModal(), cancel)); });
+        Closed(robot, "the popup closed");
+    }
     // A step that waits for every window to close.
     static void Closed(UiRobot& robot, const std::string& what)
     {
@@ -159,14 +162,9 @@ TEST_F(ControllerPictureRoad, BrightnessFromThePropertyGridReachesEveryCardAndCa
             UiRobot::Click(ButtonOf(popup, apply));
         });
     });
-    robot.Then(
-        "the brightness written behind the prompt",
-        [&] {
-            return dynamic_cast<CLUMAddjustCtrl*>(UiRobot::ActiveModal()) &&
-                   Registers(ledcard::kRegisterBrightness) == Everywhere(0xFF404040u);
-        },
-        [&] { UiRobot::Click(ButtonOf(*UiRobot::ActiveModal(), cancel)); });
-    Closed(robot, "the popup closed");
+    CancelOnceWritten<CLUMAddjustCtrl>(
+        robot, "the brightness written behind the prompt",
+        [this] { return Registers(ledcard::kRegisterBrightness) == Everywhere(0xFF404040u); }, cancel);
     // Moved again, and cancelled.
     OpenFromLine(robot, PhysicsScreenPropertyModel::kBrightness);
     robot.OnModal<CLUMAddjustCtrl>("the brightness popup again", [&](CLUMAddjustCtrl& popup) {
@@ -200,14 +198,9 @@ TEST_F(ControllerPictureRoad, GammaFromThePropertyGridIsCheckedIntoEveryCardAndC
     robot.OnModal<QMessageBox>("the check's question", [](QMessageBox& question) {
         UiRobot::Click(question.button(QMessageBox::Yes));
     });
-    robot.Then(
-        "the gamma written and checked",
-        [&] {
-            return dynamic_cast<CGAMAddjustCtrl*>(UiRobot::ActiveModal()) &&
-                   Registers(ledcard::kRegisterPage) == Everywhere(0xFF434343u);
-        },
-        [&] { UiRobot::Click(ButtonOf(*UiRobot::ActiveModal(), cancel)); });
-    Closed(robot, "the popup closed");
+    CancelOnceWritten<CGAMAddjustCtrl>(
+        robot, "the gamma written and checked",
+        [this] { return Registers(ledcard::kRegisterPage) == Everywhere(0xFF434343u); }, cancel);
     OpenFromLine(robot, PhysicsScreenPropertyModel::kGamma);
     robot.OnModal<CGAMAddjustCtrl>("the gamma popup again", [&](CGAMAddjustCtrl& popup) {
         popup.TypeBox(0)->setCurrentIndex(2);  // "Custom", code 63, never applied

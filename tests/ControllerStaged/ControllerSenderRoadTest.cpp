@@ -37,21 +37,13 @@
 #include <tuple>
 
 using Bytes = std::vector<uint8_t>;
+using stagedtest::ButtonOf;
 using stagedtest::ControllerHarness;
 using stagedtest::UiRobot;
 
 namespace {
 
 constexpr const char* kPassword = "road-3";
-
-QPushButton* ButtonOf(QWidget& window, QString text)
-{
-    text.remove(u'&');
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-        if (button->text().remove(u'&') == text && button->isVisible())
-            return button;
-    return nullptr;
-}
 
 // The AV memory of the sending card where the positive and negative GMA tables lie,
 // and the same bytes of its flash sector.
