@@ -92,6 +92,16 @@ void CSystemOptionDlg::ApplyDeviceType()
     m_configure->setVisible(colourSpace);
 }
 
+void CSystemOptionDlg::NameConfiguration()
+{
+    if (!m_control)
+        return;
+    // The button stays for every type: it opens the no-signal picture, or for type 3
+    // the colour-space configuration, and its label says which.
+    m_configureLabel->setText(Text(m_control->DeviceType() == 3 ? L"IDS_MCBMAN_SYSTEM_SENDERCONFIG_COLOR_CONFIG"
+                                                               : L"IDS_MCBMAN_SYSTEM_SENDERCONFIG_NOSIGNAL_DVI"));
+}
+
 void CSystemOptionDlg::RefreshFromDevice()
 {
     if (!m_control)

@@ -51,6 +51,9 @@ public:
     void SetControlDialog(ISenderCardControl* control) { m_control = control; }
     // Shows or hides the configuration button for the controller's device type.
     void ApplyDeviceType();
+    // Once the controller's device type is known, while the page is shown: the label
+    // of the configuration button names what it opens for that type.
+    void NameConfiguration();
     // Shows the DVI backup and the screen mode the controller keeps.
     void RefreshFromDevice();
     // The controller has gone: every member dialog that is open is cancelled.

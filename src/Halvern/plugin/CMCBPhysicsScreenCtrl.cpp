@@ -54,6 +54,9 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
     connect(m_dialog, &MCBPhysicsScreenManControlDlg::systemStatusChanged, this, [this](int code) {
         m_status.SetDriverFile(m_session->Dialog().DriverFilePath());
         m_status.SetSystemStatus(code);
+        // The card's type is known from its first status on: the card page names its button.
+        if (auto* panel = qobject_cast<CSystemCardPanelDlg*>(m_cardPanel))
+            panel->Page().NameConfiguration();
     });
     // The controller's status bar: its status text and box counts.
     auto* bar = new CStatusBarMgr(&m_session->CardControl(), this);

@@ -40,6 +40,8 @@ public:
     void Destroy() override;
 
     AppFrameWindow* window() const { return m_window.get(); }
+    // The controller manager's window (made on the first call), as its modal run shows it.
+    AppFrameWindow& MakeControllerWindow() { return *EnsureWindow(); }
     DesignFrameWindow* designWindow() const { return m_designWindow.get(); }
     // The design tool's window (made on the first call) and its end.
     DesignFrameWindow& MakeDesignWindow();

@@ -1,0 +1,259 @@
+// The controller manager's picture-quality settings as a user makes them from the
+// staged program's own window on the simulated card: the property grid's brightness
+// and gamma lines and the box grid's context menu open their popups, whose own
+// widgets write every receiving card (or the one box's card) the user chose, and
+// whose Cancel (or close box) leaves the cards as they were.
+
+#include "ControllerHarness.h"
+
+#include "Halvern/carddata/BoxNumberBlock.h"
+#include "Halvern/dialogs/CBoxSerialNumberCtrl.h"
+#include "Halvern/dialogs/CGAMAddjustCtrl.h"
+#include "Halvern/dialogs/CLUMAddjustCtrl.h"
+#include "Halvern/models/PhysicsScreenPropertyModel.h"
+#include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
+#include "Halvern/ui/PropertyGridWidget.h"
+#include "common/usb/sim/SimulatedSendingCard.h"
+#include "common/usb/sim/StandInBus.h"
+#include "platform/LedCardFirmware.h"
+#include "support/Eventually.h"
+#include "support/UiRobot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QLabel>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableView>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using Bytes = std::vector<uint8_t>;
+using stagedtest::ButtonOf;
+using stagedtest::ControllerHarness;
+using stagedtest::UiRobot;
+
+namespace {
+
+QString Plain(QString text) { return text.remove(u'&'); }
+
+// A press and release of the left button at `at` (the widget's coordinates).
+void LeftClick(QWidget& widget, QPoint at)
+{
+    const QPointF global = widget.mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+class ControllerPictureRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(program.Problem(), "");
+        screen = program.WaitForScreen();
+        ASSERT_NE(screen, nullptr) << "the card's tab with every box's card found";
+        grid = screen->findChild<QTableView*>(QStringLiteral("MCBViewGridCtrl"));
+        ASSERT_NE(grid, nullptr);
+    }
+
+    // The dialog button of a property grid line, as the user clicks it.
+    QToolButton* LineButton(int line) const
+    {
+        QWidget* editor = screen->PropertyGrid()->Editor(line);
+        return editor ? editor->findChild<QToolButton*>(QStringLiteral("dialogButton")) : nullptr;
+    }
+    // A step that clicks the line's button (the popup it opens is the next step's).
+    void OpenFromLine(UiRobot& robot, int line)
+    {
+        robot.Then("the property grid's line " + std::to_string(line), [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this, line] { UiRobot::Click(LineButton(line)); });
+    }
+    // A step that right-clicks a box grid cell (row from 0, the grid's 1-based
+    // column) and one that chooses `entry` in the menu that opens.
+    void FromGridMenu(UiRobot& robot, int row, int column, const QString& entry)
+    {
+        robot.Then("a right click on the box grid", [] { return UiRobot::ActiveModal() == nullptr; }, [this, row, column] {
+            const QPoint at = grid->visualRect(grid->model()->index(row, column - 1)).center();
+            UiRobot::Later([this, at] {
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), grid->viewport()->mapToGlobal(QPointF(at)),
+                                  Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+                QApplication::sendEvent(grid->viewport(), &press);
+                QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(grid->viewport(), &menu);
+            });
+        });
+        robot.Then(
+            "the menu entry " + entry.toStdString(), [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+            [entry] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                for (QAction* action : menu->actions())
+                    if (Plain(action->text()) == Plain(entry)) {
+                        menu->setActiveAction(action);
+                        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                        QApplication::sendEvent(menu, &enter);
+                        return;
+                    }
+                menu->close();  // no such entry: the next step times out and names it
+            });
+    }
+    // Once the popup is up again with what it wrote in the cards, its Cancel; then
+    // every window closed.
+    template <typename Popup>
+    static void CancelOnceWritten(UiRobot& robot, const std::string& what, std::function<bool()> written,
+                                  const QString& cancel)
+    {
+        robot.Then(
+            what, [written] { return dynamic_cast<Popup*>(UiRobot::ActiveModal()) && written(); },
+            [cancel] { UiRobot::Click(ButtonOf(*UiRobot::ActiveModal(), cancel)); });
+        Closed(robot, "the popup closed");
+    }
+    // A step that waits for every window to close.
+    static void Closed(UiRobot& robot, const std::string& what)
+    {
+        robot.Then(what, [] { return UiRobot::ActiveModal() == nullptr && !QApplication::activePopupWidget(); }, [] {});
+    }
+    static void Play(UiRobot& robot) { ASSERT_TRUE(robot.Play()) << robot.FailureText(); }
+
+    // Every box's receiving card, read under the card's lock.
+    std::vector<uint32_t> Registers(uint32_t address)
+    {
+        std::vector<uint32_t> values;
+        program.Card()->Locked([&](sim::SimulatedSendingCard& card) {
+            for (int port = 0; port < 2; ++port)
+                for (int i = 0; i < (port == 0 ? sim::kStandInCardsPort0 : sim::kStandInCardsPort1); ++i)
+                    values.push_back(card.Port(port).Card(i)->Register32(address));
+        });
+        return values;
+    }
+    static std::vector<uint32_t> Everywhere(uint32_t value)
+    {
+        return std::vector<uint32_t>(sim::kStandInCardsPort0 + sim::kStandInCardsPort1, value);
+    }
+
+    ControllerHarness program{"_en-us", 1};
+    CMCBPhysicsScreenCtrl* screen = nullptr;
+    QTableView* grid = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ControllerPictureRoad, BrightnessFromThePropertyGridReachesEveryCardAndCancelKeepsIt)
+{
+    const QString apply = program.Text(L"IDS_MCBMAN_LUM_IDOK"), cancel = program.Text(L"IDS_MCBMAN_LUM_CANCEL");
+    UiRobot robot(std::chrono::seconds(30));
+    OpenFromLine(robot, PhysicsScreenPropertyModel::kBrightness);
+    robot.OnModal<CLUMAddjustCtrl>("the brightness popup", [&](CLUMAddjustCtrl& popup) {
+        EXPECT_EQ(popup.CaptionTitle(), program.Text(L"IDS_MCBMAN_LUM_TITLE"));
+        if (!popup.SyncCheck()->isChecked())
+            UiRobot::Click(popup.SyncCheck());
+        UiRobot::Later([&popup, apply] {
+            popup.Slider(0)->setValue(64);  // green and blue follow red
+            UiRobot::Click(ButtonOf(popup, apply));
+        });
+    });
+    CancelOnceWritten<CLUMAddjustCtrl>(
+        robot, "the brightness written behind the prompt",
+        [this] { return Registers(ledcard::kRegisterBrightness) == Everywhere(0xFF404040u); }, cancel);
+    // Moved again, and cancelled.
+    OpenFromLine(robot, PhysicsScreenPropertyModel::kBrightness);
+    robot.OnModal<CLUMAddjustCtrl>("the brightness popup again", [&](CLUMAddjustCtrl& popup) {
+        popup.Slider(0)->setValue(10);
+        UiRobot::Click(ButtonOf(popup, cancel));
+    });
+    Closed(robot, "the popup cancelled");
+    Play(robot);
+
+    EXPECT_EQ(Registers(ledcard::kRegisterBrightness), Everywhere(0xFF404040u)) << "64, 64, 64 kept in every card";
+    QWidget* line = screen->PropertyGrid()->Editor(PhysicsScreenPropertyModel::kBrightness);
+    const QLabel* shown = line ? line->findChild<QLabel*>() : nullptr;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), QStringLiteral("50%,50%,50%")) << "the grid's line shows the applied percentages";
+}
+
+TEST_F(ControllerPictureRoad, GammaFromThePropertyGridIsCheckedIntoEveryCardAndCancelKeepsIt)
+{
+    const QString ok = program.Text(L"IDS_MCBMAN_GMA_IDOK"), cancel = program.Text(L"IDS_MCBMAN_GMA_CANCEL");
+    UiRobot robot(std::chrono::seconds(60));
+    OpenFromLine(robot, PhysicsScreenPropertyModel::kGamma);
+    robot.OnModal<CGAMAddjustCtrl>("the gamma popup", [&](CGAMAddjustCtrl& popup) {
+        EXPECT_EQ(popup.CaptionTitle(), program.Text(L"IDS_MCBMAN_GMA_TITLE"));
+        if (!popup.SyncCheck()->isChecked())
+            popup.SyncCheck()->click();
+        popup.TypeBox(0)->setCurrentIndex(0);  // "A"
+        popup.ValueBox(0)->setCurrentIndex(popup.ValueBox(0)->findText(QStringLiteral("2.2")));
+        UiRobot::Click(ButtonOf(popup, ok));
+    });
+    // The operator agrees to the read-back check.
+    robot.OnModal<QMessageBox>("the check's question", [](QMessageBox& question) {
+        UiRobot::Click(question.button(QMessageBox::Yes));
+    });
+    CancelOnceWritten<CGAMAddjustCtrl>(
+        robot, "the gamma written and checked",
+        [this] { return Registers(ledcard::kRegisterPage) == Everywhere(0xFF434343u); }, cancel);
+    OpenFromLine(robot, PhysicsScreenPropertyModel::kGamma);
+    robot.OnModal<CGAMAddjustCtrl>("the gamma popup again", [&](CGAMAddjustCtrl& popup) {
+        popup.TypeBox(0)->setCurrentIndex(2);  // "Custom", code 63, never applied
+        UiRobot::Click(ButtonOf(popup, cancel));
+    });
+    Closed(robot, "the popup cancelled");
+    Play(robot);
+
+    EXPECT_EQ(Registers(ledcard::kRegisterPage), Everywhere(0xFF434343u)) << "A 2.2 is code 67 in every card";
+    program.Card()->Locked([](sim::SimulatedSendingCard& card) {
+        for (int port = 0; port < 2; ++port)
+            for (int i = 0; i < (port == 0 ? sim::kStandInCardsPort0 : sim::kStandInCardsPort1); ++i)
+                EXPECT_EQ(card.Port(port).Card(i)->Flash().Read(0x220000, 4), (Bytes{0x80, 67, 67, 67}))
+                    << "kept in the flash of card " << i << " behind port " << port;
+    });
+}
+
+TEST_F(ControllerPictureRoad, ABoxNumberFromTheBoxGridsMenuReachesItsCardAndTheCloseBoxKeepsIt)
+{
+    const auto stored = [&](int port, int index) {
+        Bytes bytes;
+        program.Card()->Locked([&](sim::SimulatedSendingCard& card) {
+            bytes = card.Port(port).Card(index)->Flash().Read(BoxNumberBlock::kFlashSector * 4096, BoxNumberBlock::kSize);
+        });
+        return bytes;
+    };
+    const auto block = BoxNumberBlock::Build(L"123456789012");
+    const Bytes expected(block.begin(), block.end());
+    const Bytes before = stored(0, 2);
+    const QString entry = program.Text(L"IDS_MCBMAN_SYSTEM_MENU_SETBOXSERIALNUMBER");
+    ASSERT_FALSE(entry.isEmpty());
+
+    UiRobot robot(std::chrono::seconds(30));
+    FromGridMenu(robot, 1, 8, entry);  // the second box, P0-2: card 1 behind port 0
+    robot.OnModal<CBoxSerialNumberCtrl>("the box number editor", [&](CBoxSerialNumberCtrl& editor) {
+        EXPECT_TRUE(editor.CaptionTitle().endsWith(program.Text(L"IDS_MCBMAN_BOXSN_TITLE")))
+            << editor.CaptionTitle().toStdString();
+        editor.NumberBox()->setText(QStringLiteral("123456789012"));
+        UiRobot::Click(editor.UpdateButton());
+    });
+    Closed(robot, "the editor closed by its successful write");
+    // The third box's number typed, and the editor left by its close box.
+    FromGridMenu(robot, 2, 8, entry);
+    robot.OnModal<CBoxSerialNumberCtrl>("the box number editor again", [&](CBoxSerialNumberCtrl& editor) {
+        editor.NumberBox()->setText(QStringLiteral("999999999999"));
+        UiRobot::Later([&editor] { LeftClick(editor, editor.CloseBox().center()); });
+    });
+    Closed(robot, "the editor closed by its close box");
+    Play(robot);
+
+    EXPECT_EQ(stored(0, 1), expected) << "the second box's card took the number and keeps it in flash";
+    EXPECT_EQ(stored(0, 2), before) << "the third box's card is as it was";
+    EXPECT_TRUE(testsupport::EventuallyWithEvents(
+        [&] { return grid->model()->index(1, 7).data().toString() == QStringLiteral("123456789012"); }))
+        << "the grid shows it at its next refresh";
+}
