@@ -20,6 +20,7 @@
 #include "platform/UserFolders.h"
 #include "support/Eventually.h"
 #include "support/LanguageFileTexts.h"
+#include "support/RunInfoEntry.h"
 #include "support/StagedPlugins.h"
 #include "support/StagedProgramFolder.h"
 

@@ -5,9 +5,7 @@
 // left out.
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -31,23 +29,6 @@ inline std::filesystem::path MakeProgramFolder(const std::filesystem::path& stag
             fs::create_symlink(entry.path(), folder / name);
     }
     return folder;
-}
-
-// The run-info file of a program folder copy with its active language (the suffix
-// "_zh-cn", "_zh-tw" or "_en-us") replaced; the file is written anew, not through a
-// link to the stage.
-inline void SetRunInfoLanguage(const std::filesystem::path& runinfo, const std::string& language)
-{
-    std::ifstream in(runinfo, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const size_t at = text.find("active=");
-    if (at == std::string::npos)
-        return;
-    const size_t end = text.find_first_of("\r\n", at);
-    text.replace(at, end == std::string::npos ? std::string::npos : end - at, "active=" + language);
-    std::filesystem::remove(runinfo);
-    std::ofstream(runinfo, std::ios::binary) << text;
 }
 
 }  // namespace staged_test
