@@ -8,6 +8,7 @@
 #include "Tesmara/layout/LayoutCommandRules.h"
 #include "Tesmara/cell/CellDesignSteps.h"
 #include "Tesmara/ui/LayoutPageCommands.h"
+#include "Tesmara/ui/SocketPageCommands.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
@@ -88,7 +89,9 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
                                       [this] {
                                           if (m_layoutStep)
                                               m_layoutStep->accept();
-                                      }});
+                                      },
+                                  .showBackground = [this] { ShowPage(Page::Background); }});
+    m_socketCommands = std::make_unique<SocketPageCommands>(*m_canvas, [this] { return m_page == Page::Socket; });
     m_cellSteps = std::make_unique<CellDesignSteps>(
         m_doc, *m_layoutView, this,
         CellDesignSteps::Panel{.prompts = [this]() -> UserPrompts& { return *m_prompts; },
@@ -102,7 +105,7 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
     layoutColumn->setSpacing(0);
     m_walkStrip = new CIEPToolbar(layoutPage);
     m_walkStrip->setFixedHeight(kStripHeight);
-    m_walkStrip->AddLayoutPageButtons(layoutPage, [this](int command) { return WalkPointStripCommand(command); });
+    m_walkStrip->AddLayoutPageButtons(layoutPage, m_layoutCommands->StripCommands());
     layoutColumn->addWidget(m_walkStrip);
     layoutColumn->addWidget(m_layoutView, 1);
     m_pageStrip = new CCLayoutPageCtrl(layoutPage);
@@ -173,25 +176,10 @@ void ModuleDesignPanelDlg::AttachToolbar(ModuleDesignToolbar* toolbar)
     if (!toolbar)
         return;
     const QString folder = PluginFolder();
-    toolbar->AddButtonGroup(m_socketArea, [this](int command) { SocketCommand(command); });
-    for (int index = 0; index < SocketPins::kSignalCount; ++index) {
-        const std::wstring key = L"IDS_MODULE_SIGNAL_" + std::to_wstring(index + 1);
-        toolbar->AddButton(m_socketArea, SocketPins::kFirstSignalCommand + index,
-                           folder + QStringLiteral("socket_frame_background_%1.bmp").arg(index),
-                           LoadModuleDesignText(key.c_str()));
-    }
-    toolbar->AddButton(m_socketArea, SocketPins::kClearCommand, folder + QStringLiteral("toolbaricon_clear.png"),
-                       LoadModuleDesignText(L"IDS_MODULE_SIGNAL_CLEAR"));
-    toolbar->AddButtonGroup(m_layoutArea, [this](int command) {
-        if (command == LayoutPageCommands::kSwitchToBackground)
-            ShowPage(Page::Background);
-        else
-            LayoutCommand(command);
-    });
-    LayoutPageCommands::AddButtons(*toolbar, m_layoutArea, folder);
-    toolbar->AddButton(m_layoutArea, LayoutPageCommands::kSwitchToBackground,
-                       folder + QStringLiteral("toolbaricon_background.png"),
-                       LoadModuleDesignText(L"IDS_MODULE_PAGE_BACKGROUND"));
+    toolbar->AddButtonGroup(m_socketArea, [this](int command) { m_socketCommands->Run(command); });
+    m_socketCommands->AddButtons(*toolbar, m_socketArea, folder);
+    toolbar->AddButtonGroup(m_layoutArea, [this](int command) { LayoutCommand(command); });
+    m_layoutCommands->AddButtons(*toolbar, m_layoutArea, folder);
     const struct {
         int notification;
         const char* image;
@@ -231,33 +219,10 @@ void ModuleDesignPanelDlg::TakePath(DocumentState state, const QString& path)
     SetDocument(state, path.toStdWString(), QFileInfo(path).fileName().toStdWString());
 }
 
-void ModuleDesignPanelDlg::SocketCommand(int command)
-{
-    if (m_page != Page::Socket)
-        return;
-    if (command == SocketPins::kClearCommand)
-        m_canvas->ClearSignal();
-    else
-        m_canvas->AssignSignal(command);
-}
-
 void ModuleDesignPanelDlg::UpdateSocketButtons()
 {
-    if (!m_toolbar || m_page != Page::Socket)
-        return;
-    // The address lines the scan rows need, or the row-driver signals of a type B scan chip.
-    const ModuleInfo& info = m_doc.info;
-    const bool typeB = info.scanChip.type == 1 && info.scans > 1;
-    const int addresses = info.scans <= 1 ? 0 : info.scans == 2 ? 1 : info.scans <= 4 ? 2 : info.scans <= 8 ? 3 : 4;
-    for (int index = 0; index < SocketPins::kSignalCount; ++index) {
-        bool enabled = HasDocument();
-        if (index >= 4 && index <= 7)
-            enabled = enabled && !typeB && index - 4 < addresses;
-        else if (index >= 8 && index <= 10)
-            enabled = enabled && typeB;
-        m_toolbar->EnableButton(SocketPins::kFirstSignalCommand + index, enabled);
-    }
-    m_toolbar->EnableButton(SocketPins::kClearCommand, HasDocument());
+    if (m_toolbar && m_page == Page::Socket)
+        SocketPageCommands::UpdateButtons(*m_toolbar, m_doc.info, HasDocument());
 }
 
 void ModuleDesignPanelDlg::ShowPage(Page page)

@@ -42,6 +42,7 @@ class CIEPToolbar;
 class ModuleDesignToolbar;
 class CLedLayoutCtrl;
 class SocketFrameCanvas;
+class SocketPageCommands;
 struct ModuleParameterRecord;
 struct ModuleRange;
 struct ModuleSettingRecord;
@@ -149,7 +150,6 @@ private:
     void TakeDocument(ModuleDocument document);
     int SaveModule(bool askPath);
     int SaveSocket();
-    void SocketCommand(int command);
     void RefreshPages();
     void UpdateSocketButtons();
     // The canvas commands' enable states on the toolbar, while the layout page shows.
@@ -173,6 +173,7 @@ private:
     QScrollArea* m_backgroundArea;
     SocketFrameCanvas* m_canvas;
     CLedLayoutCtrl* m_layoutView;
+    std::unique_ptr<SocketPageCommands> m_socketCommands;
     std::unique_ptr<LayoutPageCommands> m_layoutCommands;
     std::unique_ptr<CellDesignSteps> m_cellSteps;
     class WalkStatusBar* m_walkStatus = nullptr;
