@@ -128,6 +128,11 @@ int LayoutPageCommands::BeginWalkArea()
         return NoWorkArea();
     m_view.SetMode(layoutcommand::ToolMode::WalkArea);
     model.ApplyPixelDecomposition(0, 0, 0);
+    return DecompositionChanged();
+}
+
+int LayoutPageCommands::DecompositionChanged()
+{
     m_view.ShowSingleColour(std::nullopt);
     m_view.RebuildTiles(true);
     m_panel.buttonsChanged();
@@ -147,11 +152,7 @@ int LayoutPageCommands::Decompose()
     if (m_panel.prompts().Run(dialog) != QDialog::Accepted)
         return -1;
     model.ApplyPixelDecomposition(uint32_t(dialog.Choice(0)), uint32_t(dialog.Choice(1)), uint32_t(dialog.Choice(2)));
-    m_view.ShowSingleColour(std::nullopt);
-    m_view.RebuildTiles(true);
-    m_panel.buttonsChanged();
-    m_panel.changed();
-    return 0;
+    return DecompositionChanged();
 }
 
 int LayoutPageCommands::ColourView(int colour)

@@ -68,6 +68,8 @@ private:
     int NoWorkArea();
     int SetWorkArea(bool whole);
     int BeginWalkArea();
+    // Every colour shown again over the tiles of the new decomposition; 0.
+    int DecompositionChanged();
     int Decompose();
     int ColourView(int colour);
     int ToggleWalkMarker();
