@@ -46,11 +46,18 @@ CHubDesignDlg::CHubDesignDlg(CHubDesignToolbarDlg* toolbar, std::unique_ptr<HubP
         m_origin.setX(value);
         update();
     });
+    m_commands.Register(kCmdShowAddressWindow, L"显示地址选择窗口", "HUBAddressBkImage.png",
+                        [this] { ShowAddressWindow(); });
+    m_commands.Register(kCmdClearAddress, L"删除地址", "ToolbarDel.png", [this] {
+        if (AssignStrAddress(HubPin::kNoAddress) == 0 && m_addressWindow)
+            m_addressWindow->RefreshAddressCells();
+    });
+    m_commands.SetGuard([this] { return m_open && !m_board.Empty(); });
     if (toolbar) {
         toolbar->RegisterToolbarOwner(this, [this](int command) { return OnCommand(command); });
-        toolbar->AddToolbarButton(QStringLiteral("显示地址选择窗口"), kCmdShowAddressWindow,
-                                  QStringLiteral("HUBAddressBkImage.png"));
-        toolbar->AddToolbarButton(QStringLiteral("删除地址"), kCmdClearAddress, QStringLiteral("ToolbarDel.png"));
+        for (const CommandTable::Command& command : m_commands.Commands())
+            toolbar->AddToolbarButton(QString::fromWCharArray(command.text), command.id,
+                                      QString::fromLatin1(command.image));
     }
 }
 
@@ -269,26 +276,22 @@ int CHubDesignDlg::GenerateHubForModule(const HubGenerationRequest* request)
 
 int CHubDesignDlg::OnCommand(int command)
 {
-    if (!m_open || m_board.Empty())
-        return 0;
-    if (command == kCmdShowAddressWindow) {
-        if (!m_addressWindow) {
-            m_addressWindow = new CSTRAddressDlg(*this, this);
-            m_addressFollows.Set(m_addressWindow);
-        }
-        if (m_addressWindow->isHidden()) {
-            m_addressWindow->show();
-            m_addressWindow->raise();
-        }
-        m_addressWindow->RefreshAddressCells();
-        return 0;
-    }
-    if (command == kCmdClearAddress) {
-        if (AssignStrAddress(HubPin::kNoAddress) == 0 && m_addressWindow)
-            m_addressWindow->RefreshAddressCells();
-        return 0;
-    }
+    // Without a board, and for an id of no command, the click is taken and does nothing.
+    m_commands.Run(command);
     return 0;
+}
+
+void CHubDesignDlg::ShowAddressWindow()
+{
+    if (!m_addressWindow) {
+        m_addressWindow = new CSTRAddressDlg(*this, this);
+        m_addressFollows.Set(m_addressWindow);
+    }
+    if (m_addressWindow->isHidden()) {
+        m_addressWindow->show();
+        m_addressWindow->raise();
+    }
+    m_addressWindow->RefreshAddressCells();
 }
 
 void CHubDesignDlg::SelectPinAt(QPoint point)

@@ -9,6 +9,7 @@
 #include "Garrowen/HubPrompts.h"
 #include "common/design/HubGenerationRequest.h"
 #include "common/design/IDesignUIPlugin.h"
+#include "common/widgets/CommandTable.h"
 #include "common/widgets/PanelHelperWindow.h"
 
 #include <QPointer>
@@ -65,7 +66,10 @@ public:
     QScrollBar* HorizontalBar() const { return m_hbar; }
     QScrollBar* VerticalBar() const { return m_vbar; }
 
-    // Toolbar commands (0x5400, 0x5401); 0 when handled.
+    // The toolbar's commands (0x5400, 0x5401), each registered once; they do nothing
+    // while no board is open.
+    const CommandTable& Commands() const { return m_commands; }
+    // Runs a toolbar command; 0 always, the click is taken.
     int OnCommand(int command);
     // A left click at a point of the panel.
     void SelectPinAt(QPoint point);
@@ -91,6 +95,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The address window over the panel, made on first use, with the pins' addresses.
+    void ShowAddressWindow();
     bool OfferToKeepChanges();
     // Notification 5: the document closes as the user answers; DESIGN_CLOSE_KEPT when
     // the user keeps it.
@@ -116,6 +122,7 @@ private:
     std::array<int32_t, 3> m_versions{0, 0, 0};
     QPoint m_origin;
     PanelHelperWindow m_addressFollows;
+    CommandTable m_commands;
 };
 
 }  // namespace garrowen

@@ -234,7 +234,7 @@ TEST(PhysicsScreenToolbarTest, ShowsTheBackgroundPictureOfItsModuleFolder)
         SCOPED_TRACE(c.programFolder);
         platform::SetProgramFolderOverride(c.programFolder);
         PhysicsScreenToolbar toolbar;
-        ASSERT_TRUE(toolbar.AddButton("t", 1025, "toolbar_manual.png"));
+        ASSERT_TRUE(toolbar.AddButton("t", kCommandManual, "toolbar_manual.png"));
         QWidget frame;
         frame.resize(400, 40);
         ASSERT_EQ(toolbar.Create(platform::ToHandle(&frame), 0, 0, 400, 34), 0);

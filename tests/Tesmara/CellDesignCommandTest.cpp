@@ -128,7 +128,7 @@ protected:
         ModuleDocument& doc = panel->Document();
         for (int pin = 0; pin < 3; ++pin) {
             doc.socket.Select(pin);
-            ASSERT_TRUE(doc.socket.AssignSignal(65538 + pin));
+            ASSERT_TRUE(doc.socket.AssignSignal(tesmara::SocketPins::kSignal0x10Command + pin));
         }
         panel->ShowPage(ModuleDesignPanelDlg::Page::Layout);
         panel->LayoutView()->resize(600, 400);

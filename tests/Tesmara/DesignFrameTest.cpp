@@ -35,7 +35,10 @@ using testsupport::ScriptedPrompts;
 
 namespace {
 
-constexpr int kDataLine = 65537, kSignal0x10 = 65538, kSignal0x2F = 65539, kSignal0x3F = 65540, kClear = 65549;
+using tesmara::SocketPins;
+constexpr int kDataLine = SocketPins::kDataLineCommand, kSignal0x10 = SocketPins::kSignal0x10Command,
+              kSignal0x2F = SocketPins::kSignal0x2FCommand, kSignal0x3F = SocketPins::kSignal0x3FCommand,
+              kClear = SocketPins::kClearCommand;
 
 class DesignFrameTest : public ::testing::Test {
 protected:

@@ -120,7 +120,7 @@ protected:
         SocketPins& pins = panel.Document().socket;
         for (int pin = 0; pin < 3; ++pin) {
             pins.Select(pin);
-            ASSERT_TRUE(pins.AssignSignal(SocketPins::kFirstSignalCommand + 1 + pin));
+            ASSERT_TRUE(pins.AssignSignal(SocketPins::kSignal0x10Command + pin));
         }
     }
     ToolMode Mode() const { return panel.LayoutView()->Mode(); }
@@ -255,7 +255,7 @@ TEST_F(LayoutCommandsTest, StartingAndResettingTheWalkGoThroughTheWalkingPointWo
     EXPECT_EQ(prompts->told, QStringList{QStringLiteral("Please check socket design.")});
     EXPECT_FALSE(canvas.WalkingPointWorkerRunning());
     panel.Document().socket.Select(0);
-    ASSERT_TRUE(panel.Document().socket.AssignSignal(65538));
+    ASSERT_TRUE(panel.Document().socket.AssignSignal(SocketPins::kSignal0x10Command));
 
     // The hardware's channel: one group of 2 points in one scan row.
     ModuleLayoutData& layout = panel.Document().layout;

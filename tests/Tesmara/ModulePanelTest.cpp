@@ -71,7 +71,7 @@ protected:
         tesmara::SocketPins& pins = panel.Document().socket;
         for (int pin = 0; pin < 3; ++pin) {
             pins.Select(pin);
-            ASSERT_TRUE(pins.AssignSignal(65538 + pin));
+            ASSERT_TRUE(pins.AssignSignal(tesmara::SocketPins::kSignal0x10Command + pin));
         }
     }
     QString Path(const char* name) const { return QString::fromStdString((dir / name).string()); }

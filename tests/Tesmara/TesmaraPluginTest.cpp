@@ -5,6 +5,7 @@
 #include "Tesmara/document/SocketPins.h"
 #include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
+#include "Tesmara/ui/LayoutPageCommands.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
 #include "common/design/IDesignUIPlugin.h"
 #include "common/widgets/CGdipButton.h"
@@ -53,32 +54,36 @@ TEST(ModuleDesignToolbar, OnlyTheActiveGroupIsShownEnabledAndClicked)
     EXPECT_EQ(toolbar.Create(nullptr, 0, 0, 600, 34), -1);
     ASSERT_EQ(toolbar.Create(platform::ToHandle(&parent), 0, 0, 600, 34), 0);
     parent.show();
+    // The socket page's first three signals in one group, the layout page's switch to
+    // the background in the other.
+    using tesmara::SocketPins;
+    constexpr int kBackground = tesmara::LayoutPageCommands::kSwitchToBackground;
     int first = 0, second = 0;
     const int a = 0, b = 0;
     toolbar.AddButtonGroup(&a, [&first](int command) { first = command; });
     toolbar.AddButtonGroup(&b, [&second](int command) { second = command; });
     for (int i = 0; i < 3; ++i)
-        toolbar.AddButton(&a, 65537 + i, QString(), QString());
-    toolbar.AddButton(&b, 65568, QString(), QString());
-    EXPECT_FALSE(toolbar.EnableButton(65537, false)) << "no active group";
+        toolbar.AddButton(&a, SocketPins::kDataLineCommand + i, QString(), QString());
+    toolbar.AddButton(&b, kBackground, QString(), QString());
+    EXPECT_FALSE(toolbar.EnableButton(SocketPins::kDataLineCommand, false)) << "no active group";
     ASSERT_TRUE(toolbar.SetActiveGroup(&a));
-    EXPECT_FALSE(toolbar.EnableButton(65568, false)) << "an id of a group that is not active";
+    EXPECT_FALSE(toolbar.EnableButton(kBackground, false)) << "an id of a group that is not active";
     for (int i = 0; i < 3; ++i) {
-        CGdipButton* button = toolbar.Button(65537 + i);
+        CGdipButton* button = toolbar.Button(SocketPins::kDataLineCommand + i);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->geometry(), QRect(5 + 33 * i, 3, 28, 28)) << i;
         EXPECT_TRUE(button->isVisible());
     }
-    QTest::mouseClick(toolbar.Button(65539), Qt::LeftButton);
-    EXPECT_EQ(first, 65539);
+    QTest::mouseClick(toolbar.Button(SocketPins::kSignal0x2FCommand), Qt::LeftButton);
+    EXPECT_EQ(first, SocketPins::kSignal0x2FCommand);
     EXPECT_EQ(second, 0);
-    ASSERT_TRUE(toolbar.EnableButton(65538, false));
-    EXPECT_FALSE(toolbar.Button(65538)->isEnabled());
+    ASSERT_TRUE(toolbar.EnableButton(SocketPins::kSignal0x10Command, false));
+    EXPECT_FALSE(toolbar.Button(SocketPins::kSignal0x10Command)->isEnabled());
     first = 0;
-    toolbar.Click(65538);
+    toolbar.Click(SocketPins::kSignal0x10Command);
     EXPECT_EQ(first, 0) << "a disabled button sends nothing";
     toolbar.SetActiveGroup(&b);
-    EXPECT_EQ(toolbar.Button(65537), nullptr);
+    EXPECT_EQ(toolbar.Button(SocketPins::kDataLineCommand), nullptr);
 }
 
 TEST(SocketFrameCanvas, CellsInTwoColumnsAndTheCanvasSize)
@@ -95,7 +100,7 @@ TEST(SocketFrameCanvas, CellsInTwoColumnsAndTheCanvasSize)
     EXPECT_EQ(canvas.PinAt(QPoint(60, 100)), 6);
     // A signal without its picture shows its code in the cell.
     pins.Select(6);
-    ASSERT_TRUE(canvas.AssignSignal(65538));
+    ASSERT_TRUE(canvas.AssignSignal(tesmara::SocketPins::kSignal0x10Command));
     const QImage shown = canvas.grab().toImage();
     EXPECT_EQ(shown.pixelColor(canvas.CellOf(6).topLeft() + QPoint(9, 8)), QColor(90, 90, 90));
     EXPECT_EQ(shown.pixelColor(canvas.CellOf(6).topLeft() + QPoint(5, 5)), QColor(255, 0, 0)) << "the selection";

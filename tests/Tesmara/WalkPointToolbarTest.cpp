@@ -3,7 +3,10 @@
 
 #include "ShippedTexts.h"
 
+#include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/ui/CIEPToolbar.h"
+#include "Tesmara/ui/CLedLayoutCtrl.h"
+#include "Tesmara/ui/LayoutPageCommands.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "platform/Folders.h"
 #include "support/InProcessHost.h"
@@ -51,13 +54,20 @@ protected:
 
 TEST_F(WalkPointToolbarTest, TheLayoutPagesSixButtonsStandFromFifteenAndReachThePage)
 {
+    // The layout page's own strip commands, each run recorded in place of its work.
+    ModuleDocument doc;
+    CLedLayoutCtrl view(doc);
+    const LayoutPageCommands page(doc, view, nullptr, LayoutPageCommands::Panel());
+    std::vector<int> got;
+    CommandTable recorded;
+    for (const CommandTable::Command& command : page.StripCommands().Commands())
+        recorded.Register({command.id, command.text, command.image, [&got, id = command.id] {
+                               got.push_back(id);
+                               return 0;
+                           }});
     CIEPToolbar strip;
     strip.resize(400, 40);
-    std::vector<int> got;
-    strip.AddLayoutPageButtons(&strip, [&](int id) {
-        got.push_back(id);
-        return 0;
-    });
+    strip.AddLayoutPageButtons(&strip, recorded);
     EXPECT_FALSE(strip.AddButton(CIEPToolbar::kFinish, L"toolbaricon_finish.png", nullptr, true, true))
         << "one entry per id";
     EXPECT_EQ(strip.Button(CIEPToolbar::kFinish), nullptr) << "no button before the show command";

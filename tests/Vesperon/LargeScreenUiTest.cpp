@@ -131,7 +131,8 @@ TEST(VesperonPluginTest, TheToolbarShowsTheBackgroundPictureOfItsModuleFolder)
         LargeScreenToolbar toolbar;
         const int owner = 0;
         toolbar.AddButtonGroup(&owner, [](int) { return 0; });
-        ASSERT_TRUE(toolbar.AddButton(&owner, 1025, LEDSUITE_DESIGN_STAGE "/Modules/Vesperon/toolbar_manual.png", "t"));
+        ASSERT_TRUE(toolbar.AddButton(&owner, CLargeScreenPanelDlg::AddManually,
+                                      LEDSUITE_DESIGN_STAGE "/Modules/Vesperon/toolbar_manual.png", "t"));
         ASSERT_EQ(toolbar.Create(reinterpret_cast<HWND>(&frame), 0, 0, 800, 32), 0);
         const QImage shown = toolbar.grab().toImage();
         ASSERT_EQ(shown.size(), QSize(800, 32));

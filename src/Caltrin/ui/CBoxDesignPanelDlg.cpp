@@ -27,26 +27,6 @@
 namespace caltrin {
 namespace {
 
-struct ButtonSpec {
-    int id;
-    const wchar_t* label;
-    const wchar_t* image;
-};
-
-constexpr ButtonSpec kButtons[] = {
-    {CMD_ADD_MODULE, L"添加模块", L"toolbar_addmodulecell.png"},
-    {CMD_AUTO, L"自动", L"toolbar_autoaddmodule.png"},
-    {CMD_CONNECT, L"连接线", L"toolbar_drawline.png"},
-    {CMD_INFO, L"显示模块信息", L"toolbar_showinfo.png"},
-    {CMD_SOCKET, L"箱体插座", L"toolbar_socketdesign.png"},
-    // The outline page has its button beside the other pages' (the page cannot be
-    // reached otherwise).
-    {CMD_OUTLINE, L"箱体外形", L"toolbar_boxshape.png"},
-    {CMD_STANDBY, L"待机背景", L"toolbar_taskstatusimage.png"},
-    {CMD_DELETE, L"删除", L"ToolbarDel.png"},
-    {CMD_HUB_ADDRESS, L"HUB地址选择", L"HUBAddressSelected.png"},
-};
-
 std::wstring FileNameOf(const std::wstring& path)
 {
     const size_t slash = path.find_last_of(L'/');
@@ -73,6 +53,7 @@ CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* too
                         .open = [this](const std::wstring& path) { return Open(path.c_str()) == 0; },
                         .boardCatalogue = [this] { return PluginFolder() + L"CMBConfig.xml"; }})
 {
+    RegisterCommands();
     AttachToolbar(toolbar);
     m_canvas = new CBoxDesignCtrl(this);
     m_canvas->SetLayout(&m_doc.layout);
@@ -104,8 +85,9 @@ void CBoxDesignPanelDlg::AttachToolbar(BoxDesignToolbarDlg* toolbar)
         return;
     m_toolbar = toolbar;
     m_toolbar->AddButtonGroup(this, [this](int id) { return Command(id); });
-    for (const ButtonSpec& b : kButtons)
-        m_toolbar->AddButton(b.label, b.id, b.image, b.id == CMD_SOCKET);
+    for (const CommandTable::Command& command : m_commands.Commands())
+        m_toolbar->AddButton(command.id, QString::fromLatin1(command.image), QString::fromWCharArray(command.text),
+                             command.id == CMD_SOCKET);
     // A toolbar whose window exists already shows the new buttons at once.
     if (m_toolbar->parentWidget())
         m_toolbar->CreateButtons();
@@ -543,70 +525,89 @@ int CBoxDesignPanelDlg::AddModuleFile(const std::wstring& path)
     return result;
 }
 
-int CBoxDesignPanelDlg::Command(int id)
+void CBoxDesignPanelDlg::RegisterCommands()
 {
-    if (id == CMD_OUTLINE)
-        return ToggleOutlinePage() ? 0 : -1;
-    if (id == CMD_STANDBY)
-        return ToggleStandbyPage() ? 0 : -1;
-    if (id == CMD_SOCKET)
-        return ToggleSocketPage() ? 0 : -1;
-    if (!m_canvas->isVisible())
-        return -1;
-    switch (id) {
-    case CMD_ADD_MODULE: {
-        for (const std::wstring& path : m_prompts->AskModulePaths())
-            if (AddModuleFile(path) != ModuleImport::Done)
-                break;
-        return 0;
+    // The editing commands work on the canvas only while it shows; the page buttons
+    // switch between it and their pages.
+    const auto onCanvas = [this](std::function<void()> run) -> CommandTable::Handler {
+        return [this, run = std::move(run)] {
+            if (!m_canvas->isVisible())
+                return -1;
+            run();
+            return 0;
+        };
+    };
+    const auto page = [](std::function<bool()> toggle) -> CommandTable::Handler {
+        return [toggle = std::move(toggle)] { return toggle() ? 0 : -1; };
+    };
+    const CommandTable::Command commands[] = {
+        {CMD_ADD_MODULE, L"添加模块", "toolbar_addmodulecell.png", onCanvas([this] { AddModules(); })},
+        {CMD_AUTO, L"自动", "toolbar_autoaddmodule.png", onCanvas([this] { CreateModulesAutomatically(); })},
+        {CMD_CONNECT, L"连接线", "toolbar_drawline.png", onCanvas([this] { m_canvas->ToggleConnectionMode(); })},
+        {CMD_INFO, L"显示模块信息", "toolbar_showinfo.png", onCanvas([this] { m_canvas->ToggleLabels(); })},
+        {CMD_SOCKET, L"箱体插座", "toolbar_socketdesign.png", page([this] { return ToggleSocketPage(); })},
+        // The outline page has its button beside the other pages' (the page cannot be
+        // reached otherwise).
+        {CMD_OUTLINE, L"箱体外形", "toolbar_boxshape.png", page([this] { return ToggleOutlinePage(); })},
+        {CMD_STANDBY, L"待机背景", "toolbar_taskstatusimage.png", page([this] { return ToggleStandbyPage(); })},
+        {CMD_DELETE, L"删除", "ToolbarDel.png", onCanvas([this] { m_canvas->DeleteSelection(); })},
+        {CMD_HUB_ADDRESS, L"HUB地址选择", "HUBAddressSelected.png", onCanvas([this] { ChooseHubPlug(); })},
+    };
+    for (const CommandTable::Command& command : commands)
+        m_commands.Register(command);
+}
+
+int CBoxDesignPanelDlg::Command(int id) { return m_commands.Run(id); }
+
+void CBoxDesignPanelDlg::AddModules()
+{
+    for (const std::wstring& path : m_prompts->AskModulePaths())
+        if (AddModuleFile(path) != ModuleImport::Done)
+            break;
+}
+
+void CBoxDesignPanelDlg::CreateModulesAutomatically()
+{
+    // A box already there is given up only when the user says so; it is
+    // replaced only once the new grid has been built.
+    if (!m_doc.layout.Modules().empty() &&
+        !m_prompts->AskYesNo(this, QString::fromWCharArray(L"箱体数据已经存在,是否放弃?")))
+        return;
+    GridRequest grid;
+    grid.maxRows = m_doc.layout.HubPlugs().size();
+    if (!m_prompts->AskGrid(grid))
+        return;
+    std::wstring message;
+    const CanvasView& view = m_canvas->View();
+    const int result = ModulePlacement::AutoCreate(m_doc.layout, GetPluginHost(), grid.modulePath, grid.rows,
+                                                   grid.columns, grid.autoConnect, view.Zoom(), view.QuarterZoom(),
+                                                   &message);
+    if (result != ModulePlacement::Done) {
+        TellUser(message);
+        return;
     }
-    case CMD_AUTO: {
-        // A box already there is given up only when the user says so; it is
-        // replaced only once the new grid has been built.
-        if (!m_doc.layout.Modules().empty() &&
-            !m_prompts->AskYesNo(this, QString::fromWCharArray(L"箱体数据已经存在,是否放弃?")))
-            return 0;
-        GridRequest grid;
-        grid.maxRows = m_doc.layout.HubPlugs().size();
-        if (!m_prompts->AskGrid(grid))
-            return 0;
-        std::wstring message;
-        const CanvasView& view = m_canvas->View();
-        const int result =
-            ModulePlacement::AutoCreate(m_doc.layout, GetPluginHost(), grid.modulePath, grid.rows, grid.columns,
-                                        grid.autoConnect, view.Zoom(), view.QuarterZoom(), &message);
-        if (result != ModulePlacement::Done) {
-            TellUser(message);
-            return 0;
-        }
-        DesignChanged();
+    DesignChanged();
+    m_canvas->Redraw();
+}
+
+void CBoxDesignPanelDlg::ChooseHubPlug()
+{
+    if (m_prompts->UsesPlugPopup()) {
+        ShowHubPopup();
+        return;
+    }
+    PlacedModuleRecord* module = m_doc.layout.SelectedModule();
+    if (!module)
+        return;
+    std::vector<std::pair<int, bool>> plugs;
+    for (const HubPlugEntry& hub : m_doc.layout.HubPlugs())
+        plugs.push_back({hub.plugNumber, hub.firstModule != 0});
+    const int chosen = m_prompts->AskHubPlug(plugs, module->hubPlug != 255);
+    if (chosen < 0)
+        return;
+    if (m_doc.layout.AssignHubPlug(chosen) == BoxLayout::AssignResult::Done) {
         m_canvas->Redraw();
-        return 0;
-    }
-    case CMD_HUB_ADDRESS: {
-        if (m_prompts->UsesPlugPopup()) {
-            ShowHubPopup();
-            return 0;
-        }
-        PlacedModuleRecord* module = m_doc.layout.SelectedModule();
-        if (!module)
-            return 0;
-        std::vector<std::pair<int, bool>> plugs;
-        for (const HubPlugEntry& hub : m_doc.layout.HubPlugs())
-            plugs.push_back({hub.plugNumber, hub.firstModule != 0});
-        const int chosen = m_prompts->AskHubPlug(plugs, module->hubPlug != 255);
-        if (chosen < 0)
-            return 0;
-        if (m_doc.layout.AssignHubPlug(chosen) == BoxLayout::AssignResult::Done) {
-            m_canvas->Redraw();
-            DesignChanged();
-        }
-        return 0;
-    }
-    case CMD_CONNECT: m_canvas->ToggleConnectionMode(); return 0;
-    case CMD_DELETE: m_canvas->DeleteSelection(); return 0;
-    case CMD_INFO: m_canvas->ToggleLabels(); return 0;
-    default: return -1;
+        DesignChanged();
     }
 }
 

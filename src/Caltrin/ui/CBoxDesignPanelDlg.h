@@ -8,6 +8,7 @@
 #include "Caltrin/ui/BoxSettingsAnswers.h"
 #include "Caltrin/model/BoxDocument.h"
 #include "Caltrin/model/DisplayParameterSettings.h"
+#include "common/widgets/CommandTable.h"
 #include "common/widgets/DesignDocumentPanel.h"
 #include "common/widgets/PanelHelperWindow.h"
 
@@ -60,6 +61,9 @@ public:
     int Scroll(int delta) override;
     int CancelMode() override;
 
+    // The toolbar's commands, each registered once: the editing commands are refused
+    // while the canvas is hidden, a page button when there is no box.
+    const CommandTable& Commands() const { return m_commands; }
     // A toolbar command; 0 when handled, -1 otherwise.
     int Command(int commandId);
     // Adds one module of the module driver file at the view's top-left corner; the
@@ -98,6 +102,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void RegisterCommands();
+    void AddModules();
+    // A grid of modules in place of the box's, when the user gives up the box there.
+    void CreateModulesAutomatically();
+    // The selected module's HUB plug, chosen in the popup or the dialog.
+    void ChooseHubPlug();
     // Rebuilds and checks the chains before a save; false (the user told why) when
     // the box is not complete or its lines loop.
     bool ChainsReady();
@@ -124,6 +134,7 @@ private:
     std::wstring PluginFolder() const;
 
     QPointer<BoxDesignToolbarDlg> m_toolbar;
+    CommandTable m_commands;
     CBoxDesignCtrl* m_canvas = nullptr;
     CHubItemSelectedDlg* m_hubPopup = nullptr;
     PanelHelperWindow m_popupFollows;

@@ -48,15 +48,26 @@ PhysicsScreenPanel::PhysicsScreenPanel(PhysicsScreenToolbar* toolbar)
                            .discardQuestion = L"是否放弃当前编辑的工程大屏设计 ?"}),
       m_toolbar(toolbar), m_readers(PortScreenImport::FromHost())
 {
+    RegisterCommands();
     if (m_toolbar) {
-        m_toolbar->AddButton(QStringLiteral("手动添加大屏"), kCommandManual, QStringLiteral("toolbar_manual.png"));
-        m_toolbar->AddButton(QStringLiteral("自动添加大屏"), kCommandAuto, QStringLiteral("toolbar_auto.png"));
-        m_toolbar->AddButton(QStringLiteral("连线"), kCommandLine, QStringLiteral("toolbar_line.png"));
-        m_toolbar->AddButton(QStringLiteral("显示大屏信息"), kCommandShowInfo, QStringLiteral("toolbar_showinfo.png"));
-        m_toolbar->AddButton(QStringLiteral("删除"), kCommandDelete, QStringLiteral("toolbar_del.png"));
-        m_toolbar->AddButton(QStringLiteral("检查大屏连接"), kCommandCheck, QStringLiteral("toolbar_check.png"));
+        for (const CommandTable::Command& command : m_commands.Commands())
+            m_toolbar->AddButton(QString::fromWCharArray(command.text), command.id, QString::fromLatin1(command.image));
         m_toolbar->SetCommandHandler([this](int command) { RunCommand(command); });
     }
+}
+
+void PhysicsScreenPanel::RegisterCommands()
+{
+    m_commands.Register(kCommandManual, L"手动添加大屏", "toolbar_manual.png", [this] { ManualCreate(); });
+    m_commands.Register(kCommandAuto, L"自动添加大屏", "toolbar_auto.png", [this] { AutoCreate(); });
+    m_commands.Register(kCommandLine, L"连线", "toolbar_line.png", [this] { m_canvas->ToggleLineMode(); });
+    m_commands.Register(kCommandShowInfo, L"显示大屏信息", "toolbar_showinfo.png", [this] { m_canvas->ToggleNames(); });
+    m_commands.Register(kCommandDelete, L"删除", "toolbar_del.png", [this] { m_canvas->DeleteSelection(); });
+    m_commands.Register(kCommandCheck, L"检查大屏连接", "toolbar_check.png", [this] {
+        m_check.Start(ConnectionCheck::Script(m_session.Document()), m_session.Document(), *m_canvas, *m_prompts);
+    });
+    // Only over a canvas that shows, with an answerer, and not while the check plays.
+    m_commands.SetGuard([this] { return m_canvas && !m_canvas->isHidden() && m_prompts && !m_check.Running(); });
 }
 
 PhysicsScreenPanel::~PhysicsScreenPanel()
@@ -292,32 +303,6 @@ void PhysicsScreenPanel::AutoCreate()
     DesignChanged();
 }
 
-void PhysicsScreenPanel::RunCommand(int command)
-{
-    if (!m_canvas || m_canvas->isHidden() || !m_prompts || m_check.Running())
-        return;
-    switch (command) {
-    case kCommandManual:
-        ManualCreate();
-        break;
-    case kCommandAuto:
-        AutoCreate();
-        break;
-    case kCommandLine:
-        m_canvas->ToggleLineMode();
-        break;
-    case kCommandShowInfo:
-        m_canvas->ToggleNames();
-        break;
-    case kCommandDelete:
-        m_canvas->DeleteSelection();
-        break;
-    case kCommandCheck:
-        m_check.Start(ConnectionCheck::Script(m_session.Document()), m_session.Document(), *m_canvas, *m_prompts);
-        break;
-    default:
-        break;
-    }
-}
+int PhysicsScreenPanel::RunCommand(int command) { return m_commands.Run(command); }
 
 }  // namespace renquist

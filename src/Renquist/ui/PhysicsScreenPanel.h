@@ -9,6 +9,7 @@
 #include "Renquist/ui/CheckPlayer.h"
 #include "Renquist/ui/PanelPrompts.h"
 #include "Renquist/ui/PhysicsScreenCanvas.h"
+#include "common/widgets/CommandTable.h"
 #include "common/widgets/DesignDocumentPanel.h"
 
 #include <QPointer>
@@ -53,7 +54,10 @@ public:
         m_version = version;
         m_versionSet = true;
     }
-    void RunCommand(int command);
+    // The toolbar's commands, each registered once; refused (-1) while the canvas is
+    // hidden or the connection check plays.
+    const CommandTable& Commands() const { return m_commands; }
+    int RunCommand(int command);
     CheckPlayer& Check() { return m_check; }
     // The design changed on the canvas.
     void DesignChanged();
@@ -72,6 +76,7 @@ public:
     bool IsDocumentOpen() override { return m_session.IsModified(); }
 
 private:
+    void RegisterCommands();
     int SaveTo(bool askPath) override;
     bool IsDesignComplete() override { return m_session.IsComplete(); }
     bool AskYes(const std::wstring& question) override;
@@ -85,6 +90,7 @@ private:
     PhysicsScreenSession m_session;
     CheckPlayer m_check;
     PhysicsScreenToolbar* m_toolbar;
+    CommandTable m_commands;
     QPointer<QWidget> m_window;
     QPointer<PhysicsScreenCanvas> m_canvas;
     std::unique_ptr<PanelPrompts> m_prompts;

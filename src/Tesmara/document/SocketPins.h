@@ -28,6 +28,11 @@ public:
     static constexpr int kSignalCount = 12;
     static constexpr int kFirstSignalCommand = 65537;  // signal index 0; 65548 is index 11
     static constexpr int kClearCommand = 65549;
+    // The signals' commands by name (the socket page's buttons, in this order).
+    static constexpr int kDataLineCommand = kFirstSignalCommand;       // code 0x0F
+    static constexpr int kSignal0x10Command = kFirstSignalCommand + 1;
+    static constexpr int kSignal0x2FCommand = kFirstSignalCommand + 2;
+    static constexpr int kSignal0x3FCommand = kFirstSignalCommand + 3;
     static constexpr uint8_t kDataLine = 0x0F;
     static constexpr int kMaxDataLines = 25;
 

@@ -34,24 +34,12 @@ int CIEPToolbar::CreateButtons(int showCommand)
     return was ? 1 : 0;
 }
 
-void CIEPToolbar::AddLayoutPageButtons(const void* page, CommandHandler handler)
+void CIEPToolbar::AddLayoutPageButtons(const void* page, const CommandTable& commands)
 {
-    AddButtonGroup(page, std::move(handler));
-    const struct {
-        int id;
-        const wchar_t* image;
-        const wchar_t* tooltip;
-    } buttons[] = {
-        {kMagnify, L"toolbaricon_magnify.png", L"IDS_MODULE_STEP5DLG_LAYOUT_ZOONOUT"},
-        {kReduce, L"toolbaricon_zoolout.png", L"IDS_MODULE_STEP5DLG_LAYOUT_ZOONIN"},
-        {kRepeat, L"toolbaricon_repeat.png", L"IDS_MODULE_STEP5DLG_LAYOUT_REPEAT"},
-        {kFinish, L"toolbaricon_finish.png", L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH"},
-        {kOptions, L"toolbaricon_option.png", L"IDS_MODULE_STEP5DLG_LAYOUT_OPATION"},
-        {kVirtualPoints, L"toolbaricon_ivp.png", L"IDS_MODULE_LAYOUT_VIRTUAL"},
-    };
-    for (const auto& b : buttons)
-        ImageButtonToolbar::AddButton(b.id, QString::fromWCharArray(b.image), LoadModuleDesignText(b.tooltip), true,
-                                      true);
+    AddButtonGroup(page, [&commands](int id) { return commands.Run(id); });
+    for (const CommandTable::Command& command : commands.Commands())
+        ImageButtonToolbar::AddButton(command.id, QString::fromLatin1(command.image),
+                                      LoadModuleDesignText(command.text), true, true);
 }
 
 }  // namespace tesmara

@@ -4,6 +4,7 @@
 // button at 15, the current group laid out, the focus back to the main window after
 // a click). The layout page adds one group with itself as owner and its six buttons.
 
+#include "common/widgets/CommandTable.h"
 #include "common/widgets/ImageButtonToolbar.h"
 
 namespace tesmara {
@@ -27,8 +28,9 @@ public:
     // With the show command 5 the buttons not made yet are made and laid out; the
     // strip is then shown (5) or hidden (any other command). Whether it was visible.
     int CreateButtons(int showCommand);
-    // The layout page's group and its six buttons, all enabled and visible.
-    void AddLayoutPageButtons(const void* page, CommandHandler handler);
+    // The layout page's group and the buttons of its six commands, all enabled and
+    // visible; a click runs the command through `commands` (which must outlive the strip's group).
+    void AddLayoutPageButtons(const void* page, const CommandTable& commands);
 };
 
 }  // namespace tesmara

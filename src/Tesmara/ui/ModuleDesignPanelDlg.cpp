@@ -8,13 +8,14 @@
 #include "Tesmara/layout/LayoutCommandRules.h"
 #include "Tesmara/cell/CellDesignSteps.h"
 #include "Tesmara/ui/LayoutPageCommands.h"
+#include "Tesmara/ui/SocketPageCommands.h"
 #include "Tesmara/ui/ModuleDesignToolbar.h"
 #include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Tesmara/ui/WalkStatusBar.h"
+#include "Tesmara/ui/WizardLayoutStep.h"
 #include "Tesmara/wizard/WizardModuleLoader.h"
-#include "Tesmara/wizard/WizardFiles.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
 #include "common/widgets/DesignMessageBox.h"
 #include "common/design/DesignLibrary.h"
@@ -84,11 +85,9 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
                                   .changed = [this] { MarkChanged(); },
                                   .buttonsChanged = [this] { UpdateLayoutButtons(); },
                                   .designCells = [this] { return m_cellSteps->DesignCells(); },
-                                  .walkFinished =
-                                      [this] {
-                                          if (m_layoutStep)
-                                              m_layoutStep->accept();
-                                      }});
+                                  .walkFinished = [this] { m_wizardStep->WalkFinished(); },
+                                  .showBackground = [this] { ShowPage(Page::Background); }});
+    m_socketCommands = std::make_unique<SocketPageCommands>(*m_canvas, [this] { return m_page == Page::Socket; });
     m_cellSteps = std::make_unique<CellDesignSteps>(
         m_doc, *m_layoutView, this,
         CellDesignSteps::Panel{.prompts = [this]() -> UserPrompts& { return *m_prompts; },
@@ -102,7 +101,7 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
     layoutColumn->setSpacing(0);
     m_walkStrip = new CIEPToolbar(layoutPage);
     m_walkStrip->setFixedHeight(kStripHeight);
-    m_walkStrip->AddLayoutPageButtons(layoutPage, [this](int command) { return WalkPointStripCommand(command); });
+    m_walkStrip->AddLayoutPageButtons(layoutPage, m_layoutCommands->StripCommands());
     layoutColumn->addWidget(m_walkStrip);
     layoutColumn->addWidget(m_layoutView, 1);
     m_pageStrip = new CCLayoutPageCtrl(layoutPage);
@@ -116,6 +115,11 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
     layoutColumn->addWidget(m_walkStatus);
     m_layoutView->SetStatusBar(m_walkStatus);
     m_layoutArea = DarkArea(layoutPage, this);
+    m_wizardStep = std::make_unique<WizardLayoutStep>(
+        m_doc, *m_layoutView, *m_layoutArea, this,
+        WizardLayoutStep::Panel{.takeModule = [this](const ModuleParameterRecord& record) { TakeWizardModule(record); },
+                                .run = [this](QDialog& dialog) { return m_prompts->Run(dialog); },
+                                .designComplete = [this] { return IsDesignComplete(); }});
     // The layout canvas scrolls and zooms itself: it fills the page.
     m_layoutArea->setWidgetResizable(true);
     m_layoutArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -173,25 +177,10 @@ void ModuleDesignPanelDlg::AttachToolbar(ModuleDesignToolbar* toolbar)
     if (!toolbar)
         return;
     const QString folder = PluginFolder();
-    toolbar->AddButtonGroup(m_socketArea, [this](int command) { SocketCommand(command); });
-    for (int index = 0; index < SocketPins::kSignalCount; ++index) {
-        const std::wstring key = L"IDS_MODULE_SIGNAL_" + std::to_wstring(index + 1);
-        toolbar->AddButton(m_socketArea, SocketPins::kFirstSignalCommand + index,
-                           folder + QStringLiteral("socket_frame_background_%1.bmp").arg(index),
-                           LoadModuleDesignText(key.c_str()));
-    }
-    toolbar->AddButton(m_socketArea, SocketPins::kClearCommand, folder + QStringLiteral("toolbaricon_clear.png"),
-                       LoadModuleDesignText(L"IDS_MODULE_SIGNAL_CLEAR"));
-    toolbar->AddButtonGroup(m_layoutArea, [this](int command) {
-        if (command == LayoutPageCommands::kSwitchToBackground)
-            ShowPage(Page::Background);
-        else
-            LayoutCommand(command);
-    });
-    LayoutPageCommands::AddButtons(*toolbar, m_layoutArea, folder);
-    toolbar->AddButton(m_layoutArea, LayoutPageCommands::kSwitchToBackground,
-                       folder + QStringLiteral("toolbaricon_background.png"),
-                       LoadModuleDesignText(L"IDS_MODULE_PAGE_BACKGROUND"));
+    toolbar->AddButtonGroup(m_socketArea, [this](int command) { m_socketCommands->Run(command); });
+    m_socketCommands->AddButtons(*toolbar, m_socketArea, folder);
+    toolbar->AddButtonGroup(m_layoutArea, [this](int command) { LayoutCommand(command); });
+    m_layoutCommands->AddButtons(*toolbar, m_layoutArea, folder);
     const struct {
         int notification;
         const char* image;
@@ -231,33 +220,10 @@ void ModuleDesignPanelDlg::TakePath(DocumentState state, const QString& path)
     SetDocument(state, path.toStdWString(), QFileInfo(path).fileName().toStdWString());
 }
 
-void ModuleDesignPanelDlg::SocketCommand(int command)
-{
-    if (m_page != Page::Socket)
-        return;
-    if (command == SocketPins::kClearCommand)
-        m_canvas->ClearSignal();
-    else
-        m_canvas->AssignSignal(command);
-}
-
 void ModuleDesignPanelDlg::UpdateSocketButtons()
 {
-    if (!m_toolbar || m_page != Page::Socket)
-        return;
-    // The address lines the scan rows need, or the row-driver signals of a type B scan chip.
-    const ModuleInfo& info = m_doc.info;
-    const bool typeB = info.scanChip.type == 1 && info.scans > 1;
-    const int addresses = info.scans <= 1 ? 0 : info.scans == 2 ? 1 : info.scans <= 4 ? 2 : info.scans <= 8 ? 3 : 4;
-    for (int index = 0; index < SocketPins::kSignalCount; ++index) {
-        bool enabled = HasDocument();
-        if (index >= 4 && index <= 7)
-            enabled = enabled && !typeB && index - 4 < addresses;
-        else if (index >= 8 && index <= 10)
-            enabled = enabled && typeB;
-        m_toolbar->EnableButton(SocketPins::kFirstSignalCommand + index, enabled);
-    }
-    m_toolbar->EnableButton(SocketPins::kClearCommand, HasDocument());
+    if (m_toolbar && m_page == Page::Socket)
+        SocketPageCommands::UpdateButtons(*m_toolbar, m_doc.info, HasDocument());
 }
 
 void ModuleDesignPanelDlg::ShowPage(Page page)
@@ -428,21 +394,7 @@ int ModuleDesignPanelDlg::SaveToFile(const QString& path)
 
 int ModuleDesignPanelDlg::WriteTempModule(const QString& path, const ModuleRange& range)
 {
-    if (!IsDesignComplete())
-        return -1;
-    const auto inModule = [](int start, int count, int size) {
-        return start >= 0 && count > 0 && count <= size - start;
-    };
-    if (!inModule(range.left, range.width, m_doc.info.width) || !inModule(range.top, range.height, m_doc.info.height))
-        return -1;
-    ModuleCut cut;
-    cut.left = static_cast<uint16_t>(range.left);
-    cut.top = static_cast<uint16_t>(range.top);
-    cut.width = static_cast<uint16_t>(range.width);
-    cut.height = static_cast<uint16_t>(range.height);
-    for (const auto& [key, value] : range.cells)
-        cut.chosen.insert(key);
-    return ModuleDriverFile::SaveCut(path.toStdString(), m_doc, cut, nullptr) ? 0 : -1;
+    return m_wizardStep->WriteRangeModule(path, range);
 }
 
 bool ModuleDesignPanelDlg::LoadBackgroundPicture(const QString& path)
@@ -468,74 +420,7 @@ void ModuleDesignPanelDlg::TakeWizardModule(const ModuleParameterRecord& record)
     m_layoutView->Model().SetWholeWorkArea(true);
 }
 
-int ModuleDesignPanelDlg::RunLayoutStep()
-{
-    QDialog step(this);
-    step.setWindowTitle(LoadModuleDesignText(L"IDS_MODULE_STEP5DLG_LAYOUT_TITLE",
-                                             QStringLiteral("Intelligent setting--step 5")));
-    auto* column = new QVBoxLayout(&step);
-    column->setContentsMargins(0, 0, 0, 0);
-    QWidget* page = m_layoutArea->takeWidget();
-    column->addWidget(page);
-    step.resize(std::max(640, width()), std::max(480, height()));
-    m_layoutStep = &step;
-    const int result = m_prompts->Run(step);
-    m_layoutStep = nullptr;
-    column->removeWidget(page);
-    m_layoutArea->setWidget(page);
-    page->show();
-    return result;
-}
-
-int ModuleDesignPanelDlg::LoadWizardModule(ModuleSettingRecord& module)
-{
-    ModuleParameterRecord record = WizardModuleLoader::ToParameterRecord(module);
-    TakeWizardModule(record);
-    // The walk's model keeps the record only while the layout is made here.
-    struct ForgetRecord {
-        CLedLayoutCtrl* view;
-        ~ForgetRecord() { view->Model().SetModuleRecord(nullptr); }
-    } forget{m_layoutView};
-
-    m_layoutView->StartHardwareWalk();
-    m_layoutView->Model().SetModuleRecord(&record);
-    m_layoutView->setFocus();
-    if (RunLayoutStep() != QDialog::Accepted || !m_doc.layout.walkFinished) {
-        m_layoutView->SetTool(CLedLayoutCtrl::Tool::None);
-        return -1;
-    }
-    std::vector<ExecPointGroup> walk = m_doc.layout.groups;
-
-    if (record.split) {
-        if (record.splitDirection == 0)
-            record.width = uint16_t(record.width * 2);
-        else
-            record.height = uint16_t(record.height * 2);
-        record.pointsPerGroup = uint16_t(record.pointsPerGroup * 2);
-        record.passLength = uint16_t(record.passLength * 2);
-        TakeWizardModule(record);
-        if (m_layoutView->Model().BuildLayoutFromModule(record) != 0)
-            return -1;
-        walk = m_doc.layout.groups;
-    }
-    const auto& v = record.virtualPixel;
-    if (v[0] != 0 && v[1] != 0 && v[2] != 0) {
-        record.width = uint16_t(record.width * 2);
-        record.height = uint16_t(record.height * 2);
-        TakeWizardModule(record);
-        m_layoutView->Model().BuildWalkFromExecData(record, true, walk);
-    }
-    m_layoutView->update();
-    WizardModuleLoader::WriteBack(record, module);
-
-    const WizardFiles files = WizardFiles::InUserTemp();
-    std::error_code ignored;
-    std::filesystem::create_directories(files.folder, ignored);
-    std::string reason;
-    if (!platform::WriteFileAtomically(files.Socket(), m_doc.socket.EncodeSocketFile(), &reason))
-        return -1;
-    return ModuleDriverFile::Save(files.Module().string(), m_doc, nullptr) ? 0 : -1;
-}
+int ModuleDesignPanelDlg::LoadWizardModule(ModuleSettingRecord& module) { return m_wizardStep->Run(module); }
 
 void ModuleDesignPanelDlg::UpdatePageStrip()
 {
@@ -641,15 +526,10 @@ int ModuleDesignPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
     case DESIGN_NOTIFY_APP_CLOSING: return OfferToClose();
     case kLoadWizardModule:
         return lparam ? LoadWizardModule(*reinterpret_cast<ModuleSettingRecord*>(lparam)) : -1;
-    case kWriteRangeModule: {
-        if (!lparam)
-            return 0;
-        const WizardFiles files = WizardFiles::InUserTemp();
-        std::error_code ignored;
-        std::filesystem::create_directories(files.folder, ignored);
-        return WriteTempModule(QString::fromStdString(files.Module().string()),
-                               reinterpret_cast<const CResetModuleRangeDlg*>(lparam)->Range());
-    }
+    case kWriteRangeModule:
+        return lparam ? m_wizardStep->WriteRangeModuleToTemp(
+                            reinterpret_cast<const CResetModuleRangeDlg*>(lparam)->Range())
+                      : 0;
     case DESIGN_NOTIFY_EXPORT_FILE:
         return lparam ? SaveToFile(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam))) : -1;
     default: return 0;

@@ -12,9 +12,10 @@
 //
 // The LED layout page is no window class of its own: the panel builds it (the
 // walking-point strip, the layout canvas CLedLayoutCtrl, the page strip and the walk
-// status bar), keeps its document (path, title, state, the module driver file) and
-// runs it modally as the wizard's step five; LayoutPageCommands carries its commands
-// and CellDesignSteps its cell design.
+// status bar) and keeps its document (path, title, state, the module driver file);
+// SocketPageCommands and LayoutPageCommands carry the pages' commands, CellDesignSteps
+// the cell design, and WizardLayoutStep runs the layout page as the wizard's step five
+// and writes the wizard's module files.
 
 #include "common/widgets/UserPrompts.h"
 #include "Tesmara/document/ModuleDocument.h"
@@ -42,6 +43,8 @@ class CIEPToolbar;
 class ModuleDesignToolbar;
 class CLedLayoutCtrl;
 class SocketFrameCanvas;
+class SocketPageCommands;
+class WizardLayoutStep;
 struct ModuleParameterRecord;
 struct ModuleRange;
 struct ModuleSettingRecord;
@@ -149,7 +152,6 @@ private:
     void TakeDocument(ModuleDocument document);
     int SaveModule(bool askPath);
     int SaveSocket();
-    void SocketCommand(int command);
     void RefreshPages();
     void UpdateSocketButtons();
     // The canvas commands' enable states on the toolbar, while the layout page shows.
@@ -160,8 +162,6 @@ private:
     void UpdatePageStrip();
     // The record's module as the design, shown on the layout page.
     void TakeWizardModule(const ModuleParameterRecord& record);
-    // Runs the layout page modally as the wizard's step five.
-    int RunLayoutStep();
 
     ModuleDocument m_doc;
     std::unique_ptr<UserPrompts> m_prompts;
@@ -173,12 +173,13 @@ private:
     QScrollArea* m_backgroundArea;
     SocketFrameCanvas* m_canvas;
     CLedLayoutCtrl* m_layoutView;
+    std::unique_ptr<SocketPageCommands> m_socketCommands;
     std::unique_ptr<LayoutPageCommands> m_layoutCommands;
     std::unique_ptr<CellDesignSteps> m_cellSteps;
+    std::unique_ptr<WizardLayoutStep> m_wizardStep;
     class WalkStatusBar* m_walkStatus = nullptr;
     CIEPToolbar* m_walkStrip = nullptr;
     CCLayoutPageCtrl* m_pageStrip = nullptr;
-    QDialog* m_layoutStep = nullptr;  // while the wizard's step five runs
     BackgroundDesignView* m_backgroundView;
     QPushButton* m_pictureButton;
     Page m_page = Page::None;

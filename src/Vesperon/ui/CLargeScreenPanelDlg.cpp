@@ -72,6 +72,30 @@ CLargeScreenPanelDlg::CLargeScreenPanelDlg(QWidget* parent)
     m_newDialog = std::make_unique<CNewLargeScreenDlg>(*m_prompts, this);
     m_canvas->hide();
     connect(m_canvas, &CLargeScreenDesignCtrl::Changed, this, [this] { MarkChanged(); });
+    RegisterCommands();
+}
+
+void CLargeScreenPanelDlg::RegisterCommands()
+{
+    const CommandTable::Command commands[] = {
+        {AddManually, L"手动添加箱体", "toolbar_manual.png", [this] { return AddBoxesManually(); }},
+        {CreateAutomatically, L"自动添加箱体", "toolbar_auto.png", [this] { return CreateBoxesAutomatically(); }},
+        {Connect, L"连线", "toolbar_line.png",
+         [this] {
+             m_canvas->ToggleConnectMode();
+             return 0;
+         }},
+        {ShowInfo, L"显示箱体信息", "toolbar_showinfo.png",
+         [this] {
+             m_canvas->SetLabelsShown(!m_canvas->LabelsShown());
+             return 0;
+         }},
+        {DeleteSelected, L"删除", "toolbar_del.png", [this] { return m_canvas->DeleteSelection(); }},
+        {CheckConnections, L"检查箱体连接", "toolbar_check.png", [this] { return RunConnectionCheck(); }},
+    };
+    for (const CommandTable::Command& command : commands)
+        m_commands.Register(command);
+    m_commands.SetGuard([this] { return State() != NoDocument; });
 }
 
 CLargeScreenPanelDlg::~CLargeScreenPanelDlg() = default;
@@ -88,17 +112,9 @@ void CLargeScreenPanelDlg::AttachToolbar(LargeScreenToolbar* toolbar)
         return;
     toolbar->AddButtonGroup(this, [this](int command) { return RunCommand(command); });
     const QString folder = PluginFolder();
-    const struct {
-        int command;
-        const char* image;
-        const char* tip;
-    } buttons[] = {
-        {AddManually, "toolbar_manual.png", "手动添加箱体"}, {CreateAutomatically, "toolbar_auto.png", "自动添加箱体"},
-        {Connect, "toolbar_line.png", "连线"},              {ShowInfo, "toolbar_showinfo.png", "显示箱体信息"},
-        {DeleteSelected, "toolbar_del.png", "删除"},        {CheckConnections, "toolbar_check.png", "检查箱体连接"},
-    };
-    for (const auto& b : buttons)
-        toolbar->AddButton(this, b.command, folder + QString::fromUtf8(b.image), QString::fromUtf8(b.tip));
+    for (const CommandTable::Command& command : m_commands.Commands())
+        toolbar->AddButton(this, command.id, folder + QString::fromLatin1(command.image),
+                           QString::fromWCharArray(command.text));
 }
 
 void CLargeScreenPanelDlg::resizeEvent(QResizeEvent* event)
@@ -283,29 +299,7 @@ int CLargeScreenPanelDlg::CancelMode()
     return 0;
 }
 
-int CLargeScreenPanelDlg::RunCommand(int command)
-{
-    if (State() == NoDocument)
-        return -1;
-    switch (command) {
-    case AddManually:
-        return AddBoxesManually();
-    case CreateAutomatically:
-        return CreateBoxesAutomatically();
-    case Connect:
-        m_canvas->ToggleConnectMode();
-        return 0;
-    case ShowInfo:
-        m_canvas->SetLabelsShown(!m_canvas->LabelsShown());
-        return 0;
-    case DeleteSelected:
-        return m_canvas->DeleteSelection();
-    case CheckConnections:
-        return RunConnectionCheck();
-    default:
-        return 0;
-    }
-}
+int CLargeScreenPanelDlg::RunCommand(int command) { return m_commands.Run(command); }
 
 int CLargeScreenPanelDlg::AddBoxesManually()
 {

@@ -6,6 +6,7 @@
 
 #include "Vesperon/model/LargeScreenInfo.h"
 #include "common/design/PortScreenRequest.h"
+#include "common/widgets/CommandTable.h"
 #include "common/widgets/DesignDocumentPanel.h"
 
 #include <QWidget>
@@ -57,6 +58,9 @@ public:
     int Scroll(int delta) override;
     int CancelMode() override;
 
+    // The toolbar's commands, each registered once; refused (-1) without a document.
+    const CommandTable& Commands() const { return m_commands; }
+    // The command's answer: 0 or -1, the connection check's result.
     int RunCommand(int command);
     CLargeScreenDesignCtrl& Canvas() { return *m_canvas; }
     CNewLargeScreenDlg& NewDialog() { return *m_newDialog; }
@@ -67,6 +71,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void RegisterCommands();
     int SaveTo(bool askPath) override;
     // The screen's boxes are connected in one complete order.
     bool IsDesignComplete() override;
@@ -81,6 +86,7 @@ private:
 
     std::unique_ptr<UserPrompts> m_prompts;
     CLargeScreenDesignCtrl* m_canvas;
+    CommandTable m_commands;
     std::unique_ptr<CNewLargeScreenDlg> m_newDialog;
     LargeScreenInfo m_info;
     std::wstring m_mcbPath;

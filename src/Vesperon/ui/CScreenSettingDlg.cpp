@@ -1,6 +1,6 @@
 #include "Vesperon/ui/CScreenSettingDlg.h"
 
-#include "Vesperon/model/BoxDesignFile.h"
+#include "Vesperon/model/ChartBoxImport.h"
 #include "Vesperon/model/ConnectionChartFile.h"
 #include "Vesperon/send/ChartSendJob.h"
 #include "Vesperon/ui/CVerifyDataParserDlg.h"
@@ -10,7 +10,6 @@
 #include "common/SupportHelpers.h"
 #include "common/widgets/FileDialogFilter.h"
 #include "common/widgets/GridView.h"
-#include "platform/AtomicFile.h"
 #include "platform/WideFormat.h"
 #include "platform/WidePath.h"
 
@@ -29,10 +28,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 
 namespace vesperon {
 namespace {
@@ -215,14 +211,11 @@ void CScreenSettingDlg::LoadTexts()
 
 bool CScreenSettingDlg::LoadDefaultBox(const QString& path, bool tell)
 {
-    std::wstring why;
-    std::optional<design::BoxDesignRecord> box = LoadBoxDesign(platform::PathFromWide(path.toStdWString()), why);
-    if (!box) {
+    if (!BoxImport().LoadDefaultBox(platform::PathFromWide(path.toStdWString()))) {
         if (tell)
             Tell(L"IDS_SCREEN_SETTING_PARSERFAILED", "Farsing failed");
         return false;
     }
-    m_chart.SetDefaultBox(path.toStdWString(), std::make_shared<const design::BoxDesignRecord>(std::move(*box)));
     ShowDefaultBox();
     ShowPlaces({});
     return true;
@@ -239,6 +232,11 @@ void CScreenSettingDlg::ShowDefaultBox()
     m_height->setText(QString::number(box.height));
     m_columns->setEnabled(true);
     m_rows->setEnabled(true);
+}
+
+ChartBoxImport CScreenSettingDlg::BoxImport()
+{
+    return ChartBoxImport(m_chart, platform::PathFromWide(m_boxFolder.toStdWString()));
 }
 
 void CScreenSettingDlg::ApplyDefaultBoxDriver(const QString& path) { LoadDefaultBox(path, false); }
@@ -601,48 +599,15 @@ void CScreenSettingDlg::ChangeBoxDriver()
                               QString(), false);
     if (path.isEmpty())
         return;
-    std::wstring why;
-    std::optional<design::BoxDesignRecord> read = LoadBoxDesign(platform::PathFromWide(path.toStdWString()), why);
-    if (!read) {
+    const std::optional<std::vector<ChartPlace>> changed =
+        BoxImport().ChangeBoxDriver(platform::PathFromWide(path.toStdWString()), SelectedPlaces());
+    if (!changed) {
         Tell(L"IDS_SCREEN_SETTING_PARSERFAILED", "Farsing failed");
         return;
     }
-    const auto box = std::make_shared<const design::BoxDesignRecord>(std::move(*read));
-    const std::string key = ConnectionChartFile::DesignKeyText(*box);
-    const bool isDefault =
-        m_chart.DefaultBox().design && ConnectionChartFile::DesignKeyText(*m_chart.DefaultBox().design) == key;
-    std::wstring copy;
-    if (!isDefault) {
-        if (const BoxDriverEntry* entry = m_chart.FindBoxDriver(key)) {
-            copy = entry->path;
-        } else {
-            // The chart keeps its own copy of the file, named by the box's design key.
-            // Two keys that look alike once made safe get files of their own.
-            const std::filesystem::path folder = platform::PathFromWide(m_boxFolder.toStdWString());
-            const std::wstring stem = ConnectionChartFile::SafeFileStem(AnsiToWide(key.c_str()));
-            std::filesystem::path target = folder / platform::PathFromWide(stem + L".BDT");
-            const auto taken = [this](const std::filesystem::path& p) {
-                const std::vector<BoxDriverEntry>& entries = m_chart.BoxDrivers();
-                return std::any_of(entries.begin(), entries.end(),
-                                   [&](const BoxDriverEntry& e) { return platform::PathFromWide(e.path) == p; });
-            };
-            for (int n = 2; taken(target); ++n)
-                target = folder / platform::PathFromWide(stem + L"-" + std::to_wstring(n) + L".BDT");
-            std::error_code error;
-            std::filesystem::create_directories(target.parent_path(), error);
-            std::ifstream in(platform::PathFromWide(path.toStdWString()), std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            if (m_boxFolder.isEmpty() || !in.is_open() || !platform::WriteFileAtomically(target, bytes)) {
-                Tell(L"IDS_SCREEN_SETTING_PARSERFAILED", "Farsing failed");
-                return;
-            }
-            copy = platform::WideFromPath(target);
-        }
-    }
-    const std::vector<ChartPlace> changed = m_chart.ChangeBoxDriver(SelectedPlaces(), box, key, copy);
-    if (changed.empty())
+    if (changed->empty())
         return;
-    ShowPlaces(changed);
+    ShowPlaces(*changed);
     const gridkit::CellId focus = m_grid->Model().FocusCell();
     ShowCellInfo(m_chart.At({focus.row, focus.column}));
 }

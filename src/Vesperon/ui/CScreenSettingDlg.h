@@ -28,6 +28,7 @@ class UserPrompts;
 
 namespace vesperon {
 
+class ChartBoxImport;
 class ScreenSender;
 struct ScreenSendJob;
 
@@ -99,6 +100,8 @@ protected:
 private:
     void BuildControls();
     void LoadTexts();
+    // The box driver files the chart takes in, copied into the page's box folder.
+    ChartBoxImport BoxImport();
     bool LoadDefaultBox(const QString& path, bool tell);
     void ShowDefaultBox();
     void Rebuild();
