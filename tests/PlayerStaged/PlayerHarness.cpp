@@ -108,6 +108,8 @@ PlayerHarness::PlayerHarness(Options options) : m_options(std::move(options)), m
     platform::SetProgramFolderOverride(m_program.string() + "/");
     platform::SetUserFolderOverride((m_run.Folder() / "user").string());
 
+    // As the program's host: a plug-in's settings are its modal run.
+    m_host.SetRunsPluginsModally(true);
     m_plugins = staged_test::LoadStagedPlugins(m_program, Factories(), m_host);
     m_problem = m_plugins.problem;
     m_main = dynamic_cast<ostrelle::COstrelleImpl*>(m_plugins.Find("Ostrelle"));
