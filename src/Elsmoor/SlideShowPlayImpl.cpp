@@ -102,12 +102,12 @@ ISlideShowPlayImpl::Show* ISlideShowPlayImpl::Ready(IProperty* item)
 const SlideShowWindow* ISlideShowPlayImpl::ShowWindow(IProperty* item) const
 {
     const Show* show = Find(item);
-    return show ? show->window.get() : nullptr;
+    return show ? show->window.data() : nullptr;
 }
 
 int ISlideShowPlayImpl::Load(Show& show)
 {
-    show.window.reset();
+    show.CloseWindow();
     show.ready = false;
     show.state = 0;
     if (!show.host)
@@ -119,7 +119,7 @@ int ISlideShowPlayImpl::Load(Show& show)
     SlideDeck deck = m_options.slides(path, size);
     if (deck.slides.empty())
         return SLIDE_SHOW_NOT_OPENED;
-    show.window = std::make_unique<SlideShowWindow>(show.host.data(), std::move(deck.slides));
+    show.window = new SlideShowWindow(show.host.data(), std::move(deck.slides));
     show.advanceMs = std::move(deck.advanceMs);
     show.ready = true;
     return 0;
@@ -250,7 +250,7 @@ int ISlideShowPlayImpl::ClosePresentation(IProperty* item)
     Show* show = Ready(item);
     if (!show || show->state == 1)
         return Result(-1);
-    show->window.reset();
+    show->CloseWindow();
     show->ready = false;
     show->state = 0;
     return Result(0);
@@ -260,7 +260,7 @@ int ISlideShowPlayImpl::CloseAllPresentations()
 {
     for (auto& show : m_shows)
         if (show->ready && show->state != 1) {
-            show->window.reset();
+            show->CloseWindow();
             show->ready = false;
             show->state = 0;
         }

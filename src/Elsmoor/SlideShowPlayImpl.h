@@ -72,12 +72,20 @@ private:
     struct Show {
         IProperty* item = nullptr;
         QPointer<QWidget> host;
-        std::unique_ptr<SlideShowWindow> window;
+        // A child of the host, which Qt deletes with it: held by a guarded pointer
+        // and deleted here only while it still lives.
+        QPointer<SlideShowWindow> window;
         int state = 0;
         bool loops = false;
         bool ready = false;
         int64_t slideStarted = 0;
         std::vector<std::optional<int>> advanceMs;  // by slide, from the presentation
+
+        Show() = default;
+        ~Show() { CloseWindow(); }
+        Show(const Show&) = delete;
+        Show& operator=(const Show&) = delete;
+        void CloseWindow() { delete window.data(); }
     };
 
     Show* Find(IProperty* item);

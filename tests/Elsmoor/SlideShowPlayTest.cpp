@@ -138,6 +138,25 @@ TEST_F(SlideShowPlayTest, TwoItemsTwoShowsClosingOneLeavesTheOther)
     EXPECT_EQ(m_player->ShowCount(), 0u);
 }
 
+// The item's window may go before the player does (the editor releases the
+// programme windows before the slide-show plug-in): its show window went with it,
+// and the player neither shows nor deletes it again.
+TEST_F(SlideShowPlayTest, AShowWhoseWindowWentWithItsHostIsLeftAlone)
+{
+    auto host = std::make_unique<QWidget>();
+    host->resize(160, 90);
+    host->show();
+    auto a = Item("a.pptx", host.get());
+    ASSERT_EQ(m_player->Open(a.get()), 0);
+    ASSERT_EQ(m_player->Play(a.get()), 0);
+    ASSERT_NE(m_player->ShowWindow(a.get()), nullptr);
+    host.reset();
+    EXPECT_EQ(m_player->ShowWindow(a.get()), nullptr) << "the show window went with its host";
+    m_player->Advance();
+    EXPECT_EQ(m_player->ClosePresentation(a.get()), -1) << "nothing left to close";
+    m_player.reset();  // ends without deleting the window a second time
+}
+
 TEST_F(SlideShowPlayTest, PauseHidesUnlessKeptVisible)
 {
     auto a = Item("a.pptx", &m_host1);

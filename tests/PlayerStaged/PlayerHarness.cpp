@@ -95,10 +95,21 @@ PlayerHarness::PlayerHarness(Options options) : m_options(std::move(options)), m
     // Without the device monitor the player starts no controller manager.
     if (!m_options.controllerManager)
         staged_test::SetRunInfoEntry(m_program / "runinfo.ini", "monitor", "false");
+    // A private home: the desktop's places (documents, configuration, data) below it.
+    const fs::path home = m_run.Folder() / "home";
+    for (const auto& [name, below] : {std::pair{"HOME", ""}, std::pair{"XDG_CONFIG_HOME", ".config"},
+                                      std::pair{"XDG_DATA_HOME", ".local/share"}, std::pair{"XDG_CACHE_HOME", ".cache"},
+                                      std::pair{"XDG_STATE_HOME", ".local/state"}}) {
+        const fs::path place = *below ? home / below : home;
+        fs::create_directories(place);
+        m_home.push_back(std::make_unique<testsupport::ScopedEnv>(name, place.string()));
+    }
     fs::create_directories(Documents());
     platform::SetProgramFolderOverride(m_program.string() + "/");
     platform::SetUserFolderOverride((m_run.Folder() / "user").string());
 
+    // As the program's host: a plug-in's settings are its modal run.
+    m_host.SetRunsPluginsModally(true);
     m_plugins = staged_test::LoadStagedPlugins(m_program, Factories(), m_host);
     m_problem = m_plugins.problem;
     m_main = dynamic_cast<ostrelle::COstrelleImpl*>(m_plugins.Find("Ostrelle"));
@@ -114,7 +125,7 @@ PlayerHarness::~PlayerHarness()
     platform::SetProgramFolderOverride("");
 }
 
-fs::path PlayerHarness::Documents() const { return m_run.Folder() / "documents"; }
+fs::path PlayerHarness::Documents() const { return m_run.Folder() / "home" / "Documents"; }
 
 bool PlayerHarness::Play(UiRobot& robot)
 {

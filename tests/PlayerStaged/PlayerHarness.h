@@ -4,11 +4,14 @@
 // for, beside a copy of the staged controller manager (where the player finds it),
 // private user folders and a private runtime folder, every plug-in its module
 // registry lists made, handed the host and initialised in registry order, and the
-// main plug-in's modal run as the program's main loop. The test plays the user
+// main plug-in's modal run as the program's main loop. Its home (HOME and the XDG
+// places) is a private folder too, so that what it keeps below the user's documents
+// stays there. The test plays the user
 // meanwhile (UiRobot): the caption's menu titles, the frame's buttons, the keyboard
 // and the dialogs' own widgets.
 
 #include "support/InProcessHost.h"
+#include "support/ScopedEnv.h"
 #include "support/StagedControllerRun.h"
 #include "support/StagedPlugins.h"
 
@@ -16,8 +19,10 @@
 #include <QString>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ILayoutControlInterface;
 class QMenu;
@@ -47,7 +52,8 @@ public:
     // Empty when every registered module was made; else what went wrong.
     const std::string& Problem() const { return m_problem; }
     const std::filesystem::path& ProgramFolder() const { return m_program; }
-    // A folder of the test's own for the user's files (solutions).
+    // The private home's documents folder (the desktop's documents place), where the
+    // user's files (solutions) go.
     std::filesystem::path Documents() const;
     testsupport::StagedControllerRun& Run() { return m_run; }
 
@@ -96,6 +102,7 @@ private:
 
     Options m_options;
     testsupport::StagedControllerRun m_run;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_home;
     std::filesystem::path m_program;
     InProcessHost m_host;
     staged_test::StagedPlugins m_plugins;
