@@ -10,9 +10,11 @@
 #include "Halvern/dialogs/CBoxSerialNumberCtrl.h"
 #include "Halvern/dialogs/CGAMAddjustCtrl.h"
 #include "Halvern/dialogs/CLUMAddjustCtrl.h"
+#include "Halvern/models/BoxGridLayout.h"
 #include "Halvern/models/PhysicsScreenPropertyModel.h"
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/ui/PropertyGridWidget.h"
+#include "common/usb/sim/SimulatedReceiverCard.h"
 #include "common/usb/sim/SimulatedSendingCard.h"
 #include "common/usb/sim/StandInBus.h"
 #include "platform/LedCardFirmware.h"
@@ -107,6 +109,21 @@ protected:
                 menu->close();  // no such entry: the next step times out and names it
             });
     }
+    // A step that selects the cells of one column from `first` to `last` (rows from
+    // 0, the grid's 1-based column) as a user does: a click on the first, a
+    // shift-click on the last.
+    void Select(UiRobot& robot, int first, int last, int column)
+    {
+        robot.Then("the cells to change", [] { return UiRobot::ActiveModal() == nullptr; }, [this, first, last, column] {
+            LeftClick(*grid->viewport(), grid->visualRect(grid->model()->index(first, column - 1)).center());
+            const QPointF at(grid->visualRect(grid->model()->index(last, column - 1)).center());
+            const QPointF global = grid->viewport()->mapToGlobal(at);
+            QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::sendEvent(grid->viewport(), &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+            QApplication::sendEvent(grid->viewport(), &release);
+        });
+    }
     // Once the popup is up again with what it wrote in the cards, its Cancel; then
     // every window closed.
     template <typename Popup>
@@ -129,12 +146,18 @@ protected:
     std::vector<uint32_t> Registers(uint32_t address)
     {
         std::vector<uint32_t> values;
+        EachCard([&](int, sim::SimulatedReceiverCard& card) { values.push_back(card.Register32(address)); });
+        return values;
+    }
+    // Every box's receiving card, in the grid's order of rows.
+    void EachCard(const std::function<void(int row, sim::SimulatedReceiverCard&)>& use)
+    {
         program.Card()->Locked([&](sim::SimulatedSendingCard& card) {
+            int row = 0;
             for (int port = 0; port < 2; ++port)
                 for (int i = 0; i < (port == 0 ? sim::kStandInCardsPort0 : sim::kStandInCardsPort1); ++i)
-                    values.push_back(card.Port(port).Card(i)->Register32(address));
+                    use(row++, *card.Port(port).Card(i));
         });
-        return values;
     }
     static std::vector<uint32_t> Everywhere(uint32_t value)
     {
@@ -256,4 +279,96 @@ TEST_F(ControllerPictureRoad, ABoxNumberFromTheBoxGridsMenuReachesItsCardAndTheC
     EXPECT_TRUE(testsupport::EventuallyWithEvents(
         [&] { return grid->model()->index(1, 7).data().toString() == QStringLiteral("123456789012"); }))
         << "the grid shows it at its next refresh";
+}
+
+TEST_F(ControllerPictureRoad, TheBoxGridsGammaAndBrightnessWriteOnlyTheSelectedCardsOfOneVersion)
+{
+    // The third box's card is of version 2 (its own gamma list), the others of version 1.
+    // Each card's gamma A 2.2 in its own list: code 67 in list 1, 3 in list 2.
+    EachCard([](int row, sim::SimulatedReceiverCard& card) {
+        card.SetInfoByte(ledcard::kInfoFirmwareVersion + 1, row == 2 ? 2 : 1);
+        for (int colour = 1; colour <= 3; ++colour)
+            card.SetInfoByte(colour, row == 2 ? 3 : 67);
+    });
+    ASSERT_TRUE(testsupport::EventuallyWithEvents(
+        [&] {
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                if (grid->model()->index(row, boxgrid::kColumnGamma - 1).data().toString() != QStringLiteral("A2.2,A2.2,A2.2"))
+                    return false;
+            return true;
+        },
+        std::chrono::seconds(20)))
+        << "the detection has read every card's version and gamma";
+    const std::vector<uint32_t> gammaBefore = Registers(ledcard::kRegisterPage);
+    const std::vector<uint32_t> brightnessBefore = Registers(ledcard::kRegisterBrightness);
+    const QString gammaEntry = program.Text(L"IDS_MCBMAN_SYSTEM_MENU_ADDJUST_GMA");
+    const QString brightnessEntry = program.Text(L"IDS_MCBMAN_SYSTEM_MENU_ADDJUST_LUM");
+    const QString ok = program.Text(L"IDS_MCBMAN_GMA_IDOK"), cancel = program.Text(L"IDS_MCBMAN_GMA_CANCEL");
+    ASSERT_FALSE(gammaEntry.isEmpty());
+    ASSERT_FALSE(brightnessEntry.isEmpty());
+
+    UiRobot robot(std::chrono::seconds(30));
+    // The second and third boxes: two versions, refused with the text that says so.
+    QString refusal, refusalTitle;
+    Select(robot, 1, 2, boxgrid::kColumnGamma);
+    FromGridMenu(robot, 2, boxgrid::kColumnGamma, gammaEntry);
+    robot.OnModal<QMessageBox>("the refusal of two versions", [&](QMessageBox& box) {
+        refusal = box.text();
+        refusalTitle = box.windowTitle();
+        UiRobot::Click(box.button(QMessageBox::Ok));
+    });
+    Closed(robot, "the refusal closed");
+    // The first two boxes, both of version 1: A 2.5 (code 70), the check declined.
+    Select(robot, 0, 1, boxgrid::kColumnGamma);
+    FromGridMenu(robot, 1, boxgrid::kColumnGamma, gammaEntry);
+    robot.OnModal<CGAMAddjustCtrl>("the gamma popup for two cards", [&](CGAMAddjustCtrl& popup) {
+        if (!popup.SyncCheck()->isChecked())
+            popup.SyncCheck()->click();
+        popup.TypeBox(0)->setCurrentIndex(0);
+        popup.ValueBox(0)->setCurrentIndex(popup.ValueBox(0)->findText(QStringLiteral("2.5")));
+        UiRobot::Click(ButtonOf(popup, ok));
+    });
+    robot.OnModal<QMessageBox>("the check's question", [](QMessageBox& question) {
+        UiRobot::Click(question.button(QMessageBox::No));
+    });
+    CancelOnceWritten<CGAMAddjustCtrl>(
+        robot, "the two cards' gamma written",
+        [this] { return (Registers(ledcard::kRegisterPage)[1] & 0xFFFFFFu) == 0x464646u; }, cancel);
+    // The fourth box's gamma changed in the popup and cancelled.
+    Select(robot, 3, 3, boxgrid::kColumnGamma);
+    FromGridMenu(robot, 3, boxgrid::kColumnGamma, gammaEntry);
+    robot.OnModal<CGAMAddjustCtrl>("the gamma popup cancelled", [&](CGAMAddjustCtrl& popup) {
+        popup.ValueBox(0)->setCurrentIndex(popup.ValueBox(0)->findText(QStringLiteral("2.8")));
+        UiRobot::Click(ButtonOf(popup, cancel));
+    });
+    Closed(robot, "the gamma popup closed");
+    // The boxes behind port 1 but the last: brightness 64.
+    Select(robot, 4, 5, boxgrid::kColumnBrightness);
+    FromGridMenu(robot, 5, boxgrid::kColumnBrightness, brightnessEntry);
+    robot.OnModal<CLUMAddjustCtrl>("the brightness popup for two cards", [&](CLUMAddjustCtrl& popup) {
+        if (!popup.SyncCheck()->isChecked())
+            UiRobot::Click(popup.SyncCheck());
+        UiRobot::Later([&popup, this] {
+            popup.Slider(0)->setValue(64);
+            UiRobot::Click(ButtonOf(popup, program.Text(L"IDS_MCBMAN_LUM_IDOK")));
+        });
+    });
+    CancelOnceWritten<CLUMAddjustCtrl>(
+        robot, "the two cards' brightness written",
+        [this] { return Registers(ledcard::kRegisterBrightness)[5] == 0xFF404040u; }, program.Text(L"IDS_MCBMAN_LUM_CANCEL"));
+    Play(robot);
+
+    EXPECT_EQ(refusal, program.Text(L"IDS_MCBMAN_VERSION_DIFF"));
+    EXPECT_EQ(refusalTitle, program.Text(L"IDS_MCBMAN_VERSION_PROMPT"));
+    std::vector<uint32_t> gamma = Registers(ledcard::kRegisterPage), brightness = Registers(ledcard::kRegisterBrightness);
+    for (size_t row = 0; row < gamma.size(); ++row) {
+        if (row < 2)
+            EXPECT_EQ(gamma[row] & 0xFFFFFFu, 0x464646u) << "A 2.5 in the selected card of row " << row;
+        else
+            EXPECT_EQ(gamma[row], gammaBefore[row]) << "the gamma of the card of row " << row << " is as it was";
+        if (row == 4 || row == 5)
+            EXPECT_EQ(brightness[row], 0xFF404040u) << "64, 64, 64 in the selected card of row " << row;
+        else
+            EXPECT_EQ(brightness[row], brightnessBefore[row]) << "the brightness of the card of row " << row << " is as it was";
+    }
 }
