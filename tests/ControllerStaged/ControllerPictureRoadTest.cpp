@@ -8,6 +8,11 @@
 
 #include "Halvern/carddata/BoxNumberBlock.h"
 #include "Halvern/dialogs/CBoxSerialNumberCtrl.h"
+#include "Halvern/dialogs/CColorCorrectConfigDlg.h"
+#include "Halvern/dialogs/CPromptMessageDlg.h"
+#include "Halvern/dialogs/CUserGMATabDlg.h"
+#include "Halvern/carddata/BoxNumberWriter.h"
+#include "Halvern/carddata/UserGammaTable.h"
 #include "Halvern/dialogs/CGAMAddjustCtrl.h"
 #include "Halvern/dialogs/CLUMAddjustCtrl.h"
 #include "Halvern/models/BoxGridLayout.h"
@@ -32,6 +37,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -60,6 +67,8 @@ void LeftClick(QWidget& widget, QPoint at)
 
 class ControllerPictureRoad : public ::testing::Test {
 protected:
+    explicit ControllerPictureRoad(int deviceType = 1) : program("_en-us", deviceType) {}
+
     void SetUp() override
     {
         ASSERT_EQ(program.Problem(), "");
@@ -95,6 +104,11 @@ protected:
                 QApplication::sendEvent(grid->viewport(), &menu);
             });
         });
+        ChooseInMenu(robot, entry);
+    }
+    // A step that chooses `entry` in the menu that is open.
+    static void ChooseInMenu(UiRobot& robot, const QString& entry)
+    {
         robot.Then(
             "the menu entry " + entry.toStdString(), [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
             [entry] {
@@ -164,7 +178,7 @@ protected:
         return std::vector<uint32_t>(sim::kStandInCardsPort0 + sim::kStandInCardsPort1, value);
     }
 
-    ControllerHarness program{"_en-us", 1};
+    ControllerHarness program;
     CMCBPhysicsScreenCtrl* screen = nullptr;
     QTableView* grid = nullptr;
 };
@@ -372,3 +386,130 @@ TEST_F(ControllerPictureRoad, TheBoxGridsGammaAndBrightnessWriteOnlyTheSelectedC
             EXPECT_EQ(brightness[row], brightnessBefore[row]) << "the brightness of the card of row " << row << " is as it was";
     }
 }
+
+TEST_F(ControllerPictureRoad, TheUserGammaTableFromTheBoxGridsMenuReachesEveryCardAndTheCloseBoxKeepsIt)
+{
+    const auto tables = [&] {
+        std::vector<Bytes> read;
+        EachCard([&](int, sim::SimulatedReceiverCard& card) {
+            read.push_back(card.Sdram().Read(BoxNumberWriter::kUserGammaAddress, BoxNumberWriter::kUserGammaSize));
+            read.push_back(card.Flash().Read(BoxNumberWriter::kUserGammaSector * 4096, BoxNumberWriter::kUserGammaSize));
+        });
+        return read;
+    };
+    const std::vector<Bytes> before = tables();
+    // A rising table: value k is 64 k (the last ones kept below 65536).
+    UserGammaTable typed;
+    for (int k = 0; k < UserGammaTable::kValues; ++k)
+        typed.SetCell(k / UserGammaTable::kColumns + 1, k % UserGammaTable::kColumns + 1, std::to_wstring(k * 64));
+    const UserGammaTable::Bytes packed = typed.Pack();
+    const Bytes expected(packed.begin(), packed.end());
+    const QString entry = program.Text(L"IDS_MCBMAN_SYSTEM_USERGMA_TITLE");
+    const auto type = [&typed](CUserGMATabDlg& editor, int shift) {
+        for (int row = 1; row <= UserGammaTable::kRows; ++row)
+            for (int column = 1; column <= UserGammaTable::ColumnsOfRow(row); ++column)
+                editor.Grid()->item(row - 1, column - 1)->setText(
+                    QString::number(std::stoi(typed.Cell(row, column)) + shift));
+    };
+
+    UiRobot robot(std::chrono::seconds(30));
+    FromGridMenu(robot, 0, 1, entry);
+    robot.OnModal<CUserGMATabDlg>("the user gamma table editor", [&](CUserGMATabDlg& editor) {
+        EXPECT_EQ(editor.windowTitle(), entry);
+        type(editor, 0);
+        UiRobot::Later([&editor] { LeftClick(editor, editor.IconButton().center()); });
+    });
+    ChooseInMenu(robot, program.Text(L"IDS_MCBMAN_SYSTEM_USERGMA_MENU_UPDATETODEVICE"));
+    robot.Then(
+        "the table sent, its prompt closed",
+        [] { return dynamic_cast<CUserGMATabDlg*>(UiRobot::ActiveModal()) != nullptr; },
+        [] {
+            auto& editor = dynamic_cast<CUserGMATabDlg&>(*UiRobot::ActiveModal());
+            EXPECT_TRUE(editor.LastSendOk()) << "every controller took the table";
+            UiRobot::Later([&editor] { LeftClick(editor, editor.CloseBox().center()); });
+        });
+    Closed(robot, "the editor closed by its close box");
+    // Changed again, and left by the close box without a send.
+    FromGridMenu(robot, 0, 1, entry);
+    robot.OnModal<CUserGMATabDlg>("the editor again", [&](CUserGMATabDlg& editor) {
+        type(editor, 1);
+        UiRobot::Later([&editor] { LeftClick(editor, editor.CloseBox().center()); });
+    });
+    Closed(robot, "the editor closed unsent");
+    Play(robot);
+
+    const std::vector<Bytes> after = tables();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t row = 0; row < after.size(); ++row) {
+        // Each card's memory, then its flash.
+        const std::string where = (row % 2 == 0 ? "the memory" : "the flash") + std::string(" of the card of row ") +
+                                  std::to_string(row / 2);
+        EXPECT_NE(before[row], expected) << where << " did not hold the table before";
+        EXPECT_EQ(after[row], expected) << "the table typed in " << where;
+    }
+}
+
+// The pixel colour correction from the box grid's menu, for a sending card of each
+// device type: the four values reach every receiving card, and Exit after a change
+// sends nothing. Disabled until the controller's link steps learn each box's type
+// from the loaded screen: without it no box has a correction image size, so the
+// correction reaches no card and its prompt says "失败".
+class ControllerColourRoad : public ControllerPictureRoad, public ::testing::WithParamInterface<int> {
+protected:
+    ControllerColourRoad() : ControllerPictureRoad(GetParam()) {}
+};
+
+TEST_P(ControllerColourRoad, DISABLED_TheColourCorrectionFromTheBoxGridsMenuReachesEveryCardAndExitKeepsIt)
+{
+    // Cards that keep a correction image.
+    EachCard([](int, sim::SimulatedReceiverCard& card) { card.SetInfoByte(ledcard::kInfoVerifyMode, 0x0A); });
+    const auto values = [&] {
+        std::vector<Bytes> read;
+        EachCard([&](int, sim::SimulatedReceiverCard& card) {
+            read.push_back(card.Sdram().Read(ledcard::kVerifyDataAddress + 4, 4));
+        });
+        return read;
+    };
+    const QString entry = program.Text(L"IDS_MCBMAN_SYSTEM_MENU_COLORCORRECT");
+    const QString apply = QStringLiteral("应用(&A)"), exit = QStringLiteral("退出(&E)");
+    ASSERT_FALSE(entry.isEmpty());
+
+    UiRobot robot(std::chrono::seconds(40));
+    FromGridMenu(robot, 0, 1, entry);
+    robot.OnModal<CColorCorrectConfigDlg>("the colour correction", [&](CColorCorrectConfigDlg& dialog) {
+        if (!dialog.EnableCheck()->isChecked())
+            UiRobot::Click(dialog.EnableCheck());
+        for (int i = 0; i < CColorCorrectConfigDlg::kValues; ++i)
+            dialog.ValueBox(i)->setValue(20 + i);
+        UiRobot::Click(ButtonOf(dialog, apply));
+    });
+    robot.OnModal<CPromptMessageDlg>("the correction's prompt", [](CPromptMessageDlg&) {});
+    robot.Then(
+        "the correction written, its prompt closed",
+        [] { return dynamic_cast<CColorCorrectConfigDlg*>(UiRobot::ActiveModal()) != nullptr; },
+        [&] {
+            auto& dialog = dynamic_cast<CColorCorrectConfigDlg&>(*UiRobot::ActiveModal());
+            EXPECT_EQ(dialog.Task().Prompt().Message(), L"完成") << "the prompt says every card took it";
+            UiRobot::Click(ButtonOf(dialog, exit));
+        });
+    Closed(robot, "the colour correction closed");
+    std::vector<Bytes> written;
+    robot.Then("the cards read", [] { return true; }, [&] { written = values(); });
+    // Changed and left by Exit.
+    FromGridMenu(robot, 0, 1, entry);
+    robot.OnModal<CColorCorrectConfigDlg>("the colour correction again", [&](CColorCorrectConfigDlg& dialog) {
+        EXPECT_EQ(dialog.ValueBox(0)->value(), 20) << "it shows the values applied";
+        dialog.ValueBox(0)->setValue(99);
+        UiRobot::Click(ButtonOf(dialog, exit));
+    });
+    Closed(robot, "the colour correction left");
+    Play(robot);
+
+    const std::vector<Bytes> after = values();
+    for (size_t row = 0; row < written.size(); ++row)
+        EXPECT_EQ(written[row], (Bytes{20, 21, 22, 23})) << "bg, gb, gr, rg in the card of row " << row;
+    EXPECT_EQ(after, written) << "Exit sent nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDeviceType, ControllerColourRoad, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Type" + std::to_string(info.param); });
