@@ -138,6 +138,24 @@ protected:
             QApplication::sendEvent(grid->viewport(), &release);
         });
     }
+    // Steps in the gamma popup that opens: gamma A `value` for the three colours
+    // (they follow red), OK, and `answer` to the read-back check's question.
+    void ApplyGammaA(UiRobot& robot, const std::string& what, const QString& value, QMessageBox::StandardButton answer,
+                     std::function<void(CGAMAddjustCtrl&)> check = {})
+    {
+        robot.OnModal<CGAMAddjustCtrl>(what, [this, value, check](CGAMAddjustCtrl& popup) {
+            if (check)
+                check(popup);
+            if (!popup.SyncCheck()->isChecked())
+                popup.SyncCheck()->click();
+            popup.TypeBox(0)->setCurrentIndex(0);  // "A"
+            popup.ValueBox(0)->setCurrentIndex(popup.ValueBox(0)->findText(value));
+            UiRobot::Click(ButtonOf(popup, program.Text(L"IDS_MCBMAN_GMA_IDOK")));
+        });
+        robot.OnModal<QMessageBox>("the check's question", [answer](QMessageBox& question) {
+            UiRobot::Click(question.button(answer));
+        });
+    }
     // Once the popup is up again with what it wrote in the cards, its Cancel; then
     // every window closed.
     template <typename Popup>
@@ -220,20 +238,12 @@ TEST_F(ControllerPictureRoad, BrightnessFromThePropertyGridReachesEveryCardAndCa
 
 TEST_F(ControllerPictureRoad, GammaFromThePropertyGridIsCheckedIntoEveryCardAndCancelKeepsIt)
 {
-    const QString ok = program.Text(L"IDS_MCBMAN_GMA_IDOK"), cancel = program.Text(L"IDS_MCBMAN_GMA_CANCEL");
+    const QString cancel = program.Text(L"IDS_MCBMAN_GMA_CANCEL");
     UiRobot robot(std::chrono::seconds(60));
     OpenFromLine(robot, PhysicsScreenPropertyModel::kGamma);
-    robot.OnModal<CGAMAddjustCtrl>("the gamma popup", [&](CGAMAddjustCtrl& popup) {
-        EXPECT_EQ(popup.CaptionTitle(), program.Text(L"IDS_MCBMAN_GMA_TITLE"));
-        if (!popup.SyncCheck()->isChecked())
-            popup.SyncCheck()->click();
-        popup.TypeBox(0)->setCurrentIndex(0);  // "A"
-        popup.ValueBox(0)->setCurrentIndex(popup.ValueBox(0)->findText(QStringLiteral("2.2")));
-        UiRobot::Click(ButtonOf(popup, ok));
-    });
     // The operator agrees to the read-back check.
-    robot.OnModal<QMessageBox>("the check's question", [](QMessageBox& question) {
-        UiRobot::Click(question.button(QMessageBox::Yes));
+    ApplyGammaA(robot, "the gamma popup", QStringLiteral("2.2"), QMessageBox::Yes, [this](CGAMAddjustCtrl& popup) {
+        EXPECT_EQ(popup.CaptionTitle(), program.Text(L"IDS_MCBMAN_GMA_TITLE"));
     });
     CancelOnceWritten<CGAMAddjustCtrl>(
         robot, "the gamma written and checked",
@@ -317,7 +327,7 @@ TEST_F(ControllerPictureRoad, TheBoxGridsGammaAndBrightnessWriteOnlyTheSelectedC
     const std::vector<uint32_t> brightnessBefore = Registers(ledcard::kRegisterBrightness);
     const QString gammaEntry = program.Text(L"IDS_MCBMAN_SYSTEM_MENU_ADDJUST_GMA");
     const QString brightnessEntry = program.Text(L"IDS_MCBMAN_SYSTEM_MENU_ADDJUST_LUM");
-    const QString ok = program.Text(L"IDS_MCBMAN_GMA_IDOK"), cancel = program.Text(L"IDS_MCBMAN_GMA_CANCEL");
+    const QString cancel = program.Text(L"IDS_MCBMAN_GMA_CANCEL");
     ASSERT_FALSE(gammaEntry.isEmpty());
     ASSERT_FALSE(brightnessEntry.isEmpty());
 
@@ -335,16 +345,7 @@ TEST_F(ControllerPictureRoad, TheBoxGridsGammaAndBrightnessWriteOnlyTheSelectedC
     // The first two boxes, both of version 1: A 2.5 (code 70), the check declined.
     Select(robot, 0, 1, boxgrid::kColumnGamma);
     FromGridMenu(robot, 1, boxgrid::kColumnGamma, gammaEntry);
-    robot.OnModal<CGAMAddjustCtrl>("the gamma popup for two cards", [&](CGAMAddjustCtrl& popup) {
-        if (!popup.SyncCheck()->isChecked())
-            popup.SyncCheck()->click();
-        popup.TypeBox(0)->setCurrentIndex(0);
-        popup.ValueBox(0)->setCurrentIndex(popup.ValueBox(0)->findText(QStringLiteral("2.5")));
-        UiRobot::Click(ButtonOf(popup, ok));
-    });
-    robot.OnModal<QMessageBox>("the check's question", [](QMessageBox& question) {
-        UiRobot::Click(question.button(QMessageBox::No));
-    });
+    ApplyGammaA(robot, "the gamma popup for two cards", QStringLiteral("2.5"), QMessageBox::No);
     CancelOnceWritten<CGAMAddjustCtrl>(
         robot, "the two cards' gamma written",
         [this] { return (Registers(ledcard::kRegisterPage)[1] & 0xFFFFFFu) == 0x464646u; }, cancel);
