@@ -12,12 +12,14 @@
 #include "Halvern/carddata/ColourTableWriter.h"
 #include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
 #include "Halvern/dialogs/CNODviLogoSettingDlg.h"
+#include "Halvern/dialogs/CPromptMessageDlg.h"
 #include "Halvern/dialogs/CSystemCardPanelDlg.h"
 #include "Halvern/dialogs/CSystemOptionDlg.h"
 #include "Halvern/dialogs/ControllerPasswordGate.h"
 #include "Halvern/dialogs/Passwordauthentication.h"
 #include "Halvern/files/ColourParameterFile.h"
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
+#include "Halvern/startup/SenderParameterWriter.h"
 #include "common/gate/PasswordGate.h"
 #include "common/usb/sim/CardStateFile.h"
 #include "common/usb/sim/SimulatedSendingCard.h"
@@ -25,11 +27,13 @@
 #include "support/Eventually.h"
 #include "support/UiRobot.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -191,4 +195,55 @@ TEST(ControllerSenderRoad, TheColourConfigurationIsBehindItsPasswordForTheTypesT
             EXPECT_EQ(applied.flash, block) << "and in its flash";
         }
     }
+}
+
+TEST(ControllerSenderRoad, TheSenderPageShowsTheCardsModesAndItsRadiosAndBackupBoxWriteThem)
+{
+    ControllerHarness program("_en-us", 2);
+    ASSERT_EQ(program.Problem(), "");
+    CMCBPhysicsScreenCtrl* screen = program.WaitForScreen();
+    ASSERT_NE(screen, nullptr);
+    auto* panel = screen->findChild<CSystemCardPanelDlg*>();
+    ASSERT_NE(panel, nullptr) << "the sending card's page";
+    CSystemOptionDlg& page = panel->Page();
+    // The card attached with what it keeps: DVI backup off (AV flag 0xA0) and the
+    // horizontal screen mode, as the page shows once it opens.
+    ASSERT_TRUE(testsupport::EventuallyWithEvents([&] { return page.HorizontalRadio()->isChecked(); }))
+        << "the page shows the card's screen mode";
+    EXPECT_FALSE(page.VerticalRadio()->isChecked());
+    EXPECT_FALSE(page.DviBackupCheck()->isChecked());
+
+    const auto modeAndFlag = [&] {
+        Bytes memory, flash;
+        program.Card()->Locked([&](sim::SimulatedSendingCard& card) {
+            memory = card.Memory().Read(SenderParameterWriter::kVideoBlockAddress, 2);
+            flash = card.Flash().Read(SenderParameterWriter::kParameterSector * 0x1000 + SenderParameterWriter::kVideoBlockOffset, 2);
+            flash.push_back(card.Flash().Read(SenderParameterWriter::kParameterSector * 0x1000 +
+                                                  SenderParameterWriter::kAvFlagOffset, 1)[0]);
+        });
+        return std::make_pair(memory, flash);
+    };
+    // The mode the card already has: a click writes nothing.
+    const auto untouched = Captured(*program.Card());
+    page.HorizontalRadio()->click();
+    EXPECT_TRUE(Captured(*program.Card()) == untouched) << "the horizontal mode the card has is not written again";
+
+    UiRobot robot(std::chrono::seconds(30));
+    const auto written = [&robot](const std::string& what) {
+        robot.Then(what + ", its prompt closed", [] { return UiRobot::ActiveModal() == nullptr; }, [] {});
+    };
+    robot.Then("the vertical radio", [] { return true; }, [&] { UiRobot::Click(page.VerticalRadio()); });
+    robot.OnModal<CPromptMessageDlg>("the prompt of the mode's write", [](CPromptMessageDlg&) {});
+    written("the vertical mode");
+    robot.Then("the DVI backup box", [] { return true; }, [&] { UiRobot::Click(page.DviBackupCheck()); });
+    robot.OnModal<CPromptMessageDlg>("the prompt of the backup's write", [](CPromptMessageDlg&) {});
+    written("the DVI backup");
+    ASSERT_TRUE(robot.Play()) << robot.FailureText();
+
+    EXPECT_TRUE(page.VerticalRadio()->isChecked());
+    EXPECT_FALSE(page.HorizontalRadio()->isChecked());
+    EXPECT_TRUE(page.DviBackupCheck()->isChecked());
+    const auto [memory, flash] = modeAndFlag();
+    EXPECT_EQ(memory, (Bytes{0x00, 0x20})) << "the vertical mode in the card's video block";
+    EXPECT_EQ(flash, (Bytes{0x00, 0x20, 0x00})) << "the mode and the backup (no-signal picture off) in its flash";
 }

@@ -58,6 +58,10 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
         if (auto* panel = qobject_cast<CSystemCardPanelDlg*>(m_cardPanel))
             panel->Page().NameConfiguration();
     });
+    // After the card is attached (its kept AV flag and screen mode read): the card page
+    // shows them.
+    connect(m_dialog, &MCBPhysicsScreenManControlDlg::viewRefreshRequested, this,
+            &CMCBPhysicsScreenCtrl::RefreshSystemCardPanel);
     // The controller's status bar: its status text and box counts.
     auto* bar = new CStatusBarMgr(&m_session->CardControl(), this);
     connect(this, &CMCBPhysicsScreenCtrl::statusTextChanged, bar,
@@ -78,6 +82,9 @@ CMCBPhysicsScreenCtrl::CMCBPhysicsScreenCtrl(std::shared_ptr<ControllerSession> 
     cardPanel->Page().SetControlDialog(&m_session->CardControl());
     SetSystemCardPanel(cardPanel);
     m_session->ViewRelay().SetTarget(this);
+    // The session attached its card before this view was made, so the refresh it
+    // asked for then reached no view: the card page shows what the card keeps now.
+    RefreshSystemCardPanel();
     FillPropertyGrid();
     LayOut();
 }
@@ -159,10 +166,8 @@ void CMCBPhysicsScreenCtrl::CloseChildDialogs()
 
 void CMCBPhysicsScreenCtrl::RefreshSystemCardPanel()
 {
-    if (auto* panel = qobject_cast<CSystemCardPanelDlg*>(m_cardPanel)) {
-        panel->Page().ApplyDeviceType();
+    if (auto* panel = qobject_cast<CSystemCardPanelDlg*>(m_cardPanel))
         panel->Page().RefreshFromDevice();
-    }
 }
 
 int CMCBPhysicsScreenCtrl::SwitchDriverFile(const std::wstring& path, int value)

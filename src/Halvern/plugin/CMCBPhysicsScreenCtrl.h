@@ -72,6 +72,7 @@ public:
     void ShowPropertyColumn(bool show);
     bool PropertyColumnShown() const { return m_columnShown; }
     void ShowSystemCardPanel(bool show);
+    // The card page shows the DVI backup and screen mode the card keeps.
     void RefreshSystemCardPanel();
     // The controller leaves: the dialogs its card panel opened are cancelled.
     void CloseChildDialogs();
