@@ -1,6 +1,7 @@
 #include "Tesmara/layout/LayoutWalkSession.h"
 
 #include "Tesmara/document/ModuleDocument.h"
+#include "Tesmara/layout/WalkTestPortSetting.h"
 
 namespace tesmara {
 
@@ -118,12 +119,12 @@ void LayoutWalkSession::StartTest(bool readChannels)
         return;
     }
     HardwareWalkTest& test = Test();
-    if (!test.PortOpen()) {
-        std::string device = m_device;
-        if (device.empty())
-            device = qEnvironmentVariable("LEDSUITE_WALK_TEST_PORT").toStdString();
-        if (!device.empty())
-            test.OpenPort(device);  // without it the link check reports no link
+    // The port named now: a port the user named anew since the last test is opened in
+    // place of the one open. One that does not open leaves the link check no link.
+    const std::string device = m_device.empty() ? walktest::ConfiguredPort() : m_device;
+    if (!test.PortOpen() || device != m_openDevice) {
+        test.OpenPort(device);
+        m_openDevice = device;
     }
     test.Start(MakeRequest(readChannels),
                [this, readChannels](const HardwareWalkTest::Outcome& outcome) { TestDone(outcome, readChannels); });
@@ -160,6 +161,7 @@ void LayoutWalkSession::Reset()
 {
     m_link.reset();
     m_test.reset();
+    m_openDevice.clear();
     m_testWalkRunning = false;
 }
 

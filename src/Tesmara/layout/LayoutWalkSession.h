@@ -6,8 +6,8 @@
 // - the link of a walk on the hardware, which lights each point walked by clicks and
 //   blinks the last one;
 // - the walking test on the test hardware's serial port (the device given, else the
-//   one the environment variable LEDSUITE_WALK_TEST_PORT names): the request made
-//   from the module's walk groups and socket design, the test run by
+//   one the design tool's setting names, see WalkTestPortSetting.h): the request
+//   made from the module's walk groups and socket design, the test run by
 //   HardwareWalkTest, and its outcome. A socket design that is not complete is refused with "Please
 //   check socket design.", hardware that does not answer with "Please Check Link.";
 //   a test of a finished walk leaves the canvas walking on the hardware until
@@ -77,6 +77,7 @@ public:
     // The blink of the current point, nothing heard back; nothing without a link.
     void Blink(WalkPointVariant variant);
 
+    // The port of every test from now on, in place of the setting's (empty: the setting's).
     void SetTestDevice(std::string device) { m_device = std::move(device); }
     void SetTestTimeouts(HardwareWalkTest::Timeouts timeouts) { m_timeouts = timeouts; }
     // Starts a test unless one runs; `readChannels`: the walk is not finished, and the
@@ -109,6 +110,7 @@ private:
     WalkPointLink::Transport m_workerTransport;
     std::chrono::milliseconds m_pointTimeout{50};
     std::string m_device;
+    std::string m_openDevice;  // the port the test opened last
     HardwareWalkTest::Timeouts m_timeouts;
     bool m_testWalkRunning = false;
     // The links' and the test's results reach the host's thread through here; it goes
