@@ -1,19 +1,28 @@
 // The walking test on the test hardware's serial port: the packets and the checks of
 // the channel reply, the exchanges run off the caller's thread against the simulated
 // test hardware on a pseudo-terminal (answered, silent, confused, gone), and the
-// canvas's test and fresh hardware walk built on them.
+// canvas's test and fresh hardware walk built on them, on the port the design tool's
+// setting names.
 
 #include "ModuleSamples.h"
 #include "SimulatedWalkTester.h"
 
 #include "Tesmara/layout/HardwareWalkTest.h"
+#include "Tesmara/layout/WalkTestPortSetting.h"
 #include "Tesmara/ui/CLedLayoutCtrl.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "support/ScopedEnv.h"
+#include "support/ScopedUserFolders.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <future>
+#include <optional>
 
 using namespace tesmara;
 using tesmara::testing_support::SimulatedWalkTester;
@@ -281,6 +290,98 @@ TEST(HardwareWalkTest, TheCanvasWalksOnTheHardwareOnlyWhenItsTestHardwareAnswere
         QTest::mouseClick(&c.view, Qt::LeftButton, {}, view.ToWindow(view.CellRect(1, 1).center()));
         EXPECT_TRUE(c.doc.layout.cells[*c.view.Model().CellAt(1, 1)].inWorkArea) << "the next click is the tool's";
     }
+}
+
+// A program folder and user folders of the test's own: the program folder's
+// runinfo.ini is the shipped one, the user's is made from it on first use.
+struct DesignToolFolders {
+    DesignToolFolders()
+        : root([] {
+              std::string pattern = (std::filesystem::path(testing::TempDir()) / "walkport-XXXXXX").string();
+              return std::filesystem::path(mkdtemp(pattern.data()));
+          }()),
+          user(root / "user")
+    {
+        std::filesystem::create_directories(root / "program");
+        platform::SetProgramFolderOverride((root / "program/").string());
+    }
+    ~DesignToolFolders()
+    {
+        platform::SetProgramFolderOverride("");
+        std::filesystem::remove_all(root);
+    }
+    static void WriteRunInfo(const std::filesystem::path& file, const std::string& port)
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << "[language]\r\nactive=_zh-cn\r\n"
+                                              << (port.empty() ? "" : "[walktest]\r\nport=" + port + "\r\n");
+    }
+    void Ship(const std::string& port) const { WriteRunInfo(root / "program" / "runinfo.ini", port); }
+    void SetUsersPort(const std::string& port) const { WriteRunInfo(user.Config() / "runinfo.ini", port); }
+
+    std::filesystem::path root;
+    testsupport::ScopedUserFolders user;
+};
+
+// Runs the walking test of a finished walk; whether the test hardware answered.
+bool TestHardwareAnswers(Canvas& c)
+{
+    c.messages.clear();
+    c.view.StartHardwareWalkTest();
+    return Settled(c.view) &&
+           QTest::qWaitFor([&] { return c.view.HardwareWalkRunning() || !c.messages.isEmpty(); }, 5000) &&
+           c.view.HardwareWalkRunning();
+}
+
+// The walking test opens the serial port the design tool's setting names: the port
+// the program folder ships on a user's first run, the user's own once they have
+// one, read anew when each test starts; LEDSUITE_WALK_TEST_PORT names it in their place.
+TEST(HardwareWalkTest, TheDesignToolsSettingChoosesThePortTheTestOpens)
+{
+    SimulatedWalkTester tester;
+    const std::string absent = "/nonexistent/tty";
+    const struct {
+        const char* name;
+        std::string shipped;
+        std::optional<std::string> users;
+        std::string environment;
+        bool answered;
+    } cases[] = {
+        {"the shipped port on a first run", tester.Device(), std::nullopt, "", true},
+        {"the user's port over the shipped one", absent, tester.Device(), "", true},
+        {"a user's port with no hardware on it", tester.Device(), absent, "", false},
+        {"the environment over the setting", absent, absent, tester.Device(), true},
+    };
+    for (const auto& c : cases) {
+        const DesignToolFolders folders;
+        folders.Ship(c.shipped);
+        if (c.users)
+            folders.SetUsersPort(*c.users);
+        const testsupport::ScopedEnv environment("LEDSUITE_WALK_TEST_PORT", c.environment);
+        Canvas canvas;
+        EXPECT_EQ(TestHardwareAnswers(canvas), c.answered) << c.name;
+        EXPECT_EQ(canvas.messages, c.answered ? QStringList{} : QStringList{QStringLiteral("Please Check Link.")})
+            << c.name;
+        EXPECT_EQ(tester.Received().size(), c.answered ? 2u : 0u) << c.name << ": the link check and the channel request";
+    }
+
+    // The user names another port while the design tool runs: the next test opens it.
+    const DesignToolFolders folders;
+    folders.SetUsersPort(absent);
+    const testsupport::ScopedEnv environment("LEDSUITE_WALK_TEST_PORT", "");
+    Canvas canvas;
+    EXPECT_FALSE(TestHardwareAnswers(canvas));
+    folders.SetUsersPort(tester.Device());
+    EXPECT_TRUE(TestHardwareAnswers(canvas)) << "the port named since the last test";
+    EXPECT_EQ(tester.Received().size(), 2u);
+
+    // A user's file from before the setting names no port: the shipped default.
+    folders.SetUsersPort("");
+    EXPECT_EQ(walktest::ConfiguredPort(), walktest::kDefaultPort);
+    const platform::IniFile shipped(std::filesystem::path(LEDSUITE_SOURCE_DIR) / "data/design/runinfo.ini");
+    EXPECT_EQ(shipped.ReadString(walktest::kPortSection, walktest::kPortKey),
+              QString::fromLatin1(walktest::kDefaultPort).toStdWString())
+        << "the design tool ships the same default";
 }
 
 TEST(HardwareWalkTest, AFreshHardwareWalkResetsTheWalkAndTakesTheChannelsOfTheTestHardware)

@@ -28,11 +28,7 @@ CLedLayoutCtrl::CLedLayoutCtrl(ModuleDocument& document, QWidget* parent)
       m_model(std::make_unique<LayoutModel>(document.layout, document.info.width, document.info.height)),
       m_view(document.info.width, document.info.height),
       m_painter(document.layout),
-      m_walkTest(
-          document,
-          [this](std::function<void()> result) { m_results.Post(std::move(result)); },
-          [this](const QString& text) { Tell(text); },
-          [this](const HardwareWalkTest::Outcome& outcome, bool readChannels) { HardwareAnswered(outcome, readChannels); })
+      m_session(document, *this)
 {
     setObjectName(QStringLiteral("CLedLayoutCtrl"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -97,55 +93,22 @@ void CLedLayoutCtrl::RebuildTiles(bool normalBrightness)
     update();
 }
 
-void CLedLayoutCtrl::SetWalkPointTransport(WalkPointLink::Transport transport)
+void CLedLayoutCtrl::WorkerDone(WorkerResult result)
 {
-    m_workerTransport = std::move(transport);
-    m_workerLink.reset();
-}
-
-bool CLedLayoutCtrl::StartWalkingPointWorker(int argument)
-{
-    if (m_workerRunning || argument < 0 || argument > 2)
-        return false;
-    m_workerRunning = true;
-    if (argument == 2 || m_model->CursorAtEnd()) {
-        // Resetting needs no hardware, and after the last point nothing is to be lit.
-        QMetaObject::invokeMethod(this, [this, argument] { WorkerDone(argument, true); }, Qt::QueuedConnection);
-        return true;
-    }
-    if (!m_workerLink)
-        m_workerLink = std::make_unique<WalkPointLink>(
-            [this](std::function<void()> result) { m_results.Post(std::move(result)); }, m_walkPointTimeout,
-            m_workerTransport);
-    WalkPointState state = m_model->PointWalkState();
-    state.driverPolarity = m_document.info.driverChip.polarity;
-    state.scanPolarity = m_document.info.scanChip.polarity;
-    const auto bytes = EncodeWalkPointCommand(state, WalkPointVariant::Step);
-    m_workerLink->Send({bytes.begin(), bytes.end()}, [this, argument](bool delivered) { WorkerDone(argument, delivered); });
-    return true;
-}
-
-void CLedLayoutCtrl::WorkerDone(int argument, bool delivered)
-{
-    m_workerRunning = false;
-    if (argument == 2) {
-        emit WalkResetRequested();
-        return;
-    }
-    if (m_model->CursorAtEnd()) {
-        // The walk is complete: nothing more to light, nothing to wait for.
+    switch (result) {
+    case WorkerResult::WalkReset: emit WalkResetRequested(); break;
+    case WorkerResult::WalkComplete:
         m_hardwareBusy = false;
         update();
-        return;
+        break;
+    case WorkerResult::PointLit: RedrawAndResumeBlink(); break;
     }
-    if (delivered) {
-        RedrawAndResumeBlink();
-        return;
-    }
-    // The point was not lit: the user may try again.
-    if (m_retry && m_retry(LoadModuleDesignText(L"IDS_MODULE_WALKPOINT_SEND_FAILED",
-                                                QStringLiteral("串口数据发送失败."))))
-        StartWalkingPointWorker(argument);
+}
+
+bool CLedLayoutCtrl::RetryPointNotLit()
+{
+    return m_retry &&
+           m_retry(LoadModuleDesignText(L"IDS_MODULE_WALKPOINT_SEND_FAILED", QStringLiteral("串口数据发送失败.")));
 }
 
 void CLedLayoutCtrl::RedrawAndResumeBlink()
@@ -176,17 +139,6 @@ void CLedLayoutCtrl::StopBlinkTimer()
     m_blinkTimer.stop();
 }
 
-void CLedLayoutCtrl::SendBlink(WalkPointVariant variant)
-{
-    if (!m_link)
-        return;  // nothing lights points for this walk
-    WalkPointState state = m_model->PointState();
-    state.driverPolarity = m_document.info.driverChip.polarity;
-    state.scanPolarity = m_document.info.scanChip.polarity;
-    const auto bytes = EncodeWalkPointCommand(state, variant);
-    m_link->Send({bytes.begin(), bytes.end()}, [](bool) {});
-}
-
 void CLedLayoutCtrl::BlinkTick()
 {
     if (m_keyBusy)
@@ -208,14 +160,14 @@ void CLedLayoutCtrl::BlinkTick()
     if (progress.walkStep < 2) {
         const bool wasOn = m_firstPointToggle;
         m_firstPointToggle = !m_firstPointToggle;
-        SendBlink(wasOn ? WalkPointVariant::BlinkOn : WalkPointVariant::BlinkOff);
+        m_session.Blink(wasOn ? WalkPointVariant::BlinkOn : WalkPointVariant::BlinkOff);
         return;
     }
     if (!m_blinkCell || *m_blinkCell >= m_document.layout.cells.size() ||
         !m_document.layout.cells[*m_blinkCell].ownPicture)
         return;
     m_blinkPhase = !m_blinkPhase;
-    SendBlink(m_blinkPhase ? WalkPointVariant::BlinkOff : WalkPointVariant::BlinkOn);
+    m_session.Blink(m_blinkPhase ? WalkPointVariant::BlinkOff : WalkPointVariant::BlinkOn);
     const LayoutCell& cell = m_document.layout.cells[*m_blinkCell];
     update(QRect(m_view.ToWindow(m_view.CellRect(cell.column, cell.row).topLeft()),
                  QSize(m_view.PitchX() + 1, m_view.PitchY() + 1)));
@@ -240,8 +192,7 @@ void CLedLayoutCtrl::Refresh()
     m_blinkCell.reset();
     m_blinkPhase = false;
     m_model->SetAsyncSender({});
-    m_link.reset();
-    m_walkTest.Reset();
+    m_session.Reset();
     m_painter.RebuildTiles();
     m_view.Resize(size());
     update();
@@ -292,23 +243,18 @@ void CLedLayoutCtrl::StartManualWalk(LayoutModel::Sender sender)
 void CLedLayoutCtrl::StartHardwareWalk(std::optional<std::chrono::milliseconds> timeout,
                                        WalkPointLink::Transport transport)
 {
-    m_link = std::make_unique<WalkPointLink>(
-        [this](std::function<void()> result) { m_results.Post(std::move(result)); },
-        timeout.value_or(m_walkPointTimeout), std::move(transport));
+    m_session.OpenHardwareLink(timeout, std::move(transport));
     StartManualWalk({});
-    m_model->SetAsyncSender([this](uint16_t, WalkPointVariant variant) {
-        WalkPointState state = m_model->PointState();
-        state.driverPolarity = m_document.info.driverChip.polarity;
-        state.scanPolarity = m_document.info.scanChip.polarity;
-        const auto bytes = EncodeWalkPointCommand(state, variant);
-        m_link->Send({bytes.begin(), bytes.end()}, [this](bool delivered) {
-            AfterStep(m_model->Delivered(delivered));
-            update();
-        });
-    });
+    m_model->SetAsyncSender([this](uint16_t, WalkPointVariant variant) { m_session.LightPoint(variant); });
 }
 
-void CLedLayoutCtrl::Tell(const QString& text) const
+void CLedLayoutCtrl::PointDelivered(LayoutModel::Step step)
+{
+    AfterStep(step);
+    update();
+}
+
+void CLedLayoutCtrl::TellUser(const QString& text)
 {
     if (m_messages)
         m_messages(text);
@@ -317,18 +263,18 @@ void CLedLayoutCtrl::Tell(const QString& text) const
 void CLedLayoutCtrl::StartHardwareWalkTest()
 {
     if (m_document.layout.walkFinished)
-        m_walkTest.Start(false);
+        m_session.StartTest(false);
 }
 
 void CLedLayoutCtrl::ReadHardwareChannels()
 {
-    if (m_walkTest.Pending())
+    if (m_session.TestPending())
         return;
     ResetWalk();
-    m_walkTest.Start(true);
+    m_session.StartTest(true);
 }
 
-void CLedLayoutCtrl::HardwareAnswered(const HardwareWalkTest::Outcome& outcome, bool readChannels)
+void CLedLayoutCtrl::TestHardwareAnswered(const HardwareWalkTest::Outcome& outcome, bool readChannels)
 {
     if (readChannels && outcome.channels)
         m_model->SetHardwareChannels(outcome.channels->groups, outcome.channels->blockCount);
@@ -343,14 +289,14 @@ void CLedLayoutCtrl::HardwareAnswered(const HardwareWalkTest::Outcome& outcome, 
 
 void CLedLayoutCtrl::StopHardwareWalk()
 {
-    if (m_walkTest.StopWalk())
+    if (m_session.StopTestWalk())
         update();
 }
 
 void CLedLayoutCtrl::ResetWalk()
 {
     m_model->ResetWalk();
-    m_walkTest.ForgetWalk();
+    m_session.ForgetTestWalk();
     m_manualMode = false;
     m_painter.RebuildTiles();
     emit EnableStatesChanged();
@@ -406,8 +352,7 @@ void CLedLayoutCtrl::paintEvent(QPaintEvent*)
 
 void CLedLayoutCtrl::Tell(const wchar_t* key, const QString& fallback)
 {
-    if (m_messages)
-        m_messages(LoadModuleDesignText(key, fallback));
+    TellUser(LoadModuleDesignText(key, fallback));
 }
 
 int CLedLayoutCtrl::ManualWalkKey()
@@ -441,7 +386,7 @@ void CLedLayoutCtrl::PickManualWalkLed(int colour)
         return;
     }
     if (choice.kind == LayoutModel::LedChoice::Parallel) {
-        if (m_workerRunning)
+        if (m_session.WorkerRunning())
             return;
         RecordManualWalkStep(colour, choice.parallelGroup, std::nullopt);
         return;
@@ -453,7 +398,7 @@ void CLedLayoutCtrl::PickManualWalkLed(int colour)
     ParallelLEDSelectedCtrl popup(picture, m_document.layout.cells[cell].leds, colour, QCursor::pos(), this);
     const int result = m_runDialog ? m_runDialog(popup) : popup.exec();
     const std::optional<CellLed> selected = popup.Selected();
-    if (result != QDialog::Accepted || m_workerRunning || !selected) {
+    if (result != QDialog::Accepted || m_session.WorkerRunning() || !selected) {
         m_hardwareBusy = false;
         return;
     }
@@ -530,7 +475,7 @@ void CLedLayoutCtrl::wheelEvent(QWheelEvent* event)
 
 void CLedLayoutCtrl::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_walkTest.WalkRunning()) {
+    if (event->button() == Qt::LeftButton && m_session.TestWalkRunning()) {
         StopHardwareWalk();
         return;
     }

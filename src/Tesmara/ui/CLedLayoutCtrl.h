@@ -5,15 +5,16 @@
 // them. A click selects a cell, or with a work-area tool puts it into or takes it
 // out of the work area (dragging too); once manual walking is started every click
 // or arrow key walks one point of the first pass (see LayoutModel) and the cell
-// walked to is the only part of the window painted again.
+// walked to is the only part of the window painted again. What a walk does on the
+// hardware (the walking-point worker, the link, the walking test) is its walk
+// session's (LayoutWalkSession), which reports back through the session's Host.
 
 #include "Tesmara/layout/LayoutModel.h"
 #include "Tesmara/layout/LayoutPainter.h"
 #include "Tesmara/layout/LayoutViewport.h"
 #include "Tesmara/layout/WalkPointLink.h"
 #include "Tesmara/layout/LayoutCommandRules.h"
-#include "Tesmara/ui/LayoutWalkTestRunner.h"
-#include "platform/CallQueue.h"
+#include "Tesmara/layout/LayoutWalkSession.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -27,7 +28,7 @@ namespace tesmara {
 
 struct ModuleDocument;
 
-class CLedLayoutCtrl : public QWidget {
+class CLedLayoutCtrl : public QWidget, private LayoutWalkSession::Host {
     Q_OBJECT
 public:
     enum class Tool { None, AddToWorkArea, RemoveFromWorkArea, Walk };
@@ -67,9 +68,9 @@ public:
     // a recorded step (both then resume the blink, or ask to retry when the point was
     // not lit), 2 resets the walk (WalkResetRequested). Starting it while it works does
     // nothing. `transport` delivers the commands (the controller manager by default).
-    void SetWalkPointTransport(WalkPointLink::Transport transport);
-    bool StartWalkingPointWorker(int argument);
-    bool WalkingPointWorkerRunning() const { return m_workerRunning; }
+    void SetWalkPointTransport(WalkPointLink::Transport transport) { m_session.SetWorkerTransport(std::move(transport)); }
+    bool StartWalkingPointWorker(int argument) { return m_session.StartWorker(argument); }
+    bool WalkingPointWorkerRunning() const { return m_session.WorkerRunning(); }
     // The hardware took the step: full redraw; when the walk goes on, the hardware is
     // free again and the blink resumes.
     void RedrawAndResumeBlink();
@@ -120,8 +121,8 @@ public:
                            WalkPointLink::Transport transport = {});
     // How long a walking-point command may take to reach the controller manager
     // (50 ms); tests on a loaded machine allow more.
-    void SetWalkPointTimeout(std::chrono::milliseconds timeout) { m_walkPointTimeout = timeout; }
-    // The walking test on the test hardware's serial port (see LayoutWalkTestRunner):
+    void SetWalkPointTimeout(std::chrono::milliseconds timeout) { m_session.SetPointTimeout(timeout); }
+    // The walking test on the test hardware's serial port (see LayoutWalkSession):
     // with the walk finished and the socket design complete, the link is checked and
     // the channels requested off this thread; when the hardware answered, the canvas
     // walks on the hardware (HardwareWalkRunning), otherwise the user is told
@@ -130,13 +131,13 @@ public:
     // A walk on the hardware from the start: the walk is reset, and the channels the
     // test hardware names become the walk's groups, walked point by point.
     void ReadHardwareChannels();
-    void SetWalkTestDevice(std::string device) { m_walkTest.SetDevice(std::move(device)); }
-    void SetWalkTestTimeouts(HardwareWalkTest::Timeouts timeouts) { m_walkTest.SetTimeouts(timeouts); }
-    bool HardwareWalkRunning() const { return m_walkTest.WalkRunning(); }
+    void SetWalkTestDevice(std::string device) { m_session.SetTestDevice(std::move(device)); }
+    void SetWalkTestTimeouts(HardwareWalkTest::Timeouts timeouts) { m_session.SetTestTimeouts(timeouts); }
+    bool HardwareWalkRunning() const { return m_session.TestWalkRunning(); }
     // A click while the canvas walks on the hardware ends that walk: the link is
     // checked once more (value 0) and the canvas is drawn whole again.
     void StopHardwareWalk();
-    bool HardwareTestPending() const { return m_walkTest.Pending(); }
+    bool HardwareTestPending() const { return m_session.TestPending(); }
     // Forgets the walk: no walked cell, every LED dimmed, manual walking off.
     void ResetWalk();
 
@@ -171,14 +172,18 @@ private:
     void AfterStep(LayoutModel::Step step);
     void RepaintCurrentCell();
     void UpdateStatus();
-    void SendBlink(WalkPointVariant variant);
     void PaintWalkMarker(QPainter& painter) const;
     void PickManualWalkLed(int colour);
     void RecordManualWalkStep(int colour, uint16_t parallelGroup, std::optional<uint16_t> chosenLed);
     void Tell(const wchar_t* key, const QString& fallback);
-    void WorkerDone(int argument, bool delivered);
-    void Tell(const QString& text) const;
-    void HardwareAnswered(const HardwareWalkTest::Outcome& outcome, bool readChannels);
+
+    // The walk session's reports.
+    LayoutModel& WalkModel() override { return *m_model; }
+    void TellUser(const QString& text) override;
+    void PointDelivered(LayoutModel::Step step) override;
+    void WorkerDone(WorkerResult result) override;
+    bool RetryPointNotLit() override;
+    void TestHardwareAnswered(const HardwareWalkTest::Outcome& outcome, bool readChannels) override;
 
     ModuleDocument& m_document;
     std::unique_ptr<LayoutModel> m_model;
@@ -197,19 +202,11 @@ private:
     bool m_walkMarker = false;
     bool m_hardwareBusy = true;
     bool m_keyBusy = false;
-    bool m_workerRunning = false;
     std::optional<size_t> m_blinkCell;
     bool m_blinkPhase = false;
     bool m_firstPointToggle = true;
     QTimer m_blinkTimer;
-    WalkPointLink::Transport m_workerTransport;
-    std::chrono::milliseconds m_walkPointTimeout{50};
-    // The hardware test's and the walking-point links' results reach this object's
-    // thread through here; it goes after them, as they post until they are stopped.
-    platform::CallQueue m_results;
-    LayoutWalkTestRunner m_walkTest;
-    std::unique_ptr<WalkPointLink> m_link;
-    std::unique_ptr<WalkPointLink> m_workerLink;
+    LayoutWalkSession m_session;
 };
 
 }  // namespace tesmara

@@ -1,8 +1,6 @@
 #include "Tesmara/ui/ModuleDesignPanelDlg.h"
 
 #include "Tesmara/ui/BackgroundDesignView.h"
-#include "Tesmara/ui/CCLayoutPageCtrl.h"
-#include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/layout/LayoutCommandRules.h"
@@ -13,7 +11,7 @@
 #include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
-#include "Tesmara/ui/WalkStatusBar.h"
+#include "Tesmara/ui/ModuleLayoutPage.h"
 #include "Tesmara/ui/WizardLayoutStep.h"
 #include "Tesmara/wizard/WizardModuleLoader.h"
 #include "Tesmara/ui/SocketFrameCanvas.h"
@@ -40,7 +38,6 @@ const QString kCheckSocket = QStringLiteral("请检查插座设计.");
 const QString kBadModuleFile = QStringLiteral("驱动文件格式不正确.");
 const QString kModuleFilter = QStringLiteral("驱动文件 (*.MDR)");
 const QString kSocketFilter = QStringLiteral("插座文件 (*.mjk)");
-constexpr int kStripHeight = 40;
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
 {
@@ -73,7 +70,10 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
       m_prompts(std::make_unique<DialogPrompts>()),
       m_pages(new QStackedWidget(this)),
       m_canvas(new SocketFrameCanvas(m_doc.socket)),
-      m_layoutView(new CLedLayoutCtrl(m_doc)),
+      m_layoutPage(new ModuleLayoutPage(m_doc,
+                                        ModuleLayoutPage::Panel{.prompts = [this]() -> UserPrompts& { return *m_prompts; },
+                                                                .changed = [this] { MarkChanged(); }})),
+      m_layoutView(m_layoutPage->Canvas()),
       m_backgroundView(new BackgroundDesignView(m_doc.background)),
       m_pictureButton(new QPushButton(QStringLiteral("选择背景图片..."), this))
 {
@@ -95,26 +95,8 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
                                .layoutChanged = [this](bool designed) { LayoutChanged(designed); }});
     m_canvas->LoadPictures(PluginFolder());
     m_socketArea = DarkArea(m_canvas, this);
-    auto* layoutPage = new QWidget;
-    auto* layoutColumn = new QVBoxLayout(layoutPage);
-    layoutColumn->setContentsMargins(0, 0, 0, 0);
-    layoutColumn->setSpacing(0);
-    m_walkStrip = new CIEPToolbar(layoutPage);
-    m_walkStrip->setFixedHeight(kStripHeight);
-    m_walkStrip->AddLayoutPageButtons(layoutPage, m_layoutCommands->StripCommands());
-    layoutColumn->addWidget(m_walkStrip);
-    layoutColumn->addWidget(m_layoutView, 1);
-    m_pageStrip = new CCLayoutPageCtrl(layoutPage);
-    m_pageStrip->setFixedHeight(CCLayoutPageCtrl::kBarTop + CCLayoutPageCtrl::kBarHeight);
-    m_pageStrip->SetCanvas(m_layoutView, [this](int position) {
-        m_layoutView->ScrollBy(position - m_layoutView->Viewport().HorizontalOffset(), 0);
-    });
-    layoutColumn->addWidget(m_pageStrip);
-    connect(m_layoutView, &CLedLayoutCtrl::ViewportChanged, this, &ModuleDesignPanelDlg::UpdatePageStrip);
-    m_walkStatus = new WalkStatusBar(layoutPage);
-    layoutColumn->addWidget(m_walkStatus);
-    m_layoutView->SetStatusBar(m_walkStatus);
-    m_layoutArea = DarkArea(layoutPage, this);
+    m_layoutPage->AddStripCommands(m_layoutCommands->StripCommands());
+    m_layoutArea = DarkArea(m_layoutPage, this);
     m_wizardStep = std::make_unique<WizardLayoutStep>(
         m_doc, *m_layoutView, *m_layoutArea, this,
         WizardLayoutStep::Panel{.takeModule = [this](const ModuleParameterRecord& record) { TakeWizardModule(record); },
@@ -124,15 +106,7 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
     m_layoutArea->setWidgetResizable(true);
     m_layoutArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_layoutArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_layoutView->SetChangeSink([this] { MarkChanged(); });
-    m_layoutView->SetDialogRunner([this](QDialog& dialog) { return m_prompts->Run(dialog); });
-    m_layoutView->SetRetryPrompt([this](const QString& text) { return m_prompts->Ask(this, text, false) == UserPrompts::Answer::Yes; });
     connect(m_layoutView, &CLedLayoutCtrl::EnableStatesChanged, this, &ModuleDesignPanelDlg::UpdateLayoutButtons);
-    // "Walk again": once the worker has freed the hardware, the walk starts anew from
-    // the channels the test hardware names.
-    connect(m_layoutView, &CLedLayoutCtrl::WalkResetRequested, m_layoutView, &CLedLayoutCtrl::ReadHardwareChannels);
-    m_layoutView->SetMessageSink([this](const QString& text) { m_prompts->Tell(this, text); });
-    m_walkStrip->CreateButtons(CIEPToolbar::kShow);
     m_backgroundArea = DarkArea(m_backgroundView, this);
     m_backgroundPage = new QWidget(this);
     auto* backgroundLayout = new QVBoxLayout(m_backgroundPage);
@@ -168,6 +142,10 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
 }
 
 ModuleDesignPanelDlg::~ModuleDesignPanelDlg() = default;
+
+WalkStatusBar* ModuleDesignPanelDlg::WalkStatus() const { return m_layoutPage->WalkStatus(); }
+CIEPToolbar* ModuleDesignPanelDlg::WalkPointStrip() const { return m_layoutPage->WalkPointStrip(); }
+CCLayoutPageCtrl* ModuleDesignPanelDlg::PageStrip() const { return m_layoutPage->PageStrip(); }
 
 void ModuleDesignPanelDlg::SetPrompts(std::unique_ptr<UserPrompts> prompts) { m_prompts = std::move(prompts); }
 
@@ -421,17 +399,6 @@ void ModuleDesignPanelDlg::TakeWizardModule(const ModuleParameterRecord& record)
 }
 
 int ModuleDesignPanelDlg::LoadWizardModule(ModuleSettingRecord& module) { return m_wizardStep->Run(module); }
-
-void ModuleDesignPanelDlg::UpdatePageStrip()
-{
-    QScrollBar* bar = m_pageStrip->ScrollBar();
-    const LayoutViewport& view = m_layoutView->Viewport();
-    const QSignalBlocker quiet(bar);
-    bar->setRange(0, std::max(0, view.MaxHorizontalOffset()));
-    bar->setPageStep(std::max(1, view.Window().width()));
-    bar->setValue(view.HorizontalOffset());
-    bar->setEnabled(view.MaxHorizontalOffset() > 0);
-}
 
 int ModuleDesignPanelDlg::LayoutCommand(int command) { return m_layoutCommands->Run(command); }
 

@@ -10,10 +10,9 @@
 // close question saves the module driver file. A design counts as changed from New
 // and from every edit until the module driver file was written.
 //
-// The LED layout page is no window class of its own: the panel builds it (the
-// walking-point strip, the layout canvas CLedLayoutCtrl, the page strip and the walk
-// status bar) and keeps its document (path, title, state, the module driver file);
-// SocketPageCommands and LayoutPageCommands carry the pages' commands, CellDesignSteps
+// The panel keeps the document (path, title, state, the module driver file) and
+// shows the LED layout page (ModuleLayoutPage: the walking-point strip, the layout
+// canvas CLedLayoutCtrl, the page strip and the walk status bar); SocketPageCommands and LayoutPageCommands carry the pages' commands, CellDesignSteps
 // the cell design, and WizardLayoutStep runs the layout page as the wizard's step five
 // and writes the wizard's module files.
 
@@ -42,6 +41,7 @@ class CCLayoutPageCtrl;
 class CIEPToolbar;
 class ModuleDesignToolbar;
 class CLedLayoutCtrl;
+class ModuleLayoutPage;
 class SocketFrameCanvas;
 class SocketPageCommands;
 class WizardLayoutStep;
@@ -78,10 +78,10 @@ public:
     SocketFrameCanvas* Canvas() const { return m_canvas; }
     BackgroundDesignView* BackgroundView() const { return m_backgroundView; }
     CLedLayoutCtrl* LayoutView() const { return m_layoutView; }
-    class WalkStatusBar* WalkStatus() const { return m_walkStatus; }
+    class WalkStatusBar* WalkStatus() const;
     // The walking-point strip above the layout canvas and the page strip under it.
-    CIEPToolbar* WalkPointStrip() const { return m_walkStrip; }
-    CCLayoutPageCtrl* PageStrip() const { return m_pageStrip; }
+    CIEPToolbar* WalkPointStrip() const;
+    CCLayoutPageCtrl* PageStrip() const;
     // The walking-point strip's commands: 65570 zoom in, 65569 zoom out, 65571 one
     // step back, 65572 finish the walk, 65573 the HUB plug address, 65574 virtual
     // points; 0 when carried out, -1 when refused.
@@ -158,8 +158,6 @@ private:
     void UpdateLayoutButtons();
     // The cell steps discarded the layout, or laid it out anew (`designed`).
     void LayoutChanged(bool designed);
-    // The page strip's bar spans the canvas's horizontal offsets.
-    void UpdatePageStrip();
     // The record's module as the design, shown on the layout page.
     void TakeWizardModule(const ModuleParameterRecord& record);
 
@@ -172,14 +170,12 @@ private:
     QWidget* m_backgroundPage;
     QScrollArea* m_backgroundArea;
     SocketFrameCanvas* m_canvas;
-    CLedLayoutCtrl* m_layoutView;
+    ModuleLayoutPage* m_layoutPage;
+    CLedLayoutCtrl* m_layoutView;  // the layout page's canvas
     std::unique_ptr<SocketPageCommands> m_socketCommands;
     std::unique_ptr<LayoutPageCommands> m_layoutCommands;
     std::unique_ptr<CellDesignSteps> m_cellSteps;
     std::unique_ptr<WizardLayoutStep> m_wizardStep;
-    class WalkStatusBar* m_walkStatus = nullptr;
-    CIEPToolbar* m_walkStrip = nullptr;
-    CCLayoutPageCtrl* m_pageStrip = nullptr;
     BackgroundDesignView* m_backgroundView;
     QPushButton* m_pictureButton;
     Page m_page = Page::None;
