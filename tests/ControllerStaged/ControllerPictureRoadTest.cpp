@@ -423,7 +423,12 @@ TEST_F(ControllerPictureRoad, TheUserGammaTableFromTheBoxGridsMenuReachesEveryCa
     ChooseInMenu(robot, program.Text(L"IDS_MCBMAN_SYSTEM_USERGMA_MENU_UPDATETODEVICE"));
     robot.Then(
         "the table sent, its prompt closed",
-        [] { return dynamic_cast<CUserGMATabDlg*>(UiRobot::ActiveModal()) != nullptr; },
+        [] {
+            // The editor on top is not enough: it stays the modal window while its
+            // send's prompt shows.
+            auto* editor = dynamic_cast<CUserGMATabDlg*>(UiRobot::ActiveModal());
+            return editor && editor->SendsEnded() > 0;
+        },
         [] {
             auto& editor = dynamic_cast<CUserGMATabDlg&>(*UiRobot::ActiveModal());
             EXPECT_TRUE(editor.LastSendOk()) << "every controller took the table";

@@ -202,6 +202,7 @@ void CUserGMATabDlg::Send(const UserGammaTable::Bytes& table)
                               {dialog_text::Wide(L"IDS_MCBMAN_SYSTEM_USERGMA_PROMPT_STARTUPDATE"),
                                dialog_text::Wide(L"IDS_MCBMAN_SYSTEM_USERGMA_PROMPT_UPDATED"),
                                dialog_text::Wide(L"IDS_MCBMAN_SYSTEM_USERGMA_PROMPT_FAILED")});
+    ++m_sendsEnded;
 }
 
 void CUserGMATabDlg::Copy()

@@ -69,6 +69,8 @@ public:
     std::filesystem::path FixedFile() const { return m_services.userDataFolder / "user_gma_table.gma"; }
     // The last send's result (true when every controller took the table).
     bool LastSendOk() const { return m_lastSendOk; }
+    // How many sends have ended (their prompt closed and their result known).
+    int SendsEnded() const { return m_sendsEnded; }
     const UserGammaTable::Bytes& LastSent() const { return m_sent; }
 
     QTableWidget* Grid() const { return m_grid; }
@@ -104,5 +106,6 @@ private:
     QPoint m_anchor;
     QRect m_startGeometry;
     bool m_lastSendOk = false;
+    int m_sendsEnded = 0;
     UserGammaTable::Bytes m_sent{};
 };
