@@ -457,15 +457,14 @@ TEST_F(ControllerPictureRoad, TheUserGammaTableFromTheBoxGridsMenuReachesEveryCa
 
 // The pixel colour correction from the box grid's menu, for a sending card of each
 // device type: the four values reach every receiving card, and Exit after a change
-// sends nothing. Disabled until the controller's link steps learn each box's type
-// from the loaded screen: without it no box has a correction image size, so the
-// correction reaches no card and its prompt says "失败".
+// sends nothing. Each box's correction image size comes from its type, which the
+// session builds from the loaded driver file's box designs.
 class ControllerColourRoad : public ControllerPictureRoad, public ::testing::WithParamInterface<int> {
 protected:
     ControllerColourRoad() : ControllerPictureRoad(GetParam()) {}
 };
 
-TEST_P(ControllerColourRoad, DISABLED_TheColourCorrectionFromTheBoxGridsMenuReachesEveryCardAndExitKeepsIt)
+TEST_P(ControllerColourRoad, TheColourCorrectionFromTheBoxGridsMenuReachesEveryCardAndExitKeepsIt)
 {
     // Cards that keep a correction image.
     EachCard([](int, sim::SimulatedReceiverCard& card) { card.SetInfoByte(ledcard::kInfoVerifyMode, 0x0A); });

@@ -33,8 +33,10 @@ using designfiles::PdtBox;
 using designfiles::PdtFile;
 
 // A line board's large screen of `count` boxes of 128 x 128 in a row, chained by
-// their line ids from `firstLine` on.
-void FillScreen(designfiles::PdtScreen& screen, const std::string& prefix, int count, int firstId, int firstLine)
+// their line ids from `firstLine` on, each of the box design whose identity text
+// is `design` (a box is of the design whose text its own text equals).
+void FillScreen(designfiles::PdtScreen& screen, const std::string& prefix, int count, int firstId, int firstLine,
+                const std::string& design)
 {
     screen.boxes.clear();
     for (int i = 0; i < count; ++i) {
@@ -44,7 +46,7 @@ void FillScreen(designfiles::PdtScreen& screen, const std::string& prefix, int c
         box.inLineId = i == 0 ? 0 : firstLine + i - 1;
         box.outLineId = i + 1 == count ? 0 : firstLine + i;
         box.geometry = {static_cast<uint16_t>(128 * i), 0, 128, 128};
-        box.boxText = "{SIMULATED-BOX}";
+        box.boxText = design;
         screen.boxes.push_back(box);
     }
     screen.xywh = {0, 0, 128 * count, 128};
@@ -56,9 +58,10 @@ PdtFile SimulatedScreen()
     file.screenName = "Simulated screen";
     file.totalWidth = 128 * sim::kStandInCardsPort0;
     file.totalHeight = 256;
-    FillScreen(file.lineBoards[0].screens[0], "P0-", sim::kStandInCardsPort0, 1, 20);
+    const std::string& design = file.boxDesigns.front().identity;
+    FillScreen(file.lineBoards[0].screens[0], "P0-", sim::kStandInCardsPort0, 1, 20, design);
     file.lineBoards[0].screens[0].name = "Port 0 screen";
-    FillScreen(file.lineBoards[1].screens[0], "P1-", sim::kStandInCardsPort1, 1 + sim::kStandInCardsPort0, 40);
+    FillScreen(file.lineBoards[1].screens[0], "P1-", sim::kStandInCardsPort1, 1 + sim::kStandInCardsPort0, 40, design);
     file.lineBoards[1].screens[0].xywh[1] = 128;
     file.lineBoards[1].screens[0].name = "Port 1 screen";
     return file;

@@ -242,6 +242,8 @@ void ControlDialogModel::ClearScreen()
     m_core.LogicScreenGroups().clear();
     m_core.BoxDesignList().clear();
     m_core.DialogState().textArea.fill(0);
+    if (m_services.screenRecordsChanged)
+        m_services.screenRecordsChanged();
 }
 
 void ControlDialogModel::EndConfiguration()
@@ -257,6 +259,8 @@ bool ControlDialogModel::StartWithDriver(bool fromRunButton)
     InitBoxManData();
     ResetLinkThread();
     m_lastLoad = m_loader.Load(*m_screenData, m_core, m_images, m_dataLoaded);
+    if (m_services.screenRecordsChanged)
+        m_services.screenRecordsChanged();
     if (!fromRunButton && m_services.association)
         m_services.association->SetDeviceDriverAssociation(m_core.DialogState().deviceKey, m_driverFilePath);
     const bool started = m_services.startup && m_services.startup->InitMCB(m_core) != 0;

@@ -45,6 +45,9 @@ struct ControlDialogServices {
     std::function<ProgramVersion()> version;  // empty: the run-info file's version
     ILinkClock* clock = nullptr;                // empty: the steady clock
     ILinkSettingsStore* traceSettings = nullptr;  // the "TRACE" switches; null: no dumps
+    // Told, with the device lock held, when the screen records were loaded from a
+    // driver file or cleared; may be empty.
+    std::function<void()> screenRecordsChanged;
 };
 
 // One sending-card port as the dialog lists it while no driver file is loaded.

@@ -15,7 +15,8 @@ LinkCoreSettings CoreSettings(const ControllerSessionServices& services)
 }
 
 ControlDialogServices DialogServices(const ControllerSessionServices& services, ISenderStartup& startup,
-                                     ILinkLoop& linkLoop, IControlDialogView& view)
+                                     ILinkLoop& linkLoop, IControlDialogView& view,
+                                     std::function<void()> screenRecordsChanged)
 {
     ControlDialogServices dialog;
     dialog.view = &view;
@@ -27,6 +28,7 @@ ControlDialogServices DialogServices(const ControllerSessionServices& services, 
     dialog.displayRate = [] { return 0; };
     dialog.programFolder = services.programFolder;
     dialog.version = services.version;
+    dialog.screenRecordsChanged = std::move(screenRecordsChanged);
     return dialog;
 }
 
@@ -68,7 +70,8 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
       m_linkLoop(m_detection),
       m_startup(m_core, m_state, *services.settings),
       m_startupLink(m_core, m_state, m_startup),
-      m_dialog(m_core, DialogServices(services, m_startupLink, m_linkLoop, m_viewRelay)),
+      m_dialog(m_core, DialogServices(services, m_startupLink, m_linkLoop, m_viewRelay,
+                                      [this] { m_boxTypes.Build(m_core.BoxDesignList()); })),
       m_values(m_core, m_state, m_startup.TableSync()),
       m_panel(m_core, m_state, m_startup.TableSync(), m_values),
       m_boxCounts(m_state, m_core.LogicScreenGroups(), m_dialog.ScanEntries()),
@@ -82,6 +85,8 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
     m_linkContext.writeSdramTimeoutMs = m_dialog.RunInfo().writeSdramTimeoutMs;
     m_linkContext.writeSdramCount = m_dialog.RunInfo().writeSdramCount;
     m_linkContext.verifyFolder = m_dialog.VerifyDataFolder();
+    // Every box's type comes from its design in the loaded driver file.
+    m_linkContext.boxType = [this](const LogicScreenBoxRecord& box) { return m_boxTypes.TypeOf(box); };
     m_detection.refreshInputs = [this] { RefreshDetectionInputs(); };
     m_detection.cycleEnded = [this] { PublishScreenSummary(); };
     m_steps.scanReceiverCards = [this] { m_dialog.ScanReceiverCards(); };

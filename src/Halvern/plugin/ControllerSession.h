@@ -8,6 +8,7 @@
 #include "Halvern/carddata/ReceiverValueUpdates.h"
 #include "Halvern/detect/DetectionLinkLoop.h"
 #include "Halvern/detect/DetectionLoop.h"
+#include "Halvern/detect/BoxTypeTable.h"
 #include "Halvern/detect/LinkModeContext.h"
 #include "Halvern/detect/LinkModeSteps.h"
 #include "Halvern/dialogs/SenderCardControl.h"
@@ -90,6 +91,9 @@ private:
     LinkCoreSettings m_coreSettings;
     MCBLinkCore m_core;
     LinkOperationState m_state;
+    // The loaded driver's box types; rebuilt with the device lock held whenever the
+    // dialog loads or clears the screen records, read by the link steps under it.
+    BoxTypeTable m_boxTypes;
     LinkModeContext m_linkContext;
     LinkModeSteps m_steps;
     DetectionLoop m_detection;

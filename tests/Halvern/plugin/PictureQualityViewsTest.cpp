@@ -727,11 +727,16 @@ TEST_F(PictureQualityViewsTest, PixelColourCorrectionSettingsUserFirstAndKeptAft
     EXPECT_EQ(dialog.ValueBox(CColorCorrectConfigDlg::kRg)->value(), 255) << "one byte on the card: no more can be entered";
     dialog.EnableCheck()->setChecked(true);
     const int packetsBefore = card->ServiceCount(ledcard::kServicePassPacket);
-    // The sample screen's boxes carry no correction data size, so no image can be
-    // built for their cards: walked, but never reported as done.
-    EXPECT_FALSE(dialog.Apply());
-    EXPECT_EQ(dialog.Task().Prompt().Message(), L"失败");
+    // The sample screen's boxes take the correction data size of their box design.
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_EQ(dialog.Task().Prompt().Message(), L"完成");
     EXPECT_GT(card->ServiceCount(ledcard::kServicePassPacket), packetsBefore) << "the cards were reached";
+    ASSERT_GT(card->Port(0).CardCount(), 0);
+    for (int port = 0; port < 2; ++port)
+        for (int i = 0; i < card->Port(port).CardCount(); ++i)
+            EXPECT_EQ(card->Port(port).Card(i)->Sdram().Read(ledcard::kVerifyDataAddress + 4, 4),
+                      (std::vector<uint8_t>{0, 0, 0, 255}))
+                << "bg, gb, gr, rg in card " << i << " of port " << port;
     EXPECT_EQ(screen->Session().Core().BusyFlag().load(), false);
     EXPECT_EQ(settings.user.at(L"pixel_color_correct/enable"), L"true");
     EXPECT_EQ(settings.user.at(L"pixel_color_correct/val_rg"), L"255");
