@@ -108,6 +108,8 @@ private:
     ScreenSummarySnapshot m_summary;
 
     void RefreshDetectionInputs();
+    // The codes the boxes last reported alike (the main panel's fixed codes until then).
+    std::array<uint8_t, 3> CurrentBrightnessCodes() const;
     // Counts the boxes for the summary and publishes them; the device lock is held.
     void PublishScreenSummary();
 };
