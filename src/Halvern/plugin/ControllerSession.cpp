@@ -93,12 +93,7 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
     m_steps.patrolPowerCard = [this] { m_dialog.Commands().PatrolPowerCard(); };
     m_steps.readEnvironmentMonitor = [this] { m_dialog.Commands().ReadEnvironmentMonitor(CurrentBrightnessCodes()); };
     // The gamma check holds the cards at the brightness the automatic brightness gave them.
-    m_linkContext.autoBrightness = [this]() -> std::optional<std::array<uint8_t, 3>> {
-        const std::optional<uint8_t> code = m_dialog.Commands().Environment().AutoBrightnessInForce();
-        if (!code)
-            return std::nullopt;
-        return std::array<uint8_t, 3>{*code, *code, *code};
-    };
+    m_linkContext.autoBrightness = [this] { return AutoBrightnessCodes(); };
     // The card operations save the boxes' stored card data through the dialog's file.
     m_state.saveDeviceData = [this] { m_dialog.SaveDeviceData(); };
 }
@@ -151,8 +146,18 @@ bool ControllerSession::GetSenderSettingTexts(SenderSettingsRecord& record)
 
 bool ControllerSession::GetScreenSummary(ScreenSummary& summary) const { return m_summary.Read(summary); }
 
-std::array<uint8_t, 3> ControllerSession::CurrentBrightnessCodes() const
+std::optional<std::array<uint8_t, 3>> ControllerSession::AutoBrightnessCodes()
 {
+    const std::optional<uint8_t> code = m_dialog.Commands().Environment().AutoBrightnessInForce();
+    if (!code)
+        return std::nullopt;
+    return std::array<uint8_t, 3>{*code, *code, *code};
+}
+
+std::array<uint8_t, 3> ControllerSession::CurrentBrightnessCodes()
+{
+    if (const std::optional<std::array<uint8_t, 3>> automatic = AutoBrightnessCodes())
+        return *automatic;
     ScreenSummary summary;
     if (!m_summary.Read(summary) || !summary.brightness)
         return m_state.fixedBrightnessCodes;

@@ -61,6 +61,9 @@ TEST_F(ControlDialogCommandsTest, AmbientLightOfTheMonitoringCardSetsTheBrightne
         EXPECT_EQ(Brightness(port, 1), expected) << port;
     EXPECT_EQ(model->GetEnvironmentStatus().displayBrightness, L"50%,50%,50%");
     EXPECT_TRUE(std::filesystem::exists(model->DeviceDataPath())) << "saved with the device data";
+    model->Commands().PatrolSpecialCards(true, false, 3, {128, 128, 128});
+    EXPECT_EQ(model->GetEnvironmentStatus().displayBrightness, L"50%,50%,50%")
+        << "the same light again: the screen stays at the automatic brightness";
     EXPECT_FALSE(core->BusyFlag().load());
 }
 
