@@ -11,6 +11,7 @@
 #include "Morvessa/CMorvessaImpl.h"
 #include "Sorrent/CMultiDeviceUIPluginImpl.h"
 #include "common/usb/UsbTransportChoice.h"
+#include "common/usb/sim/SimulatedSendingCard.h"
 #include "common/usb/sim/StandInBus.h"
 #include "outside/AppFrame/AppFramePlugin.h"
 #include "outside/AppFrame/controller/AppFrameWindow.h"
@@ -60,7 +61,7 @@ staged_test::PluginFactories Factories(std::shared_ptr<sim::SimulatedUsbBus> bus
 
 }  // namespace
 
-ControllerHarness::ControllerHarness(const std::string& language, int deviceType)
+ControllerHarness::ControllerHarness(const std::string& language, int deviceType, bool specialCards)
 {
     // Short: the sockets of the pipes lie below it.
     std::string pattern = (fs::temp_directory_path() / "ccs-XXXXXX").string();
@@ -84,6 +85,10 @@ ControllerHarness::ControllerHarness(const std::string& language, int deviceType
         m_transport.emplace(usbchoice::kTransportVariable, usbchoice::kSimulated);
         m_type.emplace(usbchoice::kSimulatedTypeVariable, std::to_string(deviceType));
         m_bus = sim::MakeStandInBus(usbchoice::SimulatedCardType());
+        if (specialCards) {
+            m_bus->Card(0).Port(0).AddPowerCard();
+            m_bus->Card(0).Port(0).AddEnvironmentCard();
+        }
     } else {
         m_bus = std::make_shared<sim::SimulatedUsbBus>();  // a machine without a card
     }

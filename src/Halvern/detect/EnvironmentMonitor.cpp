@@ -77,6 +77,10 @@ void EnvironmentMonitor::ReadEnvironmentMonitor(bool monitoring, const std::arra
         m_rule.NotApplied();
     if (applied && m_autoEnabled)
         m_inForce = *autoCode;
+    // While the automatic brightness holds the screen, that is its brightness, also
+    // on the readings that change nothing.
+    if (m_inForce)
+        shown = {*m_inForce, *m_inForce, *m_inForce};
     // Without a monitoring card nothing of the environment is known, the brightness included.
     m_status.displayBrightness = answered ? BrightnessText(shown) : m_unknown;
 }

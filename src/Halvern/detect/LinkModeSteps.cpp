@@ -5,7 +5,7 @@
 #include "common/usb/ILPC23XXChipCommInterface.h"
 
 LinkModeSteps::LinkModeSteps(LinkModeContext& context)
-    : m_context(context), m_patrol(context.core), m_verifier(context), m_addresses(context), m_checks(context)
+    : m_context(context), m_verifier(context), m_addresses(context), m_checks(context)
 {
 }
 
@@ -13,6 +13,18 @@ void LinkModeSteps::ParseManageMCBoardData()
 {
     if (parseBoardData)
         parseBoardData();
+}
+
+void LinkModeSteps::PatrolPowerCard()
+{
+    if (patrolPowerCard)
+        patrolPowerCard();
+}
+
+void LinkModeSteps::ReadEnvironmentMonitor()
+{
+    if (readEnvironmentMonitor)
+        readEnvironmentMonitor();
 }
 
 void LinkModeSteps::KeepAlive()

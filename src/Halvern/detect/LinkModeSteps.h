@@ -1,11 +1,11 @@
 #pragma once
-// The detection cycle's operations on a controller: the link modes, the power and
-// environment cards, the keep-alive and the sending card's flash blocks. The board
-// data parser and the receiver scan belong to the controller dialog and are handed
-// in; without them those steps do nothing.
+// The detection cycle's operations on a controller: the link modes, the keep-alive
+// and the sending card's flash blocks. The board data parser, the receiver scan and
+// the two special cards' steps (the power card patrol and the monitoring card, whose
+// state the dialog's views show) belong to the controller dialog and are handed in;
+// without them those steps do nothing.
 
 #include "Halvern/detect/AddressAssignment.h"
-#include "Halvern/detect/AuxiliaryCardPatrol.h"
 #include "Halvern/detect/BoxTemplateVerifier.h"
 #include "Halvern/detect/CheckModes.h"
 #include "Halvern/detect/IDetectionSteps.h"
@@ -21,8 +21,8 @@ public:
     explicit LinkModeSteps(LinkModeContext& context);
 
     void ParseManageMCBoardData() override;
-    void PatrolPowerCard() override { m_patrol.PatrolPowerCard(); }
-    void ReadEnvironmentMonitor() override { m_patrol.ReadEnvironmentMonitor(); }
+    void PatrolPowerCard() override;
+    void ReadEnvironmentMonitor() override;
     void KeepAlive() override;
     void ScanReceiverCards() override;
     void VerifyBoxTemplates() override { m_verifier.VerifyBoxTemplates(); }
@@ -33,14 +33,13 @@ public:
     void SyncParameterBlock() override;
     void SyncMemoryDataBlocks() override;
 
-    const AuxiliaryCardPatrol& Patrol() const { return m_patrol; }
-
     std::function<void()> parseBoardData;
     std::function<void()> scanReceiverCards;
+    std::function<void()> patrolPowerCard;
+    std::function<void()> readEnvironmentMonitor;
 
 private:
     LinkModeContext& m_context;
-    AuxiliaryCardPatrol m_patrol;
     BoxTemplateVerifier m_verifier;
     AddressAssignment m_addresses;
     CheckModes m_checks;

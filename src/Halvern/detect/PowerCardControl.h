@@ -29,8 +29,9 @@ public:
     // on and its state differs from the display state.
     void PatrolPowerCard(bool monitoring, bool patrolEnabled, int displayState);
 
-    bool Answered() const { return m_answered; }
-    uint8_t PowerState() const { return m_powerState; }
+    // What the last read found; read by the views while the detection thread patrols.
+    bool Answered() const { return m_answered.load(); }
+    uint8_t PowerState() const { return m_powerState.load(); }
 
     // Reads a special card on the current port, then on the other one.
     static bool ReadSpecialCard(MCBLinkCore& core, uint16_t& currentPort, int index, ReceiverCardInfo& info);
@@ -38,6 +39,6 @@ public:
 private:
     MCBLinkCore& m_core;
     uint16_t& m_currentPort;
-    bool m_answered = false;
-    uint8_t m_powerState = 0;
+    std::atomic<bool> m_answered{false};
+    std::atomic<uint8_t> m_powerState{0};
 };

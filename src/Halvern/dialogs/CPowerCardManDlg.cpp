@@ -65,7 +65,7 @@ CPowerCardManDlg::CPowerCardManDlg(ISenderCardControl* control, QWidget* parent)
     });
     connect(m_on, &QPushButton::clicked, this, [this] { Switch(true); });
     connect(m_off, &QPushButton::clicked, this, [this] { Switch(false); });
-    ShowState();
+    ShowState(m_patrolPower, m_switchValue);
 }
 
 void CPowerCardManDlg::UpdatePowerState()
@@ -78,16 +78,17 @@ void CPowerCardManDlg::UpdatePowerState()
         return;
     m_patrolPower = patrol;
     m_switchValue = value;
-    QMetaObject::invokeMethod(this, [this] { ShowState(); }, Qt::QueuedConnection);
+    // The pair goes with the call: the refreshing thread keeps its own copy.
+    QMetaObject::invokeMethod(this, [this, patrol, value] { ShowState(patrol, value); }, Qt::QueuedConnection);
 }
 
-void CPowerCardManDlg::ShowState()
+void CPowerCardManDlg::ShowState(int patrolPower, uint8_t switchValue)
 {
-    const bool known = m_patrolPower != 0;
+    const bool known = patrolPower != 0;
     m_on->setEnabled(known);
     m_off->setEnabled(known);
     for (int i = 0; i < 8; ++i) {
-        const bool on = (m_switchValue >> i) & 1;
+        const bool on = (switchValue >> i) & 1;
         m_states[static_cast<size_t>(i)]->setText(!known ? m_unknownText : on ? m_onText : m_offText);
     }
 }

@@ -37,10 +37,11 @@ public:
     QPushButton* OffButton() const { return m_off; }
 
 private:
-    void ShowState();
+    void ShowState(int patrolPower, uint8_t switchValue);
     void Switch(bool on);
 
     ISenderCardControl* m_control;
+    // The pair last shown, kept by the thread that refreshes.
     int m_patrolPower = 0;
     uint8_t m_switchValue = 0;
     QCheckBox* m_all;

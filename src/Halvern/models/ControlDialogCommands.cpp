@@ -47,6 +47,16 @@ void ControlDialogCommands::PatrolSpecialCards(bool monitoring, bool powerPatrol
     m_environment.ReadEnvironmentMonitor(monitoring, codes);
 }
 
+void ControlDialogCommands::PatrolPowerCard()
+{
+    m_power.PatrolPowerCard(true, m_powerPatrol, m_screenWide.LastAutoPowerValue());
+}
+
+void ControlDialogCommands::ReadEnvironmentMonitor(const std::array<uint8_t, 3>& codes)
+{
+    m_environment.ReadEnvironmentMonitor(true, codes);
+}
+
 void ControlDialogCommands::ApplyAutoBrightness(uint8_t code)
 {
     const std::array<uint8_t, 3> codes{code, code, code};

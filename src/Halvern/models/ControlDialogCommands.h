@@ -54,6 +54,16 @@ public:
     // The detection-cycle step: the power card patrol, then the monitoring card.
     // `codes` are the current three brightness codes.
     void PatrolSpecialCards(bool monitoring, bool powerPatrol, int displayState, const std::array<uint8_t, 3>& codes);
+    // The dialog's own detection-cycle steps, run by its link thread on every cycle:
+    // the power card read and, with the power patrol on, switched to the last
+    // automatic power command (2 off, 3 on; none before the first command, so a
+    // switch by hand stays); the monitoring card read into the environment texts
+    // and the automatic brightness.
+    void PatrolPowerCard();
+    void ReadEnvironmentMonitor(const std::array<uint8_t, 3>& codes);
+    // The power patrol switch, on from the start: while it is on the power card
+    // dialog shows the card's outputs and switches them by hand.
+    bool PowerPatrolEnabled() const { return m_powerPatrol; }
 
 private:
     void ApplyAutoBrightness(uint8_t code);
@@ -61,6 +71,7 @@ private:
     MCBLinkCore& m_core;
     ControlDialogCommandHooks m_hooks;
     uint16_t m_currentPort = 0;
+    const bool m_powerPatrol = true;
     PowerCardControl m_power;
     EnvironmentMonitor m_environment;
     ScreenWideCommands m_screenWide;

@@ -5,6 +5,7 @@
 // cards, and the display byte of every box. Each holds the device lock with the
 // busy flag set for its transaction.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,7 +26,9 @@ public:
     // card was to be switched and the switch failed (no power card on either port).
     int ApplyAutoPowerCommand(int value);
     bool ImageEnabled() const { return m_imageEnabled; }
-    int LastAutoPowerValue() const { return m_lastAutoPower; }
+    // The last command's value (-1 before the first): the power patrol of the
+    // detection thread keeps the power card at 2 / 3.
+    int LastAutoPowerValue() const { return m_lastAutoPower.load(); }
 
     // Start (non-zero): finds the port on which receiving card 0 answers, makes it
     // current and switches the card's display mode; the busy flag then stays set
@@ -55,7 +58,7 @@ private:
     uint16_t& m_currentPort;
     PowerCardControl& m_power;
     bool m_imageEnabled = true;
-    int m_lastAutoPower = -1;
+    std::atomic<int> m_lastAutoPower{-1};
     ILinkSettingsStore* m_traceSettings = nullptr;
     std::string m_moduleFolder;
 

@@ -4,6 +4,8 @@
 #include "Halvern/ui/QtPictureDecoder.h"
 #include "common/SupportHelpers.h"
 
+#include <algorithm>
+
 namespace {
 
 LinkCoreSettings CoreSettings(const ControllerSessionServices& services)
@@ -49,6 +51,7 @@ SenderCardControlParts CardControlParts(const ControllerSessionServices& service
     parts.core = &core;
     parts.settings = services.settings;
     parts.power = &dialog.Commands().PowerCard();
+    parts.patrolPowerEnabled = [&dialog] { return dialog.Commands().PowerPatrolEnabled() ? 1 : 0; };
     parts.counts = &counts;
     parts.programFolder = ProgramFolderText(services);
     return parts;
@@ -90,13 +93,12 @@ ControllerSession::ControllerSession(const ControllerSessionServices& services, 
     m_detection.refreshInputs = [this] { RefreshDetectionInputs(); };
     m_detection.cycleEnded = [this] { PublishScreenSummary(); };
     m_steps.scanReceiverCards = [this] { m_dialog.ScanReceiverCards(); };
+    // The special cards feed the environment view, the power card dialog and the
+    // automatic brightness.
+    m_steps.patrolPowerCard = [this] { m_dialog.Commands().PatrolPowerCard(); };
+    m_steps.readEnvironmentMonitor = [this] { m_dialog.Commands().ReadEnvironmentMonitor(CurrentBrightnessCodes()); };
     // The gamma check holds the cards at the brightness the automatic brightness gave them.
-    m_linkContext.autoBrightness = [this]() -> std::optional<std::array<uint8_t, 3>> {
-        const std::optional<uint8_t> code = m_dialog.Commands().Environment().AutoBrightnessInForce();
-        if (!code)
-            return std::nullopt;
-        return std::array<uint8_t, 3>{*code, *code, *code};
-    };
+    m_linkContext.autoBrightness = [this] { return AutoBrightnessCodes(); };
     // The card operations save the boxes' stored card data through the dialog's file.
     m_state.saveDeviceData = [this] { m_dialog.SaveDeviceData(); };
 }
@@ -148,6 +150,27 @@ bool ControllerSession::GetSenderSettingTexts(SenderSettingsRecord& record)
 }
 
 bool ControllerSession::GetScreenSummary(ScreenSummary& summary) const { return m_summary.Read(summary); }
+
+std::optional<std::array<uint8_t, 3>> ControllerSession::AutoBrightnessCodes()
+{
+    const std::optional<uint8_t> code = m_dialog.Commands().Environment().AutoBrightnessInForce();
+    if (!code)
+        return std::nullopt;
+    return std::array<uint8_t, 3>{*code, *code, *code};
+}
+
+std::array<uint8_t, 3> ControllerSession::CurrentBrightnessCodes()
+{
+    if (const std::optional<std::array<uint8_t, 3>> automatic = AutoBrightnessCodes())
+        return *automatic;
+    ScreenSummary summary;
+    if (!m_summary.Read(summary) || !summary.brightness)
+        return m_state.fixedBrightnessCodes;
+    std::array<uint8_t, 3> codes{};
+    for (size_t i = 0; i < codes.size(); ++i)
+        codes[i] = static_cast<uint8_t>(std::min<uint16_t>((*summary.brightness)[i], 255));
+    return codes;
+}
 
 void ControllerSession::PublishScreenSummary()
 {

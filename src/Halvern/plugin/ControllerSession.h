@@ -26,8 +26,11 @@
 #include "Halvern/startup/SenderStartup.h"
 #include "Halvern/startup/SenderStartupLink.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class ILinkClock;
 class ILPC23XXChipCommInterface;
@@ -112,6 +115,11 @@ private:
     ScreenSummarySnapshot m_summary;
 
     void RefreshDetectionInputs();
+    // The codes the automatic brightness gave the screen while it is on.
+    std::optional<std::array<uint8_t, 3>> AutoBrightnessCodes();
+    // Those, else the codes the boxes last reported alike (the main panel's fixed
+    // codes until then).
+    std::array<uint8_t, 3> CurrentBrightnessCodes();
     // Counts the boxes for the summary and publishes them; the device lock is held.
     void PublishScreenSummary();
 };

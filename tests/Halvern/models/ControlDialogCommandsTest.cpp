@@ -61,6 +61,9 @@ TEST_F(ControlDialogCommandsTest, AmbientLightOfTheMonitoringCardSetsTheBrightne
         EXPECT_EQ(Brightness(port, 1), expected) << port;
     EXPECT_EQ(model->GetEnvironmentStatus().displayBrightness, L"50%,50%,50%");
     EXPECT_TRUE(std::filesystem::exists(model->DeviceDataPath())) << "saved with the device data";
+    model->Commands().PatrolSpecialCards(true, false, 3, {128, 128, 128});
+    EXPECT_EQ(model->GetEnvironmentStatus().displayBrightness, L"50%,50%,50%")
+        << "the same light again: the screen stays at the automatic brightness";
     EXPECT_FALSE(core->BusyFlag().load());
 }
 
@@ -77,4 +80,40 @@ TEST_F(ControlDialogCommandsTest, DriverDataPushedThroughTheDialogsPlugin)
     const auto elsewhere = folder / "elsewhere.PDT";
     std::ofstream(elsewhere, std::ios::binary) << designfiles::BuildPdt(file).bytes;
     EXPECT_EQ(model->SendDataToCard(elsewhere.wstring()), 0) << "its last port 1001 is no port of the card";
+}
+
+TEST_F(ControlDialogCommandsTest, PowerPatrolKeepsThePowerCardAtTheLastAutomaticPowerCommand)
+{
+    sim::SimulatedReceiverCard& power = card->Port(0).AddPowerCard();
+    auto record = [&power] { return power.Register32(special_cards::kPowerSwitchRegister); };
+    auto byHand = [&](uint8_t selected, bool on) { ASSERT_TRUE(model->Commands().PowerCard().SwitchPowerOutputs(selected, on)); };
+    EXPECT_TRUE(model->Commands().PowerPatrolEnabled()) << "the patrol is on from the start";
+
+    // Before any automatic power command the patrol only reads: a switch by hand stays.
+    byHand(0x06, true);
+    model->Commands().PatrolPowerCard();
+    EXPECT_EQ(record(), 0x8006FFFFu);
+    EXPECT_EQ(model->Commands().PowerCard().PowerState(), 0x06);
+
+    // After "on" (3) or "off" (2) the patrol undoes a differing switch by hand.
+    struct Case {
+        int command;
+        uint8_t selected;
+        bool on;
+        uint32_t patrolled;
+    };
+    for (const Case& step : {Case{3, 0x01, false, 0x80FFFFFFu}, Case{2, 0x10, true, 0x8000FFFFu}}) {
+        SCOPED_TRACE("automatic power " + std::to_string(step.command));
+        ASSERT_EQ(model->Commands().ScreenWide().ApplyAutoPowerCommand(step.command), 1);
+        EXPECT_EQ(record(), step.patrolled) << "the command itself";
+        byHand(step.selected, step.on);
+        EXPECT_NE(record(), step.patrolled) << "switched by hand";
+        const int writes = power.WritesReceived();
+        model->Commands().PatrolPowerCard();
+        EXPECT_EQ(record(), step.patrolled) << "the patrol";
+        const int patrolWrites = power.WritesReceived();
+        EXPECT_GT(patrolWrites, writes);
+        model->Commands().PatrolPowerCard();
+        EXPECT_EQ(power.WritesReceived(), patrolWrites) << "a matching state is not switched again";
+    }
 }
