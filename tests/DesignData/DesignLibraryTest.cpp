@@ -2,7 +2,7 @@
 // second, and saved to the user's; the folder libraries list the user's files before
 // the shipped ones; the chip and lamp services read the user's copy once it exists.
 
-#include "DesignTestSupport.h"
+#include "DesignFoldersFixture.h"
 
 #include "Nimrelle/CNimrelleImpl.h"
 #include "Wovent/CWoventImpl.h"
@@ -22,27 +22,8 @@ using designlib::Library;
 
 namespace {
 
-// A program folder and a user's data folder of the test's own.
-class DesignLibraryTest : public ::testing::Test {
+class DesignLibraryTest : public DesignFoldersFixture {
 protected:
-    void SetUp() override
-    {
-        program = dir.Path() / "program";
-        user = dir.Path() / "user" / "data";
-        fs::create_directories(program);
-        platform::SetProgramFolderOverride(program.string() + "/");
-        platform::SetUserFolderOverride((dir.Path() / "user").string());
-    }
-    void TearDown() override
-    {
-        platform::SetUserFolderOverride("");
-        platform::SetProgramFolderOverride("");
-    }
-    static void Write(const fs::path& file, const std::string& text)
-    {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
     std::vector<std::string> Relative(const std::vector<fs::path>& files) const
     {
         std::vector<std::string> names;
@@ -50,9 +31,6 @@ protected:
             names.push_back(fs::relative(file, dir.Path()).generic_string());
         return names;
     }
-
-    TempDir dir;
-    fs::path program, user;
 };
 
 const struct Place {

@@ -3,7 +3,7 @@
 // file before the shipped one, and a plug-in the declaration does not name gets no
 // path at all.
 
-#include "DesignTestSupport.h"
+#include "DesignFoldersFixture.h"
 
 #include "common/design/SharedDesignFiles.h"
 #include "common/design/lib/ControllerModelFile.h"
@@ -21,30 +21,7 @@ using designshare::SharedFile;
 
 namespace {
 
-class SharedDesignFilesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        program = dir.Path() / "program";
-        user = dir.Path() / "user" / "data";
-        fs::create_directories(program);
-        platform::SetProgramFolderOverride(program.string() + "/");
-        platform::SetUserFolderOverride((dir.Path() / "user").string());
-    }
-    void TearDown() override
-    {
-        platform::SetUserFolderOverride("");
-        platform::SetProgramFolderOverride("");
-    }
-    static void Write(const fs::path& file, const std::string& text)
-    {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-    TempDir dir;
-    fs::path program, user;
-};
+using SharedDesignFilesTest = DesignFoldersFixture;
 
 }  // namespace
 
