@@ -12,6 +12,7 @@
 #include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "support/FixtureHelpers.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedUserFolders.h"
 
@@ -296,11 +297,7 @@ TEST(HardwareWalkTest, TheCanvasWalksOnTheHardwareOnlyWhenItsTestHardwareAnswere
 // runinfo.ini is the shipped one, the user's is made from it on first use.
 struct DesignToolFolders {
     DesignToolFolders()
-        : root([] {
-              std::string pattern = (std::filesystem::path(testing::TempDir()) / "walkport-XXXXXX").string();
-              return std::filesystem::path(mkdtemp(pattern.data()));
-          }()),
-          user(root / "user")
+        : root(fixture::MakeTemporaryFolder("walkport")), user(root / "user")
     {
         std::filesystem::create_directories(root / "program");
         platform::SetProgramFolderOverride((root / "program/").string());

@@ -23,8 +23,6 @@ public:
     const BoxTypeData* TypeOf(const LogicScreenBoxRecord& box) const;
     size_t Size() const { return m_types.size(); }
 
-    static BoxTypeData FromDesign(const BoxDesignRecord& design, int templateNumber);
-
 private:
     std::vector<BoxTypeData> m_types;
 };
