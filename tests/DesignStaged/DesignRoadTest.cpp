@@ -4,9 +4,13 @@
 // reads): the intelligent-setting wizard of Tools > Settings makes a module, whose
 // first pass is walked in its layout step; the module is saved where the module
 // designer proposes; a hub board is made of a socket of the shipped pin library; a
-// box of the hub and the module; a large screen of the box; and the connection
-// chart of Tools > Settings sends the screen to the card, whose memory then holds
-// the screen's receiver tables. Then File > New > Physical screen of two of that
+// box of the hub and the module, loaded on the box page of Tools > Settings, its
+// display parameters checked, its standby picture set (a fill colour, then a
+// picture) and the box sent to the card, whose tables then hold a box per receiving
+// card; a large screen of the box; and the connection chart of Tools > Settings
+// sends the screen to the card, whose memory then holds the screen's receiver
+// tables; the chart is saved, exported as a driver file the controller manager
+// then runs, and its saved file loaded back. Then File > New > Physical screen of two of that
 // large screen, wired on the canvas with the mouse (the first wired to the
 // controller's socket P0 through the port menu, a connection line from it to the
 // second), is saved and taken to the card, whose tables then place the boxes of
@@ -15,9 +19,13 @@
 #include "DesignToolHarness.h"
 #include "support/UiRobot.h"
 
+#include "Caltrin/file/BoxFile.h"
 #include "Caltrin/pages/AutoCreateBoxDlg.h"
+#include "Caltrin/pages/CBoxSettingDlg.h"
+#include "Caltrin/pages/CSBImageSettingDlg.h"
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 #include "Garrowen/CGarrowenImpl.h"
+#include "Morvessa/PhysicsScreenFileReader.h"
 #include "Renquist/model/ScreenFields.h"
 #include "Renquist/ui/AutoCreateDialog.h"
 #include "Renquist/ui/CRenquistImpl.h"
@@ -60,7 +68,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -323,6 +336,88 @@ protected:
         });
     }
 
+    // Tools > Settings > the box page ("接收卡"): "Load file" takes the box file just
+    // saved (its base parameters then fixed); the display parameters chosen in their
+    // lists and "Check"ed; "Standby picture": a fill colour, then a picture browsed,
+    // OK; "Send to the receiving cards" under the progress dialog; the dialog closed
+    // with OK, and File > Save writes what the page and the standby dialog changed.
+    void SetTheBoxOnItsPage(UiRobot& robot)
+    {
+        robot.Then("Tools > Settings for the box", [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("ToolsSettings")); });
+        robot.OnModal<idrenne::SettingsDialog>("the box page", [this](idrenne::SettingsDialog& dialog) {
+            const int row = PageRow(dialog, QStringLiteral("接收卡"));
+            ASSERT_GE(row, 0);
+            dialog.TitleList()->setCurrentRow(row);
+            boxPage = UiRobot::Find<caltrin::CBoxSettingDlg>(&dialog);
+            ASSERT_NE(boxPage, nullptr);
+            ASSERT_TRUE(boxPage->isVisible());
+            UiRobot::Click(boxPage->LoadButton());
+        });
+        robot.OnModal<QFileDialog>("the page's box file", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, boxFile); });
+        robot.Then(
+            "the box on the page",
+            [this] { return dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()) && !boxPage->NameEdit()->text().isEmpty(); },
+            [this] {
+                pageShown = {boxPage->NameEdit()->text(), boxPage->PointsAcrossEdit()->text(), boxPage->PointsDownEdit()->text()};
+                pageNameEditable = boxPage->NameEdit()->isEnabled();
+                auto choose = [](QComboBox* combo, const QString& text) {
+                    const int at = combo->findText(text);
+                    ASSERT_GE(at, 0) << text.toStdString();
+                    combo->setCurrentIndex(at);
+                };
+                choose(boxPage->FrameRateCombo(), QStringLiteral("85"));
+                choose(boxPage->VideoFrameRateCombo(), QStringLiteral("50"));
+                choose(boxPage->OutputGrayCombo(), QStringLiteral("12"));
+                QComboBox* refresh = boxPage->RefreshFrequencyCombo();
+                ASSERT_GT(refresh->count(), 1);
+                refresh->setCurrentIndex(refresh->count() - 1);
+                chosenRefresh = refresh->currentText().toInt();
+                UiRobot::Click(boxPage->CheckButton());
+            });
+        robot.Then("the checked parameters", [this] { return !boxPage->MessageLine()->text().isEmpty(); }, [this] {
+            checkLine = boxPage->MessageLine()->text();
+            UiRobot::Click(boxPage->StandbyButton());
+        });
+        robot.OnModal<caltrin::CSBImageSettingDlg>("the standby picture", [](caltrin::CSBImageSettingDlg& dialog) {
+            UiRobot::Click(dialog.FillColourButton());
+        });
+        robot.OnModal<QColorDialog>("the fill colour", [](QColorDialog& dialog) {
+            dialog.setCurrentColor(QColor(0, 128, 255));
+            if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+                UiRobot::Click(buttons->button(QDialogButtonBox::Ok));
+        });
+        robot.OnModal<caltrin::CSBImageSettingDlg>(
+            "the standby picture in its colour",
+            [this](caltrin::CSBImageSettingDlg& dialog) {
+                colourShown = dialog.ColourLabel()->text();
+                colourPreview = dialog.PreviewFrame()->grab().toImage();
+                UiRobot::Click(dialog.BrowseButton());
+            },
+            [](caltrin::CSBImageSettingDlg& dialog) { return dialog.ColourLabel()->isVisible(); });
+        robot.OnModal<QFileDialog>("the standby picture's file", [this](QFileDialog& dialog) {
+            UiRobot::ChooseFile(dialog, QString::fromStdString(standbyPicture.string()));
+        });
+        robot.OnModal<caltrin::CSBImageSettingDlg>(
+            "the standby picture with its picture",
+            [this](caltrin::CSBImageSettingDlg& dialog) {
+                pictureSizeShown = {dialog.WidthValue()->text(), dialog.HeightValue()->text()};
+                picturePreview = dialog.PreviewFrame()->grab().toImage();
+                UiRobot::Click(dialog.OkButton());
+            },
+            [](caltrin::CSBImageSettingDlg& dialog) { return dialog.WidthValue()->isVisible(); });
+        robot.OnModal<idrenne::SettingsDialog>("the box page's send", [this](idrenne::SettingsDialog&) { UiRobot::Click(boxPage->SendButton()); });
+        robot.OnModal<cardsend::SendProgressDialog>("the box send's progress", [this](cardsend::SendProgressDialog& progress) { sendProgress = &progress; });
+        robot.Then("the box send's end", [this] { return sendProgress && !sendProgress->isVisible(); }, [this] {
+            boxSendLines = sendProgress->Lines();
+            boxSendShown = boxPage->MessageLine()->text();
+            if (auto* dialog = dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()))
+                dialog->accept();
+        });
+        robot.Then("File > Save of the set box", [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("FileSave")); });
+    }
+
     // File > New > Large screen of the first controller model: "自动添加箱体" lays
     // four of the box in a row, connected; saved.
     void MakeTheLargeScreen(UiRobot& robot)
@@ -405,6 +500,74 @@ protected:
         });
     }
 
+    // A prompt of the chart page that reads `text`, answered with its button.
+    static void Acknowledge(UiRobot& robot, const std::string& what, const QString& text)
+    {
+        robot.OnModal<QMessageBox>(
+            what, [](QMessageBox& box) { UiRobot::Click(box.buttons().value(0)); },
+            [text](QMessageBox& box) { return box.text() == text; });
+    }
+
+    // What the chart shows: its counts, and per place of the grid the cell's text.
+    std::vector<std::wstring> ChartShown()
+    {
+        std::vector<std::wstring> shown{std::to_wstring(chart->ColumnsEdit().value()) + L" x " +
+                                        std::to_wstring(chart->RowsEdit().value())};
+        const gridkit::GridModel& grid = chart->Grid().Model();
+        for (int row = 1; row < grid.RowCount(); ++row)
+            for (int column = 1; column < grid.ColumnCount(); ++column)
+                shown.push_back(grid.Text({row, column}));
+        return shown;
+    }
+
+    // Tools > Settings > the connection chart sent before: "Save file" writes the
+    // chart, "Export large-screen driver" (with "Load the exported large-screen", as
+    // the page offers it) the screen's driver file, each where the user chose and
+    // acknowledged; the chart is spoilt (two cards by one) and "Load file" takes the
+    // saved chart back; the dialog closed with OK.
+    void ExportAndLoadTheChart(UiRobot& robot)
+    {
+        robot.Then("Tools > Settings for the chart's export", [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("ToolsSettings")); });
+        robot.OnModal<idrenne::SettingsDialog>("the chart to save", [this](idrenne::SettingsDialog& dialog) {
+            dialog.TitleList()->setCurrentRow(PageRow(dialog, QStringLiteral("屏幕连接")));
+            ASSERT_EQ(UiRobot::Find<vesperon::CScreenSettingDlg>(&dialog), chart);
+            ASSERT_TRUE(chart->isVisible());
+            exportedChart = ChartShown();
+            UiRobot::Click(&chart->SaveFileButton());
+        });
+        robot.OnModal<QFileDialog>("the chart's file", [this](QFileDialog& dialog) {
+            chartFile = QString::fromStdString((run->Folder() / "HALL.BCN").string());
+            UiRobot::ChooseFile(dialog, chartFile);
+        });
+        Acknowledge(robot, "the chart saved", QStringLiteral("保存成功"));
+        robot.OnModal<idrenne::SettingsDialog>("the chart to export", [this](idrenne::SettingsDialog&) {
+            loadExportedOffered = chart->LoadExported().isChecked();
+            UiRobot::Click(&chart->ExportButton());
+        });
+        robot.OnModal<QFileDialog>("the exported driver's file", [this](QFileDialog& dialog) {
+            exportFile = QString::fromStdString((run->Folder() / "HALLEXP.PDT").string());
+            UiRobot::ChooseFile(dialog, exportFile);
+        });
+        Acknowledge(robot, "the driver exported", QStringLiteral("导出成功！"));
+        robot.OnModal<idrenne::SettingsDialog>("the chart spoilt", [this](idrenne::SettingsDialog&) {
+            for (uint16_t port = 0; port < 2; ++port)
+                exportedPorts[port] = chart->Chart().PortList(port);  // in cable order, as the export checked them
+            chart->ColumnsEdit().setValue(2);
+            chart->RowsEdit().setValue(1);
+            spoiltChart = ChartShown();
+            UiRobot::Click(&chart->LoadFileButton());
+        });
+        robot.OnModal<QFileDialog>("the chart file to load", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, chartFile); });
+        robot.OnModal<idrenne::SettingsDialog>(
+            "the loaded chart",
+            [this](idrenne::SettingsDialog& dialog) {
+                loadedChart = ChartShown();
+                dialog.accept();
+            },
+            [this](idrenne::SettingsDialog&) { return chart->ColumnsEdit().value() != 2; });
+    }
+
     // Where the mouse finds a large screen's connection point on the physical-screen
     // canvas (`screen` in creation order, `point` 1 or 2), in the canvas window's
     // coordinates (the visible area starts past the rulers).
@@ -476,6 +639,97 @@ protected:
         robot.Then("the physical screen saved", [] { return UiRobot::ActiveModal() == nullptr; }, [] {});
     }
 
+    // The box page's walk: what the page and the standby dialog showed, what its send
+    // left on the card, and what the saved box file holds.
+    void ExpectTheBoxPageSet()
+    {
+        EXPECT_EQ(pageShown, (std::array<QString, 3>{QStringLiteral("BOX32x8"), QStringLiteral("32"), QStringLiteral("8")}))
+            << "the page shows the loaded box";
+        EXPECT_FALSE(pageNameEditable) << "the loaded box's base parameters are fixed";
+        EXPECT_EQ(checkLine, QStringLiteral("参数正确"));
+
+        // The fill colour fills the whole preview; the picture, twice as wide as high,
+        // is shrunk to the preview's width and centred, its halves as they are.
+        EXPECT_EQ(colourShown, QStringLiteral("R[  0]G[128]B[255]"));
+        ASSERT_EQ(colourPreview.size(), QSize(caltrin::CSBImageSettingDlg::kPreviewWidth, caltrin::CSBImageSettingDlg::kPreviewHeight));
+        int otherThanTheColour = 0;
+        for (int y = 0; y < colourPreview.height(); ++y)
+            for (int x = 0; x < colourPreview.width(); ++x)
+                otherThanTheColour += colourPreview.pixelColor(x, y) != QColor(0, 128, 255);
+        EXPECT_EQ(otherThanTheColour, 0);
+        EXPECT_EQ(pictureSizeShown, (std::array<QString, 2>{QStringLiteral("200"), QStringLiteral("100")}));
+        ASSERT_EQ(picturePreview.size(), colourPreview.size());
+        EXPECT_EQ(picturePreview.pixelColor(40, 52), QColor(Qt::red));
+        EXPECT_EQ(picturePreview.pixelColor(120, 52), QColor(Qt::blue));
+        for (const QPoint above : {QPoint(40, 5), QPoint(120, 98)}) {
+            const QColor seen = picturePreview.pixelColor(above);
+            EXPECT_TRUE(seen != QColor(Qt::red) && seen != QColor(Qt::blue)) << "outside the picture at " << above.y();
+        }
+
+        // The send: its last line on the progress and on the page; the card's tables
+        // hold a box per receiving card the card line counted, each at the origin of
+        // its port's picture.
+        ASSERT_FALSE(boxSendLines.empty());
+        EXPECT_EQ(boxSendLines.back(), L"发送完成...");
+        EXPECT_EQ(boxSendShown, QStringLiteral("发送完成..."));
+        std::array<int, 2> cards{-1, -1};
+        const QRegularExpression cardLine(QStringLiteral(R"(\(P0\) \[(\d+)\].*\(P1\) \[(\d+)\])"));
+        for (const std::wstring& line : boxSendLines)
+            if (const QRegularExpressionMatch found = cardLine.match(QString::fromStdWString(line)); found.hasMatch())
+                cards = {found.captured(1).toInt(), found.captured(2).toInt()};
+        ASSERT_GT(cards[0] + cards[1], 0) << "the card line counts the receiving cards";
+        EXPECT_EQ(fs::path(testsupport::DriverTextOf(pipes, key)).filename(), "tempscreen.PDT");
+        ExpectReceiverTables("the box page's send", [&cards](uint16_t port) {
+            std::vector<CardPlace> places;
+            for (int card = 0; card < cards[port]; ++card)
+                places.push_back({card, 0, 0});
+            return places;
+        });
+
+        // The box file as the box designer's reader reads it.
+        caltrin::BoxDocument saved;
+        ASSERT_TRUE(caltrin::BoxFile::Load(boxFile.toStdString(), saved));
+        EXPECT_EQ(saved.header.frameRate, 85);
+        EXPECT_EQ(saved.header.outputGreyLevel, 12);
+        EXPECT_EQ(saved.header.refreshFrequency, chosenRefresh);
+        EXPECT_FALSE(saved.standby.colourMode) << "the picture was chosen last";
+        const std::string bytes = ReadAll(standbyPicture);
+        EXPECT_TRUE(saved.standby.picture == std::vector<uint8_t>(bytes.begin(), bytes.end()))
+            << "the picture file's bytes, " << saved.standby.picture.size() << " of " << bytes.size();
+    }
+
+    // The chart's export and its load: the files where the user chose them, the
+    // exported driver run by the controller manager and holding the chart's boxes port
+    // by port, and the loaded chart showing what was saved (each place's name, port,
+    // number and size), not the spoilt one.
+    void ExpectTheChartExportedAndLoaded()
+    {
+        EXPECT_TRUE(loadExportedOffered);
+        ASSERT_TRUE(fs::is_regular_file(chartFile.toStdString()));
+        ASSERT_TRUE(fs::is_regular_file(exportFile.toStdString()));
+        EXPECT_EQ(fs::path(testsupport::DriverTextOf(pipes, key)), fs::path(exportFile.toStdString()))
+            << "the controller manager runs the exported driver";
+        EXPECT_NE(spoiltChart, exportedChart);
+        EXPECT_EQ(loadedChart, exportedChart);
+
+        std::optional<platform::CArchive> archive = platform::CArchive::StreamFile(exportFile.toStdString());
+        ASSERT_TRUE(archive.has_value());
+        morvessa::PhysicsScreenContent content;
+        ASSERT_TRUE(morvessa::PhysicsScreenFileReader::Read(*archive, content, {}));
+        using Box = std::array<int, 5>;  // port, x, y, width, height
+        std::vector<Box> exported, chartBoxes;
+        ASSERT_TRUE(content.lineBoards);
+        for (size_t board = 0; board < content.lineBoards->size(); ++board)
+            for (const design::LogicScreenRef& screen : (*content.lineBoards)[board].lstLogicScreens)
+                for (const design::ScreenBoxItem& box : screen->lstBoxes)
+                    exported.push_back({static_cast<int>(board), screen->lX + box.sX, screen->lY + box.sY, box.sWidth, box.sHeight});
+        for (uint16_t port = 0; port < 2; ++port)
+            for (const vesperon::ReceivingCardCell& cell : exportedPorts[port])
+                chartBoxes.push_back({port, cell.offsetX, cell.offsetY, cell.width, cell.height});
+        EXPECT_EQ(chartBoxes.size(), 7u) << "four cards on P0, three on P1";
+        EXPECT_EQ(exported, chartBoxes) << "a line board per port, its boxes in cable order where the chart puts them";
+    }
+
     // The receiver tables of both ports as the card's flash holds them (its state
     // file, written soon after a change) match the places `expected` gives per port.
     void ExpectReceiverTables(const std::string& what, const std::function<std::vector<CardPlace>(uint16_t)>& expected)
@@ -525,6 +779,21 @@ protected:
     vesperon::CScreenSettingDlg* chart = nullptr;
     QPointer<cardsend::SendProgressDialog> sendProgress;
     std::vector<std::wstring> sendLines;
+    // What the box page and its standby dialog showed.
+    caltrin::CBoxSettingDlg* boxPage = nullptr;
+    std::array<QString, 3> pageShown;
+    bool pageNameEditable = true;
+    int chosenRefresh = 0;
+    QString checkLine, colourShown, boxSendShown;
+    std::array<QString, 2> pictureSizeShown;
+    QImage colourPreview, picturePreview;
+    fs::path standbyPicture;
+    std::vector<std::wstring> boxSendLines;
+    // The chart's export and its load.
+    QString chartFile, exportFile;
+    bool loadExportedOffered = false;
+    std::vector<std::wstring> exportedChart, spoiltChart, loadedChart;
+    std::array<std::vector<vesperon::ReceivingCardCell>, 2> exportedPorts;
 };
 
 }  // namespace
@@ -540,10 +809,21 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
     EXPECT_EQ(Window().Current()->name, QStringLiteral("Tesmara"));
     EXPECT_TRUE(module->Panel()->Document().layout.walkFinished);
 
+    // The standby picture the user browses: red on the left, blue on the right,
+    // wider than the preview's proportions.
+    standbyPicture = run->Folder() / "standby.png";
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = picture.width() / 2; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, Qt::blue);
+    ASSERT_TRUE(picture.save(QString::fromStdString(standbyPicture.string()), "PNG"));
+
     UiRobot designs;
     SaveTheModule(designs);
     MakeTheHub(designs);
     MakeTheBox(designs);
+    SetTheBoxOnItsPage(designs);
     MakeTheLargeScreen(designs);
     ASSERT_TRUE(designs.Play()) << designs.FailureText();
     EXPECT_EQ(proposedModule.left(proposedModule.lastIndexOf(QLatin1Char('/'))),
@@ -559,6 +839,7 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
     EXPECT_EQ(proposedBox, QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string()));
     EXPECT_TRUE(fs::exists(boxFile.toStdString()));
     EXPECT_TRUE(fs::exists(screenFile.toStdString()));
+    ExpectTheBoxPageSet();
 
     UiRobot send(std::chrono::seconds(120));
     SendTheChart(send);
@@ -584,6 +865,11 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
         }
         return places;
     });
+
+    UiRobot exportAndLoad;
+    ExportAndLoadTheChart(exportAndLoad);
+    ASSERT_TRUE(exportAndLoad.Play()) << exportAndLoad.FailureText();
+    ExpectTheChartExportedAndLoaded();
 
     // File > New > Physical screen of the large screen just sent, two of it wired on
     // the canvas, saved; then the player's "Screen drive file setting" hands the file
