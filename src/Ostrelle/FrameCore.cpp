@@ -268,6 +268,22 @@ FrameSettings CFrameCore::Settings() const
     return settings;
 }
 
+std::chrono::system_clock::time_point CFrameCore::Now() const
+{
+    Clock clock;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        clock = m_clock;
+    }
+    return clock ? clock() : std::chrono::system_clock::now();
+}
+
+void CFrameCore::SetClock(Clock clock)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_clock = std::move(clock);
+}
+
 void CFrameCore::PostponeTimedExit(std::chrono::system_clock::time_point until)
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);

@@ -13,6 +13,7 @@
 #include "platform/JThread.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,6 +53,11 @@ public:
     bool TimerLum() const;
     int ScreenIndex() const;
     std::chrono::system_clock::time_point StartTime() const { return m_timeStart; }
+    // The time the timed exit counts by, from any thread: the system clock unless a
+    // test gives one of its own.
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    std::chrono::system_clock::time_point Now() const;
+    void SetClock(Clock clock);
     // A timed exit the closing questions kept the window from (Cancel, a failed save)
     // waits until `until`, or until the timed exit is set anew (notification 20493).
     void PostponeTimedExit(std::chrono::system_clock::time_point until);
@@ -77,6 +83,7 @@ private:
     std::chrono::system_clock::time_point m_timeStart;
 
     mutable std::mutex m_stateMutex;  // the flags and values outside the schedule lock
+    Clock m_clock;
     FrameSettings m_settings;
     std::chrono::system_clock::time_point m_exitPostponedUntil{};
     bool m_showLayout = false;

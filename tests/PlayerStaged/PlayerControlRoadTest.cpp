@@ -23,32 +23,6 @@ namespace {
 
 using namespace ostrelle;
 
-enum class Play { Stopped, Running, Paused };
-
-Play PlayState(PlayerHarness& player)
-{
-    Play state = Play::Stopped;
-    if (ILayoutControlInterface* editor = player.Editor()) {
-        if (editor->IsPlaying())
-            state = editor->IsPaused() ? Play::Paused : Play::Running;
-        editor->Release();
-    }
-    return state;
-}
-
-// The bar's Play, Pause and Stop buttons as the user finds them: usable or greyed.
-std::string Bar(PlayerHarness& player)
-{
-    FrameSkin& skin = player.Frame()->SkinView()->Skin();
-    std::string bar;
-    for (const auto& [id, name] : {std::pair{ID_PLAY, "play"}, std::pair{ID_PAUSE, "pause"}, std::pair{ID_STOP, "stop"}}) {
-        const SkinButton* button = skin.Find(id);
-        if (button && button->state != SKIN_DISABLED)
-            bar += std::string(bar.empty() ? "" : " ") + name;
-    }
-    return bar;
-}
-
 struct Source {
     const char* name;
     std::function<void(PlayerHarness&)> play, pause, stop;

@@ -20,6 +20,8 @@
 #include "Pardoque/PardoqueImpl.h"
 #include "Quillast/QuillastImpl.h"
 #include "Silvaro/SilvaroImpl.h"
+#include "host/SolutionAutostart.h"
+#include "Ostrelle/FrameCore.h"
 #include "Wintrel/WintrelImpl.h"
 #include "common/ILayoutControlInterface.h"
 #include "common/SupportHelpers.h"
@@ -113,13 +115,29 @@ PlayerHarness::PlayerHarness(Options options) : m_options(std::move(options)), m
     m_plugins = staged_test::LoadStagedPlugins(m_program, Factories(), m_host);
     m_problem = m_plugins.problem;
     m_main = dynamic_cast<ostrelle::COstrelleImpl*>(m_plugins.Find("Ostrelle"));
-    if (!m_main || m_plugins.mainPlugin != m_main->GetClsid())
+    if (!m_main || m_plugins.mainPlugin != m_main->GetClsid()) {
         m_problem += "the player's frame is not its main plug-in\n";
+        return;
+    }
+    // The command line as the player's host takes it: --solution is the host's, the
+    // rest goes on to the player behind the program's name.
+    std::vector<std::wstring> arguments{L"Container"};
+    for (size_t i = 0; i < m_options.arguments.size(); ++i) {
+        if (m_options.arguments[i] == "--solution" && i + 1 < m_options.arguments.size())
+            m_solution = QString::fromStdString(m_options.arguments[++i]);
+        else
+            arguments.push_back(QString::fromStdString(m_options.arguments[i]).toStdWString());
+    }
+    m_main->SetBeforeModalLoop([arguments, ahead = m_clockAhead](ostrelle::CMainFrame& frame) {
+        frame.SetArguments(arguments);
+        frame.Core().SetClock([ahead] { return std::chrono::system_clock::now() + std::chrono::minutes(ahead->load()); });
+    });
 }
 
 PlayerHarness::~PlayerHarness()
 {
     CloseDropDowns();
+    m_solutionStart.reset();
     m_host.ReleaseAll();
     platform::SetUserFolderOverride("");
     platform::SetProgramFolderOverride("");
@@ -133,6 +151,9 @@ bool PlayerHarness::Play(UiRobot& robot)
         return false;
     if (!m_result) {
         m_running = true;
+        // As the host: the solution to play waits for the editor the modal run makes.
+        if (!m_solution.isEmpty())
+            m_solutionStart = std::make_unique<host::SolutionAutostart>(&m_host, m_solution);
         // As the host runs its main plug-in: the frame's modal run is the main loop.
         UiRobot::Later([this] {
             m_result = m_main->RunModal();
@@ -302,5 +323,7 @@ void PlayerHarness::PressKey(int key, Qt::KeyboardModifiers modifiers)
     if (QWindow* window = frame->windowHandle())
         QTest::keyClick(window, static_cast<Qt::Key>(key), modifiers);
 }
+
+void PlayerHarness::AdvanceClock(std::chrono::minutes time) { *m_clockAhead += time.count(); }
 
 }  // namespace stagedtest

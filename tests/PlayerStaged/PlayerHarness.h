@@ -18,6 +18,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,6 +28,10 @@
 
 class ILayoutControlInterface;
 class QMenu;
+
+namespace host {
+class SolutionAutostart;
+}
 
 namespace ostrelle {
 class COstrelleImpl;
@@ -43,6 +49,10 @@ public:
         // The player's device monitor, which starts the controller manager (on the
         // simulated card); off, the player runs without one.
         bool controllerManager = false;
+        // The command line after the program's name, as the player's launcher passes it:
+        // "--solution <file>" (the run command's option, taken as its host takes it) and
+        // what goes on to the player ("/start", the session's start).
+        std::vector<std::string> arguments = {};
     };
     explicit PlayerHarness(Options options);
     ~PlayerHarness();
@@ -91,6 +101,10 @@ public:
     bool ClickButton(int id);
     // A key pressed and released on the main window, made the active window first.
     void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // --- the harness's time control ---
+    // Moves the player's clock (the one its timed exit counts by) on by `time`.
+    void AdvanceClock(std::chrono::minutes time);
     // The visible drop-down (a popup menu), null without one.
     static QMenu* OpenDropDown();
     static void CloseDropDowns();
@@ -107,6 +121,10 @@ private:
     InProcessHost m_host;
     staged_test::StagedPlugins m_plugins;
     ostrelle::COstrelleImpl* m_main = nullptr;
+    QString m_solution;  // the run command's --solution
+    std::unique_ptr<host::SolutionAutostart> m_solutionStart;
+    std::shared_ptr<std::atomic<std::chrono::minutes::rep>> m_clockAhead =
+        std::make_shared<std::atomic<std::chrono::minutes::rep>>(0);
     std::string m_problem;
     std::optional<int> m_result;
     bool m_running = false;

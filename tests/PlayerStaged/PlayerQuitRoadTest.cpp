@@ -1,6 +1,7 @@
-// Road: the player is quit with the caption's close, File > Exit and SIGTERM, with
-// unsaved work: the save question comes, Cancel keeps the player and the work, Yes
-// saves it and the player ends, and the controller manager it started ends with it.
+// Road: the player is quit with the caption's close, File > Exit, SIGTERM and the
+// timed exit set in its options, with unsaved work: the save question comes, Cancel
+// keeps the player and the work (a timed exit says it is postponed), Yes saves it and
+// the player ends, and the controller manager it started ends with it.
 
 #include "PlayerHarness.h"
 #include "PlayerRoadSteps.h"
@@ -8,13 +9,20 @@
 #include "support/UiRobot.h"
 
 #include "Ostrelle/commands/MainMenuModel.h"
+#include "Ostrelle/settings/MainFrmSettingDlg.h"
 #include "Ostrelle/skin/SkinModel.h"
 #include "Ostrelle/window/MainFrame.h"
 #include "common/ILayoutControlInterface.h"
 #include "platform/LocalBlockServer.h"
 #include "platform/LocalIpc.h"
+#include "platform/WideFormat.h"
+#include "outside/Idrenne/SettingsDialog.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -30,7 +38,39 @@ using namespace ostrelle;
 struct QuitCase {
     const char* name;
     std::function<void(PlayerHarness&)> quit;
+    // The user's steps that set the way up, and those that follow the save question's
+    // Cancel before the player is back; none for most.
+    std::function<void(UiRobot&, PlayerHarness&)> setUp = {}, afterCancel = {};
 };
+
+// Tools > Player options: the timed exit after a minute, set on the player's page.
+void SetTimedExit(UiRobot& robot, PlayerHarness& player)
+{
+    robot.Then("Tools > Player options", [&player] { return EditorShown(player); },
+               [&player] { Choose(player, menu::kTool, ID_TOOL_PLAYSETTING); });
+    robot.OnModal<idrenne::SettingsDialog>("the timed exit set", [&player](idrenne::SettingsDialog& dialog) {
+        ASSERT_TRUE(ShowPlayerOptionsPage(dialog, player)) << "the player's page is listed";
+        auto* timed = Control<QCheckBox>(dialog, CMainFrmSettingDlg::kTimedExit);
+        auto* minutes = Control<QLineEdit>(dialog, CMainFrmSettingDlg::kExitTime);
+        ASSERT_TRUE(timed && minutes);
+        EXPECT_FALSE(timed->isChecked()) << "off as shipped";
+        timed->click();
+        EXPECT_TRUE(minutes->isEnabled()) << "the minutes are set once it is on";
+        minutes->setText("1");
+        UiRobot::Click(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+}
+
+// The player tells that the timed exit waits for the postponement.
+void TimedExitPostponed(UiRobot& robot, PlayerHarness& player)
+{
+    robot.OnModal<QMessageBox>("the timed exit postponed", [&player](QMessageBox& box) {
+        const std::wstring text = platform::FormatWide(player.Text(L"IDS_OSTREL_TIMEDEXIT_POSTPONED").toStdWString().c_str(),
+                                                       static_cast<int>(CMainFrame::kTimedExitPostponement.count()));
+        EXPECT_EQ(box.text().toStdWString(), text);
+        UiRobot::Click(box.button(QMessageBox::Ok));
+    });
+}
 
 // The process has ended: collected here (it is a child of the test's process, which
 // runs the player), or gone.
@@ -55,6 +95,9 @@ TEST(PlayerQuitRoad, EachWayToQuitOffersTheUnsavedWorkAndEndsTheControllerManage
         {"the caption's close", [](PlayerHarness& player) { EXPECT_TRUE(player.ClickButton(ID_CLOSE)) << "no close box"; }},
         {"File > Exit", [](PlayerHarness& player) { Choose(player, menu::kFile, ID_FILE_EXIT); }},
         {"SIGTERM", [](PlayerHarness&) { ASSERT_EQ(::kill(::getpid(), SIGTERM), 0); }},
+        // The player's clock moved past the exit time (and past the postponement).
+        {"the timed exit", [](PlayerHarness& player) { player.AdvanceClock(CMainFrame::kTimedExitPostponement); },
+         SetTimedExit, TimedExitPostponed},
     };
     for (const QuitCase& way : cases) {
         SCOPED_TRACE(way.name);
@@ -64,6 +107,8 @@ TEST(PlayerQuitRoad, EachWayToQuitOffersTheUnsavedWorkAndEndsTheControllerManage
         UiRobot robot(std::chrono::seconds(30));
         AtTheMainWindow(robot, player, [&] { Choose(player, menu::kFile, ID_FILE_NEW); });
         NewSolution(robot, player, "Hall");
+        if (way.setUp)
+            way.setUp(robot, player);
         robot.Then(
             "the controller manager the player started",
             [&] { return (manager = platform::LocalEndpointServer(platform::kControllerManagerEndpoint)) > 0; },
@@ -72,6 +117,8 @@ TEST(PlayerQuitRoad, EachWayToQuitOffersTheUnsavedWorkAndEndsTheControllerManage
             EXPECT_EQ(box.text(), player.Text(L"IDS_OSTREL_ISSAVECHANGED"));
             UiRobot::Click(box.button(QMessageBox::Cancel));
         });
+        if (way.afterCancel)
+            way.afterCancel(robot, player);
         robot.Then("the player after Cancel", [&] { return EditorShown(player); }, [&] {
             EXPECT_TRUE(player.Frame()->isVisible()) << "Cancel keeps the player";
             EXPECT_TRUE(Modified(player)) << "and the unsaved work";

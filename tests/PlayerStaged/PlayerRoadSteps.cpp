@@ -4,13 +4,18 @@
 #include "support/UiRobot.h"
 
 #include "Dunmoray/views/NewScreenSolution.h"
+#include "Ostrelle/OstrelleIds.h"
 #include "Ostrelle/commands/MainMenuModel.h"
+#include "Ostrelle/skin/FrameSkinView.h"
+#include "Ostrelle/skin/SkinModel.h"
 #include "Ostrelle/window/MainFrame.h"
 #include "common/ILayoutControlInterface.h"
+#include "outside/Idrenne/SettingsDialog.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -42,6 +47,19 @@ void NewSolution(UiRobot& robot, PlayerHarness& player, const QString& name)
     robot.Then("the new solution in the editor", [&player] { return EditorShown(player); }, [] {});
 }
 
+bool ShowPlayerOptionsPage(QWidget& settingsDialog, PlayerHarness& player)
+{
+    auto* dialog = dynamic_cast<idrenne::SettingsDialog*>(&settingsDialog);
+    if (!dialog)
+        return false;
+    QListWidget* titles = dialog->TitleList();
+    const QList<QListWidgetItem*> found = titles->findItems(player.Text(L"IDS_OSTREL_DLG_PLAYSETING"), Qt::MatchExactly);
+    if (found.size() != 1)
+        return false;
+    titles->setCurrentItem(found.front());
+    return true;
+}
+
 void OpenSolution(UiRobot& robot, PlayerHarness& player, const fs::path& path)
 {
     robot.OnModal<QFileDialog>("the open dialog", [path](QFileDialog& dialog) {
@@ -60,6 +78,30 @@ bool EditorShown(PlayerHarness& player)
     const bool shown = editor->HasSolution() && !editor->IsPlaying();
     editor->Release();
     return shown;
+}
+
+Play PlayState(PlayerHarness& player)
+{
+    Play state = Play::Stopped;
+    if (ILayoutControlInterface* editor = player.Editor()) {
+        if (editor->IsPlaying())
+            state = editor->IsPaused() ? Play::Paused : Play::Running;
+        editor->Release();
+    }
+    return state;
+}
+
+std::string Bar(PlayerHarness& player)
+{
+    using namespace ostrelle;
+    FrameSkin& skin = player.Frame()->SkinView()->Skin();
+    std::string bar;
+    for (const auto& [id, name] : {std::pair{ID_PLAY, "play"}, std::pair{ID_PAUSE, "pause"}, std::pair{ID_STOP, "stop"}}) {
+        const SkinButton* button = skin.Find(id);
+        if (button && button->state != SKIN_DISABLED)
+            bar += std::string(bar.empty() ? "" : " ") + name;
+    }
+    return bar;
 }
 
 int CountFiles(const fs::path& folder, const std::string& name)

@@ -3,8 +3,9 @@
 // start with the session and change the language (the player closes to start again
 // in it); the advanced settings refuse a wrong password and, behind
 // the right one, report a design tool that cannot be reached; Help > the user guide
-// hands the guide of the active language to the desktop's opener. Each is walked
-// from the player's window.
+// hands the guide of the active language to the desktop's opener; the debug tool
+// (the test-pattern program) starts in the player's language and closing it leaves
+// the player as it was. Each is walked from the player's window.
 
 #include "PlayerHarness.h"
 #include "PlayerRoadSteps.h"
@@ -27,6 +28,10 @@
 #include "common/gate/PasswordGate.h"
 #include "outside/Idrenne/SettingsDialog.h"
 #include "platform/UserFiles.h"
+#include "support/LanguageFileTexts.h"
+#include "tools/Tolvik/CTolvikDlg.h"
+#include "tools/Tolvik/CTolvikPage.h"
+#include "tools/Tolvik/TolvikProgram.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -37,6 +42,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -47,16 +53,6 @@ namespace stagedtest {
 namespace {
 
 using namespace ostrelle;
-
-// The child of `dialog` that carries the control id.
-template <typename T>
-T* Control(QWidget& dialog, int id)
-{
-    for (T* child : dialog.findChildren<T*>())
-        if (child->property(kControlIdProperty).toInt() == id)
-            return child;
-    return nullptr;
-}
 
 // The value of the first row of the dialog's grid: the id of the first sending card.
 QString FirstDevice(QWidget& dialog)
@@ -129,11 +125,7 @@ TEST(PlayerToolsRoad, TheScreenToolsOptionsAdvancedSettingsAndTheUserGuideFromTh
     // The player's options: start with the session, on its own page.
     robot.Then("Tools > Player options", atTheFrame, [&] { Choose(player, menu::kTool, ID_TOOL_PLAYSETTING); });
     robot.OnModal<idrenne::SettingsDialog>("the settings dialog", [&](idrenne::SettingsDialog& dialog) {
-        const QString title = player.Text(L"IDS_OSTREL_DLG_PLAYSETING");
-        QListWidget* titles = dialog.TitleList();
-        const QList<QListWidgetItem*> found = titles->findItems(title, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << "the player's page is listed";
-        titles->setCurrentItem(found.front());
+        ASSERT_TRUE(ShowPlayerOptionsPage(dialog, player)) << "the player's page is listed";
         auto* start = Control<QCheckBox>(dialog, CMainFrmSettingDlg::kAutoStartup);
         ASSERT_NE(start, nullptr);
         EXPECT_TRUE(start->isVisible());
@@ -209,6 +201,66 @@ TEST(PlayerToolsRoad, TheScreenToolsOptionsAdvancedSettingsAndTheUserGuideFromTh
     EXPECT_EQ(std::wstring(language->GetPendingLanguage()), L"_en-us");
     language->Release();
     EXPECT_EQ(ReadEntry(player.ProgramFolder() / "runinfo.ini", "active"), "_zh-cn") << "the shipped file is left alone";
+}
+
+// Tools > the debug tool starts the program of the player's folder, which the test
+// runs here from that folder as its process would run it, so that its window is the
+// user's to look at: its pages and buttons in the player's language (traditional
+// Chinese here; the tool's own file says English until the player hands its language
+// on), and its Quit leaves the player usable.
+TEST(PlayerToolsRoad, TheDebugToolShowsItsPagesInThePlayersLanguageAndQuittingItReturnsToThePlayer)
+{
+    namespace fs = std::filesystem;
+    PlayerHarness player({.language = "_zh-tw"});
+    ASSERT_EQ(player.Problem(), "");
+    const fs::path toolFolder = player.ProgramFolder() / "tolvikter";
+    std::map<std::wstring, std::wstring> texts =
+        testsupport::ReadLanguageFileTexts((toolFolder / "MonitorLanguage" / "Resource_zh-tw.lang").string());
+    ASSERT_FALSE(texts.empty());
+    std::string started;
+    std::vector<std::string> arguments;
+    std::unique_ptr<TolvikProgram> tool;
+    bool ended = false;
+    UiRobot robot(std::chrono::seconds(30));
+    const auto atTheFrame = [&player] { return UiRobot::ActiveModal() == player.Frame(); };
+    AtTheMainWindow(robot, player, [&] {
+        player.Frame()->SetProgramStarter([&](const std::string& program, const std::vector<std::string>& args) {
+            started = program;
+            arguments = args;
+            tool = std::make_unique<TolvikProgram>(fs::path(program).parent_path(), [&ended] { ended = true; });
+            tool->Show();
+            return true;
+        });
+        Choose(player, menu::kTool, ID_TOOL_TESTTOOL);
+    });
+    robot.Then("the debug tool's window", [&] { return tool && tool->MainWindow().isVisible(); }, [&] {
+        EXPECT_EQ(fs::path(started).lexically_normal(), (toolFolder / "Tolvikcheck").lexically_normal());
+        const fs::perms perms = fs::status(started).permissions();
+        EXPECT_TRUE(fs::is_regular_file(started) && (perms & fs::perms::owner_exec) != fs::perms::none)
+            << started << " is the staged program";
+        EXPECT_EQ(arguments, std::vector<std::string>{"/start"});
+        CTolvikDlg& window = tool->MainWindow();
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Tolvikcheck1.0"));
+        ASSERT_EQ(window.Tabs()->count(), 5);
+        for (int tab = 0; tab < 5; ++tab)
+            EXPECT_EQ(window.Tabs()->tabText(tab).toStdWString(), texts[L"IDS_MAIN_ITEM" + std::to_wstring(tab + 1)])
+                << "tab " << tab;
+        EXPECT_EQ(window.QuitButton()->text().toStdWString(), texts[L"IDS_MAIN_BTN_CANCEL"]);
+        EXPECT_EQ(window.LanguageButton()->text().toStdWString(), texts[L"IDS_MAIN_LANGUAGE"]);
+        EXPECT_TRUE(window.ExistingPage(window.Tabs()->currentIndex()) &&
+                    window.ExistingPage(window.Tabs()->currentIndex())->isVisible())
+            << "the chosen tab's page is shown";
+        UiRobot::Click(window.QuitButton());
+    });
+    robot.Then("the player after the debug tool", [&] { return ended && atTheFrame(); }, [&] {
+        EXPECT_FALSE(tool->MainWindow().isVisible());
+        EXPECT_TRUE(player.Frame()->isVisible());
+        Choose(player, menu::kFile, ID_FILE_EXIT);
+    });
+    robot.OnModal<QMessageBox>("the exit question", [](QMessageBox& box) { UiRobot::Click(box.button(QMessageBox::Yes)); });
+    ASSERT_TRUE(player.Play(robot)) << robot.FailureText();
+    EXPECT_FALSE(player.Running()) << "the player ended from its own menu";
+    tool.reset();
 }
 
 }  // namespace

@@ -210,11 +210,8 @@ bool CFrameCommandHost::StartProgram(const std::wstring& relativePath, const std
     std::vector<std::string> args;
     for (const std::wstring& a : arguments)
         args.push_back(platform::WideToUtf8(a));
-    const platform::ProcessStart started = platform::StartProcess(
+    return m_frame.StartProgramFile(
         ProgramLocation(platform::WideToUtf8(GetModuleFolder()), platform::WideToUtf8(relativePath)), args);
-    if (!started.ok())
-        WriteTraceA(kTrace, "%s", started.error.c_str());
-    return started.ok();
 }
 
 void CFrameCommandHost::ShowMessage(const wchar_t* textKey, const wchar_t* captionKey)

@@ -22,7 +22,7 @@ void CFrameMonitor::Start()
         m_stop = false;
     }
     MonitorClock clock;
-    clock.now = [] { return std::chrono::system_clock::now(); };
+    clock.now = [this] { return m_core.Now(); };
     clock.localTime = [](std::chrono::system_clock::time_point at) {
         const std::time_t t = std::chrono::system_clock::to_time_t(at);
         std::tm local{};

@@ -393,6 +393,16 @@ bool CMainFrame::StartRestartProgram()
     return false;
 }
 
+bool CMainFrame::StartProgramFile(const std::string& program, const std::vector<std::string>& arguments)
+{
+    if (m_programStarter)
+        return m_programStarter(program, arguments);
+    const platform::ProcessStart started = platform::StartProcess(program, arguments);
+    if (!started.ok())
+        WriteTraceA(kTrace, "%s", started.error.c_str());
+    return started.ok();
+}
+
 bool CMainFrame::OpenFileWithDesktop(const QString& path)
 {
     if (m_fileOpener)
@@ -467,7 +477,7 @@ void CMainFrame::CloseOnRequestToEnd()
 
 void CMainFrame::OnTimedExitDue()
 {
-    const auto now = std::chrono::system_clock::now();
+    const auto now = m_core.Now();
     // The monitor tells again at every poll: while the questions of one are open, and
     // while one is postponed, the others do nothing.
     if (m_timedExitAsking || now < m_core.TimedExitPostponedUntil())
@@ -478,7 +488,7 @@ void CMainFrame::OnTimedExitDue()
     m_timedExitAsking = false;
     if (closed)
         return;
-    m_core.PostponeTimedExit(std::chrono::system_clock::now() + kTimedExitPostponement);
+    m_core.PostponeTimedExit(m_core.Now() + kTimedExitPostponement);
     const std::wstring text =
         platform::FormatWide(GetModuleLanguageText(kModuleName, L"IDS_OSTREL_TIMEDEXIT_POSTPONED").c_str(),
                              static_cast<int>(kTimedExitPostponement.count()));

@@ -127,8 +127,14 @@ public:
     // false when nothing took it.
     bool OpenFileWithDesktop(const QString& path);
     void SetFileOpener(std::function<bool(const QString&)> opener) { m_fileOpener = std::move(opener); }
+    // Starts a program of the suite (the Tools menu's tools) as a process of its own
+    // by default; false when it did not start.
+    using ProgramStarter = std::function<bool(const std::string& program, const std::vector<std::string>& arguments)>;
+    bool StartProgramFile(const std::string& program, const std::vector<std::string>& arguments);
+    void SetProgramStarter(ProgramStarter starter) { m_programStarter = std::move(starter); }
 
     bool StartupDone() const { return m_bStartupDone; }
+    CFrameCore& Core() const { return m_core; }
     CStartupSplashDlg* Splash() const { return m_pSplash.get(); }
     int ButtonState(FrameButton button) const { return m_buttonStates[static_cast<size_t>(button)]; }
     bool IsTimerActive(int id) const;
@@ -236,6 +242,7 @@ private:
     bool m_timedExitAsking = false;  // the closing questions of a timed exit are open
     QRect m_restoreGeometry;         // where Restore takes the maximised frame back to
     std::function<bool(const QString&)> m_fileOpener;
+    ProgramStarter m_programStarter;
     CAutoResetSequence m_autoReset;
     std::map<int, std::unique_ptr<QTimer>> m_timers;
     std::function<void(int, LPARAM)> m_commandHandler;

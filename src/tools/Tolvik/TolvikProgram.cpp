@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-TolvikProgram::TolvikProgram(const std::filesystem::path& programFolder)
+TolvikProgram::TolvikProgram(const std::filesystem::path& programFolder, std::function<void()> ended)
     : m_language(programFolder), m_fullScreen(programFolder)
 {
     TolvikContext context{m_language, m_fullScreen,
@@ -14,7 +14,9 @@ TolvikProgram::TolvikProgram(const std::filesystem::path& programFolder)
                           },
                           [](const QString& text) { QMessageBox::information(nullptr, QString(), text); }};
     m_dialog = std::make_unique<CTolvikDlg>(context);
-    QObject::connect(m_dialog.get(), &QDialog::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (!ended)
+        ended = [] { QCoreApplication::quit(); };
+    QObject::connect(m_dialog.get(), &QDialog::finished, qApp, std::move(ended), Qt::QueuedConnection);
 }
 
 TolvikProgram::~TolvikProgram()

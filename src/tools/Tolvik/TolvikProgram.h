@@ -5,23 +5,25 @@
 // key for itself, and the full-screen pattern window, a window of its own beside it,
 // would get none (no left click to cycle, no arrow key, no right click or Esc to
 // close it). The program ends when the main window closes (its quit button, its
-// close box, Esc or Enter on it), with the pattern window open or not.
+// close box, Esc or Enter on it), with the pattern window open or not: `ended` runs
+// then, which by default ends the application's event loop.
 
 #include "tools/Tolvik/CFullScreenWnd.h"
 #include "tools/Tolvik/CLanguageClass.h"
 #include "tools/Tolvik/CTolvikDlg.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class TolvikProgram {
 public:
-    explicit TolvikProgram(const std::filesystem::path& programFolder);
+    explicit TolvikProgram(const std::filesystem::path& programFolder, std::function<void()> ended = {});
     ~TolvikProgram();
     TolvikProgram(const TolvikProgram&) = delete;
     TolvikProgram& operator=(const TolvikProgram&) = delete;
 
-    // Shows the main window; its closing ends the application's event loop.
+    // Shows the main window; its closing runs `ended`.
     void Show();
 
     CTolvikDlg& MainWindow() { return *m_dialog; }
