@@ -116,6 +116,20 @@ int PageRow(idrenne::SettingsDialog& dialog, const QString& title)
     return -1;
 }
 
+// The settings dialog's page titled `title`, chosen in its page list as a user
+// chooses it: the page, null when the list has no such title or the page shown is
+// not a `Page`.
+template <typename Page>
+Page* ShowSettingsPage(idrenne::SettingsDialog& dialog, const QString& title)
+{
+    const int row = PageRow(dialog, title);
+    if (row < 0)
+        return nullptr;
+    dialog.TitleList()->setCurrentRow(row);
+    Page* page = UiRobot::Find<Page>(&dialog);
+    return page && page->isVisible() ? page : nullptr;
+}
+
 
 // The visible push button of a dialog that reads `text`.
 QPushButton* DialogButton(QWidget* dialog, const QString& text)
@@ -196,12 +210,8 @@ protected:
     {
         robot.Then("Tools > Settings", [] { return true; }, [this] { UiRobot::Trigger(tool->Action("ToolsSettings")); });
         robot.OnModal<idrenne::SettingsDialog>("the settings dialog", [](idrenne::SettingsDialog& dialog) {
-            const int row = PageRow(dialog, QStringLiteral("智能设置"));
-            ASSERT_GE(row, 0);
-            dialog.TitleList()->setCurrentRow(row);
-            auto* first = UiRobot::Find<tesmara::CFirstPageSettingDlg>(&dialog);
+            auto* first = ShowSettingsPage<tesmara::CFirstPageSettingDlg>(dialog, QStringLiteral("智能设置"));
             ASSERT_NE(first, nullptr);
-            ASSERT_TRUE(first->isVisible());
             first->TypeButton(tesmara::ModuleKind::SingleColour)->click();
             first->HorizontalPoints()->setText(QStringLiteral("16"));
             first->VerticalPoints()->setText(QStringLiteral("8"));
@@ -336,6 +346,13 @@ protected:
         });
     }
 
+    // Tools > Settings from the window's menu, once no dialog is open.
+    void ChooseToolsSettings(UiRobot& robot, const std::string& what)
+    {
+        robot.Then("Tools > Settings " + what, [] { return UiRobot::ActiveModal() == nullptr; },
+                   [this] { UiRobot::Trigger(tool->Action("ToolsSettings")); });
+    }
+
     // Tools > Settings > the box page ("接收卡"): "Load file" takes the box file just
     // saved (its base parameters then fixed); the display parameters chosen in their
     // lists and "Check"ed; "Standby picture": a fill colour, then a picture browsed,
@@ -343,15 +360,10 @@ protected:
     // with OK, and File > Save writes what the page and the standby dialog changed.
     void SetTheBoxOnItsPage(UiRobot& robot)
     {
-        robot.Then("Tools > Settings for the box", [] { return UiRobot::ActiveModal() == nullptr; },
-                   [this] { UiRobot::Trigger(tool->Action("ToolsSettings")); });
+        ChooseToolsSettings(robot, "for the box");
         robot.OnModal<idrenne::SettingsDialog>("the box page", [this](idrenne::SettingsDialog& dialog) {
-            const int row = PageRow(dialog, QStringLiteral("接收卡"));
-            ASSERT_GE(row, 0);
-            dialog.TitleList()->setCurrentRow(row);
-            boxPage = UiRobot::Find<caltrin::CBoxSettingDlg>(&dialog);
+            boxPage = ShowSettingsPage<caltrin::CBoxSettingDlg>(dialog, QStringLiteral("接收卡"));
             ASSERT_NE(boxPage, nullptr);
-            ASSERT_TRUE(boxPage->isVisible());
             UiRobot::Click(boxPage->LoadButton());
         });
         robot.OnModal<QFileDialog>("the page's box file", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, boxFile); });
@@ -461,13 +473,9 @@ protected:
     // layout; "Send to the card" under the progress dialog; the dialog closed with OK.
     void SendTheChart(UiRobot& robot)
     {
-        robot.Then("Tools > Settings for the chart", [] { return UiRobot::ActiveModal() == nullptr; },
-                   [this] { UiRobot::Trigger(tool->Action("ToolsSettings")); });
+        ChooseToolsSettings(robot, "for the chart");
         robot.OnModal<idrenne::SettingsDialog>("the connection chart", [this](idrenne::SettingsDialog& dialog) {
-            const int row = PageRow(dialog, QStringLiteral("屏幕连接"));
-            ASSERT_GE(row, 0);
-            dialog.TitleList()->setCurrentRow(row);
-            chart = UiRobot::Find<vesperon::CScreenSettingDlg>(&dialog);
+            chart = ShowSettingsPage<vesperon::CScreenSettingDlg>(dialog, QStringLiteral("屏幕连接"));
             ASSERT_NE(chart, nullptr);
             chart->ColumnsEdit().setValue(4);
             chart->RowsEdit().setValue(2);
@@ -527,12 +535,9 @@ protected:
     // saved chart back; the dialog closed with OK.
     void ExportAndLoadTheChart(UiRobot& robot)
     {
-        robot.Then("Tools > Settings for the chart's export", [] { return UiRobot::ActiveModal() == nullptr; },
-                   [this] { UiRobot::Trigger(tool->Action("ToolsSettings")); });
+        ChooseToolsSettings(robot, "for the chart's export");
         robot.OnModal<idrenne::SettingsDialog>("the chart to save", [this](idrenne::SettingsDialog& dialog) {
-            dialog.TitleList()->setCurrentRow(PageRow(dialog, QStringLiteral("屏幕连接")));
-            ASSERT_EQ(UiRobot::Find<vesperon::CScreenSettingDlg>(&dialog), chart);
-            ASSERT_TRUE(chart->isVisible());
+            ASSERT_EQ(ShowSettingsPage<vesperon::CScreenSettingDlg>(dialog, QStringLiteral("屏幕连接")), chart);
             exportedChart = ChartShown();
             UiRobot::Click(&chart->SaveFileButton());
         });
