@@ -420,12 +420,20 @@ protected:
             [](caltrin::CSBImageSettingDlg& dialog) { return dialog.WidthValue()->isVisible(); });
         robot.OnModal<idrenne::SettingsDialog>("the box page's send", [this](idrenne::SettingsDialog&) { UiRobot::Click(boxPage->SendButton()); });
         robot.OnModal<cardsend::SendProgressDialog>("the box send's progress", [this](cardsend::SendProgressDialog& progress) { sendProgress = &progress; });
-        robot.Then("the box send's end", [this] { return sendProgress && !sendProgress->isVisible(); }, [this] {
-            boxSendLines = sendProgress->Lines();
-            boxSendShown = boxPage->MessageLine()->text();
-            if (auto* dialog = dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()))
-                dialog->accept();
-        });
+        // The page shows the send's last line once the progress's run has returned,
+        // which is after its window has gone.
+        robot.Then(
+            "the box send's end on the page",
+            [this] {
+                return sendProgress && !sendProgress->isVisible() && !sendProgress->Lines().empty() &&
+                       boxPage->MessageLine()->text() == QString::fromStdWString(sendProgress->Lines().back());
+            },
+            [this] {
+                boxSendLines = sendProgress->Lines();
+                boxSendShown = boxPage->MessageLine()->text();
+                if (auto* dialog = dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()))
+                    dialog->accept();
+            });
         robot.Then("File > Save of the set box", [] { return UiRobot::ActiveModal() == nullptr; },
                    [this] { UiRobot::Trigger(tool->Action("FileSave")); });
     }
