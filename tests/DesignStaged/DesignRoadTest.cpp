@@ -58,6 +58,7 @@
 #include "outside/Idrenne/SettingsDialog.h"
 #include "common/usb/sim/CardStateFile.h"
 #include "common/usb/sim/SenderCardReadout.h"
+#include "support/Eventually.h"
 #include "support/StagedCardQueries.h"
 #include "support/StagedControllerRun.h"
 #include "support/ScopedEnv.h"
@@ -720,8 +721,13 @@ protected:
         EXPECT_TRUE(loadExportedOffered);
         ASSERT_TRUE(fs::is_regular_file(chartFile.toStdString()));
         ASSERT_TRUE(fs::is_regular_file(exportFile.toStdString()));
-        EXPECT_EQ(fs::path(testsupport::DriverTextOf(pipes, key)), fs::path(exportFile.toStdString()))
-            << "the controller manager runs the exported driver";
+        // The export hands the file over without waiting for the controller manager,
+        // which loads it in its own time.
+        const fs::path exportedDriver = exportFile.toStdString();
+        fs::path running;
+        EXPECT_TRUE(testsupport::Eventually(
+            [&] { return (running = testsupport::DriverTextOf(pipes, key)) == exportedDriver; }, std::chrono::seconds(60)))
+            << "the controller manager runs the exported driver, not " << running;
         EXPECT_NE(spoiltChart, exportedChart);
         EXPECT_EQ(loadedChart, exportedChart);
 
