@@ -69,7 +69,8 @@ std::vector<QString> ModelNames(const std::filesystem::path& file)
 }  // namespace
 
 ControllerProgram::ControllerProgram(const std::string& language, int deviceType,
-                                     const std::function<void(const std::filesystem::path&)>& prepare)
+                                     const std::function<void(const std::filesystem::path&)>& prepare,
+                                     const CardSetup& cards)
 {
     // Short: the sockets of the pipes lie below it.
     std::string pattern = (std::filesystem::temp_directory_path() / "hcp-XXXXXX").string();
@@ -93,6 +94,8 @@ ControllerProgram::ControllerProgram(const std::string& language, int deviceType
     m_card->Port(0).AddCard();
     m_card->Port(0).AddCard();
     m_card->Port(1).AddCard();
+    if (cards)
+        cards(Boxes());
     const designfiles::PdtFile screen = designfiles::SamplePdt();
     const std::filesystem::path driver = m_folder / "hall.PDT";
     std::ofstream(driver, std::ios::binary) << designfiles::BuildPdt(screen).bytes;

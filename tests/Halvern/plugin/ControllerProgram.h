@@ -27,9 +27,12 @@
 class ControllerProgram {
 public:
     // `language`: "zh-cn", "zh-tw" or "en-us"; `prepare` may add files to the
-    // program folder before the program starts.
+    // program folder before the program starts, and `cards` set the receiving cards
+    // of the boxes (in the order of Boxes()) before the program first meets them.
+    using CardSetup = std::function<void(const std::vector<sim::SimulatedReceiverCard*>& boxes)>;
     ControllerProgram(const std::string& language, int deviceType,
-                      const std::function<void(const std::filesystem::path& folder)>& prepare = {});
+                      const std::function<void(const std::filesystem::path& folder)>& prepare = {},
+                      const CardSetup& cards = {});
     ~ControllerProgram();
     ControllerProgram(const ControllerProgram&) = delete;
     ControllerProgram& operator=(const ControllerProgram&) = delete;

@@ -36,20 +36,20 @@ constexpr uint32_t kList2A25 = 0x060606u;
 
 class PictureQualityTargetsTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_TRUE(program.Ready()) << "the card's tab shows its screen"; }
+
+    // The cards as they come, before the program first meets them (it keeps a card
+    // on the gamma it stored at first sight): their versions, and their gamma in
+    // their own list's codes.
+    static void CardsAsTheyCome(const std::vector<sim::SimulatedReceiverCard*>& boxes)
     {
-        ASSERT_TRUE(program.Ready()) << "the card's tab shows its screen";
-        // The cards as they come: their versions, and their gamma in their own list's codes.
         const uint8_t versions[3] = {1, 1, 2};
         const uint8_t codes[3] = {kList1A22, kList1A22, kList2A22};
-        const std::vector<sim::SimulatedReceiverCard*> boxes = program.Boxes();
-        program.Card().Locked([&](sim::SimulatedSendingCard&) {
-            for (size_t i = 0; i < boxes.size(); ++i) {
-                boxes[i]->SetInfoByte(ledcard::kInfoFirmwareVersion + 1, versions[i]);
-                for (int c = 1; c <= 3; ++c)
-                    boxes[i]->SetInfoByte(c, codes[i]);
-            }
-        });
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            boxes[i]->SetInfoByte(ledcard::kInfoFirmwareVersion + 1, versions[i]);
+            for (int c = 1; c <= 3; ++c)
+                boxes[i]->SetInfoByte(c, codes[i]);
+        }
     }
 
     QTableView& Grid() { return *program.Screen().findChild<QTableView*>(QStringLiteral("MCBViewGridCtrl")); }
@@ -106,7 +106,7 @@ protected:
         return program.Boxes()[static_cast<size_t>(box)]->Register32(ledcard::kRegisterBrightness);
     }
 
-    ControllerProgram program{"en-us", 1};
+    ControllerProgram program{"en-us", 1, {}, &CardsAsTheyCome};
 };
 
 }  // namespace
