@@ -6,12 +6,18 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Ulvenor/ModuleFileReader.h"
+#include "common/IConfigFilebase.h"
+#include "common/SupportHelpers.h"
 #include "platform/AtomicFile.h"
+#include "support/InProcessHost.h"
+#include "support/ServicePlugin.h"
+#include "support/SilentConfigService.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -56,6 +62,36 @@ int64_t I64At(const std::string& bytes, size_t at)
 std::string BlockText(const design::Block& block)
 {
     return block ? std::string(block->begin(), block->end()) : std::string();
+}
+
+// The design tool's run-info file as the settings service reads it.
+class RunInfoSettings final : public SilentConfigService {
+public:
+    explicit RunInfoSettings(const wchar_t* version) : m_version(version) {}
+    bool ReadIni(const wchar_t*, const wchar_t*, wchar_t* buffer, int size, const wchar_t*) override
+    {
+        std::wcsncpy(buffer, m_version, static_cast<size_t>(size));
+        return true;
+    }
+
+private:
+    const wchar_t* m_version;
+};
+
+TEST(ModuleFile, ANewFileCarriesTheMajorVersionAsReadAndTheLowBytesOfTheOthers)
+{
+    for (const auto& [text, expected] : {std::pair{L"1.4.2", std::array<uint32_t, 3>{1, 4, 2}},
+                                          std::pair{L"300.260.513", std::array<uint32_t, 3>{300, 4, 1}}}) {
+        RunInfoSettings settings(text);
+        ServicePlugin plugin(CLSID_CONFIG_FILE, IID_CONFIG_FILE, &settings);
+        InProcessHost host;
+        host.Register(&plugin);
+        ResetSupportCachesForTest();
+        SetPluginHost(&host);
+        EXPECT_EQ(ModuleDriverFile::RunningVersion(), expected) << std::wstring(text).size();
+        SetPluginHost(nullptr);
+        ResetSupportCachesForTest();
+    }
 }
 
 TEST(ModuleFile, TheModuleReaderReadsEveryFieldTheDesignerWrote)
