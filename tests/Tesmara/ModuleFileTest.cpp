@@ -15,14 +15,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <cwchar>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <random>
 #include <set>
 #include <tuple>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tesmara;
 using tesmaratest::SampleModule;
@@ -92,6 +97,28 @@ TEST(ModuleFile, ANewFileCarriesTheMajorVersionAsReadAndTheLowBytesOfTheOthers)
         SetPluginHost(nullptr);
         ResetSupportCachesForTest();
     }
+}
+
+// A FIFO chosen as a module file is refused at once, with a reason, instead of
+// holding the design tool in its open until some program writes to it.
+TEST(ModuleFile, AFifoChosenAsTheModuleIsRefusedAtOnce)
+{
+    ScratchDir dir;
+    const std::filesystem::path fifo = dir.path / "pipe.MDR";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ModuleDocument document;
+    QString error;
+    std::future<int> opened =
+        std::async(std::launch::async, [&] { return ModuleDriverFile::Open(fifo, document, &error); });
+    if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);  // lets the open go
+        if (writer >= 0)
+            ::close(writer);
+        opened.wait();
+        FAIL() << "the open waited for a writer";
+    }
+    EXPECT_EQ(opened.get(), ModuleDriverFile::kCannotOpen);
+    EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
 }
 
 TEST(ModuleFile, TheModuleReaderReadsEveryFieldTheDesignerWrote)
