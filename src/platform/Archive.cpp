@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/LargeBuffer.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,6 +26,10 @@ namespace {
 // large enough that the reads cost no more than one whole read, small enough to stay
 // in the cache while the records are taken out of it.
 constexpr size_t kStreamWindow = 256 * 1024;
+// A file whose size changed while it was loaded is read again whole, up to this:
+// an archive of the suite (a solution, a driver file) may be far larger than a
+// settings file, but not without end.
+constexpr uint64_t kMostArchiveBytes = uint64_t(16) << 30;
 constexpr uint64_t kPage = PageAlignedBuffer::kPage;
 
 constexpr uint64_t PageStart(uint64_t offset) { return offset & ~(kPage - 1); }
@@ -124,17 +129,16 @@ std::optional<CArchive> CArchive::LoadFile(const std::filesystem::path& path, st
 {
     // A regular file of a known size is read into a page-aligned buffer, at its page
     // offsets; any other, or one that is not the size it said, as ReadWholeFile reads it.
-    UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat st {};
-    if (file.valid() && ::fstat(file.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        const auto size = static_cast<uint64_t>(st.st_size);
+    const RegularFile file = OpenRegularFile(path);
+    if (file.fault == RegularFileFault::None && file.size > 0) {
+        const uint64_t size = file.size;
         CArchive ar(false, {});
         ar.m_source = Source::Buffer;
         ar.m_buffer.Grow(static_cast<size_t>(size));
         AdviseHugePages(ar.m_buffer.data(), ar.m_buffer.size());
         char probe = 0;
-        if (ReadAt(file.get(), ar.m_buffer.data(), static_cast<size_t>(size), 0) &&
-            ::pread(file.get(), &probe, 1, static_cast<off_t>(size)) == 0) {
+        if (ReadAt(file.fd.get(), ar.m_buffer.data(), static_cast<size_t>(size), 0) &&
+            ::pread(file.fd.get(), &probe, 1, static_cast<off_t>(size)) == 0) {
             ar.m_total = size;
             ar.m_end = static_cast<size_t>(size);
             ar.Rebase();
@@ -142,23 +146,22 @@ std::optional<CArchive> CArchive::LoadFile(const std::filesystem::path& path, st
         }
     }
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, error))
+    if (!ReadWholeFile(path, bytes, error, kMostArchiveBytes))
         return std::nullopt;
     return CArchive(false, std::move(bytes));
 }
 
 std::optional<CArchive> CArchive::StreamFile(const std::filesystem::path& path, std::string* error, StreamRead how)
 {
-    UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat st {};
-    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return LoadFile(path, error);  // it says why it cannot be read, or reads it whole
-    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    RegularFile file = OpenRegularFile(path);
+    if (file.fault != RegularFileFault::None)
+        return LoadFile(path, error);  // it says why it cannot be read
+    ::posix_fadvise(file.fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     CArchive ar(false, {});
-    ar.m_total = static_cast<uint64_t>(st.st_size);
+    ar.m_total = file.size;
     if (how == StreamRead::Mapped)
-        ar.m_mapping = FileMapping::Map(file.get(), ar.m_total);
-    ar.m_file = std::move(file);
+        ar.m_mapping = FileMapping::Map(file.fd.get(), ar.m_total);
+    ar.m_file = std::move(file.fd);
     if (ar.m_mapping) {
         ar.m_source = Source::Mapping;
         ar.Rebase();

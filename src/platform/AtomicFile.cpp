@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/LargeBuffer.h"
+#include "platform/RegularFile.h"
 
 #include <atomic>
 #include <cctype>
@@ -223,62 +224,59 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error)
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error, uint64_t mostBytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    RegularFile file = OpenRegularFile(path);
+    switch (file.fault) {
+    case RegularFileFault::None:
+        break;
+    case RegularFileFault::CannotOpen:
+        errno = file.error;
         SetError(error, "cannot open", path);
         return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    case RegularFileFault::IsFolder:
         // A folder opens like a file and then reads as empty; say what it is instead.
-        if (S_ISDIR(st.st_mode))
-            errno = EISDIR;
+        errno = EISDIR;
         SetError(error, "cannot read", path);
-        ::close(fd);
+        return false;
+    case RegularFileFault::NotRegular:
+        if (error)
+            *error = "cannot read '" + path.string() + "': not a regular file";
         return false;
     }
+    const auto tooLarge = [&] {
+        if (error)
+            *error = "cannot read '" + path.string() + "': larger than " + std::to_string(mostBytes) + " bytes";
+        return false;
+    };
+    if (file.size > mostBytes)
+        return tooLarge();
     // The file's size and one read; files whose size the system does not know (or
-    // that grew meanwhile) are read on in chunks until the end.
-    const size_t known = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    // that grew meanwhile) are read on in chunks until the end, or until they pass
+    // the limit.
+    const auto known = static_cast<size_t>(file.size);
     std::string data;
     data.reserve(known);
     AdviseHugePages(data.data(), known);
     data.resize(known);
-    size_t filled = 0;
-    bool more = true;
-    while (filled < known) {
-        const ssize_t got = ::read(fd, data.data() + filled, known - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            SetError(error, "cannot read", path);
-            ::close(fd);
-            return false;
-        }
-        if (got == 0) {
-            more = false;  // shorter than its size said
-            break;
-        }
-        filled += static_cast<size_t>(got);
+    const ssize_t filled = ReadUpTo(file.fd.get(), data.data(), known);
+    if (filled < 0) {
+        SetError(error, "cannot read", path);
+        return false;
     }
-    data.resize(filled);
+    data.resize(static_cast<size_t>(filled));
     char chunk[65536];
-    while (more) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
+    for (bool more = static_cast<size_t>(filled) == known; more;) {
+        const ssize_t got = ReadUpTo(file.fd.get(), chunk, sizeof chunk);
         if (got < 0) {
             SetError(error, "cannot read", path);
-            ::close(fd);
             return false;
         }
-        if (got == 0)
-            break;
+        if (static_cast<uint64_t>(got) > mostBytes - data.size())
+            return tooLarge();
         data.append(chunk, static_cast<size_t>(got));
+        more = got == static_cast<ssize_t>(sizeof chunk);
     }
-    ::close(fd);
     bytes = std::move(data);
     return true;
 }

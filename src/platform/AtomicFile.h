@@ -6,6 +6,7 @@
 // symbolic link is written through: the file at the end of its links is replaced
 // and the links stay as they are.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,9 +40,17 @@ bool MayReplaceFile(const std::filesystem::path& target, std::string* error = nu
 // writes. False (with errno set) when a write fails.
 bool WriteAll(int fd, std::string_view bytes);
 
+// The most ReadWholeFile reads unless its caller gives a limit of its own: far more
+// than any settings file, design or picture of the suite.
+inline constexpr uint64_t kMostWholeFileBytes = uint64_t(256) << 20;
+
 // Reads a whole file: its size from the system and one read (a file that is longer
-// than its size said is read on to its end). Returns false when it cannot be opened
-// or read, or is a folder.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr);
+// than its size said is read on to its end). Only a regular file of at most
+// `mostBytes` is read: a FIFO (whose open never waits), a device such as /dev/zero,
+// a folder or a larger file is refused before anything is read (a file that grows
+// past the limit while it is read, once it passes it). Returns false, with the
+// reason in `error`, when it is refused or cannot be opened or read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr,
+                   uint64_t mostBytes = kMostWholeFileBytes);
 
 }  // namespace platform

@@ -135,9 +135,9 @@ bool CanDecodeMixedBlocks()
 {
     static const bool can = [] {
         __builtin_cpu_init();
+        // Every processor with AVX-512BW has LZCNT too (and not every compiler can ask for it).
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-               __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt") &&
-               __builtin_cpu_supports("popcnt");
+               __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
     }();
     return can;
 }

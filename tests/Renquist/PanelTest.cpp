@@ -207,6 +207,26 @@ TEST_F(PanelTest, ToolbarButtonsInTheirRow)
     EXPECT_FALSE(toolbar->AddButton("again", kCommandDelete, "toolbar_del.png")) << "an id is there once";
 }
 
+// After a toolbar command the keys go to the main window again, not to the button
+// pressed or the field that had them before.
+TEST_F(PanelTest, AToolbarCommandGivesTheFocusBackToTheMainWindow)
+{
+    PhysicsScreenToolbar* toolbar = plugin->Toolbar();
+    MakePanel();
+    QWidget frame;
+    frame.resize(400, 80);
+    auto* field = new QLineEdit(&frame);
+    field->setGeometry(0, 40, 200, 30);
+    ASSERT_EQ(toolbar->Create(platform::ToHandle(&frame), 0, 0, 400, 34), 0);
+    frame.show();
+    field->setFocus();
+    ASSERT_EQ(frame.focusWidget(), field);
+    const auto buttons = toolbar->Window()->findChildren<CGdipButton*>();
+    ASSERT_EQ(buttons.size(), 6);
+    buttons[4]->click();  // delete, with nothing selected
+    EXPECT_EQ(frame.focusWidget(), &frame);
+}
+
 // The toolbar shows the picture of its module folder behind the buttons, its rows as
 // high as the toolbar stretched over the toolbar's width; without the picture it is
 // plain grey. The shipped strip's rows 0, 16 and 33 show in a toolbar 34 pixels

@@ -42,7 +42,7 @@ TEST(PromptedWorkTest, RunsOnAWorkerUnderThePromptAndClosesItAtTheEnd)
         if (prompt) {
             shownText = prompt->Message();
             const QImage& picture = prompt->Picture();
-            for (int y = 60; y < 80; ++y)
+            for (int y = 35; y < 55; ++y)
                 for (int x = 10; x < 120; ++x)
                     goldPixels += qRed(picture.pixel(x, y)) > 200 && qBlue(picture.pixel(x, y)) < 120;
         }

@@ -137,6 +137,15 @@ TEST(ParallelLEDSelectedCtrl, ShowsTheUnwalkedLedsOfTheColourAroundTheCursorAndT
     EXPECT_EQ(popup.Selected()->indexInCell, 1) << "the later of two overlapping LEDs";
     EXPECT_EQ(popup.result(), QDialog::Accepted);
 
+    // Each LED is drawn as its lamp's picture; one whose lamp has none, in its colour.
+    QImage lamp(8, 8, QImage::Format_RGB32);
+    lamp.fill(QColor(0x10, 0x20, 0xF0));
+    leds[1].lampId = 7;
+    leds[0].lampId = 9;
+    const ParallelLEDSelectedCtrl pictured(QImage(), leds, 0, QPoint(500, 300), nullptr, {{7, lamp}});
+    EXPECT_EQ(pictured.Picture().pixel(16 * 4 + 10, 16 * 4 + 10), 0xFF1020F0) << "the lamp's picture, enlarged";
+    EXPECT_EQ(pictured.Picture().pixel(8 * 4 + 30, 8 * 4 + 4), 0xFFFF0000) << "no picture for lamp 9";
+
     ParallelLEDSelectedCtrl escaped(QImage(), leds, 0, QPoint(500, 300));
     escaped.show();
     QTest::keyClick(&escaped, Qt::Key_Escape);

@@ -6,17 +6,28 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Ulvenor/ModuleFileReader.h"
+#include "common/IConfigFilebase.h"
+#include "common/SupportHelpers.h"
 #include "platform/AtomicFile.h"
+#include "support/InProcessHost.h"
+#include "support/ServicePlugin.h"
+#include "support/SilentConfigService.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <cwchar>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <random>
 #include <set>
 #include <tuple>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tesmara;
 using tesmaratest::SampleModule;
@@ -56,6 +67,58 @@ int64_t I64At(const std::string& bytes, size_t at)
 std::string BlockText(const design::Block& block)
 {
     return block ? std::string(block->begin(), block->end()) : std::string();
+}
+
+// The design tool's run-info file as the settings service reads it.
+class RunInfoSettings final : public SilentConfigService {
+public:
+    explicit RunInfoSettings(const wchar_t* version) : m_version(version) {}
+    bool ReadIni(const wchar_t*, const wchar_t*, wchar_t* buffer, int size, const wchar_t*) override
+    {
+        std::wcsncpy(buffer, m_version, static_cast<size_t>(size));
+        return true;
+    }
+
+private:
+    const wchar_t* m_version;
+};
+
+TEST(ModuleFile, ANewFileCarriesTheMajorVersionAsReadAndTheLowBytesOfTheOthers)
+{
+    for (const auto& [text, expected] : {std::pair{L"1.4.2", std::array<uint32_t, 3>{1, 4, 2}},
+                                          std::pair{L"300.260.513", std::array<uint32_t, 3>{300, 4, 1}}}) {
+        RunInfoSettings settings(text);
+        ServicePlugin plugin(CLSID_CONFIG_FILE, IID_CONFIG_FILE, &settings);
+        InProcessHost host;
+        host.Register(&plugin);
+        ResetSupportCachesForTest();
+        SetPluginHost(&host);
+        EXPECT_EQ(ModuleDriverFile::RunningVersion(), expected) << std::wstring(text).size();
+        SetPluginHost(nullptr);
+        ResetSupportCachesForTest();
+    }
+}
+
+// A FIFO chosen as a module file is refused at once, with a reason, instead of
+// holding the design tool in its open until some program writes to it.
+TEST(ModuleFile, AFifoChosenAsTheModuleIsRefusedAtOnce)
+{
+    ScratchDir dir;
+    const std::filesystem::path fifo = dir.path / "pipe.MDR";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ModuleDocument document;
+    QString error;
+    std::future<int> opened =
+        std::async(std::launch::async, [&] { return ModuleDriverFile::Open(fifo, document, &error); });
+    if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);  // lets the open go
+        if (writer >= 0)
+            ::close(writer);
+        opened.wait();
+        FAIL() << "the open waited for a writer";
+    }
+    EXPECT_EQ(opened.get(), ModuleDriverFile::kCannotOpen);
+    EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
 }
 
 TEST(ModuleFile, TheModuleReaderReadsEveryFieldTheDesignerWrote)

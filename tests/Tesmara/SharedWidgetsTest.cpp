@@ -118,21 +118,22 @@ TEST(CGdipButton, FacesPlaceThePictureAndTheHighlight)
 TEST(CPromptMessageDlg, OneGoldLineInTheFrameAndNullIsIgnored)
 {
     CPromptMessageDlg prompt;
-    EXPECT_EQ(prompt.size(), QSize(300, 150));
-    EXPECT_EQ(prompt.Picture().pixelColor(150, 30), QColor(80, 66, 82)) << "background";
-    EXPECT_EQ(prompt.Picture().pixelColor(4, 75), QColor(128, 128, 128)) << "the grey frame";
+    EXPECT_EQ(prompt.size(), QSize(300, 100));
+    EXPECT_EQ(prompt.Picture().pixelColor(150, 20), QColor(80, 66, 82)) << "background";
+    EXPECT_EQ(prompt.Picture().pixelColor(4, 50), QColor(128, 128, 128)) << "the grey frame";
+    EXPECT_EQ(prompt.Picture().pixelColor(150, 96), QColor(128, 128, 128)) << "the frame's bottom edge";
     prompt.SetMessage("Writing the module ... " "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
     const QImage shown = prompt.Picture();
     int gold = 0, goldBelow = 0;
-    for (int y = 0; y < 150; ++y)
+    for (int y = 0; y < 100; ++y)
         for (int x = 8; x < 292; ++x)
             if (shown.pixelColor(x, y).red() > 200 && shown.pixelColor(x, y).green() > 150) {
                 ++gold;
-                goldBelow += y > 74;
+                goldBelow += y > 49;
             }
     EXPECT_GT(gold, 50) << "the text in gold";
-    EXPECT_LT(goldBelow, gold / 4) << "one line on the base line at y 70, no second line";
-    EXPECT_EQ(shown.pixelColor(296, 60), QColor(128, 128, 128)) << "a long text ends at the frame";
+    EXPECT_LT(goldBelow, gold / 4) << "one line on the base line at y 45, no second line";
+    EXPECT_EQ(shown.pixelColor(296, 40), QColor(128, 128, 128)) << "a long text ends at the frame";
     prompt.SetMessage(nullptr);
     EXPECT_TRUE(prompt.Message().startsWith(QStringLiteral("Writing"))) << "a null text keeps the shown one";
     bool started = false;

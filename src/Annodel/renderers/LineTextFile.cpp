@@ -2,68 +2,40 @@
 
 #include "common/SupportHelpers.h"
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 #include "platform/Utf8Codec.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
 
-#include <cerrno>
-#include <fcntl.h>
+#include <algorithm>
 #include <future>
 #include <memory>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 QByteArray ReadRegularFile(const std::wstring& path, long long mostBytes)
 {
     const std::string native = platform::NativePath(path);
     if (native.empty())
         return {};
-    // Non-blocking, so that a pipe without a writer is opened (and refused) at once.
-    const FileDescriptor file(::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.Get() < 0)
+    const platform::RegularFile file = platform::OpenRegularFile(native);
+    if (file.fault == platform::RegularFileFault::CannotOpen)
         return {};
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (file.fault != platform::RegularFileFault::None) {
         WriteTraceW(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_ERROR_CODE},
                     L"single-line text: %s is not a regular file, nothing is shown", path.c_str());
         return {};
     }
-    const long long size = static_cast<long long>(info.st_size);
+    const auto size = static_cast<long long>(file.size);
     if (size > mostBytes)
         WriteTraceW(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_ERROR_CODE},
                     L"single-line text: %s has %lld bytes, only its first %lld are shown", path.c_str(), size,
                     mostBytes);
     QByteArray bytes(qsizetype(std::max(0LL, std::min(size, mostBytes))), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(file.Get(), bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;  // an error or a file that shrank: what was read is kept
-        got += n;
-    }
-    bytes.truncate(got);
+    // An error or a file that shrank: what was read is kept.
+    bytes.truncate(std::max<qsizetype>(0, platform::ReadUpTo(file.fd.get(), bytes.data(), size_t(bytes.size()))));
     return bytes;
 }
 

@@ -83,7 +83,12 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
     m_widget = platform::ToWidget(m_target);
     m_frameSize = QSize(area->GetWidth(), area->GetHeight());
     const std::wstring path = line->GetFilePath() ? line->GetFilePath() : L"";
-    QString text = ReadLineTextWithin([path] { return ReadLineText(path); }, kLineTextReadWait);
+    // A scrolling line shows no more of its text than its strip holds: each character
+    // it shows takes at least a pixel of it and at most four bytes of the file. Pages
+    // show the whole text, one after another.
+    const long long widest = kMostStripBytes / (4LL * m_frameSize.height());
+    const long long mostBytes = line->GetPlayStyle() != 0 ? kMostLineTextBytes : std::min(kMostLineTextBytes, 4 * widest);
+    QString text = ReadLineTextWithin([path, mostBytes] { return ReadLineText(path, mostBytes); }, kLineTextReadWait);
     if (text.isEmpty())
         return;
     m_background = ColorRefToQColor(line->GetBkColor());
@@ -112,8 +117,20 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         m_prepared.store(!m_pages.empty());
         return;
     }
+    // Measured a piece at a time, so that only the start the strip holds is laid out whole.
+    constexpr qsizetype kMeasured = 4096;
+    long long measured = 0;
+    for (qsizetype at = 0; at < text.size(); at += kMeasured) {
+        measured += metrics.horizontalAdvance(text.mid(at, kMeasured));
+        if (measured > widest) {
+            qsizetype end = std::min(text.size(), at + kMeasured);
+            if (end < text.size() && text[end - 1].isHighSurrogate())
+                ++end;
+            text.truncate(end);
+            break;
+        }
+    }
     int width = std::max(1, metrics.horizontalAdvance(text));
-    const long long widest = kMostStripBytes / (4LL * m_frameSize.height());
     if (width > widest) {
         WriteTraceW(TracePosition{__FILE__, __LINE__, TRACE_LEVEL_ERROR_CODE},
                     L"single-line text: %s is too long for one line, its end is left out", path.c_str());

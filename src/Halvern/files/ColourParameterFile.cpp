@@ -48,11 +48,14 @@ ColourParameterFile::Defaults ColourParameterFile::LoadDefaults(const std::files
         return defaults;
     }
     std::string table;
-    if (platform::ReadWholeFile(programFolder / "default.nma", table) && table.size() == kNegativeSize) {
+    // Each table has its one size: a larger file is none.
+    if (platform::ReadWholeFile(programFolder / "default.nma", table, nullptr, kNegativeSize) &&
+        table.size() == kNegativeSize) {
         std::copy(table.begin(), table.end(), defaults.block.begin() + kPositiveSize);
         defaults.negativeLoaded = true;
     }
-    if (platform::ReadWholeFile(programFolder / "default.pma", table) && table.size() == kPositiveSize) {
+    if (platform::ReadWholeFile(programFolder / "default.pma", table, nullptr, kPositiveSize) &&
+        table.size() == kPositiveSize) {
         std::copy(table.begin(), table.end(), defaults.block.begin());
         defaults.positiveLoaded = true;
     }

@@ -7,10 +7,10 @@
 #include "Halvern/startup/SenderFlashCopy.h"
 #include "Halvern/startup/SenderParameterWriter.h"
 #include "common/SupportHelpers.h"
+#include "platform/AtomicFile.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 
@@ -21,13 +21,11 @@ constexpr uint16_t kPiece = 512;
 
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes)
 {
-    if (path.empty())
+    std::string read;
+    if (path.empty() || !platform::ReadWholeFile(path, read))
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    bytes.assign(read.begin(), read.end());
+    return true;
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ namespace {
 
 // The compact bar of the playing window is 95 high; below 131 no editor area exists.
 constexpr int kMinimumDropHeight = 131;
+// The longest name a dropped file may have; a longer one is left out whole (cut
+// short it would name another file, or none).
+constexpr size_t kMostDroppedName = 260;
 
 bool Accepts(const DropPlace& place)
 {
@@ -49,6 +52,8 @@ DropResult HandleDroppedFiles(const std::vector<std::wstring>& files, const Drop
 
     std::vector<std::wstring> solutions, drivers, content;
     for (const std::wstring& file : files) {
+        if (file.size() > kMostDroppedName)
+            continue;
         switch (classifier.Classify(file)) {
         case DroppedFileKind::Solution:
             solutions.push_back(file);

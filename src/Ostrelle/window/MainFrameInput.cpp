@@ -89,7 +89,7 @@ void CMainFrame::dropEvent(QDropEvent* event)
     std::vector<std::wstring> files;
     for (const QUrl& url : event->mimeData()->urls()) {
         if (url.isLocalFile())
-            files.push_back(url.toLocalFile().left(260).toStdWString());
+            files.push_back(url.toLocalFile().toStdWString());
     }
     event->acceptProposedAction();
     OnDropFiles(files, event->position().toPoint());

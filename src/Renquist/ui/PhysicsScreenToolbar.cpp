@@ -104,6 +104,9 @@ void PhysicsScreenToolbar::CreateButtons()
         QObject::connect(entry.button, &QAbstractButton::clicked, m_window.data(), [this, command] {
             if (m_handler)
                 m_handler(command);
+            // The keys go back to the main window, not to the button just pressed.
+            if (m_window)
+                m_window->window()->setFocus();
         });
         entry.button->show();
     }

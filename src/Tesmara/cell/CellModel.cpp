@@ -1,28 +1,23 @@
 #include "Tesmara/cell/CellModel.h"
+#include "platform/AtomicFile.h"
 #include "platform/WidePath.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace tesmara {
 namespace {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (!platform::ReadWholeFile(path, bytes))
         return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(bytes).str();
+    return bytes;
 }
 
 // A lamp file is named by the library file, which anyone may edit: only a plain name

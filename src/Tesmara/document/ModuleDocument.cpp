@@ -34,7 +34,8 @@ std::array<uint32_t, 3> ModuleDriverFile::RunningVersion()
     int major = 0, minor = 0, build = 0;
     if (ReadRunInfoVersion(&major, &minor, &build) != 1)
         return {0, 0, 0};
-    return {static_cast<uint32_t>(major) % 256, static_cast<uint32_t>(minor) % 256, static_cast<uint32_t>(build) % 256};
+    // The major number as read; minor and build are kept to their low eight bits.
+    return {static_cast<uint32_t>(major), static_cast<uint32_t>(minor) % 256, static_cast<uint32_t>(build) % 256};
 }
 
 std::array<uint8_t, 64> ModuleDriverFile::NewIdentity()

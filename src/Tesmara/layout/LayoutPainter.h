@@ -50,6 +50,8 @@ public:
     // Decodes the pictures and draws the four variant tiles again (after the cell
     // design, the decomposition or a file changed).
     void RebuildTiles();
+    // The decoded lamp pictures by lamp id.
+    const std::map<uint16_t, QImage>& LampPictures() const { return m_lampPictures; }
     // The 64 x 64 tile of variant 1-4.
     const QImage& Tile(int variant) const { return m_tiles.at(size_t(variant - 1)); }
 

@@ -395,7 +395,8 @@ void CLedLayoutCtrl::PickManualWalkLed(int colour)
     const std::string& bytes = m_document.layout.cellPicture.bytes;
     if (!bytes.empty())
         picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
-    ParallelLEDSelectedCtrl popup(picture, m_document.layout.cells[cell].leds, colour, QCursor::pos(), this);
+    ParallelLEDSelectedCtrl popup(picture, m_document.layout.cells[cell].leds, colour, QCursor::pos(), this,
+                                  m_painter.LampPictures());
     const int result = m_runDialog ? m_runDialog(popup) : popup.exec();
     const std::optional<CellLed> selected = popup.Selected();
     if (result != QDialog::Accepted || m_session.WorkerRunning() || !selected) {

@@ -9,7 +9,7 @@
 namespace tesmara {
 
 ParallelLEDSelectedCtrl::ParallelLEDSelectedCtrl(const QImage& picture, std::vector<CellLed> leds, int colour, QPoint cursor,
-                                   QWidget* parent)
+                                   QWidget* parent, const std::map<uint16_t, QImage>& lampPictures)
     : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint),
       m_leds(std::move(leds)),
       m_colour(colour),
@@ -28,7 +28,11 @@ ParallelLEDSelectedCtrl::ParallelLEDSelectedCtrl(const QImage& picture, std::vec
     for (const CellLed& led : m_leds) {
         if (!IsCandidate(led))
             continue;
-        painter.fillRect(Scaled(led), LayoutPainter::LedColour(led.colour, false));
+        const auto lamp = lampPictures.find(led.lampId);
+        if (lamp != lampPictures.end() && !lamp->second.isNull())
+            painter.drawImage(Scaled(led), lamp->second);
+        else
+            painter.fillRect(Scaled(led), LayoutPainter::LedColour(led.colour, false));
         painter.setPen(QColor(0x00, 0x80, 0x00));
         painter.drawText(QRect(Scaled(led).topLeft(), QSize(kSize, kSize)), Qt::AlignLeft | Qt::AlignTop,
                          QString::number(led.parallelGroup));

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,9 +25,10 @@ public:
     static constexpr int kScale = 4;  // a cell's 64 pixels to the popup's 256
 
     // `picture` is the cell picture (none: the background colour); `leds` the cell's
-    // LEDs; `cursor` the mouse cursor in screen coordinates.
+    // LEDs, each drawn as its lamp's picture in `lampPictures` (one without: in its
+    // colour); `cursor` the mouse cursor in screen coordinates.
     ParallelLEDSelectedCtrl(const QImage& picture, std::vector<CellLed> leds, int colour, QPoint cursor,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, const std::map<uint16_t, QImage>& lampPictures = {});
 
     // The LEDs a click can choose, in list order.
     std::vector<size_t> Candidates() const;

@@ -1,10 +1,9 @@
 #include "common/correction/CorrectionDataFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 #include <cstring>
-#include <fstream>
-#include <system_error>
 
 namespace correction {
 namespace {
@@ -73,21 +72,21 @@ CorrectionDataFile::Result CorrectionDataFile::Read(const std::filesystem::path&
     data = CorrectionData{};
     // The header and the file's size decide before the rest is read, so a large file
     // of another kind is refused without reading it.
-    std::ifstream in(file, std::ios::binary);
-    std::error_code error;
-    const uint64_t length = in ? std::filesystem::file_size(file, error) : 0;
-    if (!in || error)
+    const platform::RegularFile opened = platform::OpenRegularFile(file);
+    if (opened.fault != platform::RegularFileFault::None)
         return Result::Unreadable;
     std::string header(kHeaderBytes, '\0');
-    in.read(header.data(), static_cast<std::streamsize>(header.size()));
-    header.resize(static_cast<size_t>(in.gcount()));
+    const ssize_t got = platform::ReadUpTo(opened.fd.get(), header.data(), header.size());
+    if (got < 0)
+        return Result::Unreadable;
+    header.resize(static_cast<size_t>(got));
     int32_t width = 0;
     int32_t height = 0;
-    const Result checked = CheckHeader(header, length, width, height);
+    const Result checked = CheckHeader(header, opened.size, width, height);
     if (checked != Result::Read)
         return checked;
     std::string bytes;
-    if (!platform::ReadWholeFile(file, bytes))
+    if (!platform::ReadWholeFile(file, bytes, nullptr, opened.size))
         return Result::Unreadable;
     return Parse(bytes, data);
 }

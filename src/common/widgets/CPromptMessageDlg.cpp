@@ -48,14 +48,14 @@ void CPromptMessageDlg::Redraw()
     QPen pen(kFrame);
     pen.setWidth(4);
     painter.setPen(pen);
-    painter.drawRect(4, 4, 292, 142);
+    painter.drawRect(4, 4, 292, 92);
     // One line, cut at the picture's edge.
-    painter.setClipRect(4, 4, 292, 142);
+    painter.setClipRect(4, 4, 292, 92);
     QFont font = painter.font();
     font.setPixelSize(12);
     painter.setFont(font);
     painter.setPen(kText);
-    painter.drawText(QPoint(10, 70), m_text);
+    painter.drawText(QPoint(10, 45), m_text);
 }
 
 void CPromptMessageDlg::showEvent(QShowEvent* event)

@@ -1,5 +1,5 @@
 #pragma once
-// The prompt window shown while a longer operation runs: 300 x 150 pixels, one line
+// The prompt window shown while a longer operation runs: 300 x 100 pixels, one line
 // of text in gold on dark violet inside a grey frame, drawn by itself. It can start
 // the operation's worker as soon as it opens; the worker reports its progress with
 // SetMessage from any thread (the text is handed to the window's thread).
@@ -14,7 +14,7 @@ class CPromptMessageDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kWidth = 300;
-    static constexpr int kHeight = 150;
+    static constexpr int kHeight = 100;
 
     explicit CPromptMessageDlg(QWidget* parent = nullptr);
 

@@ -25,7 +25,10 @@
 
 #include <QCoreApplication>
 
+#include <fstream>
 #include <set>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -422,6 +425,43 @@ TEST_F(ItemPlayerTest, LineTextTooLongForOneStripIsCut)
     EXPECT_LE(stripBytes, CTXTPlay::kMostStripBytes);
     EXPECT_GT(stripBytes, CTXTPlay::kMostStripBytes / 2) << "only the end that does not fit is left out";
     EXPECT_TRUE(player->Play());
+}
+
+// Bytes this process has read from files so far.
+long long BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+// A gigabyte of text is read only as far as the strip can show it: every character
+// it shows takes a pixel at least and four bytes at most.
+TEST_F(ItemPlayerTest, AHugeTextFileIsReadOnlyAsFarAsItsLineCanShow)
+{
+    auto* warm = Create<CLineTXTProgram>(LineText(ITEM_END_BY_COUNT, 1, "Fonts are loaded first"));
+    ASSERT_TRUE(warm->PreparePlay(true));
+    const std::wstring path = MakeTextFile("huge.txt", std::string(8 << 20, 'W'));
+    ASSERT_EQ(::truncate(QString::fromStdWString(path).toLocal8Bit().constData(), 1LL << 30), 0);
+    IProperty* item = MakeItem(PROPERTY_LINE_TEXT, ITEM_END_BY_COUNT, 1);
+    dynamic_cast<ILineTXTProperty*>(item)->SetFilePath(path.c_str());
+    auto* player = Create<CLineTXTProgram>(item);
+    const long long before = BytesReadSoFar();
+    ASSERT_GE(before, 0);
+    ASSERT_TRUE(player->PreparePlay(true));
+    const long long read = BytesReadSoFar() - before;
+    CTXTPlay* scroller = player->Scroller();
+    ASSERT_TRUE(scroller->IsPrepared());
+    const long long widest = CTXTPlay::kMostStripBytes / (4LL * scroller->FrameSize().height());
+    EXPECT_LE(read, 4 * widest + (256 << 10)) << "bytes read for a strip of " << widest << " pixels";
+    EXPECT_GT(4LL * scroller->StripWidth() * scroller->FrameSize().height(), CTXTPlay::kMostStripBytes / 2)
+        << "the strip is still filled";
+    EXPECT_TRUE(player->Play());
+    player->Stop(true);
 }
 
 TEST_F(ItemPlayerTest, ClockPlaysWhileItsServicePlays)

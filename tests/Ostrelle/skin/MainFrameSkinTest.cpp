@@ -12,6 +12,7 @@
 #include "Ostrelle/startup/StartupSplashDlg.h"
 #include "Ostrelle/skin/MenuBarLayout.h"
 #include "Ostrelle/window/MainFrame.h"
+#include "Ostrelle/controller_manager/ControllerPipeRecords.h"
 #include "support/LanguageFileTexts.h"
 
 #include <QApplication>
@@ -96,6 +97,39 @@ TEST_F(MainFrameSkinTest, ThePaintedFrameAtThreeSizes)
         else
             EXPECT_FALSE(SameColour(shown.pixel(10, 40), 255, 0, 0)) << "compact: no client area";
     }
+}
+
+// The video-card indicator as the window shows it: its text lies on the bottom bar's
+// own picture, with no box of its own around it (above the text, in the 32 pixels
+// high place the indicator is given, the bar's picture shows).
+TEST_F(MainFrameSkinTest, TheShownVideoCardTextHasNoBoxAroundIt)
+{
+    const int W = 900, H = 640, top = H - 38;
+    frame->resize(W, H);
+    DeviceStatusRecord record;
+    record.connected = true;
+    record.dviSignal = {1, 1, 1};
+    record.screenCount = 1;
+    record.deviceCount = 1;
+    frame->ApplyStatusRecord(record);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(frame->VideoCard().text.empty());
+    const QImage shown = Shown();
+    const QImage& bar = frame->SkinView()->Skin().controlBarImage;
+    ASSERT_FALSE(bar.isNull());
+    const auto barAt = [&](int x, int y) { return bar.pixel((x - 4) % bar.width(), (y - (H - 40)) % bar.height()); };
+    int textColumns = 0;
+    for (int x = 170; x < W - 109; ++x) {  // right of the separator at x 160
+        bool text = false;
+        for (int y = top + 10; y < top + 32 && y < H - 4; ++y)
+            text = text || shown.pixel(x, y) != barAt(x, y);
+        if (!text)
+            continue;
+        ++textColumns;
+        for (int y = top; y < top + 10; ++y)
+            ASSERT_EQ(shown.pixel(x, y), barAt(x, y)) << "the bar above the text at " << x << "," << y;
+    }
+    EXPECT_GT(textColumns, 20) << "the indicator's text is drawn";
 }
 
 TEST_F(MainFrameSkinTest, NotificationStatesShowOnTheButtons)
