@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -212,6 +213,24 @@ TEST_F(UiRobotTest, AQuestionAskedRightAfterTheDialogIsMetByTheNextStep)
     }
     ASSERT_TRUE(robot.Play()) << robot.FailureText();
     EXPECT_EQ(Misread(read, expected), "");
+}
+
+// A check that nothing happens holds its condition for its settle time: a change
+// that comes late fails the play, where a read at once would have passed.
+TEST_F(UiRobotTest, HoldsFailsOnALateChangeAndPassesWhenNothingChanges)
+{
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "a late change" : "no change");
+        window.Shown()->setText("kept");
+        UiRobot robot(std::chrono::seconds(20));
+        robot.Then("the change, if any", NoModal, [this, late] {
+            if (late)
+                QTimer::singleShot(300, window.Shown(), [this] { window.Shown()->setText("changed"); });
+        });
+        robot.Holds("the label kept", [this] { return window.Shown()->text() == "kept"; }, std::chrono::milliseconds(1500));
+        EXPECT_EQ(robot.Play(), !late) << robot.FailureText();
+        EXPECT_EQ(robot.FailureText().find("no longer holds: the label kept") != std::string::npos, late);
+    }
 }
 
 }  // namespace
