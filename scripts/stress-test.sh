@@ -37,16 +37,18 @@ done
 [ -f "$build/CTestTestfile.cmake" ] || { echo "stress-test: no tests in \"$build\" (build it first)" >&2; exit 2; }
 
 # The load: busy loops, each its own process, ended by their ids whatever way the
-# script ends.
+# script ends, and the run of the tests under way, if any.
 load=()
+tests=""
 stop_load() {
-  for pid in "${load[@]}"; do
+  for pid in $tests "${load[@]}"; do
     kill "$pid" 2>/dev/null || true
   done
-  for pid in "${load[@]}"; do
+  for pid in $tests "${load[@]}"; do
     wait "$pid" 2>/dev/null || true
   done
   load=()
+  tests=""
 }
 trap stop_load EXIT
 trap 'exit 130' INT
@@ -66,7 +68,11 @@ declare -A passed
 while IFS= read -r name; do passed["$name"]=0; done <<< "$names"
 for ((run = 1; run <= runs; ++run)); do
   log="$logs/run-$run.log"
-  ctest --test-dir "$build" -R "$regex" --parallel "$parallel" --output-on-failure > "$log" 2>&1 || true
+  # In the background, so that a signal to the script ends it at once.
+  ctest --test-dir "$build" -R "$regex" --parallel "$parallel" --output-on-failure > "$log" 2>&1 &
+  tests=$!
+  wait "$tests" || true
+  tests=""
   # "  3/10 Test  #5: Suite.Case.Name ....   Passed    1.23 sec"
   while IFS= read -r name; do
     if [ -n "${passed[$name]+set}" ]; then
