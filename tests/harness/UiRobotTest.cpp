@@ -123,6 +123,12 @@ std::string Misread(const std::vector<std::string>& read, const std::vector<std:
 class UiRobotTest : public ::testing::Test {
 protected:
     void SetUp() override { window.show(); }
+    // Plays the rounds; each read what its round applied.
+    void PlayAndCompare(UiRobot& robot)
+    {
+        ASSERT_TRUE(robot.Play()) << robot.FailureText();
+        EXPECT_EQ(Misread(read, expected), "");
+    }
     Window window;
     std::vector<std::string> read;
     std::vector<std::string> expected;
@@ -141,8 +147,7 @@ TEST_F(UiRobotTest, TheStepAfterADialogsOkReadsWhatItsCallerApplied)
         });
         robot.Then("the value shown " + std::to_string(round), NoModal, [this] { read.push_back(window.Shown()->text().toStdString()); });
     }
-    ASSERT_TRUE(robot.Play()) << robot.FailureText();
-    EXPECT_EQ(Misread(read, expected), "");
+    PlayAndCompare(robot);
 }
 
 TEST_F(UiRobotTest, TheStepAfterAColourChooserReadsTheColourApplied)
@@ -158,8 +163,7 @@ TEST_F(UiRobotTest, TheStepAfterAColourChooserReadsTheColourApplied)
         });
         robot.Then("the colour shown " + std::to_string(round), NoModal, [this] { read.push_back(window.Shown()->text().toStdString()); });
     }
-    ASSERT_TRUE(robot.Play()) << robot.FailureText();
-    EXPECT_EQ(Misread(read, expected), "");
+    PlayAndCompare(robot);
 }
 
 // The inner dialog's caller writes into the outer dialog, which is the active
@@ -189,8 +193,7 @@ TEST_F(UiRobotTest, TheStepAfterANestedDialogReadsWhatTheOuterDialogGot)
             },
             [this](ValueDialog& dialog) { return dialog.parentWidget() == &window; });
     }
-    ASSERT_TRUE(robot.Play()) << robot.FailureText();
-    EXPECT_EQ(Misread(read, expected), "");
+    PlayAndCompare(robot);
 }
 
 // A caller that asks its next question at once, after its dialog's exec() returned:
@@ -211,8 +214,7 @@ TEST_F(UiRobotTest, AQuestionAskedRightAfterTheDialogIsMetByTheNextStep)
             UiRobot::Click(box.button(QMessageBox::Yes));
         });
     }
-    ASSERT_TRUE(robot.Play()) << robot.FailureText();
-    EXPECT_EQ(Misread(read, expected), "");
+    PlayAndCompare(robot);
 }
 
 // A check that nothing happens holds its condition for its settle time: a change
