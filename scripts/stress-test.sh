@@ -59,7 +59,7 @@ for ((i = 0; i < busy; ++i)); do
 done
 
 export QT_QPA_PLATFORM=offscreen
-names=$(ctest --test-dir "$build" -N -R "$regex" | sed -n 's/^ *Test *#[0-9]*: //p')
+names=$(ctest --test-dir "$build" -N -R "$regex" | sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p')
 [ -n "$names" ] || { echo "stress-test: no test matches \"$regex\" in $build" >&2; exit 2; }
 echo "stress-test: $(wc -l <<< "$names") tests of $build, $runs runs, $parallel side by side, $busy busy cores"
 logs="$build/stress"
@@ -78,7 +78,7 @@ for ((run = 1; run <= runs; ++run)); do
     if [ -n "${passed[$name]+set}" ]; then
       passed["$name"]=$((passed["$name"] + 1))
     fi
-  done < <(sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) \.*   Passed .*/\1/p' "$log")
+  done < <(sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*   Passed .*/\1/p' "$log")
   echo "stress-test: run $run of $runs done ($(grep -c '   Passed ' "$log" || true) passed), $log"
 done
 
