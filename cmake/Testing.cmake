@@ -1,5 +1,9 @@
 include(GoogleTest)
 
+# The time CTest gives each test, in seconds (the staged tests' robot ends a play
+# before it, so that its failure says which step it waited for).
+set(LEDSUITE_TEST_TIMEOUT 120)
+
 # add_unit_test(<name> SOURCES <files...> LIBS <targets...> [NO_MAIN] [SERIAL] [DISPLAY])
 # One GoogleTest executable; each test is registered with CTest on its own and runs
 # under the offscreen Qt platform. NO_MAIN: the test brings its own main (for
@@ -33,5 +37,5 @@ function(add_unit_test name)
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 RUN_SERIAL ${serial})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${LEDSUITE_TEST_TIMEOUT} RUN_SERIAL ${serial})
 endfunction()

@@ -59,3 +59,6 @@ constexpr int PANEL_ROW_SCREEN_LOCK = 2063;
 constexpr int PANEL_ROW_WINDOW_LOCK = 4111;
 // The mark on every screen player window that the main frame's hot keys look for.
 constexpr const char* SCREEN_WINDOW_PROPERTY = "VELMORA:{FEB24CB7-DA53-4779-A209-68707D72E217}";
+// True on an item's window while the item's first frame is still to come (a web
+// engine's, which may take seconds); the run command's pictures wait for it.
+constexpr const char* ITEM_FIRST_FRAME_PENDING_PROPERTY = "VELMORA:item-first-frame-pending";

@@ -27,7 +27,35 @@ void WindowSnapshot::Start()
     if (m_started)
         return;
     m_started = true;
-    QTimer::singleShot(m_delayMs, this, &WindowSnapshot::Take);
+    QTimer::singleShot(m_delayMs, this, [this] {
+        m_sinceDue.start();
+        TakeOnceTheFramesAreUp();
+    });
+}
+
+void WindowSnapshot::TakeOnceTheFramesAreUp()
+{
+    constexpr int kLookAgainMs = 50;
+    bool pending = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        QList<QWidget*> items = window->findChildren<QWidget*>();
+        items.push_back(window);
+        pending = pending || std::any_of(items.begin(), items.end(), [](const QWidget* item) {
+                      return item->property(ITEM_FIRST_FRAME_PENDING_PROPERTY).toBool();
+                  });
+    }
+    if (pending && m_sinceDue.elapsed() < std::max(m_delayMs, kLookAgainMs)) {
+        QTimer::singleShot(kLookAgainMs, this, &WindowSnapshot::TakeOnceTheFramesAreUp);
+        return;
+    }
+    if (pending)
+        std::fprintf(stderr, "Container: an item's first frame is still to come, the pictures are taken without it\n");
+    else if (m_sinceDue.elapsed() >= kLookAgainMs)
+        std::fprintf(stderr, "Container: the pictures waited %lld ms for the items' first frames\n",
+                     static_cast<long long>(m_sinceDue.elapsed()));
+    Take();
 }
 
 QString WindowSnapshot::NumberedPath(const QString& path, int number)

@@ -6,6 +6,7 @@
 // command's --screenshot option (also under the offscreen platform, where no screen
 // exists).
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -15,8 +16,10 @@ class WindowSnapshot : public QObject {
     Q_OBJECT
 public:
     // Takes the pictures `delayMs` after Start (after the event loop has started
-    // when `startNow`); with a `reportPath`, also writes the main window's widget
-    // report there (WidgetReport.h).
+    // when `startNow`), or later once every item window marked as waiting for its
+    // first frame (ITEM_FIRST_FRAME_PENDING_PROPERTY) has it, waiting at most
+    // `delayMs` more for them; with a `reportPath`, also writes the main window's
+    // widget report there (WidgetReport.h).
     WindowSnapshot(QString path, int delayMs, bool startNow = true, QObject* parent = nullptr,
                    QString reportPath = {});
 
@@ -30,12 +33,16 @@ signals:
     void saved(bool ok);
 
 private:
+    // Takes the pictures, or looks again a little later while an item's first frame
+    // is still to come and the wait for it lasts no longer than the delay.
+    void TakeOnceTheFramesAreUp();
     void Take();
 
     QString m_path;
     QString m_reportPath;
     int m_delayMs;
     bool m_started = false;
+    QElapsedTimer m_sinceDue;
 };
 
 }  // namespace host

@@ -227,6 +227,7 @@ TEST_F(ControllerPictureRoad, BrightnessFromThePropertyGridReachesEveryCardAndCa
         UiRobot::Click(ButtonOf(popup, cancel));
     });
     Closed(robot, "the popup cancelled");
+    robot.Holds("the cards kept after Cancel", [this] { return Registers(ledcard::kRegisterBrightness) == Everywhere(0xFF404040u); });
     Play(robot);
 
     EXPECT_EQ(Registers(ledcard::kRegisterBrightness), Everywhere(0xFF404040u)) << "64, 64, 64 kept in every card";
@@ -254,6 +255,7 @@ TEST_F(ControllerPictureRoad, GammaFromThePropertyGridIsCheckedIntoEveryCardAndC
         UiRobot::Click(ButtonOf(popup, cancel));
     });
     Closed(robot, "the popup cancelled");
+    robot.Holds("the cards kept after Cancel", [this] { return Registers(ledcard::kRegisterPage) == Everywhere(0xFF434343u); });
     Play(robot);
 
     EXPECT_EQ(Registers(ledcard::kRegisterPage), Everywhere(0xFF434343u)) << "A 2.2 is code 67 in every card";
@@ -296,6 +298,7 @@ TEST_F(ControllerPictureRoad, ABoxNumberFromTheBoxGridsMenuReachesItsCardAndTheC
         UiRobot::Later([&editor] { LeftClick(editor, editor.CloseBox().center()); });
     });
     Closed(robot, "the editor closed by its close box");
+    robot.Holds("the third box's card kept after the close box", [&] { return stored(0, 2) == before; });
     Play(robot);
 
     EXPECT_EQ(stored(0, 1), expected) << "the second box's card took the number and keeps it in flash";
@@ -442,6 +445,7 @@ TEST_F(ControllerPictureRoad, TheUserGammaTableFromTheBoxGridsMenuReachesEveryCa
         UiRobot::Later([&editor] { LeftClick(editor, editor.CloseBox().center()); });
     });
     Closed(robot, "the editor closed unsent");
+    robot.Holds("the cards kept after the close box", [&] { return tables() == std::vector<Bytes>(before.size(), expected); });
     Play(robot);
 
     const std::vector<Bytes> after = tables();
@@ -508,6 +512,7 @@ TEST_P(ControllerColourRoad, TheColourCorrectionFromTheBoxGridsMenuReachesEveryC
         UiRobot::Click(ButtonOf(dialog, exit));
     });
     Closed(robot, "the colour correction left");
+    robot.Holds("the cards kept after Exit", [&] { return values() == written; });
     Play(robot);
 
     const std::vector<Bytes> after = values();

@@ -110,6 +110,7 @@ TEST(ControllerSenderRoad, TheColourConfigurationIsBehindItsPasswordForTheTypesT
                 UiRobot::Later([&dialog] { dialog.reject(); });
             });
             robot.Then("the dialog closed", [] { return UiRobot::ActiveModal() == nullptr; }, [] {});
+            robot.Holds("the card as it was", [&] { return Captured(*program.Card()) == before; });
             ASSERT_TRUE(robot.Play()) << robot.FailureText();
             EXPECT_TRUE(Captured(*program.Card()) == before) << "the card is as it was";
             continue;
@@ -153,6 +154,7 @@ TEST(ControllerSenderRoad, TheColourConfigurationIsBehindItsPasswordForTheTypesT
             UiRobot::Click(ButtonOf(dialog, exit));
         });
         closed("the configuration left");
+        robot.Holds("the card kept after Exit", [&] { return TablesOf(*program.Card()) == before; });
         robot.Then("the card read", [] { return true; }, [&] { afterExit = TablesOf(*program.Card()); });
         if (type == 3) {
             robot.Then("the configuration button again", [] { return true; }, [configure] { UiRobot::Click(configure); });

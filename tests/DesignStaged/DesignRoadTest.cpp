@@ -392,7 +392,8 @@ protected:
             checkLine = boxPage->MessageLine()->text();
             UiRobot::Click(boxPage->StandbyButton());
         });
-        robot.OnModal<caltrin::CSBImageSettingDlg>("the standby picture", [](caltrin::CSBImageSettingDlg& dialog) {
+        robot.OnModal<caltrin::CSBImageSettingDlg>("the standby picture", [this](caltrin::CSBImageSettingDlg& dialog) {
+            colourBefore = dialog.ColourLabel()->text();
             UiRobot::Click(dialog.FillColourButton());
         });
         robot.OnModal<QColorDialog>("the fill colour", [](QColorDialog& dialog) {
@@ -407,7 +408,7 @@ protected:
                 colourPreview = dialog.PreviewFrame()->grab().toImage();
                 UiRobot::Click(dialog.BrowseButton());
             },
-            [](caltrin::CSBImageSettingDlg& dialog) { return dialog.ColourLabel()->isVisible(); });
+            [this](caltrin::CSBImageSettingDlg& dialog) { return dialog.ColourLabel()->isVisible() && dialog.ColourLabel()->text() != colourBefore; });
         robot.OnModal<QFileDialog>("the standby picture's file", [this](QFileDialog& dialog) {
             UiRobot::ChooseFile(dialog, QString::fromStdString(standbyPicture.string()));
         });
@@ -491,7 +492,8 @@ protected:
             UiRobot::Click(DialogButton(chart, QStringLiteral("载入...")));
         });
         robot.OnModal<QFileDialog>("the chart's default box", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, boxFile); });
-        robot.Then("the chart's ports and numbers", [this] { return dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()); },
+        robot.Then("the chart's ports and numbers",
+                   [this] { return dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()) && chart->Chart().DefaultBox().design; },
                    [this] {
                        auto pick = [this](int row, int column, int port) {
                            gridkit::GridView& grid = chart->Grid();
@@ -803,7 +805,7 @@ protected:
     std::array<QString, 3> pageShown;
     bool pageNameEditable = true;
     int chosenRefresh = 0;
-    QString checkLine, colourShown, boxSendShown;
+    QString checkLine, colourBefore, colourShown, boxSendShown;
     std::array<QString, 2> pictureSizeShown;
     QImage colourPreview, picturePreview;
     fs::path standbyPicture;
@@ -860,7 +862,7 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
     EXPECT_TRUE(fs::exists(screenFile.toStdString()));
     ExpectTheBoxPageSet();
 
-    UiRobot send(std::chrono::seconds(120));
+    UiRobot send(std::chrono::seconds(60));
     SendTheChart(send);
     ASSERT_TRUE(send.Play()) << send.FailureText();
     std::wstring lines;

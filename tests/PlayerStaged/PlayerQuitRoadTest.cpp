@@ -123,8 +123,10 @@ TEST(PlayerQuitRoad, EachWayToQuitOffersTheUnsavedWorkAndEndsTheControllerManage
             EXPECT_TRUE(player.Frame()->isVisible()) << "Cancel keeps the player";
             EXPECT_TRUE(Modified(player)) << "and the unsaved work";
             EXPECT_FALSE(Ended(manager)) << "and the controller manager";
-            way.quit(player);
         });
+        robot.Holds("the player, its work and the controller manager kept after Cancel",
+                    [&] { return player.Frame()->isVisible() && Modified(player) && !Ended(manager); });
+        robot.Then("the quit again", [] { return true; }, [&] { way.quit(player); });
         robot.OnModal<QMessageBox>("the save question again", [&](QMessageBox& box) {
             UiRobot::Click(box.button(QMessageBox::Yes));
         });

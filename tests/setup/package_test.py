@@ -27,6 +27,15 @@ IS_ROOT = os.geteuid() == 0
 NEEDS_ROOT = "needs root: the tree is unpacked root-owned and run as another user (CI runs as root)"
 
 
+def file_state(path):
+    """A file's bytes and modification time; None when there is none."""
+    try:
+        with open(path, "rb") as f:
+            return f.read(), os.stat(path).st_mtime_ns
+    except FileNotFoundError:
+        return None
+
+
 def read_png(path):
     """The width, height and rows of (r, g, b) of an 8-bit RGB or RGBA PNG without
     interlace, as Qt writes them."""
@@ -94,8 +103,11 @@ class DebianPackageTest(unittest.TestCase):
         cls.scratch = tempfile.mkdtemp(prefix="ledsuite-package-", dir="/tmp")
         os.chmod(cls.scratch, 0o755)  # the user the tree runs as must reach it
         out = os.path.join(cls.scratch, "out")
-        run = subprocess.run([CPACK, "-G", "DEB", "--config", CONFIG, "-B", out],
+        manifest = os.path.join(os.path.dirname(CONFIG), "install_manifest.txt")
+        cls.build_manifest_before = file_state(manifest)
+        run = subprocess.run([CPACK, "-G", "DEB", "--config", cls.scratch_config(), "-B", out],
                              capture_output=True, text=True, timeout=600)
+        cls.build_manifest_after = file_state(manifest)
         if run.returncode != 0:
             raise AssertionError("cpack failed:\n" + run.stdout + run.stderr)
         cls.cpack_output = run.stdout
@@ -110,6 +122,29 @@ class DebianPackageTest(unittest.TestCase):
         cls.unpack()
         subprocess.run(["dpkg-deb", "-e", cls.deb, cls.control], check=True)
         shutil.rmtree(os.path.join(out, "_CPack_Packages"), ignore_errors=True)
+
+    @classmethod
+    def scratch_config(cls):
+        """CPack's configuration with its install step run from a copy of the build
+        folder's install script in the scratch folder: the script writes its list of
+        installed files (install_manifest.txt) beside itself, so the build folder is
+        left as it was."""
+        build = os.path.dirname(CONFIG)
+        install = os.path.join(cls.scratch, "install")
+        os.makedirs(install)
+        with open(os.path.join(build, "cmake_install.cmake"), encoding="utf-8") as f:
+            script = f.read()
+        written = f'file(WRITE "{build}/${{CMAKE_INSTALL_MANIFEST}}"'
+        if written not in script:
+            raise AssertionError("the build folder's install script does not write its manifest as expected")
+        with open(os.path.join(install, "cmake_install.cmake"), "w", encoding="utf-8") as f:
+            f.write(script.replace(written, f'file(WRITE "{install}/${{CMAKE_INSTALL_MANIFEST}}"'))
+        config = os.path.join(cls.scratch, "CPackConfig.cmake")
+        with open(config, "w", encoding="utf-8") as f:
+            f.write(f'include("{CONFIG}")\n'
+                    "list(REMOVE_AT CPACK_INSTALL_CMAKE_PROJECTS 0)\n"
+                    f'list(INSERT CPACK_INSTALL_CMAKE_PROJECTS 0 "{install}")\n')
+        return config
 
     @classmethod
     def unpack(cls):
@@ -130,6 +165,10 @@ class DebianPackageTest(unittest.TestCase):
             for n in names:
                 files.add(os.path.relpath(os.path.join(folder, n), self.tree))
         return files
+
+    def test_the_build_folder_is_left_as_it_was(self):
+        self.assertEqual(self.build_manifest_after, self.build_manifest_before,
+                         "the build folder's install_manifest.txt (absent, or its bytes and time)")
 
     def test_file_list(self):
         files = self.listing()

@@ -1,6 +1,8 @@
 #pragma once
 // Waiting in a test for what another thread, or the application's own events, bring
-// about: true once the condition holds, false when the time is up. Neither sleeps.
+// about: true once the condition holds, false when the time is up. Neither waits
+// longer than it must: Eventually looks again every millisecond, leaving the core to
+// the threads it waits for meanwhile (a loaded machine has none to spare).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,7 +12,7 @@
 
 namespace testsupport {
 
-// The loop yields to the other threads.
+// The loop sleeps a millisecond between its looks at the condition.
 template <typename Condition>
 bool Eventually(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
@@ -18,7 +20,7 @@ bool Eventually(Condition condition, std::chrono::milliseconds limit = std::chro
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= until)
             return false;
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

@@ -45,17 +45,23 @@ inline std::optional<CardKey> WaitForSimulatedCards(controllerpipes::IController
     return std::nullopt;
 }
 
-// The driver file the controller manager runs for the card (request 35); empty when
-// it does not answer.
+// The driver file the controller manager runs for the card (request 35), asked again
+// until it answers (a busy controller manager lets a question time out), for 40 s at
+// most; empty when it never does.
 inline std::string DriverTextOf(controllerpipes::IControllerPipes& pipes, const CardKey& key)
 {
     std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
     halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_QUERY_DRIVER_TEXT);
     std::copy(key.begin(), key.end(), block.begin() + halvernpipe::drivertext::kKeyAt);
     std::string text;
-    if (controllerpipes::SendPipeCommand(pipes, block, 1000, true, &reply) && reply.size() == block.size())
-        halvernpipe::GetTerminated(reply.data(), halvernpipe::drivertext::kReplyPayloadAt + 8,
-                                   halvernpipe::drivertext::kTextSize, text);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (!controllerpipes::SendPipeCommand(pipes, block, 1000, true, &reply) || reply.size() != block.size()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return text;
+        ::poll(nullptr, 0, 100);
+    }
+    halvernpipe::GetTerminated(reply.data(), halvernpipe::drivertext::kReplyPayloadAt + 8, halvernpipe::drivertext::kTextSize,
+                               text);
     return text;
 }
 

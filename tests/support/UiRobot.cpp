@@ -1,5 +1,7 @@
 #include "support/UiRobot.h"
 
+#include "support/ModalLoopWatch.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -12,6 +14,9 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,12 +24,29 @@ namespace stagedtest {
 namespace {
 
 constexpr int kPollMs = 10;
+// A play fails this long before CTest's limit for the test, and ends 5 s later at the
+// latest, so that its failure and the windows it names are printed.
+constexpr std::chrono::seconds kBeforeTheLimit{15};
+constexpr std::chrono::seconds kWindDown{5};
+
+// When the running test's time is nearly up: CTest's limit counted from the test's
+// start; no limit outside a test.
+std::chrono::steady_clock::time_point TestDeadline()
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test)
+        return std::chrono::steady_clock::time_point::max();
+    const std::chrono::system_clock::time_point started{std::chrono::milliseconds(test->result()->start_timestamp())};
+    const auto left = started + std::chrono::seconds(LEDSUITE_TEST_TIMEOUT) - kBeforeTheLimit - std::chrono::system_clock::now();
+    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(left);
+}
 
 std::string Text(const QString& text) { return text.simplified().toStdString(); }
 
 }  // namespace
 
-UiRobot::UiRobot(std::chrono::milliseconds stepTime) : m_stepTime(stepTime), m_timer(new QTimer)
+UiRobot::UiRobot(std::chrono::milliseconds stepTime)
+    : m_stepTime(stepTime), m_timer(new QTimer), m_loops(std::make_unique<ModalLoopWatch>())
 {
     m_timer->setInterval(kPollMs);
     QObject::connect(m_timer, &QTimer::timeout, [this] { Poll(); });
@@ -41,6 +63,11 @@ void UiRobot::Repeat(std::string what, std::function<bool()> ready, std::functio
                      std::function<bool()> done)
 {
     m_steps.push_back({std::move(what), std::move(ready), std::move(act), std::move(done)});
+}
+
+void UiRobot::Holds(std::string what, std::function<bool()> still, std::chrono::milliseconds settle)
+{
+    m_steps.push_back({std::move(what), std::move(still), [] {}, {}, settle});
 }
 
 void UiRobot::ChooseFile(QFileDialog& dialog, const QString& path)
@@ -117,10 +144,38 @@ void UiRobot::Fail(const std::string& why)
     m_next = m_steps.size();
 }
 
+bool UiRobot::OutOfTime() const
+{
+    const auto now = std::chrono::steady_clock::now();
+    return now - m_since > m_stepTime || now >= m_testDeadline;
+}
+
 void UiRobot::Poll()
 {
     if (m_next < m_steps.size()) {
         Step& step = m_steps[m_next];
+        m_loops->Look();
+        // A dialog closed by the last step is still in its loop: what its caller does
+        // with the choice is yet to come.
+        if (const std::string returning = m_loops->Returning(); !returning.empty()) {
+            if (OutOfTime())
+                Fail("timed out waiting for: " + step.what + " (" + returning + " closed, its loop not returned)");
+            return;
+        }
+        if (step.settle.count() > 0) {
+            if (auto* box = qobject_cast<QMessageBox*>(ActiveModal()))
+                Fail("message \"" + Text(box->text()) + "\" while checking: " + step.what);
+            else if (!step.ready())
+                Fail("no longer holds: " + step.what);
+            else if (std::chrono::steady_clock::now() - m_since >= step.settle) {
+                ++m_next;
+                m_since = std::chrono::steady_clock::now();
+                if (std::getenv("LEDSUITE_ROBOT_TRACE"))
+                    std::fprintf(stderr, "robot: %s held\n", step.what.c_str());
+            } else if (OutOfTime())
+                Fail("timed out checking: " + step.what);
+            return;
+        }
         if (step.done && step.done()) {
             ++m_next;
             m_since = std::chrono::steady_clock::now();
@@ -138,7 +193,7 @@ void UiRobot::Poll()
         // A message box that no step waits for tells of a fault: it is the failure.
         if (auto* box = qobject_cast<QMessageBox*>(ActiveModal())) {
             Fail("message \"" + Text(box->text()) + "\" while waiting for: " + step.what);
-        } else if (std::chrono::steady_clock::now() - m_since > m_stepTime) {
+        } else if (OutOfTime()) {
             Fail("timed out waiting for: " + step.what);
         }
         return;
@@ -147,7 +202,7 @@ void UiRobot::Poll()
     if (QWidget* modal = ActiveModal()) {
         // Every step has run, and the program has not returned within a step's time:
         // a window the steps left open (the play ends with the program's own loop).
-        if (m_failures.empty() && std::chrono::steady_clock::now() - m_since > m_stepTime)
+        if (m_failures.empty() && OutOfTime())
             Fail(std::string("still open after the last step: ") + modal->metaObject()->className());
         if (!m_failures.empty()) {
             // done(), not reject(): a window whose reject asks first (a main window
@@ -165,10 +220,13 @@ void UiRobot::Poll()
 bool UiRobot::Play()
 {
     m_since = std::chrono::steady_clock::now();
+    m_testDeadline = TestDeadline();
     m_playing = true;
     m_timer->start();
-    // Bounded: a program that never returns still ends the play.
-    const auto deadline = std::chrono::steady_clock::now() + m_stepTime + std::chrono::minutes(10);
+    // Bounded: a program that never returns still ends the play, inside the test's time.
+    auto deadline = std::chrono::steady_clock::now() + m_stepTime + std::chrono::minutes(10);
+    if (m_testDeadline != std::chrono::steady_clock::time_point::max())
+        deadline = std::min(deadline, m_testDeadline + kWindDown);
     while (m_playing && std::chrono::steady_clock::now() < deadline)
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, kPollMs);
     m_timer->stop();

@@ -8,6 +8,13 @@
 // A step that is not ready within its time, or a message box no step expects,
 // ends the play: the failure names the step (or the message) and the windows shown
 // then, and every modal window is closed so that the program returns to the test.
+// Every play of a test ends before CTest's limit for the test, so that the failure is
+// the robot's, with its step and windows.
+//
+// After a step closes a dialog that runs its own loop (exec(), QColorDialog::getColor,
+// QFileDialog::getOpenFileName), the next step waits until that loop has returned:
+// the code after it, which applies the user's choice, has then run, as it has before
+// a user's next click.
 
 #include <QPointer>
 #include <QString>
@@ -15,6 +22,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +32,8 @@ class QFileDialog;
 class QTimer;
 
 namespace stagedtest {
+
+class ModalLoopWatch;
 
 class UiRobot {
 public:
@@ -36,6 +46,10 @@ public:
     void Then(std::string what, std::function<bool()> ready, std::function<void()> act);
     // A step done over and over: whenever `ready()` holds, `act()` runs, until `done()`.
     void Repeat(std::string what, std::function<bool()> ready, std::function<void()> act, std::function<bool()> done);
+    // A step that checks that nothing happens: `still()` must hold at every poll for
+    // `settle` (a late change the play would otherwise not see fails it), then the
+    // play goes on.
+    void Holds(std::string what, std::function<bool()> still, std::chrono::milliseconds settle = std::chrono::seconds(2));
     // Once the active modal window is a T (and `also` holds for it), `act(T&)` runs.
     template <typename T>
     void OnModal(std::string what, std::function<void(T&)> act, std::function<bool(T&)> also = {})
@@ -89,9 +103,12 @@ private:
         std::function<bool()> ready;
         std::function<void()> act;
         std::function<bool()> done;  // empty: done once it ran
+        std::chrono::milliseconds settle{0};  // Holds: `ready` must hold this long
     };
     void Poll();
     void Fail(const std::string& why);
+    // True when the step has waited past its time or the test's time is nearly up.
+    bool OutOfTime() const;
 
     std::chrono::milliseconds m_stepTime;
     std::vector<Step> m_steps;
@@ -100,6 +117,9 @@ private:
     std::vector<std::string> m_failures;
     bool m_playing = false;
     QTimer* m_timer = nullptr;
+    std::unique_ptr<ModalLoopWatch> m_loops;
+    // When the play must have failed, before CTest ends the test.
+    std::chrono::steady_clock::time_point m_testDeadline = std::chrono::steady_clock::time_point::max();
 };
 
 }  // namespace stagedtest

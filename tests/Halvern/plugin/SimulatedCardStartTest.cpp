@@ -106,21 +106,38 @@ protected:
         return false;
     }
 
+    // The staged controller manager's environment: headless, the private runtime
+    // folder, and a home of its own, so that it starts from its program folder's
+    // files as shipped whatever the other tests of this program left in theirs (the
+    // user's copies of a program folder's files are named after the folder's name).
+    std::vector<std::string> Environment() const
+    {
+        static constexpr const char* kReplaced[] = {"XDG_RUNTIME_DIR=", "QT_QPA_PLATFORM=", "LEDSUITE_SENDING_CARD=", "HOME=",
+                                                    "XDG_DATA_HOME=",   "XDG_CONFIG_HOME=", "XDG_CACHE_HOME="};
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (std::none_of(std::begin(kReplaced), std::end(kReplaced),
+                             [&entry](const char* name) { return entry.rfind(name, 0) == 0; }))
+                env.push_back(entry);
+        }
+        const std::filesystem::path home = folder / "home";
+        env.push_back("XDG_RUNTIME_DIR=" + folder.string());
+        env.push_back("QT_QPA_PLATFORM=offscreen");
+        env.push_back("HOME=" + home.string());
+        env.push_back("XDG_DATA_HOME=" + (home / ".local/share").string());
+        env.push_back("XDG_CONFIG_HOME=" + (home / ".config").string());
+        env.push_back("XDG_CACHE_HOME=" + (home / ".cache").string());
+        return env;
+    }
+
     // Starts the staged controller manager with the simulated card, headless, in the
     // private runtime folder, with `extra` arguments.
     void StartControllerManager(const std::vector<std::string>& extra)
     {
         const std::string launcher = std::string(HALVERN_STAGE_DIR) + "/controller/Dravenholt";
         ASSERT_TRUE(std::filesystem::exists(launcher)) << launcher;
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            const std::string entry = *e;
-            if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
-                entry.rfind("LEDSUITE_SENDING_CARD=", 0) != 0)
-                env.push_back(entry);
-        }
-        env.push_back("XDG_RUNTIME_DIR=" + folder.string());
-        env.push_back("QT_QPA_PLATFORM=offscreen");
+        std::vector<std::string> env = Environment();
         std::vector<char*> envp;
         for (std::string& entry : env)
             envp.push_back(entry.data());
@@ -167,15 +184,7 @@ TEST_F(SimulatedCardStartTest, TheStagedControllerManagerListsTheSimulatedCard)
     ASSERT_GE(watch.get(), 0);
     ASSERT_GE(::inotify_add_watch(watch.get(), ipc.c_str(), IN_CREATE), 0);
 
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
-            entry.rfind("LEDSUITE_SENDING_CARD=", 0) != 0)
-            env.push_back(entry);
-    }
-    env.push_back("XDG_RUNTIME_DIR=" + folder.string());
-    env.push_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<std::string> env = Environment();
     std::vector<char*> envp;
     for (std::string& entry : env)
         envp.push_back(entry.data());

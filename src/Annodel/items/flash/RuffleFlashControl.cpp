@@ -2,6 +2,7 @@
 
 #include "Annodel/PlayerClock.h"
 #include "Annodel/items/flash/SwfHeader.h"
+#include "common/AnnodelIds.h"
 #include "common/SupportHelpers.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,8 @@ namespace flash {
 namespace {
 
 // The page that hosts Ruffle. It reports to the control through its title: "ready",
-// "started <frames> <rate>" when the movie begins, "paused" and "playing" once Ruffle
+// "started <frames> <rate>" when the movie begins, "shown" once its first frame has
+// been drawn (two animation frames later), "paused" and "playing" once Ruffle
 // has suspended or resumed it, "error <text>". Ruffle's player interface (version 1)
 // suspends and resumes a movie; it has no play() or pause().
 constexpr const char* kPage = R"HTML(<!doctype html>
@@ -44,6 +46,7 @@ function flashLoad(url, background) {
   next.addEventListener("loadedmetadata", () => {
     const m = next.ruffle().metadata;
     report("started " + m.numFrames + " " + m.frameRate);
+    requestAnimationFrame(() => requestAnimationFrame(() => report("shown")));
   });
   document.body.style.background = background;
   document.getElementById("stage").replaceChildren(next);
@@ -163,6 +166,7 @@ void RuffleFlashControl::MakeView()
 
 RuffleFlashControl::~RuffleFlashControl()
 {
+    FirstFramePending(false);
     delete m_view.data();
 }
 
@@ -181,8 +185,15 @@ void RuffleFlashControl::Fail(const QString& error)
     if (!m_error.isEmpty())
         return;
     m_error = error;
+    FirstFramePending(false);
     if (m_view)
         m_view->hide();
+}
+
+void RuffleFlashControl::FirstFramePending(bool pending)
+{
+    if (m_parent)
+        m_parent->setProperty(ITEM_FIRST_FRAME_PENDING_PROPERTY, pending);
 }
 
 void RuffleFlashControl::Run(const QString& script)
@@ -211,6 +222,8 @@ void RuffleFlashControl::OnTitle(const QString& title)
             m_timeline.Run(PlayerClock().TickCount());
         else
             Run(QStringLiteral("flashPause()"));
+    } else if (text == QLatin1String("shown")) {
+        FirstFramePending(false);
     } else if (text.startsWith(QLatin1String("error "))) {
         Fail(text.mid(6));
     }
@@ -222,6 +235,7 @@ void RuffleFlashControl::LoadInPage()
         return;
     m_loadedInPage = true;
     m_started = false;
+    FirstFramePending(true);
     Run(QStringLiteral("flashLoad(\"%1\", \"%2\")").arg(m_movieUrl, m_background.name()));
 }
 

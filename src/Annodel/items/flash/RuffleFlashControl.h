@@ -48,6 +48,8 @@ private:
     // The web view, made once the movie has been read.
     void MakeView();
     void Fail(const QString& error);
+    // Marks the item's window as waiting for the movie's first frame, or not.
+    void FirstFramePending(bool pending);
     void OnTitle(const QString& title);
     void LoadInPage();
     void Run(const QString& script);
