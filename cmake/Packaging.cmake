@@ -18,12 +18,15 @@ set(LEDSUITE_UDEV_RULE 70-ledcard.rules)
 set(_packaging ${CMAKE_SOURCE_DIR}/data/packaging)
 set(_generated ${CMAKE_BINARY_DIR}/packaging)
 
+set(_run_left)
+foreach(_folder IN LISTS LEDSUITE_RUN_LEFT_FOLDERS)
+  list(APPEND _run_left REGEX "/${_folder}(/|$)" EXCLUDE)
+endforeach()
 install(DIRECTORY ${STAGE_DIR}/ DESTINATION ${LEDSUITE_PACKAGE_PREFIX}
         USE_SOURCE_PERMISSIONS
         DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE
         REGEX "/stage/setup(/|$)" EXCLUDE
-        REGEX "/temp(/|$)" EXCLUDE
-        REGEX "/TempResource(/|$)" EXCLUDE)
+        ${_run_left})
 
 # The menu entries start the programs where the package puts them.
 foreach(_app player controller design)
