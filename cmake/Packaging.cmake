@@ -74,7 +74,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-core, libreoffice-writer, libreoffice-calc, libreoffice-impress, fonts-wqy-microhei, qt6-translations-l10n, gstreamer1.0-plugins-good, gstreamer1.0-libav")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${_packaging}/debian/postinst;${_packaging}/debian/postrm")
+# postrm knows the rule by its SHA-256: purging removes the set-up program's copy in
+# /etc only while it is unchanged.
+file(SHA256 ${CMAKE_SOURCE_DIR}/data/udev/${LEDSUITE_UDEV_RULE} LEDSUITE_UDEV_RULE_SHA256)
+configure_file(${_packaging}/debian/postrm.in ${_generated}/postrm @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE
+               OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${_packaging}/debian/postinst;${_generated}/postrm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 # The programs and plug-ins stripped, their debug information in ledsuite-dbgsym.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
