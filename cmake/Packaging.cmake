@@ -85,7 +85,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 # After the packages are made: the debug symbols package's file list mended, then
-# each package's size beside its installed size.
+# each package's size beside its installed size, and the installer's payload's
+# beside them when it has been packed (target setup_payload).
+set(CPACK_LEDSUITE_PAYLOAD ${STAGE_DIR}/setup/payload.zip)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/FixDebugSymbolsPackage.cmake
                              ${CMAKE_SOURCE_DIR}/cmake/PackageSizes.cmake)
 include(CPack)
