@@ -18,12 +18,15 @@ set(LEDSUITE_UDEV_RULE 70-ledcard.rules)
 set(_packaging ${CMAKE_SOURCE_DIR}/data/packaging)
 set(_generated ${CMAKE_BINARY_DIR}/packaging)
 
+set(_run_left)
+foreach(_folder IN LISTS LEDSUITE_RUN_LEFT_FOLDERS)
+  list(APPEND _run_left REGEX "/${_folder}(/|$)" EXCLUDE)
+endforeach()
 install(DIRECTORY ${STAGE_DIR}/ DESTINATION ${LEDSUITE_PACKAGE_PREFIX}
         USE_SOURCE_PERMISSIONS
         DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE
         REGEX "/stage/setup(/|$)" EXCLUDE
-        REGEX "/temp(/|$)" EXCLUDE
-        REGEX "/TempResource(/|$)" EXCLUDE)
+        ${_run_left})
 
 # The menu entries start the programs where the package puts them.
 foreach(_app player controller design)
@@ -71,13 +74,20 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-core, libreoffice-writer, libreoffice-calc, libreoffice-impress, fonts-wqy-microhei, qt6-translations-l10n, gstreamer1.0-plugins-good, gstreamer1.0-libav")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${_packaging}/debian/postinst;${_packaging}/debian/postrm")
+# postrm knows the rule by its SHA-256: purging removes the set-up program's copy in
+# /etc only while it is unchanged.
+file(SHA256 ${CMAKE_SOURCE_DIR}/data/udev/${LEDSUITE_UDEV_RULE} LEDSUITE_UDEV_RULE_SHA256)
+configure_file(${_packaging}/debian/postrm.in ${_generated}/postrm @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE
+               OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${_packaging}/debian/postinst;${_generated}/postrm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 # The programs and plug-ins stripped, their debug information in ledsuite-dbgsym.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 # After the packages are made: the debug symbols package's file list mended, then
-# each package's size beside its installed size.
+# each package's size beside its installed size, and the installer's payload's
+# beside them when it has been packed (target setup_payload).
+set(CPACK_LEDSUITE_PAYLOAD ${STAGE_DIR}/setup/payload.zip)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/FixDebugSymbolsPackage.cmake
                              ${CMAKE_SOURCE_DIR}/cmake/PackageSizes.cmake)
 include(CPack)

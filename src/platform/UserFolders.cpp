@@ -82,6 +82,18 @@ std::string UserFolderAppNameOf(const std::string& programFolder)
     std::string folder = programFolder;
     while (!folder.empty() && folder.back() == '/')
         folder.pop_back();
+    // An application's folder is known by its launcher, whatever the folder is called,
+    // so that every installation of it (moved, renamed, another copy) shares the
+    // user's state.
+    static const struct {
+        const char* launcher;
+        const char* name;
+    } kApplications[] = {{"Startup", "player"}, {"Dravenholt", "controller"}, {"Pellick", "design"}};
+    for (const auto& application : kApplications) {
+        struct stat st {};
+        if (::stat((folder + "/" + application.launcher).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            return application.name;
+    }
     const size_t slash = folder.rfind('/');
     std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
     return name.empty() ? std::string("program") : name;

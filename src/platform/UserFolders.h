@@ -1,8 +1,10 @@
 #pragma once
 // The per-user folders of a program. A program folder holds the shipped defaults and
 // may be read-only (an install below /opt); whatever a program writes goes below the
-// user's XDG folders instead, in a folder of its own named after its program folder's
-// last component ("player", "controller", "design", ...):
+// user's XDG folders instead, in a folder of its own named after the application
+// ("player", "controller", "design": the one whose launcher the program folder holds,
+// whatever that folder is called) or, for another program, the program folder's last
+// component:
 //
 //   data     $XDG_DATA_HOME/ledsuite/<app>/     (~/.local/share)  libraries, user data
 //   config   $XDG_CONFIG_HOME/ledsuite/<app>/   (~/.config)       settings
@@ -27,7 +29,8 @@ std::string UserFolder(UserArea area, std::string* error = nullptr);
 // of the suite: the player writes the controller manager's driver associations).
 std::string UserFolderOf(UserArea area, const std::string& programFolder, std::string* error = nullptr);
 
-// The name the per-user folders carry for the running program: the last component of
+// The name the per-user folders carry for the running program: the application whose
+// launcher (Startup, Dravenholt, Pellick) its folder holds, else the last component of
 // the program folder, "program" when it has none.
 std::string UserFolderAppName();
 // The same name for the program of `programFolder`.

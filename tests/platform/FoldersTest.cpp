@@ -151,6 +151,34 @@ TEST_F(UserFolderTest, EachAreaLiesBelowItsXdgPlaceInAFolderOfTheProgram)
     EXPECT_EQ(UserFolderAppName(), "design");
 }
 
+// A moved or renamed installation shares the user's state with every other one: the
+// folders are named after the application whose launcher the program folder holds.
+TEST_F(UserFolderTest, AnApplicationsFoldersAreNamedAfterItWhateverItsProgramFolderIsCalled)
+{
+    const struct {
+        const char* folder;
+        const char* launcher;
+        const char* name;
+    } rows[] = {
+        {"ledsuite/app", "Startup", "player"},
+        {"copy/ctl", "Dravenholt", "controller"},
+        {"Quib Player6.0/tool", "Pellick", "design"},
+        {"stage/Korvane", "Korvane", "Korvane"},
+    };
+    for (const auto& row : rows) {
+        const std::filesystem::path folder = m_root / row.folder;
+        std::filesystem::create_directories(folder);
+        std::ofstream((folder / row.launcher).string()) << "launcher";
+        EXPECT_EQ(UserFolderAppNameOf(folder.string() + "/"), row.name) << row.folder;
+        EXPECT_EQ(UserFolderOf(UserArea::Data, folder.string()),
+                  m_root.path().string() + "/xdg-data/ledsuite/" + row.name + "/")
+            << row.folder;
+    }
+    // A folder named after a launcher is no launcher.
+    std::filesystem::create_directories(m_root / "odd/Startup");
+    EXPECT_EQ(UserFolderAppNameOf((m_root / "odd").string()), "odd");
+}
+
 TEST_F(UserFolderTest, AFolderThatCannotBeMadeIsAnEmptyResultWithItsReason)
 {
     std::ofstream((m_root / "xdg-data").string()) << "a file where the folder belongs";

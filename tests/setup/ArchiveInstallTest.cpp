@@ -114,6 +114,91 @@ TEST_F(ArchiveInstall, ADamagedPayloadWritesNothing)
     }
 }
 
+// Where the compressed data of the entry at `name` lies in a ZIP built by BuildZip:
+// after its local header, which holds the name and extra field lengths.
+std::pair<size_t, size_t> CompressedData(const std::string& zip, const std::string& name)
+{
+    const std::string signature("PK\x03\x04", 4);
+    for (size_t at = zip.find(signature); at != std::string::npos; at = zip.find(signature, at + 4)) {
+        const auto u16 = [&](size_t o) { return size_t(uint8_t(zip[at + o])) | size_t(uint8_t(zip[at + o + 1])) << 8; };
+        const auto u32 = [&](size_t o) { return u16(o) | u16(o + 2) << 16; };
+        const size_t nameLength = u16(26), extraLength = u16(28);
+        if (zip.compare(at + 30, nameLength, name) == 0)
+            return {at + 30 + nameLength + extraLength, u32(18)};
+    }
+    return {std::string::npos, 0};
+}
+
+// A byte flipped anywhere in an entry's compressed data: some flips end the data
+// early (the entry comes out shorter and the library's own CRC check never runs),
+// others change its bytes, a few leave what it unpacks to as it was. A flip that
+// changes the entry is refused before anything is written, naming the entry, and an
+// earlier installation in the folder is left as it was; one that does not installs
+// the entry's own bytes.
+TEST_F(ArchiveInstall, AFlippedByteOfAnEntryNeverInstallsADifferentFile)
+{
+    std::string text;
+    for (int i = 0; text.size() < 3000; ++i)
+        text += "line " + std::to_string(i * 7919 % 1000) + " of the player's module\n";
+    const std::string payload =
+        BuildZip(root(), {{"player/Startup", "#!/bin/sh\n"}, {"player/Morvessa.so", text}, {"player/z.txt", "z"}});
+    const std::string earlier = BuildZip(root(), {{"player/Startup", "old"}});
+    ASSERT_TRUE(ArchiveExtractor::Install(earlier, target()).ok);
+    const auto [start, length] = CompressedData(payload, "player/Morvessa.so");
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_GT(length, 100u);
+    size_t refused = 0;
+    for (size_t offset = start; offset < start + length; ++offset) {
+        for (const uint8_t flip : {uint8_t(0x01), uint8_t(0x80)}) {
+            std::string damaged = payload;
+            damaged[offset] = static_cast<char>(uint8_t(damaged[offset]) ^ flip);
+            const auto result = ArchiveExtractor::Install(damaged, target());
+            const std::string where = "byte " + std::to_string(offset - start) + " of " + std::to_string(length) +
+                                      " flipped by " + std::to_string(flip);
+            if (result.ok) {
+                ASSERT_EQ(Read(target() / "player/Morvessa.so"), text) << where << " installed another file";
+                fs::remove_all(target());
+                ASSERT_TRUE(ArchiveExtractor::Install(earlier, target()).ok);
+                continue;
+            }
+            ++refused;
+            const std::string said = setup::English(result.error);
+            EXPECT_NE(said.find("'player/Morvessa.so'"), std::string::npos) << where << ": " << said;
+            ASSERT_EQ(FilesBelow(target()), (std::set<std::string>{"player/Startup", "install.manifest"})) << where;
+            ASSERT_EQ(Read(target() / "player/Startup"), "old") << where;
+        }
+    }
+    EXPECT_GT(refused, length) << "most flips change the entry";
+}
+
+// The bytes are counted and summed again while each file is written: an entry that
+// no longer matches its record then (here its data changes under the installer
+// after the first file was written) stops the installation, which removes what it
+// wrote and names the damaged entry.
+TEST_F(ArchiveInstall, AnEntryDamagedWhileItIsWrittenStopsTheInstallationAndRollsItBack)
+{
+    std::string payload = BuildZip(root(), {{"controller/Dravenholt", std::string(4000, 'd')},
+                                            {"controller/Halvern.so", std::string(6000, 'h')},
+                                            {"controller/z.txt", "z"}});
+    const auto [start, length] = CompressedData(payload, "controller/Halvern.so");
+    ASSERT_NE(start, std::string::npos);
+    std::vector<std::string> written;
+    const auto result = ArchiveExtractor::Install(payload, target(), [&](size_t, size_t, const std::string& name) {
+        written.push_back(name);
+        if (written.size() == 1) {
+            EXPECT_TRUE(fs::exists(target() / "controller/Dravenholt"));
+            payload[start + length / 2] ^= 0x20;
+        }
+    });
+    EXPECT_FALSE(result.ok);
+    const std::string said = setup::English(result.error);
+    EXPECT_NE(said.find("'controller/Halvern.so'"), std::string::npos) << said;
+    EXPECT_NE(said.find("CRC-32"), std::string::npos) << said;
+    EXPECT_NE(said.find("was removed"), std::string::npos) << said;
+    EXPECT_EQ(written, (std::vector<std::string>{"controller/Dravenholt"}));
+    EXPECT_FALSE(fs::exists(target())) << "the rollback removes the written file and the folders it made";
+}
+
 TEST_F(ArchiveInstall, AFolderThatIsNotAllowedIsRefusedBeforeAnythingIsWritten)
 {
     const std::string payload = BuildZip(root(), {{"a.txt", "a"}});

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +32,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <fstream>
@@ -463,6 +466,40 @@ TEST_F(SetupPrograms, StartupChecksLocksAndRemovesTheEarlierInstallation)
     }
 }
 
+// Without its lock the installer does not go on, and it says why: the private folder
+// could not be made (no folder: its reason), or the lock file cannot be made in it.
+// Nothing is installed: it speaks the first language.
+TEST_F(SetupPrograms, AnInstallerThatCannotTakeItsLockSaysWhy)
+{
+    std::ofstream(root() / "a file") << "in the way";
+    struct Case {
+        const char* what;
+        fs::path folder;
+        std::string error;
+        std::vector<std::string> says;
+    } cases[] = {
+        {"no private folder", "", "cannot create '/run/user/7/ledsuite': Permission denied",
+         {"cannot create '/run/user/7/ledsuite': Permission denied", "锁文件"}},
+        {"a file in the folder's place", root() / "a file" / "locks", "",
+         {(root() / "a file" / "locks").string(), std::strerror(ENOTDIR), "锁文件"}},
+    };
+    for (const auto& c : cases) {
+        SetupTexts fresh(":/install");
+        ASSERT_TRUE(fresh.Read());
+        SetupPlaces broken = places;
+        broken.lockFolder = c.folder;
+        broken.lockFolderError = c.error;
+        QStringList told;
+        const auto outcome = InstallStartup::Run(
+            fresh, broken, [&](const QString&, const QString& t) { told << t; },
+            [](const QString&, const QString&) { return true; }, [](const QString&, const QStringList&) { return 0; });
+        EXPECT_FALSE(outcome.proceed) << c.what;
+        ASSERT_EQ(told.size(), 1) << c.what << ": the installer ends silently";
+        for (const std::string& part : c.says)
+            EXPECT_TRUE(told.front().contains(QString::fromStdString(part))) << c.what << ": " << told.front().toStdString();
+    }
+}
+
 TEST_F(SetupPrograms, LanguageDialogPreselectsTheFirstLanguage)
 {
     SetupTexts fresh(":/install");
@@ -526,21 +563,36 @@ TEST_F(SetupPrograms, UninstallWizardAsksAboutUserDataAndRemovesRecordAndEntries
 // menu entries (with "Uninstall ...") and the uninstaller: a second run finishes.
 TEST_F(SetupPrograms, APartialUninstallKeepsWhatASecondRunNeeds)
 {
-    const QByteArray payload = Payload();
+    std::vector<TestEntry> modules;
+    for (int i = 0; i < 19; ++i)
+        modules.push_back({"player/Modules/Module" + std::to_string(i) + ".so", "module"});
+    const QByteArray payload = Payload(modules);
     ASSERT_TRUE(ArchiveExtractor::Install(std::string_view(payload.constData(), payload.size()), target()).ok);
-    InstallRecord{target().string(), "", ""}.Write(RecordFile());
+    InstallRecord{target().string(), "", "", "_en-us"}.Write(RecordFile());
     SetupTexts un(":/uninstall");
     ASSERT_TRUE(un.Read());
     ASSERT_TRUE(un.LoadLanguage("_en-us"));
     ASSERT_TRUE(WriteDesktopEntries(DesktopEntriesFor(un.Info(), places, "/x", "/y", {}, ""), nullptr));
     // What cannot be removed: a folder of files where the player's program was.
+    // What cannot be removed: folders of files where the player's program and its
+    // modules were.
+    for (const auto& e : modules) {
+        fs::remove(target() / e.name);
+        fs::create_directories(target() / e.name / "held");
+    }
     fs::remove(target() / "player/Startup");
     fs::create_directories(target() / "player/Startup/held");
     const std::vector<std::string> last = {"Brastel", "UnInstall"};
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        if (run == 2)
+        if (run == 2) {
             fs::remove_all(target() / "player/Startup");
+            fs::remove_all(target() / "player/Modules");
+            // The first pass took the run-info files: the language is the record's.
+            EXPECT_FALSE(fs::exists(target() / "player/runinfo.ini"));
+            EXPECT_EQ(InstalledLanguage(RecordFile(), target()), "_en-us");
+            EXPECT_EQ(InstalledLanguage(RecordFile(), root() / "elsewhere"), "_zh-cn") << "a record of another folder";
+        }
         UninstallPlan plan;
         SetupMessage error;
         ASSERT_TRUE(UninstallPlan::Make(target(), {"player", "controller", "design"}, plan, error, last)) << error;
@@ -551,8 +603,20 @@ TEST_F(SetupPrograms, APartialUninstallKeepsWhatASecondRunNeeds)
         QSignalSpy ended(&wizard, &UninstallWizard::removalEnded);
         wizard.nextButton()->click();
         ASSERT_TRUE(ended.wait(20000));
-        EXPECT_EQ(ended.at(0).at(1).value<size_t>(), run == 1 ? 1u : 0u);
+        const size_t failed = ended.at(0).at(1).value<size_t>();
+        EXPECT_EQ(failed, run == 1 ? 20u : 0u);
         EXPECT_EQ(wizard.finishText()->text().contains("run the uninstaller again"), run == 1);
+        EXPECT_EQ(wizard.finishTitle()->text(), run == 1 ? "Uninstall not complete" : "Complete uninstall");
+        EXPECT_EQ(wizard.failureList()->isVisible(), run == 1);
+        if (run == 1) {
+            // Every entry left is listed, and the list scrolls to the last.
+            const QStringList lines = wizard.failureList()->toPlainText().split('\n');
+            EXPECT_EQ(static_cast<size_t>(lines.size()), failed);
+            for (const auto& e : modules)
+                EXPECT_EQ(lines.filter(QString::fromStdString(e.name)).size(), 1) << e.name;
+            QCoreApplication::processEvents();
+            EXPECT_GT(wizard.failureList()->verticalScrollBar()->maximum(), 0) << "twenty lines need a scroll bar";
+        }
         wizard.nextButton()->click();
         EXPECT_EQ(wizard.result(), QDialog::Accepted);
         const bool kept = run == 1;

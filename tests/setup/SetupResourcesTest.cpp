@@ -4,6 +4,8 @@
 #include "SetupCommon/SetupInfo.h"
 #include "SetupCommon/SetupLock.h"
 #include "SetupCommon/SetupMessage.h"
+#include "SetupCommon/SetupPlaces.h"
+#include "support/ScopedEnv.h"
 #include "support/ScopedUserFolders.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,19 @@ TEST(InstallRecord, AlwaysRewrittenAndRemovedWithItsEmptyFolders)
     EXPECT_FALSE(fs::exists(records / "Maker"));
     EXPECT_TRUE(fs::exists(records));
     EXPECT_FALSE(read.Read(file));
+}
+
+// An administrator installs for every user of the machine: the menu entries go where
+// every user's desktop reads them; a user's own installation stays in their own menu.
+TEST(SetupPlaces, AnAdministratorsMenuEntriesAreEveryUsersAndAUsersTheirOwn)
+{
+    ::unsetenv("LEDSUITE_SETUP_ROOT");
+    testsupport::ScopedEnv data("XDG_DATA_HOME", "/home/someone/.local/share");
+    EXPECT_EQ(setup::SetupPlaces::Default(true).applicationsFolder, "/usr/local/share/applications");
+    EXPECT_EQ(setup::SetupPlaces::Default(false).applicationsFolder, "/home/someone/.local/share/applications");
+    EXPECT_EQ(setup::SetupPlaces::Default().applicationsFolder,
+              ::geteuid() == 0 ? "/usr/local/share/applications" : "/home/someone/.local/share/applications");
+    EXPECT_EQ(setup::SetupPlaces::Default(true).recordFolder, setup::SetupPlaces::Default(false).recordFolder);
 }
 
 TEST(DesktopEntries, ExecIsQuotedAndTheEntriesComeAndGo)

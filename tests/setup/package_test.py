@@ -5,6 +5,7 @@ lintian's verdict, and the unpacked tree run as a user who is not root, offscree
 under that user's temporary home: the demo plays with its text page and both
 pictures, the controller manager shows the simulated screen's boxes, nothing is
 written below the tree, and a user's changed settings survive an upgrade of it."""
+import fcntl
 import os
 import shutil
 import stat
@@ -305,10 +306,44 @@ class DebianPackageTest(unittest.TestCase):
             postrm = f.read()
         self.assertIn("remove|purge)", postrm)
         self.assertIn("udevadm control --reload-rules", postrm)
-        # An administrator's own rules in /etc are theirs: the package removes only what
-        # it installed, and the package manager does that by itself.
-        self.assertNotIn("/etc/", postrm.split("set -e", 1)[1])
-        self.assertNotIn("rm ", postrm)
+        self.check_purge_removes_only_the_set_up_programs_rule(postrm)
+
+    def check_purge_removes_only_the_set_up_programs_rule(self, postrm):
+        """postrm run on a folder of its own in place of /etc/udev/rules.d: purging
+        removes the rule the set-up program wrote (the shipped rule's bytes) and
+        nothing else; removing keeps it."""
+        with open(os.path.join(self.tree, RULE), "rb") as f:
+            shipped = f.read()
+        rules = os.path.join(self.scratch, "postrm", "rules.d")
+        script = os.path.join(self.scratch, "postrm", "postrm")
+        os.makedirs(rules)
+        with open(script, "w") as f:
+            f.write(postrm.replace("/etc/udev/rules.d/", rules + "/"))
+        other = os.path.join(self.scratch, "postrm", "other.rules")
+        with open(other, "wb") as f:
+            f.write(shipped)
+        env = {"PATH": "/usr/bin:/bin"}
+        target = os.path.join(rules, "70-ledcard.rules")
+        cases = (
+            ("purge", shipped, "file", False),
+            ("remove", shipped, "file", True),
+            ("purge", shipped + b"# mine\n", "file", True),
+            ("purge", shipped.replace(b"0660", b"0664"), "file", True),
+            ("purge", None, "link", True),
+        )
+        for action, content, kind, stays in cases:
+            if os.path.lexists(target):
+                os.remove(target)
+            if kind == "link":
+                os.symlink(other, target)
+            else:
+                with open(target, "wb") as f:
+                    f.write(content)
+            run = subprocess.run(["sh", script, action], env=env, capture_output=True, text=True)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            self.assertEqual(os.path.lexists(target), stays, f"{action} of a {kind} {'changed ' if stays else ''}rule")
+        with open(other, "rb") as f:
+            self.assertEqual(f.read(), shipped, "the file behind a link is left alone")
 
     def test_lintian_reports_no_error(self):
         if shutil.which("lintian") is None:
@@ -474,6 +509,109 @@ class DebianPackageTest(unittest.TestCase):
         self.assertTrue(os.path.getsize(os.path.join(self.scratch, "player1.png")) > 0)
         with open(report, encoding="utf-8") as f:
             self.assertTrue(f.read().strip(), "the main window shows no widgets")
+
+    def test_the_package_installs_removes_and_purges_for_real(self):
+        """As root with dpkg: the package installed on this machine, its set-up program
+        run, then removed and purged, listing what is left after each. Elsewhere, and
+        while the machine holds an installation or a rule of its own, the package is
+        only unpacked (the other tests) and this says so."""
+        why = None
+        if not IS_ROOT or shutil.which("dpkg") is None:
+            why = "not root with dpkg"
+        elif subprocess.run(["dpkg-query", "-W", "-f=${Status}", "ledsuite"], capture_output=True,
+                            text=True).stdout.strip() not in ("", "unknown ok not-installed"):
+            why = "this machine has the package installed already, which is left alone"
+        elif card_rules_of_the_machine():
+            why = f"this machine has rules of its own for the card ({card_rules_of_the_machine()}), which are left alone"
+        if why:
+            print(f"\nthe package is only unpacked, not installed: {why}", file=sys.stderr)
+            self.skipTest(why)
+        with open(INSTALL_LOCK, "w") as lock:
+            # One real install of the package on the machine at a time (other build
+            # folders run this test too).
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            # The folders the set-up program makes for its rule, when the machine has none.
+            made = [d for d in ("/etc/udev", os.path.dirname(ADMIN_RULE)) if not os.path.exists(d)]
+            try:
+                self.install_remove_and_purge()
+            finally:
+                self.end_programs_below(f"/{PREFIX}/")
+                dpkg("--purge", "ledsuite", check=False)
+                for folder in reversed(made):
+                    if os.path.isdir(folder) and not os.listdir(folder):
+                        os.rmdir(folder)
+
+    def install_remove_and_purge(self):
+        installed = dpkg("--install", self.deb)
+        self.assertEqual(installed.returncode, 0, installed.stdout)
+        listed = dpkg("--listfiles", "ledsuite").stdout.splitlines()
+        files = [f for f in listed if os.path.isfile(f) and not os.path.islink(f)]
+        for expected in (f"/{PREFIX}/player/Startup", f"/{PREFIX}/controller/Dravenholt", "/" + RULE,
+                         "/usr/share/applications/ledsuite-player.desktop"):
+            self.assertIn(expected, files)
+        self.assertEqual(status(), "install ok installed")
+        # The package's set-up program writes its rule into /etc.
+        drivlane = subprocess.run([f"/{PREFIX}/Drivlane/Drivlane64"], capture_output=True, text=True, timeout=60)
+        self.assertEqual(drivlane.returncode, 0, drivlane.stdout + drivlane.stderr)
+        with open(ADMIN_RULE, "rb") as f, open("/" + RULE, "rb") as shipped:
+            self.assertEqual(f.read(), shipped.read())
+
+        removed = dpkg("--remove", "ledsuite")
+        self.assertEqual(removed.returncode, 0, removed.stdout)
+        left = [f for f in files if os.path.lexists(f)]
+        print(f"\nleft after remove: {[p for p in files + [ADMIN_RULE] if os.path.lexists(p)]}", file=sys.stderr)
+        self.assertEqual(left, [], "remove takes every file of the package")
+        self.assertTrue(os.path.isfile(ADMIN_RULE), "remove keeps the rule the set-up program wrote")
+        self.assertEqual(status(), "deinstall ok config-files")
+
+        purged = dpkg("--purge", "ledsuite")
+        self.assertEqual(purged.returncode, 0, purged.stdout)
+        folders = sorted({os.path.dirname(f) for f in files})
+        left = [p for p in [ADMIN_RULE] + files + [d for d in folders if "ledsuite" in d] if os.path.lexists(p)]
+        print(f"left after purge: {left}", file=sys.stderr)
+        self.assertEqual(left, [], "purge leaves nothing of the package, nor the rule its set-up program wrote")
+        self.assertIn(status(), ("", "unknown ok not-installed"))
+
+    @staticmethod
+    def end_programs_below(folder):
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                if os.readlink(f"/proc/{pid}/exe").startswith(folder):
+                    os.kill(int(pid), 15)
+            except OSError:
+                pass
+
+
+ADMIN_RULE = "/etc/udev/rules.d/70-ledcard.rules"
+INSTALL_LOCK = "/tmp/ledsuite-package-install.lock"
+
+
+def card_rules_of_the_machine():
+    """Rule files in /etc/udev/rules.d that name the card (the set-up program would
+    replace them)."""
+    folder = os.path.dirname(ADMIN_RULE)
+    found = []
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        try:
+            with open(os.path.join(folder, name), "rb") as f:
+                if b"0471" in f.read():
+                    found.append(name)
+        except OSError:
+            found.append(name)
+    return found
+
+
+def dpkg(*arguments, check=True):
+    run = subprocess.run(["dpkg"] + list(arguments), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                         timeout=300, env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+    if check and run.returncode != 0 and "lock" in run.stdout:
+        raise AssertionError("dpkg is busy with another package operation:\n" + run.stdout)
+    return run
+
+
+def status():
+    return subprocess.run(["dpkg-query", "-W", "-f=${Status}", "ledsuite"], capture_output=True,
+                          text=True).stdout.strip()
 
 
 if __name__ == "__main__":

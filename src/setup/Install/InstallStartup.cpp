@@ -4,6 +4,9 @@
 #include "SetupCommon/RunInfoLanguage.h"
 #include "SetupCommon/RunningPrograms.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace setup {
 
 InstallStartup::Outcome InstallStartup::Run(SetupTexts& texts, const SetupPlaces& places, const Notify& notify,
@@ -29,9 +32,19 @@ InstallStartup::Outcome InstallStartup::Run(SetupTexts& texts, const SetupPlaces
         notify(texts.Text("IDS_INSTALL_PROMP"), texts.Text("IDS_INSTALL_PROMPTTEXT1"));
         return out;
     }
-    out.installLock = SetupLock::Acquire(places.lockFolder, info.install_mutex.toStdString());
-    if (!out.installLock)
+    // An empty folder would put the lock into the current folder.
+    if (!places.lockFolder.empty())
+        out.installLock = SetupLock::Acquire(places.lockFolder, info.install_mutex.toStdString());
+    if (!out.installLock) {
+        const std::string lockFile = (places.lockFolder / (info.install_mutex.toStdString() + ".lock")).string();
+        const std::string why = places.lockFolder.empty() ? places.lockFolderError
+                                                          : "'" + lockFile + "': " + std::strerror(errno);
+        if (!places.lockFolder.empty() && SetupLock::IsHeld(places.lockFolder, info.install_mutex.toStdString()))
+            notify(texts.Text("IDS_INSTALL_PROMP"), texts.Text("IDS_INSTALL_PROMPTTEXT1"));
+        else
+            notify(texts.Text("IDS_INSTALL_PROMP"), texts.Say(SetupMessage::Key("IDS_SETUP_LOCK_UNUSABLE", why)));
         return out;
+    }
 
     if (recorded && !record.uninstallPath.empty()) {
         if (!ask(texts.Text("IDS_INSTALL_PROMP"), info.desktop_lnk_name + texts.Text("IDS_INSTALL_PROMPTTEXT3")))

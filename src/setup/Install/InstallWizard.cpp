@@ -215,7 +215,8 @@ void InstallWizard::Complete()
     const SetupInfo& info = m_texts.Info();
     WriteActiveLanguage(folder, m_texts.CurrentLanguage().toStdString());
     InstallRecord record{folder.string(), (folder / info.program_name.toStdString()).string(),
-                         (folder / info.uninstall_name.toStdString()).string()};
+                         (folder / info.uninstall_name.toStdString()).string(),
+                         m_texts.CurrentLanguage().toStdString()};
     if (!record.Write(InstallRecord::File(m_places.recordFolder, info.tarn_folder.toStdString(),
                                           info.program_folder.toStdString())))
         m_notify(m_texts.Text("IDS_INSTALL_PROMP"), m_texts.Say(SetupMessage::Key("IDS_SETUP_RECORD_FAILED")));

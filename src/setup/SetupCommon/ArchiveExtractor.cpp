@@ -209,13 +209,25 @@ ExtractResult ArchiveExtractor::Install(std::string_view payload, const fs::path
                         error = SetupMessage::Key("IDS_SETUP_CANNOT_WRITE_INTO", target.parent_path().string(), Errno());
                         return false;
                     }
-                    bool ok = read([fd](const char* data, size_t n) {
-                        return platform::WriteAll(fd, std::string_view(data, n));
+                    // The reader counts the bytes written and their CRC-32: an entry that
+                    // differs from its record is refused before it takes the target's place.
+                    bool writeFailed = false;
+                    const bool intact = read([fd, &writeFailed](const char* data, size_t n) {
+                        writeFailed = !platform::WriteAll(fd, std::string_view(data, n));
+                        return !writeFailed;
                     });
+                    const int writeErrno = errno;
                     const mode_t mode = (p.mode & 0777) ? (p.mode & 0777) : 0644;
-                    ok = ok && ::fchmod(fd, mode) == 0;
+                    bool ok = intact && ::fchmod(fd, mode) == 0;
                     ok = ::close(fd) == 0 && ok;
+                    if (!intact && !writeFailed) {
+                        error = SetupMessage::Key("IDS_SETUP_ENTRY_DAMAGED_WHILE_WRITING", entry.name);
+                        ::unlink(temp.c_str());
+                        return false;
+                    }
                     if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+                        if (writeFailed)
+                            errno = writeErrno;
                         error = SetupMessage::Key("IDS_SETUP_CANNOT_WRITE", target.string(), Errno());
                         ::unlink(temp.c_str());
                         return false;

@@ -7,7 +7,9 @@
 // whose names could leave the install folder (absolute names, "..", backslashes,
 // drive letters, control characters) and symbolic links are not unpacked; they are
 // reported. Files are written beside their target and renamed over it, never through
-// a link; a failure while writing removes what this run created and reports it.
+// a link; each file's bytes are counted and their CRC-32 taken again as they are
+// written, and an entry that then differs from its record, like any other failure
+// while writing, removes what this run created and is reported by its name.
 // The result is recorded in the install manifest (Manifest.h).
 
 #include "Manifest.h"

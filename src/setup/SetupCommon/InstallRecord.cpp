@@ -26,6 +26,7 @@ bool InstallRecord::Read(const fs::path& file)
     installPath = Narrow(ini.ReadString(L"install", L"Install_path"));
     programPath = Narrow(ini.ReadString(L"install", L"Program_path"));
     uninstallPath = Narrow(ini.ReadString(L"install", L"UnInstall_path"));
+    language = Narrow(ini.ReadString(L"install", L"Language"));
     return true;
 }
 
@@ -36,7 +37,8 @@ bool InstallRecord::Write(const fs::path& file) const
     platform::IniFile ini(file);
     return ini.WriteString(L"install", L"Install_path", Wide(installPath)) &&
            ini.WriteString(L"install", L"Program_path", Wide(programPath)) &&
-           ini.WriteString(L"install", L"UnInstall_path", Wide(uninstallPath));
+           ini.WriteString(L"install", L"UnInstall_path", Wide(uninstallPath)) &&
+           ini.WriteString(L"install", L"Language", Wide(language));
 }
 
 void InstallRecord::Remove(const fs::path& file, const fs::path& recordFolder)

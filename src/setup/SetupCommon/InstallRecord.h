@@ -1,7 +1,8 @@
 #pragma once
 // The record of an installation, kept where the Windows form used the registry:
 // "<record folder>/<tarn_folder>/<program_folder>/install.ini", section "install",
-// keys Install_path, Program_path and UnInstall_path.
+// keys Install_path, Program_path, UnInstall_path and Language (the language chosen,
+// which the uninstaller speaks also after a pass that removed the run-info files).
 
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@ struct InstallRecord {
     std::string installPath;
     std::string programPath;
     std::string uninstallPath;
+    std::string language = {};  // the run-info suffix ("_en-us"); empty in a record of an older installer
 
     static std::filesystem::path File(const std::filesystem::path& recordFolder, const std::string& tarn,
                                       const std::string& program);

@@ -1,6 +1,7 @@
 #include "MemoryZip.h"
 
 #include <minizip/unzip.h>
+#include <zlib.h>
 #include <algorithm>
 #include <sys/stat.h>
 #include <vector>
@@ -113,6 +114,7 @@ bool MemoryZip::ForEach(const std::function<bool(const ZipEntry&, const Reader&)
         ZipEntry entry;
         entry.name.assign(name.data(), std::min<size_t>(info.size_filename, name.size() - 1));
         entry.size = info.uncompressed_size;
+        entry.crc = static_cast<uint32_t>(info.crc);
         entry.folder = !entry.name.empty() && entry.name.back() == '/';
         const unsigned host = info.version >> 8;
         if (host == 3 /* Unix */) {
@@ -120,10 +122,14 @@ bool MemoryZip::ForEach(const std::function<bool(const ZipEntry&, const Reader&)
             entry.mode = unixMode & 07777;
             entry.link = S_ISLNK(unixMode);
         }
-        const Reader reader = [zf](const ChunkSink& sink) {
+        const Reader reader = [zf, size = entry.size, crc = entry.crc](const ChunkSink& sink) {
             if (unzOpenCurrentFile(zf) != UNZ_OK)
                 return false;
             std::vector<char> chunk(1 << 16);
+            // minizip checks the CRC only of an entry read to its recorded end: data that
+            // ends early would pass. Every byte is counted and summed here instead.
+            uint64_t delivered = 0;
+            uLong sum = crc32(0L, Z_NULL, 0);
             bool ok = true;
             for (;;) {
                 const int n = unzReadCurrentFile(zf, chunk.data(), static_cast<unsigned>(chunk.size()));
@@ -133,14 +139,15 @@ bool MemoryZip::ForEach(const std::function<bool(const ZipEntry&, const Reader&)
                 }
                 if (n == 0)
                     break;
-                if (!sink(chunk.data(), static_cast<size_t>(n))) {
+                delivered += static_cast<uint64_t>(n);
+                sum = crc32(sum, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(n));
+                if (delivered > size || !sink(chunk.data(), static_cast<size_t>(n))) {
                     ok = false;
                     break;
                 }
             }
-            // A CRC that does not match shows only when the entry is closed.
             const int closed = unzCloseCurrentFile(zf);
-            return ok && closed == UNZ_OK;
+            return ok && closed == UNZ_OK && delivered == size && static_cast<uint32_t>(sum) == crc;
         };
         if (!visit(entry, reader))
             return true;

@@ -14,6 +14,7 @@ namespace setup {
 struct ZipEntry {
     std::string name;      // as stored in the archive
     uint64_t size = 0;     // uncompressed
+    uint32_t crc = 0;      // CRC-32 of the uncompressed bytes
     bool folder = false;   // the name ends with '/'
     bool link = false;     // a symbolic link made on a Unix system
     unsigned mode = 0;     // Unix permission bits, 0 when the archive has none
@@ -33,7 +34,8 @@ public:
 
     // Walks the entries in archive order; `visit` gets each entry and a reader that
     // delivers its bytes in pieces (the reader returns false on a damaged entry: bad
-    // data or a CRC that does not match). Returning false from `visit` stops the walk.
+    // data, or bytes whose count or CRC-32, taken as they are delivered, differ from
+    // the entry's record). Returning false from `visit` stops the walk.
     // False with `error` when the directory itself is damaged.
     using ChunkSink = std::function<bool(const char* data, size_t length)>;
     using Reader = std::function<bool(const ChunkSink& sink)>;

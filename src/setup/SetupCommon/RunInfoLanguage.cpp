@@ -1,5 +1,7 @@
 #include "RunInfoLanguage.h"
 
+#include "InstallRecord.h"
+
 #include "platform/IniFile.h"
 #include "platform/UserFiles.h"
 
@@ -19,6 +21,15 @@ std::string ReadActiveLanguage(const fs::path& installFolder)
 {
     platform::IniFile ini(RunInfoFiles(installFolder).front());
     return QString::fromStdWString(ini.ReadString(L"language", L"active", L"_zh-cn")).toStdString();
+}
+
+std::string InstalledLanguage(const fs::path& recordFile, const fs::path& installFolder)
+{
+    InstallRecord record;
+    if (record.Read(recordFile) && !record.language.empty() &&
+        fs::path(record.installPath).lexically_normal() == installFolder.lexically_normal())
+        return record.language;
+    return ReadActiveLanguage(installFolder);
 }
 
 int WriteActiveLanguage(const fs::path& installFolder, const std::string& suffix)

@@ -4,10 +4,13 @@
 
 #include <QStandardPaths>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace setup {
 
-SetupPlaces SetupPlaces::Default()
+SetupPlaces SetupPlaces::Default() { return Default(::geteuid() == 0); }
+
+SetupPlaces SetupPlaces::Default(bool administrator)
 {
     SetupPlaces p;
     if (const char* root = std::getenv("LEDSUITE_SETUP_ROOT"); root && root[0] == '/') {
@@ -21,10 +24,11 @@ SetupPlaces SetupPlaces::Default()
     const char* homeText = std::getenv("HOME");
     const std::filesystem::path home = homeText ? homeText : "/";
     p.recordFolder = env("XDG_CONFIG_HOME", home / ".config");
-    p.applicationsFolder = env("XDG_DATA_HOME", home / ".local/share") / "applications";
+    p.applicationsFolder = administrator ? std::filesystem::path(kSystemApplications)
+                                         : env("XDG_DATA_HOME", home / ".local/share") / "applications";
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     p.desktopFolder = desktop.isEmpty() ? home / "Desktop" : std::filesystem::path(desktop.toStdString());
-    p.lockFolder = platform::PrivateTempFolder();
+    p.lockFolder = platform::PrivateTempFolder(&p.lockFolderError);
     return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <minizip/zip.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sys/stat.h>
 #include <vector>
@@ -11,7 +12,8 @@ namespace fs = std::filesystem;
 namespace setup {
 namespace {
 
-bool AddEntry(zipFile zf, const fs::path& file, const std::string& name, bool folder, int level, std::string& error)
+bool AddEntry(zipFile zf, const fs::path& file, const std::string& name, bool folder, int level,
+              const ZipPackOptions& options, std::string& error)
 {
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0) {
@@ -22,6 +24,9 @@ bool AddEntry(zipFile zf, const fs::path& file, const std::string& name, bool fo
         error = "'" + file.string() + "' is a symbolic link";
         return false;
     }
+    fs::path from;
+    if (!folder && options.prepare && !options.prepare(file, from, error))
+        return false;
     zip_fileinfo info{};
     info.external_fa = static_cast<uLong>(st.st_mode) << 16;
     const std::string entry = folder ? name + "/" : name;
@@ -33,7 +38,8 @@ bool AddEntry(zipFile zf, const fs::path& file, const std::string& name, bool fo
     }
     bool ok = true;
     if (!folder) {
-        std::ifstream in(file, std::ios::binary);
+        std::ifstream in(from.empty() ? file : from, std::ios::binary);
+        ok = in.is_open();
         std::vector<char> buffer(1 << 20);
         while (ok && in) {
             in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
@@ -52,7 +58,7 @@ bool AddEntry(zipFile zf, const fs::path& file, const std::string& name, bool fo
 }  // namespace
 
 bool WriteZipOfTrees(const fs::path& archive, const std::vector<std::pair<fs::path, std::string>>& trees, int level,
-                     std::string* error)
+                     std::string* error, const ZipPackOptions& options)
 {
     std::string why;
     zipFile zf = zipOpen64(archive.c_str(), APPEND_STATUS_CREATE);
@@ -65,12 +71,18 @@ bool WriteZipOfTrees(const fs::path& archive, const std::vector<std::pair<fs::pa
     for (const auto& [source, name] : trees) {
         std::error_code ec;
         if (!fs::is_directory(fs::symlink_status(source, ec))) {
-            ok = AddEntry(zf, source, name, false, level, why);
+            ok = AddEntry(zf, source, name, false, level, options, why);
         } else {
-            ok = AddEntry(zf, source, name, true, level, why);
+            ok = AddEntry(zf, source, name, true, level, options, why);
             for (fs::recursive_directory_iterator it(source, ec), end; ok && !ec && it != end; it.increment(ec)) {
+                const bool isFolder = it->is_directory() && !it->is_symlink();
+                if (isFolder && std::find(options.leftOutFolders.begin(), options.leftOutFolders.end(),
+                                          it->path().filename().string()) != options.leftOutFolders.end()) {
+                    it.disable_recursion_pending();
+                    continue;
+                }
                 const std::string rel = name + "/" + fs::relative(it->path(), source).string();
-                ok = AddEntry(zf, it->path(), rel, it->is_directory() && !it->is_symlink(), level, why);
+                ok = AddEntry(zf, it->path(), rel, isFolder, level, options, why);
             }
             if (ec) {
                 ok = false;

@@ -5,6 +5,7 @@
 #include "UninstallStartup.h"
 #include "UninstallWizard.h"
 
+#include "SetupCommon/InstallRecord.h"
 #include "SetupCommon/RunInfoLanguage.h"
 #include "SetupCommon/RunningPrograms.h"
 
@@ -25,9 +26,14 @@ int main(int argc, char** argv)
         return 0;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto command = UninstallCommandLine::Parse(arguments);
-    texts.LoadLanguageOrFirst(command.folder.empty() ? QString()
-                                                     : QString::fromStdString(ReadActiveLanguage(command.folder)));
     const SetupPlaces places = SetupPlaces::Default();
+    // The language kept with the install record: a pass that could not remove
+    // everything may have removed the run-info files.
+    const auto recordFile = InstallRecord::File(places.recordFolder, texts.Info().tarn_folder.toStdString(),
+                                                texts.Info().program_folder.toStdString());
+    texts.LoadLanguageOrFirst(command.folder.empty()
+                                  ? QString()
+                                  : QString::fromStdString(InstalledLanguage(recordFile, command.folder)));
     UninstallStartup::Outcome startup = UninstallStartup::Run(
         texts, places, command, [](const std::filesystem::path& folder) { return !ProgramsRunningFrom(folder).empty(); });
     if (!startup.proceed) {

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -47,8 +48,13 @@ UninstallWizard::UninstallWizard(SetupTexts& texts, SetupPlaces places, Uninstal
     AddPage(MakePage(PagePicture::Banner,
                      {nullptr, PageText(nullptr, texts.Text("IDS_UNINSTALL_PATH")), folder, nullptr}, this));
     AddPage(MakePage(PagePicture::Banner, {nullptr, m_status, m_bar, nullptr}, this));
-    AddPage(MakePage(PagePicture::Side,
-                     {PageText(nullptr, texts.Text("IDS_UNINSTALL_FINISHED"), true), m_finishText, nullptr}, this));
+    m_finishTitle = PageText(nullptr, texts.Text("IDS_UNINSTALL_FINISHED"), true);
+    // After a partial pass: every entry left, in a list that scrolls.
+    m_failureList = new QPlainTextEdit;
+    m_failureList->setReadOnly(true);
+    m_failureList->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_failureList->setVisible(false);
+    AddPage(MakePage(PagePicture::Side, {m_finishTitle, m_finishText, m_failureList, nullptr}, this));
 
     m_ask = [this](const QString& caption, const QString& text) {
         return QMessageBox::question(this, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -135,12 +141,14 @@ void UninstallWizard::StartWorker()
             m_failures = failed;
             m_bar->setValue(static_cast<int>(std::max<size_t>(steps, 1)));
             if (failed) {
-                QString lines;
+                QStringList lines;
                 for (const SetupMessage& f : failures)
-                    lines += "\n" + m_texts.Say(f);
-                m_finishText->setText(m_texts.Say(SetupMessage::Key("IDS_SETUP_REMOVAL_INCOMPLETE",
-                                                                    std::to_string(failed),
-                                                                    lines.left(2000).toStdString())));
+                    lines << m_texts.Say(f);
+                m_finishTitle->setText(m_texts.Say(SetupMessage::Key("IDS_SETUP_REMOVAL_INCOMPLETE_TITLE")));
+                m_finishText->setText(
+                    m_texts.Say(SetupMessage::Key("IDS_SETUP_REMOVAL_INCOMPLETE", std::to_string(failed), "")));
+                m_failureList->setPlainText(lines.join('\n'));
+                m_failureList->setVisible(true);
             }
             ShowPage(3);
             UpdateButtons();

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QProgressBar;
 class QThread;
 
@@ -33,7 +34,10 @@ public:
 
     LevelStatic* status() const { return m_status; }
     QProgressBar* progress() const { return m_bar; }
+    LevelStatic* finishTitle() const { return m_finishTitle; }
     LevelStatic* finishText() const { return m_finishText; }
+    // The entries a partial pass could not remove, one a line (hidden after a whole pass).
+    QPlainTextEdit* failureList() const { return m_failureList; }
     bool keptUserData() const { return m_keep; }
 
 signals:
@@ -50,7 +54,9 @@ private:
     UninstallPlan m_plan;
     LevelStatic* m_status;
     QProgressBar* m_bar;
+    LevelStatic* m_finishTitle;
     LevelStatic* m_finishText;
+    QPlainTextEdit* m_failureList;
     QThread* m_worker = nullptr;
     bool m_keep = false;
     size_t m_failures = 0;  // entries the pass could not remove
