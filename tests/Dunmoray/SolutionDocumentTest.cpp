@@ -272,16 +272,21 @@ TEST_F(SolutionDocumentTest, SaveAsRenamesTheSolutionAndLaterSavesGoToThatFile)
 
 TEST_F(SolutionDocumentTest, ARenamedSolutionAsksBeforeItReplacesAnotherFileAndRefusesANameOutsideItsFolder)
 {
-    const std::wstring other = WriteFile(L"Other", 3);
+    // The solutions in a folder of the test's own folder, which is where "../" leads.
+    const std::filesystem::path shows = environment.Folder() / "shows";
+    std::filesystem::create_directories(shows);
+    const std::wstring other = (shows / "Other.slw").wstring();
+    const std::wstring hall = (shows / "Hall.slw").wstring();
+    std::filesystem::rename(WriteFile(L"Other", 3), other);
+    std::filesystem::rename(WriteFile(L"Hall", 1), hall);
     const std::string otherBytes = ReadBytes(other);
-    const std::wstring hall = WriteFile(L"Hall", 1);
     prompts.saveAnswers = {SaveChoice::Discard};
     ASSERT_EQ(document.OpenFile(hall), 0);
     ASSERT_EQ(document.Save(), 0);
     EXPECT_TRUE(prompts.replaceQuestions.empty()) << "its own file is written without a question";
 
     // Names that are no file name in the solution's folder: refused, nothing written.
-    const std::filesystem::path outside = environment.Folder().parent_path() / "Escaped.slw";
+    const std::filesystem::path outside = environment.Folder() / "Escaped.slw";
     ASSERT_FALSE(std::filesystem::exists(outside));
     for (const wchar_t* name : {L"../Escaped", L"sub/Inner", L".hidden", L""}) {
         SCOPED_TRACE(std::filesystem::path(name).string());
@@ -294,7 +299,7 @@ TEST_F(SolutionDocumentTest, ARenamedSolutionAsksBeforeItReplacesAnotherFileAndR
         EXPECT_EQ(ReadBytes(hall), hallBytes);
     }
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(environment.Folder()))
+    for (const auto& entry : std::filesystem::directory_iterator(shows))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Hall.slw", "Other.slw"}));
