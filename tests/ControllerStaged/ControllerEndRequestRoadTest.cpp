@@ -4,7 +4,7 @@
 // socket of the program is left in its socket folder.
 
 #include "ControllerHarness.h"
-#include "support/UiRobot.h"
+#include "support/EndRequestSteps.h"
 
 #include "Halvern/dialogs/CUserGMATabDlg.h"
 #include "Halvern/plugin/CMasterControlBoardManPanel.h"
@@ -12,25 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
 using stagedtest::ControllerHarness;
 using stagedtest::UiRobot;
-using Clock = std::chrono::steady_clock;
-
-int SocketsIn(const std::filesystem::path& folder)
-{
-    int count = 0;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        count += entry.is_socket() ? 1 : 0;
-    return count;
-}
 
 TEST(ControllerEndRequestRoad, ADialogOpenAtSigtermIsClosedAndTheProgramEndsWithinThreeSecondsLeavingNoSocket)
 {
@@ -38,7 +26,7 @@ TEST(ControllerEndRequestRoad, ADialogOpenAtSigtermIsClosedAndTheProgramEndsWith
     ASSERT_EQ(program.Problem(), "");
     ASSERT_NE(program.WaitForScreen(), nullptr);
     const std::filesystem::path sockets = program.Folder() / "ipc";
-    ASSERT_GT(SocketsIn(sockets), 0) << "the pipes the player and the design tool talk to";
+    ASSERT_GT(stagedtest::SocketsIn(sockets), 0) << "the pipes the player and the design tool talk to";
 
     UiRobot robot(std::chrono::seconds(30));
     std::optional<int> result;
@@ -46,18 +34,13 @@ TEST(ControllerEndRequestRoad, ADialogOpenAtSigtermIsClosedAndTheProgramEndsWith
     robot.Then("the user gamma table asked for", [] { return true; }, [&program] {
         UiRobot::Later([&program] { program.Panel().OnNotify(CMasterControlBoardManPanel::kNotifyUserGamma, 0, 0); });
     });
-    Clock::time_point asked{};
-    robot.OnModal<CUserGMATabDlg>("the user gamma table editor", [&](CUserGMATabDlg& editor) {
-        EXPECT_TRUE(editor.isVisible());
-        asked = Clock::now();
-        ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
-    });
-    Clock::time_point gone{};
-    robot.Then("the main run returned", [&] { return result.has_value(); }, [&] { gone = Clock::now(); });
+    stagedtest::EndRequestTimes times;
+    stagedtest::AskToEndAtModal<CUserGMATabDlg>(robot, "the user gamma table editor",
+                                                [&] { return result.has_value(); }, times);
     ASSERT_TRUE(robot.Play()) << robot.FailureText();
-    EXPECT_LT(gone - asked, std::chrono::seconds(3));
+    EXPECT_LT(times.Taken(), std::chrono::seconds(3));
     program.End();
-    EXPECT_EQ(SocketsIn(sockets), 0) << "in " << sockets;
+    EXPECT_EQ(stagedtest::SocketsIn(sockets), 0) << "in " << sockets;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // within 3 s and its socket is gone.
 
 #include "DesignToolHarness.h"
+#include "support/EndRequestSteps.h"
 #include "support/FixtureHelpers.h"
-#include "support/UiRobot.h"
 
 #include "common/LocalMessageCodes.h"
 #include "common/PluginInterfaces.h"
@@ -16,26 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <optional>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using stagedtest::DesignToolHarness;
 using stagedtest::UiRobot;
-using Clock = std::chrono::steady_clock;
 
 namespace {
-
-int SocketsIn(const fs::path& folder)
-{
-    int count = 0;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        count += entry.is_socket() ? 1 : 0;
-    return count;
-}
 
 TEST(DesignEndRequest, ADialogOpenAtSigtermIsClosedAndTheToolEndsWithinThreeSecondsLeavingNoSocket)
 {
@@ -58,18 +46,12 @@ TEST(DesignEndRequest, ADialogOpenAtSigtermIsClosedAndTheToolEndsWithinThreeSeco
     UiRobot::Later([&] { result = frame->RunModal(); });
     robot.Then("the endpoint served", [] { return platform::IsLocalEndpointServed(platform::kDesignToolEndpoint); },
                [] { EXPECT_TRUE(platform::SendLocalMessage(platform::kDesignToolEndpoint, {localmessage::kAdvancedSettings, {}})); });
-    Clock::time_point asked{};
-    robot.OnModal<QDialog>("the advanced settings", [&](QDialog& dialog) {
-        EXPECT_TRUE(dialog.isVisible());
-        asked = Clock::now();
-        ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
-    });
-    Clock::time_point gone{};
-    robot.Then("the main run returned", [&] { return result.has_value(); }, [&] { gone = Clock::now(); });
+    stagedtest::EndRequestTimes times;
+    stagedtest::AskToEndAtModal<QDialog>(robot, "the advanced settings", [&] { return result.has_value(); }, times);
     ASSERT_TRUE(robot.Play()) << robot.FailureText();
-    EXPECT_LT(gone - asked, std::chrono::seconds(3));
+    EXPECT_LT(times.Taken(), std::chrono::seconds(3));
     EXPECT_FALSE(platform::IsLocalEndpointServed(platform::kDesignToolEndpoint));
-    EXPECT_EQ(SocketsIn(sockets), 0);
+    EXPECT_EQ(stagedtest::SocketsIn(sockets), 0);
     tool.reset();
 }
 

@@ -6,7 +6,7 @@
 
 #include "PlayerHarness.h"
 #include "PlayerRoadSteps.h"
-#include "support/UiRobot.h"
+#include "support/EndRequestSteps.h"
 
 #include "Ostrelle/commands/MainMenuModel.h"
 #include "platform/LocalIpc.h"
@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -25,16 +24,6 @@ namespace stagedtest {
 namespace {
 
 using namespace ostrelle;
-using Clock = std::chrono::steady_clock;
-
-int SocketsLeft()
-{
-    int count = 0;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(platform::LocalIpcFolder(), error))
-        count += entry.is_socket() ? 1 : 0;
-    return count;
-}
 
 TEST(PlayerEndRequestRoad, ADialogOpenAtSigtermIsClosedAndThePlayerEndsWithinThreeSecondsLeavingNoSocket)
 {
@@ -55,29 +44,23 @@ TEST(PlayerEndRequestRoad, ADialogOpenAtSigtermIsClosedAndThePlayerEndsWithinThr
         PlayerHarness player({.arguments = c.arguments});
         ASSERT_EQ(player.Problem(), "");
         UiRobot robot(std::chrono::seconds(30));
-        Clock::time_point asked{};
-        const auto askToEnd = [&asked](QDialog& dialog) {
-            EXPECT_TRUE(dialog.isVisible());
-            asked = Clock::now();
-            ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
-        };
+        EndRequestTimes times;
+        const auto gone = [&player] { return !player.Running(); };
         if (c.about) {
             AtTheMainWindow(robot, player, [&] { Choose(player, menu::kHelp, ID_HELP_ABOUT); });
-            robot.OnModal<QDialog>("the About box", askToEnd, [](QDialog& dialog) {
+            AskToEndAtModal<QDialog>(robot, "the About box", gone, times, [](QDialog& dialog) {
                 return !qobject_cast<QMessageBox*>(&dialog) && dialog.isVisible();
             });
         } else {
             testing::internal::CaptureStderr();
-            robot.OnModal<QMessageBox>("the refusal", [&](QMessageBox& box) { askToEnd(box); });
+            AskToEndAtModal<QMessageBox>(robot, "the refusal", gone, times);
         }
-        Clock::time_point gone{};
-        robot.Then("the player gone", [&] { return !player.Running(); }, [&] { gone = Clock::now(); });
         const bool played = player.Play(robot);
         const std::string told = c.about ? std::string() : testing::internal::GetCapturedStderr();
         ASSERT_TRUE(played) << robot.FailureText();
         EXPECT_EQ(player.Result(), QDialog::Rejected);
-        EXPECT_LT(gone - asked, std::chrono::seconds(3));
-        EXPECT_EQ(SocketsLeft(), 0) << "in " << platform::LocalIpcFolder();
+        EXPECT_LT(times.Taken(), std::chrono::seconds(3));
+        EXPECT_EQ(SocketsIn(platform::LocalIpcFolder()), 0) << "in " << platform::LocalIpcFolder();
         if (!c.about) {
             EXPECT_NE(told.find(damaged.string()), std::string::npos) << told;
             EXPECT_NE(told.find("tag \".slw\""), std::string::npos) << "the reason: " << told;
