@@ -66,6 +66,27 @@ private:
     int m_value;
 };
 
+// Runs `left` when the edit loses the focus: the field is put back to the value in
+// force where it holds none.
+class LeaveHook final : public QObject {
+public:
+    LeaveHook(QLineEdit* edit, std::function<void()> left) : QObject(edit), m_left(std::move(left))
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && m_left)
+            m_left();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_left;
+};
+
 }  // namespace
 
 std::wstring EbbrelText(const wchar_t* key) { return key ? GetModuleLanguageText(L"Ebbrel", key) : std::wstring(); }
@@ -145,7 +166,9 @@ QLineEdit* QuickPage::AddName(int id)
             return;
         const std::wstring name = text.toStdWString();
         const std::wstring old = m_object->GetName() ? m_object->GetName() : L"";
-        if (name == old)
+        // An object without a name would be a blank row: the name stays, and comes
+        // back into the field when the user leaves it empty.
+        if (name == old || name.empty())
             return;
         m_object->SetName(name.c_str());
         PropertyChangeInfo info;
@@ -158,6 +181,13 @@ QLineEdit* QuickPage::AddName(int id)
         }
         ClearError();
         Announce(PROPERTY_ROW_NAME);
+    });
+    new LeaveHook(edit, [this, edit] {
+        if (!Live() || !edit->text().isEmpty())
+            return;
+        FillScope fill(*this);
+        const QSignalBlocker block(edit);
+        edit->setText(QString::fromWCharArray(m_object->GetName() ? m_object->GetName() : L""));
     });
     return edit;
 }
@@ -215,6 +245,19 @@ QLineEdit* QuickPage::AddNumber(NumberRow row)
         }
         if (row.after)
             row.after();
+    });
+    // A field left empty or without a number shows the value the object kept.
+    new LeaveHook(edit, [this, edit, row] {
+        if (!Live())
+            return;
+        const std::wstring typed = edit->text().toStdWString();
+        const bool number = row.leadingInt ? !edit->text().trimmed().isEmpty() : ParseUnsigned(typed).has_value();
+        if (number)
+            return;
+        // The refusal below the rows stays: it says why the value came back.
+        FillScope fill(*this);
+        const QSignalBlocker block(edit);
+        edit->setText(QString::number(row.get()));
     });
     return edit;
 }

@@ -7,7 +7,9 @@
 // Controls carry their dialog control id (kControlIdProperty), so that code and
 // tests find them by it. A number that is not one, or that does not fit, is refused
 // with a clear text below the rows; the value in force stays in the object and an
-// out-of-range number is replaced in its edit by the value in force.
+// out-of-range number is replaced in its edit by the value in force, as is a field
+// left empty or without a number when the user leaves it. An emptied name is not
+// stored, and the name in force comes back when the user leaves the field.
 //
 // Forget() cuts the page from its object (the object is being deleted): from then
 // on no control reaches it.

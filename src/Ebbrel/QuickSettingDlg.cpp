@@ -121,6 +121,7 @@ void CQuickSettingDlg::Build()
         const QSize size = m_page->sizeHint().expandedTo(QSize(360, 120));
         m_page->resize(size);
         m_scroll->setWidget(m_page.get());
+        m_page->installEventFilter(this);
         m_scroll->show();
         const QRect area = widgets::UsableArea(*this);
         QSize wanted(size.width(), size.height() + kButtonRowMargin);
@@ -139,6 +140,25 @@ void CQuickSettingDlg::Build()
         m_preview->hide();
     }
     LayButtons();
+}
+
+bool CQuickSettingDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_page.get() && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &CQuickSettingDlg::GrowToPage, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
+}
+
+void CQuickSettingDlg::GrowToPage()
+{
+    if (!m_page || m_scroll->widget() != m_page.get())
+        return;
+    const int needed = m_page->sizeHint().height() + kButtonRowMargin;
+    if (needed <= height())
+        return;
+    const QRect area = widgets::UsableArea(*this);
+    const QSize wanted(width(), needed);
+    resize(area.isEmpty() ? wanted : widgets::FittedSize(wanted, area));
 }
 
 void CQuickSettingDlg::resizeEvent(QResizeEvent* event)

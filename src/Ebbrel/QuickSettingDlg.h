@@ -62,9 +62,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The page's layout asks for room (a refusal shown below its rows): GrowToPage.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LayButtons();
+    // Grows the dialog, within the screen, to the page's height; what still does not
+    // fit scrolls.
+    void GrowToPage();
     void Preview();
     void ReleasePage();
 

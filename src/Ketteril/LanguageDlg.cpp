@@ -66,7 +66,10 @@ void CLanguageDlg::InitWindow()
     names.reserve(m_languages.size());
     for (const ketteril::LanguageChoice& choice : m_languages)
         names.push_back(QString::fromStdWString(choice.name));
-    m_window = new LanguagePageWidget(nullptr, names);
+    // The heading in the active language ("语言" where its file has none).
+    const std::wstring heading = GetModuleLanguageText(kModule, L"IDS_MAIN_LANGUAGE_GROUP");
+    m_window = new LanguagePageWidget(nullptr, names,
+                                      heading.empty() ? QStringLiteral("语言") : QString::fromStdWString(heading));
 
     if (const std::optional<std::wstring> pending = PendingLanguage()) {
         if (QRadioButton* button = m_window->Button(ketteril::FindLanguage(m_languages, *pending)))

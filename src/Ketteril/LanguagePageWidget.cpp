@@ -19,11 +19,11 @@ constexpr int kButtonHeight = 25;
 
 }  // namespace
 
-LanguagePageWidget::LanguagePageWidget(QWidget* parent, const std::vector<QString>& names) : QWidget(parent)
+LanguagePageWidget::LanguagePageWidget(QWidget* parent, const std::vector<QString>& names, const QString& heading)
+    : QWidget(parent)
 {
     resize(kDefaultWidth, kDefaultHeight);
-    // The group box shows the same text in every language.
-    m_groupBox = new QGroupBox(QStringLiteral("语言"), this);
+    m_groupBox = new QGroupBox(heading, this);
     m_groupBox->setProperty(kControlIdProperty, kGroupBoxId);
     for (size_t i = 0; i < names.size(); ++i) {
         auto* button = new QRadioButton(names[i], this);

@@ -17,7 +17,7 @@ public:
     static constexpr int kFirstButtonId = 500;  // button i has 500 + i
 
     // One radio button per name, in order.
-    LanguagePageWidget(QWidget* parent, const std::vector<QString>& names);
+    LanguagePageWidget(QWidget* parent, const std::vector<QString>& names, const QString& heading);
 
     int ButtonCount() const { return static_cast<int>(m_buttons.size()); }
     // Null for an index without a button.

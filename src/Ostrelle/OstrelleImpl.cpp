@@ -5,9 +5,9 @@
 #include "Ostrelle/controller_manager/ControllerManager.h"
 #include "Ostrelle/settings/MainFrmSettingDlg.h"
 #include "Ostrelle/window/MainFrame.h"
+#include "common/widgets/EndRequests.h"
 #include "platform/Folders.h"
 #include "platform/NamedLock.h"
-#include "platform/TerminationSignals.h"
 #include "platform/WindowHandle.h"
 
 #include <new>
@@ -92,11 +92,13 @@ int COstrelleImpl::RunModal()
 {
     // A player asked to end closes as the user would close it, so that what it
     // started (the controller manager) hears that it goes. The request is read in
-    // the frame's modal loop.
-    const platform::TerminationSignals endRequests([this](int) {
-        if (m_frame)
-            m_frame->CloseOnRequestToEnd();
-    });
+    // the frame's modal loop, or in the loop of a dialog it has open, which is
+    // closed first.
+    const EndRequests endRequests([this] { return static_cast<const QWidget*>(m_frame.get()); },
+                                  [this](int) {
+                                      if (m_frame)
+                                          m_frame->CloseOnRequestToEnd();
+                                  });
     // While the player runs, the installer and the uninstaller see it by its lock and
     // leave its installation alone (a lock that cannot be had changes nothing here).
     const std::unique_ptr<platform::NamedLock> running =

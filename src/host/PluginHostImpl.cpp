@@ -85,6 +85,12 @@ void PluginHostImpl::StartPlugins()
             m_failures.push_back(name + ": not initialised (Initialize answered " + std::to_string(result) + ")");
         }
     }
+    // Named once every plug-in is up, the trace plug-in too wherever the registry lists it.
+    for (size_t i = 0; i < PluginCount(); ++i) {
+        const registry::ModuleEntry& entry = m_modules[i]->entry();
+        WriteTraceA(TracePosition {__FILE__, __LINE__, TRACE_LEVEL_INFO}, "module %s loaded: plug-in %s from %s",
+                    entry.name.c_str(), entry.clsid.c_str(), entry.url.c_str());
+    }
 }
 
 std::string PluginHostImpl::FailureSummary() const

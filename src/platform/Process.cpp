@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <unistd.h>
@@ -253,6 +254,17 @@ WaitResult WaitForProcess(pid_t pid, int timeoutMs, int* exitCode)
     if (child)
         Reap(pid, exitCode, true);
     return WaitResult::Ended;
+}
+
+void CollectWhenEnded(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    try {
+        std::thread([pid] { Reap(pid, nullptr, true); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the child is collected when its starter looks again.
+    }
 }
 
 bool StopProcess(pid_t pid, std::string* error)

@@ -42,6 +42,11 @@ enum class WaitResult { Ended, TimedOut, Failed };
 // process it stays -1.
 WaitResult WaitForProcess(pid_t pid, int timeoutMs, int* exitCode = nullptr);
 
+// Collects the child `pid` once it ends, from a thread of its own, so that a
+// program started and not waited for leaves no zombie behind. Its exit status is
+// not kept; WaitForProcess then answers Ended once it has gone.
+void CollectWhenEnded(pid_t pid);
+
 // Asks `pid` to end (SIGTERM). Whether that is allowed is the caller's decision.
 bool StopProcess(pid_t pid, std::string* error = nullptr);
 

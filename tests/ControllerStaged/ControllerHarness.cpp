@@ -108,14 +108,27 @@ ControllerHarness::ControllerHarness(const std::string& language, int deviceType
     m_window->show();
 }
 
-ControllerHarness::~ControllerHarness()
+int ControllerHarness::RunModal()
+{
+    auto* frame = dynamic_cast<appframe::AppFramePlugin*>(m_frame);
+    return frame ? frame->RunModal() : -1;
+}
+
+void ControllerHarness::End()
 {
     // The panel's window goes before the frame takes its children down.
     if (m_controller)
         static_cast<CHalvernImpl*>(m_controller)->Destroy();
     if (m_frame)
         static_cast<appframe::AppFramePlugin*>(m_frame)->Destroy();
+    m_controller = m_frame = nullptr;
+    m_window = nullptr;
     m_host.ReleaseAll();
+}
+
+ControllerHarness::~ControllerHarness()
+{
+    End();
     platform::SetUserFolderOverride("");
     platform::SetProgramFolderOverride("");
     platform::SetLocalIpcFolderOverride("");

@@ -61,6 +61,13 @@ public:
     // its language file in the program folder has it (empty for an unknown key).
     QString Text(const wchar_t* key) const;
 
+    // The frame's modal run, as the host runs its main plug-in (the window shown by
+    // the harness is the one it runs); its result.
+    int RunModal();
+    // What the host does once the main run has returned: the plug-ins' windows go and
+    // every plug-in is released (the folder stays until the harness goes).
+    void End();
+
 private:
     std::filesystem::path m_folder;
     std::filesystem::path m_program;

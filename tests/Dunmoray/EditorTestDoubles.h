@@ -20,6 +20,9 @@ public:
     std::vector<std::wstring> cannotOpen;
     std::vector<std::wstring> dialogFolders;  // where each file dialog started
     std::vector<std::pair<std::wstring, std::string>> saveFailures;
+    std::deque<bool> replaceAnswers;  // empty: No
+    std::vector<std::wstring> replaceQuestions;
+    std::vector<std::wstring> refusedNames;
 
     SaveChoice AskSaveChanges() override
     {
@@ -40,7 +43,17 @@ public:
         chosenPaths.pop_front();
         return path;
     }
-    void ShowParseFailed() override { ++parseFailures; }
+    bool AskReplaceFile(const std::wstring& path) override
+    {
+        replaceQuestions.push_back(path);
+        if (replaceAnswers.empty())
+            return false;
+        const bool answer = replaceAnswers.front();
+        replaceAnswers.pop_front();
+        return answer;
+    }
+    void ShowNameRefused(const std::wstring& name) override { refusedNames.push_back(name); }
+    void ShowParseFailed(const std::wstring&, const std::string&) override { ++parseFailures; }
     void ShowCannotOpen(const std::wstring& path) override { cannotOpen.push_back(path); }
     void ShowSaveFailed(const std::wstring& path, const std::string& reason) override
     {

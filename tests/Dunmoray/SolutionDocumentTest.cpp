@@ -8,6 +8,7 @@
 #include "Dunmoray/editor/SolutionDocument.h"
 #include "Dunmoray/model/PicturePropertyImpl.h"
 
+#include <algorithm>
 #include <csignal>
 #include <deque>
 #include <fstream>
@@ -267,6 +268,61 @@ TEST_F(SolutionDocumentTest, SaveAsRenamesTheSolutionAndLaterSavesGoToThatFile)
     ASSERT_EQ(document.Save(), 0);
     EXPECT_EQ(prompts.fileDialogs, dialogs) << "no dialog for a plain save";
     EXPECT_GT(ReadBytes(lobby).size(), first.size()) << "the second screen reached the same file";
+}
+
+TEST_F(SolutionDocumentTest, ARenamedSolutionAsksBeforeItReplacesAnotherFileAndRefusesANameOutsideItsFolder)
+{
+    // The solutions in a folder of the test's own folder, which is where "../" leads.
+    const std::filesystem::path shows = environment.Folder() / "shows";
+    std::filesystem::create_directories(shows);
+    const std::wstring other = (shows / "Other.slw").wstring();
+    const std::wstring hall = (shows / "Hall.slw").wstring();
+    std::filesystem::rename(WriteFile(L"Other", 3), other);
+    std::filesystem::rename(WriteFile(L"Hall", 1), hall);
+    const std::string otherBytes = ReadBytes(other);
+    prompts.saveAnswers = {SaveChoice::Discard};
+    ASSERT_EQ(document.OpenFile(hall), 0);
+    ASSERT_EQ(document.Save(), 0);
+    EXPECT_TRUE(prompts.replaceQuestions.empty()) << "its own file is written without a question";
+
+    // Names that are no file name in the solution's folder: refused, nothing written.
+    const std::filesystem::path outside = environment.Folder() / "Escaped.slw";
+    ASSERT_FALSE(std::filesystem::exists(outside));
+    for (const wchar_t* name : {L"../Escaped", L"sub/Inner", L".hidden", L""}) {
+        SCOPED_TRACE(std::filesystem::path(name).string());
+        context.solution->SetName(name);
+        const std::string hallBytes = ReadBytes(hall);
+        EXPECT_EQ(document.Save(), -1);
+        ASSERT_FALSE(prompts.refusedNames.empty());
+        EXPECT_EQ(prompts.refusedNames.back(), name);
+        EXPECT_FALSE(std::filesystem::exists(outside));
+        EXPECT_EQ(ReadBytes(hall), hallBytes);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(shows))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Hall.slw", "Other.slw"}));
+    EXPECT_TRUE(prompts.replaceQuestions.empty());
+
+    // A rename onto another solution's name asks first; No keeps that file.
+    context.solution->SetName(L"Other");
+    EXPECT_EQ(document.Save(), -1);
+    EXPECT_EQ(prompts.replaceQuestions, std::vector<std::wstring>{other});
+    EXPECT_EQ(ReadBytes(other), otherBytes);
+
+    // Yes replaces it, and the file written is the solution's own from then on.
+    prompts.replaceAnswers = {true};
+    ASSERT_EQ(document.Save(), 0);
+    EXPECT_EQ(prompts.replaceQuestions.size(), 2u);
+    EXPECT_NE(ReadBytes(other), otherBytes);
+    NewWindowOnNewScreen();
+    ASSERT_EQ(document.Save(), 0);
+    EXPECT_EQ(prompts.replaceQuestions.size(), 2u) << "no question for the file it was saved to";
+    ASSERT_EQ(document.Close(), 0);
+    ASSERT_EQ(document.OpenFile(other), 0);
+    EXPECT_EQ(context.screens.size(), 2u) << "the renamed solution, with the screen added after";
+    EXPECT_EQ(recent.Entries().front(), other);
 }
 
 TEST_F(SolutionDocumentTest, DroppedFilesOpenOnlyForTheSolutionExtensionAndBringTheEditorForward)

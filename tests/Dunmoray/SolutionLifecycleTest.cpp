@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -307,12 +308,13 @@ TEST_F(SolutionLifecycleTest, ATypedNameWithADotStaysTheSolutionsFileAndSaveWrit
 
     struct Case {
         const char* typed;  // in the save dialog's name field
+        const char* file;   // what is written
         const wchar_t* name;
     };
-    const Case cases[] = {{"Hall.2027", L"Hall"}, {"Lobby.SLW", L"Lobby"}};
+    const Case cases[] = {{"Hall.2027", "Hall.2027.slw", L"Hall.2027"}, {"Lobby.SLW", "Lobby.SLW", L"Lobby"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const std::filesystem::path typed = folder / c.typed;
+        const std::filesystem::path typed = folder / c.file;
         fileDialog = [&](QFileDialog& dialog) {
             dialog.setDirectory(QString::fromStdString(folder.string()));
             dialog.selectFile(QString::fromLatin1(c.typed));
@@ -320,7 +322,9 @@ TEST_F(SolutionLifecycleTest, ATypedNameWithADotStaysTheSolutionsFileAndSaveWrit
             return dialog.result();
         };
         ASSERT_EQ(control->SaveAs(), 0);
-        ASSERT_TRUE(std::filesystem::exists(typed)) << "written as typed";
+        ASSERT_TRUE(std::filesystem::exists(typed)) << "written with the solution extension";
+        EXPECT_FALSE(std::filesystem::exists(folder / c.typed) && c.typed != std::string(c.file));
+        EXPECT_TRUE(QDir::match(QStringLiteral("*.slw"), QString::fromLatin1(c.file))) << "the Open dialog shows it";
         EXPECT_STREQ(Context().solution->GetName(), c.name);
         EXPECT_EQ(std::wstring(Context().solution->GetFilePath()), typed.wstring());
         const std::string first = ReadBytes(typed);
@@ -345,6 +349,63 @@ TEST_F(SolutionLifecycleTest, ATypedNameWithADotStaysTheSolutionsFileAndSaveWrit
     ASSERT_EQ(control->OpenRecentSolution(0), 0);
     EXPECT_EQ(std::wstring(Context().solution->GetFilePath()), (folder / "Lobby.SLW").wstring());
     EXPECT_STREQ(Screen().object->GetName(), L"Renamed after Lobby.SLW");
+}
+
+TEST_F(SolutionLifecycleTest, SaveAsAddsTheExtensionAgainstTheChosenFolderNotTheWorkingOne)
+{
+    // The working folder holds a folder named as the typed name; the chosen one does not.
+    const std::filesystem::path working = environment.Folder() / "working";
+    const std::filesystem::path shows = environment.Folder() / "shows";
+    std::filesystem::create_directories(working / "Demo");
+    std::filesystem::create_directories(shows);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(working);
+    struct Restore {
+        std::filesystem::path to;
+        ~Restore() { std::filesystem::current_path(to); }
+    } restore{before};
+    ASSERT_EQ(control->OpenSolutionFile(WriteSolution(L"Foyer", 1).c_str()), 0);
+    const std::filesystem::path demo = shows / "Demo.slw";
+
+    struct Case {
+        const char* name;
+        bool existing;  // Demo.slw is there before
+        std::deque<QMessageBox::StandardButton> answers;
+        int result;
+    };
+    const Case cases[] = {
+        {"a new file", false, {}, 0},
+        {"an existing file kept", true, {QMessageBox::No}, -1},
+        {"an existing file replaced", true, {QMessageBox::Yes}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(demo);
+        std::filesystem::remove(shows / "Demo");  // what a save without the extension left
+        if (c.existing)
+            std::ofstream(demo, std::ios::binary) << "another solution";
+        boxes.clear();
+        buttons = c.answers;
+        fileDialog = [&](QFileDialog& dialog) {
+            dialog.setDirectory(QString::fromStdString(shows.string()));
+            dialog.selectFile(QStringLiteral("Demo"));
+            static_cast<QDialog&>(dialog).accept();
+            return dialog.result();
+        };
+        EXPECT_EQ(control->SaveAs(), c.result);
+        EXPECT_FALSE(std::filesystem::exists(shows / "Demo")) << "no file without the extension";
+        EXPECT_TRUE(std::filesystem::is_directory(working / "Demo"));
+        ASSERT_EQ(boxes.size(), c.existing ? 1u : 0u) << "asked only about an existing file";
+        if (c.existing) {
+            EXPECT_TRUE(boxes[0].text.contains(QString::fromStdString(demo.string()))) << boxes[0].text.toStdString();
+        }
+        if (c.result == 0) {
+            EXPECT_EQ(ReadBytes(demo).substr(0, 4), ".slw");
+            EXPECT_EQ(std::wstring(Context().solution->GetFilePath()), demo.wstring());
+        } else {
+            EXPECT_EQ(ReadBytes(demo), "another solution");
+        }
+    }
 }
 
 TEST_F(SolutionLifecycleTest, AReadOnlyFileIsRefusedWithTheReasonByBothSavesAndKeepsItsBytes)

@@ -3,6 +3,7 @@
 // is open.
 
 #include "QuickFixture.h"
+#include "support/Eventually.h"
 
 #include "Dunmoray/model/OfficePropertyImpl.h"
 #include "Dunmoray/model/PicturePropertyImpl.h"
@@ -14,8 +15,12 @@
 #include "common/IQuickSettingInterface.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -80,6 +85,38 @@ TEST_F(QuickDialogTest, EachKindGetsItsPageTitleAndButtons)
     dialog.SetProperty(nullptr);
     dialog.Build();
     EXPECT_EQ(dialog.Page(), nullptr);
+}
+
+// A refusal shown below the rows is seen whole: the dialog grows for it instead of
+// leaving it below the page area's edge.
+TEST_F(QuickDialogTest, TheRefusalLineIsShownWholeInThePageArea)
+{
+    CQuickSettingDlg dialog(&services);
+    CPicturePropertyImpl picture;
+    dialog.SetProperty(&picture);
+    dialog.Build();
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* edit = static_cast<QLineEdit*>(ebbrel::FindControl(dialog.Page(), 16035));
+    ASSERT_NE(edit, nullptr);
+    RecordingListener& listener = environment.InstallListener();
+    listener.answer = 1;  // the name is refused
+    edit->setText(QStringLiteral("Taken"));
+    environment.RemoveListener();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(dialog.Page()->ErrorText().empty());
+    QLabel* line = nullptr;
+    for (QLabel* label : dialog.Page()->findChildren<QLabel*>())
+        if (label->text().toStdWString() == dialog.Page()->ErrorText())
+            line = label;
+    ASSERT_NE(line, nullptr);
+    QWidget* viewport = dialog.PageArea()->viewport();
+    const auto shown = [&] { return QRect(line->mapTo(viewport, QPoint(0, 0)), line->size()); };
+    EXPECT_TRUE(testsupport::EventuallyWithEvents([&] { return viewport->rect().contains(shown()); },
+                                                  std::chrono::seconds(5)))
+        << "the line at " << shown().y() << ".." << shown().bottom() << " in a page area of height "
+        << viewport->height();
+    EXPECT_EQ(dialog.PageArea()->verticalScrollBar()->value(), 0) << "seen without scrolling";
 }
 
 TEST_F(QuickDialogTest, EnterClosesWithOkAndExitTellsTheMediaPlayerOfAVideoInput)

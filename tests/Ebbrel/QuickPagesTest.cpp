@@ -427,6 +427,48 @@ TEST_F(QuickPagesTest, BrowseOffersTheFilesOfThePagesKind)
         << "the file dialog lists rich text files only";
 }
 
+TEST_F(QuickPagesTest, AnEmptiedFieldKeepsTheObjectsValueAndShowsItWhenLeft)
+{
+    CPicturePropertyImpl picture;
+    picture.SetName(L"Logo");
+    auto picturePage = MakePicturePage(&picture, context);
+    CProgramWndPropertyImpl window;
+    auto windowPage = WindowOnAScreen(window);
+    struct Case {
+        const char* name;
+        QWidget* page;
+        int id;
+        QString typed;  // what the field holds when the user leaves it
+        QString kept;
+        std::function<QString()> stored;
+        bool told;  // the refusal says why the value came back
+    };
+    const Case cases[] = {
+        {"the name emptied", picturePage.get(), 16035, QString(), QStringLiteral("Logo"),
+         [&] { return QString::fromWCharArray(picture.GetName()); }, false},
+        {"the width emptied", windowPage.get(), 16157, QString(), QStringLiteral("200"),
+         [&] { return QString::number(window.GetWidth()); }, true},
+        {"the height not a number", windowPage.get(), 16159, QStringLiteral("x1"), QStringLiteral("100"),
+         [&] { return QString::number(window.GetHeight()); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* edit = Control<QLineEdit>(c.page, c.id);
+        ASSERT_NE(edit, nullptr);
+        Focus(edit, true);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        if (!c.typed.isEmpty())
+            QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(c.stored(), c.kept) << "the object keeps its value";
+        Focus(edit, false);
+        EXPECT_EQ(edit->text(), c.kept) << "and the field shows it once left";
+        EXPECT_EQ(static_cast<QuickPage*>(c.page)->ErrorText(),
+                  c.told ? EbbrelEnglish(L"IDS_DLG_ERROR_NOT_NUMBER") : std::wstring());
+    }
+    EXPECT_EQ(panel.Count(PROPERTY_ROW_NAME), 0) << "no blank name was announced";
+}
+
 TEST_F(QuickPagesTest, ARefusedNameIsPutBack)
 {
     RecordingListener& listener = environment.InstallListener();

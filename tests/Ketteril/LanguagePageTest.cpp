@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <QGroupBox>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -104,21 +105,27 @@ TEST_F(LanguagePageTest, ThreeShippedFilesGiveThreeButtonsWithThePendingOneCheck
     EXPECT_EQ(page.Window()->parentWidget(), &m_parent);
 }
 
-TEST_F(LanguagePageTest, TitleComesFromTheActiveLanguage)
+TEST_F(LanguagePageTest, TitleAndHeadingComeFromTheActiveLanguage)
 {
     struct Case {
         const char* runInfo;
         const wchar_t* title;
+        const char* heading;  // of the page's group box
     };
     const Case cases[] = {
-        {"", L"语言设置"},
-        {"[language]\r\nactive=_en-us\r\n", L"Language Setting"},
+        {"", L"语言设置", "语言"},
+        {"[language]\r\nactive=_en-us\r\n", L"Language Setting", "Language"},
     };
     for (const Case& c : cases) {
         WriteUserFile("runinfo.ini", c.runInfo);
         LoadPlugins();
-        CLanguageDlg page;
+        CLanguageDlg page([] { return false; });
         EXPECT_STREQ(page.GetTitle(), c.title) << c.runInfo;
+        ASSERT_EQ(page.Create(platform::ToHandle(&m_parent), 0, 0, 400, 300), 0);
+        const auto* group = page.Window()->findChild<QGroupBox*>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->title(), QString::fromUtf8(c.heading)) << c.runInfo;
+        page.Hide();
         m_host.ReleaseAll();
     }
 }

@@ -1,5 +1,5 @@
-// Road: File > Save, Save As (a name with a dot and without, an existing name, a
-// read-only file), Close with unsaved changes (Cancel / No / Yes), Open and Recent,
+// Road: File > Save, Save As (a name with a dot and without, both given the
+// extension, an existing name, a read-only file), Close with unsaved changes (Cancel / No / Yes), Open and Recent,
 // walked from the player's window: nothing is lost and no file is replaced without a
 // question. Project > Add (a screen, with the solution selected) is the change each
 // time; the screens the editor shows tell which state of the solution is open.
@@ -80,7 +80,8 @@ TEST(PlayerFilesRoad, SavesOpensAndClosesWithoutLosingOrReplacingAFile)
     PlayerHarness player({});
     ASSERT_EQ(player.Problem(), "");
     const fs::path documents = player.Documents();
-    const fs::path dotted = documents / "Hall.2027";
+    const fs::path dottedTyped = documents / "Hall.2027";
+    const fs::path dotted = documents / "Hall.2027.slw";
     const fs::path plainTyped = documents / "Hall2";
     const fs::path plain = documents / "Hall2.slw";
     fs::path first;             // the new solution's own file
@@ -98,12 +99,11 @@ TEST(PlayerFilesRoad, SavesOpensAndClosesWithoutLosingOrReplacingAFile)
         add();
     });
 
-    // Save As with a dot in the name: the file is the name as typed, and the next
-    // Save writes there, never the first solution's file.
-    SaveAs(robot, player, true, dotted);
-    // The name as typed.
-    robot.Then("saved as Hall.2027", BackWith(player, true, false, [&] { return fs::is_regular_file(dotted); }), [&] {
-        EXPECT_FALSE(fs::exists(documents / "Hall.2027.slw"));
+    // Save As with a dot in the name: the file is the name as typed with the
+    // extension, and the next Save writes there, never the first solution's file.
+    SaveAs(robot, player, true, dottedTyped);
+    robot.Then("saved as Hall.2027.slw", BackWith(player, true, false, [&] { return fs::is_regular_file(dotted); }), [&] {
+        EXPECT_FALSE(fs::exists(dottedTyped));
         EXPECT_FALSE(fs::exists(documents / "Hall.slw"));
         dottedBytes = Bytes(dotted);
         add();

@@ -46,8 +46,11 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
+#include <unistd.h>
 
 namespace stagedtest {
 namespace {
@@ -261,6 +264,62 @@ TEST(PlayerToolsRoad, TheDebugToolShowsItsPagesInThePlayersLanguageAndQuittingIt
     ASSERT_TRUE(player.Play(robot)) << robot.FailureText();
     EXPECT_FALSE(player.Running()) << "the player ended from its own menu";
     tool.reset();
+}
+
+// The children of this process that run (or ran, and were not collected) the
+// program named `name`.
+int ChildrenNamed(const std::string& name)
+{
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (comm) state ppid ...
+        const size_t open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        long parent = 0;
+        rest >> state >> parent;
+        count += line.substr(open + 1, close - open - 1) == name && parent == ::getpid() ? 1 : 0;
+    }
+    return count;
+}
+
+// Tools > the debug tool started for real (a stand-in that ends at once takes the
+// program's place in the player's folder): once it has ended, no zombie of it is
+// left while the player goes on.
+TEST(PlayerToolsRoad, AToolStartedFromTheMenuIsCollectedWhenItEnds)
+{
+    namespace fs = std::filesystem;
+    PlayerHarness player({});
+    ASSERT_EQ(player.Problem(), "");
+    fs::path toolFolder = player.ProgramFolder() / "tolvikter";
+    if (fs::is_symlink(toolFolder)) {
+        // A folder of the copy's own: the staged one stays as it is.
+        fs::remove(toolFolder);
+        fs::create_directories(toolFolder);
+    }
+    const fs::path program = toolFolder / "Tolvikcheck";
+    const fs::path ran = toolFolder / "ran";
+    fs::remove(program);
+    std::ofstream(program) << "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\nexit 0\n";
+    fs::permissions(program, fs::perms::owner_all);
+
+    UiRobot robot(std::chrono::seconds(30));
+    AtTheMainWindow(robot, player, [&] { Choose(player, menu::kTool, ID_TOOL_TESTTOOL); });
+    robot.Then("the tool has run", [&] { return fs::exists(ran); }, [] {});
+    robot.Then("the tool collected", [] { return ChildrenNamed("Tolvikcheck") == 0; }, [&] {
+        EXPECT_TRUE(player.Frame()->isVisible());
+        Choose(player, menu::kFile, ID_FILE_EXIT);
+    });
+    robot.OnModal<QMessageBox>("the exit question", [](QMessageBox& box) { UiRobot::Click(box.button(QMessageBox::Yes)); });
+    ASSERT_TRUE(player.Play(robot)) << robot.FailureText() << " (" << ChildrenNamed("Tolvikcheck") << " left)";
+    EXPECT_FALSE(player.Running());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "common/ModuleRegistry.h"
 #include "host/PluginHostImpl.h"
 #include "common/INotifyService.h"
+#include "common/SupportHelpers.h"
 #include "tests/host/TestInterfaces.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,33 @@ TEST_F(HostFolder, LoadsModulesThatQueryEachOtherAndRunsTheMainPlugin)
     EXPECT_EQ(pluginHost.PluginCount(), 0u);
     // The service had its host before it was initialised, and was released once.
     EXPECT_EQ(ServiceLog(), (std::vector<std::string>{"initialize with host", "release"}));
+}
+
+TEST_F(HostFolder, TheTraceNamesEveryLoadedModule)
+{
+    fs::copy_file(LUNTHROP_MODULE, m_folder / "Lunthrop.so");
+    // The trace plug-in listed after the others, and one module that is not loaded.
+    WriteRegistry(Module("TestMain", CLSID_TEST_MAIN, "TestMain.so", 1, 1) +
+                  Module("TestService", CLSID_TEST_SERVICE, "TestService.so", 1, 0) +
+                  Module("TestSlow", "CCCCCCCC-0000-4000-8000-0000000000AA", "TestSlow.so", 0, 0) +
+                  Module("Lunthrop", "846D0436-AE65-4aad-B5E6-78AD59D24842", "Lunthrop.so", 1, 0));
+    ::setenv("LUNTHROP_TRACE", "1", 1);
+    ResetSupportCachesForTest();  // the trace another test's host served is not this one's
+    testing::internal::CaptureStderr();
+    {
+        host::PluginHostImpl pluginHost;
+        EXPECT_EQ(pluginHost.LoadModules(ReadRegistry(), Folder(), [](const std::string&) {}), 3);
+        pluginHost.StartPlugins();
+        pluginHost.ReleasePlugins();
+    }
+    const std::string trace = testing::internal::GetCapturedStderr();
+    ::unsetenv("LUNTHROP_TRACE");
+    ResetSupportCachesForTest();  // its trace plug-in is gone with its host
+    for (const char* name : {"TestMain", "TestService", "Lunthrop"})
+        EXPECT_NE(trace.find(std::string("module ") + name + " loaded"), std::string::npos) << name << " in:\n" << trace;
+    EXPECT_EQ(trace.find("module TestSlow loaded"), std::string::npos) << "an inactive module is not loaded";
+    EXPECT_NE(trace.find(std::string("plug-in ") + CLSID_TEST_SERVICE + " from TestService.so"), std::string::npos)
+        << trace;
 }
 
 TEST_F(HostFolder, InactiveMissingAndExportlessModulesAreSkippedByName)

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <thread>
 #include <unistd.h>
 
 using namespace platform;
@@ -133,6 +136,28 @@ TEST(ProcessTest, RunningWaitAndStop)
     EXPECT_EQ(code, 128 + SIGTERM);
     EXPECT_FALSE(IsProcessRunning(started.pid));
     EXPECT_FALSE(Contains(FindProcessesByExecutable("/bin/sleep"), started.pid));
+}
+
+TEST(ProcessTest, AChildLeftToBeCollectedLeavesNoZombieWhenItEnds)
+{
+    // A child that ends at once, and one ended by a signal while it runs.
+    const ProcessStart quick = StartProcess("/bin/true", {});
+    const ProcessStart stopped = StartProcess("/bin/sleep", {"30"});
+    ASSERT_TRUE(quick.ok() && stopped.ok());
+    CollectWhenEnded(quick.pid);
+    CollectWhenEnded(stopped.pid);
+    ASSERT_TRUE(StopProcess(stopped.pid));
+    for (const pid_t pid : {quick.pid, stopped.pid}) {
+        // Gone from the process table, not a zombie in it: nobody else waits for it.
+        const std::filesystem::path entry = "/proc/" + std::to_string(pid);
+        bool gone = false;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!(gone = !std::filesystem::exists(entry)) && std::chrono::steady_clock::now() < limit)
+            std::this_thread::yield();  // looked at only: collecting it here would hide a zombie
+        EXPECT_TRUE(gone) << "process " << pid << " left in the table";
+        EXPECT_EQ(WaitForProcess(pid, 0), WaitResult::Ended);
+        EXPECT_FALSE(IsProcessRunning(pid));
+    }
 }
 
 TEST(ProcessTest, InvalidPidsAreRefused)

@@ -17,8 +17,14 @@ public:
     // without the extension means the ".slw" file, and the save mode asks before an
     // existing file is replaced. Empty when the operator cancelled.
     virtual std::wstring ChooseSolutionFile(bool open, const std::wstring& folder) = 0;
-    // "File parsing failed."
-    virtual void ShowParseFailed() = 0;
+    // The file exists and is not the solution's own: true when the operator lets it
+    // be replaced.
+    virtual bool AskReplaceFile(const std::wstring& path) = 0;
+    // The solution's name cannot be a file's name in its folder (it holds "/" or
+    // begins with ".").
+    virtual void ShowNameRefused(const std::wstring& name) = 0;
+    // "File parsing failed." about the file `path`, which cannot be read for `reason`.
+    virtual void ShowParseFailed(const std::wstring& path, const std::string& reason) = 0;
     // The file cannot be read at all (missing, no access).
     virtual void ShowCannotOpen(const std::wstring& path) = 0;
     // A save failed (the file keeps what it had): its path and the system's reason.

@@ -129,13 +129,13 @@ bool SolutionDocument::Load(const std::wstring& path)
         const LoadingFlag loading(m_context);
         if (!CSolutionFile::Load(path, content, version, &error)) {
             m_context.Trace(2, "open " + info.fileName().toStdString() + ": " + error);
-            m_prompts.ShowParseFailed();
+            m_prompts.ShowParseFailed(path, error);
             return false;
         }
         if (!BuildEntries(content, built)) {
             // No player for an object: nothing of the file is kept.
             DestroyEntries(built);
-            m_prompts.ShowParseFailed();
+            m_prompts.ShowParseFailed(path, "an object of the file has no player");
             return false;
         }
         SolutionCloser(m_context).DropContent();
@@ -263,12 +263,28 @@ int SolutionDocument::Save()
     if (m_context.defaultSolution)
         return SaveAs();
     const std::wstring path = FilePathOf(*m_context.solution);
+    if (path != m_context.solution->OwnFilePath() && !MayWriteRenamed(path))
+        return -1;
     if (!Write(path))
         return -1;
     m_context.defaultSolution = false;
     m_recent.Update(path);
+    // A renamed solution's file is the one written from now on.
+    m_context.solution->SetFile(path);
     m_context.documentState = DOCUMENT_SAVED;
     return 0;
+}
+
+bool SolutionDocument::MayWriteRenamed(const std::wstring& path)
+{
+    const std::wstring name = m_context.solution->GetName();
+    if (name.empty() || name.front() == L'.' || name.find(L'/') != std::wstring::npos) {
+        m_prompts.ShowNameRefused(name);
+        return false;
+    }
+    std::error_code error;
+    const bool taken = std::filesystem::exists(std::filesystem::symlink_status(platform::NativePath(path), error));
+    return !taken || m_prompts.AskReplaceFile(path);
 }
 
 int SolutionDocument::SaveAs()

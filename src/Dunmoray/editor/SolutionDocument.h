@@ -12,7 +12,9 @@
 // the reason, and leaves the file as it was. A file made read-only is refused, with
 // the system's reason, and so kept; a save goes to the file the solution was opened
 // from or saved as, named as it was typed, and first removes what a killed save of
-// that file left beside it.
+// that file left beside it. A renamed solution is saved to its folder, its new name
+// and ".slw": a name that is no file name there ("/" in it, "." first) is refused,
+// and an existing file there is replaced only when the operator says so.
 // Reading a file builds every object's player into a list of its own: only a file
 // read through replaces the open solution, so a file that cannot be read leaves
 // what was open (solution, players, tree) as it was.
@@ -72,6 +74,9 @@ private:
     void OpenPresentations();
     // Tells the operator when the file cannot be written.
     bool Write(const std::wstring& path);
+    // Save of a renamed solution to `path`: the name's check and the question
+    // before another file is replaced; false stops the save.
+    bool MayWriteRenamed(const std::wstring& path);
     // Where the solution file dialog starts: the open solution's folder.
     std::wstring StartFolder() const;
     void DestroyEntries(ScreenList& entries);

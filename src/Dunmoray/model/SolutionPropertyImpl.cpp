@@ -33,15 +33,17 @@ void CSolutionPropertyImpl::SetFile(const std::wstring& path)
     m_fileTitle = title;
 }
 
+std::wstring CSolutionPropertyImpl::OwnFilePath() const
+{
+    if (m_fileName.empty())
+        return {};
+    return (m_folder.empty() || m_folder.back() == L'/' ? m_folder : m_folder + L'/') + m_fileName;
+}
+
 const wchar_t* CSolutionPropertyImpl::GetFilePath() const
 {
     const std::wstring name(m_name.View());
-    if (!m_fileName.empty() && name == m_fileTitle) {
-        g_filePathBuffer = m_folder.empty() || m_folder.back() == L'/' ? m_folder : m_folder + L'/';
-        g_filePathBuffer += m_fileName;
-    } else {
-        g_filePathBuffer = MakeFilePath(m_folder, name);
-    }
+    g_filePathBuffer = !m_fileName.empty() && name == m_fileTitle ? OwnFilePath() : MakeFilePath(m_folder, name);
     return g_filePathBuffer.c_str();
 }
 

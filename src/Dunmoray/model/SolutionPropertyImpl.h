@@ -29,6 +29,9 @@ public:
     // The solution's file: the folder and the name (the file's title) from the path,
     // and the file's name as it is.
     void SetFile(const std::wstring& path);
+    // The file the solution was last read from or written to (SetFile's path);
+    // empty for a solution that has none yet.
+    std::wstring OwnFilePath() const;
     const std::wstring& GetDriverFilePath() const { return m_driverFilePath; }
     void SetDriverFilePath(const std::wstring& path) { m_driverFilePath = path; }
     bool GetDriverWindowMode() const { return m_driverWindowMode; }

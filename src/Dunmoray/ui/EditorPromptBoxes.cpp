@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+
+#include <cstdio>
 
 namespace {
 
@@ -66,16 +69,44 @@ std::wstring EditorPromptBoxes::ChooseSolutionFile(bool open, const std::wstring
     }
     if (m_run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return QDir::cleanPath(dialog.selectedFiles().constFirst()).toStdWString();
+    QString chosen = QDir::cleanPath(dialog.selectedFiles().constFirst());
+    if (!open && !chosen.endsWith(QStringLiteral(".slw"), Qt::CaseInsensitive)) {
+        // The dialog asked, if at all, about the name without the extension.
+        chosen += QStringLiteral(".slw");
+        if (QFileInfo::exists(chosen) && !AskReplaceFile(chosen.toStdWString()))
+            return {};
+    }
+    return chosen.toStdWString();
 }
 
-void EditorPromptBoxes::Warn(const std::wstring& text)
+bool EditorPromptBoxes::AskReplaceFile(const std::wstring& path)
 {
+    QMessageBox box(QMessageBox::Question, Title(),
+                    QString::fromStdWString(m_text(L"IDS_LAYOUT_PROMPT_REPLACE") + L'\n' + path),
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setDefaultButton(QMessageBox::No);
+    return m_run(box) == QMessageBox::Yes;
+}
+
+void EditorPromptBoxes::ShowNameRefused(const std::wstring& name)
+{
+    Warn(m_text(L"IDS_LAYOUT_PROMPT_BADNAME") + L'\n' + name);
+}
+
+void EditorPromptBoxes::Warn(const std::wstring& text, const std::wstring& detail)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        const QString told = QString::fromStdWString(detail.empty() ? text : text + L'\n' + detail);
+        std::fprintf(stderr, "%s\n", told.toLocal8Bit().constData());
+    }
     QMessageBox box(QMessageBox::Warning, Title(), QString::fromStdWString(text), QMessageBox::Ok, m_parent);
     m_run(box);
 }
 
-void EditorPromptBoxes::ShowParseFailed() { Warn(m_text(L"IDS_LAYOUT_PROMPT_ERRINFO")); }
+void EditorPromptBoxes::ShowParseFailed(const std::wstring& path, const std::string& reason)
+{
+    Warn(m_text(L"IDS_LAYOUT_PROMPT_ERRINFO"), path + L'\n' + QString::fromStdString(reason).toStdWString());
+}
 
 void EditorPromptBoxes::ShowCannotOpen(const std::wstring& path)
 {

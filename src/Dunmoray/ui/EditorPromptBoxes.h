@@ -7,7 +7,9 @@
 // The file dialog starts in the folder the editor names or, without one that
 // exists, in the solutions folder; in save mode its default suffix is "slw", so
 // that a name typed without the extension is the file it asks about before
-// replacing it.
+// replacing it. Qt decides on that suffix against the working folder, and not at
+// all for a name with a dot, so the suffix is added here as well, against the
+// folder chosen, with our own question before that file is replaced.
 
 #include "Dunmoray/editor/IEditorPrompts.h"
 
@@ -35,12 +37,16 @@ public:
 
     SaveChoice AskSaveChanges() override;
     std::wstring ChooseSolutionFile(bool open, const std::wstring& folder) override;
-    void ShowParseFailed() override;
+    bool AskReplaceFile(const std::wstring& path) override;
+    void ShowNameRefused(const std::wstring& name) override;
+    void ShowParseFailed(const std::wstring& path, const std::string& reason) override;
     void ShowCannotOpen(const std::wstring& path) override;
     void ShowSaveFailed(const std::wstring& path, const std::string& reason) override;
 
 private:
-    void Warn(const std::wstring& text);
+    // The box of `text`; where no box is seen (the offscreen platform) the text and
+    // `detail` go to standard error as well.
+    void Warn(const std::wstring& text, const std::wstring& detail = {});
     QString Title() const;
 
     QWidget* m_parent;

@@ -458,7 +458,14 @@ std::wstring CLayoutMainDlg::ChooseSolutionFile(bool open, const std::wstring& f
     return Prompts().ChooseSolutionFile(open, folder);
 }
 
-void CLayoutMainDlg::ShowParseFailed() { Prompts().ShowParseFailed(); }
+bool CLayoutMainDlg::AskReplaceFile(const std::wstring& path) { return Prompts().AskReplaceFile(path); }
+
+void CLayoutMainDlg::ShowNameRefused(const std::wstring& name) { Prompts().ShowNameRefused(name); }
+
+void CLayoutMainDlg::ShowParseFailed(const std::wstring& path, const std::string& reason)
+{
+    Prompts().ShowParseFailed(path, reason);
+}
 
 void CLayoutMainDlg::ShowCannotOpen(const std::wstring& path) { Prompts().ShowCannotOpen(path); }
 

@@ -97,7 +97,9 @@ public:
     // IEditorPrompts
     SaveChoice AskSaveChanges() override;
     std::wstring ChooseSolutionFile(bool open, const std::wstring& folder) override;
-    void ShowParseFailed() override;
+    bool AskReplaceFile(const std::wstring& path) override;
+    void ShowNameRefused(const std::wstring& name) override;
+    void ShowParseFailed(const std::wstring& path, const std::string& reason) override;
     void ShowCannotOpen(const std::wstring& path) override;
     void ShowSaveFailed(const std::wstring& path, const std::string& reason) override;
 

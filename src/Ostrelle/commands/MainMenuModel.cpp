@@ -46,6 +46,9 @@ CMainMenuModel::CMainMenuModel()
         {L"IDS_OSTREL_MENU_HELPITEM", {},
          {Item(ID_HELP_HELP, L"IDS_OSTREL_MENU_HELP"), Item(ID_HELP_ABOUT, L"IDS_OSTREL_MENU_ABOUT")}},
     };
+    // Nothing plays yet: Pause and Stop come with the first Play.
+    Enable(ID_CONTROL_PAUSE, false);
+    Enable(ID_CONTROL_STOP, false);
 }
 
 void CMainMenuModel::BuildTexts(const std::function<std::wstring(const std::wstring& key)>& text)

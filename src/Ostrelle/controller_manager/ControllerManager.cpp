@@ -90,6 +90,8 @@ bool CControllerManagerProcess::Start()
     }
     m_started = started.pid;
     m_children.push_back(started.pid);
+    // Collected as soon as it ends, whether or not the player looks again.
+    platform::CollectWhenEnded(started.pid);
     return true;
 }
 

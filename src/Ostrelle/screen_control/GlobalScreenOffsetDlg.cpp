@@ -55,6 +55,9 @@ void CGlobalScreenOffsetDlg::OnValueEdited(int device, int field)
     const int value = row->text(1).trimmed().toInt(&number);
     if (!number || value < 0 || value > kMaxOffset) {
         m_grid->SetValue(row, storedText);
+        // The value in force comes back, and the user hears why.
+        if (m_services.message)
+            m_services.message(m_services.Text(L"IDS_OSTREL_DLG_OFFSET_RANGE"), m_services.Text(L"IDS_OSTREL_PROMPT"));
         m_busy = false;
         return;
     }

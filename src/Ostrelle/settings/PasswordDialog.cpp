@@ -34,6 +34,7 @@ Passwordauthentication::Passwordauthentication(IFramePrompts& prompts, QWidget* 
     white.setColor(QPalette::Base, Qt::white);
     m_edit->setPalette(white);
 
+    setWindowTitle(Text(L"IDS_OSTREL_DLG_PASSWARD_TITLE"));
     auto* label = new QLabel(Text(L"IDS_OSTREL_DLG_PASSWARD"), this);
     label->setProperty(kControlIdProperty, kPasswordLabel);
     m_edit->setProperty(kControlIdProperty, kPasswordEdit);

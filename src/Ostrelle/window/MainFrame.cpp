@@ -400,6 +400,8 @@ bool CMainFrame::StartProgramFile(const std::string& program, const std::vector<
     const platform::ProcessStart started = platform::StartProcess(program, arguments);
     if (!started.ok())
         WriteTraceA(kTrace, "%s", started.error.c_str());
+    // Nobody waits for the tool: it is collected as it ends.
+    platform::CollectWhenEnded(started.pid);
     return started.ok();
 }
 

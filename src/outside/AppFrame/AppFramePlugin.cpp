@@ -7,7 +7,7 @@
 #include "common/design/IDesignUIPlugin.h"
 #include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
-#include "platform/TerminationSignals.h"
+#include "common/widgets/EndRequests.h"
 #include "platform/WindowHandle.h"
 
 #include <csignal>
@@ -80,8 +80,13 @@ int AppFramePlugin::Initialize()
 {
     // From the start on (this plug-in is the first the host initialises, before the
     // controller plug-in opens its sockets), a request to end is heard.
-    m_endRequests = std::make_unique<platform::TerminationSignals>([this](int signal) { OnEndRequest(signal); },
-                                                                   kCloseGraceSeconds);
+    m_endRequests = std::make_unique<EndRequests>(
+        [this]() -> const QWidget* {
+            if (m_window && HostsController())
+                return m_window.get();
+            return m_designWindow.get();
+        },
+        [this](int signal) { OnEndRequest(signal); }, kCloseGraceSeconds);
     return 0;
 }
 
@@ -94,7 +99,14 @@ void AppFramePlugin::OnEndRequest(int signal)
         m_window->done(QDialog::Accepted);
         return;
     }
-    // The design tool ends at the signal, as it always has.
+    // The design tool closes as the user closes it (its questions about unsaved
+    // documents included); when that close is refused, or a question of it is still
+    // open at a second request, it ends at the signal.
+    if (m_designWindow && !m_closingDesign) {
+        m_closingDesign = true;
+        if (m_designWindow->close())
+            return;
+    }
     ::signal(signal, SIG_DFL);
     ::raise(signal);
 }

@@ -9,9 +9,7 @@
 
 #include <memory>
 
-namespace platform {
-class TerminationSignals;
-}
+class EndRequests;
 
 namespace appframe {
 
@@ -27,7 +25,7 @@ public:
     int GetStatus() override { return 0; }
     int Release() override;
     int GetKind() override { return PLUGIN_KIND_UI; }
-    // Hears SIGTERM and SIGINT from here on (OnEndRequest).
+    // Hears SIGTERM and SIGINT from here on: the open dialogs are closed, then OnEndRequest.
     int Initialize() override;
     const char* GetClsid() override { return CLSID_APP_FRAME; }
     bool QueryInterface(int iid, void** out) override;
@@ -62,7 +60,8 @@ private:
     std::unique_ptr<AppFrameWindow> m_window;
     std::unique_ptr<DesignFrameWindow> m_designWindow;
     std::unique_ptr<Sink> m_sink;
-    std::unique_ptr<platform::TerminationSignals> m_endRequests;
+    std::unique_ptr<EndRequests> m_endRequests;
+    bool m_closingDesign = false;
 };
 
 }  // namespace appframe

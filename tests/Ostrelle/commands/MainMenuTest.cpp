@@ -5,7 +5,13 @@
 #include "Ostrelle/commands/MainMenuModel.h"
 #include "Ostrelle/skin/MenuBarLayout.h"
 
+#include "support/LanguageFileTexts.h"
+
+#include <QString>
 #include <gtest/gtest.h>
+
+#include <cwctype>
+#include <regex>
 
 using namespace ostrelle;
 
@@ -147,6 +153,48 @@ TEST(MainMenu, GreyingWhileStopped)
         CheckStates(model, c.expected, c.name);
         EXPECT_EQ(model.IsChecked(ID_VIEW_EXPLORER), c.showLayout) << c.name;
         EXPECT_FALSE(model.IsChecked(ID_VIEW_PROPERTY)) << c.name;
+    }
+}
+
+TEST(MainMenu, PauseAndStopAreGreyedUntilTheFirstPlay)
+{
+    CommandEditor editor;
+    editor.hasSolution = true;
+    editor.canPlay = true;
+    editor.canPreview = true;
+    CMainMenuModel model;
+    model.BuildTexts(KeyAsText);
+    model.PrepareDropDown(menu::kControl, MenuContext{&editor, true, {}});
+    CheckStates(model, {{ID_CONTROL_PLAY, true}, {ID_CONTROL_PAUSE, false}, {ID_CONTROL_STOP, false}},
+                "a solution that has not played yet");
+}
+
+// Every entry of the shipped menus in every language that shows a shortcut shows it
+// apart from its text, as the others do.
+TEST(MainMenu, EveryShippedLanguageSetsTheShortcutApartFromTheText)
+{
+    const std::wregex shortcut(LR"(((Ctrl|Alt|Shift)\+[^ ]+|F[0-9]+|Delete)$)");
+    for (const char* code : {"zh-cn", "zh-tw", "en-us"}) {
+        SCOPED_TRACE(code);
+        const auto texts = testsupport::ReadLanguageFileTexts(OSTRELLE_DATA_DIR "/Ostrelle_" + std::string(code) + ".lang");
+        ASSERT_FALSE(texts.empty());
+        CMainMenuModel model;
+        model.BuildTexts([&texts](const std::wstring& key) {
+            const auto found = texts.find(key);
+            return found == texts.end() ? std::wstring() : found->second;
+        });
+        int shortcuts = 0;
+        for (const MenuDropDown& dropDown : model.DropDowns())
+            for (const MenuEntry& entry : dropDown.entries) {
+                std::wsmatch match;
+                if (entry.id == 0 || !std::regex_search(entry.text, match, shortcut))
+                    continue;
+                ++shortcuts;
+                const auto at = static_cast<size_t>(match.position(0));
+                EXPECT_TRUE(at > 0 && std::iswspace(entry.text[at - 1]))
+                    << QString::fromStdWString(entry.text).toStdString();
+            }
+        EXPECT_GE(shortcuts, 10);
     }
 }
 

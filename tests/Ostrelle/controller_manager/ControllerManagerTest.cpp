@@ -38,21 +38,6 @@ protected:
                                "while :; do sleep 1 & wait $!; done\n";
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     }
-    // Waits until a child of this process has ended, leaving it uncollected.
-    static pid_t WaitForEndedChild()
-    {
-        siginfo_t info {};
-        int rc;
-        do {
-            rc = ::waitid(P_ALL, 0, &info, WEXITED | WNOWAIT);
-        } while (rc < 0 && errno == EINTR);
-        return rc == 0 ? info.si_pid : -1;
-    }
-    static bool IsUncollectedChild(pid_t pid)
-    {
-        siginfo_t info {};
-        return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
-    }
 };
 
 TEST_F(ControllerManagerTest, StartsBoundToThePlayerAndCollectsTheEndedProcess)
@@ -60,16 +45,19 @@ TEST_F(ControllerManagerTest, StartsBoundToThePlayerAndCollectsTheEndedProcess)
     InstallProgram();
     CControllerManagerProcess manager(ProgramFolder());
     ASSERT_TRUE(manager.Start());
-    const pid_t child = WaitForEndedChild();
-    ASSERT_GT(child, 0);
+    // Once it has ended it is collected without the player looking again: no child
+    // of this process is left, ended or not.
+    const auto noChildLeft = [] {
+        siginfo_t info {};
+        return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD;
+    };
+    ASSERT_TRUE(testsupport::Eventually(noChildLeft)) << "the ended controller manager is left as a zombie";
 
     std::ifstream in(ProgramFolder() + "Dravenholt/args.txt");
     std::stringstream args;
     args << in.rdbuf();
     EXPECT_EQ(args.str(), "bind\n-player\n") << "an argument list, no shell line";
-
     EXPECT_FALSE(manager.IsRunning());
-    EXPECT_FALSE(IsUncollectedChild(child)) << "the ended controller manager is not left as a zombie";
 }
 
 // Asked to end, the controller manager still runs while it closes (its sockets are

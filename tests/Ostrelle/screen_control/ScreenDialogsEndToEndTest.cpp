@@ -141,12 +141,17 @@ TEST_F(ScreenDialogsEndToEnd, OffsetEditsReachTheSendingCardAndBadValuesAreNotSe
     CGlobalScreenOffsetDlg dialog(Services(), {entry});
     ASSERT_EQ(dialog.Grid().Row(0, 0)->text(1), QStringLiteral("123ABC"));
 
-    // Out of range or not a number: put back, nothing sent.
+    // Out of range or not a number: put back with the reason, nothing sent.
     for (const char* bad : {"2049", "-1", "abc"}) {
+        recorder.messages.clear();
         dialog.Grid().Row(0, CGlobalScreenOffsetDlg::P1Y)->setText(1, QString::fromLatin1(bad));
         EXPECT_EQ(dialog.Grid().Row(0, CGlobalScreenOffsetDlg::P1Y)->text(1), QStringLiteral("40")) << bad;
+        ASSERT_EQ(recorder.messages.size(), 1u) << bad << " is refused with a word";
+        EXPECT_EQ(recorder.messages[0],
+                  std::make_pair(QStringLiteral("IDS_OSTREL_DLG_OFFSET_RANGE"), QStringLiteral("IDS_OSTREL_PROMPT")));
     }
     EXPECT_EQ(recorder.prompt.runs, 0);
+    recorder.messages.clear();
 
     // P1 Y edited: all five go, the others from the copy.
     dialog.Grid().Row(0, CGlobalScreenOffsetDlg::P1Y)->setText(1, QStringLiteral("2048"));

@@ -256,6 +256,11 @@ TEST_P(DialogsFitTheScreen, TheScreenControlAndFrameDialogs)
     for (const auto& [name, make] : dialogs) {
         std::unique_ptr<QWidget> dialog = make();
         ExpectFits(*dialog, name);
+        // A window without a title of its own is named after the program by the window
+        // manager (the new-solution dialog takes its texts when it is run).
+        if (std::string(name) != "new solution") {
+            EXPECT_FALSE(dialog->windowTitle().trimmed().isEmpty()) << name << " has no title";
+        }
     }
 
     // Tools > Options: the settings dialog with the player's own pages.
