@@ -1,7 +1,5 @@
 #include "Annodel/screen/ProgramWindowWidget.h"
 
-#include "common/gui/ChangedRect.h"
-
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -45,13 +43,12 @@ void ProgramWindowWidget::SetBackground(QColor color)
 
 void ProgramWindowWidget::SetFrame(QImage frame)
 {
-    // Only the pixels that changed are repainted (a frame of another size: all).
-    const bool sameSize = !m_frame.isNull() && !frame.isNull() && m_frame.size() == frame.size();
-    const QRect changed = sameSize ? content::ChangedRect(m_frame, frame) : rect();
+    // Repainted whole: the renderers hand over a frame when it changed, mostly all of
+    // it (an effect's step, the scrolling line), where looking for what changed costs
+    // about what the repaint of the whole does.
     m_frame = std::move(frame);
     ++m_frames;
-    if (!changed.isEmpty())
-        update(changed);
+    update();
 }
 
 void ProgramWindowWidget::paintEvent(QPaintEvent* event)

@@ -13,16 +13,11 @@
 #include "FakeEditorControl.h"
 #include "common/AnnodelIds.h"
 #include "common/property/IPictureProperty.h"
-#include "support/Eventually.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
-
-#include <vector>
 
 namespace {
 
@@ -401,39 +396,6 @@ TEST(ProgramWindowPaintTest, FrameOverTheBackgroundInTheRegionAsked)
     EXPECT_NEAR(qRed(blended.pixel(20, 20)), 100, 2);
     EXPECT_NEAR(qBlue(blended.pixel(20, 20)), 128, 2);
     EXPECT_EQ(blended.pixel(80, 50), qRgb(200, 0, 0));
-}
-
-// A new frame repaints the window only where it differs from the one before.
-TEST(ProgramWindowPaintTest, ANewFrameRepaintsOnlyThePixelsItChanged)
-{
-    struct PaintWatch : QObject {
-        std::vector<QRect> rects;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                rects.push_back(static_cast<QPaintEvent*>(event)->rect());
-            return false;
-        }
-    } watch;
-    ProgramWindowWidget window;
-    window.resize(100, 60);
-    window.installEventFilter(&watch);
-    window.show();
-    QImage frame(100, 60, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(qRgb(10, 20, 30));
-    window.SetFrame(frame);
-    ASSERT_TRUE(testsupport::EventuallyWithEvents([&watch] { return !watch.rects.empty(); }));
-    QCoreApplication::processEvents();
-    watch.rects.clear();
-    QImage same = frame.copy();
-    window.SetFrame(same);  // nothing changed: no repaint asked for
-    QImage changed = frame.copy();
-    changed.setPixel(70, 12, qRgb(255, 255, 255));
-    changed.setPixel(72, 40, qRgb(255, 255, 255));
-    window.SetFrame(changed);
-    ASSERT_TRUE(testsupport::EventuallyWithEvents([&watch] { return !watch.rects.empty(); }));
-    EXPECT_EQ(watch.rects.front(), QRect(QPoint(70, 12), QPoint(72, 40)));
-    EXPECT_EQ(window.FrameCount(), 3);
 }
 
 }  // namespace
