@@ -12,6 +12,12 @@
 // First a summary: the load timed in pairs beside a plain one-read fread of the same
 // file into a touched buffer (the median of the per-pair ratios and their spread), and its peak of memory above what was live before against the file size,
 // with the ratios; then the Google Benchmark runs.
+//
+// The load is timed on two files of the same bytes: one this program has just
+// written, and one a child process wrote at the program's start, with other files
+// written after it (the file a user opens was most often written by another program,
+// a while ago): each through the load as it is, and through both ways the archive
+// can stream a file (its mapping, and a window read with pread).
 
 #include "Morvessa/CParsePhysicsScreenData.h"
 #include "Morvessa/PhysicsScreenFileReader.h"
@@ -26,10 +32,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <string>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
@@ -73,12 +85,45 @@ designfiles::PdtFile LargeScreen()
     return file;
 }
 
+bool WriteBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+// The screen file written by a child process at the start, then other files
+// written after it.
+const std::filesystem::path& OlderScreenFile()
+{
+    static const std::filesystem::path path = [] {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / "design_load_bench_older.PDT";
+        std::string exe = "/proc/self/exe", flag = "--write-screen-file", target = file.string();
+        char* args[] = {exe.data(), flag.data(), target.data(), nullptr};
+        pid_t child = 0;
+        int status = 0;
+        if (::posix_spawn(&child, exe.c_str(), nullptr, nullptr, args, environ) != 0 ||
+            ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::printf("the child could not write %s\n", target.c_str());
+            std::exit(1);
+        }
+        const std::string other(8 << 20, 'x');
+        for (int k = 0; k < 8; ++k) {
+            const std::filesystem::path filler =
+                std::filesystem::temp_directory_path() / ("design_load_bench_other" + std::to_string(k));
+            WriteBytes(filler, other);
+            std::filesystem::remove(filler);
+        }
+        return file;
+    }();
+    return path;
+}
+
 const std::filesystem::path& LargeScreenFile()
 {
     static const std::filesystem::path path = [] {
         const std::filesystem::path file = std::filesystem::temp_directory_path() / "design_load_bench.PDT";
-        const std::string bytes = BuildPdt(LargeScreen()).bytes;
-        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        WriteBytes(file, BuildPdt(LargeScreen()).bytes);
         return file;
     }();
     return path;
@@ -246,6 +291,42 @@ void Summary()
     std::printf("screen file: %.2f MB\n", fileBytes / 1e6);
     benchsupport::PrintPaired("CParsePhysicsScreenData::Load", load, "plain fread (page-aligned)", "ms", fileBytes);
     benchsupport::PrintPaired("free of the loaded screen", freed, "plain fread (page-aligned)", "ms", fileBytes);
+    // Each file age through the load and through both streams of the archive.
+    const struct {
+        const char* age;
+        const std::filesystem::path& file;
+    } ages[] = {{"just written here", LargeScreenFile()}, {"written before by another process", OlderScreenFile()}};
+    for (const auto& [age, file] : ages) {
+        std::printf("file %s:\n", age);
+        benchsupport::PlainRead read(file.string());
+        const std::wstring wide = WidePath(file);
+        const benchsupport::Paired asItIs = benchsupport::TimePairs(
+            15,
+            [&] {
+                auto* reader = new morvessa::CParsePhysicsScreenData([](const std::string&) {});
+                const double ms = benchsupport::TimeMs([&] { loaded &= reader->Load(wide.c_str()) == 0; });
+                reader->Release();
+                return ms;
+            },
+            [&] { return read.Ms(); });
+        benchsupport::PrintPaired("  CParsePhysicsScreenData::Load", asItIs, "plain fread (page-aligned)", "ms", fileBytes);
+        for (const auto how : {platform::CArchive::StreamRead::Mapped, platform::CArchive::StreamRead::Window}) {
+            const benchsupport::Paired streamed = benchsupport::TimePairs(
+                15,
+                [&] {
+                    morvessa::PhysicsScreenContent content;
+                    const double ms = benchsupport::TimeMs([&] {
+                        std::optional<platform::CArchive> archive = platform::CArchive::StreamFile(file, nullptr, how);
+                        loaded &= archive && morvessa::PhysicsScreenFileReader::Read(*archive, content, {});
+                    });
+                    return ms;  // the records are freed after the timing, as the load's are
+                },
+                [&] { return read.Ms(); });
+            benchsupport::PrintPaired(how == platform::CArchive::StreamRead::Mapped ? "  read from the mapping"
+                                                                                     : "  read through a pread window",
+                                      streamed, "plain fread (page-aligned)", "ms", fileBytes);
+        }
+    }
     benchsupport::PrintRatio("peak memory above the baseline", static_cast<double>(peak) / 1e6, "file size",
                              fileBytes / 1e6, "MB");
     std::printf("\n");
@@ -255,6 +336,9 @@ void Summary()
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--write-screen-file") == 0)
+        return WriteBytes(argv[2], BuildPdt(LargeScreen()).bytes) ? 0 : 1;
+    OlderScreenFile();  // first, so that every file after it is written later
     Summary();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

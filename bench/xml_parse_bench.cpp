@@ -9,6 +9,11 @@
 // every phrase; it is loaded at the size asked for and at twice it, and the ratio of
 // the two times shows whether the load stays linear.
 //
+// The CJK-dense loads are taken on every path of the UTF-8 decoder this processor
+// runs (Utf8Codec.h), each in a run of this program of its own with the path forced
+// by LEDSUITE_UTF8_PATH, pugixml beside it in the same run; with the variable set
+// already, on that path only.
+//
 // Usage: xml_parse_bench [megabytes per file] [runs]   (default 16 MB, 5 pairs)
 
 #include "BenchSupport.h"
@@ -16,14 +21,23 @@
 
 #include "common/XmlDocument.h"
 #include "platform/AtomicFile.h"
+#include "platform/Utf8Codec.h"
 
 #include <expat.h>
 #include <pugixml.hpp>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -116,8 +130,13 @@ bool ExpatParse(const std::string& path)
     return ok && count.elements > 0;
 }
 
-// The median time of our load, for the linearity line.
-double Shape(const char* name, const std::string& text, const std::filesystem::path& folder, int runs)
+struct ShapeFigure {
+    double ms = 0;     // the median of our load
+    double ratio = 0;  // the median ratio to pugixml
+};
+
+// The figures of our load, for the linearity and path lines.
+ShapeFigure Shape(const char* name, const std::string& text, const std::filesystem::path& folder, int runs)
 {
     const std::string path = (folder / (std::string(name) + ".xml")).string();
     platform::WriteFileAtomically(path, text);
@@ -165,7 +184,43 @@ double Shape(const char* name, const std::string& text, const std::filesystem::p
                 peak);
     std::printf("%-44s %10.3f ms/MB   %-28s %10.3f ms/MB\n", "CXmlDocument::Load per MB", pugi.subject / (bytes / 1e6),
                 "pugixml per MB", pugi.baseline / (bytes / 1e6));
-    return pugi.subject;
+    return {pugi.subject, pugi.ratio};
+}
+
+// The CJK-dense file at the size asked for and twice it, on the decoder's path now.
+void CjkShapes(size_t megabytes, const std::filesystem::path& folder, int runs)
+{
+    const char* path = platform::Utf8DecoderPathName(platform::CurrentUtf8DecoderPath());
+    std::printf("\n--- UTF-8 decoder path: %s ---\n", path);
+    // CJK in every phrase at the size asked for and twice it: the time grows linearly.
+    const ShapeFigure single = Shape("CJK-dense", CjkDense(megabytes << 20), folder, runs);
+    const ShapeFigure twice = Shape("CJK-dense, twice the size", CjkDense(megabytes << 21), folder, runs);
+    std::printf("\nCJK-dense load at twice the size / at the size: %.2f (2.00 is linear)\n",
+                single.ms > 0 ? twice.ms / single.ms : 0.0);
+    std::printf("CJK-dense on the %s path: %zu MB %.2fx pugixml, %zu MB %.2fx pugixml, twice / once %.2f\n", path,
+                megabytes, single.ratio, 2 * megabytes, twice.ratio, single.ms > 0 ? twice.ms / single.ms : 0.0);
+}
+
+// This program again with only the CJK-dense loads, on `path`; false when it failed.
+bool RunOnPath(platform::Utf8DecoderPath path, size_t megabytes, int runs)
+{
+    std::fflush(stdout);
+    const std::string variable = std::string("LEDSUITE_UTF8_PATH=") + platform::Utf8DecoderPathName(path);
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (std::strncmp(*e, "LEDSUITE_UTF8_PATH=", 19) != 0)
+            env.push_back(*e);
+    }
+    env.push_back(const_cast<char*>(variable.c_str()));
+    env.push_back(nullptr);
+    std::string mb = std::to_string(megabytes), n = std::to_string(runs), only = "cjk";
+    char exe[] = "/proc/self/exe";
+    char* args[] = {exe, mb.data(), n.data(), only.data(), nullptr};
+    pid_t child = 0;
+    if (::posix_spawn(&child, exe, nullptr, nullptr, args, env.data()) != 0)
+        return false;
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -178,12 +233,25 @@ int main(int argc, char** argv)
     if (!::mkdtemp(pattern.data()))
         return 1;
     const std::filesystem::path folder = pattern;
-    Shape("settings-shaped", SettingsShaped(megabytes << 20), folder, runs);
-    Shape("text-heavy", TextHeavy(megabytes << 20), folder, runs);
-    // CJK in every phrase at the size asked for and twice it: the time grows linearly.
-    const double single = Shape("CJK-dense", CjkDense(megabytes << 20), folder, runs);
-    const double twice = Shape("CJK-dense, twice the size", CjkDense(megabytes << 21), folder, runs);
-    std::printf("\nCJK-dense load at twice the size / at the size: %.2f (2.00 is linear)\n", single > 0 ? twice / single : 0.0);
+    if (argc > 3 && std::strcmp(argv[3], "cjk") == 0) {
+        CjkShapes(megabytes, folder, runs);
+    } else {
+        std::printf("UTF-8 decoder path: %s\n", platform::Utf8DecoderPathName(platform::CurrentUtf8DecoderPath()));
+        Shape("settings-shaped", SettingsShaped(megabytes << 20), folder, runs);
+        Shape("text-heavy", TextHeavy(megabytes << 20), folder, runs);
+        if (std::getenv("LEDSUITE_UTF8_PATH") != nullptr) {
+            CjkShapes(megabytes, folder, runs);
+        } else {
+            for (const auto path : {platform::Utf8DecoderPath::Avx512, platform::Utf8DecoderPath::Avx2,
+                                    platform::Utf8DecoderPath::Sse4, platform::Utf8DecoderPath::Scalar}) {
+                if (!platform::CanRunUtf8DecoderPath(path))
+                    std::printf("\n--- UTF-8 decoder path: %s: this processor cannot run it ---\n",
+                                platform::Utf8DecoderPathName(path));
+                else if (!RunOnPath(path, megabytes, runs))
+                    std::printf("the run on the %s path failed\n", platform::Utf8DecoderPathName(path));
+            }
+        }
+    }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return 0;

@@ -5,7 +5,9 @@
 #include "platform/Utf8MixedBlocks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -65,16 +67,34 @@ __attribute__((target("avx2"))) size_t WidenAsciiAvx2(const unsigned char* p, si
     return k;
 }
 
-bool HasAvx2()
+#endif
+
+constexpr Utf8DecoderPath kPaths[] = {Utf8DecoderPath::Scalar, Utf8DecoderPath::Sse4, Utf8DecoderPath::Avx2,
+                                       Utf8DecoderPath::Avx512};
+
+// The fastest path the processor runs, or the one LEDSUITE_UTF8_PATH asks for
+// where the processor runs that.
+Utf8DecoderPath FirstPath()
 {
-    static const bool has = [] {
-        __builtin_cpu_init();  // may run before the library's own start-up code
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
+    Utf8DecoderPath best = Utf8DecoderPath::Scalar;
+    for (const Utf8DecoderPath path : kPaths) {
+        if (CanRunUtf8DecoderPath(path))
+            best = path;
+    }
+    if (const char* asked = std::getenv("LEDSUITE_UTF8_PATH")) {
+        for (const Utf8DecoderPath path : kPaths) {
+            if (std::strcmp(asked, Utf8DecoderPathName(path)) == 0 && CanRunUtf8DecoderPath(path))
+                return path;
+        }
+    }
+    return best;
 }
 
-#endif
+std::atomic<Utf8DecoderPath>& ChosenPath()
+{
+    static std::atomic<Utf8DecoderPath> path{FirstPath()};
+    return path;
+}
 
 // Decodes from p[i] on while i < limit and writes the characters to w; a sequence
 // that begins before `limit` may run past it (up to n). Returns the number of
@@ -83,7 +103,7 @@ bool HasAvx2()
 // When Marking, out[k] is character base + k of the text `marks` covers. The mark
 // is ASCII and no multi-byte sequence decodes to ASCII, so only ASCII bytes are
 // compared with it.
-template <bool Marking>
+template <Utf8DecoderPath Path, bool Marking>
 size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wchar_t* out, Utf8Source source,
                  bool& ended, const Utf8BlockMarks* marks = nullptr, size_t base = 0)
 {
@@ -110,7 +130,7 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
                 i += 16;
 #if defined(UTF8_WIDEN_AVX2)
                 // A run of ASCII has begun: the rest of it goes 32 bytes at a time.
-                if (i + 32 <= limit && HasAvx2()) {
+                if (Path >= Utf8DecoderPath::Avx2 && i + 32 <= limit) {
                     const size_t at = base + static_cast<size_t>(w - out);
                     const size_t k = text ? WidenAsciiAvx2<true, Marking>(p + i, limit - i, w, marks, at)
                                           : WidenAsciiAvx2<false, Marking>(p + i, limit - i, w, marks, at);
@@ -124,8 +144,8 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
 #if defined(UTF8_MIXED_BLOCKS)
         // Blocks of 64 bytes that mix ASCII with two- and three-byte sequences (text
         // in Chinese, say) go at once as well, as far as they hold nothing else.
-        if (i + kMixedBlock <= limit && i + kMixedBlock + 2 <= n && CanDecodeMixedBlocks()) {
-            const MixedRun run = DecodeMixedBlocks(p + i, std::min(limit, n - 2) - i, w, text,
+        if (Path != Utf8DecoderPath::Scalar && i + kMixedBlock <= limit && i + kMixedBlock + 2 <= n) {
+            const MixedRun run = DecodeMixedBlocks(Path, p + i, std::min(limit, n - 2) - i, w, text,
                                                    Marking ? marks : nullptr, base + static_cast<size_t>(w - out));
             if (run.bytes != 0) {
                 w += run.chars;
@@ -225,6 +245,24 @@ size_t DecodeRun(const unsigned char* p, size_t n, size_t& i, size_t limit, wcha
     return static_cast<size_t>(w - out);
 }
 
+// DecodeRun on the path chosen.
+template <bool Marking>
+size_t DecodeRunOnPath(const unsigned char* p, size_t n, size_t& i, size_t limit, wchar_t* out, Utf8Source source,
+                       bool& ended, const Utf8BlockMarks* marks = nullptr, size_t base = 0)
+{
+    switch (ChosenPath().load(std::memory_order_relaxed)) {
+    case Utf8DecoderPath::Avx512:
+        return DecodeRun<Utf8DecoderPath::Avx512, Marking>(p, n, i, limit, out, source, ended, marks, base);
+    case Utf8DecoderPath::Avx2:
+        return DecodeRun<Utf8DecoderPath::Avx2, Marking>(p, n, i, limit, out, source, ended, marks, base);
+    case Utf8DecoderPath::Sse4:
+        return DecodeRun<Utf8DecoderPath::Sse4, Marking>(p, n, i, limit, out, source, ended, marks, base);
+    case Utf8DecoderPath::Scalar:
+        break;
+    }
+    return DecodeRun<Utf8DecoderPath::Scalar, Marking>(p, n, i, limit, out, source, ended, marks, base);
+}
+
 constexpr size_t kChunk = 8192;
 
 // Runs the decoder over the bytes in chunks through a small buffer that stays in
@@ -242,8 +280,8 @@ size_t DecodeChunked(std::string_view bytes, Utf8Source source, Sink sink, const
     bool ended = false;
     while (i < n && !ended) {
         const size_t limit = std::min(n, i + kChunk);
-        const size_t got = marks ? DecodeRun<true>(p, n, i, limit, buffer, source, ended, marks, markedFrom + written)
-                                 : DecodeRun<false>(p, n, i, limit, buffer, source, ended);
+        const size_t got = marks ? DecodeRunOnPath<true>(p, n, i, limit, buffer, source, ended, marks, markedFrom + written)
+                                 : DecodeRunOnPath<false>(p, n, i, limit, buffer, source, ended);
         sink(buffer, got);
         written += got;
     }
@@ -271,6 +309,40 @@ void AppendCodePoint(std::string& out, char32_t cp)
 
 }  // namespace
 
+bool CanRunUtf8DecoderPath(Utf8DecoderPath path)
+{
+#if defined(UTF8_MIXED_BLOCKS) && defined(UTF8_WIDEN_AVX2)
+    return CanDecodeMixedBlocks(path);
+#else
+    return path == Utf8DecoderPath::Scalar;
+#endif
+}
+
+Utf8DecoderPath CurrentUtf8DecoderPath() { return ChosenPath().load(std::memory_order_relaxed); }
+
+bool SetUtf8DecoderPath(Utf8DecoderPath path)
+{
+    if (!CanRunUtf8DecoderPath(path))
+        return false;
+    ChosenPath().store(path, std::memory_order_relaxed);
+    return true;
+}
+
+const char* Utf8DecoderPathName(Utf8DecoderPath path)
+{
+    switch (path) {
+    case Utf8DecoderPath::Sse4:
+        return "sse4";
+    case Utf8DecoderPath::Avx2:
+        return "avx2";
+    case Utf8DecoderPath::Avx512:
+        return "avx512";
+    case Utf8DecoderPath::Scalar:
+        break;
+    }
+    return "scalar";
+}
+
 size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source source, const Utf8BlockMarks* marks)
 {
     if (out.capacity() < out.size() + bytes.size()) {
@@ -285,7 +357,7 @@ size_t DecodeUtf8Into(std::string_view bytes, wchar_t* out, Utf8Source source, s
 {
     size_t i = 0;
     bool ended = false;
-    const size_t written = DecodeRun<false>(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), i,
+    const size_t written = DecodeRunOnPath<false>(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), i,
                                             bytes.size(), out, source, ended);
     if (consumed)
         *consumed = i;

@@ -61,10 +61,24 @@ struct Utf8BlockMarks {
     }
 };
 
+// The decoder's paths for text that mixes ASCII with two- and three-byte sequences,
+// by what they need of the processor: the scalar one decodes a character per round,
+// the others a block of 16, 32 or 64 bytes. The fastest path this processor runs is
+// chosen once, at the first decode; the variable LEDSUITE_UTF8_PATH ("scalar",
+// "sse4", "avx2", "avx512") asks for another one it runs. Every path gives the same
+// characters.
+enum class Utf8DecoderPath { Scalar, Sse4, Avx2, Avx512 };
+bool CanRunUtf8DecoderPath(Utf8DecoderPath path);
+Utf8DecoderPath CurrentUtf8DecoderPath();
+// Decodes on `path` from now on, where this processor runs it (false, nothing
+// changed, where not): for tests and benchmarks.
+bool SetUtf8DecoderPath(Utf8DecoderPath path);
+const char* Utf8DecoderPathName(Utf8DecoderPath path);
+
 // Appends the decoded characters to `out` (which grows at most by the byte count)
 // and returns the number of bytes consumed: all of them, or with Utf8Source::Text
 // those before a zero byte or before a sequence cut off at the end. Pure ASCII runs
-// are widened 16 bytes at a time (32 where the processor has AVX2), straight into
+// are widened 16 bytes at a time (32 on the AVX2 and AVX-512 paths), straight into
 // the string's buffer where the library allows it. With `marks`, the blocks of `out` (indices counted from its
 // start) that get the mark character are marked.
 size_t DecodeUtf8Append(std::string_view bytes, std::wstring& out, Utf8Source source,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,110 @@ TEST(Utf8Codec, OddSequencesAtEveryOffsetOfAMixedBlock)
             EXPECT_EQ(wrong, 0u) << "characters marked wrongly";
         }
     }
+}
+
+// What one path makes of the bytes, by every entry of the decoder.
+struct Decoded {
+    std::wstring text, string, into, marked;
+    size_t length = 0, consumed = 0, appended = 0;
+    std::vector<uint64_t> bits;
+    std::vector<uint8_t> first, last;
+
+    bool operator==(const Decoded&) const = default;
+};
+
+Decoded DecodeEveryWay(const std::string& bytes)
+{
+    Decoded d;
+    d.text = DecodeUtf8(bytes, Utf8Source::Text);
+    d.string = DecodeUtf8(bytes, Utf8Source::String);
+    d.length = DecodedUtf8Length(bytes, Utf8Source::Text);
+    d.into.assign(bytes.size(), L'#');
+    d.into.resize(DecodeUtf8Into(bytes, d.into.data(), Utf8Source::Text, &d.consumed));
+    const size_t blocks = (bytes.size() >> 2) + 2;
+    d.bits.assign((blocks + 63) / 64, 0);
+    d.first.assign(blocks, 0xEE);
+    d.last.assign(blocks, 0xEE);
+    const Utf8BlockMarks marks{'<', 2, d.bits.data(), d.first.data(), d.last.data()};
+    d.marked = L"x";
+    d.appended = DecodeUtf8Append(bytes, d.marked, Utf8Source::Text, &marks);
+    return d;
+}
+
+// Puts the path back as it was when the test ends.
+struct PathKept {
+    Utf8DecoderPath before = CurrentUtf8DecoderPath();
+    ~PathKept() { SetUtf8DecoderPath(before); }
+};
+
+// Every block path this processor runs, forced in turn, gives what the scalar path
+// gives, by every entry and with the marks: on valid text mixing one-, two- and
+// three-byte characters with '<' among them, with each odd or invalid sequence put
+// at every offset across the edges of two blocks of each size, and on long
+// pseudo-random mixes of valid and invalid bytes that cross the decoder's chunks.
+TEST(Utf8Codec, EveryDecoderPathDecodesAsTheScalarOne)
+{
+    const PathKept kept;
+    std::vector<Utf8DecoderPath> paths;
+    for (const auto path : {Utf8DecoderPath::Sse4, Utf8DecoderPath::Avx2, Utf8DecoderPath::Avx512}) {
+        if (CanRunUtf8DecoderPath(path))
+            paths.push_back(path);
+        else
+            std::printf("[ note     ] this processor cannot run the %s path\n", Utf8DecoderPathName(path));
+    }
+    const char* units[] = {"\xE4\xB8\xAD", "\xC3\xA9", "<", "\xE6\x96\x87", "a", "\xEF\xBC\x8C", " ", "\xDF\xBF"};
+    const auto valid = [&units](size_t bytes, size_t seed) {
+        std::string s;
+        for (size_t k = seed; s.size() < bytes; k = k * 5 + 3) {
+            const std::string unit = units[k % std::size(units)];
+            s += unit.size() <= bytes - s.size() ? unit : std::string(bytes - s.size(), 'a');
+        }
+        return s;
+    };
+    const std::string odd[] = {"\xE0\x80\x80", "\xED\xA0\x80", "\xED\x9F\xBF", "\xE0\xA0\x80", "\xC0\x80", "\xC1\xBF",
+                               "\xF0\x9F\x98\x80", "\xF4\x90\x80\x80", "\x80", "\xE4\xB8" "A", "\xC3\xE4\xB8\xAD",
+                               "\xF8", std::string(1, '\0'), "\xE4", "\xE4\xB8", "\xC3", "\xBF\xBF"};
+    std::vector<std::string> inputs;
+    for (const auto& piece : odd) {
+        for (size_t offset = 0; offset <= 132; ++offset) {
+            inputs.push_back(valid(offset, offset) + piece + valid(140, offset + 1));
+            inputs.push_back(valid(offset, offset + 2) + piece);  // the piece at the very end
+        }
+    }
+    uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+    for (int n = 0; n < 12; ++n) {
+        std::string s;
+        const size_t size = 9000 + next() % 9000;
+        while (s.size() < size) {
+            const unsigned r = next() % 100;
+            if (r < 85)
+                s += units[next() % std::size(units)];
+            else if (r < 97 || n < 4)
+                s += odd[next() % (std::size(odd) - 1)];  // no zero byte in the first ones
+            else
+                s += static_cast<char>(next() & 0xFF);
+        }
+        inputs.push_back(s);
+    }
+    ASSERT_TRUE(SetUtf8DecoderPath(Utf8DecoderPath::Scalar));
+    std::vector<Decoded> wanted;
+    for (const auto& bytes : inputs)
+        wanted.push_back(DecodeEveryWay(bytes));
+    // The scalar path itself keeps the rules on a plain case.
+    EXPECT_TRUE(wanted[0].text == L"?" + DecodeUtf8(valid(140, 1), Utf8Source::Text));
+    for (const auto path : paths) {
+        ASSERT_TRUE(SetUtf8DecoderPath(path));
+        ASSERT_EQ(CurrentUtf8DecoderPath(), path);
+        size_t wrong = 0;
+        for (size_t k = 0; k < inputs.size(); ++k) {
+            if (!(DecodeEveryWay(inputs[k]) == wanted[k]) && ++wrong <= 3)
+                ADD_FAILURE() << Utf8DecoderPathName(path) << " path differs on input " << k << " ("
+                              << inputs[k].size() << " bytes)";
+        }
+        EXPECT_EQ(wrong, 0u) << Utf8DecoderPathName(path);
+    }
+    EXPECT_TRUE(SetUtf8DecoderPath(Utf8DecoderPath::Scalar));
 }
 
 TEST(Utf8Codec, StrictValidation)

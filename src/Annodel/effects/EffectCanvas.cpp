@@ -1,6 +1,7 @@
 #include "Annodel/effects/EffectCanvas.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -143,22 +144,42 @@ struct ColumnBlock {
     int first;       // source column of the block's first pixel, or -1: gathered one by one
     int span;        // 2N or 4N source pixels loaded
     int offsets[N];  // the pixels' source columns from `first`
+    int groups;      // bit g: some pixel lies in source pixels [gN, gN + N) from `first` (bit 0 always)
+    int fetch[N / 4];  // source columns that start 64-byte lines the block reads first in the row, or -1
 };
 
 template <int N>
 std::vector<ColumnBlock<N>> BlocksOf(const std::vector<int>& columns, int sourceWidth)
 {
     std::vector<ColumnBlock<N>> blocks(columns.size() / N);
+    // Rows start at a line here (a 1920-pixel row is 120 lines); where one does not,
+    // a fetch only misses its line by one.
+    constexpr int kLinePixels = 16;
+    int fetched = 0;  // the lines up to this column are fetched by the blocks before
     for (size_t b = 0; b < blocks.size(); ++b) {
         const int* block = columns.data() + b * N;
         ColumnBlock<N>& out = blocks[b];
         out.first = block[0];
         const int widest = block[N - 1] - block[0];  // columns never fall from left to right
         out.span = widest < 2 * N ? 2 * N : 4 * N;
-        for (int k = 0; k < N; ++k)
+        out.groups = 0;
+        for (int k = 0; k < N; ++k) {
             out.offsets[k] = (block[k] - block[0]) & (4 * N - 1);
+            out.groups |= 1 << (out.offsets[k] / N);
+        }
         if (widest < 0 || widest >= 4 * N || out.first + out.span > sourceWidth)
             out.first = -1;  // too far apart, or a load would pass the row's end
+        std::fill(std::begin(out.fetch), std::end(out.fetch), -1);
+        if (out.first >= 0) {
+            int line = std::max(fetched, out.first / kLinePixels * kLinePixels);
+            for (int& fetch : out.fetch) {
+                if (line < out.first + out.span) {
+                    fetch = line;
+                    line += kLinePixels;
+                }
+            }
+            fetched = std::max(fetched, line);
+        }
     }
     return blocks;
 }
@@ -182,14 +203,22 @@ __attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_
             GatherRow(out, in, columns, 8);
             continue;
         }
+        // The lines of the next row that this block is the first to read there.
         if (next != nullptr) {
-            for (int at = 0; at < block.span; at += 16)
-                __builtin_prefetch(next + block.first + at);
+            for (const int fetch : block.fetch) {
+                if (fetch >= 0)
+                    __builtin_prefetch(next + fetch);
+            }
         }
         const auto* from = reinterpret_cast<const __m256i*>(in + block.first);
         const __m256i offsets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block.offsets));
-        __m256i pixels = Pick(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(from), offsets),
-                              _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 1), offsets), offsets, 3);
+        __m256i pixels;
+        if (block.groups == 1) {  // every pixel among the first eight (scaled by 7/8 or more): one permute
+            pixels = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from), offsets);
+        } else {
+            pixels = Pick(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(from), offsets),
+                          _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 1), offsets), offsets, 3);
+        }
         if (block.span > 16) {
             const __m256i further = Pick(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 2), offsets),
                                          _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 3), offsets), offsets, 3);
@@ -212,9 +241,12 @@ __attribute__((target("avx512f"))) void ShuffleRowAvx512(uint32_t* out, const ui
             GatherRow(out, in, columns, 16);
             continue;
         }
+        // The lines of the next row that this block is the first to read there.
         if (next != nullptr) {
-            for (int at = 0; at < block.span; at += 16)
-                __builtin_prefetch(next + block.first + at);
+            for (const int fetch : block.fetch) {
+                if (fetch >= 0)
+                    __builtin_prefetch(next + fetch);
+            }
         }
         const uint32_t* from = in + block.first;
         const __m512i offsets = _mm512_loadu_si512(block.offsets);
@@ -228,15 +260,23 @@ __attribute__((target("avx512f"))) void ShuffleRowAvx512(uint32_t* out, const ui
     }
 }
 
+bool ForcedAvx2()
+{
+    const char* path = std::getenv("LEDSUITE_EFFECT_PATH");
+    return path != nullptr && std::strcmp(path, "avx2") == 0;
+}
+
 bool HasAvx2()
 {
     static const bool has = __builtin_cpu_supports("avx2") != 0;
     return has;
 }
 
+// LEDSUITE_EFFECT_PATH=avx2 keeps an AVX-512 processor on the AVX2 blocks, so that
+// their figure can be taken there.
 bool HasAvx512()
 {
-    static const bool has = __builtin_cpu_supports("avx512f") != 0;
+    static const bool has = __builtin_cpu_supports("avx512f") != 0 && !ForcedAvx2();
     return has;
 }
 

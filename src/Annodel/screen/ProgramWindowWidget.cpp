@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 ProgramWindowWidget::ProgramWindowWidget()
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus)
@@ -41,17 +43,33 @@ void ProgramWindowWidget::SetBackground(QColor color)
 
 void ProgramWindowWidget::SetFrame(QImage frame)
 {
+    // Repainted whole: the renderers hand over a frame when it changed, mostly all of
+    // it (an effect's step, the scrolling line), where looking for what changed costs
+    // about what the repaint of the whole does.
     m_frame = std::move(frame);
     ++m_frames;
     update();
 }
 
-void ProgramWindowWidget::paintEvent(QPaintEvent*)
+void ProgramWindowWidget::paintEvent(QPaintEvent* event)
 {
+    // Only the region asked for (Qt clips the painter to it). The frame of a window
+    // without the transparency mark is opaque: it is copied over what lay there, and
+    // the background filled only beside it; a transparent item's frame is blended
+    // over the background.
     QPainter painter(this);
-    painter.fillRect(rect(), m_background);
-    if (!m_frame.isNull())
-        painter.drawImage(0, 0, m_frame);
+    const QRect frame = m_frame.isNull() ? QRect() : QRect(QPoint(0, 0), m_frame.size());
+    if (m_layered || frame.isEmpty()) {
+        painter.fillRect(event->rect(), m_background);
+    } else {
+        for (const QRect& part : event->region() - QRegion(frame))
+            painter.fillRect(part, m_background);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    }
+    if (!frame.isEmpty()) {
+        const QRect shown = event->rect() & frame;
+        painter.drawImage(shown.topLeft(), m_frame, shown);
+    }
 }
 
 bool ProgramWindowWidget::event(QEvent* event)

@@ -1,5 +1,7 @@
 #include "common/widgets/ItemWindowLink.h"
 
+#include "common/gui/ChangedRect.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
@@ -27,18 +29,23 @@ ItemWindowLink::~ItemWindowLink()
 
 void ItemWindowLink::Present(QImage frame)
 {
+    // Only the pixels that changed are repainted (a frame of another size: all it
+    // and the one before cover).
+    QRect changed;
     {
         std::lock_guard<std::mutex> lock(m_frameLock);
+        changed = m_frame.size() == frame.size() ? ChangedRect(m_frame, frame)
+                                                 : QRect(QPoint(0, 0), m_frame.size().expandedTo(frame.size()));
         m_frame = std::move(frame);
     }
     ++m_presented;
-    if (m_painting.load())
+    if (m_painting.load() || changed.isEmpty())
         return;
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, changed] {
             if (m_window)
-                m_window->update();
+                m_window->update(changed);
         },
         Qt::QueuedConnection);
 }

@@ -28,8 +28,9 @@ public:
     bool WindowExists() const { return m_exists.load(); }
     bool WindowVisible() const { return m_exists.load() && m_visible.load(); }
 
-    // Keeps the frame and asks the window to repaint, unless the window is painting
-    // right now (its own painting drew the frame, which is composited next).
+    // Keeps the frame and asks the window to repaint where it differs from the one
+    // before (not at all when it is the same), unless the window is painting right
+    // now (its own painting drew the frame, which is composited next).
     void Present(QImage frame);
     QImage Frame() const;
     int PresentedCount() const { return m_presented.load(); }

@@ -351,3 +351,51 @@ TEST_F(ScreenWindowTest, EveryPlayStateChangeIsReportedToTheEditor)
     ASSERT_EQ(m_screen.Stop(false), -1);  // already stopped
     EXPECT_EQ(bus.sent, (std::vector<RecordingBus::Record>{report(1), report(2), report(1), report(0)}));
 }
+
+namespace {
+
+// A programme window paints the frame it was handed over its background colour:
+// an opaque frame pixel for pixel with the background beside it, a transparent
+// item's frame blended over the background, and a repaint of part of the window
+// only that part.
+TEST(ProgramWindowPaintTest, FrameOverTheBackgroundInTheRegionAsked)
+{
+    ProgramWindowWidget window;
+    window.resize(100, 60);
+    window.SetBackground(QColor(200, 0, 0));
+    QImage frame(60, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            frame.setPixel(x, y, qRgb(x * 4, y * 6, 90));
+    window.SetFrame(frame);
+    const auto render = [&window](const QRegion& region) {
+        QImage image(window.size(), QImage::Format_RGB32);
+        image.fill(qRgb(1, 2, 3));
+        window.render(&image, region.boundingRect().topLeft(), region);  // at its own place
+        return image;
+    };
+    const QImage whole = render(QRegion(window.rect()));
+    EXPECT_EQ(whole.pixel(0, 0), qRgb(0, 0, 90));
+    EXPECT_EQ(whole.pixel(59, 39), qRgb(59 * 4, 39 * 6, 90));
+    EXPECT_EQ(whole.pixel(60, 10), qRgb(200, 0, 0));
+    EXPECT_EQ(whole.pixel(10, 40), qRgb(200, 0, 0));
+    EXPECT_EQ(whole.pixel(99, 59), qRgb(200, 0, 0));
+
+    const QImage part = render(QRegion(50, 30, 20, 20));
+    EXPECT_EQ(part.pixel(55, 35), qRgb(55 * 4, 35 * 6, 90));
+    EXPECT_EQ(part.pixel(65, 45), qRgb(200, 0, 0));
+    EXPECT_EQ(part.pixel(10, 10), qRgb(1, 2, 3));  // outside the region: untouched
+    EXPECT_EQ(part.pixel(80, 55), qRgb(1, 2, 3));
+
+    // A transparent item: half-covering blue over the red background.
+    QImage half(60, 40, QImage::Format_ARGB32_Premultiplied);
+    half.fill(qRgba(0, 0, 128, 128));
+    window.SetLayered(true);
+    window.SetFrame(half);
+    const QImage blended = render(QRegion(window.rect()));
+    EXPECT_NEAR(qRed(blended.pixel(20, 20)), 100, 2);
+    EXPECT_NEAR(qBlue(blended.pixel(20, 20)), 128, 2);
+    EXPECT_EQ(blended.pixel(80, 50), qRgb(200, 0, 0));
+}
+
+}  // namespace
