@@ -195,13 +195,7 @@ void CBoxDesignPanelDlg::ShowHubPopup()
                 list.push_back({static_cast<uint16_t>(hub.plugNumber), hub.firstModule != 0});
             return list;
         };
-        auto assign = [this](int plug) {
-            if (m_doc.layout.AssignHubPlug(plug) != BoxLayout::AssignResult::Done)
-                return false;
-            m_canvas->Redraw();
-            DesignChanged();
-            return true;
-        };
+        auto assign = [this](int plug) { return AssignHubPlug(plug); };
         m_hubPopup = new CHubItemSelectedDlg(m_canvas, states, assign);
         m_hubPopup->Initialise();
         m_popupFollows.Set(m_hubPopup);
@@ -391,10 +385,18 @@ bool CBoxDesignPanelDlg::ChainsReady()
         return false;
     }
     // Marks the modules that break a chain rule (the canvas paints the marks) and
-    // takes the box's scan rows; the box is saved all the same.
-    BoxChainCheck::CheckChains(m_doc.layout);
+    // takes the box's scan rows; a box that fails is saved when the user says so.
+    uint16_t failed = BoxChainCheck::NoError;
+    const bool passed = BoxChainCheck::CheckChains(m_doc.layout, &failed);
     m_canvas->Redraw();
-    return true;
+    if (passed)
+        return true;
+    std::wstring question = GetModuleLanguageText(L"Caltrin", L"IDS_BOX_DESIGN_CHECKFAILEDSAVE");
+    if (question.empty())
+        question = L"箱体模块检查未通过: %1\n是否仍然保存?";
+    // The language text writes its line break as "\n".
+    const QString text = QString::fromStdWString(question).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return AskYes(text.arg(QString::fromStdWString(BoxChainCheck::Message(failed))).toStdWString());
 }
 
 int CBoxDesignPanelDlg::SaveTo(bool askPath)
@@ -605,10 +607,19 @@ void CBoxDesignPanelDlg::ChooseHubPlug()
     const int chosen = m_prompts->AskHubPlug(plugs, module->hubPlug != 255);
     if (chosen < 0)
         return;
-    if (m_doc.layout.AssignHubPlug(chosen) == BoxLayout::AssignResult::Done) {
-        m_canvas->Redraw();
-        DesignChanged();
-    }
+    AssignHubPlug(chosen);
+}
+
+bool CBoxDesignPanelDlg::AssignHubPlug(int plug)
+{
+    const BoxLayout::AssignResult result = m_doc.layout.AssignHubPlug(plug);
+    if (result == BoxLayout::AssignResult::KindMismatch)
+        TellUser(L"模块插头与HUB板插头不一致.");
+    if (result != BoxLayout::AssignResult::Done)
+        return false;
+    m_canvas->Redraw();
+    DesignChanged();
+    return true;
 }
 
 }  // namespace caltrin

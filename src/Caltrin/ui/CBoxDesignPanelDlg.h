@@ -109,8 +109,12 @@ private:
     // The selected module's HUB plug, chosen in the popup or the dialog.
     void ChooseHubPlug();
     // Rebuilds and checks the chains before a save; false (the user told why) when
-    // the box is not complete or its lines loop.
+    // the box is not complete or its lines loop, or when its modules fail the chain
+    // checks and the user, told which check failed, does not save it all the same.
     bool ChainsReady();
+    // The selected module onto a HUB plug (255: off its plug); a plug of another
+    // kind is refused with a message.
+    bool AssignHubPlug(int plug);
     // Save, Save As and the save that a yes before New, Open or closing makes: the
     // chain check, then the write.
     int SaveTo(bool askPath) override;

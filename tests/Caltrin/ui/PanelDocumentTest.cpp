@@ -104,6 +104,7 @@ protected:
         BoxLayout& layout = panel->Document().layout;
         HubPlugEntry hub;
         hub.plugNumber = 1;
+        hub.plugValue = SampleModule(0, 0).socketChecksum;  // a plug of the module's kind
         layout.HubPlugs() = {hub};
         layout.AddModule(SampleModule(0, 0), {}, 0, 0);
         layout.SelectModule(1);
@@ -300,6 +301,7 @@ TEST_F(PanelDocumentTest, TheSaveBeforeLeavingChecksTheChainsAsSaveDoes)
         prompts->anyAnswer = BoxDesignPrompts::Answer::Yes;
         ASSERT_EQ(panel->New(), 0);
         PlaceOneChainedModule();
+        panel->Document().layout.HubPlugs()[0].plugValue += 1;  // a plug whose signals the module does not fit
         ASSERT_EQ(panel->Document().layout.Modules()[0].checkError, BoxChainCheck::NoError);
         const std::filesystem::path path = dir / ("leave-" + std::to_string(++n) + ".BDT");
         prompts->savePath = path.wstring();
@@ -311,6 +313,47 @@ TEST_F(PanelDocumentTest, TheSaveBeforeLeavingChecksTheChainsAsSaveDoes)
         EXPECT_FALSE(panel->IsDocumentOpen());
         EXPECT_EQ(markAtSave, BoxChainCheck::PlugSignal) << "the module that breaks the plug's signal is marked as on Save";
         EXPECT_EQ(panel->Document().layout.Modules().size(), c.stillShown ? 1u : 0u);
+    }
+}
+
+// A module goes only on a HUB plug of its own socket's kind; a box whose modules
+// fail the chain checks is saved only when the user, told which check failed, says so.
+TEST_F(PanelDocumentTest, APlugOfAnotherKindIsRefusedAndAFailedCheckAsksBeforeTheSave)
+{
+    TempFolder dir;
+    prompts->anyAnswer = BoxDesignPrompts::Answer::Yes;
+    ASSERT_EQ(panel->New(), 0);
+    BoxLayout& layout = panel->Document().layout;
+    HubPlugEntry other;
+    other.plugNumber = 1;
+    other.plugValue = SampleModule(0, 0).socketChecksum + 1;
+    layout.HubPlugs() = {other};
+    layout.AddModule(SampleModule(0, 0), {}, 0, 0);
+    layout.SelectModule(1);
+    prompts->hubPlug = 1;
+    ASSERT_EQ(panel->Command(CMD_HUB_ADDRESS), 0);
+    ASSERT_FALSE(prompts->told.empty());
+    EXPECT_EQ(prompts->told.back(), L"模块插头与HUB板插头不一致.");
+    EXPECT_EQ(layout.Modules()[0].hubPlug, 255) << "the module stays off the plug";
+    EXPECT_EQ(layout.HubPlugs()[0].firstModule, 0);
+
+    // On a plug of its kind, then the plug's signals changed under it: the check fails.
+    layout.HubPlugs()[0].plugValue = SampleModule(0, 0).socketChecksum;
+    ASSERT_EQ(panel->Command(CMD_HUB_ADDRESS), 0);
+    ASSERT_EQ(layout.Modules()[0].hubPlug, 1);
+    layout.HubPlugs()[0].plugValue += 1;
+    const std::filesystem::path path = dir / "checked.BDT";
+    prompts->savePath = path.wstring();
+    for (const auto answer : {BoxDesignPrompts::Answer::No, BoxDesignPrompts::Answer::Yes}) {
+        const bool yes = answer == BoxDesignPrompts::Answer::Yes;
+        SCOPED_TRACE(yes ? "yes" : "no");
+        prompts->asked.clear();
+        prompts->anyAnswer = answer;
+        EXPECT_EQ(panel->Save(), yes ? 0 : -1);
+        ASSERT_EQ(prompts->asked.size(), 1);
+        EXPECT_TRUE(prompts->asked.front().contains(QStringLiteral("插头信号不一致"))) << prompts->asked.front().toStdString();
+        EXPECT_EQ(layout.Modules()[0].checkError, BoxChainCheck::PlugSignal) << "the module is marked";
+        EXPECT_EQ(std::filesystem::exists(path), yes) << "no writes nothing";
     }
 }
 

@@ -83,9 +83,12 @@ std::string HubFileBytes()
     std::string b = ".HDR";
     b += std::string(12, '\0');
     b += "B80B16B7-269C-4271-B0A2-3D89B99AC56A";
+    // One plug of the sample module's socket kind (its two pin bytes 5 and 7), so
+    // that the module may go on it.
     b += std::string("\x01\x00", 2);          // one pin socket
-    b += std::string("\x01\x00\x02\x00", 4);  // one pin, second value 2
-    b += std::string("\x34\x12\x05\x00", 4);  // b, a, value
+    b += std::string("\x02\x00\x02\x00", 4);  // two pins, second value 2
+    b += std::string("\x34\x05\x05\x00", 4);  // b, a, value
+    b += std::string("\x00\x07\x00\x00", 4);
     return b;
 }
 
@@ -152,7 +155,7 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     EXPECT_TRUE(ui->IsDocumentOpen());
     EXPECT_STREQ(ui->GetTitle(), L"Box.BDT* - 箱体设计");
     ASSERT_EQ(panel->Document().layout.HubPlugs().size(), 1u);
-    EXPECT_EQ(panel->Document().layout.HubPlugs()[0].pins[0].first, 0x12);
+    EXPECT_EQ(panel->Document().layout.HubPlugs()[0].pins[0].first, 0x05);
 
     // A module file that is missing: a message that names it, the box unchanged.
     EXPECT_EQ(panel->AddModuleFile(Wide(dir / "gone.MDR")), 6);
