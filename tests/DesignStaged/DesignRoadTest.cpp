@@ -23,6 +23,7 @@
 #include "Caltrin/model/BoxChainCheck.h"
 #include "Caltrin/pages/AutoCreateBoxDlg.h"
 #include "Caltrin/pages/CBoxSettingDlg.h"
+#include "Caltrin/pages/CBoxSettingParameterCtrl.h"
 #include "Caltrin/pages/CSBImageSettingDlg.h"
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 #include "Garrowen/CGarrowenImpl.h"
@@ -364,6 +365,26 @@ protected:
             boxFile = QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string());
             UiRobot::ChooseFile(dialog, boxFile);
         });
+        // The display parameters before the write: Cancel writes nothing; File > Save
+        // again, and OK writes the box.
+        robot.OnModal<caltrin::CBoxSettingParameterCtrl>("the box's display parameters", [](caltrin::CBoxSettingParameterCtrl& page) {
+            page.reject();
+        });
+        robot.Then("File > Save of the box again", [] { return UiRobot::ActiveModal() == nullptr; }, [this] {
+            boxWrittenOnCancel = fs::exists(boxFile.toStdString());
+            UiRobot::Trigger(tool->Action("FileSave"));
+        });
+        robot.OnModal<QFileDialog>("the box's file again", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, boxFile); });
+        AcceptTheDisplayParameters(robot, "the box's display parameters again");
+    }
+
+    // The display parameter page a box's save shows before it writes, taken with OK.
+    static void AcceptTheDisplayParameters(UiRobot& robot, const std::string& what)
+    {
+        robot.OnModal<caltrin::CBoxSettingParameterCtrl>(what, [](caltrin::CBoxSettingParameterCtrl& page) {
+            if (auto* buttons = page.findChild<QDialogButtonBox*>())
+                UiRobot::Click(buttons->button(QDialogButtonBox::Ok));
+        });
     }
 
     // Tools > Settings from the window's menu, once no dialog is open.
@@ -456,6 +477,7 @@ protected:
             });
         robot.Then("File > Save of the set box", [] { return UiRobot::ActiveModal() == nullptr; },
                    [this] { UiRobot::Trigger(tool->Action("FileSave")); });
+        AcceptTheDisplayParameters(robot, "the set box's display parameters");
     }
 
     // File > New > Large screen of the first controller model: "自动添加箱体" lays
@@ -852,6 +874,7 @@ protected:
     QString proposedModule, hubFile, proposedBox, boxFile, screenFile, physicalFile;
     QStringList librarySockets, libraryModules;
     QStringList wizardSockets, stepFourDefaults;
+    bool boxWrittenOnCancel = true;
     vesperon::CScreenSettingDlg* chart = nullptr;
     QPointer<cardsend::SendProgressDialog> sendProgress;
     std::vector<std::wstring> sendLines;
@@ -919,6 +942,7 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
         << "the module saved where the module designer proposed is in the box designer's library: "
         << libraryModules.join(u',').toStdString();
     EXPECT_EQ(proposedBox, QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string()));
+    EXPECT_FALSE(boxWrittenOnCancel) << "the display parameters' Cancel writes no box";
     EXPECT_TRUE(fs::exists(boxFile.toStdString()));
     EXPECT_TRUE(fs::exists(screenFile.toStdString()));
     ExpectTheBoxPageSet();

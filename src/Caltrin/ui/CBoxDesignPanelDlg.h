@@ -124,7 +124,11 @@ private:
     bool AskYes(const std::wstring& question) override;
     Answer AskYesNoCancel(const std::wstring& question) override;
     void DiscardDocument() override;
+    // Writes the box (after ParametersConfirmed); false, nothing written, otherwise.
     bool WriteDocument(const std::wstring& path);
+    // The display parameter page, run modally on the box's parameters before a write;
+    // OK takes its choices into the box, anything else writes nothing.
+    bool ParametersConfirmed();
     std::wstring ProposedName() const;
     void DesignChanged();
     // Notification 32: the standby picture dialog over the open box's standby picture.

@@ -1,6 +1,8 @@
 // The box design panel's document: its states, the questions it asks, the
 // notifications it sends to the main plug-in and the export to another plug-in.
 
+#include "Caltrin/pages/CBoxSettingParameterCtrl.h"
+#include "Caltrin/ui/CSliderCtrlEx.h"
 #include "BoxFixtures.h"
 
 #include "Caltrin/file/BoxFile.h"
@@ -23,6 +25,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -39,6 +42,24 @@ constexpr const char* kMainClsid = "367C3469-8F0D-4DED-8AB6-4BBA2C0C7A85";
 
 class CountingPrompts final : public testsupport::ScriptedPromptsOf<BoxDesignPrompts> {
 public:
+    CountingPrompts()
+    {
+        // The display parameter page before each write: `onParameterPage` may change
+        // it; taken with OK unless `parameterPageOk` is off.
+        fillDialog = [this](QDialog& dialog) {
+            auto* page = dynamic_cast<CBoxSettingParameterCtrl*>(&dialog);
+            if (!page)
+                return;
+            ++parameterPages;
+            if (onParameterPage)
+                onParameterPage(*page);
+            if (parameterPageOk)
+                page->OnOk();
+        };
+    }
+    int parameterPages = 0;
+    bool parameterPageOk = true;
+    std::function<void(CBoxSettingParameterCtrl&)> onParameterPage;
     bool give = true;
     std::wstring newHubFile;  // the HUB file the new-box page names
     bool AskNewBox(NewBoxRequest& request) override
@@ -82,6 +103,8 @@ class PanelDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The shipped display choices (Config.xml) that the parameter page lists.
+        platform::SetProgramFolderOverride(SHIPPED_DATA_DIR "/design/");
         host.SetMainPluginClsid(kMainClsid);
         host.Load(&busPlugin);
         plugin = new CCaltrinImpl();
@@ -95,6 +118,7 @@ protected:
     }
     void TearDown() override
     {
+        platform::SetProgramFolderOverride("");
         host.Unregister(busPlugin.GetClsid());
         host.ReleaseAll();
     }
@@ -355,6 +379,61 @@ TEST_F(PanelDocumentTest, APlugOfAnotherKindIsRefusedAndAFailedCheckAsksBeforeTh
         EXPECT_EQ(layout.Modules()[0].checkError, BoxChainCheck::PlugSignal) << "the module is marked";
         EXPECT_EQ(std::filesystem::exists(path), yes) << "no writes nothing";
     }
+}
+
+// Save runs the display parameter page on the box before it writes: Cancel writes
+// nothing, OK writes the clock delay and the duty chosen on it.
+TEST_F(PanelDocumentTest, SaveRunsTheDisplayParameterPageAndOnlyItsOkWrites)
+{
+    TempFolder dir;
+    prompts->anyAnswer = BoxDesignPrompts::Answer::Yes;
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    // A box scheduled for 60 Hz, refresh 240, 16 scan rows: its parameter block built.
+    DisplayParameterBlock::Fields f;
+    f.frameRate = 60;
+    f.refreshPerFrame = 2;
+    f.refreshMode = 10;
+    f.inputGrayLevel = 8;
+    f.grayLevelCount = 10;
+    f.scanCount = 16;
+    f.designerValueA = 1;
+    f.unitCount = 40;
+    f.scanClockDivider = 10;
+    f.dutyNumerator = 2;
+    f.clockDelayCode = 0;
+    f.scanOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    f.sequence = {0x0000010F};
+    panel->Document().parameters.block = *DisplayParameterBlock::Build(f);
+    panel->Document().versions = {1, 4, 0};
+    const std::filesystem::path path = dir / "params.BDT";
+    prompts->savePath = path.wstring();
+
+    prompts->parameterPageOk = false;
+    EXPECT_EQ(panel->Save(), -1);
+    EXPECT_EQ(prompts->parameterPages, 1);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "Cancel writes nothing";
+    EXPECT_TRUE(panel->IsDocumentOpen()) << "the box stays modified";
+
+    prompts->parameterPageOk = true;
+    int chosenDelay = -1, chosenDuty = -1;
+    prompts->onParameterPage = [&](CBoxSettingParameterCtrl& page) {
+        CSliderCtrlEx* delay = page.DelaySlider();
+        ASSERT_GT(delay->Count(), 1);
+        delay->SetSelected(delay->Count() - 1);
+        chosenDelay = delay->GetItemValue(delay->Count() - 1);
+        ASSERT_GT(page.DutyCombo()->count(), 1);
+        page.DutyCombo()->setCurrentIndex(page.DutyCombo()->count() - 1);
+        chosenDuty = page.DutyCombo()->currentData().toInt();
+    };
+    ASSERT_EQ(panel->Save(), 0);
+    EXPECT_EQ(prompts->parameterPages, 2);
+    BoxDocument saved;
+    ASSERT_TRUE(BoxFile::Load(path, saved));
+    DisplayParameterSettings read;
+    read.Load(saved.parameters, saved.versions[0], saved.versions[1]);
+    EXPECT_EQ(read.clockDelayCode, chosenDelay);
+    EXPECT_EQ(read.dutyNumerator, chosenDuty);
 }
 
 TEST(PanelLifetimeTest, TheFrameMayDestroyItsWindowsBeforeThePluginIsReleased)

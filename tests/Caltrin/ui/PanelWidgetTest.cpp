@@ -22,6 +22,8 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QWidget>
+#include "Caltrin/pages/CBoxSettingParameterCtrl.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -34,7 +36,14 @@ namespace {
 
 class ScriptedPrompts final : public testsupport::ScriptedPromptsOf<BoxDesignPrompts> {
 public:
-    explicit ScriptedPrompts(std::vector<std::wstring>* told) : m_told(told) {}
+    explicit ScriptedPrompts(std::vector<std::wstring>* told) : m_told(told)
+    {
+        // The display parameter page before each write, taken with OK.
+        fillDialog = [](QDialog& dialog) {
+            if (auto* page = dynamic_cast<CBoxSettingParameterCtrl*>(&dialog))
+                page->OnOk();
+        };
+    }
     NewBoxRequest newBox;
     std::deque<std::wstring> savePaths;
 
@@ -112,6 +121,11 @@ struct HostedBoxDesigner {
     CCaltrinImpl* plugin = new CCaltrinImpl();
     HostedBoxDesigner()
     {
+        // The shipped display choices (Config.xml) that the parameter page lists, alone
+        // in the program folder.
+        std::filesystem::create_directories(dir / "Modules" / "Caltrin");
+        std::filesystem::copy_file(SHIPPED_DATA_DIR "/design/Modules/Caltrin/Config.xml", dir / "Modules" / "Caltrin" / "Config.xml");
+        platform::SetProgramFolderOverride((dir / "").string());
         TempFolder::Write(dir / "hub.HDR", HubFileBytes());
         TempFolder::Write(dir / "module.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
         host.Load(new ulvenor::CUlvenorImpl());
@@ -119,6 +133,7 @@ struct HostedBoxDesigner {
     }
     ~HostedBoxDesigner()
     {
+        platform::SetProgramFolderOverride("");
         plugin->Destroy();
         host.ReleaseAll();
     }
