@@ -518,6 +518,7 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
     case kLoadBoxFileNotification:
         return m_answers.LoadIntoRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
     case kScanCountNotification: return m_answers.ScanCount();
+    case kComponentNotification: return m_componentReceiver ? m_componentReceiver(wparam, lparam) : -1;
     case kBuildBoxNotification: return m_answers.BuildFromRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
     case kApplyLayoutNotification:
         return m_answers.ApplyConnectionLayout(reinterpret_cast<const BoxSettingsRecord*>(lparam));

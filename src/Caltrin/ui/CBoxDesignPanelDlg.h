@@ -72,6 +72,8 @@ public:
     int AddModuleFile(const std::wstring& path);
 
     BoxDocument& Document() { return m_doc; }
+    // Who takes notification 23 (a box component file for the box settings page).
+    void SetComponentReceiver(std::function<int(WPARAM, LPARAM)> receiver) { m_componentReceiver = std::move(receiver); }
     // The display values the box settings page gave the box last.
     const BoxDisplayValues& DisplayValues() const { return m_answers.DisplayValues(); }
     CBoxDesignCtrl* Canvas() const { return m_canvas; }
@@ -154,6 +156,7 @@ private:
     BoxSettingsAnswers m_answers;
     SdramTemplate m_sdram;
     int m_errorStatus = -1;
+    std::function<int(WPARAM, LPARAM)> m_componentReceiver;
 };
 
 }  // namespace caltrin
