@@ -405,8 +405,22 @@ protected:
         robot.OnModal<idrenne::SettingsDialog>("the box page", [this](idrenne::SettingsDialog& dialog) {
             boxPage = ShowSettingsPage<caltrin::CBoxSettingDlg>(dialog, QStringLiteral("接收卡"));
             ASSERT_NE(boxPage, nullptr);
-            UiRobot::Click(boxPage->LoadButton());
+            // The component the wizard announced, taken when the page first showed; a
+            // copy of it browsed as a user takes a component file.
+            announcedComponent = boxPage->ComponentEdit()->text();
+            browsedComponent = QString::fromStdString((run->Folder() / "P16x8.MHR").string());
+            std::error_code copied;
+            fs::copy_file(announcedComponent.toStdString(), browsedComponent.toStdString(), copied);
+            UiRobot::Click(boxPage->ComponentBrowseButton());
         });
+        robot.OnModal<QFileDialog>("the page's component file", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, browsedComponent); });
+        robot.OnModal<idrenne::SettingsDialog>(
+            "the browsed component on the page",
+            [this](idrenne::SettingsDialog&) {
+                browsedInfo = boxPage->ComponentInfo()->text();
+                UiRobot::Click(boxPage->LoadButton());
+            },
+            [this](idrenne::SettingsDialog&) { return boxPage->ComponentEdit()->text() == browsedComponent; });
         robot.OnModal<QFileDialog>("the page's box file", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, boxFile); });
         robot.Then(
             "the box on the page",
@@ -875,6 +889,7 @@ protected:
     QStringList librarySockets, libraryModules;
     QStringList wizardSockets, stepFourDefaults;
     bool boxWrittenOnCancel = true;
+    QString announcedComponent, browsedComponent, browsedInfo;
     vesperon::CScreenSettingDlg* chart = nullptr;
     QPointer<cardsend::SendProgressDialog> sendProgress;
     std::vector<std::wstring> sendLines;
@@ -943,6 +958,9 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
         << libraryModules.join(u',').toStdString();
     EXPECT_EQ(proposedBox, QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string()));
     EXPECT_FALSE(boxWrittenOnCancel) << "the display parameters' Cancel writes no box";
+    EXPECT_TRUE(announcedComponent.endsWith(QStringLiteral("zv2ModuleHUB.MHR"))) << announcedComponent.toStdString();
+    EXPECT_TRUE(browsedInfo.contains(QStringLiteral("zv2Module")) && browsedInfo.contains(QStringLiteral("zv2HUB")))
+        << "the browsed component's module and hub: " << browsedInfo.toStdString();
     EXPECT_TRUE(fs::exists(boxFile.toStdString()));
     EXPECT_TRUE(fs::exists(screenFile.toStdString()));
     ExpectTheBoxPageSet();
