@@ -390,20 +390,7 @@ TEST_F(PanelDocumentTest, SaveRunsTheDisplayParameterPageAndOnlyItsOkWrites)
     ASSERT_EQ(panel->New(), 0);
     PlaceOneChainedModule();
     // A box scheduled for 60 Hz, refresh 240, 16 scan rows: its parameter block built.
-    DisplayParameterBlock::Fields f;
-    f.frameRate = 60;
-    f.refreshPerFrame = 2;
-    f.refreshMode = 10;
-    f.inputGrayLevel = 8;
-    f.grayLevelCount = 10;
-    f.scanCount = 16;
-    f.designerValueA = 1;
-    f.unitCount = 40;
-    f.scanClockDivider = 10;
-    f.dutyNumerator = 2;
-    f.clockDelayCode = 0;
-    f.scanOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    f.sequence = {0x0000010F};
+    const DisplayParameterBlock::Fields f = ScheduledBlockFields();
     panel->Document().parameters.block = *DisplayParameterBlock::Build(f);
     panel->Document().versions = {1, 4, 0};
     const std::filesystem::path path = dir / "params.BDT";
