@@ -253,26 +253,32 @@ void ReadBoxDesign(IBoxDesignDataListInterface& in, BoxDesignRecord& design, std
     design.value6 = static_cast<uint32_t>((verifyBytes + 4095) / 4096 * 4096 + 0x6000);
 }
 
+// Whether two images are of one box: its name, key, place and number.
+bool SameBox(const ReceiverParameterBlock& a, const ReceiverParameterBlock& b)
+{
+    return a.name == b.name && a.value1 == b.value1 && a.value2 == b.value2 && a.value3 == b.value3 &&
+           a.value4 == b.value4 && a.value6 == b.value6;
+}
+
 // Whether the parameter images read from the device data file were stored for the
 // boxes `fresh` holds (each box with the image the load makes for it): every image
-// is the one a box links to, with that box's name, place and number.
+// is of one of these boxes, and every box links to an image of its own. (The field
+// the link also compares may hold a box's point-correction switch instead of its
+// line board, so it is not part of what makes a box.)
 bool StoredImagesFit(const std::vector<ReceiverParameterBlock>& stored,
                      const std::vector<std::pair<LogicScreenBoxRecord*, ReceiverParameterBlock>>& fresh)
 {
+    for (const ReceiverParameterBlock& image : stored)
+        if (std::none_of(fresh.begin(), fresh.end(), [&](const auto& box) { return SameBox(image, box.second); }))
+            return false;
     BoxParameterImages images;
     images.blocks = stored;
-    std::vector<bool> used(stored.size(), false);
     for (const auto& [box, block] : fresh) {
         const int link = images.Find(block.pointCorrection, block.value2, block.value1);
-        if (link < 0)
-            continue;
-        const ReceiverParameterBlock& image = stored[static_cast<size_t>(link)];
-        if (image.name != block.name || image.value3 != block.value3 || image.value4 != block.value4 ||
-            image.value6 != block.value6)
+        if (link >= 0 && !SameBox(stored[static_cast<size_t>(link)], block))
             return false;
-        used[static_cast<size_t>(link)] = true;
     }
-    return std::find(used.begin(), used.end(), false) == used.end();
+    return true;
 }
 
 }  // namespace

@@ -258,6 +258,21 @@ TEST_F(DriverDataLoadTest, DeviceDataOfOtherBoxesIsNotTaken)
                 << "what the user set for the boxes stays with those boxes only";
         }
     }
+
+    // A box whose point correction is on keeps that switch where the link looks for
+    // its line board: the others keep what the user set all the same.
+    file = sample;
+    Load(false);
+    std::vector<ReceiverParameterBlock> stored = images.blocks;
+    for (ReceiverParameterBlock& block : stored)
+        block.gamma = {1, 2, 3};
+    stored[0].pointCorrection = 5;
+    images.blocks = stored;
+    Load(true);
+    ASSERT_EQ(images.blocks.size(), stored.size()) << "the stored images stay";
+    EXPECT_EQ(images.links.size(), stored.size() - 1);
+    for (const auto& [box, index] : images.links)
+        EXPECT_EQ(box->storedCardData.gamma, (std::array<uint8_t, 3>{1, 2, 3}));
 }
 
 TEST_F(DriverDataLoadTest, SameScreenKeyAtBothEnds)
