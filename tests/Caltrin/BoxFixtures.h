@@ -3,6 +3,7 @@
 // line, one module type, two board sockets, a colour outline and a picture standby
 // background; and a temporary folder per test.
 
+#include "Caltrin/file/DisplayParameterBlock.h"
 #include "Caltrin/model/BoxDocument.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,28 @@
 #include <string>
 
 namespace caltrin_test {
+
+// A block as scheduling builds it: 60 Hz, refresh 240 (x2 by 2), gray 10 / 8,
+// divider 10, duty 4, clock delay code 2 (-16).
+inline caltrin::DisplayParameterBlock::Fields ScheduledBlockFields()
+{
+    caltrin::DisplayParameterBlock::Fields f;
+    f.frameRate = 60;
+    f.refreshPerFrame = 2;
+    f.variant = 0;
+    f.refreshMode = 10;
+    f.inputGrayLevel = 8;
+    f.grayLevelCount = 10;
+    f.scanCount = 16;
+    f.designerValueA = 1;
+    f.unitCount = 40;
+    f.scanClockDivider = 10;
+    f.dutyNumerator = 4;
+    f.clockDelayCode = 2;
+    f.scanOrder = {3, 2, 1, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    f.sequence = {0x0000010F};
+    return f;
+}
 
 inline caltrin::PlacedModuleRecord SampleModule(int32_t number, int16_t x)
 {

@@ -11,6 +11,7 @@
 #include "support/UiRobot.h"
 
 #include "Caltrin/file/BoxFile.h"
+#include "Caltrin/pages/CBoxSettingParameterCtrl.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"
 #include "Caltrin/ui/CBoxDesignPanelDlg.h"
 #include "Caltrin/ui/CCaltrinImpl.h"
@@ -30,6 +31,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -240,6 +243,16 @@ protected:
                 UiRobot::Click(box.button(button));
             },
             [question](QMessageBox& box) { return box.text() == question; });
+        if (design == kBox && button == QMessageBox::Yes)
+            robot.OnModal<caltrin::CBoxSettingParameterCtrl>("the box's display parameters before its save",
+                                                             [](caltrin::CBoxSettingParameterCtrl& page) { AcceptParameters(page); });
+    }
+
+    // The display parameter page a box's save shows before it writes, taken with OK.
+    static void AcceptParameters(caltrin::CBoxSettingParameterCtrl& page)
+    {
+        if (auto* buttons = page.findChild<QDialogButtonBox*>())
+            UiRobot::Click(buttons->button(QDialogButtonBox::Ok));
     }
 
     fs::path folder = fixture::MakeTemporaryFolder("design-closing");
@@ -312,8 +325,13 @@ TEST_F(DesignClosingTest, YesWritesNoGivesUpForGoodAndCancelKeepsTheDesign)
                   [this] { UiRobot::Trigger(tool->Action("FileExit")); });
         exit.Repeat(
             "each question, Yes",
-            [] { return dynamic_cast<QMessageBox*>(UiRobot::ActiveModal()) != nullptr; },
+            [] {
+                return dynamic_cast<QMessageBox*>(UiRobot::ActiveModal()) ||
+                       dynamic_cast<caltrin::CBoxSettingParameterCtrl*>(UiRobot::ActiveModal());
+            },
             [&last] {
+                if (auto* page = dynamic_cast<caltrin::CBoxSettingParameterCtrl*>(UiRobot::ActiveModal()))
+                    return AcceptParameters(*page);
                 auto* box = dynamic_cast<QMessageBox*>(UiRobot::ActiveModal());
                 last.push_back(box->text());
                 UiRobot::Click(box->button(QMessageBox::Yes));

@@ -20,8 +20,10 @@
 #include "support/UiRobot.h"
 
 #include "Caltrin/file/BoxFile.h"
+#include "Caltrin/model/BoxChainCheck.h"
 #include "Caltrin/pages/AutoCreateBoxDlg.h"
 #include "Caltrin/pages/CBoxSettingDlg.h"
+#include "Caltrin/pages/CBoxSettingParameterCtrl.h"
 #include "Caltrin/pages/CSBImageSettingDlg.h"
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 #include "Garrowen/CGarrowenImpl.h"
@@ -83,6 +85,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -164,6 +167,21 @@ QAction* MenuAction(QMenu* menu, const QString& text)
 // The open pop-up menu (the last one opened), null without one.
 QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
+// Request 23 as the player's brightness setting sends it: the card `key`'s boxes get
+// the three brightness codes, which the controller manager keeps with the boxes of
+// the screen it runs. True when it answered 24 with status 200.
+bool SetBrightness(const testsupport::CardKey& key, uint16_t code)
+{
+    controllerpipes::CLocalControllerPipes pipes(controllerpipes::kStatusPipeEndpoint, HALVERN_COMMAND_PIPE, 60000);
+    std::vector<uint8_t> block(halvernpipe::kBlockSize, 0), reply;
+    halvernpipe::PutU32(block.data(), 0, halvernpipe::PIPE_CMD_SET_BRIGHTNESS);
+    std::copy(key.begin(), key.end(), block.begin() + halvernpipe::brightness::kKeyAt);
+    for (const size_t at : halvernpipe::brightness::kCodesAt)
+        halvernpipe::PutU16(block.data(), at, code);
+    return controllerpipes::SendPipeCommand(pipes, block, 1000, true, &reply) && reply.size() == block.size() &&
+           halvernpipe::GetU32(reply.data(), 0) == 24 && halvernpipe::GetU32(reply.data(), 4) == 200;
+}
+
 // A receiving card's place: its receiver index and where its box starts.
 struct CardPlace {
     int index;
@@ -210,13 +228,16 @@ protected:
     void MakeModuleWithTheWizard(UiRobot& robot)
     {
         robot.Then("Tools > Settings", [] { return true; }, [this] { UiRobot::Trigger(tool->Action("ToolsSettings")); });
-        robot.OnModal<idrenne::SettingsDialog>("the settings dialog", [](idrenne::SettingsDialog& dialog) {
+        robot.OnModal<idrenne::SettingsDialog>("the settings dialog", [this](idrenne::SettingsDialog& dialog) {
             auto* first = ShowSettingsPage<tesmara::CFirstPageSettingDlg>(dialog, QStringLiteral("智能设置"));
             ASSERT_NE(first, nullptr);
             first->TypeButton(tesmara::ModuleKind::SingleColour)->click();
             first->HorizontalPoints()->setText(QStringLiteral("16"));
             first->VerticalPoints()->setText(QStringLiteral("8"));
             first->DataLineGroups()->setText(QStringLiteral("1"));
+            for (int i = 0; i < first->Sockets()->count(); ++i)
+                wizardSockets << first->Sockets()->itemText(i);
+            first->Sockets()->setCurrentIndex(first->Sockets()->findText(QStringLiteral("HUB12.mjk")));
             UiRobot::Click(first->NextButton());
         });
         robot.OnModal<tesmara::CISStepFirst>("step one", [](tesmara::CISStepFirst& step) {
@@ -231,11 +252,10 @@ protected:
             step.Rows()->setCurrentIndex(step.Rows()->findText(QStringLiteral("4")));
             UiRobot::Click(step.NextButton());
         });
-        robot.OnModal<tesmara::CISStepFour>("step four", [](tesmara::CISStepFour& step) {
-            // Line 1 lights red, the others stay dark.
-            step.ColourBox(0)->setCurrentIndex(0);
-            for (int line = 1; line < 4; ++line)
-                step.ColourBox(line)->setCurrentIndex(step.ColourBox(line)->count() - 1);
+        robot.OnModal<tesmara::CISStepFour>("step four", [this](tesmara::CISStepFour& step) {
+            // Taken as it opens: line 1 lights red, the others stay dark.
+            for (int line = 0; line < 4; ++line)
+                stepFourDefaults << step.ColourBox(line)->currentText();
             UiRobot::Click(step.NextButton());
         });
         // Step five: the module's cells walked one by one as they light, then Finish.
@@ -345,6 +365,26 @@ protected:
             boxFile = QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string());
             UiRobot::ChooseFile(dialog, boxFile);
         });
+        // The display parameters before the write: Cancel writes nothing; File > Save
+        // again, and OK writes the box.
+        robot.OnModal<caltrin::CBoxSettingParameterCtrl>("the box's display parameters", [](caltrin::CBoxSettingParameterCtrl& page) {
+            page.reject();
+        });
+        robot.Then("File > Save of the box again", [] { return UiRobot::ActiveModal() == nullptr; }, [this] {
+            boxWrittenOnCancel = fs::exists(boxFile.toStdString());
+            UiRobot::Trigger(tool->Action("FileSave"));
+        });
+        robot.OnModal<QFileDialog>("the box's file again", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, boxFile); });
+        AcceptTheDisplayParameters(robot, "the box's display parameters again");
+    }
+
+    // The display parameter page a box's save shows before it writes, taken with OK.
+    static void AcceptTheDisplayParameters(UiRobot& robot, const std::string& what)
+    {
+        robot.OnModal<caltrin::CBoxSettingParameterCtrl>(what, [](caltrin::CBoxSettingParameterCtrl& page) {
+            if (auto* buttons = page.findChild<QDialogButtonBox*>())
+                UiRobot::Click(buttons->button(QDialogButtonBox::Ok));
+        });
     }
 
     // Tools > Settings from the window's menu, once no dialog is open.
@@ -365,8 +405,22 @@ protected:
         robot.OnModal<idrenne::SettingsDialog>("the box page", [this](idrenne::SettingsDialog& dialog) {
             boxPage = ShowSettingsPage<caltrin::CBoxSettingDlg>(dialog, QStringLiteral("接收卡"));
             ASSERT_NE(boxPage, nullptr);
-            UiRobot::Click(boxPage->LoadButton());
+            // The component the wizard announced, taken when the page first showed; a
+            // copy of it browsed as a user takes a component file.
+            announcedComponent = boxPage->ComponentEdit()->text();
+            browsedComponent = QString::fromStdString((run->Folder() / "P16x8.MHR").string());
+            std::error_code copied;
+            fs::copy_file(announcedComponent.toStdString(), browsedComponent.toStdString(), copied);
+            UiRobot::Click(boxPage->ComponentBrowseButton());
         });
+        robot.OnModal<QFileDialog>("the page's component file", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, browsedComponent); });
+        robot.OnModal<idrenne::SettingsDialog>(
+            "the browsed component on the page",
+            [this](idrenne::SettingsDialog&) {
+                browsedInfo = boxPage->ComponentInfo()->text();
+                UiRobot::Click(boxPage->LoadButton());
+            },
+            [this](idrenne::SettingsDialog&) { return boxPage->ComponentEdit()->text() == browsedComponent; });
         robot.OnModal<QFileDialog>("the page's box file", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, boxFile); });
         robot.Then(
             "the box on the page",
@@ -438,6 +492,7 @@ protected:
             });
         robot.Then("File > Save of the set box", [] { return UiRobot::ActiveModal() == nullptr; },
                    [this] { UiRobot::Trigger(tool->Action("FileSave")); });
+        AcceptTheDisplayParameters(robot, "the set box's display parameters");
     }
 
     // File > New > Large screen of the first controller model: "自动添加箱体" lays
@@ -514,6 +569,43 @@ protected:
         robot.OnModal<cardsend::SendProgressDialog>("the send's progress", [this](cardsend::SendProgressDialog& progress) { sendProgress = &progress; });
         robot.Then("the send's end", [this] { return sendProgress && !sendProgress->isVisible(); }, [this] {
             sendLines = sendProgress->Lines();
+            if (auto* dialog = dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()))
+                dialog->accept();
+        });
+    }
+
+    // Tools > Settings > the connection chart sent before, now one card across and
+    // eight down: the top four on P0, three on P1 and an empty place at the bottom,
+    // numbered by the first cable layout; "Send to the card" again under the progress dialog; the dialog closed with OK.
+    // The controller manager is on the screen of the first send, of the same name.
+    void SendASecondChart(UiRobot& robot)
+    {
+        ChooseToolsSettings(robot, "for the second chart");
+        robot.OnModal<idrenne::SettingsDialog>("the second chart", [this](idrenne::SettingsDialog& dialog) {
+            ASSERT_EQ(ShowSettingsPage<vesperon::CScreenSettingDlg>(dialog, QStringLiteral("屏幕连接")), chart);
+            chart->ColumnsEdit().setValue(1);
+            chart->RowsEdit().setValue(8);
+            for (int row = 1; row <= 8; ++row) {  // each place chosen: a place keeps its port when the chart is resized
+                gridkit::GridView& grid = chart->Grid();
+                const gridkit::PixelRect cell = grid.Model().CellRect({row, 1});
+                grid.verticalScrollBar()->setValue(cell.y - grid.viewport()->height() / 2);  // as the user scrolls to it
+                const QPoint at = QPoint(cell.x + cell.width / 2, cell.y + cell.height / 2) - grid.ViewportOrigin();
+                ASSERT_TRUE(grid.viewport()->rect().contains(at)) << "row " << row << " in sight";
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+                const int port = row == 8 ? vesperon::kPortEmpty : row > 4 ? vesperon::kPortP1 : vesperon::kPortP0;
+                chart->PortChoice().setCurrentIndex(port);
+                emit chart->PortChoice().activated(port);
+            }
+            chart->STypeConnection().setChecked(true);  // numbered anew by the first cable layout
+            chart->LayoutChoice().setCurrentIndex(0);
+            emit chart->LayoutChoice().activated(0);
+            UiRobot::Click(&chart->SendButton());
+        });
+        robot.OnModal<cardsend::SendProgressDialog>("the second send's progress", [this](cardsend::SendProgressDialog& progress) {
+            secondProgress = &progress;
+        });
+        robot.Then("the second send's end", [this] { return secondProgress && !secondProgress->isVisible(); }, [this] {
+            secondSendLines = secondProgress->Lines();
             if (auto* dialog = dynamic_cast<idrenne::SettingsDialog*>(UiRobot::ActiveModal()))
                 dialog->accept();
         });
@@ -797,9 +889,14 @@ protected:
     renquist::CRenquistImpl* physical = nullptr;
     QString proposedModule, hubFile, proposedBox, boxFile, screenFile, physicalFile;
     QStringList librarySockets, libraryModules;
+    QStringList wizardSockets, stepFourDefaults;
+    bool boxWrittenOnCancel = true;
+    QString announcedComponent, browsedComponent, browsedInfo;
     vesperon::CScreenSettingDlg* chart = nullptr;
     QPointer<cardsend::SendProgressDialog> sendProgress;
     std::vector<std::wstring> sendLines;
+    QPointer<cardsend::SendProgressDialog> secondProgress;
+    std::vector<std::wstring> secondSendLines;
     // What the box page and its standby dialog showed.
     caltrin::CBoxSettingDlg* boxPage = nullptr;
     std::array<QString, 3> pageShown;
@@ -825,7 +922,11 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
     MakeModuleWithTheWizard(robot);
     ASSERT_TRUE(robot.Play()) << robot.FailureText() << ReadAll(run->Folder() / "controller.log");
 
-    // The wizard's module shows in the module designer's tab, walked.
+    // The wizard offered the shipped sockets first; step four's defaults were taken.
+    EXPECT_EQ(wizardSockets.mid(0, 3), (QStringList{QStringLiteral("HUB08.mjk"), QStringLiteral("HUB12.mjk"), QStringLiteral("HUB75.mjk")}));
+    EXPECT_EQ(stepFourDefaults, (QStringList{QStringLiteral("红"), QStringLiteral("黑"), QStringLiteral("黑"), QStringLiteral("黑")}));
+    // The wizard's module shows in the module designer's tab, walked, on the socket chosen.
+    EXPECT_EQ(module->Panel()->Document().socket.PinCount(), 16);
     ASSERT_NE(Window().Current(), nullptr) << "the module's tab is shown";
     EXPECT_EQ(Window().Current()->name, QStringLiteral("Tesmara"));
     EXPECT_TRUE(module->Panel()->Document().layout.walkFinished);
@@ -858,9 +959,22 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
         << "the module saved where the module designer proposed is in the box designer's library: "
         << libraryModules.join(u',').toStdString();
     EXPECT_EQ(proposedBox, QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string()));
+    EXPECT_FALSE(boxWrittenOnCancel) << "the display parameters' Cancel writes no box";
+    EXPECT_TRUE(announcedComponent.endsWith(QStringLiteral("zv2ModuleHUB.MHR"))) << announcedComponent.toStdString();
+    EXPECT_TRUE(browsedInfo.contains(QStringLiteral("zv2Module")) && browsedInfo.contains(QStringLiteral("zv2HUB")))
+        << "the browsed component's module and hub: " << browsedInfo.toStdString();
     EXPECT_TRUE(fs::exists(boxFile.toStdString()));
     EXPECT_TRUE(fs::exists(screenFile.toStdString()));
     ExpectTheBoxPageSet();
+    {
+        // The wizard's module on the shipped HUB12 passes the box's chain checks.
+        caltrin::BoxDocument saved;
+        ASSERT_TRUE(caltrin::BoxFile::Load(boxFile.toStdString(), saved));
+        ASSERT_EQ(saved.layout.Modules().size(), 2u);
+        EXPECT_TRUE(saved.layout.RebuildChains());
+        uint16_t failed = 0;
+        EXPECT_TRUE(caltrin::BoxChainCheck::CheckChains(saved.layout, &failed)) << caltrin::BoxChainCheck::Message(failed);
+    }
 
     UiRobot send(std::chrono::seconds(60));
     SendTheChart(send);
@@ -886,6 +1000,27 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
         }
         return places;
     });
+
+    // The user sets the brightness of the screen sent (the controller manager keeps
+    // it with that screen's boxes); then a second, different chart sent to the same
+    // card: the card's tables hold its places, not those of the first.
+    ASSERT_TRUE(SetBrightness(key, 100)) << ReadAll(run->Folder() / "controller.log");
+    UiRobot second(std::chrono::seconds(120));
+    SendASecondChart(second);
+    ASSERT_TRUE(second.Play()) << second.FailureText();
+    ASSERT_FALSE(secondSendLines.empty());
+    ASSERT_EQ(secondSendLines.back(), L"发送完成...") << ReadAll(run->Folder() / "controller.log");
+    std::array<size_t, 2> secondCounts{};
+    ExpectReceiverTables("the second chart", [this, &secondCounts](uint16_t port) {
+        std::vector<CardPlace> places;
+        for (const vesperon::ReceivingCardCell& cell : chart->Chart().PortList(port)) {
+            EXPECT_EQ(cell.offsetX, 0) << "one card across";
+            places.push_back({cell.number - 1, cell.offsetX, cell.offsetY});
+        }
+        secondCounts[port] = places.size();
+        return places;
+    });
+    EXPECT_EQ(secondCounts, (std::array<size_t, 2>{4, 3}));
 
     UiRobot exportAndLoad;
     ExportAndLoadTheChart(exportAndLoad);

@@ -286,6 +286,28 @@ TEST_F(DesignTabsTest, ClosingTheWindowAsksForEachModifiedDesignInTurnAndCancelK
     EXPECT_EQ(Bytes(boxFile), boxBytes) << "No left the box's file as it was";
 }
 
+// File > Exit asks about the modified designs before it closes any tab: a Cancel
+// leaves every tab, the unmodified ones too.
+TEST_F(DesignTabsTest, ACancelledExitClosesNoTab)
+{
+    ASSERT_TRUE(window->OpenDocument(Designer(tesmara::CTesmaraImpl::kClsid), QString::fromStdString(moduleFile)));
+    ASSERT_FALSE(module->Panel()->IsDocumentOpen()) << "the module is not modified";
+    OpenAndChangeBox();
+    ASSERT_EQ(window->Tabs()->count(), 2);
+    answers->presses = {QMessageBox::Cancel};
+    Exit();
+    ASSERT_EQ(answers->seen.size(), 1u);
+    EXPECT_EQ(answers->seen[0].text, kBoxQuestion);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Tabs()->count(), 2) << "the unmodified module's tab stays";
+
+    // Exit again, No: then every tab closes with the window.
+    answers->presses = {QMessageBox::No};
+    Exit();
+    EXPECT_EQ(answers->seen.size(), 2u);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(DesignTabsTest, ANewDialogLeftWithEscapeOrAFileThatCannotBeReadLeavesNoEmptyTab)
 {
     for (const char* clsid : {caltrin::CCaltrinImpl::kClsid, tesmara::CTesmaraImpl::kClsid}) {

@@ -1,6 +1,7 @@
 // The hub panel as the design tool's frame drives it: documents, titles, the
 // board the user sees, selection and addresses, and the plug-in object's seams.
 #include "Garrowen/CGarrowenImpl.h"
+#include "common/design/DesignLibrary.h"
 #include "Garrowen/CHubDesignDlg.h"
 #include "Garrowen/GarrowenIds.h"
 #include "HubFixture.h"
@@ -138,6 +139,19 @@ TEST_F(HubPanel, NewHubAddressedSavedAndOpenedAgain)
     EXPECT_EQ(reopened.Board().Sockets()[1].record.pins[1], (HubPin{15, 3, 1}));
     EXPECT_EQ(reopened.Board().UsedAddresses(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(HasColour(reopened.Images().Board(), label, HubBoardImages::kLabelColour));
+}
+
+// A new hub's Save proposes its file in the user's box library, not the program folder.
+TEST_F(HubPanel, SaveProposesTheUsersBoxLibrary)
+{
+    script.sockets.push_back(Choices({15, 16}, 1));
+    ASSERT_EQ(panel->New(), 0);
+    ClickPin(2, 0);
+    ASSERT_EQ(panel->AssignStrAddress(0), 0);
+    EXPECT_EQ(panel->SaveAs(), -1) << "cancelled";
+    ASSERT_FALSE(script.proposals.isEmpty());
+    EXPECT_EQ(script.proposals.back().toStdString(),
+              (designlib::UserPlace(designlib::Library::Boxes) / "").string() + "未命名.HDR");
 }
 
 TEST_F(HubPanel, CancelledNewLeavesTheDocumentAndAsksNothing)

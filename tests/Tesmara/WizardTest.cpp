@@ -305,7 +305,10 @@ public:
     bool RunLineColourStep(LineColourStep& step) override
     {
         for (int i = 0; i < 4; ++i)
-            step.SetColour(i, colours[size_t(i)]);
+            if (acceptDefaults)
+                colours[size_t(i)] = step.Colour(i);
+            else
+                step.SetColour(i, colours[size_t(i)]);
         step.ShowLine(1);
         return true;
     }
@@ -320,6 +323,7 @@ public:
     int cancelAtPolarity = 0;
     std::optional<uint16_t> interval = 8;
     std::array<int, 4> colours{0, 1, 2, LineColourStep::kBlack};
+    bool acceptDefaults = false;  // step four as it opens, its colours kept above
     bool finished = false;
     fs::path saveAs;
     const wchar_t* saveResult = L"not run";
@@ -446,6 +450,34 @@ TEST(WizardRunTest, AFullColourModuleOfTwoGroupsFromNextToStepSix)
     EXPECT_EQ(ReadFile(rig.steps.saveAs), ReadFile(rig.files.Component()));
     EXPECT_EQ(std::tie(rig.bus.calls[4].msg, rig.bus.calls[4].wparam, rig.bus.calls[4].text),
               std::make_tuple(23, WPARAM(0), rig.steps.saveAs.wstring()));
+}
+
+// Step four taken as it opens gives a line list the module's type accepts: as many
+// lines at red as the type has colours, the others black.
+TEST(WizardRunTest, StepFourDefaultsFitEveryModuleType)
+{
+    const int black = LineColourStep::kBlack;
+    const std::vector<std::pair<ModuleKind, std::array<int, 4>>> cases{
+        {ModuleKind::SingleColour, {0, black, black, black}},
+        {ModuleKind::DoubleColour, {0, 0, black, black}},
+        {ModuleKind::FullColour, {0, 0, 0, black}},
+        {ModuleKind::Virtual, {0, 0, 0, 0}},
+    };
+    for (const auto& [kind, defaults] : cases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        WizardRig rig;
+        rig.steps.acceptDefaults = true;
+        WizardInput in;
+        in.kind = kind;
+        in.horizontalPoints = 16;
+        in.verticalPoints = 8;
+        in.dataLineGroups = 1;
+        in.scanChip = L"DEC3-8";
+        IntelligentSettingWizard wizard = rig.Make();
+        EXPECT_EQ(wizard.Next(in), IntelligentSettingWizard::Outcome::Finished);
+        EXPECT_EQ(rig.steps.colours, defaults);
+        EXPECT_TRUE(rig.told.empty()) << "no line message";
+    }
 }
 
 // A single-colour module of 64 x 32 points in four groups, split horizontally with

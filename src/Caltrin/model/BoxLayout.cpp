@@ -315,6 +315,10 @@ BoxLayout::AssignResult BoxLayout::AssignHubPlug(int plugNumber)
                                 [plugNumber](const HubPlugEntry& h) { return h.plugNumber == plugNumber; });
         if (hub == m_hubs.end() || hub->firstModule != 0)
             return AssignResult::Refused;
+        // The plug's kind is its signal value, which a module of the same socket gives
+        // as its socket checksum.
+        if (hub->plugValue != m->socketChecksum)
+            return AssignResult::KindMismatch;
         hub->firstModule = m->number;
         m->hubPlug = static_cast<int16_t>(plugNumber);
     }

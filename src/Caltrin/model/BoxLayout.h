@@ -80,7 +80,9 @@ public:
     bool MoveSelected(int dxLeds, int dyLeds);
     // Deletes the selected module (with its lines, freeing its HUB plug) or line.
     bool DeleteSelection();
-    // Assigns the selected module to the plug of that number; 255 releases it.
+    // Assigns the selected module to the plug of that number; 255 releases it. A plug
+    // whose kind (its plug value) differs from the module's socket checksum is
+    // refused with KindMismatch.
     AssignResult AssignHubPlug(int plugNumber);
 
     // A connection line from `startModule` to `endModule` through points in LEDs.

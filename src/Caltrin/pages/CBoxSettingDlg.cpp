@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
       m_refresh(new QComboBox(this)),
       m_duty(new QComboBox(this)),
       m_componentPath(new QLineEdit(this)),
+      m_browseComponent(new QPushButton(this)),
       m_componentInfo(new QLabel(this)),
       m_message(new QLabel(this)),
       m_send(new QPushButton(this)),
@@ -89,6 +91,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     RebuildRefreshList();
     RebuildDutyList();
     m_componentPath->setReadOnly(true);
+    m_browseComponent->setText(Q(Text(L"IDS_BOX_SETTING_BROWSE")));
     m_send->setText(Q(Text(L"IDS_BOX_SETTING_SENDDATA_BOXCARD")));
     m_save->setText(Q(Text(L"IDS_BOX_SETTING_SAVE")));
     m_standby->setText(Q(Text(L"IDS_BOX_SETTING_STANDBY_BTN")));
@@ -106,7 +109,10 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     form->addRow(Q(Text(L"IDS_BOX_SETTING_XPOINTS")), m_across);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_YPOINTS")), m_down);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_CONNMODE")), m_connection);
-    form->addRow(Q(Text(L"IDS_BOX_SETTING_MHR")), m_componentPath);
+    auto* componentRow = new QHBoxLayout;
+    componentRow->addWidget(m_componentPath, 1);
+    componentRow->addWidget(m_browseComponent);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_MHR")), componentRow);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_MHRINFO")), m_componentInfo);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_STATIC_BOXDESIGN")), m_boxDesign);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_FRAME")), m_frameRate);
@@ -132,6 +138,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     connect(m_save, &QPushButton::clicked, this, [this] { SaveBoxFile(); });
     connect(m_standby, &QPushButton::clicked, this, [this] { ShowStandbyPicture(); });
     connect(m_load, &QPushButton::clicked, this, [this] { LoadBoxFile(); });
+    connect(m_browseComponent, &QPushButton::clicked, this, [this] { BrowseComponentFile(); });
     connect(m_changeBase, &QPushButton::clicked, this, [this] { ChangeBaseParameters(); });
     connect(m_boxDesign, &QPushButton::clicked, this, [this] { EditBoxDesign(); });
     connect(m_scanOrderEdit, &QPushButton::clicked, this, [this] { EditScanOrder(); });
@@ -183,8 +190,15 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
         return false;
     }
     ModuleFacts facts;
-    if (!m_services.readModule || !m_services.readModule(module, facts))
-        facts = ModuleFacts();
+    if (!m_services.readModule || !m_services.readModule(module, facts)) {
+        // A module that cannot be read leaves no temporary module behind.
+        std::error_code removed;
+        std::filesystem::remove(module, removed);
+        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_FAILURE}, "box component file: its module cannot be read");
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_PARSERFAILED")) + QLatin1Char(' ') +
+                           QString::fromStdWString(platform::WideFromPath(path.filename())));
+        return false;
+    }
     m_component = std::move(component);
     m_modulePath = module;
     m_hubPath = hub;
@@ -198,6 +212,37 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
                    Q(Text(L"IDS_BOX_SETTING_HUBNAME")) + Q(platform::AnsiToWideString(m_component.hubName));
     m_componentInfo->setText(info);
     m_message->clear();
+    return true;
+}
+
+bool CBoxSettingDlg::BrowseComponentFile()
+{
+    const std::wstring path = m_services.chooseOpenPath ? m_services.chooseOpenPath(Text(L"IDS_BOX_SETTING_OPENMHRFILE"),
+                                                                                    Text(L"IDS_BOX_SETTING_MHRFILE"))
+                                                        : std::wstring();
+    return !path.empty() && LoadComponentFile(platform::PathFromWide(path));
+}
+
+bool CBoxSettingDlg::LoadAnnouncedComponent(const std::filesystem::path& path, uint32_t flags)
+{
+    if (m_baseFixed) {
+        if (m_componentPath->text().isEmpty())
+            m_componentInfo->clear();
+        m_baseFixed = false;
+        EnableBaseParameters(true);
+        m_boxDesign->setEnabled(false);
+    }
+    if (!LoadComponentFile(path))
+        return false;
+    m_name->setText(QString::fromStdWString(platform::WideFromPath(path.stem())));
+    const int32_t across = m_component.parameters ? m_component.parameters->horizontalPoints : m_module.width;
+    const int32_t down = m_component.parameters ? m_component.parameters->verticalPoints : m_module.height;
+    m_across->setText(QString::number(across));
+    m_down->setText(QString::number(down));
+    if ((flags & 0x00FF0000u) != 0)
+        m_secondClockOnRowD = (flags & 0xFF000000u) != 0;
+    if ((flags & 1u) != 0)
+        SendToCard();
     return true;
 }
 
@@ -417,6 +462,7 @@ BoxSettingsRecord CBoxSettingDlg::RecordOfFields() const
     r.moduleFilePath = platform::WideFromPath(m_modulePath);
     r.hubFilePath = platform::WideFromPath(m_hubPath);
     r.boxName = m_name->text().trimmed().toStdWString();
+    r.secondClockOnRowD = m_secondClockOnRowD ? 1 : 0;
     r.modulesAcross = m_modulesAcross;
     r.modulesDown = m_modulesDown;
     r.pointsAcross = m_across->text().toInt();

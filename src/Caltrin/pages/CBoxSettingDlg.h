@@ -71,9 +71,18 @@ public:
     explicit CBoxSettingDlg(Services services, QWidget* parent = nullptr);
     ~CBoxSettingDlg() override;
 
-    // Takes module and hub from a box component file; a refused file shows
+    // Takes module and hub from a box component file; a refused file, or one whose
+    // module cannot be read (its temporary module file is then removed), shows
     // "Parsing failed !!!" with its name and changes nothing.
     bool LoadComponentFile(const std::filesystem::path& path);
+    // The component "Browse...": the chosen component file, loaded. True when it was.
+    bool BrowseComponentFile();
+    // A component file another plug-in announces (notification 23), with the flags of
+    // its first parameter: bit 0 check and send the box, bits 16-23 set the second
+    // clock on row D to whether bits 24-31 are set. The base parameters are open
+    // again; on success the box is named after the file and sized by the component's
+    // block, or one module without it. True when the file was loaded.
+    bool LoadAnnouncedComponent(const std::filesystem::path& path, uint32_t flags);
     // Checks the base parameters and sends the open box; the outcome of the send,
     // or nothing when the page refused its parameters (the message line says why).
     std::optional<BoxSendWorker::Outcome> SendToCard();
@@ -124,6 +133,7 @@ public:
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* StandbyButton() const { return m_standby; }
     QPushButton* LoadButton() const { return m_load; }
+    QPushButton* ComponentBrowseButton() const { return m_browseComponent; }
     QPushButton* ChangeBaseButton() const { return m_changeBase; }
     QPushButton* BoxDesignButton() const { return m_boxDesign; }
     QPushButton* ScanOrderButton() const { return m_scanOrderEdit; }
@@ -176,6 +186,7 @@ private:
     QComboBox* m_refresh;
     QComboBox* m_duty;
     QLineEdit* m_componentPath;
+    QPushButton* m_browseComponent;
     QLabel* m_componentInfo;
     QLabel* m_message;
     QPushButton* m_send;
@@ -188,6 +199,7 @@ private:
     QPushButton* m_check;
     QLineEdit* m_efficiency;
     bool m_baseFixed = false;
+    bool m_secondClockOnRowD = false;  // as a component announced with its flags set it
     // The send's worker with its outcome, kept until the next send: the progress
     // (destroyed first, and it waits for it) may leave it running.
     struct BoxSending {

@@ -112,7 +112,21 @@ int CBoxSettingPage::Create(HWND parent, int x, int y, int cx, int cy)
         m_window->setParent(parentWidget);
     Move(x, y, cx, cy, true);
     m_window->show();
+    if (m_announced) {
+        const auto [path, flags] = *std::exchange(m_announced, std::nullopt);
+        m_window->LoadAnnouncedComponent(path, flags);
+    }
     return 0;
+}
+
+bool CBoxSettingPage::AnnounceComponent(const std::filesystem::path& path, uint32_t flags)
+{
+    if (m_window)
+        return m_window->LoadAnnouncedComponent(path, flags);
+    // Loaded when the page is first shown; a send asked for then is not made later
+    // behind the user's back.
+    m_announced.emplace(path, flags & ~1u);
+    return true;
 }
 
 int CBoxSettingPage::Hide()

@@ -11,7 +11,10 @@
 #include <QPointer>
 
 #include <functional>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 class IPluginHost;
@@ -46,6 +49,12 @@ public:
     CBoxSettingDlg::Services& PageServices() { return m_services; }
     // The page's window; null before the first Create.
     CBoxSettingDlg* Window() const { return m_window.data(); }
+    // A box component file another plug-in announces (notification 23, its first
+    // parameter's flags): loaded by the page's window, or by the window when it is
+    // made, without its send (the wizard announces its component before the page was
+    // ever shown).
+    // False when the window refused the file.
+    bool AnnounceComponent(const std::filesystem::path& path, uint32_t flags);
 
 private:
     IPluginHost* m_host;
@@ -53,6 +62,7 @@ private:
     std::unique_ptr<controllerpipes::IControllerPipes> m_pipes;
     std::unique_ptr<IBoxSendChain> m_chain;
     QPointer<CBoxSettingDlg> m_window;
+    std::optional<std::pair<std::filesystem::path, uint32_t>> m_announced;  // for the window to come
     std::wstring m_title;
     bool m_titleRead = false;
 };

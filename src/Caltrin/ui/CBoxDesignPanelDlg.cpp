@@ -10,6 +10,8 @@
 #include "Caltrin/ui/CBoxDesignCtrl.h"
 #include "Caltrin/ui/CHubItemSelectedDlg.h"
 #include "Caltrin/pages/CBoxSettingPage.h"
+#include "Caltrin/pages/CBoxSettingParameterCtrl.h"
+#include "Caltrin/model/NewBoxSettings.h"
 #include "Caltrin/pages/CSBImageSettingDlg.h"
 #include "Caltrin/pages/CShapeBKGroundDlg.h"
 #include "Caltrin/pages/CBoxSocketDesignCtrl.h"
@@ -23,6 +25,8 @@
 #include <QHideEvent>
 #include <QImage>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace caltrin {
 namespace {
@@ -195,13 +199,7 @@ void CBoxDesignPanelDlg::ShowHubPopup()
                 list.push_back({static_cast<uint16_t>(hub.plugNumber), hub.firstModule != 0});
             return list;
         };
-        auto assign = [this](int plug) {
-            if (m_doc.layout.AssignHubPlug(plug) != BoxLayout::AssignResult::Done)
-                return false;
-            m_canvas->Redraw();
-            DesignChanged();
-            return true;
-        };
+        auto assign = [this](int plug) { return AssignHubPlug(plug); };
         m_hubPopup = new CHubItemSelectedDlg(m_canvas, states, assign);
         m_hubPopup->Initialise();
         m_popupFollows.Set(m_hubPopup);
@@ -361,6 +359,8 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
         TellUser(tooLarge);
         return false;
     }
+    if (!ParametersConfirmed())
+        return false;
     m_doc.trailer = BoxFile::NewTrailer();
     std::string error;
     if (!BoxFile::Save(m_doc, &m_sdram, design::PathFromWide(path.c_str()), &error)) {
@@ -372,6 +372,49 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
     m_errorStatus = 0;
     SetDocument(Saved, path, FileNameOf(path));
     TellFrame();
+    return true;
+}
+
+bool CBoxDesignPanelDlg::ParametersConfirmed()
+{
+    DisplayParameterSettings settings;
+    // A box never scheduled has no block yet: the page starts on the defaults.
+    const auto& block = m_doc.parameters.block;
+    if (std::any_of(block.begin(), block.end(), [](uint8_t b) { return b != 0; }))
+        settings.Load(m_doc.parameters, m_doc.versions[0], m_doc.versions[1]);
+    else
+        settings.section = m_doc.parameters;
+    BoxDisplayValues values{false, m_doc.header.frameRate, m_doc.header.outputGreyLevel, m_doc.header.refreshFrequency,
+                            settings.scanClockDivider};
+    const DisplayChoices choices = NewBoxSettings::ReadDisplayChoices(PluginFolder() + L"Config.xml");
+    DisplayParameterLists lists = DisplayParameterLists::FromNewBoxLists(choices.frameRates, choices.refreshRates,
+                                                                         choices.greyLevels, choices.shifts);
+    // The values the box holds are among the choices (the box settings page offers
+    // others than the new-box page), so that OK keeps them.
+    auto frame = std::find_if(lists.frames.begin(), lists.frames.end(),
+                              [&](const DisplayParameterLists::Frame& f) { return f.frameRate == values.frameRate; });
+    if (frame == lists.frames.end())
+        frame = lists.frames.insert(lists.frames.end(), {values.frameRate, {}});
+    if (std::find(frame->refreshRates.begin(), frame->refreshRates.end(), values.refreshFrequency) == frame->refreshRates.end())
+        frame->refreshRates.push_back(values.refreshFrequency);
+    if (std::find(lists.grayLevels.begin(), lists.grayLevels.end(), values.outputGrayLevel) == lists.grayLevels.end())
+        lists.grayLevels.push_back(values.outputGrayLevel);
+    if (values.scanClockDivider != 0 &&
+        std::none_of(lists.scanClocks.begin(), lists.scanClocks.end(),
+                     [&](const auto& clock) { return clock.second == values.scanClockDivider; }))
+        lists.scanClocks.emplace_back(std::to_wstring(125.0 / std::max<int>(values.scanClockDivider, 1)).substr(0, 5) + L"MHz",
+                                      values.scanClockDivider);
+    CBoxSettingParameterCtrl::Services services;
+    services.text = [](const wchar_t* key) { return GetModuleLanguageText(L"Caltrin", key); };
+    services.message = [this](const QString& text) { m_prompts->Tell(this, text); };
+    CBoxSettingParameterCtrl page(settings, values, std::move(lists), std::move(services), this);
+    page.Start();
+    if (m_prompts->Run(page) != QDialog::Accepted)
+        return false;
+    m_doc.parameters = settings.section;
+    m_doc.header.frameRate = values.frameRate;
+    m_doc.header.outputGreyLevel = values.outputGrayLevel;
+    m_doc.header.refreshFrequency = values.refreshFrequency;
     return true;
 }
 
@@ -391,10 +434,18 @@ bool CBoxDesignPanelDlg::ChainsReady()
         return false;
     }
     // Marks the modules that break a chain rule (the canvas paints the marks) and
-    // takes the box's scan rows; the box is saved all the same.
-    BoxChainCheck::CheckChains(m_doc.layout);
+    // takes the box's scan rows; a box that fails is saved when the user says so.
+    uint16_t failed = BoxChainCheck::NoError;
+    const bool passed = BoxChainCheck::CheckChains(m_doc.layout, &failed);
     m_canvas->Redraw();
-    return true;
+    if (passed)
+        return true;
+    std::wstring question = GetModuleLanguageText(L"Caltrin", L"IDS_BOX_DESIGN_CHECKFAILEDSAVE");
+    if (question.empty())
+        question = L"箱体模块检查未通过: %1\n是否仍然保存?";
+    // The language text writes its line break as "\n".
+    const QString text = QString::fromStdWString(question).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return AskYes(text.arg(QString::fromStdWString(BoxChainCheck::Message(failed))).toStdWString());
 }
 
 int CBoxDesignPanelDlg::SaveTo(bool askPath)
@@ -467,6 +518,7 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
     case kLoadBoxFileNotification:
         return m_answers.LoadIntoRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
     case kScanCountNotification: return m_answers.ScanCount();
+    case kComponentNotification: return m_componentReceiver ? m_componentReceiver(wparam, lparam) : -1;
     case kBuildBoxNotification: return m_answers.BuildFromRecord(reinterpret_cast<BoxSettingsRecord*>(lparam));
     case kApplyLayoutNotification:
         return m_answers.ApplyConnectionLayout(reinterpret_cast<const BoxSettingsRecord*>(lparam));
@@ -605,10 +657,19 @@ void CBoxDesignPanelDlg::ChooseHubPlug()
     const int chosen = m_prompts->AskHubPlug(plugs, module->hubPlug != 255);
     if (chosen < 0)
         return;
-    if (m_doc.layout.AssignHubPlug(chosen) == BoxLayout::AssignResult::Done) {
-        m_canvas->Redraw();
-        DesignChanged();
-    }
+    AssignHubPlug(chosen);
+}
+
+bool CBoxDesignPanelDlg::AssignHubPlug(int plug)
+{
+    const BoxLayout::AssignResult result = m_doc.layout.AssignHubPlug(plug);
+    if (result == BoxLayout::AssignResult::KindMismatch)
+        TellUser(L"模块插头与HUB板插头不一致.");
+    if (result != BoxLayout::AssignResult::Done)
+        return false;
+    m_canvas->Redraw();
+    DesignChanged();
+    return true;
 }
 
 }  // namespace caltrin

@@ -72,6 +72,8 @@ public:
     int AddModuleFile(const std::wstring& path);
 
     BoxDocument& Document() { return m_doc; }
+    // Who takes notification 23 (a box component file for the box settings page).
+    void SetComponentReceiver(std::function<int(WPARAM, LPARAM)> receiver) { m_componentReceiver = std::move(receiver); }
     // The display values the box settings page gave the box last.
     const BoxDisplayValues& DisplayValues() const { return m_answers.DisplayValues(); }
     CBoxDesignCtrl* Canvas() const { return m_canvas; }
@@ -109,8 +111,12 @@ private:
     // The selected module's HUB plug, chosen in the popup or the dialog.
     void ChooseHubPlug();
     // Rebuilds and checks the chains before a save; false (the user told why) when
-    // the box is not complete or its lines loop.
+    // the box is not complete or its lines loop, or when its modules fail the chain
+    // checks and the user, told which check failed, does not save it all the same.
     bool ChainsReady();
+    // The selected module onto a HUB plug (255: off its plug); a plug of another
+    // kind is refused with a message.
+    bool AssignHubPlug(int plug);
     // Save, Save As and the save that a yes before New, Open or closing makes: the
     // chain check, then the write.
     int SaveTo(bool askPath) override;
@@ -120,7 +126,11 @@ private:
     bool AskYes(const std::wstring& question) override;
     Answer AskYesNoCancel(const std::wstring& question) override;
     void DiscardDocument() override;
+    // Writes the box (after ParametersConfirmed); false, nothing written, otherwise.
     bool WriteDocument(const std::wstring& path);
+    // The display parameter page, run modally on the box's parameters before a write;
+    // OK takes its choices into the box, anything else writes nothing.
+    bool ParametersConfirmed();
     std::wstring ProposedName() const;
     void DesignChanged();
     // Notification 32: the standby picture dialog over the open box's standby picture.
@@ -146,6 +156,7 @@ private:
     BoxSettingsAnswers m_answers;
     SdramTemplate m_sdram;
     int m_errorStatus = -1;
+    std::function<int(WPARAM, LPARAM)> m_componentReceiver;
 };
 
 }  // namespace caltrin

@@ -1,6 +1,7 @@
 #include "Caltrin/ui/CCaltrinImpl.h"
 
 #include "Caltrin/pages/CBoxSettingPage.h"
+#include "platform/WidePath.h"
 #include "Caltrin/ui/BoxDesignToolbarDlg.h"
 #include "Caltrin/ui/CBoxDesignPanelDlg.h"
 #include "Caltrin/ui/CBoxDesignCtrl.h"
@@ -54,9 +55,12 @@ bool CCaltrinImpl::QueryInterface(int iid, void** out)
             return false;
         *out = static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(m_panel.Get()));
         return true;
-    case IID_NOTIFY_SINK:
-        *out = static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(m_panel.Ensure()));
+    case IID_NOTIFY_SINK: {
+        CBoxDesignPanelDlg* panel = m_panel.Ensure();
+        panel->SetComponentReceiver([this](WPARAM flags, LPARAM path) { return ComponentAnnounced(flags, path); });
+        *out = static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(panel));
         return true;
+    }
     case IID_DESIGN_TOOLBAR:
         *out = static_cast<IBaseInterface*>(static_cast<IToobarInterface*>(&EnsureToolbar()));
         return true;
@@ -67,6 +71,16 @@ bool CCaltrinImpl::QueryInterface(int iid, void** out)
         return true;
     default: return false;
     }
+}
+
+int CCaltrinImpl::ComponentAnnounced(WPARAM flags, LPARAM path)
+{
+    const auto* text = reinterpret_cast<const wchar_t*>(path);
+    if (!text || !*text)
+        return -1;
+    if (!m_settingPage)
+        m_settingPage = std::make_unique<CBoxSettingPage>();
+    return m_settingPage->AnnounceComponent(platform::PathFromWide(text), static_cast<uint32_t>(flags)) ? 0 : -1;
 }
 
 int CCaltrinImpl::RunModal()

@@ -43,6 +43,9 @@ public:
     CBoxSettingPage* SettingPage() const { return m_settingPage.get(); }
 
 private:
+    // Notification 23 (flags, the wide path of a box component file): to the box
+    // settings page. 0, or -1 without a path or for a file the page refused.
+    int ComponentAnnounced(WPARAM flags, LPARAM path);
     BoxDesignToolbarDlg& EnsureToolbar();
 
     // The toolbar becomes a child of the frame's window, which may be destroyed

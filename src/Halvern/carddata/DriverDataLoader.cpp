@@ -253,6 +253,34 @@ void ReadBoxDesign(IBoxDesignDataListInterface& in, BoxDesignRecord& design, std
     design.value6 = static_cast<uint32_t>((verifyBytes + 4095) / 4096 * 4096 + 0x6000);
 }
 
+// Whether two images are of one box: its name, key, place and number.
+bool SameBox(const ReceiverParameterBlock& a, const ReceiverParameterBlock& b)
+{
+    return a.name == b.name && a.value1 == b.value1 && a.value2 == b.value2 && a.value3 == b.value3 &&
+           a.value4 == b.value4 && a.value6 == b.value6;
+}
+
+// Whether the parameter images read from the device data file were stored for the
+// boxes `fresh` holds (each box with the image the load makes for it): every image
+// is of one of these boxes, and every box links to an image of its own. (The field
+// the link also compares may hold a box's point-correction switch instead of its
+// line board, so it is not part of what makes a box.)
+bool StoredImagesFit(const std::vector<ReceiverParameterBlock>& stored,
+                     const std::vector<std::pair<LogicScreenBoxRecord*, ReceiverParameterBlock>>& fresh)
+{
+    for (const ReceiverParameterBlock& image : stored)
+        if (std::none_of(fresh.begin(), fresh.end(), [&](const auto& box) { return SameBox(image, box.second); }))
+            return false;
+    BoxParameterImages images;
+    images.blocks = stored;
+    for (const auto& [box, block] : fresh) {
+        const int link = images.Find(block.pointCorrection, block.value2, block.value1);
+        if (link >= 0 && !SameBox(stored[static_cast<size_t>(link)], block))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DriverDataLoader::DriverDataLoader(PictureDecoder decoder, std::function<int()> displayRate)
@@ -278,8 +306,6 @@ DriverLoadResult DriverDataLoader::Load(IPhysicsScreenDataInterface& screen, MCB
     groups.clear();
     designs.clear();
     images.links.clear();
-    if (!dataLoaded)
-        images.blocks.clear();
 
     result.screenValues = {screen.GetMajorVersion(), screen.GetMinorVersion(), screen.GetBuildVersion(),
                            screen.GetParam1(), screen.GetParam2()};
@@ -418,6 +444,7 @@ DriverLoadResult DriverDataLoader::Load(IPhysicsScreenDataInterface& screen, MCB
                               groups.front().screens.front()->value2 == groups.back().screens.back()->value2;
 
     // Numbering, design links and parameter images, line board by line board.
+    std::vector<std::pair<LogicScreenBoxRecord*, ReceiverParameterBlock>> fresh;
     for (size_t g = 0; g < groups.size(); ++g) {
         uint16_t counter = 0;
         std::vector<std::unique_ptr<LogicScreenRecord>>& screens = groups[g].screens;
@@ -451,13 +478,23 @@ DriverLoadResult DriverDataLoader::Load(IPhysicsScreenDataInterface& screen, MCB
                 block.value3 = static_cast<uint16_t>(box->geometry[1] + static_cast<uint32_t>(logic.geometry[0]));
                 block.value4 = static_cast<uint16_t>(box->geometry[3] + static_cast<uint32_t>(logic.geometry[1]));
                 block.value6 = box->receiverIndex;
-                if (!dataLoaded)
-                    images.blocks.push_back(block);
-                const int link = images.Find(static_cast<uint16_t>(g), block.value2, block.value1);
-                if (link >= 0)
-                    images.links.emplace_back(box, static_cast<size_t>(link));
+                fresh.emplace_back(box, block);
             }
         }
+    }
+    // The device data file is kept per controller and screen name, and many screens
+    // share a name (every screen the design tool sends is "tempscreen"): what it
+    // stored is taken only for the boxes it was stored for, each where it was.
+    if (dataLoaded && !StoredImagesFit(images.blocks, fresh))
+        dataLoaded = false;
+    if (!dataLoaded)
+        images.blocks.clear();
+    for (const auto& [box, block] : fresh) {
+        if (!dataLoaded)
+            images.blocks.push_back(block);
+        const int link = images.Find(block.pointCorrection, block.value2, block.value1);
+        if (link >= 0)
+            images.links.emplace_back(box, static_cast<size_t>(link));
     }
     images.ApplyToBoxes();
     return result;

@@ -35,7 +35,9 @@ public:
     DriverDataLoader(PictureDecoder decoder, std::function<int()> displayRate);
 
     // With `dataLoaded` (the device data file was read) the images in `images`
-    // stay and the boxes are only linked to them.
+    // stay and the boxes are only linked to them, when they were stored for these
+    // boxes (each image's box there, with its name, place and number); otherwise
+    // they are replaced by the images of the loaded boxes.
     DriverLoadResult Load(IPhysicsScreenDataInterface& screen, MCBLinkCore& core, BoxParameterImages& images,
                           bool dataLoaded);
 

@@ -167,4 +167,22 @@ std::string SocketPins::EncodeSocketFile() const
     return out.Bytes();
 }
 
+bool SocketPins::DecodeSocketFile(const std::string& bytes)
+{
+    try {
+        platform::CArchive archive = platform::CArchive::ForLoading(bytes);
+        design::DesignStream in(archive);
+        if (!in.Marker(".MJK"))
+            return false;
+        in.Skip(12);
+        SocketPins read;
+        if (!read.Read(in))
+            return false;
+        *this = std::move(read);
+        return true;
+    } catch (const platform::CArchiveException&) {
+        return false;
+    }
+}
+
 }  // namespace tesmara

@@ -73,6 +73,8 @@ public:
     bool Read(design::DesignStream& in);
     // The socket file (.mjk): ".MJK", three zero words, the section.
     std::string EncodeSocketFile() const;
+    // Reads a socket file's bytes; false (table unchanged) when they are none.
+    bool DecodeSocketFile(const std::string& bytes);
 
 private:
     std::vector<uint8_t> m_codes;

@@ -99,7 +99,8 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
     m_layoutArea = DarkArea(m_layoutPage, this);
     m_wizardStep = std::make_unique<WizardLayoutStep>(
         m_doc, *m_layoutView, *m_layoutArea, this,
-        WizardLayoutStep::Panel{.takeModule = [this](const ModuleParameterRecord& record) { TakeWizardModule(record); },
+        WizardLayoutStep::Panel{.takeModule = [this](const ModuleParameterRecord& record,
+                                                     const SocketPins* socket) { TakeWizardModule(record, socket); },
                                 .run = [this](QDialog& dialog) { return m_prompts->Run(dialog); },
                                 .designComplete = [this] { return IsDesignComplete(); }});
     // The layout canvas scrolls and zooms itself: it fills the page.
@@ -389,9 +390,9 @@ bool ModuleDesignPanelDlg::LoadBackgroundPicture(const QString& path)
     return true;
 }
 
-void ModuleDesignPanelDlg::TakeWizardModule(const ModuleParameterRecord& record)
+void ModuleDesignPanelDlg::TakeWizardModule(const ModuleParameterRecord& record, const SocketPins* socket)
 {
-    TakeDocument(WizardModuleLoader::ToDocument(record));
+    TakeDocument(WizardModuleLoader::ToDocument(record, socket));
     TakePath(Changed, QString());
     m_socketPath.clear();
     ShowPage(Page::Layout);

@@ -159,7 +159,7 @@ private:
     // The cell steps discarded the layout, or laid it out anew (`designed`).
     void LayoutChanged(bool designed);
     // The record's module as the design, shown on the layout page.
-    void TakeWizardModule(const ModuleParameterRecord& record);
+    void TakeWizardModule(const ModuleParameterRecord& record, const SocketPins* socket);
 
     ModuleDocument m_doc;
     std::unique_ptr<UserPrompts> m_prompts;

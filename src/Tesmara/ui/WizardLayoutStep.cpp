@@ -8,6 +8,7 @@
 #include "Tesmara/wizard/WizardFiles.h"
 #include "Tesmara/wizard/WizardModuleLoader.h"
 #include "platform/AtomicFile.h"
+#include "platform/WidePath.h"
 
 #include <QDialog>
 #include <QScrollArea>
@@ -15,6 +16,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <system_error>
 
 namespace tesmara {
@@ -64,7 +68,15 @@ int WizardLayoutStep::RunLayoutPage()
 int WizardLayoutStep::Run(ModuleSettingRecord& module)
 {
     ModuleParameterRecord record = WizardModuleLoader::ToParameterRecord(module);
-    m_panel.takeModule(record);
+    std::optional<SocketPins> socket;
+    if (!module.socketFile.empty()) {
+        std::ifstream in(platform::PathFromWide(module.socketFile), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in || !socket.emplace().DecodeSocketFile(bytes))
+            return -1;
+    }
+    const SocketPins* chosen = socket ? &*socket : nullptr;
+    m_panel.takeModule(record, chosen);
     // The walk's model keeps the record only while the layout is made here.
     struct ForgetRecord {
         CLedLayoutCtrl& view;
@@ -87,7 +99,7 @@ int WizardLayoutStep::Run(ModuleSettingRecord& module)
             record.height = uint16_t(record.height * 2);
         record.pointsPerGroup = uint16_t(record.pointsPerGroup * 2);
         record.passLength = uint16_t(record.passLength * 2);
-        m_panel.takeModule(record);
+        m_panel.takeModule(record, chosen);
         if (m_view.Model().BuildLayoutFromModule(record) != 0)
             return -1;
         walk = m_doc.layout.groups;
@@ -96,7 +108,7 @@ int WizardLayoutStep::Run(ModuleSettingRecord& module)
     if (v[0] != 0 && v[1] != 0 && v[2] != 0) {
         record.width = uint16_t(record.width * 2);
         record.height = uint16_t(record.height * 2);
-        m_panel.takeModule(record);
+        m_panel.takeModule(record, chosen);
         m_view.Model().BuildWalkFromExecData(record, true, walk);
     }
     m_view.update();

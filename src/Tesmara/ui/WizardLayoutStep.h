@@ -8,7 +8,9 @@
 // page runs modally in a dialog of its own, and its "Finish" (which generates the
 // walk) closes it. A split module's walk then covers both halves, built from the
 // doubled templates the walk left in the record; a virtual-pixel module's walk is
-// moved onto the doubled grid of its decomposition. The socket file "zv2Module.mjk"
+// moved onto the doubled grid of its decomposition. The module's socket is the one
+// of the socket file the wizard names (a file that cannot be read cancels the step),
+// else the wizard's own. The socket file "zv2Module.mjk"
 // and the module file "zv2Module.MDR" are written, and the record takes the module's
 // final size and points per group and per scan.
 
@@ -27,12 +29,14 @@ struct ModuleDocument;
 struct ModuleParameterRecord;
 struct ModuleRange;
 struct ModuleSettingRecord;
+class SocketPins;
 
 class WizardLayoutStep {
 public:
     struct Panel {
-        // The record's module as the design, shown on the layout page.
-        std::function<void(const ModuleParameterRecord&)> takeModule;
+        // The record's module as the design on the socket given (none: the wizard's
+        // own), shown on the layout page.
+        std::function<void(const ModuleParameterRecord&, const SocketPins*)> takeModule;
         std::function<int(QDialog&)> run;      // runs a dialog modally
         std::function<bool()> designComplete;  // a design whose socket is complete
     };

@@ -115,7 +115,8 @@ IntelligentSettingWizard::Outcome IntelligentSettingWizard::Run()
     if (!interval || *interval < 1 || *interval > 16)
         return CleanUp();
     m_scanInterval = *interval;
-    LineColourStep lines(m_command, m_channel, TestPatternCommand::Flags(m_scanInterval, kLinePattern));
+    LineColourStep lines(m_command, m_channel, TestPatternCommand::Flags(m_scanInterval, kLinePattern),
+                         m_input.Type().colourCount);
     std::vector<int> colours;
     std::vector<uint8_t> lineOrder;
     if (!m_steps.RunLineColourStep(lines) || !lines.Finish(colours, lineOrder))
@@ -176,6 +177,7 @@ void IntelligentSettingWizard::FillModule(const std::vector<int>& colours)
     m.copyMode = in.copyMode;
     m.split = in.split ? 1 : 0;
     m.rowSignalD = in.rowSignalD ? 1 : 0;
+    m.socketFile = in.socketFile;
     m.colourSwap = in.colourSwap ? 1 : 0;
 }
 

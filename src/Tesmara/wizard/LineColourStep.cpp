@@ -2,9 +2,12 @@
 
 namespace tesmara {
 
-LineColourStep::LineColourStep(const TestPatternCommand& command, ITestPatternChannel& channel, uint32_t displayFlags)
+LineColourStep::LineColourStep(const TestPatternCommand& command, ITestPatternChannel& channel, uint32_t displayFlags,
+                               uint32_t colourCount)
     : m_command(command), m_channel(channel), m_displayFlags(displayFlags)
 {
+    for (uint32_t i = 0; i < uint32_t(kLines); ++i)
+        m_colours[i] = i < colourCount ? 0 : kBlack;
 }
 
 SendResult LineColourStep::ShowLine(int line)

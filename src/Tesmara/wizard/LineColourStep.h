@@ -2,7 +2,9 @@
 // Step four of the intelligent-setting wizard, without its dialog: button n (1 to 4)
 // lights data line n alone (word 2 = the display flags | 0x10 << (n - 1)), and the
 // user sets the colour each line shows: 0 red, 1 green, 2 blue, 3 black (unused).
-// The first three lines start at red, the fourth at black.
+// As many lines as the module has colours start at red (the first three of a
+// full-colour module), the others at black, so that the defaults are a line list
+// the module's type accepts.
 
 #include "Tesmara/wizard/PolarityStep.h"
 
@@ -17,7 +19,9 @@ public:
     static constexpr int kLines = 4;
     static constexpr int kBlack = 3;
 
-    LineColourStep(const TestPatternCommand& command, ITestPatternChannel& channel, uint32_t displayFlags);
+    // `colourCount`: the colours of the module's type (1 to 4), the lines used at first.
+    LineColourStep(const TestPatternCommand& command, ITestPatternChannel& channel, uint32_t displayFlags,
+                   uint32_t colourCount = 3);
 
     // Lights line n (1 to 4).
     SendResult ShowLine(int line);

@@ -36,6 +36,7 @@ struct ModuleSettingRecord {
     uint32_t split = 0;              // non-zero: one data line group of a split module
     uint32_t rowSignalD = 0;
     uint32_t colourSwap = 0;
+    std::wstring socketFile;  // the chosen socket file (.mjk), empty for none
 };
 
 }  // namespace tesmara

@@ -37,6 +37,10 @@ struct WizardInput {
     bool colourSwap = false;
     uint16_t copyMode = 0;         // 0 left, 1 top, 2 right, 3 bottom
     int splitMode = 0;             // 0 horizontal, 1 vertical
+    // The socket file (.mjk) of the pin library the module's socket is taken from, so
+    // that the module fits the hub boards made of it; empty: the module designer lays
+    // out a socket of its own.
+    std::wstring socketFile;
 
     // The language key of the first check that fails, or null. `chips` is the
     // loaded chip library.

@@ -46,7 +46,7 @@ ModuleParameterRecord WizardModuleLoader::ToParameterRecord(const ModuleSettingR
     return r;
 }
 
-ModuleDocument WizardModuleLoader::ToDocument(const ModuleParameterRecord& record)
+ModuleDocument WizardModuleLoader::ToDocument(const ModuleParameterRecord& record, const SocketPins* socket)
 {
     ModuleDocument doc;
     ModuleInfo& info = doc.info;
@@ -58,6 +58,13 @@ ModuleDocument WizardModuleLoader::ToDocument(const ModuleParameterRecord& recor
     info.driverChip = record.driverChip;
     info.scanChip = record.scanChip;
     info.defined = true;
+    doc.layout.BuildCells(record.width, record.height);
+    doc.background.SetModuleSize(record.width, record.height);
+    if (socket) {
+        info.pins = socket->PinCount();
+        doc.socket = *socket;
+        return doc;
+    }
 
     doc.socket.Setup(record.pins, record.scans);
     const int d = record.dataLines;
@@ -75,9 +82,6 @@ ModuleDocument WizardModuleLoader::ToDocument(const ModuleParameterRecord& recor
     else
         for (int i = 0; i < 4; ++i)
             Assign(doc.socket, d + 3 + i, addresses[i]);
-
-    doc.layout.BuildCells(record.width, record.height);
-    doc.background.SetModuleSize(record.width, record.height);
     return doc;
 }
 

@@ -18,6 +18,7 @@ BoxLayout WithTwoPlugs()
     HubPlugEntry a, b;
     a.plugNumber = 1;
     b.plugNumber = 2;
+    a.plugValue = b.plugValue = SampleModule(0, 0).socketChecksum;  // plugs of the sample's kind
     layout.HubPlugs() = {a, b};
     return layout;
 }

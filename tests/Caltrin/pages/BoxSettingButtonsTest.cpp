@@ -234,11 +234,16 @@ TEST_F(BoxSettingButtonsTest, ABoxTheModulesDoNotDivideStopsBeforeTheCards)
         EXPECT_FALSE(page->EditBoxDesign());
         EXPECT_EQ(page->MessageLine()->text(), QString::fromLatin1(c.message));
     }
-    // A module file the module data plug-in cannot read leaves the module size unknown.
+    // A component whose module file the module data plug-in cannot read is refused,
+    // and its temporary module file removed.
     services.readModule = [](const fs::path&, CBoxSettingDlg::ModuleFacts&) { return false; };
-    auto page = OpenPage();
-    EXPECT_FALSE(page->EditBoxDesign());
-    EXPECT_EQ(page->MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_NOMHRFILE"));
+    CBoxSettingDlg refusing(services);
+    EXPECT_FALSE(refusing.LoadComponentFile(folder / "B1.MHR"));
+    EXPECT_EQ(refusing.MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_PARSERFAILED B1.MHR"));
+    EXPECT_FALSE(fs::exists(folder / "temp" / "M64.MDR"));
+    EXPECT_TRUE(refusing.ComponentEdit()->text().isEmpty()) << "no component taken";
+    EXPECT_FALSE(refusing.BoxDesignButton()->isEnabled());
+    EXPECT_FALSE(refusing.EditBoxDesign());
     EXPECT_TRUE(records.empty());
     EXPECT_TRUE(applied.empty());
 }

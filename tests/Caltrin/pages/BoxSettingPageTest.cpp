@@ -3,12 +3,15 @@
 // and base parameters that stop a send before the controller manager is asked.
 
 #include "Caltrin/pages/CBoxSettingDlg.h"
+#include "Caltrin/pages/CBoxSettingPage.h"
+#include "platform/WindowHandle.h"
 #include "Caltrin/model/DisplayChoices.h"
 #include "common/widgets/SendProgressDialog.h"
 
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,10 @@ protected:
         services.text = [](const wchar_t* key) { return std::wstring(key); };
         services.pause = [](int) {};
         services.tempFolder = folder / "temp";
+        services.readModule = [](const fs::path&, caltrin::CBoxSettingDlg::ModuleFacts& facts) {
+            facts = {64, 32, 16, 0};  // the module the module data plug-in reads
+            return true;
+        };
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -70,6 +77,44 @@ TEST_F(BoxSettingPageTest, AComponentIsTakenInOrRefusedWithItsName)
         << "the file named, without the reader's English reason";
     EXPECT_EQ(page.Component().moduleName, "M64") << "the page keeps the component it had";
     EXPECT_EQ(page.ComponentEdit()->text(), QString::fromStdWString((folder / "good.MHR").wstring()));
+}
+
+// The component's "Browse..." loads the file chosen in the open dialog of component
+// files; a component another plug-in announces before the page was ever shown is
+// loaded when it is, the box named after the file and one module large.
+TEST_F(BoxSettingPageTest, AComponentIsBrowsedOrAnnounced)
+{
+    std::ofstream(folder / "good.MHR", std::ios::binary) << ".MHR" + U16(3) + "M64" + U32(3) + "mdr" + U16(2) + "H1" +
+                                                                U32(3) + "hdr";
+    std::vector<std::wstring> asked;
+    std::wstring chosen;
+    services.chooseOpenPath = [&](const std::wstring& title, const std::wstring& filter) {
+        asked = {title, filter};
+        return chosen;
+    };
+    caltrin::CBoxSettingDlg page(services);
+    ASSERT_NE(page.ComponentBrowseButton(), nullptr);
+    EXPECT_EQ(page.ComponentBrowseButton()->text(), QStringLiteral("IDS_BOX_SETTING_BROWSE"));
+    page.ComponentBrowseButton()->click();  // cancelled
+    EXPECT_EQ(asked, (std::vector<std::wstring>{L"IDS_BOX_SETTING_OPENMHRFILE", L"IDS_BOX_SETTING_MHRFILE"}));
+    EXPECT_TRUE(page.ComponentEdit()->text().isEmpty());
+    chosen = (folder / "good.MHR").wstring();
+    page.ComponentBrowseButton()->click();
+    EXPECT_EQ(page.ComponentEdit()->text(), QString::fromStdWString(chosen));
+    EXPECT_EQ(page.Component().moduleName, "M64");
+
+    caltrin::CBoxSettingPage announced(nullptr, services);
+    ASSERT_TRUE(announced.AnnounceComponent(folder / "good.MHR", 0x10001));
+    EXPECT_EQ(announced.Window(), nullptr) << "no page made for it";
+    QWidget dialog;
+    ASSERT_EQ(announced.Create(platform::ToHandle(&dialog), 0, 0, 600, 800), 0);
+    ASSERT_NE(announced.Window(), nullptr);
+    EXPECT_EQ(announced.Window()->ComponentEdit()->text(), QString::fromStdWString(chosen));
+    EXPECT_EQ(announced.Window()->NameEdit()->text(), QStringLiteral("good"));
+    EXPECT_EQ(announced.Window()->PointsAcrossEdit()->text(), QStringLiteral("64")) << "one module across";
+    EXPECT_EQ(announced.Window()->PointsDownEdit()->text(), QStringLiteral("32"));
+    EXPECT_EQ(pipes.opens, 0) << "no send made later behind the user's back";
+
 }
 
 TEST_F(BoxSettingPageTest, BaseParametersThatStopASendBeforeThePipe)

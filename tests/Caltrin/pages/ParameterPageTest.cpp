@@ -3,6 +3,7 @@
 // back into the parameters, their block and the box record. Also the parameters taken
 // from a stored section by the box file's version.
 
+#include "BoxFixtures.h"
 #include "Caltrin/pages/CBoxSettingParameterCtrl.h"
 #include "Caltrin/ui/CSliderCtrlEx.h"
 
@@ -26,27 +27,7 @@ DisplayParameterLists Lists()
     return lists;
 }
 
-// A block as scheduling builds it: 60 Hz, refresh 240 (x2 by 2), gray 10 / 8,
-// divider 10, duty 4, clock delay code 2 (-16).
-DisplayParameterBlock::Fields BlockFields()
-{
-    DisplayParameterBlock::Fields f;
-    f.frameRate = 60;
-    f.refreshPerFrame = 2;
-    f.variant = 0;
-    f.refreshMode = 10;
-    f.inputGrayLevel = 8;
-    f.grayLevelCount = 10;
-    f.scanCount = 16;
-    f.designerValueA = 1;
-    f.unitCount = 40;
-    f.scanClockDivider = 10;
-    f.dutyNumerator = 4;
-    f.clockDelayCode = 2;
-    f.scanOrder = {3, 2, 1, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    f.sequence = {0x0000010F};
-    return f;
-}
+DisplayParameterBlock::Fields BlockFields() { return caltrin_test::ScheduledBlockFields(); }
 
 BoxParameterRecord StoredSection(const DisplayParameterBlock::Fields& f, float efficiency)
 {

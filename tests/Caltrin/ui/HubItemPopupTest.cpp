@@ -33,6 +33,7 @@ struct PopupFixture {
         for (int i = 0; i < plugs; ++i) {
             HubPlugEntry hub;
             hub.plugNumber = static_cast<int16_t>(i + 1);
+            hub.plugValue = SampleModule(0, 0).socketChecksum;  // plugs of the sample's kind
             layout.HubPlugs().push_back(hub);
         }
         popup = std::make_unique<CHubItemSelectedDlg>(

@@ -1,6 +1,8 @@
 // The box design panel's document: its states, the questions it asks, the
 // notifications it sends to the main plug-in and the export to another plug-in.
 
+#include "Caltrin/pages/CBoxSettingParameterCtrl.h"
+#include "Caltrin/ui/CSliderCtrlEx.h"
 #include "BoxFixtures.h"
 
 #include "Caltrin/file/BoxFile.h"
@@ -23,6 +25,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -39,6 +42,24 @@ constexpr const char* kMainClsid = "367C3469-8F0D-4DED-8AB6-4BBA2C0C7A85";
 
 class CountingPrompts final : public testsupport::ScriptedPromptsOf<BoxDesignPrompts> {
 public:
+    CountingPrompts()
+    {
+        // The display parameter page before each write: `onParameterPage` may change
+        // it; taken with OK unless `parameterPageOk` is off.
+        fillDialog = [this](QDialog& dialog) {
+            auto* page = dynamic_cast<CBoxSettingParameterCtrl*>(&dialog);
+            if (!page)
+                return;
+            ++parameterPages;
+            if (onParameterPage)
+                onParameterPage(*page);
+            if (parameterPageOk)
+                page->OnOk();
+        };
+    }
+    int parameterPages = 0;
+    bool parameterPageOk = true;
+    std::function<void(CBoxSettingParameterCtrl&)> onParameterPage;
     bool give = true;
     std::wstring newHubFile;  // the HUB file the new-box page names
     bool AskNewBox(NewBoxRequest& request) override
@@ -82,6 +103,8 @@ class PanelDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The shipped display choices (Config.xml) that the parameter page lists.
+        platform::SetProgramFolderOverride(SHIPPED_DATA_DIR "/design/");
         host.SetMainPluginClsid(kMainClsid);
         host.Load(&busPlugin);
         plugin = new CCaltrinImpl();
@@ -95,6 +118,7 @@ protected:
     }
     void TearDown() override
     {
+        platform::SetProgramFolderOverride("");
         host.Unregister(busPlugin.GetClsid());
         host.ReleaseAll();
     }
@@ -104,6 +128,7 @@ protected:
         BoxLayout& layout = panel->Document().layout;
         HubPlugEntry hub;
         hub.plugNumber = 1;
+        hub.plugValue = SampleModule(0, 0).socketChecksum;  // a plug of the module's kind
         layout.HubPlugs() = {hub};
         layout.AddModule(SampleModule(0, 0), {}, 0, 0);
         layout.SelectModule(1);
@@ -300,6 +325,7 @@ TEST_F(PanelDocumentTest, TheSaveBeforeLeavingChecksTheChainsAsSaveDoes)
         prompts->anyAnswer = BoxDesignPrompts::Answer::Yes;
         ASSERT_EQ(panel->New(), 0);
         PlaceOneChainedModule();
+        panel->Document().layout.HubPlugs()[0].plugValue += 1;  // a plug whose signals the module does not fit
         ASSERT_EQ(panel->Document().layout.Modules()[0].checkError, BoxChainCheck::NoError);
         const std::filesystem::path path = dir / ("leave-" + std::to_string(++n) + ".BDT");
         prompts->savePath = path.wstring();
@@ -312,6 +338,89 @@ TEST_F(PanelDocumentTest, TheSaveBeforeLeavingChecksTheChainsAsSaveDoes)
         EXPECT_EQ(markAtSave, BoxChainCheck::PlugSignal) << "the module that breaks the plug's signal is marked as on Save";
         EXPECT_EQ(panel->Document().layout.Modules().size(), c.stillShown ? 1u : 0u);
     }
+}
+
+// A module goes only on a HUB plug of its own socket's kind; a box whose modules
+// fail the chain checks is saved only when the user, told which check failed, says so.
+TEST_F(PanelDocumentTest, APlugOfAnotherKindIsRefusedAndAFailedCheckAsksBeforeTheSave)
+{
+    TempFolder dir;
+    prompts->anyAnswer = BoxDesignPrompts::Answer::Yes;
+    ASSERT_EQ(panel->New(), 0);
+    BoxLayout& layout = panel->Document().layout;
+    HubPlugEntry other;
+    other.plugNumber = 1;
+    other.plugValue = SampleModule(0, 0).socketChecksum + 1;
+    layout.HubPlugs() = {other};
+    layout.AddModule(SampleModule(0, 0), {}, 0, 0);
+    layout.SelectModule(1);
+    prompts->hubPlug = 1;
+    ASSERT_EQ(panel->Command(CMD_HUB_ADDRESS), 0);
+    ASSERT_FALSE(prompts->told.empty());
+    EXPECT_EQ(prompts->told.back(), L"模块插头与HUB板插头不一致.");
+    EXPECT_EQ(layout.Modules()[0].hubPlug, 255) << "the module stays off the plug";
+    EXPECT_EQ(layout.HubPlugs()[0].firstModule, 0);
+
+    // On a plug of its kind, then the plug's signals changed under it: the check fails.
+    layout.HubPlugs()[0].plugValue = SampleModule(0, 0).socketChecksum;
+    ASSERT_EQ(panel->Command(CMD_HUB_ADDRESS), 0);
+    ASSERT_EQ(layout.Modules()[0].hubPlug, 1);
+    layout.HubPlugs()[0].plugValue += 1;
+    const std::filesystem::path path = dir / "checked.BDT";
+    prompts->savePath = path.wstring();
+    for (const auto answer : {BoxDesignPrompts::Answer::No, BoxDesignPrompts::Answer::Yes}) {
+        const bool yes = answer == BoxDesignPrompts::Answer::Yes;
+        SCOPED_TRACE(yes ? "yes" : "no");
+        prompts->asked.clear();
+        prompts->anyAnswer = answer;
+        EXPECT_EQ(panel->Save(), yes ? 0 : -1);
+        ASSERT_EQ(prompts->asked.size(), 1);
+        EXPECT_TRUE(prompts->asked.front().contains(QStringLiteral("插头信号不一致"))) << prompts->asked.front().toStdString();
+        EXPECT_EQ(layout.Modules()[0].checkError, BoxChainCheck::PlugSignal) << "the module is marked";
+        EXPECT_EQ(std::filesystem::exists(path), yes) << "no writes nothing";
+    }
+}
+
+// Save runs the display parameter page on the box before it writes: Cancel writes
+// nothing, OK writes the clock delay and the duty chosen on it.
+TEST_F(PanelDocumentTest, SaveRunsTheDisplayParameterPageAndOnlyItsOkWrites)
+{
+    TempFolder dir;
+    prompts->anyAnswer = BoxDesignPrompts::Answer::Yes;
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    // A box scheduled for 60 Hz, refresh 240, 16 scan rows: its parameter block built.
+    const DisplayParameterBlock::Fields f = ScheduledBlockFields();
+    panel->Document().parameters.block = *DisplayParameterBlock::Build(f);
+    panel->Document().versions = {1, 4, 0};
+    const std::filesystem::path path = dir / "params.BDT";
+    prompts->savePath = path.wstring();
+
+    prompts->parameterPageOk = false;
+    EXPECT_EQ(panel->Save(), -1);
+    EXPECT_EQ(prompts->parameterPages, 1);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "Cancel writes nothing";
+    EXPECT_TRUE(panel->IsDocumentOpen()) << "the box stays modified";
+
+    prompts->parameterPageOk = true;
+    int chosenDelay = -1, chosenDuty = -1;
+    prompts->onParameterPage = [&](CBoxSettingParameterCtrl& page) {
+        CSliderCtrlEx* delay = page.DelaySlider();
+        ASSERT_GT(delay->Count(), 1);
+        delay->SetSelected(delay->Count() - 1);
+        chosenDelay = delay->GetItemValue(delay->Count() - 1);
+        ASSERT_GT(page.DutyCombo()->count(), 1);
+        page.DutyCombo()->setCurrentIndex(page.DutyCombo()->count() - 1);
+        chosenDuty = page.DutyCombo()->currentData().toInt();
+    };
+    ASSERT_EQ(panel->Save(), 0);
+    EXPECT_EQ(prompts->parameterPages, 2);
+    BoxDocument saved;
+    ASSERT_TRUE(BoxFile::Load(path, saved));
+    DisplayParameterSettings read;
+    read.Load(saved.parameters, saved.versions[0], saved.versions[1]);
+    EXPECT_EQ(read.clockDelayCode, chosenDelay);
+    EXPECT_EQ(read.dutyNumerator, chosenDuty);
 }
 
 TEST(PanelLifetimeTest, TheFrameMayDestroyItsWindowsBeforeThePluginIsReleased)

@@ -22,6 +22,8 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QWidget>
+#include "Caltrin/pages/CBoxSettingParameterCtrl.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -34,7 +36,14 @@ namespace {
 
 class ScriptedPrompts final : public testsupport::ScriptedPromptsOf<BoxDesignPrompts> {
 public:
-    explicit ScriptedPrompts(std::vector<std::wstring>* told) : m_told(told) {}
+    explicit ScriptedPrompts(std::vector<std::wstring>* told) : m_told(told)
+    {
+        // The display parameter page before each write, taken with OK.
+        fillDialog = [](QDialog& dialog) {
+            if (auto* page = dynamic_cast<CBoxSettingParameterCtrl*>(&dialog))
+                page->OnOk();
+        };
+    }
     NewBoxRequest newBox;
     std::deque<std::wstring> savePaths;
 
@@ -83,9 +92,12 @@ std::string HubFileBytes()
     std::string b = ".HDR";
     b += std::string(12, '\0');
     b += "B80B16B7-269C-4271-B0A2-3D89B99AC56A";
+    // One plug of the sample module's socket kind (its two pin bytes 5 and 7), so
+    // that the module may go on it.
     b += std::string("\x01\x00", 2);          // one pin socket
-    b += std::string("\x01\x00\x02\x00", 4);  // one pin, second value 2
-    b += std::string("\x34\x12\x05\x00", 4);  // b, a, value
+    b += std::string("\x02\x00\x02\x00", 4);  // two pins, second value 2
+    b += std::string("\x34\x05\x05\x00", 4);  // b, a, value
+    b += std::string("\x00\x07\x00\x00", 4);
     return b;
 }
 
@@ -109,6 +121,11 @@ struct HostedBoxDesigner {
     CCaltrinImpl* plugin = new CCaltrinImpl();
     HostedBoxDesigner()
     {
+        // The shipped display choices (Config.xml) that the parameter page lists, alone
+        // in the program folder.
+        std::filesystem::create_directories(dir / "Modules" / "Caltrin");
+        std::filesystem::copy_file(SHIPPED_DATA_DIR "/design/Modules/Caltrin/Config.xml", dir / "Modules" / "Caltrin" / "Config.xml");
+        platform::SetProgramFolderOverride((dir / "").string());
         TempFolder::Write(dir / "hub.HDR", HubFileBytes());
         TempFolder::Write(dir / "module.MDR", designfiles::BuildMdr(designfiles::SampleMdr()).bytes);
         host.Load(new ulvenor::CUlvenorImpl());
@@ -116,6 +133,7 @@ struct HostedBoxDesigner {
     }
     ~HostedBoxDesigner()
     {
+        platform::SetProgramFolderOverride("");
         plugin->Destroy();
         host.ReleaseAll();
     }
@@ -152,7 +170,7 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     EXPECT_TRUE(ui->IsDocumentOpen());
     EXPECT_STREQ(ui->GetTitle(), L"Box.BDT* - 箱体设计");
     ASSERT_EQ(panel->Document().layout.HubPlugs().size(), 1u);
-    EXPECT_EQ(panel->Document().layout.HubPlugs()[0].pins[0].first, 0x12);
+    EXPECT_EQ(panel->Document().layout.HubPlugs()[0].pins[0].first, 0x05);
 
     // A module file that is missing: a message that names it, the box unchanged.
     EXPECT_EQ(panel->AddModuleFile(Wide(dir / "gone.MDR")), 6);

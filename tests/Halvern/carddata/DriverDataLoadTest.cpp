@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 using namespace designfiles;
@@ -210,6 +211,68 @@ TEST_F(DriverDataLoadTest, ReadDeviceDataStaysAndIsLinked)
     ASSERT_EQ(images.links.size(), 1u);
     EXPECT_EQ(core.LogicScreenGroups()[0].screens[0]->boxes.front().storedCardData.gamma,
               (std::array<uint8_t, 3>{1, 2, 3}));
+}
+
+// The device data file is found by the screen's name, which another screen may
+// share: what it stored for the boxes of one screen is not taken for the boxes of
+// another, and the boxes get the places and numbers of the screen now loaded.
+TEST_F(DriverDataLoadTest, DeviceDataOfOtherBoxesIsNotTaken)
+{
+    struct Case {
+        const char* what;
+        std::function<void(PdtFile&)> change;
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {"the same screen", [](PdtFile&) {}, true},
+        {"a box moved", [](PdtFile& f) { f.lineBoards[0].screens[0].boxes[1].geometry[0] = 64; }, false},
+        {"a box lower", [](PdtFile& f) { f.lineBoards[0].screens[0].boxes[0].geometry[1] = 32; }, false},
+        {"a box fewer", [](PdtFile& f) { f.lineBoards[1].screens[0].boxes.pop_back(); }, false},
+        {"another box in its place", [](PdtFile& f) { f.lineBoards[0].screens[0].boxes[1].boxText = "{BOX-IDENTITY-9}"; }, false},
+        {"the boxes in the other order", [](PdtFile& f) { f.lineBoards[1].plnn = {1}; }, false},
+    };
+    const PdtFile sample = file;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        file = sample;
+        Load(false);
+        std::vector<ReceiverParameterBlock> stored = images.blocks;  // as the device data file keeps them
+        for (ReceiverParameterBlock& block : stored)
+            block.gamma = {1, 2, 3};
+        c.change(file);
+        Load(false);
+        const std::vector<ReceiverParameterBlock> fresh = images.blocks;
+        images.blocks = stored;
+        Load(true);
+        ASSERT_EQ(images.blocks.size(), fresh.size());
+        ASSERT_EQ(images.links.size(), fresh.size()) << "every box has its image";
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            EXPECT_EQ(images.blocks[i].value3, fresh[i].value3) << i;
+            EXPECT_EQ(images.blocks[i].value4, fresh[i].value4) << i;
+            EXPECT_EQ(images.blocks[i].value6, fresh[i].value6) << i;
+            EXPECT_EQ(images.blocks[i].name, fresh[i].name) << i;
+        }
+        for (const auto& [box, index] : images.links) {
+            EXPECT_EQ(box->storedCardData.value3, images.blocks[index].value3);
+            EXPECT_EQ(box->storedCardData.gamma, c.kept ? (std::array<uint8_t, 3>{1, 2, 3}) : (std::array<uint8_t, 3>{73, 73, 73}))
+                << "what the user set for the boxes stays with those boxes only";
+        }
+    }
+
+    // A box whose point correction is on keeps that switch where the link looks for
+    // its line board: the others keep what the user set all the same.
+    file = sample;
+    Load(false);
+    std::vector<ReceiverParameterBlock> stored = images.blocks;
+    for (ReceiverParameterBlock& block : stored)
+        block.gamma = {1, 2, 3};
+    stored[0].pointCorrection = 5;
+    images.blocks = stored;
+    Load(true);
+    ASSERT_EQ(images.blocks.size(), stored.size()) << "the stored images stay";
+    EXPECT_EQ(images.links.size(), stored.size() - 1);
+    for (const auto& [box, index] : images.links)
+        EXPECT_EQ(box->storedCardData.gamma, (std::array<uint8_t, 3>{1, 2, 3}));
 }
 
 TEST_F(DriverDataLoadTest, SameScreenKeyAtBothEnds)

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tesmara {
@@ -61,6 +62,7 @@ CFirstPageSettingDlg::CFirstPageSettingDlg(std::vector<ChipRecord> chips, ITestP
       m_virtualPosition(NumberField(0, this)),
       m_virtualLength(NumberField(0, this)),
       m_scanChips(new QComboBox(this)),
+      m_sockets(new QComboBox(this)),
       m_virtualModes(new QComboBox(this)),
       m_copyModes(new QComboBox(this)),
       m_splitModes(new QComboBox(this)),
@@ -92,6 +94,12 @@ CFirstPageSettingDlg::CFirstPageSettingDlg(std::vector<ChipRecord> chips, ITestP
     }
     m_scanChips->setCurrentIndex(m_scanChips->count() > 0 ? 0 : -1);
     m_scanChips->view()->setMinimumWidth(2 * m_scanChips->sizeHint().width());
+    std::vector<std::filesystem::path> folders = designlib::Folders(designlib::Library::Sockets);
+    std::reverse(folders.begin(), folders.end());  // the shipped library first
+    for (const std::filesystem::path& folder : folders)
+        for (const std::filesystem::path& socket : designlib::ScanFolder(folder, ".mjk"))
+            m_sockets->addItem(QString::fromStdString(socket.filename().string()), QString::fromStdString(socket.string()));
+    m_sockets->setCurrentIndex(m_sockets->count() > 0 ? 0 : -1);
     for (int i = 1; i <= 5; ++i)
         m_virtualModes->addItem(StepText((L"IDS_MODULE_FIRSETDLG_VIRTUALMODE" + std::to_wstring(i)).c_str()));
     m_virtualModes->setCurrentIndex(0);
@@ -110,6 +118,7 @@ CFirstPageSettingDlg::CFirstPageSettingDlg(std::vector<ChipRecord> chips, ITestP
     form->addRow(StepText(L"IDS_MODULE_FIRSETDLG_YPOINTS"), m_vertical);
     form->addRow(StepText(L"IDS_MODULE_FIRSETDLG_DATALINEGROUPS"), m_groups);
     form->addRow(StepText(L"IDS_MODULE_FIRSETDLG_SCANCHIP"), m_scanChips);
+    form->addRow(StepText(L"IDS_MODULE_FIRSETDLG_SOCKET"), m_sockets);
     form->addRow(StepText(L"IDS_MODULE_FIRSETDLG_VIRTUALLAYOUTMODE"), m_virtualModes);
     form->addRow(StepText(L"IDS_MODULE_FIRSETDLG_VIRTUALPOS"), m_virtualPosition);
     form->addRow(StepText(L"IDS_MODULE_FIRSETDLG_VIRTUALLEN"), m_virtualLength);
@@ -147,6 +156,7 @@ WizardInput CFirstPageSettingDlg::Input() const
     in.virtualPointPosition = NumberOf(m_virtualPosition);
     in.virtualPointLength = NumberOf(m_virtualLength);
     in.scanChip = m_scanChips->currentText().toStdWString();
+    in.socketFile = m_sockets->currentData().toString().toStdWString();
     for (size_t i = 0; i < m_types.size(); ++i)
         if (m_types[i]->isChecked())
             in.kind = static_cast<ModuleKind>(i);

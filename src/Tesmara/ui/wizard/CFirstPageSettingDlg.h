@@ -53,6 +53,8 @@ public:
     QLineEdit* VirtualPosition() const { return m_virtualPosition; }
     QLineEdit* VirtualLength() const { return m_virtualLength; }
     QComboBox* ScanChips() const { return m_scanChips; }
+    // The sockets of the pin library, the shipped ones first (item data: the path).
+    QComboBox* Sockets() const { return m_sockets; }
     QComboBox* VirtualModes() const { return m_virtualModes; }
     QComboBox* CopyModes() const { return m_copyModes; }
     QComboBox* SplitModes() const { return m_splitModes; }
@@ -80,6 +82,7 @@ private:
     QLineEdit* m_virtualPosition;
     QLineEdit* m_virtualLength;
     QComboBox* m_scanChips;
+    QComboBox* m_sockets;
     QComboBox* m_virtualModes;
     QComboBox* m_copyModes;
     QComboBox* m_splitModes;

@@ -504,6 +504,8 @@ void DesignFrameWindow::closeEvent(QCloseEvent* event)
     for (size_t i = 0; i < m_designers.size(); ++i)
         if (!m_designers[i].shown && m_designers[i].panel->IsDocumentOpen())
             order.push_back(i);
+    // The modified ones are asked about first: a Cancel then closes no tab at all.
+    std::stable_partition(order.begin(), order.end(), [this](size_t i) { return m_designers[i].panel->IsDocumentOpen(); });
     for (size_t i : order) {
         ShowTab(i);
         if (!CloseTab(i)) {
