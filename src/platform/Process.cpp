@@ -1,5 +1,7 @@
 #include "platform/Process.h"
 
+#include "platform/ChildCollector.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -258,13 +260,7 @@ WaitResult WaitForProcess(pid_t pid, int timeoutMs, int* exitCode)
 
 void CollectWhenEnded(pid_t pid)
 {
-    if (pid <= 0)
-        return;
-    try {
-        std::thread([pid] { Reap(pid, nullptr, true); }).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: the child is collected when its starter looks again.
-    }
+    ChildCollector::OfThisModule().Add(pid);
 }
 
 bool StopProcess(pid_t pid, std::string* error)

@@ -42,7 +42,7 @@ enum class WaitResult { Ended, TimedOut, Failed };
 // process it stays -1.
 WaitResult WaitForProcess(pid_t pid, int timeoutMs, int* exitCode = nullptr);
 
-// Collects the child `pid` once it ends, from a thread of its own, so that a
+// Collects the child `pid` once it ends (this module's `ChildCollector`), so that a
 // program started and not waited for leaves no zombie behind. Its exit status is
 // not kept; WaitForProcess then answers Ended once it has gone.
 void CollectWhenEnded(pid_t pid);
