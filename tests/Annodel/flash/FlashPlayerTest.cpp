@@ -275,6 +275,14 @@ TEST_F(FlashPlayerTest, APausedOrEndedMovieHoldsItsFrame)
         EXPECT_GE(held, 0);
         EXPECT_FALSE(Until([&] { return edge() != held; }, 1500))
             << "held at " << held << ", then seen at " << edge() << ": the movie ran on";
+        // The held frame is the movie's alone: its rectangle on the window's colour,
+        // no play button or other overlay of Ruffle's over it.
+        const QImage frame = Shown();
+        int foreign = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                foreign += Near(frame.pixel(x, y), m_movie.fill) || Near(frame.pixel(x, y), kWindowColour) ? 0 : 1;
+        EXPECT_LE(foreign, 8) << "pixels of neither the movie nor the window while held";
 
         ASSERT_TRUE(player->Play());
         ASSERT_TRUE(Until([&] { return !Ruffle(player)->EnginePaused(); }));

@@ -41,6 +41,11 @@ function flashLoad(url, background) {
   const ruffle = window.RufflePlayer.newest && window.RufflePlayer.newest();
   if (!ruffle) { report("error Ruffle did not start"); return; }
   const next = ruffle.createPlayer();
+  // The screen shows the movie only: none of Ruffle's own overlays (the round play
+  // button of a suspended movie, the unmute prompt, the splash) covers it.
+  const hide = document.createElement("style");
+  hide.textContent = "#play-button,#unmute-overlay,#splash-screen{display:none!important}";
+  if (next.shadowRoot) next.shadowRoot.appendChild(hide);
   next.addEventListener("loadedmetadata", () => {
     const m = next.ruffle().metadata;
     report("started " + m.numFrames + " " + m.frameRate);
