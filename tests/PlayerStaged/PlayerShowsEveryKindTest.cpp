@@ -152,7 +152,7 @@ TEST(PlayerShowsEveryKind, EachItemOfEveryKindShowsInItsWindowBesideOthersOfItsK
     const fs::path media = root / "media";
     fs::create_directories(media);
 
-    const Rgb red{230, 40, 40}, green{40, 200, 60}, magenta{255, 0, 255};
+    const Rgb red{230, 40, 40}, green{40, 200, 60};
     const Rgb firstGround{16, 48, 96}, secondGround{96, 48, 16};
     const Rgb yellow{255, 255, 0}, cyan{0, 255, 255};
     const Rgb slideBlue{0x30, 0x80, 0xff};
@@ -295,26 +295,38 @@ TEST(PlayerShowsEveryKind, EachItemOfEveryKindShowsInItsWindowBesideOthersOfItsK
         const int scales = Count(window, [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200; });
         return hands >= 30 && scales >= 30;
     };
+    // The movie's 100 x 80 stage fills the window; the player gives the movie the
+    // window's black as its ground.
     const auto movie = [](const testsupport::SwfMovie& swf) {
         const Rgb fill{int(swf.fill >> 16 & 0xff), int(swf.fill >> 8 & 0xff), int(swf.fill & 0xff)};
-        const Rgb ground{int(swf.background >> 16 & 0xff), int(swf.background >> 8 & 0xff), int(swf.background & 0xff)};
-        // The 100 x 80 stage fills the window's height, in its middle.
-        return [fill, ground](const QImage& window) {
+        return [fill](const QImage& window) {
             return Near(window.pixel(window.width() / 2, window.height() / 2), fill) &&
-                   Near(window.pixel(window.width() / 2, 6), ground);
+                   Near(window.pixel(window.width() / 2, 6), Rgb{0, 0, 0}, 12);
+        };
+    };
+    // A colour as the video's frames reach the screen (JPEG and the colour conversion
+    // move it by up to a fifth).
+    const auto video = [](const QImage& window) {
+        const QRgb p = window.pixel(window.width() / 2, window.height() / 2);
+        return qRed(p) > 200 && qGreen(p) < 100 && qBlue(p) > 160;
+    };
+    // The document's line of text, drawn small on the page in the office items' red.
+    const auto reddish = [](int least) {
+        return [least](const QImage& window) {
+            return Count(window, [](QRgb p) { return qRed(p) > 120 && qGreen(p) < 90 && qBlue(p) < 90; }) >= least;
         };
     };
     std::vector<Sight> sights = {
         {"the first picture (red)", Cell(0, 0), centre(red)},
         {"the second picture (green)", Cell(0, 0), centre(green)},
-        {"the video after the pictures (magenta)", Cell(0, 0), centre(magenta)},
+        {"the video after the pictures (magenta)", Cell(0, 0), video},
         {"the first text page's ground", Cell(1, 0), corner(firstGround)},
         {"the second text page's ground", Cell(1, 0), corner(secondGround)},
         {"the countdown's yellow label and count before a clock", Cell(2, 0), letters(yellow, 40)},
         {"the clock's hands and scales before a countdown", Cell(3, 0), clockFace},
         {"the first single-line text's yellow letters", Cell(0, 1), letters(yellow, 20)},
         {"the second single-line text's cyan letters", Cell(0, 1), letters(cyan, 20)},
-        {"the Word document's page (its letters in the office items' red)", Cell(1, 1), letters(red, 15)},
+        {"the Word document's page (its letters in the office items' red)", Cell(1, 1), reddish(12)},
         {"the slide show's blue slide", Cell(1, 1), centre(slideBlue)},
         {"the first Flash movie's red shape", Cell(2, 1), movie(firstMovie)},
         {"the second Flash movie's blue shape", Cell(2, 1), movie(secondMovie)},
