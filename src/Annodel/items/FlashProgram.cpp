@@ -87,7 +87,10 @@ bool CFlashProgram::Play()
     }
 }
 
-bool CFlashProgram::Stop(bool)
+// A stop between two passes keeps the loaded movie (hidden, held at its start) for
+// the next pass, so that the item does not load the web engine's player again on
+// every turn; a releasing stop lets it go.
+bool CFlashProgram::Stop(bool release)
 {
     m_elapsed = 0;
     m_prepared = false;
@@ -98,7 +101,12 @@ bool CFlashProgram::Stop(bool)
     m_end.Clear();
     m_lastTick = 0;
     m_control->Stop();
-    m_control.reset();
+    if (release) {
+        m_control.reset();
+    } else {
+        m_control->Show(false);
+        m_control->Cue();
+    }
     m_state.store(0);
     return true;
 }

@@ -224,6 +224,37 @@ TEST_F(FlashPlayerTest, ByTimeCountsOnlyPlayingTimeStopAndPlayAgain)
     EXPECT_EQ(player->Timer(1), 0) << "the play time starts again";
 }
 
+// In a window of several items the window stops the movie when its turn ends and
+// plays it again at its next turn: the loaded player stays, hidden and held at the
+// movie's start, and shows the movie again as it plays; a releasing stop lets it go.
+TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
+{
+    CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 1, WriteMovie("m.swf", WriteSwf(m_movie)));
+    ASSERT_TRUE(player->PreparePlay(false));
+    ASSERT_TRUE(player->Play());
+    ASSERT_TRUE(ShowsMovie(player)) << player->Control()->Error().toStdString();
+    flash::IFlashControl* const control = player->Control();
+    QWebEngineView* const view = Ruffle(player)->View();
+    Run(1100);
+    ASSERT_EQ(player->Timer(1), 1) << "the one pass is over";
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_TRUE(player->Stop(false)) << "the window goes to its next item";
+        EXPECT_EQ(player->Control(), control) << "the loaded player stays";
+        ASSERT_TRUE(Until([&] { return !Near(Shown().pixel(40, 20), m_movie.fill); })) << "hidden while another item plays";
+        ASSERT_TRUE(player->Play()) << "the movie's next turn";
+        EXPECT_EQ(player->Control(), control);
+        EXPECT_EQ(Ruffle(player)->View(), view) << "in the same web view";
+        ASSERT_TRUE(ShowsMovie(player));
+        EXPECT_EQ(player->Timer(1), 0) << "a new pass";
+        ASSERT_TRUE(Restarted(player));
+        Run(1100);
+        EXPECT_EQ(player->Timer(1), 1);
+    }
+    ASSERT_TRUE(player->Stop(true));
+    EXPECT_EQ(player->Control(), nullptr) << "a releasing stop lets the player go";
+}
+
 // Paused, or held at its end, the movie keeps the frame it shows: Ruffle suspends it
 // (its player has no pause()). Played again, it goes on from there. The rectangle moves
 // four pixels to the right on each of its twenty frames, ten a second.

@@ -27,6 +27,10 @@ public:
     virtual void Play() = 0;
     virtual void Stop() = 0;
     virtual void StopPlay() = 0;
+    // Stopped and made ready to play from the first frame: a movie that has played
+    // (to its end or not) is loaded again and held at its start, so that the next
+    // Play starts it at once.
+    virtual void Cue() = 0;
     virtual void BackgroundColor(const QColor& colour) = 0;
     // -1 while the movie's frame count is not known.
     virtual int TotalFrames() = 0;

@@ -27,7 +27,8 @@ namespace {
 constexpr const char* kPage = R"HTML(<!doctype html>
 <html><head><meta charset="utf-8">
 <style>html,body{margin:0;width:100%;height:100%;overflow:hidden;background:#000}
-#stage,ruffle-player{display:block;width:100%;height:100%}</style>
+#stage{position:relative;width:100%;height:100%}
+ruffle-player{display:block;position:absolute;left:0;top:0;width:100%;height:100%}</style>
 <script>
 let seq = 0;
 function report(text) { document.title = text + " #" + (++seq); }
@@ -46,12 +47,20 @@ function flashLoad(url, background) {
   const hide = document.createElement("style");
   hide.textContent = "#play-button,#unmute-overlay,#splash-screen{display:none!important}";
   if (next.shadowRoot) next.shadowRoot.appendChild(hide);
+  // A movie loaded again (a new pass) loads unseen under the one shown, which keeps
+  // its last frame until the new one has drawn its first: no black between passes.
+  next.style.opacity = "0";
   next.addEventListener("loadedmetadata", () => {
     const m = next.ruffle().metadata;
     report("started " + m.numFrames + " " + m.frameRate);
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      for (const old of Array.from(document.getElementById("stage").children))
+        if (old !== next) old.remove();
+      next.style.opacity = "1";
+    }));
   });
   document.body.style.background = background;
-  document.getElementById("stage").replaceChildren(next);
+  document.getElementById("stage").appendChild(next);
   player = next;
   next.ruffle().load({url: url, backgroundColor: background}).catch(e => report("error " + e));
 }
@@ -284,6 +293,16 @@ void RuffleFlashControl::StopPlay()
     m_timeline.Hold(PlayerClock().TickCount());
     if (m_loadedInPage)
         Run(QStringLiteral("flashPause()"));
+}
+
+void RuffleFlashControl::Cue()
+{
+    StopPlay();
+    // A movie that has not begun to play is at its start already.
+    if (!m_loadedInPage || m_timeline.AtStart())
+        return;
+    m_timeline.Rewind();
+    LoadInPage();
 }
 
 void RuffleFlashControl::HoldAtEnd()

@@ -30,6 +30,7 @@ public:
     void Play() override;
     void Stop() override;
     void StopPlay() override;
+    void Cue() override;
     void BackgroundColor(const QColor& colour) override;
     int TotalFrames() override;
     int CurrentFrame() override;
