@@ -200,6 +200,7 @@ TEST(PlayerShowsEveryKind, EachItemOfEveryKindShowsInItsWindowBesideOthersOfItsK
     for (const char* name : {"red.png", "green.png"}) {
         auto picture = FileItem<CPicturePropertyImpl>(media / name);
         picture->SetInEffect(1);  // shown at once
+        picture->SetInTime(5);    // tenths of a second
         picture->SetStayTime(20);
         picture->SetEndMode(0);
         picture->SetEndInfo(1);
@@ -212,6 +213,7 @@ TEST(PlayerShowsEveryKind, EachItemOfEveryKindShowsInItsWindowBesideOthersOfItsK
     for (const auto& [name, ground] : {std::pair{"first.rtf", firstGround}, std::pair{"second.rtf", secondGround}}) {
         auto text = FileItem<CTextPropertyImpl>(media / name);
         text->SetInEffect(1);
+        text->SetInTime(5);
         text->SetStayTime(20);
         text->SetBkColor(ColorRef(ground));
         text->SetBkTransparent(false);
