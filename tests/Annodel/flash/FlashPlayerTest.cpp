@@ -225,8 +225,8 @@ TEST_F(FlashPlayerTest, ByTimeCountsOnlyPlayingTimeStopAndPlayAgain)
 }
 
 // In a window of several items the window stops the movie when its turn ends and
-// plays it again at its next turn: the loaded player stays, hidden and held at the
-// movie's start, and shows the movie again as it plays; a releasing stop lets it go.
+// plays it again at its next turn: the player with its web view stays, hidden, and
+// plays the movie again from its start; a releasing stop lets it go.
 TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
 {
     CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 1, WriteMovie("m.swf", WriteSwf(m_movie)));
@@ -366,6 +366,41 @@ TEST_F(FlashPlayerTest, WithoutRuffleTheItemEndsWithATrace)
     for (const std::string& line : m_trace.Lines())
         named = named || line.find("Ruffle is not installed") != std::string::npos;
     EXPECT_TRUE(named);
+}
+
+// An engine that never begins the movie (here a stand-in of Ruffle whose movies never
+// load) holds the window no longer than twenty seconds of the player's clock after the
+// play: the item is traced, let go and counted as ended.
+TEST_F(FlashPlayerTest, AMovieTheEngineNeverBeginsEndsItsItemAfterTwentySeconds)
+{
+    QTemporaryDir stuck;
+    QFile script(stuck.filePath("ruffle.js"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("window.RufflePlayer.newest = () => ({createPlayer: () => {\n"
+                 "  const element = document.createElement('div');\n"
+                 "  element.ruffle = () => ({load: () => new Promise(() => {}), suspend() {}, resume() {}});\n"
+                 "  return element; }});\n");
+    script.close();
+    qputenv("LEDSUITE_RUFFLE_DIR", stuck.path().toUtf8());
+    for (const int mode : {ITEM_END_BY_COUNT, ITEM_END_BY_TIME}) {
+        SCOPED_TRACE(mode);
+        CFlashProgram* player = Flash(mode, 60, WriteMovie("m.swf", WriteSwf(m_movie)));
+        ASSERT_TRUE(player->Play());
+        ASSERT_TRUE(Until([&] { return Ruffle(player) && !Ruffle(player)->View()->title().isEmpty(); })) << "the page loads";
+        for (int poll = 0; poll < 40; ++poll) {  // twenty seconds of polls
+            Run(500);
+            ASSERT_NE(player->Timer(1), 1) << "ended after " << (poll + 1) * 500 << " ms";
+        }
+        EXPECT_FALSE(Ruffle(player)->EngineStarted());
+        Run(500);
+        EXPECT_EQ(player->Timer(1), 1) << "not begun twenty seconds after its play";
+        EXPECT_EQ(player->Control(), nullptr) << "let go";
+        m_window->DestroyItem(player);
+    }
+    int lines = 0;
+    for (const std::string& line : m_trace.Lines())
+        lines += line.find("Flash movie not begun 20 s after its play") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 2);
 }
 
 // The parts without a web view.

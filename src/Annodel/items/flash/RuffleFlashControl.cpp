@@ -27,8 +27,7 @@ namespace {
 constexpr const char* kPage = R"HTML(<!doctype html>
 <html><head><meta charset="utf-8">
 <style>html,body{margin:0;width:100%;height:100%;overflow:hidden;background:#000}
-#stage{position:relative;width:100%;height:100%}
-ruffle-player{display:block;position:absolute;left:0;top:0;width:100%;height:100%}</style>
+#stage,ruffle-player{display:block;width:100%;height:100%}</style>
 <script>
 let seq = 0;
 function report(text) { document.title = text + " #" + (++seq); }
@@ -47,20 +46,12 @@ function flashLoad(url, background) {
   const hide = document.createElement("style");
   hide.textContent = "#play-button,#unmute-overlay,#splash-screen{display:none!important}";
   if (next.shadowRoot) next.shadowRoot.appendChild(hide);
-  // A movie loaded again (a new pass) loads unseen under the one shown, which keeps
-  // its last frame until the new one has drawn its first: no black between passes.
-  next.style.opacity = "0";
   next.addEventListener("loadedmetadata", () => {
     const m = next.ruffle().metadata;
     report("started " + m.numFrames + " " + m.frameRate);
-    requestAnimationFrame(() => requestAnimationFrame(() => {
-      for (const old of Array.from(document.getElementById("stage").children))
-        if (old !== next) old.remove();
-      next.style.opacity = "1";
-    }));
   });
   document.body.style.background = background;
-  document.getElementById("stage").appendChild(next);
+  document.getElementById("stage").replaceChildren(next);
   player = next;
   next.ruffle().load({url: url, backgroundColor: background}).catch(e => report("error " + e));
 }
@@ -277,9 +268,13 @@ void RuffleFlashControl::Play()
         LoadInPage();
         return;
     }
-    Run(QStringLiteral("flashPlay()"));
-    if (m_started)
+    // A movie the page has not yet said it began plays by itself once loaded (and the
+    // page's reports are its title, of which only the last may arrive): it is resumed
+    // only once it was seen begun, held at its start.
+    if (m_started) {
+        Run(QStringLiteral("flashPlay()"));
         m_timeline.Run(now);
+    }
 }
 
 void RuffleFlashControl::Stop()
@@ -298,11 +293,11 @@ void RuffleFlashControl::StopPlay()
 void RuffleFlashControl::Cue()
 {
     StopPlay();
-    // A movie that has not begun to play is at its start already.
-    if (!m_loadedInPage || m_timeline.AtStart())
-        return;
-    m_timeline.Rewind();
-    LoadInPage();
+    // A movie that has played loads again in this view at its next Play.
+    if (m_loadedInPage && !m_timeline.AtStart()) {
+        m_timeline.Rewind();
+        m_loadedInPage = false;
+    }
 }
 
 void RuffleFlashControl::HoldAtEnd()

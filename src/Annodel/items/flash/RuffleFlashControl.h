@@ -35,6 +35,7 @@ public:
     int TotalFrames() override;
     int CurrentFrame() override;
     bool IsPlaying() override;
+    bool Started() const override { return m_started; }
     void Show(bool visible) override;
     void Move(const QRect& rect) override;
 
