@@ -336,6 +336,13 @@ TEST(PlayerShowsEveryKind, EachItemOfEveryKindShowsInItsWindowBesideOthersOfItsK
 
     QProcess player;
     player.setProcessChannelMode(QProcess::MergedChannels);
+#if defined(__SANITIZE_ADDRESS__)
+    // The web engine of the Flash items frees some of its own objects through a base
+    // type of another size (tests/Annodel/flash/main.cpp says more): that check is off.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
+    player.setProcessEnvironment(environment);
+#endif
     player.start(QString::fromStdString((folder / "Startup").string()), {"--solution", QString::fromStdString(solution.string())});
     ASSERT_TRUE(player.waitForStarted(10000));
     const auto allSeen = [&sights] {
