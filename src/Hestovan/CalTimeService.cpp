@@ -115,6 +115,11 @@ int CCalTimeService::Stop(bool reset)
     if (status != 0)
         return status;
     m_playback.StopWorker();
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_frameLock);
+        if (m_link)
+            m_link->Withdraw();
+    }
     if (reset) {
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);
         m_link.reset();

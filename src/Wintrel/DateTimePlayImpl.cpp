@@ -121,6 +121,11 @@ int CDateTimePlayImpl::Stop(bool release)
     if (status != 0)
         return status;
     m_playback.StopWorker();
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_frameLock);
+        if (m_link)
+            m_link->Withdraw();
+    }
     if (release) {
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);
         m_link.reset();

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kKind = "FlashProgram";
+constexpr uint32_t kStartLimitMs = 20000;  // the web engine's first start on a busy machine included
 
 void TraceMovieFailure(const QString& error)
 {
@@ -79,6 +80,7 @@ bool CFlashProgram::Play()
         m_control->Loop(false);
         m_control->Play();
         m_lastTick = PlayerClock().TickCount();
+        m_askedTick = m_lastTick;
         m_state.store(1);
         return true;
     } catch (...) {
@@ -87,7 +89,10 @@ bool CFlashProgram::Play()
     }
 }
 
-bool CFlashProgram::Stop(bool)
+// A stop between two turns keeps the control with its web engine (hidden) for the
+// next turn, which plays the movie again from its start in it, so that the item does
+// not make a new web engine player on every turn; a releasing stop lets it go.
+bool CFlashProgram::Stop(bool release)
 {
     m_elapsed = 0;
     m_prepared = false;
@@ -98,7 +103,12 @@ bool CFlashProgram::Stop(bool)
     m_end.Clear();
     m_lastTick = 0;
     m_control->Stop();
-    m_control.reset();
+    if (release) {
+        m_control.reset();
+    } else {
+        m_control->Show(false);
+        m_control->Cue();
+    }
     m_state.store(0);
     return true;
 }
@@ -128,6 +138,7 @@ bool CFlashProgram::RePlay()
     m_control->Show(true);
     m_control->Loop(false);
     m_control->Play();
+    m_askedTick = PlayerClock().TickCount();
     m_state.store(1);
     return true;
 }
@@ -150,6 +161,19 @@ void CFlashProgram::TraceLostControl()
     }
 }
 
+bool CFlashProgram::StartOverdue()
+{
+    if (m_state.load() != 1 || m_control->Started() || PlayerClock().TickCount() - m_askedTick <= kStartLimitMs)
+        return false;
+    const auto* flashItem = dynamic_cast<IFlashProperty*>(item);
+    const wchar_t* path = flashItem ? flashItem->GetFilePath() : nullptr;
+    WriteTraceA({kWindowPlayerSource, __LINE__, TRACE_LEVEL_ERROR_CODE},
+                "Flash movie not begun %u s after its play, let go and counted as ended: %s", kStartLimitMs / 1000,
+                path ? QString::fromWCharArray(path).toUtf8().constData() : "");
+    Stop(true);
+    return true;
+}
+
 int CFlashProgram::Timer(unsigned phase)
 {
     if (phase != 1 && phase != 2)
@@ -161,6 +185,8 @@ int CFlashProgram::Timer(unsigned phase)
             TraceLostControl();
             return 1;
         }
+        if (StartOverdue())
+            return 1;
         bool timeUp = false;
         if (m_end.ByTime()) {
             if (m_state.load() != 1) {

@@ -103,6 +103,7 @@ bool CVideoProgram::Play()
         m_volume = m_programWindow->Volume();
         if (played) {
             m_state.store(1);
+            m_progress.Restart();
             if (QWidget* widget = TargetWidget())
                 widget->update();
             ApplyVolume();
@@ -177,6 +178,7 @@ bool CVideoProgram::RePlay()
         window->SetLayered(false);
     const bool played = m_media->RePlay();
     m_state.store(played ? 1 : 0);
+    m_progress.Restart();
     return played;
 }
 
@@ -217,6 +219,21 @@ bool CVideoProgram::GetVideoSize(int* width, int* height)
     }
 }
 
+bool CVideoProgram::Stalled()
+{
+    int64_t position = 0;
+    if (m_state.load() != 1 || m_media->GetPlayState() != 1 || !m_media->GetPosition(&position) ||
+        !m_progress.Stalled(position))
+        return false;
+    const auto* media = dynamic_cast<IMediaProperty*>(item);
+    const std::wstring path = media && media->GetFilePath() ? media->GetFilePath() : L"";
+    WriteTraceA({kWindowPlayerSource, __LINE__, TRACE_LEVEL_ERROR_CODE},
+                "media made no progress for %u s at %lld ms, released and counted as ended: %s",
+                m_progress.LimitMs() / 1000, static_cast<long long>(position / 10000), platform::WideToUtf8(path).c_str());
+    Stop(true);
+    return true;
+}
+
 int CVideoProgram::Timer(unsigned phase)
 {
     if (phase != 1 && phase != 2)
@@ -237,6 +254,8 @@ int CVideoProgram::Timer(unsigned phase)
         if (!m_end.ByCount() && !m_end.ByTime())
             return 1;
         const bool ended = GetStopEvent();
+        if (!ended && Stalled())
+            return 1;
         bool timeUp = false;
         if (m_end.ByTime() && !ended) {
             if (m_state.load() == 2)

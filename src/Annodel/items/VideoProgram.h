@@ -3,6 +3,7 @@
 // plug-in into the programme window.
 
 #include "Annodel/items/Program.h"
+#include "Annodel/items/ProgressWatch.h"
 
 class IMediaPlayerInterface;
 
@@ -32,5 +33,12 @@ private:
     void ApplyVolume();
     bool KeptForNextPass(bool releaseAsked, bool ended) const;
 
+    // True (traced, the medium released) when the medium plays but its position has
+    // stood still for longer than the watch allows: the item counts as ended.
+    bool Stalled();
+
     IMediaPlayerInterface* m_media = nullptr;
+    // A medium whose position has not moved for eight seconds while it plays is
+    // counted as ended, so that its window goes on.
+    ProgressWatch m_progress{8000};
 };

@@ -65,5 +65,6 @@ private:
     bool m_showSecond = true;
     bool m_extraUnit = false;
     LOGFONTW m_font;
-    int m_textColor = 0;
+    // Red, as the single-line text's, so that a new countdown shows on its black ground.
+    int m_textColor = 0x0000FF;
 };

@@ -41,6 +41,11 @@ void ItemWindowLink::Present(QImage frame)
     ++m_presented;
     if (m_painting.load() || changed.isEmpty())
         return;
+    RequestRepaint();
+}
+
+void ItemWindowLink::RequestRepaint()
+{
     QMetaObject::invokeMethod(
         this,
         [this, changed] {
@@ -48,6 +53,15 @@ void ItemWindowLink::Present(QImage frame)
                 m_window->update(changed);
         },
         Qt::QueuedConnection);
+}
+
+void ItemWindowLink::Withdraw()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_frameLock);
+        m_frame = QImage();
+    }
+    RequestRepaint();
 }
 
 QImage ItemWindowLink::Frame() const
@@ -64,6 +78,10 @@ bool ItemWindowLink::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show: m_visible = true; break;
     case QEvent::Hide: m_visible = false; break;
     case QEvent::Paint: {
+        // Without a frame this item does not show: another item's link, or the
+        // window itself, paints.
+        if (Frame().isNull())
+            return false;
         // The window's own painting first (a repaint there may draw a new frame),
         // then the item's frame over it.
         m_painting = true;

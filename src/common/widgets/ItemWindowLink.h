@@ -3,7 +3,10 @@
 // its frames into images on any thread and hands them over here; the window paints
 // itself as usual and then the latest frame over that painting, with the frame's
 // alpha, so a transparent item shows what lies under it without a compositing window
-// manager.
+// manager. Several items of one window each have their link to it (one plays at a
+// time): a link without a frame leaves the painting to the others, and a player
+// withdraws its frame when it stops, so the window shows the frame of the item that
+// plays.
 //
 // Created and destroyed on the window's thread; Present may be called from any
 // thread (the repaint is queued to the window's thread).
@@ -33,12 +36,17 @@ public:
     // now (its own painting drew the frame, which is composited next).
     void Present(QImage frame);
     QImage Frame() const;
+    // Drops the frame (the item no longer shows) and asks the window to repaint.
+    void Withdraw();
     int PresentedCount() const { return m_presented.load(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Queued to the window's thread.
+    void RequestRepaint();
+
     QPointer<QWidget> m_window;
     std::atomic<bool> m_exists{true};
     std::atomic<bool> m_visible{false};

@@ -37,6 +37,7 @@ void QtMediaPlayer::Close()
 {
     if (m_player)
         m_player->stop();
+    m_playWhenLoaded = false;
     m_player.reset();
     m_audio.reset();
     delete m_video.data();
@@ -63,6 +64,12 @@ bool QtMediaPlayer::Open(IProperty* item, HWND window)
     QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, [](QMediaPlayer::Error, const QString& text) {
         WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_ERROR_CODE}, "media error: %s", text.toUtf8().constData());
     });
+    QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
+        if (m_playWhenLoaded && status != QMediaPlayer::LoadingMedia && status != QMediaPlayer::NoMedia) {
+            m_playWhenLoaded = false;
+            m_player->play();
+        }
+    });
     m_player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     return m_player->error() == QMediaPlayer::NoError;
 }
@@ -83,7 +90,11 @@ bool QtMediaPlayer::Play()
 {
     if (!m_player)
         return false;
-    m_player->play();
+    const auto status = m_player->mediaStatus();
+    if (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::NoMedia)
+        m_playWhenLoaded = true;
+    else
+        m_player->play();
     return m_player->error() == QMediaPlayer::NoError;
 }
 
@@ -91,6 +102,7 @@ bool QtMediaPlayer::Stop(bool release)
 {
     if (!m_player)
         return false;
+    m_playWhenLoaded = false;
     m_player->stop();
     if (release)
         Close();
@@ -101,6 +113,7 @@ bool QtMediaPlayer::Pause(bool)
 {
     if (!m_player)
         return false;
+    m_playWhenLoaded = false;
     m_player->pause();
     return true;
 }
@@ -118,6 +131,8 @@ int QtMediaPlayer::GetPlayState()
 {
     if (!m_player || m_player->error() != QMediaPlayer::NoError)
         return 0;
+    if (m_playWhenLoaded)
+        return 1;
     const auto status = m_player->mediaStatus();
     if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
         return 0;

@@ -1,7 +1,9 @@
 #pragma once
 // One media player object of the media player stand-in: plays the local file of a
 // media item into a window through Qt Multimedia. Files only: a path is never taken
-// as a network address.
+// as a network address. A play asked for while the file is still being loaded is
+// given to the backend once it has loaded (asked at once, the backend's pipeline at
+// times never leaves its loaded state: playing at position 0 for good).
 
 #include "common/content/IMediaPlayerInterface.h"
 
@@ -48,4 +50,5 @@ private:
     QPointer<QVideoWidget> m_video;
     QPointer<QWidget> m_window;
     IProperty* m_item = nullptr;
+    bool m_playWhenLoaded = false;
 };

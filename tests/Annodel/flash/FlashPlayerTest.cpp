@@ -224,6 +224,37 @@ TEST_F(FlashPlayerTest, ByTimeCountsOnlyPlayingTimeStopAndPlayAgain)
     EXPECT_EQ(player->Timer(1), 0) << "the play time starts again";
 }
 
+// In a window of several items the window stops the movie when its turn ends and
+// plays it again at its next turn: the player with its web view stays, hidden, and
+// plays the movie again from its start; a releasing stop lets it go.
+TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
+{
+    CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 1, WriteMovie("m.swf", WriteSwf(m_movie)));
+    ASSERT_TRUE(player->PreparePlay(false));
+    ASSERT_TRUE(player->Play());
+    ASSERT_TRUE(ShowsMovie(player)) << player->Control()->Error().toStdString();
+    flash::IFlashControl* const control = player->Control();
+    QWebEngineView* const view = Ruffle(player)->View();
+    Run(1100);
+    ASSERT_EQ(player->Timer(1), 1) << "the one pass is over";
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_TRUE(player->Stop(false)) << "the window goes to its next item";
+        EXPECT_EQ(player->Control(), control) << "the loaded player stays";
+        ASSERT_TRUE(Until([&] { return !Near(Shown().pixel(40, 20), m_movie.fill); })) << "hidden while another item plays";
+        ASSERT_TRUE(player->Play()) << "the movie's next turn";
+        EXPECT_EQ(player->Control(), control);
+        EXPECT_EQ(Ruffle(player)->View(), view) << "in the same web view";
+        ASSERT_TRUE(ShowsMovie(player));
+        EXPECT_EQ(player->Timer(1), 0) << "a new pass";
+        ASSERT_TRUE(Restarted(player));
+        Run(1100);
+        EXPECT_EQ(player->Timer(1), 1);
+    }
+    ASSERT_TRUE(player->Stop(true));
+    EXPECT_EQ(player->Control(), nullptr) << "a releasing stop lets the player go";
+}
+
 // Paused, or held at its end, the movie keeps the frame it shows: Ruffle suspends it
 // (its player has no pause()). Played again, it goes on from there. The rectangle moves
 // four pixels to the right on each of its twenty frames, ten a second.
@@ -275,6 +306,14 @@ TEST_F(FlashPlayerTest, APausedOrEndedMovieHoldsItsFrame)
         EXPECT_GE(held, 0);
         EXPECT_FALSE(Until([&] { return edge() != held; }, 1500))
             << "held at " << held << ", then seen at " << edge() << ": the movie ran on";
+        // The held frame is the movie's alone: its rectangle on the window's colour,
+        // no play button or other overlay of Ruffle's over it.
+        const QImage frame = Shown();
+        int foreign = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                foreign += Near(frame.pixel(x, y), m_movie.fill) || Near(frame.pixel(x, y), kWindowColour) ? 0 : 1;
+        EXPECT_LE(foreign, 8) << "pixels of neither the movie nor the window while held";
 
         ASSERT_TRUE(player->Play());
         ASSERT_TRUE(Until([&] { return !Ruffle(player)->EnginePaused(); }));
@@ -327,6 +366,41 @@ TEST_F(FlashPlayerTest, WithoutRuffleTheItemEndsWithATrace)
     for (const std::string& line : m_trace.Lines())
         named = named || line.find("Ruffle is not installed") != std::string::npos;
     EXPECT_TRUE(named);
+}
+
+// An engine that never begins the movie (here a stand-in of Ruffle whose movies never
+// load) holds the window no longer than twenty seconds of the player's clock after the
+// play: the item is traced, let go and counted as ended.
+TEST_F(FlashPlayerTest, AMovieTheEngineNeverBeginsEndsItsItemAfterTwentySeconds)
+{
+    QTemporaryDir stuck;
+    QFile script(stuck.filePath("ruffle.js"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("window.RufflePlayer.newest = () => ({createPlayer: () => {\n"
+                 "  const element = document.createElement('div');\n"
+                 "  element.ruffle = () => ({load: () => new Promise(() => {}), suspend() {}, resume() {}});\n"
+                 "  return element; }});\n");
+    script.close();
+    qputenv("LEDSUITE_RUFFLE_DIR", stuck.path().toUtf8());
+    for (const int mode : {ITEM_END_BY_COUNT, ITEM_END_BY_TIME}) {
+        SCOPED_TRACE(mode);
+        CFlashProgram* player = Flash(mode, 60, WriteMovie("m.swf", WriteSwf(m_movie)));
+        ASSERT_TRUE(player->Play());
+        ASSERT_TRUE(Until([&] { return Ruffle(player) && !Ruffle(player)->View()->title().isEmpty(); })) << "the page loads";
+        for (int poll = 0; poll < 40; ++poll) {  // twenty seconds of polls
+            Run(500);
+            ASSERT_NE(player->Timer(1), 1) << "ended after " << (poll + 1) * 500 << " ms";
+        }
+        EXPECT_FALSE(Ruffle(player)->EngineStarted());
+        Run(500);
+        EXPECT_EQ(player->Timer(1), 1) << "not begun twenty seconds after its play";
+        EXPECT_EQ(player->Control(), nullptr) << "let go";
+        m_window->DestroyItem(player);
+    }
+    int lines = 0;
+    for (const std::string& line : m_trace.Lines())
+        lines += line.find("Flash movie not begun 20 s after its play") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 2);
 }
 
 // The parts without a web view.

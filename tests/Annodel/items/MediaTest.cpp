@@ -231,3 +231,35 @@ TEST_F(MediaTest, MissingOrCorruptMediaEndsItsItem)
         w.screen->Stop(true);
     }
 }
+
+// A video after two pictures in one window plays when its turn comes: the window
+// prepares every item when it starts, and the movie loaded then, hidden behind the
+// pictures, moves on from its start once it plays.
+TEST_F(MediaTest, AVideoAfterTwoPicturesPlaysWhenItsTurnComes)
+{
+    const std::wstring video = Generate(
+        "after.avi", "videotestsrc num-buffers=25 ! video/x-raw,width=160,height=120,framerate=25/1 ! jpegenc ! avimux");
+    const auto shortPicture = [this] {
+        IProperty* item = Picture();
+        dynamic_cast<IPictureProperty*>(item)->SetStayTime(10);  // a second
+        return item;
+    };
+    Window w = MakeWindowWith({shortPicture(), shortPicture(), Media(video)});
+    w.screen->Play();
+    ASSERT_EQ(w.screen->GetState(), 1);
+    ASSERT_TRUE(WaitFor([&] { return w.window->CurrentItem() && w.window->CurrentItem()->GetProperty()->GetType() == PROPERTY_MEDIA; },
+                        30000))
+        << "the pictures ended";
+    auto* player = static_cast<CVideoProgram*>(w.window->CurrentItem());
+    int64_t furthest = 0;
+    WaitFor(
+        [&] {
+            int64_t position = 0;
+            if (w.window->CurrentItem() == player && player->MediaPlayer() && player->MediaPlayer()->GetPosition(&position))
+                furthest = std::max(furthest, position);
+            return furthest >= 5000000 || w.window->CurrentItem() != player;
+        },
+        20000);
+    EXPECT_GE(furthest, 5000000) << "the video did not play past its middle (position " << furthest << ")";
+    w.screen->Stop(true);
+}

@@ -184,6 +184,13 @@ TEST(Defaults, SingleLineTextAndCountdownFonts)
     EXPECT_EQ(font.lfWeight, 0);
     EXPECT_EQ(*CCalTimePropertyImpl().GetFont(), font);
 
+    // A new countdown's text shows on its ground: red on black, as a new line's.
+    const CCalTimePropertyImpl countdown;
+    EXPECT_EQ(countdown.GetBkColor(), 0);
+    EXPECT_FALSE(countdown.GetTransparent());
+    EXPECT_EQ(countdown.GetTextColor(), line.GetTextColor());
+    EXPECT_EQ(countdown.GetTextColor(), 0x0000FF) << "red (0x00BBGGRR)";
+
     environment.SetUser(L"linetxt", L"lineshowmode", L"2");
     EXPECT_EQ(CLineTXTPropertyImpl().GetAlign(), 2);
 }

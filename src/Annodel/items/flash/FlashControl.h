@@ -27,11 +27,17 @@ public:
     virtual void Play() = 0;
     virtual void Stop() = 0;
     virtual void StopPlay() = 0;
+    // Stopped, and made to play from the first frame at the next Play: a movie that
+    // has played (to its end or not) is loaded again then, in the same player.
+    virtual void Cue() = 0;
     virtual void BackgroundColor(const QColor& colour) = 0;
     // -1 while the movie's frame count is not known.
     virtual int TotalFrames() = 0;
     virtual int CurrentFrame() = 0;
     virtual bool IsPlaying() = 0;
+    // True once the engine has begun the movie loaded last (held at its start or
+    // playing).
+    virtual bool Started() const = 0;
     virtual void Show(bool visible) = 0;
     virtual void Move(const QRect& rect) = 0;
 };

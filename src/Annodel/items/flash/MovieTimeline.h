@@ -20,6 +20,8 @@ public:
     // Back to the first frame, held.
     void Rewind();
     bool IsRunning() const { return m_running; }
+    // Held at the first frame, nothing played since.
+    bool AtStart() const { return !m_running && m_played == 0; }
     // The frames played through (at most the frame count), counting from 0.
     int CurrentFrame(uint32_t now) const;
     // The frame count, or -1 while it is not known.

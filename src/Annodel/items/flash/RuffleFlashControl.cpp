@@ -43,6 +43,11 @@ function flashLoad(url, background) {
   const ruffle = window.RufflePlayer.newest && window.RufflePlayer.newest();
   if (!ruffle) { report("error Ruffle did not start"); return; }
   const next = ruffle.createPlayer();
+  // The screen shows the movie only: none of Ruffle's own overlays (the round play
+  // button of a suspended movie, the unmute prompt, the splash) covers it.
+  const hide = document.createElement("style");
+  hide.textContent = "#play-button,#unmute-overlay,#splash-screen{display:none!important}";
+  if (next.shadowRoot) next.shadowRoot.appendChild(hide);
   next.addEventListener("loadedmetadata", () => {
     const m = next.ruffle().metadata;
     report("started " + m.numFrames + " " + m.frameRate);
@@ -277,9 +282,13 @@ void RuffleFlashControl::Play()
         LoadInPage();
         return;
     }
-    Run(QStringLiteral("flashPlay()"));
-    if (m_started)
+    // A movie the page has not yet said it began plays by itself once loaded (and the
+    // page's reports are its title, of which only the last may arrive): it is resumed
+    // only once it was seen begun, held at its start.
+    if (m_started) {
+        Run(QStringLiteral("flashPlay()"));
         m_timeline.Run(now);
+    }
 }
 
 void RuffleFlashControl::Stop()
@@ -293,6 +302,16 @@ void RuffleFlashControl::StopPlay()
     m_timeline.Hold(PlayerClock().TickCount());
     if (m_loadedInPage)
         Run(QStringLiteral("flashPause()"));
+}
+
+void RuffleFlashControl::Cue()
+{
+    StopPlay();
+    // A movie that has played loads again in this view at its next Play.
+    if (m_loadedInPage && !m_timeline.AtStart()) {
+        m_timeline.Rewind();
+        m_loadedInPage = false;
+    }
 }
 
 void RuffleFlashControl::HoldAtEnd()

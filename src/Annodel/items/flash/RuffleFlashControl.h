@@ -30,10 +30,12 @@ public:
     void Play() override;
     void Stop() override;
     void StopPlay() override;
+    void Cue() override;
     void BackgroundColor(const QColor& colour) override;
     int TotalFrames() override;
     int CurrentFrame() override;
     bool IsPlaying() override;
+    bool Started() const override { return m_started; }
     void Show(bool visible) override;
     void Move(const QRect& rect) override;
 
