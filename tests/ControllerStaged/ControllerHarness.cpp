@@ -61,7 +61,7 @@ staged_test::PluginFactories Factories(std::shared_ptr<sim::SimulatedUsbBus> bus
 
 }  // namespace
 
-ControllerHarness::ControllerHarness(const std::string& language, int deviceType, bool specialCards)
+ControllerHarness::ControllerHarness(const std::string& language, int deviceType)
 {
     // Short: the sockets of the pipes lie below it.
     std::string pattern = (fs::temp_directory_path() / "ccs-XXXXXX").string();
@@ -85,14 +85,12 @@ ControllerHarness::ControllerHarness(const std::string& language, int deviceType
         m_transport.emplace(usbchoice::kTransportVariable, usbchoice::kSimulated);
         m_type.emplace(usbchoice::kSimulatedTypeVariable, std::to_string(deviceType));
         m_bus = sim::MakeStandInBus(usbchoice::SimulatedCardType());
-        if (specialCards) {
-            m_bus->Card(0).Port(0).AddPowerCard();
-            m_bus->Card(0).Port(0).AddEnvironmentCard();
-        }
     } else {
         m_bus = std::make_shared<sim::SimulatedUsbBus>();  // a machine without a card
     }
 
+    // A plug-in the program shows (the settings dialog) runs modally, as the launcher's host runs it.
+    m_host.SetRunsPluginsModally(true);
     staged_test::StagedPlugins started = staged_test::LoadStagedPlugins(m_program, Factories(m_bus), m_host);
     m_problem = std::move(started.problem);
     m_frame = started.Find("AppFrame");

@@ -38,10 +38,9 @@ namespace stagedtest {
 class ControllerHarness {
 public:
     // `language`: the run-info suffix ("_zh-cn", "_zh-tw", "_en-us"); `deviceType`: the
-    // simulated card's device type (1 to 3, as --simulated-card=TYPE), 0 for no card;
-    // `specialCards`: a power card and a monitoring card hang behind the card's port 0
-    // beside its boxes' cards (the stand-in card has neither).
-    ControllerHarness(const std::string& language, int deviceType, bool specialCards = false);
+    // simulated card's device type (1 to 3, as --simulated-card=TYPE), 0 for no card.
+    // The card is the one the option brings, with its power and monitoring cards.
+    ControllerHarness(const std::string& language, int deviceType);
     ~ControllerHarness();
     ControllerHarness(const ControllerHarness&) = delete;
     ControllerHarness& operator=(const ControllerHarness&) = delete;
