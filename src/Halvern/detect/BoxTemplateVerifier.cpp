@@ -105,6 +105,7 @@ uint32_t BoxTemplateVerifier::CheckCard(int port, LogicScreenBoxRecord& box, con
         if (link.verifyFailed || link.verifyRetries + 1 >= m_context.writeSdramCount)
             GiveUp(box, displayOn);
         ++link.verifyRetries;
+        link.verifyFailed = true;  // until a comparison matches again
     }
     link.boxDataSendStatus = link.templateVerified ? 2 : 0;
     MirrorState(port, box, info, link.templateVerified && finished);

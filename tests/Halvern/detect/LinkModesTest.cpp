@@ -149,6 +149,28 @@ TEST_F(LinkModesTest, WrongTemplateIsGivenUpAtTheCountAndRewritten)
     EXPECT_EQ(Box(0, 2).link.boxDataSendStatus, 2);
 }
 
+// A difference right after a failed comparison gives the card up at once, whatever
+// the count allows; a comparison that matched in between starts the count afresh.
+TEST_F(LinkModesTest, ADifferenceAfterAFailedComparisonIsGivenUpAtOnce)
+{
+    context->writeSdramCount = 5;
+    BoxTemplateVerifier verifier(*context);
+    SpoilTemplate(0, 2);
+    verifier.VerifyBoxTemplates();
+    EXPECT_TRUE(Box(0, 2).link.verifyFailed) << "the last comparison failed";
+    EXPECT_EQ(context->templateErrorCount, 0u);
+    verifier.VerifyBoxTemplates();
+    EXPECT_EQ(context->templateErrorCount, 1u) << "given up at the second difference in a row, not at the fifth";
+    EXPECT_EQ(Card(0, 2).Sdram().Read(0, BoxTypeData::kTemplateImageSize), types[0].TemplateImage())
+        << "template rewritten";
+    verifier.VerifyBoxTemplates();
+    EXPECT_TRUE(Box(0, 2).link.templateVerified);
+    EXPECT_FALSE(Box(0, 2).link.verifyFailed) << "the matching comparison clears it";
+    SpoilTemplate(0, 2);
+    verifier.VerifyBoxTemplates();
+    EXPECT_EQ(context->templateErrorCount, 1u) << "one difference after a match is only counted";
+}
+
 TEST_F(LinkModesTest, RewriteOnMixedPortGivesEachCardItsOwnTemplate)
 {
     Box(0, 3).designLink = 1;
