@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
 using stagedtest::ButtonOf;
 using stagedtest::ControllerHarness;
@@ -114,6 +115,32 @@ TEST_P(ControllerMenuRoad, ViewDeviceListShowsTheCardsRowAndHidesItAgain)
         EXPECT_FALSE(list.isVisible());
         EXPECT_FALSE(entry->isChecked());
     }
+}
+
+TEST_P(ControllerMenuRoad, ChoosingTheCardInTheDeviceListShowsItsTabAndTheViewEntryFollows)
+{
+    QAction* entry = Entry("ViewDeviceList", L"IDS_APPFRAME_MENU_DEVICELIST");
+    ASSERT_NE(entry, nullptr);
+    CMasterControlBoardManagerDlg& list = program->Panel().DeviceListView();
+    UiRobot::Trigger(entry);
+    ASSERT_TRUE(testsupport::EventuallyWithEvents([&] { return list.isVisible() && list.Rows().size() == 1; }));
+    // Where the card's id link lies on the view, as the user sees it.
+    std::optional<QPoint> idLink;
+    for (int y = 0; y < list.height() && !idLink; y += 3)
+        for (int x = 0; x < list.width() && !idLink; x += 3) {
+            const auto hit = list.HitTest(QPoint(x, y));
+            if (hit && hit->second && *hit->second == list.Rows().front().id && hit->first.code == 6)
+                idLink = QPoint(x, y);
+        }
+    ASSERT_TRUE(idLink) << "the card's id link on the view";
+    QTest::mouseClick(&list, Qt::LeftButton, {}, *idLink);
+    EXPECT_TRUE(testsupport::EventuallyWithEvents([&] { return program->Panel().Tabs().isVisible(); }))
+        << "the card's tab shown";
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_FALSE(entry->isChecked()) << "View > Device list follows the view the panel shows";
+    // Ticked again, the list shows again.
+    UiRobot::Trigger(entry);
+    EXPECT_TRUE(testsupport::EventuallyWithEvents([&] { return list.isVisible(); }));
 }
 
 TEST_P(ControllerMenuRoad, ToolsSettingsKeepsTheCorrectionDataSourceChosenOnTheControllerPage)

@@ -11,6 +11,7 @@
 #include "common/PluginInterfaces.h"
 #include "common/SettingsDialogIds.h"
 #include "common/SupportHelpers.h"
+#include "common/gui/WindowMessageEvent.h"
 #include "common/identity/ProgramIcon.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QWindow>
 #include <QTimer>
@@ -254,6 +256,22 @@ void AppFrameWindow::BuildControllerMenus()
 QAction* AppFrameWindow::Action(const char* objectName) const
 {
     return findChild<QAction*>(QString::fromLatin1(objectName));
+}
+
+bool AppFrameWindow::event(QEvent* event)
+{
+    // The panel's device list chose a card and shows its tabs: the View entry follows.
+    if (const window_message::Event* message = window_message::Of(event)) {
+        if (message->Message() != window_message::kDeviceChosen)
+            return QDialog::event(event);
+        if (QAction* deviceList = Action("ViewDeviceList")) {
+            const QSignalBlocker quiet(deviceList);
+            deviceList->setChecked(false);
+        }
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 void AppFrameWindow::keyPressEvent(QKeyEvent* event)
