@@ -62,6 +62,19 @@ TEST_F(LinkModesTest, CardRemovedMidChainIsDisconnectedAndLaterCardsStayLinked)
     EXPECT_EQ(Box(0, 1).link.connected, 1) << "the card comes back";
 }
 
+// The walk traces a card's connection and its loss in the trace's own characters.
+TEST_F(LinkModesTest, ConnectionAndLossAreTracedReadably)
+{
+    TraceCapture traces;
+    AddressAssignment link(*context);
+    link.AssignAddressesAndLink();
+    EXPECT_EQ(traces.Count("P0口 RQX[1] ===> 连接"), 1);
+    EXPECT_EQ(traces.Count("P1口 RQX[0] ===> 连接"), 1);
+    Card(0, 1).SetPresent(false);
+    link.AssignAddressesAndLink();
+    EXPECT_EQ(traces.Count("P0口 RQX[1] ===> 断开"), 1);
+}
+
 TEST_F(LinkModesTest, AfterTheSecondFailedCardLaterCardsAreResetWithoutTraffic)
 {
     Start({6, 1}, 2);
