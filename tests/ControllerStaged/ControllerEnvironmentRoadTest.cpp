@@ -112,15 +112,9 @@ protected:
         if (HoldsWeatherStill())
             SetReading(*program->Card(), {31, 42, 55, 120});
         ASSERT_NE(program->WaitForScreen(), nullptr);
-        QTabBar* tabs = program->Panel().Tabs().TabStrip();
-        ASSERT_EQ(tabs->count(), 1);
-        QTest::mouseDClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-        ASSERT_TRUE(testsupport::EventuallyWithEvents([&] {
-            for (CEnvironmentManDlg* candidate : program->Panel().findChildren<CEnvironmentManDlg*>())
-                if (candidate->isVisible())
-                    view = candidate;
-            return view != nullptr;
-        })) << "the environment view shown by the double click";
+        ASSERT_EQ(program->Panel().Tabs().TabStrip()->count(), 1);
+        view = program->OpenEnvironmentView();
+        ASSERT_NE(view, nullptr) << "the environment view shown by the double click";
     }
 
     QString Box(CAutoLUMMan::Status status) const { return view->AutoBrightnessPanel()->StatusBox(status)->text(); }

@@ -1,6 +1,7 @@
 #include "ControllerHarness.h"
 
 #include "Brenvik/BrenvikImpl.h"
+#include "Halvern/dialogs/CEnvironmentManDlg.h"
 #include "Halvern/plugin/CHalvernImpl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
@@ -28,6 +29,10 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -157,6 +162,29 @@ CMCBPhysicsScreenCtrl* ControllerHarness::WaitForScreen()
         },
         std::chrono::seconds(40));
     return shown;
+}
+
+CEnvironmentManDlg* ControllerHarness::OpenEnvironmentView()
+{
+    QTabBar* tabs = Panel().Tabs().TabStrip();
+    if (!tabs || tabs->count() < 1)
+        return nullptr;
+    QTest::mouseDClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    CEnvironmentManDlg* view = nullptr;
+    testsupport::EventuallyWithEvents([&] {
+        for (CEnvironmentManDlg* candidate : Panel().findChildren<CEnvironmentManDlg*>())
+            if (candidate->isVisible())
+                view = candidate;
+        return view != nullptr;
+    });
+    return view;
+}
+
+std::string LanguageTestName(const char* language)
+{
+    std::string name = language + 1;
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    return name;
 }
 
 QPushButton* ButtonOf(QWidget& window, const QString& text)

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+class CEnvironmentManDlg;
 class CMCBPhysicsScreenCtrl;
 class QPushButton;
 class QWidget;
@@ -54,6 +55,9 @@ public:
     // The sending card's tab once it shows the screen of the staged driver file with
     // every box's receiving card connected (null when it does not within the wait).
     CMCBPhysicsScreenCtrl* WaitForScreen();
+    // The card's environment view, switched to as an operator does it (a double click
+    // on the card's tab); null when it does not show within the wait.
+    CEnvironmentManDlg* OpenEnvironmentView();
     // The simulated card (null without one); read it under its lock.
     sim::SimulatedSendingCard* Card();
     // The text the controller plug-in shows for `key` in the program's language, as
@@ -72,6 +76,9 @@ private:
     appframe::AppFrameWindow* m_window = nullptr;
     std::string m_problem;
 };
+
+// The test name of a language suffix ("_zh-cn" -> "zhcn").
+std::string LanguageTestName(const char* language);
 
 // The visible push button of `window` that shows `text` (mnemonics aside); null without one.
 QPushButton* ButtonOf(QWidget& window, const QString& text);

@@ -93,15 +93,8 @@ TEST_P(ControllerLanguagesRoad, TheBoxGridsColumnsFitTheirHeaders)
 
 TEST_P(ControllerLanguagesRoad, TheAutomaticBrightnessRowsColumnsFitTheirHeaders)
 {
-    QTabBar* tabs = program->Panel().Tabs().TabStrip();
-    QTest::mouseDClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-    CEnvironmentManDlg* view = nullptr;
-    ASSERT_TRUE(testsupport::EventuallyWithEvents([&] {
-        for (CEnvironmentManDlg* candidate : program->Panel().findChildren<CEnvironmentManDlg*>())
-            if (candidate->isVisible())
-                view = candidate;
-        return view != nullptr;
-    })) << "the environment view shown by the double click";
+    CEnvironmentManDlg* view = program->OpenEnvironmentView();
+    ASSERT_NE(view, nullptr) << "the environment view shown by the double click";
     CAutoLUMMan* panel = view->AutoBrightnessPanel();
     UiRobot robot(std::chrono::seconds(30));
     robot.Then("Configure", [] { return true; }, [panel] { UiRobot::Click(panel->ConfigureButton()); });
@@ -139,9 +132,7 @@ TEST_P(ControllerLanguagesRoad, TheOffsetDialogsLabelsAreTheLanguages)
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, ControllerLanguagesRoad, ::testing::Values("_zh-cn", "_zh-tw", "_en-us"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param + 1;
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
+                             return stagedtest::LanguageTestName(info.param);
                          });
 
 }  // namespace

@@ -245,9 +245,7 @@ TEST_P(ControllerMenuRoad, EscapeLeavesTheWindowOpenAndItsCloseStillEndsIt)
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, ControllerMenuRoad, ::testing::Values("_zh-cn", "_zh-tw", "_en-us"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param + 1;
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
+                             return stagedtest::LanguageTestName(info.param);
                          });
 
 }  // namespace
