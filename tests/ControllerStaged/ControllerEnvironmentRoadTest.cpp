@@ -1,5 +1,5 @@
-// The environment view of the staged controller manager on a simulated card with a
-// power card and a monitoring card behind port 0, reached as an operator reaches it
+// The environment view of the staged controller manager on the simulated card a user
+// gets, with its power card and monitoring card behind port 0, reached as an operator reaches it
 // (a double click on the card's tab): it shows the monitoring card's readings and
 // the power card's outputs as the detection cycle reads them, its power buttons
 // switch the selected outputs of the card, and the automatic brightness, with its
@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 using stagedtest::ButtonOf;
 using stagedtest::ControllerHarness;
@@ -52,10 +53,12 @@ struct Reading {
     uint8_t temperature1, temperature2, humidity, light;
 };
 
+// The weather held still at `reading` (the card's own readings stop changing).
 void SetReading(sim::SimulatedSendingCard& card, const Reading& reading)
 {
     card.Locked([&](sim::SimulatedSendingCard& locked) {
         sim::SimulatedReceiverCard* sensors = locked.Port(0).Card(kEnvironmentCardIndex);
+        sensors->SetInfoReadHook(nullptr);
         sensors->SetInfoByte(kSensorStatusByte, kSensorReadingMask);
         sensors->SetInfoByte(kTemperature1Byte, reading.temperature1);
         sensors->SetInfoByte(kTemperature2Byte, reading.temperature2);
@@ -98,28 +101,24 @@ bool EveryCardHolds(sim::SimulatedSendingCard& card, const std::vector<uint8_t>&
     return true;
 }
 
-// The program on a type-1 card with both special cards, its tab switched to the
-// environment view by a double click, as an operator does.
+// The program on the type-1 card as --simulated-card brings it, its tab switched to
+// the environment view by a double click, as an operator does.
 class EnvironmentRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program = std::make_unique<ControllerHarness>("_en-us", 1, true);
+        program = std::make_unique<ControllerHarness>("_en-us", 1);
         ASSERT_EQ(program->Problem(), "");
-        SetReading(*program->Card(), {31, 42, 55, 120});
+        if (HoldsWeatherStill())
+            SetReading(*program->Card(), {31, 42, 55, 120});
         ASSERT_NE(program->WaitForScreen(), nullptr);
-        QTabBar* tabs = program->Panel().Tabs().TabStrip();
-        ASSERT_EQ(tabs->count(), 1);
-        QTest::mouseDClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-        ASSERT_TRUE(testsupport::EventuallyWithEvents([&] {
-            for (CEnvironmentManDlg* candidate : program->Panel().findChildren<CEnvironmentManDlg*>())
-                if (candidate->isVisible())
-                    view = candidate;
-            return view != nullptr;
-        })) << "the environment view shown by the double click";
+        ASSERT_EQ(program->Panel().Tabs().TabStrip()->count(), 1);
+        view = program->OpenEnvironmentView();
+        ASSERT_NE(view, nullptr) << "the environment view shown by the double click";
     }
 
     QString Box(CAutoLUMMan::Status status) const { return view->AutoBrightnessPanel()->StatusBox(status)->text(); }
+    virtual bool HoldsWeatherStill() const { return true; }
 
     std::unique_ptr<ControllerHarness> program;
     CEnvironmentManDlg* view = nullptr;
@@ -283,4 +282,43 @@ TEST_F(EnvironmentRoad, AutomaticBrightnessSetsTheReceivingCardsAsItsRowsSay)
     EXPECT_TRUE(testsupport::EventuallyWithEvents([&] { return EveryCardHolds(*program->Card(), fifth); },
                                                   std::chrono::seconds(10)))
         << "card 0.0 holds " << testing::PrintToString(Brightnesses(*program->Card()).front().second);
+}
+
+namespace {
+
+// The card as a user gets it, its weather left to change.
+class ChangingWeather : public EnvironmentRoad {
+protected:
+    bool HoldsWeatherStill() const override { return false; }
+};
+
+}  // namespace
+
+TEST_F(ChangingWeather, TheViewFollowsTheMonitoringCardsChangingReadings)
+{
+    // The readings the stand-in's monitoring card can give, and those the view shows.
+    std::set<QString> possible;
+    for (int reading = 1; reading <= 104; ++reading)
+        possible.insert(QString::number(sim::StandInWeatherAt(reading).light));
+    std::set<QString> shown;
+    EXPECT_TRUE(testsupport::EventuallyWithEvents(
+        [&] {
+            const QString light = Box(CAutoLUMMan::kAmbientLight);
+            if (possible.count(light))
+                shown.insert(light);
+            return shown.size() >= 3;
+        },
+        std::chrono::seconds(20)))
+        << "ambient light readings shown: " << shown.size() << ", now \"" << Box(CAutoLUMMan::kAmbientLight).toStdString()
+        << "\"";
+    const QString temperature = Box(CAutoLUMMan::kTemperature1);
+    bool known = false;
+    for (int reading = 1; reading <= 104 && !known; ++reading)
+        known = temperature == QString::number(sim::StandInWeatherAt(reading).temperature1);
+    EXPECT_TRUE(known) << "temperature 1 reads \"" << temperature.toStdString() << "\"";
+    // The power card is there: its outputs read off, not unknown.
+    CPowerCardManDlg* power = view->PowerPanel();
+    ASSERT_TRUE(testsupport::EventuallyWithEvents([&] { return power->OnButton()->isEnabled(); },
+                                                  std::chrono::seconds(10)));
+    EXPECT_EQ(power->OutputState(1)->text(), program->Text(L"IDS_MCBMAN_POWER_CONFIG_STATUS_OFF"));
 }

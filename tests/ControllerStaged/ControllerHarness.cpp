@@ -1,6 +1,7 @@
 #include "ControllerHarness.h"
 
 #include "Brenvik/BrenvikImpl.h"
+#include "Halvern/dialogs/CEnvironmentManDlg.h"
 #include "Halvern/plugin/CHalvernImpl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/CMCBPhysicsScreenManPanelDlg.h"
@@ -28,6 +29,10 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -61,7 +66,7 @@ staged_test::PluginFactories Factories(std::shared_ptr<sim::SimulatedUsbBus> bus
 
 }  // namespace
 
-ControllerHarness::ControllerHarness(const std::string& language, int deviceType, bool specialCards)
+ControllerHarness::ControllerHarness(const std::string& language, int deviceType)
 {
     // Short: the sockets of the pipes lie below it.
     std::string pattern = (fs::temp_directory_path() / "ccs-XXXXXX").string();
@@ -85,14 +90,12 @@ ControllerHarness::ControllerHarness(const std::string& language, int deviceType
         m_transport.emplace(usbchoice::kTransportVariable, usbchoice::kSimulated);
         m_type.emplace(usbchoice::kSimulatedTypeVariable, std::to_string(deviceType));
         m_bus = sim::MakeStandInBus(usbchoice::SimulatedCardType());
-        if (specialCards) {
-            m_bus->Card(0).Port(0).AddPowerCard();
-            m_bus->Card(0).Port(0).AddEnvironmentCard();
-        }
     } else {
         m_bus = std::make_shared<sim::SimulatedUsbBus>();  // a machine without a card
     }
 
+    // A plug-in the program shows (the settings dialog) runs modally, as the launcher's host runs it.
+    m_host.SetRunsPluginsModally(true);
     staged_test::StagedPlugins started = staged_test::LoadStagedPlugins(m_program, Factories(m_bus), m_host);
     m_problem = std::move(started.problem);
     m_frame = started.Find("AppFrame");
@@ -172,6 +175,29 @@ CMCBPhysicsScreenCtrl* ControllerHarness::WaitForScreen()
         },
         std::chrono::seconds(40));
     return shown;
+}
+
+CEnvironmentManDlg* ControllerHarness::OpenEnvironmentView()
+{
+    QTabBar* tabs = Panel().Tabs().TabStrip();
+    if (!tabs || tabs->count() < 1)
+        return nullptr;
+    QTest::mouseDClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    CEnvironmentManDlg* view = nullptr;
+    testsupport::EventuallyWithEvents([&] {
+        for (CEnvironmentManDlg* candidate : Panel().findChildren<CEnvironmentManDlg*>())
+            if (candidate->isVisible())
+                view = candidate;
+        return view != nullptr;
+    });
+    return view;
+}
+
+std::string LanguageTestName(const char* language)
+{
+    std::string name = language + 1;
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    return name;
 }
 
 QPushButton* ButtonOf(QWidget& window, const QString& text)

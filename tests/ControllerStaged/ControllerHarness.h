@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+class CEnvironmentManDlg;
 class CMCBPhysicsScreenCtrl;
 class QPushButton;
 class QWidget;
@@ -38,10 +39,9 @@ namespace stagedtest {
 class ControllerHarness {
 public:
     // `language`: the run-info suffix ("_zh-cn", "_zh-tw", "_en-us"); `deviceType`: the
-    // simulated card's device type (1 to 3, as --simulated-card=TYPE), 0 for no card;
-    // `specialCards`: a power card and a monitoring card hang behind the card's port 0
-    // beside its boxes' cards (the stand-in card has neither).
-    ControllerHarness(const std::string& language, int deviceType, bool specialCards = false);
+    // simulated card's device type (1 to 3, as --simulated-card=TYPE), 0 for no card.
+    // The card is the one the option brings, with its power and monitoring cards.
+    ControllerHarness(const std::string& language, int deviceType);
     ~ControllerHarness();
     ControllerHarness(const ControllerHarness&) = delete;
     ControllerHarness& operator=(const ControllerHarness&) = delete;
@@ -55,6 +55,9 @@ public:
     // The sending card's tab once it shows the screen of the staged driver file with
     // every box's receiving card connected (null when it does not within the wait).
     CMCBPhysicsScreenCtrl* WaitForScreen();
+    // The card's environment view, switched to as an operator does it (a double click
+    // on the card's tab); null when it does not show within the wait.
+    CEnvironmentManDlg* OpenEnvironmentView();
     // The simulated card (null without one); read it under its lock.
     sim::SimulatedSendingCard* Card();
     // The text the controller plug-in shows for `key` in the program's language, as
@@ -80,6 +83,9 @@ private:
     appframe::AppFrameWindow* m_window = nullptr;
     std::string m_problem;
 };
+
+// The test name of a language suffix ("_zh-cn" -> "zhcn").
+std::string LanguageTestName(const char* language);
 
 // The visible push button of `window` that shows `text` (mnemonics aside); null without one.
 QPushButton* ButtonOf(QWidget& window, const QString& text);

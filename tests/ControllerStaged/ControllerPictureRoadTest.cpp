@@ -153,6 +153,15 @@ protected:
             UiRobot::Click(ButtonOf(popup, program.Text(L"IDS_MCBMAN_GMA_IDOK")));
         });
         robot.OnModal<QMessageBox>("the check's question", [answer](QMessageBox& question) {
+            // Titled as a prompt, over the window it asks for (not at the screen's corner).
+            EXPECT_EQ(question.windowTitle(), QStringLiteral("Prompt"));
+            QWidget* over = question.parentWidget() ? question.parentWidget()->window() : nullptr;
+            ASSERT_NE(over, nullptr);
+            EXPECT_TRUE(over->isVisible());
+            EXPECT_TRUE(over->frameGeometry().contains(question.frameGeometry().center()))
+                << "the question at " << question.x() << "," << question.y() << " " << question.width() << "x"
+                << question.height() << ", its window at " << over->x() << "," << over->y() << " " << over->width()
+                << "x" << over->height();
             UiRobot::Click(question.button(answer));
         });
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The trace plug-in as a test sees it: registered with an in-process host made the
-// module's host, it keeps every narrow and wide trace line formatted. The module's
+// module's host, it keeps every narrow (system code page) and wide trace line
+// formatted, as UTF-8. The module's
 // cached trace look-ups are forgotten on both ends, so that the tests around it
 // trace to nobody as before.
 
@@ -66,10 +67,11 @@ private:
         void TraceReserved3() override {}
         void TraceA(const char*, int, int, const char* format, va_list args) override
         {
+            // A narrow line is text of the system's code page, as the trace reads it.
             char text[512];
             std::vsnprintf(text, sizeof text, format, args);
             std::lock_guard<std::mutex> guard(lock);
-            lines.emplace_back(text);
+            lines.push_back(platform::WideToUtf8(platform::AnsiToWideString(text)));
         }
         void TraceW(const char*, int, int, const wchar_t* format, va_list args) override
         {

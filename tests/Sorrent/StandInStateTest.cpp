@@ -2,6 +2,7 @@
 // environment variable names: what a program wrote to the card is in the file soon
 // after, and the card of the next start holds it again.
 
+#include "common/usb/sim/CardFirmware.h"
 #include "common/usb/sim/CardStateFile.h"
 #include "common/usb/sim/StandInBus.h"
 #include "platform/LedCardFirmware.h"
@@ -34,6 +35,25 @@ bool WriteMemory(platform::IUsbConnection& connection, uint32_t address, const s
            connection.Write(kPipeDataOut, data.data(), static_cast<int>(data.size()), 2000).transferred ==
                static_cast<int>(data.size()) &&
            connection.Read(kPipeStatus, reply, 2, 2000).transferred == 2;
+}
+
+// A memory read through the card's own protocol (at most 255 bytes); empty when it fails.
+std::vector<uint8_t> ReadMemory(platform::IUsbConnection& connection, uint32_t address, uint8_t length)
+{
+    std::vector<uint8_t> h(16, 0);
+    h[0] = kDirectionRead;
+    h[1] = kServiceReadMemory;
+    for (int i = 0; i < 4; ++i)
+        h[static_cast<size_t>(8 + i)] = static_cast<uint8_t>(address >> (8 * i));
+    h[12] = length;
+    uint8_t status = 0;
+    std::vector<uint8_t> answer(length + 2u);
+    if (connection.Write(kPipeCommand, h.data(), 16, 2000).transferred != 16 ||
+        connection.Read(kPipeStatus, &status, 1, 2000).transferred != 1 ||
+        connection.Read(kPipeDataIn, answer.data(), static_cast<int>(answer.size()), 2000).transferred !=
+            static_cast<int>(answer.size()))
+        return {};
+    return std::vector<uint8_t>(answer.begin() + 2, answer.end());
 }
 
 class StandInStateTest : public ::testing::Test {
@@ -133,4 +153,32 @@ TEST(CardStateFileTest, FlashAndMemoryPagesComeBackAsTheyWere)
     EXPECT_FALSE(sim::LoadCardState(file, cut)) << "a file cut short is refused";
     EXPECT_EQ(cut.Memory().Read(0x2000, 1), std::vector<uint8_t>{0});
     std::filesystem::remove(file);
+}
+
+// --simulated-card=TYPE with a state file a card of another type left: the card is
+// of the type asked for, and keeps the rest of what the file holds.
+TEST_F(StandInStateTest, TheTypeAskedForWinsOverTheTypeOfTheKeptCard)
+{
+    const std::vector<uint8_t> sent = {7, 7, 7};
+    {
+        sim::SimulatedClock clock;
+        sim::SimulatedSendingCard typeOne(clock);
+        typeOne.PresentModel(1);
+        typeOne.Memory().Write(0x130000, sent.data(), sent.size());
+        ASSERT_TRUE(sim::SaveCardState(sim::CaptureCardState(typeOne), file));
+    }
+    for (int type : {3, 2, 1}) {
+        SCOPED_TRACE(type);
+        std::shared_ptr<platform::IUsbTransport> transport = sim::MakeStandInTransport(type);
+        std::unique_ptr<platform::IUsbConnection> connection = transport->Open(transport->Enumerate().at(0));
+        ASSERT_NE(connection, nullptr);
+        const sim::fw::CardModel& model = sim::fw::kCardModels[type - 1];
+        const std::vector<uint8_t> code = ReadMemory(*connection, kParameterBlockAddress + sim::fw::kCardCodeOffset, 4);
+        const std::vector<uint8_t> expected = {static_cast<uint8_t>(model.cardCode >> 24),
+                                               static_cast<uint8_t>(model.cardCode >> 16),
+                                               static_cast<uint8_t>(model.cardCode >> 8),
+                                               static_cast<uint8_t>(model.cardCode)};
+        EXPECT_EQ(code, expected);
+        EXPECT_EQ(ReadMemory(*connection, 0x130000, 3), sent) << "the rest of the kept card";
+    }
 }

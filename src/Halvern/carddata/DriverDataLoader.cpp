@@ -346,13 +346,14 @@ DriverLoadResult DriverDataLoader::Load(IPhysicsScreenDataInterface& screen, MCB
         result.checkWords.push_back(check);
         result.hasImage.push_back(!image.empty());
     });
-    WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "[local data]【%s】", result.localDataTrace.c_str());
+    WriteTraceW({__FILE__, __LINE__, TRACE_LEVEL_INFO}, L"[local data]【%ls】",
+                std::wstring(result.localDataTrace.begin(), result.localDataTrace.end()).c_str());
 
     if (!result.frameRateFromFile) {
         const int rate = m_displayRate ? m_displayRate() : 0;
         if (IsUsableFrameRate(rate)) {
             state.frameRateHz = rate;
-            WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_INFO}, "老版本未保存帧频，取当前显示器帧频 m_iFrameHZ=%d", rate);
+            WriteTraceW({__FILE__, __LINE__, TRACE_LEVEL_INFO}, L"老版本未保存帧频，取当前显示器帧频 m_iFrameHZ=%d", rate);
         }
     }
 

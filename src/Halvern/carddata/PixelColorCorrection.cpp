@@ -69,12 +69,12 @@ bool PixelColorCorrection::RunPort(int port)
             ++readCounter;
             reached = false;
             if (box->link.connected == 1)
-                WriteTraceA(kTrace, "P%d口 RQX[%d] ===> 断开", port, box->receiverIndex);
+                WriteTraceW(kTrace, L"P%d口 RQX[%d] ===> 断开", port, box->receiverIndex);
             ReceiverPortWalk::ResetCard(m_context, *box);
             continue;
         }
         if (box->link.connected == 0)
-            WriteTraceA(kTrace, "P%d口 RQX[%d] ===> 连接", port, box->receiverIndex);
+            WriteTraceW(kTrace, L"P%d口 RQX[%d] ===> 连接", port, box->receiverIndex);
         const uint32_t mask = ReceiverPortWalk::CopyInfo(info, *box, ReceiverPortWalk::kConnectedMask);
         if (finished) {
             m_context.Refresh(*box, static_cast<int32_t>(mask));

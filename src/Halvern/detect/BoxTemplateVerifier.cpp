@@ -18,17 +18,17 @@ constexpr size_t kDisplayRegisterByte = ledcard::kRegisterDisplayMode - ledcard:
 
 // The traces of the two views: a port shown in the port view, or in the screen view.
 struct VerifyTraces {
-    const char* notReady;   // receiver index
-    const char* crcError;   // CRC status byte, receiver index
-    const char* timedOut;   // CRC status byte, receiver index (the port view adds the limit)
-    const char* different;  // receiver index
+    const wchar_t* notReady;   // receiver index
+    const wchar_t* crcError;   // CRC status byte, receiver index
+    const wchar_t* timedOut;   // CRC status byte, receiver index (the port view adds the limit)
+    const wchar_t* different;  // receiver index
 };
-constexpr VerifyTraces kPortViewTraces{"box template verify no finished RQX[%d]", "crc verify error [%d] RQX[%d]",
-                                       "CRC [%d] RQX[%d] 时间超过 %d s",
-                                       "verify value is different whth local value ！！！ RQX[%d]"};
-constexpr VerifyTraces kScreenViewTraces{"box template verify is unfinished RQX[%d]", "hardsoft crc error [%d] RQX[%d]",
-                                         "hardsoft crc is wrong [%d] RQX[%d]",
-                                         "verify data is different with local  ！！！ RQX[%d]"};
+constexpr VerifyTraces kPortViewTraces{L"box template verify no finished RQX[%d]", L"crc verify error [%d] RQX[%d]",
+                                       L"CRC [%d] RQX[%d] 时间超过 %d s",
+                                       L"verify value is different whth local value ！！！ RQX[%d]"};
+constexpr VerifyTraces kScreenViewTraces{L"box template verify is unfinished RQX[%d]", L"hardsoft crc error [%d] RQX[%d]",
+                                         L"hardsoft crc is wrong [%d] RQX[%d]",
+                                         L"verify data is different with local  ！！！ RQX[%d]"};
 
 }  // namespace
 
@@ -65,7 +65,7 @@ uint32_t BoxTemplateVerifier::CheckCard(int port, LogicScreenBoxRecord& box, con
         return 0;
     }
     if (info.raw[ledcard::kInfoTemplateReady] == 0) {
-        WriteTraceA(kTrace, traces.notReady, index);
+        WriteTraceW(kTrace, traces.notReady, index);
         return 0;
     }
     if (link.cardState == 1)
@@ -78,7 +78,7 @@ uint32_t BoxTemplateVerifier::CheckCard(int port, LogicScreenBoxRecord& box, con
         link.crcStartTick = now;
     link.crcClockStarted = true;
     if (!finished)
-        WriteTraceA(kTrace, traces.crcError, crcStatus, index);
+        WriteTraceW(kTrace, traces.crcError, crcStatus, index);
 
     const BoxTypeData* type = m_context.TypeOf(box);
     if (!type)
@@ -94,17 +94,18 @@ uint32_t BoxTemplateVerifier::CheckCard(int port, LogicScreenBoxRecord& box, con
         link.templateVerified = true;
         if (!finished && now - link.crcStartTick > m_context.writeSdramTimeoutMs) {
             if (screenView)
-                WriteTraceA(kTrace, kScreenViewTraces.timedOut, crcStatus, index);
+                WriteTraceW(kTrace, kScreenViewTraces.timedOut, crcStatus, index);
             else
-                WriteTraceA(kTrace, kPortViewTraces.timedOut, crcStatus, index,
+                WriteTraceW(kTrace, kPortViewTraces.timedOut, crcStatus, index,
                             static_cast<int>(m_context.writeSdramTimeoutMs));
             GiveUp(box, displayOn);
         }
     } else {
-        WriteTraceA(kTrace, traces.different, index);
+        WriteTraceW(kTrace, traces.different, index);
         if (link.verifyFailed || link.verifyRetries + 1 >= m_context.writeSdramCount)
             GiveUp(box, displayOn);
         ++link.verifyRetries;
+        link.verifyFailed = true;  // until a comparison matches again
     }
     link.boxDataSendStatus = link.templateVerified ? 2 : 0;
     MirrorState(port, box, info, link.templateVerified && finished);

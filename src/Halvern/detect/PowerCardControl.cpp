@@ -31,11 +31,11 @@ bool PowerCardControl::ReadSpecialCard(MCBLinkCore& core, uint16_t& currentPort,
 bool PowerCardControl::SetPowerCardSwitch(uint8_t value)
 {
     DeviceTransaction transaction(m_core);
-    WriteTraceA(kTrace, "[电源]--->开始写电源开关[%d]", value);
+    WriteTraceW(kTrace, L"[电源]--->开始写电源开关[%d]", value);
     ReceiverCardInfo info;
     // A power card that answers on neither port gets nothing written: the switch fails.
     if (!ReadSpecialCard(m_core, m_currentPort, kPowerCardIndex, info)) {
-        WriteTraceA(kTrace, "[电源]--->读取电源卡寄存器失败[PX=%d]", m_currentPort);
+        WriteTraceW(kTrace, L"[电源]--->读取电源卡寄存器失败[PX=%d]", m_currentPort);
         return false;
     }
     const int port = m_currentPort;
@@ -47,30 +47,30 @@ bool PowerCardControl::SetPowerCardSwitch(uint8_t value)
                                                            addressing.Source(port), kPowerSwitchRegister, 4);
     const std::vector<uint8_t> packet = ReceiverPacket::BuildWriteRequest(header, record.data(), record.size());
     if (!m_core.Transport().WriteRQXData(port, packet.data(), static_cast<uint16_t>(packet.size()))) {
-        WriteTraceA(kTrace, "[电源]--->写卡数据失败");
+        WriteTraceW(kTrace, L"[电源]--->写卡数据失败");
         return false;
     }
     ReceiverRegisterWriter& writer = m_core.Writer();
     if (!writer.EnableSDRAMWritePretect(port, kPowerCardIndex, true)) {
-        WriteTraceA(kTrace, "[电源]--->打开写失败");
+        WriteTraceW(kTrace, L"[电源]--->打开写失败");
         return false;
     }
-    const char* failure = nullptr;
+    const wchar_t* failure = nullptr;
     if (!writer.CWriteRQXSDRAMData(port, kPowerCardIndex, kPowerSwitchSdram, record))
-        failure = "[电源]--->写SDRAM失败";
+        failure = L"[电源]--->写SDRAM失败";
     else if (!writer.WritedRQXResigerMirrorInfo(port, kPowerCardIndex, kPowerSwitchSector, 1, kStoreMode))
-        failure = "[电源]--->写FLASH失败";
+        failure = L"[电源]--->写FLASH失败";
     // The protection goes back on also after a failed write.
     const bool closed = writer.EnableSDRAMWritePretect(port, kPowerCardIndex, false);
     if (failure) {
-        WriteTraceA(kTrace, "%s", failure);
+        WriteTraceW(kTrace, L"%ls", failure);
         return false;
     }
     if (!closed) {
-        WriteTraceA(kTrace, "[电源]--->关闭写失败");
+        WriteTraceW(kTrace, L"[电源]--->关闭写失败");
         return false;
     }
-    WriteTraceA(kTrace, "[电源]--->完成");
+    WriteTraceW(kTrace, L"[电源]--->完成");
     return true;
 }
 
@@ -105,11 +105,11 @@ void PowerCardControl::PatrolPowerCard(bool monitoring, bool patrolEnabled, int 
     if (!patrolEnabled || !m_answered)
         return;
     if (displayState == kScreenOff && m_powerState != kPowerOff) {
-        WriteTraceA(kTrace, "[巡检电源]--->关");
+        WriteTraceW(kTrace, L"[巡检电源]--->关");
         if (SetPowerCardSwitch(kPowerOff))
             m_powerState = kPowerOff;
     } else if (displayState == kScreenOn && m_powerState != kPowerOn) {
-        WriteTraceA(kTrace, "[巡检电源]--->开");
+        WriteTraceW(kTrace, L"[巡检电源]--->开");
         if (SetPowerCardSwitch(kPowerOn))
             m_powerState = kPowerOn;
     }

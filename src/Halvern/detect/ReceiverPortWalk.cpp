@@ -69,7 +69,7 @@ void ReceiverPortWalk::ResetCard(LinkModeContext& context, LogicScreenBoxRecord&
 void ReceiverPortWalk::Disconnect(int port, LogicScreenBoxRecord& box)
 {
     if (box.link.connected == 1)
-        WriteTraceA(kTrace, "P%d口 RQX[%d] ===> 断开", port, box.receiverIndex);
+        WriteTraceW(kTrace, L"P%d口 RQX[%d] ===> 断开", port, box.receiverIndex);
     ResetCard(m_context, box);
 }
 
@@ -155,7 +155,7 @@ void ReceiverPortWalk::Run(const CardCheck& check, const PortEnd& portEnd)
                 continue;
             }
             if (box->link.connected == 0)
-                WriteTraceA(kTrace, "P%d口 RQX[%d] ===> 连接", port, box->receiverIndex);
+                WriteTraceW(kTrace, L"P%d口 RQX[%d] ===> 连接", port, box->receiverIndex);
             uint32_t mask = CopyInfo(info, *box, m_connectedMask);
             if (check)
                 mask |= check(port, *box, info);

@@ -39,9 +39,9 @@ CAutoLUMConfigDlg::CAutoLUMConfigDlg(QWidget* parent) : QDialog(parent)
                              Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_LIST_MAX_LUM"),
                              Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_LIST_DELAY_TIMES"),
                              Text(L"IDS_MCBMAN_AUTO_BRIGHTNESS_CONFIG_LIST_NAME")});
-    for (int c = 0; c < 4; ++c)
-        m_list->header()->resizeSection(c, 100);
-    m_list->header()->resizeSection(4, 150);
+    // Wide enough for the header texts of every language.
+    for (int c = 0; c < 5; ++c)
+        m_list->header()->resizeSection(c, std::max(c < 4 ? 100 : 150, m_list->header()->sectionSizeHint(c)));
     layout->addWidget(m_list);
 
     auto* grid = new QGridLayout;

@@ -101,7 +101,8 @@ void CColorCorrectGMAConfigDlg::LoadDefaults()
     if (!m_control)
         return;
     const ColourParameterFile::Defaults defaults =
-        ColourParameterFile::LoadDefaults(m_programFolder, ControllerFiles::UserDataFolder(m_programFolder), m_control->DeviceIdText());
+        ColourParameterFile::LoadDefaults(m_programFolder, ControllerFiles::UserDataFolder(m_programFolder),
+                                          m_control->DeviceIdText(), m_control->LegacyDeviceIdText());
     if (!defaults.source.empty()) {
         // A colour file gives the whole block, but only its compensation values reach
         // the boxes: the three brightness boxes keep what they show.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QThread>
 
@@ -25,17 +26,17 @@ public:
     Operator(CGAMAddjustCtrl& dialog, PromptedCardTask& task) : m_dialog(dialog), m_task(task) {}
     void ShowText(const std::wstring& text, uint32_t) override { m_task.Say(text); }
     void ShowMessage(const std::wstring& text, const std::wstring&) override { m_task.Say(text); }
-    Answer Ask(const std::wstring& text, const std::wstring&, Buttons buttons) override
+    Answer Ask(const std::wstring& text, const std::wstring& title, Buttons buttons) override
     {
         if (QThread::currentThread() == m_dialog.thread())
-            return AskHere(text, buttons);
+            return AskHere(text, title, buttons);
         // The question goes to the window's thread; the worker waits for the answer.
         // Question and answer pass under a lock of their own, which also orders them
         // for the thread checker (the queue inside Qt is not seen by it).
         struct Exchange {
             std::mutex lock;
             std::condition_variable answered;
-            std::wstring text;
+            std::wstring text, title;
             Buttons buttons = Buttons::YesNo;
             Answer answer = Answer::Cancel;
             bool done = false;
@@ -44,19 +45,21 @@ public:
         {
             std::lock_guard<std::mutex> hold(exchange->lock);
             exchange->text = text;
+            exchange->title = title;
             exchange->buttons = buttons;
         }
         QMetaObject::invokeMethod(
             &m_dialog,
             [this, exchange] {
-                std::wstring question;
+                std::wstring question, title;
                 Buttons kind;
                 {
                     std::lock_guard<std::mutex> hold(exchange->lock);
                     question = exchange->text;
+                    title = exchange->title;
                     kind = exchange->buttons;
                 }
-                const Answer answer = AskHere(question, kind);
+                const Answer answer = AskHere(question, title, kind);
                 std::lock_guard<std::mutex> hold(exchange->lock);
                 exchange->answer = answer;
                 exchange->done = true;
@@ -67,14 +70,28 @@ public:
         exchange->answered.wait(wait, [&] { return exchange->done; });
         return exchange->answer;
     }
-    Answer AskHere(const std::wstring& text, Buttons buttons)
+    Answer AskHere(const std::wstring& text, const std::wstring& title, Buttons buttons)
     {
         if (m_dialog.m_asker)
             return m_dialog.m_asker(text, buttons);
         const auto standard =
             buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Retry | QMessageBox::Cancel;
-        const int button = QMessageBox::question(&m_dialog.m_task.Prompt(), m_dialog.CaptionTitle(),
-                                                 QString::fromStdWString(text), standard);
+        // Over the progress prompt in front of the dialog (the dialog itself when the
+        // prompt is not up), placed there before it shows rather than where the window
+        // system puts a box of a frameless window.
+        QWidget* over = m_dialog.m_task.Prompt().isVisible() ? static_cast<QWidget*>(&m_dialog.m_task.Prompt())
+                                                             : static_cast<QWidget*>(&m_dialog);
+        QMessageBox box(QMessageBox::Question, QString::fromStdWString(title), QString::fromStdWString(text), standard, over);
+        box.adjustSize();
+        QRect place(QPoint(), box.size());
+        place.moveCenter(over->window()->frameGeometry().center());
+        if (const QScreen* screen = over->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() + 1 - place.width())));
+            place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() + 1 - place.height())));
+        }
+        box.move(place.topLeft());
+        const int button = box.exec();
         return button == QMessageBox::Yes     ? Answer::Yes
                : button == QMessageBox::Retry ? Answer::Retry
                : button == QMessageBox::No    ? Answer::No

@@ -103,6 +103,14 @@ int CMCBSettingPage::Create(HWND parent, int x, int y, int cx, int cy)
     return 0;
 }
 
+int CMCBSettingPage::Close()
+{
+    delete m_window.data();
+    m_grid = nullptr;
+    m_source = nullptr;
+    return 0;
+}
+
 int CMCBSettingPage::Hide()
 {
     if (!m_window || m_window->isHidden())

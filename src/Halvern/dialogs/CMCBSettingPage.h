@@ -57,7 +57,9 @@ public:
     int Release() override { return 0; }  // the plug-in owns the page
     const wchar_t* GetTitle() override;
     int Apply() override;
-    int Close() override { return 0; }
+    // The dialog ended, applied or given up: the window goes, and the next opening
+    // reads the associations and the data source afresh.
+    int Close() override;
     bool IsValid() override { return true; }
     int Refresh() override { return SyncConnectedDevices(); }
     int Create(HWND parent, int x, int y, int cx, int cy) override;

@@ -30,7 +30,7 @@ CPhysicsScreenOffsetCtrl::CPhysicsScreenOffsetCtrl(QWidget* parent)
     grid->setContentsMargins(8, kTitleHeight + 6, 8, 8);
     const QString labels[kValues] = {QStringLiteral("P0 X:"),
                                      QStringLiteral("P0 Y:"),
-                                     QStringLiteral("Row:"),
+                                     Text(L"IDS_MCBMAN_SYSTEM_OFFSET_STATIC_ROW"),
                                      Text(L"IDS_MCBMAN_SYSTEM_OFFSET_STATIC_WIDTH"),
                                      Text(L"IDS_MCBMAN_SYSTEM_OFFSET_STATIC_HEIGHT"),
                                      QStringLiteral("P1 X:"),

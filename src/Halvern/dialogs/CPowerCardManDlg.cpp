@@ -106,7 +106,7 @@ void CPowerCardManDlg::Switch(bool on)
     }
     if (!m_control)
         return;
-    WriteTraceA(kTrace, on ? "[手动电源]--->开" : "[手动电源]--->关");
+    WriteTraceW(kTrace, on ? L"[手动电源]--->开" : L"[手动电源]--->关");
     if (m_control->IsOpen())
         m_control->SwitchPowerOutputs(selected, on);
 }

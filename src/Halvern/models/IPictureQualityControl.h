@@ -32,6 +32,9 @@ public:
     // The controller's device id text (the upper-case hexadecimal of its six id
     // bytes, two digits each), the stem of its per-controller files.
     virtual std::wstring DeviceIdText() const = 0;
+    // The id text other installations name the controller's files with (one "%X" per
+    // id byte): read when no file of DeviceIdText exists.
+    virtual std::wstring LegacyDeviceIdText() const = 0;
 
     // Red, green and blue brightness codes (0 to 128) to the target cards (every
     // receiving card with `targets.allCards`); false at once when they name no box.

@@ -25,6 +25,11 @@ std::wstring PictureQualityOperations::DeviceIdText() const
     return ControllerIdText(m_parts.core->DialogState().deviceKey);
 }
 
+std::wstring PictureQualityOperations::LegacyDeviceIdText() const
+{
+    return LegacyControllerIdText(m_parts.core->DialogState().deviceKey);
+}
+
 std::wstring PictureQualityOperations::ParameterSection() const
 {
     return ControllerSection(m_parts.core->DialogState().deviceKey, L"Parameter");

@@ -40,6 +40,7 @@ public:
     bool IsOpen() const override { return m_open; }
     int DeviceType() const override;
     std::wstring DeviceIdText() const override;
+    std::wstring LegacyDeviceIdText() const override;
     bool ModifyBrightness(const ReceiverSelection& targets, uint8_t red, uint8_t green, uint8_t blue) override;
     bool ModifyGamma(const ReceiverSelection& targets, const gamma_types::ColourChoice (&choices)[3],
                      IOperatorPrompt& prompt) override;

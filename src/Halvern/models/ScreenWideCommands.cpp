@@ -22,7 +22,7 @@ constexpr uint8_t kDisplayByteOn = 10;
 
 int ScreenWideCommands::ApplyAutoPowerCommand(int value)
 {
-    WriteTraceA(kTrace, "[自动电源]--->%d", value);
+    WriteTraceW(kTrace, L"[自动电源]--->%d", value);
     m_lastAutoPower = value;
     if (value == 0 || value == 1) {
         const bool enable = value == 1;
@@ -37,10 +37,10 @@ int ScreenWideCommands::ApplyAutoPowerCommand(int value)
         writer.WriteReceiverDisplayMode(0, kAllCards, m_imageEnabled, false);
         writer.WriteReceiverDisplayMode(1, kAllCards, m_imageEnabled, false);
     } else if (value == 2) {
-        WriteTraceA(kTrace, "[自动电源]--->关");
+        WriteTraceW(kTrace, L"[自动电源]--->关");
         return m_power.SetPowerCardSwitch(special_cards::kPowerOff) ? 1 : 0;
     } else if (value == 3) {
-        WriteTraceA(kTrace, "[自动电源]--->开");
+        WriteTraceW(kTrace, L"[自动电源]--->开");
         return m_power.SetPowerCardSwitch(special_cards::kPowerOn) ? 1 : 0;
     }
     return 1;

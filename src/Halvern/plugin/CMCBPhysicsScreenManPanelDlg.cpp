@@ -2,6 +2,7 @@
 
 #include "Halvern/plugin/CMCBPhysicsScreenCtrl.h"
 #include "Halvern/plugin/ControllerSession.h"
+#include "common/SupportHelpers.h"
 
 #include <QPainter>
 #include <QTabBar>
@@ -134,7 +135,10 @@ int CMCBPhysicsScreenManPanelDlg::OnDeviceArrived(const std::shared_ptr<Controll
     entry.screen->ShowViews(true);
     if (m_tabStripShown)
         m_tabs->show();
-    const int tab = m_tabs->addTab(TabTitle(session->Key(), description));
+    // The card's type as the active language names it; the type table's name else.
+    const std::wstring typeKey = L"IDS_MCBMAN_SENDER_TYPE_" + std::to_wstring(session->Core().DeviceType());
+    const std::wstring named = GetModuleLanguageText(L"Halvern", typeKey.c_str());
+    const int tab = m_tabs->addTab(TabTitle(session->Key(), named.empty() ? description : named));
     m_tabs->setTabData(tab, QVariant::fromValue(TabData(entry.screen)));
     m_tabs->setCurrentIndex(tab);
     m_entries.push_back(entry);

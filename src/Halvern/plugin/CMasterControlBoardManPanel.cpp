@@ -14,6 +14,7 @@
 #include "common/HalvernSummary.h"
 #include "common/SorrentIds.h"
 #include "common/SupportHelpers.h"
+#include "common/gui/WindowMessageEvent.h"
 #include "platform/WidePath.h"
 
 #include <QLabel>
@@ -81,9 +82,13 @@ CMasterControlBoardManPanel::CMasterControlBoardManPanel(Setup setup, QWidget* p
     layout->addWidget(m_tabs, 1);
     m_deviceList->SetRunner([this](int code, const uint8_t* id) {
         const bool done = m_tabs->RunDeviceListCommand(code, id);
-        // A chosen card: the tabbed panel shows its tab in place of the list.
-        if (done && code == 6)
+        // A chosen card: the tabbed panel shows its tab in place of the list, and the
+        // application's main window, when the panel lies in one, is told.
+        if (done && code == 6) {
             OnNotify(kNotifyShowTabs, 0, 0);
+            if (window() != this)
+                window_message::Send(window(), window_message::kDeviceChosen);
+        }
         return done;
     });
     connect(m_tabs, &CMCBPhysicsScreenManPanelDlg::deviceStatusText, m_deviceList,

@@ -133,10 +133,14 @@ void MCBPhysicsScreenManControlDlg::Build()
 
 void MCBPhysicsScreenManControlDlg::WidenColumnsToTheirTexts()
 {
-    // A column whose cells are wider than it grows to them; none becomes narrower.
+    // A column whose cells or header text are wider than it grows to them; none
+    // becomes narrower.
+    const QHeaderView* header = m_grid->horizontalHeader();
     for (int column = 0; column < m_grid->model()->columnCount(); ++column)
-        m_grid->setColumnWidth(column, std::max(m_grid->columnWidth(column),
-                                                static_cast<const QAbstractItemView*>(m_grid)->sizeHintForColumn(column)));
+        m_grid->setColumnWidth(
+            column, std::max({m_grid->columnWidth(column),
+                              static_cast<const QAbstractItemView*>(m_grid)->sizeHintForColumn(column),
+                              header->sectionSizeHint(column)}));
 }
 
 MCBPhysicsScreenManControlDlg::~MCBPhysicsScreenManControlDlg()

@@ -62,6 +62,19 @@ TEST_F(LinkModesTest, CardRemovedMidChainIsDisconnectedAndLaterCardsStayLinked)
     EXPECT_EQ(Box(0, 1).link.connected, 1) << "the card comes back";
 }
 
+// The walk traces a card's connection and its loss in the trace's own characters.
+TEST_F(LinkModesTest, ConnectionAndLossAreTracedReadably)
+{
+    TraceCapture traces;
+    AddressAssignment link(*context);
+    link.AssignAddressesAndLink();
+    EXPECT_EQ(traces.Count("P0口 RQX[1] ===> 连接"), 1);
+    EXPECT_EQ(traces.Count("P1口 RQX[0] ===> 连接"), 1);
+    Card(0, 1).SetPresent(false);
+    link.AssignAddressesAndLink();
+    EXPECT_EQ(traces.Count("P0口 RQX[1] ===> 断开"), 1);
+}
+
 TEST_F(LinkModesTest, AfterTheSecondFailedCardLaterCardsAreResetWithoutTraffic)
 {
     Start({6, 1}, 2);
@@ -147,6 +160,28 @@ TEST_F(LinkModesTest, WrongTemplateIsGivenUpAtTheCountAndRewritten)
     verifier.VerifyBoxTemplates();
     EXPECT_TRUE(Box(0, 2).link.templateVerified);
     EXPECT_EQ(Box(0, 2).link.boxDataSendStatus, 2);
+}
+
+// A difference right after a failed comparison gives the card up at once, whatever
+// the count allows; a comparison that matched in between starts the count afresh.
+TEST_F(LinkModesTest, ADifferenceAfterAFailedComparisonIsGivenUpAtOnce)
+{
+    context->writeSdramCount = 5;
+    BoxTemplateVerifier verifier(*context);
+    SpoilTemplate(0, 2);
+    verifier.VerifyBoxTemplates();
+    EXPECT_TRUE(Box(0, 2).link.verifyFailed) << "the last comparison failed";
+    EXPECT_EQ(context->templateErrorCount, 0u);
+    verifier.VerifyBoxTemplates();
+    EXPECT_EQ(context->templateErrorCount, 1u) << "given up at the second difference in a row, not at the fifth";
+    EXPECT_EQ(Card(0, 2).Sdram().Read(0, BoxTypeData::kTemplateImageSize), types[0].TemplateImage())
+        << "template rewritten";
+    verifier.VerifyBoxTemplates();
+    EXPECT_TRUE(Box(0, 2).link.templateVerified);
+    EXPECT_FALSE(Box(0, 2).link.verifyFailed) << "the matching comparison clears it";
+    SpoilTemplate(0, 2);
+    verifier.VerifyBoxTemplates();
+    EXPECT_EQ(context->templateErrorCount, 1u) << "one difference after a match is only counted";
 }
 
 TEST_F(LinkModesTest, RewriteOnMixedPortGivesEachCardItsOwnTemplate)

@@ -33,7 +33,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
 
 #include <dlfcn.h>
 #include <poll.h>
@@ -350,11 +354,19 @@ TEST_F(HalvernPluginTest, TheFrameIsThePanelAtAFittingRememberedSize)
             QApplication::processEvents();
             EXPECT_TRUE(frame.PluginList()->isHidden()) << "the plug-in ids go to the trace, not on screen";
             EXPECT_EQ(frame.PluginList()->count(), 2) << "both plug-ins were listed";
-            EXPECT_EQ(frame.PanelArea()->geometry(), frame.rect()) << "the panel is the window's whole content";
+            auto* bar = frame.findChild<QMenuBar*>(QStringLiteral("AppFrameMenuBar"));
+            ASSERT_NE(bar, nullptr) << "the window's menus";
+            EXPECT_EQ(frame.PanelArea()->geometry(), frame.rect().adjusted(0, bar->height(), 0, 0))
+                << "the panel is the window's whole content below its menu bar";
             ASSERT_NE(plugin->Panel(), nullptr);
-            EXPECT_EQ(plugin->Panel()->size(), frame.size());
-            EXPECT_EQ(frame.size(), appframe::AppFrameWindow::FittingSize(true)) << "nothing remembered yet";
-            EXPECT_GE(frame.width(), 800) << "the status bar's text pane and its three counts side by side";
+            EXPECT_EQ(plugin->Panel()->size(), frame.PanelArea()->size());
+            // Nothing remembered yet: the fitting size, within the screen with the frame
+            // the window system then drew.
+            const QSize room = frame.screen()->availableGeometry().size().shrunkBy(frame.windowHandle()->frameMargins());
+            EXPECT_EQ(frame.size(), appframe::AppFrameWindow::FittingSize(true, frame.ExpectedFrame()).boundedTo(room));
+            EXPECT_LE(frame.frameGeometry().height(), frame.screen()->availableGeometry().height());
+            EXPECT_GE(frame.width(), std::min(800, room.width()))
+                << "the status bar's text pane and its three counts side by side, where the screen has room";
             frame.resize(1010, 707);
             QApplication::processEvents();
             frame.done(QDialog::Accepted);
@@ -376,8 +388,29 @@ TEST_F(HalvernPluginTest, TheFrameIsThePanelAtAFittingRememberedSize)
     settings.user[L"AppFrame/Width"] = L"12";  // too small to be a window the user left
     InProcessHost small;
     small.Register(&settingsPlugin);
-    EXPECT_EQ(appframe::AppFrameWindow(&small).size(), appframe::AppFrameWindow::FittingSize(false));
+    {
+        appframe::AppFrameWindow unremembered(&small);
+        EXPECT_EQ(unremembered.size(), appframe::AppFrameWindow::FittingSize(false, unremembered.ExpectedFrame()));
+    }
     small.ReleaseAll();
+}
+
+// The first size leaves room on the available screen for the window system's frame,
+// so that the status line and its counts are not below the screen's edge.
+TEST(AppFrameSizeTest, TheFirstSizeAndItsFrameFitTheAvailableScreen)
+{
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (const QMargins& frame : {QMargins(), QMargins(4, 30, 4, 4), QMargins(1, 80, 1, 1), QMargins(120, 0, 130, 0)}) {
+        for (const bool panel : {true, false}) {
+            const QSize size = appframe::AppFrameWindow::FittingSize(panel, frame);
+            EXPECT_LE(size.width() + frame.left() + frame.right(), room.width()) << panel << " " << frame.left();
+            EXPECT_LE(size.height() + frame.top() + frame.bottom(), room.height()) << panel << " " << frame.top();
+            EXPECT_GT(size.width(), 0);
+            EXPECT_GT(size.height(), 0);
+        }
+    }
+    // Where the screen has room, the panel's content size.
+    EXPECT_EQ(appframe::AppFrameWindow::FittingSize(true).boundedTo(room), QSize(1200, 760).boundedTo(room));
 }
 
 TEST(AppFrameTitleTest, TheWindowIsTitledWithTheApplicationsName)

@@ -34,6 +34,7 @@
 #include "ScopedSettingsService.h"
 #include "common/PluginHost.h"
 #include "platform/Folders.h"
+#include "platform/WidePath.h"
 #include "support/InProcessHost.h"
 #include "Sorrent/CMultiDeviceMgr.h"
 #include "common/usb/sim/SimulatedUsbBus.h"
@@ -611,6 +612,27 @@ TEST_F(ColourCardTest, ColourConfigurationNeedsBothTablesAndKeepsItsFileInLineWi
     EXPECT_FALSE(reopened->Apply());
     EXPECT_EQ(reopened->Task().Prompt().Message(), L"Setting failed");
     EXPECT_EQ(Read(reopened->ControllerFile()), own);
+}
+
+// A colour file another installation left under its name for the controller (one
+// "%X" per id byte) is read when the controller has none of its own name; its own
+// file, once there, wins.
+TEST_F(ColourCardTest, ColourFileOfAnotherInstallationsNameIsReadWhenTheOwnIsMissing)
+{
+    IPictureQualityControl* control = &screen->Session().PictureQuality();
+    const std::wstring own = control->DeviceIdText();
+    const std::wstring other = control->LegacyDeviceIdText();
+    ASSERT_NE(own, other) << "the card's id has a byte below 0x10";
+    const std::filesystem::path userData = ControllerFiles::UserDataFolder(folder);
+    std::filesystem::create_directories(userData);
+    Write(userData / platform::PathFromWide(other + L"_color_correct_data.cca"), 1545, 5);
+    auto dialog = std::make_unique<CColorCorrectGMAConfigDlg>(control, folder);
+    EXPECT_TRUE(dialog->TablesLoaded()) << "the other installation's file gives the tables";
+    EXPECT_EQ(dialog->Block()[0], 5);
+    EXPECT_EQ(dialog->Block()[1536], static_cast<uint8_t>(1536 * 3 + 5));
+    Write(userData / platform::PathFromWide(own + L"_color_correct_data.cca"), 1545, 9);
+    dialog = std::make_unique<CColorCorrectGMAConfigDlg>(control, folder);
+    EXPECT_EQ(dialog->Block()[0], 9) << "the controller's own file wins";
 }
 
 TEST_F(ColourCardTest, InspectionSettingsReachTheSendingCardsFlash)

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <sstream>
 #include <optional>
 #include <string>
@@ -270,14 +271,23 @@ TEST_F(SimulatedCardStartTest, TheMainWindowIsThePanelWithTheSimulatedScreensBox
     const std::vector<std::string> lines = ReportLines(report);
     ASSERT_FALSE(lines.empty()) << report;
 
-    // The main window, titled with the application's name, is the panel.
+    // The main window, titled with the application's name in the shipped language
+    // (Chinese), is the panel below its menu bar.
     ASSERT_EQ(lines.front().rfind("appframe::AppFrameWindow", 0), 0u) << lines.front();
-    EXPECT_NE(lines.front().find("text=\"Controller manager\""), std::string::npos) << lines.front();
-    const std::string window = Geometry(lines.front());
+    EXPECT_NE(lines.front().find("text=\"\u63a7\u5236\u5668\u7ba1\u7406\""), std::string::npos) << lines.front();
+    const std::string menus = WidgetLine(lines, "QMenuBar", "AppFrameMenuBar");
+    ASSERT_FALSE(menus.empty()) << "the window's menus";
+    int windowWidth = 0, windowHeight = 0, barWidth = 0, barHeight = 0;
+    ASSERT_EQ(std::sscanf(Geometry(lines.front()).c_str(), "%*d,%*d %dx%d", &windowWidth, &windowHeight), 2);
+    ASSERT_EQ(std::sscanf(Geometry(menus).c_str(), "%*d,%*d %dx%d", &barWidth, &barHeight), 2);
+    EXPECT_EQ(barWidth, windowWidth);
+    const std::string below = "0," + std::to_string(barHeight) + " " + std::to_string(windowWidth) + "x" +
+                              std::to_string(windowHeight - barHeight);
     const std::string area = WidgetLine(lines, "QWidget", "AppFramePanelArea");
     ASSERT_FALSE(area.empty());
-    EXPECT_EQ(Geometry(area), window) << "the panel area fills the main window";
-    EXPECT_EQ(Geometry(WidgetLine(lines, "CMasterControlBoardManPanel")), window) << "and the panel fills it";
+    EXPECT_EQ(Geometry(area), below) << "the panel area fills the main window below its menus";
+    const std::string panel = Geometry(WidgetLine(lines, "CMasterControlBoardManPanel"));
+    EXPECT_EQ(panel.substr(panel.find(' ')), below.substr(below.find(' '))) << "and the panel fills it";
     EXPECT_TRUE(WidgetLine(lines, "QListWidget").empty()) << "no list of plug-in ids on screen";
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("IDS_"), std::string::npos) << "a raw text key on screen: " << line;

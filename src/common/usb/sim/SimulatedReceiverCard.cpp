@@ -162,8 +162,12 @@ std::vector<uint8_t> SimulatedReceiverCard::ReadData(uint32_t address, size_t le
     ++m_readsAnswered;
     if (address >= kAnswerTemplateCrc && address - kAnswerTemplateCrc < kAnswerPageSize)
         return AnswerPage(address, length);
-    if (address == kRegisterPage)
+    if (address == kRegisterPage) {
         CheckVerifyData();
+        ++m_infoReads;
+        if (m_infoReadHook)
+            m_infoReadHook(*this, m_infoReads);
+    }
     if (address >= kRegisterPage && address - kRegisterPage < static_cast<uint32_t>(kRegisterPageSize)) {
         if (address == kRegisterPage && (m_registers[kInfoCrcStatus] & kCrcStatusFinished) != kCrcStatusFinished) {
             if (--m_crcReadsLeft <= 0)

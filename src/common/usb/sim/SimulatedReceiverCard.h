@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace sim {
@@ -41,6 +42,10 @@ public:
     // Set-up of the card's own state (the information block; byte 4 holds its flags,
     // bit 6 for a card that takes no box number).
     void SetInfoByte(int offset, uint8_t value);
+    // Called before each read of the information block answers, with the number of
+    // such reads so far (a sensor's changing readings); none: the block holds still.
+    using InfoReadHook = std::function<void(SimulatedReceiverCard& card, int read)>;
+    void SetInfoReadHook(InfoReadHook hook) { m_infoReadHook = std::move(hook); }
     void SetCardCode(uint32_t code, uint32_t versionLow);
     void SetCardLost(bool lost);
     // The CRC status reads "finished" only from the n-th information read on.
@@ -79,6 +84,8 @@ private:
     int m_writesReceived = 0;
     int m_readsAnswered = 0;
     int m_heldTemplate = 0;
+    int m_infoReads = 0;
+    InfoReadHook m_infoReadHook;
     uint8_t m_numberFlags = 0;  // information byte 4
     bool m_verifyChecked = false;
     std::vector<uint16_t> m_templateCrcs;  // computed once after the template changed, as the card does

@@ -1,6 +1,7 @@
 #include "common/usb/sim/StandInBus.h"
 
 #include "common/usb/sim/CardStateFile.h"
+#include "platform/LedCardFirmware.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 namespace sim {
 namespace {
 
+// The monitoring card's status byte when it holds a reading (0xA0 and bit 0).
+constexpr uint8_t kSensorReadingValid = 0xA1;
+
 // The stand-in bus whose card's flash and memory are kept in a file.
 class KeptStandIn final : public platform::IUsbTransport, public std::enable_shared_from_this<KeptStandIn> {
 public:
@@ -17,7 +21,9 @@ public:
         : m_bus(MakeStandInBus(deviceType)), m_file(std::move(file))
     {
         SimulatedSendingCard& card = m_bus->Card(0);
-        LoadCardState(m_file, card);
+        // The type asked for wins over the one the kept card was started as.
+        if (LoadCardState(m_file, card))
+            card.PresentModel(deviceType);
         m_saved = m_seen = Versions(card);
     }
     ~KeptStandIn() override { SaveIfChanged(true); }
@@ -107,7 +113,29 @@ std::shared_ptr<SimulatedUsbBus> MakeStandInBus(int deviceType)
         card.Port(0).AddCard();
     for (int i = 0; i < kStandInCardsPort1; ++i)
         card.Port(1).AddCard();
+    card.Port(0).AddPowerCard();
+    card.Port(0).AddEnvironmentCard().SetInfoReadHook([](SimulatedReceiverCard& sensors, int reading) {
+        const StandInWeather weather = StandInWeatherAt(reading);
+        sensors.SetInfoByte(ledcard::kInfoEnvironment, kSensorReadingValid);
+        sensors.SetInfoByte(ledcard::kInfoEnvironment + 1, weather.temperature1);
+        sensors.SetInfoByte(ledcard::kInfoEnvironment + 2, weather.temperature2);
+        sensors.SetInfoByte(ledcard::kInfoEnvironment + 3, weather.humidity);
+        sensors.SetInfoByte(ledcard::kInfoEnvironment + 4, weather.light);
+    });
     return bus;
+}
+
+StandInWeather StandInWeatherAt(int reading)
+{
+    // Slow waves of different lengths: the light rises and falls over 52 readings.
+    const int step = reading < 0 ? 0 : reading;
+    const auto wave = [step](int length, int low, int high) {
+        const int phase = step % (2 * length);
+        const int along = phase < length ? phase : 2 * length - phase;
+        return static_cast<uint8_t>(low + (high - low) * along / length);
+    };
+    const uint8_t temperature = wave(20, 18, 28);
+    return {temperature, static_cast<uint8_t>(temperature + 4), wave(15, 40, 70), wave(26, 10, 230)};
 }
 
 std::shared_ptr<platform::IUsbTransport> MakeStandInTransport(int deviceType)

@@ -4,11 +4,14 @@
 
 #include "outside/AppFrame/controller/ControllerManagerEndpoint.h"
 #include "outside/AppFrame/controller/StatusRecordPipe.h"
+#include "outside/AppFrame/design/DesignFrameTexts.h"
 #include "common/HalvernIds.h"
 #include "common/IConfigFilebase.h"
 #include "common/HalvernSummary.h"
 #include "common/PluginInterfaces.h"
+#include "common/SettingsDialogIds.h"
 #include "common/SupportHelpers.h"
+#include "common/gui/WindowMessageEvent.h"
 #include "common/identity/ProgramIcon.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
@@ -16,8 +19,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QWindow>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,7 +37,9 @@ namespace appframe {
 
 namespace {
 
+constexpr int kShowDeviceList = 8;
 constexpr int kShowTabbedView = 9;
+constexpr int kShowSenderQuery = 4119;
 constexpr const wchar_t* kSection = L"AppFrame";
 // The controller panel's content: the device list beside a box grid of thirty
 // columns, over its status bar, whose text pane (600 pixels) and three counts (200)
@@ -76,6 +86,11 @@ AppFrameWindow::AppFrameWindow(IPluginHost* host, QWidget* parent)
     m_panelArea->setObjectName(QStringLiteral("AppFramePanelArea"));
     RefreshPluginList();
     HostPanel();
+    if (!m_hostedPanel.empty()) {
+        // The controller manager, whatever its folder is called: its name in the active language.
+        setWindowTitle(FrameText(L"IDS_APPFRAME_TITLE", "Controller manager"));
+        setWindowIcon(identity::ProgramIcon(identity::Program::Controller));
+    }
     m_plugins->setVisible(m_hostedPanel.empty());
     m_panelArea->setVisible(!m_hostedPanel.empty());
     RestoreSize();
@@ -92,11 +107,11 @@ QString AppFrameWindow::ApplicationTitle(const QString& folderName)
     return folderName;
 }
 
-QSize AppFrameWindow::FittingSize(bool panelHosted)
+QSize AppFrameWindow::FittingSize(bool panelHosted, const QMargins& frame)
 {
     QSize size = panelHosted ? kPanelFit : kListFit;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size();
+        const QSize room = screen->availableGeometry().size().shrunkBy(frame);
         if (room.isValid() && !room.isEmpty())
             size = size.boundedTo(room);
     }
@@ -108,7 +123,40 @@ void AppFrameWindow::RestoreSize()
     IConfigFilebase* config = m_host ? GetConfigFileInterface(m_host) : nullptr;
     const QSize remembered(ReadNumber(config, L"Width"), ReadNumber(config, L"Height"));
     const bool usable = remembered.width() >= kSmallest.width() && remembered.height() >= kSmallest.height();
-    resize(usable ? remembered : FittingSize(!m_hostedPanel.empty()));
+    m_fitWhenShown = !usable;
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    m_expectedFrame = QMargins(border, title + border, border, border);
+    resize(usable ? remembered : FittingSize(!m_hostedPanel.empty(), ExpectedFrame()));
+}
+
+QMargins AppFrameWindow::ExpectedFrame() const { return m_expectedFrame; }
+
+void AppFrameWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_fitWhenShown)
+        return;
+    m_fitWhenShown = false;
+    // The window system reports the frame once it has framed the window.
+    QTimer::singleShot(0, this, &AppFrameWindow::FitIntoScreen);
+}
+
+void AppFrameWindow::FitIntoScreen()
+{
+    const QWindow* window = windowHandle();
+    const QScreen* shownOn = screen();
+    if (!window || !shownOn)
+        return;
+    const QMargins frame = window->frameMargins();
+    const QRect room = shownOn->availableGeometry();
+    const QSize fit = size().boundedTo(room.size().shrunkBy(frame));
+    if (fit != size())
+        resize(fit);
+    const QRect outer = frameGeometry();
+    if (!room.contains(outer))
+        move(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+             std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
 }
 
 void AppFrameWindow::RememberSize()
@@ -148,6 +196,7 @@ void AppFrameWindow::HostPanel()
                                    size.height()) == 0)
         return;
     m_hostedPanel = HALVERN_PLUGIN_GUID;
+    BuildControllerMenus();
     // The controller manager works in the plug-in's tabbed view: it asks for it
     // through the plug-in's notification sink.
     out = nullptr;
@@ -170,6 +219,69 @@ void AppFrameWindow::HostPanel()
                     : halvernrequest::kFailed;
     });
     m_managerEndpoint->Open();
+}
+
+void AppFrameWindow::BuildControllerMenus()
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("AppFrameMenuBar"));
+    layout()->setMenuBar(bar);
+    auto add = [](QMenu* menu, const char* objectName, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(objectName));
+        return action;
+    };
+    QMenu* view = bar->addMenu(FrameText(L"IDS_APPFRAME_MENU_VIEW", "&View"));
+    view->setObjectName(QStringLiteral("ViewMenu"));
+    QAction* deviceList = add(view, "ViewDeviceList", FrameText(L"IDS_APPFRAME_MENU_DEVICELIST", "&Device list"));
+    deviceList->setCheckable(true);
+    connect(deviceList, &QAction::toggled, this, [this](bool shown) {
+        if (INotifySink* sink = PanelSink(m_host))
+            sink->OnNotify(shown ? kShowDeviceList : kShowTabbedView, 0, 0);
+    });
+    QMenu* tools = bar->addMenu(FrameText(L"IDS_APPFRAME_MENU_TOOLS", "&Tools"));
+    tools->setObjectName(QStringLiteral("ToolsMenu"));
+    connect(add(tools, "ToolsSettings", FrameText(L"IDS_APPFRAME_MENU_SETTINGS", "&Settings...")),
+            &QAction::triggered, this, [this] {
+                if (m_host)
+                    m_host->ShowPluginSettings(CLSID_SETTINGS_DIALOG);
+            });
+    connect(add(tools, "ToolsSenderInfo", FrameText(L"IDS_APPFRAME_MENU_SENDERINFO", "Sending card &information...")),
+            &QAction::triggered, this, [this] {
+                if (INotifySink* sink = PanelSink(m_host))
+                    sink->OnNotify(kShowSenderQuery, 0, 0);
+            });
+}
+
+QAction* AppFrameWindow::Action(const char* objectName) const
+{
+    return findChild<QAction*>(QString::fromLatin1(objectName));
+}
+
+bool AppFrameWindow::event(QEvent* event)
+{
+    // The panel's device list chose a card and shows its tabs: the View entry follows.
+    if (const window_message::Event* message = window_message::Of(event)) {
+        if (message->Message() != window_message::kDeviceChosen)
+            return QDialog::event(event);
+        if (QAction* deviceList = Action("ViewDeviceList")) {
+            const QSignalBlocker quiet(deviceList);
+            deviceList->setChecked(false);
+        }
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void AppFrameWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog would reject itself on Escape, which would end the program.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void AppFrameWindow::RefreshStatusRecord()

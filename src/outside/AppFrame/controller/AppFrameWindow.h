@@ -14,13 +14,22 @@
 // panel's summary of its controllers, taken every half second, and opens the
 // controller manager's endpoint: started by the player ("bind -player"), the
 // application closes when the player says it closes.
+//
+// Hosting the controller panel, the window has a menu bar in the active language:
+// View > Device list shows the panel's device list view in place of its tabs (and
+// the tabs again when unticked); Tools > Settings runs the settings dialog with the
+// plug-ins' pages, Tools > Sending card information opens the panel's query of the
+// sending cards' settings. Escape does nothing here: a stray key must not end the
+// program (its close and the closing sequence stay the ways out).
 
 #include <QDialog>
+#include <QMargins>
 
 #include <memory>
 #include <string>
 
 class IPluginHost;
+class QAction;
 class QListWidget;
 
 namespace appframe {
@@ -44,8 +53,13 @@ public:
 
     // The window title of the application in `folderName` ("controller" -> "Controller manager").
     static QString ApplicationTitle(const QString& folderName);
-    // The size the window opens at without a remembered one.
-    static QSize FittingSize(bool panelHosted);
+    // The size the window opens at without a remembered one: its content's size within
+    // the available screen less the window system's `frame` around it.
+    static QSize FittingSize(bool panelHosted, const QMargins& frame = {});
+    // The frame the window system is expected to draw around the window (its title
+    // bar and borders), before the window is shown and the real one is known (as the
+    // window's style measured it when the window took its first size).
+    QMargins ExpectedFrame() const;
 
     void done(int result) override;
     // The device status pipe (null unless the controller panel is hosted).
@@ -54,19 +68,30 @@ public:
     ControllerManagerEndpoint* ManagerEndpoint() const { return m_managerEndpoint.get(); }
     // Takes the panel's summary into the status pipe's record.
     void RefreshStatusRecord();
+    // The menu bar's entry of `objectName` ("ViewDeviceList", "ToolsSettings",
+    // "ToolsSenderInfo"); null without one.
+    QAction* Action(const char* objectName) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void HostPanel();
+    void BuildControllerMenus();
     void RestoreSize();
     void RememberSize();
+    // Once shown at its fitting size: within the available screen with its real frame.
+    void FitIntoScreen();
 
     IPluginHost* m_host;
     QListWidget* m_plugins;
     QWidget* m_panelArea;
     std::string m_hostedPanel;
+    bool m_fitWhenShown = false;
+    QMargins m_expectedFrame;
     std::unique_ptr<StatusRecordPipe> m_statusPipe;
     std::unique_ptr<ControllerManagerEndpoint> m_managerEndpoint;
 };
