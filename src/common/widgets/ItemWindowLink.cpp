@@ -41,10 +41,10 @@ void ItemWindowLink::Present(QImage frame)
     ++m_presented;
     if (m_painting.load() || changed.isEmpty())
         return;
-    RequestRepaint();
+    RequestRepaint(changed);
 }
 
-void ItemWindowLink::RequestRepaint()
+void ItemWindowLink::RequestRepaint(const QRect& changed)
 {
     QMetaObject::invokeMethod(
         this,
@@ -57,11 +57,14 @@ void ItemWindowLink::RequestRepaint()
 
 void ItemWindowLink::Withdraw()
 {
+    QRect shown;
     {
         std::lock_guard<std::mutex> lock(m_frameLock);
+        shown = QRect(QPoint(0, 0), m_frame.size());
         m_frame = QImage();
     }
-    RequestRepaint();
+    if (!shown.isEmpty())
+        RequestRepaint(shown);
 }
 
 QImage ItemWindowLink::Frame() const

@@ -45,7 +45,7 @@ protected:
 
 private:
     // Queued to the window's thread.
-    void RequestRepaint();
+    void RequestRepaint(const QRect& changed);
 
     QPointer<QWidget> m_window;
     std::atomic<bool> m_exists{true};
