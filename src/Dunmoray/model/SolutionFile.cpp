@@ -68,7 +68,7 @@ void ResolveRelativeItemPaths(SolutionContent& content, const std::wstring& fold
             for (SolutionWindowNode& window : program.windows)
                 for (const auto& item : window.items)
                     WithFileItem(item.get(), [&](auto& kind) {
-                        const std::wstring_view path = kind.GetFilePath();
+                        const wchar_t* const path = kind.GetFilePath();
                         if (IsShippedRelative(path))
                             kind.SetFilePath(ResolveShippedPath(path, folder).c_str());
                     });
