@@ -117,6 +117,24 @@ TEST_F(TextToImageTest, BackgroundExactlyTransparentNeighbourColourOpaque)
 // the background colour gives, the background then made transparent white: Latin and
 // Chinese text, small and large, in black and in a colour, on dark, light and
 // coloured backgrounds, on pages whose rows end on a group of eight pixels and beside.
+// Page `page` of the document drawn whole on an opaque image of the background.
+QImage WholePageDrawing(QTextDocument& document, int page, int width, int height, QRgb opaque)
+{
+    QImage want(width, height, QImage::Format_ARGB32);
+    want.fill(opaque);
+    {
+        QPainter painter(&want);
+        painter.translate(0, -qreal(page) * height);
+        const QRectF clip(0, qreal(page) * height, width, height);
+        painter.setClipRect(clip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+    }
+    return want;
+}
+
 TEST_F(TextToImageTest, PagesShowTheTextAsDrawnOnAPageWithAlpha)
 {
     const QString texts[] = {QStringLiteral("Every window plays its items in turn, 0123456789."),
@@ -139,18 +157,7 @@ TEST_F(TextToImageTest, PagesShowTheTextAsDrawnOnAPageWithAlpha)
                     ASSERT_FALSE(pages.empty());
                     const QRgb opaque = qRgb(background & 0xFF, (background >> 8) & 0xFF, (background >> 16) & 0xFF);
                     for (size_t p = 0; p < pages.size(); ++p, ++compared) {
-                        QImage want(width, height, QImage::Format_ARGB32);
-                        want.fill(opaque);
-                        {
-                            QPainter painter(&want);
-                            painter.translate(0, -qreal(p) * height);
-                            const QRectF clip(0, qreal(p) * height, width, height);
-                            painter.setClipRect(clip);
-                            QAbstractTextDocumentLayout::PaintContext context;
-                            context.clip = clip;
-                            context.palette.setColor(QPalette::Text, Qt::black);
-                            document.documentLayout()->draw(&painter, context);
-                        }
+                        const QImage want = WholePageDrawing(document, int(p), width, height, opaque);
                         int textPixels = 0, differing = 0;
                         for (int y = 0; y < height; ++y) {
                             for (int x = 0; x < width; ++x) {
@@ -213,18 +220,7 @@ TEST_F(TextToImageTest, PagesOfLongDocumentsAreTheWholePageDrawing)
             ASSERT_GE(pages.size(), 3u);
             ASSERT_EQ(int(pages.size()), copy->pageCount());
             for (size_t p = 0; p < pages.size(); ++p, ++pagesCompared) {
-                QImage want(width, height, QImage::Format_ARGB32);
-                want.fill(opaque);
-                {
-                    QPainter painter(&want);
-                    painter.translate(0, -qreal(p) * height);
-                    const QRectF clip(0, qreal(p) * height, width, height);
-                    painter.setClipRect(clip);
-                    QAbstractTextDocumentLayout::PaintContext context;
-                    context.clip = clip;
-                    context.palette.setColor(QPalette::Text, Qt::black);
-                    copy->documentLayout()->draw(&painter, context);
-                }
+                const QImage want = WholePageDrawing(*copy, int(p), width, height, opaque);
                 int differing = 0, textPixels = 0;
                 for (int y = 0; y < height; ++y) {
                     bool clear = true;
