@@ -4,8 +4,9 @@
 // each page; the time per page beside one plain copy of a frame of that size, timed in
 // pairs, with the median of the per-pair ratios and their spread. Two documents: plain
 // text in Latin letters, and one with Chinese in every paragraph. The layout of the
-// pages alone (which the drawing includes: setting the page size lays the document
-// out again) is printed beside. A page that takes more than ten frame copies is marked.
+// pages alone (which the drawing includes: the document is laid out again before each
+// drawing, as a document just read is) is printed beside. A page that takes more than
+// ten frame copies is marked.
 
 #include "BenchSupport.h"
 
@@ -74,7 +75,12 @@ int main(int argc, char** argv)
             kPairs,
             [&] {
                 int count = 0;
-                const double ms = benchsupport::TimeMs([&] { count = draw(); });
+                const double ms = benchsupport::TimeMs([&] {
+                    // Laid out again as a document the service has just read, whose
+                    // layout the drawing includes.
+                    document.markContentsDirty(0, document.characterCount());
+                    count = draw();
+                });
                 drawn &= count > 0;
                 return count > 0 ? ms / count : 0.0;
             },

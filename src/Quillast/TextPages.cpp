@@ -13,10 +13,15 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextFrame>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #ifdef __x86_64__
 #include <immintrin.h>
@@ -141,14 +146,18 @@ __attribute__((target("avx2"))) void MakeRowTransparentAvx2(QRgb* line, int widt
 }
 #endif
 
-// `pass` over every row of `image`.
-void ForEachRow(QImage& image, QRgb colour, RowPass pass)
+// Rows of a page, [first, end), in order and apart.
+using RowSpans = std::vector<std::pair<int, int>>;
+
+// `pass` over the rows of `image` in `rows`.
+void ForEachRow(QImage& image, const RowSpans& rows, QRgb colour, RowPass pass)
 {
     const int width = image.width();
     const qsizetype stride = image.bytesPerLine();
     uchar* const bits = image.bits();  // looked up once, not per row
-    for (int y = 0; y < image.height(); ++y)
-        pass(reinterpret_cast<QRgb*>(bits + y * stride), width, colour);
+    for (const auto& [first, end] : rows)
+        for (int y = first; y < end; ++y)
+            pass(reinterpret_cast<QRgb*>(bits + y * stride), width, colour);
 }
 
 // The AVX2 form of a row pass where the processor has it, else the SSE2 one.
@@ -166,14 +175,80 @@ constexpr RowPass FillRowAvx2 = FillRow;
 constexpr RowPass MakeRowTransparentAvx2 = MakeRowTransparent;
 #endif
 
-// Every pixel of the page set to `colour`.
-void Fill(QImage& image, QRgb colour) { ForEachRow(image, colour, Widest(FillRow, FillRowAvx2)); }
-
-// Every pixel of exactly the background colour becomes transparent white; the rest
-// (the text, and colours next to the background's) stay as drawn.
-void MakeBackgroundTransparent(QImage& image, QRgb opaque)
+// Every pixel of the rows set to `colour`.
+void Fill(QImage& image, const RowSpans& rows, QRgb colour)
 {
-    ForEachRow(image, opaque, Widest(MakeRowTransparent, MakeRowTransparentAvx2));
+    ForEachRow(image, rows, colour, Widest(FillRow, FillRowAvx2));
+}
+
+// Every pixel of the rows of exactly the background colour becomes transparent white;
+// the rest (the text, and colours next to the background's) stay as drawn.
+void MakeBackgroundTransparent(QImage& image, const RowSpans& rows, QRgb opaque)
+{
+    ForEachRow(image, rows, opaque, Widest(MakeRowTransparent, MakeRowTransparentAvx2));
+}
+
+// The rows of page `page` (of `height` rows) that the document's text lines cover,
+// each line widened by half its height above and below for glyphs that reach out of
+// it; every row where the document has frames of its own (tables) or a background.
+// The rest of the page shows nothing but the background.
+// Pages are asked for in order: `from` is where the last page's blocks began, and
+// where this page's begin on return.
+RowSpans DrawnRows(QTextDocument& document, int page, int height, QTextBlock& from)
+{
+    const RowSpans all{{0, height}};
+    QTextFrame* root = document.rootFrame();
+    if (!root->childFrames().isEmpty() || root->frameFormat().background().style() != Qt::NoBrush ||
+        root->frameFormat().border() > 0)
+        return all;
+    const qreal top = qreal(page) * height, bottom = top + height;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    RowSpans rows;
+    const auto add = [&](qreal from, qreal to) {
+        const int first = std::max(0, int(std::floor(from - top))), end = std::min(height, int(std::ceil(to - top)));
+        if (first >= end)
+            return;
+        if (!rows.empty() && first <= rows.back().second)
+            rows.back().second = std::max(rows.back().second, end);
+        else
+            rows.emplace_back(first, end);
+    };
+    if (!from.isValid())
+        from = document.begin();
+    // A block ending more than half its height above the page draws nothing on it.
+    while (from.isValid() && layout->blockBoundingRect(from).bottom() + layout->blockBoundingRect(from).height() / 2 < top)
+        from = from.next();
+    for (QTextBlock block = from; block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        if (box.top() > bottom + box.height())
+            break;
+        if (block.blockFormat().background().style() != Qt::NoBrush) {
+            add(box.top(), box.bottom());
+            continue;
+        }
+        const QTextLayout* lines = block.layout();
+        for (int n = 0; n < lines->lineCount(); ++n) {
+            const QTextLine line = lines->lineAt(n);
+            const qreal y = box.top() + line.y(), h = line.height();
+            add(y - h / 2, y + h * 1.5);
+        }
+    }
+    return rows;
+}
+
+// The rows of a page of `height` that are not in `rows`.
+RowSpans OtherRows(const RowSpans& rows, int height)
+{
+    RowSpans other;
+    int at = 0;
+    for (const auto& [first, end] : rows) {
+        if (first > at)
+            other.emplace_back(at, first);
+        at = end;
+    }
+    if (at < height)
+        other.emplace_back(at, height);
+    return other;
 }
 
 // A page's image in memory of its own that is mapped in huge pages where the system
@@ -201,6 +276,23 @@ QImage OpaqueCanvas(QImage& page)
     return QImage(page.bits(), page.width(), page.height(), page.bytesPerLine(), QImage::Format_RGB32);
 }
 
+// Every paragraph keeps the glyphs its layout shaped, so that drawing a page draws
+// them instead of shaping the page's text again (Qt drops them after the layout). A
+// paragraph whose layout is already there is laid out again once, to keep them.
+void KeepShapedGlyphs(QTextDocument& document)
+{
+    bool relayout = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        if (layout == nullptr || layout->cacheEnabled())
+            continue;
+        layout->setCacheEnabled(true);
+        relayout |= layout->lineCount() > 0;
+    }
+    if (relayout)
+        document.markContentsDirty(0, document.characterCount());
+}
+
 }  // namespace
 
 int DrawPageImages(QTextDocument& document, int width, int height, int background,
@@ -211,11 +303,15 @@ int DrawPageImages(QTextDocument& document, int width, int height, int backgroun
     QImage image = NewPageImage(width, height);
     if (image.isNull())
         return 0;
+    KeepShapedGlyphs(document);
     document.setDocumentMargin(0);
-    document.setPageSize(QSizeF(width, height));
+    if (document.pageSize() != QSizeF(width, height))  // the same size would lay it all out again
+        document.setPageSize(QSizeF(width, height));
     const int count = document.pageCount();
     const QRgb opaque = ColorRefToQRgb(background);
     int drawn = 0;
+    RowSpans rows;
+    QTextBlock first;
     for (int page = 0; page < count; ++page) {
         if (!image.isDetached()) {
             // The last page was kept by `take`: this one gets an image of its own.
@@ -224,8 +320,10 @@ int DrawPageImages(QTextDocument& document, int width, int height, int backgroun
                 break;
         }
         {
+            rows = DrawnRows(document, page, height, first);
+            Fill(image, OtherRows(rows, height), kClear);
             QImage canvas = OpaqueCanvas(image);
-            Fill(canvas, opaque);
+            Fill(canvas, rows, opaque);
             QPainter painter(&canvas);
             painter.translate(0, -qreal(page) * height);
             const QRectF clip(0, qreal(page) * height, width, height);
@@ -235,7 +333,7 @@ int DrawPageImages(QTextDocument& document, int width, int height, int backgroun
             context.palette.setColor(QPalette::Text, Qt::black);
             document.documentLayout()->draw(&painter, context);
         }
-        MakeBackgroundTransparent(image, opaque);
+        MakeBackgroundTransparent(image, rows, opaque);
         ++drawn;
         if (!take(image))
             break;

@@ -11,6 +11,9 @@
 // not absolute. A reader of many paths asks this first, so that the paths a user
 // saved (absolute) cost no copy.
 inline bool IsShippedRelative(std::wstring_view path) { return !path.empty() && path.front() != L'/'; }
+// The same of a path as an item hands it (NUL-terminated), read no further than its
+// first character: most paths are absolute, and measuring each of them costs a load.
+inline bool IsShippedRelative(const wchar_t* path) { return path != nullptr && *path != L'\0' && *path != L'/'; }
 
 // `path` taken below `base` (a folder, with or without its trailing '/') when it is
 // relative; an absolute or empty path, or an empty base, leaves it as it is.

@@ -14,10 +14,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -115,6 +117,24 @@ TEST_F(TextToImageTest, BackgroundExactlyTransparentNeighbourColourOpaque)
 // the background colour gives, the background then made transparent white: Latin and
 // Chinese text, small and large, in black and in a colour, on dark, light and
 // coloured backgrounds, on pages whose rows end on a group of eight pixels and beside.
+// Page `page` of the document drawn whole on an opaque image of the background.
+QImage WholePageDrawing(QTextDocument& document, int page, int width, int height, QRgb opaque)
+{
+    QImage want(width, height, QImage::Format_ARGB32);
+    want.fill(opaque);
+    {
+        QPainter painter(&want);
+        painter.translate(0, -qreal(page) * height);
+        const QRectF clip(0, qreal(page) * height, width, height);
+        painter.setClipRect(clip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+    }
+    return want;
+}
+
 TEST_F(TextToImageTest, PagesShowTheTextAsDrawnOnAPageWithAlpha)
 {
     const QString texts[] = {QStringLiteral("Every window plays its items in turn, 0123456789."),
@@ -137,18 +157,7 @@ TEST_F(TextToImageTest, PagesShowTheTextAsDrawnOnAPageWithAlpha)
                     ASSERT_FALSE(pages.empty());
                     const QRgb opaque = qRgb(background & 0xFF, (background >> 8) & 0xFF, (background >> 16) & 0xFF);
                     for (size_t p = 0; p < pages.size(); ++p, ++compared) {
-                        QImage want(width, height, QImage::Format_ARGB32);
-                        want.fill(opaque);
-                        {
-                            QPainter painter(&want);
-                            painter.translate(0, -qreal(p) * height);
-                            const QRectF clip(0, qreal(p) * height, width, height);
-                            painter.setClipRect(clip);
-                            QAbstractTextDocumentLayout::PaintContext context;
-                            context.clip = clip;
-                            context.palette.setColor(QPalette::Text, Qt::black);
-                            document.documentLayout()->draw(&painter, context);
-                        }
+                        const QImage want = WholePageDrawing(document, int(p), width, height, opaque);
                         int textPixels = 0, differing = 0;
                         for (int y = 0; y < height; ++y) {
                             for (int x = 0; x < width; ++x) {
@@ -166,6 +175,71 @@ TEST_F(TextToImageTest, PagesShowTheTextAsDrawnOnAPageWithAlpha)
         }
     }
     EXPECT_GE(compared, 24);
+}
+
+// Documents of several pages, with gaps between their paragraphs, a paragraph of
+// lines far apart on a background of its own, a larger and an italic font and a last page mostly empty:
+// every page is pixel for pixel the page drawn whole on a copy of the document (the
+// background filled everywhere, the text drawn as laid out afresh, every background
+// pixel made transparent), drawn again after the first drawing too.
+TEST_F(TextToImageTest, PagesOfLongDocumentsAreTheWholePageDrawing)
+{
+    const QString paragraphs[] = {
+        QStringLiteral("The screen shows the programme in its windows one after another; every window plays its "
+                       "items in turn, pictures, texts and clocks. Ågé ÿ gjpq"),
+        QString::fromUtf8("屏幕显示节目，窗口依次播放图片、文字和时钟，直到节目的时间结束，下一个节目开始。LED 显示屏。")};
+    constexpr int width = 400, height = 150, background = 0x00203040;
+    const QRgb opaque = qRgb(0x40, 0x30, 0x20);
+    int pagesCompared = 0, clearRows = 0;
+    for (const QString& paragraph : paragraphs) {
+        QTextDocument document;
+        QFont font = document.defaultFont();
+        font.setPixelSize(17);
+        document.setDefaultFont(font);
+        QTextCursor cursor(&document);
+        for (int n = 0; n < 14; ++n) {
+            QTextBlockFormat block;
+            if (n == 9) {  // lines far apart on a background between them too
+                block.setBackground(QColor(250, 240, 10, 128));
+                block.setLineHeight(300, QTextBlockFormat::ProportionalHeight);
+            }
+            block.setTopMargin(n % 4 == 1 ? 40 : 0);
+            QTextCharFormat format;
+            QFont own = font;
+            own.setPixelSize(n % 5 == 2 ? 30 : 17);
+            own.setItalic(n % 3 == 0);
+            format.setFont(own);
+            cursor.insertBlock(block, format);
+            cursor.insertText(paragraph.left(20 + 9 * n));
+        }
+        for (int round = 0; round < 2; ++round) {
+            const std::vector<QImage> pages = RenderPageImages(document, width, height, background);
+            std::unique_ptr<QTextDocument> copy(document.clone());
+            copy->setDocumentMargin(0);
+            copy->setPageSize(QSizeF(width, height));
+            ASSERT_GE(pages.size(), 3u);
+            ASSERT_EQ(int(pages.size()), copy->pageCount());
+            for (size_t p = 0; p < pages.size(); ++p, ++pagesCompared) {
+                const QImage want = WholePageDrawing(*copy, int(p), width, height, opaque);
+                int differing = 0, textPixels = 0;
+                for (int y = 0; y < height; ++y) {
+                    bool clear = true;
+                    for (int x = 0; x < width; ++x) {
+                        const QRgb drawn = want.pixel(x, y);
+                        clear &= drawn == opaque;
+                        textPixels += drawn != opaque;
+                        differing += pages[p].pixel(x, y) != (drawn == opaque ? 0x00FFFFFFu : drawn);
+                    }
+                    clearRows += clear;
+                }
+                EXPECT_GT(textPixels, 0) << "page " << p;
+                EXPECT_EQ(differing, 0) << "round " << round << ", page " << p << " of "
+                                        << paragraph.left(8).toStdString();
+            }
+        }
+    }
+    EXPECT_GE(pagesCompared, 12);
+    EXPECT_GT(clearRows, height) << "the pages have rows without text";
 }
 
 // A table LibreOffice wrote (3x3, columns of 4, 8 and 4 cm, bordered) shows as a grid:

@@ -58,20 +58,15 @@ void SetError(std::string* error, const std::string& text)
 
 // A relative item path is taken below the solution's folder; an absolute one (what
 // the player itself writes) and an empty one stay, and are not copied: a solution
-// holds tens of thousands of items.
-void ResolveRelativeItemPaths(SolutionContent& content, const std::wstring& folder)
+// holds tens of thousands of items. Done as each item is read, while it is in the
+// cache, not in a walk through all of them after the load.
+void ResolveRelativeItemPath(IProperty* item, const std::wstring& folder)
 {
-    if (folder.empty())
-        return;
-    for (SolutionScreenNode& screen : content.screens)
-        for (SolutionProgramNode& program : screen.programs)
-            for (SolutionWindowNode& window : program.windows)
-                for (const auto& item : window.items)
-                    WithFileItem(item.get(), [&](auto& kind) {
-                        const std::wstring_view path = kind.GetFilePath();
-                        if (IsShippedRelative(path))
-                            kind.SetFilePath(ResolveShippedPath(path, folder).c_str());
-                    });
+    WithFileItem(item, [&](auto& kind) {
+        const wchar_t* const path = kind.GetFilePath();
+        if (IsShippedRelative(path))
+            kind.SetFilePath(ResolveShippedPath(path, folder).c_str());
+    });
 }
 
 }  // namespace
@@ -105,7 +100,7 @@ void CSolutionFile::WriteContent(CArchive& ar, const SolutionContentView& conten
     }
 }
 
-SolutionContent CSolutionFile::ReadContent(CArchive& ar)
+SolutionContent CSolutionFile::ReadContent(CArchive& ar, const std::wstring& folder)
 {
     // Every programme and window starts from the same defaults: they are read from the
     // settings once, and each record read over a copy.
@@ -139,6 +134,8 @@ SolutionContent CSolutionFile::ReadContent(CArchive& ar)
                     if (!item)
                         throw RecordRefused("an item has the unknown type code " + std::to_string(type));
                     Serialize(*item, ar, "item");
+                    if (!folder.empty())
+                        ResolveRelativeItemPath(item.get(), folder);
                     window.items.push_back(std::move(item));
                 }
             }
@@ -170,6 +167,12 @@ bool CSolutionFile::Write(CArchive& ar, const SolutionContentView& content, cons
 
 bool CSolutionFile::Read(CArchive& ar, SolutionContent& content, SolutionFileVersion& version, std::string* error)
 {
+    return ReadBelow(ar, content, version, error, {});
+}
+
+bool CSolutionFile::ReadBelow(CArchive& ar, SolutionContent& content, SolutionFileVersion& version,
+                              std::string* error, const std::wstring& folder)
+{
     try {
         if (!ar.ReadAndCompare(kTag)) {
             SetError(error, "the file does not start with the tag \".slw\"");
@@ -184,7 +187,7 @@ bool CSolutionFile::Read(CArchive& ar, SolutionContent& content, SolutionFileVer
         const CSystemSettingsCache::LoadScope settingsOnce;
         const CPropertyDefaults::LoadScope defaultsOnce;
         const CItemPropertyFactory::LoadScope itemDefaultsOnce;
-        SolutionContent readContent = ReadContent(ar);
+        SolutionContent readContent = ReadContent(ar, folder);
         ar.RequireIntact();  // a file cut short under its mapping is refused here
         content = std::move(readContent);
         version = read;
@@ -214,13 +217,10 @@ bool CSolutionFile::Load(const std::wstring& path, SolutionContent& content, Sol
                          std::string* error)
 {
     std::optional<CArchive> ar = CArchive::StreamFile(platform::NativePath(path), error);
-    if (!ar || !Read(*ar, content, version, error))
-        return false;
     std::wstring folder;
     std::wstring title;
     SplitPath(path, folder, title);
-    ResolveRelativeItemPaths(content, folder);
-    return true;
+    return ar && ReadBelow(*ar, content, version, error, folder);
 }
 
 bool CSolutionFile::OpenSolution(const std::wstring& path, CSolutionPropertyImpl& solution, SolutionContent& content,

@@ -70,5 +70,9 @@ public:
 
 private:
     static void WriteContent(platform::CArchive& ar, const SolutionContentView& content);
-    static SolutionContent ReadContent(platform::CArchive& ar);
+    // Relative file paths of the items are taken below `folder` (none when empty) as
+    // each item is read.
+    static bool ReadBelow(platform::CArchive& ar, SolutionContent& content, SolutionFileVersion& version,
+                          std::string* error, const std::wstring& folder);
+    static SolutionContent ReadContent(platform::CArchive& ar, const std::wstring& folder);
 };
