@@ -8,6 +8,7 @@
 
 #include "ControllerProgram.h"
 
+#include "Halvern/dialogs/Passwordauthentication.h"
 #include "Halvern/models/PhysicsScreenPropertyModel.h"
 #include "Halvern/ui/PropertyGridWidget.h"
 #include "support/LanguageFileTexts.h"
@@ -140,5 +141,23 @@ TEST(ProgramLanguageTest, EveryTextOfTheWindowIsInTheProgramsLanguage)
                 EXPECT_EQ(otherScript.count(text), 0u) << "a text of the other script: " << text.toStdString();
             }
         }
+    }
+}
+
+// The sending card options' password box is a window of its own: without a title the
+// window manager names it after the program ("Container").
+TEST(ProgramLanguageTest, ThePasswordBoxHasItsOwnTitleInTheProgramsLanguage)
+{
+    for (const std::string language : {"zh-cn", "zh-tw", "en-us"}) {
+        SCOPED_TRACE(language);
+        ControllerProgram program(language, 1);
+        const auto texts = testsupport::ReadLanguageFileTexts(
+            (program.Folder() / "Modules" / "Halvern" / ("Halvern_" + language + ".lang")).string());
+        const auto title = texts.find(L"IDS_MCBMAN_PWD_TITLE");
+        ASSERT_NE(title, texts.end()) << "the title is in every shipped language";
+        Passwordauthentication box(nullptr);
+        EXPECT_EQ(box.windowTitle().toStdWString(), title->second);
+        EXPECT_FALSE(box.windowTitle().trimmed().isEmpty());
+        EXPECT_NE(box.windowTitle(), QStringLiteral("Container"));
     }
 }
