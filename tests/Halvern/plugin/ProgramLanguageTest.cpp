@@ -9,15 +9,18 @@
 #include "ControllerProgram.h"
 
 #include "Halvern/dialogs/Passwordauthentication.h"
+#include "Halvern/dialogs/PromptBox.h"
 #include "Halvern/models/PhysicsScreenPropertyModel.h"
 #include "Halvern/ui/PropertyGridWidget.h"
 #include "support/LanguageFileTexts.h"
+#include "support/WhileModal.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -144,9 +147,10 @@ TEST(ProgramLanguageTest, EveryTextOfTheWindowIsInTheProgramsLanguage)
     }
 }
 
-// The sending card options' password box is a window of its own: without a title the
-// window manager names it after the program ("Container").
-TEST(ProgramLanguageTest, ThePasswordBoxHasItsOwnTitleInTheProgramsLanguage)
+// The sending card options' password box and the dialogs' message boxes are windows of
+// their own: without a title the window manager names them after the program
+// ("Container").
+TEST(ProgramLanguageTest, ThePasswordAndMessageBoxesHaveTitlesInTheProgramsLanguage)
 {
     for (const std::string language : {"zh-cn", "zh-tw", "en-us"}) {
         SCOPED_TRACE(language);
@@ -159,5 +163,19 @@ TEST(ProgramLanguageTest, ThePasswordBoxHasItsOwnTitleInTheProgramsLanguage)
         EXPECT_EQ(box.windowTitle().toStdWString(), title->second);
         EXPECT_FALSE(box.windowTitle().trimmed().isEmpty());
         EXPECT_NE(box.windowTitle(), QStringLiteral("Container"));
+
+        // The dialogs' plain messages (a file that cannot be read, a folder refused).
+        const auto caption = texts.find(L"IDS_MCBMAN_VERSION_PROMPT");
+        ASSERT_NE(caption, texts.end());
+        for (const prompt_box::Kind kind : {prompt_box::Kind::Information, prompt_box::Kind::Warning}) {
+            QString shown;
+            EXPECT_TRUE(fixture::WhileModal<QMessageBox>([kind] { prompt_box::Show(nullptr, QStringLiteral("x"), kind); },
+                                                         [&shown](QMessageBox& message) {
+                                                             shown = message.windowTitle();
+                                                             message.accept();
+                                                         }));
+            EXPECT_EQ(shown.toStdWString(), caption->second);
+            EXPECT_FALSE(shown.trimmed().isEmpty());
+        }
     }
 }
