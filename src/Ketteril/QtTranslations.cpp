@@ -14,8 +14,10 @@ QtTranslations::QtTranslations() = default;
 // is given back.
 QtTranslations::~QtTranslations()
 {
-    if (m_previousLocale)
+    if (m_previousLocale) {
         QLocale::setDefault(*m_previousLocale);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, m_previousNativeDialogsOff);
+    }
 }
 
 QString QtTranslations::QtLanguageName(std::wstring_view suffix)
@@ -32,9 +34,12 @@ bool QtTranslations::Install(std::wstring_view suffix, const QString& folder)
     const QString language = QtLanguageName(suffix);
     if (language.isEmpty() || !QCoreApplication::instance())
         return false;
-    if (!m_previousLocale)
+    if (!m_previousLocale) {
         m_previousLocale = QLocale();
+        m_previousNativeDialogsOff = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+    }
     QLocale::setDefault(QLocale(language));
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
     // "qt_" is the catalogue that gathers those of Qt's modules (qtbase,
     // qtmultimedia, ...); where it is missing the base module's is taken alone.

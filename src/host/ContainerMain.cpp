@@ -15,6 +15,7 @@
 
 #include "common/ModuleRegistry.h"
 #include "common/usb/UsbTransportChoice.h"
+#include "common/widgets/MessageBoxCaptionWidth.h"
 #include "host/HeapArenas.h"
 #include "host/PluginHostImpl.h"
 #include "host/StartReport.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     // its OpenGL contexts with the windows: that is set before the application is made.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    MessageBoxCaptionWidth::Install();
 
     const std::string folder = platform::ProgramFolder();
     registry::ModuleRegistry modules;

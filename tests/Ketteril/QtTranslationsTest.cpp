@@ -9,6 +9,7 @@
 #include "outside/Idrenne/SettingsDialog.h"
 #include "support/InProcessHost.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -96,8 +97,10 @@ TEST_F(QtTranslationsTest, DialogsShowQtsTextsAndOurTitlesInTheActiveLanguage)
         EXPECT_TRUE(Plain(question.button(QMessageBox::Yes)->text()).startsWith(QString::fromUtf8(c.yes)));
         EXPECT_TRUE(Plain(question.button(QMessageBox::No)->text()).startsWith(QString::fromUtf8(c.no)));
 
+        // Qt's own file dialog, whose texts are the language's: a desktop's native
+        // one would show the desktop's language.
+        EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
         QFileDialog files;
-        files.setOption(QFileDialog::DontUseNativeDialog);
         const auto* nameLabel = files.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
         ASSERT_NE(nameLabel, nullptr);
         EXPECT_EQ(Plain(nameLabel->text()), QString::fromUtf8(c.fileName));
@@ -112,6 +115,7 @@ TEST_F(QtTranslationsTest, DialogsShowQtsTextsAndOurTitlesInTheActiveLanguage)
         m_host.ReleaseAll();
         EXPECT_EQ(OkText(), QStringLiteral("OK"));
         EXPECT_EQ(QLocale(), before);
+        EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
     }
 }
 

@@ -4,11 +4,13 @@
 // reason out of the Chinese message.
 
 #include "common/widgets/DesignMessageBox.h"
+#include "common/widgets/MessageBoxCaptionWidth.h"
 #include "support/WhileModal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 
@@ -77,6 +79,45 @@ TEST(DesignMessageBoxTest, AFileFailureNamesTheFileAndLeavesTheReasonToTheTrace)
     EXPECT_EQ(designbox::FileMessage(QStringLiteral("箱体文件无法打开."), QStringLiteral("/工程/箱体.BDT"),
                                      QStringLiteral("the box header is damaged")),
               QStringLiteral("箱体文件无法打开.\n/工程/箱体.BDT"));
+}
+
+// A box with one short line is still as wide as its caption needs in the title bar:
+// the caption in the title bar's font beside the window's icon and its three
+// buttons, however the box is made (Qt's static helpers, the designers' box).
+TEST(MessageBoxCaptionWidthTest, ABoxIsAsWideAsItsCaptionNeeds)
+{
+    MessageBoxCaptionWidth::Install();
+    const auto needs = [](const QString& caption, const QWidget& box) {
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        return QFontMetrics(font).horizontalAdvance(caption) +
+               4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    };
+    const QString longCaption = QStringLiteral("发送卡参数配置的提示信息和控制器管理器状态");
+    const struct {
+        const char* what;
+        QString caption;
+        std::function<void()> open;
+    } cases[] = {
+        {"information", QStringLiteral("提示"), [] { QMessageBox::information(nullptr, QStringLiteral("提示"), QStringLiteral("好")); }},
+        {"question", longCaption,
+         [&] { QMessageBox::question(nullptr, longCaption, QStringLiteral("是否退出?"), QMessageBox::Yes | QMessageBox::No); }},
+        {"designer's box", QStringLiteral("提示"), [] { designbox::Tell(nullptr, QStringLiteral("好")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int width = 0;
+        int needed = 0;
+        QString title;
+        EXPECT_TRUE(fixture::WhileModal<QMessageBox>(c.open, [&](QMessageBox& box) {
+            width = box.width();
+            needed = needs(box.windowTitle(), box);
+            title = box.windowTitle();
+            box.reject();
+        }));
+        EXPECT_EQ(title, c.caption);
+        EXPECT_GE(width, needed);
+    }
 }
 
 }  // namespace

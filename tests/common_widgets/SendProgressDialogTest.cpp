@@ -6,6 +6,7 @@
 
 #include "common/widgets/CPromptMessageDlg.h"
 #include "common/widgets/SendProgressDialog.h"
+#include "support/LanguageFileTexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -232,3 +233,28 @@ TEST(PromptMessageDialogTest, EscapeEnterAndSpaceDoNotCloseTheWaitingBox)
 }
 
 }  // namespace
+
+// The dialog is a window of its own: without a title the window manager names it
+// after the program ("Container"). Its title is the box designer's text of the
+// active language, as its Cancel is.
+TEST(SendProgressDialogTest, TitleIsItsOwnInTheActiveLanguage)
+{
+    for (const char* language : {"zh-cn", "zh-tw", "en-us"}) {
+        SCOPED_TRACE(language);
+        const auto texts = testsupport::ReadLanguageFileTexts(std::string(LEDSUITE_SOURCE_DIR) +
+                                                              "/data/design/Modules/Caltrin/Caltrin_" + language + ".lang");
+        const auto title = texts.find(L"IDS_BOX_SETTING_SEND_TITLE");
+        ASSERT_NE(title, texts.end()) << "the title is in every shipped language";
+        SendProgressDialog dialog(nullptr, SendProgressDialog::Options{
+                                               .text = [&texts](const wchar_t* key) {
+                                                   const auto found = texts.find(key);
+                                                   return found == texts.end() ? std::wstring() : found->second;
+                                               },
+                                               .forcedStop = {},
+                                               .clock = {}});
+        EXPECT_EQ(dialog.windowTitle().toStdWString(), title->second);
+        EXPECT_FALSE(dialog.windowTitle().trimmed().isEmpty());
+        EXPECT_NE(dialog.windowTitle(), QStringLiteral("Container"));
+        EXPECT_EQ(dialog.CancelButton()->text().toStdWString(), texts.at(L"IDS_BOX_SETTING_SCCM_CANCEL"));
+    }
+}

@@ -1,6 +1,7 @@
 #include "Halvern/dialogs/CAutoLUMConfigDlg.h"
 
 #include "Halvern/dialogs/DialogText.h"
+#include "Halvern/dialogs/PromptBox.h"
 #include "Halvern/files/AutoBrightnessProfile.h"
 
 #include <QFileDialog>
@@ -10,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -28,7 +28,9 @@ CAutoLUMConfigDlg::CAutoLUMConfigDlg(QWidget* parent) : QDialog(parent)
         return save ? QFileDialog::getSaveFileName(parent, title, QString(), filter)
                     : QFileDialog::getOpenFileName(parent, title, QString(), filter);
     };
-    m_message = [](QWidget* parent, const QString& text) { QMessageBox::warning(parent, QString(), text); };
+    m_message = [](QWidget* parent, const QString& text) {
+        prompt_box::Show(parent, text, prompt_box::Kind::Warning);
+    };
     auto* layout = new QVBoxLayout(this);
     m_list = new QTreeWidget(this);
     m_list->setRootIsDecorated(false);

@@ -1,6 +1,7 @@
 #include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
 
 #include "Halvern/dialogs/DialogText.h"
+#include "Halvern/dialogs/PromptBox.h"
 #include "Halvern/files/ControllerFiles.h"
 #include "Halvern/models/IPictureQualityControl.h"
 #include "platform/AtomicFile.h"
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -27,7 +27,9 @@ CColorCorrectGMAConfigDlg::CColorCorrectGMAConfigDlg(IPictureQualityControl* con
         return save ? QFileDialog::getSaveFileName(parent, title, QString(), filter)
                     : QFileDialog::getOpenFileName(parent, title, QString(), filter);
     };
-    m_message = [](QWidget* parent, const QString& text) { QMessageBox::warning(parent, QString(), text); };
+    m_message = [](QWidget* parent, const QString& text) {
+        prompt_box::Show(parent, text, prompt_box::Kind::Warning);
+    };
     m_block[1542] = m_block[1543] = m_block[1544] = 255;
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;

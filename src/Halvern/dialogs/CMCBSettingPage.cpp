@@ -2,6 +2,7 @@
 
 #include "Halvern/dialogs/CReceiverDetectSettingDlg.h"
 #include "Halvern/dialogs/DialogText.h"
+#include "Halvern/dialogs/PromptBox.h"
 #include "Halvern/dialogs/IControllerPanel.h"
 #include "Halvern/files/ControllerFiles.h"
 #include "Halvern/files/ControllerIdText.h"
@@ -18,7 +19,6 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 using dialog_text::Text;
@@ -67,9 +67,7 @@ CMCBSettingPage::CMCBSettingPage(SettingPageServices services)
             CReceiverDetectSettingDlg(m_settings, m_services.panel, parent).exec();
         };
     if (!m_services.showMessage)
-        m_services.showMessage = [](QWidget* parent, const QString& text) {
-            QMessageBox::information(parent, QString(), text);
-        };
+        m_services.showMessage = [](QWidget* parent, const QString& text) { prompt_box::Show(parent, text); };
 }
 
 CMCBSettingPage::~CMCBSettingPage()

@@ -1,6 +1,7 @@
 #include "Halvern/dialogs/CUserGMATabDlg.h"
 
 #include "Halvern/dialogs/DialogText.h"
+#include "Halvern/dialogs/PromptBox.h"
 #include "platform/AtomicFile.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -48,9 +48,7 @@ CUserGMATabDlg::CUserGMATabDlg(UserGammaServices services, QWidget* parent)
                         : QFileDialog::getOpenFileName(parent, title, QString(), filter);
         };
     if (!m_services.showMessage)
-        m_services.showMessage = [](QWidget* parent, const QString& text) {
-            QMessageBox::information(parent, QString(), text);
-        };
+        m_services.showMessage = [](QWidget* parent, const QString& text) { prompt_box::Show(parent, text); };
     setWindowTitle(Text(L"IDS_MCBMAN_SYSTEM_USERGMA_TITLE"));
     setMouseTracking(true);
     m_grid = new QTableWidget(UserGammaTable::kRows, UserGammaTable::kColumns, this);

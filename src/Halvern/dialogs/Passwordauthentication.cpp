@@ -22,6 +22,7 @@ Passwordauthentication::Passwordauthentication(IPasswordCheck* check, QWidget* p
 {
     setStyleSheet(QStringLiteral("Passwordauthentication { background: rgb(160,160,160); } "
                                  "QLineEdit { background: white; }"));
+    setWindowTitle(Text(L"IDS_MCBMAN_PWD_TITLE"));
     auto* layout = new QGridLayout(this);
     auto* label = new QLabel(Text(L"IDS_MCBMAN_PWD_NAME"), this);
     label->setProperty(kControlIdProperty, 5184);

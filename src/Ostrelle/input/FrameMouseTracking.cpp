@@ -243,6 +243,20 @@ void CFrameMouseTracking::DragFrame(QPoint point)
 void CFrameMouseTracking::OnLButtonDown(int flags, QPoint point)
 {
     m_ptLastMouse = point;
+    // A press with no move before it (the pointer stayed where it was while a modal
+    // window had the mouse, and the window heard it leave): the button under it is
+    // hot, as a move would have made it.
+    if (m_nHotButton == -1 && !m_bFrameDragging) {
+        const QSize size = m_host.ClientSize();
+        if (InRect(kEdgeThickness, kEdgeThickness, size.width() - kEdgeThickness, size.height() - kEdgeThickness,
+                   point)) {
+            if (const int id = HitTestFree(point); id != -1) {
+                m_nHotButton = id;
+                m_buttons.SetButtonHot(id, true);
+                SetCursorZone(ZONE_INSIDE);
+            }
+        }
+    }
     if (m_nHotButton != -1 && m_nFrameZone == ZONE_INSIDE) {
         PressButton(point);
         return;
@@ -376,6 +390,9 @@ int CFrameMouseTracking::ReleaseButton(QPoint point)
                     m_host.Maximise();
                 break;
             case ID_CLOSE:
+                // The press is over: the question before closing takes the mouse, and
+                // after "No" the button is not left looking pressed.
+                hotAfter();
                 if (enabled)
                     m_host.Close();
                 break;

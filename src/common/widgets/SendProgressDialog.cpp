@@ -20,6 +20,8 @@ SendProgressDialog::SendProgressDialog(QWidget* parent, Options options)
       m_calls(std::make_unique<platform::CallQueue>(this))
 {
     setModal(true);
+    // A title of its own: the window manager would name the window after the program.
+    setWindowTitle(Text(L"IDS_BOX_SETTING_SEND_TITLE"));
     m_bar->setRange(0, 100);
     m_cancelButton->setText(Text(L"IDS_BOX_SETTING_SCCM_CANCEL"));
     auto* layout = new QVBoxLayout(this);

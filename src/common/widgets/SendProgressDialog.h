@@ -42,8 +42,8 @@ public:
     static constexpr std::chrono::milliseconds kForcedStop{5000};
 
     struct Options {
-        // The text of a key of the box designer's language section (the Cancel
-        // button's two texts); the key itself when empty.
+        // The text of a key of the box designer's language section (the title and
+        // the Cancel button's two texts); the key itself when empty.
         std::function<std::wstring(const wchar_t* key)> text;
         // How long after Cancel a worker that still runs is left behind; zero: the
         // dialog waits for it.

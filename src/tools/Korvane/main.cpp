@@ -1,7 +1,7 @@
 // The correction data tool. The player starts it with "/start"; it reads no command
 // line, so it always starts the same way.
 
-#include "CKorvaneDlg.h"
+#include "Korvane/KorvaneProgram.h"
 
 #include "common/identity/ProgramIcon.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(identity::ProgramIcon(identity::Program::Korvane));
-    korvane::CKorvaneDlg dialog;
-    dialog.exec();
+    korvane::KorvaneProgram program;
+    program.Run();
     return 0;
 }

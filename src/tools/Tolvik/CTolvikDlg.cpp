@@ -126,8 +126,11 @@ QMenu* CTolvikDlg::LanguageMenu()
 
 void CTolvikDlg::ChooseLanguage(int position)
 {
-    if (m_context.language.SelectLanguage(position))
+    if (m_context.language.SelectLanguage(position)) {
+        if (m_context.languageChosen)
+            m_context.languageChosen(m_context.language.CurrentLanguage());
         QMetaObject::invokeMethod(this, [this] { ApplyAllTexts(true); }, Qt::QueuedConnection);
+    }
 }
 
 void CTolvikDlg::ApplyAllTexts(bool pages)

@@ -1,6 +1,8 @@
 #pragma once
 // The test-pattern tool as its program runs it: the language texts and the
-// full-screen pattern window of its program folder, and the main window. The main
+// full-screen pattern window of its program folder, Qt's own texts and dates in the
+// language in force (at start and whenever the user chooses another), through the
+// Qt translations the applications use, and the main window. The main
 // window is shown without blocking: a modal main window would take every click and
 // key for itself, and the full-screen pattern window, a window of its own beside it,
 // would get none (no left click to cycle, no arrow key, no right click or Esc to
@@ -8,6 +10,7 @@
 // close box, Esc or Enter on it), with the pattern window open or not: `ended` runs
 // then, which by default ends the application's event loop.
 
+#include "Ketteril/QtTranslations.h"
 #include "tools/Tolvik/CFullScreenWnd.h"
 #include "tools/Tolvik/CLanguageClass.h"
 #include "tools/Tolvik/CTolvikDlg.h"
@@ -31,6 +34,7 @@ public:
 
 private:
     CLanguageClass m_language;
+    ketteril::QtTranslations m_qtTexts;
     CFullScreenWnd m_fullScreen;
     std::unique_ptr<CTolvikDlg> m_dialog;
 };

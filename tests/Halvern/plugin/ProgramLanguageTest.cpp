@@ -8,15 +8,19 @@
 
 #include "ControllerProgram.h"
 
+#include "Halvern/dialogs/Passwordauthentication.h"
+#include "Halvern/dialogs/PromptBox.h"
 #include "Halvern/models/PhysicsScreenPropertyModel.h"
 #include "Halvern/ui/PropertyGridWidget.h"
 #include "support/LanguageFileTexts.h"
+#include "support/WhileModal.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -139,6 +143,39 @@ TEST(ProgramLanguageTest, EveryTextOfTheWindowIsInTheProgramsLanguage)
                 EXPECT_FALSE(HasEnglishWord(text)) << "English in the Chinese program: " << text.toStdString();
                 EXPECT_EQ(otherScript.count(text), 0u) << "a text of the other script: " << text.toStdString();
             }
+        }
+    }
+}
+
+// The sending card options' password box and the dialogs' message boxes are windows of
+// their own: without a title the window manager names them after the program
+// ("Container").
+TEST(ProgramLanguageTest, ThePasswordAndMessageBoxesHaveTitlesInTheProgramsLanguage)
+{
+    for (const std::string language : {"zh-cn", "zh-tw", "en-us"}) {
+        SCOPED_TRACE(language);
+        ControllerProgram program(language, 1);
+        const auto texts = testsupport::ReadLanguageFileTexts(
+            (program.Folder() / "Modules" / "Halvern" / ("Halvern_" + language + ".lang")).string());
+        const auto title = texts.find(L"IDS_MCBMAN_PWD_TITLE");
+        ASSERT_NE(title, texts.end()) << "the title is in every shipped language";
+        Passwordauthentication box(nullptr);
+        EXPECT_EQ(box.windowTitle().toStdWString(), title->second);
+        EXPECT_FALSE(box.windowTitle().trimmed().isEmpty());
+        EXPECT_NE(box.windowTitle(), QStringLiteral("Container"));
+
+        // The dialogs' plain messages (a file that cannot be read, a folder refused).
+        const auto caption = texts.find(L"IDS_MCBMAN_VERSION_PROMPT");
+        ASSERT_NE(caption, texts.end());
+        for (const prompt_box::Kind kind : {prompt_box::Kind::Information, prompt_box::Kind::Warning}) {
+            QString shown;
+            EXPECT_TRUE(fixture::WhileModal<QMessageBox>([kind] { prompt_box::Show(nullptr, QStringLiteral("x"), kind); },
+                                                         [&shown](QMessageBox& message) {
+                                                             shown = message.windowTitle();
+                                                             message.accept();
+                                                         }));
+            EXPECT_EQ(shown.toStdWString(), caption->second);
+            EXPECT_FALSE(shown.trimmed().isEmpty());
         }
     }
 }

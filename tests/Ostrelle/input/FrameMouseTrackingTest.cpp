@@ -208,6 +208,31 @@ TEST_F(MouseTrackingTest, PressingCloseMovingOffAndReleasingDoesNotClose)
     EXPECT_EQ(host.closed, 1);
 }
 
+// Close asks "是否退出?" in a modal box, which takes the mouse (the window hears it
+// leave); after "No" the pointer is still on the close button, and a click there,
+// without a move first, closes again: neither the press look nor the lost hover
+// survives the question.
+TEST_F(MouseTrackingTest, AfterARefusedCloseTheCloseButtonTakesTheNextClickWhereThePointerIs)
+{
+    const QPoint close = At(skin.closeButton);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1)
+            Move(close);  // the first time the pointer comes over it
+        mouse.OnLButtonDown(MK_LBUTTON, close);
+        EXPECT_EQ(skin.closeButton.state, SKIN_PRESSED);
+        mouse.OnLButtonUp(0, close);
+        EXPECT_EQ(host.closed, round);
+        EXPECT_NE(skin.closeButton.state, SKIN_PRESSED) << "the press is over";
+        EXPECT_EQ(mouse.PressedButton(), -1);
+        mouse.OnMouseLeave();  // the question comes up and takes the mouse; "No"
+        EXPECT_EQ(skin.closeButton.state, SKIN_NORMAL);
+        EXPECT_FALSE(mouse.FrameDragging());
+    }
+    mouse.OnLButtonUp(0, close);
+    EXPECT_FALSE(mouse.FrameDragging());
+}
+
 TEST_F(MouseTrackingTest, ReleaseActions)
 {
     Click(At(skin.playButton));
