@@ -99,7 +99,7 @@ DesignFrameWindow::DesignFrameWindow(IPluginHost* host, QWidget* parent)
     FindDesigners();
     BuildMenus();
     connect(m_tabs, &QTabWidget::currentChanged, this, &DesignFrameWindow::CurrentTabChanged);
-    m_toolbarStrip->setVisible(false);
+    CurrentTabChanged();
     m_endpoint = std::make_unique<DesignToolEndpoint>([this] { ShowAdvancedSettings(); });
     m_endpoint->Open();
 }
@@ -329,6 +329,10 @@ void DesignFrameWindow::CurrentTabChanged()
 {
     Designer* designer = Current();
     m_toolbarStrip->setVisible(designer != nullptr);
+    // Save, Save As and Close act on the design of the current tab: none without one.
+    for (const char* name : {"FileSave", "FileSaveAs", "FileClose"})
+        if (QAction* action = findChild<QAction*>(QLatin1String(name)))
+            action->setEnabled(designer != nullptr);
     if (designer) {
         m_toolbarStack->setCurrentWidget(designer->toolbarSlot);
         if (m_host)
