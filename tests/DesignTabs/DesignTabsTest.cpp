@@ -43,6 +43,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -395,4 +396,16 @@ TEST_F(DesignTabsTest, SaveSaveAsAndCloseAreEnabledOnlyWithADesignOpen)
     CloseTab();
     ASSERT_EQ(window->Tabs()->count(), 0);
     EXPECT_EQ(enabled(), std::vector<bool>(3, false)) << "its tab closed";
+}
+
+// The window's first size fits the room the screen has for windows (the offscreen
+// screen, no taller than the window's own first size), with the window manager's
+// title bar above it.
+TEST_F(DesignTabsTest, TheFirstWindowFitsTheScreen)
+{
+    const QRect room = window->screen()->availableGeometry();
+    ASSERT_LE(room.height(), 800) << "a screen no taller than the window's own first size";
+    EXPECT_LE(window->width(), room.width());
+    EXPECT_LE(window->height() + appframe::DesignFrameWindow::kWindowFrameRoom, room.height());
+    EXPECT_GT(window->height(), room.height() / 2) << "and uses it";
 }

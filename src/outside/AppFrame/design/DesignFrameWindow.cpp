@@ -24,6 +24,7 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -94,7 +95,11 @@ DesignFrameWindow::DesignFrameWindow(IPluginHost* host, QWidget* parent)
     m_tabs->setObjectName(QStringLiteral("DesignDocumentTabs"));
     m_tabs->setDocumentMode(true);
     setCentralWidget(central);
-    resize(1200, 800);
+    // The first size fits the screen's room for windows (its frame around it).
+    QSize first(1200, 800);
+    if (const QScreen* room = screen())
+        first = first.boundedTo(room->availableGeometry().size() - QSize(0, kWindowFrameRoom));
+    resize(first);
     LoadRecent();
     FindDesigners();
     BuildMenus();
