@@ -156,6 +156,8 @@ TEST_F(ModulePanelTest, AFailedSaveLeavesTheDesignUnsaved)
     EXPECT_EQ(panel.Save(), 2);
     ASSERT_EQ(prompts->told.size(), 1);
     EXPECT_TRUE(prompts->told[0].startsWith(QStringLiteral("保存失败."))) << prompts->told[0].toStdString();
+    EXPECT_TRUE(prompts->told[0].contains(QStringLiteral("No such file or directory")))
+        << "the system's reason: " << prompts->told[0].toStdString();
     EXPECT_TRUE(panel.IsDocumentOpen()) << "still unsaved";
     EXPECT_TRUE(QString::fromWCharArray(panel.GetTitle()).startsWith(QStringLiteral("模块驱动设计")))
         << "no file name taken";

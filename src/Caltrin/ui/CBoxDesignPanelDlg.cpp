@@ -365,7 +365,7 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
     std::string error;
     if (!BoxFile::Save(m_doc, &m_sdram, design::PathFromWide(path.c_str()), &error)) {
         m_errorStatus = 1;
-        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("箱体文件保存失败."), QString::fromStdWString(path),
+        m_prompts->Tell(this, designbox::SaveFailureMessage(QStringLiteral("箱体文件保存失败."), QString::fromStdWString(path),
                                                      QString::fromStdString(error)));
         return false;
     }

@@ -318,7 +318,7 @@ int ModuleDesignPanelDlg::SaveSocket()
     }
     std::string reason;
     if (!platform::WriteFileAtomically(path.toStdString(), m_doc.socket.EncodeSocketFile(), &reason)) {
-        m_prompts->Tell(this, designbox::FileMessage(kSaveFailed, path, QString::fromStdString(reason)));
+        m_prompts->Tell(this, designbox::SaveFailureMessage(kSaveFailed, path, QString::fromStdString(reason)));
         return 3;
     }
     m_socketPath = path;
@@ -345,7 +345,7 @@ int ModuleDesignPanelDlg::SaveModule(bool askPath)
     }
     QString error;
     if (!ModuleDriverFile::Save(path.toStdString(), m_doc, &error)) {
-        m_prompts->Tell(this, designbox::FileMessage(kSaveFailed, path, error));
+        m_prompts->Tell(this, designbox::SaveFailureMessage(kSaveFailed, path, error));
         return 2;
     }
     TakePath(Saved, path);

@@ -230,7 +230,7 @@ bool CLargeScreenPanelDlg::WriteDocument(const std::wstring& path)
     if (!LargeScreenFile::Save(platform::PathFromWide(path), m_info, m_canvas->Model(), {major, minor, build}, &error)) {
         m_failure = 1;
         // The previous file, if any, is kept as it was; the user learns why.
-        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("文件保存失败."), QString::fromStdWString(path),
+        m_prompts->Tell(this, designbox::SaveFailureMessage(QStringLiteral("文件保存失败."), QString::fromStdWString(path),
                                                      QString::fromStdString(error)));
         return false;
     }
