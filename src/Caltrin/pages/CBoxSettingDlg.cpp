@@ -396,9 +396,13 @@ bool CBoxSettingDlg::SaveBoxFile()
 
 void CBoxSettingDlg::ShowStandbyPicture()
 {
-    int ignored = 0;
-    if (m_services.notify)
-        m_services.notify(kCaltrinClsid, kStandbyPictureNotification, 0, 0, ignored);
+    int result = 0;
+    if (!m_services.notify || !m_services.notify(kCaltrinClsid, kStandbyPictureNotification, 0, 0, result))
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_MSGPLUGINLOADFAILED")));
+    else if (result != 0)
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_NOBOXOPEN")));  // the box designer has no box to show
+    else
+        m_message->clear();
 }
 
 std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()

@@ -513,6 +513,8 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
         return BoxFile::Save(copy, &m_sdram, design::PathFromWide(path)) ? 0 : -1;
     }
     case kStandbyPictureNotification:
+        if (State() == NoDocument)
+            return -1;  // no box, no standby picture
         ShowStandbyPicture();
         return 0;
     case kLoadBoxFileNotification:

@@ -185,12 +185,14 @@ TEST_F(BoxSettingFilesTest, StandbyPhotoChangesTheOpenBoxsStandbyPicture)
     caltrin::CBoxSettingDlg& page = Page();
     page.StandbyButton()->click();
     EXPECT_EQ(prompts->dialogs, 0) << "no box open: no dialog";
+    EXPECT_EQ(page.MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_NOBOXOPEN")) << "and the page says so";
 
     ASSERT_EQ(boxDesigner->Panel()->Open((folder / "Cabinet.BDT").wstring().c_str()), 0);
     const std::wstring title = boxDesigner->Panel()->GetTitle();
     // Cancel leaves the box as it was.
     page.StandbyButton()->click();
     EXPECT_EQ(prompts->dialogs, 1);
+    EXPECT_TRUE(page.MessageLine()->text().isEmpty());
     EXPECT_EQ(std::wstring(boxDesigner->Panel()->GetTitle()), title);
 
     prompts->run = [](QDialog& d) {
