@@ -1,5 +1,7 @@
 #include "Garrowen/CHubDesignDlg.h"
 
+#include <algorithm>
+
 #include "Garrowen/CHubDesignToolbarDlg.h"
 #include "Garrowen/GarrowenIds.h"
 #include "Garrowen/HubGeneration.h"
@@ -286,6 +288,19 @@ void CHubDesignDlg::ShowAddressWindow()
     if (!m_addressWindow) {
         m_addressWindow = new CSTRAddressDlg(*this, this);
         m_addressFollows.Set(m_addressWindow);
+        // Not over the pins the user picks: below the sockets when the panel has the
+        // room, else above them, else at the panel's bottom.
+        QRect pins;
+        for (const HubSocket& socket : m_board.Sockets())
+            pins |= socket.Grid().translated(-m_origin);
+        const int h = m_addressWindow->frameGeometry().height();
+        int top = height() - h;
+        if (!pins.isNull() && pins.bottom() + 8 + h <= height())
+            top = pins.bottom() + 8;
+        else if (!pins.isNull() && pins.top() - 8 - h >= 0)
+            top = pins.top() - 8 - h;
+        const int left = std::max(0, std::min(pins.isNull() ? 0 : pins.left(), width() - m_addressWindow->width()));
+        m_addressWindow->move(mapToGlobal(QPoint(left, std::max(0, top))));
     }
     if (m_addressWindow->isHidden()) {
         m_addressWindow->show();

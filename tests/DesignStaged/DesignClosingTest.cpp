@@ -33,6 +33,7 @@
 #include <QFileDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -207,6 +208,7 @@ protected:
             tesmara::ModuleDocument read;
             ASSERT_EQ(tesmara::ModuleDriverFile::Open(files[kModule], read, nullptr), tesmara::ModuleDriverFile::kOk);
             EXPECT_EQ(read.socket.Code(2), 0x0F) << "the module's third pin a data line";
+            EXPECT_TRUE(fs::exists(SocketPath().toStdString())) << "the socket file written first";
             break;
         }
         case kHub: {
@@ -233,7 +235,7 @@ protected:
     }
 
     // The question about `design`, answered with `button`.
-    static void Answer(UiRobot& robot, Design design, QMessageBox::StandardButton button, std::vector<QString>& asked)
+    void Answer(UiRobot& robot, Design design, QMessageBox::StandardButton button, std::vector<QString>& asked)
     {
         const QString question = QString::fromUtf8(kDesigns[design].question);
         robot.OnModal<QMessageBox>(
@@ -246,7 +248,13 @@ protected:
         if (design == kBox && button == QMessageBox::Yes)
             robot.OnModal<caltrin::CBoxSettingParameterCtrl>("the box's display parameters before its save",
                                                              [](caltrin::CBoxSettingParameterCtrl& page) { AcceptParameters(page); });
+        // A module kept on Yes writes its socket file first, asking where.
+        if (design == kModule && button == QMessageBox::Yes)
+            robot.OnModal<QFileDialog>("the module's socket file before its save",
+                                       [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, SocketPath()); });
     }
+    // Where the module's socket file is written: beside the case's designs.
+    QString SocketPath() const { return QString::fromStdString((files[kModule].parent_path() / "kept.mjk").string()); }
 
     // The display parameter page a box's save shows before it writes, taken with OK.
     static void AcceptParameters(caltrin::CBoxSettingParameterCtrl& page)
@@ -327,11 +335,19 @@ TEST_F(DesignClosingTest, YesWritesNoGivesUpForGoodAndCancelKeepsTheDesign)
             "each question, Yes",
             [] {
                 return dynamic_cast<QMessageBox*>(UiRobot::ActiveModal()) ||
-                       dynamic_cast<caltrin::CBoxSettingParameterCtrl*>(UiRobot::ActiveModal());
+                       dynamic_cast<caltrin::CBoxSettingParameterCtrl*>(UiRobot::ActiveModal()) ||
+                       dynamic_cast<QFileDialog*>(UiRobot::ActiveModal());
             },
-            [&last] {
+            [this, &last] {
                 if (auto* page = dynamic_cast<caltrin::CBoxSettingParameterCtrl*>(UiRobot::ActiveModal()))
                     return AcceptParameters(*page);
+                if (auto* dialog = dynamic_cast<QFileDialog*>(UiRobot::ActiveModal())) {
+                    // Taken at once, so that the next poll does not find it again.
+                    dialog->selectFile(SocketPath());
+                    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        name->setText(SocketPath());
+                    return static_cast<QDialog*>(dialog)->accept();
+                }
                 auto* box = dynamic_cast<QMessageBox*>(UiRobot::ActiveModal());
                 last.push_back(box->text());
                 UiRobot::Click(box->button(QMessageBox::Yes));

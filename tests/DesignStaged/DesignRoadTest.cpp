@@ -341,7 +341,10 @@ protected:
             dialog.BoardCombo()->setCurrentIndex(0);
             UiRobot::Click(DialogButton(&dialog, QStringLiteral("浏览...")));
         });
-        robot.OnModal<QFileDialog>("the box's hub file", [this](QFileDialog& dialog) { UiRobot::ChooseFile(dialog, hubFile); });
+        robot.OnModal<QFileDialog>("the box's hub file", [this](QFileDialog& dialog) {
+            hubBrowsedFrom = dialog.directory().absolutePath();
+            UiRobot::ChooseFile(dialog, hubFile);
+        });
         robot.OnModal<caltrin::NewBoxDesignDlg>(
             "the new box's parameters with the hub", [](caltrin::NewBoxDesignDlg& dialog) { UiRobot::Click(DialogButton(&dialog, QStringLiteral("确定"))); },
             [](caltrin::NewBoxDesignDlg& dialog) { return !dialog.HubEdit()->text().isEmpty(); });
@@ -527,6 +530,7 @@ protected:
         robot.Then("File > Save of the large screen", [] { return UiRobot::ActiveModal() == nullptr; },
                    [this] { UiRobot::Trigger(tool->Action("FileSave")); });
         robot.OnModal<QFileDialog>("the large screen's file", [this](QFileDialog& dialog) {
+            proposedScreen = dialog.selectedFiles().value(0);
             screenFile = QString::fromStdString((run->Folder() / "HALL.LDT").string());
             UiRobot::ChooseFile(dialog, screenFile);
         });
@@ -887,7 +891,7 @@ protected:
     tesmara::CTesmaraImpl* module = nullptr;
     garrowen::CGarrowenImpl* hub = nullptr;
     renquist::CRenquistImpl* physical = nullptr;
-    QString proposedModule, hubFile, proposedBox, boxFile, screenFile, physicalFile;
+    QString proposedModule, hubFile, hubBrowsedFrom, proposedBox, boxFile, proposedScreen, screenFile, physicalFile;
     QStringList librarySockets, libraryModules;
     QStringList wizardSockets, stepFourDefaults;
     bool boxWrittenOnCancel = true;
@@ -959,6 +963,11 @@ TEST_F(DesignRoadTest, FromAModuleToTheCard)
         << "the module saved where the module designer proposed is in the box designer's library: "
         << libraryModules.join(u',').toStdString();
     EXPECT_EQ(proposedBox, QString::fromStdString((tool->UserData() / "BoxLib" / "BOX32x8.BDT").string()));
+    EXPECT_EQ(hubBrowsedFrom, QString::fromStdString((tool->ProgramFolder() / "BoxLib").string()))
+        << "the new box's hub Browse starts in the hub library, where the shipped hub lies";
+    EXPECT_EQ(proposedScreen.left(proposedScreen.lastIndexOf(QLatin1Char('/'))),
+              QString::fromStdString((tool->UserData() / "BoxLib").string()))
+        << "the large screen is proposed in the user's library: " << proposedScreen.toStdString();
     EXPECT_FALSE(boxWrittenOnCancel) << "the display parameters' Cancel writes no box";
     EXPECT_TRUE(announcedComponent.endsWith(QStringLiteral("zv2ModuleHUB.MHR"))) << announcedComponent.toStdString();
     EXPECT_TRUE(browsedInfo.contains(QStringLiteral("zv2Module")) && browsedInfo.contains(QStringLiteral("zv2HUB")))

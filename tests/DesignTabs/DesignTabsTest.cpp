@@ -43,6 +43,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -270,8 +271,10 @@ TEST_F(DesignTabsTest, ClosingTheWindowAsksForEachModifiedDesignInTurnAndCancelK
     EXPECT_TRUE(box->Panel()->IsDocumentOpen());
     EXPECT_EQ(Bytes(moduleFile), moduleBytes);
 
-    // File > Exit: Yes saves the module, No gives the box up, and the window closes.
+    // File > Exit: Yes saves the module (its socket file first), No gives the box up,
+    // and the window closes.
     answers->presses = {QMessageBox::Yes, QMessageBox::No};
+    answers->files = {QString::fromStdString((dir / "P10.mjk").string())};
     Exit();
     ASSERT_EQ(answers->seen.size(), 3u);
     EXPECT_EQ(answers->seen[1].text, kModuleQuestion);
@@ -283,6 +286,7 @@ TEST_F(DesignTabsTest, ClosingTheWindowAsksForEachModifiedDesignInTurnAndCancelK
     tesmara::ModuleDocument written;
     ASSERT_EQ(tesmara::ModuleDriverFile::Open(moduleFile.string(), written, nullptr), 0);
     EXPECT_EQ(written.socket.Code(changedPin), 0x0F) << "Yes wrote the module's change";
+    EXPECT_TRUE(fs::exists(dir / "P10.mjk")) << "and its socket file";
     EXPECT_EQ(Bytes(boxFile), boxBytes) << "No left the box's file as it was";
 }
 
@@ -372,4 +376,36 @@ TEST_F(DesignTabsTest, FloatingHelperWindowsGoWithTheirTabAndWithTheirDesign)
     CloseTab();
     EXPECT_EQ(box->Panel()->HubPopup(), nullptr);
     EXPECT_EQ(window->Tabs()->count(), 0);
+}
+
+// Save, Save As and Close act on the current tab's design: disabled while there is none.
+TEST_F(DesignTabsTest, SaveSaveAsAndCloseAreEnabledOnlyWithADesignOpen)
+{
+    auto enabled = [this] {
+        std::vector<bool> states;
+        for (const char* name : {"FileSave", "FileSaveAs", "FileClose"}) {
+            QAction* action = window->findChild<QAction*>(QLatin1String(name));
+            EXPECT_NE(action, nullptr) << name;
+            states.push_back(action && action->isEnabled());
+        }
+        return states;
+    };
+    EXPECT_EQ(enabled(), std::vector<bool>(3, false)) << "no design open";
+    ASSERT_TRUE(window->OpenDocument(Designer(tesmara::CTesmaraImpl::kClsid), QString::fromStdString(moduleFile)));
+    EXPECT_EQ(enabled(), std::vector<bool>(3, true));
+    CloseTab();
+    ASSERT_EQ(window->Tabs()->count(), 0);
+    EXPECT_EQ(enabled(), std::vector<bool>(3, false)) << "its tab closed";
+}
+
+// The window's first size fits the room the screen has for windows (the offscreen
+// screen, no taller than the window's own first size), with the window manager's
+// title bar above it.
+TEST_F(DesignTabsTest, TheFirstWindowFitsTheScreen)
+{
+    const QRect room = window->screen()->availableGeometry();
+    ASSERT_LE(room.height(), 800) << "a screen no taller than the window's own first size";
+    EXPECT_LE(window->width(), room.width());
+    EXPECT_LE(window->height() + appframe::DesignFrameWindow::kWindowFrameRoom, room.height());
+    EXPECT_GT(window->height(), room.height() / 2) << "and uses it";
 }

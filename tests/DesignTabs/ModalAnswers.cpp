@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 
 namespace designtabs {
@@ -22,6 +24,14 @@ void ModalAnswers::Look()
     // A dialog shown again (some are made once) is answered again.
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         connect(dialog, &QDialog::finished, this, [this] { m_answered = nullptr; }, Qt::SingleShotConnection);
+    if (auto* chooser = qobject_cast<QFileDialog*>(modal); chooser && !files.empty()) {
+        chooser->selectFile(files.front());
+        if (auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(files.front());
+        files.pop_front();
+        static_cast<QDialog*>(chooser)->accept();
+        return;
+    }
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (!box) {
         dialogsLeft.push_back(modal->windowTitle());

@@ -33,6 +33,9 @@ public:
     // button the box does not offer leaves the box to its Escape.
     std::deque<QMessageBox::StandardButton> presses;
     std::vector<Seen> seen;
+    // The files to choose in the file dialogs met, in order; one met with none left
+    // is left to its Escape.
+    std::deque<QString> files;
     std::vector<QString> dialogsLeft;  // the titles of the other dialogs
 
 private:

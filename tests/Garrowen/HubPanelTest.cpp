@@ -355,3 +355,19 @@ TEST_F(HubPanel, PinTypePicturesComeFromTheModuleDesignersFolder)
     EXPECT_EQ(board.pixel(1050 + 2, 640 + 2) & 0xFFFFFF, 0x404040u) << "the cell's frame picture";
     EXPECT_EQ(board.pixel(1082 + 16, 640 + 16) & 0xFFFFFF, 0x404040u) << "type 200 has no picture 255";
 }
+
+// The address window opens beside the sockets, not over the pins the user picks.
+TEST_F(HubPanel, TheAddressWindowOpensClearOfThePins)
+{
+    script.sockets.push_back(Choices({16}, 1));
+    ASSERT_EQ(panel->New(), 0);
+    ASSERT_EQ(panel->OnCommand(kCmdShowAddressWindow), 0);
+    ASSERT_NE(panel->AddressWindow(), nullptr);
+    QRect pins;
+    for (const garrowen::HubSocket& socket : panel->Board().Sockets())
+        pins |= socket.Grid().translated(-panel->Origin());
+    ASSERT_FALSE(pins.isNull());
+    const QRect shown(panel->mapFromGlobal(panel->AddressWindow()->pos()), panel->AddressWindow()->size());
+    EXPECT_FALSE(shown.intersects(pins)) << "window " << shown.top() << ".." << shown.bottom() << ", pins " << pins.top()
+                                         << ".." << pins.bottom();
+}

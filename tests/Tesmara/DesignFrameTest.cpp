@@ -196,10 +196,12 @@ TEST_F(DesignFrameTest, ClosingTheWindowOffersToSaveUnsavedWork)
         ClickTool(command);
     }
     const QString path = QString::fromStdString((dir / "closing.MDR").string());
+    const QString socket = QString::fromStdString((dir / "closing.mjk").string());
     prompts->answers = {ScriptedPrompts::Answer::Yes};
-    prompts->paths = {path};
+    prompts->paths = {socket, path};  // the socket file first
     window->close();
     EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的模块设计 ?")});
+    EXPECT_TRUE(std::filesystem::exists(socket.toStdString())) << "the socket file written on Yes";
     tesmara::ModuleDocument written;
     ASSERT_EQ(tesmara::ModuleDriverFile::Open(path.toStdString(), written, nullptr), 0) << "saved on Yes";
     EXPECT_EQ(written.socket.Code(1), 0x2F);

@@ -81,14 +81,44 @@ protected:
     std::filesystem::path dir;
 };
 
-TEST_F(ModulePanelTest, OpenWithACancelledDialogKeepsTheDesign)
+// Open from the file dialog asks about a changed design, with Cancel; Yes writes the
+// socket file before the module driver file; a cancelled dialog resets nothing.
+TEST_F(ModulePanelTest, OpenWithoutAPathAsksAboutTheChangedDesignWithCancel)
 {
-    NewCompleteModule();
-    prompts->answers = {ScriptedPrompts::Answer::No};  // do not save first
-    EXPECT_EQ(panel.Open(nullptr), -1) << "the file dialog is cancelled";
-    EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("是否保存当前编辑的模块设计 ?")});
-    EXPECT_EQ(panel.Document().socket.Code(0), 0x10) << "nothing was reset";
-    EXPECT_TRUE(panel.IsDocumentOpen());
+    using Answer = ScriptedPrompts::Answer;
+    const struct {
+        const char* what;
+        Answer answer;
+        QStringList dialogs;  // the file dialogs run, in order
+    } cases[] = {
+        {"Cancel", Answer::Cancel, {}},
+        {"No", Answer::No, {QStringLiteral("打开模块驱动文件")}},
+        {"Yes", Answer::Yes,
+         {QStringLiteral("保存插头文件"), QStringLiteral("保存模块驱动文件"), QStringLiteral("打开模块驱动文件")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (panel.IsDocumentOpen())
+            prompts->answers = {Answer::No};  // the last case's design is given up
+        NewCompleteModule();
+        prompts->asked.clear();
+        prompts->cancelOffered.clear();
+        prompts->chooserTitles.clear();
+        prompts->answers = {c.answer};
+        prompts->paths = {Path("m.mjk"), Path("m.MDR")};
+        if (c.answer != Answer::Yes)
+            prompts->paths.clear();
+        EXPECT_EQ(panel.Open(nullptr), -1) << "cancelled: the question or the file dialog";
+        EXPECT_EQ(prompts->asked, QStringList{QStringLiteral("模块设计已经改变,是否保存?")});
+        EXPECT_EQ(prompts->cancelOffered, std::deque<bool>{true});
+        EXPECT_EQ(prompts->chooserTitles, c.dialogs);
+        EXPECT_EQ(panel.Document().socket.Code(0), 0x10) << "nothing was reset";
+        EXPECT_EQ(std::filesystem::exists(dir / "m.mjk"), c.answer == Answer::Yes);
+        EXPECT_EQ(std::filesystem::exists(dir / "m.MDR"), c.answer == Answer::Yes);
+        EXPECT_EQ(panel.IsDocumentOpen(), c.answer != Answer::Yes);
+        std::filesystem::remove(dir / "m.mjk");
+        std::filesystem::remove(dir / "m.MDR");
+    }
 }
 
 TEST_F(ModulePanelTest, AnIncompleteDesignIsKeptUnlessTheUserAbandonsIt)
@@ -126,6 +156,8 @@ TEST_F(ModulePanelTest, AFailedSaveLeavesTheDesignUnsaved)
     EXPECT_EQ(panel.Save(), 2);
     ASSERT_EQ(prompts->told.size(), 1);
     EXPECT_TRUE(prompts->told[0].startsWith(QStringLiteral("保存失败."))) << prompts->told[0].toStdString();
+    EXPECT_TRUE(prompts->told[0].contains(QStringLiteral("No such file or directory")))
+        << "the system's reason: " << prompts->told[0].toStdString();
     EXPECT_TRUE(panel.IsDocumentOpen()) << "still unsaved";
     EXPECT_TRUE(QString::fromWCharArray(panel.GetTitle()).startsWith(QStringLiteral("模块驱动设计")))
         << "no file name taken";

@@ -18,6 +18,7 @@
 #include "Vesperon/ui/CNewLargeScreenDlg.h"
 #include "Vesperon/ui/VesperonServices.h"
 #include "common/PluginHost.h"
+#include "common/design/DesignLibrary.h"
 #include "common/widgets/CGdipButton.h"
 #include "outside/AppFrame/AppFramePlugin.h"
 #include "outside/AppFrame/design/DesignFrameWindow.h"
@@ -171,7 +172,9 @@ TEST_F(LargeScreenFrameTest, NewScreenAutoCreatedSavedReadByTiberlinAndOpenedAga
     prompts->paths = {path};
     ASSERT_TRUE(window->SaveDocument());
     EXPECT_EQ(TabText(), QStringLiteral("hall.LDT - 大屏设计"));
-    EXPECT_EQ(prompts->proposals, QStringList{QStringLiteral("Hall.LDT")});
+    // A screen not saved before is proposed in the user's box library.
+    EXPECT_EQ(prompts->proposals,
+              QStringList{QString::fromStdString((designlib::UserPlace(designlib::Library::Boxes) / "Hall.LDT").string())});
 
     // The large-screen data plug-in reads the same screen.
     auto archive = platform::CArchive::LoadFile(path.toStdString());

@@ -200,6 +200,7 @@ bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
         return false;
     }
     m_component = std::move(component);
+    m_held.scanOrderOfBox = false;  // the scan order follows the new module
     m_modulePath = module;
     m_hubPath = hub;
     m_module = facts;
@@ -307,6 +308,21 @@ bool CBoxSettingDlg::LoadBoxFile()
     const int duty = m_duty->findData(record.dutyNumerator);
     if (duty >= 0)
         m_duty->setCurrentIndex(duty);
+    // The rest of the box's record is kept as it is, and the box designer tells the
+    // scan rows of the box it opened (the scan order editor's units).
+    m_held.clockDelayCode = record.clockDelayCode;
+    m_held.totalBlankingIndex = record.totalBlankingIndex;
+    m_held.frontBlankingIndex = record.frontBlankingIndex;
+    m_held.refreshMode = record.refreshMode;
+    m_held.spareParameter = record.spareParameter;
+    m_held.scanOrderOfBox = true;
+    m_scanOrder = record.scanOrder;
+    m_secondClockOnRowD = record.secondClockOnRowD != 0;
+    m_module.width = record.moduleWidth;
+    m_module.height = record.moduleHeight;
+    int scanCount = 0;
+    m_services.notify(kCaltrinClsid, kScanCountNotification, 0, 0, scanCount);
+    m_module.scanCount = static_cast<uint16_t>(scanCount);
     if (record.moduleName.empty()) {
         m_componentInfo->clear();
     } else {
@@ -380,9 +396,13 @@ bool CBoxSettingDlg::SaveBoxFile()
 
 void CBoxSettingDlg::ShowStandbyPicture()
 {
-    int ignored = 0;
-    if (m_services.notify)
-        m_services.notify(kCaltrinClsid, kStandbyPictureNotification, 0, 0, ignored);
+    int result = 0;
+    if (!m_services.notify || !m_services.notify(kCaltrinClsid, kStandbyPictureNotification, 0, 0, result))
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_MSGPLUGINLOADFAILED")));
+    else if (result != 0)
+        m_message->setText(Q(Text(L"IDS_BOX_SETTING_NOBOXOPEN")));  // the box designer has no box to show
+    else
+        m_message->clear();
 }
 
 std::optional<BoxSendWorker::Outcome> CBoxSettingDlg::SendToCard()
@@ -475,8 +495,14 @@ BoxSettingsRecord CBoxSettingDlg::RecordOfFields() const
         if ((2u << code) == r.refreshMultiple)
             r.refreshMultipleCode = code;
     r.inputGrayLevel = static_cast<uint16_t>(m_inputGray->currentData().toInt());
-    if (m_scanOrderEditable)
+    if (m_scanOrderEditable || m_held.scanOrderOfBox)
         r.scanOrder = m_scanOrder;
+    r.scanCount = static_cast<uint16_t>(m_module.scanCount);
+    r.clockDelayCode = m_held.clockDelayCode;
+    r.totalBlankingIndex = m_held.totalBlankingIndex;
+    r.frontBlankingIndex = m_held.frontBlankingIndex;
+    r.refreshMode = m_held.refreshMode;
+    r.spareParameter = m_held.spareParameter;
     r.connectionMode = static_cast<uint16_t>(std::max(m_connection->currentIndex(), 0));
     return r;
 }

@@ -111,6 +111,8 @@ public:
     // parameters. True when it accepted them (the message line says which).
     bool CheckParameters();
     const std::array<uint16_t, 16>& ScanOrder() const { return m_scanOrder; }
+    // The page's parameters as the box designer takes them with notifications 7 and 25.
+    BoxSettingsRecord RecordOfFields() const;
 
     uint16_t VideoFrameRate() const;
     const design::BoxComponent& Component() const { return m_component; }
@@ -153,8 +155,6 @@ private:
     // worked out) and, with `frequencies`, the frame rate against the video source.
     // False with the message on the message line.
     bool CheckBoxParameters(bool frequencies);
-    // The page's parameters as the box designer takes them with notifications 7 and 25.
-    BoxSettingsRecord RecordOfFields() const;
     int RunDialog(QDialog& dialog);
     void EnableBaseParameters(bool enable);
     // Selects the entry whose data is `value`; the first one when none has it.
@@ -173,6 +173,16 @@ private:
     int32_t m_modulesDown = 1;
     std::array<uint16_t, 16> m_scanOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     bool m_scanOrderEditable = false;
+    // What a loaded box file holds that the page shows no field for: handed back
+    // with the page's parameters as the box had them.
+    struct HeldSettings {
+        uint16_t clockDelayCode = 0;
+        uint16_t totalBlankingIndex = 0;
+        uint16_t frontBlankingIndex = 0;
+        uint16_t refreshMode = 0;
+        uint16_t spareParameter = 0;
+        bool scanOrderOfBox = false;  // the scan order is the loaded box's
+    } m_held;
     QLineEdit* m_name;
     QLineEdit* m_across;
     QLineEdit* m_down;

@@ -1,6 +1,7 @@
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 
 #include "Caltrin/model/BoardFiles.h"
+#include "common/design/DesignLibrary.h"
 #include "common/widgets/DesignMessageBox.h"
 
 #include <QComboBox>
@@ -60,7 +61,8 @@ NewBoxDesignDlg::NewBoxDesignDlg(QWidget* parent, std::wstring folder) : QDialog
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { TryAccept(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this] {
-        ChooseHubFile(QFileDialog::getOpenFileName(this, QString(), QString(), Q(L"HUB定义 (*.HDR)")).toStdWString());
+        const QString start = QString::fromStdString(HubBrowseFolder().string());
+        ChooseHubFile(QFileDialog::getOpenFileName(this, QString(), start, Q(L"HUB定义 (*.HDR)")).toStdWString());
     });
     connect(m_frame, &QComboBox::currentIndexChanged, this, [this](int index) { FrameChanged(index); });
     Refill();
@@ -117,6 +119,18 @@ void NewBoxDesignDlg::FrameChanged(int index)
             m_refresh->addItem(Q(text), Q(text).toInt());
     }
     m_refresh->setCurrentIndex(m_refresh->count() > 0 ? 0 : -1);
+}
+
+std::filesystem::path NewBoxDesignDlg::HubBrowseFolder()
+{
+    const std::vector<std::filesystem::path> hubs = designlib::ListFiles(designlib::Library::Boxes, ".HDR");
+    if (!hubs.empty())
+        return hubs.front().parent_path();
+    std::error_code error;
+    for (const std::filesystem::path& folder : designlib::Folders(designlib::Library::Boxes))
+        if (std::filesystem::is_directory(folder, error))
+            return folder;
+    return {};
 }
 
 void NewBoxDesignDlg::ChooseHubFile(const std::wstring& path)

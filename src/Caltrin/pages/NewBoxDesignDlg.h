@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <filesystem>
 #include <functional>
 
 class QComboBox;
@@ -24,6 +25,9 @@ public:
     // The HUB file choice: the socket list is emptied first; an empty path is a
     // cancelled choice. A file that cannot be read keeps the path shown.
     void ChooseHubFile(const std::wstring& path);
+    // Where the HUB file's "浏览..." starts: the folder of the first hub of the box
+    // library (the user's, then the shipped one), else the first library folder there is.
+    static std::filesystem::path HubBrowseFolder();
     // The checks of OK; true when the page closed with a result.
     bool TryAccept();
     // False unless OK passed.

@@ -227,6 +227,15 @@ void CBoxDesignCtrl::RenderView(QImage& image) const
 
 namespace {
 
+// The labels' font.
+QFont CanvasFont()
+{
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
 // A connection line on the view: from its start module's output plug through its
 // corner points.
 QPolygon LinePolygon(const ConnectionLineRecord& line, const PlacedModuleRecord& start, const CanvasView& view)
@@ -244,55 +253,65 @@ QPolygon LinePolygon(const ConnectionLineRecord& line, const PlacedModuleRecord&
 
 }  // namespace
 
+void CBoxDesignCtrl::DrawModule(QPainter& p, const PlacedModuleRecord& m, const QRect& rect, bool selected) const
+{
+    const float q = m_view.QuarterZoom();
+    auto plug = [q](int16_t offset) { return static_cast<int>(q * offset); };
+    // The selected module is drawn again over the rest, in a gold frame, its label
+    // and HUB plug number on white with the label in red.
+    const QColor labelFill = selected ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xCC, 0xCC, 0xCC);
+    const QColor labelText = selected ? QColor(0xFF, 0, 0) : QColor(0x10, 0x51, 0x33);
+    if (m.checkError != 0 && !selected) {
+        p.fillRect(rect, ErrorFill(m.checkError));
+        if (m_showLabels) {
+            p.setPen(QColor(0xFF, 0xD7, 0x00));
+            p.drawText(rect.left(), rect.top() + 20 + 13, QString::fromWCharArray(ErrorText(m.checkError)));
+        }
+    } else if (!m_facade.isNull()) {
+        p.drawImage(rect, m_facade);
+    } else {
+        p.fillRect(rect, kModuleFill);
+    }
+    if (selected) {
+        p.setPen(QPen(kSelectedLine, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect);
+    }
+    const QPoint p1(rect.left() + plug(m.inX), rect.top() + plug(m.inY));
+    const QPoint p2(rect.left() + plug(m.outX), rect.top() + plug(m.outY));
+    if (m_showLabels) {
+        const QString label = QStringLiteral("%1[%2,%3]").arg(QString::fromStdWString(m.name)).arg(m.x).arg(m.y);
+        const QRect box = p.fontMetrics().boundingRect(label);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect.left(), rect.top(), box.width() + 10, box.height() + 1), 2, 2);
+        p.fillPath(path, labelFill);
+        p.setPen(labelText);
+        p.drawText(rect.left(), rect.top() + p.fontMetrics().ascent(), label);
+    }
+    Cross(p, p1, QColor(0xFF, 0, 0));
+    Cross(p, p2, QColor(0, 0x80, 0));
+    if (m.hubPlug != 255) {
+        const QString number = QString::number(m.hubPlug);
+        const QRect box = p.fontMetrics().boundingRect(number);
+        p.fillRect(QRect(p1.x() + 12, p1.y() - 4, box.width() + 2, box.height() + 2), labelFill);
+        p.setPen(Qt::black);
+        p.drawText(p1.x() + 13, p1.y() - 4 + p.fontMetrics().ascent(), number);
+    }
+}
+
 void CBoxDesignCtrl::RenderBase(QPainter& p, QSize size) const
 {
     p.fillRect(QRect(QPoint(0, 0), size), kBackground);
     if (!m_layout)
         return;
     const int z = m_view.Zoom();
-    const float q = m_view.QuarterZoom();
     const int sx = m_view.ScrollX(), sy = m_view.ScrollY();
     const QRect viewRect(QPoint(0, 0), size);
-    QFont font(QStringLiteral("Sans"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    p.setFont(font);
-    auto plug = [q](int16_t offset) { return static_cast<int>(q * offset); };
+    p.setFont(CanvasFont());
     for (const PlacedModuleRecord& m : m_layout->Modules()) {
         const QRect rect(m.x * z - sx, m.y * z - sy, m.width * z, m.height * z);
-        if (!rect.intersects(viewRect))
-            continue;
-        if (m.checkError != 0) {
-            p.fillRect(rect, ErrorFill(m.checkError));
-            if (m_showLabels) {
-                p.setPen(QColor(0xFF, 0xD7, 0x00));
-                p.drawText(rect.left(), rect.top() + 20 + 13, QString::fromWCharArray(ErrorText(m.checkError)));
-            }
-        } else if (!m_facade.isNull()) {
-            p.drawImage(rect, m_facade);
-        } else {
-            p.fillRect(rect, kModuleFill);
-        }
-        const QPoint p1(rect.left() + plug(m.inX), rect.top() + plug(m.inY));
-        const QPoint p2(rect.left() + plug(m.outX), rect.top() + plug(m.outY));
-        if (m_showLabels) {
-            const QString label = QStringLiteral("%1[%2,%3]").arg(QString::fromStdWString(m.name)).arg(m.x).arg(m.y);
-            const QRect box = p.fontMetrics().boundingRect(label);
-            QPainterPath path;
-            path.addRoundedRect(QRectF(rect.left(), rect.top(), box.width() + 10, box.height() + 1), 2, 2);
-            p.fillPath(path, QColor(0xCC, 0xCC, 0xCC));
-            p.setPen(QColor(0x10, 0x51, 0x33));
-            p.drawText(rect.left(), rect.top() + p.fontMetrics().ascent(), label);
-        }
-        Cross(p, p1, QColor(0xFF, 0, 0));
-        Cross(p, p2, QColor(0, 0x80, 0));
-        if (m.hubPlug != 255) {
-            const QString number = QString::number(m.hubPlug);
-            const QRect box = p.fontMetrics().boundingRect(number);
-            p.fillRect(QRect(p1.x() + 12, p1.y() - 4, box.width() + 2, box.height() + 2), QColor(0xCC, 0xCC, 0xCC));
-            p.setPen(Qt::black);
-            p.drawText(p1.x() + 13, p1.y() - 4 + p.fontMetrics().ascent(), number);
-        }
+        if (rect.intersects(viewRect))
+            DrawModule(p, m, rect, false);
     }
     // The lines over the module bodies, so that no module hides the end of a line;
     // also the line that leaves a chain's first module.
@@ -325,9 +344,8 @@ void CBoxDesignCtrl::RenderOverlay(QPainter& p) const
         p.drawPolyline(poly);
     }
     if (const PlacedModuleRecord* m = const_cast<BoxLayout*>(m_layout)->SelectedModule()) {
-        p.setPen(QPen(QColor(0xFF, 0, 0), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(m->x * z - sx, m->y * z - sy, m->width * z, m->height * z));
+        p.setFont(CanvasFont());
+        DrawModule(p, *m, QRect(m->x * z - sx, m->y * z - sy, m->width * z, m->height * z), true);
     }
 }
 

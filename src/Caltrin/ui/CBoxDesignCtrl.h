@@ -84,6 +84,9 @@ private:
     void PaintRulers();
     void RenderBase(QPainter& painter, QSize size) const;
     void RenderOverlay(QPainter& painter) const;
+    // One placed module on its view rectangle: body, label, plug crosses and HUB plug
+    // number; `selected` draws it as the selection.
+    void DrawModule(QPainter& painter, const PlacedModuleRecord& module, const QRect& rect, bool selected) const;
     // A selection or the connection being drawn changed: the overlay only.
     void RedrawOverlay();
     std::optional<LedPoint> SelectedCorner();

@@ -365,7 +365,7 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
     std::string error;
     if (!BoxFile::Save(m_doc, &m_sdram, design::PathFromWide(path.c_str()), &error)) {
         m_errorStatus = 1;
-        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("箱体文件保存失败."), QString::fromStdWString(path),
+        m_prompts->Tell(this, designbox::SaveFailureMessage(QStringLiteral("箱体文件保存失败."), QString::fromStdWString(path),
                                                      QString::fromStdString(error)));
         return false;
     }
@@ -513,6 +513,8 @@ int CBoxDesignPanelDlg::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
         return BoxFile::Save(copy, &m_sdram, design::PathFromWide(path)) ? 0 : -1;
     }
     case kStandbyPictureNotification:
+        if (State() == NoDocument)
+            return -1;  // no box, no standby picture
         ShowStandbyPicture();
         return 0;
     case kLoadBoxFileNotification:

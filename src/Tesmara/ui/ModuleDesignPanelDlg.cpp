@@ -267,9 +267,15 @@ int ModuleDesignPanelDlg::Open(const wchar_t* path)
 {
     // The question comes before the file dialog, and nothing is reset until a file
     // was read whole: a cancelled dialog or a damaged file keeps the design.
-    if (!OfferToKeep())
-        return -1;
     QString file = path ? QString::fromWCharArray(path) : QString();
+    if (file.isEmpty() && IsDocumentOpen()) {
+        // Opening from the file dialog asks about a changed design, with Cancel.
+        const Answer answer = AskYesNoCancel(L"模块设计已经改变,是否保存?");
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveBeforeLeaving()))
+            return -1;
+    } else if (!OfferToKeep()) {
+        return -1;
+    }
     if (file.isEmpty()) {
         file = m_prompts->ChoosePath(this, QStringLiteral("打开模块驱动文件"), kModuleFilter, InLibrary(designlib::Library::Modules, QString()),
                                      false);
@@ -312,7 +318,7 @@ int ModuleDesignPanelDlg::SaveSocket()
     }
     std::string reason;
     if (!platform::WriteFileAtomically(path.toStdString(), m_doc.socket.EncodeSocketFile(), &reason)) {
-        m_prompts->Tell(this, designbox::FileMessage(kSaveFailed, path, QString::fromStdString(reason)));
+        m_prompts->Tell(this, designbox::SaveFailureMessage(kSaveFailed, path, QString::fromStdString(reason)));
         return 3;
     }
     m_socketPath = path;
@@ -339,7 +345,7 @@ int ModuleDesignPanelDlg::SaveModule(bool askPath)
     }
     QString error;
     if (!ModuleDriverFile::Save(path.toStdString(), m_doc, &error)) {
-        m_prompts->Tell(this, designbox::FileMessage(kSaveFailed, path, error));
+        m_prompts->Tell(this, designbox::SaveFailureMessage(kSaveFailed, path, error));
         return 2;
     }
     TakePath(Saved, path);
@@ -362,7 +368,16 @@ int ModuleDesignPanelDlg::SaveTo(bool askPath)
     return result;
 }
 
-int ModuleDesignPanelDlg::SaveCurrent() { return HasDocument() ? SaveModule(false) : 0; }
+int ModuleDesignPanelDlg::SaveCurrent()
+{
+    if (!HasDocument())
+        return 0;
+    // The socket file first, then the module driver file: a design kept on leaving
+    // is kept whole.
+    if (const int socket = SaveSocket(); socket != 0)
+        return socket;
+    return SaveModule(false);
+}
 
 int ModuleDesignPanelDlg::SaveToFile(const QString& path)
 {

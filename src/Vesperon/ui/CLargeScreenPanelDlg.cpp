@@ -6,6 +6,7 @@
 #include "Vesperon/model/ConnectionCheckPlan.h"
 #include "Vesperon/model/ConnectionOrder.h"
 #include "Vesperon/model/LargeScreenFile.h"
+#include "common/design/DesignLibrary.h"
 #include "common/design/lib/ControllerModelFile.h"
 #include "Vesperon/model/TempScreenFile.h"
 #include "Vesperon/ui/CAutoCreateLargeScreenDlg.h"
@@ -229,7 +230,7 @@ bool CLargeScreenPanelDlg::WriteDocument(const std::wstring& path)
     if (!LargeScreenFile::Save(platform::PathFromWide(path), m_info, m_canvas->Model(), {major, minor, build}, &error)) {
         m_failure = 1;
         // The previous file, if any, is kept as it was; the user learns why.
-        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("文件保存失败."), QString::fromStdWString(path),
+        m_prompts->Tell(this, designbox::SaveFailureMessage(QStringLiteral("文件保存失败."), QString::fromStdWString(path),
                                                      QString::fromStdString(error)));
         return false;
     }
@@ -252,9 +253,15 @@ int CLargeScreenPanelDlg::SaveTo(bool askPath)
     }
     std::wstring path = DocumentPath();
     if (askPath || path.empty()) {
-        const QString proposed = DocumentPath().empty()
-                                     ? QString::fromStdWString(m_info.modelName) + QStringLiteral(".LDT")
-                                     : QString::fromStdWString(FileNamePart(DocumentPath()));
+        QString proposed = DocumentPath().empty() ? QString::fromStdWString(m_info.modelName) + QStringLiteral(".LDT")
+                                                  : QString::fromStdWString(FileNamePart(DocumentPath()));
+        // A screen not saved before is proposed in the user's box library, beside the
+        // boxes it is made of (the program folder may be read-only).
+        if (DocumentPath().empty()) {
+            const std::filesystem::path library = designlib::SavePath(designlib::Library::Boxes);
+            if (!library.empty())
+                proposed = QString::fromStdString((library / proposed.toStdString()).string());
+        }
         const QString chosen = m_prompts->ChoosePath(this, QStringLiteral("保存大屏驱动文件"),
                                                      QStringLiteral("大屏驱动文件 (*.LDT)"), proposed, true);
         if (chosen.isEmpty())

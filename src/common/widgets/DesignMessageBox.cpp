@@ -33,4 +33,15 @@ QString FileMessage(const QString& headline, const QString& path, const QString&
     return headline + QLatin1Char('\n') + path;
 }
 
+QString SaveFailureMessage(const QString& headline, const QString& path, const QString& reason)
+{
+    QString message = FileMessage(headline, path, reason);
+    // A reason that names the file already is given without the name.
+    const QString named = path + QStringLiteral(": ");
+    const QString why = reason.startsWith(named) ? reason.mid(named.size()) : reason;
+    if (!why.isEmpty())
+        message += QLatin1Char('\n') + why;
+    return message;
+}
+
 }  // namespace designbox

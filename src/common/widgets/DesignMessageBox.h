@@ -22,5 +22,8 @@ void Tell(QWidget* parent, const QString& text);
 // reason the reader or the system gave (English, for whoever looks into it) goes to
 // the trace.
 QString FileMessage(const QString& headline, const QString& path, const QString& detail);
+// A save that failed: the headline, the file and the system's reason on lines of
+// their own (the reason also to the trace).
+QString SaveFailureMessage(const QString& headline, const QString& path, const QString& reason);
 
 }  // namespace designbox

@@ -185,12 +185,14 @@ TEST_F(BoxSettingFilesTest, StandbyPhotoChangesTheOpenBoxsStandbyPicture)
     caltrin::CBoxSettingDlg& page = Page();
     page.StandbyButton()->click();
     EXPECT_EQ(prompts->dialogs, 0) << "no box open: no dialog";
+    EXPECT_EQ(page.MessageLine()->text(), QStringLiteral("IDS_BOX_SETTING_NOBOXOPEN")) << "and the page says so";
 
     ASSERT_EQ(boxDesigner->Panel()->Open((folder / "Cabinet.BDT").wstring().c_str()), 0);
     const std::wstring title = boxDesigner->Panel()->GetTitle();
     // Cancel leaves the box as it was.
     page.StandbyButton()->click();
     EXPECT_EQ(prompts->dialogs, 1);
+    EXPECT_TRUE(page.MessageLine()->text().isEmpty());
     EXPECT_EQ(std::wstring(boxDesigner->Panel()->GetTitle()), title);
 
     prompts->run = [](QDialog& d) {
@@ -215,12 +217,16 @@ TEST_F(BoxSettingFilesTest, LoadShowsTheBoxsSettingsAndABadFileChangesNothing)
     fields.frameRate = 70;
     fields.variant = 1;  // double rate 4
     fields.refreshPerFrame = 1;
-    fields.refreshMode = 0;
+    fields.refreshMode = 3;
     fields.grayLevelCount = 12;
     fields.inputGrayLevel = 10;
     fields.scanClockDivider = 12;
     fields.dutyNumerator = 7;
     fields.clockDelayCode = 9;
+    fields.secondClockOnRowD = true;
+    fields.totalBlankingIndex = 3;
+    fields.frontBlankingIndex = 2;
+    fields.scanOrder = {3, 2, 1, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     const auto block = caltrin::DisplayParameterBlock::Build(fields);
     ASSERT_TRUE(block);
     box.parameters.block = *block;
@@ -262,6 +268,18 @@ TEST_F(BoxSettingFilesTest, LoadShowsTheBoxsSettingsAndABadFileChangesNothing)
     EXPECT_TRUE(page.BaseParametersFixed());
     EXPECT_FALSE(page.NameEdit()->isEnabled()) << "the base parameters are the box's";
     EXPECT_EQ(boxDesigner->Panel()->Document().header.boxName, L"Cabinet") << "the box designer has the box open";
+    // What the page has no field for is kept as the box had it, and the scan rows
+    // are the open box's.
+    const caltrin::BoxSettingsRecord kept = page.RecordOfFields();
+    EXPECT_EQ(kept.clockDelayCode, 9);
+    EXPECT_EQ(kept.secondClockOnRowD, 1u);
+    EXPECT_EQ(kept.totalBlankingIndex, 3);
+    EXPECT_EQ(kept.frontBlankingIndex, 2);
+    EXPECT_EQ(kept.refreshMode, fields.refreshMode);
+    EXPECT_EQ(kept.refreshMultipleCode, 1);
+    EXPECT_EQ(kept.scanOrder, fields.scanOrder);
+    EXPECT_EQ(page.ScanOrder(), fields.scanOrder);
+    EXPECT_EQ(kept.scanCount, 3) << "the scan rows of the box's modules";
 
     page.ChangeBaseButton()->click();
     EXPECT_FALSE(page.BaseParametersFixed());

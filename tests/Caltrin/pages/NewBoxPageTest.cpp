@@ -4,6 +4,8 @@
 #include "BoxFixtures.h"
 
 #include "Caltrin/pages/NewBoxDesignDlg.h"
+#include "common/design/DesignLibrary.h"
+#include "support/ScopedUserFolders.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -163,4 +165,16 @@ TEST(NewBoxPageTest, ThePageFollowsTheFrameRateAndForgetsACancelledHubChoice)
     EXPECT_EQ(result.board.name, L"A");
     ASSERT_EQ(result.hubs.size(), 1u);
     EXPECT_EQ(result.hubs[0].pins.size(), 1u);
+}
+
+// The HUB file's Browse starts where the hubs are: the user's box library when it
+// holds one, ahead of the shipped library.
+TEST(NewBoxPageTest, TheHubBrowseStartsInTheHubLibrary)
+{
+    TempFolder dir;
+    const testsupport::ScopedUserFolders user(dir / "user");
+    const std::filesystem::path library = designlib::SavePath(designlib::Library::Boxes);
+    ASSERT_FALSE(library.empty());
+    TempFolder::Write(library / "mine.HDR", HubFile());
+    EXPECT_TRUE(std::filesystem::equivalent(NewBoxDesignDlg::HubBrowseFolder(), library));
 }

@@ -117,8 +117,32 @@ TEST(CanvasPaintTest, ConnectionLinesAndTheSelectionShowInTheirColours)
 
     canvas.layout.SelectModule(2);
     canvas.Render();
-    EXPECT_EQ(canvas.view.pixelColor(160 + 30, 0), QColor(0xFF, 0x00, 0x00)) << "the selection frame's top edge";
+    EXPECT_EQ(canvas.view.pixelColor(160 + 30, 0), QColor(0xFF, 0xD7, 0x00)) << "the selection frame's top edge";
     EXPECT_EQ(canvas.view.pixelColor(160 + 30, 16), kBody);
+}
+
+// The selected module wears a gold frame, and its label (when labels are shown) is
+// red on white, over the grey label the others have.
+TEST(CanvasPaintTest, TheSelectedModuleHasAGoldFrameAndARedLabelOnWhite)
+{
+    const QColor kGold(0xFF, 0xD7, 0x00), kWhite(0xFF, 0xFF, 0xFF), kRed(0xFF, 0, 0), kGrey(0xCC, 0xCC, 0xCC);
+    Canvas canvas;
+    canvas.layout.AddModule(Module(8, 4), {}, 2, 1);  // on the view from (32, 16) to (160, 80)
+    const QRect label(32 + 12, 16, 48, 12);           // right of the plug's cross
+    canvas.Render();
+    EXPECT_GT(Count(canvas.view, label, kGrey), 0) << "a module's label";
+    EXPECT_EQ(Count(canvas.view, label, kRed), 0);
+    EXPECT_EQ(canvas.view.pixelColor(31, 50), kBackground);
+
+    canvas.layout.SelectModule(canvas.layout.Modules()[0].number);
+    ASSERT_EQ(canvas.layout.SelectionKind(), BoxLayout::Selection::Module);
+    canvas.Render();
+    for (const QPoint edge : {QPoint(31, 50), QPoint(160, 50), QPoint(100, 80), QPoint(100, 15)})
+        EXPECT_EQ(canvas.view.pixelColor(edge), kGold) << edge.x() << "," << edge.y();
+    EXPECT_GT(Count(canvas.view, label, kWhite), 0) << "the label's box";
+    EXPECT_GT(Count(canvas.view, label, kRed), 0) << "the label's text";
+    EXPECT_EQ(Count(canvas.view, label, kGrey), 0);
+    EXPECT_EQ(canvas.view.pixelColor(100, 60), kBody) << "the module's body";
 }
 
 TEST(CanvasPaintTest, TheWindowShowsItsPicturesOnceTheyAreMadeWithRulersForTheZoom)
@@ -180,7 +204,7 @@ TEST(CanvasPaintTest, TheWindowShowsItsPicturesOnceTheyAreMadeWithRulersForTheZo
     const QPoint frameTop(16 + 2 * 16 - 40 + 30, 16 + 16);
     click(body - QPoint(40, 0));
     ASSERT_EQ(layout.SelectionKind(), BoxLayout::Selection::Module);
-    EXPECT_EQ(ctrl.grab().toImage().pixelColor(frameTop), QColor(0xFF, 0, 0));
+    EXPECT_EQ(ctrl.grab().toImage().pixelColor(frameTop), QColor(0xFF, 0xD7, 0x00));
     click(QPoint(300, 200));
     ASSERT_EQ(layout.SelectionKind(), BoxLayout::Selection::None);
     EXPECT_EQ(ctrl.grab().toImage().pixelColor(frameTop), kBody);

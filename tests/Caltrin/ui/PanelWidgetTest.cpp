@@ -200,7 +200,7 @@ TEST(PanelWidgetTest, ABoxIsMadeEditedWithTheMouseAndSavedForTheBoxReader)
     // What the canvas shows: the module body over LEDs 2-3 of row 0, background around.
     QImage view(400, 200, QImage::Format_RGB32);
     canvas->RenderView(view);
-    EXPECT_EQ(view.pixelColor(2 * 16 + 2, 2), QColor(0xCC, 0xCC, 0xCC)) << "the name label at the module's corner";
+    EXPECT_EQ(view.pixelColor(2 * 16 + 2, 2), QColor(0xFF, 0xFF, 0xFF)) << "the selected module's name label at its corner";
     canvas->ToggleLabels();
     canvas->RenderView(view);
     EXPECT_EQ(view.pixelColor(2 * 16 + 20, 12), QColor(0x4A, 0x6F, 0xA5)) << "inside the module";

@@ -24,6 +24,7 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -94,12 +95,16 @@ DesignFrameWindow::DesignFrameWindow(IPluginHost* host, QWidget* parent)
     m_tabs->setObjectName(QStringLiteral("DesignDocumentTabs"));
     m_tabs->setDocumentMode(true);
     setCentralWidget(central);
-    resize(1200, 800);
+    // The first size fits the screen's room for windows (its frame around it).
+    QSize first(1200, 800);
+    if (const QScreen* room = screen())
+        first = first.boundedTo(room->availableGeometry().size() - QSize(0, kWindowFrameRoom));
+    resize(first);
     LoadRecent();
     FindDesigners();
     BuildMenus();
     connect(m_tabs, &QTabWidget::currentChanged, this, &DesignFrameWindow::CurrentTabChanged);
-    m_toolbarStrip->setVisible(false);
+    CurrentTabChanged();
     m_endpoint = std::make_unique<DesignToolEndpoint>([this] { ShowAdvancedSettings(); });
     m_endpoint->Open();
 }
@@ -329,6 +334,10 @@ void DesignFrameWindow::CurrentTabChanged()
 {
     Designer* designer = Current();
     m_toolbarStrip->setVisible(designer != nullptr);
+    // Save, Save As and Close act on the design of the current tab: none without one.
+    for (const char* name : {"FileSave", "FileSaveAs", "FileClose"})
+        if (QAction* action = findChild<QAction*>(QLatin1String(name)))
+            action->setEnabled(designer != nullptr);
     if (designer) {
         m_toolbarStack->setCurrentWidget(designer->toolbarSlot);
         if (m_host)

@@ -52,6 +52,8 @@ class DesignFrameWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kToolbarHeight = 34;
+    // Height kept free for the title bar the window manager puts above the window.
+    static constexpr int kWindowFrameRoom = 32;
     static constexpr int kRecentFiles = 8;
 
     struct Designer {
