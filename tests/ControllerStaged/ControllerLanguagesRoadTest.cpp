@@ -17,6 +17,7 @@
 #include "support/Eventually.h"
 #include "support/UiRobot.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -89,6 +90,26 @@ TEST_P(ControllerLanguagesRoad, TheBoxGridsColumnsFitTheirHeaders)
     const QHeaderView* header = grid->horizontalHeader();
     ASSERT_GT(header->count(), 20);
     EXPECT_EQ(CutColumns(*header), std::vector<std::string>());
+}
+
+TEST_P(ControllerLanguagesRoad, TheScreenPropertyGridsChoicesStandInFull)
+{
+    // The port's list offers "All access point box" beside the ports, among others.
+    QTreeWidget* tree = screen->PropertyGrid()->Tree();
+    ASSERT_TRUE(testsupport::EventuallyWithEvents([tree] { return tree->isVisible() && tree->viewport()->width() > 0; }));
+    QCoreApplication::processEvents();
+    const QList<QComboBox*> lists = tree->findChildren<QComboBox*>();
+    ASSERT_FALSE(lists.isEmpty());
+    std::vector<std::string> cut;
+    for (QComboBox* list : lists) {
+        if (!list->isVisible())
+            continue;
+        const int right = list->mapTo(tree->viewport(), QPoint(list->width(), 0)).x();
+        if (list->width() < list->sizeHint().width() || right > tree->viewport()->width())
+            cut.push_back(list->currentText().toStdString() + " (" + std::to_string(list->width()) + " < " +
+                          std::to_string(list->sizeHint().width()) + ")");
+    }
+    EXPECT_EQ(cut, std::vector<std::string>());
 }
 
 TEST_P(ControllerLanguagesRoad, TheAutomaticBrightnessRowsColumnsFitTheirHeaders)

@@ -101,6 +101,8 @@ void PropertyGridWidget::Refresh()
     const int currentId = m_tree->currentItem() ? m_tree->currentItem()->data(0, kIdRole).toInt() : 0;
     m_tree->clear();
     m_rows.clear();
+    // The choice lists in full too: the value column as wide as the widest list.
+    int values = kValueWidth;
     for (const PropertyGridGroup& group : m_items.Groups()) {
         auto* groupRow = new QTreeWidgetItem(m_tree, {Text(group.label)});
         groupRow->setFirstColumnSpanned(true);
@@ -111,6 +113,8 @@ void PropertyGridWidget::Refresh()
             row->setDisabled(!item.enabled);
             m_rows[item.id] = row;
             if (QWidget* editor = MakeEditor(item)) {
+                if (item.shown && qobject_cast<QComboBox*>(editor))
+                    values = std::max(values, editor->sizeHint().width());
                 row->setText(1, QString());
                 editor->setEnabled(item.enabled);
                 m_tree->setItemWidget(row, 1, editor);
@@ -128,6 +132,7 @@ void PropertyGridWidget::Refresh()
         if (!row->isHidden())
             names = std::max(names, metrics.horizontalAdvance(row->text(0)));
     m_tree->setColumnWidth(0, names + m_tree->indentation() * 2 + 12);
+    m_valueWidth = values;
     updateGeometry();
     m_refreshing = false;
 }
@@ -135,7 +140,7 @@ void PropertyGridWidget::Refresh()
 QSize PropertyGridWidget::sizeHint() const
 {
     const int frame = m_tree->frameWidth() * 2;
-    return {m_tree->columnWidth(0) + kValueWidth + frame, QWidget::sizeHint().height()};
+    return {m_tree->columnWidth(0) + m_valueWidth + frame, QWidget::sizeHint().height()};
 }
 
 QTreeWidgetItem* PropertyGridWidget::Row(int id) const

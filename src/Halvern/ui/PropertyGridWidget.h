@@ -29,7 +29,8 @@ public:
     // Rebuilds the rows from the items; the name column takes the width of its
     // longest label.
     void Refresh();
-    // Wide enough for every label beside a value of kValueWidth.
+    // Wide enough for every label beside a value of kValueWidth, or beside the
+    // widest choice list where that is wider.
     QSize sizeHint() const override;
     static constexpr int kValueWidth = 120;
 
@@ -48,4 +49,5 @@ private:
     ChangeHandler m_onChange;
     std::map<int, QTreeWidgetItem*> m_rows;
     bool m_refreshing = false;
+    int m_valueWidth = kValueWidth;
 };
