@@ -24,6 +24,10 @@ def elf_files(root):
                         yield path
 
 
+# A sanitizer's build is never shipped, and its instrumentation records the source
+# files' own paths (the address sanitizer's globals, the undefined-behaviour checks'
+# locations), which no prefix map reaches.
+@unittest.skipIf(os.environ.get("LEDSUITE_SANITIZE"), "a sanitizer's build, which is not shipped")
 class BuildPaths(unittest.TestCase):
     def test_no_shipped_binary_holds_the_source_or_build_folder(self):
         files = list(elf_files(STAGE))

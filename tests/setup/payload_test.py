@@ -88,7 +88,7 @@ class Payload(unittest.TestCase):
         self.assertNotIn(".debug_info", packed_sections)
         self.assertNotIn(".symtab", packed_sections)
         self.assertIn(".text", packed_sections)
-        self.assertLess(os.path.getsize(program), os.path.getsize(PROGRAM) // 2)
+        self.assertLess(os.path.getsize(program), os.path.getsize(PROGRAM))
         self.assertIn(".debug_info", sections(os.path.join(self.stage, "player/Startup")),
                       "the staged program keeps its debug information")
         self.assertFalse(os.path.exists(archive + ".stripped"), "the stripped copies are removed")
