@@ -184,6 +184,10 @@ bool ModuleLayoutSection::Read(CArchive& archive, BoxLayout& layout)
         const uint16_t modules = in.Count(kMinModuleBytes);
         for (uint16_t m = 0; m < modules; ++m) {
             read.Modules().push_back(ReadModule(in));
+            // Modules are numbered from 1 (0 names none): a module numbered 0 could
+            // be neither found in its chain nor written again, so the file is damaged.
+            if (read.Modules().back().number == 0)
+                return false;
             hub.chain.push_back(read.Modules().back().number);
         }
         read.HubPlugs().push_back(std::move(hub));
