@@ -59,7 +59,16 @@ for ((i = 0; i < busy; ++i)); do
 done
 
 export QT_QPA_PLATFORM=offscreen
-names=$(ctest --test-dir "$build" -N -R "$regex" | sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p')
+# A sanitizer preset's own folder (build-asan, build-tsan, ...) runs through that
+# test preset, with its sanitizer options (leak checks off, suppressions) and its
+# exclusions, as scripts/sanitizer-test.sh runs it.
+where=(--test-dir "$build")
+folder=$(basename "$build")
+if [[ "$folder" == build-* ]] && [ "$(cd "$build" && pwd -P)" = "$(pwd -P)/$folder" ] &&
+  ctest --list-presets 2>/dev/null | grep -q "\"${folder#build-}\""; then
+  where=(--preset "${folder#build-}")
+fi
+names=$(ctest "${where[@]}" -N -R "$regex" | sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p')
 [ -n "$names" ] || { echo "stress-test: no test matches \"$regex\" in $build" >&2; exit 2; }
 echo "stress-test: $(wc -l <<< "$names") tests of $build, $runs runs, $parallel side by side, $busy busy cores"
 logs="$build/stress"
@@ -69,7 +78,7 @@ while IFS= read -r name; do passed["$name"]=0; done <<< "$names"
 for ((run = 1; run <= runs; ++run)); do
   log="$logs/run-$run.log"
   # In the background, so that a signal to the script ends it at once.
-  ctest --test-dir "$build" -R "$regex" --parallel "$parallel" --output-on-failure > "$log" 2>&1 &
+  ctest "${where[@]}" -R "$regex" --parallel "$parallel" --output-on-failure > "$log" 2>&1 &
   tests=$!
   wait "$tests" || true
   tests=""
