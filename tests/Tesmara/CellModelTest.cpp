@@ -448,7 +448,13 @@ TEST_F(CellModelTest, TheLayoutGetsTheCellInItsSixtyFourPixelTiles)
         EXPECT_EQ(variant[1].y, 30);  // 122 / 4
         EXPECT_EQ(variant[1].lampId, 1);
     }
-    EXPECT_EQ(layout.cells[5].leds, layout.variants[3]);
+    // A cell's LEDs are its variant's, dimmed until the cell is walked.
+    std::vector<CellLed> dimmed = layout.variants[3];
+    for (CellLed& led : dimmed) {
+        EXPECT_EQ(led.dim, 0) << "the variant's tile shows its LEDs lit";
+        led.dim = 1;
+    }
+    EXPECT_EQ(layout.cells[5].leds, dimmed);
     ASSERT_EQ(layout.lamps.size(), 2u);
     EXPECT_EQ(layout.lamps[1].name, L"green1.png");
     EXPECT_EQ(layout.lamps[1].bytes, "lamp green1.png");

@@ -501,17 +501,19 @@ TEST(LayoutViewport, ZoomStepsThroughSeventeenPitches)
 TEST(LayoutViewport, ZoomKeepsTheModuleCentredOrItsMiddleInView)
 {
     // columns, window width, zoom-outs before, then one more: expected offset after it
-    const struct { int columns, window, before; int expectedOffset, expectedPitch; } cases[] = {
-        {100, 1000, 0, (100 * 64 + 2000 - 1000 - 16) / 2 - 11 * 100, 42},  // too wide: keeps its middle
-        {10, 600, 15, (71 + 2000 - 8 - 600) / 2, 7},                       // 8.5 -> 9.0 fits: centred
+    // (too wide: moved from the offset before it)
+    const struct { int columns, window, before; bool moved; int expectedOffset, expectedPitch; } cases[] = {
+        {100, 1000, 0, true, -11 * 100, 42},                  // too wide: keeps its middle
+        {10, 600, 15, false, (71 + 2000 - 8 - 600) / 2, 7},  // 8.5 -> 9.0 fits: centred
     };
     for (const auto& c : cases) {
         LayoutViewport view(c.columns, 4);
         view.Resize({c.window, 500});
         for (int i = 0; i < c.before; ++i)
             view.ZoomOut();
+        const int before = view.HorizontalOffset();
         ASSERT_TRUE(view.ZoomOut());
-        EXPECT_EQ(view.HorizontalOffset(), c.expectedOffset) << c.columns;
+        EXPECT_EQ(view.HorizontalOffset(), (c.moved ? before : 0) + c.expectedOffset) << c.columns;
         EXPECT_EQ(view.PitchX(), c.expectedPitch);
     }
 }
@@ -521,7 +523,8 @@ TEST(LayoutViewport, ScrollingStaysOnTheCanvas)
     LayoutViewport view(32, 16);
     view.Resize({816, 416});  // a view of 800 x 400 beside the rulers
     EXPECT_EQ(view.ContentWidth(), 32 * 64 + 2000 + 16);
-    EXPECT_EQ(view.HorizontalOffset(), (4048 - 816 - 16) / 2);
+    EXPECT_EQ(view.HorizontalOffset(), LayoutViewport::kMargin) << "wider than the view: its first column shows";
+    EXPECT_EQ(view.VerticalOffset(), LayoutViewport::kMargin) << "taller than the view: its first row shows";
     // asked offset -> kept offset, for a canvas of 4048 x 3024 in an 800 x 400 view
     const struct { int asked, horizontal, vertical; } cases[] = {
         {-50, 0, 0}, {0, 0, 0}, {1234, 1234, 1234}, {3248, 3248, 2624}, {9999, 3248, 2624},

@@ -86,6 +86,9 @@ TEST_F(WalkPointToolbarTest, TheLayoutPagesSixButtonsStandFromFifteenAndReachThe
     }
     EXPECT_EQ(strip.Button(CIEPToolbar::kMagnify)->toolTip(), texts.Text(L"IDS_MODULE_STEP5DLG_LAYOUT_ZOONOUT"));
     EXPECT_EQ(strip.Button(CIEPToolbar::kVirtualPoints)->toolTip(), QStringLiteral("插入虚点"));
+    // The button takes the walk one step back (Ctrl+Z): it does not say it walks again.
+    EXPECT_EQ(strip.Button(CIEPToolbar::kRepeat)->toolTip(), QStringLiteral("撤销一步"));
+    EXPECT_NE(strip.Button(CIEPToolbar::kRepeat)->toolTip(), texts.Text(L"IDS_MODULE_LAYOUT_WALK_RESET"));
 
     strip.Button(CIEPToolbar::kFinish)->click();
     strip.Button(CIEPToolbar::kReduce)->click();

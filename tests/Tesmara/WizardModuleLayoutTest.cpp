@@ -4,6 +4,8 @@
 // step, and writes the socket and module files that the wizard packs into the box
 // component file.
 
+#include "Nimrelle/CNimrelleImpl.h"
+#include "support/InProcessHost.h"
 #include "support/ScriptedPrompts.h"
 #include "WizardSupport.h"
 
@@ -11,6 +13,7 @@
 #include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/ModuleDesignPanelDlg.h"
+#include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/CResetModuleRangeDlg.h"
 #include "Tesmara/ui/wizard/CISStepSix.h"
 #include "common/HalvernDeviceRequest.h"
@@ -21,12 +24,14 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -310,6 +315,104 @@ TEST_F(WizardModuleLayoutTest, ACancelledLayoutStepEndsTheWizardWithoutAModuleFi
         << "the hub designer is not asked";
     EXPECT_EQ(controller.got.back().subCommand, TestPatternCommand::kEndPattern);
     EXPECT_EQ(panel.LayoutView()->CurrentTool(), CLedLayoutCtrl::Tool::None);
+}
+
+// The layout step as the user sees it, with the lamp library's red lamp: at the
+// default zoom the module's first row lies below the ruler, its cells show their LED,
+// a cell walked by a click shows it dimmed, and a module taller than the canvas is
+// reached through the page's vertical scroll bar.
+class WizardWalkCanvasTest : public WizardModuleLayoutTest {
+protected:
+    void SetUp() override
+    {
+        WizardModuleLayoutTest::SetUp();
+        fs::create_directories(dir.path / "Lightlibrary");
+        QImage lamp(8, 8, QImage::Format_RGB32);
+        lamp.fill(QColor(250, 0, 0));
+        ASSERT_TRUE(lamp.save(QString::fromStdString((dir.path / "Lightlibrary" / "red.png").string())));
+        std::ofstream(dir.path / "lightlibconfig.xml")
+            << "<?xml version=\"1.0\" encoding=\"utf-8\" ?><main><light><FileName>red.png</FileName><XLen>50</XLen>"
+               "<YLen>50</YLen><RGBType>0</RGBType><AttachComment></AttachComment>"
+               "<ControlAttribute>3</ControlAttribute></light></main>";
+        host.Load(new nimrelle::CNimrelleImpl((dir.path / "lightlibconfig.xml").wstring()));
+        SetHost(&host);
+    }
+    void TearDown() override
+    {
+        SetHost(nullptr);
+        host.ReleaseAll();
+        WizardModuleLayoutTest::TearDown();
+    }
+    // The window pixel at the middle of a cell, where the one LED of the default cell lies.
+    static QRgb LedPixel(CLedLayoutCtrl& canvas, int column, int row)
+    {
+        const LayoutViewport& view = canvas.Viewport();
+        return canvas.grab().toImage().pixel(view.ToWindow(view.CellRect(column, row).center()));
+    }
+    InProcessHost host;
+};
+
+TEST_F(WizardWalkCanvasTest, TheFirstRowShowsItsLedsBelowTheRulerAndAWalkedCellIsDimmed)
+{
+    const struct {
+        int rows;
+        bool taller;  // than the canvas
+    } cases[] = {{4, false}, {16, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        bool checked = false;
+        prompts->fillDialog = [&](QDialog& step) {
+            step.resize(800, 600);
+            step.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&step));
+            CLedLayoutCtrl& canvas = *panel.LayoutView();
+            const LayoutViewport& view = canvas.Viewport();
+            ASSERT_LT(canvas.height(), 16 * 64) << "16 rows do not fit";
+            const QRect first(view.ToWindow(view.CellRect(0, 0).topLeft()), QSize(view.PitchX(), view.PitchY()));
+            EXPECT_GE(first.top(), LayoutViewport::kRuler) << "row 0 below the top ruler";
+            EXPECT_GE(first.left(), LayoutViewport::kRuler) << "column 0 right of the left ruler";
+            EXPECT_LE(first.bottom(), canvas.height());
+            const QRgb unwalked = LedPixel(canvas, 1, 0);
+            EXPECT_GT(qRed(unwalked), 200) << "the cell's red LED";
+            EXPECT_LT(qGreen(unwalked), 40);
+
+            QTest::mouseClick(&canvas, Qt::LeftButton, {}, first.center());
+            ASSERT_TRUE(QTest::qWaitFor([&canvas] { return !canvas.Model().Waiting(); }, 5000));
+            ASSERT_EQ(canvas.Model().NextPointNumber(), 2) << "the click walked the cell";
+            canvas.StopBlinkTimer();  // the walked cell in its lit phase
+            const QRgb walked = LedPixel(canvas, 0, 0);
+            EXPECT_LT(qRed(walked), qRed(unwalked) * 2 / 3) << "the walked cell's LED is dimmed";
+            EXPECT_GT(qRed(walked), 60);
+            EXPECT_EQ(LedPixel(canvas, 1, 0), unwalked) << "the cell beside it is not";
+
+            QScrollBar* bar = step.findChild<QScrollBar*>(QStringLiteral("LayoutVerticalScrollBar"));
+            ASSERT_NE(bar, nullptr);
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_EQ(bar->x(), canvas.geometry().right() + 1) << "right of the canvas";
+            EXPECT_EQ(bar->isEnabled(), true);
+            if (c.taller) {
+                // The bar's position that puts the last row at the canvas's bottom.
+                const int bottom = view.CellRect(0, c.rows - 1).bottom() + 1 - (canvas.height() - LayoutViewport::kRuler);
+                ASSERT_LE(bottom, bar->maximum()) << "the bar reaches the last row";
+                bar->setValue(bottom);
+                EXPECT_EQ(view.VerticalOffset(), bottom);
+                const QRect last(view.ToWindow(view.CellRect(0, c.rows - 1).topLeft()), QSize(64, 64));
+                EXPECT_GE(last.top(), LayoutViewport::kRuler);
+                EXPECT_LE(last.bottom(), canvas.height() - 1) << "the last row in the canvas";
+                EXPECT_GT(qRed(LedPixel(canvas, 1, c.rows - 1)), 200);
+            }
+            checked = true;
+            step.reject();
+        };
+        WizardInput in;
+        in.kind = ModuleKind::SingleColour;
+        in.horizontalPoints = 8;
+        in.verticalPoints = uint16_t(c.rows);
+        in.scanChip = L"DEC3-8";
+        steps.colours = {0, LineColourStep::kBlack, LineColourStep::kBlack, LineColourStep::kBlack};
+        EXPECT_EQ(Run(in), IntelligentSettingWizard::Outcome::Cancelled);
+        EXPECT_TRUE(checked);
+    }
 }
 
 }  // namespace

@@ -68,4 +68,14 @@ int CellDesignSteps::EditCellDesign()
     return static_cast<int>(m_designer.Model()->CountInvalidCells());
 }
 
+bool CellDesignSteps::LayOutDefaultCell(const std::vector<uint16_t>& colours)
+{
+    CellModel& cell = m_designer.Ensure();
+    cell.LoadCellDesign(colours);
+    if (cell.Commit().message != CellModel::Message::None)
+        return false;  // not one lamp could be read
+    CellLayoutAdaptor::Apply(cell, m_doc.layout, m_doc.info.width, m_doc.info.height);
+    return true;
+}
+
 }  // namespace tesmara

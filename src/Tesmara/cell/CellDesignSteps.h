@@ -7,7 +7,9 @@
 #include "common/widgets/UserPrompts.h"
 #include "Tesmara/ui/ModuleCellDesigner.h"
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -40,6 +42,10 @@ public:
     // The cell designer for the wizard (notification 17): a cell that already has LEDs
     // is edited anew only when the user agrees; the LED positions of the cell.
     int EditCellDesign();
+    // The wizard's module: the default cell of one LED per colour given (0 red, 1
+    // green, 2 blue), each of the lamp library's lamps of its colour, laid out on every
+    // point of the module. False, the layout left without LEDs, when no lamp was had.
+    bool LayOutDefaultCell(const std::vector<uint16_t>& colours);
 
 private:
     bool HasLayout() const;

@@ -37,6 +37,11 @@ void CellLayoutAdaptor::Apply(const CellModel& cell, ModuleLayoutData& layout, u
     layout.groups.clear();
     layout.walkFinished = false;
     layout.BuildCells(columns, rows);
+    // A cell's own LEDs are dimmed until walked: a cell walked by clicks shows them so,
+    // unlike the cells drawn from their variant's tile.
+    for (LayoutCell& cell : layout.cells)
+        for (CellLed& led : cell.leds)
+            led.dim = 1;
 }
 
 }  // namespace tesmara

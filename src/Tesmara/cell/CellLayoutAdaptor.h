@@ -2,7 +2,7 @@
 // Hands a cell design to the module's LED layout: every cell variant gets the cell's
 // LEDs, the layout's lamp pictures become the cell's lamp image cache and its cell
 // picture the cell's background, and every cell of the module is given its variant's
-// LEDs again (the walk, made for the old LEDs, is dropped). The cell designer works on 256 design pixels per cell; the layout
+// LEDs again, dimmed until walked (the walk, made for the old LEDs, is dropped). The cell designer works on 256 design pixels per cell; the layout
 // canvas draws a cell on a 64-pixel tile, so places and sizes are divided by four
 // (an LED stays at least one pixel wide and high).
 

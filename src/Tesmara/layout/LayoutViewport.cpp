@@ -34,8 +34,10 @@ void LayoutViewport::SetVerticalOffset(int offset)
 void LayoutViewport::Resize(QSize window)
 {
     m_window = window;
-    m_h = (CanvasWidth() - window.width() - kRuler) / 2;
-    m_v = (CanvasHeight() - window.height() - kRuler) / 2;
+    // Centred; a module larger than the view starts at its first column and row, right
+    // of and below the rulers, where a walk starts, instead of hiding them.
+    m_h = std::min((CanvasWidth() - window.width() - kRuler) / 2, kMargin);
+    m_v = std::min((CanvasHeight() - window.height() - kRuler) / 2, kMargin);
 }
 
 bool LayoutViewport::ZoomIn()

@@ -35,7 +35,8 @@ public:
     int ContentWidth() const { return CanvasWidth() + kRuler; }
     int ContentHeight() const { return CanvasHeight() + kRuler; }
 
-    // A new window size: both offsets centre the module.
+    // A new window size: both offsets centre the module, or, along a side where the
+    // module is larger than the view, show its first column or row.
     void Resize(QSize window);
     // Larger cells (false at divisor 1.0) and smaller ones (false at 9.0); the
     // visible part of the module stays centred.

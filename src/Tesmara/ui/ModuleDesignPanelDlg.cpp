@@ -408,6 +408,9 @@ bool ModuleDesignPanelDlg::LoadBackgroundPicture(const QString& path)
 void ModuleDesignPanelDlg::TakeWizardModule(const ModuleParameterRecord& record, const SocketPins* socket)
 {
     TakeDocument(WizardModuleLoader::ToDocument(record, socket));
+    // Its cells show the module's LEDs, one per channel colour, as they are walked.
+    if (m_cellSteps->LayOutDefaultCell(record.channelColours))
+        m_layoutView->Refresh();
     TakePath(Changed, QString());
     m_socketPath.clear();
     ShowPage(Page::Layout);

@@ -6,18 +6,33 @@
 #include "Tesmara/ui/WalkStatusBar.h"
 #include "common/widgets/CommandTable.h"
 
+#include <QHBoxLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace tesmara {
+namespace {
+
+// A bar over the offsets 0 to `maximum`, disabled when there is nothing to scroll.
+void SpanBar(QScrollBar& bar, int maximum, int page, int offset)
+{
+    const QSignalBlocker quiet(&bar);
+    bar.setRange(0, std::max(0, maximum));
+    bar.setPageStep(std::max(1, page));
+    bar.setValue(offset);
+    bar.setEnabled(maximum > 0);
+}
+
+}  // namespace
 
 ModuleLayoutPage::ModuleLayoutPage(ModuleDocument& document, Panel panel, QWidget* parent)
     : QWidget(parent),
       m_panel(std::move(panel)),
       m_walkStrip(new CIEPToolbar(this)),
       m_canvas(new CLedLayoutCtrl(document, this)),
+      m_verticalBar(new QScrollBar(Qt::Vertical, this)),
       m_pageStrip(new CCLayoutPageCtrl(this)),
       m_walkStatus(new WalkStatusBar(this))
 {
@@ -26,13 +41,28 @@ ModuleLayoutPage::ModuleLayoutPage(ModuleDocument& document, Panel panel, QWidge
     column->setSpacing(0);
     m_walkStrip->setFixedHeight(kStripHeight);
     column->addWidget(m_walkStrip);
-    column->addWidget(m_canvas, 1);
+    auto* canvasRow = new QHBoxLayout;
+    canvasRow->setContentsMargins(0, 0, 0, 0);
+    canvasRow->setSpacing(0);
+    canvasRow->addWidget(m_canvas, 1);
+    m_verticalBar->setObjectName(QStringLiteral("LayoutVerticalScrollBar"));
+    m_verticalBar->setFixedWidth(kScrollBarWidth);
+    m_verticalBar->setEnabled(false);
+    canvasRow->addWidget(m_verticalBar);
+    column->addLayout(canvasRow, 1);
+    // A thumb position of 0 moves nothing: the canvas is never scrolled to the very
+    // top of its margin by the bar.
+    connect(m_verticalBar, &QScrollBar::valueChanged, this, [this](int position) {
+        if (position != 0)
+            m_canvas->ScrollBy(0, position - m_canvas->Viewport().VerticalOffset());
+    });
     m_pageStrip->setFixedHeight(CCLayoutPageCtrl::kBarTop + CCLayoutPageCtrl::kBarHeight);
     m_pageStrip->SetCanvas(m_canvas, [this](int position) {
         m_canvas->ScrollBy(position - m_canvas->Viewport().HorizontalOffset(), 0);
     });
     column->addWidget(m_pageStrip);
     connect(m_canvas, &CLedLayoutCtrl::ViewportChanged, this, &ModuleLayoutPage::UpdatePageStrip);
+    connect(m_canvas, &CLedLayoutCtrl::ViewportChanged, this, &ModuleLayoutPage::UpdateVerticalBar);
     column->addWidget(m_walkStatus);
     m_canvas->SetStatusBar(m_walkStatus);
 
@@ -54,13 +84,14 @@ void ModuleLayoutPage::AddStripCommands(const CommandTable& commands)
 
 void ModuleLayoutPage::UpdatePageStrip()
 {
-    QScrollBar* bar = m_pageStrip->ScrollBar();
     const LayoutViewport& view = m_canvas->Viewport();
-    const QSignalBlocker quiet(bar);
-    bar->setRange(0, std::max(0, view.MaxHorizontalOffset()));
-    bar->setPageStep(std::max(1, view.Window().width()));
-    bar->setValue(view.HorizontalOffset());
-    bar->setEnabled(view.MaxHorizontalOffset() > 0);
+    SpanBar(*m_pageStrip->ScrollBar(), view.MaxHorizontalOffset(), view.Window().width(), view.HorizontalOffset());
+}
+
+void ModuleLayoutPage::UpdateVerticalBar()
+{
+    const LayoutViewport& view = m_canvas->Viewport();
+    SpanBar(*m_verticalBar, view.MaxVerticalOffset(), view.Window().height(), view.VerticalOffset());
 }
 
 }  // namespace tesmara
