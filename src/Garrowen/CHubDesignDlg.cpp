@@ -228,6 +228,7 @@ int CHubDesignDlg::WriteDocument(bool askForPath)
     m_state = kSaved;
     m_name = FileNameOf(target);
     NotifyChanged();
+    DesignDocumentPanel::TellFrameSaved(GetPluginHost(), this, target);
     return 0;
 }
 

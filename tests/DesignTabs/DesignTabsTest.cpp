@@ -409,3 +409,50 @@ TEST_F(DesignTabsTest, TheFirstWindowFitsTheScreen)
     EXPECT_LE(window->height() + appframe::DesignFrameWindow::kWindowFrameRoom, room.height());
     EXPECT_GT(window->height(), room.height() / 2) << "and uses it";
 }
+
+// A design saved joins the recent files under its designer, as one opened through
+// the window does: a hub and a module opened, each saved under another name with
+// File > Save As; the recent files menu, disabled before anything was opened, then
+// holds the saved files first and opens them again.
+TEST_F(DesignTabsTest, SavedDesignsJoinTheRecentFiles)
+{
+    QMenu* recent = nullptr;
+    for (QAction* action : FileMenu().actions())
+        if (action->menu() && action->menu()->objectName() == QStringLiteral("FileRecentMenu"))
+            recent = action->menu();
+    ASSERT_NE(recent, nullptr);
+    ASSERT_TRUE(window->RecentFiles().isEmpty());
+    EXPECT_FALSE(recent->isEnabled()) << "nothing opened or saved yet";
+
+    design::HubBoardRecord board;
+    board.sockets.push_back({0, {design::HubPin{15, 4, 0}, design::HubPin{16, 64, 1}}});
+    ASSERT_TRUE(design::HubBoardFile::Write(dir / "hub.HDR", board));
+    const QString openedHub = QString::fromStdString((dir / "hub.HDR").string());
+    ASSERT_TRUE(window->OpenDocument(Designer(garrowen::kGarrowenClsid), openedHub));
+    const QString savedHub = QString::fromStdString((dir / "hub2.HDR").string());
+    answers->files = {savedHub};
+    ASSERT_TRUE(window->SaveDocumentAs());
+    ASSERT_TRUE(fs::exists(dir / "hub2.HDR"));
+
+    const QString openedModule = QString::fromStdString(moduleFile.string());
+    ASSERT_TRUE(window->OpenDocument(Designer(tesmara::CTesmaraImpl::kClsid), openedModule));
+    module->Panel()->ShowPage(tesmara::ModuleDesignPanelDlg::Page::Layout);
+    const QString savedModule = QString::fromStdString((dir / "P11.MDR").string());
+    answers->files = {savedModule};
+    ASSERT_TRUE(window->SaveDocumentAs());
+    ASSERT_TRUE(fs::exists(dir / "P11.MDR"));
+
+    const QString moduleKind = QString::fromStdString(tesmara::CTesmaraImpl::kClsid) + QLatin1Char('|');
+    const QString hubKind = QString::fromStdString(garrowen::kGarrowenClsid) + QLatin1Char('|');
+    EXPECT_EQ(window->RecentFiles(), (QStringList{moduleKind + savedModule, moduleKind + openedModule,
+                                                  hubKind + savedHub, hubKind + openedHub}))
+        << "the last saved or opened first";
+    EXPECT_TRUE(recent->isEnabled());
+    ASSERT_EQ(recent->actions().size(), 4);
+    EXPECT_TRUE(recent->actions()[0]->text().endsWith(savedModule)) << recent->actions()[0]->text().toStdString();
+    EXPECT_TRUE(recent->actions()[2]->text().endsWith(savedHub));
+
+    // The saved hub's entry opens it in the hub designer.
+    recent->actions()[2]->trigger();
+    EXPECT_EQ(QString::fromStdWString(hub->Panel()->GetTitle()), QStringLiteral("hub2.HDR - HUB设计"));
+}

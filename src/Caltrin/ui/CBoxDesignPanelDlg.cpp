@@ -372,6 +372,7 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
     m_errorStatus = 0;
     SetDocument(Saved, path, FileNameOf(path));
     TellFrame();
+    TellFrameSaved(path);
     return true;
 }
 

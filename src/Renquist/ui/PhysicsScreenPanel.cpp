@@ -229,6 +229,7 @@ int PhysicsScreenPanel::SaveTo(bool askPath)
     if (outcome.result != 0)
         return -1;
     TellFrame();
+    TellFrameSaved(path);
     return 0;
 }
 

@@ -350,6 +350,7 @@ int ModuleDesignPanelDlg::SaveModule(bool askPath)
     }
     TakePath(Saved, path);
     TellFrame();
+    TellFrameSaved(path.toStdWString());
     return 0;
 }
 

@@ -236,6 +236,7 @@ bool CLargeScreenPanelDlg::WriteDocument(const std::wstring& path)
     }
     SetDocument(Saved, path, FileNamePart(path));
     TellFrame();
+    TellFrameSaved(path);
     return true;
 }
 

@@ -22,7 +22,9 @@
 // closing the application, send notification 5 to the panel of each document: the
 // panel offers a modified document for saving (Yes / No / Cancel) and then holds no
 // document, or answers DESIGN_CLOSE_KEPT when the user keeps it, and the frame stops
-// closing there. Notification 8 sent to the frame goes to the current panel.
+// closing there. Notification 8 sent to the frame goes to the current panel. A panel
+// that has written its document to a file sends notification 9 with the file's path:
+// the file joins the frame's recent files.
 
 #include "common/PluginInterfaces.h"
 #include "platform/Types.h"
@@ -38,6 +40,9 @@ constexpr int DESIGN_NOTIFY_PANEL_CHANGED = 6;   // panel to the frame's main pl
                                                  // read title and modified state again
 constexpr int DESIGN_NOTIFY_EXPORT_FILE = 8;     // another plug-in asks a panel to write its
                                                  // design to a file (the send chain)
+constexpr int DESIGN_NOTIFY_DOCUMENT_SAVED = 9;  // panel to the frame's main plug-in: (the
+                                                 // panel's IDesignUIPlugin*, wide path) of the
+                                                 // file its document was just written to
 constexpr int DESIGN_NOTIFY_BOX_FILE_SAVED = 16;  // to the large-screen designer: (0, wide path)
                                                  // of a box file the box designer saved
 

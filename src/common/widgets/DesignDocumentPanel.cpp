@@ -83,3 +83,17 @@ void DesignDocumentPanel::TellFrame() const
         service->Send(main, DESIGN_NOTIFY_PANEL_CHANGED, 0, 0);
     service->Release();
 }
+
+void DesignDocumentPanel::TellFrameSaved(const std::wstring& path) { TellFrameSaved(FrameHost(), this, path); }
+
+void DesignDocumentPanel::TellFrameSaved(IPluginHost* host, IDesignUIPlugin* panel, const std::wstring& path)
+{
+    INotifyService* service = host ? GetNotifyService(host) : nullptr;
+    if (!service)
+        return;
+    const char* main = host->GetMainPluginClsid();
+    if (main && *main)
+        service->Send(main, DESIGN_NOTIFY_DOCUMENT_SAVED, reinterpret_cast<WPARAM>(panel),
+                      reinterpret_cast<LPARAM>(path.c_str()));
+    service->Release();
+}

@@ -57,6 +57,9 @@ public:
     bool IsDocumentOpen() override { return m_state == Fresh || m_state == Changed; }
 
     DocumentState State() const { return m_state; }
+    // Notification 9 of `panel` through `host` (for a panel of its own life too).
+    static void TellFrameSaved(IPluginHost* host, IDesignUIPlugin* panel, const std::wstring& path);
+
     // The file the document was read from or last written to; empty until then.
     const std::wstring& DocumentPath() const { return m_path; }
     // The file name the title shows.
@@ -102,6 +105,9 @@ protected:
     // Notification 6 to the application's main plug-in; nothing without a host or
     // notification service.
     void TellFrame() const;
+    // Notification 9 to the application's main plug-in: the document was written to
+    // `path` (the frame's recent files take it).
+    void TellFrameSaved(const std::wstring& path);
 
     const Texts& DocumentTexts() const { return m_texts; }
 

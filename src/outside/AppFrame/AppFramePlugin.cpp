@@ -31,6 +31,11 @@ public:
         }
         if (msg == DESIGN_NOTIFY_EXPORT_FILE)
             return window->RelayExport(wparam, lparam);
+        if (msg == DESIGN_NOTIFY_DOCUMENT_SAVED && lparam) {
+            window->DocumentSaved(reinterpret_cast<const IDesignUIPlugin*>(wparam),
+                                  QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam)));
+            return 0;
+        }
         return 0;
     }
 

@@ -439,6 +439,15 @@ bool DesignFrameWindow::CloseDocument()
     return designer && CloseTab(static_cast<size_t>(designer - m_designers.data()));
 }
 
+void DesignFrameWindow::DocumentSaved(const IDesignUIPlugin* panel, const QString& path)
+{
+    for (size_t i = 0; i < m_designers.size(); ++i)
+        if (panel && m_designers[i].panel == panel && !path.isEmpty()) {
+            RememberRecent(i, path);
+            return;
+        }
+}
+
 bool DesignFrameWindow::OpenRecent(int index)
 {
     if (index < 0 || index >= m_recent.size())

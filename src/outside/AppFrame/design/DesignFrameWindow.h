@@ -14,7 +14,8 @@
 //
 // A kind whose registry entry names its documents (<Documents>, a file dialog filter)
 // is opened through the window's own file dialog, so the file joins the recent
-// files; others ask for their files themselves.
+// files; others ask for their files themselves. A file a designer saves joins them
+// too (notification 9).
 //
 // Closing a document sends its panel notification 5 (the panel offers to save it
 // with Yes / No / Cancel and then holds nothing) and hides its tab; Cancel keeps the
@@ -96,6 +97,9 @@ public:
     void ShowDesignsMadeElsewhere();
     // Notification 8: handed to the current panel.
     int RelayExport(WPARAM wparam, LPARAM lparam);
+    // Notification 9: a panel wrote its document to `path`, which joins the recent
+    // files under the panel's designer.
+    void DocumentSaved(const IDesignUIPlugin* panel, const QString& path);
 
     QString TabText(size_t designer) const;
 
