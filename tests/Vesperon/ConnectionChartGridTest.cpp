@@ -2,9 +2,12 @@
 // of each kind of place, the sizes of the rows and columns, and the PNG read back.
 #include "Vesperon/ui/ConnectionChartGrid.h"
 
+#include "common/widgets/GridPainter.h"
 #include "support/FixtureHelpers.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -148,4 +151,50 @@ TEST(ConnectionChartGridTest, PictureOfTheWholeChartIsSavedAsPng)
     EXPECT_FALSE(ConnectionChartGrid::SavePicture(empty, QApplication::font(), path + ".none.png"));
     EXPECT_FALSE(std::filesystem::exists(folder / "chart.png.none.png"));
     std::filesystem::remove_all(folder);
+}
+
+// The five lines of a place stand whole inside its 75 pixels in the Chinese texts
+// too, whose glyphs take taller lines, with a Chinese box name that wraps: the text
+// laid out as the place draws it fits inside its margins, none of its lines is cut
+// at the place's top or bottom edge, and the five lines are there, apart.
+TEST(ConnectionChartGridTest, TheLinesOfAPlaceFitInItWithChineseTexts)
+{
+    ConnectionChart chart;
+    chart.SetDefaultBox(L"/boxes/default.BDT", Box(128, 64, L"大厅主屏箱体"));
+    chart.Resize(2, 1, kPortP0);
+    chart.ApplyConnectionLayout(kPortP0, 0);
+    const ChartCellTexts chinese{QStringLiteral("名称 : %s\n网口 : P%d\n序号 : %d\n宽度 : %d\n高度 : %d"),
+                                 QStringLiteral("名称 : 空\n网口 : 空\n序号 : 空\n宽度 : %d\n高度 : %d")};
+    gridkit::GridModel grid;
+    ConnectionChartGrid::Prepare(grid, 0xF0F0F0);
+    ConnectionChartGrid::Rebuild(grid, chart, chinese);
+    const QFont font = QApplication::font();
+    const QImage picture = ConnectionChartGrid::Picture(grid, font);
+    ASSERT_FALSE(picture.isNull());
+
+    const gridkit::Cell& place = grid.At({1, 1});
+    const QRect text = QRect(20, 20, 75, 75).adjusted(gridkit::GridPainter::kTextMargin, gridkit::GridPainter::kTextMargin,
+                                                    -gridkit::GridPainter::kTextMargin - 1,
+                                                    -gridkit::GridPainter::kTextMargin - 1);
+    const QFont drawn = gridkit::GridPainter::TextFont(place, text.size(), font);
+    const QRect laid = QFontMetrics(drawn).boundingRect(QRect(QPoint(0, 0), text.size()),
+                                                        gridkit::GridPainter::QtFlags(place.format),
+                                                        QString::fromStdWString(place.text));
+    EXPECT_LE(laid.height(), text.height()) << "the lines fit the place";
+    EXPECT_GE(QFontInfo(drawn).pixelSize(), gridkit::GridPainter::kSmallestPixels);
+
+    // The rows of the place (1, 1) that hold text, the grid line below it left out.
+    std::vector<bool> inked;
+    for (int y = 20; y < 20 + 74; ++y) {
+        bool any = false;
+        for (int x = 20; x < 20 + 74 && !any; ++x)
+            any = Near(picture.pixelColor(x, y), QColor(0, 255, 0));
+        inked.push_back(any);
+    }
+    EXPECT_FALSE(inked[0] || inked[1]) << "a line cut at the place's top";
+    EXPECT_FALSE(inked[72] || inked[73]) << "a line cut at the place's bottom";
+    int lines = 0;
+    for (size_t y = 0; y < inked.size(); ++y)
+        lines += inked[y] && (y == 0 || !inked[y - 1]);
+    EXPECT_GE(lines, 5) << "the name, port, number, width and height lines";
 }

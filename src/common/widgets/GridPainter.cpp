@@ -2,6 +2,7 @@
 
 #include "common/gui/ColorRef.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -40,6 +41,25 @@ int GridPainter::QtFlags(uint32_t textFormat)
     if ((textFormat & format::kWordBreak) && !(textFormat & format::kSingleLine))
         flags |= Qt::TextWordWrap;
     return flags;
+}
+
+QFont GridPainter::TextFont(const Cell& cell, QSize area, const QFont& font)
+{
+    const int flags = QtFlags(cell.format);
+    const QString text = CellText(cell);
+    if (!(flags & Qt::TextWordWrap) || area.isEmpty())
+        return font;
+    const QRect room(QPoint(0, 0), area);
+    auto fits = [&](const QFont& f) { return QFontMetrics(f).boundingRect(room, flags, text).height() <= area.height(); };
+    if (fits(font))
+        return font;
+    QFont smaller = font;
+    for (int pixels = QFontInfo(font).pixelSize() - 1; pixels >= kSmallestPixels; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (fits(smaller))
+            return smaller;
+    }
+    return smaller;
 }
 
 std::pair<int, int> GridPainter::Measure(const Cell& cell, const QFont& font)
@@ -87,6 +107,7 @@ void GridPainter::Paint(QPainter& painter, const GridModel& model, const QRect& 
                         painter.setPen(selected ? options.highlightText : ColorRefToQColor(model.Foreground(id)));
                         painter.save();
                         painter.setClipRect(rect, Qt::IntersectClip);
+                        painter.setFont(TextFont(cell, textRect.size(), font));
                         painter.drawText(textRect, QtFlags(cell.format), text);
                         painter.restore();
                     }

@@ -3,7 +3,7 @@
 // view on screen and by a picture of the whole grid (every cell, not only what a view
 // shows). Each cell is filled with its background, framed on its right and bottom edge
 // by a grid line and carries its text in its text colour, placed by its text format
-// within a margin of 2 pixels. Selected normal cells are drawn in the highlight colour
+// within a margin of 2 pixels, in a smaller font when its lines would not fit. Selected normal cells are drawn in the highlight colour
 // with white text and the focus cell gets a dark frame, unless the options say not to.
 
 #include "common/widgets/GridModel.h"
@@ -38,6 +38,12 @@ public:
     static std::pair<int, int> Measure(const Cell& cell, const QFont& font);
     // The Qt alignment and text flags of a text format.
     static int QtFlags(uint32_t textFormat);
+    // The font a cell's text is drawn in within `area` (its rectangle inside the
+    // margins): `font`, or, for a text of several lines that `font` lays out taller than
+    // the area, the largest smaller pixel size whose lines fit (down to kSmallestPixels),
+    // so that no line is cut at the cell's edge.
+    static QFont TextFont(const Cell& cell, QSize area, const QFont& font);
+    static constexpr int kSmallestPixels = 6;
 };
 
 }  // namespace gridkit
