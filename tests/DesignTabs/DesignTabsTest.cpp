@@ -28,6 +28,7 @@
 #include "common/widgets/CGdipButton.h"
 #include "outside/AppFrame/AppFramePlugin.h"
 #include "outside/AppFrame/design/DesignFrameWindow.h"
+#include "common/widgets/ScreenFit.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "support/DesignFiles/BdtBuilder.h"
@@ -47,6 +48,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -400,14 +402,21 @@ TEST_F(DesignTabsTest, SaveSaveAsAndCloseAreEnabledOnlyWithADesignOpen)
 
 // The window's first size fits the room the screen has for windows (the offscreen
 // screen, no taller than the window's own first size), with the window manager's
-// title bar above it.
+// title bar above it; once shown, the window with the frame the window system gives
+// it (the offscreen platform's 2 pixels on every side) lies inside that room.
 TEST_F(DesignTabsTest, TheFirstWindowFitsTheScreen)
 {
     const QRect room = window->screen()->availableGeometry();
     ASSERT_LE(room.height(), 800) << "a screen no taller than the window's own first size";
     EXPECT_LE(window->width(), room.width());
-    EXPECT_LE(window->height() + appframe::DesignFrameWindow::kWindowFrameRoom, room.height());
+    EXPECT_LE(window->height() + widgets::kFrameReserve.top() + widgets::kFrameReserve.bottom(), room.height());
     EXPECT_GT(window->height(), room.height() / 2) << "and uses it";
+    ASSERT_FALSE(window->windowHandle()->frameMargins().isNull()) << "the window system gives it a frame";
+    const bool inside = QTest::qWaitFor([&] { return room.contains(window->frameGeometry()); }, 2000);
+    EXPECT_TRUE(inside) << "frame " << window->frameGeometry().width() << "x" << window->frameGeometry().height()
+                        << "+" << window->frameGeometry().x() << "+" << window->frameGeometry().y() << " in "
+                        << room.width() << "x" << room.height();
+    EXPECT_GT(window->height(), room.height() / 2);
 }
 
 // A design saved joins the recent files under its designer, as one opened through

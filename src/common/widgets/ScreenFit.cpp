@@ -160,6 +160,23 @@ bool FitToScreen(QWidget& window)
     return scrolled;
 }
 
+void FitFrameIntoScreen(QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    const QScreen* shownOn = window.screen();
+    if (!handle || !shownOn)
+        return;
+    const QMargins frame = handle->frameMargins();
+    const QRect room = shownOn->availableGeometry();
+    const QSize fit = window.size().boundedTo(room.size().shrunkBy(frame));
+    if (fit != window.size())
+        window.resize(fit);
+    const QRect outer = window.frameGeometry();
+    if (!room.contains(outer))
+        window.move(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+                    std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+}
+
 void FitDialogsToScreen(QObject& owner)
 {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());

@@ -34,6 +34,12 @@ QSize FittedSize(const QSize& wanted, const QRect& area);
 // a scroll area (once: later calls only size and move it).
 bool FitToScreen(QWidget& window);
 
+// Fits a shown top-level window with its frame, as far as the window system has
+// reported the frame, into the available part of the screen it is on: made no larger
+// (never larger than it was) and moved so that the frame lies inside. Called again
+// once the window manager has framed the window, it counts the real frame.
+void FitFrameIntoScreen(QWidget& window);
+
 // Fits every top-level dialog with a frame of the application when it is shown, for
 // as long as `owner` lives (the player's main window has it for its whole run).
 void FitDialogsToScreen(QObject& owner);

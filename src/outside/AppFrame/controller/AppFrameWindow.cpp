@@ -13,6 +13,7 @@
 #include "common/SupportHelpers.h"
 #include "common/gui/WindowMessageEvent.h"
 #include "common/identity/ProgramIcon.h"
+#include "common/widgets/ScreenFit.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 
@@ -142,22 +143,7 @@ void AppFrameWindow::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, &AppFrameWindow::FitIntoScreen);
 }
 
-void AppFrameWindow::FitIntoScreen()
-{
-    const QWindow* window = windowHandle();
-    const QScreen* shownOn = screen();
-    if (!window || !shownOn)
-        return;
-    const QMargins frame = window->frameMargins();
-    const QRect room = shownOn->availableGeometry();
-    const QSize fit = size().boundedTo(room.size().shrunkBy(frame));
-    if (fit != size())
-        resize(fit);
-    const QRect outer = frameGeometry();
-    if (!room.contains(outer))
-        move(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
-             std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
-}
+void AppFrameWindow::FitIntoScreen() { widgets::FitFrameIntoScreen(*this); }
 
 void AppFrameWindow::RememberSize()
 {

@@ -11,6 +11,7 @@
 #include "common/design/IDesignUIPlugin.h"
 #include "outside/AppFrame/design/DesignFrameTexts.h"
 #include "common/identity/ProgramIcon.h"
+#include "common/widgets/ScreenFit.h"
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 
@@ -26,6 +27,8 @@
 #include <QTabBar>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -95,11 +98,10 @@ DesignFrameWindow::DesignFrameWindow(IPluginHost* host, QWidget* parent)
     m_tabs->setObjectName(QStringLiteral("DesignDocumentTabs"));
     m_tabs->setDocumentMode(true);
     setCentralWidget(central);
-    // The first size fits the screen's room for windows (its frame around it).
-    QSize first(1200, 800);
-    if (const QScreen* room = screen())
-        first = first.boundedTo(room->availableGeometry().size() - QSize(0, kWindowFrameRoom));
-    resize(first);
+    // The first size fits the screen's room for windows, with room for the frame the
+    // window manager will put around it (fitted to the real frame once shown).
+    const QRect usable = widgets::UsableArea(*this);
+    resize(usable.isEmpty() ? QSize(1200, 800) : widgets::FittedSize(QSize(1200, 800), usable));
     LoadRecent();
     FindDesigners();
     BuildMenus();
@@ -533,6 +535,29 @@ void DesignFrameWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     emit Closed();
+}
+
+void DesignFrameWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    m_fittedFrame.reset();
+    // The window system reports the frame once it has framed the window.
+    QTimer::singleShot(0, this, [this] {
+        if (const QWindow* handle = windowHandle()) {
+            m_fittedFrame = handle->frameMargins();
+            widgets::FitFrameIntoScreen(*this);
+        }
+    });
+}
+
+void DesignFrameWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    const QWindow* handle = windowHandle();
+    if (!m_fittedFrame || !handle || handle->frameMargins() == *m_fittedFrame)
+        return;  // a move of the user's, not a new frame
+    m_fittedFrame = handle->frameMargins();
+    widgets::FitFrameIntoScreen(*this);
 }
 
 bool DesignFrameWindow::eventFilter(QObject* watched, QEvent* event)

@@ -34,7 +34,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QMargins>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +56,6 @@ class DesignFrameWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kToolbarHeight = 34;
-    // Height kept free for the title bar the window manager puts above the window.
-    static constexpr int kWindowFrameRoom = 32;
     static constexpr int kRecentFiles = 8;
 
     struct Designer {
@@ -115,6 +116,11 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The window with its frame is fitted into the screen's room once shown, and again
+    // when the window manager reports another frame (it frames the window after it is
+    // shown): a taller title bar than the room kept for it moves nothing off the screen.
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void FindDesigners();
@@ -143,6 +149,7 @@ private:
     int m_advancedSettingsShown = 0;
     bool m_showingSettings = false;
     std::unique_ptr<DesignToolEndpoint> m_endpoint;
+    std::optional<QMargins> m_fittedFrame;  // the frame the window was last fitted with
 };
 
 }  // namespace appframe
