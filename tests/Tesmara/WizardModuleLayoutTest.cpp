@@ -362,7 +362,7 @@ TEST_F(WizardWalkCanvasTest, TheFirstRowShowsItsLedsBelowTheRulerAndAWalkedCellI
         SCOPED_TRACE(c.rows);
         bool checked = false;
         prompts->fillDialog = [&](QDialog& step) {
-            step.resize(800, 600);
+            EXPECT_TRUE(step.windowState() & Qt::WindowMaximized) << "the step opens maximised";
             step.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&step));
             CLedLayoutCtrl& canvas = *panel.LayoutView();

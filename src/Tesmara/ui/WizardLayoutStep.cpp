@@ -56,6 +56,8 @@ int WizardLayoutStep::RunLayoutPage()
     QWidget* page = m_layoutArea.takeWidget();
     column->addWidget(page);
     step.resize(std::max(640, m_parent ? m_parent->width() : 0), std::max(480, m_parent ? m_parent->height() : 0));
+    // The step maximises itself: as much of the module as the screen holds is walked.
+    step.setWindowState(step.windowState() | Qt::WindowMaximized);
     m_running = &step;
     const int result = m_panel.run(step);
     m_running = nullptr;

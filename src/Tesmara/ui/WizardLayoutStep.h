@@ -5,7 +5,7 @@
 // wizard's later steps.
 //
 // Step five: the record's module becomes the design (through the panel), the layout
-// page runs modally in a dialog of its own, and its "Finish" (which generates the
+// page runs modally in a maximised dialog of its own, and its "Finish" (which generates the
 // walk) closes it. A split module's walk then covers both halves, built from the
 // doubled templates the walk left in the record; a virtual-pixel module's walk is
 // moved onto the doubled grid of its decomposition. The module's socket is the one
