@@ -1,6 +1,6 @@
 // Fuzz harness of the hub board file reader: any bytes are read as a hub file.
 // A board that is read must be written back to the same leading bytes (the reader
-// takes nothing it would not write), and every address it holds is 0 to 64.
+// takes nothing it would not write, and every value as the file holds it).
 //
 // Built with g++ it is a plain program too, run by CTest over fuzz/corpus/hdr.
 
@@ -19,9 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const std::string again = design::HubBoardFile::Encode(*board);
     fuzzcorpus::Check(again.size() <= bytes.size() && bytes.substr(0, again.size()) == again);
-    for (const auto& socket : board->sockets)
-        for (const auto& pin : socket.pins)
-            fuzzcorpus::Check(pin.address <= design::HubPin::kNoAddress);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/design/lib/DesignRecords.h"
+#include "common/design/lib/PhysicsScreenFileLayout.h"
 #include "common/design/lib/SnapshotRecordset.h"
 
 #include <array>
@@ -14,7 +15,7 @@ struct PhysicsScreenContent {
     int32_t buildVersion = 0;
     design::NameBuffer name{};
     design::MCBRecord mcb;  // the header's receiving-card description
-    std::array<uint8_t, 64> trailer{};
+    std::array<uint8_t, design::physicsscreenfile::kTrailerBytes> trailer{};
     int32_t lParam1 = 0;
     int32_t lParam2 = 0;
     design::SharedList<design::ScreenSectionRecord> lineBoards;

@@ -1,6 +1,7 @@
 #include "Morvessa/PhysicsScreenFileReader.h"
 
 #include "common/design/lib/DesignStream.h"
+#include "common/design/lib/PhysicsScreenFileLayout.h"
 #include "common/design/lib/ScreenFileRecordReader.h"
 
 #include <algorithm>
@@ -27,13 +28,13 @@ bool PhysicsScreenFileReader::Read(platform::CArchive& archive, PhysicsScreenCon
         content.majorVersion = in.I32();
         content.minorVersion = in.I32();
         content.buildVersion = in.I32();
-        if (!in.Marker(kHeaderMarker))
+        if (!in.Marker(design::physicsscreenfile::kHeaderMarker))
             return false;
         content.name = design::ToNameBuffer(in.Text());
         content.mcb = design::MCBRecord{};
         content.mcb = records.ReadMCB(true);
 
-        if (!in.Marker(kBodyMarker))
+        if (!in.Marker(design::physicsscreenfile::kBodyMarker))
             return false;
         in.I32();
         in.I32();
@@ -52,7 +53,7 @@ bool PhysicsScreenFileReader::Read(platform::CArchive& archive, PhysicsScreenCon
             records.ReadLine();
 
         // The trailer is a text block: a file cut inside it keeps what is there.
-        std::array<uint8_t, 64> trailer{};
+        std::array<uint8_t, design::physicsscreenfile::kTrailerBytes> trailer{};
         const size_t trailerBytes = static_cast<size_t>(std::min<uint64_t>(trailer.size(), in.Remaining()));
         archive.ReadBytes(trailer.data(), trailerBytes);
         archive.RequireIntact();  // a file cut short under its mapping is refused here

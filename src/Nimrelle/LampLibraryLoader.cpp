@@ -1,7 +1,7 @@
 #include "Nimrelle/LampLibraryLoader.h"
 
 #include "common/XmlDocument.h"
-#include "common/design/DesignLibrary.h"
+#include "common/design/SharedDesignFiles.h"
 #include "platform/CodePage.h"
 
 #include <cwchar>
@@ -24,7 +24,7 @@ std::wstring ReadText(CXmlDocument& doc, const wchar_t* name)
 
 std::wstring LampLibraryLoader::DefaultPath()
 {
-    return platform::Utf8ToWide(designlib::ReadPath(designlib::Library::Lamps).string());
+    return platform::Utf8ToWide(designshare::ReadPath(designshare::SharedFile::LampLibrary, "Nimrelle").string());
 }
 
 std::vector<LampRecord> LampLibraryLoader::Load(const std::wstring& path)

@@ -2,6 +2,7 @@
 
 #include "Silvaro/PanelDialogs.h"
 #include "common/SupportHelpers.h"
+#include "common/design/SharedDesignFiles.h"
 #include "common/widgets/PropertyGridView.h"
 #include "platform/WidePath.h"
 #include "platform/WindowHandle.h"
@@ -33,8 +34,9 @@ int CPropertyPanel::OnNotify(int, WPARAM, LPARAM) { return 0; }
 
 const wchar_t* CPropertyPanel::GetIconPath()
 {
-    m_iconPath = GetModuleFolder(L"Dunmoray") + L"icon_dock_property.bmp";
-    return std::filesystem::exists(platform::PathFromWide(m_iconPath)) ? m_iconPath.c_str() : nullptr;
+    const std::filesystem::path icon = designshare::ReadPath(designshare::SharedFile::PropertyPanelIcon, "Silvaro");
+    m_iconPath = platform::WideFromPath(icon);
+    return !icon.empty() && std::filesystem::exists(icon) ? m_iconPath.c_str() : nullptr;
 }
 
 const wchar_t* CPropertyPanel::GetTitle()

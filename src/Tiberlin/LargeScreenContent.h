@@ -1,5 +1,6 @@
 #pragma once
 #include "common/design/lib/DesignRecords.h"
+#include "common/design/lib/LargeScreenFileLayout.h"
 #include "common/design/lib/SnapshotRecordset.h"
 
 #include <array>
@@ -10,7 +11,7 @@ namespace tiberlin {
 // What a large-screen reader holds after a successful load.
 struct LargeScreenContent {
     int32_t versions[3] = {0, 0, 0};
-    std::array<uint8_t, 64> trailer{};
+    std::array<uint8_t, design::largescreenfile::kTrailerBytes> trailer{};
     int32_t screenWidth = 0;
     int32_t screenHeight = 0;
     design::NameBuffer name{};

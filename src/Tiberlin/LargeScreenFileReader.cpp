@@ -1,6 +1,7 @@
 #include "Tiberlin/LargeScreenFileReader.h"
 
 #include "common/design/lib/DesignStream.h"
+#include "common/design/lib/LargeScreenFileLayout.h"
 #include "common/design/lib/ScreenFileRecordReader.h"
 
 #include <memory>
@@ -21,11 +22,11 @@ std::optional<LargeScreenContent> LargeScreenFileReader::Read(platform::CArchive
         in.Skip(4);
         for (int32_t& version : content.versions)
             version = in.I32();
-        if (!in.Marker(kHeaderMarker))
+        if (!in.Marker(design::largescreenfile::kHeaderMarker))
             return std::nullopt;
         content.name = design::ToNameBuffer(in.Text());
         content.mcb = records.ReadMCB(true);
-        if (!in.Marker(kBoxMarker))
+        if (!in.Marker(design::largescreenfile::kBoxMarker))
             return std::nullopt;
         content.screenWidth = in.I32();
         content.screenHeight = in.I32();

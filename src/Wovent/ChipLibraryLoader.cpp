@@ -1,7 +1,7 @@
 #include "Wovent/ChipLibraryLoader.h"
 
 #include "common/XmlDocument.h"
-#include "common/design/DesignLibrary.h"
+#include "common/design/SharedDesignFiles.h"
 #include "platform/CodePage.h"
 
 #include <cwchar>
@@ -15,7 +15,7 @@ int32_t Decimal(const std::wstring& text) { return static_cast<int32_t>(std::wcs
 
 std::wstring ChipLibraryLoader::DefaultPath()
 {
-    return platform::Utf8ToWide(designlib::ReadPath(designlib::Library::Chips).string());
+    return platform::Utf8ToWide(designshare::ReadPath(designshare::SharedFile::ChipLibrary, "Wovent").string());
 }
 
 std::vector<ChipRecord> ChipLibraryLoader::Load(const std::wstring& path)

@@ -1,5 +1,6 @@
 #include "common/ModuleRegistry.h"
 
+#include "common/PluginInterfaces.h"
 #include "common/XmlDocument.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
@@ -75,6 +76,20 @@ bool ParseModuleRegistry(std::string_view bytes, const std::string& path, Module
     }
     out = std::move(result);
     return true;
+}
+
+std::vector<ModuleEntry> ModulesOfHost(IPluginHost* host)
+{
+    std::vector<ModuleEntry> modules;
+    void* out = nullptr;
+    if (!host || !host->QueryPlugin(nullptr, IID_MODULE_REGISTRY, &out) || !out)
+        return modules;
+    auto* recordset = static_cast<IModuleRegistryRecordset*>(static_cast<IBaseInterface*>(out));
+    for (int i = 0; i < recordset->GetCount(); ++i)
+        if (const ModuleEntry* entry = recordset->GetEntry(i))
+            modules.push_back(*entry);
+    recordset->Release();
+    return modules;
 }
 
 }  // namespace registry

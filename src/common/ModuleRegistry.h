@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+class IPluginHost;
+
 namespace registry {
 
 struct ModuleEntry {
@@ -40,5 +42,8 @@ struct ModuleRegistry {
 bool ReadModuleRegistry(const std::string& path, ModuleRegistry& out, std::string& error);
 // The same for the file's bytes; `path` only names the file in the reason.
 bool ParseModuleRegistry(std::string_view bytes, const std::string& path, ModuleRegistry& out, std::string& error);
+// The modules as the host read them at its start (IID_MODULE_REGISTRY); none without
+// a host or when the host serves none. Plug-ins ask this and never read the file.
+std::vector<ModuleEntry> ModulesOfHost(IPluginHost* host);
 
 }  // namespace registry

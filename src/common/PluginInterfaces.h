@@ -16,6 +16,7 @@ constexpr int32_t IID_NOTIFY_SINK = static_cast<int32_t>(0xff800001u);
 constexpr int32_t IID_SETTING_BASE = 0x1001;
 constexpr int32_t IID_QUERY_PLUGINS_RECORDSET = static_cast<int32_t>(0xff800003u);
 constexpr int32_t IID_PLUGIN_QUIESCE = static_cast<int32_t>(0xff800002u);
+constexpr int32_t IID_MODULE_REGISTRY = static_cast<int32_t>(0xff800004u);
 // Interface ids of the core services.
 constexpr int32_t IID_NOTIFY_SERVICE = static_cast<int32_t>(0xff800000u);
 constexpr int32_t IID_CONFIG_FILE = 0x1000;
@@ -125,6 +126,25 @@ public:
 
 protected:
     ~IQueryPluginsRecordset() = default;
+};
+
+namespace registry {
+struct ModuleEntry;
+}
+
+// The modules of the program folder's registry (Mouleconfig/modules.xml) as the host
+// read it at its start, in file order, served for a null GUID and
+// IID_MODULE_REGISTRY: the host reads the file once, and a plug-in that needs a
+// module's name, listed state or document kinds asks here. The receiver releases it.
+class IModuleRegistryRecordset : public IBaseInterface {
+public:
+    virtual int GetCount() = 0;
+    // The entry at `index`, or null outside 0 to GetCount() - 1; it lives as long as
+    // the recordset.
+    virtual const registry::ModuleEntry* GetEntry(int index) = 0;
+
+protected:
+    ~IModuleRegistryRecordset() = default;
 };
 
 // Served (id IID_PLUGIN_QUIESCE) by a plug-in whose own threads call into other

@@ -2,6 +2,7 @@
 
 #include "common/PluginHost.h"
 #include "common/SupportHelpers.h"
+#include "common/ModuleRegistryRecordset.h"
 #include "host/PluginRecordset.h"
 
 #include <cstring>
@@ -44,6 +45,7 @@ int PluginHostImpl::LoadModules(const registry::ModuleRegistry& modules, const s
                                 const Report& report)
 {
     m_mainPlugin = modules.mainPlugin;
+    m_registry = modules.modules;
     m_report = report;
     int loaded = 0;
     for (const registry::ModuleEntry& entry : modules.modules) {
@@ -208,6 +210,10 @@ bool PluginHostImpl::QueryPlugin(const char* clsid, int iid, void** out)
     if (!out)
         return false;
     if (!clsid) {
+        if (iid == IID_MODULE_REGISTRY) {
+            *out = static_cast<IBaseInterface*>(new registry::ModuleRegistryRecordset(m_registry));
+            return true;
+        }
         if (iid != IID_QUERY_PLUGINS_RECORDSET)
             return false;
         std::vector<IBasePlugins*> plugins;

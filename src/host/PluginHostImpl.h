@@ -115,6 +115,9 @@ private:
     mutable std::condition_variable m_leaseEnded;
     std::vector<std::unique_ptr<LoadedModule>> m_modules;
     std::string m_mainPlugin;
+    // The registry's modules as LoadModules was given them, set before any plug-in
+    // loads; served for IID_MODULE_REGISTRY.
+    std::vector<registry::ModuleEntry> m_registry;
     Report m_report;
     std::vector<std::string> m_failures;
 };

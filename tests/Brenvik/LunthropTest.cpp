@@ -1,5 +1,7 @@
 // The trace stand-in: formatted lines on standard error when it is active.
 
+#include "common/IQuibTraceInterface.h"
+#include "common/ModuleRegistry.h"
 #include "common/SupportHelpers.h"
 #include "outside/Lunthrop/LunthropPlugin.h"
 #include "platform/AtomicFile.h"
@@ -57,19 +59,32 @@ TEST(LunthropTest, TraceLinesReachStandardErrorFormattedWhenActive)
     struct Row {
         const char* name;
         const char* variable;          // LUNTHROP_TRACE, or unset
-        const char* activeInRegistry;  // <Active> of its registry entry, or no registry
+        const char* activeInRegistry;  // <Active> of its entry in the program folder's file, or no file
+        int listedByHost;              // the host's registry: -1 no entry, else the entry's active state
         bool writes;
     };
     const Row rows[] = {
-        {"LUNTHROP_TRACE=1", "1", nullptr, true},
-        {"listed active", nullptr, "1", true},
-        {"listed inactive", nullptr, "0", false},
-        {"LUNTHROP_TRACE=0, no registry", "0", nullptr, false},
+        {"LUNTHROP_TRACE=1", "1", nullptr, -1, true},
+        {"listed active", nullptr, "1", 1, true},
+        {"listed inactive", nullptr, "0", 0, false},
+        {"LUNTHROP_TRACE=0, no registry", "0", nullptr, -1, false},
+        // The host read the registry at its start: the plug-in asks the host and
+        // does not read the file again.
+        {"active in the file only", nullptr, "1", -1, false},
+        {"active in the host's registry only", nullptr, "0", 1, true},
     };
     for (const Row& row : rows) {
         TraceEnvironment environment(row.variable, row.activeInRegistry);
         ASSERT_TRUE(environment.ready()) << row.name;
         InProcessHost host;
+        if (row.listedByHost >= 0) {
+            registry::ModuleEntry entry;
+            entry.name = "Lunthrop";
+            entry.clsid = CLSID_TRACE;
+            entry.url = "Lunthrop.so";
+            entry.active = row.listedByHost == 1;
+            host.SetModuleRegistry({entry});
+        }
         host.Load(new lunthrop::LunthropPlugin());
         ResetSupportCachesForTest();
 

@@ -49,7 +49,9 @@ TEST_F(ControllerModelFileTest, ShippedFileOffersTwoModels)
 {
     const ControllerModelList list = ControllerModelFile::Read(Shipped());
     EXPECT_TRUE(list.error.empty());
+    EXPECT_TRUE(list.opened);
     ASSERT_EQ(list.models.size(), 2u);
+    EXPECT_EQ(list.wholeModels, 2u);
     EXPECT_NE(list.models[0].strName, list.models[1].strName);
     for (const auto& m : list.models) {
         EXPECT_EQ(static_cast<uint16_t>(m.sParam1), 1280);
@@ -82,6 +84,25 @@ TEST_F(ControllerModelFileTest, MissingElementsEndTheListOrTheSockets)
     EXPECT_EQ(first.lstSockets.size(), 1u);
 }
 
+TEST_F(ControllerModelFileTest, TheWholeModelsEndAtTheFirstCutSocketList)
+{
+    // B's second socket has no baud rate: B is offered with its first socket, but
+    // the whole models (the box designer's catalogue) end before it.
+    const auto path = Write("cut.xml", "<main>" + Model("A", true, true) + Model("B", true, false) +
+                                           Model("C", true, true) + "</main>");
+    const ControllerModelList list = ControllerModelFile::Read(path);
+    EXPECT_TRUE(list.opened);
+    EXPECT_TRUE(list.error.empty());
+    ASSERT_EQ(list.models.size(), 3u);
+    EXPECT_EQ(list.models[1].lstSockets.size(), 1u);
+    EXPECT_EQ(list.models[2].lstSockets.size(), 2u);
+    EXPECT_EQ(list.wholeModels, 1u);
+    const ControllerModelList cutFirst =
+        ControllerModelFile::Read(Write("cut-first.xml", "<main>" + Model("B", true, false) + "</main>"));
+    EXPECT_EQ(cutFirst.models.size(), 1u);
+    EXPECT_EQ(cutFirst.wholeModels, 0u);
+}
+
 TEST_F(ControllerModelFileTest, AModelWithoutContentEndsTheListLikeOneMissingANumber)
 {
     // An empty MCB element has none of the five elements: the list ends before it,
@@ -106,6 +127,7 @@ TEST_F(ControllerModelFileTest, DamagedOrMissingFileIsNamed)
                                      (folder / "none.xml").wstring()}) {
         const ControllerModelList list = ControllerModelFile::Read(path);
         EXPECT_TRUE(list.models.empty());
+        EXPECT_FALSE(list.opened);
         EXPECT_NE(list.error.find(path), std::wstring::npos) << std::string(list.error.begin(), list.error.end());
         MCBRecord model;
         model.strName = L"unchanged";

@@ -98,6 +98,7 @@ protected:
     void SetUp() override
     {
         platform::SetProgramFolderOverride(LEDSUITE_DESIGN_STAGE);
+        ASSERT_TRUE(host.ServeRegistryOf(LEDSUITE_DESIGN_STAGE));
         host.Load(new CBrenvikImpl());
         host.Load(new wovent::CWoventImpl(fs::path(LEDSUITE_DESIGN_STAGE "/Modules/Fennick/ChipLib.xml").wstring()));
         frame = new appframe::AppFramePlugin();

@@ -73,11 +73,40 @@ TEST(HubBoardFile, RefusesBadFilesWhole)
         {"more sockets than held", Header(2) + Le16(1) + Le16(0) + pin5},
         {"more pins than held", Header(1) + Le16(3) + Le16(0) + pin5 + pin5},
         {"pin record cut", Header(1) + Le16(1) + Le16(0) + pin5.substr(0, 3)},
-        {"address above 64", Header(1) + Le16(1) + Le16(0) + std::string("\x41\x0F\x00\x00", 4)},
         {"empty", std::string()},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(HubBoardFile::Decode(c.bytes)) << c.name;
+}
+
+// The box designer and the hub designer read hub files through this one reader, and
+// it takes every value as the file holds it: a pin address above 64 (a board another
+// program wrote, or one made before the address was set) is read and written back
+// unchanged, beside the types and version numbers of any value.
+TEST(HubBoardFile, ValuesAreTakenAsTheyAreWithoutARangeCheck)
+{
+    const struct {
+        const char* name;
+        std::string pin;
+        HubPin read;
+    } cases[] = {
+        {"address 65", std::string("\x41\x0F\x00\x00", 4), HubPin{15, 65, 0}},
+        {"address 255 on a pin of another type", std::string("\xFF\x10\x02\x00", 4), HubPin{16, 255, 2}},
+        {"type 255, number 65535", std::string("\x07\xFF\xFF\xFF", 4), HubPin{255, 7, 65535}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = ".HDR" + Le32(-1) + Le32(70000) + Le32(0) +
+                                  "B80B16B7-269C-4271-B0A2-3D89B99AC56A" + Le16(1) + Le16(1) + Le16(9) + c.pin;
+        const auto board = HubBoardFile::Decode(bytes);
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->versions, (std::array<int32_t, 3>{-1, 70000, 0}));
+        ASSERT_EQ(board->sockets.size(), 1u);
+        EXPECT_EQ(board->sockets[0].index, 9);
+        ASSERT_EQ(board->sockets[0].pins.size(), 1u);
+        EXPECT_EQ(board->sockets[0].pins[0], c.read);
+        EXPECT_EQ(HubBoardFile::Encode(*board), bytes) << "written back byte for byte";
+    }
 }
 
 TEST(HubBoardFile, WriteAndReadBackAFile)

@@ -45,6 +45,7 @@ protected:
     void SetUp() override
     {
         platform::SetProgramFolderOverride(LEDSUITE_DESIGN_STAGE);
+        ASSERT_TRUE(host.ServeRegistryOf(LEDSUITE_DESIGN_STAGE));
         std::string pattern = (std::filesystem::path(testing::TempDir()) / "designframe-XXXXXX").string();
         dir = mkdtemp(pattern.data());
         host.Load(new CBrenvikImpl());

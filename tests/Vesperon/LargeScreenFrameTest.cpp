@@ -57,6 +57,7 @@ protected:
     void SetUp() override
     {
         platform::SetProgramFolderOverride(LEDSUITE_DESIGN_STAGE);
+        ASSERT_TRUE(host.ServeRegistryOf(LEDSUITE_DESIGN_STAGE));
         std::string pattern = (std::filesystem::path(testing::TempDir()) / "vesperonframe-XXXXXX").string();
         dir = mkdtemp(pattern.data());
         host.Load(new CBrenvikImpl());

@@ -190,6 +190,30 @@ TEST_F(HostFolder, InactiveMissingAndExportlessModulesAreSkippedByName)
     EXPECT_TRUE(ServiceLog().empty());
 }
 
+// The host reads the registry once, at its start, and serves every module of it,
+// inactive and unloaded ones too, to the plug-ins that ask: the file is not read again.
+TEST_F(HostFolder, TheRegistryReadAtTheStartIsServedToThePlugIns)
+{
+    WriteRegistry(Module("TestMain", CLSID_TEST_MAIN, "TestMain.so", 1, 1) +
+                  Module("TestService", CLSID_TEST_SERVICE, "TestService.so", 0, 0) +
+                  Module("Ghost", "DDDDDDDD-0000-4000-8000-000000000004", "Ghost.so", 1, 0));
+    host::PluginHostImpl pluginHost;
+    pluginHost.LoadModules(ReadRegistry(), Folder(), [](const std::string&) {});
+    fs::remove(m_folder / "Mouleconfig" / "modules.xml");
+
+    const std::vector<registry::ModuleEntry> served = registry::ModulesOfHost(&pluginHost);
+    ASSERT_EQ(served.size(), 3u);
+    EXPECT_EQ(served[0].name, "TestMain");
+    EXPECT_EQ(served[0].url, "TestMain.so");
+    EXPECT_EQ(served[1].clsid, CLSID_TEST_SERVICE);
+    EXPECT_FALSE(served[1].active);
+    EXPECT_EQ(served[2].name, "Ghost") << "a module that did not load is listed as the file lists it";
+    EXPECT_TRUE(registry::ModulesOfHost(nullptr).empty());
+    void* out = nullptr;
+    EXPECT_FALSE(pluginHost.QueryPlugin(nullptr, 12345, &out));
+    pluginHost.ReleasePlugins();
+}
+
 TEST_F(HostFolder, MissingMainPluginIsReported)
 {
     WriteRegistry(Module("TestService", CLSID_TEST_SERVICE, "TestService.so", 1, 0));

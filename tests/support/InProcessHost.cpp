@@ -1,5 +1,7 @@
 #include "support/InProcessHost.h"
 
+#include "common/ModuleRegistryRecordset.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -113,6 +115,16 @@ IBaseUIPlugin* InProcessHost::FindUI(const char* clsid) const
     return plugin->GetKind() == PLUGIN_KIND_UI ? static_cast<IBaseUIPlugin*>(plugin) : nullptr;
 }
 
+bool InProcessHost::ServeRegistryOf(const std::filesystem::path& programFolder)
+{
+    registry::ModuleRegistry modules;
+    std::string error;
+    if (!registry::ReadModuleRegistry((programFolder / "Mouleconfig" / "modules.xml").string(), modules, error))
+        return false;
+    m_registry = std::move(modules.modules);
+    return true;
+}
+
 bool InProcessHost::QueryPlugin(const char* clsid, int iid, void** out)
 {
     {
@@ -123,6 +135,10 @@ bool InProcessHost::QueryPlugin(const char* clsid, int iid, void** out)
     if (!out)
         return false;
     if (!clsid) {
+        if (iid == IID_MODULE_REGISTRY) {
+            *out = static_cast<IBaseInterface*>(new registry::ModuleRegistryRecordset(m_registry));
+            return true;
+        }
         if (iid != IID_QUERY_PLUGINS_RECORDSET)
             return false;
         std::vector<IBasePlugins*> plugins;

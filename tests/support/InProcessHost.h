@@ -2,7 +2,8 @@
 // An in-process IPluginHost for tests: plug-in objects are registered under their
 // GUID texts without loading any module. It answers QueryPlugin by GUID and id,
 // serves the recordset of all registered plug-ins for a null GUID and
-// IID_QUERY_PLUGINS_RECORDSET, records the window and settings calls made on it,
+// IID_QUERY_PLUGINS_RECORDSET and the module registry it is given for
+// IID_MODULE_REGISTRY, records the window and settings calls made on it,
 // and counts the queries per GUID so that tests can prove how often a plug-in was
 // asked for.
 //
@@ -11,8 +12,10 @@
 // Registration happens on the test's thread before plug-in threads run; queries may
 // come from any thread.
 
+#include "common/ModuleRegistry.h"
 #include "common/PluginInterfaces.h"
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
@@ -46,6 +49,11 @@ public:
     void ReleaseAll();
 
     void SetMainPluginClsid(const std::string& clsid) { m_mainClsid = clsid; }
+    // The modules served for IID_MODULE_REGISTRY, as the program's host serves those it read.
+    void SetModuleRegistry(std::vector<registry::ModuleEntry> modules) { m_registry = std::move(modules); }
+    // Serves the registry of the program folder (Mouleconfig/modules.xml), read as the
+    // program's host reads it at its start; false when it cannot be read.
+    bool ServeRegistryOf(const std::filesystem::path& programFolder);
     // ShowPluginSettings runs the plug-in's modal window, as the program's host does;
     // without this it is only recorded.
     void SetRunsPluginsModally(bool runs) { m_runsModally = runs; }
@@ -76,5 +84,6 @@ private:
     std::map<std::string, int> m_queryCounts;
     std::vector<WindowCall> m_windowCalls;
     std::string m_mainClsid;
+    std::vector<registry::ModuleEntry> m_registry;
     bool m_runsModally = false;
 };

@@ -22,6 +22,8 @@ StagedPlugins LoadStagedPlugins(const std::filesystem::path& programFolder, cons
         loaded.problem = "registry: " + error;
         return loaded;
     }
+    // As the host does: the registry it read is served before any plug-in is made.
+    host.SetModuleRegistry(modules.modules);
     for (const registry::ModuleEntry& entry : modules.modules) {
         if (!entry.active)
             continue;

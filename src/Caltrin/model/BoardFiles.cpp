@@ -1,110 +1,53 @@
 #include "Caltrin/model/BoardFiles.h"
 
-#include "common/SupportHelpers.h"
-#include "common/XmlDocument.h"
+#include "common/design/lib/ControllerModelFile.h"
 #include "common/design/lib/DesignFilePath.h"
-#include "common/design/lib/DesignStream.h"
-#include "platform/Archive.h"
-
-#include <cwchar>
-#include <new>
+#include "common/design/lib/HubBoardFile.h"
 
 namespace caltrin {
-namespace {
 
-int Number(const std::wstring& text)
+BoardRecord BoardFiles::BoardOf(const design::MCBRecord& model)
 {
-    wchar_t* end = nullptr;
-    const long v = std::wcstol(text.c_str(), &end, 10);
-    return end == text.c_str() ? 0 : static_cast<int>(v);
+    BoardRecord board;
+    board.name = model.strName;
+    board.maxWidth = static_cast<uint16_t>(model.sParam1);
+    board.maxHeight = static_cast<uint16_t>(model.sParam2);
+    board.maxPixelCounts = model.lParam3;
+    board.pixelColorbits = static_cast<uint16_t>(model.sParam4);
+    board.socketCounts = model.usSocketCount;
+    for (const design::MCBSocketRecord& socket : model.lstSockets)
+        board.sockets.push_back({socket.strName, static_cast<int32_t>(socket.ulValue)});
+    return board;
 }
-
-}  // namespace
 
 int BoardFiles::ReadControllerBoardCatalogue(const std::wstring& path, BoardRecord& board)
 {
-    CXmlDocument xml;
-    if (!xml.Load(path) || !xml.FindNextElement(L"main") || !xml.EnterElement())
-        return -1;
-    board = BoardRecord();
-    if (!xml.FindNextElement(L"MCB"))
-        return -1;
-    board.name = xml.GetAttribute(L"name");
-    if (!xml.EnterElement())
-        return -1;
-    if (!xml.FindNextElement(L"MaxWidth"))
-        return -1;
-    board.maxWidth = static_cast<uint16_t>(Number(xml.GetElementText()));
-    if (!xml.FindNextElement(L"MaxHeight"))
-        return -1;
-    board.maxHeight = static_cast<uint16_t>(Number(xml.GetElementText()));
-    if (!xml.FindNextElement(L"MaxPixelCounts"))
-        return -1;
-    board.maxPixelCounts = Number(xml.GetElementText());
-    if (!xml.FindNextElement(L"PixelColorbits"))
-        return -1;
-    board.pixelColorbits = static_cast<uint16_t>(Number(xml.GetElementText()));
-    if (!xml.FindNextElement(L"SocketCounts"))
-        return -1;
-    board.socketCounts = static_cast<uint16_t>(Number(xml.GetAttribute(L"counts")));
-    if (!xml.EnterElement())
-        return 0;
-    while (xml.FindNextElement(L"SocketItem")) {
-        if (!xml.EnterElement())
-            return -1;
-        BoardSocketItem item;
-        if (!xml.FindNextElement(L"Type"))
-            return -1;
-        item.type = xml.GetElementText();
-        if (!xml.FindNextElement(L"BaudRate"))
-            return -1;
-        item.baudRate = Number(xml.GetElementText());
-        board.sockets.push_back(std::move(item));
-        xml.LeaveElement();
-    }
-    return 0;
+    design::MCBRecord model;
+    const int result = design::ControllerModelFile::ReadFirst(path, model);
+    board = BoardOf(model);
+    return result;
 }
 
 int BoardFiles::ReadHubFile(const std::wstring& path, std::vector<HubRecord>& hubs)
 {
     hubs.clear();
-    try {
-        std::optional<platform::CArchive> archive = platform::CArchive::LoadFile(design::PathFromWide(path.c_str()));
-        if (!archive)
-            return -1;
-        design::DesignStream in(*archive);
-        if (!in.Marker(".HDR"))
-            return -1;
-        in.U32();
-        in.U32();
-        in.U32();
-        if (!in.Marker("B80B16B7-269C-4271-B0A2-3D89B99AC56A"))
-            return -1;
-        std::vector<HubRecord> read;
-        const uint16_t sockets = in.Count(4);
-        for (uint16_t s = 0; s < sockets; ++s) {
-            HubRecord hub;
-            hub.pinCount = in.U16();
-            hub.secondValue = in.U16();
-            in.RequireItems(hub.pinCount, 4);
-            hub.sum = hub.pinCount;
-            for (uint16_t p = 0; p < hub.pinCount; ++p) {
-                HubPin pin;
-                pin.second = in.U8();
-                pin.first = in.U8();
-                pin.value = in.I16();
-                hub.sum += p + pin.first;
-                hub.pins.push_back(pin);
-            }
-            read.push_back(std::move(hub));
+    const std::optional<design::HubBoardRecord> board = design::HubBoardFile::Read(design::PathFromWide(path.c_str()));
+    if (!board)
+        return -1;
+    hubs.reserve(board->sockets.size());
+    for (const design::HubSocketRecord& socket : board->sockets) {
+        HubRecord hub;
+        hub.pinCount = static_cast<uint16_t>(socket.pins.size());
+        hub.secondValue = socket.index;
+        hub.sum = hub.pinCount;
+        for (uint16_t p = 0; p < hub.pinCount; ++p) {
+            const design::HubPin& read = socket.pins[p];
+            hub.pins.push_back(HubPin{read.type, read.address, static_cast<int16_t>(read.number)});
+            hub.sum += p + read.type;
         }
-        hubs = std::move(read);
-        return 0;
-    } catch (const platform::CArchiveException&) {
-        return -1;
-    } catch (const std::bad_alloc&) {
-        return -1;
+        hubs.push_back(std::move(hub));
     }
+    return 0;
 }
 
 std::vector<HubPlugEntry> BoardFiles::ToHubPlugs(const std::vector<HubRecord>& hubs)

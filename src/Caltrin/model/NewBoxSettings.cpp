@@ -1,6 +1,8 @@
 #include "Caltrin/model/NewBoxSettings.h"
 
+#include "Caltrin/model/BoardFiles.h"
 #include "common/XmlDocument.h"
+#include "common/design/lib/ControllerModelFile.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -24,45 +26,6 @@ std::vector<std::wstring> ItemTexts(CXmlDocument& xml)
         items.push_back(xml.GetElementText());
     xml.LeaveElement();
     return items;
-}
-
-bool ReadBoard(CXmlDocument& xml, BoardRecord& board)
-{
-    board.name = xml.GetAttribute(L"name");
-    if (!xml.EnterElement())
-        return false;
-    const wchar_t* const numbers[] = {L"MaxWidth", L"MaxHeight", L"MaxPixelCounts", L"PixelColorbits"};
-    long values[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        if (!xml.FindNextElement(numbers[i]))
-            return false;
-        values[i] = Number(xml.GetElementText());
-    }
-    board.maxWidth = static_cast<uint16_t>(values[0]);
-    board.maxHeight = static_cast<uint16_t>(values[1]);
-    board.maxPixelCounts = static_cast<int32_t>(values[2]);
-    board.pixelColorbits = static_cast<uint16_t>(values[3]);
-    if (!xml.FindNextElement(L"SocketCounts"))
-        return false;
-    board.socketCounts = static_cast<uint16_t>(Number(xml.GetAttribute(L"counts")));
-    if (xml.EnterElement()) {
-        while (xml.FindNextElement(L"SocketItem")) {
-            if (!xml.EnterElement())
-                return false;
-            BoardSocketItem item;
-            if (!xml.FindNextElement(L"Type"))
-                return false;
-            item.type = xml.GetElementText();
-            if (!xml.FindNextElement(L"BaudRate"))
-                return false;
-            item.baudRate = static_cast<int32_t>(Number(xml.GetElementText()));
-            board.sockets.push_back(std::move(item));
-            xml.LeaveElement();
-        }
-        xml.LeaveElement();
-    }
-    xml.LeaveElement();
-    return true;
 }
 
 }  // namespace
@@ -106,16 +69,10 @@ DisplayChoices NewBoxSettings::ReadDisplayChoices(const std::wstring& path)
 bool NewBoxSettings::ReadBoards(const std::wstring& path, std::vector<BoardRecord>& boards)
 {
     boards.clear();
-    CXmlDocument xml;
-    if (!xml.Load(path) || !xml.FindNextElement(L"main") || !xml.EnterElement())
-        return false;
-    while (xml.FindNextElement(L"MCB")) {
-        BoardRecord board;
-        if (!ReadBoard(xml, board))
-            break;
-        boards.push_back(std::move(board));
-    }
-    return true;
+    const design::ControllerModelList list = design::ControllerModelFile::Read(path);
+    for (size_t i = 0; i < list.wholeModels; ++i)
+        boards.push_back(BoardFiles::BoardOf(list.models[i]));
+    return list.opened;
 }
 
 std::wstring NewBoxSettings::Check(const NewBoxEntries& e, const std::vector<BoardRecord>& boards,

@@ -3,6 +3,7 @@
 #include "Renquist/file/PhysicsScreenFileWriter.h"
 #include "Renquist/model/ScreenFields.h"
 #include "common/design/lib/DesignStream.h"
+#include "common/design/lib/PhysicsScreenFileLayout.h"
 #include "common/design/lib/ScreenFileRecordReader.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
@@ -33,11 +34,11 @@ PhysicsScreenFileLoader::Result PhysicsScreenFileLoader::LoadBytes(std::string b
         in.I32();
         in.I32();
         in.I32();
-        if (!in.Marker(PhysicsScreenFileWriter::kHeaderMarker))
+        if (!in.Marker(design::physicsscreenfile::kHeaderMarker))
             return Result::Damaged;
         loaded.header.name = in.Text().substr(0, 23);
         loaded.header.controller = records.ReadMCB(true);
-        if (!in.Marker(PhysicsScreenFileWriter::kBodyMarker))
+        if (!in.Marker(design::physicsscreenfile::kBodyMarker))
             return Result::Damaged;
         loaded.nextLineId = in.I32();
         loaded.nextLogicScreenId = in.I32();

@@ -279,22 +279,22 @@ void WriteLineBoard(Out& out, const PhysicsScreenDocument& doc, const LineBoard&
 }  // namespace
 
 std::string PhysicsScreenFileWriter::Bytes(PhysicsScreenDocument& doc, const FileVersion& version,
-                                           const std::array<uint8_t, 64>& trailer)
+                                           const Trailer& trailer)
 {
     ScreenExtent::BuildValidPixels(doc);
     CArchive ar = CArchive::ForStoring();
     Out out(ar);
-    out.Raw(".PDT", 4);
+    out.Raw(design::physicsscreenfile::kMagic, 4);
     out.I32(version.major);
     out.I32(version.minor);
     out.I32(version.build);
 
-    out.Raw(kHeaderMarker, 36);
+    out.Raw(design::physicsscreenfile::kHeaderMarker, design::physicsscreenfile::kMarkerBytes);
     std::wstring name = doc.header.name.substr(0, 23);
     out.Text(name);
     WriteModel(out, doc.header.controller, true);
 
-    out.Raw(kBodyMarker, 36);
+    out.Raw(design::physicsscreenfile::kBodyMarker, design::physicsscreenfile::kMarkerBytes);
     out.I32(doc.nextLineId);
     out.I32(doc.nextLogicScreenId);
     out.I32(doc.totalWidth);
@@ -342,9 +342,9 @@ PhysicsScreenFileWriter::Result PhysicsScreenFileWriter::Write(const std::string
     return ar.SaveTo(path, error) ? Result::Done : Result::CannotCreate;
 }
 
-std::array<uint8_t, 64> PhysicsScreenFileWriter::NewTrailer()
+PhysicsScreenFileWriter::Trailer PhysicsScreenFileWriter::NewTrailer()
 {
-    std::array<uint8_t, 64> trailer{};
+    Trailer trailer{};
     const QByteArray text = QUuid::createUuid().toString(QUuid::WithBraces).toUpper().toLatin1();
     std::memcpy(trailer.data(), text.constData(), std::min<size_t>(text.size(), 63));
     return trailer;

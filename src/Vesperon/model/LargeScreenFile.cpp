@@ -159,7 +159,7 @@ void WriteLine(CArchive& out, const LargeScreenLine& l)
 void LargeScreenFile::WriteHeaderSection(CArchive& out, const LargeScreenInfo& info)
 {
     CheckCount(info.mcb.lstSockets.size(), "sockets");
-    out.WriteBytes(std::string_view(kHeaderMarker));
+    out.WriteBytes(std::string_view(design::largescreenfile::kHeaderMarker));
     // The configuration file's count may differ from its socket items: WriteMCB
     // writes the list's length.
     out << info.modelName;
@@ -176,7 +176,7 @@ void LargeScreenFile::WriteBoxSection(CArchive& out, const LargeScreenModel& mod
     CheckCount(model.boxItems.size(), "boxes");
     CheckCount(model.boxDesigns.size(), "box designs");
     CheckCount(model.connectionLines.size(), "lines");
-    out.WriteBytes(std::string_view(kBoxMarker));
+    out.WriteBytes(std::string_view(design::largescreenfile::kBoxMarker));
     out << model.screenWidth << model.screenHeight << model.nextBoxNumber << model.nextLineNumber;
     WriteCount(out, model.boxItems.size());
     for (const auto& b : model.boxItems)
@@ -192,7 +192,7 @@ void LargeScreenFile::WriteBoxSection(CArchive& out, const LargeScreenModel& mod
 void LargeScreenFile::Write(CArchive& out, const LargeScreenInfo& info, const LargeScreenModel& model,
                             const Versions& versions, const Trailer& trailer)
 {
-    out.WriteBytes(std::string_view(kMagic));
+    out.WriteBytes(std::string_view(design::largescreenfile::kMagic));
     out << versions.major << versions.minor << versions.build;
     WriteHeaderSection(out, info);
     WriteBoxSection(out, model);
@@ -252,14 +252,14 @@ bool LargeScreenFile::Read(CArchive& archive, LargeScreenInfo& info, LargeScreen
         in.I32();
         in.I32();
         in.I32();
-        if (!in.Marker(kHeaderMarker))
+        if (!in.Marker(design::largescreenfile::kHeaderMarker))
             return fail("the header marker is wrong");
         LargeScreenInfo newInfo;
         newInfo.modelName = in.Text();
         if (newInfo.modelName.size() > 24)
             newInfo.modelName.resize(24);
         newInfo.mcb = records.ReadMCB(true);
-        if (!in.Marker(kBoxMarker))
+        if (!in.Marker(design::largescreenfile::kBoxMarker))
             return fail("the box section's marker is wrong");
         LargeScreenModel loaded;
         loaded.zoom = model.zoom;

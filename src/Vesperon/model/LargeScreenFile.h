@@ -1,11 +1,5 @@
 #pragma once
-// The large-screen file (.LDT):
-//
-//   ".LDT" | major, minor, build (i32; 0 in temporary files)
-//   header: marker, screen name, sending-card model (sockets: type, then baud rate)
-//   boxes:  marker, screen width and height, next box and line numbers, the boxes,
-//           a copy of every box design in use, the connection lines
-//   64-byte trailer: a new GUID text per write, zero-filled
+// The large-screen file (.LDT), in the layout of LargeScreenFileLayout.h.
 //
 // Writing collects the bytes in memory and replaces the file only when all of them
 // are there; reading fills temporaries and touches the model only when the whole
@@ -13,6 +7,7 @@
 
 #include "Vesperon/model/LargeScreenInfo.h"
 #include "Vesperon/model/LargeScreenModel.h"
+#include "common/design/lib/LargeScreenFileLayout.h"
 #include "platform/Archive.h"
 
 #include <array>
@@ -23,14 +18,10 @@ namespace vesperon {
 
 class LargeScreenFile {
 public:
-    static constexpr const char* kMagic = ".LDT";
-    static constexpr const char* kHeaderMarker = "01DE2DEA-D55D-4233-A2E2-4C917BBA2490";
-    static constexpr const char* kBoxMarker = "58AB0167-EBD5-4cdc-B700-EE4ECD2A4F16";
-
     struct Versions {
         int32_t major = 0, minor = 0, build = 0;
     };
-    using Trailer = std::array<uint8_t, 64>;
+    using Trailer = std::array<uint8_t, design::largescreenfile::kTrailerBytes>;
 
     static void WriteHeaderSection(platform::CArchive& out, const LargeScreenInfo& info);
     // One box design as the box section stores it.

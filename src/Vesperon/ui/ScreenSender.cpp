@@ -6,6 +6,7 @@
 #include "common/SupportHelpers.h"
 #include "common/design/DesignPluginIds.h"
 #include "common/design/IDesignUIPlugin.h"
+#include "common/design/SharedDesignFiles.h"
 #include "common/widgets/SendProgressDialog.h"
 #include "platform/WidePath.h"
 
@@ -58,7 +59,12 @@ ScreenSender::ScreenSender(QWidget* parent, Services services)
       // The progress's Cancel texts are the box designer's; it waits for the worker.
       m_progress(std::make_unique<cardsend::SendProgressDialog>(
           parent, cardsend::SendProgressDialog::Options{
-                      .text = [](const wchar_t* key) { return LoadLargeScreenText(L"Caltrin", key).toStdWString(); },
+                      .text =
+                          [](const wchar_t* key) {
+                              static const std::wstring section = designshare::TextSection(
+                                  designshare::SharedFile::BoxDesignerTexts, "Vesperon");
+                              return LoadLargeScreenText(section.c_str(), key).toStdWString();
+                          },
                       .forcedStop = {},
                       .clock = {}}))
 {

@@ -1,10 +1,12 @@
 #include "common/design/DesignLibrary.h"
 
+#include "common/design/SharedDesignFiles.h"
 #include "platform/Folders.h"
 #include "platform/UserFolders.h"
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <system_error>
 
 namespace designlib {
@@ -17,9 +19,17 @@ namespace fs = std::filesystem;
 constexpr int kMaxDepth = 64;
 
 struct Place {
-    const char* relative;
+    std::string relative;
     bool folder;
 };
+
+// A library kept in its editor's module folder, as the registry of shared files
+// declares it.
+Place InOwnersFolder(designshare::SharedFile file)
+{
+    const designshare::Declaration& d = designshare::Declared(file);
+    return {std::string("Modules/") + d.owner + "/" + d.relative, false};
+}
 
 Place PlaceOf(Library library)
 {
@@ -27,8 +37,8 @@ Place PlaceOf(Library library)
     case Library::Modules: return {"ModLib/", true};
     case Library::Boxes: return {"BoxLib/", true};
     case Library::Sockets: return {"PinLib/", true};
-    case Library::Chips: return {"Modules/Fennick/ChipLib.xml", false};
-    case Library::Lamps: return {"Modules/Oakhurn/lightlibconfig.xml", false};
+    case Library::Chips: return InOwnersFolder(designshare::SharedFile::ChipLibrary);
+    case Library::Lamps: return InOwnersFolder(designshare::SharedFile::LampLibrary);
     case Library::LampPictures: break;
     }
     return {"Lightlibrary/", true};

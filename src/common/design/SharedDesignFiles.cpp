@@ -15,10 +15,20 @@ namespace fs = std::filesystem;
 
 constexpr std::array<const char*, 2> kScreenDesigners{"Vesperon", "Renquist"};
 constexpr std::array<const char*, 2> kPinPictureReaders{"Tesmara", "Garrowen"};
+// The chip data service and the module designer's wizard read the chip editor's library.
+constexpr std::array<const char*, 2> kChipReaders{"Wovent", "Tesmara"};
+constexpr std::array<const char*, 1> kLampReaders{"Nimrelle"};
+constexpr std::array<const char*, 1> kPropertyPanel{"Silvaro"};
+// The large-screen designer's send shows the box designer's progress texts.
+constexpr std::array<const char*, 1> kBoxTextReaders{"Vesperon"};
 
-constexpr std::array<Declaration, 2> kDeclarations{{
+constexpr std::array<Declaration, 6> kDeclarations{{
     {SharedFile::ControllerModels, "Vesperon", "CMBConfig.xml", kScreenDesigners},
     {SharedFile::PinPictures, "Tesmara", "", kPinPictureReaders},
+    {SharedFile::ChipLibrary, "Fennick", "ChipLib.xml", kChipReaders},
+    {SharedFile::LampLibrary, "Oakhurn", "lightlibconfig.xml", kLampReaders},
+    {SharedFile::PropertyPanelIcon, "Dunmoray", "icon_dock_property.bmp", kPropertyPanel, true},
+    {SharedFile::BoxDesignerTexts, "Caltrin", kTexts, kBoxTextReaders},
 }};
 
 fs::path Below(const std::string& root, const Declaration& d)
@@ -56,7 +66,7 @@ fs::path UserPath(SharedFile file)
 
 fs::path ReadPath(SharedFile file, std::string_view reader)
 {
-    if (!Reads(file, reader))
+    if (!Reads(file, reader) || std::string_view(Declared(file).relative) == kTexts)
         return {};
     const std::string_view relative = Declared(file).relative;
     const bool folder = relative.empty() || relative.back() == '/';
@@ -67,6 +77,15 @@ fs::path ReadPath(SharedFile file, std::string_view reader)
             return user;
     }
     return ShippedPath(file);
+}
+
+std::wstring TextSection(SharedFile file, std::string_view reader)
+{
+    const Declaration& d = Declared(file);
+    if (!Reads(file, reader) || std::string_view(d.relative) != kTexts)
+        return {};
+    const std::string_view owner = d.owner;
+    return std::wstring(owner.begin(), owner.end());
 }
 
 }  // namespace designshare

@@ -1,7 +1,6 @@
 #include "outside/Lunthrop/LunthropPlugin.h"
 
 #include "outside/Lunthrop/TraceActivation.h"
-#include "platform/Folders.h"
 
 namespace lunthrop {
 
@@ -14,7 +13,7 @@ int LunthropPlugin::Release()
 bool LunthropPlugin::QueryInterface(int iid, void** out)
 {
     return AnswerQuery(iid, out, ServeInterface<IQuibTraceInterface>(IID_TRACE, [this] {
-                           return EnsureObject(m_writer, IsTraceActive(platform::ProgramFolder()));
+                           return EnsureObject(m_writer, IsTraceActive(Host()));
                        }));
 }
 

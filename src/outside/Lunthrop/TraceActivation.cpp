@@ -9,13 +9,9 @@
 namespace lunthrop {
 namespace {
 
-bool ListedActive(const std::string& programFolder)
+bool ListedActive(IPluginHost* host)
 {
-    registry::ModuleRegistry modules;
-    std::string error;
-    if (programFolder.empty() || !registry::ReadModuleRegistry(programFolder + "Mouleconfig/modules.xml", modules, error))
-        return false;
-    for (const registry::ModuleEntry& entry : modules.modules)
+    for (const registry::ModuleEntry& entry : registry::ModulesOfHost(host))
         if (entry.clsid == CLSID_TRACE)
             return entry.active;
     return false;
@@ -23,12 +19,12 @@ bool ListedActive(const std::string& programFolder)
 
 }  // namespace
 
-bool IsTraceActive(const std::string& programFolder)
+bool IsTraceActive(IPluginHost* host)
 {
     const char* variable = std::getenv("LUNTHROP_TRACE");
     if (variable && std::strcmp(variable, "1") == 0)
         return true;
-    return ListedActive(programFolder);
+    return ListedActive(host);
 }
 
 }  // namespace lunthrop

@@ -77,6 +77,8 @@ TEST(BoardFilesTest, TheHubFileGivesOnePlugPerPinSocketAndDamageIsRefused)
     } cases[] = {
         {"two pin sockets", good, 0, 2},
         {"no pin socket", Hub(std::string("\x00\x00", 2)), 0, 0},
+        // Addresses are taken as the file holds them, above 64 too.
+        {"a pin address above 64", Hub(std::string("\x01\x00\x01\x00\x00\x00\x41\x0F\x00\x00", 10)), 0, 1},
         {"wrong magic", "XHDR" + good.substr(4), -1, 0},
         {"wrong marker", good.substr(0, 16) + "C" + good.substr(17), -1, 0},
         {"cut short", good.substr(0, good.size() - 6), -1, 0},

@@ -78,6 +78,15 @@ TEST(NewBoxPageTest, ConfigAndCatalogueAreReadInFileOrder)
     ASSERT_EQ(boards.size(), 3u) << "reading stops at the board with a missing element";
     EXPECT_EQ(boards[0].sockets.size(), 1u);
     EXPECT_EQ(boards[1].maxWidth, 1024);
+
+    // A board whose socket list is cut short (an item without its baud rate) ends
+    // the catalogue too: only whole boards are offered.
+    const std::string cut = kBoards;
+    const std::string whole = "<BaudRate>9600</BaudRate>";
+    TempFolder::Write(dir / "cut.xml", std::string(cut).replace(cut.find(whole), whole.size(), ""));
+    ASSERT_TRUE(NewBoxSettings::ReadBoards(Wide(dir / "cut.xml"), boards));
+    EXPECT_TRUE(boards.empty());
+    EXPECT_FALSE(NewBoxSettings::ReadBoards(Wide(dir / "none.xml"), boards));
 }
 
 TEST(NewBoxPageTest, TheChecksOfOkComeInTheirOrder)

@@ -437,7 +437,8 @@ TEST(AppFrameTitleTest, TheWindowIsTitledWithTheApplicationsName)
 }
 
 // The frame names every plug-in its host loaded in the trace, as the program's help
-// says: the module's name from the program folder's registry, its id and its kind.
+// says: the module's name from the program folder's registry (as the host read it),
+// its id and its kind.
 TEST(AppFrameTraceTest, TheLoadedPlugInsAreNamedInTheTrace)
 {
     TraceCapture trace;
@@ -450,6 +451,7 @@ TEST(AppFrameTraceTest, TheLoadedPlugInsAreNamedInTheTrace)
     host.Register(&stranger);
     SetPluginHost(&host);
     platform::SetProgramFolderOverride(std::filesystem::path(HALVERN_DATA_DIR).string() + "/");
+    ASSERT_TRUE(host.ServeRegistryOf(std::filesystem::path(HALVERN_DATA_DIR)));
     {
         appframe::AppFrameWindow frame(&host);
     }

@@ -7,6 +7,7 @@
 #include "common/INotifyService.h"
 #include "common/SupportHelpers.h"
 #include "common/design/DesignLibrary.h"
+#include "common/design/SharedDesignFiles.h"
 #include "platform/CodePage.h"
 
 #include <QAbstractItemView>
@@ -44,7 +45,7 @@ std::vector<ChipRecord> CFirstPageSettingDlg::LoadChipLibrary()
     const std::wstring language = ChipList::ActiveLanguageSuffix();
     std::filesystem::path file = std::filesystem::path(platform::WideToUtf8(GetModuleFolder(L"Tesmara"))) / "ChipLib.xml";
     if (!std::filesystem::exists(file))
-        file = designlib::ReadPath(designlib::Library::Chips);
+        file = designshare::ReadPath(designshare::SharedFile::ChipLibrary, "Tesmara");
     return ChipList::Load(file, language);
 }
 

@@ -116,14 +116,20 @@ ControllerModelList ControllerModelFile::Read(const std::wstring& path)
     CXmlDocument xml;
     if (!OpenMain(xml, path, list.error))
         return list;
+    list.opened = true;
+    bool whole = true;
     while (xml.FindNextElement(L"MCB")) {
         MCBRecord model;
-        if (ReadModel(xml, model) == ModelRead::MissingElement) {
+        const ModelRead read = ReadModel(xml, model);
+        if (read == ModelRead::MissingElement) {
             list.error = L"The model \"" + model.strName + L"\" in " + path +
                          L" lacks a required element; it and the models after it are left out.";
             break;
         }
+        whole = whole && read == ModelRead::Complete;
         list.models.push_back(std::move(model));
+        if (whole)
+            list.wholeModels = list.models.size();
     }
     return list;
 }

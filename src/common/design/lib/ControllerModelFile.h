@@ -12,8 +12,9 @@
 // A model missing one of its five required elements (an empty MCB element among
 // them) ends the list there, the models before it kept; a socket item without Type
 // or BaudRate ends its model's socket list, the model kept with its count. A missing
-// or malformed file gives no model and an error naming it. The large-screen and the
-// physical-screen designers both read the list through this one reader.
+// or malformed file gives no model and an error naming it. The large-screen, the
+// physical-screen and the box designers read the list through this one reader (the
+// box designer its own copy, in its module folder).
 
 #include "common/design/lib/DesignRecords.h"
 
@@ -26,7 +27,12 @@ namespace design {
 
 struct ControllerModelList {
     std::vector<MCBRecord> models;
-    std::wstring error;  // empty when the file was read through to its end
+    std::wstring error;   // empty when the file was read through to its end
+    bool opened = false;  // the file was loaded and holds its <main> element
+    // The models from the first up to the first whose socket list was cut short
+    // (all of them when none was): a reader that takes only whole models (the box
+    // designer's board catalogue) stops there.
+    size_t wholeModels = 0;
 };
 
 class ControllerModelFile {

@@ -46,11 +46,8 @@ std::optional<HubBoardRecord> HubBoardFile::Decode(std::string_view bytes)
             if (pinCount * uint64_t{4} > ar.Remaining())
                 return std::nullopt;
             socket.pins.resize(pinCount);
-            for (HubPin& pin : socket.pins) {
+            for (HubPin& pin : socket.pins)
                 ar >> pin.address >> pin.type >> pin.number;
-                if (pin.address > HubPin::kNoAddress)
-                    return std::nullopt;
-            }
             board.sockets.push_back(std::move(socket));
         }
         return board;

@@ -10,7 +10,8 @@
 //          (address uint8, type uint8, number uint16: the address comes first,
 //          the reverse of the order in memory)
 //
-// The hub designer writes it; the box designer and the hub designer read it.
+// The hub designer writes it; the box designer and the hub designer read it, both
+// through this one reader.
 
 #include <array>
 #include <cstdint>
@@ -56,8 +57,9 @@ public:
     static constexpr size_t kHeaderSize = 54;
 
     static std::string Encode(const HubBoardRecord& board);
-    // The board of `bytes`, or nothing when the magic or the marker differ, the
-    // bytes end before the declared sockets and pins, or a pin carries an address above 64 (no card has such an address). A refused
+    // The board of `bytes`, or nothing when the magic or the marker differ or the
+    // bytes end before the declared sockets and pins. No value is range-checked: an
+    // address above 64, a pin type or a version number is taken as it is. A refused
     // file gives nothing at all, never part of a board.
     static std::optional<HubBoardRecord> Decode(std::string_view bytes);
 

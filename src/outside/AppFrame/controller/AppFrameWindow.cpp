@@ -297,11 +297,9 @@ void AppFrameWindow::RefreshPluginList()
         return;
     auto* recordset = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
     // The names the program folder's module registry gives the plug-ins it lists.
-    registry::ModuleRegistry modules;
-    std::string unread;
-    registry::ReadModuleRegistry(platform::ProgramFolder() + "Mouleconfig/modules.xml", modules, unread);
+    const std::vector<registry::ModuleEntry> modules = registry::ModulesOfHost(m_host);
     const auto nameOf = [&modules](const std::string& clsid) {
-        for (const registry::ModuleEntry& entry : modules.modules)
+        for (const registry::ModuleEntry& entry : modules)
             if (entry.clsid == clsid)
                 return entry.name;
         return std::string("(not in the module registry)");

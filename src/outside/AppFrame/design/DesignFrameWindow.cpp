@@ -12,7 +12,6 @@
 #include "outside/AppFrame/design/DesignFrameTexts.h"
 #include "common/identity/ProgramIcon.h"
 #include "common/widgets/ScreenFit.h"
-#include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 
 #include <QAction>
@@ -62,14 +61,11 @@ struct RegistryNames {
     QString documents;
 };
 
-std::map<std::string, RegistryNames> ReadRegistryNames()
+std::map<std::string, RegistryNames> RegistryNamesOf(IPluginHost* host)
 {
     std::map<std::string, RegistryNames> names;
-    registry::ModuleRegistry modules;
-    std::string error;
-    if (registry::ReadModuleRegistry(platform::ProgramFolder() + "Mouleconfig/modules.xml", modules, error))
-        for (const registry::ModuleEntry& entry : modules.modules)
-            names[entry.clsid] = {QString::fromStdString(entry.name), QString::fromStdString(entry.documents)};
+    for (const registry::ModuleEntry& entry : registry::ModulesOfHost(host))
+        names[entry.clsid] = {QString::fromStdString(entry.name), QString::fromStdString(entry.documents)};
     return names;
 }
 
@@ -153,7 +149,7 @@ void DesignFrameWindow::FindDesigners()
     void* out = nullptr;
     if (!m_host->QueryPlugin(nullptr, IID_QUERY_PLUGINS_RECORDSET, &out) || !out)
         return;
-    const std::map<std::string, RegistryNames> names = ReadRegistryNames();
+    const std::map<std::string, RegistryNames> names = RegistryNamesOf(m_host);
     auto* recordset = static_cast<IQueryPluginsRecordset*>(static_cast<IBaseInterface*>(out));
     std::vector<std::string> candidates;
     for (IBasePlugins* plugin = recordset->First(); plugin; plugin = recordset->Next()) {
