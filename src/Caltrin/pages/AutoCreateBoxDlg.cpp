@@ -1,5 +1,6 @@
 #include "Caltrin/pages/AutoCreateBoxDlg.h"
 
+#include "common/SupportHelpers.h"
 #include "Caltrin/model/ModuleImport.h"
 #include "Caltrin/model/ModuleLibrary.h"
 #include "Caltrin/model/ModulePlacement.h"
@@ -51,7 +52,8 @@ AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { TryAccept(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), Q(L"模块驱动文件 (*.MDR *.mdr)"));
+        const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), QString::fromStdWString(
+            GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_MODULE_FILTER", L"模块驱动文件 (*.MDR *.mdr)")));
         if (!path.isEmpty())
             AddModuleFile(path.toStdWString());
     });

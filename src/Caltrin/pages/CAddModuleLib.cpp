@@ -1,5 +1,6 @@
 #include "Caltrin/pages/CAddModuleLib.h"
 
+#include "common/SupportHelpers.h"
 #include "Caltrin/model/ModuleLibrary.h"
 #include "platform/WidePath.h"
 #include "common/widgets/DesignMessageBox.h"
@@ -42,8 +43,9 @@ CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::vect
     connect(choose, &QPushButton::clicked, this, [this] { ChooseSelected(); });
     connect(unchoose, &QPushButton::clicked, this, [this] { UnchooseSelected(); });
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                          QString::fromWCharArray(L"模块驱动文件 (*.MDR *.mdr)"));
+        const QString path = QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_MODULE_FILTER", L"模块驱动文件 (*.MDR *.mdr)")));
         if (!path.isEmpty())
             AddLibraryFile(path.toStdWString());
     });

@@ -1,5 +1,7 @@
 #include "Caltrin/pages/CScanOrderControlCellDlg.h"
 
+#include "common/SupportHelpers.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -57,7 +59,9 @@ CScanOrderControlCellDlg::CScanOrderControlCellDlg(const Table& scanOrder, uint3
 
 QString CScanOrderControlCellDlg::ErrorText(uint32_t n)
 {
-    return QStringLiteral("参数错误,S1~S%1值范围为0~%2不能重复!!!").arg(n).arg(static_cast<int64_t>(n) - 1);
+    return QString::fromStdWString(
+               GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_SETTING_SCCM_RANGE", L"参数错误,S1~S%1值范围为0~%2不能重复!!!"))
+        .arg(n).arg(static_cast<int64_t>(n) - 1);
 }
 
 std::optional<CScanOrderControlCellDlg::Table> CScanOrderControlCellDlg::Validate(const std::vector<std::wstring>& texts,

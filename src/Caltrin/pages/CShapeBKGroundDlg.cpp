@@ -1,5 +1,6 @@
 #include "Caltrin/pages/CShapeBKGroundDlg.h"
 
+#include "common/SupportHelpers.h"
 #include "Caltrin/file/BoxPageFields.h"
 #include "common/gui/ColorRef.h"
 #include "common/widgets/DesignMessageBox.h"
@@ -111,8 +112,9 @@ void CShapeBKGroundDlg::contextMenuEvent(QContextMenuEvent* event)
         if (c.isValid())
             ChooseColour(QColorToColorRef(c));
     } else if (chosen == picture) {
-        const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                          QString::fromWCharArray(L"图像文件 (*.bmp);;All Files (*.*)"));
+        const QString path = QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_OUTLINE_PICTURE_FILTER", L"图像文件 (*.bmp);;All Files (*.*)")));
         if (!path.isEmpty())
             ChoosePicture(path.toStdWString());
     }

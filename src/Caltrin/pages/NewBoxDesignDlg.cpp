@@ -1,5 +1,6 @@
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 
+#include "common/SupportHelpers.h"
 #include "Caltrin/model/BoardFiles.h"
 #include "common/design/DesignLibrary.h"
 #include "common/widgets/DesignMessageBox.h"
@@ -62,7 +63,7 @@ NewBoxDesignDlg::NewBoxDesignDlg(QWidget* parent, std::wstring folder) : QDialog
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString start = QString::fromStdString(HubBrowseFolder().string());
-        ChooseHubFile(QFileDialog::getOpenFileName(this, QString(), start, Q(L"HUB定义 (*.HDR)")).toStdWString());
+        ChooseHubFile(QFileDialog::getOpenFileName(this, QString(), start, Q(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_NEW_HUB_FILTER", L"HUB定义 (*.HDR)"))).toStdWString());
     });
     connect(m_frame, &QComboBox::currentIndexChanged, this, [this](int index) { FrameChanged(index); });
     Refill();

@@ -13,7 +13,10 @@
 namespace caltrin {
 namespace {
 
-const QString kFilter = QString::fromWCharArray(L"箱体文件 (*.BDT)");
+QString BoxFilter()
+{
+    return QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_FILE_FILTER", L"箱体文件 (*.BDT)"));
+}
 
 }  // namespace
 
@@ -36,7 +39,7 @@ bool DialogPrompts::AskNewBox(NewBoxRequest& request)
 
 std::wstring DialogPrompts::AskOpenPath()
 {
-    return OpenFile(m_parent, QString::fromWCharArray(L"打开箱体文件"), kFilter).toStdWString();
+    return OpenFile(m_parent, QString::fromWCharArray(L"打开箱体文件"), BoxFilter()).toStdWString();
 }
 
 std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
@@ -47,7 +50,7 @@ std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
     const std::filesystem::path library = designlib::SavePath(designlib::Library::Boxes);
     if (!library.empty() && !proposed.contains(QLatin1Char('/')))
         proposed = QString::fromStdString((library / proposed.toStdString()).string());
-    QString path = ChoosePath(m_parent, QString::fromWCharArray(L"保存箱体文件"), kFilter, proposed, true);
+    QString path = ChoosePath(m_parent, QString::fromWCharArray(L"保存箱体文件"), BoxFilter(), proposed, true);
     if (!path.isEmpty() && !path.endsWith(QStringLiteral(".BDT"), Qt::CaseInsensitive))
         path += QStringLiteral(".BDT");
     return path.toStdWString();
@@ -85,7 +88,7 @@ int DialogPrompts::AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bo
     QStringList items;
     std::vector<int> numbers;
     if (moduleHasPlug) {
-        items << QString::fromWCharArray(L"释放HUB插头");
+        items << QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_HUBPLUG_RELEASE", L"释放HUB插头"));
         numbers.push_back(255);
     }
     for (const auto& [number, inUse] : plugs) {
@@ -97,8 +100,9 @@ int DialogPrompts::AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bo
     if (items.isEmpty())
         return -1;
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(m_parent, QString::fromWCharArray(L"HUB地址选择"),
-                                                 QString::fromWCharArray(L"HUB插头:"), items, 0, false, &ok);
+    const QString chosen = QInputDialog::getItem(
+        m_parent, QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_HUBPLUG_TITLE", L"HUB地址选择")),
+        QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_HUBPLUG_LABEL", L"HUB插头:")), items, 0, false, &ok);
     if (!ok)
         return -1;
     return numbers[static_cast<size_t>(items.indexOf(chosen))];

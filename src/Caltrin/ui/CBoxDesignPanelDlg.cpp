@@ -37,6 +37,12 @@ std::wstring FileNameOf(const std::wstring& path)
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
+// The text of key in the box designer's language file; `fallback` without one.
+QString BoxText(const wchar_t* key, const wchar_t* fallback)
+{
+    return QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", key, fallback));
+}
+
 constexpr int kEditingButtons[] = {CMD_ADD_MODULE, CMD_AUTO, CMD_CONNECT, CMD_DELETE, CMD_INFO, CMD_HUB_ADDRESS};
 
 }  // namespace
@@ -283,7 +289,7 @@ int CBoxDesignPanelDlg::New()
         header.boxLock = 1;
         BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", header.board);
         if (!request.hubFile.empty() && BoardFiles::ReadHubFile(request.hubFile, header.hubs) != 0) {
-            TellUser(L"HUB文件无法读取: " + request.hubFile);
+            TellUser(BoxText(L"IDS_BOX_DESIGN_HUBUNREADABLE", L"HUB文件无法读取: ").toStdWString() + request.hubFile);
             return -1;
         }
     }
@@ -332,7 +338,8 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     if (!BoxFile::Load(design::PathFromWide(path.c_str()), read, &error)) {
         // The document shown stays as it was.
         m_errorStatus = 1;
-        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("箱体文件无法打开."), QString::fromStdWString(path),
+        m_prompts->Tell(this, designbox::FileMessage(BoxText(L"IDS_BOX_DESIGN_OPENFAILED", L"箱体文件无法打开."),
+                                                     QString::fromStdWString(path),
                                                      QString::fromStdString(error)));
         return -1;
     }
@@ -365,7 +372,8 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
     std::string error;
     if (!BoxFile::Save(m_doc, &m_sdram, design::PathFromWide(path.c_str()), &error)) {
         m_errorStatus = 1;
-        m_prompts->Tell(this, designbox::SaveFailureMessage(QStringLiteral("箱体文件保存失败."), QString::fromStdWString(path),
+        m_prompts->Tell(this, designbox::SaveFailureMessage(BoxText(L"IDS_BOX_DESIGN_SAVEFAILED", L"箱体文件保存失败."),
+                                                            QString::fromStdWString(path),
                                                      QString::fromStdString(error)));
         return false;
     }
@@ -422,15 +430,19 @@ bool CBoxDesignPanelDlg::ChainsReady()
 {
     if (!m_doc.layout.RebuildChains()) {
         if (m_doc.layout.ChainsLoop()) {
-            TellUser(L"箱体模块的连接线形成回路.");
+            TellUser(BoxText(L"IDS_BOX_DESIGN_CHAINLOOP", L"箱体模块的连接线形成回路.").toStdWString());
             return false;
         }
         // Which modules no HUB plug's chain reaches, so that the user sees why.
         std::wstring unchained;
         for (const int32_t number : m_doc.layout.UnchainedModules())
             unchained += (unchained.empty() ? L"" : L", ") + std::to_wstring(number);
-        TellUser(unchained.empty() ? std::wstring(L"箱体未设计完成.")
-                                   : L"箱体未设计完成.\n未连接到HUB插头的模块: " + unchained);
+        const QString unfinished = BoxText(L"IDS_BOX_DESIGN_UNFINISHED", L"箱体未设计完成.");
+        TellUser((unchained.empty() ? unfinished
+                                    : unfinished + QStringLiteral("\n") +
+                                          BoxText(L"IDS_BOX_DESIGN_UNCHAINED", L"未连接到HUB插头的模块: ") +
+                                          QString::fromStdWString(unchained))
+                     .toStdWString());
         return false;
     }
     // Marks the modules that break a chain rule (the canvas paints the marks) and
@@ -440,11 +452,9 @@ bool CBoxDesignPanelDlg::ChainsReady()
     m_canvas->Redraw();
     if (passed)
         return true;
-    std::wstring question = GetModuleLanguageText(L"Caltrin", L"IDS_BOX_DESIGN_CHECKFAILEDSAVE");
-    if (question.empty())
-        question = L"箱体模块检查未通过: %1\n是否仍然保存?";
+    const QString question = BoxText(L"IDS_BOX_DESIGN_CHECKFAILEDSAVE", L"箱体模块检查未通过: %1\n是否仍然保存?");
     // The language text writes its line break as "\n".
-    const QString text = QString::fromStdWString(question).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    const QString text = QString(question).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     return AskYes(text.arg(QString::fromStdWString(BoxChainCheck::Message(failed))).toStdWString());
 }
 
