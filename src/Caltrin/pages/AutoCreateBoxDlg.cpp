@@ -5,7 +5,6 @@
 #include "Caltrin/model/ModuleLibrary.h"
 #include "Caltrin/model/ModulePlacement.h"
 #include "platform/WidePath.h"
-#include "common/widgets/DesignMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +28,6 @@ AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(Q(L"自动创建箱体"));
-    m_tell = [this](const std::wstring& text) { designbox::Tell(this, QString::fromStdWString(text)); };
     auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     m_rowsEdit = new QLineEdit;
     m_rowsEdit->setValidator(digits);
@@ -79,7 +77,7 @@ bool AutoCreateBoxDlg::TryAccept()
     const std::wstring refused =
         ModulePlacement::CheckGrid(m_rowsEdit->text().isEmpty() ? 0 : rows, perRow, m_maxRows);
     if (!refused.empty()) {
-        m_tell(refused);
+        m_prompts->Tell(this, QString::fromStdWString(refused));
         return false;
     }
     const int index = m_module->currentIndex();
@@ -93,7 +91,7 @@ bool AutoCreateBoxDlg::TryAccept()
         return false;
     }
     if (result != ModuleImport::Done) {
-        m_tell(message);
+        m_prompts->Tell(this, QString::fromStdWString(message));
         return false;
     }
     m_rows = rows;

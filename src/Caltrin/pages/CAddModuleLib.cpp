@@ -3,7 +3,6 @@
 #include "common/SupportHelpers.h"
 #include "Caltrin/model/ModuleLibrary.h"
 #include "platform/WidePath.h"
-#include "common/widgets/DesignMessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -18,7 +17,6 @@ CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::vect
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(QString::fromWCharArray(L"添加模块"));
-    m_tell = [this](const std::wstring& text) { designbox::Tell(this, QString::fromStdWString(text)); };
     m_left = new QListWidget;
     m_right = new QListWidget;
     auto* browse = new QPushButton(QString::fromWCharArray(L"浏览..."));
@@ -70,7 +68,7 @@ bool CAddModuleLib::ChooseSelected()
     if (result == ModuleImport::NoPlugin)
         return false;
     if (result != ModuleImport::Done) {
-        m_tell(message);
+        m_prompts->Tell(this, QString::fromStdWString(message));
         return false;
     }
     m_chosen.push_back(std::move(imported));

@@ -4,7 +4,6 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -54,7 +53,6 @@ CScanOrderControlCellDlg::CScanOrderControlCellDlg(const Table& scanOrder, uint3
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
     layout->addWidget(buttons);
-    m_showError = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("错误"), text); };
 }
 
 QString CScanOrderControlCellDlg::ErrorText(uint32_t n)
@@ -94,7 +92,7 @@ void CScanOrderControlCellDlg::Confirm()
         texts.push_back(m_grid->item(1, c)->text().toStdWString());
     const std::optional<Table> table = Validate(texts, m_scanCount, m_scanOrder);
     if (!table) {
-        m_showError(ErrorText(m_scanCount));
+        m_prompts->Tell(this, ErrorText(m_scanCount));
         m_grid->setFocus();
         return;
     }

@@ -3,7 +3,6 @@
 #include "common/SupportHelpers.h"
 #include "Caltrin/file/BoxPageFields.h"
 #include "common/gui/ColorRef.h"
-#include "common/widgets/DesignMessageBox.h"
 
 #include <QColorDialog>
 #include <QContextMenuEvent>
@@ -21,7 +20,6 @@ const QColor kGrey(0x33, 0x33, 0x33);
 
 CShapeBKGroundDlg::CShapeBKGroundDlg(QWidget* parent) : QWidget(parent), m_record(&m_own)
 {
-    m_tell = [this](const std::wstring& text) { designbox::Tell(this, QString::fromStdWString(text)); };
     Redraw();
 }
 
@@ -44,14 +42,14 @@ bool CShapeBKGroundDlg::ChoosePicture(const std::wstring& path)
 {
     QFile file(QString::fromStdWString(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        m_tell(L"打开文件失败.");
+        m_prompts->Tell(this, QString::fromWCharArray(L"打开文件失败."));
         return false;
     }
     const QByteArray bytes = file.readAll();
     const QImage image = QImage::fromData(bytes);
     const std::wstring refused = BoxPageFields::CheckOutlinePicture(image.width(), image.height());
     if (image.isNull() || !refused.empty()) {
-        m_tell(image.isNull() ? L"打开文件失败." : refused);
+        m_prompts->Tell(this, QString::fromStdWString(image.isNull() ? L"打开文件失败." : refused));
         return false;
     }
     m_record->colourMode = false;

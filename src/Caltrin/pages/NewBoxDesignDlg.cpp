@@ -3,7 +3,6 @@
 #include "common/SupportHelpers.h"
 #include "Caltrin/model/BoardFiles.h"
 #include "common/design/DesignLibrary.h"
-#include "common/widgets/DesignMessageBox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,7 +25,6 @@ QString Q(const std::wstring& text) { return QString::fromStdWString(text); }
 NewBoxDesignDlg::NewBoxDesignDlg(QWidget* parent, std::wstring folder) : QDialog(parent), m_folder(std::move(folder))
 {
     setWindowTitle(Q(L"箱体参数设置"));
-    m_tell = [this](const std::wstring& text) { designbox::Tell(this, Q(text)); };
     auto* basic = new QGroupBox(Q(L"基本参数"));
     auto* basicForm = new QFormLayout(basic);
     m_name = new QLineEdit;
@@ -160,7 +158,7 @@ bool NewBoxDesignDlg::TryAccept()
     e.shiftVal = m_shift->currentIndex() >= 0 ? m_shift->currentData().toString().toStdWString() : std::wstring();
     const std::wstring message = NewBoxSettings::Check(e, m_boards, m_result);
     if (!message.empty()) {
-        m_tell(message);
+        m_prompts->Tell(this, QString::fromStdWString(message));
         return false;
     }
     m_result.hubFile = m_hubFile;

@@ -26,8 +26,10 @@ DialogPrompts::~DialogPrompts() = default;
 
 bool DialogPrompts::AskNewBox(NewBoxRequest& request)
 {
-    if (!m_newBox)
+    if (!m_newBox) {
         m_newBox = std::make_unique<NewBoxDesignDlg>(m_parent, GetModuleFolder(L"Caltrin"));
+        m_newBox->SetPrompts(*this);
+    }
     NewBoxParameters result;
     if (m_newBox->exec() != QDialog::Accepted || !m_newBox->GetResult(result))
         return false;
@@ -64,6 +66,7 @@ std::wstring DialogPrompts::AskModulePath()
 std::vector<std::wstring> DialogPrompts::AskModulePaths()
 {
     CAddModuleLib page(m_parent, GetPluginHost(), ModuleLibrary::Folders());
+    page.SetPrompts(*this);
     if (page.exec() != QDialog::Accepted)
         return {};
     return page.ChosenPaths();
@@ -72,6 +75,7 @@ std::vector<std::wstring> DialogPrompts::AskModulePaths()
 bool DialogPrompts::AskGrid(GridRequest& request)
 {
     AutoCreateBoxDlg page(m_parent, GetPluginHost(), ModuleLibrary::Folders());
+    page.SetPrompts(*this);
     page.SetMaxRows(request.maxRows);
     if (page.exec() != QDialog::Accepted)
         return false;

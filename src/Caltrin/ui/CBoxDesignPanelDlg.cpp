@@ -553,6 +553,7 @@ void CBoxDesignPanelDlg::ShowStandbyPicture()
             return text.empty() ? std::wstring(key) : text;
         },
         this);
+    dialog.SetPrompts(*m_prompts);
     dialog.LoadStandbyImage(&settings);
     if (m_prompts->Run(dialog) != QDialog::Accepted)
         return;
