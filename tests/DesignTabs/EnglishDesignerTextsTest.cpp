@@ -3,6 +3,7 @@
 // them, each read where the user reads it (the prompt told, the window title, the
 // message handed back), against the shipped English language files.
 
+#include "Caltrin/model/BoxChainCheck.h"
 #include "Caltrin/model/ModuleImport.h"
 #include "Caltrin/pages/CScanOrderControlCellDlg.h"
 #include "Caltrin/ui/CHubItemSelectedDlg.h"
@@ -115,6 +116,9 @@ TEST_F(EnglishDesignerTexts, TheDesignersSpeakEnglish)
              return QString::fromStdWString(message);
          },
          QStringLiteral("The module data plug-in is not loaded.")},
+        {"box designer: a module whose plug breaks its chain",
+         [] { return QString::fromStdWString(caltrin::BoxChainCheck::Message(caltrin::BoxChainCheck::PlugSignal)); },
+         QStringLiteral("Plug signals differ")},
         {"box designer: the scan order page's refusal", [] { return caltrin::CScanOrderControlCellDlg::ErrorText(4); },
          QStringLiteral("Parameter error: the values of S1~S4 must lie in 0~3 and must not repeat!!!")},
         {"box designer: the HUB plug window's title",

@@ -41,7 +41,8 @@ bool DialogPrompts::AskNewBox(NewBoxRequest& request)
 
 std::wstring DialogPrompts::AskOpenPath()
 {
-    return OpenFile(m_parent, QString::fromWCharArray(L"打开箱体文件"), BoxFilter()).toStdWString();
+    const QString title = QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_FILE_OPEN", L"打开箱体文件"));
+    return OpenFile(m_parent, title, BoxFilter()).toStdWString();
 }
 
 std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
@@ -52,7 +53,8 @@ std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
     const std::filesystem::path library = designlib::SavePath(designlib::Library::Boxes);
     if (!library.empty() && !proposed.contains(QLatin1Char('/')))
         proposed = QString::fromStdString((library / proposed.toStdString()).string());
-    QString path = ChoosePath(m_parent, QString::fromWCharArray(L"保存箱体文件"), BoxFilter(), proposed, true);
+    const QString title = QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_FILE_SAVE", L"保存箱体文件"));
+    QString path = ChoosePath(m_parent, title, BoxFilter(), proposed, true);
     if (!path.isEmpty() && !path.endsWith(QStringLiteral(".BDT"), Qt::CaseInsensitive))
         path += QStringLiteral(".BDT");
     return path.toStdWString();
@@ -60,7 +62,8 @@ std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
 
 std::wstring DialogPrompts::AskModulePath()
 {
-    return OpenFile(m_parent, QString::fromWCharArray(L"添加模块"), QStringLiteral("MDR (*.MDR *.mdr)")).toStdWString();
+    const QString title = QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_MODULE_ADD", L"添加模块"));
+    return OpenFile(m_parent, title, QStringLiteral("MDR (*.MDR *.mdr)")).toStdWString();
 }
 
 std::vector<std::wstring> DialogPrompts::AskModulePaths()

@@ -132,7 +132,7 @@ void CBoxDesignPanelDlg::ShowCanvas()
 {
     // The canvas draws into pictures of its own, made before the first box it shows.
     if (m_canvas->CreateBuffers() != 0)
-        TellUser(L"显卡设备错误.");
+        TellUser(BoxText(L"IDS_BOX_DESIGN_NODEVICE", L"显卡设备错误.").toStdWString());
     m_canvas->show();
 }
 
@@ -327,7 +327,7 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
             return -1;
     }
     if (IsDocumentOpen()) {
-        const auto answer = m_prompts->Ask(this, QString::fromWCharArray(L"在打开箱体文件之前,是否保存"), true);
+        const auto answer = m_prompts->Ask(this, BoxText(L"IDS_BOX_DESIGN_SAVEBEFOREOPEN", L"在打开箱体文件之前,是否保存"), true);
         if (answer == UserPrompts::Answer::Cancel)
             return -1;
         if (answer == UserPrompts::Answer::Yes && Save() != 0)
@@ -636,7 +636,7 @@ void CBoxDesignPanelDlg::CreateModulesAutomatically()
     // A box already there is given up only when the user says so; it is
     // replaced only once the new grid has been built.
     if (!m_doc.layout.Modules().empty() &&
-        !m_prompts->AskYesNo(this, QString::fromWCharArray(L"箱体数据已经存在,是否放弃?")))
+        !m_prompts->AskYesNo(this, BoxText(L"IDS_BOX_DESIGN_REPLACEBOX", L"箱体数据已经存在,是否放弃?")))
         return;
     GridRequest grid;
     grid.maxRows = m_doc.layout.HubPlugs().size();
@@ -677,7 +677,7 @@ bool CBoxDesignPanelDlg::AssignHubPlug(int plug)
 {
     const BoxLayout::AssignResult result = m_doc.layout.AssignHubPlug(plug);
     if (result == BoxLayout::AssignResult::KindMismatch)
-        TellUser(L"模块插头与HUB板插头不一致.");
+        TellUser(BoxText(L"IDS_BOX_DESIGN_PLUGMISMATCH", L"模块插头与HUB板插头不一致.").toStdWString());
     if (result != BoxLayout::AssignResult::Done)
         return false;
     m_canvas->Redraw();
