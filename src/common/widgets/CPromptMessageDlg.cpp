@@ -30,8 +30,21 @@ CPromptMessageDlg::Look CPromptMessageDlg::ControllerLook()
     look.clip = false;
     look.lines = true;
     look.font = QStringLiteral("MS Shell Dlg");
-    look.onScreen = true;
+    look.place = Look::Place::Screen;
     look.blankOnOpen = true;
+    look.keysClose = true;
+    return look;
+}
+
+CPromptMessageDlg::Look CPromptMessageDlg::PlayerLook()
+{
+    Look look;
+    look.height = 150;
+    look.background = QColor(80, 65, 82);
+    look.frame = QRect(4, 4, 288, 138);
+    look.origin = QPoint(10, 82);
+    look.font = QStringLiteral("MS Shell Dlg");
+    look.place = Look::Place::AvailableScreen;
     look.keysClose = true;
     return look;
 }
@@ -141,9 +154,12 @@ void CPromptMessageDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (m_open.load())
         return;
-    if (m_look.onScreen) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - QPoint(kWidth / 2, m_look.height / 2));
+    if (m_look.place != Look::Place::OverParent) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area =
+                m_look.place == Look::Place::Screen ? screen->geometry() : screen->availableGeometry();
+            move(area.center() - QPoint(kWidth / 2, m_look.height / 2));
+        }
     } else if (parentWidget()) {
         move(parentWidget()->geometry().center() - rect().center());
     }

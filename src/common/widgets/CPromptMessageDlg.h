@@ -34,7 +34,7 @@ struct PromptLook {
     bool clip = true;            // a long text ends at the frame; else it runs off the edge
     bool lines = false;          // a line break starts a new line below
     QString font;                // the font family; empty: the default
-    bool onScreen = false;       // centred on the screen; else over the parent
+    enum class Place { OverParent, Screen, AvailableScreen } place = Place::OverParent;  // where it is centred
     bool blankOnOpen = false;    // each run starts with no text drawn
     bool keysClose = false;      // Escape closes it; else no key does, only its owner
 };
@@ -51,6 +51,9 @@ public:
     // The controller manager's prompt: 300 x 150, centred on the screen, the text from
     // (10, 70) in lines and unclipped, a blank picture at each run.
     static Look ControllerLook();
+    // The player's: 300 x 150, centred on the screen's available area, one clipped line
+    // with its baseline at (10, 82).
+    static Look PlayerLook();
 
     explicit CPromptMessageDlg(QWidget* parent = nullptr, Look look = Look());
     ~CPromptMessageDlg() override;
@@ -70,6 +73,7 @@ public:
     void SetMessage(const char* ansiText);
     // Any thread.
     void SetTextColour(uint32_t colour) { m_colour.store(colour); }
+    uint32_t TextColour() const { return m_colour.load(); }
     // True while a run is open.
     bool IsWindowOpen() const { return m_open.load(); }
     // Any thread: ends the current run as a cancel (nothing once that run has ended).
