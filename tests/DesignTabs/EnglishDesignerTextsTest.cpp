@@ -10,62 +10,23 @@
 #include "Tesmara/ui/ModuleServices.h"
 #include "Tesmara/ui/NewModuleDialog.h"
 #include "Vesperon/model/BoxDesignFile.h"
-#include "common/IMultilingualInterface.h"
 #include "common/PluginHost.h"
 #include "support/FixtureHelpers.h"
 #include "support/InProcessHost.h"
-#include "support/LanguageFileTexts.h"
 #include "support/ScriptedPrompts.h"
 #include "support/ServicePlugin.h"
+#include "support/ShippedLanguageTexts.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include <cwchar>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 
 namespace {
-
-// The design tool's language service with English active: each module's texts from
-// its shipped en-us file.
-class EnglishTexts final : public IMultilingualInterface {
-public:
-    int GetStatus() override { return 0; }
-    int Release() override { return 0; }
-    int GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size) override
-    {
-        const std::wstring name(module);
-        auto files = m_files.find(name);
-        if (files == m_files.end()) {
-            const std::string narrow(name.begin(), name.end());
-            files = m_files
-                        .emplace(name, testsupport::ReadLanguageFileTexts(std::string(LEDSUITE_SOURCE_DIR) +
-                                                                          "/data/design/Modules/" + narrow + "/" +
-                                                                          narrow + "_en-us.lang"))
-                        .first;
-        }
-        const auto found = files->second.find(key);
-        if (found == files->second.end() || size <= 0)
-            return 0;
-        std::wcsncpy(buffer, found->second.c_str(), size_t(size) - 1);
-        buffer[size - 1] = 0;
-        return 1;
-    }
-    void SetNoCache(int) override {}
-    int GetNoCache() override { return 0; }
-    void Reload() override {}
-    const wchar_t* GetPendingLanguage() override { return L""; }
-    void SetPendingLanguage(const wchar_t*) override {}
-    void ResetPendingLanguage() override {}
-
-private:
-    std::map<std::wstring, std::map<std::wstring, std::wstring>> m_files;
-};
 
 class EnglishDesignerTexts : public ::testing::Test {
 protected:
@@ -81,7 +42,7 @@ protected:
         SetPluginHost(nullptr);
     }
 
-    EnglishTexts texts;
+    testsupport::ShippedLanguageTexts texts{"en-us"};
     ServicePlugin service{"2D5BF83A-F6FE-42e8-8FCD-3FA4770B3C51", IID_MULTILINGUAL, &texts};
     InProcessHost host;
     testsupport::ScriptedPrompts prompts;
