@@ -1,7 +1,6 @@
 #include "Garrowen/CNewHUBDlg.h"
 
 #include "Garrowen/NewHubCheck.h"
-#include "common/widgets/DesignMessageBox.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -18,7 +17,6 @@ CNewHUBDlg::CNewHUBDlg(IPluginHost* host, QWidget* parent, const std::wstring& f
     : QDialog(parent), m_host(host), m_availableList(new QListWidget), m_chosenList(new QListWidget)
 {
     setWindowTitle(QStringLiteral("新建HUB"));
-    m_message = [this](const QString& text) { designbox::Tell(this, text); };
 
     auto* group = new QGroupBox(QStringLiteral("HUB创建"));
     auto* grid = new QGridLayout(group);
@@ -78,7 +76,7 @@ void CNewHUBDlg::AddSocketFile(const std::wstring& path)
 {
     auto choice = SocketLibrary::ReadChoice(m_host, path);
     if (!choice) {
-        m_message(QStringLiteral("文件格式不正确."));
+        m_prompts->Tell(this, QStringLiteral("文件格式不正确."));
         return;
     }
     AddChoice(std::move(*choice));
@@ -129,7 +127,7 @@ void CNewHUBDlg::accept()
 {
     const QString message = NewHubCheck::Check(m_chosen);
     if (!message.isEmpty()) {
-        m_message(message);
+        m_prompts->Tell(this, message);
         return;
     }
     QDialog::accept();

@@ -3,6 +3,7 @@
 // picked more than once), from the socket files below "PinLib/" and any browsed
 // for. OK closes only when the chosen sockets fit together (NewHubCheck).
 
+#include "common/widgets/UserPrompts.h"
 #include "Garrowen/SocketLibrary.h"
 
 #include <QDialog>
@@ -33,8 +34,8 @@ public:
     void DeleteSelected();
     void accept() override;
 
-    // Where messages go (a message box by default).
-    void SetMessageSink(std::function<void(const QString&)> sink) { m_message = std::move(sink); }
+    // The prompts its messages go through (the shipped ones unless given).
+    void SetPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
 
 private:
     void Browse();
@@ -47,7 +48,7 @@ private:
     QListWidget* m_availableList;
     QListWidget* m_chosenList;
     int m_nextKey = 1;
-    std::function<void(const QString&)> m_message;
+    UserPrompts* m_prompts = &StandardPrompts();
 };
 
 }  // namespace garrowen

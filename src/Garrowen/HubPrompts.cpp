@@ -25,6 +25,7 @@ QString HubPrompts::ChooseHubFile(QWidget* parent, const std::wstring& initialNa
 std::optional<std::vector<SocketChoice>> DialogHubPrompts::ChooseSockets(QWidget* parent, IPluginHost* host)
 {
     CNewHUBDlg dialog(host, parent);
+    dialog.SetPrompts(*this);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Chosen();

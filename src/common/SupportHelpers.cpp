@@ -271,6 +271,12 @@ std::wstring GetModuleLanguageText(const wchar_t* module, const wchar_t* key)
     return std::wstring(buffer);
 }
 
+std::wstring GetModuleLanguageTextOr(const wchar_t* module, const wchar_t* key, const wchar_t* fallback)
+{
+    std::wstring text = GetModuleLanguageText(module, key);
+    return text.empty() ? std::wstring(fallback) : text;
+}
+
 // ---- Getters ----
 
 #define SUPPORT_GETTER(Name, Interface, Clsid, Iid)                                       \

@@ -62,6 +62,9 @@ int ReadRunInfoVersion(int* major, int* minor, int* build);
 // The text of key in module's language file (a buffer of 520 characters); empty
 // when the language service has none or is missing.
 std::wstring GetModuleLanguageText(const wchar_t* module, const wchar_t* key);
+// The same, or `fallback` when the language service or its file has none (the text
+// a designer shows before any language file is loaded, as in its own tests).
+std::wstring GetModuleLanguageTextOr(const wchar_t* module, const wchar_t* key, const wchar_t* fallback);
 
 // Controls of a dialog are found by their integer control id, which dialog code
 // stores on each child widget as the dynamic property "controlId" (an int):

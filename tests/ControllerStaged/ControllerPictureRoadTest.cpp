@@ -9,7 +9,7 @@
 #include "Halvern/carddata/BoxNumberBlock.h"
 #include "Halvern/dialogs/CBoxSerialNumberCtrl.h"
 #include "Halvern/dialogs/CColorCorrectConfigDlg.h"
-#include "Halvern/dialogs/CPromptMessageDlg.h"
+#include "common/widgets/CPromptMessageDlg.h"
 #include "Halvern/dialogs/CUserGMATabDlg.h"
 #include "Halvern/carddata/BoxNumberWriter.h"
 #include "Halvern/carddata/UserGammaTable.h"

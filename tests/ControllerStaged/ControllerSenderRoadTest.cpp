@@ -12,7 +12,7 @@
 #include "Halvern/carddata/ColourTableWriter.h"
 #include "Halvern/dialogs/CColorCorrectGMAConfigDlg.h"
 #include "Halvern/dialogs/CNODviLogoSettingDlg.h"
-#include "Halvern/dialogs/CPromptMessageDlg.h"
+#include "common/widgets/CPromptMessageDlg.h"
 #include "Halvern/dialogs/CSystemCardPanelDlg.h"
 #include "Halvern/dialogs/CSystemOptionDlg.h"
 #include "Halvern/dialogs/ControllerPasswordGate.h"

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,38 @@ TEST_P(DesignLanguagesTest, MenusAndTitlesShowNoKeyAndNoModuleName)
         settingsPages += where == QStringLiteral("ToolsSettings list") ? 1 : 0;
     }
     EXPECT_EQ(settingsPages, 4u) << "language, intelligent setting, connection chart, box settings";
+}
+
+// Each page of Tools > Settings fits the dialog as it opens: no page is wider than the
+// area it is shown in, so that none has a horizontal scroll bar or cut fields.
+TEST_P(DesignLanguagesTest, EverySettingsPageFitsTheSettingsDialog)
+{
+    DesignToolHarness tool(folder, GetParam());
+    ASSERT_TRUE(tool.Problem().empty()) << tool.Problem();
+    QAction* action = tool.Action("ToolsSettings");
+    ASSERT_NE(action, nullptr);
+    UiRobot robot;
+    std::vector<std::string> tooWide;
+    int pages = 0;
+    robot.Then("Tools > Settings", [] { return true; }, [action] { UiRobot::Trigger(action); });
+    robot.OnModal<QDialog>("the settings dialog", [&](QDialog& dialog) {
+        QListWidget* titles = dialog.findChild<QListWidget*>();
+        QScrollArea* scroll = dialog.findChild<QScrollArea*>();
+        if (titles && scroll) {
+            for (int i = 0; i < titles->count(); ++i, ++pages) {
+                titles->setCurrentRow(i);
+                const int needed = scroll->widget()->minimumWidth();
+                const int shown = scroll->viewport()->width();
+                if (needed > shown)
+                    tooWide.push_back(titles->item(i)->text().toStdString() + " (" + std::to_string(needed) + " > " +
+                                      std::to_string(shown) + ")");
+            }
+        }
+        dialog.reject();
+    });
+    ASSERT_TRUE(robot.Play()) << robot.FailureText();
+    EXPECT_EQ(pages, 4) << "language, intelligent setting, connection chart, box settings";
+    EXPECT_TRUE(tooWide.empty()) << ::testing::PrintToString(tooWide);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, DesignLanguagesTest, ::testing::Values("_zh-cn", "_zh-tw", "_en-us"),

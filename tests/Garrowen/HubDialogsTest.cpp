@@ -1,5 +1,6 @@
 // The new hub dialog, the STR address window and the toolbar.
 #include "Garrowen/CHubDesignToolbarDlg.h"
+#include "support/ScriptedPrompts.h"
 #include "Garrowen/CNewHUBDlg.h"
 #include "Garrowen/CSTRAddressDlg.h"
 #include "Garrowen/NewHubCheck.h"
@@ -81,10 +82,11 @@ TEST_F(NewHubDialog, ListsTheSocketLibraryAndKeepsItemsTiedToTheirEntries)
     EXPECT_EQ(available->item(0)->data(Qt::UserRole).toInt(), dialog.Available()[0].key);
     EXPECT_TRUE(std::filesystem::exists(Root() / "PinLib" / "a.mjk")) << "the file stays";
 
-    std::vector<QString> messages;
-    dialog.SetMessageSink([&](const QString& text) { messages.push_back(text); });
+    testsupport::ScriptedPrompts prompts;
+    dialog.SetPrompts(prompts);
+    const QStringList& messages = prompts.told;
     dialog.AddSocketFile(Wide(Root() / "PinLib" / "notes.txt"));
-    EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral("文件格式不正确.")}));
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("文件格式不正确.")}));
     dialog.accept();  // a.mjk twice and b.mjk: other signal pins
     EXPECT_EQ(messages.back(), QStringLiteral("请检查插座极性类型是否一致."));
     EXPECT_EQ(dialog.result(), 0);

@@ -3,6 +3,7 @@
 // boards, and turned into a physical-screen driver file without a user.
 
 #include "Morvessa/CParsePhysicsScreenData.h"
+#include "support/ScriptedPrompts.h"
 #include "Renquist/import/AutoCreation.h"
 #include "Renquist/import/PortExport.h"
 #include "Renquist/ui/AutoCreateDialog.h"
@@ -407,8 +408,9 @@ TEST(AutoCreationTest, DialogRefusesWhatItCannotCreate)
     TempFolder folder;
     WriteFile(folder / "screen.LDT", "x");
     AutoCreateDialog dialog;
-    QStringList shown;
-    dialog.SetMessageFunction([&shown](const QString& text) { shown << text; });
+    testsupport::ScriptedPrompts prompts;
+    dialog.SetPrompts(prompts);
+    const QStringList& shown = prompts.told;
     dialog.ColumnsEdit()->setText("15");
     dialog.RowsEdit()->setText("17");
     EXPECT_FALSE(dialog.TryAccept()) << "no file chosen";

@@ -660,8 +660,9 @@ TEST(CanvasPictureTest, WhatTheUserSeesOfAScreen)
 TEST(NewPhysicsScreenDialogTest, NameLimitsAndModels)
 {
     NewPhysicsScreenDialog dialog(RENQUIST_DATA_DIR L"/Modules/Vesperon/CMBConfig.xml");
-    QStringList shown;
-    dialog.SetMessageFunction([&shown](const QString& text) { shown << text; });
+    testsupport::ScriptedPrompts prompts;
+    dialog.SetPrompts(prompts);
+    const QStringList& shown = prompts.told;
     ASSERT_EQ(dialog.ModelBox()->count(), 2);
     EXPECT_EQ(dialog.ModelBox()->currentIndex(), 0);
     dialog.NameEdit()->setText(QString(13, QChar(0x5C4F)));  // 13 Chinese characters, 26 GBK bytes
@@ -679,8 +680,9 @@ TEST(NewPhysicsScreenDialogTest, NameLimitsAndModels)
 
     renquist_test::TempFolder folder;
     NewPhysicsScreenDialog empty((folder / "missing.xml").wstring());
-    QStringList refused;
-    empty.SetMessageFunction([&refused](const QString& text) { refused << text; });
+    testsupport::ScriptedPrompts emptyPrompts;
+    empty.SetPrompts(emptyPrompts);
+    const QStringList& refused = emptyPrompts.told;
     EXPECT_EQ(empty.ModelBox()->count(), 0);
     EXPECT_FALSE(empty.TryAccept());
     EXPECT_EQ(refused, QStringList{"参数错误"});

@@ -40,7 +40,7 @@ TEST(PromptedWorkTest, RunsOnAWorkerUnderThePromptAndClosesItAtTheEnd)
         const auto* prompt = dynamic_cast<const CPromptMessageDlg*>(QApplication::activeModalWidget());
         promptOpen = prompt && prompt->isVisible();
         if (prompt) {
-            shownText = prompt->Message();
+            shownText = QString::fromStdWString(prompt->Message());
             const QImage& picture = prompt->Picture();
             for (int y = 35; y < 55; ++y)
                 for (int x = 10; x < 120; ++x)

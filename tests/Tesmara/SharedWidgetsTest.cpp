@@ -135,7 +135,7 @@ TEST(CPromptMessageDlg, OneGoldLineInTheFrameAndNullIsIgnored)
     EXPECT_LT(goldBelow, gold / 4) << "one line on the base line at y 45, no second line";
     EXPECT_EQ(shown.pixelColor(296, 40), QColor(128, 128, 128)) << "a long text ends at the frame";
     prompt.SetMessage(nullptr);
-    EXPECT_TRUE(prompt.Message().startsWith(QStringLiteral("Writing"))) << "a null text keeps the shown one";
+    EXPECT_TRUE(QString::fromStdWString(prompt.Message()).startsWith(QStringLiteral("Writing"))) << "a null text keeps the shown one";
     bool started = false;
     prompt.SetStartOnOpen([&started] { started = true; });
     prompt.show();

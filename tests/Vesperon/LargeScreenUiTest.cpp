@@ -383,7 +383,7 @@ TEST(LargeScreenPanelTest, ConnectionCheckWalksTheChainInThePrompt)
                 (marked.empty() || marked.back() != canvas.SelectedIndex()))
                 marked.push_back(canvas.SelectedIndex());
             busySeen = busySeen || canvas.Model().boxItems[0].highlighted;
-            lastText = prompt.Message();
+            lastText = QString::fromStdWString(prompt.Message());
         }
     };
     EXPECT_EQ(panel.RunCommand(CLargeScreenPanelDlg::CheckConnections), 1);

@@ -271,27 +271,29 @@ int BoxSdramData::SizeClass(const BoxLayout& layout)
 std::wstring BoxSdramData::Check(const BoxLayout& layout)
 {
     if (SizeClass(layout) == 0)
-        return L"箱体太大, 接收卡的存储放不下.";
+        return GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_SDRAM_BOXTOOLARGE", L"箱体太大, 接收卡的存储放不下.");
     if (layout.HubPlugs().size() > kMaxPlugs)
-        return L"HUB插头太多, 接收卡的存储放不下.";
+        return GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_SDRAM_TOOMANYPLUGS", L"HUB插头太多, 接收卡的存储放不下.");
     for (const HubPlugEntry& hub : layout.HubPlugs()) {
         if (!InUse(hub))
             continue;
         if (hub.chain.size() > kMaxChain)
-            return L"一个HUB插头上的模块太多, 接收卡的存储放不下.";
+            return GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_SDRAM_TOOMANYMODULES",
+                                               L"一个HUB插头上的模块太多, 接收卡的存储放不下.");
         const auto signals = std::count_if(hub.pins.begin(), hub.pins.end(), [](const HubPin& pin) {
             return SignalKind(pin) == kChainSignal && SignalOutput(pin) != kNoOutput;
         });
         if (static_cast<size_t>(signals) > kMaxSignals)
-            return L"一个HUB插头上的信号太多, 接收卡的存储放不下.";
+            return GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_SDRAM_TOOMANYSIGNALS",
+                                               L"一个HUB插头上的信号太多, 接收卡的存储放不下.");
     }
     for (const PlacedModuleRecord& m : layout.Modules())
         if (LineGroups(m) > kMaxLineGroups)
-            return L"模块的信号线太多, 接收卡的存储放不下.";
+            return GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_SDRAM_TOOMANYLINES", L"模块的信号线太多, 接收卡的存储放不下.");
     uint32_t end = 0;
     TypeEntries(layout, end);
     if (RoundUp(end, 4096) > SdramTemplate::kMaxPaddedBody)
-        return L"箱体的模块数据太多, 接收卡的存储放不下.";
+        return GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_SDRAM_TOOMUCHDATA", L"箱体的模块数据太多, 接收卡的存储放不下.");
     return {};
 }
 

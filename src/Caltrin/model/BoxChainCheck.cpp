@@ -1,5 +1,7 @@
 #include "Caltrin/model/BoxChainCheck.h"
 
+#include "common/SupportHelpers.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -38,10 +40,10 @@ const PlacedModuleRecord* FirstModule(const BoxLayout& layout)
 std::wstring BoxChainCheck::Message(uint16_t kind)
 {
     switch (kind) {
-    case PlugSignal: return L"插头信号不一致";
-    case DriverType: return L"驱动类型不一致";
-    case ScanRows: return L"扫描行不一致";
-    case LoadRange: return L"此行模块超过待载范围";
+    case PlugSignal: return GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_CHECK_PLUGSIGNAL", L"插头信号不一致");
+    case DriverType: return GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_CHECK_DRIVERTYPE", L"驱动类型不一致");
+    case ScanRows: return GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_CHECK_SCANROWS", L"扫描行不一致");
+    case LoadRange: return GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_CHECK_LOADRANGE", L"此行模块超过待载范围");
     default: return L"";
     }
 }

@@ -137,7 +137,7 @@ int ModuleImport::Load(IPluginHost* host, const std::wstring& path, ImportedModu
                                                         host));
     if (!module) {
         if (message)
-            *message = L"模块数据插件未加载.";
+            *message = GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_MODULE_NOPLUGIN", L"模块数据插件未加载.");
         return NoPlugin;
     }
     return Load(*module, path, out, message);

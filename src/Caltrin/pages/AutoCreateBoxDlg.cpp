@@ -1,10 +1,10 @@
 #include "Caltrin/pages/AutoCreateBoxDlg.h"
 
+#include "common/SupportHelpers.h"
 #include "Caltrin/model/ModuleImport.h"
 #include "Caltrin/model/ModuleLibrary.h"
 #include "Caltrin/model/ModulePlacement.h"
 #include "platform/WidePath.h"
-#include "common/widgets/DesignMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +28,6 @@ AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(Q(L"自动创建箱体"));
-    m_tell = [this](const std::wstring& text) { designbox::Tell(this, QString::fromStdWString(text)); };
     auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     m_rowsEdit = new QLineEdit;
     m_rowsEdit->setValidator(digits);
@@ -51,7 +50,8 @@ AutoCreateBoxDlg::AutoCreateBoxDlg(QWidget* parent, IPluginHost* host, const std
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { TryAccept(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), Q(L"模块驱动文件 (*.MDR *.mdr)"));
+        const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), QString::fromStdWString(
+            GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_MODULE_FILTER", L"模块驱动文件 (*.MDR *.mdr)")));
         if (!path.isEmpty())
             AddModuleFile(path.toStdWString());
     });
@@ -77,7 +77,7 @@ bool AutoCreateBoxDlg::TryAccept()
     const std::wstring refused =
         ModulePlacement::CheckGrid(m_rowsEdit->text().isEmpty() ? 0 : rows, perRow, m_maxRows);
     if (!refused.empty()) {
-        m_tell(refused);
+        m_prompts->Tell(this, QString::fromStdWString(refused));
         return false;
     }
     const int index = m_module->currentIndex();
@@ -91,7 +91,7 @@ bool AutoCreateBoxDlg::TryAccept()
         return false;
     }
     if (result != ModuleImport::Done) {
-        m_tell(message);
+        m_prompts->Tell(this, QString::fromStdWString(message));
         return false;
     }
     m_rows = rows;

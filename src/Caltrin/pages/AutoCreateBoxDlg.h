@@ -3,6 +3,7 @@
 // number of module rows and of modules per row, and whether the rows are connected
 // automatically. OK closes it only for numbers in range and a module that reads.
 
+#include "common/widgets/UserPrompts.h"
 #include <QDialog>
 
 #include <filesystem>
@@ -25,7 +26,8 @@ public:
     // A module file chosen with "浏览...": added to the list and selected.
     void AddModuleFile(const std::wstring& path);
     bool TryAccept();
-    void SetTeller(std::function<void(const std::wstring&)> tell) { m_tell = std::move(tell); }
+    // The prompts its messages go through (the shipped ones unless given).
+    void SetPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
 
     // The result after OK.
     int Rows() const { return m_rows; }
@@ -44,7 +46,7 @@ private:
     IPluginHost* m_host;
     size_t m_maxRows = 0;
     std::vector<std::wstring> m_paths;  // the combo's entries
-    std::function<void(const std::wstring&)> m_tell;
+    UserPrompts* m_prompts = &StandardPrompts();
     QLineEdit* m_rowsEdit = nullptr;
     QLineEdit* m_perRowEdit = nullptr;
     QComboBox* m_module = nullptr;

@@ -1,8 +1,8 @@
 #include "Caltrin/pages/CAddModuleLib.h"
 
+#include "common/SupportHelpers.h"
 #include "Caltrin/model/ModuleLibrary.h"
 #include "platform/WidePath.h"
-#include "common/widgets/DesignMessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -17,7 +17,6 @@ CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::vect
     : QDialog(parent), m_host(host)
 {
     setWindowTitle(QString::fromWCharArray(L"添加模块"));
-    m_tell = [this](const std::wstring& text) { designbox::Tell(this, QString::fromStdWString(text)); };
     m_left = new QListWidget;
     m_right = new QListWidget;
     auto* browse = new QPushButton(QString::fromWCharArray(L"浏览..."));
@@ -42,8 +41,9 @@ CAddModuleLib::CAddModuleLib(QWidget* parent, IPluginHost* host, const std::vect
     connect(choose, &QPushButton::clicked, this, [this] { ChooseSelected(); });
     connect(unchoose, &QPushButton::clicked, this, [this] { UnchooseSelected(); });
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                          QString::fromWCharArray(L"模块驱动文件 (*.MDR *.mdr)"));
+        const QString path = QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_MODULE_FILTER", L"模块驱动文件 (*.MDR *.mdr)")));
         if (!path.isEmpty())
             AddLibraryFile(path.toStdWString());
     });
@@ -68,7 +68,7 @@ bool CAddModuleLib::ChooseSelected()
     if (result == ModuleImport::NoPlugin)
         return false;
     if (result != ModuleImport::Done) {
-        m_tell(message);
+        m_prompts->Tell(this, QString::fromStdWString(message));
         return false;
     }
     m_chosen.push_back(std::move(imported));

@@ -3,6 +3,7 @@
 // the right-hand list with ">>" after their module data have been checked, and
 // taken back with "<<". The same module can be chosen more than once.
 
+#include "common/widgets/UserPrompts.h"
 #include "Caltrin/model/ModuleImport.h"
 
 #include <QDialog>
@@ -28,7 +29,8 @@ public:
     // cannot be read; "<<" for the selected right entry.
     bool ChooseSelected();
     void UnchooseSelected();
-    void SetTeller(std::function<void(const std::wstring&)> tell) { m_tell = std::move(tell); }
+    // The prompts its messages go through (the shipped ones unless given).
+    void SetPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
 
     // The chosen modules in the right list's order, and their files.
     const std::vector<ImportedModule>& Chosen() const { return m_chosen; }
@@ -41,7 +43,7 @@ private:
     std::vector<std::wstring> m_paths;  // the left list's entries
     std::vector<ImportedModule> m_chosen;
     std::vector<std::wstring> m_chosenPaths;
-    std::function<void(const std::wstring&)> m_tell;
+    UserPrompts* m_prompts = &StandardPrompts();
     QListWidget* m_left = nullptr;
     QListWidget* m_right = nullptr;
 };

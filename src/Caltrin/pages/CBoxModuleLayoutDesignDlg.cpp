@@ -1,5 +1,6 @@
 #include "Caltrin/pages/CBoxModuleLayoutDesignDlg.h"
 
+#include "common/widgets/UserPrompts.h"
 #include "common/widgets/GridView.h"
 #include "platform/WideFormat.h"
 
@@ -8,7 +9,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -99,7 +99,7 @@ void CBoxModuleLayoutDesignDlg::ShowMessage(const QString& title, const QString&
     if (m_services.message)
         m_services.message(title, text);
     else
-        QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this).exec();
+        StandardPrompts().Inform(this, title, text);
 }
 
 void CBoxModuleLayoutDesignDlg::SetLayoutParameters(int32_t moduleWidth, int32_t moduleHeight,

@@ -1,5 +1,6 @@
 #include "Caltrin/pages/CBoxSettingParameterCtrl.h"
 
+#include "common/widgets/UserPrompts.h"
 #include "Caltrin/model/DisplayChoices.h"
 #include "Caltrin/ui/CSliderCtrlEx.h"
 
@@ -7,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -103,7 +103,7 @@ void CBoxSettingParameterCtrl::Message(const QString& text)
     if (m_services.message)
         m_services.message(text);
     else
-        QMessageBox(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, this).exec();
+        StandardPrompts().Tell(this, text);
 }
 
 void CBoxSettingParameterCtrl::Start()

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -100,7 +99,6 @@ CSBImageSettingDlg::CSBImageSettingDlg(const std::function<std::wstring(const wc
     connect(m_browseButton, &QPushButton::clicked, this, &CSBImageSettingDlg::OnBrowsePicture);
     connect(m_okButton, &QPushButton::clicked, this, &CSBImageSettingDlg::Confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_showMessage = [this](const QString& message) { QMessageBox::information(this, windowTitle(), message); };
     ShowModeControls();
 }
 
@@ -198,16 +196,16 @@ bool CSBImageSettingDlg::BrowsePicture(const QString& path)
 {
     std::string bytes;
     if (!platform::ReadWholeFile(path.toStdString(), bytes)) {
-        m_showMessage(QString::fromStdWString(Text(L"IDS_BOX_SETTING_STANDBY_OPEN_FAILED")));
+        m_prompts->Tell(this, QString::fromStdWString(Text(L"IDS_BOX_SETTING_STANDBY_OPEN_FAILED")));
         return false;
     }
     const commongui::DecodedPicture decoded = commongui::DecodePicture(bytes);
     if (!decoded.ok()) {
-        m_showMessage(QString::fromStdWString(Text(L"IDS_BOX_SETTING_STANDBY_OPEN_FAILED")));
+        m_prompts->Tell(this, QString::fromStdWString(Text(L"IDS_BOX_SETTING_STANDBY_OPEN_FAILED")));
         return false;
     }
     if (static_cast<uint64_t>(decoded.image.width()) * static_cast<uint64_t>(decoded.image.height()) > kMaxPixels) {
-        m_showMessage(QString::fromStdWString(Text(L"IDS_BOX_SETTING_STANDBY_OVER_SIZE")));
+        m_prompts->Tell(this, QString::fromStdWString(Text(L"IDS_BOX_SETTING_STANDBY_OVER_SIZE")));
         return false;
     }
     m_pictureBytes = std::move(bytes);

@@ -12,6 +12,7 @@
 // "Fill color" runs the colour dialog, "Browse picture" the open-file dialog with
 // the picture filter; every text comes from the box designer's language section.
 
+#include "common/widgets/UserPrompts.h"
 #include <QDialog>
 #include <QImage>
 
@@ -59,7 +60,8 @@ public:
     int PictureWidth() const { return m_pictureWidth; }
     int PictureHeight() const { return m_pictureHeight; }
     bool FillWithColour() const { return m_fillWithColour != 0; }
-    void SetMessageSink(std::function<void(const QString&)> sink) { m_showMessage = std::move(sink); }
+    // The prompts its messages go through (the shipped ones unless given).
+    void SetPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
 
     QPushButton* FillColourButton() const { return m_fillButton; }
     QPushButton* BrowseButton() const { return m_browseButton; }
@@ -77,7 +79,7 @@ private:
     std::wstring Text(const wchar_t* key) const { return m_text(key); }
 
     std::function<std::wstring(const wchar_t* key)> m_text;
-    std::function<void(const QString&)> m_showMessage;
+    UserPrompts* m_prompts = &StandardPrompts();
     StandbySettings* m_settings = nullptr;
     uint8_t m_fillWithColour = 1;
     uint32_t m_fillColour = 0;

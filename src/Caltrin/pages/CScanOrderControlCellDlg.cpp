@@ -1,8 +1,9 @@
 #include "Caltrin/pages/CScanOrderControlCellDlg.h"
 
+#include "common/SupportHelpers.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -52,12 +53,13 @@ CScanOrderControlCellDlg::CScanOrderControlCellDlg(const Table& scanOrder, uint3
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
     layout->addWidget(buttons);
-    m_showError = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("错误"), text); };
 }
 
 QString CScanOrderControlCellDlg::ErrorText(uint32_t n)
 {
-    return QStringLiteral("参数错误,S1~S%1值范围为0~%2不能重复!!!").arg(n).arg(static_cast<int64_t>(n) - 1);
+    return QString::fromStdWString(
+               GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_SETTING_SCCM_RANGE", L"参数错误,S1~S%1值范围为0~%2不能重复!!!"))
+        .arg(n).arg(static_cast<int64_t>(n) - 1);
 }
 
 std::optional<CScanOrderControlCellDlg::Table> CScanOrderControlCellDlg::Validate(const std::vector<std::wstring>& texts,
@@ -90,7 +92,7 @@ void CScanOrderControlCellDlg::Confirm()
         texts.push_back(m_grid->item(1, c)->text().toStdWString());
     const std::optional<Table> table = Validate(texts, m_scanCount, m_scanOrder);
     if (!table) {
-        m_showError(ErrorText(m_scanCount));
+        m_prompts->Tell(this, ErrorText(m_scanCount));
         m_grid->setFocus();
         return;
     }

@@ -3,6 +3,7 @@
 // number 0..n-1 (one or two decimal digits); entries n..15 of the table stay as they
 // were. A table that breaks this keeps the dialog open with its message.
 
+#include "common/widgets/UserPrompts.h"
 #include <QDialog>
 
 #include <array>
@@ -33,13 +34,14 @@ public:
     void Confirm();
     const Table& ScanOrder() const { return m_scanOrder; }
     QTableWidget* Grid() const { return m_grid; }
-    void SetErrorSink(std::function<void(const QString&)> sink) { m_showError = std::move(sink); }
+    // The prompts its messages go through (the shipped ones unless given).
+    void SetPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
 
 private:
     Table m_scanOrder;
     uint32_t m_scanCount;
     QTableWidget* m_grid;
-    std::function<void(const QString&)> m_showError;
+    UserPrompts* m_prompts = &StandardPrompts();
 };
 
 }  // namespace caltrin

@@ -1,8 +1,8 @@
 #include "Caltrin/pages/CShapeBKGroundDlg.h"
 
+#include "common/SupportHelpers.h"
 #include "Caltrin/file/BoxPageFields.h"
 #include "common/gui/ColorRef.h"
-#include "common/widgets/DesignMessageBox.h"
 
 #include <QColorDialog>
 #include <QContextMenuEvent>
@@ -20,7 +20,6 @@ const QColor kGrey(0x33, 0x33, 0x33);
 
 CShapeBKGroundDlg::CShapeBKGroundDlg(QWidget* parent) : QWidget(parent), m_record(&m_own)
 {
-    m_tell = [this](const std::wstring& text) { designbox::Tell(this, QString::fromStdWString(text)); };
     Redraw();
 }
 
@@ -43,14 +42,14 @@ bool CShapeBKGroundDlg::ChoosePicture(const std::wstring& path)
 {
     QFile file(QString::fromStdWString(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        m_tell(L"打开文件失败.");
+        m_prompts->Tell(this, QString::fromWCharArray(L"打开文件失败."));
         return false;
     }
     const QByteArray bytes = file.readAll();
     const QImage image = QImage::fromData(bytes);
     const std::wstring refused = BoxPageFields::CheckOutlinePicture(image.width(), image.height());
     if (image.isNull() || !refused.empty()) {
-        m_tell(image.isNull() ? L"打开文件失败." : refused);
+        m_prompts->Tell(this, QString::fromStdWString(image.isNull() ? L"打开文件失败." : refused));
         return false;
     }
     m_record->colourMode = false;
@@ -111,8 +110,9 @@ void CShapeBKGroundDlg::contextMenuEvent(QContextMenuEvent* event)
         if (c.isValid())
             ChooseColour(QColorToColorRef(c));
     } else if (chosen == picture) {
-        const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                          QString::fromWCharArray(L"图像文件 (*.bmp);;All Files (*.*)"));
+        const QString path = QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_OUTLINE_PICTURE_FILTER", L"图像文件 (*.bmp);;All Files (*.*)")));
         if (!path.isEmpty())
             ChoosePicture(path.toStdWString());
     }

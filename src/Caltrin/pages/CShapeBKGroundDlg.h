@@ -6,6 +6,7 @@
 //   outline image 552 x 296: 0x333333, the colour (or the picture stretched) at
 //   (20, 20) 512 x 256, a red frame of pen width 4; centred in the page
 
+#include "common/widgets/UserPrompts.h"
 #include "Caltrin/model/BoxRecords.h"
 
 #include <QImage>
@@ -29,7 +30,8 @@ public:
     bool ChoosePicture(const std::wstring& path);
     // Black colour mode, no picture.
     void ResetOutline();
-    void SetTeller(std::function<void(const std::wstring&)> tell) { m_tell = std::move(tell); }
+    // The prompts its messages go through (the shipped ones unless given).
+    void SetPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
     void SetChangedHandler(std::function<void()> changed) { m_changed = std::move(changed); }
 
     const QImage& OutlineImage() const { return m_outline; }
@@ -44,7 +46,7 @@ private:
     BoxShapeRecord* m_record = nullptr;
     BoxShapeRecord m_own;
     QImage m_outline;
-    std::function<void(const std::wstring&)> m_tell;
+    UserPrompts* m_prompts = &StandardPrompts();
     std::function<void()> m_changed;
 };
 

@@ -1,8 +1,8 @@
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 
+#include "common/SupportHelpers.h"
 #include "Caltrin/model/BoardFiles.h"
 #include "common/design/DesignLibrary.h"
-#include "common/widgets/DesignMessageBox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -25,7 +25,6 @@ QString Q(const std::wstring& text) { return QString::fromStdWString(text); }
 NewBoxDesignDlg::NewBoxDesignDlg(QWidget* parent, std::wstring folder) : QDialog(parent), m_folder(std::move(folder))
 {
     setWindowTitle(Q(L"箱体参数设置"));
-    m_tell = [this](const std::wstring& text) { designbox::Tell(this, Q(text)); };
     auto* basic = new QGroupBox(Q(L"基本参数"));
     auto* basicForm = new QFormLayout(basic);
     m_name = new QLineEdit;
@@ -62,7 +61,7 @@ NewBoxDesignDlg::NewBoxDesignDlg(QWidget* parent, std::wstring folder) : QDialog
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString start = QString::fromStdString(HubBrowseFolder().string());
-        ChooseHubFile(QFileDialog::getOpenFileName(this, QString(), start, Q(L"HUB定义 (*.HDR)")).toStdWString());
+        ChooseHubFile(QFileDialog::getOpenFileName(this, QString(), start, Q(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_NEW_HUB_FILTER", L"HUB定义 (*.HDR)"))).toStdWString());
     });
     connect(m_frame, &QComboBox::currentIndexChanged, this, [this](int index) { FrameChanged(index); });
     Refill();
@@ -159,7 +158,7 @@ bool NewBoxDesignDlg::TryAccept()
     e.shiftVal = m_shift->currentIndex() >= 0 ? m_shift->currentData().toString().toStdWString() : std::wstring();
     const std::wstring message = NewBoxSettings::Check(e, m_boards, m_result);
     if (!message.empty()) {
-        m_tell(message);
+        m_prompts->Tell(this, QString::fromStdWString(message));
         return false;
     }
     m_result.hubFile = m_hubFile;

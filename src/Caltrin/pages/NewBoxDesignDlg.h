@@ -3,6 +3,7 @@
 // and the four display parameters; OK closes it only when the entries pass the
 // checks of NewBoxSettings.
 
+#include "common/widgets/UserPrompts.h"
 #include "Caltrin/model/NewBoxSettings.h"
 
 #include <QDialog>
@@ -32,8 +33,8 @@ public:
     bool TryAccept();
     // False unless OK passed.
     bool GetResult(NewBoxParameters& out) const;
-    // Where a message goes (a message box unless replaced).
-    void SetTeller(std::function<void(const std::wstring&)> tell) { m_tell = std::move(tell); }
+    // The prompts its messages go through (the shipped ones unless given).
+    void SetPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
 
     QLineEdit* NameEdit() const { return m_name; }
     QComboBox* FrameCombo() const { return m_frame; }
@@ -57,7 +58,7 @@ private:
     uint16_t m_frameRate = 60;
     int m_resultFlag = -1;
     NewBoxParameters m_result;
-    std::function<void(const std::wstring&)> m_tell;
+    UserPrompts* m_prompts = &StandardPrompts();
     QLineEdit* m_name = nullptr;
     QComboBox* m_board = nullptr;
     QComboBox* m_lock = nullptr;

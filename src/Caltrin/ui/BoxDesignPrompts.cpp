@@ -13,7 +13,10 @@
 namespace caltrin {
 namespace {
 
-const QString kFilter = QString::fromWCharArray(L"箱体文件 (*.BDT)");
+QString BoxFilter()
+{
+    return QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_FILE_FILTER", L"箱体文件 (*.BDT)"));
+}
 
 }  // namespace
 
@@ -23,8 +26,10 @@ DialogPrompts::~DialogPrompts() = default;
 
 bool DialogPrompts::AskNewBox(NewBoxRequest& request)
 {
-    if (!m_newBox)
+    if (!m_newBox) {
         m_newBox = std::make_unique<NewBoxDesignDlg>(m_parent, GetModuleFolder(L"Caltrin"));
+        m_newBox->SetPrompts(*this);
+    }
     NewBoxParameters result;
     if (m_newBox->exec() != QDialog::Accepted || !m_newBox->GetResult(result))
         return false;
@@ -36,7 +41,8 @@ bool DialogPrompts::AskNewBox(NewBoxRequest& request)
 
 std::wstring DialogPrompts::AskOpenPath()
 {
-    return OpenFile(m_parent, QString::fromWCharArray(L"打开箱体文件"), kFilter).toStdWString();
+    const QString title = QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_FILE_OPEN", L"打开箱体文件"));
+    return OpenFile(m_parent, title, BoxFilter()).toStdWString();
 }
 
 std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
@@ -47,7 +53,8 @@ std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
     const std::filesystem::path library = designlib::SavePath(designlib::Library::Boxes);
     if (!library.empty() && !proposed.contains(QLatin1Char('/')))
         proposed = QString::fromStdString((library / proposed.toStdString()).string());
-    QString path = ChoosePath(m_parent, QString::fromWCharArray(L"保存箱体文件"), kFilter, proposed, true);
+    const QString title = QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_FILE_SAVE", L"保存箱体文件"));
+    QString path = ChoosePath(m_parent, title, BoxFilter(), proposed, true);
     if (!path.isEmpty() && !path.endsWith(QStringLiteral(".BDT"), Qt::CaseInsensitive))
         path += QStringLiteral(".BDT");
     return path.toStdWString();
@@ -55,12 +62,14 @@ std::wstring DialogPrompts::AskSavePath(const std::wstring& proposedName)
 
 std::wstring DialogPrompts::AskModulePath()
 {
-    return OpenFile(m_parent, QString::fromWCharArray(L"添加模块"), QStringLiteral("MDR (*.MDR *.mdr)")).toStdWString();
+    const QString title = QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_MODULE_ADD", L"添加模块"));
+    return OpenFile(m_parent, title, QStringLiteral("MDR (*.MDR *.mdr)")).toStdWString();
 }
 
 std::vector<std::wstring> DialogPrompts::AskModulePaths()
 {
     CAddModuleLib page(m_parent, GetPluginHost(), ModuleLibrary::Folders());
+    page.SetPrompts(*this);
     if (page.exec() != QDialog::Accepted)
         return {};
     return page.ChosenPaths();
@@ -69,6 +78,7 @@ std::vector<std::wstring> DialogPrompts::AskModulePaths()
 bool DialogPrompts::AskGrid(GridRequest& request)
 {
     AutoCreateBoxDlg page(m_parent, GetPluginHost(), ModuleLibrary::Folders());
+    page.SetPrompts(*this);
     page.SetMaxRows(request.maxRows);
     if (page.exec() != QDialog::Accepted)
         return false;
@@ -85,7 +95,7 @@ int DialogPrompts::AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bo
     QStringList items;
     std::vector<int> numbers;
     if (moduleHasPlug) {
-        items << QString::fromWCharArray(L"释放HUB插头");
+        items << QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_HUBPLUG_RELEASE", L"释放HUB插头"));
         numbers.push_back(255);
     }
     for (const auto& [number, inUse] : plugs) {
@@ -97,8 +107,9 @@ int DialogPrompts::AskHubPlug(const std::vector<std::pair<int, bool>>& plugs, bo
     if (items.isEmpty())
         return -1;
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(m_parent, QString::fromWCharArray(L"HUB地址选择"),
-                                                 QString::fromWCharArray(L"HUB插头:"), items, 0, false, &ok);
+    const QString chosen = QInputDialog::getItem(
+        m_parent, QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_HUBPLUG_TITLE", L"HUB地址选择")),
+        QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_HUBPLUG_LABEL", L"HUB插头:")), items, 0, false, &ok);
     if (!ok)
         return -1;
     return numbers[static_cast<size_t>(items.indexOf(chosen))];

@@ -1,5 +1,7 @@
 #include "Caltrin/ui/CBoxDesignCtrl.h"
 
+#include "Caltrin/model/BoxChainCheck.h"
+
 #include "common/gui/RulerPaintInfo.h"
 
 #include <QGuiApplication>
@@ -32,14 +34,12 @@ QColor ErrorFill(uint16_t kind)
     }
 }
 
-const wchar_t* ErrorText(uint16_t kind)
+// The canvas's label of a module that breaks a chain rule.
+std::wstring ErrorText(uint16_t kind)
 {
-    switch (kind) {
-    case 1: return L"插头信号不一致";
-    case 2: return L"驱动类型不一致";
-    case 3: return L"扫描行不一致";
-    default: return L"此行模块超过待载范围";
-    }
+    return BoxChainCheck::Message(kind >= BoxChainCheck::PlugSignal && kind <= BoxChainCheck::ScanRows
+                                      ? kind
+                                      : uint16_t{BoxChainCheck::LoadRange});
 }
 
 // The wait cursor while the pictures are made.
@@ -265,7 +265,7 @@ void CBoxDesignCtrl::DrawModule(QPainter& p, const PlacedModuleRecord& m, const 
         p.fillRect(rect, ErrorFill(m.checkError));
         if (m_showLabels) {
             p.setPen(QColor(0xFF, 0xD7, 0x00));
-            p.drawText(rect.left(), rect.top() + 20 + 13, QString::fromWCharArray(ErrorText(m.checkError)));
+            p.drawText(rect.left(), rect.top() + 20 + 13, QString::fromStdWString(ErrorText(m.checkError)));
         }
     } else if (!m_facade.isNull()) {
         p.drawImage(rect, m_facade);

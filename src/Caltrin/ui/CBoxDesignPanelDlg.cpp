@@ -37,6 +37,12 @@ std::wstring FileNameOf(const std::wstring& path)
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
+// The text of key in the box designer's language file; `fallback` without one.
+QString BoxText(const wchar_t* key, const wchar_t* fallback)
+{
+    return QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", key, fallback));
+}
+
 constexpr int kEditingButtons[] = {CMD_ADD_MODULE, CMD_AUTO, CMD_CONNECT, CMD_DELETE, CMD_INFO, CMD_HUB_ADDRESS};
 
 }  // namespace
@@ -126,7 +132,7 @@ void CBoxDesignPanelDlg::ShowCanvas()
 {
     // The canvas draws into pictures of its own, made before the first box it shows.
     if (m_canvas->CreateBuffers() != 0)
-        TellUser(L"显卡设备错误.");
+        TellUser(BoxText(L"IDS_BOX_DESIGN_NODEVICE", L"显卡设备错误.").toStdWString());
     m_canvas->show();
 }
 
@@ -283,7 +289,7 @@ int CBoxDesignPanelDlg::New()
         header.boxLock = 1;
         BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", header.board);
         if (!request.hubFile.empty() && BoardFiles::ReadHubFile(request.hubFile, header.hubs) != 0) {
-            TellUser(L"HUB文件无法读取: " + request.hubFile);
+            TellUser(BoxText(L"IDS_BOX_DESIGN_HUBUNREADABLE", L"HUB文件无法读取: ").toStdWString() + request.hubFile);
             return -1;
         }
     }
@@ -321,7 +327,7 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
             return -1;
     }
     if (IsDocumentOpen()) {
-        const auto answer = m_prompts->Ask(this, QString::fromWCharArray(L"在打开箱体文件之前,是否保存"), true);
+        const auto answer = m_prompts->Ask(this, BoxText(L"IDS_BOX_DESIGN_SAVEBEFOREOPEN", L"在打开箱体文件之前,是否保存"), true);
         if (answer == UserPrompts::Answer::Cancel)
             return -1;
         if (answer == UserPrompts::Answer::Yes && Save() != 0)
@@ -332,7 +338,8 @@ int CBoxDesignPanelDlg::Open(const wchar_t* given)
     if (!BoxFile::Load(design::PathFromWide(path.c_str()), read, &error)) {
         // The document shown stays as it was.
         m_errorStatus = 1;
-        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("箱体文件无法打开."), QString::fromStdWString(path),
+        m_prompts->Tell(this, designbox::FileMessage(BoxText(L"IDS_BOX_DESIGN_OPENFAILED", L"箱体文件无法打开."),
+                                                     QString::fromStdWString(path),
                                                      QString::fromStdString(error)));
         return -1;
     }
@@ -365,7 +372,8 @@ bool CBoxDesignPanelDlg::WriteDocument(const std::wstring& path)
     std::string error;
     if (!BoxFile::Save(m_doc, &m_sdram, design::PathFromWide(path.c_str()), &error)) {
         m_errorStatus = 1;
-        m_prompts->Tell(this, designbox::SaveFailureMessage(QStringLiteral("箱体文件保存失败."), QString::fromStdWString(path),
+        m_prompts->Tell(this, designbox::SaveFailureMessage(BoxText(L"IDS_BOX_DESIGN_SAVEFAILED", L"箱体文件保存失败."),
+                                                            QString::fromStdWString(path),
                                                      QString::fromStdString(error)));
         return false;
     }
@@ -423,15 +431,19 @@ bool CBoxDesignPanelDlg::ChainsReady()
 {
     if (!m_doc.layout.RebuildChains()) {
         if (m_doc.layout.ChainsLoop()) {
-            TellUser(L"箱体模块的连接线形成回路.");
+            TellUser(BoxText(L"IDS_BOX_DESIGN_CHAINLOOP", L"箱体模块的连接线形成回路.").toStdWString());
             return false;
         }
         // Which modules no HUB plug's chain reaches, so that the user sees why.
         std::wstring unchained;
         for (const int32_t number : m_doc.layout.UnchainedModules())
             unchained += (unchained.empty() ? L"" : L", ") + std::to_wstring(number);
-        TellUser(unchained.empty() ? std::wstring(L"箱体未设计完成.")
-                                   : L"箱体未设计完成.\n未连接到HUB插头的模块: " + unchained);
+        const QString unfinished = BoxText(L"IDS_BOX_DESIGN_UNFINISHED", L"箱体未设计完成.");
+        TellUser((unchained.empty() ? unfinished
+                                    : unfinished + QStringLiteral("\n") +
+                                          BoxText(L"IDS_BOX_DESIGN_UNCHAINED", L"未连接到HUB插头的模块: ") +
+                                          QString::fromStdWString(unchained))
+                     .toStdWString());
         return false;
     }
     // Marks the modules that break a chain rule (the canvas paints the marks) and
@@ -441,11 +453,9 @@ bool CBoxDesignPanelDlg::ChainsReady()
     m_canvas->Redraw();
     if (passed)
         return true;
-    std::wstring question = GetModuleLanguageText(L"Caltrin", L"IDS_BOX_DESIGN_CHECKFAILEDSAVE");
-    if (question.empty())
-        question = L"箱体模块检查未通过: %1\n是否仍然保存?";
+    const QString question = BoxText(L"IDS_BOX_DESIGN_CHECKFAILEDSAVE", L"箱体模块检查未通过: %1\n是否仍然保存?");
     // The language text writes its line break as "\n".
-    const QString text = QString::fromStdWString(question).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    const QString text = QString(question).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     return AskYes(text.arg(QString::fromStdWString(BoxChainCheck::Message(failed))).toStdWString());
 }
 
@@ -544,6 +554,7 @@ void CBoxDesignPanelDlg::ShowStandbyPicture()
             return text.empty() ? std::wstring(key) : text;
         },
         this);
+    dialog.SetPrompts(*m_prompts);
     dialog.LoadStandbyImage(&settings);
     if (m_prompts->Run(dialog) != QDialog::Accepted)
         return;
@@ -626,7 +637,7 @@ void CBoxDesignPanelDlg::CreateModulesAutomatically()
     // A box already there is given up only when the user says so; it is
     // replaced only once the new grid has been built.
     if (!m_doc.layout.Modules().empty() &&
-        !m_prompts->AskYesNo(this, QString::fromWCharArray(L"箱体数据已经存在,是否放弃?")))
+        !m_prompts->AskYesNo(this, BoxText(L"IDS_BOX_DESIGN_REPLACEBOX", L"箱体数据已经存在,是否放弃?")))
         return;
     GridRequest grid;
     grid.maxRows = m_doc.layout.HubPlugs().size();
@@ -667,7 +678,7 @@ bool CBoxDesignPanelDlg::AssignHubPlug(int plug)
 {
     const BoxLayout::AssignResult result = m_doc.layout.AssignHubPlug(plug);
     if (result == BoxLayout::AssignResult::KindMismatch)
-        TellUser(L"模块插头与HUB板插头不一致.");
+        TellUser(BoxText(L"IDS_BOX_DESIGN_PLUGMISMATCH", L"模块插头与HUB板插头不一致.").toStdWString());
     if (result != BoxLayout::AssignResult::Done)
         return false;
     m_canvas->Redraw();

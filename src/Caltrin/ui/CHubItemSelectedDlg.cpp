@@ -1,5 +1,7 @@
 #include "Caltrin/ui/CHubItemSelectedDlg.h"
 
+#include "common/SupportHelpers.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -29,7 +31,7 @@ CHubItemSelectedDlg::CHubItemSelectedDlg(QWidget* parent, std::function<PlugStat
                                          std::function<bool(int)> assign)
     : QWidget(parent, Qt::Tool), m_read(std::move(states)), m_assign(std::move(assign))
 {
-    setWindowTitle(QString::fromWCharArray(L"HUB地址选择"));
+    setWindowTitle(QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", L"IDS_BOX_HUBPLUG_TITLE", L"HUB地址选择")));
 }
 
 void CHubItemSelectedDlg::Initialise()

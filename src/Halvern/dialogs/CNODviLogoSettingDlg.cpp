@@ -108,7 +108,7 @@ void CNODviLogoSettingDlg::OnOK()
         return;
     }
     if (!m_prompt) {
-        m_prompt = std::make_unique<CPromptMessageDlg>(this);
+        m_prompt = std::make_unique<CPromptMessageDlg>(this, CPromptMessageDlg::ControllerLook());
         if (m_pause)
             m_prompt->SetPauseForTest(m_pause);
     }

@@ -3,7 +3,7 @@
 // 32 x 32 pixels, previewed here, kept byte for byte as the controller's logo file
 // and written into the card by a worker behind the progress prompt.
 
-#include "Halvern/dialogs/CPromptMessageDlg.h"
+#include "common/widgets/CPromptMessageDlg.h"
 #include "common/QuibUseThread.h"
 
 #include <QDialog>

@@ -115,7 +115,7 @@ void CSendCardInfoQueryDlg::Query()
     m_worker = std::make_unique<CQuibUseThread<CSendCardInfoQueryDlg, std::vector<SenderSettingsRecord>*>>(
         this, &CSendCardInfoQueryDlg::QueryWork, &records);
     if (!m_prompt) {
-        m_prompt = std::make_unique<CPromptMessageDlg>(this);
+        m_prompt = std::make_unique<CPromptMessageDlg>(this, CPromptMessageDlg::ControllerLook());
         if (m_pause)
             m_prompt->SetPauseForTest(m_pause);
     }

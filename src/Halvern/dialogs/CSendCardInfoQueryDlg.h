@@ -3,7 +3,7 @@
 // progress prompt and added to a property grid, one group per card. The grid
 // keeps what earlier queries added.
 
-#include "Halvern/dialogs/CPromptMessageDlg.h"
+#include "common/widgets/CPromptMessageDlg.h"
 #include "Halvern/models/PropertyGridItems.h"
 #include "Halvern/startup/SenderSettingsRecord.h"
 #include "common/QuibUseThread.h"

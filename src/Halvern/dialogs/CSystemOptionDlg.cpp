@@ -156,7 +156,7 @@ void CSystemOptionDlg::OnVertical()
 void CSystemOptionDlg::RunTask(int task)
 {
     if (!m_prompt) {
-        m_prompt = std::make_unique<CPromptMessageDlg>(this);
+        m_prompt = std::make_unique<CPromptMessageDlg>(this, CPromptMessageDlg::ControllerLook());
         if (m_pause)
             m_prompt->SetPauseForTest(m_pause);
     }

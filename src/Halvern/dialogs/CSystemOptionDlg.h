@@ -7,7 +7,7 @@
 // back.
 
 #include "Halvern/dialogs/CNODviLogoSettingDlg.h"
-#include "Halvern/dialogs/CPromptMessageDlg.h"
+#include "common/widgets/CPromptMessageDlg.h"
 #include "Halvern/dialogs/CSenderFlashDataStatusDlg.h"
 #include "Halvern/dialogs/Passwordauthentication.h"
 #include "common/QuibUseThread.h"

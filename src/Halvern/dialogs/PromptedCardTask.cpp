@@ -4,7 +4,7 @@
 
 using namespace std::chrono_literals;
 
-PromptedCardTask::PromptedCardTask(QWidget* parent) : m_prompt(std::make_unique<CPromptMessageDlg>(parent)) {}
+PromptedCardTask::PromptedCardTask(QWidget* parent) : m_prompt(std::make_unique<CPromptMessageDlg>(parent, CPromptMessageDlg::ControllerLook())) {}
 
 PromptedCardTask::~PromptedCardTask()
 {

@@ -5,7 +5,7 @@
 // for a write that failed), pauses so that the text can be read and closes the
 // prompt. Each run stops the previous worker first.
 
-#include "Halvern/dialogs/CPromptMessageDlg.h"
+#include "common/widgets/CPromptMessageDlg.h"
 #include "common/QuibUseThread.h"
 
 #include <atomic>

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -48,7 +47,6 @@ AutoCreateDialog::AutoCreateDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);
-    m_show = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
 }
 
 bool AutoCreateDialog::TryAccept()
@@ -58,7 +56,7 @@ bool AutoCreateDialog::TryAccept()
     const int rows = m_rows->text().toInt(&rowsOk);
     if (m_file->text().isEmpty() || !QFileInfo(m_file->text()).isFile() || !columnsOk || !rowsOk ||
         !AutoCreation::Accepts(columns, rows)) {
-        m_show(QString::fromWCharArray(AutoCreation::kFileError));
+        m_prompts->Tell(this, QString::fromWCharArray(AutoCreation::kFileError));
         return false;
     }
     m_request = {m_file->text().toStdWString(), columns, rows, m_connect->isChecked()};

@@ -2,6 +2,7 @@
 // "自动创建大屏": the large-screen file to copy, the number of copies across and
 // down, and whether each row gets its default lines.
 
+#include "common/widgets/UserPrompts.h"
 #include <QDialog>
 
 #include <functional>
@@ -27,7 +28,8 @@ public:
     QLineEdit* RowsEdit() const { return m_rows; }
     QLineEdit* FileEdit() const { return m_file; }
     QCheckBox* ConnectBox() const { return m_connect; }
-    void SetMessageFunction(std::function<void(const QString&)> show) { m_show = std::move(show); }
+    // The prompts its messages go through (the shipped ones unless given).
+    void SetPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
     // Checks the entries; true (and the dialog accepted) when they are valid.
     bool TryAccept();
     AutoCreateRequest Request() const { return m_request; }
@@ -37,7 +39,7 @@ private:
     QLineEdit* m_rows = nullptr;
     QLineEdit* m_file = nullptr;
     QCheckBox* m_connect = nullptr;
-    std::function<void(const QString&)> m_show;
+    UserPrompts* m_prompts = &StandardPrompts();
     AutoCreateRequest m_request;
 };
 

@@ -1,6 +1,5 @@
 #include "Renquist/ui/ManualCreateDialog.h"
 
-#include "common/widgets/DesignMessageBox.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -57,7 +56,6 @@ ManualCreateDialog::ManualCreateDialog(PortScreenImport::ReaderFactory readers, 
             return std::nullopt;
         return path.left(260);
     };
-    m_show = [this](const QString& text) { designbox::Tell(this, text); };
 }
 
 void ManualCreateDialog::Browse()
@@ -81,7 +79,7 @@ void ManualCreateDialog::Load()
     if (!reader)
         return;  // no large-screen reader here
     if (!loaded) {
-        m_show(QString::fromWCharArray(kFileError));
+        m_prompts->Tell(this, QString::fromWCharArray(kFileError));
         return;
     }
     m_loaded.push_back(std::move(reader));
@@ -101,7 +99,7 @@ void ManualCreateDialog::Unload()
 void ManualCreateDialog::TryAccept()
 {
     if (m_loaded.empty()) {
-        m_show(QString::fromWCharArray(kNothingLoaded));
+        m_prompts->Tell(this, QString::fromWCharArray(kNothingLoaded));
         return;
     }
     accept();

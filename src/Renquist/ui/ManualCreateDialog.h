@@ -11,6 +11,7 @@
 //   +-----------+            +-----------+
 //   [浏览...]                 [确定] [取消]
 
+#include "common/widgets/UserPrompts.h"
 #include "Renquist/import/PortScreenImport.h"
 
 #include <QDialog>
@@ -40,7 +41,8 @@ public:
     // The browse button's file choice (an open-file dialog of large-screen files by
     // default); nothing when cancelled.
     void SetFileChooser(std::function<std::optional<QString>()> choose) { m_choose = std::move(choose); }
-    void SetMessageFunction(std::function<void(const QString&)> show) { m_show = std::move(show); }
+    // The prompts its messages go through (the shipped ones unless given).
+    void SetPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
     // The loaded large screens in the order of the loaded list.
     std::vector<ILogicLargeScreenDataInterface*> Loaded() const;
 
@@ -59,7 +61,7 @@ private:
     QPushButton* m_unload;
     QPushButton* m_ok;
     std::function<std::optional<QString>()> m_choose;
-    std::function<void(const QString&)> m_show;
+    UserPrompts* m_prompts = &StandardPrompts();
 };
 
 }  // namespace renquist

@@ -8,7 +8,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,14 +37,13 @@ NewPhysicsScreenDialog::NewPhysicsScreenDialog(const std::wstring& modelListPath
         m_models->addItem(QString::fromStdWString(model.strName));
     if (!m_list.empty())
         m_models->setCurrentIndex(0);
-    m_show = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
 }
 
 bool NewPhysicsScreenDialog::TryAccept()
 {
     const std::wstring name = m_name->text().left(260).toStdWString();
     if (!ScreenNameRule::Fits(name)) {
-        m_show(QString::fromWCharArray(ScreenNameRule::kTooLong));
+        m_prompts->Tell(this, QString::fromWCharArray(ScreenNameRule::kTooLong));
         return false;
     }
     const QString modelName = m_models->currentText();
@@ -54,7 +52,7 @@ bool NewPhysicsScreenDialog::TryAccept()
         if (QString::fromStdWString(m_list[i].strName) == modelName)
             chosen = static_cast<int>(i);
     if (m_models->currentIndex() < 0 || chosen < 0) {
-        m_show(QString::fromWCharArray(kBadParameters));
+        m_prompts->Tell(this, QString::fromWCharArray(kBadParameters));
         return false;
     }
     m_accepted = true;

@@ -2,6 +2,7 @@
 // "新建物理屏": the name of a new physical screen and its controller model, chosen
 // from the controller model list.
 
+#include "common/widgets/UserPrompts.h"
 #include "Renquist/model/PhysicsScreenDocument.h"
 
 #include <QDialog>
@@ -16,14 +17,13 @@ namespace renquist {
 
 class NewPhysicsScreenDialog final : public QDialog {
 public:
-    using MessageFunction = std::function<void(const QString&)>;
 
     NewPhysicsScreenDialog(const std::wstring& modelListPath, QWidget* parent = nullptr);
 
     QLineEdit* NameEdit() const { return m_name; }
     QComboBox* ModelBox() const { return m_models; }
-    // Shows refusals; a message box by default.
-    void SetMessageFunction(MessageFunction show) { m_show = std::move(show); }
+    // The prompts its messages go through (the shipped ones unless given).
+    void SetPrompts(UserPrompts& prompts) { m_prompts = &prompts; }
     // Checks the entries: true (and the dialog accepted) when they are valid, else
     // the refusal is shown and the dialog stays open.
     bool TryAccept();
@@ -36,7 +36,7 @@ private:
     QLineEdit* m_name = nullptr;
     QComboBox* m_models = nullptr;
     std::vector<design::MCBRecord> m_list;
-    MessageFunction m_show;
+    UserPrompts* m_prompts = &StandardPrompts();
     bool m_accepted = false;
     std::wstring m_acceptedName;
     int m_acceptedModel = -1;

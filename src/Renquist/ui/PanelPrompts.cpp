@@ -11,12 +11,14 @@ void QtPanelPrompts::RunPrompted(const PromptedWork::Work& work) { PromptedWork:
 bool QtPanelPrompts::NewScreen(PhysicalScreenHeader& header)
 {
     NewPhysicsScreenDialog dialog(m_modelList, m_owner);
+    dialog.SetPrompts(*this);
     return dialog.exec() == QDialog::Accepted && dialog.Result(header);
 }
 
 bool QtPanelPrompts::AutoCreate(AutoCreateRequest& request)
 {
     AutoCreateDialog dialog(m_owner);
+    dialog.SetPrompts(*this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     request = dialog.Request();

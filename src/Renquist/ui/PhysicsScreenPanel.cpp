@@ -270,7 +270,7 @@ const wchar_t* PhysicsScreenPanel::GetTitle()
 void PhysicsScreenPanel::ManualCreate()
 {
     ManualCreateDialog dialog(m_readers, m_window);
-    dialog.SetMessageFunction([this](const QString& text) { m_prompts->Tell(m_window, text); });
+    dialog.SetPrompts(*m_prompts);
     if (m_prompts->Run(dialog) != QDialog::Accepted)
         return;
     const auto loaded = dialog.Loaded();

@@ -36,8 +36,8 @@ namespace {
 const QString kSaveFailed = QStringLiteral("保存失败.");
 const QString kCheckSocket = QStringLiteral("请检查插座设计.");
 const QString kBadModuleFile = QStringLiteral("驱动文件格式不正确.");
-const QString kModuleFilter = QStringLiteral("驱动文件 (*.MDR)");
-const QString kSocketFilter = QStringLiteral("插座文件 (*.mjk)");
+QString ModuleFilter() { return LoadModuleDesignText(L"IDS_MODULE_FILE_FILTER", QStringLiteral("驱动文件 (*.MDR)")); }
+QString SocketFilter() { return LoadModuleDesignText(L"IDS_MODULE_SOCKET_FILTER", QStringLiteral("插座文件 (*.mjk)")); }
 
 QScrollArea* DarkArea(QWidget* content, QWidget* parent)
 {
@@ -75,7 +75,8 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
                                                                 .changed = [this] { MarkChanged(); }})),
       m_layoutView(m_layoutPage->Canvas()),
       m_backgroundView(new BackgroundDesignView(m_doc.background)),
-      m_pictureButton(new QPushButton(QStringLiteral("选择背景图片..."), this))
+      m_pictureButton(new QPushButton(
+          LoadModuleDesignText(L"IDS_MODULE_BACKGROUND_CHOOSE", QStringLiteral("选择背景图片...")), this))
 {
     setObjectName(QStringLiteral("ModuleDesignPanelDlg"));
     m_layoutCommands = std::make_unique<LayoutPageCommands>(
@@ -134,9 +135,10 @@ ModuleDesignPanelDlg::ModuleDesignPanelDlg(QWidget* parent)
     connect(m_canvas, &SocketFrameCanvas::Changed, this, [this] { MarkChanged(); });
     connect(m_backgroundView, &BackgroundDesignView::Changed, this, [this] { MarkChanged(); });
     connect(m_pictureButton, &QPushButton::clicked, this, [this] {
-        const QString path = m_prompts->ChoosePath(this, QStringLiteral("选择背景图片"),
-                                                   QStringLiteral("图片 (*.png *.bmp *.jpg *.jpeg *.gif)"), QString(),
-                                                   false);
+        const QString path = m_prompts->ChoosePath(
+            this, LoadModuleDesignText(L"IDS_MODULE_BACKGROUND_TITLE", QStringLiteral("选择背景图片")),
+            LoadModuleDesignText(L"IDS_MODULE_BACKGROUND_FILTER", QStringLiteral("图片 (*.png *.bmp *.jpg *.jpeg *.gif)")),
+            QString(), false);
         if (!path.isEmpty())
             LoadBackgroundPicture(path);
     });
@@ -277,7 +279,7 @@ int ModuleDesignPanelDlg::Open(const wchar_t* path)
         return -1;
     }
     if (file.isEmpty()) {
-        file = m_prompts->ChoosePath(this, QStringLiteral("打开模块驱动文件"), kModuleFilter, InLibrary(designlib::Library::Modules, QString()),
+        file = m_prompts->ChoosePath(this, QStringLiteral("打开模块驱动文件"), ModuleFilter(), InLibrary(designlib::Library::Modules, QString()),
                                      false);
         if (file.isEmpty())
             return -1;
@@ -288,7 +290,8 @@ int ModuleDesignPanelDlg::Open(const wchar_t* path)
     if (result != ModuleDriverFile::kOk) {
         m_prompts->Tell(this, designbox::FileMessage(result == ModuleDriverFile::kFormatError
                                                          ? kBadModuleFile
-                                                         : QStringLiteral("模块驱动文件无法打开."),
+                                                         : LoadModuleDesignText(L"IDS_MODULE_FILE_OPENFAILED",
+                                                                                QStringLiteral("模块驱动文件无法打开.")),
                                                      file, error));
         return result;
     }
@@ -310,7 +313,7 @@ int ModuleDesignPanelDlg::SaveSocket()
     QString path = m_socketPath;
     if (path.isEmpty()) {
         path = m_prompts->ChoosePath(
-            this, QStringLiteral("保存插头文件"), kSocketFilter,
+            this, QStringLiteral("保存插头文件"), SocketFilter(),
             InLibrary(designlib::Library::Sockets, QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".mjk")),
             true);
         if (path.isEmpty())
@@ -339,7 +342,7 @@ int ModuleDesignPanelDlg::SaveModule(bool askPath)
         const QString proposed = ModulePath().isEmpty()
                                      ? InLibrary(designlib::Library::Modules, QString::fromStdWString(m_doc.info.Name()) + QStringLiteral(".MDR"))
                                      : ModulePath();
-        path = m_prompts->ChoosePath(this, QStringLiteral("保存模块驱动文件"), kModuleFilter, proposed, true);
+        path = m_prompts->ChoosePath(this, QStringLiteral("保存模块驱动文件"), ModuleFilter(), proposed, true);
         if (path.isEmpty())
             return askPath ? -1 : 1;
     }
@@ -398,7 +401,8 @@ bool ModuleDesignPanelDlg::LoadBackgroundPicture(const QString& path)
         return false;
     QString error;
     if (!m_doc.background.LoadPictureFile(path.toStdWString(), 1, &error)) {
-        m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("图片无法打开."), path, error));
+        m_prompts->Tell(this, designbox::FileMessage(
+            LoadModuleDesignText(L"IDS_MODULE_BACKGROUND_OPENFAILED", QStringLiteral("图片无法打开.")), path, error));
         return false;
     }
     m_backgroundView->Refresh();

@@ -163,28 +163,31 @@ void NewModuleDialog::accept()
     int pins = 0, scans = 0, width = 0, height = 0;
     // The first field that fails is named in the refusal and takes the focus.
     const auto refuse = [this](QWidget* field, const QString& why) {
-        m_prompts.Tell(this, QStringLiteral("参数不正确: ") + why);
+        m_prompts.Tell(this, LoadModuleDesignText(L"IDS_MODULE_NEW_REFUSED", QStringLiteral("参数不正确: ")) + why);
         field->setFocus();
     };
-    const auto range = [](const QString& label, int high) { return QStringLiteral("%1应为 1 - %2.").arg(label).arg(high); };
+    const auto range = [](const QString& label, int high) {
+        return LoadModuleDesignText(L"IDS_MODULE_NEW_RANGE", QStringLiteral("%1应为 1 - %2.")).arg(label).arg(high);
+    };
     if (!Number(m_pins, 1, ModuleInfo::kMaxPins, pins))
-        return refuse(m_pins, range(QStringLiteral("Pin数"), ModuleInfo::kMaxPins));
+        return refuse(m_pins, range(LoadModuleDesignText(L"IDS_MODULE_NEW_PINS", QStringLiteral("Pin数")), ModuleInfo::kMaxPins));
     if (!Number(m_scans, 1, ModuleInfo::kMaxScans, scans))
-        return refuse(m_scans, range(QStringLiteral("扫描行数"), ModuleInfo::kMaxScans));
+        return refuse(m_scans, range(LoadModuleDesignText(L"IDS_MODULE_NEW_SCANS", QStringLiteral("扫描行数")), ModuleInfo::kMaxScans));
     if (!Number(m_width, 1, ModuleInfo::kMaxSide, width))
-        return refuse(m_width, range(QStringLiteral("长度"), ModuleInfo::kMaxSide));
+        return refuse(m_width, range(LoadModuleDesignText(L"IDS_MODULE_NEW_LENGTH", QStringLiteral("长度")), ModuleInfo::kMaxSide));
     if (!Number(m_height, 1, ModuleInfo::kMaxSide, height))
-        return refuse(m_height, range(QStringLiteral("宽度"), ModuleInfo::kMaxSide));
+        return refuse(m_height, range(LoadModuleDesignText(L"IDS_MODULE_NEW_WIDTH", QStringLiteral("宽度")), ModuleInfo::kMaxSide));
     if (width * height > ModuleInfo::kMaxPoints)
-        return refuse(m_width, QStringLiteral("长度 × 宽度不能超过 %1 点.").arg(ModuleInfo::kMaxPoints));
+        return refuse(m_width, LoadModuleDesignText(L"IDS_MODULE_NEW_TOOMANYPOINTS", QStringLiteral("长度 × 宽度不能超过 %1 点."))
+                                    .arg(ModuleInfo::kMaxPoints));
     for (size_t i = 0; i < m_name.size(); ++i)
         m_info.nameParts[i] = m_name[i]->text().toStdWString();
     if (m_info.Name().empty())
-        return refuse(m_name[0], QStringLiteral("模块规格为空."));
+        return refuse(m_name[0], LoadModuleDesignText(L"IDS_MODULE_NEW_NONAME", QStringLiteral("模块规格为空.")));
     if (m_driver->currentIndex() < 0)
-        return refuse(m_driver, QStringLiteral("未选择驱动芯片."));
+        return refuse(m_driver, LoadModuleDesignText(L"IDS_MODULE_NEW_NODRIVER", QStringLiteral("未选择驱动芯片.")));
     if (scans != 1 && m_scan->currentIndex() < 0)
-        return refuse(m_scan, QStringLiteral("未选择扫描芯片."));
+        return refuse(m_scan, LoadModuleDesignText(L"IDS_MODULE_NEW_NOSCANCHIP", QStringLiteral("未选择扫描芯片.")));
     m_info.pins = static_cast<uint16_t>(pins);
     m_info.scans = static_cast<uint16_t>(scans);
     m_info.width = static_cast<uint16_t>(width);

@@ -1,5 +1,7 @@
 #include "Vesperon/model/ConnectionCheckPlan.h"
 
+#include "common/SupportHelpers.h"
+
 namespace vesperon {
 
 std::vector<CheckStep> PlanConnectionCheck(const LargeScreenModel& model)
@@ -60,7 +62,9 @@ std::vector<CheckStep> PlanConnectionCheck(const LargeScreenModel& model)
             break;
     }
     if (visited != boxes.size()) {
-        steps.push_back({CheckStep::Text, L"连线规则错误，存在未接入连线的箱体.", kNoPosition, 500});
+        steps.push_back({CheckStep::Text,
+                         GetModuleLanguageTextOr(L"Vesperon", L"IDS_LARGESCREEN_CHECK_UNWIRED", L"连线规则错误，存在未接入连线的箱体."),
+                         kNoPosition, 500});
         steps.push_back({CheckStep::Close, {}, kNoPosition, kClose});
         return steps;
     }

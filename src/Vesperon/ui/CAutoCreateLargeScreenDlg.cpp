@@ -1,5 +1,6 @@
 #include "Vesperon/ui/CAutoCreateLargeScreenDlg.h"
 
+#include "Vesperon/ui/VesperonServices.h"
 #include "Vesperon/model/AutoCreate.h"
 #include "Vesperon/model/BoxDesignFile.h"
 #include "common/widgets/UserPrompts.h"
@@ -57,7 +58,7 @@ bool CAutoCreateLargeScreenDlg::Connect() const { return m_connect->isChecked();
 void CAutoCreateLargeScreenDlg::Browse()
 {
     const QString path =
-        m_prompts.ChoosePath(this, QString(), QStringLiteral("箱体驱动文件 (*.BDT *.bdt)"), QString(), false);
+        m_prompts.ChoosePath(this, QString(), LargeScreenTextOr(L"IDS_LARGESCREEN_BOXFILE_FILTER", QStringLiteral("箱体驱动文件 (*.BDT *.bdt)")), QString(), false);
     if (!path.isEmpty())
         LoadBoxFile(path);
 }

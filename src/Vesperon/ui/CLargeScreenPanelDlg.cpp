@@ -43,9 +43,9 @@ QString VerdictText(const ConnectionResult& r, const LargeScreenModel& model)
 {
     switch (r.verdict) {
     case ConnectionVerdict::Complete:
-        return QStringLiteral("箱体连接正确. 排序完成.");
+        return LargeScreenTextOr(L"IDS_LARGESCREEN_CHECK_COMPLETE", QStringLiteral("箱体连接正确. 排序完成."));
     case ConnectionVerdict::Empty:
-        return QStringLiteral("没有箱体.");
+        return LargeScreenTextOr(L"IDS_LARGESCREEN_CHECK_EMPTY", QStringLiteral("没有箱体."));
     case ConnectionVerdict::Unconnected:
         return QStringLiteral("存在未连接箱体.") +
                (r.offendingBox < model.boxItems.size()
@@ -54,7 +54,7 @@ QString VerdictText(const ConnectionResult& r, const LargeScreenModel& model)
     case ConnectionVerdict::WrongEnds:
         return QStringLiteral("连线规则错误，必须存在两个半连接箱体.");
     case ConnectionVerdict::Disconnected:
-        return QStringLiteral("连线规则错误，存在未接入连线的箱体.");
+        return LargeScreenTextOr(L"IDS_LARGESCREEN_CHECK_UNWIRED", QStringLiteral("连线规则错误，存在未接入连线的箱体."));
     }
     return {};
 }
@@ -202,7 +202,8 @@ int CLargeScreenPanelDlg::Open(const wchar_t* path)
     const std::wstring file = path;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(platform::PathFromWide(file), ec)) {
-        m_prompts->Tell(this, QStringLiteral("文件无法打开: ") + QString::fromStdWString(file));
+        m_prompts->Tell(this, LargeScreenTextOr(L"IDS_LARGESCREEN_FILE_MISSING", QStringLiteral("文件无法打开: ")) +
+                                  QString::fromStdWString(file));
         return -1;
     }
     std::string error;
@@ -230,7 +231,8 @@ bool CLargeScreenPanelDlg::WriteDocument(const std::wstring& path)
     if (!LargeScreenFile::Save(platform::PathFromWide(path), m_info, m_canvas->Model(), {major, minor, build}, &error)) {
         m_failure = 1;
         // The previous file, if any, is kept as it was; the user learns why.
-        m_prompts->Tell(this, designbox::SaveFailureMessage(QStringLiteral("文件保存失败."), QString::fromStdWString(path),
+        m_prompts->Tell(this, designbox::SaveFailureMessage(LargeScreenTextOr(L"IDS_LARGESCREEN_FILE_SAVEFAILED", QStringLiteral("文件保存失败.")),
+                                                            QString::fromStdWString(path),
                                                      QString::fromStdString(error)));
         return false;
     }
@@ -248,7 +250,8 @@ int CLargeScreenPanelDlg::SaveTo(bool askPath)
     }
     const ConnectionResult check = ComputeConnectionOrder(m_canvas->Model());
     if (!check.Complete()) {
-        m_prompts->Tell(this, QStringLiteral("设计未完成.\n") + VerdictText(check, m_canvas->Model()));
+        m_prompts->Tell(this, LargeScreenTextOr(L"IDS_LARGESCREEN_UNFINISHED", QStringLiteral("设计未完成.")) + QStringLiteral("\n") +
+                                  VerdictText(check, m_canvas->Model()));
         m_failure = -1;
         return -1;
     }
@@ -264,7 +267,8 @@ int CLargeScreenPanelDlg::SaveTo(bool askPath)
                 proposed = QString::fromStdString((library / proposed.toStdString()).string());
         }
         const QString chosen = m_prompts->ChoosePath(this, QStringLiteral("保存大屏驱动文件"),
-                                                     QStringLiteral("大屏驱动文件 (*.LDT)"), proposed, true);
+                                                     LargeScreenTextOr(L"IDS_LARGESCREEN_FILE_FILTER", QStringLiteral("大屏驱动文件 (*.LDT)")),
+                                                     proposed, true);
         if (chosen.isEmpty())
             return -1;
         path = chosen.toStdWString();

@@ -1,5 +1,6 @@
 #include "Vesperon/ui/CManualAddBoxDlg.h"
 
+#include "Vesperon/ui/VesperonServices.h"
 #include "Vesperon/model/BoxDesignFile.h"
 #include "Vesperon/model/BoxLibrary.h"
 #include "common/widgets/UserPrompts.h"
@@ -66,7 +67,7 @@ void CManualAddBoxDlg::AddToLibrary(const QString& path)
 void CManualAddBoxDlg::Browse()
 {
     const QString path =
-        m_prompts.ChoosePath(this, QStringLiteral("手动添加箱体"), QStringLiteral("箱体驱动文件 (*.BDT *.bdt)"),
+        m_prompts.ChoosePath(this, QStringLiteral("手动添加箱体"), LargeScreenTextOr(L"IDS_LARGESCREEN_BOXFILE_FILTER", QStringLiteral("箱体驱动文件 (*.BDT *.bdt)")),
                              QString(), false);
     if (path.isEmpty())
         return;
@@ -84,7 +85,8 @@ bool CManualAddBoxDlg::AddCurrent()
     std::optional<design::BoxDesignRecord> box = LoadBoxDesign(platform::PathFromWide(entry->data(Qt::UserRole).toString().toStdWString()), error);
     QApplication::restoreOverrideCursor();
     if (!box) {
-        m_prompts.Tell(this, QStringLiteral("箱体数据错误.\n") + QString::fromStdWString(error));
+        m_prompts.Tell(this, LargeScreenTextOr(L"IDS_LARGESCREEN_BOXDATA_ERROR", QStringLiteral("箱体数据错误.")) + QStringLiteral("\n") +
+                                 QString::fromStdWString(error));
         return false;
     }
     m_boxes.push_back(std::move(*box));

@@ -126,28 +126,33 @@ void CScreenSettingDlg::BuildControls()
     m_boxPath->setReadOnly(true);
     m_boxInfo = new QLabel(QStringLiteral("未加载默认箱体卡驱动"), this);
 
+    // Six columns, so that the page fits the settings dialog in every language (the
+    // English labels are the widest).
     controls->addWidget(m_portLabel, 0, 0);
     controls->addWidget(m_port, 0, 1);
     controls->addWidget(m_columnsLabel, 0, 2);
     controls->addWidget(m_columns, 0, 3);
     controls->addWidget(m_rowsLabel, 0, 4);
     controls->addWidget(m_rows, 0, 5);
-    controls->addWidget(m_sType, 0, 6);
-    controls->addWidget(m_layout, 0, 7);
-    controls->addWidget(m_numberLabel, 1, 0);
-    controls->addWidget(m_number, 1, 1);
-    controls->addWidget(m_clickNumbering, 1, 2, 1, 2);
+    controls->addWidget(m_sType, 1, 0, 1, 2);
+    controls->addWidget(m_layout, 1, 2, 1, 2);
     controls->addWidget(m_widthLabel, 1, 4);
     controls->addWidget(m_width, 1, 5);
-    controls->addWidget(m_heightLabel, 1, 6);
-    controls->addWidget(m_height, 1, 7);
-    controls->addWidget(m_boxLabel, 2, 0);
-    controls->addWidget(m_loadBox, 2, 1);
-    controls->addWidget(m_boxPath, 2, 2, 1, 3);
-    controls->addWidget(m_boxInfo, 2, 5, 1, 3);
+    controls->addWidget(m_numberLabel, 2, 0);
+    controls->addWidget(m_number, 2, 1);
+    controls->addWidget(m_clickNumbering, 2, 2, 1, 2);
+    controls->addWidget(m_heightLabel, 2, 4);
+    controls->addWidget(m_height, 2, 5);
+    controls->addWidget(m_boxLabel, 3, 0);
+    controls->addWidget(m_loadBox, 3, 1);
+    controls->addWidget(m_boxPath, 3, 2, 1, 4);
+    m_boxInfo->setWordWrap(true);
+    controls->addWidget(m_boxInfo, 4, 0, 1, 6);
 
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
+    auto* exporting = new QHBoxLayout();
+    layout->addLayout(exporting);
     m_loadFile = new QPushButton(this);
     m_saveFile = new QPushButton(this);
     buttons->addWidget(m_loadFile);
@@ -160,8 +165,9 @@ void CScreenSettingDlg::BuildControls()
     m_export = new QPushButton(this);
     m_loadExported = new QCheckBox(this);
     m_loadExported->setChecked(true);
-    buttons->addWidget(m_export);
-    buttons->addWidget(m_loadExported);
+    exporting->addWidget(m_export);
+    exporting->addWidget(m_loadExported);
+    exporting->addStretch(1);
 
     const auto opening = [this](void (CScreenSettingDlg::*command)()) {
         return [this, command] { Guarded(L"IDS_SCREEN_SETTING_OPENFAILED", "Open failed", command); };

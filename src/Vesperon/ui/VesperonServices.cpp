@@ -29,6 +29,12 @@ QString LoadLargeScreenText(const wchar_t* section, const wchar_t* key)
     return QString::fromWCharArray(buffer);
 }
 
+QString LargeScreenTextOr(const wchar_t* key, const QString& fallback)
+{
+    const QString text = LoadLargeScreenText(L"Vesperon", key);
+    return text.isEmpty() ? fallback : text;
+}
+
 QString PluginFolder() { return QString::fromStdWString(GetModuleFolder(L"Vesperon")); }
 
 }  // namespace vesperon

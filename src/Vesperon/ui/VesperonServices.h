@@ -15,6 +15,8 @@ IPluginHost* GetHost();
 
 // The text of `key` in `section` from the language service; empty when there is none.
 QString LoadLargeScreenText(const wchar_t* section, const wchar_t* key);
+// The text of `key` in the section "Vesperon"; `fallback` when there is none.
+QString LargeScreenTextOr(const wchar_t* key, const QString& fallback);
 // Modules/Vesperon/ below the program folder, with the trailing slash.
 QString PluginFolder();
 

@@ -72,3 +72,9 @@ QString ChooseFolder(QWidget* parent, const QString& title) { return QFileDialog
 int Run(QDialog& dialog) { return dialog.exec(); }
 
 }  // namespace promptdialogs
+
+UserPrompts& StandardPrompts()
+{
+    static DialogPrompts prompts;
+    return prompts;
+}

@@ -131,3 +131,7 @@ private:
 };
 
 using DialogPrompts = DialogPromptsOf<UserPrompts>;
+
+// Qt's windows, for a dialog whose creator gives it no prompts of its own (a test
+// gives its scripted ones with the dialog's SetPrompts).
+UserPrompts& StandardPrompts();

@@ -2,6 +2,7 @@
 // and linked right to left; the numbers the page refuses; the module library scan.
 
 #include "BoxFixtures.h"
+#include "support/ScriptedPrompts.h"
 
 #include "Caltrin/model/BoardFiles.h"
 #include "Caltrin/model/BoxChainCheck.h"
@@ -257,8 +258,9 @@ TEST(BoxCreationTest, TheLibraryPageChoosesCheckedModulesAndGivesThemBack)
     TempFolder::Write(lib / "b.mdr", "not a module");
     {
         CAddModuleLib page(nullptr, &host, {lib});
-        std::vector<std::wstring> told;
-        page.SetTeller([&told](const std::wstring& t) { told.push_back(t); });
+        testsupport::ScriptedPrompts prompts;
+        page.SetPrompts(prompts);
+        const QStringList& told = prompts.told;
         ASSERT_EQ(page.LibraryList()->count(), 2);
         EXPECT_FALSE(page.ChooseSelected()) << "nothing selected";
         page.LibraryList()->setCurrentRow(0);
@@ -266,7 +268,7 @@ TEST(BoxCreationTest, TheLibraryPageChoosesCheckedModulesAndGivesThemBack)
         ASSERT_TRUE(page.ChooseSelected()) << "the same module twice";
         page.LibraryList()->setCurrentRow(1);
         EXPECT_FALSE(page.ChooseSelected());
-        EXPECT_EQ(told.size(), 1u) << "the damaged module is refused with a message";
+        EXPECT_EQ(told.size(), 1) << "the damaged module is refused with a message";
         ASSERT_EQ(page.ChosenList()->count(), 2);
         EXPECT_EQ(page.Chosen().size(), 2u);
         EXPECT_EQ(page.Chosen()[0].module.width, page.Chosen()[1].module.width);

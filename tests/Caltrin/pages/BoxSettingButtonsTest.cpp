@@ -6,6 +6,7 @@
 // order, then the box designer's answer to notification 7 as the user reads it.
 
 #include "Caltrin/model/BoxNotifications.h"
+#include "support/ScriptedPrompts.h"
 #include "Caltrin/model/BoxSettingsRecord.h"
 #include "Caltrin/pages/CBoxModuleLayoutDesignDlg.h"
 #include "Caltrin/pages/CBoxSettingDlg.h"
@@ -75,7 +76,7 @@ protected:
         services.runDialog = [this](QDialog& dialog) {
             if (auto* scan = dynamic_cast<CScanOrderControlCellDlg*>(&dialog)) {
                 // The user types the first four units and presses OK.
-                scan->SetErrorSink([this](const QString& text) { errors.push_back(text); });
+                scan->SetPrompts(errorPrompts);
                 for (int c = 0; c < 4; ++c)
                     scan->Grid()->item(1, c)->setText(QString::fromLatin1(scanTexts[c]));
                 scan->Confirm();
@@ -145,7 +146,8 @@ protected:
     bool userLaysOut = true;
     uint32_t typeWord = 0;
     std::array<const char*, 4> scanTexts{"3", "2", "1", "0"};
-    std::vector<QString> errors;
+    testsupport::ScriptedPrompts errorPrompts;
+    const QStringList& errors = errorPrompts.told;
 };
 
 }  // namespace
@@ -259,7 +261,7 @@ TEST_F(BoxSettingButtonsTest, TheEditedScanOrderIsKeptAndReachesTheBoxDesigner)
     // A repeated unit keeps the dialog open with its message; Cancel then keeps the order.
     scanTexts = {"1", "1", "2", "3"};
     EXPECT_FALSE(page->EditScanOrder());
-    ASSERT_EQ(errors.size(), 1u);
+    ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], CScanOrderControlCellDlg::ErrorText(4));
     EXPECT_EQ(page->ScanOrder(), edited);
 

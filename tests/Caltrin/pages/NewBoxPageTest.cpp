@@ -2,6 +2,7 @@
 // catalogue, and the checks of OK in their order.
 
 #include "BoxFixtures.h"
+#include "support/ScriptedPrompts.h"
 
 #include "Caltrin/pages/NewBoxDesignDlg.h"
 #include "common/design/DesignLibrary.h"
@@ -143,8 +144,9 @@ TEST(NewBoxPageTest, ThePageFollowsTheFrameRateAndForgetsACancelledHubChoice)
     TempFolder::Write(dir / "hub.HDR", HubFile());
     TempFolder::Write(dir / "bad.HDR", "nothing");
     NewBoxDesignDlg page(nullptr, Wide(dir / ""));
-    std::vector<std::wstring> told;
-    page.SetTeller([&told](const std::wstring& t) { told.push_back(t); });
+    testsupport::ScriptedPrompts prompts;
+    page.SetPrompts(prompts);
+    const QStringList& told = prompts.told;
     EXPECT_EQ(page.RefreshCombo()->count(), 2);
     EXPECT_EQ(page.BoardCombo()->count(), 3);
     page.FrameCombo()->setCurrentIndex(1);
@@ -153,14 +155,14 @@ TEST(NewBoxPageTest, ThePageFollowsTheFrameRateAndForgetsACancelledHubChoice)
     page.NameEdit()->setText(QStringLiteral("Box"));
     page.ChooseHubFile(Wide(dir / "hub.HDR"));
     EXPECT_FALSE(page.TryAccept());
-    EXPECT_EQ(told.back(), L"帧频或者刷新频率错误.") << "70 does not divide 120";
+    EXPECT_EQ(told.back().toStdWString(), L"帧频或者刷新频率错误.") << "70 does not divide 120";
     page.FrameCombo()->setCurrentIndex(0);
     EXPECT_EQ(page.RefreshCombo()->count(), 2);
 
     page.ChooseHubFile(Wide(dir / "bad.HDR"));
     EXPECT_EQ(page.HubEdit()->text().toStdWString(), Wide(dir / "hub.HDR")) << "the path stays shown";
     EXPECT_FALSE(page.TryAccept());
-    EXPECT_EQ(told.back(), L"未选择HUB文件.");
+    EXPECT_EQ(told.back().toStdWString(), L"未选择HUB文件.");
     NewBoxParameters result;
     EXPECT_FALSE(page.GetResult(result));
 

@@ -2,6 +2,7 @@
 // card cannot take.
 
 #include "BoxFixtures.h"
+#include "support/ScriptedPrompts.h"
 
 #include "Caltrin/pages/CShapeBKGroundDlg.h"
 
@@ -17,9 +18,10 @@ TEST(OutlinePageTest, AColourOrASmallPictureFillsTheOutline)
     TempFolder dir;
     BoxShapeRecord record;
     CShapeBKGroundDlg page;
-    std::vector<std::wstring> told;
+    testsupport::ScriptedPrompts prompts;
+    const QStringList& told = prompts.told;
     int changed = 0;
-    page.SetTeller([&told](const std::wstring& t) { told.push_back(t); });
+    page.SetPrompts(prompts);
     page.SetChangedHandler([&changed] { ++changed; });
     page.SetRecord(&record);
     EXPECT_EQ(page.OutlineImage().size(), QSize(552, 296));
@@ -42,10 +44,10 @@ TEST(OutlinePageTest, AColourOrASmallPictureFillsTheOutline)
 
     EXPECT_FALSE(page.ChoosePicture(std::wstring(big.begin(), big.end())));
     ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.back(), L"文件不能超过32k个像素点.");
+    EXPECT_EQ(told.back().toStdWString(), L"文件不能超过32k个像素点.");
     EXPECT_TRUE(record.colourMode) << "nothing changes";
     EXPECT_FALSE(page.ChoosePicture(L"/no/such.bmp"));
-    EXPECT_EQ(told.back(), L"打开文件失败.");
+    EXPECT_EQ(told.back().toStdWString(), L"打开文件失败.");
 
     ASSERT_TRUE(page.ChoosePicture(std::wstring(fits.begin(), fits.end())));
     EXPECT_FALSE(record.colourMode);

@@ -2,6 +2,7 @@
 // dialog's grid (the units it lets the user edit, what OK does with a bad entry).
 
 #include "Caltrin/pages/CScanOrderControlCellDlg.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QTableWidget>
 
@@ -59,8 +60,9 @@ TEST(ScanOrderDialogTest, TheGridEditsTheFirstUnitsAndABadEntryKeepsTheDialogOpe
     order[1] = 0;
     CScanOrderControlCellDlg dialog(order, 3, [](const wchar_t* key) { return std::wstring(key); });
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("IDS_BOX_SETTING_SCCM_TITLE"));
-    QStringList shown;
-    dialog.SetErrorSink([&](const QString& text) { shown << text; });
+    testsupport::ScriptedPrompts prompts;
+    dialog.SetPrompts(prompts);
+    const QStringList& shown = prompts.told;
     QTableWidget* grid = dialog.Grid();
     EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral(" S1 "));
     EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("1"));

@@ -4,6 +4,7 @@
 // the dialog's own buttons.
 
 #include "Caltrin/pages/CSBImageSettingDlg.h"
+#include "support/ScriptedPrompts.h"
 #include "common/gui/ColorRef.h"
 #include "support/WhileModal.h"
 
@@ -109,10 +110,11 @@ TEST_F(StandbyPictureDialogTest, ThePreviewShowsTheColourOrThePictureCentred)
 
 TEST_F(StandbyPictureDialogTest, WhatTheSettingsHoldAfterOkOrCancel)
 {
-    QStringList messages;
+    testsupport::ScriptedPrompts prompts;
+    const QStringList& messages = prompts.told;
     auto dialogFor = [&](StandbySettings& settings) {
         auto dialog = std::make_unique<CSBImageSettingDlg>(Key);
-        dialog->SetMessageSink([&](const QString& m) { messages << m; });
+        dialog->SetPrompts(prompts);
         dialog->LoadStandbyImage(&settings);
         return dialog;
     };

@@ -2,7 +2,7 @@
 // worker's close ends the modal run, a second run on the same object works, and a
 // prompt without a worker waits for its user.
 
-#include "Halvern/dialogs/CPromptMessageDlg.h"
+#include "common/widgets/CPromptMessageDlg.h"
 #include "common/QuibUseThread.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ public:
         return code;
     }
 
-    CPromptMessageDlg prompt;
+    CPromptMessageDlg prompt{nullptr, CPromptMessageDlg::ControllerLook()};
     std::wstring text = L"成功";
     std::atomic<int> result{-1};
 };
@@ -81,14 +81,14 @@ TEST(PromptDialog, WorkerTextsDrawnAndCloseEndsTheRun)
 
 TEST(PromptDialog, StoredTextDrawnOnlyWhenAsked)
 {
-    CPromptMessageDlg prompt;
+    CPromptMessageDlg prompt{nullptr, CPromptMessageDlg::ControllerLook()};
     bool sawStored = false;
     bool sawDrawn = false;
     QTimer::singleShot(0, [&] {
         prompt.SetMessage(L"waiting", false);
         QApplication::processEvents();
         sawStored = prompt.Message() == L"waiting" && GoldPixels(prompt.Picture(), 70, 90) == 0;
-        prompt.ShowAnsiMessage("now");
+        prompt.SetMessage("now");
         sawDrawn = GoldPixels(prompt.Picture(), 70, 90) > 0;
         ASSERT_TRUE(prompt.IsWindowOpen()) << "no worker: the prompt waits for its user";
         prompt.reject();
@@ -101,7 +101,7 @@ TEST(PromptDialog, StoredTextDrawnOnlyWhenAsked)
 
 TEST(PromptDialog, CloseMeantForAnEndedRunLeavesTheNextOneOpen)
 {
-    CPromptMessageDlg prompt;
+    CPromptMessageDlg prompt{nullptr, CPromptMessageDlg::ControllerLook()};
     QTimer::singleShot(0, [&] {
         prompt.Close();
         prompt.reject();  // the user closed it before the worker's close arrived

@@ -129,7 +129,7 @@ TEST(ImageButtonLooks, LookFollowsTheStateAndToggles)
 TEST(PromptWindow, RunsItsWorkerAndClosesWhenTheWorkerSaysSo)
 {
     std::vector<int> holds;
-    CPromptMessageDlg prompt(nullptr, [&](std::chrono::milliseconds ms) { holds.push_back(int(ms.count())); });
+    ostrelle::CPromptMessageDlg prompt(nullptr, [&](std::chrono::milliseconds ms) { holds.push_back(int(ms.count())); });
     std::atomic<bool> workerThread{false};
     const std::thread::id gui = std::this_thread::get_id();
     prompt.SetThread([&](IPromptChannel& channel) {
@@ -142,7 +142,7 @@ TEST(PromptWindow, RunsItsWorkerAndClosesWhenTheWorkerSaysSo)
     EXPECT_TRUE(workerThread);
     EXPECT_EQ(holds, (std::vector<int>{100, 100}));
     QCoreApplication::processEvents();
-    EXPECT_EQ(prompt.Message(), "adjust successfully");
+    EXPECT_EQ(prompt.Message(), L"adjust successfully");
     EXPECT_EQ(prompt.TextColour(), 0x00FF00u);
     EXPECT_EQ(prompt.Picture().size(), QSize(300, 150));
     EXPECT_EQ(prompt.Picture().pixel(150, 30), qRgb(80, 65, 82));  // background
