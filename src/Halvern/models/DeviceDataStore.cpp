@@ -21,6 +21,17 @@ bool IsFileName(const std::string& name)
     return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; });
 }
 
+// The screen offsets, as the dialog state and the file's content both hold them.
+template <typename From, typename To>
+void CopyOffsets(const From& from, To& to)
+{
+    to.offsetP0X = from.offsetP0X;
+    to.offsetP0Y = from.offsetP0Y;
+    to.offsetRow = from.offsetRow;
+    to.offsetP1X = from.offsetP1X;
+    to.offsetP1Y = from.offsetP1Y;
+}
+
 }  // namespace
 
 DeviceDataStore::DeviceDataStore(ControlDialogState& state, BoxParameterImages& images, AutoBrightnessRecord& brightness,
@@ -50,11 +61,7 @@ int DeviceDataStore::Save()
     m_images.CollectFromBoxes();
     DeviceDataContent content;
     content.screenName = m_screenName;
-    content.offsetP0X = m_state.offsetP0X;
-    content.offsetP0Y = m_state.offsetP0Y;
-    content.offsetRow = m_state.offsetRow;
-    content.offsetP1X = m_state.offsetP1X;
-    content.offsetP1Y = m_state.offsetP1Y;
+    CopyOffsets(m_state, content);
     content.boxes = m_images.blocks;
     m_brightness.CopyTo(content);
     ProgramVersion version;
@@ -84,22 +91,14 @@ int DeviceDataStore::Load(const wchar_t* screenName, bool& dataLoaded)
         return 0;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     DeviceDataContent content;
-    content.offsetP0X = m_state.offsetP0X;
-    content.offsetP0Y = m_state.offsetP0Y;
-    content.offsetRow = m_state.offsetRow;
-    content.offsetP1X = m_state.offsetP1X;
-    content.offsetP1Y = m_state.offsetP1Y;
+    CopyOffsets(m_state, content);
     m_brightness.CopyTo(content);
     const DeviceDataFile::ReadResult result = DeviceDataFile::Load(bytes, m_screenName, content);
     if (result == DeviceDataFile::ReadResult::NameMismatch) {
         WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] Exception", "InitBoxManData");
         return 0;
     }
-    m_state.offsetP0X = content.offsetP0X;
-    m_state.offsetP0Y = content.offsetP0Y;
-    m_state.offsetRow = content.offsetRow;
-    m_state.offsetP1X = content.offsetP1X;
-    m_state.offsetP1Y = content.offsetP1Y;
+    CopyOffsets(content, m_state);
     m_images.blocks = std::move(content.boxes);
     m_brightness.Replace(content.autoBrightnessEnable, std::move(content.autoBrightnessRows));
     dataLoaded = !m_images.blocks.empty();
