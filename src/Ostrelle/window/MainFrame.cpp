@@ -57,6 +57,7 @@ CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
       m_autoReset(*this, RunInfoFile()),
       m_timers(*this, [this](int id) { OnTimer(id); }),
       m_arguments(ApplicationArguments()),
+      m_geometry(*this),
       m_windowMark(*this),
       m_closingSteps(*this, core),
       m_pipes(std::make_unique<CLocalControllerPipes>())
@@ -366,28 +367,8 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
 void CMainFrame::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || isMinimized())
-        return;
-    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if (isMaximized()) {
-        // The size to come back to, as it was when the state changed (before the
-        // frame took the available area).
-        if (!(old & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            m_restoreGeometry = normalGeometry();
-        ApplyMaximisedGeometry();
-    } else if (old & Qt::WindowMaximized) {
-        RestoreNormalGeometry();
-    }
-}
-
-void CMainFrame::RestoreNormalGeometry()
-{
-    // The frame took its maximised size itself (a window manager need not maximise
-    // a frameless window, and may not be there at all): leaving the state, it takes
-    // back the size it had before, which no one else would give it back.
-    QWindow* window = windowHandle();
-    if (window && m_restoreGeometry.isValid() && geometry() != m_restoreGeometry)
-        window->setGeometry(m_restoreGeometry);
+    if (event->type() == QEvent::WindowStateChange)
+        m_geometry.StateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 void CMainFrame::reject() { close(); }

@@ -13,7 +13,8 @@
 // go to CFrameCommands (or to the handler given to SetCommandHandler), and its
 // status strip shows what the controller-manager monitor (CFrameMonitor) reports.
 // Its numbered timers are CFrameTimers, the programs and files it starts outside
-// itself CFrameLaunchers, its wait for the splash's hand-over CStartupHandOver.
+// itself CFrameLaunchers, its wait for the splash's hand-over CStartupHandOver, its
+// maximised and normal geometry CFrameGeometry.
 
 #include "Ostrelle/startup/AutoResetSequence.h"
 #include "Ostrelle/closing/ClosingSequence.h"
@@ -22,6 +23,7 @@
 #include "Ostrelle/input/FileDropHandler.h"
 #include "Ostrelle/skin/FrameSkinView.h"
 #include "Ostrelle/startup/StartupHandOver.h"
+#include "Ostrelle/window/FrameGeometry.h"
 #include "Ostrelle/window/FramePrompts.h"
 #include "Ostrelle/window/FrameTimers.h"
 #include "Ostrelle/input/HotKeyTable.h"
@@ -145,7 +147,10 @@ public:
     // The system menu; null until the dialog is initialised.
     CSystemMenu* SystemMenu() const { return m_systemMenu.get(); }
     // Where the screen's available area comes from (the screen's own by default).
-    void SetWorkAreaSource(std::function<QRect(const QScreen&)> source) { m_workArea = std::move(source); }
+    void SetWorkAreaSource(std::function<QRect(const QScreen&)> source)
+    {
+        m_geometry.SetWorkAreaSource(std::move(source));
+    }
     // What the system menu's states are computed from.
     SystemMenuFlags SystemMenuState() const;
     // Opens the system menu at a global position (nothing before initialisation).
@@ -215,8 +220,6 @@ private:
     void BuildSystemMenu();
     void SetTopMost(bool topMost);
     bool ShowScreenPlayers(bool show);
-    void ApplyMaximisedGeometry();
-    void RestoreNormalGeometry();
 
     CFrameCore& m_core;
     CMessageBoxPrompts m_messageBoxes;
@@ -233,18 +236,17 @@ private:
     std::array<int, static_cast<size_t>(FrameButton::Count)> m_buttonStates {};
     CloseReason m_closeReason = CloseReason::User;
     bool m_timedExitAsking = false;  // the closing questions of a timed exit are open
-    QRect m_restoreGeometry;         // where Restore takes the maximised frame back to
     CFrameLaunchers m_launchers;
     CAutoResetSequence m_autoReset;
     CFrameTimers m_timers;
     std::function<void(int, LPARAM)> m_commandHandler;
     std::vector<std::wstring> m_arguments;
     std::optional<DroppedFileClassifier> m_classifier;
+    CFrameGeometry m_geometry;
     CWindowMark m_windowMark;
     CFrameClosingSteps m_closingSteps;
     std::unique_ptr<CSystemMenu> m_systemMenu;
     std::unique_ptr<CFrameSkinView> m_skinView;
-    std::function<QRect(const QScreen&)> m_workArea;
     CMainMenuModel m_menuModel;
     CStatusCounters m_counters;
     VideoCardState m_videoCard;

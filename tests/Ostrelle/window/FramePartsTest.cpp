@@ -1,12 +1,17 @@
 // The main frame's parts on their own: its numbered timers, the wait for the
-// splash's hand-over and the programs it starts outside itself.
+// splash's hand-over, the programs it starts outside itself and its maximised and
+// normal geometry.
 #include "Ostrelle/commands/FrameLaunchers.h"
 #include "Ostrelle/startup/StartupHandOver.h"
+#include "Ostrelle/window/FrameGeometry.h"
 #include "Ostrelle/window/FrameTimers.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QScreen>
+#include <QWidget>
+#include <QWindowStateChangeEvent>
 #include <gtest/gtest.h>
 
 namespace ostrelle {
@@ -92,6 +97,50 @@ TEST(FrameLaunchersTest, StartsProgramsUnlessReplaced)
     });
     EXPECT_TRUE(launchers.OpenFileWithDesktop(QStringLiteral("/guide.html")));
     EXPECT_EQ(opened, QStringLiteral("/guide.html"));
+}
+
+// A frameless window whose state changes reach its geometry, as the main frame's do.
+class GeometryWindow final : public QWidget {
+public:
+    GeometryWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {}
+    CFrameGeometry placement {*this};
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange)
+            placement.StateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+    }
+};
+
+TEST(FrameGeometryTest, MaximisedTakesTheAvailableAreaAndRestoredItsSizeBefore)
+{
+    GeometryWindow window;
+    window.setGeometry(40, 30, 320, 200);
+    window.show();
+    ASSERT_NE(window.screen(), nullptr);
+    const QRect available = window.screen()->availableGeometry();
+    int asked = 0;
+    window.placement.SetWorkAreaSource([&](const QScreen& screen) {
+        ++asked;
+        return screen.availableGeometry();
+    });
+
+    window.setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.geometry(), available);
+    EXPECT_GT(asked, 0) << "the available area was not asked for";
+
+    // Minimised and back keeps it maximised; the restore takes the size it had.
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    window.setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.geometry(), available);
+    window.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(320, 200));
 }
 
 }  // namespace
