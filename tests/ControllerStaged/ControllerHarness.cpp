@@ -14,7 +14,7 @@
 #include "common/usb/UsbTransportChoice.h"
 #include "common/usb/sim/SimulatedSendingCard.h"
 #include "common/usb/sim/StandInBus.h"
-#include "outside/AppFrame/AppFramePlugin.h"
+#include "outside/AppFrame/controller/ControllerFramePlugin.h"
 #include "outside/AppFrame/controller/AppFrameWindow.h"
 #include "outside/Idrenne/IdrennePlugin.h"
 #include "platform/Folders.h"
@@ -49,7 +49,7 @@ namespace fs = std::filesystem;
 staged_test::PluginFactories Factories(std::shared_ptr<sim::SimulatedUsbBus> bus)
 {
     return {
-        {"AppFrame", [] { return new appframe::AppFramePlugin(); }},
+        {"ControllerFrame", [] { return new appframe::ControllerFramePlugin(); }},
         {"Brenvik", [] { return new CBrenvikImpl(); }},
         {"Ketteril", [] { return new CKetterilImpl(); }},
         {"Idrenne", [] { return new idrenne::IdrennePlugin(); }},
@@ -98,9 +98,9 @@ ControllerHarness::ControllerHarness(const std::string& language, int deviceType
     m_host.SetRunsPluginsModally(true);
     staged_test::StagedPlugins started = staged_test::LoadStagedPlugins(m_program, Factories(m_bus), m_host);
     m_problem = std::move(started.problem);
-    m_frame = started.Find("AppFrame");
+    m_frame = started.Find("ControllerFrame");
     m_controller = started.Find("Halvern");
-    auto* frame = dynamic_cast<appframe::AppFramePlugin*>(m_frame);
+    auto* frame = dynamic_cast<appframe::ControllerFramePlugin*>(m_frame);
     if (!frame || !m_controller) {
         m_problem += "no frame or no controller plug-in\n";
         return;
@@ -113,7 +113,7 @@ ControllerHarness::ControllerHarness(const std::string& language, int deviceType
 
 int ControllerHarness::RunModal()
 {
-    auto* frame = dynamic_cast<appframe::AppFramePlugin*>(m_frame);
+    auto* frame = dynamic_cast<appframe::ControllerFramePlugin*>(m_frame);
     return frame ? frame->RunModal() : -1;
 }
 
@@ -123,7 +123,7 @@ void ControllerHarness::End()
     if (m_controller)
         static_cast<CHalvernImpl*>(m_controller)->Destroy();
     if (m_frame)
-        static_cast<appframe::AppFramePlugin*>(m_frame)->Destroy();
+        static_cast<appframe::ControllerFramePlugin*>(m_frame)->Destroy();
     m_controller = m_frame = nullptr;
     m_window = nullptr;
     m_host.ReleaseAll();

@@ -46,7 +46,7 @@ protected:
         program = std::make_unique<ControllerHarness>(GetParam(), 1);
         ASSERT_EQ(program->Problem(), "");
         frameTexts = testsupport::ReadLanguageFileTexts(
-            (program->ProgramFolder() / "Modules" / "AppFrame" / (std::string("AppFrame") + GetParam() + ".lang"))
+            (program->ProgramFolder() / "Modules" / "ControllerFrame" / (std::string("ControllerFrame") + GetParam() + ".lang"))
                 .string());
         ASSERT_NE(program->WaitForScreen(), nullptr);
     }

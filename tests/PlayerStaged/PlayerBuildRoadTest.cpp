@@ -68,7 +68,7 @@ void ClickInExplorer(PlayerHarness& player, size_t row)
     auto* explorer = UiRobot::Find<dunmoray::CExplorerViewCtrl>(player.Frame());
     ASSERT_NE(explorer, nullptr);
     const int y = dunmoray::ExplorerViewModel::kHeaderHeight + dunmoray::ExplorerViewModel::kRowHeight * static_cast<int>(row) +
-                  dunmoray::ExplorerViewModel::kRowHeight / 2 - explorer->Model().VerticalPosition();
+                  dunmoray::ExplorerViewModel::kRowHeight / 2 - explorer->Model().Scroll().VerticalPosition();
     QTest::mouseClick(explorer, Qt::LeftButton, {}, QPoint(10, y));
 }
 

@@ -164,7 +164,7 @@ TEST(PlayerToolsRoad, TheScreenToolsOptionsAdvancedSettingsAndTheUserGuideFromTh
 
     // Help > the user guide: the active language's guide goes to the desktop's opener.
     robot.Then("Help > User guide", atTheFrame, [&] {
-        player.Frame()->SetFileOpener([&opened](const QString& path) {
+        player.Frame()->Launchers().SetFileOpener([&opened](const QString& path) {
             opened << path;
             return true;
         });
@@ -180,7 +180,7 @@ TEST(PlayerToolsRoad, TheScreenToolsOptionsAdvancedSettingsAndTheUserGuideFromTh
     // The player's options again: English, and the player restarts in it.
     bool restarted = false;
     robot.OnModal<idrenne::SettingsDialog>("the settings dialog's languages", [&](idrenne::SettingsDialog& dialog) {
-        player.Frame()->SetRestartLauncher([&restarted] { return restarted = true; });
+        player.Frame()->Launchers().SetRestartLauncher([&restarted] { return restarted = true; });
         dialog.TitleList()->setCurrentRow(0);
         QAbstractButton* english = nullptr;
         for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
@@ -227,7 +227,7 @@ TEST(PlayerToolsRoad, TheDebugToolShowsItsPagesInThePlayersLanguageAndQuittingIt
     UiRobot robot(std::chrono::seconds(30));
     const auto atTheFrame = [&player] { return UiRobot::ActiveModal() == player.Frame(); };
     AtTheMainWindow(robot, player, [&] {
-        player.Frame()->SetProgramStarter([&](const std::string& program, const std::vector<std::string>& args) {
+        player.Frame()->Launchers().SetProgramStarter([&](const std::string& program, const std::vector<std::string>& args) {
             started = program;
             arguments = args;
             tool = std::make_unique<TolvikProgram>(fs::path(program).parent_path(), [&ended] { ended = true; });

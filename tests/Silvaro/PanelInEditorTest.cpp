@@ -129,7 +129,7 @@ protected:
                 ++index;
             ASSERT_LT(index, rows.size());
             model.SelectAll(false, false);
-            const int y = 20 + 20 * static_cast<int>(index) + 10 - model.VerticalPosition();
+            const int y = 20 + 20 * static_cast<int>(index) + 10 - model.Scroll().VerticalPosition();
             model.LeftDown(10, y, {});
             model.LeftUp(10, y);
         }

@@ -179,6 +179,10 @@ class DebianPackageTest(unittest.TestCase):
             f"{PREFIX}/player/Demo/Demo.slw", f"{PREFIX}/controller/Dravenholt", f"{PREFIX}/controller/Halvern.so",
             f"{PREFIX}/controller/runinfo.ini", f"{PREFIX}/controller/SimulatedScreen/SimulatedScreen.PDT",
             f"{PREFIX}/design/Pellick", f"{PREFIX}/design/runinfo.ini",
+            # each application's main frame, with its texts
+            f"{PREFIX}/controller/ControllerFrame.so", f"{PREFIX}/design/AppFrame.so",
+            f"{PREFIX}/controller/Modules/ControllerFrame/ControllerFrame_en-us.lang",
+            f"{PREFIX}/design/Modules/AppFrame/AppFrame_en-us.lang",
             # the design tool's socket library and sample parts, written at build time
             f"{PREFIX}/design/PinLib/HUB08.mjk", f"{PREFIX}/design/PinLib/HUB12.mjk",
             f"{PREFIX}/design/PinLib/HUB75.mjk", f"{PREFIX}/design/BoxLib/HUB12.HDR",
@@ -192,6 +196,13 @@ class DebianPackageTest(unittest.TestCase):
             RULE,
         }
         self.assertEqual(expected - files, set(), "missing from the package")
+        frames = {f for f in files if f.rsplit("/", 1)[-1] in ("AppFrame.so", "ControllerFrame.so")
+                  or "/Modules/AppFrame/" in f or "/Modules/ControllerFrame/" in f}
+        self.assertEqual({f for f in frames if not f.startswith((f"{PREFIX}/controller/ControllerFrame",
+                                                                 f"{PREFIX}/controller/Modules/ControllerFrame/",
+                                                                 f"{PREFIX}/design/AppFrame",
+                                                                 f"{PREFIX}/design/Modules/AppFrame/"))},
+                         set(), "a main frame shipped in a program it does not run in")
         outside = {f for f in files if not f.startswith((PREFIX + "/", "usr/share/", "lib/udev/rules.d/"))}
         self.assertEqual(outside, set(), "files outside the suite's places")
         self.assertEqual({f for f in files if f.startswith("lib/udev/")}, {RULE}, "one rule, ahead of the seat rules")

@@ -3,7 +3,6 @@
 #include "Caltrin/model/BoxNotifications.h"
 #include "Caltrin/pages/CBoxModuleLayoutDesignDlg.h"
 #include "Caltrin/pages/CScanOrderControlCellDlg.h"
-#include "Caltrin/model/DisplayChoices.h"
 #include "common/widgets/SendProgressDialog.h"
 #include "common/SendChainFolder.h"
 #include "common/SupportHelpers.h"
@@ -29,13 +28,6 @@ QString Q(const std::wstring& text) { return QString::fromStdWString(text); }
 using design_ids::kCaltrinClsid;
 using design_ids::kVesperonClsid;
 
-void Fill(QComboBox* combo, std::initializer_list<int> values, int selected)
-{
-    for (int v : values)
-        combo->addItem(QString::number(v), v);
-    combo->setCurrentIndex(combo->findData(selected));
-}
-
 }  // namespace
 
 CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
@@ -45,14 +37,7 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
       m_across(new QLineEdit(this)),
       m_down(new QLineEdit(this)),
       m_connection(new QComboBox(this)),
-      m_frameRate(new QComboBox(this)),
-      m_videoRate(new QComboBox(this)),
-      m_outputGray(new QComboBox(this)),
-      m_inputGray(new QComboBox(this)),
-      m_scanClock(new QComboBox(this)),
-      m_doubleRate(new QComboBox(this)),
-      m_refresh(new QComboBox(this)),
-      m_duty(new QComboBox(this)),
+      m_display(this),
       m_componentPath(new QLineEdit(this)),
       m_browseComponent(new QPushButton(this)),
       m_componentInfo(new QLabel(this)),
@@ -77,19 +62,6 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     for (int i = 0; i < 4; ++i)
         m_connection->addItem(Q(Text(modes[i])), i);
     m_connection->setCurrentIndex(1);
-    Fill(m_frameRate, {50, 60, 70, 75, 85}, 75);
-    Fill(m_videoRate, {50, 60, 70, 75, 85}, 60);
-    Fill(m_outputGray, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 14);
-    Fill(m_inputGray, {8, 10}, 8);
-    const std::pair<const char*, int> clocks[] = {{"25.00", 5}, {"20.83", 6}, {"17.86", 7}, {"15.63", 8}, {"12.50", 10},
-                                                  {"10.42", 12}, {"8.93", 14}, {"7.81", 16}, {"6.25", 20},  {"5.21", 24},
-                                                  {"3.47", 36},  {"2.5", 50},  {"1.25", 100}};
-    for (const auto& [label, divider] : clocks)
-        m_scanClock->addItem(QString::fromLatin1(label), divider);
-    m_scanClock->setCurrentIndex(m_scanClock->findData(10));
-    Fill(m_doubleRate, {2, 4, 8, 16}, 2);
-    RebuildRefreshList();
-    RebuildDutyList();
     m_componentPath->setReadOnly(true);
     m_browseComponent->setText(Q(Text(L"IDS_BOX_SETTING_BROWSE")));
     m_send->setText(Q(Text(L"IDS_BOX_SETTING_SENDDATA_BOXCARD")));
@@ -115,14 +87,14 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     form->addRow(Q(Text(L"IDS_BOX_SETTING_MHR")), componentRow);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_MHRINFO")), m_componentInfo);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_STATIC_BOXDESIGN")), m_boxDesign);
-    form->addRow(Q(Text(L"IDS_BOX_SETTING_FRAME")), m_frameRate);
-    form->addRow(Q(Text(L"IDS_BOX_SETTING_VIDEO_FRAME")), m_videoRate);
-    form->addRow(Q(Text(L"IDS_BOX_SETTING_OUTPUTLEVEL")), m_outputGray);
-    form->addRow(Q(Text(L"IDS_BOX_SETTING_INPUTLEVEL")), m_inputGray);
-    form->addRow(Q(Text(L"IDS_BOX_SETTING_OUTPUTSHIFTHZ")), m_scanClock);
-    form->addRow(Q(Text(L"IDS_BOX_SETTING_FLUSHSPEEDRATE")), m_doubleRate);
-    form->addRow(Q(Text(L"IDS_BOX_SETTING_REFLUSHGHZ")), m_refresh);
-    form->addRow(Q(Text(L"IDS_BOX_SETTING_DUTYCYCLE")), m_duty);
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_FRAME")), m_display.FrameRate());
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_VIDEO_FRAME")), m_display.VideoRate());
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_OUTPUTLEVEL")), m_display.OutputGray());
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_INPUTLEVEL")), m_display.InputGray());
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_OUTPUTSHIFTHZ")), m_display.ScanClock());
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_FLUSHSPEEDRATE")), m_display.DoubleRate());
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_REFLUSHGHZ")), m_display.Refresh());
+    form->addRow(Q(Text(L"IDS_BOX_SETTING_DUTYCYCLE")), m_display.Duty());
     form->addRow(Q(Text(L"IDS_BOX_SETTING_SCANCONTROLCELL")), m_scanOrderEdit);
     form->addRow(Q(Text(L"IDS_BOX_SETTING_LUMEFFICIENT")), m_efficiency);
     auto* layout = new QVBoxLayout(this);
@@ -143,36 +115,11 @@ CBoxSettingDlg::CBoxSettingDlg(Services services, QWidget* parent)
     connect(m_boxDesign, &QPushButton::clicked, this, [this] { EditBoxDesign(); });
     connect(m_scanOrderEdit, &QPushButton::clicked, this, [this] { EditScanOrder(); });
     connect(m_check, &QPushButton::clicked, this, [this] { CheckParameters(); });
-    connect(m_frameRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
-    connect(m_doubleRate, &QComboBox::currentIndexChanged, this, [this] { RebuildRefreshList(); });
-    connect(m_scanClock, &QComboBox::currentIndexChanged, this, [this] { RebuildDutyList(); });
-}
-
-void CBoxSettingDlg::RebuildRefreshList()
-{
-    m_refresh->clear();
-    const auto frame = static_cast<uint16_t>(m_frameRate->currentData().toInt());
-    const auto multiple = static_cast<uint16_t>(m_doubleRate->currentData().toInt());
-    for (uint16_t v : DisplayChoices::RefreshFrequencies(frame, multiple))
-        m_refresh->addItem(QString::number(v), v);
-    m_refresh->setCurrentIndex(m_refresh->count() > 0 ? 0 : -1);
-}
-
-void CBoxSettingDlg::RebuildDutyList()
-{
-    m_duty->clear();
-    const auto divider = static_cast<uint16_t>(m_scanClock->currentData().toInt());
-    for (const DutyEntry& e : DisplayChoices::DutyEntries(divider))
-        m_duty->addItem(Q(e.text), e.numerator);
-    m_duty->setCurrentIndex(DisplayChoices::DefaultDutyIndex(divider));
 }
 
 CBoxSettingDlg::~CBoxSettingDlg() = default;
 
-uint16_t CBoxSettingDlg::VideoFrameRate() const
-{
-    return static_cast<uint16_t>(m_videoRate->currentData().toInt());
-}
+uint16_t CBoxSettingDlg::VideoFrameRate() const { return m_display.VideoFrameRate(); }
 
 bool CBoxSettingDlg::LoadComponentFile(const std::filesystem::path& path)
 {
@@ -247,12 +194,6 @@ bool CBoxSettingDlg::LoadAnnouncedComponent(const std::filesystem::path& path, u
     return true;
 }
 
-void CBoxSettingDlg::Select(QComboBox* combo, int value)
-{
-    const int at = combo->findData(value);
-    combo->setCurrentIndex(at >= 0 ? at : (combo->count() > 0 ? 0 : -1));
-}
-
 void CBoxSettingDlg::EnableBaseParameters(bool enable)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{m_name, m_across, m_down, m_connection})
@@ -298,16 +239,7 @@ bool CBoxSettingDlg::LoadBoxFile()
     m_component = design::BoxComponent();
     m_modulePath.clear();
     m_hubPath.clear();
-    Select(m_doubleRate, record.refreshMultipleCode < 4 ? 2 << record.refreshMultipleCode : 2);
-    Select(m_frameRate, record.frameRate);
-    Select(m_videoRate, record.videoFrameRate);
-    Select(m_refresh, record.refreshFrequency);  // the list follows frame rate and double rate
-    Select(m_outputGray, record.outputGrayLevel);
-    Select(m_inputGray, record.inputGrayLevel);
-    Select(m_scanClock, record.scanClockDivider);  // the duty list follows the scan clock
-    const int duty = m_duty->findData(record.dutyNumerator);
-    if (duty >= 0)
-        m_duty->setCurrentIndex(duty);
+    m_display.Take(record);
     // The rest of the box's record is kept as it is, and the box designer tells the
     // scan rows of the box it opened (the scan order editor's units).
     m_held.clockDelayCode = record.clockDelayCode;
@@ -460,12 +392,11 @@ bool CBoxSettingDlg::CheckBoxParameters(bool frequencies)
         m_modulesAcross = across / m_module.width;
         m_modulesDown = down / m_module.height;
     }
-    for (QComboBox* combo : {m_frameRate, m_outputGray, m_refresh, m_scanClock, m_duty, m_inputGray, m_doubleRate})
-        if (combo->currentIndex() < 0)
-            return refuse(L"IDS_BOX_SETTING_PARAMETERINVALIDPROMPT");
+    if (!m_display.AllChosen())
+        return refuse(L"IDS_BOX_SETTING_PARAMETERINVALIDPROMPT");
     // The page refreshes asynchronously to the video source: the frame rate must be
     // at least 1.25 times the source's.
-    if (frequencies && 4 * m_frameRate->currentData().toInt() < 5 * VideoFrameRate())
+    if (frequencies && 4 * m_display.FrameRate()->currentData().toInt() < 5 * VideoFrameRate())
         return refuse(L"IDS_BOX_SETTING_PARAMETERINVALIDPROMPT");
     return true;
 }
@@ -473,12 +404,7 @@ bool CBoxSettingDlg::CheckBoxParameters(bool frequencies)
 BoxSettingsRecord CBoxSettingDlg::RecordOfFields() const
 {
     BoxSettingsRecord r;
-    r.frameRate = static_cast<uint16_t>(m_frameRate->currentData().toInt());
-    r.videoFrameRate = VideoFrameRate();
-    r.outputGrayLevel = static_cast<uint16_t>(m_outputGray->currentData().toInt());
-    r.refreshFrequency = static_cast<uint16_t>(m_refresh->currentData().toInt());
-    r.scanClockDivider = static_cast<uint16_t>(m_scanClock->currentData().toInt());
-    r.dutyNumerator = static_cast<uint16_t>(m_duty->currentData().toInt());
+    m_display.CopyTo(r);
     r.moduleFilePath = platform::WideFromPath(m_modulePath);
     r.hubFilePath = platform::WideFromPath(m_hubPath);
     r.boxName = m_name->text().trimmed().toStdWString();
@@ -490,11 +416,6 @@ BoxSettingsRecord CBoxSettingDlg::RecordOfFields() const
     r.baseParametersFixed = m_baseFixed;
     r.moduleWidth = m_module.width;
     r.moduleHeight = m_module.height;
-    r.refreshMultiple = static_cast<uint16_t>(m_doubleRate->currentData().toInt());
-    for (uint16_t code = 0; code < 4; ++code)
-        if ((2u << code) == r.refreshMultiple)
-            r.refreshMultipleCode = code;
-    r.inputGrayLevel = static_cast<uint16_t>(m_inputGray->currentData().toInt());
     if (m_scanOrderEditable || m_held.scanOrderOfBox)
         r.scanOrder = m_scanOrder;
     r.scanCount = static_cast<uint16_t>(m_module.scanCount);

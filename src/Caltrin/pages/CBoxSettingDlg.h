@@ -5,10 +5,12 @@
 // standby picture shown by the box designer of the plug-in (through notifications
 // to it), and sending the box to the cards through the controller manager (the send
 // runs on its own thread under the progress dialog). A refused or failed send, save
-// or load leaves every field as it was.
+// or load leaves every field as it was. The display parameters' lists are its
+// BoxDisplayFields.
 
 #include "common/design/lib/BoxComponentFile.h"
 #include "Caltrin/model/BoxSettingsRecord.h"
+#include "Caltrin/pages/BoxDisplayFields.h"
 #include "Caltrin/send/BoxSendWorker.h"
 #include "Caltrin/send/LayoutTestSession.h"
 #include "common/widgets/SendProgressDialog.h"
@@ -122,12 +124,12 @@ public:
     QLineEdit* PointsAcrossEdit() const { return m_across; }
     QLineEdit* PointsDownEdit() const { return m_down; }
     QComboBox* ConnectionModeCombo() const { return m_connection; }
-    QComboBox* FrameRateCombo() const { return m_frameRate; }
-    QComboBox* VideoFrameRateCombo() const { return m_videoRate; }
-    QComboBox* DoubleRateCombo() const { return m_doubleRate; }
-    QComboBox* RefreshFrequencyCombo() const { return m_refresh; }
-    QComboBox* ScanClockCombo() const { return m_scanClock; }
-    QComboBox* DutyCombo() const { return m_duty; }
+    QComboBox* FrameRateCombo() const { return m_display.FrameRate(); }
+    QComboBox* VideoFrameRateCombo() const { return m_display.VideoRate(); }
+    QComboBox* DoubleRateCombo() const { return m_display.DoubleRate(); }
+    QComboBox* RefreshFrequencyCombo() const { return m_display.Refresh(); }
+    QComboBox* ScanClockCombo() const { return m_display.ScanClock(); }
+    QComboBox* DutyCombo() const { return m_display.Duty(); }
     QLineEdit* ComponentEdit() const { return m_componentPath; }
     QLabel* ComponentInfo() const { return m_componentInfo; }
     QLabel* MessageLine() const { return m_message; }
@@ -141,8 +143,8 @@ public:
     QPushButton* ScanOrderButton() const { return m_scanOrderEdit; }
     QPushButton* CheckButton() const { return m_check; }
     QLineEdit* EfficiencyEdit() const { return m_efficiency; }
-    QComboBox* OutputGrayCombo() const { return m_outputGray; }
-    QComboBox* InputGrayCombo() const { return m_inputGray; }
+    QComboBox* OutputGrayCombo() const { return m_display.OutputGray(); }
+    QComboBox* InputGrayCombo() const { return m_display.InputGray(); }
     SendProgressDialog* Progress() const { return m_progress.get(); }
 
 private:
@@ -157,12 +159,6 @@ private:
     bool CheckBoxParameters(bool frequencies);
     int RunDialog(QDialog& dialog);
     void EnableBaseParameters(bool enable);
-    // Selects the entry whose data is `value`; the first one when none has it.
-    static void Select(QComboBox* combo, int value);
-    // The refresh frequencies of the chosen frame rate and double rate, the first chosen.
-    void RebuildRefreshList();
-    // The duty ratios of the chosen scan clock, the default one chosen.
-    void RebuildDutyList();
 
     Services m_services;
     design::BoxComponent m_component;
@@ -187,14 +183,7 @@ private:
     QLineEdit* m_across;
     QLineEdit* m_down;
     QComboBox* m_connection;
-    QComboBox* m_frameRate;
-    QComboBox* m_videoRate;
-    QComboBox* m_outputGray;
-    QComboBox* m_inputGray;
-    QComboBox* m_scanClock;
-    QComboBox* m_doubleRate;
-    QComboBox* m_refresh;
-    QComboBox* m_duty;
+    BoxDisplayFields m_display;  // made after the base parameters' fields, in the order of the tab key
     QLineEdit* m_componentPath;
     QPushButton* m_browseComponent;
     QLabel* m_componentInfo;

@@ -238,8 +238,8 @@ void CExplorerViewCtrl::Redraw()
 
 void CExplorerViewCtrl::PlaceBars()
 {
-    const bool h = m_model.HorizontalBarNeeded();
-    const bool v = m_model.VerticalBarNeeded();
+    const bool h = m_model.Scroll().HorizontalBarNeeded();
+    const bool v = m_model.Scroll().VerticalBarNeeded();
     const int bar = ExplorerViewModel::kBarSize;
     m_vBar->setGeometry(width() - bar, 0, bar, height() - (h ? bar : 0));
     m_hBar->setGeometry(0, height() - bar, width() - (v ? bar : 0), bar);
@@ -249,18 +249,18 @@ void CExplorerViewCtrl::PlaceBars()
 void CExplorerViewCtrl::SyncBars()
 {
     m_syncingBars = true;
-    const bool h = m_model.HorizontalBarNeeded();
-    const bool v = m_model.VerticalBarNeeded();
+    const bool h = m_model.Scroll().HorizontalBarNeeded();
+    const bool v = m_model.Scroll().VerticalBarNeeded();
     if (h) {
-        m_hBar->setPageStep(m_model.HorizontalPage());
-        m_hBar->setRange(0, std::max(0, m_model.TypeRight() - m_model.HorizontalPage()));
-        m_hBar->setValue(m_model.HorizontalPosition());
+        m_hBar->setPageStep(m_model.Scroll().HorizontalPage());
+        m_hBar->setRange(0, std::max(0, m_model.Header().Right() - m_model.Scroll().HorizontalPage()));
+        m_hBar->setValue(m_model.Scroll().HorizontalPosition());
     }
     if (v) {
-        m_vBar->setPageStep(m_model.VerticalPage());
+        m_vBar->setPageStep(m_model.Scroll().VerticalPage());
         m_vBar->setRange(0, std::max(0, static_cast<int>(m_model.Rows().size()) * ExplorerViewModel::kRowHeight -
-                                            m_model.VerticalPage()));
-        m_vBar->setValue(m_model.VerticalPosition());
+                                            m_model.Scroll().VerticalPage()));
+        m_vBar->setValue(m_model.Scroll().VerticalPosition());
     }
     m_hBar->setVisible(h && isVisible());
     m_vBar->setVisible(v && isVisible());
@@ -273,10 +273,10 @@ void CExplorerViewCtrl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const ExplorerViewModel& m = m_model;
-    const int hpos = m.HorizontalPosition();
+    const int hpos = m.Scroll().HorizontalPosition();
     p.fillRect(rect(), kBackground);
-    const auto& columns = m.Columns();
-    const auto& highlighted = columns[static_cast<size_t>(m.HighlightedColumn())];
+    const auto& columns = m.Header().Columns();
+    const auto& highlighted = columns[static_cast<size_t>(m.Header().Highlighted())];
     p.fillRect(highlighted.left - hpos, ExplorerViewModel::kHeaderHeight, highlighted.width, height(),
                kHighlightedColumn);
 
@@ -314,7 +314,7 @@ void CExplorerViewCtrl::paintEvent(QPaintEvent*)
 
     // The rubber band and the insertion line of a drag.
     if (const auto band = m.RubberBand()) {
-        QRect r(band->left - hpos, std::max(band->top - m.VerticalPosition(), 20), band->right - band->left,
+        QRect r(band->left - hpos, std::max(band->top - m.Scroll().VerticalPosition(), 20), band->right - band->left,
                 band->bottom - band->top);
         p.fillRect(r, QColor::fromRgba(0x5066CCFF));
         p.setPen(QColor::fromRgba(0x50316AC5));
@@ -322,7 +322,7 @@ void CExplorerViewCtrl::paintEvent(QPaintEvent*)
     }
     if (m.Dragging() && m.DropTarget()) {
         const ExplorerItem& target = *m.DropTarget();
-        const int y = target.y - m.VerticalPosition() + 37;
+        const int y = target.y - m.Scroll().VerticalPosition() + 37;
         p.setPen(QPen(Qt::white, 2));
         p.drawLine(target.x - hpos - 1, y, target.x - hpos - 1 + columns[0].width, y);
         p.setBrush(Qt::white);
@@ -330,24 +330,24 @@ void CExplorerViewCtrl::paintEvent(QPaintEvent*)
                                   {target.x - hpos - 1, y + 3}, {target.x - hpos - 4, y}};
         p.drawPolygon(diamond, 4);
     }
-    if (m.HorizontalBarNeeded() && m.VerticalBarNeeded())
+    if (m.Scroll().HorizontalBarNeeded() && m.Scroll().VerticalBarNeeded())
         p.fillRect(width() - 16, height() - 16, 16, 16, kHeader);
 }
 
 void CExplorerViewCtrl::PaintRow(QPainter& p, const ExplorerItem& row)
 {
     const ExplorerViewModel& m = m_model;
-    const int top = row.y - m.VerticalPosition() + ExplorerViewModel::kHeaderHeight;
-    const auto& columns = m.Columns();
+    const int top = row.y - m.Scroll().VerticalPosition() + ExplorerViewModel::kHeaderHeight;
+    const auto& columns = m.Header().Columns();
     const bool focused = m.Focused();
     for (size_t c = 0; c < columns.size(); ++c) {
         const auto& column = columns[c];
         if (!column.visible)
             continue;
-        const int left = column.left - m.HorizontalPosition();
-        const QColor cellColor = static_cast<int>(c) == m.HighlightedColumn() ? kHighlightedColumn : kBackground;
+        const int left = column.left - m.Scroll().HorizontalPosition();
+        const QColor cellColor = static_cast<int>(c) == m.Header().Highlighted() ? kHighlightedColumn : kBackground;
         p.fillRect(left, top, column.width, 20, cellColor);
-        if (c == ExplorerViewModel::kName) {
+        if (c == ExplorerHeader::kName) {
             if (const QImage* icon = IconOf(row.kind, row.IsSelected(), row.IsCut()))
                 p.drawImage(left + 2, top + 2, *icon);
             if (row.IsSelected()) {
@@ -365,8 +365,8 @@ void CExplorerViewCtrl::PaintRow(QPainter& p, const ExplorerItem& row)
                        QFontMetrics(m_font).elidedText(QString::fromStdWString(row.name), Qt::ElideRight,
                                                        std::max(0, column.width - 18)));
         } else {
-            const std::wstring& text = c == ExplorerViewModel::kType ? row.kindName
-                                       : c == ExplorerViewModel::kPath ? row.path
+            const std::wstring& text = c == ExplorerHeader::kType ? row.kindName
+                                       : c == ExplorerHeader::kPath ? row.path
                                                                       : row.size;
             p.setPen(Qt::black);
             p.drawText(QRect(left + 2, top + 2, column.width - 2, 18), Qt::AlignLeft | Qt::TextSingleLine,
@@ -394,7 +394,7 @@ QImage CExplorerViewCtrl::DragImage() const
             focusIndex = static_cast<int>(i);
     QPainter p(&image);
     p.setFont(m_font);
-    const int nameColumn = m_model.Columns()[ExplorerViewModel::kName].width;
+    const int nameColumn = m_model.Header().Columns()[ExplorerHeader::kName].width;
     int others = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const ExplorerItem& row = *rows[i];

@@ -1,4 +1,4 @@
-// The explorer model's rows, selection, scrolling, drawing, hit tests and columns.
+// The explorer model's rows, selection, scrolling, drawing and hit tests.
 // Its mouse handling is in ExplorerViewModelMouse.cpp, its keys, dropped files and
 // in-place rename in ExplorerViewModelKeys.cpp.
 #include "Dunmoray/views/ExplorerViewModel.h"
@@ -12,22 +12,14 @@ namespace dunmoray {
 
 namespace {
 
-constexpr int kDividerWidth = 2;
 using explorer_model::kHorizontalStep;
 
 }  // namespace
 
 ExplorerViewModel::ExplorerViewModel(Measure measure, std::vector<std::wstring> titles,
                                      std::vector<std::wstring> kindNames)
-    : m_measure(std::move(measure)), m_kindNames(std::move(kindNames))
+    : m_measure(std::move(measure)), m_kindNames(std::move(kindNames)), m_header(std::move(titles))
 {
-    titles.resize(4);
-    m_columns = {
-        {titles[kName], 150, 0, false, true},
-        {titles[kPath], 0, 150, false, false},
-        {titles[kSize], 0, 150, false, false},
-        {titles[kType], 100, 150, false, true},
-    };
 }
 
 ExplorerViewModel::~ExplorerViewModel() = default;
@@ -40,8 +32,7 @@ void ExplorerViewModel::AddNotify(IExplorerNofity* receiver)
 
 void ExplorerViewModel::SetClientSize(int width, int height)
 {
-    m_width = std::max(0, width);
-    m_height = std::max(0, height);
+    m_scroll.SetClientSize(width, height);
     UpdateScrollBars();
     Redraw();
 }
@@ -95,7 +86,7 @@ ExplorerItem* ExplorerViewModel::AddItem(IProperty* object, const std::wstring& 
     auto row = std::make_unique<ExplorerItem>();
     row->x = 0;
     row->y = kRowHeight * static_cast<int>(m_rows.size());
-    row->visible = m_vpos + row->y + kRowHeight < m_height;
+    row->visible = m_scroll.VerticalPosition() + row->y + kRowHeight < m_scroll.ClientHeight();
     row->object = object;
     row->SetSelected(object && object->IsSelected());
     row->name = name;
@@ -106,7 +97,7 @@ ExplorerItem* ExplorerViewModel::AddItem(IProperty* object, const std::wstring& 
     ExplorerItem* added = row.get();
     m_rows.push_back(std::move(row));
     if (!added->visible) {
-        m_vpos += kRowHeight;
+        m_scroll.MoveBy(0, kRowHeight);
         UpdateScrollBars();
     }
     return added;
@@ -172,9 +163,7 @@ bool ExplorerViewModel::IsLastItem(const ExplorerItem* row) const
 
 void ExplorerViewModel::BeginRename()
 {
-    m_renameTimer = true;
-    m_pendingRename = true;
-    m_renameTimerArmed = true;  // restarted
+    m_rename.Begin();
 }
 
 void ExplorerViewModel::SelectAll(bool select, bool draw)
@@ -210,50 +199,36 @@ int ExplorerViewModel::IndexOf(const ExplorerItem* row) const
 
 void ExplorerViewModel::UpdateScrollBars()
 {
-    const int rows = static_cast<int>(m_rows.size());
-    m_hNeeded = m_width < TypeRight();
-    m_vNeeded = m_height < (rows + 1) * kRowHeight + (m_hNeeded ? kBarSize : 0);
-    m_hPage = m_hNeeded ? m_width - (m_vNeeded ? kBarSize : 0) : 0;
-    m_vPage = m_vNeeded ? m_height - kHeaderHeight - (m_hNeeded ? kBarSize : 0) : 0;
-    ClampScroll();
+    m_scroll.Update(static_cast<int>(m_rows.size()), m_header.Right());
 }
 
 void ExplorerViewModel::ClampScroll()
 {
-    if (m_hNeeded)
-        m_hpos = std::clamp(m_hpos, 0, std::max(0, TypeRight() - m_hPage));
-    else
-        m_hpos = 0;
-    if (m_vNeeded)
-        m_vpos = std::clamp(m_vpos, 0, std::max(0, static_cast<int>(m_rows.size()) * kRowHeight - m_vPage));
-    else
-        m_vpos = 0;
+    m_scroll.Clamp(static_cast<int>(m_rows.size()), m_header.Right());
 }
 
 void ExplorerViewModel::ScrollHorizontal(int position)
 {
-    if (m_editOpen && m_endEdit)
-        m_endEdit();
-    m_hpos = position;
+    m_rename.EndEdit();
+    m_scroll.SetHorizontal(position);
     ClampScroll();
     Redraw();
 }
 
 void ExplorerViewModel::ScrollVertical(int position)
 {
-    if (m_editOpen && m_endEdit)
-        m_endEdit();
-    m_vpos = position;
+    m_rename.EndEdit();
+    m_scroll.SetVertical(position);
     ClampScroll();
     Redraw();
 }
 
 void ExplorerViewModel::Wheel(int notches)
 {
-    if (m_vNeeded)
-        ScrollVertical(m_vpos - notches * kRowHeight);
-    else if (m_hNeeded)
-        ScrollHorizontal(m_hpos - notches * kHorizontalStep);
+    if (m_scroll.VerticalBarNeeded())
+        ScrollVertical(m_scroll.VerticalPosition() - notches * kRowHeight);
+    else if (m_scroll.HorizontalBarNeeded())
+        ScrollHorizontal(m_scroll.HorizontalPosition() - notches * kHorizontalStep);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -266,8 +241,8 @@ void ExplorerViewModel::Draw()
             row->object->SetSelected(row->IsSelected());
         if (row->IsSelected())
             drawn.Add(row.get());
-        const int d = row->y - m_vpos;
-        row->visible = d >= -kRowHeight && d <= m_height - kRowHeight;
+        const int d = row->y - m_scroll.VerticalPosition();
+        row->visible = d >= -kRowHeight && d <= m_scroll.ClientHeight() - kRowHeight;
     }
     if (!m_shown)
         return;
@@ -287,8 +262,8 @@ void ExplorerViewModel::Draw()
 
 ExplorerItem* ExplorerViewModel::HitRow(int x, int y) const
 {
-    const int lx = x + m_hpos;
-    const int ly = y + m_vpos - kHeaderHeight;
+    const int lx = x + m_scroll.HorizontalPosition();
+    const int ly = y + m_scroll.VerticalPosition() - kHeaderHeight;
     if (y < kHeaderHeight)
         return nullptr;
     for (const auto& row : m_rows)
@@ -296,33 +271,6 @@ ExplorerItem* ExplorerViewModel::HitRow(int x, int y) const
             ly < row->y + kRowHeight)
             return row.get();
     return nullptr;
-}
-
-int ExplorerViewModel::HeaderDivider(int x, int y) const
-{
-    if (y < 0 || y >= kHeaderHeight)
-        return -1;
-    const int lx = x + m_hpos;
-    for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
-        const Column& column = m_columns[static_cast<size_t>(c)];
-        const int right = column.left + column.width;
-        if (column.visible && lx >= right - kDividerWidth && lx < right)
-            return c;
-    }
-    return -1;
-}
-
-int ExplorerViewModel::HeaderColumn(int x, int y) const
-{
-    if (y < 0 || y >= kHeaderHeight)
-        return -1;
-    const int lx = x + m_hpos;
-    for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
-        const Column& column = m_columns[static_cast<size_t>(c)];
-        if (column.visible && lx >= column.left && lx < column.left + column.width - kDividerWidth)
-            return c;
-    }
-    return -1;
 }
 
 // ---------------------------------------------------------------- selection helpers
@@ -347,36 +295,20 @@ void ExplorerViewModel::SelectRange(const ExplorerItem* from, const ExplorerItem
 
 // ---------------------------------------------------------------- header
 
-void ExplorerViewModel::RecomputeLefts()
-{
-    int left = 0;
-    for (Column& column : m_columns) {
-        column.left = left;
-        if (column.visible)
-            left += column.width;
-    }
-}
-
 void ExplorerViewModel::FitNameColumn()
 {
     int widest = 0;
     for (const auto& row : m_rows)
         widest = std::max(widest, row->nameWidth);
-    m_columns[kName].width = widest + 19;
-    RecomputeLefts();
+    m_header.FitName(widest);
     UpdateScrollBars();
     Redraw();
 }
 
 void ExplorerViewModel::ApplyHeaderRelease()
 {
-    if (m_resizeColumn >= 0)
-        return;
-    for (int c = 0; c < static_cast<int>(m_columns.size()); ++c)
-        if (m_columns[static_cast<size_t>(c)].hot && m_highlighted != c) {
-            m_highlighted = c;
-            Redraw();
-        }
+    if (m_header.HighlightHot())
+        Redraw();
 }
 
 }  // namespace dunmoray

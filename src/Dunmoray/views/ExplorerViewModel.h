@@ -1,13 +1,18 @@
 #pragma once
 // Everything the explorer view knows and decides, without a window: its rows (one per
-// child of the shown object), columns, scroll positions and bars, focus row,
-// selection, rubber band, drag, in-place rename state, and how mouse, keys, wheel and
-// dropped files change them. The view (CExplorerViewCtrl) paints it and feeds it its
+// child of the shown object), focus row, selection, drag, and how mouse, keys, wheel
+// and dropped files change them and its parts: the column header (ExplorerHeader),
+// the scrolling (ExplorerScroll), the rubber band (ExplorerBand) and the in-place
+// rename (ExplorerRename). The view (CExplorerViewCtrl) paints it and feeds it its
 // input; the rename timer is the view's, which calls OnRenameTimer when it fires.
 //
 // Geometry: a 20-pixel header, then rows of 20 pixels; list coordinates are client
 // coordinates plus the scroll positions, with the header taken off vertically.
 
+#include "Dunmoray/views/ExplorerBand.h"
+#include "Dunmoray/views/ExplorerHeader.h"
+#include "Dunmoray/views/ExplorerRename.h"
+#include "Dunmoray/views/ExplorerScroll.h"
 #include "Dunmoray/views/IExplorerNofity.h"
 #include "Dunmoray/views/Selection.h"
 
@@ -23,23 +28,14 @@ namespace dunmoray {
 
 class ExplorerViewModel {
 public:
-    static constexpr int kRowHeight = 20;
-    static constexpr int kHeaderHeight = 20;
-    static constexpr int kBarSize = 16;
+    static constexpr int kRowHeight = ExplorerScroll::kRowHeight;
+    static constexpr int kHeaderHeight = ExplorerScroll::kHeaderHeight;
+    static constexpr int kBarSize = ExplorerScroll::kBarSize;
     static constexpr int kNameTextLeft = 18;
+    static_assert(ExplorerHeader::kHeight == kHeaderHeight);
 
-    struct Column {
-        std::wstring title;
-        int width = 0;
-        int left = 0;
-        bool hot = false;
-        bool visible = false;
-    };
-    enum ColumnId { kName = 0, kPath = 1, kSize = 2, kType = 3 };
     enum class Cursor { Arrow, Resize, Move, Copy, NoDrop };
-    struct Band {
-        int left, top, right, bottom;
-    };
+    using Band = ExplorerBand::Rect;
     struct Modifiers {
         bool ctrl = false;
         bool shift = false;
@@ -112,35 +108,26 @@ public:
     void DropFiles(const std::vector<std::wstring>& paths);
 
     // ---- rename ----
-    bool RenameTimerArmed() const { return m_renameTimerArmed; }
+    bool RenameTimerArmed() const { return m_rename.TimerArmed(); }
     // The rename timer fired: where the in-place edit opens, if it does.
     std::optional<EditRequest> OnRenameTimer();
-    void SetEditOpen(bool open) { m_editOpen = open; }
+    void SetEditOpen(bool open) { m_rename.SetEditOpen(open); }
     // Ends the open in-place edit (scrolling ends it first); the edit then reports
     // its text through EndRename.
-    void SetEndEdit(std::function<void()> endEdit) { m_endEdit = std::move(endEdit); }
-    bool EditOpen() const { return m_editOpen; }
+    void SetEndEdit(std::function<void()> endEdit) { m_rename.SetEndEdit(std::move(endEdit)); }
+    bool EditOpen() const { return m_rename.EditOpen(); }
     // The in-place edit ended with `text`.
     void EndRename(const std::wstring& text, ExplorerItem* row);
 
     // ---- state for painting and tests ----
     const std::vector<std::unique_ptr<ExplorerItem>>& Rows() const { return m_rows; }
-    const std::vector<Column>& Columns() const { return m_columns; }
-    int HighlightedColumn() const { return m_highlighted; }
+    const ExplorerHeader& Header() const { return m_header; }
+    const ExplorerScroll& Scroll() const { return m_scroll; }
     ExplorerItem* FocusRow() const { return m_focus; }
     const Selection& CurrentSelection() const { return m_current; }
     Selection& CurrentSelection() { return m_current; }
-    int HorizontalPosition() const { return m_hpos; }
-    int VerticalPosition() const { return m_vpos; }
-    bool HorizontalBarNeeded() const { return m_hNeeded; }
-    bool VerticalBarNeeded() const { return m_vNeeded; }
-    int HorizontalPage() const { return m_hPage; }
-    int VerticalPage() const { return m_vPage; }
-    int TypeRight() const { return m_columns[kType].left + m_columns[kType].width; }
-    int ClientWidth() const { return m_width; }
-    int ClientHeight() const { return m_height; }
     bool Focused() const { return m_focused; }
-    bool PendingRename() const { return m_pendingRename; }
+    bool PendingRename() const { return m_rename.Pending(); }
     bool Dragging() const { return m_dragging; }
     ExplorerItem* DropTarget() const { return m_dropTarget; }
     Cursor CurrentCursor() const;
@@ -152,13 +139,10 @@ private:
     void ClampScroll();
     void Redraw();
     ExplorerItem* HitRow(int x, int y) const;
-    int HeaderDivider(int x, int y) const;
-    int HeaderColumn(int x, int y) const;
     int IndexOf(const ExplorerItem* row) const;
     void UnselectAll();
     void SelectRange(const ExplorerItem* from, const ExplorerItem* to);
     void ApplyHeaderRelease();
-    void RecomputeLefts();
     void FitNameColumn();
     void UpdateBand(int x, int y, Modifiers keys);
     void EndDrag();
@@ -170,23 +154,16 @@ private:
 
     Measure m_measure;
     std::vector<std::wstring> m_kindNames;
-    std::vector<Column> m_columns;
+    ExplorerHeader m_header;
+    ExplorerScroll m_scroll;
+    ExplorerBand m_band;
+    ExplorerRename m_rename;
     std::vector<std::unique_ptr<ExplorerItem>> m_rows;
     std::vector<IExplorerNofity*> m_receivers;
     std::function<void()> m_redraw;
-    std::function<void()> m_endEdit;
 
     bool m_windowExists = false;
     bool m_focused = false;
-    int m_width = 0;
-    int m_height = 0;
-    int m_hpos = 0;
-    int m_vpos = 0;
-    bool m_hNeeded = false;
-    bool m_vNeeded = false;
-    int m_hPage = 0;
-    int m_vPage = 0;
-    int m_highlighted = kName;
     ExplorerItem* m_focus = nullptr;
 
     Selection m_current;
@@ -196,26 +173,11 @@ private:
     IProperty* m_previousShown = nullptr;
     bool m_shownChanged = false;
 
-    // rubber band
-    bool m_band = false;
-    int m_bandStartX = 0, m_bandStartY = 0, m_bandX = 0, m_bandY = 0;
-    int m_bandStartH = 0, m_bandStartV = 0;
-
-    // rename
-    bool m_pendingRename = false;
-    bool m_renameTimer = false;
-    bool m_renameTimerArmed = false;
-    bool m_doubleClick = false;
-    bool m_editOpen = false;
-
     // mouse
     bool m_pressedOnRow = false;
     bool m_capture = false;
     Modifiers m_pressKeys;
     int m_pressX = 0, m_pressY = 0;
-    int m_resizeColumn = -1;
-    int m_dividerColumn = -1;
-    int m_lastX = 0;
 
     // drag
     bool m_dragging = false;

@@ -18,10 +18,11 @@ void ExplorerViewModel::ScrollToRow(const ExplorerItem* row)
 {
     if (!row)
         return;
-    if (row->y < m_vpos)
-        m_vpos -= kRowHeight;
-    else if (row->y - m_vpos + 2 * kRowHeight > m_height - (m_hNeeded ? kBarSize : 0))
-        m_vpos += kRowHeight;
+    const int vpos = m_scroll.VerticalPosition();
+    if (row->y < vpos)
+        m_scroll.MoveBy(0, -kRowHeight);
+    else if (row->y - vpos + 2 * kRowHeight > m_scroll.ClientHeight() - (m_scroll.HorizontalBarNeeded() ? kBarSize : 0))
+        m_scroll.MoveBy(0, kRowHeight);
     ClampScroll();
 }
 
@@ -51,7 +52,7 @@ bool ExplorerViewModel::KeyDown(Key key, Modifiers keys)
         ClearMouseState();
         return true;
     }
-    if (m_editOpen)
+    if (m_rename.EditOpen())
         return false;  // every key goes to the in-place edit
     if (m_dragging) {
         KeyChanged(keys);
@@ -62,8 +63,8 @@ bool ExplorerViewModel::KeyDown(Key key, Modifiers keys)
     switch (key) {
     case Key::Left:
     case Key::Right:
-        if (!keys.shift && m_hNeeded)
-            ScrollHorizontal(m_hpos + (key == Key::Left ? -kHorizontalStep : kHorizontalStep));
+        if (!keys.shift && m_scroll.HorizontalBarNeeded())
+            ScrollHorizontal(m_scroll.HorizontalPosition() + (key == Key::Left ? -kHorizontalStep : kHorizontalStep));
         return true;
     case Key::Up:
     case Key::Down:
@@ -139,20 +140,17 @@ void ExplorerViewModel::DropFiles(const std::vector<std::wstring>& paths)
 
 std::optional<ExplorerViewModel::EditRequest> ExplorerViewModel::OnRenameTimer()
 {
-    m_renameTimerArmed = false;
     std::optional<EditRequest> request;
-    if (m_renameTimer && m_focus && !m_doubleClick && !m_editOpen)
-        request = EditRequest {kNameTextLeft - m_hpos, m_focus->y - m_vpos + kHeaderHeight, m_focus->nameWidth,
+    if (m_rename.Fire() && m_focus)
+        request = EditRequest {kNameTextLeft - m_scroll.HorizontalPosition(),
+                               m_focus->y - m_scroll.VerticalPosition() + kHeaderHeight, m_focus->nameWidth,
                                kRowHeight, m_focus};
-    m_doubleClick = false;
     return request;
 }
 
 void ExplorerViewModel::EndRename(const std::wstring& text, ExplorerItem* row)
 {
-    m_editOpen = false;
-    m_pendingRename = false;
-    m_renameTimer = false;
+    m_rename.Ended();
     // An empty name is no rename: the row keeps its name and the owner hears nothing.
     if (text.empty() || !row || IndexOf(row) < 0)
         return;

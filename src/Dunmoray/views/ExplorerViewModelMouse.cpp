@@ -24,24 +24,21 @@ void ExplorerViewModel::ClearMouseState()
     m_pressedOnRow = false;
     m_dragging = false;
     m_capture = false;
-    m_resizeColumn = -1;
+    m_header.EndResize();
     m_pressKeys = {};
 }
 
 void ExplorerViewModel::LeftDown(int x, int y, Modifiers keys)
 {
-    m_renameTimerArmed = false;
-    m_renameTimer = false;
-    m_pendingRename = false;
+    m_rename.CallOff();
     m_pressX = x;
     m_pressY = y;
-    m_lastX = x;
-    if (const int divider = HeaderDivider(x, y); divider >= 0) {
-        m_resizeColumn = divider;
+    const int lx = x + m_scroll.HorizontalPosition();
+    if (m_header.BeginResize(lx, y, x)) {
         m_capture = true;
         return;
     }
-    if (HeaderColumn(x, y) >= 0)
+    if (m_header.ColumnAt(lx, y) >= 0)
         return;  // a press on a column title only highlights it at the release
 
     m_pressKeys = keys;
@@ -62,7 +59,7 @@ void ExplorerViewModel::LeftDown(int x, int y, Modifiers keys)
                 hit->SetSelected(true);
             }
         } else if (hit->IsSelected()) {
-            m_pendingRename = true;
+            m_rename.Ask();
         } else {
             UnselectAll();
             hit->SetSelected(true);
@@ -73,11 +70,7 @@ void ExplorerViewModel::LeftDown(int x, int y, Modifiers keys)
             m_focus = nullptr;
         }
         m_capture = true;
-        m_band = true;
-        m_bandStartX = m_bandX = x;
-        m_bandStartY = m_bandY = std::max(y, kHeaderHeight);
-        m_bandStartH = m_hpos;
-        m_bandStartV = m_vpos;
+        m_band.Begin(x, std::max(y, kHeaderHeight), m_scroll.HorizontalPosition(), m_scroll.VerticalPosition());
     }
     if (!m_focus && !m_rows.empty())
         m_focus = m_rows.front().get();
@@ -93,18 +86,16 @@ void ExplorerViewModel::LeftUp(int, int)
         } else if (!m_focus->IsSelected()) {
             UnselectAll();
             m_focus->SetSelected(true);
-        } else if (m_pendingRename) {
+        } else if (m_rename.Pending()) {
             for (const auto& row : m_rows)
                 if (row.get() != m_focus)
                     row->SetSelected(false);
         }
     }
-    m_band = false;
+    m_band.End();
     ApplyHeaderRelease();
-    if (m_resizeColumn < 0 && m_pressedOnRow && m_pendingRename && m_focus) {
-        m_renameTimer = true;
-        m_renameTimerArmed = true;
-    }
+    if (!m_header.Resizing() && m_pressedOnRow && m_rename.Pending() && m_focus)
+        m_rename.StartTimer();
     EndDrag();
     ClearMouseState();
     Redraw();
@@ -112,9 +103,7 @@ void ExplorerViewModel::LeftUp(int, int)
 
 void ExplorerViewModel::RightDown(int x, int y, Modifiers keys)
 {
-    m_renameTimerArmed = false;
-    m_renameTimer = false;
-    m_pendingRename = false;
+    m_rename.CallOff();
     m_pressX = x;
     m_pressY = y;
     m_pressKeys = keys;
@@ -128,30 +117,26 @@ void ExplorerViewModel::RightDown(int x, int y, Modifiers keys)
     } else if (y >= kHeaderHeight) {
         UnselectAll();
         m_capture = true;
-        m_band = true;
-        m_bandStartX = m_bandX = x;
-        m_bandStartY = m_bandY = y;
-        m_bandStartH = m_hpos;
-        m_bandStartV = m_vpos;
+        m_band.Begin(x, y, m_scroll.HorizontalPosition(), m_scroll.VerticalPosition());
     }
     Redraw();
 }
 
 void ExplorerViewModel::RightUp(int x, int y, int screenX, int screenY)
 {
-    m_band = false;
+    m_band.End();
     ApplyHeaderRelease();
     EndDrag();
     ClearMouseState();
     Redraw();
-    if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+    if (m_scroll.Inside(x, y))
         ForEachReceiver([&](IExplorerNofity& r) { r.OnExplorerContextMenu(screenX, screenY, &m_current); });
 }
 
 void ExplorerViewModel::DoubleClick(int x, int y)
 {
-    m_doubleClick = true;
-    if (HeaderDivider(x, y) == kName) {
+    m_rename.DoubleClicked();
+    if (m_header.DividerAt(x + m_scroll.HorizontalPosition(), y) == ExplorerHeader::kName) {
         FitNameColumn();
         return;
     }
@@ -163,17 +148,18 @@ void ExplorerViewModel::DoubleClick(int x, int y)
 
 void ExplorerViewModel::UpdateBand(int x, int y, Modifiers keys)
 {
-    if (y < kHeaderHeight && m_vNeeded)
-        m_vpos = std::max(0, m_vpos - kRowHeight);
-    else if (y >= m_height && m_vNeeded)
-        m_vpos += kRowHeight;
-    if (x <= 0 && m_hNeeded)
-        m_hpos = std::max(0, m_hpos - kHorizontalStep);
-    else if (x >= m_width && m_hNeeded)
-        m_hpos += kHorizontalStep;
+    const int width = m_scroll.ClientWidth();
+    const int height = m_scroll.ClientHeight();
+    if (y < kHeaderHeight && m_scroll.VerticalBarNeeded())
+        m_scroll.MoveBy(0, -kRowHeight);
+    else if (y >= height && m_scroll.VerticalBarNeeded())
+        m_scroll.MoveBy(0, kRowHeight);
+    if (x <= 0 && m_scroll.HorizontalBarNeeded())
+        m_scroll.MoveBy(-kHorizontalStep, 0);
+    else if (x >= width && m_scroll.HorizontalBarNeeded())
+        m_scroll.MoveBy(kHorizontalStep, 0);
     ClampScroll();
-    m_bandX = std::clamp(x, 0, m_width);
-    m_bandY = std::clamp(y, kHeaderHeight, std::max(kHeaderHeight, m_height));
+    m_band.MoveTo(std::clamp(x, 0, width), std::clamp(y, kHeaderHeight, std::max(kHeaderHeight, height)));
     const Band band = *RubberBand();
     for (const auto& row : m_rows) {
         // The band is in list coordinates with the header kept (rows from y 20).
@@ -188,28 +174,18 @@ void ExplorerViewModel::UpdateBand(int x, int y, Modifiers keys)
 
 std::optional<ExplorerViewModel::Band> ExplorerViewModel::RubberBand() const
 {
-    if (!m_band)
-        return std::nullopt;
-    const int x0 = m_bandStartX + m_bandStartH;
-    const int y0 = m_bandStartY + m_bandStartV;
-    const int x1 = m_bandX + m_hpos;
-    const int y1 = m_bandY + m_vpos;
-    return Band {std::max(0, std::min(x0, x1)), std::max(0, std::min(y0, y1)), std::max(0, std::max(x0, x1)),
-                 std::max(0, std::max(y0, y1))};
+    return m_band.InList(m_scroll.HorizontalPosition(), m_scroll.VerticalPosition());
 }
 
 void ExplorerViewModel::MouseMove(int x, int y, Modifiers keys)
 {
-    if (m_resizeColumn >= 0) {
-        Column& column = m_columns[static_cast<size_t>(m_resizeColumn)];
-        column.width = std::max(1, x + column.width - m_lastX);
-        m_lastX = x;
-        RecomputeLefts();
+    if (m_header.Resizing()) {
+        m_header.ResizeTo(x);
         UpdateScrollBars();
         Redraw();
         return;
     }
-    if (m_band) {
+    if (m_band.Active()) {
         UpdateBand(x, y, keys);
         Redraw();
         return;
@@ -222,24 +198,23 @@ void ExplorerViewModel::MouseMove(int x, int y, Modifiers keys)
             m_capture = true;
         }
         if (m_dragging) {
-            const bool inside = x >= 0 && y >= 0 && x < m_width && y < m_height;
             ExplorerItem* target = nullptr;
-            const int h = m_hpos, v = m_vpos;
-            if (inside) {
+            const int h = m_scroll.HorizontalPosition(), v = m_scroll.VerticalPosition();
+            if (m_scroll.Inside(x, y)) {
                 ExplorerItem* hit = HitRow(x, y);
                 target = hit && !hit->IsSelected() ? hit : nullptr;
-                if (y <= kHeaderHeight && m_vNeeded)
-                    m_vpos = std::max(0, m_vpos - kRowHeight);
-                else if (y >= m_height - 36 && m_vNeeded)
-                    m_vpos += kRowHeight;
-                if (x <= 20 && m_hNeeded)
-                    m_hpos = std::max(0, m_hpos - kHorizontalStep);
-                else if (x >= m_width - 36 && m_hNeeded)
-                    m_hpos += kHorizontalStep;
+                if (y <= kHeaderHeight && m_scroll.VerticalBarNeeded())
+                    m_scroll.MoveBy(0, -kRowHeight);
+                else if (y >= m_scroll.ClientHeight() - 36 && m_scroll.VerticalBarNeeded())
+                    m_scroll.MoveBy(0, kRowHeight);
+                if (x <= 20 && m_scroll.HorizontalBarNeeded())
+                    m_scroll.MoveBy(-kHorizontalStep, 0);
+                else if (x >= m_scroll.ClientWidth() - 36 && m_scroll.HorizontalBarNeeded())
+                    m_scroll.MoveBy(kHorizontalStep, 0);
                 ClampScroll();
                 m_cursorState = keys.ctrl || keys.shift ? 1 : 0;
             }
-            if (target != m_dropTarget || h != m_hpos || v != m_vpos) {
+            if (target != m_dropTarget || h != m_scroll.HorizontalPosition() || v != m_scroll.VerticalPosition()) {
                 m_dropTarget = target;
                 Redraw();
             }
@@ -247,15 +222,7 @@ void ExplorerViewModel::MouseMove(int x, int y, Modifiers keys)
         return;
     }
     // Hovering the header: the resize cursor over a divider, the hot column elsewhere.
-    m_dividerColumn = HeaderDivider(x, y);
-    const int hot = m_dividerColumn >= 0 ? -1 : HeaderColumn(x, y);
-    bool changed = false;
-    for (int c = 0; c < static_cast<int>(m_columns.size()); ++c) {
-        const bool isHot = c == hot;
-        changed |= m_columns[static_cast<size_t>(c)].hot != isHot;
-        m_columns[static_cast<size_t>(c)].hot = isHot;
-    }
-    if (changed)
+    if (m_header.Hover(x + m_scroll.HorizontalPosition(), y))
         Redraw();
 }
 
@@ -280,13 +247,7 @@ void ExplorerViewModel::DragOverWindow(intptr_t window, int screenX, int screenY
 
 void ExplorerViewModel::MouseLeave()
 {
-    m_dividerColumn = -1;
-    bool changed = false;
-    for (Column& column : m_columns) {
-        changed |= column.hot;
-        column.hot = false;
-    }
-    if (changed)
+    if (m_header.Leave())
         Redraw();
 }
 
@@ -305,7 +266,7 @@ ExplorerViewModel::Cursor ExplorerViewModel::CurrentCursor() const
 {
     if (m_dragging)
         return m_cursorState == 2 ? Cursor::NoDrop : (m_cursorState == 1 ? Cursor::Copy : Cursor::Move);
-    if (m_dividerColumn >= 0 || m_resizeColumn >= 0)
+    if (m_header.OverDivider() || m_header.Resizing())
         return Cursor::Resize;
     return Cursor::Arrow;
 }

@@ -1,7 +1,6 @@
 #include "Halvern/models/ControlDialogModel.h"
 
 #include "Halvern/carddata/VerifyDataRefresh.h"
-#include "Halvern/files/ControllerFiles.h"
 #include "Halvern/files/ControllerIdText.h"
 #include "Halvern/files/ReceiverConfFile.h"
 #include "Halvern/files/VideoParameterFile.h"
@@ -11,14 +10,10 @@
 #include "common/usb/ILPC23XXChipCommInterface.h"
 #include "common/IPhysicsScreenDataInterface.h"
 #include "common/SupportHelpers.h"
-#include "platform/Archive.h"
 #include "platform/WidePath.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cwchar>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -40,12 +35,11 @@ bool ReadControllerSetting(const std::array<uint8_t, 8>& key, const wchar_t* suf
     return true;
 }
 
-// A screen name that can name a file in the data folder.
-bool IsFileName(const std::string& name)
+std::filesystem::path ProgramFolderOf(const ControlDialogServices& services)
 {
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; });
+    if (!services.programFolder.empty())
+        return services.programFolder;
+    return std::filesystem::path(WideToAnsi(GetModuleFolder().c_str()));
 }
 
 bool InPort(const std::vector<uint16_t>& list, uint16_t index)
@@ -63,19 +57,18 @@ void ControlDialogModel::ScreenDataRelease::operator()(IPhysicsScreenDataInterfa
 
 ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices services)
     : m_core(core), m_services(std::move(services)), m_settings(ControlDialogSettings::Read()),
-      m_loader(m_services.pictureDecoder, m_services.displayRate),
+      m_files(ProgramFolderOf(m_services)), m_loader(m_services.pictureDecoder, m_services.displayRate),
+      m_autoBrightness([this](uint32_t enable, const std::vector<AutoBrightnessRow>& rows) {
+          m_commands->SetAutoBrightness(enable, rows);
+      }),
+      m_deviceData(m_core.DialogState(), m_images, m_autoBrightness,
+                   // the user's "userdata" of the program folder unless the services name one
+                   m_services.userDataFolder.empty() ? m_files.VerifyDataFolder().parent_path()
+                                                     : m_services.userDataFolder,
+                   m_services.version),
       m_reloadTimer([this](const std::filesystem::path& path) { SetDriverFileName(platform::WideFromPath(path), true, 0); })
 {
-    std::filesystem::path program = m_services.programFolder;
-    if (program.empty())
-        program = std::filesystem::path(WideToAnsi(GetModuleFolder().c_str()));
-    m_verifyDataFolder = ControllerFiles::UserDataFolder(program) / "VerifyData";
-    m_tempFolder = std::filesystem::path(ControllerFiles::UserFile(program, "temp/")).parent_path();
-    std::error_code error;
-    std::filesystem::create_directories(m_verifyDataFolder, error);
-    std::filesystem::create_directories(m_tempFolder, error);
-    m_runInfo = ControlDialogRunInfo::Read(program);
-    DeviceTypeInfoFile::LoadDeviceTypeInfo(program, m_boxTypeInfo, m_moduleTypeInfo);
+    const std::filesystem::path program = ProgramFolderOf(m_services);
     ControlDialogState& state = m_core.DialogState();
     state.videoParameters = ReadVideoParameterFile(platform::WideFromPath(program / "VideoParameter.xml"));
     {
@@ -99,38 +92,6 @@ ControlDialogModel::ControlDialogModel(MCBLinkCore& core, ControlDialogServices 
         m_services.clock ? *m_services.clock : static_cast<ILinkClock&>(m_steadyClock), std::move(hooks));
 }
 
-std::wstring ControlDialogModel::BoxTypeText(const std::wstring& model) const
-{
-    const auto found = m_boxTypeInfo.find(model);
-    return found == m_boxTypeInfo.end() ? std::wstring() : found->second;
-}
-
-void ControlDialogModel::SetAutoBrightnessEnabled(uint32_t enable)
-{
-    std::lock_guard<std::mutex> lock(m_environmentLock);
-    m_autoBrightnessEnable = enable;
-    m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
-}
-
-void ControlDialogModel::SetAutoBrightnessRows(std::vector<AutoBrightnessRow> rows)
-{
-    std::lock_guard<std::mutex> lock(m_environmentLock);
-    m_autoBrightnessRows = std::move(rows);
-    m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
-}
-
-uint32_t ControlDialogModel::AutoBrightnessEnable() const
-{
-    std::lock_guard<std::mutex> lock(m_environmentLock);
-    return m_autoBrightnessEnable;
-}
-
-std::vector<AutoBrightnessRow> ControlDialogModel::AutoBrightnessRows() const
-{
-    std::lock_guard<std::mutex> lock(m_environmentLock);
-    return m_autoBrightnessRows;
-}
-
 ControlDialogModel::~ControlDialogModel()
 {
     m_linkThread.Stop();
@@ -152,24 +113,6 @@ void ControlDialogModel::ResetLinkThread()
 }
 
 // ---- View updates ----
-
-void ControlDialogModel::Queue(ControlDialogViewUpdate::Kind kind, int value, std::wstring text)
-{
-    std::lock_guard<std::mutex> lock(m_viewLock);
-    m_pending.push_back({kind, value, std::move(text)});
-}
-
-void ControlDialogModel::FlushView()
-{
-    std::vector<ControlDialogViewUpdate> pending;
-    {
-        std::lock_guard<std::mutex> lock(m_viewLock);
-        pending.swap(m_pending);
-    }
-    if (m_services.view)
-        for (const ControlDialogViewUpdate& update : pending)
-            m_services.view->Post(update);
-}
 
 void ControlDialogModel::SetStatus(DialogStatusCode status)
 {
@@ -425,53 +368,12 @@ bool ControlDialogModel::StartRunMode()
 
 // ---- Device data file ----
 
-std::filesystem::path ControlDialogModel::DeviceDataPath() const
-{
-    std::filesystem::path folder = m_services.userDataFolder;
-    if (folder.empty())
-        folder = m_verifyDataFolder.parent_path();  // the user's "userdata" of the program folder
-    // One file per controller and screen: two cards with the same driver keep
-    // their box data apart.
-    const std::string id = ControllerIdTextA(m_core.DialogState().deviceKey);
-    return folder / (id + "_" + std::string(m_screenName.data()) + ".DAT");
-}
-
 int ControlDialogModel::SaveDeviceData()
 {
     std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());
-    if (m_linkState != 1 || !m_screenData || !IsFileName(m_screenName.data()))
+    if (m_linkState != 1 || !m_screenData)
         return 0;
-    const std::filesystem::path path = DeviceDataPath();
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error)
-        return 0;
-    m_images.CollectFromBoxes();
-    DeviceDataContent content;
-    content.screenName = m_screenName;
-    const ControlDialogState& state = m_core.DialogState();
-    content.offsetP0X = state.offsetP0X;
-    content.offsetP0Y = state.offsetP0Y;
-    content.offsetRow = state.offsetRow;
-    content.offsetP1X = state.offsetP1X;
-    content.offsetP1Y = state.offsetP1Y;
-    content.boxes = m_images.blocks;
-    {
-        std::lock_guard<std::mutex> lock(m_environmentLock);
-        content.autoBrightnessEnable = m_autoBrightnessEnable;
-        content.autoBrightnessRows = m_autoBrightnessRows;
-    }
-    ProgramVersion version;
-    if (m_services.version) {
-        version = m_services.version();
-    } else {
-        int major = 0, minor = 0, build = 0;
-        ReadRunInfoVersion(&major, &minor, &build);
-        version = {static_cast<uint32_t>(major), static_cast<uint32_t>(minor), static_cast<uint32_t>(build)};
-    }
-    platform::CArchive archive = platform::CArchive::ForStoring();
-    archive.WriteBytes(DeviceDataFile::Store(content, version));
-    return archive.SaveTo(path) ? 1 : 0;
+    return m_deviceData.Save();
 }
 
 int ControlDialogModel::InitBoxManData()
@@ -481,52 +383,7 @@ int ControlDialogModel::InitBoxManData()
     m_images.Clear();
     if (!m_screenData)
         return 0;
-    m_screenName.fill(0);
-    std::string name = WideToAnsi(m_screenData->GetName());
-    if (name.size() > m_screenName.size() - 1)
-        name.resize(m_screenName.size() - 1);
-    std::memcpy(m_screenName.data(), name.data(), name.size());
-    if (!IsFileName(name))
-        return 0;
-    std::ifstream in(DeviceDataPath(), std::ios::binary);
-    if (!in)
-        return 0;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    DeviceDataContent content;
-    ControlDialogState& state = m_core.DialogState();
-    content.offsetP0X = state.offsetP0X;
-    content.offsetP0Y = state.offsetP0Y;
-    content.offsetRow = state.offsetRow;
-    content.offsetP1X = state.offsetP1X;
-    content.offsetP1Y = state.offsetP1Y;
-    {
-        std::lock_guard<std::mutex> lock(m_environmentLock);
-        content.autoBrightnessEnable = m_autoBrightnessEnable;
-        content.autoBrightnessRows = m_autoBrightnessRows;
-    }
-    const DeviceDataFile::ReadResult result = DeviceDataFile::Load(bytes, m_screenName, content);
-    if (result == DeviceDataFile::ReadResult::NameMismatch) {
-        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] Exception", "InitBoxManData");
-        return 0;
-    }
-    state.offsetP0X = content.offsetP0X;
-    state.offsetP0Y = content.offsetP0Y;
-    state.offsetRow = content.offsetRow;
-    state.offsetP1X = content.offsetP1X;
-    state.offsetP1Y = content.offsetP1Y;
-    m_images.blocks = std::move(content.boxes);
-    {
-        std::lock_guard<std::mutex> lock(m_environmentLock);
-        m_autoBrightnessEnable = content.autoBrightnessEnable;
-        m_autoBrightnessRows = std::move(content.autoBrightnessRows);
-        m_commands->SetAutoBrightness(m_autoBrightnessEnable, m_autoBrightnessRows);
-    }
-    m_dataLoaded = !m_images.blocks.empty();
-    if (result == DeviceDataFile::ReadResult::Damaged) {
-        WriteTraceA({__FILE__, __LINE__, TRACE_LEVEL_EXCEPTION}, "[%s] Exception", "InitBoxManData");
-        return 0;
-    }
-    return 1;
+    return m_deviceData.Load(m_screenData->GetName(), m_dataLoaded);
 }
 
 // ---- Box commands ----
@@ -580,7 +437,7 @@ void ControlDialogModel::UpdateVerifyData(const std::vector<uint16_t> receivers[
     wchar_t source[kSettingLength] = {};
     if (!ReadUserSetting(L"DeviceVerifyInfo", L"VerifyDataPath", source, kSettingLength))
         source[0] = L'\0';
-    const VerifyDataRefresh refresh(m_verifyDataFolder, source);
+    const VerifyDataRefresh refresh(m_files.VerifyDataFolder(), source);
     m_core.BusyFlag() = true;
     {
         std::lock_guard<std::recursive_mutex> lock(m_core.DeviceLock());

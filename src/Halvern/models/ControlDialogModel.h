@@ -6,7 +6,10 @@
 // Every operation that touches the device sets the busy flag and holds the
 // device lock for the whole transaction and restores both on every exit. What the
 // window is to show is collected while the lock is held and handed to the view
-// only after the lock has been released.
+// only after the lock has been released (ControlDialogViewQueue). Its parts: the
+// files of the program folder read once (ControlDialogProgramFiles), the automatic
+// brightness record (AutoBrightnessRecord) and the device data file
+// (DeviceDataStore).
 
 #include "Halvern/carddata/BoxParameterImages.h"
 #include "Halvern/carddata/DriverDataLoader.h"
@@ -15,10 +18,14 @@
 #include "Halvern/files/DeviceDataFile.h"
 #include "Halvern/files/DeviceTypeInfoFile.h"
 #include "Halvern/link/MCBLinkCore.h"
+#include "Halvern/models/AutoBrightnessRecord.h"
 #include "Halvern/models/ControlDialogCommands.h"
+#include "Halvern/models/ControlDialogProgramFiles.h"
 #include "Halvern/models/ControlDialogRunInfo.h"
 #include "Halvern/models/ControlDialogSeams.h"
 #include "Halvern/models/ControlDialogSettings.h"
+#include "Halvern/models/ControlDialogViewQueue.h"
+#include "Halvern/models/DeviceDataStore.h"
 #include "common/QuibUseThread.h"
 
 #include <array>
@@ -68,15 +75,15 @@ public:
     const ControlDialogSettings& Settings() const { return m_settings; }
     // Read once when the dialog is made: the run-info values, the box and module
     // type codes by model name, and the receiving-card types (into the core).
-    const ControlDialogRunInfo& RunInfo() const { return m_runInfo; }
-    const DeviceTypeInfoFile::Table& BoxTypeInfo() const { return m_boxTypeInfo; }
-    const DeviceTypeInfoFile::Table& ModuleTypeInfo() const { return m_moduleTypeInfo; }
+    const ControlDialogRunInfo& RunInfo() const { return m_files.RunInfo(); }
+    const DeviceTypeInfoFile::Table& BoxTypeInfo() const { return m_files.BoxTypeInfo(); }
+    const DeviceTypeInfoFile::Table& ModuleTypeInfo() const { return m_files.ModuleTypeInfo(); }
     // The type code of a box model (empty when the box file does not list it).
-    std::wstring BoxTypeText(const std::wstring& model) const;
+    std::wstring BoxTypeText(const std::wstring& model) const { return m_files.BoxTypeText(model); }
     // The user's "userdata/VerifyData/" and "temp/" of the program folder
     // (ControllerFiles.h; made when missing).
-    const std::filesystem::path& VerifyDataFolder() const { return m_verifyDataFolder; }
-    const std::filesystem::path& TempFolder() const { return m_tempFolder; }
+    const std::filesystem::path& VerifyDataFolder() const { return m_files.VerifyDataFolder(); }
+    const std::filesystem::path& TempFolder() const { return m_files.TempFolder(); }
 
     // ---- Device ----
     void SetDeviceKey(const std::array<uint8_t, 8>& key) { m_core.DialogState().deviceKey = key; }
@@ -110,7 +117,7 @@ public:
     int SaveDeviceData();
     // 1 when the file was read; 0 without a driver or without a readable file.
     int InitBoxManData();
-    std::filesystem::path DeviceDataPath() const;
+    std::filesystem::path DeviceDataPath() const { return m_deviceData.Path(); }
 
     // ---- Box commands ----
     // By-pixel correction on (10) or off (0) for the receivers of each port; a box
@@ -125,8 +132,8 @@ public:
     // Sets every box's display byte and saves the device data.
     int SetAllBoxesDisplayFlag(int flag) { return m_commands->SetAllBoxesDisplayFlag(flag); }
     int SendDataToCard(const std::wstring& driverPath) { return m_commands->SendDataToCard(driverPath); }
-    void SetAutoBrightnessEnabled(uint32_t enable);
-    void SetAutoBrightnessRows(std::vector<AutoBrightnessRow> rows);
+    void SetAutoBrightnessEnabled(uint32_t enable) { m_autoBrightness.SetEnabled(enable); }
+    void SetAutoBrightnessRows(std::vector<AutoBrightnessRow> rows) { m_autoBrightness.SetRows(std::move(rows)); }
     EnvironmentStatus GetEnvironmentStatus() const { return m_commands->Environment().GetEnvironmentStatus(); }
 
     // ---- Cards scanned while no driver file is managed ----
@@ -160,11 +167,11 @@ public:
     bool HasScreenData() const { return m_screenData != nullptr; }
     const DriverLoadResult& LastLoad() const { return m_lastLoad; }
     BoxParameterImages& ParameterImages() { return m_images; }
-    const std::array<char, 64>& ScreenName() const { return m_screenName; }
-    // The automatic brightness record, under the environment lock: the environment
-    // view's worker reads it while the window's thread changes it.
-    uint32_t AutoBrightnessEnable() const;
-    std::vector<AutoBrightnessRow> AutoBrightnessRows() const;
+    const std::array<char, 64>& ScreenName() const { return m_deviceData.ScreenName(); }
+    // The automatic brightness record, under its lock: the environment view's worker
+    // reads it while the window's thread changes it.
+    uint32_t AutoBrightnessEnable() const { return m_autoBrightness.Enabled(); }
+    std::vector<AutoBrightnessRow> AutoBrightnessRows() const { return m_autoBrightness.Rows(); }
     const std::vector<PortEntry>& PortEntries() const { return m_portEntries; }
     // The sending card's screen parameter read without a driver file (0 when none).
     uint16_t SenderScreenParameter() const { return m_senderScreenParameter; }
@@ -180,8 +187,11 @@ private:
     using ScreenDataPtr = std::unique_ptr<IPhysicsScreenDataInterface, ScreenDataRelease>;
 
     void SetStatus(DialogStatusCode status);
-    void Queue(ControlDialogViewUpdate::Kind kind, int value = 0, std::wstring text = {});
-    void FlushView();
+    void Queue(ControlDialogViewUpdate::Kind kind, int value = 0, std::wstring text = {})
+    {
+        m_view.Queue(kind, value, std::move(text));
+    }
+    void FlushView() { m_view.Flush(m_services.view); }
     bool StartWithDriver(bool fromRunButton);
     bool StartWithoutDriver();
     void ReadSenderScreenParameter();
@@ -198,17 +208,12 @@ private:
     MCBLinkCore& m_core;
     ControlDialogServices m_services;
     ControlDialogSettings m_settings;
-    ControlDialogRunInfo m_runInfo;
-    DeviceTypeInfoFile::Table m_boxTypeInfo;
-    DeviceTypeInfoFile::Table m_moduleTypeInfo;
-    std::filesystem::path m_verifyDataFolder;
-    std::filesystem::path m_tempFolder;
+    ControlDialogProgramFiles m_files;
     DriverDataLoader m_loader;
     ILPC23XXChipCommInterface* m_device = nullptr;  // owned by the core
 
     ScreenDataPtr m_screenData;
     std::wstring m_driverFilePath;
-    std::array<char, 64> m_screenName{};
     // Changed under the device lock; read by the pipe and window threads without it.
     std::atomic<int> m_linkState{1};
     std::atomic<bool> m_driverLoaded{false};
@@ -220,9 +225,8 @@ private:
     int m_driverSwitchState = 0;
     DriverLoadResult m_lastLoad;
     BoxParameterImages m_images;
-    mutable std::mutex m_environmentLock;  // the automatic brightness record
-    uint32_t m_autoBrightnessEnable = 0;
-    std::vector<AutoBrightnessRow> m_autoBrightnessRows;
+    AutoBrightnessRecord m_autoBrightness;
+    DeviceDataStore m_deviceData;
     std::vector<PortEntry> m_portEntries;
     uint16_t m_senderScreenParameter = 0;
     std::filesystem::file_time_type m_driverFileTime{};
@@ -237,6 +241,5 @@ private:
 
     CQuibUseThread<ControlDialogModel> m_linkThread;
 
-    std::mutex m_viewLock;  // guards the pending updates only
-    std::vector<ControlDialogViewUpdate> m_pending;
+    ControlDialogViewQueue m_view;
 };

@@ -199,7 +199,7 @@ void CFrameCommandHost::OpenUserGuide()
         return;
     }
     // Only the guide's own file, as a file URL, goes to the desktop (no shell).
-    if (!m_frame.OpenFileWithDesktop(QString::fromStdString(guide->string())))
+    if (!m_frame.Launchers().OpenFileWithDesktop(QString::fromStdString(guide->string())))
         m_frame.Prompts().Ask(&m_frame, Text(L"IDS_OSTREL_USERGUIDE_NOVIEWER") + QLatin1Char('\n') +
                                             QString::fromStdString(guide->string()),
                               Text(L"IDS_OSTREL_PROMPT"), PromptButtons::Ok, PromptIcon::Exclamation);
@@ -210,7 +210,7 @@ bool CFrameCommandHost::StartProgram(const std::wstring& relativePath, const std
     std::vector<std::string> args;
     for (const std::wstring& a : arguments)
         args.push_back(platform::WideToUtf8(a));
-    return m_frame.StartProgramFile(
+    return m_frame.Launchers().StartProgramFile(
         ProgramLocation(platform::WideToUtf8(GetModuleFolder()), platform::WideToUtf8(relativePath)), args);
 }
 

@@ -17,13 +17,10 @@
 #include "common/SupportHelpers.h"
 #include "common/property/IProperty.h"
 #include "common/widgets/ScreenFit.h"
-#include "platform/Folders.h"
-#include "platform/Process.h"
 #include "platform/WideFormat.h"
 #include "platform/WindowHandle.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -31,10 +28,8 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
-#include <filesystem>
 #include <utility>
 
 namespace ostrelle {
@@ -53,14 +48,6 @@ std::vector<std::wstring> ApplicationArguments()
     return arguments;
 }
 
-// The file name of the running executable (the host program), without its folder.
-std::string ExecutableFileName()
-{
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : exe.filename().string();
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
@@ -68,7 +55,9 @@ CMainFrame::CMainFrame(CFrameCore& core, QWidget* parent)
       m_core(core),
       m_prompts(&m_messageBoxes),
       m_autoReset(*this, RunInfoFile()),
+      m_timers(*this, [this](int id) { OnTimer(id); }),
       m_arguments(ApplicationArguments()),
+      m_geometry(*this),
       m_windowMark(*this),
       m_closingSteps(*this, core),
       m_pipes(std::make_unique<CLocalControllerPipes>())
@@ -122,7 +111,7 @@ CMainFrame::~CMainFrame()
     m_monitor->Stop();
     m_core.DetachView();
     KeyboardHook::Instance().Unregister(this);
-    m_timers.clear();
+    m_timers.Clear();
     m_pSplash.reset();
 }
 
@@ -141,12 +130,12 @@ void CMainFrame::CreateFrameWindow()
 
     if (!m_pSplash) {
         m_pSplash = std::make_unique<CStartupSplashDlg>(ReadSplashTexts(RunInfoFile()), this);
-        m_bStartupDone = false;
+        m_handOver.Begin();
         const bool visible = RunInfoFile().Read(L"StartupSplash", L"show", L"true") != L"false";
         m_pSplash->Start(visible, [this] {
-            if (m_endRequested) {
+            if (m_handOver.EndRequested()) {
                 // Asked to end while starting: the window comes up only to close.
-                m_bStartupDone = true;
+                m_handOver.Finish();
                 show();
                 CloseOnRequestToEnd();
                 return;
@@ -154,7 +143,7 @@ void CMainFrame::CreateFrameWindow()
             OnStartup();
             show();
             raise();
-            for (const auto& [id, lparam] : std::exchange(m_commandsAfterStartup, {}))
+            for (const auto& [id, lparam] : m_handOver.TakeCommands())
                 OnCommand(id, lparam);
         });
         if (visible)
@@ -252,7 +241,7 @@ ILayoutControlInterface* CMainFrame::HostedEditor() const
 
 int CMainFrame::OnStartup()
 {
-    m_bStartupDone = true;
+    m_handOver.Finish();
     const bool minimise = ReadStartupSwitch(L"StartupMinimize");
     const bool autoLoad = ReadStartupSwitch(L"StartupAutoLoadFile");
     if (autoLoad) {
@@ -303,34 +292,9 @@ int CMainFrame::OnStartup()
 
 void CMainFrame::OnTimer(int id) { m_autoReset.OnTimer(id); }
 
-void CMainFrame::StartTimer(int id, int periodMs)
-{
-    auto& timer = m_timers[id];
-    if (!timer) {
-        timer = std::make_unique<QTimer>();
-        connect(timer.get(), &QTimer::timeout, this, [this, id] { OnTimer(id); });
-    }
-    timer->start(periodMs);
-}
+void CMainFrame::StartTimer(int id, int periodMs) { m_timers.Start(id, periodMs); }
 
-void CMainFrame::KillTimer(int id)
-{
-    const auto found = m_timers.find(id);
-    if (found != m_timers.end())
-        found->second->stop();
-}
-
-bool CMainFrame::IsTimerActive(int id) const
-{
-    const auto found = m_timers.find(id);
-    return found != m_timers.end() && found->second->isActive();
-}
-
-int CMainFrame::TimerPeriod(int id) const
-{
-    const auto found = m_timers.find(id);
-    return found != m_timers.end() ? found->second->interval() : -1;
-}
+void CMainFrame::KillTimer(int id) { m_timers.Kill(id); }
 
 bool CMainFrame::IsWindowThread() const { return QThread::currentThread() == thread(); }
 
@@ -346,10 +310,8 @@ void CMainFrame::FollowPlayState() { m_commands->FollowPlayState(); }
 
 void CMainFrame::RunCommand(int id, LPARAM lparam)
 {
-    if (!m_bStartupDone) {
-        m_commandsAfterStartup.emplace_back(id, lparam);
+    if (m_handOver.Defer(id, lparam))
         return;
-    }
     OnCommand(id, lparam);
 }
 
@@ -378,44 +340,10 @@ void CMainFrame::OnLanguageChanged()
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-bool CMainFrame::StartRestartProgram()
-{
-    if (m_restartLauncher)
-        return m_restartLauncher();
-    const std::string program = platform::ProgramFolder() + "Restart";
-    const std::string name = ExecutableFileName();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const platform::ProcessStart started = platform::StartProcess(program, {name}, platform::ProgramFolder());
-        if (started.ok())
-            return true;
-        WriteTraceA(kTrace, "cannot start %s: %s", program.c_str(), started.error.c_str());
-    }
-    return false;
-}
-
-bool CMainFrame::StartProgramFile(const std::string& program, const std::vector<std::string>& arguments)
-{
-    if (m_programStarter)
-        return m_programStarter(program, arguments);
-    const platform::ProcessStart started = platform::StartProcess(program, arguments);
-    if (!started.ok())
-        WriteTraceA(kTrace, "%s", started.error.c_str());
-    // Nobody waits for the tool: it is collected as it ends.
-    platform::CollectWhenEnded(started.pid);
-    return started.ok();
-}
-
-bool CMainFrame::OpenFileWithDesktop(const QString& path)
-{
-    if (m_fileOpener)
-        return m_fileOpener(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
 void CMainFrame::setVisible(bool visible)
 {
     // Until the splash has handed over, the window refuses to become visible.
-    if (visible && !m_bStartupDone) {
+    if (visible && !m_handOver.Done()) {
         QDialog::setVisible(false);
         return;
     }
@@ -439,28 +367,8 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
 void CMainFrame::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || isMinimized())
-        return;
-    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if (isMaximized()) {
-        // The size to come back to, as it was when the state changed (before the
-        // frame took the available area).
-        if (!(old & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            m_restoreGeometry = normalGeometry();
-        ApplyMaximisedGeometry();
-    } else if (old & Qt::WindowMaximized) {
-        RestoreNormalGeometry();
-    }
-}
-
-void CMainFrame::RestoreNormalGeometry()
-{
-    // The frame took its maximised size itself (a window manager need not maximise
-    // a frameless window, and may not be there at all): leaving the state, it takes
-    // back the size it had before, which no one else would give it back.
-    QWindow* window = windowHandle();
-    if (window && m_restoreGeometry.isValid() && geometry() != m_restoreGeometry)
-        window->setGeometry(m_restoreGeometry);
+    if (event->type() == QEvent::WindowStateChange)
+        m_geometry.StateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 void CMainFrame::reject() { close(); }
@@ -469,10 +377,8 @@ void CMainFrame::CloseOnRequestToEnd()
 {
     // A dialog that is not shown yet cannot end its modal loop: until the splash
     // hands over, the request waits for it.
-    if (!m_bStartupDone) {
-        m_endRequested = true;
+    if (m_handOver.DeferEnd())
         return;
-    }
     m_closeReason = CloseReason::EndRequest;
     close();
 }
@@ -506,7 +412,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (reason == CloseReason::LanguageRestart && !StartRestartProgram())
+    if (reason == CloseReason::LanguageRestart && !m_launchers.StartRestartProgram())
         WriteTraceA(kTrace, "the player closes without a restart");
     event->accept();
     done(QDialog::Rejected);
@@ -529,8 +435,7 @@ void CMainFrame::StopPlayingAndTimers()
     StopBanner();
     m_monitorProbe.reset();
     m_monitor->Stop();
-    for (auto& [id, timer] : m_timers)
-        timer->stop();
+    m_timers.StopAll();
 }
 
 }  // namespace ostrelle

@@ -12,13 +12,20 @@
 // model CMainMenuModel, shown as a drop-down under each caption title; its commands
 // go to CFrameCommands (or to the handler given to SetCommandHandler), and its
 // status strip shows what the controller-manager monitor (CFrameMonitor) reports.
+// Its numbered timers are CFrameTimers, the programs and files it starts outside
+// itself CFrameLaunchers, its wait for the splash's hand-over CStartupHandOver, its
+// maximised and normal geometry CFrameGeometry.
 
 #include "Ostrelle/startup/AutoResetSequence.h"
 #include "Ostrelle/closing/ClosingSequence.h"
 #include "Ostrelle/closing/FrameClosingSteps.h"
+#include "Ostrelle/commands/FrameLaunchers.h"
 #include "Ostrelle/input/FileDropHandler.h"
 #include "Ostrelle/skin/FrameSkinView.h"
+#include "Ostrelle/startup/StartupHandOver.h"
+#include "Ostrelle/window/FrameGeometry.h"
 #include "Ostrelle/window/FramePrompts.h"
+#include "Ostrelle/window/FrameTimers.h"
 #include "Ostrelle/input/HotKeyTable.h"
 #include "Ostrelle/IFrameView.h"
 #include "Ostrelle/input/KeyboardHook.h"
@@ -121,24 +128,15 @@ public:
     void SetPrompts(IFramePrompts* prompts);
     // The command line the start-up options look at (the application's by default).
     void SetArguments(std::vector<std::wstring> arguments) { m_arguments = std::move(arguments); }
-    // What starts the Restart program after a language change; true when started.
-    void SetRestartLauncher(std::function<bool()> launcher) { m_restartLauncher = std::move(launcher); }
-    // Hands a file to the desktop's program for it (QDesktopServices by default);
-    // false when nothing took it.
-    bool OpenFileWithDesktop(const QString& path);
-    void SetFileOpener(std::function<bool(const QString&)> opener) { m_fileOpener = std::move(opener); }
-    // Starts a program of the suite (the Tools menu's tools) as a process of its own
-    // by default; false when it did not start.
-    using ProgramStarter = std::function<bool(const std::string& program, const std::vector<std::string>& arguments)>;
-    bool StartProgramFile(const std::string& program, const std::vector<std::string>& arguments);
-    void SetProgramStarter(ProgramStarter starter) { m_programStarter = std::move(starter); }
+    // What starts the Restart program after a language change, the suite's tools
+    // and the desktop's program for a file.
+    CFrameLaunchers& Launchers() { return m_launchers; }
 
-    bool StartupDone() const { return m_bStartupDone; }
+    bool StartupDone() const { return m_handOver.Done(); }
     CFrameCore& Core() const { return m_core; }
     CStartupSplashDlg* Splash() const { return m_pSplash.get(); }
     int ButtonState(FrameButton button) const { return m_buttonStates[static_cast<size_t>(button)]; }
-    bool IsTimerActive(int id) const;
-    int TimerPeriod(int id) const;
+    const CFrameTimers& Timers() const { return m_timers; }
     int VideoCardRedraws() const { return m_videoCardRedraws; }
     int DropOpenResult() const { return m_nDropOpenResult; }
     bool TopMost() const { return m_bTopMost; }
@@ -149,7 +147,10 @@ public:
     // The system menu; null until the dialog is initialised.
     CSystemMenu* SystemMenu() const { return m_systemMenu.get(); }
     // Where the screen's available area comes from (the screen's own by default).
-    void SetWorkAreaSource(std::function<QRect(const QScreen&)> source) { m_workArea = std::move(source); }
+    void SetWorkAreaSource(std::function<QRect(const QScreen&)> source)
+    {
+        m_geometry.SetWorkAreaSource(std::move(source));
+    }
     // What the system menu's states are computed from.
     SystemMenuFlags SystemMenuState() const;
     // Opens the system menu at a global position (nothing before initialisation).
@@ -214,14 +215,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    bool StartRestartProgram();
     void FillDropDown(QMenu& dropDown, int position);
     ILayoutControlInterface* HostedEditor() const;
     void BuildSystemMenu();
     void SetTopMost(bool topMost);
     bool ShowScreenPlayers(bool show);
-    void ApplyMaximisedGeometry();
-    void RestoreNormalGeometry();
 
     CFrameCore& m_core;
     CMessageBoxPrompts m_messageBoxes;
@@ -230,9 +228,7 @@ private:
     // hands work over, so it outlives them.
     platform::CallQueue m_windowCalls;
     std::unique_ptr<CStartupSplashDlg> m_pSplash;
-    bool m_bStartupDone = true;
-    bool m_endRequested = false;  // asked to end before the start-up was done
-    std::vector<std::pair<int, LPARAM>> m_commandsAfterStartup;
+    CStartupHandOver m_handOver;
     bool m_bTopMost = false;
     bool m_bPlayerWindowsHidden = false;
     int m_nDropOpenResult = 0;
@@ -240,20 +236,17 @@ private:
     std::array<int, static_cast<size_t>(FrameButton::Count)> m_buttonStates {};
     CloseReason m_closeReason = CloseReason::User;
     bool m_timedExitAsking = false;  // the closing questions of a timed exit are open
-    QRect m_restoreGeometry;         // where Restore takes the maximised frame back to
-    std::function<bool(const QString&)> m_fileOpener;
-    ProgramStarter m_programStarter;
+    CFrameLaunchers m_launchers;
     CAutoResetSequence m_autoReset;
-    std::map<int, std::unique_ptr<QTimer>> m_timers;
+    CFrameTimers m_timers;
     std::function<void(int, LPARAM)> m_commandHandler;
-    std::function<bool()> m_restartLauncher;
     std::vector<std::wstring> m_arguments;
     std::optional<DroppedFileClassifier> m_classifier;
+    CFrameGeometry m_geometry;
     CWindowMark m_windowMark;
     CFrameClosingSteps m_closingSteps;
     std::unique_ptr<CSystemMenu> m_systemMenu;
     std::unique_ptr<CFrameSkinView> m_skinView;
-    std::function<QRect(const QScreen&)> m_workArea;
     CMainMenuModel m_menuModel;
     CStatusCounters m_counters;
     VideoCardState m_videoCard;

@@ -184,22 +184,6 @@ void CMainFrame::SetTopMost(bool topMost)
     raise();
 }
 
-void CMainFrame::ApplyMaximisedGeometry()
-{
-    // Maximised, the frame covers its screen's available area: the desktop's panels
-    // and task bars stay visible. The frame is frameless and draws its own caption
-    // band and border, so there is no caption or dialog frame of the window manager
-    // to add to the height. The native window is resized: a widget geometry change
-    // outside a window-state change would count as leaving the maximised state.
-    QWindow* window = windowHandle();
-    const QScreen* frameScreen = screen();
-    if (!window || !frameScreen)
-        return;
-    const QRect area = m_workArea ? m_workArea(*frameScreen) : frameScreen->availableGeometry();
-    if (geometry() != area)
-        window->setGeometry(area);
-}
-
 void CMainFrame::BuildSystemMenu()
 {
     if (m_systemMenu)

@@ -2,8 +2,6 @@
 
 #include "Vesperon/model/ChartBoxImport.h"
 #include "Vesperon/model/ConnectionChartFile.h"
-#include "Vesperon/send/ChartSendJob.h"
-#include "Vesperon/ui/CVerifyDataParserDlg.h"
 #include "Vesperon/ui/ScreenSender.h"
 #include "common/widgets/UserPrompts.h"
 #include "Vesperon/ui/VesperonServices.h"
@@ -70,7 +68,7 @@ CScreenSettingDlg::~CScreenSettingDlg() = default;
 
 void CScreenSettingDlg::SetPrompts(std::unique_ptr<UserPrompts> prompts) { m_prompts = std::move(prompts); }
 
-void CScreenSettingDlg::SetSender(std::unique_ptr<ScreenSender> sender) { m_sender = std::move(sender); }
+void CScreenSettingDlg::SetSender(std::unique_ptr<ScreenSender> sender) { m_output->SetSender(std::move(sender)); }
 
 QString CScreenSettingDlg::Text(const wchar_t* key, const char* english) const
 {
@@ -151,23 +149,18 @@ void CScreenSettingDlg::BuildControls()
 
     auto* buttons = new QHBoxLayout();
     layout->addLayout(buttons);
-    auto* exporting = new QHBoxLayout();
-    layout->addLayout(exporting);
     m_loadFile = new QPushButton(this);
     m_saveFile = new QPushButton(this);
     buttons->addWidget(m_loadFile);
     buttons->addWidget(m_saveFile);
     m_changeBox = new QPushButton(this);
-    m_send = new QPushButton(this);
+    m_output = new ChartOutputBar(m_chart, m_prompts, this);
     buttons->addWidget(m_changeBox);
-    buttons->addWidget(m_send);
+    // The send stands in the row of buttons, the export on a line of its own, so that
+    // the page fits the settings dialog in English too.
+    buttons->addWidget(&m_output->SendButton());
     buttons->addStretch(1);
-    m_export = new QPushButton(this);
-    m_loadExported = new QCheckBox(this);
-    m_loadExported->setChecked(true);
-    exporting->addWidget(m_export);
-    exporting->addWidget(m_loadExported);
-    exporting->addStretch(1);
+    layout->addWidget(m_output);
 
     const auto opening = [this](void (CScreenSettingDlg::*command)()) {
         return [this, command] { Guarded(L"IDS_SCREEN_SETTING_OPENFAILED", "Open failed", command); };
@@ -179,8 +172,8 @@ void CScreenSettingDlg::BuildControls()
     connect(m_loadFile, &QPushButton::clicked, this, opening(&CScreenSettingDlg::OpenChartFile));
     connect(m_saveFile, &QPushButton::clicked, this, saving(&CScreenSettingDlg::SaveChartFile));
     connect(m_changeBox, &QPushButton::clicked, this, opening(&CScreenSettingDlg::ChangeBoxDriver));
-    connect(m_send, &QPushButton::clicked, this, [this] { SendToCard(); });
-    connect(m_export, &QPushButton::clicked, this, saving(&CScreenSettingDlg::ExportScreenDriver));
+    connect(&SendButton(), &QPushButton::clicked, this, [this] { SendToCard(); });
+    connect(&ExportButton(), &QPushButton::clicked, this, saving(&CScreenSettingDlg::ExportScreenDriver));
     connect(m_columns, &QSpinBox::valueChanged, this, [this] { Resized(); });
     connect(m_rows, &QSpinBox::valueChanged, this, [this] { Resized(); });
     connect(m_width, &QLineEdit::textEdited, this, [this] { SizeEdited(true); });
@@ -210,9 +203,7 @@ void CScreenSettingDlg::LoadTexts()
     m_boxLabel->setText(Text(L"IDS_SCREEN_SETTING_DEFAULTBOX", "Box-driven:"));
     m_loadBox->setText(Text(L"IDS_SCREEN_SETTING_LOADBDT", "Load..."));
     m_changeBox->setText(Text(L"IDS_SCREEN_SETTING_CHANGEBDT", "Change box-driven"));
-    m_send->setText(Text(L"IDS_SCREEN_SETTING_SENDTOCARD", "Send to the card(&B)"));
-    m_export->setText(Text(L"IDS_SCREEN_SETTING_BTNIMPORTPDTFILE", "Export large-screen driver"));
-    m_loadExported->setText(Text(L"IDS_SCREEN_SETTING_IMPORTEDLOADPDT", "Load the exported large-screen"));
+    m_output->LoadTexts();
 }
 
 bool CScreenSettingDlg::LoadDefaultBox(const QString& path, bool tell)
@@ -503,97 +494,6 @@ void CScreenSettingDlg::SavePicture()
         QString(), true);
     if (!path.isEmpty())
         ConnectionChartGrid::SavePicture(m_grid->Model(), m_grid->font(), path);
-}
-
-void CScreenSettingDlg::OpenCorrectionParser()
-{
-    if (m_chart.Validate(false) != ConnectionChart::kValid) {
-        Tell(L"IDS_SCREEN_SETTING_BOXORDERERROR", "No. connection error");
-        return;
-    }
-    CVerifyDataParserDlg dialog(this);
-    dialog.SetPrompts(m_prompts.get());
-    dialog.SetScreenData(m_chart.DefaultBox().design, m_chart.PortList(kPortP0), m_chart.PortList(kPortP1));
-    m_prompts->Run(dialog);
-}
-
-void CScreenSettingDlg::SendToCard()
-{
-    if (m_chart.Validate(true) != ConnectionChart::kValid) {
-        Tell(L"IDS_SCREEN_SETTING_BOXORDERERROR", "No. connection error");
-        return;
-    }
-    Sender().Send(ChartSendJob(m_chart));
-}
-
-ScreenSender& CScreenSettingDlg::Sender()
-{
-    if (!m_sender)
-        m_sender = std::make_unique<ScreenSender>(this);
-    return *m_sender;
-}
-
-bool CScreenSettingDlg::ExportOnce(const ScreenSendJob& job, unsigned extraFlags, bool swapPorts, QString& path)
-{
-    path = m_prompts->ChoosePath(
-        this, Text(L"IDS_SCREEN_SETTING_STATICIMPORTPDTFILE", "Export large-screen driver file"),
-        FileDialogFilter(
-            Text(L"IDS_SCREEN_SETTING_PDTFILTER", "Project large-screen driver file (.PDT)|*.PDT||").toStdWString()),
-        QString(), true);
-    if (path.isEmpty())
-        return false;
-    switch (Sender().Export(job, extraFlags, swapPorts, platform::PathFromWide(path.toStdWString()))) {
-    case ScreenExport::Result::Written:
-        return true;
-    case ScreenExport::Result::BoxUnreadable:
-        Tell(L"IDS_SCREEN_SETTING_PDTPARSERFAILED", "Box-driven Parsing failed");
-        return false;
-    case ScreenExport::Result::Failed:
-        break;
-    }
-    Tell(L"IDS_SCREEN_SETTING_SAVEFAILED", "Save failed");
-    return false;
-}
-
-void CScreenSettingDlg::ExportScreenDriver()
-{
-    if (m_chart.Validate(true) != ConnectionChart::kValid) {
-        Tell(L"IDS_SCREEN_SETTING_BOXORDERERROR", "No. connection error");
-        return;
-    }
-    const BackupMode mode = m_chart.Backup();
-    if (mode == BackupMode::DualSamePort)
-        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT1",
-             "Start the export of dual-card the same port project ==> master card  of the project file...");
-    else if (mode == BackupMode::DualDifferentPorts)
-        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT2",
-             "Start the export of dual-card the different port project ==> master card  of the project file...");
-    else if (mode == BackupMode::SingleCard)
-        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT3", "Start the export of single-card backup file...");
-    if (mode == BackupMode::SingleCard && !m_chart.PortList(kPortP0).empty() && !m_chart.PortList(kPortP1).empty()) {
-        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT4", "Design errors");
-        return;
-    }
-    const ScreenSendJob job = ChartSendJob(m_chart);
-    QString path;
-    if (!ExportOnce(job, mode == BackupMode::SingleCard ? ScreenExport::kSingleCardBackup : 0, false, path))
-        return;
-    // The controller manager may not be running; the file is written either way.
-    if (m_loadExported->isChecked())
-        Sender().HandToControllerManager(platform::PathFromWide(path.toStdWString()));
-    Tell(L"IDS_SCREEN_SETTING_IMPORTSUCCESS", "Export success !");
-
-    if (mode == BackupMode::DualSamePort) {
-        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT_5",
-             "Start the export of dual-card the same port project ==> Auxiliary card  of the project file...");
-        if (ExportOnce(job, ScreenExport::kDualSamePortAuxiliary, false, path))
-            Tell(L"IDS_SCREEN_SETTING_IMPORTSUCCESS", "Export success !");
-    } else if (mode == BackupMode::DualDifferentPorts) {
-        Tell(L"IDS_SCREEN_SETTING_MENU_PROMPT_6",
-             "Start the export of dual-card the different port project ==> Auxiliary card  of the project file...");
-        if (ExportOnce(job, ScreenExport::kDualDifferentPortsAuxiliary, true, path))
-            Tell(L"IDS_SCREEN_SETTING_IMPORTSUCCESS", "Export success !");
-    }
 }
 
 void CScreenSettingDlg::ChangeBoxDriver()

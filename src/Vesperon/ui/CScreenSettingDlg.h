@@ -2,10 +2,12 @@
 // The receiving-card connection chart page of the design tool's settings: the chart
 // in a grid with the controls that edit it (counts, port, number, size, cable layout,
 // click numbering, default box), its chart files and its picture, and the hidden key
-// sequence that opens the whole-screen correction data parser.
+// sequence that opens the whole-screen correction data parser. What it hands out of
+// the design tool (the send, the export and the parser) is its ChartOutputBar.
 
 #include "Vesperon/model/ConnectionChart.h"
 #include "Vesperon/model/HiddenKeySequence.h"
+#include "Vesperon/ui/ChartOutputBar.h"
 #include "Vesperon/ui/ConnectionChartGrid.h"
 
 #include <QWidget>
@@ -30,7 +32,6 @@ namespace vesperon {
 
 class ChartBoxImport;
 class ScreenSender;
-struct ScreenSendJob;
 
 class CScreenSettingDlg final : public QWidget {
 public:
@@ -65,13 +66,13 @@ public:
     // The context menu as it would open now (its actions carry the commands).
     std::unique_ptr<QMenu> MakeContextMenu();
     // Checks the chart and opens the correction data parser with its port lists.
-    void OpenCorrectionParser();
+    void OpenCorrectionParser() { m_output->OpenCorrectionParser(); }
     // Checks the chart and sends its screen to the cards under the progress dialog.
-    void SendToCard();
+    void SendToCard() { m_output->SendToCard(); }
     // Checks the chart and writes its screen as a physical-screen driver file the user
     // chooses; a backup mode writes the auxiliary card's file after it. With "Load the
     // exported large-screen" the controller manager is told to load the first file.
-    void ExportScreenDriver();
+    void ExportScreenDriver() { m_output->ExportScreenDriver(); }
     // The chosen cards take a box driver file the user picks ("Change box-driven").
     void ChangeBoxDriver();
 
@@ -89,10 +90,10 @@ public:
     QPushButton& LoadBoxButton() { return *m_loadBox; }
     QPushButton& LoadFileButton() { return *m_loadFile; }
     QPushButton& SaveFileButton() { return *m_saveFile; }
-    QPushButton& SendButton() { return *m_send; }
+    QPushButton& SendButton() { return m_output->SendButton(); }
     QPushButton& ChangeBoxButton() { return *m_changeBox; }
-    QPushButton& ExportButton() { return *m_export; }
-    QCheckBox& LoadExported() { return *m_loadExported; }
+    QPushButton& ExportButton() { return m_output->ExportButton(); }
+    QCheckBox& LoadExported() { return m_output->LoadExported(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,8 +121,6 @@ private:
     // Runs a command of the page's buttons and menu; an exception it lets out is
     // traced and told as `failKey`.
     void Guarded(const wchar_t* failKey, const char* english, void (CScreenSettingDlg::*command)());
-    ScreenSender& Sender();
-    bool ExportOnce(const ScreenSendJob& job, unsigned extraFlags, bool swapPorts, QString& path);
 
     ConnectionChart m_chart;
     ChartCellTexts m_texts;
@@ -154,10 +153,7 @@ private:
     QLineEdit* m_boxPath = nullptr;
     QLabel* m_boxInfo = nullptr;
     QPushButton* m_changeBox = nullptr;
-    QPushButton* m_send = nullptr;
-    QPushButton* m_export = nullptr;
-    QCheckBox* m_loadExported = nullptr;
-    std::unique_ptr<ScreenSender> m_sender;
+    ChartOutputBar* m_output = nullptr;
 };
 
 }  // namespace vesperon

@@ -1,14 +1,11 @@
 #include "outside/AppFrame/AppFramePlugin.h"
 
-#include "outside/AppFrame/controller/AppFrameWindow.h"
 #include "outside/AppFrame/design/DesignFrameWindow.h"
 #include "common/SupportHelpers.h"
-#include "common/HalvernIds.h"
 #include "common/design/IDesignUIPlugin.h"
 #include "common/PluginHost.h"
 #include "common/QueryInterfaceTable.h"
 #include "common/widgets/EndRequests.h"
-#include "platform/WindowHandle.h"
 
 #include <csignal>
 
@@ -45,11 +42,7 @@ private:
 
 AppFramePlugin::AppFramePlugin() : m_sink(std::make_unique<Sink>(*this)) {}
 
-AppFramePlugin::~AppFramePlugin()
-{
-    m_designWindow.reset();
-    m_window.reset();
-}
+AppFramePlugin::~AppFramePlugin() { m_designWindow.reset(); }
 
 int AppFramePlugin::Release()
 {
@@ -72,38 +65,17 @@ void AppFramePlugin::SetHost(IPluginHost* host)
     SetPluginHost(host);  // the trace and settings short-cuts of this module
 }
 
-AppFrameWindow* AppFramePlugin::EnsureWindow()
-{
-    if (!m_window)
-        m_window = std::make_unique<AppFrameWindow>(m_host);
-    return m_window.get();
-}
-
-bool AppFramePlugin::HostsController() const { return IsPluginLoaded(m_host, HALVERN_PLUGIN_GUID); }
-
 int AppFramePlugin::Initialize()
 {
     // From the start on (this plug-in is the first the host initialises, before the
     // controller plug-in opens its sockets), a request to end is heard.
-    m_endRequests = std::make_unique<EndRequests>(
-        [this]() -> const QWidget* {
-            if (m_window && HostsController())
-                return m_window.get();
-            return m_designWindow.get();
-        },
-        [this](int signal) { OnEndRequest(signal); }, kCloseGraceSeconds);
+    m_endRequests = std::make_unique<EndRequests>([this]() -> const QWidget* { return m_designWindow.get(); },
+                                                  [this](int signal) { OnEndRequest(signal); }, kCloseGraceSeconds);
     return 0;
 }
 
 void AppFramePlugin::OnEndRequest(int signal)
 {
-    // The controller manager closes as the player's closing message closes it: its
-    // window ends its loop, and its plug-ins stop their threads and take their
-    // sockets away.
-    if (m_window && HostsController()) {
-        m_window->done(QDialog::Accepted);
-        return;
-    }
     // The design tool closes as the user closes it (its questions about unsaved
     // documents included); when that close is refused, or a question of it is still
     // open at a second request, it ends at the signal.
@@ -118,8 +90,6 @@ void AppFramePlugin::OnEndRequest(int signal)
 
 int AppFramePlugin::RunModal()
 {
-    if (HostsController())
-        return EnsureWindow()->exec();
     const int result = MakeDesignWindow().Exec();
     // Gone before the host releases the plug-ins whose panels it holds.
     CloseDesignWindow();
@@ -135,29 +105,12 @@ DesignFrameWindow& AppFramePlugin::MakeDesignWindow()
 
 void AppFramePlugin::CloseDesignWindow() { m_designWindow.reset(); }
 
-int AppFramePlugin::Create(HWND parent, int x, int y, int cx, int cy)
-{
-    AppFrameWindow* window = EnsureWindow();
-    if (parent)
-        window->setParent(platform::ToWidget(parent), Qt::Widget);
-    Move(x, y, cx, cy, true);
-    window->show();
-    return 1;
-}
+int AppFramePlugin::Create(HWND, int, int, int, int) { return 0; }
 
-void AppFramePlugin::Move(int x, int y, int cx, int cy, bool)
-{
-    if (m_window)
-        m_window->setGeometry(x, y, cx, cy);
-}
+void AppFramePlugin::Move(int, int, int, int, bool) {}
 
-int AppFramePlugin::Hide()
-{
-    if (m_window)
-        m_window->hide();
-    return 1;
-}
+int AppFramePlugin::Hide() { return 1; }
 
-void AppFramePlugin::Destroy() { m_window.reset(); }
+void AppFramePlugin::Destroy() {}
 
 }  // namespace appframe

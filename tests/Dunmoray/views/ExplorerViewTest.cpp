@@ -104,7 +104,7 @@ protected:
 
     ExplorerItem* Row(int i) const { return model.Rows()[static_cast<size_t>(i)].get(); }
     // The client point in the middle of row i's name (no scrolling).
-    int RowY(int i) const { return 20 + 20 * i + 10 - model.VerticalPosition(); }
+    int RowY(int i) const { return 20 + 20 * i + 10 - model.Scroll().VerticalPosition(); }
     void Click(int i, Keys keys = {})
     {
         model.LeftDown(10, RowY(i), keys);
@@ -127,13 +127,13 @@ protected:
 
 TEST_F(ExplorerModelTest, ColumnsAndKinds)
 {
-    const auto& columns = model.Columns();
+    const auto& columns = model.Header().Columns();
     EXPECT_EQ(columns[0].width, 150);
     EXPECT_TRUE(columns[0].visible);
     EXPECT_FALSE(columns[1].visible);
     EXPECT_FALSE(columns[2].visible);
     EXPECT_EQ(columns[3].left, 150);
-    EXPECT_EQ(model.TypeRight(), 250);
+    EXPECT_EQ(model.Header().Right(), 250);
 
     FakeObject object(PROPERTY_SCREEN, L"S");
     struct Case {
@@ -154,32 +154,32 @@ TEST_F(ExplorerModelTest, ColumnsAndKinds)
 
 TEST_F(ExplorerModelTest, ScrollBars)
 {
-    EXPECT_FALSE(model.HorizontalBarNeeded());
-    EXPECT_FALSE(model.VerticalBarNeeded());
-    EXPECT_EQ(model.VerticalPosition(), 0);
+    EXPECT_FALSE(model.Scroll().HorizontalBarNeeded());
+    EXPECT_FALSE(model.Scroll().VerticalBarNeeded());
+    EXPECT_EQ(model.Scroll().VerticalPosition(), 0);
 
     // Rows past the height scroll the view one row each, clamped to the last row.
     Fill(15);
-    EXPECT_TRUE(model.VerticalBarNeeded());
-    EXPECT_EQ(model.VerticalPage(), 180);
-    EXPECT_EQ(model.VerticalPosition(), 15 * 20 - 180);
+    EXPECT_TRUE(model.Scroll().VerticalBarNeeded());
+    EXPECT_EQ(model.Scroll().VerticalPage(), 180);
+    EXPECT_EQ(model.Scroll().VerticalPosition(), 15 * 20 - 180);
 
     // Narrower than the Type column's right edge: the horizontal bar too.
     model.SetClientSize(200, 200);
-    EXPECT_TRUE(model.HorizontalBarNeeded());
-    EXPECT_EQ(model.HorizontalPage(), 200 - 16);
-    EXPECT_EQ(model.VerticalPage(), 200 - 20 - 16);
+    EXPECT_TRUE(model.Scroll().HorizontalBarNeeded());
+    EXPECT_EQ(model.Scroll().HorizontalPage(), 200 - 16);
+    EXPECT_EQ(model.Scroll().VerticalPage(), 200 - 20 - 16);
     model.ScrollHorizontal(1000);
-    EXPECT_EQ(model.HorizontalPosition(), 250 - 184);
+    EXPECT_EQ(model.Scroll().HorizontalPosition(), 250 - 184);
     model.ScrollVertical(-5);
-    EXPECT_EQ(model.VerticalPosition(), 0);
+    EXPECT_EQ(model.Scroll().VerticalPosition(), 0);
     model.Wheel(-2);
-    EXPECT_EQ(model.VerticalPosition(), 40);
+    EXPECT_EQ(model.Scroll().VerticalPosition(), 40);
 
     model.SetClientSize(800, 800);
-    EXPECT_FALSE(model.VerticalBarNeeded());
-    EXPECT_EQ(model.VerticalPosition(), 0);
-    EXPECT_EQ(model.HorizontalPosition(), 0);
+    EXPECT_FALSE(model.Scroll().VerticalBarNeeded());
+    EXPECT_EQ(model.Scroll().VerticalPosition(), 0);
+    EXPECT_EQ(model.Scroll().HorizontalPosition(), 0);
 }
 
 TEST_F(ExplorerModelTest, MouseSelection)
@@ -412,21 +412,21 @@ TEST_F(ExplorerModelTest, HeaderColumns)
     Fill(2);
     model.SetItemName(Row(1), L"A much longer row name");  // 22 characters: 154 pixels
     model.DoubleClick(149, 5);  // the Name column's divider
-    EXPECT_EQ(model.Columns()[0].width, 154 + 19);
-    EXPECT_EQ(model.Columns()[3].left, 173);
+    EXPECT_EQ(model.Header().Columns()[0].width, 154 + 19);
+    EXPECT_EQ(model.Header().Columns()[3].left, 173);
 
     // Dragging a divider resizes; releasing over a title makes it the highlighted column.
     model.LeftDown(249 + 23, 5, {});
     model.MouseMove(249 + 23 + 30, 5, {});
     model.LeftUp(249 + 23 + 30, 5);
-    EXPECT_EQ(model.Columns()[3].width, 130);
+    EXPECT_EQ(model.Header().Columns()[3].width, 130);
     model.MouseMove(200, 5, {});
-    EXPECT_TRUE(model.Columns()[3].hot);
+    EXPECT_TRUE(model.Header().Columns()[3].hot);
     model.LeftDown(200, 5, {});
     model.LeftUp(200, 5);
-    EXPECT_EQ(model.HighlightedColumn(), 3);
+    EXPECT_EQ(model.Header().Highlighted(), 3);
     model.MouseLeave();
-    EXPECT_FALSE(model.Columns()[3].hot);
+    EXPECT_FALSE(model.Header().Columns()[3].hot);
 }
 
 // ---------------------------------------------------------------- the window

@@ -268,7 +268,7 @@ TEST_F(MainFrameClosingTest, EscapeDoesNotClose)
 TEST_F(MainFrameClosingTest, LanguageRestartConfirmedClosesWithoutQuestionsAndStartsRestart)
 {
     int restarts = 0;
-    frame->SetRestartLauncher([&] {
+    frame->Launchers().SetRestartLauncher([&] {
         ++restarts;
         return true;
     });
@@ -285,7 +285,7 @@ TEST_F(MainFrameClosingTest, LanguageRestartConfirmedClosesWithoutQuestionsAndSt
 TEST_F(MainFrameClosingTest, LanguageRestartWithModifiedSolutionOffersSaveFirst)
 {
     int restarts = 0;
-    frame->SetRestartLauncher([&] {
+    frame->Launchers().SetRestartLauncher([&] {
         ++restarts;
         return true;
     });

@@ -277,9 +277,9 @@ TEST_F(MainFrameTest, StartupOptionsTable)
         Make(c.arguments);
         TwoTicks();
         EXPECT_EQ(commands, c.commands) << c.name;
-        EXPECT_EQ(frame->IsTimerActive(TIMER_RESET_PAUSE), c.resetTimer) << c.name;
+        EXPECT_EQ(frame->Timers().IsActive(TIMER_RESET_PAUSE), c.resetTimer) << c.name;
         if (c.resetTimer) {
-            EXPECT_EQ(frame->TimerPeriod(TIMER_RESET_PAUSE), c.resetPeriod) << c.name;
+            EXPECT_EQ(frame->Timers().Period(TIMER_RESET_PAUSE), c.resetPeriod) << c.name;
         }
         EXPECT_EQ(core->ShowLayout(), c.showLayout) << c.name;
         EXPECT_EQ(editor.Count("OpenRecentSolution:0"), c.showLayout ? 1 : 0) << c.name;
@@ -300,16 +300,16 @@ TEST_F(MainFrameTest, ResetTimersDriveTheCommands)
     TwoTicks();
     frame->StartTimer(TIMER_RESET_PAUSE, 3000);
     frame->OnTimer(TIMER_RESET_PAUSE);
-    EXPECT_FALSE(frame->IsTimerActive(TIMER_RESET_PAUSE));
-    EXPECT_TRUE(frame->IsTimerActive(TIMER_RESET_PLAY));
-    EXPECT_EQ(frame->TimerPeriod(TIMER_RESET_PLAY), 50);
+    EXPECT_FALSE(frame->Timers().IsActive(TIMER_RESET_PAUSE));
+    EXPECT_TRUE(frame->Timers().IsActive(TIMER_RESET_PLAY));
+    EXPECT_EQ(frame->Timers().Period(TIMER_RESET_PLAY), 50);
     EXPECT_TRUE(commands.empty()) << "posted, not run inside the timer";
     QCoreApplication::processEvents();
     EXPECT_EQ(commands, (std::vector<int> {CMD_PAUSE}));
     frame->OnTimer(TIMER_RESET_PLAY);
     QCoreApplication::processEvents();
     EXPECT_EQ(commands, (std::vector<int> {CMD_PAUSE, CMD_PLAY}));
-    EXPECT_FALSE(frame->IsTimerActive(TIMER_RESET_PLAY));
+    EXPECT_FALSE(frame->Timers().IsActive(TIMER_RESET_PLAY));
 }
 
 TEST_F(MainFrameTest, KeyFilterPostsHotKeysOfTheActiveFrame)
@@ -460,7 +460,7 @@ TEST_F(MainFrameTest, HelpOpensTheShippedGuideOfTheActiveLanguageOrSaysThatThere
         frame->SetCommandHandler(nullptr);
         prompts.asked.clear();
         std::string opened;
-        frame->SetFileOpener([&](const QString& path) {
+        frame->Launchers().SetFileOpener([&](const QString& path) {
             opened = path.toStdString();
             return c.opens;
         });

@@ -4,7 +4,6 @@
 
 #include "outside/AppFrame/controller/ControllerManagerEndpoint.h"
 #include "outside/AppFrame/controller/StatusRecordPipe.h"
-#include "outside/AppFrame/design/DesignFrameTexts.h"
 #include "common/HalvernIds.h"
 #include "common/IConfigFilebase.h"
 #include "common/HalvernSummary.h"
@@ -37,6 +36,15 @@
 namespace appframe {
 
 namespace {
+
+// The frame's texts in the active language (module "ControllerFrame" of the language
+// service, Modules/ControllerFrame/ControllerFrame_<language>.lang); a text the
+// language service lacks is the English one given here.
+QString FrameText(const wchar_t* key, const char* english)
+{
+    const std::wstring text = GetModuleLanguageText(L"ControllerFrame", key);
+    return text.empty() ? QString::fromUtf8(english) : QString::fromStdWString(text);
+}
 
 constexpr int kShowDeviceList = 8;
 constexpr int kShowTabbedView = 9;

@@ -1,10 +1,10 @@
 #pragma once
-// The main window of the stand-in frame. It stands where the outside main frames of
-// the controller manager and the design tool sit, until those applications get
-// frames of their own. When the controller plug-in is loaded, its main panel is the
-// window's whole content: the frame has the plug-in create its window in the panel
-// area and moves it with the area. Without it (the design tool) the window lists
-// the plug-ins its host loaded. Either way the list goes to the trace.
+// The main window of the stand-in controller manager's frame (the plug-in
+// ControllerFrame). It stands where the outside main frame of the controller manager
+// sits, until that application gets a frame of its own. When the controller plug-in
+// is loaded, its main panel is the window's whole content: the frame has the plug-in
+// create its window in the panel area and moves it with the area. Without it the
+// window lists the plug-ins its host loaded. Either way the list goes to the trace.
 //
 // The window is titled with the application's name and opens at the size it had
 // when it was last closed (user settings, section "AppFrame"), or at a size that
