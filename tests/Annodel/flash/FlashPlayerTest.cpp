@@ -123,6 +123,22 @@ protected:
         });
     }
 
+    // Whether every look at the screen for `ms` of real time finds the movie's shape:
+    // no gap of the bare window while the movie is played again.
+    bool KeepsShowingMovie(int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            if (!Near(Shown().pixel(40, 20), m_movie.fill)) {
+                ADD_FAILURE() << "the bare window at " << timer.elapsed() << " ms";
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+
     // Waits until the movie has been loaded again (a replay) and plays.
     bool Restarted(CFlashProgram* player)
     {
@@ -168,27 +184,33 @@ TEST_F(FlashPlayerTest, MovieShowsItsShapeOnTheWindowsBackground)
     EXPECT_EQ(FlashErrorLines(), 0);
 }
 
-// By count the movie is played again at its end (two frames at two frames a second
-// last one second), and the item ends after the last pass; the passes are counted
-// on the player's clock.
+// By count the movie is played again at its end, in the loaded movie: the screen
+// never shows the bare window between the passes. A pass counts on the player's clock
+// from the first frame that Ruffle draws, one frame's time after it began the movie,
+// to the end of the last frame's time: two frames at two frames a second last one
+// second, and the next pass goes on from where the engine's loop is.
 TEST_F(FlashPlayerTest, ByCountPlaysTheMovieAgainUntilTheCount)
 {
-    CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 2, WriteMovie("m.swf", WriteSwf(m_movie)));
+    CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 3, WriteMovie("m.swf", WriteSwf(m_movie)));
     ASSERT_TRUE(player->Play());
     ASSERT_TRUE(ShowsMovie(player));
     EXPECT_EQ(player->Control()->TotalFrames(), 2);
+    Run(500);
+    EXPECT_EQ(player->Control()->CurrentFrame(), 0) << "the first frame is drawn half a second after the start";
     Run(900);
     EXPECT_EQ(player->Control()->CurrentFrame(), 1);
-    EXPECT_EQ(player->Timer(1), 0);
+    EXPECT_EQ(player->Timer(1), 0) << "the last frame has not had its time";
     Run(200);
     EXPECT_EQ(player->Timer(1), 0) << "first pass over: played again";
     EXPECT_EQ(player->Control()->CurrentFrame(), 0);
-    ASSERT_TRUE(Restarted(player));
-    EXPECT_TRUE(ShowsMovie(player));
-    Run(900);
+    EXPECT_TRUE(KeepsShowingMovie(1500)) << "played again without a gap";
+    Run(700);
     EXPECT_EQ(player->Timer(1), 0);
     Run(200);
-    EXPECT_EQ(player->Timer(1), 1) << "second pass over";
+    EXPECT_EQ(player->Timer(1), 0) << "second pass over, 0.1 s of it played on before";
+    EXPECT_TRUE(KeepsShowingMovie(1500));
+    Run(1000);
+    EXPECT_EQ(player->Timer(1), 1) << "third pass over";
 }
 
 // By time the item ends when its play time is up, whatever the movie's length; a
@@ -206,7 +228,7 @@ TEST_F(FlashPlayerTest, ByTimeCountsOnlyPlayingTimeStopAndPlayAgain)
     EXPECT_FALSE(player->Control()->IsPlaying());
     Run(5000);
     EXPECT_EQ(player->Timer(1), 0) << "paused time does not count";
-    EXPECT_EQ(player->Control()->CurrentFrame(), 4);
+    EXPECT_EQ(player->Control()->CurrentFrame(), 3) << "1.5 s of frames after the first frame's half second";
     ASSERT_TRUE(player->Play());
     Run(900);
     EXPECT_EQ(player->Timer(1), 0);
@@ -226,7 +248,8 @@ TEST_F(FlashPlayerTest, ByTimeCountsOnlyPlayingTimeStopAndPlayAgain)
 
 // In a window of several items the window stops the movie when its turn ends and
 // plays it again at its next turn: the player with its web view stays, hidden, and
-// plays the movie again from its start; a releasing stop lets it go.
+// plays the loaded movie again, with no gap while it would be loaded; a releasing
+// stop lets it go.
 TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
 {
     CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 1, WriteMovie("m.swf", WriteSwf(m_movie)));
@@ -235,7 +258,7 @@ TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
     ASSERT_TRUE(ShowsMovie(player)) << player->Control()->Error().toStdString();
     flash::IFlashControl* const control = player->Control();
     QWebEngineView* const view = Ruffle(player)->View();
-    Run(1100);
+    Run(1600);
     ASSERT_EQ(player->Timer(1), 1) << "the one pass is over";
     for (int turn = 0; turn < 2; ++turn) {
         SCOPED_TRACE(turn);
@@ -246,6 +269,7 @@ TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
         EXPECT_EQ(player->Control(), control);
         EXPECT_EQ(Ruffle(player)->View(), view) << "in the same web view";
         ASSERT_TRUE(ShowsMovie(player));
+        EXPECT_TRUE(KeepsShowingMovie(1500)) << "the loaded movie plays on, not loaded again";
         EXPECT_EQ(player->Timer(1), 0) << "a new pass";
         ASSERT_TRUE(Restarted(player));
         Run(1100);
@@ -452,6 +476,46 @@ TEST(FlashParts, TimelineCountsPlayedFramesHoldsAndStartsOverAtItsEnd)
     wrapped.SetMovie(10, 100);
     wrapped.Run(0xffffff00u);
     EXPECT_EQ(wrapped.CurrentFrame(0x00000100u), 5);
+}
+
+// A freshly loaded movie's first frame has its time one frame's time after the start;
+// a movie started over after its end keeps what it played beyond its end (the engine
+// has looped on until it was held), within one pass.
+TEST(FlashParts, TimelineLeadInAndTheLoopBeyondItsEnd)
+{
+    flash::MovieTimeline timeline;
+    timeline.SetMovie(1, 2);
+    EXPECT_EQ(timeline.FrameMs(), 1000);
+    timeline.Start(5000, timeline.FrameMs());
+    EXPECT_EQ(timeline.CurrentFrame(5999), 0);
+    EXPECT_EQ(timeline.CurrentFrame(6999), 0) << "the first frame shows from 6000";
+    EXPECT_EQ(timeline.CurrentFrame(7000), 1);
+    EXPECT_FALSE(timeline.AtEnd(7999)) << "the last frame shows its whole second";
+    EXPECT_TRUE(timeline.AtEnd(8000));
+    const struct {
+        uint32_t heldAt;
+        int frameAtRun;  // 10 ms after the run
+        bool endsAt;     // at the run + 1900 ms
+    } cases[] = {
+        {8000, 0, false},  // held at its end
+        {8100, 0, true},   // held 0.1 s into the next pass
+        {9100, 1, true},   // 1.1 s into it
+        {12100, 0, true},  // two loops and 0.1 s on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heldAt);
+        flash::MovieTimeline again;
+        again.SetMovie(1, 2);
+        again.Start(5000, 1000);
+        again.Hold(c.heldAt);
+        EXPECT_TRUE(again.Run(20000)) << "starts over";
+        EXPECT_EQ(again.CurrentFrame(20010), c.frameAtRun);
+        EXPECT_EQ(again.AtEnd(21900), c.endsAt);
+    }
+    flash::MovieTimeline unknown;
+    unknown.Start(0, unknown.FrameMs());
+    EXPECT_EQ(unknown.FrameMs(), 0) << "no rate, no lead-in";
+    EXPECT_FALSE(unknown.AtEnd(100000));
 }
 
 // The server answers its own files under its token only, on the loopback address.

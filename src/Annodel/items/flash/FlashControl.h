@@ -27,8 +27,8 @@ public:
     virtual void Play() = 0;
     virtual void Stop() = 0;
     virtual void StopPlay() = 0;
-    // Stopped, and made to play from the first frame at the next Play: a movie that
-    // has played (to its end or not) is loaded again then, in the same player.
+    // Stopped, and made to play from the first frame at the next Play, in the movie
+    // as it is loaded.
     virtual void Cue() = 0;
     virtual void BackgroundColor(const QColor& colour) = 0;
     // -1 while the movie's frame count is not known.
