@@ -139,6 +139,27 @@ protected:
         return true;
     }
 
+    // The left edge of the movie's rectangle in the middle row where the user sees
+    // it; -1 while it is not there.
+    int RectEdge()
+    {
+        const QImage image = Shown();
+        for (int x = 0; x < image.width(); ++x)
+            if (Near(image.pixel(x, 20), m_movie.fill))
+                return x;
+        return -1;
+    }
+
+    // The moving movie: the rectangle four pixels further right on each of its twenty
+    // frames, ten a second.
+    void Moving()
+    {
+        m_movie.frameRate = 10;
+        m_movie.frames = 20;
+        m_movie.shape = QRect(0, 10, 10, 20);
+        m_movie.step = 4;
+    }
+
     // Waits until the movie has been loaded again (a replay) and plays.
     bool Restarted(CFlashProgram* player)
     {
@@ -252,13 +273,14 @@ TEST_F(FlashPlayerTest, ByTimeCountsOnlyPlayingTimeStopAndPlayAgain)
 // stop lets it go.
 TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
 {
+    m_movie.frames = 8;  // four seconds, longer than the looks at the screen below take
     CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 1, WriteMovie("m.swf", WriteSwf(m_movie)));
     ASSERT_TRUE(player->PreparePlay(false));
     ASSERT_TRUE(player->Play());
     ASSERT_TRUE(ShowsMovie(player)) << player->Control()->Error().toStdString();
     flash::IFlashControl* const control = player->Control();
     QWebEngineView* const view = Ruffle(player)->View();
-    Run(1600);
+    Run(4600);
     ASSERT_EQ(player->Timer(1), 1) << "the one pass is over";
     for (int turn = 0; turn < 2; ++turn) {
         SCOPED_TRACE(turn);
@@ -272,7 +294,7 @@ TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
         EXPECT_TRUE(KeepsShowingMovie(1500)) << "the loaded movie plays on, not loaded again";
         EXPECT_EQ(player->Timer(1), 0) << "a new pass";
         ASSERT_TRUE(Restarted(player));
-        Run(1100);
+        Run(4100);
         EXPECT_EQ(player->Timer(1), 1);
     }
     ASSERT_TRUE(player->Stop(true));
@@ -284,18 +306,8 @@ TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
 // four pixels to the right on each of its twenty frames, ten a second.
 TEST_F(FlashPlayerTest, APausedOrEndedMovieHoldsItsFrame)
 {
-    m_movie.frameRate = 10;
-    m_movie.frames = 20;
-    m_movie.shape = QRect(0, 10, 10, 20);
-    m_movie.step = 4;
-    // The rectangle's left edge where the user sees it; -1 while it is not there.
-    const auto edge = [this] {
-        const QImage image = Shown();
-        for (int x = 0; x < image.width(); ++x)
-            if (Near(image.pixel(x, 20), m_movie.fill))
-                return x;
-        return -1;
-    };
+    Moving();
+    const auto edge = [this] { return RectEdge(); };
     const struct {
         const char* name;
         std::function<void(CFlashProgram*)> hold;
@@ -346,6 +358,35 @@ TEST_F(FlashPlayerTest, APausedOrEndedMovieHoldsItsFrame)
     }
     for (const std::string& line : m_trace.Lines())
         EXPECT_EQ(line.find("Uncaught"), std::string::npos) << "no call of the page failed: " << line;
+}
+
+// The item's last pass holds the movie on its last frame as that frame's time ends,
+// before the player's next look at the item (here the player's clock stands still):
+// the rectangle rests where the last frame puts it, and the item is over. A pass that
+// is not the last runs on into the next one.
+TEST_F(FlashPlayerTest, TheLastPassHoldsItsLastFrameOnTime)
+{
+    Moving();
+    const int last = (m_movie.frames - 1) * m_movie.step;
+    for (const int passes : {1, 2}) {
+        SCOPED_TRACE(passes);
+        CFlashProgram* player = Flash(ITEM_END_BY_COUNT, passes, WriteMovie("moving.swf", WriteSwf(m_movie)));
+        ASSERT_TRUE(player->Play());
+        ASSERT_TRUE(Until([&] { return Ruffle(player) && Ruffle(player)->EngineStarted() && RectEdge() >= 0; }))
+            << player->Control()->Error().toStdString();
+        ASSERT_TRUE(Until([&] { return RectEdge() >= last - 8; }, 10000)) << "the movie plays to its last frames";
+        if (passes == 1) {
+            EXPECT_TRUE(Until([&] { return Ruffle(player)->EnginePaused(); }, 5000)) << "held by itself";
+            EXPECT_FALSE(Until([&] { return RectEdge() != last; }, 1000))
+                << "held on the last frame, seen at " << RectEdge();
+            EXPECT_EQ(player->Timer(1), 1) << "its one pass is over";
+        } else {
+            EXPECT_TRUE(Until([&] { return RectEdge() >= 0 && RectEdge() < last / 2; }, 5000)) << "runs on";
+            EXPECT_FALSE(Ruffle(player)->EnginePaused());
+            EXPECT_EQ(player->Timer(1), 0) << "the player's clock has not seen the pass end";
+        }
+        m_window->DestroyItem(player);
+    }
 }
 
 // A movie that cannot be played does not start: the item ends at once and the

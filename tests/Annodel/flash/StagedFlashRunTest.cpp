@@ -159,8 +159,9 @@ TEST(StagedFlashRun, ThePlayerShowsTheMovieAndExitsCleanly)
 
 // A window of a two-frame movie at one frame a second, played twice a turn, and a
 // picture of two seconds, in turn: the display shows each of the movie's frames for
-// its second (a pass ends at the end of its last frame's time), the second pass and
-// the next turn follow in the loaded movie without the bare window between them.
+// its second (a pass ends at the end of its last frame's time, and a turn on its last
+// frame), the second pass and the next turn follow in the loaded movie without the
+// bare window between them.
 TEST(StagedFlashRun, EachPassShowsEveryFrameItsTimeWithoutAGap)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the player runs on an X display";
@@ -262,6 +263,12 @@ TEST(StagedFlashRun, EachPassShowsEveryFrameItsTimeWithoutAGap)
         }
         if (!isFrame(run.sight) && between) {
             ADD_FAILURE() << "'" << run.sight << "' for " << run.ms << " ms between the movie's frames; seen: " << seen;
+        }
+        // A turn ends on the last frame, which has had its time, not on the next pass's
+        // first frame (the window sees the item's end only at its next poll).
+        if (run.sight == 'p' && isFrame(runs[i - 1].sight)) {
+            EXPECT_EQ(runs[i - 1].sight, '2') << "the turn ended on the next pass; seen: " << seen;
+            EXPECT_GE(runs[i - 1].ms, 700) << "the last frame cut short; seen: " << seen;
         }
         if (run.sight == 'b') {
             EXPECT_LT(run.ms, 700) << "the bare window for " << run.ms << " ms; seen: " << seen;

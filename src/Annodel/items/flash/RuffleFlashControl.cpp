@@ -24,12 +24,15 @@ namespace {
 // The page that hosts Ruffle. It reports to the control through its title: "ready",
 // "started <frames> <rate>" when the movie begins, "shown" once its first frame has
 // been drawn (two animation frames later), "paused" and "playing" once Ruffle
-// has suspended or resumed it, "error <text>". Ruffle's player interface (version 1)
-// suspends and resumes a movie; it has no play() or pause(), nor a way back to the
-// first frame. Its own menu has one: the page opens that menu unseen (the user's right
-// clicks never reach it) to read whether the movie's timeline plays and to rewind it,
-// so that a pass begins again in the loaded movie. A movie whose timeline runs on by
-// itself after its last frame loops there as it was made to.
+// has suspended or resumed it, "held" once it has held the movie on its last frame at
+// the end of that frame's time (asked for the item's last pass: the player's poll of
+// the item's end comes later, while Ruffle would loop on), "error <text>". Ruffle's
+// player interface (version 1) suspends and resumes a movie; it has no play() or
+// pause(), nor a way back to the first frame. Its own menu has one: the page opens that
+// menu unseen (the user's right clicks never reach it) to read whether the movie's
+// timeline plays and to rewind it, so that a pass begins again in the loaded movie. A
+// movie whose timeline runs on by itself after its last frame loops there as it was
+// made to.
 constexpr const char* kPage = R"HTML(<!doctype html>
 <html><head><meta charset="utf-8">
 <style>html,body{margin:0;width:100%;height:100%;overflow:hidden;background:#000}
@@ -44,6 +47,44 @@ window.RufflePlayer = {config: {publicPath: "@BASE@", polyfills: false, autoplay
   logLevel: "error"}};
 let player = null;
 let loaded = null;
+// Where Ruffle is on its own clock: the time it has played the movie (it draws frame k,
+// counting from 1, once it has played k frames' time; it began counting a little before
+// it reported the movie, by `lead`), and when its pass ends.
+let playedMs = 0, since = null, lead = 0, frameMs = 0, frames = 0, passEnd = 0;
+let holdWanted = false, holdTimer = null;
+function played() { return lead + playedMs + (since === null ? 0 : performance.now() - since); }
+function running(on) {
+  if (on && since === null) since = performance.now();
+  if (!on && since !== null) { playedMs += performance.now() - since; since = null; }
+  if (!on) { holdWanted = false; armHold(); }
+}
+// Ruffle's lead, from the moment its second frame runs (its menu's Rewind comes on).
+function measureLead(of) {
+  if (of !== player || since === null || frames < 2) return;
+  const items = timelineItems();
+  document.documentElement.click();
+  if (!items.Rewind) return;
+  if (!items.Rewind.classList.contains("disabled")) {
+    lead = Math.max(2 * frameMs - (played() - lead), 0);
+    armHold();
+  } else if (played() < 3 * frameMs) {
+    requestAnimationFrame(() => measureLead(of));
+  }
+}
+// Holds the movie on its last frame as that frame's time ends (just before Ruffle's
+// frame that would begin the next pass), and says so.
+function armHold() {
+  if (holdTimer !== null) { clearTimeout(holdTimer); holdTimer = null; }
+  if (!holdWanted || !player || since === null || frames <= 0) return;
+  holdTimer = setTimeout(() => {
+    holdTimer = null;
+    player.ruffle().suspend();
+    running(false);
+    passEnd += frameMs * frames;
+    report("held");
+  }, Math.max(passEnd - played() - 24, 0));
+}
+function flashHoldAtEnd() { holdWanted = true; armHold(); }
 // Right clicks of the user open no menu of Ruffle's.
 window.addEventListener("contextmenu", e => { if (e.isTrusted) { e.preventDefault(); e.stopImmediatePropagation(); } }, true);
 function flashLoad(url, background) {
@@ -58,6 +99,10 @@ function flashLoad(url, background) {
   if (next.shadowRoot) next.shadowRoot.appendChild(hide);
   next.addEventListener("loadedmetadata", () => {
     const m = next.ruffle().metadata;
+    running(false);
+    frameMs = 1000 / m.frameRate; frames = m.numFrames; playedMs = 0; lead = 0; since = performance.now();
+    passEnd = frameMs * (frames + 1);
+    requestAnimationFrame(() => measureLead(next));
     report("started " + m.numFrames + " " + m.frameRate);
     requestAnimationFrame(() => requestAnimationFrame(() => report("shown")));
   });
@@ -66,7 +111,7 @@ function flashLoad(url, background) {
   player = next;
   next.ruffle().load({url: url, backgroundColor: background}).catch(e => report("error " + e));
 }
-function flashPlay() { if (player) { player.ruffle().resume(); report("playing"); } }
+function flashPlay() { if (player) { player.ruffle().resume(); running(true); report("playing"); } }
 // Ruffle's menu items of the movie's timeline, by their (English) captions.
 function timelineItems() {
   player.dispatchEvent(new MouseEvent("contextmenu", {cancelable: true}));
@@ -82,19 +127,25 @@ function timelineItems() {
 function flashAgain(fromStart) {
   if (!player) return;
   player.ruffle().resume();
-  if (player.ruffle().metadata && player.ruffle().metadata.numFrames > 1) {
+  running(true);
+  // A pass has just ended (Ruffle is near the end of a loop, on either side): a
+  // timeline that loops on ends its next pass one loop after that.
+  while (passEnd <= played() + frameMs * frames / 2) passEnd += frameMs * frames;
+  if (frames > 1) {
     let items = timelineItems();
     if (!items.Play) { document.documentElement.click(); report("reloading"); flashLoad(loaded[0], loaded[1]); return; }
     if (fromStart || !items.Play.classList.contains("checked")) {
       if (items.Rewind && !items.Rewind.classList.contains("disabled")) { items.Rewind.click(); items = timelineItems(); }
       if (items.Play && !items.Play.classList.contains("checked")) items.Play.click();
+      // The first frame shows now; the second comes with Ruffle's next frame.
+      passEnd = Math.ceil(played() / frameMs) * frameMs + (frames - 1) * frameMs;
     }
     // A click elsewhere ends the menu's own wait for one.
     document.documentElement.click();
   }
   report("playing");
 }
-function flashPause() { if (player) { player.ruffle().suspend(); report("paused"); } }
+function flashPause() { if (player) { player.ruffle().suspend(); running(false); report("paused"); } }
 </script>
 <script src="@BASE@ruffle.js" onerror="report('error ruffle.js could not be loaded')"></script>
 </head><body><div id="stage"></div>
@@ -253,10 +304,16 @@ void RuffleFlashControl::OnTitle(const QString& title)
             LoadInPage();
     } else if (text == QLatin1String("paused") || text == QLatin1String("playing")) {
         m_enginePaused = text == QLatin1String("paused");
+    } else if (text == QLatin1String("held")) {
+        // The pass is over, whether or not the player's clock has seen its end yet.
+        m_enginePaused = true;
+        m_timeline.Hold(PlayerClock().TickCount());
+        m_heldOnTime = true;
     } else if (text.startsWith(QLatin1String("started "))) {
         m_started = true;
         m_enginePaused = false;
         m_cued = false;
+        m_heldOnTime = false;
         if (m_timeline.TotalFrames() < 0) {
             const QStringList parts = text.split(' ');
             m_timeline.SetMovie(parts.value(2).toDouble(), parts.value(1).toInt());
@@ -268,6 +325,8 @@ void RuffleFlashControl::OnTitle(const QString& title)
         if (!m_wantPlay) {
             m_timeline.Hold(now);
             Run(QStringLiteral("flashPause()"));
+        } else if (m_holdOnLast) {
+            Run(QStringLiteral("flashHoldAtEnd()"));
         }
     } else if (text == QLatin1String("reloading")) {
         // The page could not rewind the movie and loads it again.
@@ -332,16 +391,35 @@ void RuffleFlashControl::Play()
     // A new pass plays in the loaded movie: after its end on from where Ruffle holds
     // it (its timeline has looped or is rewound there), after a stop within a pass from
     // its first frame.
-    if (m_timeline.AtEnd(now)) {
+    if (m_heldOnTime) {
+        // Ruffle held it just before the frame that begins the next pass.
         Run(QStringLiteral("flashAgain(false)"));
+        m_timeline.Start(now, 0);
+    } else if (m_timeline.AtEnd(now)) {
+        Run(QStringLiteral("flashAgain(false)"));
+        m_timeline.Run(now);
     } else if (m_cued) {
         Run(QStringLiteral("flashAgain(true)"));
         m_timeline.Rewind();
+        m_timeline.Run(now);
     } else {
         Run(QStringLiteral("flashPlay()"));
+        m_timeline.Run(now);
     }
     m_cued = false;
-    m_timeline.Run(now);
+    m_heldOnTime = false;
+    if (m_holdOnLast)
+        Run(QStringLiteral("flashHoldAtEnd()"));
+}
+
+void RuffleFlashControl::HoldOnLastFrame(bool hold)
+{
+    m_holdOnLast = hold;
+}
+
+bool RuffleFlashControl::PassOver(uint32_t now) const
+{
+    return m_heldOnTime || m_timeline.AtEnd(now);
 }
 
 void RuffleFlashControl::Stop()
@@ -362,7 +440,7 @@ void RuffleFlashControl::Cue()
     StopPlay();
     // A movie stopped within a pass plays again from its first frame at its next Play.
     const uint32_t now = PlayerClock().TickCount();
-    if (m_loadedInPage && !m_timeline.AtStart() && !m_timeline.AtEnd(now))
+    if (m_loadedInPage && !m_timeline.AtStart() && !PassOver(now))
         m_cued = true;
 }
 
@@ -390,7 +468,7 @@ int RuffleFlashControl::TotalFrames()
 int RuffleFlashControl::CurrentFrame()
 {
     HoldAtEnd();
-    return m_timeline.CurrentFrame(PlayerClock().TickCount());
+    return m_heldOnTime ? m_timeline.TotalFrames() : m_timeline.CurrentFrame(PlayerClock().TickCount());
 }
 
 bool RuffleFlashControl::IsPlaying()
@@ -398,7 +476,7 @@ bool RuffleFlashControl::IsPlaying()
     if (!IsWindow())
         return false;
     HoldAtEnd();
-    return m_wantPlay && !m_timeline.AtEnd(PlayerClock().TickCount());
+    return m_wantPlay && !PassOver(PlayerClock().TickCount());
 }
 
 void RuffleFlashControl::Show(bool visible)

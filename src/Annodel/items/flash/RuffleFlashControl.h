@@ -33,6 +33,7 @@ public:
     void Stop() override;
     void StopPlay() override;
     void Cue() override;
+    void HoldOnLastFrame(bool hold) override;
     void BackgroundColor(const QColor& colour) override;
     int TotalFrames() override;
     int CurrentFrame() override;
@@ -60,6 +61,8 @@ private:
     void LoadInPage();
     void Run(const QString& script);
     void HoldAtEnd();
+    // The pass has ended: on the player's clock, or held by Ruffle on time.
+    bool PassOver(uint32_t now) const;
 
     LoopbackFileServer m_server;
     QPointer<QWebEngineView> m_view;
@@ -77,6 +80,8 @@ private:
     bool m_started = false;
     bool m_enginePaused = false;
     bool m_cued = false;         // stopped within a pass: the next Play starts from the first frame
+    bool m_holdOnLast = false;   // the pass playing is the item's last
+    bool m_heldOnTime = false;   // Ruffle held the last frame at its end ("held")
 };
 
 // Ruffle's folder: $LEDSUITE_RUFFLE_DIR, else "ruffle" beside the player's modules.
