@@ -40,6 +40,14 @@ fs::path MakeProgramFolder(const fs::path& stage, const fs::path& folder)
     return staged_test::MakeProgramFolder(stage, folder, {"Startup", "Container", "Restart", "userdata"});
 }
 
+// A fresh folder of this test program's own for one run.
+fs::path RunRoot(const std::string& name)
+{
+    const fs::path root = fs::temp_directory_path() / (name + "-" + std::to_string(QCoreApplication::applicationPid()));
+    fs::remove_all(root);
+    return root;
+}
+
 std::unique_ptr<CFlashPropertyImpl> FlashItem(const QString& path, int endMode, int endInfo)
 {
     auto flash = std::make_unique<CFlashPropertyImpl>();
@@ -107,8 +115,7 @@ void StartPlayer(QProcess& player, const fs::path& folder, const QStringList& ar
 TEST(StagedFlashRun, ThePlayerShowsTheMovieAndExitsCleanly)
 {
     const fs::path stage = LEDSUITE_PLAYER_STAGE;
-    const fs::path root = fs::temp_directory_path() / ("flash-run-" + std::to_string(QCoreApplication::applicationPid()));
-    fs::remove_all(root);
+    const fs::path root = RunRoot("flash-run");
     const fs::path folder = MakeProgramFolder(stage, root / "player");
 
     testsupport::SwfMovie movie;
@@ -166,8 +173,7 @@ TEST(StagedFlashRun, EachPassShowsEveryFrameItsTimeWithoutAGap)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the player runs on an X display";
     const fs::path stage = LEDSUITE_PLAYER_STAGE;
-    const fs::path root = fs::temp_directory_path() / ("flash-passes-" + std::to_string(QCoreApplication::applicationPid()));
-    fs::remove_all(root);
+    const fs::path root = RunRoot("flash-passes");
     const fs::path folder = MakeProgramFolder(stage, root / "player");
 
     // The rectangle on the left on the first frame, in the middle on the second; the
