@@ -78,6 +78,7 @@ bool CFlashProgram::Play()
         m_control->Show(true);
         m_control->BackgroundColor(WindowBackground(GetProgramWindow()));
         m_control->Loop(false);
+        m_control->HoldOnLastFrame(LastPass());
         m_control->Play();
         m_lastTick = PlayerClock().TickCount();
         m_askedTick = m_lastTick;
@@ -137,10 +138,16 @@ bool CFlashProgram::RePlay()
     m_control->Stop();
     m_control->Show(true);
     m_control->Loop(false);
+    m_control->HoldOnLastFrame(LastPass());
     m_control->Play();
     m_askedTick = PlayerClock().TickCount();
     m_state.store(1);
     return true;
+}
+
+bool CFlashProgram::LastPass() const
+{
+    return m_end.ByCount() && m_end.RemainingPasses() <= 1;
 }
 
 void CFlashProgram::UpdatePlayRegion()

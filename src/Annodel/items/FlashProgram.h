@@ -1,9 +1,10 @@
 #pragma once
 // The Flash player (type 5): the item's movie in a Flash control over the target
 // window (on Linux Ruffle in a web view, see flash/RuffleFlashControl.h). End mode 0
-// counts passes of the movie, end mode 1 its play time; a pause does not count. A
+// counts passes of the movie, end mode 1 its play time; a pause does not count; the
+// control holds the last pass by count on its last frame as that frame's time ends. A
 // stop between two turns keeps the control (hidden) for the next turn, which plays
-// the movie from its start in it; a releasing stop lets it go. A movie the engine has
+// the movie again in it; a releasing stop lets it go. A movie the engine has
 // not begun twenty seconds after it was asked to play is traced, let go and counted
 // as ended.
 
@@ -31,6 +32,8 @@ public:
 private:
     bool RePlay() override;
     bool HasControlWindow() const { return m_control && m_control->IsWindow(); }
+    // By count, whether the pass about to play (or playing) is the item's last.
+    bool LastPass() const;
     // The control's window went down (the movie could not be played): traced once.
     void TraceLostControl();
     // True (traced, the control let go) when the engine has not begun to play the

@@ -123,6 +123,43 @@ protected:
         });
     }
 
+    // Whether every look at the screen for `ms` of real time finds the movie's shape:
+    // no gap of the bare window while the movie is played again.
+    bool KeepsShowingMovie(int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            if (!Near(Shown().pixel(40, 20), m_movie.fill)) {
+                ADD_FAILURE() << "the bare window at " << timer.elapsed() << " ms";
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+
+    // The left edge of the movie's rectangle in the middle row where the user sees
+    // it; -1 while it is not there.
+    int RectEdge()
+    {
+        const QImage image = Shown();
+        for (int x = 0; x < image.width(); ++x)
+            if (Near(image.pixel(x, 20), m_movie.fill))
+                return x;
+        return -1;
+    }
+
+    // The moving movie: the rectangle four pixels further right on each of its twenty
+    // frames, ten a second.
+    void Moving()
+    {
+        m_movie.frameRate = 10;
+        m_movie.frames = 20;
+        m_movie.shape = QRect(0, 10, 10, 20);
+        m_movie.step = 4;
+    }
+
     // Waits until the movie has been loaded again (a replay) and plays.
     bool Restarted(CFlashProgram* player)
     {
@@ -168,27 +205,33 @@ TEST_F(FlashPlayerTest, MovieShowsItsShapeOnTheWindowsBackground)
     EXPECT_EQ(FlashErrorLines(), 0);
 }
 
-// By count the movie is played again at its end (two frames at two frames a second
-// last one second), and the item ends after the last pass; the passes are counted
-// on the player's clock.
+// By count the movie is played again at its end, in the loaded movie: the screen
+// never shows the bare window between the passes. A pass counts on the player's clock
+// from the first frame that Ruffle draws, one frame's time after it began the movie,
+// to the end of the last frame's time: two frames at two frames a second last one
+// second, and the next pass goes on from where the engine's loop is.
 TEST_F(FlashPlayerTest, ByCountPlaysTheMovieAgainUntilTheCount)
 {
-    CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 2, WriteMovie("m.swf", WriteSwf(m_movie)));
+    CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 3, WriteMovie("m.swf", WriteSwf(m_movie)));
     ASSERT_TRUE(player->Play());
     ASSERT_TRUE(ShowsMovie(player));
     EXPECT_EQ(player->Control()->TotalFrames(), 2);
+    Run(500);
+    EXPECT_EQ(player->Control()->CurrentFrame(), 0) << "the first frame is drawn half a second after the start";
     Run(900);
     EXPECT_EQ(player->Control()->CurrentFrame(), 1);
-    EXPECT_EQ(player->Timer(1), 0);
+    EXPECT_EQ(player->Timer(1), 0) << "the last frame has not had its time";
     Run(200);
     EXPECT_EQ(player->Timer(1), 0) << "first pass over: played again";
     EXPECT_EQ(player->Control()->CurrentFrame(), 0);
-    ASSERT_TRUE(Restarted(player));
-    EXPECT_TRUE(ShowsMovie(player));
-    Run(900);
+    EXPECT_TRUE(KeepsShowingMovie(1500)) << "played again without a gap";
+    Run(700);
     EXPECT_EQ(player->Timer(1), 0);
     Run(200);
-    EXPECT_EQ(player->Timer(1), 1) << "second pass over";
+    EXPECT_EQ(player->Timer(1), 0) << "second pass over, 0.1 s of it played on before";
+    EXPECT_TRUE(KeepsShowingMovie(1500));
+    Run(1000);
+    EXPECT_EQ(player->Timer(1), 1) << "third pass over";
 }
 
 // By time the item ends when its play time is up, whatever the movie's length; a
@@ -206,7 +249,7 @@ TEST_F(FlashPlayerTest, ByTimeCountsOnlyPlayingTimeStopAndPlayAgain)
     EXPECT_FALSE(player->Control()->IsPlaying());
     Run(5000);
     EXPECT_EQ(player->Timer(1), 0) << "paused time does not count";
-    EXPECT_EQ(player->Control()->CurrentFrame(), 4);
+    EXPECT_EQ(player->Control()->CurrentFrame(), 3) << "1.5 s of frames after the first frame's half second";
     ASSERT_TRUE(player->Play());
     Run(900);
     EXPECT_EQ(player->Timer(1), 0);
@@ -226,16 +269,18 @@ TEST_F(FlashPlayerTest, ByTimeCountsOnlyPlayingTimeStopAndPlayAgain)
 
 // In a window of several items the window stops the movie when its turn ends and
 // plays it again at its next turn: the player with its web view stays, hidden, and
-// plays the movie again from its start; a releasing stop lets it go.
+// plays the loaded movie again, with no gap while it would be loaded; a releasing
+// stop lets it go.
 TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
 {
+    m_movie.frames = 8;  // four seconds, longer than the looks at the screen below take
     CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 1, WriteMovie("m.swf", WriteSwf(m_movie)));
     ASSERT_TRUE(player->PreparePlay(false));
     ASSERT_TRUE(player->Play());
     ASSERT_TRUE(ShowsMovie(player)) << player->Control()->Error().toStdString();
     flash::IFlashControl* const control = player->Control();
     QWebEngineView* const view = Ruffle(player)->View();
-    Run(1100);
+    Run(4600);
     ASSERT_EQ(player->Timer(1), 1) << "the one pass is over";
     for (int turn = 0; turn < 2; ++turn) {
         SCOPED_TRACE(turn);
@@ -246,9 +291,10 @@ TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
         EXPECT_EQ(player->Control(), control);
         EXPECT_EQ(Ruffle(player)->View(), view) << "in the same web view";
         ASSERT_TRUE(ShowsMovie(player));
+        EXPECT_TRUE(KeepsShowingMovie(1500)) << "the loaded movie plays on, not loaded again";
         EXPECT_EQ(player->Timer(1), 0) << "a new pass";
         ASSERT_TRUE(Restarted(player));
-        Run(1100);
+        Run(4100);
         EXPECT_EQ(player->Timer(1), 1);
     }
     ASSERT_TRUE(player->Stop(true));
@@ -260,18 +306,8 @@ TEST_F(FlashPlayerTest, BetweenTurnsTheLoadedPlayerStaysAndPlaysTheMovieAgain)
 // four pixels to the right on each of its twenty frames, ten a second.
 TEST_F(FlashPlayerTest, APausedOrEndedMovieHoldsItsFrame)
 {
-    m_movie.frameRate = 10;
-    m_movie.frames = 20;
-    m_movie.shape = QRect(0, 10, 10, 20);
-    m_movie.step = 4;
-    // The rectangle's left edge where the user sees it; -1 while it is not there.
-    const auto edge = [this] {
-        const QImage image = Shown();
-        for (int x = 0; x < image.width(); ++x)
-            if (Near(image.pixel(x, 20), m_movie.fill))
-                return x;
-        return -1;
-    };
+    Moving();
+    const auto edge = [this] { return RectEdge(); };
     const struct {
         const char* name;
         std::function<void(CFlashProgram*)> hold;
@@ -322,6 +358,35 @@ TEST_F(FlashPlayerTest, APausedOrEndedMovieHoldsItsFrame)
     }
     for (const std::string& line : m_trace.Lines())
         EXPECT_EQ(line.find("Uncaught"), std::string::npos) << "no call of the page failed: " << line;
+}
+
+// The item's last pass holds the movie on its last frame as that frame's time ends,
+// before the player's next look at the item (here the player's clock stands still):
+// the rectangle rests where the last frame puts it, and the item is over. A pass that
+// is not the last runs on into the next one.
+TEST_F(FlashPlayerTest, TheLastPassHoldsItsLastFrameOnTime)
+{
+    Moving();
+    const int last = (m_movie.frames - 1) * m_movie.step;
+    for (const int passes : {1, 2}) {
+        SCOPED_TRACE(passes);
+        CFlashProgram* player = Flash(ITEM_END_BY_COUNT, passes, WriteMovie("moving.swf", WriteSwf(m_movie)));
+        ASSERT_TRUE(player->Play());
+        ASSERT_TRUE(Until([&] { return Ruffle(player) && Ruffle(player)->EngineStarted() && RectEdge() >= 0; }))
+            << player->Control()->Error().toStdString();
+        ASSERT_TRUE(Until([&] { return RectEdge() >= last - 8; }, 10000)) << "the movie plays to its last frames";
+        if (passes == 1) {
+            EXPECT_TRUE(Until([&] { return Ruffle(player)->EnginePaused(); }, 5000)) << "held by itself";
+            EXPECT_FALSE(Until([&] { return RectEdge() != last; }, 1000))
+                << "held on the last frame, seen at " << RectEdge();
+            EXPECT_EQ(player->Timer(1), 1) << "its one pass is over";
+        } else {
+            EXPECT_TRUE(Until([&] { return RectEdge() >= 0 && RectEdge() < last / 2; }, 5000)) << "runs on";
+            EXPECT_FALSE(Ruffle(player)->EnginePaused());
+            EXPECT_EQ(player->Timer(1), 0) << "the player's clock has not seen the pass end";
+        }
+        m_window->DestroyItem(player);
+    }
 }
 
 // A movie that cannot be played does not start: the item ends at once and the
@@ -452,6 +517,46 @@ TEST(FlashParts, TimelineCountsPlayedFramesHoldsAndStartsOverAtItsEnd)
     wrapped.SetMovie(10, 100);
     wrapped.Run(0xffffff00u);
     EXPECT_EQ(wrapped.CurrentFrame(0x00000100u), 5);
+}
+
+// A freshly loaded movie's first frame has its time one frame's time after the start;
+// a movie started over after its end keeps what it played beyond its end (the engine
+// has looped on until it was held), within one pass.
+TEST(FlashParts, TimelineLeadInAndTheLoopBeyondItsEnd)
+{
+    flash::MovieTimeline timeline;
+    timeline.SetMovie(1, 2);
+    EXPECT_EQ(timeline.FrameMs(), 1000);
+    timeline.Start(5000, timeline.FrameMs());
+    EXPECT_EQ(timeline.CurrentFrame(5999), 0);
+    EXPECT_EQ(timeline.CurrentFrame(6999), 0) << "the first frame shows from 6000";
+    EXPECT_EQ(timeline.CurrentFrame(7000), 1);
+    EXPECT_FALSE(timeline.AtEnd(7999)) << "the last frame shows its whole second";
+    EXPECT_TRUE(timeline.AtEnd(8000));
+    const struct {
+        uint32_t heldAt;
+        int frameAtRun;  // 10 ms after the run
+        bool endsAt;     // at the run + 1900 ms
+    } cases[] = {
+        {8000, 0, false},  // held at its end
+        {8100, 0, true},   // held 0.1 s into the next pass
+        {9100, 1, true},   // 1.1 s into it
+        {12100, 0, true},  // two loops and 0.1 s on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heldAt);
+        flash::MovieTimeline again;
+        again.SetMovie(1, 2);
+        again.Start(5000, 1000);
+        again.Hold(c.heldAt);
+        EXPECT_TRUE(again.Run(20000)) << "starts over";
+        EXPECT_EQ(again.CurrentFrame(20010), c.frameAtRun);
+        EXPECT_EQ(again.AtEnd(21900), c.endsAt);
+    }
+    flash::MovieTimeline unknown;
+    unknown.Start(0, unknown.FrameMs());
+    EXPECT_EQ(unknown.FrameMs(), 0) << "no rate, no lead-in";
+    EXPECT_FALSE(unknown.AtEnd(100000));
 }
 
 // The server answers its own files under its token only, on the loopback address.

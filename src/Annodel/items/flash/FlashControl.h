@@ -27,9 +27,13 @@ public:
     virtual void Play() = 0;
     virtual void Stop() = 0;
     virtual void StopPlay() = 0;
-    // Stopped, and made to play from the first frame at the next Play: a movie that
-    // has played (to its end or not) is loaded again then, in the same player.
+    // Stopped, and made to play from the first frame at the next Play, in the movie
+    // as it is loaded.
     virtual void Cue() = 0;
+    // Whether the pass that plays next, or plays now, is the item's last: its movie is
+    // then held on its last frame as that frame's time ends, by the control itself
+    // (the item's end is asked for only now and then, and the movie would loop on).
+    virtual void HoldOnLastFrame(bool hold) = 0;
     virtual void BackgroundColor(const QColor& colour) = 0;
     // -1 while the movie's frame count is not known.
     virtual int TotalFrames() = 0;

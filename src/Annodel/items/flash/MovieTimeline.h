@@ -2,7 +2,9 @@
 // Where a movie is on its timeline, counted on the player's clock from the frame
 // rate and count of its header: the frames played through since it started, and
 // whether a movie that does not loop has reached its end (its last frame shown for
-// its full time). Held time does not count.
+// its full time). Held time does not count. A movie that starts over after its end
+// keeps what it played beyond it: the engine loops on by itself until it is held, so
+// that time belongs to the next pass.
 
 #include <cstdint>
 
@@ -16,6 +18,12 @@ public:
     // Starts or resumes counting at `now`; true when the movie starts over from its
     // first frame because it had reached its end.
     bool Run(uint32_t now);
+    // Back to the first frame and counting from `now`, the first frame's time
+    // beginning `leadInMs` later (the engine draws a freshly loaded movie's first frame
+    // one frame's time after it has begun it).
+    void Start(uint32_t now, int64_t leadInMs);
+    // One frame's time in milliseconds (0 while the rate is not known).
+    int64_t FrameMs() const;
     void Hold(uint32_t now);
     // Back to the first frame, held.
     void Rewind();
@@ -31,6 +39,8 @@ public:
 
 private:
     int64_t PlayedMs(uint32_t now) const;
+    // The time of all frames, 0 when not known.
+    int64_t LengthMs() const;
 
     double m_rate = 0;
     int m_count = 0;

@@ -3,8 +3,10 @@
 // view that covers the item's window. The page, Ruffle's files and the movie come
 // from a loopback web server of the control's own (the web engine cannot fetch
 // Ruffle's WebAssembly from Qt's own URL schemes). The frames are counted on the
-// player's clock from the movie's header, starting when Ruffle has begun to play it;
-// a movie that does not loop is held on its last frame.
+// player's clock from the movie's header, starting when Ruffle draws the first frame
+// of the movie it has begun; a movie that does not loop is held on its last frame. A
+// new pass, and the next turn of an item that keeps its control, plays in the loaded
+// movie: it is loaded once.
 
 #include "Annodel/items/flash/FlashControl.h"
 #include "Annodel/items/flash/LoopbackFileServer.h"
@@ -31,6 +33,7 @@ public:
     void Stop() override;
     void StopPlay() override;
     void Cue() override;
+    void HoldOnLastFrame(bool hold) override;
     void BackgroundColor(const QColor& colour) override;
     int TotalFrames() override;
     int CurrentFrame() override;
@@ -49,6 +52,8 @@ public:
 private:
     // The web view, made once the movie has been read.
     void MakeView();
+    // The view over the item's window while shown, else beside it.
+    void PlaceView();
     void Fail(const QString& error);
     // Marks the item's window as waiting for the movie's first frame, or not.
     void FirstFramePending(bool pending);
@@ -56,6 +61,8 @@ private:
     void LoadInPage();
     void Run(const QString& script);
     void HoldAtEnd();
+    // The pass has ended: on the player's clock, or held by Ruffle on time.
+    bool PassOver(uint32_t now) const;
 
     LoopbackFileServer m_server;
     QPointer<QWebEngineView> m_view;
@@ -72,6 +79,9 @@ private:
     bool m_loadedInPage = false;
     bool m_started = false;
     bool m_enginePaused = false;
+    bool m_cued = false;         // stopped within a pass: the next Play starts from the first frame
+    bool m_holdOnLast = false;   // the pass playing is the item's last
+    bool m_heldOnTime = false;   // Ruffle held the last frame at its end ("held")
 };
 
 // Ruffle's folder: $LEDSUITE_RUFFLE_DIR, else "ruffle" beside the player's modules.
