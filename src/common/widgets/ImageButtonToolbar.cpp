@@ -39,6 +39,11 @@ bool ImageButtonToolbar::AddButtonGroup(const void* owner, CommandHandler handle
     return true;
 }
 
+bool ImageButtonToolbar::HasButtonGroup(const void* owner) const
+{
+    return std::any_of(m_groups.begin(), m_groups.end(), [owner](const Group& g) { return g.owner == owner; });
+}
+
 void ImageButtonToolbar::RemoveButtonGroup(const void* owner)
 {
     auto it = std::find_if(m_groups.begin(), m_groups.end(), [owner](const Group& g) { return g.owner == owner; });

@@ -39,6 +39,7 @@ public:
 
     // True; appends a group unless the owner has one, and makes it the current group.
     bool AddButtonGroup(const void* owner, CommandHandler handler);
+    bool HasButtonGroup(const void* owner) const;
     // Forgets the owner's group and its buttons (the owner is going away).
     void RemoveButtonGroup(const void* owner);
     // False without a current group or when the group has the id already.
