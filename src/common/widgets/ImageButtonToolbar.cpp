@@ -25,7 +25,10 @@ void ImageButtonToolbar::paintEvent(QPaintEvent* event)
         QWidget::paintEvent(event);
         return;
     }
-    QPainter(this).drawImage(0, 0, m_background);
+    if (m_config.stretchBackground)
+        QPainter(this).drawImage(rect(), m_background, QRect(0, 0, kStripWidth, height()));
+    else
+        QPainter(this).drawImage(0, 0, m_background);
 }
 
 bool ImageButtonToolbar::AddButtonGroup(const void* owner, CommandHandler handler)

@@ -10,7 +10,8 @@
 // bits of the button's id; the strip adds `commandBase` again and forwards the id to
 // the owner of the first group when that group holds a button with it (so an id
 // that does not lie in the base's range is never forwarded). The strip shows its
-// background picture unscaled from the top-left corner, else plain grey (100, 100, 100).
+// background picture unscaled from the top-left corner (or stretched, by its
+// configuration), else plain grey (100, 100, 100).
 
 #include <QImage>
 #include <QString>
@@ -28,10 +29,14 @@ public:
         int firstX = 15;                  // the first button's left edge
         bool layoutCurrentGroup = true;   // lay out the current group (else the first)
         bool focusMainWindow = false;     // after a click, the focus goes to the main window
+        // The background picture's first kStripWidth columns, as many rows as the strip
+        // is high, stretched over the strip's width (else unscaled from the corner).
+        bool stretchBackground = false;
     };
     using CommandHandler = std::function<int(int commandId)>;
     static constexpr int kButton = 28;
     static constexpr int kStep = 33;
+    static constexpr int kStripWidth = 1800;  // the width of the shipped background pictures
 
     // `folder`: where the pictures and "toolbar_background.bmp" are, with the trailing slash.
     ImageButtonToolbar(QString folder, const Config& config, QWidget* parent = nullptr);
