@@ -2,6 +2,7 @@
 
 #include "common/widgets/CGdipButton.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPalette>
 
@@ -70,7 +71,7 @@ bool ImageButtonToolbar::AddButton(int commandId, const QString& imageFile, cons
         return false;
     Entry e;
     e.commandId = commandId;
-    e.imagePath = m_folder + imageFile;
+    e.imagePath = QDir::isAbsolutePath(imageFile) ? imageFile : m_folder + imageFile;
     e.tooltip = tooltip;
     e.enabled = enabled;
     e.visible = visible;
@@ -107,7 +108,7 @@ void ImageButtonToolbar::CreateButtons()
                 continue;
             auto* button = new CGdipButton(this);
             button->LoadNormalImage(e.imagePath);
-            button->SetButtonType(CGdipButton::HighlightType);
+            button->SetButtonType(m_config.highlightButtons ? CGdipButton::HighlightType : CGdipButton::PushType);
             button->SetToolTipText(e.tooltip);
             button->setFixedSize(kButton, kButton);
             button->setProperty("commandId", e.commandId);
@@ -137,6 +138,15 @@ QAbstractButton* ImageButtonToolbar::Button(int commandId) const
     return e ? e->button : nullptr;
 }
 
+QAbstractButton* ImageButtonToolbar::AnyButton(int commandId) const
+{
+    for (const Group& group : m_groups)
+        for (const Entry& e : group.entries)
+            if (e.commandId == commandId)
+                return e.button;
+    return nullptr;
+}
+
 void ImageButtonToolbar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -154,7 +164,7 @@ void ImageButtonToolbar::Layout()
                 if (e.button)
                     e.button->hide();
     int x = m_config.firstX;
-    const int y = (height() - kButton) / 2;
+    const int y = m_config.buttonTop >= 0 ? m_config.buttonTop : (height() - kButton) / 2;
     for (Entry& e : m_groups[shown].entries) {
         if (!e.button)
             continue;

@@ -32,13 +32,16 @@ public:
         // The background picture's first kStripWidth columns, as many rows as the strip
         // is high, stretched over the strip's width (else unscaled from the corner).
         bool stretchBackground = false;
+        bool highlightButtons = true;     // the highlighted button type (else the push type)
+        int buttonTop = -1;               // the buttons' top edge; -1 centres them in the height
     };
     using CommandHandler = std::function<int(int commandId)>;
     static constexpr int kButton = 28;
     static constexpr int kStep = 33;
     static constexpr int kStripWidth = 1800;  // the width of the shipped background pictures
 
-    // `folder`: where the pictures and "toolbar_background.bmp" are, with the trailing slash.
+    // `folder`: where the pictures and "toolbar_background.bmp" are, with the trailing
+    // slash; a button's picture named by an absolute path is taken from there.
     ImageButtonToolbar(QString folder, const Config& config, QWidget* parent = nullptr);
     ~ImageButtonToolbar() override;
 
@@ -58,6 +61,8 @@ public:
     int Click(int commandId);
     // The button of a command of the first group; null when there is none.
     QAbstractButton* Button(int commandId) const;
+    // The button of a command in any group, the first group's first; null when none.
+    QAbstractButton* AnyButton(int commandId) const;
     const QImage& BackgroundPicture() const { return m_background; }
 
 protected:
