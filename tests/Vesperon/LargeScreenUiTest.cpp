@@ -7,8 +7,10 @@
 #include "Vesperon/CVesperonImpl.h"
 #include "Vesperon/model/AutoCreate.h"
 #include "Vesperon/model/LargeScreenFile.h"
+#include "Vesperon/model/TempScreenFile.h"
 #include "Vesperon/ui/CLargeScreenDesignCtrl.h"
 #include "Vesperon/ui/CLargeScreenPanelDlg.h"
+#include "Vesperon/ui/ChartSendChain.h"
 #include "Vesperon/ui/LargeScreenToolbar.h"
 #include "Vesperon/ui/CNewLargeScreenDlg.h"
 #include "common/design/IDesignUIPlugin.h"
@@ -353,6 +355,37 @@ TEST(LargeScreenPanelTest, APortScreenForSendingLeavesTheOpenDesignAsItIs)
     request.defaultBoxPath = (dir / "missing.BDT").wstring();
     EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_EXPORT_FILE, 0, reinterpret_cast<LPARAM>(&request)), -2);
     EXPECT_FALSE(std::filesystem::exists(dir / "P1Screen.LDT")) << "the earlier file is gone, never sent again";
+    std::filesystem::remove_all(dir);
+}
+
+// The connection chart's own send writes each port's screen itself, into the send
+// folder its sender names, with no notification service to go through; the
+// physical-screen file it asks of the other designer is refused without one.
+TEST(ChartSendChainTest, WritesThePortScreenIntoTheSendFolderItself)
+{
+    const auto dir = fixture::MakeTemporaryFolder("vesperon-chart-chain");
+    ASSERT_TRUE(platform::WriteFileAtomically(dir / "box.BDT", designfiles::BuildBdt(designfiles::SampleBdt()).bytes));
+    std::filesystem::path folder = dir;
+    ChartSendChain chain([&folder] { return folder; },
+                         std::filesystem::path(LEDSUITE_SOURCE_DIR "/data/design/Modules/Vesperon/CMBConfig.xml").wstring());
+    PortScreenRequest request;
+    request.name = L"P0Screen";
+    request.defaultBoxPath = (dir / "box.BDT").wstring();
+    request.cells.resize(2);
+    request.cells[1].offsetX = 128;
+    ASSERT_EQ(chain.WritePortScreen(request), 0);
+    LargeScreenInfo info;
+    LargeScreenModel written;
+    ASSERT_TRUE(LargeScreenFile::Open(dir / "P0Screen.LDT", info, written));
+    EXPECT_EQ(info.modelName, L"P0Screen");
+    ASSERT_EQ(written.boxItems.size(), 2u);
+    EXPECT_EQ(written.boxItems[1].x, 128);
+
+    request.defaultBoxPath = (dir / "missing.BDT").wstring();
+    EXPECT_EQ(chain.WritePortScreen(request), TempScreenFile::kNotBuilt);
+    folder.clear();
+    EXPECT_EQ(chain.WritePortScreen(request), TempScreenFile::kNotWritten) << "no send folder";
+    EXPECT_EQ(chain.CombineScreens(1, dir / "screen.PDT"), -1) << "no notification service";
     std::filesystem::remove_all(dir);
 }
 
