@@ -15,7 +15,8 @@ ImageButtonToolbar::ImageButtonToolbar(QString folder, const Config& config, QWi
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(100, 100, 100));
     setPalette(p);
-    m_background.load(m_folder + QStringLiteral("toolbar_background.bmp"));
+    if (m_config.backgroundPicture)
+        m_background.load(m_folder + QStringLiteral("toolbar_background.bmp"));
 }
 
 ImageButtonToolbar::~ImageButtonToolbar() = default;
@@ -79,13 +80,31 @@ bool ImageButtonToolbar::AddButton(int commandId, const QString& imageFile, cons
     return true;
 }
 
-ImageButtonToolbar::Group* ImageButtonToolbar::FirstGroup() { return m_groups.empty() ? nullptr : &m_groups.front(); }
+const ImageButtonToolbar::Group* ImageButtonToolbar::ServedGroup() const
+{
+    const size_t served = m_config.serveCurrentGroup ? m_current : 0;
+    return served < m_groups.size() ? &m_groups[served] : nullptr;
+}
+
+ImageButtonToolbar::Group* ImageButtonToolbar::ServedGroup()
+{
+    return const_cast<Group*>(static_cast<const ImageButtonToolbar*>(this)->ServedGroup());
+}
+
+bool ImageButtonToolbar::SelectButtonGroup(const void* owner)
+{
+    auto it = std::find_if(m_groups.begin(), m_groups.end(), [owner](const Group& g) { return g.owner == owner; });
+    m_current = it == m_groups.end() ? m_groups.size() : static_cast<size_t>(it - m_groups.begin());
+    Layout();
+    return it != m_groups.end();
+}
 
 const ImageButtonToolbar::Entry* ImageButtonToolbar::FindEntry(int commandId) const
 {
-    if (m_groups.empty())
+    const Group* group = ServedGroup();
+    if (!group)
         return nullptr;
-    const std::vector<Entry>& entries = m_groups.front().entries;
+    const std::vector<Entry>& entries = group->entries;
     auto it = std::find_if(entries.begin(), entries.end(), [commandId](const Entry& e) { return e.commandId == commandId; });
     return it == entries.end() ? nullptr : &*it;
 }
@@ -123,7 +142,7 @@ void ImageButtonToolbar::CreateButtons()
 int ImageButtonToolbar::Click(int commandId)
 {
     const int rebuilt = (commandId & 0xFFFF) + m_config.commandBase;
-    Group* group = FirstGroup();
+    Group* group = ServedGroup();
     int result = 0;
     if (group && group->handler && FindEntry(rebuilt))
         result = group->handler(rebuilt);
@@ -156,13 +175,15 @@ void ImageButtonToolbar::resizeEvent(QResizeEvent* event)
 void ImageButtonToolbar::Layout()
 {
     const size_t shown = m_config.layoutCurrentGroup ? m_current : 0;
-    if (shown >= m_groups.size())
-        return;
     for (size_t g = 0; g < m_groups.size(); ++g)
         if (g != shown)
             for (Entry& e : m_groups[g].entries)
                 if (e.button)
                     e.button->hide();
+    if (shown >= m_groups.size()) {
+        update();
+        return;
+    }
     int x = m_config.firstX;
     const int y = m_config.buttonTop >= 0 ? m_config.buttonTop : (height() - kButton) / 2;
     for (Entry& e : m_groups[shown].entries) {

@@ -34,6 +34,10 @@ public:
         bool stretchBackground = false;
         bool highlightButtons = true;     // the highlighted button type (else the push type)
         int buttonTop = -1;               // the buttons' top edge; -1 centres them in the height
+        // The current group is served (its clicks, enable states and buttons) instead
+        // of the first one; with no group chosen (SelectButtonGroup(nullptr)) none is.
+        bool serveCurrentGroup = false;
+        bool backgroundPicture = true;    // "toolbar_background.bmp" is shown (else plain grey)
     };
     using CommandHandler = std::function<int(int commandId)>;
     static constexpr int kButton = 28;
@@ -48,18 +52,21 @@ public:
     // True; appends a group unless the owner has one, and makes it the current group.
     bool AddButtonGroup(const void* owner, CommandHandler handler);
     bool HasButtonGroup(const void* owner) const;
+    // Makes the owner's group the current one and lays it out; no group for an owner
+    // that has none. False then.
+    bool SelectButtonGroup(const void* owner);
     // Forgets the owner's group and its buttons (the owner is going away).
     void RemoveButtonGroup(const void* owner);
     // False without a current group or when the group has the id already.
     bool AddButton(int commandId, const QString& imageFile, const QString& tooltip, bool enabled, bool visible = true);
-    // Buttons of the first group only; false while the button is not made.
+    // Buttons of the first (served) group only; false while the button is not made.
     bool EnableButton(int commandId, bool enabled);
     // Makes the buttons not made yet, then lays them out.
     void CreateButtons();
     // What a click with the low 16 bits of `commandId` does: the owner's result, or 0
     // when the first group holds no such button.
     int Click(int commandId);
-    // The button of a command of the first group; null when there is none.
+    // The button of a command of the first (served) group; null when there is none.
     QAbstractButton* Button(int commandId) const;
     // The button of a command in any group, the first group's first; null when none.
     QAbstractButton* AnyButton(int commandId) const;
@@ -87,7 +94,8 @@ private:
         std::vector<Entry> entries;
     };
 
-    Group* FirstGroup();
+    Group* ServedGroup();
+    const Group* ServedGroup() const;
     const Entry* FindEntry(int commandId) const;
 
     QString m_folder;
