@@ -14,20 +14,13 @@ QString ModuleFolder(QString folder)
     return folder.isEmpty() ? QString::fromStdWString(GetModuleFolder(L"Garrowen")) : folder;
 }
 
-ImageButtonToolbar::Config HubToolbarConfig()
-{
-    ImageButtonToolbar::Config c;
-    c.commandBase = 0;  // the hub's ids (0x5400 and up) are passed on as they are
-    c.firstX = 5;
-    c.layoutCurrentGroup = false;
-    c.focusMainWindow = false;
-    return c;
-}
+// The hub's ids (0x5400 and up) are passed on as they are; the first owner's group is served.
+constexpr ImageButtonToolbar::Config kHubToolbar{.commandBase = 0, .firstX = 5, .layoutCurrentGroup = false};
 
 }  // namespace
 
 CHubDesignToolbarDlg::CHubDesignToolbarDlg(QString moduleFolder)
-    : ImageButtonToolbar(ModuleFolder(std::move(moduleFolder)), HubToolbarConfig())
+    : ImageButtonToolbar(ModuleFolder(std::move(moduleFolder)), kHubToolbar)
 {
     hide();
 }

@@ -11,15 +11,10 @@
 namespace renquist {
 namespace {
 
-ImageButtonToolbar::Config PhysicsToolbarConfig()
-{
-    ImageButtonToolbar::Config c;
-    c.commandBase = 0;  // the panel's ids (1025 and up) are passed on as they are
-    c.firstX = 5;
-    c.focusMainWindow = true;  // the keys go back to the main window, not to the button pressed
-    c.stretchBackground = true;
-    return c;
-}
+// The panel's ids (1025 and up) are passed on as they are; the keys go back to the
+// main window, not to the button pressed.
+constexpr ImageButtonToolbar::Config kPhysicsToolbar{
+    .commandBase = 0, .firstX = 5, .focusMainWindow = true, .stretchBackground = true};
 
 }  // namespace
 
@@ -54,7 +49,7 @@ int PhysicsScreenToolbar::Create(HWND parent, int x, int y, int cx, int cy)
     if (m_window && m_window->isVisible())
         return 0;
     if (!m_window) {
-        m_window = new ImageButtonToolbar(QString::fromStdWString(GetModuleFolder(L"Renquist")), PhysicsToolbarConfig(),
+        m_window = new ImageButtonToolbar(QString::fromStdWString(GetModuleFolder(L"Renquist")), kPhysicsToolbar,
                                           parentWidget);
         m_window->AddButtonGroup(this, [this](int command) {
             if (m_handler)

@@ -6,20 +6,15 @@
 namespace tesmara {
 namespace {
 
-ImageButtonToolbar::Config ModuleToolbarConfig()
-{
-    ImageButtonToolbar::Config c;
-    c.commandBase = 65536;
-    c.firstX = 5;
-    c.layoutCurrentGroup = true;
-    c.serveCurrentGroup = true;
-    c.backgroundPicture = false;
-    return c;
-}
+constexpr ImageButtonToolbar::Config kModuleToolbar{.commandBase = 65536,
+                                                   .firstX = 5,
+                                                   .layoutCurrentGroup = true,
+                                                   .serveCurrentGroup = true,
+                                                   .backgroundPicture = false};
 
 }  // namespace
 
-ModuleDesignToolbar::ModuleDesignToolbar(QWidget* parent) : ImageButtonToolbar(QString(), ModuleToolbarConfig(), parent)
+ModuleDesignToolbar::ModuleDesignToolbar(QWidget* parent) : ImageButtonToolbar(QString(), kModuleToolbar, parent)
 {
     setObjectName(QStringLiteral("ModuleDesignToolbar"));
     setFixedHeight(34);

@@ -7,21 +7,14 @@
 namespace vesperon {
 namespace {
 
-ImageButtonToolbar::Config LargeScreenToolbarConfig()
-{
-    ImageButtonToolbar::Config c;
-    c.commandBase = 0;  // the panel's ids (1025 and up) are passed on as they are
-    c.firstX = 5;
-    c.layoutCurrentGroup = false;
-    c.highlightButtons = false;
-    c.buttonTop = 2;
-    return c;
-}
+// The panel's ids (1025 and up) are passed on as they are; the first group is served.
+constexpr ImageButtonToolbar::Config kLargeScreenToolbar{
+    .commandBase = 0, .firstX = 5, .layoutCurrentGroup = false, .highlightButtons = false, .buttonTop = 2};
 
 }  // namespace
 
 LargeScreenToolbar::LargeScreenToolbar(QWidget* parent)
-    : ImageButtonToolbar(QString::fromStdWString(GetModuleFolder(L"Vesperon")), LargeScreenToolbarConfig(), parent)
+    : ImageButtonToolbar(QString::fromStdWString(GetModuleFolder(L"Vesperon")), kLargeScreenToolbar, parent)
 {
     hide();
 }
