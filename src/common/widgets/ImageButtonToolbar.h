@@ -1,7 +1,7 @@
 #pragma once
 // A strip of image buttons in groups, one group per owner: the designers' toolbars
-// (the box designer's and the module designer's walking-point strip) are this one
-// component with their own configuration.
+// (the box, hub, module, large-screen and physical-screen designers' and the module
+// designer's walking-point strip) are this one component with their own configuration.
 //
 // A group is added for its owner, and new buttons join the group added (or chosen)
 // last. Buttons are made on CreateButtons (the shared image button, 28 x 28,
