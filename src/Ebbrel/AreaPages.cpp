@@ -1,6 +1,7 @@
 // The screen and programme-window pages: name, position and size, background, border
 // and the lock that keeps the position and size.
 
+#include "Ebbrel/QuickControlIds.h"
 #include "Ebbrel/QuickPages.h"
 #include "Ebbrel/QuickRules.h"
 #include "common/property/IProgramWndProperty.h"
@@ -25,15 +26,15 @@ struct AreaIds {
         *lockKey;
 };
 
-const AreaIds kScreenIds{16035,
-                         16140,
-                         16137,
-                         16144,
-                         16142,
-                         16150,
-                         16043,
-                         16152,
-                         16148,
+const AreaIds kScreenIds{quickid::kName,
+                         quickid::kScreenLeft,
+                         quickid::kScreenTop,
+                         quickid::kScreenWidth,
+                         quickid::kScreenHeight,
+                         quickid::kScreenBorderWidth,
+                         quickid::kScreenBorderColour,
+                         quickid::kScreenLineStyle,
+                         quickid::kScreenLock,
                          2048,
                          L"IDS_DLG_SCREEN_LEFT",
                          L"IDS_DLG_SCREEN_TOP",
@@ -45,15 +46,15 @@ const AreaIds kScreenIds{16035,
                          L"IDS_DLG_SCREEN_BORDERLINESTYLE",
                          L"IDS_DLG_SCREEN_LOCKPOSITON"};
 // The window page's two border captions sit where their texts fit the controls.
-const AreaIds kWindowIds{16183,
-                         16154,
-                         16167,
-                         16157,
-                         16159,
-                         16164,
-                         16166,
-                         16165,
-                         16163,
+const AreaIds kWindowIds{quickid::kWindowName,
+                         quickid::kWindowLeft,
+                         quickid::kWindowTop,
+                         quickid::kWindowWidth,
+                         quickid::kWindowHeight,
+                         quickid::kWindowBorderWidth,
+                         quickid::kWindowBorderColour,
+                         quickid::kWindowLineStyle,
+                         quickid::kWindowLock,
                          4096,
                          L"IDS_DLG_SUBWND_LEFT",
                          L"IDS_DLG_SUBWND_TOP",
@@ -83,7 +84,7 @@ public:
         m_edits[2] = AddNumber(Position(WindowEdge::Width, ids.width, ids.widthKey, 4, screen));
         m_edits[3] = AddNumber(Position(WindowEdge::Height, ids.height, ids.heightKey, 8, screen));
         AddSection(L"IDS_DLG_VIEW_VARIABLE");
-        AddColour(16042, ids.bkKey, [a = m_area] { return a->GetBackgroundColor(); },
+        AddColour(quickid::kBackgroundColour, ids.bkKey, [a = m_area] { return a->GetBackgroundColor(); },
                   [a = m_area](int c) { a->SetBackgroundColor(c); }, 16);
         if constexpr (screen)
             AddImageRows();
@@ -162,7 +163,7 @@ private:
                 m_area->SetEnableImage(on);
                 Announce(32);
             });
-            AddList(16147, L"IDS_DLG_SCREEN_IMAGESTYLE",
+            AddList(quickid::kImageStyle, L"IDS_DLG_SCREEN_IMAGESTYLE",
                     {Text(L"IDS_IMAGE_CENTER"), Text(L"IDS_IMAGE_TILE"), Text(L"IDS_IMAGE_EXTENT")},
                     m_area->GetImageStyle(), [this](int position) {
                         m_area->SetImageStyle(position);

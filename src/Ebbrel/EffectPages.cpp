@@ -2,6 +2,7 @@
 // and single-line text. They share the rows below; the bits and keys differ by kind.
 
 #include "Ebbrel/LineTextStore.h"
+#include "Ebbrel/QuickControlIds.h"
 #include "Ebbrel/QuickPages.h"
 #include "common/gui/ColorRef.h"
 #include "common/property/ILineTXTProperty.h"
@@ -81,7 +82,7 @@ protected:
     QLineEdit* AddFileRow(bool startAtCurrent)
     {
         return AddFile(
-            16029, 16030, L"IDS_DLG_FILE_PATH", m_keys.filter,
+            quickid::kFilePath, quickid::kFileBrowse, L"IDS_DLG_FILE_PATH", m_keys.filter,
             [i = m_item] { return std::wstring(i->GetFilePath() ? i->GetFilePath() : L""); },
             [i = m_item](const std::wstring& path) { i->SetFilePath(path.c_str()); }, m_bits.path, startAtCurrent);
     }
@@ -110,13 +111,13 @@ protected:
     void AddEffectRows()
     {
         Item* i = m_item;
-        AddEffect(16015, m_keys.inEffect, [i] { return static_cast<uint16_t>(i->GetInEffect()); },
+        AddEffect(quickid::kInEffect, m_keys.inEffect, [i] { return static_cast<uint16_t>(i->GetInEffect()); },
                   [i](int code) { i->SetInEffect(static_cast<int16_t>(code)); }, m_bits.inEffect);
-        AddTime(16051, m_keys.inTime, [i] { return i->GetInTime(); }, [i](int16_t t) { i->SetInTime(t); },
+        AddTime(quickid::kInTime, m_keys.inTime, [i] { return i->GetInTime(); }, [i](int16_t t) { i->SetInTime(t); },
                 m_bits.inTime);
-        AddTime(16031, m_keys.stayTime, [i] { return i->GetStayTime(); }, [i](int16_t t) { i->SetStayTime(t); },
+        AddTime(quickid::kStayTime, m_keys.stayTime, [i] { return i->GetStayTime(); }, [i](int16_t t) { i->SetStayTime(t); },
                 m_bits.stayTime);
-        auto* exitOn = AddCheck(16041, m_keys.outEnable, i->GetOutEffectEnabled(), [this](bool on) {
+        auto* exitOn = AddCheck(quickid::kOutEffectOn, m_keys.outEnable, i->GetOutEffectEnabled(), [this](bool on) {
             if (on == m_item->GetOutEffectEnabled())
                 return;
             m_item->SetOutEffectEnabled(on);
@@ -124,9 +125,9 @@ protected:
             Announce(m_bits.outEnabled);
         });
         (void)exitOn;
-        m_exitEffect = AddEffect(16021, m_keys.outEffect, [i] { return static_cast<uint16_t>(i->GetOutEffect()); },
+        m_exitEffect = AddEffect(quickid::kOutEffect, m_keys.outEffect, [i] { return static_cast<uint16_t>(i->GetOutEffect()); },
                                  [i](int code) { i->SetOutEffect(static_cast<int16_t>(code)); }, m_bits.outEffect);
-        m_exitTime = AddTime(16036, m_keys.outTime, [i] { return i->GetOutTime(); },
+        m_exitTime = AddTime(quickid::kOutTime, m_keys.outTime, [i] { return i->GetOutTime(); },
                              [i](int16_t t) { i->SetOutTime(t); }, m_bits.outTime);
         EnableExit(i->GetOutEffectEnabled());
     }
@@ -134,12 +135,12 @@ protected:
     QPushButton* AddLookRows()
     {
         Item* i = m_item;
-        QPushButton* colour = AddColour(16042, m_keys.bkColour, [i] { return i->GetBkColor(); }, [this](int c) {
+        QPushButton* colour = AddColour(quickid::kBackgroundColour, m_keys.bkColour, [i] { return i->GetBkColor(); }, [this](int c) {
             m_item->SetBkColor(c);
             DropCachedLook();
         },
                   m_bits.bkColour);
-        AddCheck(16043, m_keys.transparent, i->GetBkTransparent(), [this](bool on) {
+        AddCheck(quickid::kTransparent, m_keys.transparent, i->GetBkTransparent(), [this](bool on) {
             m_item->SetBkTransparent(on);
             Announce(m_bits.transparent);
         });
@@ -187,7 +188,7 @@ public:
         if (!this->m_item)
             return;
         this->AddSection(L"IDS_DLG_BASIC_VARIABLE");
-        this->AddName(16035);
+        this->AddName(quickid::kName);
         m_path = this->AddFileRow(true);
         if constexpr (std::is_same_v<Item, ITextProperty>)
             AddEditContents();
@@ -220,7 +221,7 @@ private:
     {
         auto* edit = new QPushButton(QString::fromStdWString(this->Text(L"IDS_DLG_TEXT_EDITCONTENT")));
         edit->setAutoDefault(false);
-        this->AddRow(nullptr, edit, 16171);
+        this->AddRow(nullptr, edit, quickid::kEditContents);
         QObject::connect(edit, &QPushButton::clicked, this, [this] {
             if (!this->Live())
                 return;
@@ -251,7 +252,7 @@ private:
                 this->m_item->SetUseFontColor(on);
                 this->Announce(0x400);
             });
-            this->AddColour(16047, L"IDS_DLG_OFFICE_FONTCOLOR", [office] { return office->GetFontColor(); },
+            this->AddColour(quickid::kTextColour, L"IDS_DLG_OFFICE_FONTCOLOR", [office] { return office->GetFontColor(); },
                             [this](int colour) {
                                 DropCachedLook();
                                 this->m_item->SetFontColor(colour);
@@ -267,7 +268,7 @@ private:
     {
         if constexpr (std::is_same_v<Item, IOfficeProperty>) {
             const int mode = this->m_item->GetDisplayMode();
-            this->AddList(16016, L"IDS_DLG_OFFICE_SHOWSTYLE",
+            this->AddList(quickid::kShowStyle, L"IDS_DLG_OFFICE_SHOWSTYLE",
                           {this->Text(L"IDS_DLG_OFFICE_CENTER"), this->Text(L"IDS_DLG_OFFICE_TIE"),
                            this->Text(L"IDS_DLG_OFFICE_STRETCH"), this->Text(L"IDS_DLG_OFFICE_RATIO")},
                           mode >= 0 && mode <= 3 ? mode : -1,
@@ -297,8 +298,8 @@ public:
         if (!m_item)
             return;
         AddSection(L"IDS_DLG_BASIC_VARIABLE");
-        AddName(16035);
-        AddList(16173, L"IDS_DLG_LINETXT_PLAY_STYLE",
+        AddName(quickid::kName);
+        AddList(quickid::kStyle, L"IDS_DLG_LINETXT_PLAY_STYLE",
                 {Text(L"IDS_DLG_LINETXT_ALLLEFTWARD"), Text(L"IDS_DLG_LINETXT_COMMAND")}, m_item->GetPlayStyle(),
                 [this](int position) {
                     if (position == m_item->GetPlayStyle())
@@ -307,7 +308,7 @@ public:
                     Announce(2);
                 });
         m_path = AddFile(
-            16029, 16030, L"IDS_DLG_FILE_PATH", m_keys.filter,
+            quickid::kFilePath, quickid::kFileBrowse, L"IDS_DLG_FILE_PATH", m_keys.filter,
             [i = m_item] { return std::wstring(i->GetFilePath() ? i->GetFilePath() : L""); },
             [this](const std::wstring& path) {
                 m_item->SetFilePath(path.c_str());
@@ -321,23 +322,23 @@ public:
         AddSection(L"IDS_DLG_VIEW_VARIABLE");
         AddEndRows();
         NumberRow speed;
-        speed.id = 16067;
+        speed.id = quickid::kSpeed;
         speed.label = L"IDS_DLG_LINETXT_LEFTWARD_SPEED";
         speed.get = [i = m_item] { return i->GetSpeed(); };
         speed.set = [i = m_item](int s) { i->SetSpeed(s); };
         speed.mask = 4;
         AddNumber(speed);
         AddEffectRows();
-        AddList(16068, L"IDS_DLG_LINETXT_FLUSH_MODE",
+        AddList(quickid::kFlushMode, L"IDS_DLG_LINETXT_FLUSH_MODE",
                 {Text(L"IDS_DLG_LINETXT_TOP_SHOW"), Text(L"IDS_DLG_LINETXT_CENTER_SHOW"),
                  Text(L"IDS_DLG_LINETXT_BOTTOM_SHOW")},
                 m_item->GetAlign(), [this](int position) {
                     m_item->SetAlign(position);
                     Announce(0x4000);
                 });
-        AddColour(16047, L"IDS_DLG_LINETXT_TXTCOLOR", [i = m_item] { return i->GetTextColor(); },
+        AddColour(quickid::kTextColour, L"IDS_DLG_LINETXT_TXTCOLOR", [i = m_item] { return i->GetTextColor(); },
                   [i = m_item](int c) { i->SetTextColor(c); }, 0x1000);
-        AddFont(16069, L"IDS_DLG_LINETXT_FONT", [i = m_item] { return i->GetFont(); },
+        AddFont(quickid::kFont, L"IDS_DLG_LINETXT_FONT", [i = m_item] { return i->GetFont(); },
                 [i = m_item](const LOGFONTW& font) { i->SetFont(&font); }, 0x800);
         AddLookRows();
     }

@@ -1,5 +1,6 @@
 // The pages of the items that play on their own: Flash, media and video input.
 
+#include "Ebbrel/QuickControlIds.h"
 #include "Ebbrel/QuickPages.h"
 #include "Ebbrel/QuickRules.h"
 #include "common/AnnodelIds.h"
@@ -41,9 +42,9 @@ public:
             return;
         }
         AddSection(L"IDS_DLG_BASIC_VARIABLE");
-        AddName(16035);
+        AddName(quickid::kName);
         AddFile(
-            16029, 16030, L"IDS_DLG_FILE_PATH", L"IDS_PROPERTY_FILTER_FLASH",
+            quickid::kFilePath, quickid::kFileBrowse, L"IDS_DLG_FILE_PATH", L"IDS_PROPERTY_FILTER_FLASH",
             [i = m_item] { return std::wstring(i->GetFilePath() ? i->GetFilePath() : L""); },
             [i = m_item](const std::wstring& path) { i->SetFilePath(path.c_str()); }, 1, true);
         AddSection(L"IDS_DLG_VIEW_VARIABLE");
@@ -83,10 +84,10 @@ public:
             return;
         }
         AddSection(L"IDS_DLG_BASIC_VARIABLE");
-        AddName(16035);
+        AddName(quickid::kName);
         // The media Browse dialog opens without a file name.
         AddFile(
-            16029, 16030, L"IDS_DLG_FILE_PATH", L"IDS_PROPERTY_FILTER_MEDIA",
+            quickid::kFilePath, quickid::kFileBrowse, L"IDS_DLG_FILE_PATH", L"IDS_PROPERTY_FILTER_MEDIA",
             [i = m_item] { return std::wstring(i->GetFilePath() ? i->GetFilePath() : L""); },
             [i = m_item](const std::wstring& path) { i->SetFilePath(path.c_str()); }, 1, false);
         AddSection(L"IDS_DLG_VIEW_VARIABLE");
@@ -103,11 +104,11 @@ public:
                        L"IDS_DLG_MEDIA_END_MODE"};
         AddEndMode(end);
         // Mute is announced on every click, even when it was set already.
-        AddCheck(16063, L"IDS_DLG_MEDIA_CLIENT", m_item->GetMute(), [this](bool on) {
+        AddCheck(quickid::kMute, L"IDS_DLG_MEDIA_CLIENT", m_item->GetMute(), [this](bool on) {
             m_item->SetMute(on);
             Announce(32);
         });
-        AddList(16173, L"IDS_DLG_MEDIA_SHOW_RATE",
+        AddList(quickid::kStyle, L"IDS_DLG_MEDIA_SHOW_RATE",
                 {Text(L"IDS_DLG_MEDIA_FULL_SCREEN"), Text(L"IDS_DLG_MEDIA_DEFAULT_RATE"), L" 4 : 3", L"16 : 9",
                  L" 5 : 4"},
                 AspectPosition(m_item->GetAspectRatio()), [this](int position) {
@@ -117,7 +118,7 @@ public:
                     m_item->SetAspectRatio(value);
                     Announce(64);
                 });
-        AddCheck(16185, L"IDS_DLG_MEDIA_MIX_MODE", m_item->GetMixMode(), [this](bool on) {
+        AddCheck(quickid::kMixMode, L"IDS_DLG_MEDIA_MIX_MODE", m_item->GetMixMode(), [this](bool on) {
             if (on == m_item->GetMixMode())
                 return;
             m_item->SetMixMode(on);
@@ -165,7 +166,7 @@ public:
             return;
         }
         AddSection(L"IDS_DLG_BASIC_VARIABLE");
-        AddName(16035);
+        AddName(quickid::kName);
         AddSection(L"IDS_DLG_VIEW_VARIABLE");
         EndModeRow end{[i = m_item] { return i->GetEndMode(); },
                        [i = m_item](int m) { i->SetEndMode(m); },
@@ -181,14 +182,14 @@ public:
         AddEndMode(end);
         std::vector<std::wstring> devices;
         m_item->GetDeviceList(devices);
-        AddList(16064, L"IDS_DLG_VEDIOINPUT_VEDIO_DEVICE", devices, PositionOf(devices, m_item->GetDeviceName()),
+        AddList(quickid::kVideoDevice, L"IDS_DLG_VEDIOINPUT_VEDIO_DEVICE", devices, PositionOf(devices, m_item->GetDeviceName()),
                 [this, devices](int position) {
                     if (devices[static_cast<size_t>(position)] == (m_item->GetDeviceName() ? m_item->GetDeviceName() : L""))
                         return;
                     m_item->SetDeviceName(devices[static_cast<size_t>(position)].c_str());
                     Announce(4);
                 });
-        AddList(16065, L"IDS_DLG_VEDIOINPUT_PORT", kPorts, PositionOf(kPorts, m_item->GetInputTypeName()),
+        AddList(quickid::kVideoPort, L"IDS_DLG_VEDIOINPUT_PORT", kPorts, PositionOf(kPorts, m_item->GetInputTypeName()),
                 [this](int position) {
                     const std::wstring& port = kPorts[static_cast<size_t>(position)];
                     if (port == (m_item->GetInputTypeName() ? m_item->GetInputTypeName() : L""))
@@ -200,7 +201,7 @@ public:
         for (int channel = 1; channel <= 100; ++channel)
             channels.push_back(std::to_wstring(channel));
         const int channel = m_item->GetChannel();
-        AddList(16066, L"IDS_DLG_VEDIOINPUT_CHANNEL", channels, channel >= 1 && channel <= 100 ? channel - 1 : -1,
+        AddList(quickid::kVideoChannel, L"IDS_DLG_VEDIOINPUT_CHANNEL", channels, channel >= 1 && channel <= 100 ? channel - 1 : -1,
                 [this](int position) {
                     const auto chosen = static_cast<int16_t>(position + 1);
                     if (chosen == m_item->GetChannel())
@@ -210,13 +211,13 @@ public:
                 });
         m_configure = new QPushButton(QString::fromStdWString(Text(L"IDS_DLG_VEDIOINPUT_CONFIG")));
         m_configure->setAutoDefault(false);
-        AddCheck(16226, L"IDS_DLG_VEDIOINPUT_ADVANCEMODE", m_item->GetCaptureValueN() != 0, [this](bool on) {
+        AddCheck(quickid::kAdvancedMode, L"IDS_DLG_VEDIOINPUT_ADVANCEMODE", m_item->GetCaptureValueN() != 0, [this](bool on) {
             m_item->SetCaptureValueN(on ? 1 : 0);
             m_configure->setEnabled(on);
             if (!on)
                 SendToMediaPlayer(NOTIFY_MEDIA_STOP_PREVIEW);
         });
-        AddRow(nullptr, m_configure, 16172);
+        AddRow(nullptr, m_configure, quickid::kConfigure);
         m_configure->setEnabled(m_item->GetCaptureValueN() != 0);
         connect(m_configure, &QPushButton::clicked, this, [this] {
             if (Live())

@@ -1,6 +1,7 @@
 // The programme page: name, play mode with its schedule, the end after a number of
 // plays or a playing time in hours, minutes and seconds, and the background music.
 
+#include "Ebbrel/QuickControlIds.h"
 #include "Ebbrel/QuickPages.h"
 #include "Ebbrel/QuickRules.h"
 #include "common/SupportHelpers.h"
@@ -31,12 +32,12 @@ public:
             return;
         }
         AddSection(L"IDS_DLG_BASIC_VARIABLE");
-        AddName(16183);
+        AddName(quickid::kWindowName);
         AddSection(L"IDS_DLG_VIEW_VARIABLE");
         AddPlayMode();
         AddEnd();
         AddSection(L"IDS_DLG_PROGRAM_MUSIC_PRARMETER");
-        AddList(16174, L"IDS_DLG_PROGRAM_ENABLEBKMUSIC",
+        AddList(quickid::kBackgroundMusic, L"IDS_DLG_PROGRAM_ENABLEBKMUSIC",
                 {Text(L"IDS_DLG_PROGRAM_ENABLE"), Text(L"IDS_DLG_PROGRAM_UNENABLE")},
                 m_program->GetMusicEnabled() ? 0 : 1, [this](int position) {
                     const bool enabled = position == 0;
@@ -45,7 +46,7 @@ public:
                     m_program->SetMusicEnabled(enabled);
                     Announce(128);
                 });
-        AddList(16173, L"IDS_DLG_PROGRAM_MUSIC_STYLE",
+        AddList(quickid::kStyle, L"IDS_DLG_PROGRAM_MUSIC_STYLE",
                 {Text(L"IDS_DLG_PROGRAM_MUSIC_ORDER"), Text(L"IDS_DLG_PROGRAM_MUSIC_RANDOM")},
                 m_program->GetRandomOrder() ? 1 : 0, [this](int position) {
                     if (position == (m_program->GetRandomOrder() ? 1 : 0))
@@ -55,7 +56,7 @@ public:
                 });
         auto* music = new QPushButton(QString::fromStdWString(Text(L"IDS_DLG_PROGRAM_MUSIC_EDITOR")));
         music->setAutoDefault(false);
-        AddRow(nullptr, music, 16172);
+        AddRow(nullptr, music, quickid::kConfigure);
         connect(music, &QPushButton::clicked, this, [this] {
             if (Live())
                 Services().OpenEditor(this, QuickEditor::BackgroundMusic, m_program);
@@ -65,7 +66,7 @@ public:
 private:
     void AddPlayMode()
     {
-        m_playMode = AddList(16169, L"IDS_DLG_PROGRAM_PLAY_STYLE",
+        m_playMode = AddList(quickid::kPlayMode, L"IDS_DLG_PROGRAM_PLAY_STYLE",
                              {Text(L"IDS_DLG_PROGRAM_PLAY_ORDER"), Text(L"IDS_DLG_PROGRAM_PLAY_TIMES"),
                               Text(L"IDS_DLG_PROGRAM_PLAY_WHOLE"), Text(L"IDS_DLG_PROGRAM_PLAY_AUTOINSERT")},
                              m_program->GetPlayMode(), [this](int position) {
@@ -75,7 +76,7 @@ private:
                              });
         m_schedule = new QPushButton(QString::fromStdWString(Text(L"IDS_DLG_PROGRAM_PLAY_ONTIME")));
         m_schedule->setAutoDefault(false);
-        AddRow(nullptr, m_schedule, 16170);
+        AddRow(nullptr, m_schedule, quickid::kSchedule);
         connect(m_schedule, &QPushButton::clicked, this, [this] {
             if (!Live())
                 return;
@@ -101,21 +102,21 @@ private:
         line->setContentsMargins(0, 0, 0, 0);
         auto* byTime = new QRadioButton(QString::fromStdWString(Text(L"IDS_DLG_PROGRAM_END_TIME")));
         auto* byCount = new QRadioButton(QString::fromStdWString(Text(L"IDS_DLG_PROGRAM_END_TIMES")));
-        byTime->setProperty(kControlIdProperty, 16039);
-        byCount->setProperty(kControlIdProperty, 16040);
+        byTime->setProperty(kControlIdProperty, quickid::kEndByTime);
+        byCount->setProperty(kControlIdProperty, quickid::kEndByCount);
         line->addWidget(byTime);
         line->addWidget(byCount);
         AddRow(L"IDS_DLG_PROGRAM_END_MODE", group, 0);
 
         NumberRow count;
-        count.id = 16034;
+        count.id = quickid::kEndNumber;
         count.label = L"IDS_DLG_PROGRAM_END_COUNT";
         count.get = [p = m_program] { return p->GetEndInfo(); };
         count.set = [p = m_program](int n) { p->SetEndInfo(n); };
         count.mask = 8;
         m_count = AddNumber(count);
 
-        const std::array<int, 3> ids{16186, 16187, 16188};
+        const std::array<int, 3> ids{quickid::kEndHours, quickid::kEndMinutes, quickid::kEndSeconds};
         const std::array<int, 3> units{3600, 60, 1};
         const std::array<int, 3> masks{16, 32, 64};
         const std::array<const wchar_t*, 3> keys{L"IDS_DLG_PROGRAM_END_HINFO", L"IDS_DLG_PROGRAM_END_MINFO",

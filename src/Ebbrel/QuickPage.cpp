@@ -1,4 +1,5 @@
 #include "Ebbrel/QuickPage.h"
+#include "Ebbrel/QuickControlIds.h"
 
 #include "Ebbrel/QuickRules.h"
 #include "common/EffectModeTable.h"
@@ -406,10 +407,10 @@ void QuickPage::AddEndMode(EndModeRow row)
     auto* byCount = new QRadioButton(Q(Text(row.countKey)));
     auto* number = new QLineEdit;
     auto* unit = new QLabel;
-    Tag(byTime, 16039);
-    Tag(byCount, 16040);
-    Tag(number, 16034);
-    Tag(unit, 16050);
+    Tag(byTime, quickid::kEndByTime);
+    Tag(byCount, quickid::kEndByCount);
+    Tag(number, quickid::kEndNumber);
+    Tag(unit, quickid::kEndUnit);
     line->addWidget(byTime);
     line->addWidget(byCount);
     line->addWidget(number);

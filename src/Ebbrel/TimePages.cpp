@@ -1,5 +1,6 @@
 // The clock and countdown pages.
 
+#include "Ebbrel/QuickControlIds.h"
 #include "Ebbrel/QuickPages.h"
 #include "Ebbrel/QuickRules.h"
 #include "common/property/ICalTimeProperty.h"
@@ -33,11 +34,11 @@ public:
         }
         IDateTimeProperty* c = m_clock;
         AddSection(L"IDS_DLG_BASIC_VARIABLE");
-        AddName(16035);
+        AddName(quickid::kName);
         AddSection(L"IDS_DLG_VIEW_VARIABLE");
-        AddColour(16042, L"IDS_DLG_TIMESHOW_BKCOLOR", [c] { return c->GetBkColor(); },
+        AddColour(quickid::kBackgroundColour, L"IDS_DLG_TIMESHOW_BKCOLOR", [c] { return c->GetBkColor(); },
                   [c](int colour) { c->SetBkColor(colour); }, 0x1);
-        AddCheck(16043, L"IDS_DLG_TIMESHOW_TRANSPARENT", c->GetBkTransparent(), [this](bool on) {
+        AddCheck(quickid::kTransparent, L"IDS_DLG_TIMESHOW_TRANSPARENT", c->GetBkTransparent(), [this](bool on) {
             m_clock->SetBkTransparent(on);
             Announce(0x10);
         });
@@ -57,7 +58,7 @@ public:
                 });
         // Show modes 0, 2, 3 and 4 are the items 0 to 3; mode 1 (custom format) has none.
         const int mode = c->GetShowMode();
-        AddList(16071, L"IDS_DLG_TIMESHOW_SHOWMODE",
+        AddList(quickid::kShowMode, L"IDS_DLG_TIMESHOW_SHOWMODE",
                 {Text(L"IDS_DLG_TIMESHOW_MODE1"), Text(L"IDS_DLG_TIMESHOW_MODE3"), Text(L"IDS_DLG_TIMESHOW_MODE4"),
                  Text(L"IDS_DLG_TIMESHOW_MODE5")},
                 mode == 0 ? 0 : mode >= 2 && mode <= 4 ? mode - 1 : -1, [this](int position) {
@@ -79,7 +80,7 @@ private:
     {
         const DayTime split = SplitDifference(m_clock->GetTimeDifference());
         NumberRow days;
-        days.id = 16072;
+        days.id = quickid::kDayDifference;
         days.label = L"IDS_DLG_TIMESHOW_TIMEDIFFERENT";
         days.get = [c = m_clock] { return SplitDifference(c->GetTimeDifference()).days; };
         days.set = [c = m_clock](int value) {
@@ -90,7 +91,7 @@ private:
         AddNumber(days);
         auto* time = new QTimeEdit(TimeOfDay(split.seconds));
         time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-        AddRow(L"IDS_DLG_TIMESHOW_DAYDIFFERENT", time, 16073);
+        AddRow(L"IDS_DLG_TIMESHOW_DAYDIFFERENT", time, quickid::kTimeDifference);
         connect(time, &QTimeEdit::timeChanged, this, [this](const QTime& value) {
             if (!Live())
                 return;
@@ -102,7 +103,7 @@ private:
         auto* behind = new QRadioButton(QString::fromStdWString(Text(L"IDS_DLG_TIMESHOW_NEGATIVE")));
         (m_clock->GetTimeDirection() == 0 ? ahead : behind)->setChecked(true);
         AddRow(nullptr, ahead, 16074);
-        AddRow(nullptr, behind, 16075);
+        AddRow(nullptr, behind, quickid::kTimeBehind);
         connect(ahead, &QRadioButton::toggled, this, [this](bool on) {
             if (on && Live()) {
                 m_clock->SetTimeDirection(0);
@@ -167,10 +168,10 @@ private:
     {
         IDateTimeProperty* c = m_clock;
         auto& rows = m_analogRows;
-        rows.push_back(AddText(16077, L"IDS_DLG_TIMESHOW_CLOCKLABEL",
+        rows.push_back(AddText(quickid::kClockLabel, L"IDS_DLG_TIMESHOW_CLOCKLABEL",
                                [c] { return std::wstring(c->GetClockLabel() ? c->GetClockLabel() : L""); },
                                [c](const std::wstring& text) { c->SetClockLabel(text.c_str()); }, 0x100));
-        rows.push_back(Styles(16173, L"IDS_DLG_TIMESHOW_CLOCKSHAPE",
+        rows.push_back(Styles(quickid::kStyle, L"IDS_DLG_TIMESHOW_CLOCKSHAPE",
                               {L"IDS_DLG_TIMESHOW_CLOCKSHAPE_CIRCLE", L"IDS_DLG_TIMESHOW_CLOCKSHAPE_ELLIPSE",
                                L"IDS_DLG_TIMESHOW_CLOCKSHAPE_SQUARE", L"IDS_DLG_TIMESHOW_CLOCKSHAPE_RECT"},
                               &IDateTimeProperty::GetDialShape, &IDateTimeProperty::SetDialShape, 0x800));
@@ -182,7 +183,7 @@ private:
                               {L"IDS_DLG_TIMESHOW_CLOCKHSCALES_CIR", L"IDS_DLG_TIMESHOW_CLOCKHSCALES_ROUND",
                                L"IDS_DLG_TIMESHOW_CLOCKHSCALES_SQUARE", L"IDS_DLG_TIMESHOW_CLOCKHSCALES_NUMBER"},
                               &IDateTimeProperty::GetHourScaleStyle, &IDateTimeProperty::SetHourScaleStyle, 0x8000));
-        rows.push_back(Number(16086, L"IDS_DLG_TIMESHOW_WIDTH", &IDateTimeProperty::GetHourScaleWidth,
+        rows.push_back(Number(quickid::kHourScaleWidth, L"IDS_DLG_TIMESHOW_WIDTH", &IDateTimeProperty::GetHourScaleWidth,
                               &IDateTimeProperty::SetHourScaleWidth, 0x2000));
         rows.push_back(Number(16088, L"IDS_DLG_TIMESHOW_HEIGHT", &IDateTimeProperty::GetHourScaleHeight,
                               &IDateTimeProperty::SetHourScaleHeight, 0x4000));
@@ -229,24 +230,24 @@ private:
     {
         IDateTimeProperty* c = m_clock;
         auto& rows = m_formatRows;
-        rows.push_back(AddText(16115, L"IDS_DLG_TIMESHOW_FORMATTEXT",
+        rows.push_back(AddText(quickid::kFormatText, L"IDS_DLG_TIMESHOW_FORMATTEXT",
                                [c] { return std::wstring(c->GetFormatText() ? c->GetFormatText() : L""); },
                                [c](const std::wstring& text) { c->SetFormatText(text.c_str()); }, 0x100));
         rows.push_back(AddRadios(L"IDS_DLG_TIMESHOW_TIMESTYLE",
-                                 {{16117, L"IDS_DLG_TIMESHOW_TIMESTYLE_12"}, {16118, L"IDS_DLG_TIMESHOW_TIMESTYLE_24"}},
+                                 {{16117, L"IDS_DLG_TIMESHOW_TIMESTYLE_12"}, {quickid::kTime24, L"IDS_DLG_TIMESHOW_TIMESTYLE_24"}},
                                  c->GetHourStyle() == 1 ? 1 : 0, [this](int index) {
                                      m_clock->SetHourStyle(index);
                                      Announce(0x200);
                                  }));
         // Two-digit years first, as the page shows them: index 0 is style 1.
         rows.push_back(AddRadios(L"IDS_DLG_TIMESHOW_YEARSTYLE",
-                                 {{16120, L"IDS_DLG_TIMESHOW_YEARSTYLE_2"}, {16121, L"IDS_DLG_TIMESHOW_YEARSTYLE_4"}},
+                                 {{quickid::kYear2, L"IDS_DLG_TIMESHOW_YEARSTYLE_2"}, {quickid::kYear4, L"IDS_DLG_TIMESHOW_YEARSTYLE_4"}},
                                  c->GetYearStyle() == 1 ? 0 : 1, [this](int index) {
                                      m_clock->SetYearStyle(index == 0 ? 1 : 0);
                                      Announce(0x400);
                                  }));
         rows.push_back(AddRadios(L"IDS_DLG_TIMESHOW_LINESTYLE",
-                                 {{16123, L"IDS_DLG_TIMESHOW_LINESTYLE_SINGLE"}, {16124, L"IDS_DLG_TIMESHOW_LINESTYLE_MULTI"}},
+                                 {{16123, L"IDS_DLG_TIMESHOW_LINESTYLE_SINGLE"}, {quickid::kMultiLine, L"IDS_DLG_TIMESHOW_LINESTYLE_MULTI"}},
                                  c->GetRowStyle() == 1 ? 1 : 0, [this](int index) {
                                      m_clock->SetRowStyle(index);
                                      Announce(0x800);
@@ -269,11 +270,11 @@ private:
             {16132, L"IDS_DLG_TIMESHOW_HALFDAYVISIABLE", &IDateTimeProperty::GetShowHalfDay, &IDateTimeProperty::SetShowHalfDay, 0x80000},
             {16133, L"IDS_DLG_TIMESHOW_HOURVISIABLE", &IDateTimeProperty::GetShowHour, &IDateTimeProperty::SetShowHour, 0x100000},
             {16134, L"IDS_DLG_TIMESHOW_MINUTEVISIABLE", &IDateTimeProperty::GetShowMinute, &IDateTimeProperty::SetShowMinute, 0x200000},
-            {16135, L"IDS_DLG_TIMESHOW_SECONDVISIABLE", &IDateTimeProperty::GetShowSecond, &IDateTimeProperty::SetShowSecond, 0x400000},
+            {quickid::kShowSecond, L"IDS_DLG_TIMESHOW_SECONDVISIABLE", &IDateTimeProperty::GetShowSecond, &IDateTimeProperty::SetShowSecond, 0x400000},
         };
         for (const Field& field : fields)
             rows.push_back(Check(field.id, field.key, field.get, field.set, field.mask));
-        rows.push_back(Colour(16137, L"IDS_DLG_TIMESHOW_NUBERCLOCKCOLOR", &IDateTimeProperty::GetFormatColor,
+        rows.push_back(Colour(quickid::kScreenTop, L"IDS_DLG_TIMESHOW_NUBERCLOCKCOLOR", &IDateTimeProperty::GetFormatColor,
                               &IDateTimeProperty::SetFormatColor, 0x1000000));
         rows.push_back(Font(16138, L"IDS_DLG_TIMESHOW_NUBERCLOCKFONT", &IDateTimeProperty::GetFormatFont,
                             &IDateTimeProperty::SetFormatFont, 0x800000));
@@ -307,11 +308,11 @@ public:
         }
         ICalTimeProperty* t = m_timer;
         AddSection(L"IDS_DLG_BASIC_VARIABLE");
-        AddName(16035);
+        AddName(quickid::kName);
         AddSection(L"IDS_DLG_VIEW_VARIABLE");
-        AddColour(16042, L"IDS_DLG_CALTIME_BKCOLOR", [t] { return t->GetBkColor(); },
+        AddColour(quickid::kBackgroundColour, L"IDS_DLG_CALTIME_BKCOLOR", [t] { return t->GetBkColor(); },
                   [t](int colour) { t->SetBkColor(colour); }, 0x1);
-        AddCheck(16043, L"IDS_DLG_CALTIME_TRANSPARENT", t->GetTransparent(), [this](bool on) {
+        AddCheck(quickid::kTransparent, L"IDS_DLG_CALTIME_TRANSPARENT", t->GetTransparent(), [this](bool on) {
             m_timer->SetTransparent(on);
             Announce(0x8);
         });
@@ -334,8 +335,8 @@ public:
         dateEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         auto* timeEdit = new QTimeEdit(time);
         timeEdit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-        AddRow(L"IDS_DLG_CALTIME_ARRIVEDATE", dateEdit, 16174);
-        AddRow(L"IDS_DLG_CALTIME_ARRIVETIME", timeEdit, 16175);
+        AddRow(L"IDS_DLG_CALTIME_ARRIVEDATE", dateEdit, quickid::kArrivalDate);
+        AddRow(L"IDS_DLG_CALTIME_ARRIVETIME", timeEdit, quickid::kArrivalTime);
         // Only the part that changed is written: the other fields of the record stay.
         connect(dateEdit, &QDateEdit::dateChanged, this, [this](const QDate& value) {
             if (!Live() || !value.isValid())
@@ -361,9 +362,9 @@ public:
             Announce(0x10);
         });
         AddSection(L"IDS_DLG_OTHER_VARIABLE");
-        AddText(16182, L"IDS_DLG_CALTIME_SHOWTXT", [t] { return std::wstring(t->GetShowText() ? t->GetShowText() : L""); },
+        AddText(quickid::kShowText, L"IDS_DLG_CALTIME_SHOWTXT", [t] { return std::wstring(t->GetShowText() ? t->GetShowText() : L""); },
                 [t](const std::wstring& text) { t->SetShowText(text.c_str()); }, 0x20);
-        AddCheck(16178, L"IDS_DLG_CALTIME_DAY", t->GetShowDay(), [this](bool on) {
+        AddCheck(quickid::kShowDay, L"IDS_DLG_CALTIME_DAY", t->GetShowDay(), [this](bool on) {
             m_timer->SetShowDay(on);
             Announce(0x80);
         });
@@ -396,9 +397,9 @@ public:
                 Announce(0x40);
             }
         });
-        AddColour(16047, L"IDS_DLG_CALTIME_COLOR", [t] { return t->GetTextColor(); },
+        AddColour(quickid::kTextColour, L"IDS_DLG_CALTIME_COLOR", [t] { return t->GetTextColor(); },
                   [t](int colour) { t->SetTextColor(colour); }, 0x2000);
-        AddFont(16069, L"IDS_DLG_CALTIME_FONT", [t] { return t->GetFont(); },
+        AddFont(quickid::kFont, L"IDS_DLG_CALTIME_FONT", [t] { return t->GetFont(); },
                 [t](const LOGFONTW& font) { t->SetFont(&font); }, 0x1000);
     }
 

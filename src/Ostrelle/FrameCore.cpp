@@ -1,6 +1,7 @@
 #include "Ostrelle/FrameCore.h"
 
 #include "Ostrelle/OstrelleIds.h"
+#include "Ostrelle/commands/EditorLease.h"
 #include "common/QuibUseThread.h"
 #include "common/RunInfoLog.h"
 #include "common/SupportHelpers.h"
@@ -17,23 +18,11 @@ std::wstring ProgramFile(const char* name)
     return platform::Utf8ToWide(platform::UserPath(name));
 }
 
-// The editor's interface for one handler, released at the end of the scope.
-class EditorLease {
-public:
-    EditorLease() : m_editor(GetLayoutControlInterface(kClsidEditor, IID_LAYOUT_CONTROL, GetPluginHost())) {}
-    ~EditorLease()
-    {
-        if (m_editor)
-            m_editor->Release();
-    }
-    EditorLease(const EditorLease&) = delete;
-    EditorLease& operator=(const EditorLease&) = delete;
-    ILayoutControlInterface* operator->() const { return m_editor; }
-    explicit operator bool() const { return m_editor != nullptr; }
-
-private:
-    ILayoutControlInterface* m_editor;
-};
+// The solution editor's control interface, leased by one handler.
+ILayoutControlInterface* AcquireEditor()
+{
+    return GetLayoutControlInterface(kClsidEditor, IID_LAYOUT_CONTROL, GetPluginHost());
+}
 
 }  // namespace
 
@@ -116,7 +105,7 @@ int CFrameCore::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
     case NTF_PREVIEW_OBJECT: {
         auto* object = reinterpret_cast<IProperty*>(lparam);
         auto preview = [object] {
-            if (EditorLease editor; editor)
+            if (EditorLease editor(AcquireEditor()); editor)
                 editor->Preview(object);
         };
         bool attached = false;
@@ -204,7 +193,7 @@ int CFrameCore::OnNotify(int msg, WPARAM wparam, LPARAM lparam)
 void CFrameCore::HandleEditorState(int msg)
 {
     OnWindowThread([this, msg](IFrameView& view) {
-        EditorLease editor;
+        EditorLease editor(AcquireEditor());
         if (!editor)
             return;
         switch (msg) {

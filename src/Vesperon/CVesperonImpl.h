@@ -29,6 +29,12 @@ private:
     friend DesignerPlugin;
     ~CVesperonImpl() = default;
 
+    // A box file saved elsewhere goes to the chart page this plug-in owns, once made.
+    void OnPanelMade(CLargeScreenPanelDlg& panel)
+    {
+        panel.SetChartPage([this] { return m_chartPage.get(); });
+    }
+
     bool QueryOwnInterface(int iid, void** out)
     {
         if (iid != IID_SETTING_BASE)

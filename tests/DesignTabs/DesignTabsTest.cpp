@@ -352,11 +352,7 @@ TEST_F(DesignTabsTest, FloatingHelperWindowsGoWithTheirTabAndWithTheirDesign)
     ASSERT_TRUE(window->OpenDocument(hubDesigner, QString::fromStdString(dir / "hub.HDR")));
     auto* hubToolbar = dynamic_cast<garrowen::CHubDesignToolbarDlg*>(window->Designers()[hubDesigner].toolbar);
     ASSERT_NE(hubToolbar, nullptr);
-    QAbstractButton* addresses = nullptr;
-    for (const auto& group : hubToolbar->Groups())
-        for (const auto& entry : group.entries)
-            if (entry.command == garrowen::kCmdShowAddressWindow)
-                addresses = entry.button;
+    QAbstractButton* addresses = hubToolbar->Button(garrowen::kCmdShowAddressWindow);
     ASSERT_NE(addresses, nullptr);
     QTest::mouseClick(addresses, Qt::LeftButton);
     QWidget* addressWindow = hub->Panel()->AddressWindow();

@@ -10,6 +10,7 @@
 #include "Dunmoray/model/ScreenPropertyImpl.h"
 #include "Dunmoray/model/VideoInputPropertyImpl.h"
 #include "Ebbrel/EbbrelImpl.h"
+#include "Ebbrel/QuickControlIds.h"
 #include "Ebbrel/QuickSettingDlg.h"
 #include "common/AnnodelIds.h"
 #include "common/IQuickSettingInterface.h"
@@ -97,7 +98,7 @@ TEST_F(QuickDialogTest, TheRefusalLineIsShownWholeInThePageArea)
     dialog.Build();
     dialog.show();
     QCoreApplication::processEvents();
-    auto* edit = static_cast<QLineEdit*>(ebbrel::FindControl(dialog.Page(), 16035));
+    auto* edit = static_cast<QLineEdit*>(ebbrel::FindControl(dialog.Page(), ebbrel::quickid::kName));
     ASSERT_NE(edit, nullptr);
     RecordingListener& listener = environment.InstallListener();
     listener.answer = 1;  // the name is refused
@@ -176,7 +177,7 @@ TEST_F(QuickDialogTest, AnObjectDeletedWhileItsPageIsOpenClosesThePage)
         screen.reset();
         // Whatever is still queued for the page's controls finds no object.
         if (page)
-            if (auto* edit = Control<QLineEdit>(page, 16144))
+            if (auto* edit = Control<QLineEdit>(page, ebbrel::quickid::kScreenWidth))
                 edit->setText(QStringLiteral("77"));
     });
     EXPECT_EQ(result, CQuickSettingDlg::kResultExit);

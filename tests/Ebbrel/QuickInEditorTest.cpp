@@ -21,6 +21,7 @@
 #include "Dunmoray/views/ExplorerViewCtrl.h"
 #include "Dunmoray/views/InPlaceEditEx.h"
 #include "Ebbrel/EbbrelImpl.h"
+#include "Ebbrel/QuickControlIds.h"
 #include "Ebbrel/QuickSettingDlg.h"
 #include "common/editors/MusicListDlg.h"
 #include "common/editors/TimingSettingDlg.h"
@@ -195,52 +196,52 @@ TEST_F(QuickInEditorTest, EveryKindIsSetOnItsQuickPageAndTheValuesAreSaved)
     const bool locked = !Window().object->IsLocked();
 
     QuickSet(Screen().object.get(), [](QWidget* page) {
-        Type(page, 16144, QStringLiteral("640"));
-        Type(page, 16150, QStringLiteral("3"));
+        Type(page, ebbrel::quickid::kScreenWidth, QStringLiteral("640"));
+        Type(page, ebbrel::quickid::kScreenBorderWidth, QStringLiteral("3"));
     });
     QuickSet(Screen().programs.at(0)->object.get(), [](QWidget* page) {
-        Type(page, 16034, QStringLiteral("7"));
-        Choose(page, 16169, 2);
+        Type(page, ebbrel::quickid::kEndNumber, QStringLiteral("7"));
+        Choose(page, ebbrel::quickid::kPlayMode, 2);
     });
     QuickSet(Window().object.get(), [](QWidget* page) {
-        Type(page, 16164, QStringLiteral("4"));
-        Click(page, 16163);
+        Type(page, ebbrel::quickid::kWindowBorderWidth, QStringLiteral("4"));
+        Click(page, ebbrel::quickid::kWindowLock);
     });
     QuickSet(Item(0), [](QWidget* page) {
-        Type(page, 16031, QStringLiteral("77"));
-        Click(page, 16043);
+        Type(page, ebbrel::quickid::kStayTime, QStringLiteral("77"));
+        Click(page, ebbrel::quickid::kTransparent);
     });
     QuickSet(Item(1), [](QWidget* page) {
-        Type(page, 16035, QStringLiteral("Intro"));
-        Type(page, 16034, QStringLiteral("9"));
+        Type(page, ebbrel::quickid::kName, QStringLiteral("Intro"));
+        Type(page, ebbrel::quickid::kEndNumber, QStringLiteral("9"));
     });
     QuickSet(Item(2), [](QWidget* page) {
-        Type(page, 16051, QStringLiteral("33"));
-        Type(page, 16031, QStringLiteral("44"));
+        Type(page, ebbrel::quickid::kInTime, QStringLiteral("33"));
+        Type(page, ebbrel::quickid::kStayTime, QStringLiteral("44"));
     });
     QuickSet(Item(3), [](QWidget* page) {
-        Click(page, 16063);
-        Choose(page, 16173, 3);
+        Click(page, ebbrel::quickid::kMute);
+        Choose(page, ebbrel::quickid::kStyle, 3);
     });
     QuickSet(Item(4), [](QWidget* page) {
-        Type(page, 16036, QStringLiteral("30"));
-        Choose(page, 16015, 7);
+        Type(page, ebbrel::quickid::kOutTime, QStringLiteral("30"));
+        Choose(page, ebbrel::quickid::kInEffect, 7);
     });
     QuickSet(Item(5), [](QWidget* page) {
-        Choose(page, 16066, 5);
-        Type(page, 16034, QStringLiteral("6"));
+        Choose(page, ebbrel::quickid::kVideoChannel, 5);
+        Type(page, ebbrel::quickid::kEndNumber, QStringLiteral("6"));
     });
     QuickSet(Item(6), [](QWidget* page) {
-        Type(page, 16035, QStringLiteral("Ticker"));
-        Type(page, 16067, QStringLiteral("250"));
+        Type(page, ebbrel::quickid::kName, QStringLiteral("Ticker"));
+        Type(page, ebbrel::quickid::kSpeed, QStringLiteral("250"));
     });
     QuickSet(Item(7), [](QWidget* page) {
-        Type(page, 16077, QStringLiteral("Lobby"));
-        Click(page, 16043);
+        Type(page, ebbrel::quickid::kClockLabel, QStringLiteral("Lobby"));
+        Click(page, ebbrel::quickid::kTransparent);
     });
     QuickSet(Item(8), [](QWidget* page) {
-        Type(page, 16182, QStringLiteral("Opening"));
-        Click(page, 16178);
+        Type(page, ebbrel::quickid::kShowText, QStringLiteral("Opening"));
+        Click(page, ebbrel::quickid::kShowDay);
     });
     EXPECT_NE(Context().documentState, DOCUMENT_SAVED) << "the quick settings count as changes";
 
@@ -318,7 +319,7 @@ TEST_F(QuickInEditorTest, SeveralFilesChosenOrDroppedOpenTheirQuickPagesInTurn)
             files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(quoted.join(u' '));
             files->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
         } else if (auto* quick = dynamic_cast<CQuickSettingDlg*>(modal); quick && quick->isVisible()) {
-            auto* name = qobject_cast<QLineEdit*>(ebbrel::FindControl(quick->Page(), 16035));
+            auto* name = qobject_cast<QLineEdit*>(ebbrel::FindControl(quick->Page(), ebbrel::quickid::kName));
             pages.push_back(name ? name->text().toStdWString() : L"(no name)");
             quick->ExitButton()->click();
         }
@@ -419,11 +420,11 @@ TEST_F(QuickInEditorTest, TheProgrammeButtonsOpenTheSharedScheduleAndMusicDialog
         });
     };
     QuickSet(Screen().programs.at(0)->object.get(), [&](QWidget* page) {
-        Choose(page, 16169, 1);
+        Choose(page, ebbrel::quickid::kPlayMode, 1);
         closeNext();
-        Click(page, 16170);
+        Click(page, ebbrel::quickid::kSchedule);
         closeNext();
-        Click(page, 16172);
+        Click(page, ebbrel::quickid::kConfigure);
     });
     EXPECT_EQ(opened, (std::vector<std::string>{"timing", "music"}));
 }
@@ -446,17 +447,17 @@ TEST_F(QuickInEditorTest, WhatTheQuickPagesChangeMakesTheCloseQuestionAppear)
     };
     const Case cases[] = {
         {"a screen's width", [this]() -> IProperty* { return Screen().object.get(); },
-         [](QWidget* page) { Type(page, 16144, QStringLiteral("640")); }, true},
+         [](QWidget* page) { Type(page, ebbrel::quickid::kScreenWidth, QStringLiteral("640")); }, true},
         {"a timed task of the programme", programme,
          [](QWidget* page) {
-             Choose(page, 16169, 1);  // timed play
+             Choose(page, ebbrel::quickid::kPlayMode, 1);  // timed play
              QTimer::singleShot(0, [] {
                  auto* timing = dynamic_cast<editors::CTimingSetting*>(QApplication::activeModalWidget());
                  ASSERT_NE(timing, nullptr);
                  timing->findChild<QPushButton*>(QStringLiteral("add"))->click();
                  timing->findChild<QPushButton*>(QStringLiteral("ok"))->click();
              });
-             Click(page, 16170);
+             Click(page, ebbrel::quickid::kSchedule);
          },
          true},
         {"the programme's page left as it was", programme, [](QWidget*) {}, false},
@@ -491,7 +492,7 @@ TEST_F(QuickInEditorTest, ANewItemOpensItsQuickPage)
         if (!dialog || !dialog->Page())
             return;
         shown = dialog->Page()->Object();
-        Type(dialog->Page(), 16031, QStringLiteral("55"));
+        Type(dialog->Page(), ebbrel::quickid::kStayTime, QStringLiteral("55"));
         dialog->ExitButton()->click();
     });
     panel->Dialog()->OnEditorCommand(10010);

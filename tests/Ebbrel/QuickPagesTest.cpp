@@ -18,6 +18,7 @@
 #include "Dunmoray/model/VideoInputPropertyImpl.h"
 #include "Dunmoray/model/CaptureDeviceCatalog.h"
 #include "Ebbrel/QtQuickServices.h"
+#include "Ebbrel/QuickControlIds.h"
 #include "Ebbrel/QuickPages.h"
 #include "common/editors/EditTextDlg.h"
 #include "common/widgets/FileDialogFilter.h"
@@ -63,9 +64,9 @@ TEST_F(QuickPagesTest, ScreenPositionsAreTakenAsTypedAndBadSizesAreRefused)
     screen.SetWidth(800);
     auto page = MakeScreenPage(&screen, context);
 
-    Type(page.get(), 16140, QStringLiteral("-100"));
+    Type(page.get(), quickid::kScreenLeft, QStringLiteral("-100"));
     EXPECT_EQ(screen.GetXPos(), -100);
-    Type(page.get(), 16140, QStringLiteral("12px"));
+    Type(page.get(), quickid::kScreenLeft, QStringLiteral("12px"));
     EXPECT_EQ(screen.GetXPos(), 12) << "text after the digits is ignored";
     EXPECT_EQ(panel.Count(1), 2);
 
@@ -75,16 +76,16 @@ TEST_F(QuickPagesTest, ScreenPositionsAreTakenAsTypedAndBadSizesAreRefused)
     };
     for (const Bad bad : {Bad{"0", true}, Bad{"abc", false}, Bad{"", false}, Bad{"99999999999", false}}) {
         SCOPED_TRACE(bad.text);
-        Type(page.get(), 16144, QString::fromLatin1(bad.text));
+        Type(page.get(), quickid::kScreenWidth, QString::fromLatin1(bad.text));
         EXPECT_EQ(screen.GetWidth(), 800) << "the width in force stays";
         EXPECT_FALSE(page->ErrorText().empty()) << "the user is told why";
         if (bad.restored) {
-            EXPECT_EQ(Shown(page.get(), 16144), QStringLiteral("800"));
+            EXPECT_EQ(Shown(page.get(), quickid::kScreenWidth), QStringLiteral("800"));
         }
     }
     EXPECT_EQ(panel.Count(4), 0) << "nothing refused is announced";
 
-    Type(page.get(), 16144, QStringLiteral("640"));
+    Type(page.get(), quickid::kScreenWidth, QStringLiteral("640"));
     EXPECT_EQ(screen.GetWidth(), 640);
     EXPECT_TRUE(page->ErrorText().empty());
     EXPECT_EQ(panel.Count(4), 1);
@@ -92,9 +93,9 @@ TEST_F(QuickPagesTest, ScreenPositionsAreTakenAsTypedAndBadSizesAreRefused)
     // The panel refuses a height: the old one goes back into the object and the edit.
     const int height = screen.GetHeight();
     panel.answer = false;
-    Type(page.get(), 16142, QStringLiteral("333"));
+    Type(page.get(), quickid::kScreenHeight, QStringLiteral("333"));
     EXPECT_EQ(screen.GetHeight(), height);
-    EXPECT_EQ(Shown(page.get(), 16142), QString::number(height));
+    EXPECT_EQ(Shown(page.get(), quickid::kScreenHeight), QString::number(height));
 }
 
 TEST_F(QuickPagesTest, AProgrammeWindowIsKeptInsideItsScreen)
@@ -102,19 +103,19 @@ TEST_F(QuickPagesTest, AProgrammeWindowIsKeptInsideItsScreen)
     CProgramWndPropertyImpl window;
     auto page = WindowOnAScreen(window);
 
-    Type(page.get(), 16154, QStringLiteral("440"));
+    Type(page.get(), quickid::kWindowLeft, QStringLiteral("440"));
     EXPECT_EQ(window.GetXPos(), 440);
-    Type(page.get(), 16154, QStringLiteral("441"));
+    Type(page.get(), quickid::kWindowLeft, QStringLiteral("441"));
     EXPECT_EQ(window.GetXPos(), 440) << "441 + 200 leaves the 640 pixels";
-    EXPECT_EQ(Shown(page.get(), 16154), QStringLiteral("440")) << "the edit shows the left in force again";
+    EXPECT_EQ(Shown(page.get(), quickid::kWindowLeft), QStringLiteral("440")) << "the edit shows the left in force again";
     EXPECT_EQ(panel.Count(1), 1) << "only the accepted left is announced";
 
-    Type(page.get(), 16167, QStringLiteral("380"));
-    Type(page.get(), 16167, QStringLiteral("381"));
+    Type(page.get(), quickid::kWindowTop, QStringLiteral("380"));
+    Type(page.get(), quickid::kWindowTop, QStringLiteral("381"));
     EXPECT_EQ(window.GetYPos(), 380);
-    EXPECT_EQ(Shown(page.get(), 16167), QStringLiteral("380"));
+    EXPECT_EQ(Shown(page.get(), quickid::kWindowTop), QStringLiteral("380"));
     // At left 440 the window may grow to 200 pixels, not 201.
-    Type(page.get(), 16157, QStringLiteral("201"));
+    Type(page.get(), quickid::kWindowWidth, QStringLiteral("201"));
     EXPECT_EQ(window.GetWidth(), 200);
     EXPECT_FALSE(page->ErrorText().empty());
 }
@@ -134,9 +135,9 @@ TEST_F(QuickPagesTest, ARefusedSizeRestoresTheValueFromBeforeTheEdit)
         const char* keys;
     };
     const Case cases[] = {
-        {"width 800 on a 640 screen", 16157, 4, [&] { return window.GetWidth(); }, 200, "800"},
-        {"height 5000 on a 480 screen", 16159, 8, [&] { return window.GetHeight(); }, 100, "5000"},
-        {"left 500 with a width of 200", 16154, 1, [&] { return window.GetXPos(); }, 0, "500"},
+        {"width 800 on a 640 screen", quickid::kWindowWidth, 4, [&] { return window.GetWidth(); }, 200, "800"},
+        {"height 5000 on a 480 screen", quickid::kWindowHeight, 8, [&] { return window.GetHeight(); }, 100, "5000"},
+        {"left 500 with a width of 200", quickid::kWindowLeft, 1, [&] { return window.GetXPos(); }, 0, "500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,8 +156,8 @@ TEST_F(QuickPagesTest, ARefusedSizeRestoresTheValueFromBeforeTheEdit)
     }
 
     // A new edit starts from the value then in force: 300 typed and left, then 900.
-    auto* width = Control<QLineEdit>(page.get(), 16157);
-    Type(page.get(), 16157, QStringLiteral("300"));
+    auto* width = Control<QLineEdit>(page.get(), quickid::kWindowWidth);
+    Type(page.get(), quickid::kWindowWidth, QStringLiteral("300"));
     ASSERT_EQ(window.GetWidth(), 300);
     Focus(width, true);
     width->selectAll();
@@ -169,12 +170,12 @@ TEST_F(QuickPagesTest, TheLockDisablesThePositionEditsAndIsStoredBothWays)
 {
     CProgramWndPropertyImpl window;
     auto page = MakeProgramWndPage(&window, context);
-    const int edits[] = {16154, 16167, 16157, 16159};
-    Click(page.get(), 16163);
+    const int edits[] = {quickid::kWindowLeft, quickid::kWindowTop, quickid::kWindowWidth, quickid::kWindowHeight};
+    Click(page.get(), quickid::kWindowLock);
     EXPECT_TRUE(window.IsLocked());
     for (int id : edits)
         EXPECT_FALSE(Control<QLineEdit>(page.get(), id)->isEnabled()) << id;
-    Click(page.get(), 16163);
+    Click(page.get(), quickid::kWindowLock);
     EXPECT_FALSE(window.IsLocked());
     for (int id : edits)
         EXPECT_TRUE(Control<QLineEdit>(page.get(), id)->isEnabled()) << id;
@@ -184,30 +185,30 @@ TEST_F(QuickPagesTest, TheLockDisablesThePositionEditsAndIsStoredBothWays)
     CScreenPropertyImpl screen;
     screen.SetLocked(true);
     auto screenPage = MakeScreenPage(&screen, context);
-    EXPECT_FALSE(Control<QLineEdit>(screenPage.get(), 16140)->isEnabled());
-    EXPECT_TRUE(Control<QCheckBox>(screenPage.get(), 16148)->isChecked());
+    EXPECT_FALSE(Control<QLineEdit>(screenPage.get(), quickid::kScreenLeft)->isEnabled());
+    EXPECT_TRUE(Control<QCheckBox>(screenPage.get(), quickid::kScreenLock)->isChecked());
 }
 
 TEST_F(QuickPagesTest, ListsAndColoursOfTheContainerPages)
 {
     CScreenPropertyImpl screen;
     auto page = MakeScreenPage(&screen, context);
-    Choose(page.get(), 16152, 2);
+    Choose(page.get(), quickid::kScreenLineStyle, 2);
     EXPECT_EQ(screen.GetBorderStyle(), 2) << "the dotted line";
-    EXPECT_EQ(Control<QComboBox>(page.get(), 16152)->itemText(2), QStringLiteral(".........."));
-    Choose(page.get(), 16147, 1);
+    EXPECT_EQ(Control<QComboBox>(page.get(), quickid::kScreenLineStyle)->itemText(2), QStringLiteral(".........."));
+    Choose(page.get(), quickid::kImageStyle, 1);
     EXPECT_EQ(screen.GetImageStyle(), 1);
-    EXPECT_EQ(Control<QComboBox>(page.get(), 16147)->itemText(1).toStdWString(), EbbrelEnglish(L"IDS_IMAGE_TILE"));
+    EXPECT_EQ(Control<QComboBox>(page.get(), quickid::kImageStyle)->itemText(1).toStdWString(), EbbrelEnglish(L"IDS_IMAGE_TILE"));
 
     // The colour the screen has already: nothing is sent.
     services.colour = static_cast<COLORREF>(screen.GetBackgroundColor());
-    Click(page.get(), 16042);
+    Click(page.get(), quickid::kBackgroundColour);
     EXPECT_EQ(panel.Count(16), 0);
     services.colour = RGB(10, 20, 30);
-    Click(page.get(), 16042);
+    Click(page.get(), quickid::kBackgroundColour);
     EXPECT_EQ(screen.GetBackgroundColor(), static_cast<int>(RGB(10, 20, 30)));
     EXPECT_EQ(panel.Count(16), 1);
-    EXPECT_EQ(Control<QPushButton>(page.get(), 16042)->property("colour").toString(), QStringLiteral("#0a141e"))
+    EXPECT_EQ(Control<QPushButton>(page.get(), quickid::kBackgroundColour)->property("colour").toString(), QStringLiteral("#0a141e"))
         << "the button shows the picked colour";
 }
 
@@ -219,26 +220,26 @@ TEST_F(QuickPagesTest, ProgrammeEndTimeInHoursMinutesAndSeconds)
     program.SetEndMode(1);
     program.SetEndInfo(3725);
     auto page = MakeProgramPage(&program, context);
-    EXPECT_EQ(Shown(page.get(), 16186), QStringLiteral("1"));
-    EXPECT_EQ(Shown(page.get(), 16187), QStringLiteral("2"));
-    EXPECT_EQ(Shown(page.get(), 16188), QStringLiteral("5"));
+    EXPECT_EQ(Shown(page.get(), quickid::kEndHours), QStringLiteral("1"));
+    EXPECT_EQ(Shown(page.get(), quickid::kEndMinutes), QStringLiteral("2"));
+    EXPECT_EQ(Shown(page.get(), quickid::kEndSeconds), QStringLiteral("5"));
 
-    Type(page.get(), 16187, QStringLiteral("10"));
+    Type(page.get(), quickid::kEndMinutes, QStringLiteral("10"));
     EXPECT_EQ(program.GetEndInfo(), 4205);
     EXPECT_EQ(panel.Count(32), 1);
-    Type(page.get(), 16188, QStringLiteral("75"));
+    Type(page.get(), quickid::kEndSeconds, QStringLiteral("75"));
     EXPECT_EQ(program.GetEndInfo(), 4205 - 5 + 75) << "75 seconds add to the minutes";
-    EXPECT_EQ(Shown(page.get(), 16187), QStringLiteral("11"));
-    EXPECT_EQ(Shown(page.get(), 16188), QStringLiteral("15"));
+    EXPECT_EQ(Shown(page.get(), quickid::kEndMinutes), QStringLiteral("11"));
+    EXPECT_EQ(Shown(page.get(), quickid::kEndSeconds), QStringLiteral("15"));
 
     // Switching to the play count and back keeps both numbers.
-    Click(page.get(), 16040);
+    Click(page.get(), quickid::kEndByCount);
     EXPECT_EQ(program.GetEndMode(), 0);
-    EXPECT_EQ(Shown(page.get(), 16034), QStringLiteral("4"));
-    Click(page.get(), 16039);
+    EXPECT_EQ(Shown(page.get(), quickid::kEndNumber), QStringLiteral("4"));
+    Click(page.get(), quickid::kEndByTime);
     EXPECT_EQ(program.GetEndMode(), 1);
     EXPECT_EQ(program.GetEndInfo(), 4275);
-    Click(page.get(), 16040);
+    Click(page.get(), quickid::kEndByCount);
     EXPECT_EQ(program.GetEndInfo(), 4) << "the play count shows again unchanged";
     EXPECT_EQ(panel.Count(4), 3);
 }
@@ -249,27 +250,27 @@ TEST_F(QuickPagesTest, ProgrammePlayModeScheduleAndMusic)
     program.SetPlayMode(0);
     program.SetMusicEnabled(true);
     auto page = MakeProgramPage(&program, context);
-    auto* schedule = Control<QPushButton>(page.get(), 16170);
+    auto* schedule = Control<QPushButton>(page.get(), quickid::kSchedule);
     EXPECT_FALSE(schedule->isEnabled());
-    Choose(page.get(), 16169, 2);
+    Choose(page.get(), quickid::kPlayMode, 2);
     EXPECT_EQ(program.GetPlayMode(), 2);
     EXPECT_FALSE(schedule->isEnabled()) << "Loop has no schedule";
-    Choose(page.get(), 16169, 1);
+    Choose(page.get(), quickid::kPlayMode, 1);
     EXPECT_TRUE(schedule->isEnabled());
     schedule->click();
-    Choose(page.get(), 16169, 3);
+    Choose(page.get(), quickid::kPlayMode, 3);
     schedule->click();
     ASSERT_EQ(services.editors.size(), 2u);
     EXPECT_EQ(services.editors[0], QuickEditor::TimingSchedule);
     EXPECT_EQ(services.editors[1], QuickEditor::InsertSchedule);
     EXPECT_EQ(panel.Count(3), 3);
 
-    Choose(page.get(), 16174, 0);
+    Choose(page.get(), quickid::kBackgroundMusic, 0);
     EXPECT_EQ(panel.Count(128), 0) << "music is on already";
-    Choose(page.get(), 16174, 1);
+    Choose(page.get(), quickid::kBackgroundMusic, 1);
     EXPECT_FALSE(program.GetMusicEnabled());
     EXPECT_EQ(panel.Count(128), 1);
-    Choose(page.get(), 16173, 1);
+    Choose(page.get(), quickid::kStyle, 1);
     EXPECT_EQ(program.GetRandomOrder(), 1);
     EXPECT_EQ(panel.Count(512), 1);
 }
@@ -286,39 +287,39 @@ TEST_F(QuickPagesTest, PictureEffectsTimesAndFile)
     const int16_t inTime = picture.GetInTime();
     for (const char* typed : {"65536", "70000"}) {
         SCOPED_TRACE(typed);
-        Type(page.get(), 16051, QString::fromLatin1(typed));
+        Type(page.get(), quickid::kInTime, QString::fromLatin1(typed));
         EXPECT_EQ(picture.GetInTime(), inTime) << "the entry time in force stays";
-        EXPECT_EQ(Shown(page.get(), 16051), QString::number(inTime));
+        EXPECT_EQ(Shown(page.get(), quickid::kInTime), QString::number(inTime));
         EXPECT_EQ(page->ErrorText(), EbbrelEnglish(L"IDS_DLG_ERROR_OUT_OF_RANGE"));
     }
     EXPECT_EQ(panel.Count(16), 0) << "nothing refused is announced";
-    Type(page.get(), 16031, QStringLiteral("65535"));
+    Type(page.get(), quickid::kStayTime, QStringLiteral("65535"));
     EXPECT_EQ(static_cast<uint16_t>(picture.GetStayTime()), 65535) << "the largest time that fits is taken";
     EXPECT_TRUE(page->ErrorText().empty());
-    Type(page.get(), 16036, QStringLiteral("30"));
+    Type(page.get(), quickid::kOutTime, QStringLiteral("30"));
     EXPECT_EQ(picture.GetOutTime(), 30);
     EXPECT_EQ(panel.Count(256), 1);
 
-    Click(page.get(), 16041);
+    Click(page.get(), quickid::kOutEffectOn);
     EXPECT_FALSE(picture.GetOutEffectEnabled());
-    EXPECT_FALSE(Control<QComboBox>(page.get(), 16021)->isEnabled());
-    EXPECT_FALSE(Control<QLineEdit>(page.get(), 16036)->isEnabled());
+    EXPECT_FALSE(Control<QComboBox>(page.get(), quickid::kOutEffect)->isEnabled());
+    EXPECT_FALSE(Control<QLineEdit>(page.get(), quickid::kOutTime)->isEnabled());
     EXPECT_EQ(panel.Count(64), 1);
 
-    auto* effects = Control<QComboBox>(page.get(), 16015);
+    auto* effects = Control<QComboBox>(page.get(), quickid::kInEffect);
     ASSERT_EQ(effects->count(), 45);
-    Choose(page.get(), 16015, 7);
+    Choose(page.get(), quickid::kInEffect, 7);
     EXPECT_EQ(picture.GetInEffect(), 7);
     EXPECT_EQ(panel.Count(8), 1);
 
     // The same path again changes nothing; another one is stored and shown.
     services.file = L"/pictures/a.png";
-    Click(page.get(), 16030);
+    Click(page.get(), quickid::kFileBrowse);
     EXPECT_EQ(panel.Count(1), 0);
     services.file = L"/pictures/b.png";
-    Click(page.get(), 16030);
+    Click(page.get(), quickid::kFileBrowse);
     EXPECT_EQ(std::wstring(picture.GetFilePath()), L"/pictures/b.png");
-    EXPECT_EQ(Shown(page.get(), 16029), QStringLiteral("/pictures/b.png"));
+    EXPECT_EQ(Shown(page.get(), quickid::kFilePath), QStringLiteral("/pictures/b.png"));
     EXPECT_EQ(panel.Count(1), 1);
     EXPECT_EQ(services.fileStarts.front(), L"/pictures/a.png") << "the picture's Browse starts at its file";
 }
@@ -329,18 +330,18 @@ TEST_F(QuickPagesTest, EndModeGroupKeepsTheNumberWhenSwitching)
     picture.SetEndMode(0);
     picture.SetEndInfo(3);
     auto page = MakePicturePage(&picture, context);
-    EXPECT_EQ(Control<QLabel>(page.get(), 16050)->text().toStdWString(), EbbrelEnglish(L"IDS_DLG_PICTURE_PLAY_COUNT"));
-    Type(page.get(), 16034, QStringLiteral("12"));
+    EXPECT_EQ(Control<QLabel>(page.get(), quickid::kEndUnit)->text().toStdWString(), EbbrelEnglish(L"IDS_DLG_PICTURE_PLAY_COUNT"));
+    Type(page.get(), quickid::kEndNumber, QStringLiteral("12"));
     int info = 0;
     EXPECT_EQ(*picture.GetEndInfo(&info), 12);
     EXPECT_EQ(panel.Count(4), 1);
-    Type(page.get(), 16034, QStringLiteral("twelve"));
+    Type(page.get(), quickid::kEndNumber, QStringLiteral("twelve"));
     EXPECT_EQ(*picture.GetEndInfo(&info), 12) << "a text that is no number keeps the number in force";
-    Type(page.get(), 16034, QStringLiteral("12"));
-    Click(page.get(), 16039);
+    Type(page.get(), quickid::kEndNumber, QStringLiteral("12"));
+    Click(page.get(), quickid::kEndByTime);
     EXPECT_EQ(picture.GetEndMode(), 1);
     EXPECT_EQ(*picture.GetEndInfo(&info), 12) << "the number becomes seconds";
-    EXPECT_EQ(Control<QLabel>(page.get(), 16050)->text().toStdWString(), EbbrelEnglish(L"IDS_DLG_PICTURE_PLAY_TIME"));
+    EXPECT_EQ(Control<QLabel>(page.get(), quickid::kEndUnit)->text().toStdWString(), EbbrelEnglish(L"IDS_DLG_PICTURE_PLAY_TIME"));
     EXPECT_EQ(panel.Count(2), 1);
 }
 
@@ -351,27 +352,27 @@ TEST_F(QuickPagesTest, MediaAspectMuteAndMixedMode)
     media.SetMute(true);
     media.SetFilePath(L"/clips/a.mp4");
     auto page = MakeMediaPage(&media, context);
-    auto* aspect = Control<QComboBox>(page.get(), 16173);
+    auto* aspect = Control<QComboBox>(page.get(), quickid::kStyle);
     EXPECT_EQ(aspect->currentIndex(), 1);
     EXPECT_EQ(aspect->currentText().toStdWString(), EbbrelEnglish(L"IDS_DLG_MEDIA_DEFAULT_RATE"));
     EXPECT_EQ(aspect->itemText(3), QStringLiteral("16 : 9"));
-    Choose(page.get(), 16173, 3);
+    Choose(page.get(), quickid::kStyle, 3);
     EXPECT_EQ(media.GetAspectRatio(), 3);
-    Choose(page.get(), 16173, 0);
+    Choose(page.get(), quickid::kStyle, 0);
     EXPECT_EQ(media.GetAspectRatio(), 1) << "Full window";
     EXPECT_EQ(panel.Count(64), 2);
 
     // Mute is announced on every click; mixed mode only when it changes.
-    Click(page.get(), 16063);
-    Click(page.get(), 16063);
+    Click(page.get(), quickid::kMute);
+    Click(page.get(), quickid::kMute);
     EXPECT_TRUE(media.GetMute());
     EXPECT_EQ(panel.Count(32), 2);
-    Click(page.get(), 16185);
+    Click(page.get(), quickid::kMixMode);
     EXPECT_TRUE(media.GetMixMode());
     EXPECT_EQ(panel.Count(128), 1);
 
     services.file = std::nullopt;
-    Click(page.get(), 16030);
+    Click(page.get(), quickid::kFileBrowse);
     EXPECT_EQ(services.fileStarts.back(), L"") << "the media Browse opens without a file name";
     page->SystemOpen();
     ASSERT_EQ(services.opened.size(), 1u);
@@ -392,7 +393,7 @@ TEST_F(QuickPagesTest, AnUnknownAspectShowsAsDefault)
         CMediaPropertyImpl media;
         media.SetAspectRatio(c.stored);
         auto page = MakeMediaPage(&media, context);
-        EXPECT_EQ(Control<QComboBox>(page.get(), 16173)->currentText().toStdWString(), EbbrelEnglish(c.shownKey))
+        EXPECT_EQ(Control<QComboBox>(page.get(), quickid::kStyle)->currentText().toStdWString(), EbbrelEnglish(c.shownKey))
             << "stored " << c.stored;
         EXPECT_EQ(media.GetAspectRatio(), c.stored) << "showing it stores nothing";
     }
@@ -420,7 +421,7 @@ TEST_F(QuickPagesTest, BrowseOffersTheFilesOfThePagesKind)
     for (const auto& c : cases) {
         auto page = c.make(c.item, context);
         services.fileFilters.clear();
-        Click(page.get(), 16030);
+        Click(page.get(), quickid::kFileBrowse);
         EXPECT_EQ(services.fileFilters, std::vector<std::wstring>{c.filter}) << c.name;
     }
     EXPECT_EQ(FileDialogFilter(L"Text files(*.rtf)|*.rtf||"), QStringLiteral("Text files (*.rtf)"))
@@ -444,11 +445,11 @@ TEST_F(QuickPagesTest, AnEmptiedFieldKeepsTheObjectsValueAndShowsItWhenLeft)
         bool told;  // the refusal says why the value came back
     };
     const Case cases[] = {
-        {"the name emptied", picturePage.get(), 16035, QString(), QStringLiteral("Logo"),
+        {"the name emptied", picturePage.get(), quickid::kName, QString(), QStringLiteral("Logo"),
          [&] { return QString::fromWCharArray(picture.GetName()); }, false},
-        {"the width emptied", windowPage.get(), 16157, QString(), QStringLiteral("200"),
+        {"the width emptied", windowPage.get(), quickid::kWindowWidth, QString(), QStringLiteral("200"),
          [&] { return QString::number(window.GetWidth()); }, true},
-        {"the height not a number", windowPage.get(), 16159, QStringLiteral("x1"), QStringLiteral("100"),
+        {"the height not a number", windowPage.get(), quickid::kWindowHeight, QStringLiteral("x1"), QStringLiteral("100"),
          [&] { return QString::number(window.GetHeight()); }, true},
     };
     for (const Case& c : cases) {
@@ -476,13 +477,13 @@ TEST_F(QuickPagesTest, ARefusedNameIsPutBack)
     picture.SetName(L"Logo");
     auto page = MakePicturePage(&picture, context);
     listener.answer = 1;
-    Type(page.get(), 16035, QStringLiteral("Taken"));
+    Type(page.get(), quickid::kName, QStringLiteral("Taken"));
     EXPECT_EQ(std::wstring(picture.GetName()), L"Logo");
-    EXPECT_EQ(Shown(page.get(), 16035), QStringLiteral("Taken")) << "the edit keeps what was typed";
+    EXPECT_EQ(Shown(page.get(), quickid::kName), QStringLiteral("Taken")) << "the edit keeps what was typed";
     EXPECT_EQ(panel.Count(PROPERTY_ROW_NAME), 0);
     ASSERT_NE(listener.lastInfo, nullptr);
     listener.answer = 0;
-    Type(page.get(), 16035, QStringLiteral("Emblem"));
+    Type(page.get(), quickid::kName, QStringLiteral("Emblem"));
     EXPECT_EQ(std::wstring(picture.GetName()), L"Emblem");
     EXPECT_EQ(panel.Count(PROPERTY_ROW_NAME), 1);
     environment.RemoveListener();
@@ -539,21 +540,21 @@ TEST_F(QuickPagesTest, ClockTimeDifferenceAndShowMode)
     clock.SetTimeDifference(90061);
     clock.SetShowMode(3);
     auto page = MakeClockPage(&clock, context);
-    EXPECT_EQ(Shown(page.get(), 16072), QStringLiteral("1"));
-    EXPECT_EQ(Control<QTimeEdit>(page.get(), 16073)->time(), QTime(1, 1, 1));
-    EXPECT_EQ(Control<QComboBox>(page.get(), 16071)->currentIndex(), 2);
-    EXPECT_FALSE(Control<QLineEdit>(page.get(), 16077)->isVisibleTo(page.get())) << "no analog set for mode 3";
-    EXPECT_TRUE(Control<QLineEdit>(page.get(), 16115)->isVisibleTo(page.get()));
+    EXPECT_EQ(Shown(page.get(), quickid::kDayDifference), QStringLiteral("1"));
+    EXPECT_EQ(Control<QTimeEdit>(page.get(), quickid::kTimeDifference)->time(), QTime(1, 1, 1));
+    EXPECT_EQ(Control<QComboBox>(page.get(), quickid::kShowMode)->currentIndex(), 2);
+    EXPECT_FALSE(Control<QLineEdit>(page.get(), quickid::kClockLabel)->isVisibleTo(page.get())) << "no analog set for mode 3";
+    EXPECT_TRUE(Control<QLineEdit>(page.get(), quickid::kFormatText)->isVisibleTo(page.get()));
 
-    Type(page.get(), 16072, QStringLiteral("0"));
+    Type(page.get(), quickid::kDayDifference, QStringLiteral("0"));
     EXPECT_EQ(clock.GetTimeDifference(), 3661);
-    Type(page.get(), 16072, QStringLiteral("2"));
+    Type(page.get(), quickid::kDayDifference, QStringLiteral("2"));
     EXPECT_EQ(clock.GetTimeDifference(), 3661) << "a day count above 1 is refused";
-    Choose(page.get(), 16071, 0);
+    Choose(page.get(), quickid::kShowMode, 0);
     EXPECT_EQ(clock.GetShowMode(), 0);
-    EXPECT_TRUE(Control<QLineEdit>(page.get(), 16077)->isVisibleTo(page.get()));
-    EXPECT_FALSE(Control<QLineEdit>(page.get(), 16115)->isVisibleTo(page.get()));
-    Click(page.get(), 16075);
+    EXPECT_TRUE(Control<QLineEdit>(page.get(), quickid::kClockLabel)->isVisibleTo(page.get()));
+    EXPECT_FALSE(Control<QLineEdit>(page.get(), quickid::kFormatText)->isVisibleTo(page.get()));
+    Click(page.get(), quickid::kTimeBehind);
     EXPECT_EQ(clock.GetTimeDirection(), 1);
     EXPECT_EQ(panel.Count(0x80), 1);
 }
@@ -570,14 +571,14 @@ TEST_F(QuickPagesTest, CountdownArrivalDateAndTimeChangeOnlyTheirOwnFields)
     arrive.wSecond = 58;
     countdown.SetArriveTime(&arrive);
     auto page = MakeCountdownPage(&countdown, context);
-    Control<QDateEdit>(page.get(), 16174)->setDate(QDate(2027, 3, 5));
+    Control<QDateEdit>(page.get(), quickid::kArrivalDate)->setDate(QDate(2027, 3, 5));
     const SYSTEMTIME* stored = countdown.GetArriveTime();
     EXPECT_EQ(stored->wYear, 2027);
     EXPECT_EQ(stored->wMonth, 3);
     EXPECT_EQ(stored->wDay, 5);
     EXPECT_EQ(stored->wHour, 23);
     EXPECT_EQ(stored->wSecond, 58);
-    Control<QTimeEdit>(page.get(), 16175)->setTime(QTime(18, 30, 0));
+    Control<QTimeEdit>(page.get(), quickid::kArrivalTime)->setTime(QTime(18, 30, 0));
     stored = countdown.GetArriveTime();
     EXPECT_EQ(stored->wDay, 5);
     EXPECT_EQ(stored->wHour, 18);
@@ -593,21 +594,21 @@ TEST_F(QuickPagesTest, VideoInputDeviceChannelAndAdvancedMode)
     video.SetChannel(7);
     video.SetCaptureValueN(1);
     auto page = MakeVideoInputPage(&video, context);
-    EXPECT_EQ(Control<QComboBox>(page.get(), 16066)->currentText(), QStringLiteral("7"));
-    Choose(page.get(), 16066, 11);
+    EXPECT_EQ(Control<QComboBox>(page.get(), quickid::kVideoChannel)->currentText(), QStringLiteral("7"));
+    Choose(page.get(), quickid::kVideoChannel, 11);
     EXPECT_EQ(video.GetChannel(), 12);
-    Choose(page.get(), 16066, 11);
+    Choose(page.get(), quickid::kVideoChannel, 11);
     EXPECT_EQ(panel.Count(0x20), 1) << "the channel in force again sends nothing";
-    auto* devices = Control<QComboBox>(page.get(), 16064);
+    auto* devices = Control<QComboBox>(page.get(), quickid::kVideoDevice);
     ASSERT_EQ(devices->count(), 2);
-    Choose(page.get(), 16064, 1);
+    Choose(page.get(), quickid::kVideoDevice, 1);
     EXPECT_EQ(std::wstring(video.GetDeviceName()), L"Capture Card");
-    Choose(page.get(), 16065, 1);
+    Choose(page.get(), quickid::kVideoPort, 1);
     EXPECT_EQ(std::wstring(video.GetInputTypeName()), L"Video Composite In");
 
-    Click(page.get(), 16226);
+    Click(page.get(), quickid::kAdvancedMode);
     EXPECT_EQ(video.GetCaptureValueN(), 0);
-    EXPECT_FALSE(Control<QPushButton>(page.get(), 16172)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(page.get(), quickid::kConfigure)->isEnabled());
     ASSERT_EQ(bus.sent.size(), 1u);
     EXPECT_EQ(bus.sent[0].message, NOTIFY_MEDIA_STOP_PREVIEW);
     EXPECT_EQ(bus.sent[0].target, CLSID_MEDIA_PLAYER);
@@ -619,9 +620,9 @@ TEST_F(QuickPagesTest, APageCutFromItsObjectChangesNothing)
     auto page = MakeScreenPage(screen.get(), context);
     page->Forget();
     screen.reset();  // a freed object would be reached below if the page still held it
-    Type(page.get(), 16144, QStringLiteral("123"));
-    Click(page.get(), 16148);
-    Choose(page.get(), 16152, 1);
+    Type(page.get(), quickid::kScreenWidth, QStringLiteral("123"));
+    Click(page.get(), quickid::kScreenLock);
+    Choose(page.get(), quickid::kScreenLineStyle, 1);
     EXPECT_TRUE(panel.updates.empty());
     EXPECT_FALSE(page->isEnabled());
 }
@@ -631,21 +632,21 @@ TEST_F(QuickPagesTest, FontButtonsStoreAChosenFontRecord)
     CLineTXTPropertyImpl line;
     auto page = MakeLineTextPage(&line, context);
     services.font = *line.GetFont();
-    Click(page.get(), 16069);
+    Click(page.get(), quickid::kFont);
     EXPECT_EQ(panel.Count(0x800), 0) << "the font in force sends nothing";
     LOGFONTW chosen = *line.GetFont();
     chosen.lfHeight = -24;
     chosen.lfWeight = 700;
     services.font = chosen;
-    Click(page.get(), 16069);
+    Click(page.get(), quickid::kFont);
     EXPECT_EQ(line.GetFont()->lfHeight, -24);
     EXPECT_EQ(line.GetFont()->lfWeight, 700);
     EXPECT_EQ(panel.Count(0x800), 1);
     services.font = std::nullopt;  // cancelled
-    Click(page.get(), 16069);
+    Click(page.get(), quickid::kFont);
     EXPECT_EQ(line.GetFont()->lfHeight, -24);
 
-    Choose(page.get(), 16068, 2);
+    Choose(page.get(), quickid::kFlushMode, 2);
     EXPECT_EQ(line.GetAlign(), 2) << "bottom";
     EXPECT_EQ(panel.Count(0x4000), 1);
 }
@@ -656,10 +657,10 @@ TEST_F(QuickPagesTest, OfficePagesByDocumentKind)
     COfficePropertyImpl word(OFFICE_WORD);
     word.SetDocumentType(OFFICE_WORD);
     auto wordPage = MakeOfficePage(&word, context);
-    ASSERT_NE(Control<QComboBox>(wordPage.get(), 16015), nullptr);
+    ASSERT_NE(Control<QComboBox>(wordPage.get(), quickid::kInEffect), nullptr);
     services.colour = RGB(1, 2, 3);
     listener.calls.clear();
-    Click(wordPage.get(), 16047);
+    Click(wordPage.get(), quickid::kTextColour);
     EXPECT_EQ(word.GetFontColor(), static_cast<int>(RGB(1, 2, 3)));
     EXPECT_EQ(panel.Count(0x800), 1);
     ASSERT_EQ(listener.calls.size(), 1u) << "the pages drawn in the old colour are dropped";
@@ -669,11 +670,11 @@ TEST_F(QuickPagesTest, OfficePagesByDocumentKind)
     COfficePropertyImpl slides(OFFICE_POWERPOINT);
     slides.SetDocumentType(OFFICE_POWERPOINT);
     auto slidesPage = MakeOfficePage(&slides, context);
-    EXPECT_NE(Control<QLineEdit>(slidesPage.get(), 16034), nullptr);
-    EXPECT_EQ(Control<QComboBox>(slidesPage.get(), 16015), nullptr);
-    EXPECT_EQ(Control<QPushButton>(slidesPage.get(), 16042), nullptr);
+    EXPECT_NE(Control<QLineEdit>(slidesPage.get(), quickid::kEndNumber), nullptr);
+    EXPECT_EQ(Control<QComboBox>(slidesPage.get(), quickid::kInEffect), nullptr);
+    EXPECT_EQ(Control<QPushButton>(slidesPage.get(), quickid::kBackgroundColour), nullptr);
     EXPECT_LT(slidesPage->sizeHint().height(), wordPage->sizeHint().height());
-    EXPECT_EQ(Control<QComboBox>(slidesPage.get(), 16016), nullptr) << "no display mode for slides";
+    EXPECT_EQ(Control<QComboBox>(slidesPage.get(), quickid::kShowStyle), nullptr) << "no display mode for slides";
     environment.RemoveListener();
 }
 
@@ -685,14 +686,14 @@ TEST_F(QuickPagesTest, OfficeDisplayModeIsChosenFromItsList)
     sheet.SetDocumentType(OFFICE_EXCEL);
     sheet.SetDisplayMode(2);
     auto page = MakeOfficePage(&sheet, context);
-    auto* modes = Control<QComboBox>(page.get(), 16016);
+    auto* modes = Control<QComboBox>(page.get(), quickid::kShowStyle);
     ASSERT_NE(modes, nullptr);
     ASSERT_EQ(modes->count(), 4);
     EXPECT_EQ(modes->itemText(3), QStringLiteral("Keep ratio"));
     EXPECT_EQ(modes->currentIndex(), 2);
-    Choose(page.get(), 16016, 3);
+    Choose(page.get(), quickid::kShowStyle, 3);
     EXPECT_EQ(sheet.GetDisplayMode(), 3);
-    Choose(page.get(), 16016, 0);
+    Choose(page.get(), quickid::kShowStyle, 0);
     EXPECT_EQ(sheet.GetDisplayMode(), 0);
     EXPECT_TRUE(panel.updates.empty());
 
@@ -700,7 +701,7 @@ TEST_F(QuickPagesTest, OfficeDisplayModeIsChosenFromItsList)
     odd.SetDocumentType(OFFICE_WORD);
     odd.SetDisplayMode(9);
     auto oddPage = MakeOfficePage(&odd, context);
-    EXPECT_EQ(Control<QComboBox>(oddPage.get(), 16016)->currentIndex(), -1) << "an unknown mode selects none";
+    EXPECT_EQ(Control<QComboBox>(oddPage.get(), quickid::kShowStyle)->currentIndex(), -1) << "an unknown mode selects none";
     EXPECT_EQ(odd.GetDisplayMode(), 9);
 }
 
@@ -712,28 +713,28 @@ TEST_F(QuickPagesTest, ClockAnalogAndFormatSets)
     clock.SetYearStyle(0);
     clock.SetRowStyle(1);
     auto page = MakeClockPage(&clock, context);
-    EXPECT_TRUE(Control<QComboBox>(page.get(), 16173)->isVisibleTo(page.get()));
-    EXPECT_TRUE(Control<QCheckBox>(page.get(), 16135)->isVisibleTo(page.get()));
-    EXPECT_EQ(Control<QComboBox>(page.get(), 16071)->currentIndex(), -1) << "mode 1 has no entry";
+    EXPECT_TRUE(Control<QComboBox>(page.get(), quickid::kStyle)->isVisibleTo(page.get()));
+    EXPECT_TRUE(Control<QCheckBox>(page.get(), quickid::kShowSecond)->isVisibleTo(page.get()));
+    EXPECT_EQ(Control<QComboBox>(page.get(), quickid::kShowMode)->currentIndex(), -1) << "mode 1 has no entry";
 
-    Choose(page.get(), 16173, 1);
+    Choose(page.get(), quickid::kStyle, 1);
     EXPECT_EQ(clock.GetDialShape(), 1) << "ellipse";
     EXPECT_EQ(panel.Count(0x800), 1);
-    Type(page.get(), 16086, QStringLiteral("17"));
+    Type(page.get(), quickid::kHourScaleWidth, QStringLiteral("17"));
     EXPECT_EQ(clock.GetHourScaleWidth(), 17);
     EXPECT_EQ(panel.Count(0x2000), 1);
 
     // "24-hour clock" stores hour style 1; the year and row radios stay as stored.
-    Click(page.get(), 16118);
+    Click(page.get(), quickid::kTime24);
     EXPECT_EQ(clock.GetHourStyle(), 1);
     EXPECT_EQ(panel.Count(0x200), 1);
-    EXPECT_TRUE(Control<QAbstractButton>(page.get(), 16121)->isChecked()) << "four-digit years";
-    EXPECT_TRUE(Control<QAbstractButton>(page.get(), 16124)->isChecked()) << "several rows";
-    Click(page.get(), 16120);
+    EXPECT_TRUE(Control<QAbstractButton>(page.get(), quickid::kYear4)->isChecked()) << "four-digit years";
+    EXPECT_TRUE(Control<QAbstractButton>(page.get(), quickid::kMultiLine)->isChecked()) << "several rows";
+    Click(page.get(), quickid::kYear2);
     EXPECT_EQ(clock.GetYearStyle(), 1) << "two-digit years";
 
     const bool seconds = clock.GetShowSecond();
-    Click(page.get(), 16135);
+    Click(page.get(), quickid::kShowSecond);
     EXPECT_EQ(clock.GetShowSecond(), !seconds);
     EXPECT_EQ(panel.Count(0x400000), 1);
 }
@@ -758,7 +759,7 @@ TEST_F(QuickPagesTest, EditContentsOpensTheRichTextEditorOnTheItem)
     QtQuickServices real;
     context.services = &real;
     auto page = MakeTextPage(&text, context);
-    ASSERT_NE(Control<QPushButton>(page.get(), 16171), nullptr);
+    ASSERT_NE(Control<QPushButton>(page.get(), quickid::kEditContents), nullptr);
 
     QString shown;
     QTimer::singleShot(0, [&shown] {
@@ -770,7 +771,7 @@ TEST_F(QuickPagesTest, EditContentsOpensTheRichTextEditorOnTheItem)
         editor->Editor()->textCursor().insertText(QStringLiteral("new words"));  // as typed
         editor->accept();
     });
-    Click(page.get(), 16171);
+    Click(page.get(), quickid::kEditContents);
     EXPECT_TRUE(shown.contains(QStringLiteral("old words"))) << "the editor shows the item's file";
 
     std::ifstream in(file, std::ios::binary);
@@ -778,7 +779,7 @@ TEST_F(QuickPagesTest, EditContentsOpensTheRichTextEditorOnTheItem)
     EXPECT_NE(written.find("new words"), std::string::npos) << written;
     EXPECT_EQ(written.find("old words"), std::string::npos) << written;
     EXPECT_EQ(std::wstring(text.GetFilePath()), file.wstring());
-    EXPECT_EQ(Shown(page.get(), 16029), QString::fromStdWString(file.wstring()));
+    EXPECT_EQ(Shown(page.get(), quickid::kFilePath), QString::fromStdWString(file.wstring()));
     EXPECT_EQ(panel.Count(1), 0) << "the same file: no path change to announce";
 }
 

@@ -5,6 +5,7 @@
 #include "Garrowen/CSTRAddressDlg.h"
 #include "Garrowen/NewHubCheck.h"
 #include "HubFixture.h"
+#include "common/SupportHelpers.h"
 #include "platform/WindowHandle.h"
 
 #include <QAbstractButton>
@@ -172,7 +173,7 @@ TEST(HubToolbar, LaysOutTheFirstOwnersButtonsAndSendsThemItsCommands)
     EXPECT_EQ(toolbar.Create(nullptr, 0, 0, 600, 34), -1);
     EXPECT_FALSE(toolbar.IsVisible());
     EXPECT_FALSE(toolbar.AddToolbarButton(QStringLiteral("t"), 1, QStringLiteral("a.png"))) << "no owner yet";
-    EXPECT_EQ(toolbar.Background().pixel(10, 10) & 0xFFFFFF, 0x646464u) << "no background bitmap";
+    EXPECT_TRUE(toolbar.BackgroundPicture().isNull()) << "no background bitmap";
 
     QWidget owner, second, frame;
     std::vector<int> commands;
@@ -189,17 +190,26 @@ TEST(HubToolbar, LaysOutTheFirstOwnersButtonsAndSendsThemItsCommands)
     frame.resize(600, 100);
     EXPECT_EQ(toolbar.Create(platform::ToHandle(&frame), 0, 0, 600, 34), 0);
     EXPECT_TRUE(toolbar.IsVisible());
-    const auto& first = toolbar.Groups()[0].entries;
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0].button->geometry(), QRect(5, 3, 28, 28));
-    EXPECT_EQ(first[1].button->geometry(), QRect(38, 3, 28, 28));
-    EXPECT_EQ(first[1].button->toolTip(), QStringLiteral("删除地址"));
-    EXPECT_TRUE(toolbar.Groups()[1].entries[0].button->isHidden()) << "only the first owner's buttons";
+    QAbstractButton* const first[] = {toolbar.Button(0x5400), toolbar.Button(0x5401)};
+    ASSERT_TRUE(first[0] && first[1]);
+    EXPECT_EQ(first[0]->geometry(), QRect(5, 3, 28, 28));
+    EXPECT_EQ(first[1]->geometry(), QRect(38, 3, 28, 28));
+    EXPECT_EQ(first[1]->toolTip(), QStringLiteral("删除地址"));
+    EXPECT_EQ(first[1]->property(kControlIdProperty).toInt(), 0x5401);
+    EXPECT_EQ(toolbar.Button(0x6000), nullptr) << "only the first owner's buttons are served";
+    QAbstractButton* other = nullptr;
+    for (QAbstractButton* button : toolbar.findChildren<QAbstractButton*>())
+        if (button->property(kControlIdProperty).toInt() == 0x6000)
+            other = button;
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->isHidden()) << "only the first owner's buttons";
+    // Without the bitmap the strip is plain grey beside the buttons.
+    EXPECT_EQ(toolbar.grab().toImage().pixel(300, 10) & 0xFFFFFF, 0x646464u);
 
     toolbar.Create(platform::ToHandle(&frame), 50, 50, 300, 34);
     EXPECT_EQ(toolbar.geometry(), QRect(0, 0, 600, 34)) << "a visible toolbar is left alone";
 
-    first[1].button->click();
+    first[1]->click();
     EXPECT_EQ(commands, (std::vector<int>{0x5401}));
     EXPECT_EQ(toolbar.Command(0x6000), 0) << "not the first owner's command";
     EXPECT_EQ(commands.size(), 1u);

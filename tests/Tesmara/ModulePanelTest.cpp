@@ -318,12 +318,12 @@ TEST_F(ModulePanelTest, AWalkMadeOnTheLayoutPageIsSavedInTheModuleFile)
     EXPECT_EQ(panel.LayoutCommand(tesmara::layoutcommand::kClickWalk), -1) << "no work area yet";
     EXPECT_EQ(prompts->told.size(), 1);
     EXPECT_EQ(panel.LayoutCommand(tesmara::layoutcommand::kWholeWorkArea), 0);
-    EXPECT_EQ(panel.LayoutCommand(tesmara::LayoutPageCommands::kFinishWalk), -1) << "nothing walked: nothing to finish";
+    EXPECT_EQ(panel.LayoutCommand(tesmara::CIEPToolbar::kFinish), -1) << "nothing walked: nothing to finish";
     ASSERT_EQ(panel.LayoutCommand(tesmara::layoutcommand::kClickWalk), 0);
     const tesmara::LayoutViewport& view = canvas.Viewport();
     for (auto [c, r] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, view.ToWindow(view.CellRect(c, r).center()));
-    ASSERT_EQ(panel.LayoutCommand(tesmara::LayoutPageCommands::kFinishWalk), 0);
+    ASSERT_EQ(panel.LayoutCommand(tesmara::CIEPToolbar::kFinish), 0);
     const tesmara::ModuleDocument& doc = panel.Document();
     ASSERT_TRUE(doc.layout.walkFinished);
     ASSERT_EQ(doc.layout.groups.size(), 1u);

@@ -7,6 +7,7 @@
 
 #include "Tesmara/document/ModuleDocument.h"
 #include "Tesmara/layout/LayoutModel.h"
+#include "Tesmara/ui/CIEPToolbar.h"
 #include "Tesmara/ui/CLedLayoutCtrl.h"
 #include "Tesmara/ui/ModuleDesignPanelDlg.h"
 #include "Tesmara/ui/NewModuleDialog.h"
@@ -137,7 +138,7 @@ TEST(CVirtualPointSettingDlg, TheNumberEnteredIsAppendedAsVirtualEntries)
         dialog.accept();
     };
     ASSERT_EQ(panel.New(), 0);
-    EXPECT_EQ(panel.LayoutCommand(LayoutPageCommands::kInsertVirtualPoints), -1) << "not walking";
+    EXPECT_EQ(panel.LayoutCommand(CIEPToolbar::kVirtualPoints), -1) << "not walking";
     ASSERT_EQ(panel.LayoutCommand(layoutcommand::kWholeWorkArea), 0);
     ASSERT_EQ(panel.LayoutCommand(layoutcommand::kClickWalk), 0);
     LayoutModel& model = panel.LayoutView()->Model();
@@ -155,7 +156,7 @@ TEST(CVirtualPointSettingDlg, TheNumberEnteredIsAppendedAsVirtualEntries)
             dialog.InsertField()->setText(QString::fromLatin1(c.text));
             dialog.accept();
         };
-        ASSERT_EQ(panel.LayoutCommand(LayoutPageCommands::kInsertVirtualPoints), 0);
+        ASSERT_EQ(panel.LayoutCommand(CIEPToolbar::kVirtualPoints), 0);
         EXPECT_EQ(model.FlatWalk().size(), c.entries) << c.text;
     }
     EXPECT_EQ(shown, (QStringList{"2/0", "5/3", "5/3", "5/3"}));
@@ -166,7 +167,7 @@ TEST(CVirtualPointSettingDlg, TheNumberEnteredIsAppendedAsVirtualEntries)
         static_cast<CVirtualPointSettingDlg&>(d).InsertField()->setText(QStringLiteral("9"));
         d.reject();
     };
-    EXPECT_EQ(panel.LayoutCommand(LayoutPageCommands::kInsertVirtualPoints), -1);
+    EXPECT_EQ(panel.LayoutCommand(CIEPToolbar::kVirtualPoints), -1);
     EXPECT_EQ(model.FlatWalk().size(), 6u) << "cancelled: nothing appended";
 }
 

@@ -467,6 +467,25 @@ ReceivingCardCell Card()
 
 }  // namespace
 
+// A box file saved elsewhere goes to the chart page of the plug-in that was told,
+// however many other pages there are.
+TEST_F(ChartPageTest, ABoxFileSavedGoesToThePlugInsOwnPage)
+{
+    std::unique_ptr<CVesperonImpl, ReleasePlugin> plugin(new CVesperonImpl());
+    void* sink = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &sink));
+    auto* notify = static_cast<INotifySink*>(static_cast<IBaseInterface*>(sink));
+    QWidget area;
+    ASSERT_EQ(plugin->ChartPage().Create(reinterpret_cast<HWND>(&area), 0, 0, 600, 400), 0);
+    ChartSettingPage other;  // another page, made after the plug-in's
+    QWidget otherArea;
+    ASSERT_EQ(other.Create(reinterpret_cast<HWND>(&otherArea), 0, 0, 600, 400), 0);
+    const std::wstring saved = boxFile.toStdWString();
+    EXPECT_EQ(notify->OnNotify(DESIGN_NOTIFY_BOX_FILE_SAVED, 0, reinterpret_cast<LPARAM>(saved.c_str())), 0);
+    EXPECT_EQ(plugin->ChartPage().Window()->Chart().DefaultBox().path, saved);
+    EXPECT_TRUE(other.Window()->Chart().DefaultBox().path.empty()) << "not the other page's";
+}
+
 TEST_F(ChartPageTest, ParserDialogRunsBehindThePromptAndListsTheBoxes)
 {
     std::wstring why;

@@ -7,8 +7,10 @@
 #include "Vesperon/CVesperonImpl.h"
 #include "Vesperon/model/AutoCreate.h"
 #include "Vesperon/model/LargeScreenFile.h"
+#include "Vesperon/model/TempScreenFile.h"
 #include "Vesperon/ui/CLargeScreenDesignCtrl.h"
 #include "Vesperon/ui/CLargeScreenPanelDlg.h"
+#include "Vesperon/ui/ChartSendChain.h"
 #include "Vesperon/ui/LargeScreenToolbar.h"
 #include "Vesperon/ui/CNewLargeScreenDlg.h"
 #include "common/design/IDesignUIPlugin.h"
@@ -312,6 +314,33 @@ TEST(LargeScreenPanelTest, TitleSaveAsAndClosingQuestion)
     std::filesystem::remove_all(dir);
 }
 
+namespace {
+
+// A port's screen of two default boxes, the second at `second`.
+PortScreenRequest TwoBoxRequest(const wchar_t* name, const std::filesystem::path& box, QPoint second)
+{
+    PortScreenRequest request;
+    request.name = name;
+    request.defaultBoxPath = box.wstring();
+    request.cells.resize(2);
+    request.cells[1].offsetX = second.x();
+    request.cells[1].offsetY = second.y();
+    return request;
+}
+
+// The port's screen file as written: its name and its two boxes, the second at `second`.
+void ExpectTwoBoxScreen(const std::filesystem::path& file, const std::wstring& name, QPoint second)
+{
+    LargeScreenInfo info;
+    LargeScreenModel written;
+    ASSERT_TRUE(LargeScreenFile::Open(file, info, written));
+    EXPECT_EQ(info.modelName, name);
+    ASSERT_EQ(written.boxItems.size(), 2u);
+    EXPECT_EQ(QPoint(written.boxItems[1].x, written.boxItems[1].y), second);
+}
+
+}  // namespace
+
 TEST(LargeScreenPanelTest, APortScreenForSendingLeavesTheOpenDesignAsItIs)
 {
     const auto dir = fixture::MakeTemporaryFolder("vesperon-send");
@@ -330,18 +359,9 @@ TEST(LargeScreenPanelTest, APortScreenForSendingLeavesTheOpenDesignAsItIs)
     ASSERT_TRUE(AutoCreate::Run(panel.Canvas().Model(), d, 3, 1, true));
     panel.Canvas().MarkChanged();
 
-    PortScreenRequest request;
-    request.name = L"P1Screen";
-    request.defaultBoxPath = (dir / "box.BDT").wstring();
-    request.cells.resize(2);
-    request.cells[1].offsetY = 100;
+    PortScreenRequest request = TwoBoxRequest(L"P1Screen", dir / "box.BDT", {0, 100});
     ASSERT_EQ(panel.OnNotify(DESIGN_NOTIFY_EXPORT_FILE, 0, reinterpret_cast<LPARAM>(&request)), 0);
-    LargeScreenInfo info;
-    LargeScreenModel written;
-    ASSERT_TRUE(LargeScreenFile::Open(dir / "P1Screen.LDT", info, written));
-    EXPECT_EQ(info.modelName, L"P1Screen");
-    ASSERT_EQ(written.boxItems.size(), 2u);
-    EXPECT_EQ(written.boxItems[1].y, 100);
+    ExpectTwoBoxScreen(dir / "P1Screen.LDT", L"P1Screen", {0, 100});
 
     // The user's design is untouched: its boxes, its name, its unsaved state.
     EXPECT_EQ(panel.Canvas().Model().boxItems.size(), 3u);
@@ -353,6 +373,28 @@ TEST(LargeScreenPanelTest, APortScreenForSendingLeavesTheOpenDesignAsItIs)
     request.defaultBoxPath = (dir / "missing.BDT").wstring();
     EXPECT_EQ(panel.OnNotify(DESIGN_NOTIFY_EXPORT_FILE, 0, reinterpret_cast<LPARAM>(&request)), -2);
     EXPECT_FALSE(std::filesystem::exists(dir / "P1Screen.LDT")) << "the earlier file is gone, never sent again";
+    std::filesystem::remove_all(dir);
+}
+
+// The connection chart's own send writes each port's screen itself, into the send
+// folder its sender names, with no notification service to go through; the
+// physical-screen file it asks of the other designer is refused without one.
+TEST(ChartSendChainTest, WritesThePortScreenIntoTheSendFolderItself)
+{
+    const auto dir = fixture::MakeTemporaryFolder("vesperon-chart-chain");
+    ASSERT_TRUE(platform::WriteFileAtomically(dir / "box.BDT", designfiles::BuildBdt(designfiles::SampleBdt()).bytes));
+    std::filesystem::path folder = dir;
+    ChartSendChain chain([&folder] { return folder; },
+                         std::filesystem::path(LEDSUITE_SOURCE_DIR "/data/design/Modules/Vesperon/CMBConfig.xml").wstring());
+    PortScreenRequest request = TwoBoxRequest(L"P0Screen", dir / "box.BDT", {128, 0});
+    ASSERT_EQ(chain.WritePortScreen(request), 0);
+    ExpectTwoBoxScreen(dir / "P0Screen.LDT", L"P0Screen", {128, 0});
+
+    request.defaultBoxPath = (dir / "missing.BDT").wstring();
+    EXPECT_EQ(chain.WritePortScreen(request), TempScreenFile::kNotBuilt);
+    folder.clear();
+    EXPECT_EQ(chain.WritePortScreen(request), TempScreenFile::kNotWritten) << "no send folder";
+    EXPECT_EQ(chain.CombineScreens(1, dir / "screen.PDT"), -1) << "no notification service";
     std::filesystem::remove_all(dir);
 }
 

@@ -1,5 +1,6 @@
 #include "Ostrelle/commands/FrameCommands.h"
 
+#include "Ostrelle/commands/EditorLease.h"
 #include "Ostrelle/commands/LayoutEditor.h"
 #include "common/DataIterator.h"
 #include "common/SettingsDialogIds.h"
@@ -24,26 +25,6 @@ public:
 
 private:
     bool& m_flag;
-};
-
-// An editor leased for one command and released at its end.
-class EditorLease {
-public:
-    EditorLease(ICommandFrame& frame, bool hosted) : m_interface(frame.AcquireEditor(hosted)), m_editor(m_interface) {}
-    ~EditorLease()
-    {
-        if (m_interface)
-            m_interface->Release();
-    }
-    EditorLease(const EditorLease&) = delete;
-    EditorLease& operator=(const EditorLease&) = delete;
-    explicit operator bool() const { return m_interface != nullptr; }
-    CLayoutEditor* operator->() { return &m_editor; }
-    CLayoutEditor& operator*() { return m_editor; }
-
-private:
-    ILayoutControlInterface* m_interface;
-    CLayoutEditor m_editor;
 };
 
 }  // namespace
@@ -77,7 +58,7 @@ void CFrameCommands::OpenedSolution(int result)
 bool CFrameCommands::Dispatch(int id)
 {
     if (id >= menu::kFirstRecentFile && id < menu::kFirstRecentFile + menu::kMaxRecentFiles) {
-        EditorLease editor(m_frame, true);
+        EditorLease editor(m_frame.AcquireEditor(true));
         if (editor && editor->OpenRecentSolution(id - menu::kFirstRecentFile) == 0) {
             m_frame.SetShowLayout(true);
             m_frame.RehostEditor();
@@ -92,7 +73,7 @@ bool CFrameCommands::Dispatch(int id)
     case ID_STOP:
     case ID_CONTROL_STOP: Stop(); return false;
     case ID_SOUND: {
-        EditorLease editor(m_frame, false);
+        EditorLease editor(m_frame.AcquireEditor(false));
         if (!editor)
             return false;
         editor->SetMute(!m_bMuted);
@@ -136,7 +117,7 @@ bool CFrameCommands::Dispatch(int id)
     if (fileCommand) {
         if (id == ID_FILE_NEW)
             m_frame.ResetHotButton();
-        EditorLease editor(m_frame, true);
+        EditorLease editor(m_frame.AcquireEditor(true));
         if (!editor)
             return id != ID_FILE_SAVEAS;
         switch (id) {
@@ -149,7 +130,7 @@ bool CFrameCommands::Dispatch(int id)
         }
     }
 
-    EditorLease editor(m_frame, false);
+    EditorLease editor(m_frame.AcquireEditor(false));
     if (!editor)
         return id == ID_EDIT_DELETE;
     switch (id) {
@@ -201,7 +182,7 @@ void CFrameCommands::RefreshPlayState(CLayoutEditor& editor)
 
 void CFrameCommands::Play()
 {
-    EditorLease editor(m_frame, false);
+    EditorLease editor(m_frame.AcquireEditor(false));
     if (!editor)
         return;
     bool slideShowTold = false;
@@ -257,7 +238,7 @@ bool CFrameCommands::ShowPlaying(CLayoutEditor& editor, bool wasPaused)
 
 void CFrameCommands::Pause()
 {
-    EditorLease editor(m_frame, false);
+    EditorLease editor(m_frame.AcquireEditor(false));
     if (!editor)
         return;
     {
@@ -286,7 +267,7 @@ void CFrameCommands::ShowPaused()
 void CFrameCommands::Stop()
 {
     m_frame.StopBannerWorker();
-    EditorLease editor(m_frame, false);
+    EditorLease editor(m_frame.AcquireEditor(false));
     if (!editor)
         return;
     {
@@ -337,7 +318,7 @@ void CFrameCommands::FollowPlayState()
     // A play command shows its own outcome once the editor has answered.
     if (m_inPlayCommand)
         return;
-    EditorLease editor(m_frame, false);
+    EditorLease editor(m_frame.AcquireEditor(false));
     if (!editor)
         return;
     const bool wasPlaying = m_bPlaying, wasPaused = m_bPaused;
@@ -382,7 +363,7 @@ void CFrameCommands::ScreenSizeCommand(int id)
             m_frame.ShowMessage(L"IDS_OSTREL_GETSIZEFAILED", L"IDS_OSTREL_PROMPT");
         return;
     }
-    EditorLease editor(m_frame, true);
+    EditorLease editor(m_frame.AcquireEditor(true));
     if (!editor)
         return;
     CDataIterator<RECT>* iterator = CDataIterator<RECT>::Create(rects);
@@ -401,7 +382,7 @@ void CFrameCommands::ScreenSizeCommand(int id)
 
 void CFrameCommands::CloseSolution()
 {
-    EditorLease editor(m_frame, true);
+    EditorLease editor(m_frame.AcquireEditor(true));
     if (!editor || editor->CloseSolution() != 0)
         return;
     m_frame.SetShowLayout(false);
@@ -412,7 +393,7 @@ void CFrameCommands::CloseSolution()
 
 void CFrameCommands::ToggleView(int id)
 {
-    EditorLease editor(m_frame, false);
+    EditorLease editor(m_frame.AcquireEditor(false));
     if (!editor)
         return;
     const bool explorer = id == ID_VIEW_EXPLORER;

@@ -36,6 +36,9 @@ public:
     int MoveBackward();
     int GoUp();
     int GoBack();
+    bool CanGoBack() { return m_editor->CanGoBack(); }
+    bool CanGoForward() { return m_editor->CanGoForward(); }
+    bool CanGoUp() { return m_editor->CanGoUp(); }
     int ShowBackHistory(int x, int y);
     int GoForward();
     int ShowForwardHistory(int x, int y);

@@ -1,6 +1,6 @@
 #include "Ostrelle/skin/ToolbarEx.h"
 
-#include "Ostrelle/skin/GdipButton.h"
+#include "Ostrelle/skin/FrameToolButton.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -32,10 +32,10 @@ int ToPercent(int value, int maximum)
 
 CToolbarEx::CToolbarEx(const QString& moduleFolder, QWidget* parent) : QWidget(parent), m_moduleFolder(moduleFolder) {}
 
-void CToolbarEx::AddButton(CGdipButton* button)
+void CToolbarEx::AddButton(CFrameToolButton* button)
 {
     button->setParent(this);
-    connect(button, &CGdipButton::commandSent, this, &CToolbarEx::command);
+    connect(button, &CFrameToolButton::commandSent, this, &CToolbarEx::command);
     m_entries.push_back({button, true, true, false});
     Layout(false);
 }

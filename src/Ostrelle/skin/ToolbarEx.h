@@ -12,10 +12,10 @@
 
 namespace ostrelle {
 
-class CGdipButton;
+class CFrameToolButton;
 
 struct ToolbarEntry {
-    CGdipButton* button = nullptr;  // null for a separator
+    CFrameToolButton* button = nullptr;  // null for a separator
     bool enabled = true;
     bool visible = true;
     bool separator = false;
@@ -34,7 +34,7 @@ public:
     // `moduleFolder` ends with '/'.
     explicit CToolbarEx(const QString& moduleFolder, QWidget* parent = nullptr);
 
-    void AddButton(CGdipButton* button);
+    void AddButton(CFrameToolButton* button);
     void AddSeparator();
     std::vector<ToolbarEntry>& Entries() { return m_entries; }
     bool HasBackground() const { return !m_background.isNull(); }

@@ -1,12 +1,9 @@
 #include "Renquist/ui/PhysicsScreenToolbar.h"
 
 #include "common/SupportHelpers.h"
-#include "common/widgets/CGdipButton.h"
+#include "common/widgets/ImageButtonToolbar.h"
 #include "platform/WindowHandle.h"
 
-#include <QEvent>
-#include <QImage>
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,46 +11,10 @@
 namespace renquist {
 namespace {
 
-// One image button of the toolbar: the designers' shared image button with its
-// highlighted hover look.
-QAbstractButton* MakeImageButton(QWidget* parent, const QString& imagePath, const QString& tooltip)
-{
-    auto* button = new CGdipButton(parent);
-    button->LoadNormalImage(imagePath);
-    button->SetButtonType(CGdipButton::HighlightType);
-    button->SetToolTipText(tooltip);
-    return button;
-}
-
-// The toolbar's window: lays the buttons out whenever it is resized, and shows the
-// background picture behind them, its rows as high as the window stretched over the
-// window's width (plain grey while the picture is missing).
-class ToolbarWindow final : public QWidget {
-public:
-    ToolbarWindow(QWidget* parent, std::function<void()> layout, QString backgroundPath)
-        : QWidget(parent), m_layout(std::move(layout)), m_backgroundPath(std::move(backgroundPath))
-    {
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(0x64, 0x64, 0x64));
-        setPalette(pal);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { m_layout(); }
-    void paintEvent(QPaintEvent*) override
-    {
-        if (m_background.isNull())
-            m_background.load(m_backgroundPath);
-        if (!m_background.isNull())
-            QPainter(this).drawImage(rect(), m_background, QRect(0, 0, 1800, height()));
-    }
-
-private:
-    std::function<void()> m_layout;
-    QString m_backgroundPath;
-    QImage m_background;
-};
+// The panel's ids (1025 and up) are passed on as they are; the keys go back to the
+// main window, not to the button pressed.
+constexpr ImageButtonToolbar::Config kPhysicsToolbar{
+    .commandBase = 0, .firstX = 5, .focusMainWindow = true, .stretchBackground = true};
 
 }  // namespace
 
@@ -64,11 +25,18 @@ bool PhysicsScreenToolbar::AddButton(const QString& tooltip, int command, const 
 {
     if (std::any_of(m_entries.begin(), m_entries.end(), [command](const Entry& e) { return e.command == command; }))
         return false;
-    const QString folder = QString::fromStdWString(GetModuleFolder(L"Renquist"));
-    m_entries.push_back({command, folder + image, tooltip, nullptr});
-    if (m_window && m_window->isVisible())
-        CreateButtons();
+    m_entries.push_back({command, image, tooltip});
+    if (m_window) {
+        AddToWindow(m_entries.back());
+        if (m_window->isVisible())
+            m_window->CreateButtons();
+    }
     return true;
+}
+
+void PhysicsScreenToolbar::AddToWindow(const Entry& entry)
+{
+    m_window->AddButton(entry.command, entry.image, entry.tooltip, true, true);
 }
 
 QWidget* PhysicsScreenToolbar::Window() const { return m_window.data(); }
@@ -81,48 +49,20 @@ int PhysicsScreenToolbar::Create(HWND parent, int x, int y, int cx, int cy)
     if (m_window && m_window->isVisible())
         return 0;
     if (!m_window) {
-        for (Entry& entry : m_entries)
-            entry.button = nullptr;  // they went with the window
-        m_window = new ToolbarWindow(parentWidget, [this] { Layout(); },
-                                     QString::fromStdWString(GetModuleFolder(L"Renquist")) +
-                                         QStringLiteral("toolbar_background.bmp"));
-    }
-    CreateButtons();
-    m_window->setGeometry(x, y, cx, cy);
-    m_window->show();
-    Layout();
-    return 0;
-}
-
-void PhysicsScreenToolbar::CreateButtons()
-{
-    for (Entry& entry : m_entries) {
-        if (entry.button)
-            continue;
-        entry.button = MakeImageButton(m_window.data(), entry.imagePath, entry.tooltip);
-        const int command = entry.command;
-        QObject::connect(entry.button, &QAbstractButton::clicked, m_window.data(), [this, command] {
+        m_window = new ImageButtonToolbar(QString::fromStdWString(GetModuleFolder(L"Renquist")), kPhysicsToolbar,
+                                          parentWidget);
+        m_window->AddButtonGroup(this, [this](int command) {
             if (m_handler)
                 m_handler(command);
-            // The keys go back to the main window, not to the button just pressed.
-            if (m_window)
-                m_window->window()->setFocus();
+            return 0;
         });
-        entry.button->show();
+        for (const Entry& entry : m_entries)
+            AddToWindow(entry);
     }
-}
-
-void PhysicsScreenToolbar::Layout()
-{
-    if (!m_window)
-        return;
-    const int top = (m_window->height() - kButtonSize) / 2;
-    int k = 0;
-    for (Entry& entry : m_entries) {
-        if (entry.button)
-            entry.button->setGeometry(5 + kButtonStep * k, top, kButtonSize, kButtonSize);
-        ++k;
-    }
+    m_window->setGeometry(x, y, cx, cy);
+    m_window->CreateButtons();
+    m_window->show();
+    return 0;
 }
 
 int PhysicsScreenToolbar::Move(int x, int y, int cx, int cy, bool)

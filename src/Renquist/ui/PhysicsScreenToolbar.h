@@ -1,19 +1,21 @@
 #pragma once
 // The toolbar the design tool shows above the physical-screen document: the
-// panel's buttons in a row at x = 5 + 33 k, 28 x 28, each click handed to the panel
-// as its command id, over "toolbar_background.bmp" of the module folder.
+// designers' shared image button strip, made in the frame's window when the frame
+// creates the toolbar, with the panel's buttons in a row at x = 5 + 33 k, 28 x 28,
+// each click handed to the panel as its command id and the keys given back to the
+// main window, over "toolbar_background.bmp" of the module folder, its rows as high
+// as the strip stretched over the strip's width.
 
 #include "common/design/IDesignUIPlugin.h"
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-class QAbstractButton;
+class ImageButtonToolbar;
+class QWidget;
 
 namespace renquist {
 
@@ -38,22 +40,17 @@ public:
     int Hide() override;
     bool IsVisible() override;
 
-    static constexpr int kButtonSize = 28;
-    static constexpr int kButtonStep = 33;
-
 private:
     struct Entry {
         int command = 0;
-        QString imagePath;
+        QString image;
         QString tooltip;
-        QAbstractButton* button = nullptr;
     };
-    void CreateButtons();
-    void Layout();
+    void AddToWindow(const Entry& entry);
 
     std::vector<Entry> m_entries;
     // A child of the frame's window, which may destroy it first.
-    QPointer<QWidget> m_window;
+    QPointer<ImageButtonToolbar> m_window;
     CommandHandler m_handler;
 };
 

@@ -63,9 +63,9 @@ void LayoutPageCommands::RegisterToolbarCommands()
         {lc::kHardwareWalk, L"IDS_MODULE_LAYOUT_WALK_HARDWARE", "toolbaricon_walk_hardware.png",
          [this] { return StartWalk(true); }},
         {lc::kClickWalk, L"IDS_MODULE_LAYOUT_WALK", "toolbaricon_walk.png", [this] { return StartWalk(false); }},
-        {kInsertVirtualPoints, L"IDS_MODULE_LAYOUT_VIRTUAL", "toolbaricon_ivp.png",
+        {CIEPToolbar::kVirtualPoints, L"IDS_MODULE_LAYOUT_VIRTUAL", "toolbaricon_ivp.png",
          [this] { return InsertVirtualPoints(); }},
-        {kFinishWalk, L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH", "toolbaricon_finish.png", [this] { return FinishWalk(); }},
+        {CIEPToolbar::kFinish, L"IDS_MODULE_STEP5DLG_LAYOUT_FINISH", "toolbaricon_finish.png", [this] { return FinishWalk(); }},
         {kSwitchToBackground, L"IDS_MODULE_PAGE_BACKGROUND", "toolbaricon_background.png",
          [this] {
              m_panel.showBackground();

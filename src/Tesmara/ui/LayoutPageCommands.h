@@ -23,10 +23,9 @@ struct ModuleDocument;
 class LayoutPageCommands {
 public:
     // The toolbar commands of the layout page beside the canvas commands of
-    // LayoutCommandRules.
+    // LayoutCommandRules (finishing the walk and the virtual points are the
+    // walking-point strip's commands, `CIEPToolbar::kFinish` and `kVirtualPoints`).
     static constexpr int kDesignCells = 65550;
-    static constexpr int kFinishWalk = 65572;
-    static constexpr int kInsertVirtualPoints = 65574;
     // The layout page's button that shows the background page.
     static constexpr int kSwitchToBackground = 65568;
 

@@ -3,11 +3,18 @@
 #include "common/widgets/CGdipButton.h"
 #include "platform/WindowHandle.h"
 
-#include <QPainter>
-
 namespace tesmara {
+namespace {
 
-ModuleDesignToolbar::ModuleDesignToolbar(QWidget* parent) : QWidget(parent)
+constexpr ImageButtonToolbar::Config kModuleToolbar{.commandBase = 65536,
+                                                   .firstX = 5,
+                                                   .layoutCurrentGroup = true,
+                                                   .serveCurrentGroup = true,
+                                                   .backgroundPicture = false};
+
+}  // namespace
+
+ModuleDesignToolbar::ModuleDesignToolbar(QWidget* parent) : ImageButtonToolbar(QString(), kModuleToolbar, parent)
 {
     setObjectName(QStringLiteral("ModuleDesignToolbar"));
     setFixedHeight(34);
@@ -15,122 +22,81 @@ ModuleDesignToolbar::ModuleDesignToolbar(QWidget* parent) : QWidget(parent)
 
 ModuleDesignToolbar::~ModuleDesignToolbar() = default;
 
-ModuleDesignToolbar::Group* ModuleDesignToolbar::Find(const void* key)
-{
-    for (Group& group : m_groups)
-        if (group.key == key)
-            return &group;
-    return nullptr;
-}
-
 void ModuleDesignToolbar::AddButtonGroup(const void* key, Handler handler)
 {
-    if (!Find(key))
-        m_groups.push_back({key, std::move(handler), {}});
-}
-
-CGdipButton* ModuleDesignToolbar::MakeButton(const Entry& entry)
-{
-    auto* button = new CGdipButton(this);
-    button->setObjectName(QStringLiteral("ToolbarButton%1").arg(entry.command));
-    button->LoadNormalImage(entry.image);
-    button->SetButtonType(CGdipButton::HighlightType);
-    button->SetToolTipText(entry.tooltip);
-    button->resize(kButton, kButton);
-    button->hide();
-    const int command = entry.command;
-    connect(button, &QAbstractButton::clicked, this, [this, command] { Click(command); });
-    return button;
+    if (HasButtonGroup(key))
+        return;
+    ImageButtonToolbar::AddButtonGroup(key, [handler = std::move(handler)](int command) {
+        if (handler)
+            handler(command);
+        return 0;
+    });
+    SelectButtonGroup(m_active);  // a new group is not the active one
 }
 
 bool ModuleDesignToolbar::AddButton(const void* key, int command, const QString& image, const QString& tooltip)
 {
-    Group* group = Find(key);
-    if (!group)
+    if (!SelectButtonGroup(key)) {
+        SelectButtonGroup(m_active);
         return false;
-    Entry entry{command, image, tooltip, true, nullptr};
-    entry.button = MakeButton(entry);
-    group->entries.push_back(entry);
-    LayOut();
+    }
+    ImageButtonToolbar::AddButton(command, image, tooltip, true, true);
+    CreateButtons();
+    for (QAbstractButton* button : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (button->objectName().isEmpty())
+            button->setObjectName(QStringLiteral("ToolbarButton%1").arg(button->property("commandId").toInt()));
+    SelectButtonGroup(m_active);
     return true;
 }
 
 void ModuleDesignToolbar::AddPageButton(int command, const QString& image, const QString& tooltip, Handler handler)
 {
-    Entry entry{command, image, tooltip, true, nullptr};
-    entry.button = MakeButton(entry);
-    m_pages.entries.push_back(entry);
+    auto* button = new CGdipButton(this);
+    button->setObjectName(QStringLiteral("ToolbarButton%1").arg(command));
+    button->LoadNormalImage(image);
+    button->SetButtonType(CGdipButton::HighlightType);
+    button->SetToolTipText(tooltip);
+    button->resize(kButton, kButton);
     // Each page button keeps its own handler.
-    connect(entry.button, &QAbstractButton::clicked, this, [handler, command] { handler(command); });
-    LayOut();
+    connect(button, &QAbstractButton::clicked, this, [handler, command] { handler(command); });
+    m_pages.emplace_back(command, button);
+    LayOutPages();
 }
 
 bool ModuleDesignToolbar::SetActiveGroup(const void* key)
 {
-    if (!Find(key))
+    if (!HasButtonGroup(key))
         return false;
     m_active = key;
-    LayOut();
+    SelectButtonGroup(key);
     return true;
-}
-
-bool ModuleDesignToolbar::EnableButton(int command, bool enable)
-{
-    Group* group = Find(m_active);
-    if (!group)
-        return false;
-    for (Entry& entry : group->entries)
-        if (entry.command == command) {
-            entry.enabled = enable;
-            entry.button->EnableButton(enable);
-            return true;
-        }
-    return false;
 }
 
 CGdipButton* ModuleDesignToolbar::Button(int command) const
 {
-    for (const Group& group : m_groups)
-        if (group.key == m_active)
-            for (const Entry& entry : group.entries)
-                if (entry.command == command)
-                    return entry.button;
-    for (const Entry& entry : m_pages.entries)
-        if (entry.command == command)
-            return entry.button;
+    if (QAbstractButton* button = ImageButtonToolbar::Button(command))
+        return qobject_cast<CGdipButton*>(button);
+    for (const auto& [id, button] : m_pages)
+        if (id == command)
+            return button;
     return nullptr;
 }
 
 void ModuleDesignToolbar::Click(int command)
 {
-    Group* group = Find(m_active);
-    if (!group)
-        return;
-    for (const Entry& entry : group->entries)
-        if (entry.command == command && entry.enabled && group->handler)
-            group->handler(command);
+    // A disabled button sends nothing.
+    if (QAbstractButton* button = ImageButtonToolbar::Button(command); button && button->isEnabled())
+        ImageButtonToolbar::Click(command);
 }
 
-void ModuleDesignToolbar::LayOut()
+void ModuleDesignToolbar::LayOutPages()
 {
     const int y = (height() - kButton) / 2;
-    int x = 5;
-    for (Group& group : m_groups)
-        for (Entry& entry : group.entries) {
-            const bool shown = group.key == m_active;
-            entry.button->setVisible(shown);
-            if (shown) {
-                entry.button->setGeometry(x, y, kButton, kButton);
-                entry.button->EnableButton(entry.enabled);
-                x += kStep;
-            }
-        }
     int right = width() - 5 - kButton;
-    for (auto it = m_pages.entries.rbegin(); it != m_pages.entries.rend(); ++it, right -= kStep) {
-        it->button->setGeometry(right, y, kButton, kButton);
-        it->button->show();
+    for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it, right -= kStep) {
+        it->second->setGeometry(right, y, kButton, kButton);
+        it->second->show();
     }
-    update();
 }
 
 int ModuleDesignToolbar::Create(HWND parent, int x, int y, int cx, int cy)
@@ -144,7 +110,8 @@ int ModuleDesignToolbar::Create(HWND parent, int x, int y, int cx, int cy)
         return 0;
     setGeometry(x, y, cx, cy);
     show();
-    LayOut();
+    Layout();
+    LayOutPages();
     return 0;
 }
 
@@ -163,14 +130,8 @@ int ModuleDesignToolbar::Hide()
 
 void ModuleDesignToolbar::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
-    LayOut();
-}
-
-void ModuleDesignToolbar::paintEvent(QPaintEvent*)
-{
-    // The strip is grey where no background picture is shipped.
-    QPainter(this).fillRect(rect(), QColor(100, 100, 100));
+    ImageButtonToolbar::resizeEvent(event);
+    LayOutPages();
 }
 
 }  // namespace tesmara

@@ -1,16 +1,18 @@
 #pragma once
-// The module designer's toolbar in the design tool's frame. Each page of the panel
-// owns a group of image buttons; only the active group is shown, from the left, 28 x
-// 28 pixels every 33 pixels, and a click goes to the group's owner as its command
-// id. The page buttons (socket, layout, background) stand at the right end always.
+// The module designer's toolbar in the design tool's frame: the designers' shared
+// image button strip with the module's configuration. Each page of the panel owns a
+// group of image buttons; only the active group is shown, from the left, 28 x 28
+// pixels every 33 pixels, and a click on an enabled button goes to the group's owner
+// as its command id. The page buttons (socket, layout, background) stand at the right
+// end always. The strip is plain grey.
 //
 // Commands of the groups: the socket page's twelve signals 65537-65548 and "clear"
 // 65549; the layout page's switch to the background 65568.
 
 #include "common/design/IDesignUIPlugin.h"
+#include "common/widgets/ImageButtonToolbar.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -19,11 +21,9 @@ class CGdipButton;
 
 namespace tesmara {
 
-class ModuleDesignToolbar final : public QWidget, public DesignToolbar {
+class ModuleDesignToolbar final : public ImageButtonToolbar, public DesignToolbar {
     Q_OBJECT
 public:
-    static constexpr int kButton = 28;
-    static constexpr int kStep = 33;
     using Handler = std::function<void(int command)>;
 
     explicit ModuleDesignToolbar(QWidget* parent = nullptr);
@@ -31,12 +31,13 @@ public:
 
     // A group of buttons owned by `key`; commands go to `handler`.
     void AddButtonGroup(const void* key, Handler handler);
+    // `image` is the picture's whole path.
     bool AddButton(const void* key, int command, const QString& image, const QString& tooltip);
     // The buttons at the right end, shown with every group.
     void AddPageButton(int command, const QString& image, const QString& tooltip, Handler handler);
     bool SetActiveGroup(const void* key);
     // Only in the active group; false for an id it does not hold.
-    bool EnableButton(int command, bool enable);
+    using ImageButtonToolbar::EnableButton;
     // The button of a command in the active group or the page buttons (null when none).
     CGdipButton* Button(int command) const;
     void Click(int command);
@@ -49,27 +50,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Entry {
-        int command = 0;
-        QString image;
-        QString tooltip;
-        bool enabled = true;
-        CGdipButton* button = nullptr;
-    };
-    struct Group {
-        const void* key = nullptr;
-        Handler handler;
-        std::vector<Entry> entries;
-    };
-    CGdipButton* MakeButton(const Entry& entry);
-    void LayOut();
-    Group* Find(const void* key);
+    void LayOutPages();
 
-    std::vector<Group> m_groups;
-    Group m_pages;
+    std::vector<std::pair<int, CGdipButton*>> m_pages;
     const void* m_active = nullptr;
 };
 

@@ -128,7 +128,7 @@ int CLargeScreenPanelDlg::OnNotify(int msg, WPARAM, LPARAM lparam)
 {
     // A box file the box designer saved becomes the connection chart's default box.
     if (msg == DESIGN_NOTIFY_BOX_FILE_SAVED) {
-        if (ChartSettingPage* page = ChartSettingPage::Current(); page && lparam)
+        if (ChartSettingPage* page = m_chartPage ? m_chartPage() : nullptr; page && lparam)
             page->ApplyDefaultBoxDriver(QString::fromWCharArray(reinterpret_cast<const wchar_t*>(lparam)));
         return 0;
     }
@@ -148,8 +148,6 @@ int CLargeScreenPanelDlg::WriteTempLargeScreenFile(const PortScreenRequest* requ
     std::wstring error;
     const int result = folder.empty() ? TempScreenFile::kNotWritten
                                       : TempScreenFile::Write(*request, folder, m_mcbPath, error);
-    if (result != 0)
-        m_failure = 1;
     return result;
 }
 
@@ -196,7 +194,6 @@ int CLargeScreenPanelDlg::Open(const wchar_t* path)
 {
     if (!path || !*path)
         return -1;
-    m_failure = 0;
     if (!OfferToKeep())
         return -1;
     const std::wstring file = path;
@@ -208,7 +205,6 @@ int CLargeScreenPanelDlg::Open(const wchar_t* path)
     }
     std::string error;
     if (!LargeScreenFile::Open(platform::PathFromWide(file), m_info, m_canvas->Model(), &error)) {
-        m_failure = 1;
         m_prompts->Tell(this, designbox::FileMessage(QStringLiteral("文件解析失败."), QString::fromStdWString(file),
                                                      QString::fromStdString(error)));
         return -1;
@@ -229,7 +225,6 @@ bool CLargeScreenPanelDlg::WriteDocument(const std::wstring& path)
         major = minor = build = 0;
     std::string error;
     if (!LargeScreenFile::Save(platform::PathFromWide(path), m_info, m_canvas->Model(), {major, minor, build}, &error)) {
-        m_failure = 1;
         // The previous file, if any, is kept as it was; the user learns why.
         m_prompts->Tell(this, designbox::SaveFailureMessage(LargeScreenTextOr(L"IDS_LARGESCREEN_FILE_SAVEFAILED", QStringLiteral("文件保存失败.")),
                                                             QString::fromStdWString(path),
@@ -245,14 +240,12 @@ bool CLargeScreenPanelDlg::WriteDocument(const std::wstring& path)
 int CLargeScreenPanelDlg::SaveTo(bool askPath)
 {
     if (State() == NoDocument) {
-        m_failure = -1;
         return -1;
     }
     const ConnectionResult check = ComputeConnectionOrder(m_canvas->Model());
     if (!check.Complete()) {
         m_prompts->Tell(this, LargeScreenTextOr(L"IDS_LARGESCREEN_UNFINISHED", QStringLiteral("设计未完成.")) + QStringLiteral("\n") +
                                   VerdictText(check, m_canvas->Model()));
-        m_failure = -1;
         return -1;
     }
     std::wstring path = DocumentPath();
@@ -276,10 +269,8 @@ int CLargeScreenPanelDlg::SaveTo(bool askPath)
             path += L".LDT";
     }
     if (!WriteDocument(path)) {
-        m_failure = -1;
         return -1;
     }
-    m_failure = 0;
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@ class UserPrompts;
 namespace vesperon {
 
 class CLargeScreenDesignCtrl;
+class ChartSettingPage;
 class LargeScreenToolbar;
 class CNewLargeScreenDlg;
 
@@ -44,6 +46,9 @@ public:
     // Where the temporary files of the send chain go (the send chain's private
     // folder unless a test names another).
     void SetSendFolder(std::filesystem::path folder) { m_sendFolder = std::move(folder); }
+    // The connection chart page that a box file saved elsewhere goes to (null while
+    // there is none): the plug-in's own.
+    void SetChartPage(std::function<ChartSettingPage*()> page) { m_chartPage = std::move(page); }
 
     // Notification 8: the screen of one sending-card port as "<name>.LDT" in the send
     // folder, built beside the open design (which stays as it is). 0 written; -1 no
@@ -65,7 +70,6 @@ public:
     CLargeScreenDesignCtrl& Canvas() { return *m_canvas; }
     CNewLargeScreenDlg& NewDialog() { return *m_newDialog; }
     const LargeScreenInfo& ScreenInfo() const { return m_info; }
-    int FailureStatus() const { return m_failure; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -91,7 +95,7 @@ private:
     LargeScreenInfo m_info;
     std::wstring m_mcbPath;
     std::filesystem::path m_sendFolder;
-    int m_failure = 0;
+    std::function<ChartSettingPage*()> m_chartPage;
     double m_pauseScale = 1.0;
 };
 

@@ -7,22 +7,9 @@
 
 namespace vesperon {
 
-namespace {
+ChartSettingPage::ChartSettingPage() = default;
 
-ChartSettingPage* g_page = nullptr;
-
-}  // namespace
-
-ChartSettingPage::ChartSettingPage() { g_page = this; }
-
-ChartSettingPage::~ChartSettingPage()
-{
-    if (g_page == this)
-        g_page = nullptr;
-    delete m_window.data();
-}
-
-ChartSettingPage* ChartSettingPage::Current() { return g_page; }
+ChartSettingPage::~ChartSettingPage() { delete m_window.data(); }
 
 const wchar_t* ChartSettingPage::GetTitle()
 {

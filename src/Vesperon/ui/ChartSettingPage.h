@@ -18,8 +18,6 @@ class ChartSettingPage final : public ISettingBase {
 public:
     ChartSettingPage();
     ~ChartSettingPage();
-    // The page of this module, once the plug-in made it; null before.
-    static ChartSettingPage* Current();
     ChartSettingPage(const ChartSettingPage&) = delete;
     ChartSettingPage& operator=(const ChartSettingPage&) = delete;
 

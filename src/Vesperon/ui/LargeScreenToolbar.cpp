@@ -4,27 +4,19 @@
 #include "common/widgets/CGdipButton.h"
 #include "platform/WindowHandle.h"
 
-#include <QPainter>
-#include <QPalette>
-
 namespace vesperon {
+namespace {
 
-LargeScreenToolbar::LargeScreenToolbar(QWidget* parent) : QWidget(parent)
+// The panel's ids (1025 and up) are passed on as they are; the first group is served.
+constexpr ImageButtonToolbar::Config kLargeScreenToolbar{
+    .commandBase = 0, .firstX = 5, .layoutCurrentGroup = false, .highlightButtons = false, .buttonTop = 2};
+
+}  // namespace
+
+LargeScreenToolbar::LargeScreenToolbar(QWidget* parent)
+    : ImageButtonToolbar(QString::fromStdWString(GetModuleFolder(L"Vesperon")), kLargeScreenToolbar, parent)
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(100, 100, 100));
-    setPalette(p);
     hide();
-}
-
-void LargeScreenToolbar::paintEvent(QPaintEvent*)
-{
-    // Looked for again while it is missing: the module folder may be known only later.
-    if (m_background.isNull())
-        m_background.load(QString::fromStdWString(GetModuleFolder(L"Vesperon")) + QStringLiteral("toolbar_background.bmp"));
-    if (!m_background.isNull())
-        QPainter(this).drawImage(0, 0, m_background);
 }
 
 int LargeScreenToolbar::Create(HWND parent, int x, int y, int cx, int cy)
@@ -54,44 +46,21 @@ bool LargeScreenToolbar::IsVisible() { return m_created && isVisible(); }
 
 void LargeScreenToolbar::AddButtonGroup(const void* owner, Handler handler)
 {
-    for (const auto& g : m_groups)
-        if (g.owner == owner)
-            return;
-    m_groups.push_back({owner, std::move(handler), {}});
+    if (!HasButtonGroup(owner))
+        ImageButtonToolbar::AddButtonGroup(owner, std::move(handler));
 }
 
 bool LargeScreenToolbar::AddButton(const void* owner, int command, const QString& image, const QString& tip)
 {
-    for (auto& g : m_groups) {
-        if (g.owner != owner)
-            continue;
-        for (const auto& b : g.buttons)
-            if (b.first == command)
-                return false;
-        auto* button = new CGdipButton(this);
-        button->LoadNormalImage(image);
-        button->SetToolTipText(tip);
-        button->setGeometry(5 + 33 * static_cast<int>(g.buttons.size()), 2, 28, 28);
-        const bool first = &g == &m_groups.front();
-        button->setVisible(first);
-        if (first)
-            connect(button, &CGdipButton::clicked, this, [this, command] {
-                if (!m_groups.empty() && m_groups.front().handler)
-                    m_groups.front().handler(command);
-            });
-        g.buttons.emplace_back(command, button);
-        return true;
-    }
-    return false;
+    if (!HasButtonGroup(owner))
+        return false;
+    ImageButtonToolbar::AddButtonGroup(owner, nullptr);  // chooses the owner's group; its handler stays
+    if (!ImageButtonToolbar::AddButton(command, image, tip, true, true))
+        return false;
+    CreateButtons();
+    return true;
 }
 
-CGdipButton* LargeScreenToolbar::Button(int command) const
-{
-    for (const auto& g : m_groups)
-        for (const auto& b : g.buttons)
-            if (b.first == command)
-                return b.second;
-    return nullptr;
-}
+CGdipButton* LargeScreenToolbar::Button(int command) const { return qobject_cast<CGdipButton*>(AnyButton(command)); }
 
 }  // namespace vesperon

@@ -1,46 +1,17 @@
 #include "Vesperon/ui/ScreenSender.h"
 
+#include "Vesperon/ui/ChartSendChain.h"
 #include "Vesperon/ui/VesperonServices.h"
-#include "common/INotifyService.h"
 #include "common/SendChainFolder.h"
-#include "common/SupportHelpers.h"
-#include "common/design/DesignPluginIds.h"
-#include "common/design/IDesignUIPlugin.h"
 #include "common/design/SharedDesignFiles.h"
+#include "common/design/lib/ControllerModelFile.h"
 #include "common/widgets/SendProgressDialog.h"
-#include "platform/WidePath.h"
 
 #include <chrono>
 #include <thread>
 
 namespace vesperon {
 namespace {
-
-// Notification 8 to this plug-in and to the physical-screen designer, the service
-// obtained for each use and released after it.
-class NotifyScreenSendChain final : public IScreenSendChain {
-public:
-    int WritePortScreen(const PortScreenRequest& request) override
-    {
-        return Send(design_ids::kVesperonClsid, 0, reinterpret_cast<LPARAM>(&request));
-    }
-    int CombineScreens(unsigned portFlags, const std::filesystem::path& pdtPath) override
-    {
-        const std::wstring path = platform::WideFromPath(pdtPath);
-        return Send(design_ids::kRenquistClsid, static_cast<WPARAM>(portFlags), reinterpret_cast<LPARAM>(path.c_str()));
-    }
-
-private:
-    static int Send(const char* target, WPARAM wparam, LPARAM lparam)
-    {
-        INotifyService* service = GetNotifyService(GetHost());
-        if (!service)
-            return -1;
-        const int result = service->Send(target, DESIGN_NOTIFY_EXPORT_FILE, wparam, lparam);
-        service->Release();
-        return result;
-    }
-};
 
 // The file handed over with the progress of a send that no one can cancel.
 struct NoProgress final : cardsend::ISendProgress {
@@ -73,7 +44,8 @@ ScreenSender::ScreenSender(QWidget* parent, Services services)
         m_services.pipes = m_ownPipes.get();
     }
     if (!m_services.chain) {
-        m_ownChain = std::make_unique<NotifyScreenSendChain>();
+        m_ownChain = std::make_unique<ChartSendChain>([this] { return SendFolder(); },
+                                                      design::ControllerModelFile::DefaultPath("Vesperon"));
         m_services.chain = m_ownChain.get();
     }
     if (!m_services.text)

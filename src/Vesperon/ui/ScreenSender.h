@@ -1,9 +1,10 @@
 #pragma once
 // "Send to the cards" of the receiving-card connection chart: the screen send runs on
 // its worker under the progress dialog, which holds the user interface meanwhile; the
-// port files come from this plug-in's own notification 8 and the physical-screen file
-// from the physical-screen designer's, both sent through the notification service on
-// the worker's thread; the texts are the language section "Vesperon".
+// port files are written by the sender's own chain (`ChartSendChain`) and the
+// physical-screen file comes from the physical-screen designer's notification 8, sent
+// through the notification service, both on the worker's thread; the texts are the
+// language section "Vesperon".
 
 #include "Vesperon/send/ScreenExport.h"
 #include "Vesperon/send/ScreenSendWorker.h"
@@ -21,7 +22,7 @@ namespace vesperon {
 class ScreenSender {
 public:
     // The pipes, the chain and the send folder a test names; null and empty: the
-    // controller manager's pipes of this user, the notification service, the send
+    // controller manager's pipes of this user, the sender's own chain, the send
     // chain's private folder.
     struct Services {
         controllerpipes::IControllerPipes* pipes = nullptr;

@@ -15,7 +15,8 @@
 //         ~CVesperonImpl() = default;
 //     };
 //
-// A derived class that has QueryOwnInterface(iid, out) answers the other ids.
+// A derived class that has QueryOwnInterface(iid, out) answers the other ids, and
+// one that has OnPanelMade(panel) links each panel it makes to what else it owns.
 // The panel serves IDesignUIPlugin and takes the toolbar with AttachToolbar. The panel
 // lives as every designer's child panel does (ChildPanel.h); a toolbar that its
 // parent window deleted with itself is not deleted again.
@@ -114,6 +115,8 @@ private:
         auto panel = std::make_unique<PanelT>();
         if (m_toolbar)
             panel->AttachToolbar(m_toolbar.get());
+        if constexpr (requires(Derived& d) { d.OnPanelMade(*panel); })
+            static_cast<Derived*>(this)->OnPanelMade(*panel);
         return panel;
     }
 

@@ -2,6 +2,7 @@
 
 #include "common/widgets/CGdipButton.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPalette>
 
@@ -14,7 +15,8 @@ ImageButtonToolbar::ImageButtonToolbar(QString folder, const Config& config, QWi
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(100, 100, 100));
     setPalette(p);
-    m_background.load(m_folder + QStringLiteral("toolbar_background.bmp"));
+    if (m_config.backgroundPicture)
+        m_background.load(m_folder + QStringLiteral("toolbar_background.bmp"));
 }
 
 ImageButtonToolbar::~ImageButtonToolbar() = default;
@@ -25,7 +27,10 @@ void ImageButtonToolbar::paintEvent(QPaintEvent* event)
         QWidget::paintEvent(event);
         return;
     }
-    QPainter(this).drawImage(0, 0, m_background);
+    if (m_config.stretchBackground)
+        QPainter(this).drawImage(rect(), m_background, QRect(0, 0, kStripWidth, height()));
+    else
+        QPainter(this).drawImage(0, 0, m_background);
 }
 
 bool ImageButtonToolbar::AddButtonGroup(const void* owner, CommandHandler handler)
@@ -37,6 +42,11 @@ bool ImageButtonToolbar::AddButtonGroup(const void* owner, CommandHandler handle
     }
     m_current = static_cast<size_t>(it - m_groups.begin());
     return true;
+}
+
+bool ImageButtonToolbar::HasButtonGroup(const void* owner) const
+{
+    return std::any_of(m_groups.begin(), m_groups.end(), [owner](const Group& g) { return g.owner == owner; });
 }
 
 void ImageButtonToolbar::RemoveButtonGroup(const void* owner)
@@ -62,7 +72,7 @@ bool ImageButtonToolbar::AddButton(int commandId, const QString& imageFile, cons
         return false;
     Entry e;
     e.commandId = commandId;
-    e.imagePath = m_folder + imageFile;
+    e.imagePath = QDir::isAbsolutePath(imageFile) ? imageFile : m_folder + imageFile;
     e.tooltip = tooltip;
     e.enabled = enabled;
     e.visible = visible;
@@ -70,13 +80,31 @@ bool ImageButtonToolbar::AddButton(int commandId, const QString& imageFile, cons
     return true;
 }
 
-ImageButtonToolbar::Group* ImageButtonToolbar::FirstGroup() { return m_groups.empty() ? nullptr : &m_groups.front(); }
+const ImageButtonToolbar::Group* ImageButtonToolbar::ServedGroup() const
+{
+    const size_t served = m_config.serveCurrentGroup ? m_current : 0;
+    return served < m_groups.size() ? &m_groups[served] : nullptr;
+}
+
+ImageButtonToolbar::Group* ImageButtonToolbar::ServedGroup()
+{
+    return const_cast<Group*>(static_cast<const ImageButtonToolbar*>(this)->ServedGroup());
+}
+
+bool ImageButtonToolbar::SelectButtonGroup(const void* owner)
+{
+    auto it = std::find_if(m_groups.begin(), m_groups.end(), [owner](const Group& g) { return g.owner == owner; });
+    m_current = it == m_groups.end() ? m_groups.size() : static_cast<size_t>(it - m_groups.begin());
+    Layout();
+    return it != m_groups.end();
+}
 
 const ImageButtonToolbar::Entry* ImageButtonToolbar::FindEntry(int commandId) const
 {
-    if (m_groups.empty())
+    const Group* group = ServedGroup();
+    if (!group)
         return nullptr;
-    const std::vector<Entry>& entries = m_groups.front().entries;
+    const std::vector<Entry>& entries = group->entries;
     auto it = std::find_if(entries.begin(), entries.end(), [commandId](const Entry& e) { return e.commandId == commandId; });
     return it == entries.end() ? nullptr : &*it;
 }
@@ -99,7 +127,7 @@ void ImageButtonToolbar::CreateButtons()
                 continue;
             auto* button = new CGdipButton(this);
             button->LoadNormalImage(e.imagePath);
-            button->SetButtonType(CGdipButton::HighlightType);
+            button->SetButtonType(m_config.highlightButtons ? CGdipButton::HighlightType : CGdipButton::PushType);
             button->SetToolTipText(e.tooltip);
             button->setFixedSize(kButton, kButton);
             button->setProperty("commandId", e.commandId);
@@ -114,7 +142,7 @@ void ImageButtonToolbar::CreateButtons()
 int ImageButtonToolbar::Click(int commandId)
 {
     const int rebuilt = (commandId & 0xFFFF) + m_config.commandBase;
-    Group* group = FirstGroup();
+    Group* group = ServedGroup();
     int result = 0;
     if (group && group->handler && FindEntry(rebuilt))
         result = group->handler(rebuilt);
@@ -129,6 +157,15 @@ QAbstractButton* ImageButtonToolbar::Button(int commandId) const
     return e ? e->button : nullptr;
 }
 
+QAbstractButton* ImageButtonToolbar::AnyButton(int commandId) const
+{
+    for (const Group& group : m_groups)
+        for (const Entry& e : group.entries)
+            if (e.commandId == commandId)
+                return e.button;
+    return nullptr;
+}
+
 void ImageButtonToolbar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -138,15 +175,17 @@ void ImageButtonToolbar::resizeEvent(QResizeEvent* event)
 void ImageButtonToolbar::Layout()
 {
     const size_t shown = m_config.layoutCurrentGroup ? m_current : 0;
-    if (shown >= m_groups.size())
-        return;
     for (size_t g = 0; g < m_groups.size(); ++g)
         if (g != shown)
             for (Entry& e : m_groups[g].entries)
                 if (e.button)
                     e.button->hide();
+    if (shown >= m_groups.size()) {
+        update();
+        return;
+    }
     int x = m_config.firstX;
-    const int y = (height() - kButton) / 2;
+    const int y = m_config.buttonTop >= 0 ? m_config.buttonTop : (height() - kButton) / 2;
     for (Entry& e : m_groups[shown].entries) {
         if (!e.button)
             continue;

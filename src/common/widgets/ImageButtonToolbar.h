@@ -1,7 +1,7 @@
 #pragma once
 // A strip of image buttons in groups, one group per owner: the designers' toolbars
-// (the box designer's and the module designer's walking-point strip) are this one
-// component with their own configuration.
+// (the box, hub, module, large-screen and physical-screen designers' and the module
+// designer's walking-point strip) are this one component with their own configuration.
 //
 // A group is added for its owner, and new buttons join the group added (or chosen)
 // last. Buttons are made on CreateButtons (the shared image button, 28 x 28,
@@ -10,7 +10,8 @@
 // bits of the button's id; the strip adds `commandBase` again and forwards the id to
 // the owner of the first group when that group holds a button with it (so an id
 // that does not lie in the base's range is never forwarded). The strip shows its
-// background picture unscaled from the top-left corner, else plain grey (100, 100, 100).
+// background picture unscaled from the top-left corner (or stretched, by its
+// configuration), else plain grey (100, 100, 100).
 
 #include <QImage>
 #include <QString>
@@ -28,30 +29,47 @@ public:
         int firstX = 15;                  // the first button's left edge
         bool layoutCurrentGroup = true;   // lay out the current group (else the first)
         bool focusMainWindow = false;     // after a click, the focus goes to the main window
+        // The background picture's first kStripWidth columns, as many rows as the strip
+        // is high, stretched over the strip's width (else unscaled from the corner).
+        bool stretchBackground = false;
+        bool highlightButtons = true;     // the highlighted button type (else the push type)
+        int buttonTop = -1;               // the buttons' top edge; -1 centres them in the height
+        // The current group is served (its clicks, enable states and buttons) instead
+        // of the first one; with no group chosen (SelectButtonGroup(nullptr)) none is.
+        bool serveCurrentGroup = false;
+        bool backgroundPicture = true;    // "toolbar_background.bmp" is shown (else plain grey)
     };
     using CommandHandler = std::function<int(int commandId)>;
     static constexpr int kButton = 28;
     static constexpr int kStep = 33;
+    static constexpr int kStripWidth = 1800;  // the width of the shipped background pictures
 
-    // `folder`: where the pictures and "toolbar_background.bmp" are, with the trailing slash.
+    // `folder`: where the pictures and "toolbar_background.bmp" are, with the trailing
+    // slash; a button's picture named by an absolute path is taken from there.
     ImageButtonToolbar(QString folder, const Config& config, QWidget* parent = nullptr);
     ~ImageButtonToolbar() override;
 
     // True; appends a group unless the owner has one, and makes it the current group.
     bool AddButtonGroup(const void* owner, CommandHandler handler);
+    bool HasButtonGroup(const void* owner) const;
+    // Makes the owner's group the current one and lays it out; no group for an owner
+    // that has none. False then.
+    bool SelectButtonGroup(const void* owner);
     // Forgets the owner's group and its buttons (the owner is going away).
     void RemoveButtonGroup(const void* owner);
     // False without a current group or when the group has the id already.
     bool AddButton(int commandId, const QString& imageFile, const QString& tooltip, bool enabled, bool visible = true);
-    // Buttons of the first group only; false while the button is not made.
+    // Buttons of the first (served) group only; false while the button is not made.
     bool EnableButton(int commandId, bool enabled);
     // Makes the buttons not made yet, then lays them out.
     void CreateButtons();
     // What a click with the low 16 bits of `commandId` does: the owner's result, or 0
     // when the first group holds no such button.
     int Click(int commandId);
-    // The button of a command of the first group; null when there is none.
+    // The button of a command of the first (served) group; null when there is none.
     QAbstractButton* Button(int commandId) const;
+    // The button of a command in any group, the first group's first; null when none.
+    QAbstractButton* AnyButton(int commandId) const;
     const QImage& BackgroundPicture() const { return m_background; }
 
 protected:
@@ -76,7 +94,8 @@ private:
         std::vector<Entry> entries;
     };
 
-    Group* FirstGroup();
+    Group* ServedGroup();
+    const Group* ServedGroup() const;
     const Entry* FindEntry(int commandId) const;
 
     QString m_folder;

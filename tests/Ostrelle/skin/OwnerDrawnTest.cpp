@@ -2,7 +2,7 @@
 // looks, and the prompt window that runs a worker and closes when it is told to.
 #include "Ostrelle/controller_manager/PromptMessageDlg.h"
 #include "common/gui/ButtonLooks.h"
-#include "Ostrelle/skin/GdipButton.h"
+#include "Ostrelle/skin/FrameToolButton.h"
 #include "Ostrelle/skin/ToolbarEx.h"
 
 #include <QApplication>
@@ -54,10 +54,10 @@ TEST(ToolbarLayout, WithoutItsPictureTheStripStillLaysOutItsButtons)
 {
     QTemporaryDir empty;
     CToolbarEx strip(empty.path() + "/");
-    auto* button = new CGdipButton(7);
+    auto* button = new CFrameToolButton(7);
     strip.AddButton(button);
     strip.AddSeparator();
-    auto* second = new CGdipButton(8);
+    auto* second = new CFrameToolButton(8);
     strip.AddButton(second);
     strip.resize(300, 34);
     strip.grab();  // paints with the default background
@@ -106,23 +106,23 @@ TEST(ImageButtonLooks, LookFollowsTheStateAndToggles)
     QImage toggled(4, 4, QImage::Format_ARGB32);
     toggled.fill(qRgb(0, 0, 200));
     QWidget parent;
-    auto* button = new CGdipButton(42, &parent);
+    auto* button = new CFrameToolButton(42, &parent);
     button->SetImages(face, toggled);
     button->SetToggleStyle(true);
     button->resize(4, 4);
     parent.show();
-    EXPECT_EQ(button->CurrentLook(), CGdipButton::Normal);
-    EXPECT_EQ(button->LookImage(CGdipButton::Hover).pixel(1, 1), qRgb(118, 118, 118));
-    EXPECT_EQ(button->LookImage(CGdipButton::ToggledNormal).pixel(1, 1), qRgb(0, 0, 200));
+    EXPECT_EQ(button->CurrentLook(), CFrameToolButton::Normal);
+    EXPECT_EQ(button->LookImage(CFrameToolButton::Hover).pixel(1, 1), qRgb(118, 118, 118));
+    EXPECT_EQ(button->LookImage(CFrameToolButton::ToggledNormal).pixel(1, 1), qRgb(0, 0, 200));
 
     int sent = 0;
-    QObject::connect(button, &CGdipButton::commandSent, [&](int id) { sent += id == 42; });
+    QObject::connect(button, &CFrameToolButton::commandSent, [&](int id) { sent += id == 42; });
     Click(button);
     EXPECT_EQ(sent, 1);
     EXPECT_TRUE(button->Toggled());
-    EXPECT_EQ(button->CurrentLook(), CGdipButton::ToggledNormal);
+    EXPECT_EQ(button->CurrentLook(), CFrameToolButton::ToggledNormal);
     button->setEnabled(false);
-    EXPECT_EQ(button->CurrentLook(), CGdipButton::Disabled);
+    EXPECT_EQ(button->CurrentLook(), CFrameToolButton::Disabled);
     EXPECT_FALSE(button->focusPolicy() & Qt::TabFocus);
 }
 

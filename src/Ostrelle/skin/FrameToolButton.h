@@ -14,13 +14,13 @@
 
 namespace ostrelle {
 
-class CGdipButton final : public HoverButton {
+class CFrameToolButton final : public HoverButton {
     Q_OBJECT
 public:
     enum Look { Normal, Pressed, Hover, ToggledNormal, ToggledPressed, ToggledHover, Disabled, LookCount };
 
     // `style` 2 gives the hover look a rounded frame.
-    explicit CGdipButton(int commandId, QWidget* parent = nullptr, int style = 1);
+    explicit CFrameToolButton(int commandId, QWidget* parent = nullptr, int style = 1);
 
     // The images of the two faces (the toggled one only for toggle buttons).
     void SetImages(const QImage& normal, const QImage& toggled = {});

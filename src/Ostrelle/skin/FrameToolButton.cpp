@@ -1,4 +1,4 @@
-#include "Ostrelle/skin/GdipButton.h"
+#include "Ostrelle/skin/FrameToolButton.h"
 
 #include "common/gui/ButtonLooks.h"
 
@@ -11,13 +11,13 @@
 
 namespace ostrelle {
 
-CGdipButton::CGdipButton(int commandId, QWidget* parent, int style)
+CFrameToolButton::CFrameToolButton(int commandId, QWidget* parent, int style)
     : HoverButton(parent), m_commandId(commandId), m_style(style)
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CGdipButton::SetImages(const QImage& normal, const QImage& toggled)
+void CFrameToolButton::SetImages(const QImage& normal, const QImage& toggled)
 {
     m_normal = normal;
     m_toggledFace = toggled.isNull() ? normal : toggled;
@@ -26,13 +26,13 @@ void CGdipButton::SetImages(const QImage& normal, const QImage& toggled)
         resize(normal.size());
 }
 
-void CGdipButton::SaveParentBackground(const QImage& background)
+void CFrameToolButton::SaveParentBackground(const QImage& background)
 {
     m_background = background.copy(geometry());
     m_built = false;
 }
 
-void CGdipButton::SetToolTipText(const QString& text, bool activate)
+void CFrameToolButton::SetToolTipText(const QString& text, bool activate)
 {
     if (text.isEmpty())
         return;
@@ -40,7 +40,7 @@ void CGdipButton::SetToolTipText(const QString& text, bool activate)
     setToolTipDuration(2000);
 }
 
-QImage CGdipButton::Compose(const QImage& face) const
+QImage CFrameToolButton::Compose(const QImage& face) const
 {
     QImage image(size().isEmpty() ? face.size() : size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -51,7 +51,7 @@ QImage CGdipButton::Compose(const QImage& face) const
     return image;
 }
 
-void CGdipButton::BuildLooks()
+void CFrameToolButton::BuildLooks()
 {
     if (m_built)
         return;
@@ -80,7 +80,7 @@ void CGdipButton::BuildLooks()
     m_built = true;
 }
 
-CGdipButton::Look CGdipButton::CurrentLook() const
+CFrameToolButton::Look CFrameToolButton::CurrentLook() const
 {
     if (!isEnabled())
         return Disabled;
@@ -91,13 +91,13 @@ CGdipButton::Look CGdipButton::CurrentLook() const
     return m_toggled ? ToggledHover : Hover;
 }
 
-const QImage& CGdipButton::LookImage(Look look)
+const QImage& CFrameToolButton::LookImage(Look look)
 {
     BuildLooks();
     return m_looks[look];
 }
 
-void CGdipButton::paintEvent(QPaintEvent*)
+void CFrameToolButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, LookImage(CurrentLook()));
@@ -107,7 +107,7 @@ void CGdipButton::paintEvent(QPaintEvent*)
     }
 }
 
-void CGdipButton::mouseReleaseEvent(QMouseEvent* event)
+void CFrameToolButton::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool left = event->button() == Qt::LeftButton && isDown();
     QAbstractButton::mouseReleaseEvent(event);
