@@ -120,6 +120,7 @@ int CCalTimeService::Stop(bool reset)
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);
         if (m_link)
             m_link->Withdraw();
+        m_shown = QImage();  // not kept while nothing shows it
     }
     if (reset) {
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);

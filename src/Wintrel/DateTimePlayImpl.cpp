@@ -126,6 +126,7 @@ int CDateTimePlayImpl::Stop(bool release)
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);
         if (m_link)
             m_link->Withdraw();
+        m_shown = QImage();  // not kept while nothing shows it
     }
     if (release) {
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);
