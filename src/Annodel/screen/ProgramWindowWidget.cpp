@@ -1,5 +1,7 @@
 #include "Annodel/screen/ProgramWindowWidget.h"
 
+#include "common/gui/ChangedRect.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -43,12 +45,26 @@ void ProgramWindowWidget::SetBackground(QColor color)
 
 void ProgramWindowWidget::SetFrame(QImage frame)
 {
-    // Repainted whole: the renderers hand over a frame when it changed, mostly all of
-    // it (an effect's step, the scrolling line), where looking for what changed costs
-    // about what the repaint of the whole does.
+    // A see-through window (a transparent item's, as a scrolling line mostly is)
+    // repaints only where its frame differs from the one before: each repaint fills
+    // the background and blends the frame over it, and a line's clear stretches stay
+    // the same from step to step. Other frames are repainted whole: an effect's step
+    // changes mostly all of it, where looking for what changed costs about what the
+    // repaint of the whole does.
+    const bool compare = m_layered && !m_frame.isNull() && !frame.isNull() && frame.size() == m_frame.size();
+    const QRect changed = compare ? content::ChangedRect(m_frame, frame) : rect();
     m_frame = std::move(frame);
     ++m_frames;
-    update();
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void ProgramWindowWidget::SetLayered(bool layered)
+{
+    if (layered == m_layered)
+        return;
+    m_layered = layered;
+    update();  // painted the other way from now on
 }
 
 void ProgramWindowWidget::paintEvent(QPaintEvent* event)

@@ -29,7 +29,7 @@ public:
 
     void SetBackground(QColor color);
     // The transparency mark that items with a transparent background set.
-    void SetLayered(bool layered) { m_layered = layered; }
+    void SetLayered(bool layered);
     bool IsLayered() const { return m_layered; }
     // Frames shown so far (tests and the benchmark count them).
     int FrameCount() const { return m_frames; }
