@@ -20,13 +20,14 @@ ProgramWindowWidget::~ProgramWindowWidget()
     m_alive->store(false);
 }
 
-void ProgramWindowWidget::PresentFrame(QWidget* target, QImage frame)
+void ProgramWindowWidget::PresentFrame(QWidget* target, QImage frame, bool onlyChanged)
 {
     auto* window = qobject_cast<ProgramWindowWidget*>(target);
     if (!window)
         return;
     QMetaObject::invokeMethod(
-        window, [window, frame = std::move(frame)]() mutable { window->SetFrame(std::move(frame)); },
+        window,
+        [window, frame = std::move(frame), onlyChanged]() mutable { window->SetFrame(std::move(frame), onlyChanged); },
         Qt::QueuedConnection);
 }
 
@@ -43,15 +44,14 @@ void ProgramWindowWidget::SetBackground(QColor color)
     update();
 }
 
-void ProgramWindowWidget::SetFrame(QImage frame)
+void ProgramWindowWidget::SetFrame(QImage frame, bool onlyChanged)
 {
-    // A see-through window (a transparent item's, as a scrolling line mostly is)
-    // repaints only where its frame differs from the one before: each repaint fills
-    // the background and blends the frame over it, and a line's clear stretches stay
-    // the same from step to step. Other frames are repainted whole: an effect's step
-    // changes mostly all of it, where looking for what changed costs about what the
-    // repaint of the whole does.
-    const bool compare = m_layered && !m_frame.isNull() && !frame.isNull() && frame.size() == m_frame.size();
+    // A frame that mostly repeats the one before repaints where it differs: a
+    // repaint copies the frame (a see-through window's fills its background and
+    // blends the frame over it) and flushes it. Other frames (an effect's steps,
+    // which change mostly all of it, where looking for what changed costs about what
+    // the repaint of the whole does) are repainted whole.
+    const bool compare = onlyChanged && !m_frame.isNull() && !frame.isNull() && frame.size() == m_frame.size();
     const QRect changed = compare ? content::ChangedRect(m_frame, frame) : rect();
     m_frame = std::move(frame);
     ++m_frames;

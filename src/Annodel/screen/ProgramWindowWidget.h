@@ -20,8 +20,11 @@ public:
     ProgramWindowWidget();
     ~ProgramWindowWidget() override;
 
-    // Any thread: shows the frame at the next paint. A null image clears it.
-    static void PresentFrame(QWidget* target, QImage frame);
+    // Any thread: shows the frame at the next paint. A null image clears it. With
+    // `onlyChanged`, for frames that mostly repeat the one before (a scrolling line's
+    // steps, a page held on the screen), the window repaints only where the frame
+    // differs from the one it shows; otherwise it repaints the frame whole.
+    static void PresentFrame(QWidget* target, QImage frame, bool onlyChanged = false);
     // The flag that worker threads read to learn whether the window still exists.
     std::shared_ptr<std::atomic<bool>> AliveFlag() const { return m_alive; }
     // True while the window exists.
@@ -34,7 +37,7 @@ public:
     // Frames shown so far (tests and the benchmark count them).
     int FrameCount() const { return m_frames; }
     const QImage& CurrentFrame() const { return m_frame; }
-    void SetFrame(QImage frame);
+    void SetFrame(QImage frame, bool onlyChanged = false);
 
     // Mouse input goes to this window, at its own client position.
     void SetMouseTarget(QWidget* target) { m_mouseTarget = target; }

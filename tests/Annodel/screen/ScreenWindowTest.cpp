@@ -416,11 +416,11 @@ public:
     }
 };
 
-// A see-through window repaints only where its frame changed (a scrolling line's
-// clear stretches stay), and what it shows after many such frames is the last frame
-// over the background, as a repaint of the whole would show it; an opaque window's
-// frame is repainted whole.
-TEST(ProgramWindowPaintTest, ASeeThroughWindowRepaintsWhereItsFrameChanged)
+// Frames that mostly repeat the one before (a scrolling line's steps) repaint only
+// where they changed, and what a see-through window shows after many of them is the
+// last frame over the background, as a repaint of the whole would show it; other
+// frames (an effect's steps) are repainted whole.
+TEST(ProgramWindowPaintTest, AScrollingLinesWindowRepaintsWhereItsFrameChanged)
 {
     const QColor background(0, 0, 160);
     // A clear frame with an opaque block and a half-covering one, `shift` pixels on.
@@ -442,19 +442,19 @@ TEST(ProgramWindowPaintTest, ASeeThroughWindowRepaintsWhereItsFrameChanged)
     const auto painted = [&watch] {
         return testsupport::EventuallyWithEvents([&watch] { return !watch.rects.empty(); });
     };
-    window.SetFrame(line(0));
+    window.SetFrame(line(0), true);
     ASSERT_TRUE(painted());
     ASSERT_TRUE(testsupport::EventuallyWithEvents([&window] { return window.isVisible(); }));
     QCoreApplication::processEvents();
 
     // The same pixels again repaint nothing: the next repaint is the moved blocks' alone.
     watch.rects.clear();
-    window.SetFrame(line(0).copy());
-    window.SetFrame(line(3));
+    window.SetFrame(line(0).copy(), true);
+    window.SetFrame(line(3), true);
     ASSERT_TRUE(painted());
     EXPECT_EQ(watch.rects.front(), QRect(QPoint(10, 5), QPoint(70, 37)));
     for (int shift = 4; shift <= 40; ++shift)
-        window.SetFrame(line(shift));
+        window.SetFrame(line(shift), true);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     // What the window shows: the last frame blended over the background everywhere.
@@ -465,13 +465,17 @@ TEST(ProgramWindowPaintTest, ASeeThroughWindowRepaintsWhereItsFrameChanged)
     ASSERT_EQ(shown.size(), expected.size());
     EXPECT_EQ(shown, expected);
 
-    // An opaque window repaints its frame whole.
+    // Another frame is repainted whole, also in an opaque window.
+    watch.rects.clear();
+    window.SetFrame(line(41));
+    ASSERT_TRUE(painted());
+    EXPECT_EQ(watch.rects.front(), window.rect());
     window.SetLayered(false);
     ASSERT_TRUE(testsupport::EventuallyWithEvents([&watch] { return !watch.rects.empty(); }));
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     watch.rects.clear();
-    window.SetFrame(line(41));
+    window.SetFrame(line(42));
     ASSERT_TRUE(painted());
     EXPECT_EQ(watch.rects.front(), window.rect());
 }
