@@ -14,6 +14,7 @@
 #include "common/AnnodelIds.h"
 #include "common/property/IPictureProperty.h"
 #include "support/Eventually.h"
+#include "support/PaintWatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -404,17 +405,7 @@ TEST(ProgramWindowPaintTest, FrameOverTheBackgroundInTheRegionAsked)
     EXPECT_EQ(blended.pixel(80, 50), qRgb(200, 0, 0));
 }
 
-// The paint events that reach a window.
-class PaintWatch final : public QObject {
-public:
-    std::vector<QRect> rects;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            rects.push_back(static_cast<QPaintEvent*>(event)->rect());
-        return false;
-    }
-};
+using testsupport::PaintWatch;
 
 // Frames that mostly repeat the one before (a scrolling line's steps) repaint only
 // where they changed, and what a see-through window shows after many of them is the
