@@ -76,6 +76,7 @@ int CCalTimeService::Init(HWND window, IProperty* item, IPlayerMgr* programWindo
     m_playback.Ticker().Reset();
     m_state = 0;
     m_status = 0;
+    m_shown = QImage();
     if (m_item->GetEnableBkImage() && m_item->GetBkImage()) {
         const QString path = QString::fromWCharArray(m_item->GetBkImage());
         if (QFileInfo(path).isFile())
@@ -119,6 +120,7 @@ int CCalTimeService::Stop(bool reset)
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);
         if (m_link)
             m_link->Withdraw();
+        m_shown = QImage();  // not kept while nothing shows it
     }
     if (reset) {
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);
@@ -141,9 +143,6 @@ int CCalTimeService::Render(void*)
     const int height = m_area->GetHeight();
     if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
         return 0;
-    QImage frame(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (frame.isNull())
-        return 0;
     if (state == 1)
         m_frameTime = m_options.clock();
     // An arrival time the calendar cannot take (the quick settings may store 0 or -1
@@ -156,7 +155,19 @@ int CCalTimeService::Render(void*)
     const int64_t left = target ? *target - m_frameTime.load() : 0;
     const CountdownFrame description = DescribeFrame(*m_item, left, m_background.get());
     m_lastCount = description.count;
+    if (!m_shown.isNull() && m_shown.width() == width && m_shown.height() == height &&
+        SameDrawing(description, m_shownDescription, m_shownFont)) {
+        // The same frame: the one shown, shared (the window repaints nothing).
+        m_link->Present(m_shown);
+        return 0;
+    }
+    QImage frame(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (frame.isNull())
+        return 0;
     PaintCountdown(frame, description);
+    m_shown = frame;
+    m_shownDescription = description;
+    m_shownFont = description.font ? *description.font : LOGFONTW{};
     m_link->Present(std::move(frame));
     return 0;
 }

@@ -1,8 +1,11 @@
 #pragma once
-// `CCalTimeService`: the countdown player of one countdown item. A worker redraws the
+// `CCalTimeService`: the countdown player of one countdown item. A worker looks at the
 // countdown every 50 ms while the item plays or is paused (a paused countdown keeps
-// the time of its last playing frame); the item's window shows the latest frame.
+// the time of its last playing frame) and draws a frame when its text or the item's
+// settings have changed; otherwise the frame shown is handed over again as it is, no
+// pixel drawn or copied. The item's window shows the latest frame.
 
+#include "Hestovan/CountdownPainter.h"
 #include "common/content/FramePlayback.h"
 #include "common/content/FrameTicker.h"
 #include "common/content/ICalTimeInterface.h"
@@ -77,6 +80,10 @@ private:
     IProgramWndProperty* m_area = nullptr;
     std::unique_ptr<QImage> m_background;
     std::unique_ptr<content::ItemWindowLink> m_link;
+    // The last frame drawn and what it was drawn from (a null frame: none yet).
+    QImage m_shown;
+    CountdownFrame m_shownDescription;
+    LOGFONTW m_shownFont{};
     content::FramePlayback m_playback;
 };
 

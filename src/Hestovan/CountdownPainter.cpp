@@ -37,6 +37,14 @@ CountdownFrame DescribeFrame(ICalTimeProperty& item, int64_t secondsLeft, const 
     return out;
 }
 
+bool SameDrawing(const CountdownFrame& next, const CountdownFrame& shown, const LOGFONTW& shownFont)
+{
+    return next.background == shown.background && next.transparent == shown.transparent &&
+           next.image == shown.image && next.label == shown.label && next.count == shown.count &&
+           next.singleLine == shown.singleLine && next.textColor == shown.textColor &&
+           (next.font ? *next.font : LOGFONTW{}) == shownFont;
+}
+
 void PaintCountdown(QImage& frame, const CountdownFrame& in)
 {
     frame.fill(in.transparent ? QColor(Qt::transparent) : ColorRefToQColor(in.background));

@@ -24,6 +24,11 @@ struct CountdownFrame {
     int textColor = 0;           // COLORREF
 };
 
+// True when the two descriptions paint the same pixels: all their fields alike, the
+// font compared by its fields (`shownFont` stands for the one `shown` was drawn with,
+// kept apart since the item's font may change where it lies).
+bool SameDrawing(const CountdownFrame& next, const CountdownFrame& shown, const LOGFONTW& shownFont);
+
 // The frame description of an item for `secondsLeft`.
 CountdownFrame DescribeFrame(ICalTimeProperty& item, int64_t secondsLeft, const QImage* image);
 

@@ -29,6 +29,7 @@ struct AnalogSettings {
     int dateColor = 0;
     LOGFONTW weekFont{};
     int weekColor = 0;
+    friend bool operator==(const AnalogSettings&, const AnalogSettings&) = default;
 };
 
 struct TextFormSettings {
@@ -42,6 +43,7 @@ struct TextFormSettings {
     int rowStyle = 0;   // 0 single row, 1 multi-row
     LOGFONTW font{};
     int color = 0;
+    friend bool operator==(const TextFormSettings&, const TextFormSettings&) = default;
 };
 
 struct ClockSettings {
@@ -55,6 +57,7 @@ struct ClockSettings {
     bool subtractDifference = false;
     AnalogSettings analog;
     TextFormSettings text;
+    friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
 };
 
 ClockSettings ReadClockSettings(const IDateTimeProperty& item);

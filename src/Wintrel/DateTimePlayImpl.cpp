@@ -72,6 +72,7 @@ int CDateTimePlayImpl::Init(HWND window, IProperty* item, IPlayerMgr* programWin
     m_item = static_cast<IDateTimeProperty*>(item);
     m_status = 0;
     m_screenWindow = screen->GetHwnd();
+    m_shown = QImage();
     LoadBackgroundImage();
     return m_status;
 }
@@ -125,6 +126,7 @@ int CDateTimePlayImpl::Stop(bool release)
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);
         if (m_link)
             m_link->Withdraw();
+        m_shown = QImage();  // not kept while nothing shows it
     }
     if (release) {
         std::lock_guard<std::recursive_mutex> lock(m_frameLock);
@@ -148,19 +150,29 @@ int CDateTimePlayImpl::Render(void*)
     const int height = m_programWindowProperty->GetHeight();
     if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
         return 0;
-    QImage frame(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (frame.isNull())
-        return 0;
-
     const ClockSettings settings = ReadClockSettings(*m_item);
     if (state == 1)
         m_displayClock = m_options.clock();
+    const TimeFields time =
+        LocalFields(ApplyTimeDifference(m_displayClock, settings.timeDifference, settings.subtractDifference));
+    if (!m_shown.isNull() && m_shown.width() == width && m_shown.height() == height && time == m_shownTime &&
+        settings == m_shownSettings) {
+        // The same frame: the one shown, shared (the window repaints nothing).
+        m_link->Present(m_shown);
+        return 0;
+    }
+    QImage frame(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (frame.isNull())
+        return 0;
     FrameInputs in;
     in.settings = &settings;
-    in.time = LocalFields(ApplyTimeDifference(m_displayClock, settings.timeDifference, settings.subtractDifference));
+    in.time = time;
     in.background = m_background.get();
     in.texts = m_texts.get();
-    ClockPainter(m_measurer).Paint(frame, in);
+    m_painter.Paint(frame, in);
+    m_shown = frame;
+    m_shownSettings = settings;
+    m_shownTime = time;
     m_link->Present(std::move(frame));
     return 0;
 }

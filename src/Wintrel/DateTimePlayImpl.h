@@ -1,7 +1,9 @@
 #pragma once
-// `CDateTimePlayImpl`: the clock player of one clock item. A worker redraws the
+// `CDateTimePlayImpl`: the clock player of one clock item. A worker looks at the
 // clock every 50 ms while the item plays or is paused (a paused clock keeps the time
-// of its last playing frame); the item's window shows the latest frame.
+// of its last playing frame) and draws a frame when the shown second or the item's
+// settings have changed; otherwise the frame shown is handed over again as it is, no
+// pixel drawn or copied. The item's window shows the latest frame.
 
 #include "Wintrel/ClockPainter.h"
 #include "Wintrel/ClockTextMeasure.h"
@@ -82,6 +84,12 @@ private:
     std::shared_ptr<const ClockTexts> m_texts;
     std::unique_ptr<content::ItemWindowLink> m_link;
     QtTextMeasurer m_measurer;
+    // Kept from frame to frame, with its drawn texts.
+    ClockPainter m_painter{m_measurer};
+    // The last frame drawn and what it was drawn from (a null frame: none yet).
+    QImage m_shown;
+    ClockSettings m_shownSettings;
+    TimeFields m_shownTime;
     content::FramePlayback m_playback;
 };
 

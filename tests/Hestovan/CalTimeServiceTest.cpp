@@ -2,6 +2,8 @@
 #include "Dunmoray/model/CalTimePropertyImpl.h"
 #include "Dunmoray/model/ProgramWndPropertyImpl.h"
 #include "Hestovan/CalTimeService.h"
+#include "Hestovan/CountdownPainter.h"
+#include "Hestovan/CountdownText.h"
 #include "Hestovan/HestovanImpl.h"
 #include "common/HestovanIds.h"
 #include "common/player/IPlayerMgr.h"
@@ -15,6 +17,8 @@
 
 #include <condition_variable>
 #include <ctime>
+#include <functional>
+#include <vector>
 #include <mutex>
 
 using namespace hestovan;
@@ -237,6 +241,62 @@ TEST_F(CalTimeServiceTest, CountTextsAndRowsOnTheInjectedClock)
         EXPECT_EQ(m_service->LastCountText().toStdWString(), std::wstring(c.count)) << c.name;
         EXPECT_EQ(TextBands(m_service->WindowLink()->Frame()), c.bands) << c.name;
         ASSERT_EQ(m_service->Stop(false), 0);
+    }
+}
+
+// Over many beats, with the time and the item's settings changed between them, every
+// frame shown is the countdown drawn whole; a beat that changes nothing the frame
+// shows draws no new frame (the one shown is handed over again).
+TEST_F(CalTimeServiceTest, FramesAfterManyBeatsAreTheCountdownDrawnWhole)
+{
+    struct Step {
+        const char* name;
+        int seconds;                 // the clock moves on by this before the beat
+        std::function<void(CCalTimePropertyImpl&)> change;  // or none
+        bool newFrame;
+    };
+    LOGFONTW font{};
+    font.lfHeight = -20;
+    m_item.SetFont(&font);
+    m_item.SetShowText(L"Go");
+    m_item.SetSingleLine(true);
+    const std::vector<Step> steps = {
+        {"first beat", 0, nullptr, true},
+        {"the same second", 0, nullptr, false},
+        {"the same second again", 0, nullptr, false},
+        {"one second on", 1, nullptr, true},
+        {"the same second after it", 0, nullptr, false},
+        {"the text colour", 0, [](CCalTimePropertyImpl& i) { i.SetTextColor(0x0000FF00); }, true},
+        {"the background colour", 0, [](CCalTimePropertyImpl& i) { i.SetBkColor(0x00400000); }, true},
+        {"the label", 0, [](CCalTimePropertyImpl& i) { i.SetShowText(L"Open in"); }, true},
+        {"the font, where it lies", 0,
+         [](CCalTimePropertyImpl& i) {
+             LOGFONTW larger = *i.GetFont();
+             larger.lfHeight = -28;
+             i.SetFont(&larger);
+         },
+         true},
+        {"two rows", 0, [](CCalTimePropertyImpl& i) { i.SetSingleLine(false); }, true},
+        {"transparent", 0, [](CCalTimePropertyImpl& i) { i.SetTransparent(true); }, true},
+        {"an hour on", 3599, nullptr, true},
+        {"the seconds switched off", 0, [](CCalTimePropertyImpl& i) { i.SetShowSecond(false); }, true},
+        {"a second on, not shown", 1, nullptr, false},
+    };
+    ASSERT_EQ(InitService(), 0);
+    ASSERT_EQ(m_service->Play(), 0);
+    const int64_t arrival = *ArrivalSeconds(*m_item.GetArriveTime());
+    QImage before;
+    for (const Step& step : steps) {
+        m_now += step.seconds;
+        if (step.change)
+            step.change(m_item);
+        m_ticker->Tick(*m_service);
+        const QImage shown = m_service->WindowLink()->Frame();
+        QImage whole(160, 48, QImage::Format_ARGB32_Premultiplied);
+        PaintCountdown(whole, DescribeFrame(m_item, arrival - m_now, nullptr));
+        EXPECT_EQ(shown, whole) << step.name;
+        EXPECT_EQ(shown.constBits() != before.constBits(), step.newFrame) << step.name;
+        before = shown;
     }
 }
 

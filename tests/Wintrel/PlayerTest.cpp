@@ -5,6 +5,9 @@
 #include "Dunmoray/model/DateTimePropertyImpl.h"
 #include "Dunmoray/model/ProgramWndPropertyImpl.h"
 #include "Dunmoray/model/ScreenPropertyImpl.h"
+#include "Wintrel/ClockPainter.h"
+#include "Wintrel/ClockSettings.h"
+#include "Wintrel/ClockTexts.h"
 #include "Wintrel/ClockTime.h"
 #include "Wintrel/DateTimePlayImpl.h"
 #include "Wintrel/WintrelImpl.h"
@@ -26,9 +29,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace wintrel;
 
@@ -321,6 +326,55 @@ TEST_F(ClockPlayerTest, TransparentItemsKeepTheirAlphaAndDestroyedWindowsEndDraw
     const int before = Presented();
     ASSERT_TRUE(ticker->Tick());
     EXPECT_EQ(Presented(), before);
+}
+
+// Over many beats, with the time and the item's settings changed between them, every
+// frame shown is the clock drawn whole by a new painter; a beat in the same second
+// with the same settings draws no new frame (the one shown is handed over again).
+TEST_F(ClockPlayerTest, FramesAfterManyBeatsAreTheClockDrawnWhole)
+{
+    struct Step {
+        const char* name;
+        int seconds;  // the clock moves on by this before the beat
+        std::function<void(CDateTimePropertyImpl&)> change;  // or none
+        bool newFrame;
+    };
+    const std::vector<Step> steps = {
+        {"first beat", 0, nullptr, true},
+        {"the same second", 0, nullptr, false},
+        {"one second on", 1, nullptr, true},
+        {"the same second after it", 0, nullptr, false},
+        {"the second hand's colour", 0, [](CDateTimePropertyImpl& i) { i.SetSecondHandColor(0x00FFFF); }, true},
+        {"the background colour", 0, [](CDateTimePropertyImpl& i) { i.SetBkColor(0x004000); }, true},
+        {"a minute on", 60, nullptr, true},
+        {"the time difference", 0, [](CDateTimePropertyImpl& i) { i.SetTimeDifference(3600); }, true},
+        {"a text clock", 0, [](CDateTimePropertyImpl& i) { i.SetShowMode(kTextDashed); }, true},
+        {"the same second as text", 0, nullptr, false},
+        {"seven seconds on as text", 7, nullptr, true},
+        {"the dial again", 0, [](CDateTimePropertyImpl& i) { i.SetShowMode(kAnalog); }, true},
+    };
+    ASSERT_EQ(InitPlayer(), 0);
+    ASSERT_EQ(player->Play(), 0);
+    QtTextMeasurer measurer;
+    const auto texts = ModuleClockTexts(nullptr);
+    QImage before;
+    for (const Step& step : steps) {
+        now += step.seconds;
+        if (step.change)
+            step.change(item);
+        ASSERT_TRUE(ticker->Tick()) << step.name;
+        const QImage shown = player->WindowLink()->Frame();
+        const ClockSettings settings = ReadClockSettings(item);
+        FrameInputs in;
+        in.settings = &settings;
+        in.time = LocalFields(ApplyTimeDifference(now, settings.timeDifference, settings.subtractDifference));
+        in.texts = texts.get();
+        QImage whole(160, 120, QImage::Format_ARGB32_Premultiplied);
+        ClockPainter(measurer).Paint(whole, in);
+        EXPECT_EQ(shown, whole) << step.name;
+        EXPECT_EQ(shown.constBits() != before.constBits(), step.newFrame) << step.name;
+        before = shown;
+    }
 }
 
 namespace {

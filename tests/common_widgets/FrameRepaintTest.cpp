@@ -5,6 +5,7 @@
 #include "common/gui/ChangedRect.h"
 #include "common/widgets/ItemWindowLink.h"
 #include "support/Eventually.h"
+#include "support/PaintWatch.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -56,17 +57,7 @@ TEST(FrameRepaintTest, TheRectangleOfThePixelsThatChanged)
     EXPECT_EQ(content::ChangedRect(QImage(), before), before.rect()) << "nothing before";
 }
 
-// Collects the rectangles the window is asked to paint.
-class PaintWatch : public QObject {
-public:
-    std::vector<QRect> rects;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            rects.push_back(static_cast<QPaintEvent*>(event)->rect());
-        return false;
-    }
-};
+using testsupport::PaintWatch;
 
 TEST(FrameRepaintTest, TheLinkRepaintsOnlyWhatTheNewFrameChanged)
 {

@@ -259,7 +259,7 @@ bool CTXTPlay::Stay()
     // Rounds of 50 ms, two per tenth of a second; a paused round is not counted.
     IPlayerClock& clock = PlayerClock();
     for (int round = 0; round < 2 * m_stayTime;) {
-        ProgramWindowWidget::PresentFrame(m_output, m_image);
+        ProgramWindowWidget::PresentFrame(m_output, m_image, true);  // the page held
         PlayEvent* events[] = {&m_stopEvent};
         if (clock.Wait(events, 1, 50) == 0)
             return false;
@@ -324,7 +324,7 @@ void CTXTPlay::ScrollLoop()
         }
         QImage& frame = m_framePool.Take(m_frameSize, QImage::Format_ARGB32_Premultiplied);
         ComposeFrame(m_frameSize.width() - offset, frame);
-        ProgramWindowWidget::PresentFrame(m_output, frame);
+        ProgramWindowWidget::PresentFrame(m_output, frame, true);  // the line moved by a step
         m_frames.fetch_add(1);
         if (offset >= end) {
             m_passFinished.store(true);

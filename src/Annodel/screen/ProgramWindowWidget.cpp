@@ -1,5 +1,7 @@
 #include "Annodel/screen/ProgramWindowWidget.h"
 
+#include "common/gui/ChangedRect.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -18,13 +20,14 @@ ProgramWindowWidget::~ProgramWindowWidget()
     m_alive->store(false);
 }
 
-void ProgramWindowWidget::PresentFrame(QWidget* target, QImage frame)
+void ProgramWindowWidget::PresentFrame(QWidget* target, QImage frame, bool onlyChanged)
 {
     auto* window = qobject_cast<ProgramWindowWidget*>(target);
     if (!window)
         return;
     QMetaObject::invokeMethod(
-        window, [window, frame = std::move(frame)]() mutable { window->SetFrame(std::move(frame)); },
+        window,
+        [window, frame = std::move(frame), onlyChanged]() mutable { window->SetFrame(std::move(frame), onlyChanged); },
         Qt::QueuedConnection);
 }
 
@@ -41,14 +44,27 @@ void ProgramWindowWidget::SetBackground(QColor color)
     update();
 }
 
-void ProgramWindowWidget::SetFrame(QImage frame)
+void ProgramWindowWidget::SetFrame(QImage frame, bool onlyChanged)
 {
-    // Repainted whole: the renderers hand over a frame when it changed, mostly all of
-    // it (an effect's step, the scrolling line), where looking for what changed costs
-    // about what the repaint of the whole does.
+    // A frame that mostly repeats the one before repaints where it differs: a
+    // repaint copies the frame (a see-through window's fills its background and
+    // blends the frame over it) and flushes it. Other frames (an effect's steps,
+    // which change mostly all of it, where looking for what changed costs about what
+    // the repaint of the whole does) are repainted whole.
+    const bool compare = onlyChanged && !m_frame.isNull() && !frame.isNull() && frame.size() == m_frame.size();
+    const QRect changed = compare ? content::ChangedRect(m_frame, frame) : rect();
     m_frame = std::move(frame);
     ++m_frames;
-    update();
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void ProgramWindowWidget::SetLayered(bool layered)
+{
+    if (layered == m_layered)
+        return;
+    m_layered = layered;
+    update();  // painted the other way from now on
 }
 
 void ProgramWindowWidget::paintEvent(QPaintEvent* event)

@@ -20,8 +20,11 @@ public:
     ProgramWindowWidget();
     ~ProgramWindowWidget() override;
 
-    // Any thread: shows the frame at the next paint. A null image clears it.
-    static void PresentFrame(QWidget* target, QImage frame);
+    // Any thread: shows the frame at the next paint. A null image clears it. With
+    // `onlyChanged`, for frames that mostly repeat the one before (a scrolling line's
+    // steps, a page held on the screen), the window repaints only where the frame
+    // differs from the one it shows; otherwise it repaints the frame whole.
+    static void PresentFrame(QWidget* target, QImage frame, bool onlyChanged = false);
     // The flag that worker threads read to learn whether the window still exists.
     std::shared_ptr<std::atomic<bool>> AliveFlag() const { return m_alive; }
     // True while the window exists.
@@ -29,12 +32,12 @@ public:
 
     void SetBackground(QColor color);
     // The transparency mark that items with a transparent background set.
-    void SetLayered(bool layered) { m_layered = layered; }
+    void SetLayered(bool layered);
     bool IsLayered() const { return m_layered; }
     // Frames shown so far (tests and the benchmark count them).
     int FrameCount() const { return m_frames; }
     const QImage& CurrentFrame() const { return m_frame; }
-    void SetFrame(QImage frame);
+    void SetFrame(QImage frame, bool onlyChanged = false);
 
     // Mouse input goes to this window, at its own client position.
     void SetMouseTarget(QWidget* target) { m_mouseTarget = target; }

@@ -13,11 +13,18 @@
 #include "FakeEditorControl.h"
 #include "common/AnnodelIds.h"
 #include "common/property/IPictureProperty.h"
+#include "support/Eventually.h"
+#include "support/PaintWatch.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
+
+#include <vector>
 
 namespace {
 
@@ -396,6 +403,72 @@ TEST(ProgramWindowPaintTest, FrameOverTheBackgroundInTheRegionAsked)
     EXPECT_NEAR(qRed(blended.pixel(20, 20)), 100, 2);
     EXPECT_NEAR(qBlue(blended.pixel(20, 20)), 128, 2);
     EXPECT_EQ(blended.pixel(80, 50), qRgb(200, 0, 0));
+}
+
+using testsupport::PaintWatch;
+
+// Frames that mostly repeat the one before (a scrolling line's steps) repaint only
+// where they changed, and what a see-through window shows after many of them is the
+// last frame over the background, as a repaint of the whole would show it; other
+// frames (an effect's steps) are repainted whole.
+TEST(ProgramWindowPaintTest, AScrollingLinesWindowRepaintsWhereItsFrameChanged)
+{
+    const QColor background(0, 0, 160);
+    // A clear frame with an opaque block and a half-covering one, `shift` pixels on.
+    const auto line = [](int shift) {
+        QImage frame(200, 60, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        QPainter painter(&frame);
+        painter.fillRect(10 + shift, 5, 20, 10, QColor(250, 250, 0));
+        painter.fillRect(60 + shift, 30, 8, 8, QColor(0, 128, 0, 128));
+        return frame;
+    };
+    ProgramWindowWidget window;
+    window.resize(200, 60);
+    window.SetBackground(background);
+    window.SetLayered(true);
+    window.show();
+    PaintWatch watch;
+    window.installEventFilter(&watch);
+    const auto painted = [&watch] {
+        return testsupport::EventuallyWithEvents([&watch] { return !watch.rects.empty(); });
+    };
+    window.SetFrame(line(0), true);
+    ASSERT_TRUE(painted());
+    ASSERT_TRUE(testsupport::EventuallyWithEvents([&window] { return window.isVisible(); }));
+    QCoreApplication::processEvents();
+
+    // The same pixels again repaint nothing: the next repaint is the moved blocks' alone.
+    watch.rects.clear();
+    window.SetFrame(line(0).copy(), true);
+    window.SetFrame(line(3), true);
+    ASSERT_TRUE(painted());
+    EXPECT_EQ(watch.rects.front(), QRect(QPoint(10, 5), QPoint(70, 37)));
+    for (int shift = 4; shift <= 40; ++shift)
+        window.SetFrame(line(shift), true);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    // What the window shows: the last frame blended over the background everywhere.
+    QImage expected(window.size(), QImage::Format_RGB32);
+    expected.fill(background);
+    QPainter(&expected).drawImage(0, 0, line(40));
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), expected.size());
+    EXPECT_EQ(shown, expected);
+
+    // Another frame is repainted whole, also in an opaque window.
+    watch.rects.clear();
+    window.SetFrame(line(41));
+    ASSERT_TRUE(painted());
+    EXPECT_EQ(watch.rects.front(), window.rect());
+    window.SetLayered(false);
+    ASSERT_TRUE(testsupport::EventuallyWithEvents([&watch] { return !watch.rects.empty(); }));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    watch.rects.clear();
+    window.SetFrame(line(42));
+    ASSERT_TRUE(painted());
+    EXPECT_EQ(watch.rects.front(), window.rect());
 }
 
 }  // namespace
