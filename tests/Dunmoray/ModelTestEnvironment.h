@@ -14,6 +14,7 @@
 #include "support/SilentConfigService.h"
 
 #include "support/ScopedUserFolders.h"
+#include "support/LanguageServiceStub.h"
 
 #include <filesystem>
 #include <map>
@@ -35,7 +36,7 @@ public:
     bool ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size, const wchar_t* file) override;
 };
 
-class FakeLanguageService final : public IMultilingualInterface {
+class FakeLanguageService final : public testsupport::LanguageServiceStub {
 public:
     std::map<std::wstring, std::wstring> texts;  // key -> text of module "Dunmoray"
     // (module, key) -> text of the other modules.
@@ -44,12 +45,6 @@ public:
     int GetStatus() override { return 0; }
     int Release() override { return 0; }
     int GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size) override;
-    void SetNoCache(int) override {}
-    int GetNoCache() override { return 0; }
-    void Reload() override {}
-    const wchar_t* GetPendingLanguage() override { return L""; }
-    void SetPendingLanguage(const wchar_t*) override {}
-    void ResetPendingLanguage() override {}
 };
 
 // Listener that answers a chosen version and counts the calls that reached it.

@@ -10,6 +10,7 @@
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"
 #include "support/ServicePlugin.h"
+#include "support/LanguageServiceStub.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +29,7 @@
 
 namespace {
 
-class OneTextLanguage final : public IMultilingualInterface {
+class OneTextLanguage final : public testsupport::LanguageServiceStub {
 public:
     std::wstring title;
     int GetStatus() override { return 0; }
@@ -41,12 +42,6 @@ public:
         buffer[size - 1] = 0;
         return 1;
     }
-    void SetNoCache(int) override {}
-    int GetNoCache() override { return 0; }
-    void Reload() override {}
-    const wchar_t* GetPendingLanguage() override { return L""; }
-    void SetPendingLanguage(const wchar_t*) override {}
-    void ResetPendingLanguage() override {}
 };
 
 struct PluginDeleter {

@@ -19,6 +19,7 @@
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"
 #include "support/StepTicker.h"
+#include "support/LanguageServiceStub.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -64,7 +65,7 @@ private:
     HWND m_window;
 };
 
-class FakeLanguage final : public IBasePlugins, public IMultilingualInterface {
+class FakeLanguage final : public IBasePlugins, public testsupport::LanguageServiceStub {
 public:
     std::map<std::wstring, std::wstring> texts;
     int queries = 0;
@@ -91,12 +92,6 @@ public:
         buffer[size - 1] = 0;
         return 1;
     }
-    void SetNoCache(int) override {}
-    int GetNoCache() override { return 0; }
-    void Reload() override {}
-    const wchar_t* GetPendingLanguage() override { return L""; }
-    void SetPendingLanguage(const wchar_t*) override {}
-    void ResetPendingLanguage() override {}
 };
 
 class ClockPlayerTest : public ::testing::Test {

@@ -5,7 +5,7 @@
 // first asked for; a key the file lacks is not delivered. Given a module, it answers
 // for that module only. The including target defines LEDSUITE_SOURCE_DIR.
 
-#include "common/IMultilingualInterface.h"
+#include "support/LanguageServiceStub.h"
 #include "support/LanguageFileTexts.h"
 
 #include <cwchar>
@@ -14,7 +14,7 @@
 
 namespace testsupport {
 
-class ShippedLanguageTexts : public IMultilingualInterface {
+class ShippedLanguageTexts : public LanguageServiceStub {
 public:
     static constexpr const char* kClsid = "2D5BF83A-F6FE-42e8-8FCD-3FA4770B3C51";
 
@@ -36,12 +36,6 @@ public:
         buffer[size - 1] = 0;
         return 1;
     }
-    void SetNoCache(int) override {}
-    int GetNoCache() override { return 0; }
-    void Reload() override {}
-    const wchar_t* GetPendingLanguage() override { return L""; }
-    void SetPendingLanguage(const wchar_t*) override {}
-    void ResetPendingLanguage() override {}
 
     // The module's texts of the language.
     const std::map<std::wstring, std::wstring>& Texts(const std::wstring& module)

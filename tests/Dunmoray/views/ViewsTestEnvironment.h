@@ -11,6 +11,7 @@
 #include "support/ServicePlugin.h"
 
 #include "support/ScopedUserFolders.h"
+#include "support/LanguageServiceStub.h"
 
 #include <filesystem>
 #include <map>
@@ -33,19 +34,13 @@ public:
     bool ReadIni(const wchar_t* section, const wchar_t* key, wchar_t* buffer, int size, const wchar_t* file) override;
 };
 
-class TableLanguageService final : public IMultilingualInterface {
+class TableLanguageService final : public testsupport::LanguageServiceStub {
 public:
     std::map<std::pair<std::wstring, std::wstring>, std::wstring> texts;  // (module, key) -> text
 
     int GetStatus() override { return 0; }
     int Release() override { return 0; }
     int GetString(const wchar_t* module, const wchar_t* key, wchar_t* buffer, int size) override;
-    void SetNoCache(int) override {}
-    int GetNoCache() override { return 0; }
-    void Reload() override {}
-    const wchar_t* GetPendingLanguage() override { return L""; }
-    void SetPendingLanguage(const wchar_t*) override {}
-    void ResetPendingLanguage() override {}
 };
 
 class ViewsTestEnvironment {
