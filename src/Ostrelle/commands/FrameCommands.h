@@ -116,7 +116,9 @@ public:
     void SetMuted(bool muted) { m_bMuted = muted; }
     bool ScreenOn() const { return m_bScreenOn; }
     QSize RestoreSize() const { return m_restoreSize; }
+    // The editor's answer to the last open or save, from a command or a drop.
     int DropOpenResult() const { return m_nDropOpenResult; }
+    void SetDropOpenResult(int result) { m_nDropOpenResult = result; }
 
     static constexpr QSize kCompactBar{490, 95};
 

@@ -138,7 +138,7 @@ public:
     int ButtonState(FrameButton button) const { return m_buttonStates[static_cast<size_t>(button)]; }
     const CFrameTimers& Timers() const { return m_timers; }
     int VideoCardRedraws() const { return m_videoCardRedraws; }
-    int DropOpenResult() const { return m_nDropOpenResult; }
+    int DropOpenResult() const;
     bool TopMost() const { return m_bTopMost; }
     bool PlayerWindowsHidden() const { return m_bPlayerWindowsHidden; }
     // The skin (images, painting, button looks, mouse tracking); null until the
@@ -231,7 +231,6 @@ private:
     CStartupHandOver m_handOver;
     bool m_bTopMost = false;
     bool m_bPlayerWindowsHidden = false;
-    int m_nDropOpenResult = 0;
     int m_videoCardRedraws = 0;
     std::array<int, static_cast<size_t>(FrameButton::Count)> m_buttonStates {};
     CloseReason m_closeReason = CloseReason::User;

@@ -2,6 +2,7 @@
 #include "Ostrelle/window/MainFrame.h"
 
 #include "Ostrelle/FrameCore.h"
+#include "Ostrelle/commands/FrameCommands.h"
 #include "Ostrelle/OstrelleIds.h"
 #include "common/SupportHelpers.h"
 
@@ -74,7 +75,7 @@ DropResult CMainFrame::OnDropFiles(const std::vector<std::wstring>& files, QPoin
         m_classifier.emplace(DroppedFileClassifier::LanguageFilters());
     const DropResult result = HandleDroppedFiles(files, place, *m_classifier, *this);
     if (result.editorCalled)
-        m_nDropOpenResult = result.openResult;
+        m_commands->SetDropOpenResult(result.openResult);
     return result;
 }
 
