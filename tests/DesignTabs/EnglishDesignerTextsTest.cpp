@@ -5,6 +5,7 @@
 
 #include "Caltrin/model/BoxChainCheck.h"
 #include "Caltrin/model/ModuleImport.h"
+#include "Caltrin/pages/CBoxSettingParameterCtrl.h"
 #include "Caltrin/pages/CScanOrderControlCellDlg.h"
 #include "Caltrin/ui/CHubItemSelectedDlg.h"
 #include "Tesmara/ui/ModuleServices.h"
@@ -89,6 +90,14 @@ TEST_F(EnglishDesignerTexts, TheDesignersSpeakEnglish)
              return window.windowTitle();
          },
          QStringLiteral("HUB address selection")},
+        {"box designer: the display parameter page's title",
+         [] {
+             caltrin::DisplayParameterSettings settings;
+             caltrin::BoxDisplayValues box{false, 60, 10, 240, 10};
+             caltrin::CBoxSettingParameterCtrl page(settings, box, {}, {});
+             return page.windowTitle();
+         },
+         QStringLiteral("Box setting parameters")},
         {"module designer: a pin count out of range", [this] { return NewModuleRefusal(prompts, "41", "32"); },
          QStringLiteral("Invalid parameter: The pin count must be 1 - 40.")},
         {"module designer: too many points", [this] { return NewModuleRefusal(prompts, "16", "64"); },

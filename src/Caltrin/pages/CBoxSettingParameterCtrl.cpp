@@ -1,5 +1,6 @@
 #include "Caltrin/pages/CBoxSettingParameterCtrl.h"
 
+#include "common/SupportHelpers.h"
 #include "common/widgets/UserPrompts.h"
 #include "Caltrin/model/DisplayChoices.h"
 #include "Caltrin/ui/CSliderCtrlEx.h"
@@ -14,8 +15,10 @@
 namespace caltrin {
 namespace {
 
-const QString kCaption = QStringLiteral("箱体设置参数");
-const QString kNoScheduling = QStringLiteral("无效有效率");
+QString LanguageText(const wchar_t* key, const wchar_t* chinese)
+{
+    return QString::fromStdWString(GetModuleLanguageTextOr(L"Caltrin", key, chinese));
+}
 const QString kInvalid = QStringLiteral("parameter is invalid!!!");
 
 // Selects the entry whose item data is `value`; false (selection kept) when none is.
@@ -58,7 +61,7 @@ CBoxSettingParameterCtrl::CBoxSettingParameterCtrl(DisplayParameterSettings& set
       m_efficiency(new QComboBox(this)),
       m_delay(new CSliderCtrlEx())
 {
-    setWindowTitle(kCaption);
+    setWindowTitle(LanguageText(L"IDS_BOX_PARAMETER_CAPTION", L"箱体设置参数"));
     auto* form = new QGridLayout;
     const std::pair<const wchar_t*, QComboBox*> rows[] = {
         {L"IDS_BOX_SETTING_FRAME", m_frame},          {L"IDS_BOX_SETTING_REFLUSHGHZ", m_refresh},
@@ -203,7 +206,7 @@ bool CBoxSettingParameterCtrl::TakeChange(const std::function<void()>& restore)
         found = m_services.reschedule(Chosen());
     if (found.empty()) {
         restore();
-        Message(kNoScheduling);
+        Message(LanguageText(L"IDS_BOX_PARAMETER_NOSCHEDULING", L"无效有效率"));
         return false;
     }
     m_candidates = std::move(found);
