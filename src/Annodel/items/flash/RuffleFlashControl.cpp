@@ -279,6 +279,9 @@ void RuffleFlashControl::Play()
         m_loadedInPage = false;
     }
     if (!m_loadedInPage) {
+        // Waiting for the movie's first frame from the play on, also while the web
+        // engine still loads its page (which on a busy machine takes seconds).
+        FirstFramePending(true);
         LoadInPage();
         return;
     }
@@ -302,6 +305,8 @@ void RuffleFlashControl::StopPlay()
     m_timeline.Hold(PlayerClock().TickCount());
     if (m_loadedInPage)
         Run(QStringLiteral("flashPause()"));
+    else
+        FirstFramePending(false);  // stopped before the page had the movie
 }
 
 void RuffleFlashControl::Cue()
