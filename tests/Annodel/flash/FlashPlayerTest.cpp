@@ -170,10 +170,10 @@ TEST_F(FlashPlayerTest, MovieShowsItsShapeOnTheWindowsBackground)
     EXPECT_EQ(FlashErrorLines(), 0);
 }
 
-// From its play until the movie's first frame is shown, the item's window is marked
-// as waiting for it (so a picture of the screen taken meanwhile waits, bounded, for
-// the movie), also while the web engine is still loading its page; once the frame is
-// shown the mark goes.
+// From its play until the movie's first frame is in the window, the item's window is
+// marked as waiting for it (so a picture of the screen taken meanwhile waits, bounded,
+// for the movie), also while the web engine is still loading its page; the mark goes
+// once the window's own picture holds the frame.
 TEST_F(FlashPlayerTest, TheWindowWaitsForTheMoviesFirstFrameFromItsPlayUntilItIsShown)
 {
     CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 1, WriteMovie("m.swf", WriteSwf(m_movie)));
@@ -189,8 +189,13 @@ TEST_F(FlashPlayerTest, TheWindowWaitsForTheMoviesFirstFrameFromItsPlayUntilItIs
     ASSERT_NE(Ruffle(player), nullptr);
     EXPECT_FALSE(Ruffle(player)->EngineStarted());
     EXPECT_TRUE(waiting()) << "no mark while the web engine loads its page";
-    ASSERT_TRUE(ShowsMovie(player)) << player->Control()->Error().toStdString();
-    EXPECT_TRUE(Until([&] { return !waiting(); })) << "the mark stayed after the movie was shown";
+    // As the player's picture of its screen is taken: the window's own rendering, at
+    // once when the mark goes.
+    ASSERT_TRUE(Until([&] { return !waiting(); })) << player->Control()->Error().toStdString();
+    const QImage picture = m_window->Widget()->grab().toImage();
+    EXPECT_TRUE(Near(picture.pixel(40, 20), m_movie.fill)) << "the mark went before the window had the movie's frame: "
+                                                           << std::hex << picture.pixel(40, 20);
+    EXPECT_TRUE(ShowsMovie(player)) << player->Control()->Error().toStdString();
 }
 
 // By count the movie is played again at its end (two frames at two frames a second
