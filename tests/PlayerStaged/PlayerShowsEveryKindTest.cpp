@@ -256,7 +256,14 @@ TEST(PlayerShowsEveryKind, EachItemOfEveryKindShowsInItsWindowBesideOthersOfItsK
     // The document's page, then the slide show, each for six seconds.
     SolutionWindowNode& documents = add(L"Documents", Cell(1, 1));
     for (const auto& [path, type] : {std::pair{docx, int(OFFICE_WORD)}, std::pair{pptx, int(OFFICE_POWERPOINT)}}) {
+        // The kind gives an item its defaults; the type is what the player plays it as
+        // (a page, or a slide show), set apart as the editor sets it.
         auto office = FileItem<COfficePropertyImpl>(path.toStdString(), type);
+        office->SetDocumentType(type);
+        // Shown at once: a new item's entry is a random effect of ten seconds, which a
+        // six-second turn cuts off before the whole page is in.
+        office->SetInEffect(1);
+        office->SetInTime(5);
         office->SetEndMode(1);
         office->SetEndInfo(6);
         documents.items.push_back(std::move(office));

@@ -415,4 +415,31 @@ TEST_F(WizardWalkCanvasTest, TheFirstRowShowsItsLedsBelowTheRulerAndAWalkedCellI
     }
 }
 
+// A socket file the module's plug names that is no regular file (a FIFO in the pin
+// library, a folder) ends the wizard at the layout step at once, with no step shown
+// and no module written: the step never waits for a FIFO's writer.
+TEST_F(WizardModuleLayoutTest, ASocketFileThatIsNoRegularFileEndsTheLayoutStepAtOnce)
+{
+    const fs::path fifo = dir.path / "plug.mjk";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = dir.path / "folder.mjk";
+    fs::create_directories(folder);
+    for (const fs::path& socket : {fifo, folder}) {
+        bool stepShown = false;
+        prompts->fillDialog = [&stepShown](QDialog& step) {
+            stepShown = true;
+            step.reject();
+        };
+        WizardInput in;
+        in.horizontalPoints = 8;
+        in.verticalPoints = 4;
+        in.scanChip = L"DEC3-8";
+        in.socketFile = socket.wstring();
+        EXPECT_EQ(Run(in), IntelligentSettingWizard::Outcome::Cancelled) << socket;
+        EXPECT_FALSE(stepShown) << socket;
+        EXPECT_FALSE(fs::exists(files.Module())) << socket;
+        EXPECT_FALSE(fs::exists(files.Component())) << socket;
+    }
+}
+
 }  // namespace

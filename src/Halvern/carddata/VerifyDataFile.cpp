@@ -4,7 +4,7 @@
 #include "platform/AtomicFile.h"
 
 #include <ctime>
-#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -77,9 +77,12 @@ bool VerifyDataFile::Write(const std::filesystem::path& file, const std::wstring
 bool VerifyDataFile::Read(const std::filesystem::path& file, VerifyDataRecord& record)
 {
     record = VerifyDataRecord{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    // Read whole through the shared guard: a FIFO or a device in the folder is refused
+    // at once instead of holding the reader.
+    std::string bytes;
+    if (!platform::ReadWholeFile(file, bytes))
         return false;
+    std::istringstream in(std::move(bytes), std::ios::binary);
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0);

@@ -16,8 +16,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -72,9 +70,10 @@ int WizardLayoutStep::Run(ModuleSettingRecord& module)
     ModuleParameterRecord record = WizardModuleLoader::ToParameterRecord(module);
     std::optional<SocketPins> socket;
     if (!module.socketFile.empty()) {
-        std::ifstream in(platform::PathFromWide(module.socketFile), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in || !socket.emplace().DecodeSocketFile(bytes))
+        // A FIFO or a folder in the pin library is refused at once.
+        std::string bytes;
+        if (!platform::ReadWholeFile(platform::PathFromWide(module.socketFile), bytes) ||
+            !socket.emplace().DecodeSocketFile(bytes))
             return -1;
     }
     const SocketPins* chosen = socket ? &*socket : nullptr;

@@ -13,6 +13,7 @@
 #include "Annodel/scheduling/VelmoraProgramWindowImpl.h"
 #include "Annodel/screen/ProgramWindowWidget.h"
 #include "EngineFixture.h"
+#include "common/AnnodelIds.h"
 #include "common/property/IFlashProperty.h"
 #include "support/SwfWriter.h"
 
@@ -27,6 +28,7 @@
 #include <QHostAddress>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -203,6 +205,34 @@ TEST_F(FlashPlayerTest, MovieShowsItsShapeOnTheWindowsBackground)
         EXPECT_TRUE(Near(image.pixel(spot.at), spot.colour))
             << spot.at.x() << "," << spot.at.y() << ": " << std::hex << image.pixel(spot.at);
     EXPECT_EQ(FlashErrorLines(), 0);
+}
+
+// From its play until the movie's first frame is in the window, the item's window is
+// marked as waiting for it (so a picture of the screen taken meanwhile waits, bounded,
+// for the movie), also while the web engine is still loading its page; the mark goes
+// once the window's own picture holds the frame.
+TEST_F(FlashPlayerTest, TheWindowWaitsForTheMoviesFirstFrameFromItsPlayUntilItIsShown)
+{
+    CFlashProgram* player = Flash(ITEM_END_BY_COUNT, 1, WriteMovie("m.swf", WriteSwf(m_movie)));
+    const auto waiting = [this] {
+        QList<QWidget*> widgets = m_window->Widget()->findChildren<QWidget*>();
+        widgets.push_back(m_window->Widget());
+        return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
+            return widget->property(ITEM_FIRST_FRAME_PENDING_PROPERTY).toBool();
+        });
+    };
+    EXPECT_FALSE(waiting());
+    ASSERT_TRUE(player->Play());
+    ASSERT_NE(Ruffle(player), nullptr);
+    EXPECT_FALSE(Ruffle(player)->EngineStarted());
+    EXPECT_TRUE(waiting()) << "no mark while the web engine loads its page";
+    // As the player's picture of its screen is taken: the window's own rendering, at
+    // once when the mark goes.
+    ASSERT_TRUE(Until([&] { return !waiting(); })) << player->Control()->Error().toStdString();
+    const QImage picture = m_window->Widget()->grab().toImage();
+    EXPECT_TRUE(Near(picture.pixel(40, 20), m_movie.fill)) << "the mark went before the window had the movie's frame: "
+                                                           << std::hex << picture.pixel(40, 20);
+    EXPECT_TRUE(ShowsMovie(player)) << player->Control()->Error().toStdString();
 }
 
 // By count the movie is played again at its end, in the loaded movie: the screen

@@ -14,12 +14,15 @@
 #include "common/property/IMediaProperty.h"
 #include "common/property/IPictureProperty.h"
 #include "common/property/IProgramProperty.h"
+#include "outside/Zoravel/QtMediaPlayer.h"
 #include "outside/Zoravel/ZoravelPlugin.h"
+#include "platform/WindowHandle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QWidget>
 
 #include <algorithm>
 #include <functional>
@@ -262,4 +265,37 @@ TEST_F(MediaTest, AVideoAfterTwoPicturesPlaysWhenItsTurnComes)
         20000);
     EXPECT_GE(furthest, 5000000) << "the video did not play past its middle (position " << furthest << ")";
     w.screen->Stop(true);
+}
+
+// A play asked for at once after the open, while the backend is still loading the
+// file (as every play of a window's movie is asked with this backend, the one after
+// two pictures too), is held until the file has loaded and then given to the backend:
+// the movie moves on from its start every time.
+TEST_F(MediaTest, APlayAskedWhileTheFileIsLoadingStartsTheMovie)
+{
+    const std::wstring video = Generate(
+        "loading.avi", "videotestsrc num-buffers=25 ! video/x-raw,width=160,height=120,framerate=25/1 ! jpegenc ! avimux");
+    QWidget target;
+    target.resize(160, 120);
+    target.show();
+    IProperty* item = Media(video);
+    for (int round = 0; round < 5; ++round) {
+        QtMediaPlayer player;
+        ASSERT_TRUE(player.Open(item, platform::ToHandle(&target)));
+        player.FitPicture();
+        ASSERT_TRUE(player.Play());
+        int64_t furthest = 0;
+        WaitFor(
+            [&] {
+                int64_t now = 0;
+                if (player.GetPosition(&now))
+                    furthest = std::max(furthest, now);
+                return furthest >= 3000000;
+            },
+            10000);
+        EXPECT_GE(furthest, 3000000) << "round " << round << ": the movie stayed at " << furthest
+                                     << " with the play state " << player.GetPlayState();
+        player.Stop(true);
+    }
+    EXPECT_FALSE(Traced("media error"));
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <cstring>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -158,6 +159,19 @@ TEST_F(TempFolder, MvdBlocksOfOneKilobyte)
     ASSERT_EQ(record.blockCrcs.size(), 2u);
     EXPECT_EQ(record.blockCrcs[0], Crc16Ccitt(data.data(), 1024));
     EXPECT_EQ(Bytes(file).size(), 58u + 2048 + 2 + 4 + 16);
+}
+
+// A FIFO under a box's name in the verify folder (no writer behind it) is refused at
+// once, as a folder is: the reader never waits for a writer.
+TEST_F(TempFolder, MvdReaderRefusesAFifoAndAFolderAtOnce)
+{
+    ASSERT_EQ(::mkfifo((folder / "fifo.MVD").c_str(), 0600), 0);
+    fs::create_directories(folder / "folder.MVD");
+    for (const char* name : {"fifo.MVD", "folder.MVD"}) {
+        VerifyDataRecord record;
+        EXPECT_FALSE(VerifyDataFile::Read(folder / name, record)) << name;
+        EXPECT_FALSE(record.loaded) << name;
+    }
 }
 
 TEST_F(TempFolder, MvdReaderRefusesDamagedFiles)

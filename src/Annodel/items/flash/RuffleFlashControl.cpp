@@ -6,6 +6,7 @@
 #include "common/SupportHelpers.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -285,6 +286,11 @@ void RuffleFlashControl::Fail(const QString& error)
 
 void RuffleFlashControl::FirstFramePending(bool pending)
 {
+    // A new load, a stop or a failure: a paint awaited for the last frame says nothing.
+    if (m_awaitedPaint) {
+        m_awaitedPaint->removeEventFilter(this);
+        m_awaitedPaint = nullptr;
+    }
     if (m_parent)
         m_parent->setProperty(ITEM_FIRST_FRAME_PENDING_PROPERTY, pending);
 }
@@ -333,10 +339,37 @@ void RuffleFlashControl::OnTitle(const QString& title)
         m_started = false;
         FirstFramePending(true);
     } else if (text == QLatin1String("shown")) {
-        FirstFramePending(false);
+        FirstFrameDrawnInPage();
     } else if (text.startsWith(QLatin1String("error "))) {
         Fail(text.mid(6));
     }
+}
+
+void RuffleFlashControl::FirstFrameDrawnInPage()
+{
+    // The page says so as soon as it has drawn the frame; the web engine hands the
+    // frame to the view's picture later, on a busy machine much later.
+    QWidget* picture = m_view ? m_view->focusProxy() : nullptr;
+    if (!picture) {
+        FirstFramePending(false);
+        return;
+    }
+    if (m_awaitedPaint != picture) {
+        if (m_awaitedPaint)
+            m_awaitedPaint->removeEventFilter(this);
+        m_awaitedPaint = picture;
+        picture->installEventFilter(this);
+    }
+}
+
+bool RuffleFlashControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == m_awaitedPaint.data()) {
+        m_awaitedPaint->removeEventFilter(this);
+        m_awaitedPaint = nullptr;
+        FirstFramePending(false);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RuffleFlashControl::LoadInPage()
@@ -380,6 +413,9 @@ void RuffleFlashControl::Play()
     const uint32_t now = PlayerClock().TickCount();
     m_wantPlay = true;
     if (!m_loadedInPage) {
+        // Waiting for the movie's first frame from the play on, also while the web
+        // engine still loads its page (which on a busy machine takes seconds).
+        FirstFramePending(true);
         LoadInPage();
         return;
     }
@@ -433,6 +469,8 @@ void RuffleFlashControl::StopPlay()
     m_timeline.Hold(PlayerClock().TickCount());
     if (m_loadedInPage)
         Run(QStringLiteral("flashPause()"));
+    else
+        FirstFramePending(false);  // stopped before the page had the movie
 }
 
 void RuffleFlashControl::Cue()

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 class QWebEngineView;
 
@@ -58,6 +59,10 @@ private:
     // Marks the item's window as waiting for the movie's first frame, or not.
     void FirstFramePending(bool pending);
     void OnTitle(const QString& title);
+    // The page has drawn the movie's first frame: the mark goes with the next paint of
+    // the view's own picture, which is when the frame has reached the window.
+    void FirstFrameDrawnInPage();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void LoadInPage();
     void Run(const QString& script);
     void HoldAtEnd();
@@ -82,6 +87,7 @@ private:
     bool m_cued = false;         // stopped within a pass: the next Play starts from the first frame
     bool m_holdOnLast = false;   // the pass playing is the item's last
     bool m_heldOnTime = false;   // Ruffle held the last frame at its end ("held")
+    QPointer<QWidget> m_awaitedPaint;  // the view's picture, until its next paint
 };
 
 // Ruffle's folder: $LEDSUITE_RUFFLE_DIR, else "ruffle" beside the player's modules.
