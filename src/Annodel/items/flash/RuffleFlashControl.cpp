@@ -24,7 +24,7 @@ namespace {
 
 // The page that hosts Ruffle. It reports to the control through its title: "ready",
 // "started <frames> <rate>" when the movie begins, "shown" once its first frame has
-// been drawn (two animation frames later), "paused" and "playing" once Ruffle
+// been drawn (one frame's time and two animation frames later), "paused" and "playing" once Ruffle
 // has suspended or resumed it, "held" once it has held the movie on its last frame at
 // the end of that frame's time (asked for the item's last pass: the player's poll of
 // the item's end comes later, while Ruffle would loop on), "error <text>". Ruffle's
@@ -105,7 +105,8 @@ function flashLoad(url, background) {
     passEnd = frameMs * (frames + 1);
     requestAnimationFrame(() => measureLead(next));
     report("started " + m.numFrames + " " + m.frameRate);
-    requestAnimationFrame(() => requestAnimationFrame(() => report("shown")));
+    // Ruffle draws the first frame once it has counted that frame's time.
+    setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(() => report("shown"))), frameMs);
   });
   document.body.style.background = background;
   document.getElementById("stage").replaceChildren(next);
