@@ -13,6 +13,7 @@
 #include "common/IMultilingualInterface.h"
 #include "common/widgets/PropertyGridView.h"
 #include "support/InProcessHost.h"
+#include "support/LanguageServiceStub.h"
 #include "support/ServicePlugin.h"
 
 #include "BenchSupport.h"
@@ -31,7 +32,7 @@
 namespace {
 
 // The panel's English language file, served as the language plug-in serves it.
-class FileLanguage final : public IMultilingualInterface {
+class FileLanguage final : public testsupport::LanguageServiceStub {
 public:
     explicit FileLanguage(const QString& path)
     {
@@ -56,12 +57,6 @@ public:
         std::wcscpy(buffer, found->second.c_str());
         return 1;
     }
-    void SetNoCache(int) override {}
-    int GetNoCache() override { return 0; }
-    void Reload() override {}
-    const wchar_t* GetPendingLanguage() override { return L""; }
-    void SetPendingLanguage(const wchar_t*) override {}
-    void ResetPendingLanguage() override {}
 
 private:
     std::map<std::wstring, std::wstring> m_texts;
