@@ -24,6 +24,8 @@ import os
 import re
 import sys
 
+import repo_check
+
 DESIGNERS = ("Caltrin", "Tesmara", "Vesperon")
 SOURCE_SUFFIXES = (".h", ".cpp")
 CHINESE = re.compile(r"[\u3400-\u9fff\uf900-\ufaff\u3000-\u303f\uff00-\uffef]")
@@ -115,17 +117,8 @@ def check(root):
 
 
 def main(argv):
-    if len(argv) > 2:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        return 2
-    root = os.path.abspath(argv[1] if len(argv) == 2 else os.path.join(os.path.dirname(__file__), ".."))
-    if not os.path.isfile(os.path.join(root, "scripts", LIST_FILE)):
-        print(f"not a repository root: {root}", file=sys.stderr)
-        return 2
-    problems = check(root)
-    for problem in problems:
-        print(problem)
-    return 1 if problems else 0
+    return repo_check.run(argv, __doc__.strip().splitlines()[-1],
+                          lambda root: os.path.isfile(os.path.join(root, "scripts", LIST_FILE)), check)
 
 
 if __name__ == "__main__":

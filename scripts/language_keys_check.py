@@ -25,6 +25,8 @@ Usage: language_keys_check.py [REPOSITORY_ROOT]   (default: the folder above thi
 import os
 import re
 import sys
+
+import repo_check
 import xml.etree.ElementTree as ET
 
 SOURCE_SUFFIXES = (".h", ".cpp")
@@ -130,17 +132,8 @@ def check(root):
 
 
 def main(argv):
-    if len(argv) > 2:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        return 2
-    root = os.path.abspath(argv[1] if len(argv) == 2 else os.path.join(os.path.dirname(__file__), ".."))
-    if not os.path.isdir(os.path.join(root, "src")) or not os.path.isdir(os.path.join(root, "data")):
-        print(f"not a repository root: {root}", file=sys.stderr)
-        return 2
-    problems = check(root)
-    for problem in problems:
-        print(problem)
-    return 1 if problems else 0
+    return repo_check.run(argv, __doc__.strip().splitlines()[-1],
+                          lambda root: os.path.isdir(os.path.join(root, "src")) and os.path.isdir(os.path.join(root, "data")), check)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,20 @@
+"""The command line the repository's text checks share: an optional repository root
+(default: the folder above the scripts), one problem printed a line, exit 1 when there
+is any, 0 when there is none, 2 on bad usage or a folder that is no repository root."""
+
+import os
+import sys
+
+
+def run(argv, usage, is_root, check):
+    if len(argv) > 2:
+        print(usage, file=sys.stderr)
+        return 2
+    root = os.path.abspath(argv[1] if len(argv) == 2 else os.path.join(os.path.dirname(__file__), ".."))
+    if not is_root(root):
+        print(f"not a repository root: {root}", file=sys.stderr)
+        return 2
+    problems = check(root)
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
