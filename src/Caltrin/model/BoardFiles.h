@@ -14,6 +14,8 @@ namespace caltrin {
 
 class BoardFiles {
 public:
+    // The controller board catalogue in the plug-in's folder `folder` (ending in '/').
+    static std::wstring CatalogueIn(const std::wstring& folder) { return folder + L"CMBConfig.xml"; }
     // The box's board record of a model of the catalogue.
     static BoardRecord BoardOf(const design::MCBRecord& model);
     // The first board: 0, or -1 when the file is missing or an element is; values

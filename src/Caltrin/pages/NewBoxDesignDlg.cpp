@@ -77,7 +77,7 @@ void NewBoxDesignDlg::Refill()
 {
     m_resultFlag = -1;
     m_choices = NewBoxSettings::ReadDisplayChoices(m_folder + L"Config.xml");
-    NewBoxSettings::ReadBoards(m_folder + L"CMBConfig.xml", m_boards);
+    NewBoxSettings::ReadBoards(BoardFiles::CatalogueIn(m_folder), m_boards);
     const QSignalBlocker block(m_frame);
     m_lock->clear();
     m_lock->addItem(Q(L"开"));

@@ -61,7 +61,7 @@ CBoxDesignPanelDlg::CBoxDesignPanelDlg(QWidget* parent, BoxDesignToolbarDlg* too
                                 m_canvas->Redraw();
                             },
                         .open = [this](const std::wstring& path) { return Open(path.c_str()) == 0; },
-                        .boardCatalogue = [this] { return PluginFolder() + L"CMBConfig.xml"; }})
+                        .boardCatalogue = [this] { return BoardFiles::CatalogueIn(PluginFolder()); }})
 {
     RegisterCommands();
     AttachToolbar(toolbar);
@@ -287,7 +287,7 @@ int CBoxDesignPanelDlg::New()
         header.hubs = p.hubs;
     } else {
         header.boxLock = 1;
-        BoardFiles::ReadControllerBoardCatalogue(PluginFolder() + L"CMBConfig.xml", header.board);
+        BoardFiles::ReadControllerBoardCatalogue(BoardFiles::CatalogueIn(PluginFolder()), header.board);
         if (!request.hubFile.empty() && BoardFiles::ReadHubFile(request.hubFile, header.hubs) != 0) {
             TellUser(BoxText(L"IDS_BOX_DESIGN_HUBUNREADABLE", L"HUB文件无法读取: ").toStdWString() + request.hubFile);
             return -1;
