@@ -10,7 +10,6 @@
 #include "support/SilentNotifyService.h"
 #include "platform/WindowHandle.h"
 
-#include <QDialog>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -303,23 +302,9 @@ TEST_F(HubFixture, RunOnItsOwnThePanelFillsAModalDialogTitledAsItsDocument)
     ASSERT_EQ(panel->New(), 0);
     const QString title = QString::fromWCharArray(panel->GetTitle());
     ASSERT_NE(title, QStringLiteral("HUB设计")) << "the document's title";
-    for (const int answer : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
-        SCOPED_TRACE(answer);
-        const fixture::PluginModalRun run = fixture::RunPluginModally(*plugin, [plugin] { return plugin->Panel(); }, answer);
-        ASSERT_TRUE(run.came);
-        EXPECT_EQ(run.returned, answer);
-        EXPECT_EQ(run.size, QSize(900, 700));
-        EXPECT_EQ(run.title, title);
-        EXPECT_TRUE(run.windowInDialog);
-        EXPECT_TRUE(run.windowShown);
-        EXPECT_EQ(run.window, QRect(0, 0, 900, 700)) << "the whole dialog";
-        EXPECT_EQ(run.served, static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(panel)));
-        ASSERT_EQ(plugin->Panel(), panel) << "the panel is kept";
-        EXPECT_EQ(panel->parentWidget(), nullptr);
-        EXPECT_FALSE(panel->isVisible());
-        EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out)) << "no panel out of a window";
-        EXPECT_EQ(panel->Board().Sockets().size(), 2u) << "the board as it was";
-    }
+    fixture::ExpectPanelFillsModalDialog(*plugin, [plugin] { return plugin->Panel(); }, QSize(900, 700), title, panel);
+    EXPECT_EQ(plugin->Panel(), panel) << "the panel is kept";
+    EXPECT_EQ(panel->Board().Sockets().size(), 2u) << "the board as it was";
     m_host.ReleaseAll();
 }
 

@@ -194,24 +194,9 @@ TEST_F(PanelTest, RunOnItsOwnThePanelFillsAModalDialog)
 {
     PhysicsScreenPanel* panel = ComposedPanel();
     plugin->Destroy();
-    for (const int answer : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
-        SCOPED_TRACE(answer);
-        const fixture::PluginModalRun run = fixture::RunPluginModally(*plugin, [panel] { return panel->Window(); }, answer);
-        ASSERT_TRUE(run.came);
-        EXPECT_EQ(run.returned, answer);
-        EXPECT_EQ(run.size, QSize(1024, 768));
-        EXPECT_EQ(run.title, QStringLiteral("工程大屏设计"));
-        EXPECT_TRUE(run.windowInDialog);
-        EXPECT_TRUE(run.windowShown);
-        EXPECT_EQ(run.window, QRect(0, 0, 1024, 768)) << "the whole dialog";
-        EXPECT_EQ(run.served, static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(panel)));
-        ASSERT_NE(panel->Window(), nullptr) << "the window is kept";
-        EXPECT_EQ(panel->Window()->parentWidget(), nullptr);
-        EXPECT_FALSE(panel->Window()->isVisible());
-        void* out = nullptr;
-        EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out)) << "no panel out of a window";
-        EXPECT_EQ(panel->Session().Document().screens.size(), 1u) << "the design as it was";
-    }
+    fixture::ExpectPanelFillsModalDialog(*plugin, [panel] { return panel->Window(); }, QSize(1024, 768),
+                                         QStringLiteral("工程大屏设计"), panel);
+    EXPECT_EQ(panel->Session().Document().screens.size(), 1u) << "the design as it was";
 }
 
 // The frame's window may go first, with the panel's window and the toolbar's in it:

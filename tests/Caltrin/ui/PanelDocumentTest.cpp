@@ -432,23 +432,9 @@ TEST_F(PanelDocumentTest, RunOnItsOwnThePanelFillsAModalDialog)
     ASSERT_EQ(panel->New(), 0);
     PlaceOneChainedModule();
     plugin->Destroy();
-    for (const int answer : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
-        SCOPED_TRACE(answer);
-        const fixture::PluginModalRun run = fixture::RunPluginModally(*plugin, [this] { return plugin->Panel(); }, answer);
-        ASSERT_TRUE(run.came);
-        EXPECT_EQ(run.returned, answer);
-        EXPECT_EQ(run.size, QSize(1024, 768));
-        EXPECT_TRUE(run.windowInDialog);
-        EXPECT_TRUE(run.windowShown);
-        EXPECT_EQ(run.window, QRect(0, 0, 1024, 768)) << "the whole dialog";
-        EXPECT_EQ(run.served, static_cast<IBaseInterface*>(static_cast<IDesignUIPlugin*>(panel)));
-        ASSERT_EQ(plugin->Panel(), panel) << "the panel is kept";
-        EXPECT_EQ(panel->parentWidget(), nullptr);
-        EXPECT_FALSE(panel->isVisible());
-        void* out = nullptr;
-        EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out)) << "no panel out of a window";
-        EXPECT_EQ(panel->Document().layout.Modules().size(), 1u) << "the box as it was";
-    }
+    fixture::ExpectPanelFillsModalDialog(*plugin, [this] { return plugin->Panel(); }, QSize(1024, 768), QString(), panel);
+    EXPECT_EQ(plugin->Panel(), panel) << "the panel is kept";
+    EXPECT_EQ(panel->Document().layout.Modules().size(), 1u) << "the box as it was";
 }
 
 TEST(PanelLifetimeTest, TheFrameMayDestroyItsWindowsBeforeThePluginIsReleased)
