@@ -7,17 +7,19 @@
 //   IID_DESIGN_TOOLBAR    the toolbar, made on the first query (and by Create).
 // A served id that answers false leaves *out null; any other id leaves it as it was.
 //
-//     class CVesperonImpl final : public DesignerPlugin<CVesperonImpl, CLargeScreenPanelDlg, LargeScreenToolbar> {
+//     class CTesmaraImpl final
+//         : public DesignerPlugin<CTesmaraImpl, ModuleDesignPanelDlg, ModuleDesignToolbar, CModuleSetttingDlg> {
 //     public:
-//         static constexpr const char* kClsid = CLSID_VESPERON;
+//         static constexpr const char* kClsid = CLSID_TESMARA;
 //     private:
 //         friend DesignerPlugin;
-//         ~CVesperonImpl() = default;
+//         ~CTesmaraImpl() = default;
 //     };
 //
-// A designer with a page of the settings dialog names its class last: the page is
-// served as IID_SETTING_BASE, made on the first query and kept until the object is
-// released. What else one designer does beyond that, it declares (each is optional):
+// A designer with a page of the settings dialog names its class last (as above): the
+// page is served as IID_SETTING_BASE, made on the first query and kept until the
+// object is released. What else one designer does beyond that, it declares (each is
+// optional):
 //   static void OnHost(IPluginHost*)     the module's own host pointer;
 //   std::unique_ptr<PanelT> MakePanel(ToolbarT* toolbar)
 //                                        how its panel is made (the toolbar so far, may
