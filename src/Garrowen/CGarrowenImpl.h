@@ -1,47 +1,41 @@
 #pragma once
-// The hub designer's plug-in object: it owns the document panel and the toolbar,
-// each made on first need, and serves them to the design tool's frame.
+// The hub designer's plug-in object: the designers' plug-in object over its document
+// panel and toolbar. Run on its own, the panel fills a modal dialog of 900 x 700
+// titled as the panel's document.
 
 #include "Garrowen/CHubDesignDlg.h"
 #include "Garrowen/CHubDesignToolbarDlg.h"
-#include "common/PluginBase.h"
-#include "common/widgets/ChildPanel.h"
+#include "Garrowen/GarrowenIds.h"
+#include "common/widgets/DesignerPlugin.h"
+
+#include <QSize>
+#include <QString>
 
 #include <functional>
 #include <memory>
 
 namespace garrowen {
 
-class CGarrowenImpl final : public PluginBase<IBaseUIPlugin> {
+class CGarrowenImpl final : public DesignerPlugin<CGarrowenImpl, CHubDesignDlg, CHubDesignToolbarDlg> {
 public:
     using PanelFactory = std::function<std::unique_ptr<CHubDesignDlg>(CHubDesignToolbarDlg*)>;
+    static constexpr const char* kClsid = kGarrowenClsid;
+    static constexpr QSize kModalSize{900, 700};
 
     // `makePanel` replaces the panel's construction (tests give it scripted prompts).
-    explicit CGarrowenImpl(PanelFactory makePanel = {});
-
-    int Release() override;
-    int GetKind() override { return PLUGIN_KIND_UI; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override;
-    bool QueryInterface(int iid, void** out) override;
-
-    int RunModal() override;
-    int Create(HWND parent, int x, int y, int cx, int cy) override;
-    void Move(int x, int y, int cx, int cy, bool repaint) override;
-    int Hide() override;
-    void Destroy() override;
-
-    CHubDesignDlg* Panel() const { return m_panel.Get(); }
+    explicit CGarrowenImpl(PanelFactory makePanel = {}) : m_makePanel(std::move(makePanel)) {}
 
 private:
-    ~CGarrowenImpl();
-    CHubDesignToolbarDlg* EnsureToolbar();
+    friend DesignerPlugin;
+    ~CGarrowenImpl() = default;
+
+    std::unique_ptr<CHubDesignDlg> MakePanel(CHubDesignToolbarDlg* toolbar)
+    {
+        return m_makePanel ? m_makePanel(toolbar) : std::make_unique<CHubDesignDlg>(toolbar);
+    }
+    QString ModalTitle() { return QString::fromWCharArray(EnsurePanel().GetTitle()); }
 
     PanelFactory m_makePanel;
-    std::unique_ptr<CHubDesignToolbarDlg> m_toolbar;
-    // The panel lives as every designer's child panel does; its address window
-    // follows it.
-    ChildPanel<CHubDesignDlg> m_panel;
 };
 
 }  // namespace garrowen

@@ -404,6 +404,17 @@ void CHubDesignDlg::resizeEvent(QResizeEvent* event)
     update();
 }
 
+void CHubDesignDlg::ShowPanel(bool show)
+{
+    if (!show && m_addressWindow)
+        m_addressWindow->hide();
+    setVisible(show);
+    if (show && m_addressWindow)
+        m_addressWindow->show();
+    if (show)
+        update();
+}
+
 void CHubDesignDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

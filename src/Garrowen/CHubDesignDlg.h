@@ -63,6 +63,9 @@ public:
     const HubBoardImages& Images() const { return m_images; }
     QPoint Origin() const { return m_origin; }
     CSTRAddressDlg* AddressWindow() const { return m_addressWindow; }
+    // The design tool shows the panel with its address window, when there is one,
+    // and hides them together.
+    void ShowPanel(bool show);
     QScrollBar* HorizontalBar() const { return m_hbar; }
     QScrollBar* VerticalBar() const { return m_vbar; }
 

@@ -11,29 +11,15 @@
 
 namespace tesmara {
 
-class CTesmaraImpl final : public DesignerPlugin<CTesmaraImpl, ModuleDesignPanelDlg, ModuleDesignToolbar> {
+class CTesmaraImpl final
+    : public DesignerPlugin<CTesmaraImpl, ModuleDesignPanelDlg, ModuleDesignToolbar, CModuleSetttingDlg> {
 public:
     static constexpr const char* kClsid = CLSID_TESMARA;
     static void OnHost(IPluginHost* host) { tesmara::SetHost(host); }
 
-    bool QueryInterface(int iid, void** out) override
-    {
-        if (iid != IID_SETTING_BASE)
-            return DesignerPlugin::QueryInterface(iid, out);
-        if (!out)
-            return false;
-        if (!m_settingPage)
-            m_settingPage = std::make_unique<CModuleSetttingDlg>();
-        *out = static_cast<IBaseInterface*>(static_cast<ISettingBase*>(m_settingPage.get()));
-        return true;
-    }
-    CModuleSetttingDlg* SettingPage() const { return m_settingPage.get(); }
-
 private:
     friend DesignerPlugin;
     ~CTesmaraImpl() = default;
-
-    std::unique_ptr<CModuleSetttingDlg> m_settingPage;
 };
 
 }  // namespace tesmara

@@ -5,6 +5,7 @@
 #include "Garrowen/CHubDesignDlg.h"
 #include "Garrowen/GarrowenIds.h"
 #include "HubFixture.h"
+#include "support/PluginModalRun.h"
 #include "support/ServicePlugin.h"
 #include "support/SilentNotifyService.h"
 #include "platform/WindowHandle.h"
@@ -282,6 +283,29 @@ TEST(HubPlugin, ServesThePanelOnlyOnceItsWindowExists)
     plugin->Destroy();
     EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &ui));
     host.ReleaseAll();
+}
+
+// Run on its own, the panel fills a modal dialog of 900 x 700 titled as its document
+// and is the panel served meanwhile; closing the dialog gives its answer and takes
+// the panel out of it with its board kept.
+TEST_F(HubFixture, RunOnItsOwnThePanelFillsAModalDialogTitledAsItsDocument)
+{
+    auto scripted = std::make_unique<ScriptedHubPrompts>();
+    scripted->sockets.push_back(Choices({15, 15}, 2));  // two sockets of two pins
+    auto* plugin = new CGarrowenImpl([&scripted](CHubDesignToolbarDlg* toolbar) {
+        return std::make_unique<CHubDesignDlg>(toolbar, std::move(scripted), QString());
+    });
+    m_host.Load(plugin);
+    void* out = nullptr;
+    ASSERT_TRUE(plugin->QueryInterface(IID_NOTIFY_SINK, &out));
+    CHubDesignDlg* panel = plugin->Panel();
+    ASSERT_EQ(panel->New(), 0);
+    const QString title = QString::fromWCharArray(panel->GetTitle());
+    ASSERT_NE(title, QStringLiteral("HUB设计")) << "the document's title";
+    fixture::ExpectPanelFillsModalDialog(*plugin, [plugin] { return plugin->Panel(); }, QSize(900, 700), title, panel);
+    EXPECT_EQ(plugin->Panel(), panel) << "the panel is kept";
+    EXPECT_EQ(panel->Board().Sockets().size(), 2u) << "the board as it was";
+    m_host.ReleaseAll();
 }
 
 TEST(HubPlugin, FrameWindowThatDeletesThePanelAndToolbarFirst)

@@ -18,6 +18,7 @@
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 #include "support/DesignFiles/LdtBuilder.h"
+#include "support/PluginModalRun.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QComboBox>
@@ -184,6 +185,58 @@ TEST_F(PanelTest, DestroyTakesTheWindowOutOfTheHostsAndKeepsTheDesign)
     EXPECT_TRUE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out));
     EXPECT_TRUE(panel->IsDocumentOpen());
     plugin->Destroy();
+}
+
+// Run on its own, the panel's window fills a modal dialog of 1024 x 768 titled as the
+// designer and is the panel served meanwhile; closing the dialog gives its answer and
+// takes the window out of it with the design kept.
+TEST_F(PanelTest, RunOnItsOwnThePanelFillsAModalDialog)
+{
+    PhysicsScreenPanel* panel = ComposedPanel();
+    plugin->Destroy();
+    fixture::ExpectPanelFillsModalDialog(*plugin, [panel] { return panel->Window(); }, QSize(1024, 768),
+                                         QStringLiteral("工程大屏设计"), panel);
+    EXPECT_EQ(panel->Session().Document().screens.size(), 1u) << "the design as it was";
+}
+
+// The frame's window may go first, with the panel's window and the toolbar's in it:
+// the plug-in then serves no panel, a later Create makes the panel a new window with
+// the design kept, and the release deletes that window once.
+TEST_F(PanelTest, TheFramesWindowMayGoFirstAndTheReleaseDeletesTheRestOnce)
+{
+    auto frame = std::make_unique<QWidget>();
+    frame->resize(800, 600);
+    ASSERT_EQ(plugin->Create(platform::ToHandle(frame.get()), 0, 34, 800, 566), 1);
+    PhysicsScreenPanel* panel = plugin->Panel();
+    ASSERT_NE(panel, nullptr);
+    PhysicsScreenToolbar* toolbar = plugin->Toolbar();
+    ASSERT_EQ(toolbar->Create(platform::ToHandle(frame.get()), 0, 0, 800, 34), 0);
+    auto scripted = std::make_unique<ScriptedPrompts>();
+    scripted->newHeader.name = L"Hall";
+    scripted->newHeader.controller.strName = L"TQ";
+    panel->SetPrompts(std::move(scripted));
+    ASSERT_EQ(panel->New(), 0);
+    const auto state = panel->Session().GetState();
+    QPointer<QWidget> first = panel->Window();
+    frame.reset();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(panel->Window(), nullptr);
+    EXPECT_EQ(toolbar->Window(), nullptr);
+    void* out = nullptr;
+    EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out)) << "no panel without its window";
+
+    ASSERT_EQ(plugin->Create(platform::ToHandle(&parent), 0, 0, 800, 600), 1);
+    EXPECT_EQ(plugin->Panel(), panel) << "the same panel";
+    QPointer<QWidget> second = panel->Window();
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(second->parentWidget(), &parent);
+    EXPECT_TRUE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out));
+    EXPECT_EQ(panel->Session().GetState(), state) << "the design as it was";
+    EXPECT_EQ(panel->Session().Document().header.name, L"Hall");
+    plugin->Release();
+    plugin = new CRenquistImpl();  // for TearDown
+    EXPECT_TRUE(second.isNull()) << "the release deletes the panel's window";
+    EXPECT_TRUE(parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
 }
 
 TEST_F(PanelTest, ToolbarButtonsInTheirRow)

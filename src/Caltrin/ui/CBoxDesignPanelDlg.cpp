@@ -105,6 +105,13 @@ void CBoxDesignPanelDlg::AttachToolbar(BoxDesignToolbarDlg* toolbar)
 
 void CBoxDesignPanelDlg::UpdateButtons() { EnableEditing(State() != NoDocument && m_canvas->isVisible()); }
 
+void CBoxDesignPanelDlg::ShowPanel(bool show)
+{
+    setVisible(show);
+    if (show)
+        UpdateButtons();
+}
+
 std::wstring CBoxDesignPanelDlg::PluginFolder() const { return GetModuleFolder(L"Caltrin"); }
 
 void CBoxDesignPanelDlg::resizeEvent(QResizeEvent* event)

@@ -50,6 +50,9 @@ public:
     void AttachToolbar(BoxDesignToolbarDlg* toolbar);
     // The editing buttons follow whether a box is shown.
     void UpdateButtons();
+    // The design tool shows the panel with its editing buttons as they follow, or
+    // hides it.
+    void ShowPanel(bool show);
 
     // IDesignUIPlugin
     int GetStatus() override { return m_errorStatus; }

@@ -1,47 +1,38 @@
 #pragma once
-// The plug-in object of the physical-screen designer: it hands the design tool the
-// document panel (as panel and as notification sink) and the toolbar. The panel's
-// window lives as every designer's child panel does (ChildPanel.h).
+// The plug-in object of the physical-screen designer: the designers' plug-in object
+// over its document panel and toolbar. The panel is no window itself: it makes its
+// window when the design tool first shows it. Run on its own, the panel fills a
+// modal dialog of 1024 x 768 titled as the designer.
 
-#include "common/PluginBase.h"
-#include "common/widgets/ChildPanel.h"
+#include "Renquist/ui/PhysicsScreenPanel.h"
+#include "Renquist/ui/PhysicsScreenToolbar.h"
+#include "common/widgets/DesignerPlugin.h"
 
-#include <QWidget>
+#include <QSize>
+#include <QString>
 
 #include <memory>
 
 namespace renquist {
 
-class PhysicsScreenPanel;
-class PhysicsScreenToolbar;
-
-class CRenquistImpl final : public PluginBase<IBaseUIPlugin> {
+class CRenquistImpl final : public DesignerPlugin<CRenquistImpl, PhysicsScreenPanel, PhysicsScreenToolbar> {
 public:
     static constexpr const char* kClsid = "5C7AD3F1-4756-46b0-9A49-E6F7A2D4C26C";
+    static constexpr QSize kModalSize{1024, 768};
 
-    CRenquistImpl();
-    ~CRenquistImpl();
-
-    int Release() override;
-    int GetKind() override { return PLUGIN_KIND_UI; }
-    int Initialize() override { return 0; }
-    const char* GetClsid() override { return kClsid; }
-    bool QueryInterface(int iid, void** out) override;
-    int RunModal() override;
-    int Create(HWND parent, int x, int y, int cx, int cy) override;
-    void Move(int x, int y, int cx, int cy, bool repaint) override;
-    int Hide() override;
-    void Destroy() override;
-
-    PhysicsScreenPanel* Panel();
-    PhysicsScreenToolbar* Toolbar();
+    // The toolbar, made when missing.
+    PhysicsScreenToolbar* Toolbar() { return &EnsureToolbar(); }
 
 private:
-    // The toolbar goes after the panel, which registered its buttons with it.
-    std::unique_ptr<PhysicsScreenToolbar> m_toolbar;
-    std::unique_ptr<PhysicsScreenPanel> m_panel;
-    // The panel's window goes first: the panel keeps only a guarded pointer to it.
-    ChildPanel<QWidget> m_window;
+    friend DesignerPlugin;
+    ~CRenquistImpl() = default;
+
+    // The panel registers its buttons with the toolbar it is made with.
+    std::unique_ptr<PhysicsScreenPanel> MakePanel(PhysicsScreenToolbar*)
+    {
+        return std::make_unique<PhysicsScreenPanel>(&EnsureToolbar());
+    }
+    static QString ModalTitle() { return QStringLiteral("工程大屏设计"); }
 };
 
 }  // namespace renquist

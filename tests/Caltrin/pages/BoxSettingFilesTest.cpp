@@ -12,6 +12,7 @@
 #include "Caltrin/file/BoxFile.h"
 #include "Caltrin/file/DisplayParameterBlock.h"
 #include "Caltrin/file/SdramTemplate.h"
+#include "Caltrin/model/BoxNotifications.h"
 #include "Caltrin/pages/CBoxSettingPage.h"
 #include "Caltrin/pages/CSBImageSettingDlg.h"
 #include "Caltrin/ui/BoxDesignPrompts.h"
@@ -284,4 +285,49 @@ TEST_F(BoxSettingFilesTest, LoadShowsTheBoxsSettingsAndABadFileChangesNothing)
     page.ChangeBaseButton()->click();
     EXPECT_FALSE(page.BaseParametersFixed());
     EXPECT_TRUE(page.NameEdit()->isEnabled());
+}
+
+// Notification 23 (flags, the wide path of a box component file) to the box
+// designer's sink reaches its settings page, made for it when the frame never asked
+// for the page yet; the page's window, once up, shows the component. Without a path,
+// or for a file the page refuses, the answer is -1 and the page shows what it did.
+TEST_F(BoxSettingFilesTest, AComponentFileAnnouncedToTheDesignerReachesItsSettingsPage)
+{
+    const auto u16 = [](uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
+    const auto u32 = [&](uint32_t v) { return u16(static_cast<uint16_t>(v)) + u16(static_cast<uint16_t>(v >> 16)); };
+    std::ofstream(folder / "good.MHR", std::ios::binary) << ".MHR" + u16(3) + "M64" + u32(3) + "mdr" + u16(2) + "H1" +
+                                                                u32(3) + "hdr";
+    std::ofstream(folder / "bad.MHR", std::ios::binary) << ".MHR" + u16(40) + "short";
+    const std::wstring good = (folder / "good.MHR").wstring();
+    const std::wstring bad = (folder / "bad.MHR").wstring();
+    const std::wstring none;
+    constexpr WPARAM kNoSend = 0x10000;  // bit 0 clear: the page sends nothing
+
+    void* out = nullptr;
+    ASSERT_TRUE(boxDesigner->QueryInterface(IID_NOTIFY_SINK, &out));
+    auto* sink = static_cast<INotifySink*>(static_cast<IBaseInterface*>(out));
+    const auto announce = [sink](const std::wstring* path) {
+        return sink->OnNotify(caltrin::kComponentNotification, kNoSend, reinterpret_cast<LPARAM>(path ? path->c_str() : nullptr));
+    };
+    EXPECT_EQ(announce(nullptr), -1) << "no path";
+    EXPECT_EQ(announce(&none), -1) << "an empty path";
+    EXPECT_EQ(boxDesigner->SettingPage(), nullptr) << "nothing to take, no page made";
+    EXPECT_EQ(announce(&good), 0);
+    ASSERT_NE(boxDesigner->SettingPage(), nullptr) << "the page is made for it";
+    caltrin::CBoxSettingPage* made = boxDesigner->SettingPage();
+    made->PageServices().tempFolder = folder / "temp";
+    made->PageServices().readModule = [](const fs::path&, caltrin::CBoxSettingDlg::ModuleFacts& facts) {
+        facts = {64, 32, 16, 0};
+        return true;
+    };
+
+    caltrin::CBoxSettingDlg& page = Page();
+    EXPECT_EQ(boxDesigner->SettingPage(), made) << "the frame's query gives the same page";
+    EXPECT_EQ(page.ComponentEdit()->text(), QString::fromStdWString(good));
+    EXPECT_EQ(page.NameEdit()->text(), QStringLiteral("good"));
+    EXPECT_EQ(page.PointsAcrossEdit()->text(), QStringLiteral("64"));
+
+    EXPECT_EQ(announce(&bad), -1) << "a file the page refuses";
+    EXPECT_EQ(page.ComponentEdit()->text(), QString::fromStdWString(good)) << "the component shown stays";
+    EXPECT_TRUE(page.MessageLine()->text().contains(QStringLiteral("bad.MHR"))) << page.MessageLine()->text().toStdString();
 }

@@ -20,6 +20,7 @@
 #include "platform/Folders.h"
 #include "platform/WindowHandle.h"
 #include "support/InProcessHost.h"
+#include "support/PluginModalRun.h"
 #include "support/ServicePlugin.h"
 #include "support/FrameChangeBus.h"
 #include "support/ScriptedPrompts.h"
@@ -421,6 +422,19 @@ TEST_F(PanelDocumentTest, SaveRunsTheDisplayParameterPageAndOnlyItsOkWrites)
     read.Load(saved.parameters, saved.versions[0], saved.versions[1]);
     EXPECT_EQ(read.clockDelayCode, chosenDelay);
     EXPECT_EQ(read.dutyNumerator, chosenDuty);
+}
+
+// Run on its own, the panel fills a modal dialog of 1024 x 768 and is the panel served
+// meanwhile; closing the dialog gives its answer and takes the panel out of it with
+// its box kept.
+TEST_F(PanelDocumentTest, RunOnItsOwnThePanelFillsAModalDialog)
+{
+    ASSERT_EQ(panel->New(), 0);
+    PlaceOneChainedModule();
+    plugin->Destroy();
+    fixture::ExpectPanelFillsModalDialog(*plugin, [this] { return plugin->Panel(); }, QSize(1024, 768), QString(), panel);
+    EXPECT_EQ(plugin->Panel(), panel) << "the panel is kept";
+    EXPECT_EQ(panel->Document().layout.Modules().size(), 1u) << "the box as it was";
 }
 
 TEST(PanelLifetimeTest, TheFrameMayDestroyItsWindowsBeforeThePluginIsReleased)
