@@ -34,9 +34,9 @@ TEST(TesmaraPlugin, ThePanelIsServedOnlyOnceItsWindowExists)
     EXPECT_EQ(plugin->Hide(), 1);
     ASSERT_TRUE(plugin->QueryInterface(IID_DESIGN_TOOLBAR, &out));
     EXPECT_EQ(out, static_cast<IToobarInterface*>(plugin->Toolbar()));
-    void* untouched = reinterpret_cast<void*>(7);
-    EXPECT_FALSE(plugin->QueryInterface(0x12345, &untouched));
-    EXPECT_EQ(untouched, reinterpret_cast<void*>(7));
+    void* unserved = reinterpret_cast<void*>(7);
+    EXPECT_FALSE(plugin->QueryInterface(0x12345, &unserved));
+    EXPECT_EQ(unserved, nullptr) << "an unserved id answers false with a null interface";
 
     QWidget parent;
     EXPECT_EQ(plugin->Create(platform::ToHandle(&parent), 0, 0, 400, 300), 1);

@@ -61,7 +61,7 @@ TEST(VesperonPluginTest, PanelOnlyWithItsWindowToolbarOnDemand)
     EXPECT_FALSE(plugin->QueryInterface(IID_DESIGN_UI_PLUGIN, &out));
     void* other = reinterpret_cast<void*>(7);
     EXPECT_FALSE(plugin->QueryInterface(0x1234, &other));
-    EXPECT_EQ(other, reinterpret_cast<void*>(7));
+    EXPECT_EQ(other, nullptr) << "an unserved id answers false with a null interface";
 
     EXPECT_EQ(plugin->Create(reinterpret_cast<HWND>(parent.get()), 0, 30, 800, 570), 1);
     EXPECT_EQ(plugin->Create(reinterpret_cast<HWND>(parent.get()), 0, 40, 800, 560), 1);

@@ -5,7 +5,7 @@
 //                         RunModal);
 //   IID_NOTIFY_SINK       the panel, made without a window when missing;
 //   IID_DESIGN_TOOLBAR    the toolbar, made on the first query (and by Create).
-// A served id that answers false leaves *out null; any other id leaves it as it was.
+// Any query that answers false leaves *out null.
 //
 //     class CTesmaraImpl final
 //         : public DesignerPlugin<CTesmaraImpl, ModuleDesignPanelDlg, ModuleDesignToolbar, CModuleSetttingDlg> {
@@ -84,10 +84,6 @@ public:
 
     bool QueryInterface(int iid, void** out) override
     {
-        const bool served = iid == IID_NOTIFY_SINK || iid == IID_DESIGN_UI_PLUGIN || iid == IID_DESIGN_TOOLBAR ||
-                            (kHasSettingsPage && iid == IID_SETTING_BASE);
-        if (!served)
-            return false;
         return AnswerQuery(
             iid, out, ServeInterface<INotifySink>(IID_NOTIFY_SINK, [this] { return static_cast<IDesignUIPlugin*>(&EnsurePanel()); }),
             ServeInterface<IDesignUIPlugin>(IID_DESIGN_UI_PLUGIN,
