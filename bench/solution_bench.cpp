@@ -2,7 +2,9 @@
 // items, every item kind in turn, about 13.5 MB), beside a plain read of the same
 // file; the summary also opens one of 59 such screens (about 50 MB).
 //
-// First a summary: the open, and the free of what it loaded, each timed in pairs
+// First a summary: the first open of the file (its items' memory mostly new to the
+// process, as in a player just started) beside the plain read's median; then the
+// open, and the free of what it loaded, each timed in pairs
 // beside a plain one-read fread of the same file into a touched page-aligned buffer
 // (the median of the per-pair ratios and their spread, and the read's rate), and the
 // open's peak of memory above what was live before, against the file size, with the
@@ -136,12 +138,15 @@ void Summary(Fixture& fixture)
     long long peak = 0;
     long long allocations = 0;
     bool opened = true;
+    double firstMs = 0;
     {
+        // The first open of a solution this size in the process, as a player's open
+        // after its start: most of its items' memory is new to the process.
         SolutionContent content;
         SolutionFileVersion version;
         const long long before = benchmemory::ResetPeak();
         const long long allocationsBefore = benchmemory::Allocations();
-        opened &= CSolutionFile::Load(path, content, version);
+        firstMs = benchsupport::TimeMs([&] { opened &= CSolutionFile::Load(path, content, version); });
         peak = benchmemory::PeakBytes() - before;
         allocations = benchmemory::Allocations() - allocationsBefore;
     }
@@ -170,6 +175,7 @@ void Summary(Fixture& fixture)
     if (!opened)
         std::printf("the solution did not open\n");
     std::printf("solution file: %.1f MB\n", fileBytes / 1e6);
+    benchsupport::PrintRatio("first open, its memory new", firstMs, "plain fread (page-aligned)", open.baseline, "ms");
     benchsupport::PrintPaired("CSolutionFile::Load (open)", open, "plain fread (page-aligned)", "ms", fileBytes);
     benchsupport::PrintPaired("free of the opened solution", freed, "plain fread (page-aligned)", "ms", fileBytes);
     std::printf("free / open: %.2f\n", open.subject > 0 ? freed.subject / open.subject : 0.0);

@@ -135,8 +135,10 @@ public:
     // converts or copies them needs no buffer of its own.
     std::string_view ReadView(size_t count)
     {
-        // The common case inline (readers decode many records where they lie).
-        if (!m_storing && count <= m_end - m_position) {
+        // The common case inline (readers decode many records where they lie): one or
+        // more bytes ready (never in a storing archive, see m_end); none asked goes
+        // the checked way, which refuses a storing archive.
+        if (count - 1 < m_end - m_position) {
             const std::string_view bytes(m_bytes + m_position, count);
             m_position += count;
             return bytes;
@@ -150,7 +152,7 @@ public:
     // `count` bytes when fewer are left.
     std::string_view ReadSome(size_t count)
     {
-        if (!m_storing && count <= m_end - m_position) {
+        if (count - 1 < m_end - m_position) {  // as ReadView's
             const std::string_view bytes(m_bytes + m_position, count);
             m_position += count;
             return bytes;

@@ -6,12 +6,16 @@
 #include <new>
 #include <vector>
 
+#include <sys/mman.h>
+
 namespace platform {
 
 namespace {
 
 constexpr size_t kClasses = SmallObjectPool::kLargest / SmallObjectPool::kGranule;
 constexpr size_t kChunkBytes = 64 * 1024;
+constexpr size_t kReservationBytes = 32 * 1024 * 1024;
+constexpr size_t kPopulateBytes = 1024 * 1024;
 constexpr size_t kMostCached = SmallObjectPool::kMostCached;
 constexpr size_t kHalf = SmallObjectPool::kHalf;
 
@@ -138,9 +142,7 @@ public:
         }
         const size_t blockBytes = BlockBytes(sizeClass);
         const size_t blocks = std::min(std::max<size_t>(kChunkBytes / blockBytes, 8), kMostCached);
-        m_chunks.reserve(m_chunks.size() + 1);
-        auto* chunk = static_cast<unsigned char*>(::operator new(blocks * blockBytes));
-        m_chunks.push_back(chunk);
+        unsigned char* const chunk = NewChunk(blocks * blockBytes);
         for (size_t i = blocks; i-- > 0;)
             Push(list, reinterpret_cast<FreeBlock*>(chunk + i * blockBytes));
     }
@@ -171,6 +173,45 @@ public:
     }
 
 private:
+    // A chunk of `bytes` (at most kChunkBytes, a multiple of the granule), cut from the
+    // current reservation; throws std::bad_alloc.
+    unsigned char* NewChunk(size_t bytes)
+    {
+        if (m_reservationLeft < bytes)
+            Reserve();
+        unsigned char* const chunk = m_reservationNext;
+        m_reservationNext += bytes;
+        m_reservationLeft -= bytes;
+        if (m_reservationNext > m_populatedEnd) {
+            const size_t step = std::min<size_t>(kPopulateBytes, static_cast<size_t>(m_reservationEnd - m_populatedEnd));
+            if (m_mapped)
+                ::madvise(m_populatedEnd, step, MADV_POPULATE_WRITE);  // advice only: fine to fail
+            m_populatedEnd += step;
+        }
+        return chunk;
+    }
+
+    // A new reservation of kReservationBytes. Its pages are taken only as chunks are
+    // cut from it, kPopulateBytes at a time in one call: a large load's chunks (a new
+    // process's first open of a large solution) then cost a few calls rather than a
+    // fault for each 4 KB page. Not advised for huge pages: on a machine short of free
+    // memory the kernel then compacts memory inside the fault, and a first open took
+    // 100 to 200 ms instead of 40 in half the runs. Where the kernel gives no mapping,
+    // a reservation from the heap.
+    void Reserve()
+    {
+        m_chunks.reserve(m_chunks.size() + 1);
+        void* const mapped = ::mmap(nullptr, kReservationBytes, PROT_READ | PROT_WRITE,
+                                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        m_mapped = mapped != MAP_FAILED;
+        auto* const start = static_cast<unsigned char*>(m_mapped ? mapped : ::operator new(kReservationBytes));
+        m_chunks.push_back(start);
+        m_reservationNext = start;
+        m_reservationLeft = kReservationBytes;
+        m_reservationEnd = start + kReservationBytes;
+        m_populatedEnd = start;
+    }
+
     // Adds a batch unless the heap has no room for it (never on an empty list, which
     // keeps its reserved room).
     static bool Append(std::vector<BlockList>& batches, const BlockList& list) noexcept
@@ -185,7 +226,12 @@ private:
 
     std::mutex m_mutex;
     std::array<std::vector<BlockList>, kClasses> m_batches;
-    std::vector<unsigned char*> m_chunks;
+    std::vector<unsigned char*> m_chunks;  // the reservations
+    unsigned char* m_reservationNext = nullptr;
+    size_t m_reservationLeft = 0;
+    unsigned char* m_reservationEnd = nullptr;
+    unsigned char* m_populatedEnd = nullptr;
+    bool m_mapped = false;
 };
 
 // The calling thread's free lists; at the thread's end they go back to the shared pool.

@@ -60,6 +60,9 @@ public:
                 // each filled right after it is made) does not wait on one cache miss
                 // after another.
                 if (const auto* next = reinterpret_cast<const char*>(list.head)) {
+                    // `size` is the object's, known where this is inlined: one
+                    // prefetch per line, no loop left.
+#pragma GCC unroll 32
                     for (size_t at = 0; at < size; at += 64)
                         __builtin_prefetch(next + at, 1);
                 }

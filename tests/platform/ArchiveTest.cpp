@@ -321,6 +321,8 @@ TEST_F(ArchiveTest, WrongDirectionThrows)
     EXPECT_EQ(cause([&](CArchive& ar) { ar.ReadBytes(bytes, sizeof bytes); }), CArchiveException::Cause::WrongMode);
     EXPECT_EQ(cause([](CArchive& ar) { ar.ReadView(4); }), CArchiveException::Cause::WrongMode);
     EXPECT_EQ(cause([](CArchive& ar) { ar.ReadSome(4); }), CArchiveException::Cause::WrongMode);
+    EXPECT_EQ(cause([](CArchive& ar) { ar.ReadView(0); }), CArchiveException::Cause::WrongMode);
+    EXPECT_EQ(cause([](CArchive& ar) { ar.ReadSome(0); }), CArchiveException::Cause::WrongMode);
     EXPECT_EQ(cause([](CArchive& ar) { ar.ReadAnsiView(); }), CArchiveException::Cause::WrongMode);
     EXPECT_EQ(storing.Size(), 22u) << "the refused reads took nothing";
 }

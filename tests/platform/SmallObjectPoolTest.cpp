@@ -188,3 +188,27 @@ TEST_F(SmallObjectPoolTest, GivingBackTheOlderHalfKeepsEveryBlockReusableAndTheT
             SmallObjectPool::Free(block, kSize);
     }).join();
 }
+
+TEST_F(SmallObjectPoolTest, MoreBlocksThanOneReservationHoldsStayApart)
+{
+    // 48 MB of blocks of two sizes, made in turn on one thread: more than the pool
+    // takes from the system at once, so the blocks come from several reservations and
+    // from chunks cut at their ends. Each block keeps a fill of its own.
+    const size_t sizes[] = {SmallObjectPool::kLargest, 176};
+    std::vector<std::pair<uint32_t*, size_t>> blocks;
+    size_t bytes = 0;
+    for (uint32_t n = 0; bytes < 48u * 1024 * 1024; ++n) {
+        const size_t size = sizes[n % 2];
+        auto* block = static_cast<uint32_t*>(SmallObjectPool::Allocate(size));
+        std::fill(block, block + size / sizeof(uint32_t), n);
+        blocks.emplace_back(block, size);
+        bytes += size;
+    }
+    for (uint32_t n = 0; n < blocks.size(); ++n) {
+        const auto [block, size] = blocks[n];
+        ASSERT_EQ(std::count(block, block + size / sizeof(uint32_t), n), static_cast<long>(size / sizeof(uint32_t)))
+            << "block " << n << " of " << size << " bytes";
+    }
+    for (const auto& [block, size] : blocks)
+        SmallObjectPool::Free(block, size);
+}

@@ -132,6 +132,35 @@ void AnsiBytesToName(std::string_view bytes, CPropertyName& field)
     ConvertedBytesToName(bytes, field);
 }
 
+// A name of at most CPropertyName::kInline bytes with 16 bytes readable from its start
+// (a name that does not end its archive's window): one load, the bytes past the text
+// masked off, the NUL and any byte above 0x7F found in one compare each. False, with
+// the name untouched, for a text this does not take.
+bool ShortNameInOneLoad(std::string_view bytes, size_t readable, CPropertyName& field)
+{
+#if defined(__SSE2__)
+    if constexpr (sizeof(wchar_t) == 4) {
+        if (bytes.size() > CPropertyName::kInline || readable < 16 || !platform::AnsiWidensAsciiBytes())
+            return false;
+        const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const __m128i inText = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(bytes.size())), lanes);
+        const __m128i text =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data())), inText);
+        // Lane bytes.size() is zero, so a NUL is always found, at the text's end at the latest.
+        const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, _mm_setzero_si128())));
+        const auto size = static_cast<size_t>(std::countr_zero(zeros));
+        if ((static_cast<unsigned>(_mm_movemask_epi8(text)) & ((1u << size) - 1)) != 0)
+            return false;
+        field.AssignInline(size, [&text](wchar_t* out) { platform::WidenSixteenAscii(text, out); });
+        return true;
+    }
+#endif
+    (void)bytes;
+    (void)readable;
+    (void)field;
+    return false;
+}
+
 // A long text's bytes in place; none when its count is not above 0.
 std::optional<std::string_view> LongTextBytes(CArchive& ar)
 {
@@ -150,6 +179,12 @@ void CRecordCodec::WriteShortText(CArchive& ar, std::wstring_view text) { ar.Wri
 void CRecordCodec::BytesToText(std::string_view bytes, std::wstring& field) { AnsiBytesToField(bytes, field); }
 
 void CRecordCodec::BytesToText(std::string_view bytes, CPropertyName& field) { AnsiBytesToName(bytes, field); }
+
+void CRecordCodec::BytesToName(std::string_view bytes, size_t readable, CPropertyName& field)
+{
+    if (!ShortNameInOneLoad(bytes, readable, field))
+        AnsiBytesToName(bytes, field);
+}
 
 void CRecordCodec::WriteLongText(CArchive& ar, std::wstring_view text)
 {

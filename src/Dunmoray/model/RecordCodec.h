@@ -38,7 +38,7 @@ public:
     {
         const std::string_view bytes = ar.ReadAnsiView();
         if (!bytes.empty())
-            BytesToText(bytes, field);
+            BytesToName(bytes, bytes.size() + ar.Ready().size(), field);
     }
     static void WriteLongText(platform::CArchive& ar, std::wstring_view text);
     static void ReadLongText(platform::CArchive& ar, std::wstring& field);
@@ -132,4 +132,7 @@ private:
     // A text's stored bytes (not empty) into the field, up to their first NUL.
     static void BytesToText(std::string_view bytes, std::wstring& field);
     static void BytesToText(std::string_view bytes, CPropertyName& field);
+    // The same, where `readable` bytes from bytes.data() may be read (the text and
+    // what follows it in the archive): a short name is then taken in one 16-byte load.
+    static void BytesToName(std::string_view bytes, size_t readable, CPropertyName& field);
 };

@@ -29,10 +29,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-void Serialize(IProperty& object, CArchive& ar, const char* what)
+[[noreturn, gnu::noinline, gnu::cold]] void Refuse(const char* what)
 {
-    if (!object.Serialize(ar))
-        throw RecordRefused(std::string("the record of a ") + what + " was refused");
+    throw RecordRefused(std::string("the record of a ") + what + " was refused");
+}
+
+// Inline, its refusal out of the way: called for every item of a file.
+inline void Serialize(IProperty& object, CArchive& ar, const char* what)
+{
+    if (!object.Serialize(ar)) [[unlikely]]
+        Refuse(what);
 }
 
 uint32_t CountOf(size_t size)
@@ -60,9 +66,9 @@ void SetError(std::string* error, const std::string& text)
 // the player itself writes) and an empty one stay, and are not copied: a solution
 // holds tens of thousands of items. Done as each item is read, while it is in the
 // cache, not in a walk through all of them after the load.
-void ResolveRelativeItemPath(IProperty* item, const std::wstring& folder)
+void ResolveRelativeItemPath(IProperty* item, int type, const std::wstring& folder)
 {
-    WithFileItem(item, [&](auto& kind) {
+    WithFileItem(item, type, [&](auto& kind) {
         const wchar_t* const path = kind.GetFilePath();
         if (IsShippedRelative(path))
             kind.SetFilePath(ResolveShippedPath(path, folder).c_str());
@@ -135,7 +141,7 @@ SolutionContent CSolutionFile::ReadContent(CArchive& ar, const std::wstring& fol
                         throw RecordRefused("an item has the unknown type code " + std::to_string(type));
                     Serialize(*item, ar, "item");
                     if (!folder.empty())
-                        ResolveRelativeItemPath(item.get(), folder);
+                        ResolveRelativeItemPath(item.get(), type, folder);
                     window.items.push_back(std::move(item));
                 }
             }

@@ -11,12 +11,15 @@
 #include "common/property/IProperty.h"
 #include "common/property/ITextProperty.h"
 
-// Calls `use` with the item's kind interface when its kind plays a file; false (and
-// no call) for the other kinds and a null item.
+#include <utility>
+
+// Calls `use` with the item's kind interface when its kind, `type` (the item's type
+// code, as a reader that made the item holds it), plays a file; false (and no call)
+// for the other kinds and a null item.
 template <typename Use>
-bool WithFileItem(IProperty* item, Use&& use)
+bool WithFileItem(IProperty* item, int type, Use&& use)
 {
-    switch (item ? item->GetType() : -1) {
+    switch (item ? type : -1) {
     case PROPERTY_TEXT: use(*static_cast<ITextProperty*>(item)); return true;
     case PROPERTY_FLASH: use(*static_cast<IFlashProperty*>(item)); return true;
     case PROPERTY_OFFICE: use(*static_cast<IOfficeProperty*>(item)); return true;
@@ -25,6 +28,13 @@ bool WithFileItem(IProperty* item, Use&& use)
     case PROPERTY_LINE_TEXT: use(*static_cast<ILineTXTProperty*>(item)); return true;
     default: return false;
     }
+}
+
+// The same, the type code asked of the item.
+template <typename Use>
+bool WithFileItem(IProperty* item, Use&& use)
+{
+    return WithFileItem(item, item ? item->GetType() : -1, std::forward<Use>(use));
 }
 
 // The item's file path; null for an item of a kind without a file.

@@ -87,8 +87,9 @@ TEST(PropertyName, ShortTextsOfEveryLengthReadAsOtherTexts)
 {
     // Every length around the inline one, plain, with a byte above 0x7F at either end,
     // and cut by a NUL at each place; the text is the record's last bytes, so that a
-    // read past them is caught under the address sanitizer. A name must read as the
-    // same bytes read into a text field.
+    // read past them is caught under the address sanitizer, or followed by the next
+    // field's bytes (letters and bytes above 0x7F, which must not join the name). A
+    // name must read as the same bytes read into a text field.
     std::vector<std::string> texts;
     for (size_t length = 1; length <= 20; ++length) {
         std::string plain;
@@ -111,17 +112,22 @@ TEST(PropertyName, ShortTextsOfEveryLengthReadAsOtherTexts)
             }
         }
     }
-    for (const std::string& stored : texts) {
-        SCOPED_TRACE(::testing::PrintToString(stored));
-        ByteBuilder b;
-        b.Text(stored);
-        CArchive nameRecord = CArchive::ForLoading(b.Str());
-        CPropertyName name(std::wstring_view(L"Built"));
-        CRecordCodec::ReadShortText(nameRecord, name);
-        CArchive textRecord = CArchive::ForLoading(b.Str());
-        std::wstring text = L"Built";
-        CRecordCodec::ReadShortText(textRecord, text);
-        EXPECT_EQ(name.View(), text);
-        EXPECT_EQ(name.c_str()[name.size()], L'\0');
+    const std::string nextFields[] = {"", "XYZ\xB1\xB1\xB1\xB1\xB1XYZ\xB1\xB1\xB1\xB1\xB1XYZ"};
+    for (const std::string& after : nextFields) {
+        for (const std::string& stored : texts) {
+            SCOPED_TRACE(::testing::PrintToString(stored) + " followed by " + ::testing::PrintToString(after));
+            ByteBuilder b;
+            b.Text(stored);
+            const std::string record = b.Str() + after;
+            CArchive nameRecord = CArchive::ForLoading(record);
+            CPropertyName name(std::wstring_view(L"Built"));
+            CRecordCodec::ReadShortText(nameRecord, name);
+            CArchive textRecord = CArchive::ForLoading(record);
+            std::wstring text = L"Built";
+            CRecordCodec::ReadShortText(textRecord, text);
+            EXPECT_EQ(name.View(), text);
+            EXPECT_EQ(name.c_str()[name.size()], L'\0');
+            EXPECT_EQ(nameRecord.GetPosition(), b.Str().size());
+        }
     }
 }
