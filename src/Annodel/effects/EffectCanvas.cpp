@@ -43,10 +43,26 @@ void CopyBlock(QImage& target, const QImage& source, int x, int y, int srcX, int
     }
 }
 
-// One pixel value over [out, end), four pixels a store where the processor has SSE2
-// (the plain loop stores one at a time).
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("avx2"))) uint32_t* FillPixelsWide(uint32_t* out, uint32_t* end, uint32_t pixel)
+{
+    const __m256i eight = _mm256_set1_epi32(int(pixel));
+    for (; out + 8 <= end; out += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), eight);
+    return out;
+}
+#endif
+
+// One pixel value over [out, end), eight pixels a store where the processor has AVX2
+// and four where it has SSE2 (the plain loop stores one at a time): the areas of a
+// step where no page shows are a large share of its pixels.
 void FillPixels(uint32_t* out, uint32_t* end, uint32_t pixel)
 {
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        out = FillPixelsWide(out, end, pixel);
+#endif
 #ifdef __SSE2__
     const __m128i four = _mm_set1_epi32(int(pixel));
     for (; out + 4 <= end; out += 4)
@@ -134,7 +150,7 @@ void GatherRow(uint32_t* out, const uint32_t* in, const int* columns, int count)
         out[x] = in[columns[x]];
 }
 
-// The columns of a scaled row in blocks of N target pixels (8 on AVX2, 16 on AVX-512)
+// The columns of a scaled row in blocks of N target pixels (16 on AVX-512)
 // whose source pixels lie within 2N (a page scaled to half its size or larger) or 4N
 // (to a quarter) from the block's first: each block is two or four loads of the source
 // row and a shuffle. The table is the same for every row, so it is made once per
@@ -184,47 +200,128 @@ std::vector<ColumnBlock<N>> BlocksOf(const std::vector<int>& columns, int source
     return blocks;
 }
 
+// The AVX2 table of a scaling, made once per scaling since every row takes the same
+// columns: per block of 8 target pixels the source column of its first and each lane's
+// place from it, the blocks of one kind in runs, so that a row is a few tight loops.
+// Where all the pixels of a block lie within 8 source pixels (scaled by 7/8 or more)
+// it is one load and a permute, within 16 (to half the size or more) two and a blend,
+// within 32 (to a quarter or more) four and three blends; farther apart, or where the
+// loads would pass the row's end, gathered one by one.
+struct ShuffleTable {
+    enum Kind { kGather, kEight, kSixteen, kThirtyTwo };
+    struct Run {
+        Kind kind;
+        int begin, end;  // blocks [begin, end)
+    };
+    struct alignas(32) Lanes {
+        int32_t lane[8];
+    };
+    std::vector<int> first;
+    // Each lane's place from `first`: bits 0-2 pick within 8 source pixels (the permute
+    // reads only those), bit 3 stands in the sign bit, which the blend reads.
+    std::vector<Lanes> picks;
+    std::vector<Lanes> halves;  // the sign: bit 4 of the place (blocks within 32 pixels)
+    std::vector<Run> runs;
+    size_t blocks = 0;
+};
+
+ShuffleTable ShuffleTableOf(const std::vector<int>& columns, int sourceWidth)
+{
+    ShuffleTable table;
+    table.blocks = columns.size() / 8;
+    table.first.resize(table.blocks);
+    table.picks.resize(table.blocks);
+    table.halves.resize(table.blocks);
+    for (size_t b = 0; b < table.blocks; ++b) {
+        const int* block = columns.data() + b * 8;
+        const int widest = block[7] - block[0];  // columns never fall from left to right
+        ShuffleTable::Kind kind = widest < 8    ? ShuffleTable::kEight
+                                  : widest < 16 ? ShuffleTable::kSixteen
+                                  : widest < 32 ? ShuffleTable::kThirtyTwo
+                                                : ShuffleTable::kGather;
+        if (kind != ShuffleTable::kGather && block[0] + (8 << (int(kind) - 1)) > sourceWidth)
+            kind = ShuffleTable::kGather;
+        table.first[b] = block[0];
+        for (int k = 0; k < 8; ++k) {
+            const int place = block[k] - block[0];
+            table.picks[b].lane[k] = int32_t(uint32_t(place & 7) | ((place & 8) ? 0x80000000u : 0u));
+            table.halves[b].lane[k] = (place & 16) ? int32_t(0x80000000u) : 0;
+        }
+        if (table.runs.empty() || table.runs.back().kind != kind)
+            table.runs.push_back({kind, int(b), int(b)});
+        ++table.runs.back().end;
+    }
+    return table;
+}
+
 #if defined(__GNUC__) && defined(__x86_64__)
 #define EFFECT_SHUFFLE_AVX2 1
 
-// Lanes of `high` where bit `bit` of the offset is set, else of `low`.
-__attribute__((target("avx2"))) inline __m256i Pick(__m256i low, __m256i high, __m256i offsets, int bit)
+__attribute__((target("avx2"))) inline __m256i LoadEight(const uint32_t* at)
 {
-    const __m256 mask = _mm256_castsi256_ps(_mm256_sll_epi32(offsets, _mm_cvtsi32_si128(31 - bit)));
-    return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(low), _mm256_castsi256_ps(high), mask));
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-__attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_t* in, const ColumnBlock<8>* blocks,
-                                                     size_t blockCount, const int* columns, const uint32_t* next)
+__attribute__((target("avx2"))) inline void StoreEight(uint32_t* at, __m256i pixels)
 {
-    for (size_t b = 0; b < blockCount; ++b, out += 8, columns += 8) {
-        const ColumnBlock<8>& block = blocks[b];
-        if (block.first < 0) {
-            GatherRow(out, in, columns, 8);
-            continue;
-        }
-        // The lines of the next row that this block is the first to read there.
-        if (next != nullptr) {
-            for (const int fetch : block.fetch) {
-                if (fetch >= 0)
-                    __builtin_prefetch(next + fetch);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
+}
+
+// Lanes of `high` where the lane of `sign` is negative, else of `low`.
+__attribute__((target("avx2"))) inline __m256i Pick(__m256i low, __m256i high, __m256i sign)
+{
+    return _mm256_castps_si256(
+        _mm256_blendv_ps(_mm256_castsi256_ps(low), _mm256_castsi256_ps(high), _mm256_castsi256_ps(sign)));
+}
+
+// One row through the table; with kFetch the lines of the next row's source pixels
+// are asked for as the blocks go (a block starts at most 16 pixels, a line, after the
+// one before, or 32 where a block spans 32, which asks for two).
+template <bool kFetch>
+__attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_t* in, const ShuffleTable& table,
+                                                     const int* columns, const uint32_t* next)
+{
+    const int* first = table.first.data();
+    const auto* picks = reinterpret_cast<const __m256i*>(table.picks.data());
+    const auto* halves = reinterpret_cast<const __m256i*>(table.halves.data());
+    for (const ShuffleTable::Run& run : table.runs) {
+        switch (run.kind) {
+        case ShuffleTable::kGather:
+            GatherRow(out + size_t(run.begin) * 8, in, columns + size_t(run.begin) * 8, (run.end - run.begin) * 8);
+            break;
+        case ShuffleTable::kEight:
+            for (int b = run.begin; b < run.end; ++b) {
+                if (kFetch)
+                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
+                StoreEight(out + size_t(b) * 8, _mm256_permutevar8x32_epi32(LoadEight(in + first[b]), _mm256_load_si256(picks + b)));
             }
+            break;
+        case ShuffleTable::kSixteen:
+            for (int b = run.begin; b < run.end; ++b) {
+                if (kFetch)
+                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
+                const uint32_t* from = in + first[b];
+                const __m256i places = _mm256_load_si256(picks + b);
+                StoreEight(out + size_t(b) * 8, Pick(_mm256_permutevar8x32_epi32(LoadEight(from), places),
+                              _mm256_permutevar8x32_epi32(LoadEight(from + 8), places), places));
+            }
+            break;
+        case ShuffleTable::kThirtyTwo:
+            for (int b = run.begin; b < run.end; ++b) {
+                if (kFetch) {
+                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b] + 16), _MM_HINT_T0);
+                }
+                const uint32_t* from = in + first[b];
+                const __m256i places = _mm256_load_si256(picks + b);
+                const __m256i low = Pick(_mm256_permutevar8x32_epi32(LoadEight(from), places),
+                                         _mm256_permutevar8x32_epi32(LoadEight(from + 8), places), places);
+                const __m256i high = Pick(_mm256_permutevar8x32_epi32(LoadEight(from + 16), places),
+                                          _mm256_permutevar8x32_epi32(LoadEight(from + 24), places), places);
+                StoreEight(out + size_t(b) * 8, Pick(low, high, _mm256_load_si256(halves + b)));
+            }
+            break;
         }
-        const auto* from = reinterpret_cast<const __m256i*>(in + block.first);
-        const __m256i offsets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block.offsets));
-        __m256i pixels;
-        if (block.groups == 1) {  // every pixel among the first eight (scaled by 7/8 or more): one permute
-            pixels = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from), offsets);
-        } else {
-            pixels = Pick(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(from), offsets),
-                          _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 1), offsets), offsets, 3);
-        }
-        if (block.span > 16) {
-            const __m256i further = Pick(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 2), offsets),
-                                         _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 3), offsets), offsets, 3);
-            pixels = Pick(pixels, further, offsets, 4);
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), pixels);
     }
 }
 
@@ -318,7 +415,7 @@ void PickRow(uint32_t* out, const uint32_t* page, const uint32_t* below, uint32_
 // of 8 where it has AVX2, else none (every pixel gathered).
 struct ScaleBlocks {
     std::vector<ColumnBlock<16>> wide;
-    std::vector<ColumnBlock<8>> narrow;
+    ShuffleTable narrow;
 };
 
 ScaleBlocks BlocksFor([[maybe_unused]] const std::vector<int>& columns, [[maybe_unused]] int sourceWidth)
@@ -328,7 +425,7 @@ ScaleBlocks BlocksFor([[maybe_unused]] const std::vector<int>& columns, [[maybe_
     if (HasAvx512())
         blocks.wide = BlocksOf<16>(columns, sourceWidth);
     else if (HasAvx2())
-        blocks.narrow = BlocksOf<8>(columns, sourceWidth);
+        blocks.narrow = ShuffleTableOf(columns, sourceWidth);
 #endif
     return blocks;
 }
@@ -343,9 +440,12 @@ void ScaleRow(uint32_t* out, const uint32_t* in, const std::vector<int>& columns
     if (!blocks.wide.empty()) {
         ShuffleRowAvx512(out, in, blocks.wide.data(), blocks.wide.size(), columns.data(), next);
         done = blocks.wide.size() * 16;
-    } else if (!blocks.narrow.empty()) {
-        ShuffleRowAvx2(out, in, blocks.narrow.data(), blocks.narrow.size(), columns.data(), next);
-        done = blocks.narrow.size() * 8;
+    } else if (blocks.narrow.blocks > 0) {
+        if (next != nullptr)
+            ShuffleRowAvx2<true>(out, in, blocks.narrow, columns.data(), next);
+        else
+            ShuffleRowAvx2<false>(out, in, blocks.narrow, columns.data(), next);
+        done = blocks.narrow.blocks * 8;
     }
 #endif
     GatherRow(out + done, in, columns.data() + done, int(columns.size() - done));
@@ -468,18 +568,25 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
     std::vector<int> columns(size_t(visible.width()));
     for (int x = visible.left(); x <= visible.right(); ++x)
         columns[size_t(x - visible.left())] = int((2 * int64_t(x - target.left()) + 1) * sw / (2 * tw));
+    // Short runs of one source column (shrinking, or growing less than four times)
+    // are gathered; only longer ones are listed.
+    size_t runCount = 1;
+    for (size_t i = 1; i < columns.size(); ++i)
+        runCount += columns[i] != columns[i - 1];
+    const bool gather = runCount * 4 > columns.size();
     struct ColumnRun {
         int source, count;
     };
     std::vector<ColumnRun> runs;
-    for (const int column : columns) {
-        if (!runs.empty() && runs.back().source == column)
-            ++runs.back().count;
-        else
-            runs.push_back({column, 1});
+    if (!gather) {
+        runs.reserve(runCount);
+        for (const int column : columns) {
+            if (!runs.empty() && runs.back().source == column)
+                ++runs.back().count;
+            else
+                runs.push_back({column, 1});
+        }
     }
-    // Short runs (shrinking, or growing less than four times) are gathered.
-    const bool gather = runs.size() * 4 > columns.size();
     const ScaleBlocks blocks = gather ? BlocksFor(columns, source.width()) : ScaleBlocks{};
     int lastRow = -1;
     const uint32_t* lastOut = nullptr;
@@ -488,7 +595,7 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
     // that skip source rows leave the processor's own prefetch a miss at each start.
     // A row drawn through the block table fetches them block by block as it goes, so
     // that the fetches are spread over the row instead of all queued at its start.
-    const bool blockwise = !blocks.wide.empty() || !blocks.narrow.empty();
+    const bool blockwise = !blocks.wide.empty() || blocks.narrow.blocks > 0;
     const size_t fromByte = size_t(columns.front()) * 4, toByte = size_t(columns.back()) * 4 + 4;
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         const int row = sourceRow(y);
