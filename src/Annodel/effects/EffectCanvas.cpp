@@ -150,102 +150,63 @@ void GatherRow(uint32_t* out, const uint32_t* in, const int* columns, int count)
         out[x] = in[columns[x]];
 }
 
-// The columns of a scaled row in blocks of N target pixels (16 on AVX-512)
-// whose source pixels lie within 2N (a page scaled to half its size or larger) or 4N
-// (to a quarter) from the block's first: each block is two or four loads of the source
-// row and a shuffle. The table is the same for every row, so it is made once per
-// scaling.
+// The table of a scaling in blocks of N target pixels (8 on AVX2, 16 on AVX-512),
+// made once per scaling since every row takes the same columns: per block the source
+// column of its first pixel and each lane's place from it, the blocks of one kind in
+// runs, so that a row is a few tight loops. Where all the pixels of a block lie
+// within N source pixels (scaled by (N - 1) / N or more) it is one load and a
+// permute, within 2N (to half the size or more) two loads, within 4N (to a quarter or
+// more) four; farther apart, or where the loads would pass the row's end, gathered
+// one by one.
 template <int N>
-struct ColumnBlock {
-    int first;       // source column of the block's first pixel, or -1: gathered one by one
-    int span;        // 2N or 4N source pixels loaded
-    int offsets[N];  // the pixels' source columns from `first`
-    int groups;      // bit g: some pixel lies in source pixels [gN, gN + N) from `first` (bit 0 always)
-    int fetch[N / 4];  // source columns that start 64-byte lines the block reads first in the row, or -1
-};
-
-template <int N>
-std::vector<ColumnBlock<N>> BlocksOf(const std::vector<int>& columns, int sourceWidth)
-{
-    std::vector<ColumnBlock<N>> blocks(columns.size() / N);
-    // Rows start at a line here (a 1920-pixel row is 120 lines); where one does not,
-    // a fetch only misses its line by one.
-    constexpr int kLinePixels = 16;
-    int fetched = 0;  // the lines up to this column are fetched by the blocks before
-    for (size_t b = 0; b < blocks.size(); ++b) {
-        const int* block = columns.data() + b * N;
-        ColumnBlock<N>& out = blocks[b];
-        out.first = block[0];
-        const int widest = block[N - 1] - block[0];  // columns never fall from left to right
-        out.span = widest < 2 * N ? 2 * N : 4 * N;
-        out.groups = 0;
-        for (int k = 0; k < N; ++k) {
-            out.offsets[k] = (block[k] - block[0]) & (4 * N - 1);
-            out.groups |= 1 << (out.offsets[k] / N);
-        }
-        if (widest < 0 || widest >= 4 * N || out.first + out.span > sourceWidth)
-            out.first = -1;  // too far apart, or a load would pass the row's end
-        std::fill(std::begin(out.fetch), std::end(out.fetch), -1);
-        if (out.first >= 0) {
-            int line = std::max(fetched, out.first / kLinePixels * kLinePixels);
-            for (int& fetch : out.fetch) {
-                if (line < out.first + out.span) {
-                    fetch = line;
-                    line += kLinePixels;
-                }
-            }
-            fetched = std::max(fetched, line);
-        }
-    }
-    return blocks;
-}
-
-// The AVX2 table of a scaling, made once per scaling since every row takes the same
-// columns: per block of 8 target pixels the source column of its first and each lane's
-// place from it, the blocks of one kind in runs, so that a row is a few tight loops.
-// Where all the pixels of a block lie within 8 source pixels (scaled by 7/8 or more)
-// it is one load and a permute, within 16 (to half the size or more) two and a blend,
-// within 32 (to a quarter or more) four and three blends; farther apart, or where the
-// loads would pass the row's end, gathered one by one.
 struct ShuffleTable {
-    enum Kind { kGather, kEight, kSixteen, kThirtyTwo };
+    enum Kind { kGather, kOne, kTwo, kFour };
     struct Run {
         Kind kind;
         int begin, end;  // blocks [begin, end)
     };
-    struct alignas(32) Lanes {
-        int32_t lane[8];
+    struct alignas(4 * N) Lanes {
+        int32_t lane[N];
     };
     std::vector<int> first;
-    // Each lane's place from `first`: bits 0-2 pick within 8 source pixels (the permute
-    // reads only those), bit 3 stands in the sign bit, which the blend reads.
+    // Each lane's place from `first`. Of 8 lanes: bits 0-2 pick within 8 source pixels
+    // (the permute reads only those), bit 3 stands in the sign bit, which the blend
+    // reads, and `halves` holds bit 4 in the sign. Of 16 lanes: the place itself (the
+    // two-register permute reads bits 0-4, the mask bit 5).
     std::vector<Lanes> picks;
-    std::vector<Lanes> halves;  // the sign: bit 4 of the place (blocks within 32 pixels)
+    std::vector<Lanes> halves;
     std::vector<Run> runs;
     size_t blocks = 0;
 };
 
-ShuffleTable ShuffleTableOf(const std::vector<int>& columns, int sourceWidth)
+template <int N>
+ShuffleTable<N> ShuffleTableOf(const std::vector<int>& columns, int sourceWidth)
 {
-    ShuffleTable table;
-    table.blocks = columns.size() / 8;
+    using Table = ShuffleTable<N>;
+    Table table;
+    table.blocks = columns.size() / N;
     table.first.resize(table.blocks);
     table.picks.resize(table.blocks);
-    table.halves.resize(table.blocks);
+    if constexpr (N == 8)
+        table.halves.resize(table.blocks);
     for (size_t b = 0; b < table.blocks; ++b) {
-        const int* block = columns.data() + b * 8;
-        const int widest = block[7] - block[0];  // columns never fall from left to right
-        ShuffleTable::Kind kind = widest < 8    ? ShuffleTable::kEight
-                                  : widest < 16 ? ShuffleTable::kSixteen
-                                  : widest < 32 ? ShuffleTable::kThirtyTwo
-                                                : ShuffleTable::kGather;
-        if (kind != ShuffleTable::kGather && block[0] + (8 << (int(kind) - 1)) > sourceWidth)
-            kind = ShuffleTable::kGather;
+        const int* block = columns.data() + b * N;
+        const int widest = block[N - 1] - block[0];  // columns never fall from left to right
+        typename Table::Kind kind = widest < N       ? Table::kOne
+                                    : widest < 2 * N ? Table::kTwo
+                                    : widest < 4 * N ? Table::kFour
+                                                     : Table::kGather;
+        if (kind != Table::kGather && block[0] + (N << (int(kind) - 1)) > sourceWidth)
+            kind = Table::kGather;
         table.first[b] = block[0];
-        for (int k = 0; k < 8; ++k) {
+        for (int k = 0; k < N; ++k) {
             const int place = block[k] - block[0];
-            table.picks[b].lane[k] = int32_t(uint32_t(place & 7) | ((place & 8) ? 0x80000000u : 0u));
-            table.halves[b].lane[k] = (place & 16) ? int32_t(0x80000000u) : 0;
+            if constexpr (N == 8) {
+                table.picks[b].lane[k] = int32_t(uint32_t(place & 7) | ((place & 8) ? 0x80000000u : 0u));
+                table.halves[b].lane[k] = (place & 16) ? int32_t(0x80000000u) : 0;
+            } else {
+                table.picks[b].lane[k] = place & 63;
+            }
         }
         if (table.runs.empty() || table.runs.back().kind != kind)
             table.runs.push_back({kind, int(b), int(b)});
@@ -278,25 +239,25 @@ __attribute__((target("avx2"))) inline __m256i Pick(__m256i low, __m256i high, _
 // are asked for as the blocks go (a block starts at most 16 pixels, a line, after the
 // one before, or 32 where a block spans 32, which asks for two).
 template <bool kFetch>
-__attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_t* in, const ShuffleTable& table,
+__attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_t* in, const ShuffleTable<8>& table,
                                                      const int* columns, const uint32_t* next)
 {
     const int* first = table.first.data();
     const auto* picks = reinterpret_cast<const __m256i*>(table.picks.data());
     const auto* halves = reinterpret_cast<const __m256i*>(table.halves.data());
-    for (const ShuffleTable::Run& run : table.runs) {
+    for (const ShuffleTable<8>::Run& run : table.runs) {
         switch (run.kind) {
-        case ShuffleTable::kGather:
+        case ShuffleTable<8>::kGather:
             GatherRow(out + size_t(run.begin) * 8, in, columns + size_t(run.begin) * 8, (run.end - run.begin) * 8);
             break;
-        case ShuffleTable::kEight:
+        case ShuffleTable<8>::kOne:
             for (int b = run.begin; b < run.end; ++b) {
                 if (kFetch)
                     _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
                 StoreEight(out + size_t(b) * 8, _mm256_permutevar8x32_epi32(LoadEight(in + first[b]), _mm256_load_si256(picks + b)));
             }
             break;
-        case ShuffleTable::kSixteen:
+        case ShuffleTable<8>::kTwo:
             for (int b = run.begin; b < run.end; ++b) {
                 if (kFetch)
                     _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
@@ -306,7 +267,7 @@ __attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_
                               _mm256_permutevar8x32_epi32(LoadEight(from + 8), places), places));
             }
             break;
-        case ShuffleTable::kThirtyTwo:
+        case ShuffleTable<8>::kFour:
             for (int b = run.begin; b < run.end; ++b) {
                 if (kFetch) {
                     _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
@@ -325,35 +286,60 @@ __attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_
     }
 }
 
-// Sixteen pixels at a time: one two-register permute picks them from 32 source pixels
-// (two of them, and a mask by the offsets' bit 5, from 64).
+// One row through the table of 16 lanes: a two-register permute picks them from 32
+// source pixels (two of them, and a mask by the places' bit 5, from 64); with kFetch
+// the lines of the next row's source pixels are asked for as the blocks go.
+template <bool kFetch>
 __attribute__((target("avx512f"))) void ShuffleRowAvx512(uint32_t* out, const uint32_t* in,
-                                                          const ColumnBlock<16>* blocks, size_t blockCount,
-                                                          const int* columns, const uint32_t* next)
+                                                          const ShuffleTable<16>& table, const int* columns,
+                                                          const uint32_t* next)
 {
+    const int* first = table.first.data();
+    const auto* picks = reinterpret_cast<const __m512i*>(table.picks.data());
     const __m512i far = _mm512_set1_epi32(32);
-    for (size_t b = 0; b < blockCount; ++b, out += 16, columns += 16) {
-        const ColumnBlock<16>& block = blocks[b];
-        if (block.first < 0) {
-            GatherRow(out, in, columns, 16);
-            continue;
-        }
-        // The lines of the next row that this block is the first to read there.
-        if (next != nullptr) {
-            for (const int fetch : block.fetch) {
-                if (fetch >= 0)
-                    __builtin_prefetch(next + fetch);
+    for (const ShuffleTable<16>::Run& run : table.runs) {
+        switch (run.kind) {
+        case ShuffleTable<16>::kGather:
+            GatherRow(out + size_t(run.begin) * 16, in, columns + size_t(run.begin) * 16, (run.end - run.begin) * 16);
+            break;
+        case ShuffleTable<16>::kOne:
+            for (int b = run.begin; b < run.end; ++b) {
+                if (kFetch)
+                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
+                const __m512i pixels = _mm512_loadu_si512(in + first[b]);  // every place below 16
+                _mm512_storeu_si512(out + size_t(b) * 16,
+                                    _mm512_permutex2var_epi32(pixels, _mm512_load_si512(picks + b), pixels));
             }
+            break;
+        case ShuffleTable<16>::kTwo:
+            for (int b = run.begin; b < run.end; ++b) {
+                const uint32_t* from = in + first[b];
+                if (kFetch) {
+                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b] + 16), _MM_HINT_T0);
+                }
+                _mm512_storeu_si512(out + size_t(b) * 16, _mm512_permutex2var_epi32(_mm512_loadu_si512(from),
+                                                                                    _mm512_load_si512(picks + b),
+                                                                                    _mm512_loadu_si512(from + 16)));
+            }
+            break;
+        case ShuffleTable<16>::kFour:
+            for (int b = run.begin; b < run.end; ++b) {
+                const uint32_t* from = in + first[b];
+                if (kFetch) {
+                    for (int line = 0; line < 64; line += 16)
+                        _mm_prefetch(reinterpret_cast<const char*>(next + first[b] + line), _MM_HINT_T0);
+                }
+                const __m512i places = _mm512_load_si512(picks + b);
+                const __m512i near =
+                    _mm512_permutex2var_epi32(_mm512_loadu_si512(from), places, _mm512_loadu_si512(from + 16));
+                const __m512i further =
+                    _mm512_permutex2var_epi32(_mm512_loadu_si512(from + 32), places, _mm512_loadu_si512(from + 48));
+                _mm512_storeu_si512(out + size_t(b) * 16,
+                                    _mm512_mask_mov_epi32(near, _mm512_test_epi32_mask(places, far), further));
+            }
+            break;
         }
-        const uint32_t* from = in + block.first;
-        const __m512i offsets = _mm512_loadu_si512(block.offsets);
-        __m512i pixels = _mm512_permutex2var_epi32(_mm512_loadu_si512(from), offsets, _mm512_loadu_si512(from + 16));
-        if (block.span > 32) {
-            const __m512i further =
-                _mm512_permutex2var_epi32(_mm512_loadu_si512(from + 32), offsets, _mm512_loadu_si512(from + 48));
-            pixels = _mm512_mask_mov_epi32(pixels, _mm512_test_epi32_mask(offsets, far), further);
-        }
-        _mm512_storeu_si512(out, pixels);
     }
 }
 
@@ -414,8 +400,8 @@ void PickRow(uint32_t* out, const uint32_t* page, const uint32_t* below, uint32_
 // The block tables of a scaling: of 16 pixels where the processor has AVX-512, else
 // of 8 where it has AVX2, else none (every pixel gathered).
 struct ScaleBlocks {
-    std::vector<ColumnBlock<16>> wide;
-    ShuffleTable narrow;
+    ShuffleTable<16> wide;
+    ShuffleTable<8> narrow;
 };
 
 ScaleBlocks BlocksFor([[maybe_unused]] const std::vector<int>& columns, [[maybe_unused]] int sourceWidth)
@@ -423,9 +409,9 @@ ScaleBlocks BlocksFor([[maybe_unused]] const std::vector<int>& columns, [[maybe_
     ScaleBlocks blocks;
 #ifdef EFFECT_SHUFFLE_AVX2
     if (HasAvx512())
-        blocks.wide = BlocksOf<16>(columns, sourceWidth);
+        blocks.wide = ShuffleTableOf<16>(columns, sourceWidth);
     else if (HasAvx2())
-        blocks.narrow = ShuffleTableOf(columns, sourceWidth);
+        blocks.narrow = ShuffleTableOf<8>(columns, sourceWidth);
 #endif
     return blocks;
 }
@@ -437,9 +423,12 @@ void ScaleRow(uint32_t* out, const uint32_t* in, const std::vector<int>& columns
 {
     size_t done = 0;
 #ifdef EFFECT_SHUFFLE_AVX2
-    if (!blocks.wide.empty()) {
-        ShuffleRowAvx512(out, in, blocks.wide.data(), blocks.wide.size(), columns.data(), next);
-        done = blocks.wide.size() * 16;
+    if (blocks.wide.blocks > 0) {
+        if (next != nullptr)
+            ShuffleRowAvx512<true>(out, in, blocks.wide, columns.data(), next);
+        else
+            ShuffleRowAvx512<false>(out, in, blocks.wide, columns.data(), next);
+        done = blocks.wide.blocks * 16;
     } else if (blocks.narrow.blocks > 0) {
         if (next != nullptr)
             ShuffleRowAvx2<true>(out, in, blocks.narrow, columns.data(), next);
@@ -595,7 +584,7 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
     // that skip source rows leave the processor's own prefetch a miss at each start.
     // A row drawn through the block table fetches them block by block as it goes, so
     // that the fetches are spread over the row instead of all queued at its start.
-    const bool blockwise = !blocks.wide.empty() || blocks.narrow.blocks > 0;
+    const bool blockwise = blocks.wide.blocks > 0 || blocks.narrow.blocks > 0;
     const size_t fromByte = size_t(columns.front()) * 4, toByte = size_t(columns.back()) * 4 + 4;
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         const int row = sourceRow(y);
