@@ -576,7 +576,10 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
                 runs.push_back({column, 1});
         }
     }
-    const ScaleBlocks blocks = gather ? BlocksFor(columns, source.width()) : ScaleBlocks{};
+    // Columns that take the source's own consecutive columns (no scaling across) copy
+    // each row's pixels as they are.
+    const bool unscaled = runCount == columns.size() && size_t(columns.back() - columns.front()) + 1 == columns.size();
+    const ScaleBlocks blocks = gather && !unscaled ? BlocksFor(columns, source.width()) : ScaleBlocks{};
     int lastRow = -1;
     const uint32_t* lastOut = nullptr;
     const auto sourceRow = [&](int y) { return int((2 * int64_t(y - target.top()) + 1) * sh / (2 * th)); };
@@ -602,6 +605,9 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
         auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine())) + visible.left();
         if (row == lastRow) {
             std::memcpy(out, lastOut, columns.size() * 4);
+        } else if (unscaled) {
+            std::memcpy(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)) + columns.front(),
+                        columns.size() * 4);
         } else if (gather) {
             ScaleRow(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)), columns, blocks, next);
         } else {
