@@ -215,6 +215,20 @@ ShuffleTable<N> ShuffleTableOf(const std::vector<int>& columns, int sourceWidth)
     return table;
 }
 
+// The blocks of one row, run by run: those gathered pixel by pixel here, the others
+// by `shuffle`; gives the pixels done.
+template <int N, typename Shuffle>
+size_t DrawRuns(const ShuffleTable<N>& table, uint32_t* out, const uint32_t* in, const int* columns, Shuffle&& shuffle)
+{
+    for (const typename ShuffleTable<N>::Run& run : table.runs) {
+        if (run.kind == ShuffleTable<N>::kGather)
+            GatherRow(out + size_t(run.begin) * N, in, columns + size_t(run.begin) * N, (run.end - run.begin) * N);
+        else
+            shuffle(run);
+    }
+    return table.blocks * N;
+}
+
 #if defined(__GNUC__) && defined(__x86_64__)
 #define EFFECT_SHUFFLE_AVX2 1
 
@@ -235,111 +249,111 @@ __attribute__((target("avx2"))) inline __m256i Pick(__m256i low, __m256i high, _
         _mm256_blendv_ps(_mm256_castsi256_ps(low), _mm256_castsi256_ps(high), _mm256_castsi256_ps(sign)));
 }
 
-// One row through the table; with kFetch the lines of the next row's source pixels
-// are asked for as the blocks go (a block starts at most 16 pixels, a line, after the
-// one before, or 32 where a block spans 32, which asks for two).
+// The pixels of the 8 source pixels at `from` that bits 0-2 of the places pick.
+__attribute__((target("avx2"))) inline __m256i Permuted(const uint32_t* from, __m256i places)
+{
+    return _mm256_permutevar8x32_epi32(LoadEight(from), places);
+}
+
+// The pixels of the 16 source pixels at `from` that the places pick, bit 3 in their sign.
+__attribute__((target("avx2"))) inline __m256i PickedOfSixteen(const uint32_t* from, __m256i places)
+{
+    return Pick(Permuted(from, places), Permuted(from + 8, places), places);
+}
+
+// The line of the next row's source pixels at `column`, asked for while this row is drawn.
 template <bool kFetch>
-__attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_t* in, const ShuffleTable<8>& table,
-                                                     const int* columns, const uint32_t* next)
+inline void FetchAhead(const uint32_t* next, int column)
+{
+    if constexpr (kFetch)
+        _mm_prefetch(reinterpret_cast<const char*>(next + column), _MM_HINT_T0);
+}
+
+// One run of a row's blocks through the table; with kFetch the lines of the next
+// row's source pixels are asked for as the blocks go (a block starts at most 16
+// pixels, a line, after the one before, or 32 where a block spans 32, which asks for
+// two).
+template <bool kFetch>
+__attribute__((target("avx2"))) void ShuffleRunAvx2(uint32_t* out, const uint32_t* in, const ShuffleTable<8>& table,
+                                                     const ShuffleTable<8>::Run& run, const uint32_t* next)
 {
     const int* first = table.first.data();
     const auto* picks = reinterpret_cast<const __m256i*>(table.picks.data());
     const auto* halves = reinterpret_cast<const __m256i*>(table.halves.data());
-    for (const ShuffleTable<8>::Run& run : table.runs) {
-        switch (run.kind) {
-        case ShuffleTable<8>::kGather:
-            GatherRow(out + size_t(run.begin) * 8, in, columns + size_t(run.begin) * 8, (run.end - run.begin) * 8);
-            break;
-        case ShuffleTable<8>::kOne:
-            for (int b = run.begin; b < run.end; ++b) {
-                if (kFetch)
-                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
-                StoreEight(out + size_t(b) * 8, _mm256_permutevar8x32_epi32(LoadEight(in + first[b]), _mm256_load_si256(picks + b)));
-            }
-            break;
-        case ShuffleTable<8>::kTwo:
-            for (int b = run.begin; b < run.end; ++b) {
-                if (kFetch)
-                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
-                const uint32_t* from = in + first[b];
-                const __m256i places = _mm256_load_si256(picks + b);
-                StoreEight(out + size_t(b) * 8, Pick(_mm256_permutevar8x32_epi32(LoadEight(from), places),
-                              _mm256_permutevar8x32_epi32(LoadEight(from + 8), places), places));
-            }
-            break;
-        case ShuffleTable<8>::kFour:
-            for (int b = run.begin; b < run.end; ++b) {
-                if (kFetch) {
-                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
-                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b] + 16), _MM_HINT_T0);
-                }
-                const uint32_t* from = in + first[b];
-                const __m256i places = _mm256_load_si256(picks + b);
-                const __m256i low = Pick(_mm256_permutevar8x32_epi32(LoadEight(from), places),
-                                         _mm256_permutevar8x32_epi32(LoadEight(from + 8), places), places);
-                const __m256i high = Pick(_mm256_permutevar8x32_epi32(LoadEight(from + 16), places),
-                                          _mm256_permutevar8x32_epi32(LoadEight(from + 24), places), places);
-                StoreEight(out + size_t(b) * 8, Pick(low, high, _mm256_load_si256(halves + b)));
-            }
-            break;
+    switch (run.kind) {
+    case ShuffleTable<8>::kGather:  // drawn by DrawRuns
+        break;
+    case ShuffleTable<8>::kOne:
+        for (int b = run.begin; b < run.end; ++b) {
+            FetchAhead<kFetch>(next, first[b]);
+            StoreEight(out + size_t(b) * 8, Permuted(in + first[b], _mm256_load_si256(picks + b)));
         }
+        break;
+    case ShuffleTable<8>::kTwo:
+        for (int b = run.begin; b < run.end; ++b) {
+            FetchAhead<kFetch>(next, first[b]);
+            StoreEight(out + size_t(b) * 8, PickedOfSixteen(in + first[b], _mm256_load_si256(picks + b)));
+        }
+        break;
+    case ShuffleTable<8>::kFour:
+        for (int b = run.begin; b < run.end; ++b) {
+            FetchAhead<kFetch>(next, first[b]);
+            FetchAhead<kFetch>(next, first[b] + 16);
+            const uint32_t* from = in + first[b];
+            const __m256i places = _mm256_load_si256(picks + b);
+            StoreEight(out + size_t(b) * 8, Pick(PickedOfSixteen(from, places), PickedOfSixteen(from + 16, places),
+                                                 _mm256_load_si256(halves + b)));
+        }
+        break;
     }
 }
 
-// One row through the table of 16 lanes: a two-register permute picks them from 32
+// One run of a row's blocks through the table of 16 lanes: a two-register permute picks them from 32
 // source pixels (two of them, and a mask by the places' bit 5, from 64); with kFetch
 // the lines of the next row's source pixels are asked for as the blocks go.
 template <bool kFetch>
-__attribute__((target("avx512f"))) void ShuffleRowAvx512(uint32_t* out, const uint32_t* in,
-                                                          const ShuffleTable<16>& table, const int* columns,
-                                                          const uint32_t* next)
+__attribute__((target("avx512f"))) void ShuffleRunAvx512(uint32_t* out, const uint32_t* in,
+                                                          const ShuffleTable<16>& table,
+                                                          const ShuffleTable<16>::Run& run, const uint32_t* next)
 {
     const int* first = table.first.data();
     const auto* picks = reinterpret_cast<const __m512i*>(table.picks.data());
     const __m512i far = _mm512_set1_epi32(32);
-    for (const ShuffleTable<16>::Run& run : table.runs) {
-        switch (run.kind) {
-        case ShuffleTable<16>::kGather:
-            GatherRow(out + size_t(run.begin) * 16, in, columns + size_t(run.begin) * 16, (run.end - run.begin) * 16);
-            break;
-        case ShuffleTable<16>::kOne:
-            for (int b = run.begin; b < run.end; ++b) {
-                if (kFetch)
-                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
-                const __m512i pixels = _mm512_loadu_si512(in + first[b]);  // every place below 16
-                _mm512_storeu_si512(out + size_t(b) * 16,
-                                    _mm512_permutex2var_epi32(pixels, _mm512_load_si512(picks + b), pixels));
-            }
-            break;
-        case ShuffleTable<16>::kTwo:
-            for (int b = run.begin; b < run.end; ++b) {
-                const uint32_t* from = in + first[b];
-                if (kFetch) {
-                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b]), _MM_HINT_T0);
-                    _mm_prefetch(reinterpret_cast<const char*>(next + first[b] + 16), _MM_HINT_T0);
-                }
-                _mm512_storeu_si512(out + size_t(b) * 16, _mm512_permutex2var_epi32(_mm512_loadu_si512(from),
-                                                                                    _mm512_load_si512(picks + b),
-                                                                                    _mm512_loadu_si512(from + 16)));
-            }
-            break;
-        case ShuffleTable<16>::kFour:
-            for (int b = run.begin; b < run.end; ++b) {
-                const uint32_t* from = in + first[b];
-                if (kFetch) {
-                    for (int line = 0; line < 64; line += 16)
-                        _mm_prefetch(reinterpret_cast<const char*>(next + first[b] + line), _MM_HINT_T0);
-                }
-                const __m512i places = _mm512_load_si512(picks + b);
-                const __m512i near =
-                    _mm512_permutex2var_epi32(_mm512_loadu_si512(from), places, _mm512_loadu_si512(from + 16));
-                const __m512i further =
-                    _mm512_permutex2var_epi32(_mm512_loadu_si512(from + 32), places, _mm512_loadu_si512(from + 48));
-                _mm512_storeu_si512(out + size_t(b) * 16,
-                                    _mm512_mask_mov_epi32(near, _mm512_test_epi32_mask(places, far), further));
-            }
-            break;
+    switch (run.kind) {
+    case ShuffleTable<16>::kGather:  // drawn by DrawRuns
+        break;
+    case ShuffleTable<16>::kOne:
+        for (int b = run.begin; b < run.end; ++b) {
+            FetchAhead<kFetch>(next, first[b]);
+            const __m512i pixels = _mm512_loadu_si512(in + first[b]);  // every place below 16
+            _mm512_storeu_si512(out + size_t(b) * 16,
+                                _mm512_permutex2var_epi32(pixels, _mm512_load_si512(picks + b), pixels));
         }
+        break;
+    case ShuffleTable<16>::kTwo:
+        for (int b = run.begin; b < run.end; ++b) {
+            const uint32_t* from = in + first[b];
+            FetchAhead<kFetch>(next, first[b]);
+            FetchAhead<kFetch>(next, first[b] + 16);
+            _mm512_storeu_si512(out + size_t(b) * 16, _mm512_permutex2var_epi32(_mm512_loadu_si512(from),
+                                                                                _mm512_load_si512(picks + b),
+                                                                                _mm512_loadu_si512(from + 16)));
+        }
+        break;
+    case ShuffleTable<16>::kFour:
+        for (int b = run.begin; b < run.end; ++b) {
+            const uint32_t* from = in + first[b];
+            for (int line = 0; line < 64; line += 16)
+                FetchAhead<kFetch>(next, first[b] + line);
+            const __m512i places = _mm512_load_si512(picks + b);
+            const __m512i near =
+                _mm512_permutex2var_epi32(_mm512_loadu_si512(from), places, _mm512_loadu_si512(from + 16));
+            const __m512i further =
+                _mm512_permutex2var_epi32(_mm512_loadu_si512(from + 32), places, _mm512_loadu_si512(from + 48));
+            _mm512_storeu_si512(out + size_t(b) * 16,
+                                _mm512_mask_mov_epi32(near, _mm512_test_epi32_mask(places, far), further));
+        }
+        break;
     }
 }
 
@@ -424,17 +438,15 @@ void ScaleRow(uint32_t* out, const uint32_t* in, const std::vector<int>& columns
     size_t done = 0;
 #ifdef EFFECT_SHUFFLE_AVX2
     if (blocks.wide.blocks > 0) {
-        if (next != nullptr)
-            ShuffleRowAvx512<true>(out, in, blocks.wide, columns.data(), next);
-        else
-            ShuffleRowAvx512<false>(out, in, blocks.wide, columns.data(), next);
-        done = blocks.wide.blocks * 16;
+        done = DrawRuns(blocks.wide, out, in, columns.data(), [&](const ShuffleTable<16>::Run& run) {
+            next ? ShuffleRunAvx512<true>(out, in, blocks.wide, run, next)
+                 : ShuffleRunAvx512<false>(out, in, blocks.wide, run, next);
+        });
     } else if (blocks.narrow.blocks > 0) {
-        if (next != nullptr)
-            ShuffleRowAvx2<true>(out, in, blocks.narrow, columns.data(), next);
-        else
-            ShuffleRowAvx2<false>(out, in, blocks.narrow, columns.data(), next);
-        done = blocks.narrow.blocks * 8;
+        done = DrawRuns(blocks.narrow, out, in, columns.data(), [&](const ShuffleTable<8>::Run& run) {
+            next ? ShuffleRunAvx2<true>(out, in, blocks.narrow, run, next)
+                 : ShuffleRunAvx2<false>(out, in, blocks.narrow, run, next);
+        });
     }
 #endif
     GatherRow(out + done, in, columns.data() + done, int(columns.size() - done));
