@@ -43,10 +43,26 @@ void CopyBlock(QImage& target, const QImage& source, int x, int y, int srcX, int
     }
 }
 
-// One pixel value over [out, end), four pixels a store where the processor has SSE2
-// (the plain loop stores one at a time).
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("avx2"))) uint32_t* FillPixelsWide(uint32_t* out, uint32_t* end, uint32_t pixel)
+{
+    const __m256i eight = _mm256_set1_epi32(int(pixel));
+    for (; out + 8 <= end; out += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), eight);
+    return out;
+}
+#endif
+
+// One pixel value over [out, end), eight pixels a store where the processor has AVX2
+// and four where it has SSE2 (the plain loop stores one at a time): the areas of a
+// step where no page shows are a large share of its pixels.
 void FillPixels(uint32_t* out, uint32_t* end, uint32_t pixel)
 {
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        out = FillPixelsWide(out, end, pixel);
+#endif
 #ifdef __SSE2__
     const __m128i four = _mm_set1_epi32(int(pixel));
     for (; out + 4 <= end; out += 4)
@@ -134,129 +150,210 @@ void GatherRow(uint32_t* out, const uint32_t* in, const int* columns, int count)
         out[x] = in[columns[x]];
 }
 
-// The columns of a scaled row in blocks of N target pixels (8 on AVX2, 16 on AVX-512)
-// whose source pixels lie within 2N (a page scaled to half its size or larger) or 4N
-// (to a quarter) from the block's first: each block is two or four loads of the source
-// row and a shuffle. The table is the same for every row, so it is made once per
-// scaling.
+// The table of a scaling in blocks of N target pixels (8 on AVX2, 16 on AVX-512),
+// made once per scaling since every row takes the same columns: per block the source
+// column of its first pixel and each lane's place from it, the blocks of one kind in
+// runs, so that a row is a few tight loops. Where all the pixels of a block lie
+// within N source pixels (scaled by (N - 1) / N or more) it is one load and a
+// permute, within 2N (to half the size or more) two loads, within 4N (to a quarter or
+// more) four; farther apart, or where the loads would pass the row's end, gathered
+// one by one.
 template <int N>
-struct ColumnBlock {
-    int first;       // source column of the block's first pixel, or -1: gathered one by one
-    int span;        // 2N or 4N source pixels loaded
-    int offsets[N];  // the pixels' source columns from `first`
-    int groups;      // bit g: some pixel lies in source pixels [gN, gN + N) from `first` (bit 0 always)
-    int fetch[N / 4];  // source columns that start 64-byte lines the block reads first in the row, or -1
+struct ShuffleTable {
+    enum Kind { kGather, kOne, kTwo, kFour };
+    struct Run {
+        Kind kind;
+        int begin, end;  // blocks [begin, end)
+    };
+    struct alignas(4 * N) Lanes {
+        int32_t lane[N];
+    };
+    std::vector<int> first;
+    // Each lane's place from `first`. Of 8 lanes: bits 0-2 pick within 8 source pixels
+    // (the permute reads only those), bit 3 stands in the sign bit, which the blend
+    // reads, and `halves` holds bit 4 in the sign. Of 16 lanes: the place itself (the
+    // two-register permute reads bits 0-4, the mask bit 5).
+    std::vector<Lanes> picks;
+    std::vector<Lanes> halves;
+    std::vector<Run> runs;
+    size_t blocks = 0;
 };
 
 template <int N>
-std::vector<ColumnBlock<N>> BlocksOf(const std::vector<int>& columns, int sourceWidth)
+ShuffleTable<N> ShuffleTableOf(const std::vector<int>& columns, int sourceWidth)
 {
-    std::vector<ColumnBlock<N>> blocks(columns.size() / N);
-    // Rows start at a line here (a 1920-pixel row is 120 lines); where one does not,
-    // a fetch only misses its line by one.
-    constexpr int kLinePixels = 16;
-    int fetched = 0;  // the lines up to this column are fetched by the blocks before
-    for (size_t b = 0; b < blocks.size(); ++b) {
+    using Table = ShuffleTable<N>;
+    Table table;
+    table.blocks = columns.size() / N;
+    table.first.resize(table.blocks);
+    table.picks.resize(table.blocks);
+    if constexpr (N == 8)
+        table.halves.resize(table.blocks);
+    for (size_t b = 0; b < table.blocks; ++b) {
         const int* block = columns.data() + b * N;
-        ColumnBlock<N>& out = blocks[b];
-        out.first = block[0];
         const int widest = block[N - 1] - block[0];  // columns never fall from left to right
-        out.span = widest < 2 * N ? 2 * N : 4 * N;
-        out.groups = 0;
+        typename Table::Kind kind = widest < N       ? Table::kOne
+                                    : widest < 2 * N ? Table::kTwo
+                                    : widest < 4 * N ? Table::kFour
+                                                     : Table::kGather;
+        if (kind != Table::kGather && block[0] + (N << (int(kind) - 1)) > sourceWidth)
+            kind = Table::kGather;
+        table.first[b] = block[0];
         for (int k = 0; k < N; ++k) {
-            out.offsets[k] = (block[k] - block[0]) & (4 * N - 1);
-            out.groups |= 1 << (out.offsets[k] / N);
-        }
-        if (widest < 0 || widest >= 4 * N || out.first + out.span > sourceWidth)
-            out.first = -1;  // too far apart, or a load would pass the row's end
-        std::fill(std::begin(out.fetch), std::end(out.fetch), -1);
-        if (out.first >= 0) {
-            int line = std::max(fetched, out.first / kLinePixels * kLinePixels);
-            for (int& fetch : out.fetch) {
-                if (line < out.first + out.span) {
-                    fetch = line;
-                    line += kLinePixels;
-                }
+            const int place = block[k] - block[0];
+            if constexpr (N == 8) {
+                table.picks[b].lane[k] = int32_t(uint32_t(place & 7) | ((place & 8) ? 0x80000000u : 0u));
+                table.halves[b].lane[k] = (place & 16) ? int32_t(0x80000000u) : 0;
+            } else {
+                table.picks[b].lane[k] = place & 63;
             }
-            fetched = std::max(fetched, line);
         }
+        if (table.runs.empty() || table.runs.back().kind != kind)
+            table.runs.push_back({kind, int(b), int(b)});
+        ++table.runs.back().end;
     }
-    return blocks;
+    return table;
+}
+
+// The blocks of one row, run by run: those gathered pixel by pixel here, the others
+// by `shuffle`; gives the pixels done.
+template <int N, typename Shuffle>
+size_t DrawRuns(const ShuffleTable<N>& table, uint32_t* out, const uint32_t* in, const int* columns, Shuffle&& shuffle)
+{
+    for (const typename ShuffleTable<N>::Run& run : table.runs) {
+        if (run.kind == ShuffleTable<N>::kGather)
+            GatherRow(out + size_t(run.begin) * N, in, columns + size_t(run.begin) * N, (run.end - run.begin) * N);
+        else
+            shuffle(run);
+    }
+    return table.blocks * N;
 }
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #define EFFECT_SHUFFLE_AVX2 1
 
-// Lanes of `high` where bit `bit` of the offset is set, else of `low`.
-__attribute__((target("avx2"))) inline __m256i Pick(__m256i low, __m256i high, __m256i offsets, int bit)
+__attribute__((target("avx2"))) inline __m256i LoadEight(const uint32_t* at)
 {
-    const __m256 mask = _mm256_castsi256_ps(_mm256_sll_epi32(offsets, _mm_cvtsi32_si128(31 - bit)));
-    return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(low), _mm256_castsi256_ps(high), mask));
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-__attribute__((target("avx2"))) void ShuffleRowAvx2(uint32_t* out, const uint32_t* in, const ColumnBlock<8>* blocks,
-                                                     size_t blockCount, const int* columns, const uint32_t* next)
+__attribute__((target("avx2"))) inline void StoreEight(uint32_t* at, __m256i pixels)
 {
-    for (size_t b = 0; b < blockCount; ++b, out += 8, columns += 8) {
-        const ColumnBlock<8>& block = blocks[b];
-        if (block.first < 0) {
-            GatherRow(out, in, columns, 8);
-            continue;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
+}
+
+// Lanes of `high` where the lane of `sign` is negative, else of `low`.
+__attribute__((target("avx2"))) inline __m256i Pick(__m256i low, __m256i high, __m256i sign)
+{
+    return _mm256_castps_si256(
+        _mm256_blendv_ps(_mm256_castsi256_ps(low), _mm256_castsi256_ps(high), _mm256_castsi256_ps(sign)));
+}
+
+// The pixels of the 8 source pixels at `from` that bits 0-2 of the places pick.
+__attribute__((target("avx2"))) inline __m256i Permuted(const uint32_t* from, __m256i places)
+{
+    return _mm256_permutevar8x32_epi32(LoadEight(from), places);
+}
+
+// The pixels of the 16 source pixels at `from` that the places pick, bit 3 in their sign.
+__attribute__((target("avx2"))) inline __m256i PickedOfSixteen(const uint32_t* from, __m256i places)
+{
+    return Pick(Permuted(from, places), Permuted(from + 8, places), places);
+}
+
+// The line of the next row's source pixels at `column`, asked for while this row is drawn.
+template <bool kFetch>
+inline void FetchAhead(const uint32_t* next, int column)
+{
+    if constexpr (kFetch)
+        _mm_prefetch(reinterpret_cast<const char*>(next + column), _MM_HINT_T0);
+}
+
+// One run of a row's blocks through the table; with kFetch the lines of the next
+// row's source pixels are asked for as the blocks go (a block starts at most 16
+// pixels, a line, after the one before, or 32 where a block spans 32, which asks for
+// two).
+template <bool kFetch>
+__attribute__((target("avx2"))) void ShuffleRunAvx2(uint32_t* out, const uint32_t* in, const ShuffleTable<8>& table,
+                                                     const ShuffleTable<8>::Run& run, const uint32_t* next)
+{
+    const int* first = table.first.data();
+    const auto* picks = reinterpret_cast<const __m256i*>(table.picks.data());
+    const auto* halves = reinterpret_cast<const __m256i*>(table.halves.data());
+    switch (run.kind) {
+    case ShuffleTable<8>::kGather:  // drawn by DrawRuns
+        break;
+    case ShuffleTable<8>::kOne:
+        for (int b = run.begin; b < run.end; ++b) {
+            FetchAhead<kFetch>(next, first[b]);
+            StoreEight(out + size_t(b) * 8, Permuted(in + first[b], _mm256_load_si256(picks + b)));
         }
-        // The lines of the next row that this block is the first to read there.
-        if (next != nullptr) {
-            for (const int fetch : block.fetch) {
-                if (fetch >= 0)
-                    __builtin_prefetch(next + fetch);
-            }
+        break;
+    case ShuffleTable<8>::kTwo:
+        for (int b = run.begin; b < run.end; ++b) {
+            FetchAhead<kFetch>(next, first[b]);
+            StoreEight(out + size_t(b) * 8, PickedOfSixteen(in + first[b], _mm256_load_si256(picks + b)));
         }
-        const auto* from = reinterpret_cast<const __m256i*>(in + block.first);
-        const __m256i offsets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block.offsets));
-        __m256i pixels;
-        if (block.groups == 1) {  // every pixel among the first eight (scaled by 7/8 or more): one permute
-            pixels = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from), offsets);
-        } else {
-            pixels = Pick(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(from), offsets),
-                          _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 1), offsets), offsets, 3);
+        break;
+    case ShuffleTable<8>::kFour:
+        for (int b = run.begin; b < run.end; ++b) {
+            FetchAhead<kFetch>(next, first[b]);
+            FetchAhead<kFetch>(next, first[b] + 16);
+            const uint32_t* from = in + first[b];
+            const __m256i places = _mm256_load_si256(picks + b);
+            StoreEight(out + size_t(b) * 8, Pick(PickedOfSixteen(from, places), PickedOfSixteen(from + 16, places),
+                                                 _mm256_load_si256(halves + b)));
         }
-        if (block.span > 16) {
-            const __m256i further = Pick(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 2), offsets),
-                                         _mm256_permutevar8x32_epi32(_mm256_loadu_si256(from + 3), offsets), offsets, 3);
-            pixels = Pick(pixels, further, offsets, 4);
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), pixels);
+        break;
     }
 }
 
-// Sixteen pixels at a time: one two-register permute picks them from 32 source pixels
-// (two of them, and a mask by the offsets' bit 5, from 64).
-__attribute__((target("avx512f"))) void ShuffleRowAvx512(uint32_t* out, const uint32_t* in,
-                                                          const ColumnBlock<16>* blocks, size_t blockCount,
-                                                          const int* columns, const uint32_t* next)
+// One run of a row's blocks through the table of 16 lanes: a two-register permute picks them from 32
+// source pixels (two of them, and a mask by the places' bit 5, from 64); with kFetch
+// the lines of the next row's source pixels are asked for as the blocks go.
+template <bool kFetch>
+__attribute__((target("avx512f"))) void ShuffleRunAvx512(uint32_t* out, const uint32_t* in,
+                                                          const ShuffleTable<16>& table,
+                                                          const ShuffleTable<16>::Run& run, const uint32_t* next)
 {
+    const int* first = table.first.data();
+    const auto* picks = reinterpret_cast<const __m512i*>(table.picks.data());
     const __m512i far = _mm512_set1_epi32(32);
-    for (size_t b = 0; b < blockCount; ++b, out += 16, columns += 16) {
-        const ColumnBlock<16>& block = blocks[b];
-        if (block.first < 0) {
-            GatherRow(out, in, columns, 16);
-            continue;
+    switch (run.kind) {
+    case ShuffleTable<16>::kGather:  // drawn by DrawRuns
+        break;
+    case ShuffleTable<16>::kOne:
+        for (int b = run.begin; b < run.end; ++b) {
+            FetchAhead<kFetch>(next, first[b]);
+            const __m512i pixels = _mm512_loadu_si512(in + first[b]);  // every place below 16
+            _mm512_storeu_si512(out + size_t(b) * 16,
+                                _mm512_permutex2var_epi32(pixels, _mm512_load_si512(picks + b), pixels));
         }
-        // The lines of the next row that this block is the first to read there.
-        if (next != nullptr) {
-            for (const int fetch : block.fetch) {
-                if (fetch >= 0)
-                    __builtin_prefetch(next + fetch);
-            }
+        break;
+    case ShuffleTable<16>::kTwo:
+        for (int b = run.begin; b < run.end; ++b) {
+            const uint32_t* from = in + first[b];
+            FetchAhead<kFetch>(next, first[b]);
+            FetchAhead<kFetch>(next, first[b] + 16);
+            _mm512_storeu_si512(out + size_t(b) * 16, _mm512_permutex2var_epi32(_mm512_loadu_si512(from),
+                                                                                _mm512_load_si512(picks + b),
+                                                                                _mm512_loadu_si512(from + 16)));
         }
-        const uint32_t* from = in + block.first;
-        const __m512i offsets = _mm512_loadu_si512(block.offsets);
-        __m512i pixels = _mm512_permutex2var_epi32(_mm512_loadu_si512(from), offsets, _mm512_loadu_si512(from + 16));
-        if (block.span > 32) {
+        break;
+    case ShuffleTable<16>::kFour:
+        for (int b = run.begin; b < run.end; ++b) {
+            const uint32_t* from = in + first[b];
+            for (int line = 0; line < 64; line += 16)
+                FetchAhead<kFetch>(next, first[b] + line);
+            const __m512i places = _mm512_load_si512(picks + b);
+            const __m512i near =
+                _mm512_permutex2var_epi32(_mm512_loadu_si512(from), places, _mm512_loadu_si512(from + 16));
             const __m512i further =
-                _mm512_permutex2var_epi32(_mm512_loadu_si512(from + 32), offsets, _mm512_loadu_si512(from + 48));
-            pixels = _mm512_mask_mov_epi32(pixels, _mm512_test_epi32_mask(offsets, far), further);
+                _mm512_permutex2var_epi32(_mm512_loadu_si512(from + 32), places, _mm512_loadu_si512(from + 48));
+            _mm512_storeu_si512(out + size_t(b) * 16,
+                                _mm512_mask_mov_epi32(near, _mm512_test_epi32_mask(places, far), further));
         }
-        _mm512_storeu_si512(out, pixels);
+        break;
     }
 }
 
@@ -317,8 +414,8 @@ void PickRow(uint32_t* out, const uint32_t* page, const uint32_t* below, uint32_
 // The block tables of a scaling: of 16 pixels where the processor has AVX-512, else
 // of 8 where it has AVX2, else none (every pixel gathered).
 struct ScaleBlocks {
-    std::vector<ColumnBlock<16>> wide;
-    std::vector<ColumnBlock<8>> narrow;
+    ShuffleTable<16> wide;
+    ShuffleTable<8> narrow;
 };
 
 ScaleBlocks BlocksFor([[maybe_unused]] const std::vector<int>& columns, [[maybe_unused]] int sourceWidth)
@@ -326,9 +423,9 @@ ScaleBlocks BlocksFor([[maybe_unused]] const std::vector<int>& columns, [[maybe_
     ScaleBlocks blocks;
 #ifdef EFFECT_SHUFFLE_AVX2
     if (HasAvx512())
-        blocks.wide = BlocksOf<16>(columns, sourceWidth);
+        blocks.wide = ShuffleTableOf<16>(columns, sourceWidth);
     else if (HasAvx2())
-        blocks.narrow = BlocksOf<8>(columns, sourceWidth);
+        blocks.narrow = ShuffleTableOf<8>(columns, sourceWidth);
 #endif
     return blocks;
 }
@@ -340,12 +437,16 @@ void ScaleRow(uint32_t* out, const uint32_t* in, const std::vector<int>& columns
 {
     size_t done = 0;
 #ifdef EFFECT_SHUFFLE_AVX2
-    if (!blocks.wide.empty()) {
-        ShuffleRowAvx512(out, in, blocks.wide.data(), blocks.wide.size(), columns.data(), next);
-        done = blocks.wide.size() * 16;
-    } else if (!blocks.narrow.empty()) {
-        ShuffleRowAvx2(out, in, blocks.narrow.data(), blocks.narrow.size(), columns.data(), next);
-        done = blocks.narrow.size() * 8;
+    if (blocks.wide.blocks > 0) {
+        done = DrawRuns(blocks.wide, out, in, columns.data(), [&](const ShuffleTable<16>::Run& run) {
+            next ? ShuffleRunAvx512<true>(out, in, blocks.wide, run, next)
+                 : ShuffleRunAvx512<false>(out, in, blocks.wide, run, next);
+        });
+    } else if (blocks.narrow.blocks > 0) {
+        done = DrawRuns(blocks.narrow, out, in, columns.data(), [&](const ShuffleTable<8>::Run& run) {
+            next ? ShuffleRunAvx2<true>(out, in, blocks.narrow, run, next)
+                 : ShuffleRunAvx2<false>(out, in, blocks.narrow, run, next);
+        });
     }
 #endif
     GatherRow(out + done, in, columns.data() + done, int(columns.size() - done));
@@ -468,19 +569,29 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
     std::vector<int> columns(size_t(visible.width()));
     for (int x = visible.left(); x <= visible.right(); ++x)
         columns[size_t(x - visible.left())] = int((2 * int64_t(x - target.left()) + 1) * sw / (2 * tw));
+    // Short runs of one source column (shrinking, or growing less than four times)
+    // are gathered; only longer ones are listed.
+    size_t runCount = 1;
+    for (size_t i = 1; i < columns.size(); ++i)
+        runCount += columns[i] != columns[i - 1];
+    const bool gather = runCount * 4 > columns.size();
     struct ColumnRun {
         int source, count;
     };
     std::vector<ColumnRun> runs;
-    for (const int column : columns) {
-        if (!runs.empty() && runs.back().source == column)
-            ++runs.back().count;
-        else
-            runs.push_back({column, 1});
+    if (!gather) {
+        runs.reserve(runCount);
+        for (const int column : columns) {
+            if (!runs.empty() && runs.back().source == column)
+                ++runs.back().count;
+            else
+                runs.push_back({column, 1});
+        }
     }
-    // Short runs (shrinking, or growing less than four times) are gathered.
-    const bool gather = runs.size() * 4 > columns.size();
-    const ScaleBlocks blocks = gather ? BlocksFor(columns, source.width()) : ScaleBlocks{};
+    // Columns that take the source's own consecutive columns (no scaling across) copy
+    // each row's pixels as they are.
+    const bool unscaled = runCount == columns.size() && size_t(columns.back() - columns.front()) + 1 == columns.size();
+    const ScaleBlocks blocks = gather && !unscaled ? BlocksFor(columns, source.width()) : ScaleBlocks{};
     int lastRow = -1;
     const uint32_t* lastOut = nullptr;
     const auto sourceRow = [&](int y) { return int((2 * int64_t(y - target.top()) + 1) * sh / (2 * th)); };
@@ -488,7 +599,7 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
     // that skip source rows leave the processor's own prefetch a miss at each start.
     // A row drawn through the block table fetches them block by block as it goes, so
     // that the fetches are spread over the row instead of all queued at its start.
-    const bool blockwise = !blocks.wide.empty() || !blocks.narrow.empty();
+    const bool blockwise = blocks.wide.blocks > 0 || blocks.narrow.blocks > 0;
     const size_t fromByte = size_t(columns.front()) * 4, toByte = size_t(columns.back()) * 4 + 4;
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         const int row = sourceRow(y);
@@ -506,6 +617,9 @@ void EffectCanvas::Scaled(const QImage& source, const QRect& target)
         auto* out = reinterpret_cast<uint32_t*>(m_frame.bits() + size_t(y) * size_t(m_frame.bytesPerLine())) + visible.left();
         if (row == lastRow) {
             std::memcpy(out, lastOut, columns.size() * 4);
+        } else if (unscaled) {
+            std::memcpy(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)) + columns.front(),
+                        columns.size() * 4);
         } else if (gather) {
             ScaleRow(out, reinterpret_cast<const uint32_t*>(source.constScanLine(row)), columns, blocks, next);
         } else {

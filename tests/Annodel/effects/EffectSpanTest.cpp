@@ -152,9 +152,11 @@ TEST(EffectSpanTest, ShapesMatchTheirClipPathsUpToOnePixelOfOutline)
 TEST(EffectSpanTest, ScaledPagesAreEachPixelsNearestSample)
 {
     // A narrow source, and a wide one whose rows hold many blocks of eight target
-    // pixels: scaled to a quarter, a half, nearly and just its size, pixels near the
-    // row's end (where a block's loads would pass it) and below a quarter. (CTest runs
-    // it on the AVX2 blocks too, where the processor has AVX-512.)
+    // pixels: scaled to a quarter, a half, seven eighths, nearly and just its size
+    // (its width only, and with its left cut off), to scales whose rows mix blocks of
+    // two kinds, pixels near the row's end (where a block's loads would pass it) and
+    // below a quarter. (CTest runs it on the AVX2 blocks too, where the processor has
+    // AVX-512.)
     const QImage narrow = Page(61, 37, 0xabcdef), wide = Page(301, 23, 0x123456);
     const struct {
         const QImage& source;
@@ -164,7 +166,9 @@ TEST(EffectSpanTest, ScaledPagesAreEachPixelsNearestSample)
                  {narrow, {0, 0, 1, 1}},     {narrow, {-30, 0, 62, 37}}, {wide, {0, 0, 76, 20}},
                  {wide, {1, 2, 75, 23}},     {wide, {0, 0, 150, 11}},    {wide, {-5, 3, 151, 40}},
                  {wide, {0, 0, 96, 17}},     {wide, {2, 0, 290, 23}},    {wide, {0, 0, 60, 23}},
-                 {wide, {0, 0, 301, 23}},    {wide, {3, 1, 270, 20}}};
+                 {wide, {0, 0, 301, 23}},    {wide, {3, 1, 270, 20}},    {wide, {4, 0, 263, 23}},
+                 {wide, {0, 5, 299, 7}},     {wide, {0, 0, 113, 19}},    {wide, {0, 2, 301, 9}},
+                 {narrow, {-10, 5, 61, 20}}};
     for (const auto& [source, target] : cases) {
         EffectScene scene;
         scene.page = Page(330, 71, 1);
