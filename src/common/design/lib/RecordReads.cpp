@@ -264,13 +264,14 @@ private:
 
     // The LEDs of the `run` entries at `layouts`, `ledCount` each, theirs at `records`
     // and then `stride` bytes apart: the list grows once for them, and each entry
-    // gets its run of it.
+    // gets its run of it. The grown records are not zero-filled first (see LEDList):
+    // each is written whole here.
     void AddLEDs(LayoutRecord* layouts, const uint8_t* records, size_t run, size_t stride, uint16_t ledCount,
                  uint64_t remaining)
     {
         if (!m_runs)
             MakeList(static_cast<size_t>(layouts - m_layouts.data()), ledCount, remaining);
-        std::vector<LEDRecord>& leds = *m_leds;
+        LEDList& leds = *m_leds;
         const size_t first = leds.size();
         leds.resize(first + run * ledCount);
         LEDRecord* out = leds.data() + first;
@@ -286,7 +287,7 @@ private:
     // than the `remaining` bytes of the file could hold).
     void MakeList(size_t entry, uint16_t ledCount, uint64_t remaining)
     {
-        auto all = std::make_shared<std::vector<LEDRecord>>();
+        auto all = std::make_shared<LEDList>();
         const uint64_t guess = static_cast<uint64_t>(m_count - entry) * ledCount;
         all->reserve(static_cast<size_t>(std::max<uint64_t>(ledCount, std::min(guess, remaining / kLEDBytes))));
         m_leds = all.get();
@@ -296,7 +297,7 @@ private:
     uint16_t m_count;
     bool m_twoFlags;
     std::vector<LayoutRecord> m_layouts;
-    std::vector<LEDRecord>* m_leds = nullptr;
+    LEDList* m_leds = nullptr;
     // Destroyed first: the runs are counted before the entries could be.
     std::optional<LEDRunMaker> m_runs;
 };
