@@ -22,8 +22,8 @@ CArchiveException::CArchiveException(Cause cause, std::string reason) : m_cause(
 
 namespace {
 
-// The streamed window, and the part of a mapping handed out after each size check:
-// large enough that the reads cost no more than one whole read, small enough to stay
+// The streamed window, and the least part of a mapping handed out after each size
+// check (a later part is as large as all the parts before it): large enough that the reads cost no more than one whole read, small enough to stay
 // in the cache while the records are taken out of it.
 constexpr size_t kStreamWindow = 256 * 1024;
 // A file whose size changed while it was loaded is read again whole, up to this:
@@ -222,7 +222,7 @@ void CArchive::FillWindow(size_t count)
 void CArchive::ExtendMapped(size_t count)
 {
     RequireIntact();
-    const uint64_t end = std::min<uint64_t>(m_total, m_position + std::max(count, kStreamWindow));
+    const uint64_t end = std::min<uint64_t>(m_total, m_position + std::max({count, kStreamWindow, m_position}));
     struct stat st {};
     if (::fstat(m_file.get(), &st) == 0 && static_cast<uint64_t>(st.st_size) >= end) {
         m_end = static_cast<size_t>(end);
