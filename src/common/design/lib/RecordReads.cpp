@@ -412,12 +412,12 @@ std::vector<ExecPointRecord> ReadExecPointList(DesignStream& in)
     return points;
 }
 
-std::vector<ModulePosRecord> ReadModulePosList(DesignStream& in)
+void ReadModulePosList(DesignStream& in, std::vector<ModulePosRecord>& list)
 {
     // Each: a 32-bit value, then four 16-bit values; decoded where they lie.
     const uint16_t count = in.Count(kModulePosBytes);
     const uint8_t* records = in.InPlace(size_t{count} * kModulePosBytes);
-    std::vector<ModulePosRecord> list;
+    list.clear();
     list.reserve(count);
     for (uint16_t i = 0; i < count; ++i) {
         const uint8_t* b = records + size_t{i} * kModulePosBytes;
@@ -428,7 +428,6 @@ std::vector<ModulePosRecord> ReadModulePosList(DesignStream& in)
         pos.sParam3 = I16At(b + 8);
         pos.sParam4 = I16At(b + 10);
     }
-    return list;
 }
 
 BitmapRecord ReadBitmap(DesignStream& in, BitmapOrder order)
