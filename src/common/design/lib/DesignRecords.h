@@ -102,9 +102,9 @@ struct LEDRecord {
 
 // The allocator of a list of trivially copyable records that its reader writes whole
 // right after growing it (the LEDs of a module layout, thousands at a time): records
-// that resize adds are left as the allocation gives them, for the reader to write
-// over, instead of being zero-filled first; records added any other way (a copy, a
-// push_back) are constructed as usual.
+// made without a value (by resize, emplace_back() or a count alone) are left as the
+// allocation gives them, for the reader to write over, instead of being zero-filled
+// first; records made from a value (a copy, push_back) are constructed as usual.
 template <typename T>
 struct WrittenOverAllocator : std::allocator<T> {
     template <typename U>
@@ -128,9 +128,8 @@ struct WrittenOverAllocator : std::allocator<T> {
     }
 };
 
-// All the LEDs of a module layout's entries. Sized by a count (resize, or the
-// constructor from a count alone) only where the new records are then written
-// whole; a list of set records takes them as a value to copy.
+// All the LEDs of a module layout's entries. Records are made without a value only
+// where they are then written whole; anywhere else they are made from one.
 using LEDList = std::vector<LEDRecord, WrittenOverAllocator<LEDRecord>>;
 
 // The LEDs of one layout entry. The entries of a module layout keep all their LEDs
