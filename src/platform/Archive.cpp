@@ -22,8 +22,8 @@ CArchiveException::CArchiveException(Cause cause, std::string reason) : m_cause(
 
 namespace {
 
-// The streamed window, and the part of a mapping handed out after each size check:
-// large enough that the reads cost no more than one whole read, small enough to stay
+// The streamed window, and the least part of a mapping handed out after each size
+// check (a later part is twice as large as all the parts before it): large enough that the reads cost no more than one whole read, small enough to stay
 // in the cache while the records are taken out of it.
 constexpr size_t kStreamWindow = 256 * 1024;
 // A file whose size changed while it was loaded is read again whole, up to this:
@@ -165,6 +165,9 @@ std::optional<CArchive> CArchive::StreamFile(const std::filesystem::path& path, 
     if (ar.m_mapping) {
         ar.m_source = Source::Mapping;
         ar.Rebase();
+        // The first part needs no check of its own: the mapping was just made at the
+        // size the open file has.
+        ar.m_end = static_cast<size_t>(std::min<uint64_t>(ar.m_total, kStreamWindow));
     } else {
         ar.m_source = Source::Window;
         ar.m_buffer.Grow(static_cast<size_t>(std::min<uint64_t>(ar.m_total, kStreamWindow)));
@@ -222,7 +225,7 @@ void CArchive::FillWindow(size_t count)
 void CArchive::ExtendMapped(size_t count)
 {
     RequireIntact();
-    const uint64_t end = std::min<uint64_t>(m_total, m_position + std::max(count, kStreamWindow));
+    const uint64_t end = std::min<uint64_t>(m_total, m_position + std::max({count, kStreamWindow, 2 * m_position}));
     struct stat st {};
     if (::fstat(m_file.get(), &st) == 0 && static_cast<uint64_t>(st.st_size) >= end) {
         m_end = static_cast<size_t>(end);

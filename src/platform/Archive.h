@@ -64,9 +64,10 @@ public:
     // be read (`error` says why). The file is not kept open.
     static std::optional<CArchive> LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
     // How a streamed file's bytes are taken: where they lie in a mapping of the file,
-    // its size checked before each further part of a few hundred kilobytes is handed
-    // out (a file found cut short goes on through the window, which then refuses the
-    // missing bytes); or copied through a window with pread, for a file that another
+    // its size checked before each further part is handed out (a few hundred
+    // kilobytes at first, then twice as much as was handed out before it, so that a
+    // large file costs few checks; a file found cut short goes on through the window, which
+    // then refuses the missing bytes); or copied through a window with pread, for a file that another
     // program may be changing while it is read.
     enum class StreamRead { Mapped, Window };
     // A loading archive that reads `path` front to back, keeping the file open while

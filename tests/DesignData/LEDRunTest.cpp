@@ -21,9 +21,9 @@ using design::LEDRun;
 using design::LEDRunMaker;
 
 // A list of `count` LEDs whose first value is their place; `watch` sees it freed.
-LEDRun::List ListOf(size_t count, std::weak_ptr<const std::vector<LEDRecord>>& watch)
+LEDRun::List ListOf(size_t count, std::weak_ptr<const design::LEDList>& watch)
 {
-    auto list = std::make_shared<std::vector<LEDRecord>>(count);
+    auto list = std::make_shared<design::LEDList>(count, LEDRecord{});
     for (size_t i = 0; i < count; ++i)
         (*list)[i].sParam1 = static_cast<int16_t>(i);
     watch = list;
@@ -32,7 +32,7 @@ LEDRun::List ListOf(size_t count, std::weak_ptr<const std::vector<LEDRecord>>& w
 
 TEST(LEDRunTest, ARunServesItsPartOfTheList)
 {
-    std::weak_ptr<const std::vector<LEDRecord>> watch;
+    std::weak_ptr<const design::LEDList> watch;
     std::optional<LEDRunMaker> maker(std::in_place, ListOf(10, watch));
     const LEDRun run = maker->Run(4, 3);
     const LEDRun fromList(maker->List(), 8, 2);
@@ -89,7 +89,7 @@ TEST(LEDRunTest, TheListLivesAsLongAsItsLastHolder)
           endMaker, dropLast, dropLast}},
     };
     for (const Case& c : cases) {
-        std::weak_ptr<const std::vector<LEDRecord>> watch;
+        std::weak_ptr<const design::LEDList> watch;
         std::optional<LEDRunMaker> maker(std::in_place, ListOf(4, watch));
         std::vector<LEDRun> runs;
         for (size_t s = 0; s < c.steps.size(); ++s) {
@@ -103,7 +103,7 @@ TEST(LEDRunTest, TheListLivesAsLongAsItsLastHolder)
 // A run assigned over a run of another list lets that list go.
 TEST(LEDRunTest, AssigningOverARunLetsItsListGo)
 {
-    std::weak_ptr<const std::vector<LEDRecord>> first, second;
+    std::weak_ptr<const design::LEDList> first, second;
     LEDRun a(ListOf(2, first), 0, 2);
     LEDRun b(ListOf(2, second), 0, 2);
     a = b;
@@ -118,7 +118,7 @@ TEST(LEDRunTest, AssigningOverARunLetsItsListGo)
 // the list is freed once, after the last of them.
 TEST(LEDRunTest, RunsHeldOnSeveralThreadsFreeTheListOnce)
 {
-    std::weak_ptr<const std::vector<LEDRecord>> watch;
+    std::weak_ptr<const design::LEDList> watch;
     std::optional<LEDRunMaker> maker(std::in_place, ListOf(64, watch));
     std::vector<LEDRun> runs;
     for (size_t i = 0; i < 64; ++i)

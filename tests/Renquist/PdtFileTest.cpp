@@ -121,7 +121,7 @@ TEST(PdtFileTest, ControllerManagersReaderReadsBackEveryField)
         for (auto& layout : design.lstModuleLayouts)
             for (auto& group : layout.lstLayouts) {
                 group.lParam1 = group.lParam2 = 0;
-                auto leds = std::make_shared<std::vector<design::LEDRecord>>(group.lstLEDs.Span().begin(), group.lstLEDs.Span().end());
+                auto leds = std::make_shared<design::LEDList>(group.lstLEDs.Span().begin(), group.lstLEDs.Span().end());
                 for (auto& led : *leds)
                     led.byParam13 = 0;
                 group.lstLEDs = design::LEDRun(leds, 0, leds->size());

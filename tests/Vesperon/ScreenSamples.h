@@ -93,7 +93,7 @@ inline design::BoxDesignRecord SampleDesign(int width, int height, vesperon::Con
     led.sParam1 = 42;
     led.byParam13 = 1;
     led.lParam15 = -7;
-    group.lstLEDs = design::LEDRun(std::make_shared<const std::vector<design::LEDRecord>>(1, led), 0, 1);
+    group.lstLEDs = design::LEDRun(std::make_shared<const design::LEDList>(1, led), 0, 1);
     ml.lstLayouts = {group};
     ml.lstBitmaps = {{1, 2, BlockOf({0xAB}), L"pic.png"}};
     ml.bitmapA = {3, 4, BlockOf({}), L"a"};

@@ -94,7 +94,7 @@ design::ModuleLayoutRecord Layout(IModuleLayoutDataInterface& l)
         point.sParam9 = p.GetParam9();
         layout.lstExecPoints.push_back(point);
     });
-    auto leds = std::make_shared<std::vector<design::LEDRecord>>();
+    auto leds = std::make_shared<design::LEDList>();
     ForEach(l.GetLayoutList(), [&](ILayoutDataRecordset& g) {
         design::LayoutRecord group;
         group.sParam3 = g.GetParam3();

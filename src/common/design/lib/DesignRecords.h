@@ -17,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,38 @@ struct LEDRecord {
     int32_t lParam15 = 0;
 };
 
+// The allocator of a list of trivially copyable records that its reader writes whole
+// right after growing it (the LEDs of a module layout, thousands at a time): records
+// made without a value (by resize, emplace_back() or a count alone) are left as the
+// allocation gives them, for the reader to write over, instead of being zero-filled
+// first; records made from a value (a copy, push_back) are constructed as usual.
+template <typename T>
+struct WrittenOverAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = WrittenOverAllocator<U>;
+    };
+    WrittenOverAllocator() = default;
+    template <typename U>
+    WrittenOverAllocator(const WrittenOverAllocator<U>&) noexcept
+    {
+    }
+    template <typename U>
+    void construct(U*) noexcept
+    {
+        static_assert(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>);
+    }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args)
+    {
+        std::construct_at(at, std::forward<Args>(args)...);
+    }
+};
+
+// All the LEDs of a module layout's entries. Records are made without a value only
+// where they are then written whole; anywhere else they are made from one.
+using LEDList = std::vector<LEDRecord, WrittenOverAllocator<LEDRecord>>;
+
 // The LEDs of one layout entry. The entries of a module layout keep all their LEDs
 // in one shared list, each entry a run of it: a layout of thousands of entries costs
 // one allocation instead of one per entry. Copies share the list. The runs count
@@ -107,7 +140,7 @@ struct LEDRecord {
 // atomic step per run.
 class LEDRun {
 public:
-    using List = std::shared_ptr<const std::vector<LEDRecord>>;
+    using List = std::shared_ptr<const LEDList>;
 
     LEDRun() = default;
     // `count` records of `all` from `first` on; the caller keeps them inside `all`.

@@ -264,13 +264,14 @@ private:
 
     // The LEDs of the `run` entries at `layouts`, `ledCount` each, theirs at `records`
     // and then `stride` bytes apart: the list grows once for them, and each entry
-    // gets its run of it.
+    // gets its run of it. The grown records are not zero-filled first (see LEDList):
+    // each is written whole here.
     void AddLEDs(LayoutRecord* layouts, const uint8_t* records, size_t run, size_t stride, uint16_t ledCount,
                  uint64_t remaining)
     {
         if (!m_runs)
             MakeList(static_cast<size_t>(layouts - m_layouts.data()), ledCount, remaining);
-        std::vector<LEDRecord>& leds = *m_leds;
+        LEDList& leds = *m_leds;
         const size_t first = leds.size();
         leds.resize(first + run * ledCount);
         LEDRecord* out = leds.data() + first;
@@ -286,7 +287,7 @@ private:
     // than the `remaining` bytes of the file could hold).
     void MakeList(size_t entry, uint16_t ledCount, uint64_t remaining)
     {
-        auto all = std::make_shared<std::vector<LEDRecord>>();
+        auto all = std::make_shared<LEDList>();
         const uint64_t guess = static_cast<uint64_t>(m_count - entry) * ledCount;
         all->reserve(static_cast<size_t>(std::max<uint64_t>(ledCount, std::min(guess, remaining / kLEDBytes))));
         m_leds = all.get();
@@ -296,7 +297,7 @@ private:
     uint16_t m_count;
     bool m_twoFlags;
     std::vector<LayoutRecord> m_layouts;
-    std::vector<LEDRecord>* m_leds = nullptr;
+    LEDList* m_leds = nullptr;
     // Destroyed first: the runs are counted before the entries could be.
     std::optional<LEDRunMaker> m_runs;
 };
@@ -411,12 +412,12 @@ std::vector<ExecPointRecord> ReadExecPointList(DesignStream& in)
     return points;
 }
 
-std::vector<ModulePosRecord> ReadModulePosList(DesignStream& in)
+void ReadModulePosList(DesignStream& in, std::vector<ModulePosRecord>& list)
 {
     // Each: a 32-bit value, then four 16-bit values; decoded where they lie.
     const uint16_t count = in.Count(kModulePosBytes);
     const uint8_t* records = in.InPlace(size_t{count} * kModulePosBytes);
-    std::vector<ModulePosRecord> list;
+    list.clear();
     list.reserve(count);
     for (uint16_t i = 0; i < count; ++i) {
         const uint8_t* b = records + size_t{i} * kModulePosBytes;
@@ -427,7 +428,6 @@ std::vector<ModulePosRecord> ReadModulePosList(DesignStream& in)
         pos.sParam3 = I16At(b + 8);
         pos.sParam4 = I16At(b + 10);
     }
-    return list;
 }
 
 BitmapRecord ReadBitmap(DesignStream& in, BitmapOrder order)

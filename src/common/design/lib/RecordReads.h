@@ -42,8 +42,9 @@ std::vector<LayoutRecord> ReadLayoutList(DesignStream& in, bool twoFlags);
 ExecPointRecord ReadExecPoint(DesignStream& in);
 // A 16-bit count, then that many execution points.
 std::vector<ExecPointRecord> ReadExecPointList(DesignStream& in);
-// A 16-bit count, then that many module positions.
-std::vector<ModulePosRecord> ReadModulePosList(DesignStream& in);
+// A 16-bit count, then that many module positions, into `list` (what it held is
+// replaced; filled where it lies, as a box holds its list).
+void ReadModulePosList(DesignStream& in, std::vector<ModulePosRecord>& list);
 BitmapRecord ReadBitmap(DesignStream& in, BitmapOrder order);
 PointVerifyRecord ReadPointVerify(DesignStream& in);
 

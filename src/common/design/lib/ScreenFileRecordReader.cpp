@@ -93,14 +93,17 @@ BoxDesignRecord ScreenFileRecordReader::ReadBoxDesign()
     return box;
 }
 
-void ScreenFileRecordReader::ReadModulePositions(ScreenBoxItem& box)
-{
-    box.lstModulePos = ReadModulePosList(m_in);
-}
+void ScreenFileRecordReader::ReadModulePositions(ScreenBoxItem& box) { ReadModulePosList(m_in, box.lstModulePos); }
 
 ScreenBoxItem ScreenFileRecordReader::ReadScreenBox()
 {
     ScreenBoxItem box;
+    ReadScreenBox(box);
+    return box;
+}
+
+void ScreenFileRecordReader::ReadScreenBox(ScreenBoxItem& box)
+{
     box.strName = m_in.Text();
     box.lParam1 = m_in.I32();
     box.lParam2 = m_in.I32();
@@ -118,7 +121,6 @@ ScreenBoxItem ScreenFileRecordReader::ReadScreenBox()
     m_in.Bytes(box.byBlock);
     if (LargeScreen())
         ReadModulePositions(box);
-    return box;
 }
 
 LogicScreenLineRecord ScreenFileRecordReader::ReadLine()
@@ -145,7 +147,11 @@ LogicScreenRecord ScreenFileRecordReader::ReadLogicScreen()
     s.lY = m_in.I32();
     s.lParam7 = m_in.I32();
     s.lParam8 = m_in.I32();
-    s.lstBoxes = m_in.List<ScreenBoxItem>(kMinScreenBoxBytes, [this] { return ReadScreenBox(); });
+    // Each box read where it stays in the list: a screen holds hundreds.
+    const uint16_t boxes = m_in.Count(kMinScreenBoxBytes);
+    s.lstBoxes.reserve(boxes);
+    for (uint16_t i = 0; i < boxes; ++i)
+        ReadScreenBox(s.lstBoxes.emplace_back());
     s.lstLines = m_in.List<LogicScreenLineRecord>(kMinLineBytes, [this] { return ReadLine(); });
     s.lParam9 = m_in.I32();
     s.sParam10 = m_in.I16();

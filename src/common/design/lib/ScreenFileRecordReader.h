@@ -32,6 +32,8 @@ public:
     MCBRecord ReadMCB(bool socketsNameFirst);
     BoxDesignRecord ReadBoxDesign();
     ScreenBoxItem ReadScreenBox();
+    // The same into `box`, a box as it is made.
+    void ReadScreenBox(ScreenBoxItem& box);
     LogicScreenLineRecord ReadLine();
     LogicScreenRecord ReadLogicScreen();
     ScreenSectionRecord ReadLineBoard();
