@@ -1,6 +1,7 @@
 #include "Annodel/screen/ProgramWindowWidget.h"
 
 #include "common/gui/ChangedRect.h"
+#include "common/gui/FrameOverBackground.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -72,9 +73,18 @@ void ProgramWindowWidget::paintEvent(QPaintEvent* event)
     // Only the region asked for (Qt clips the painter to it). The frame of a window
     // without the transparency mark is opaque: it is copied over what lay there, and
     // the background filled only beside it; a transparent item's frame is blended
-    // over the background.
+    // over the background, in one pass where the window's pixels can be written in
+    // place (the background then goes only under what the frame does not cover).
     QPainter painter(this);
     const QRect frame = m_frame.isNull() ? QRect() : QRect(QPoint(0, 0), m_frame.size());
+    if (m_layered && !frame.isEmpty()) {
+        const QRegion over = event->region() & frame;
+        if (content::PaintFrameOverBackground(painter, m_frame, m_background, over)) {
+            for (const QRect& part : event->region() - QRegion(frame))
+                painter.fillRect(part, m_background);
+            return;
+        }
+    }
     if (m_layered || frame.isEmpty()) {
         painter.fillRect(event->rect(), m_background);
     } else {
