@@ -32,6 +32,16 @@ void ProgramWindowWidget::PresentFrame(QWidget* target, QImage frame, bool onlyC
         Qt::QueuedConnection);
 }
 
+void ProgramWindowWidget::PresentFrame(QWidget* target, QImage frame, QRect changed)
+{
+    auto* window = qobject_cast<ProgramWindowWidget*>(target);
+    if (!window)
+        return;
+    QMetaObject::invokeMethod(
+        window, [window, frame = std::move(frame), changed]() mutable { window->SetFrame(std::move(frame), changed); },
+        Qt::QueuedConnection);
+}
+
 std::shared_ptr<std::atomic<bool>> ProgramWindowWidget::AliveFlagOf(QWidget* target)
 {
     if (auto* window = qobject_cast<ProgramWindowWidget*>(target))
@@ -54,6 +64,17 @@ void ProgramWindowWidget::SetFrame(QImage frame, bool onlyChanged)
     // the repaint of the whole does) are repainted whole.
     const bool compare = onlyChanged && !m_frame.isNull() && !frame.isNull() && frame.size() == m_frame.size();
     const QRect changed = compare ? content::ChangedRect(m_frame, frame) : rect();
+    m_frame = std::move(frame);
+    ++m_frames;
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void ProgramWindowWidget::SetFrame(QImage frame, QRect changed)
+{
+    // Without a frame of the size before, there is nothing the new one repeats.
+    if (m_frame.isNull() || frame.isNull() || frame.size() != m_frame.size())
+        changed = rect();
     m_frame = std::move(frame);
     ++m_frames;
     if (!changed.isEmpty())
