@@ -407,6 +407,25 @@ TEST(ProgramWindowPaintTest, FrameOverTheBackgroundInTheRegionAsked)
 
 using testsupport::PaintWatch;
 
+// A see-through programme window on the screen, with a watch of the parts it is
+// asked to paint.
+struct WatchedWindow {
+    WatchedWindow(QSize size, QColor background)
+    {
+        window.resize(size);
+        window.SetBackground(background);
+        window.SetLayered(true);
+        window.show();
+        window.installEventFilter(&watch);
+    }
+    bool Painted()
+    {
+        return testsupport::EventuallyWithEvents([this] { return !watch.rects.empty(); });
+    }
+    PaintWatch watch;
+    ProgramWindowWidget window;
+};
+
 // Frames that mostly repeat the one before (a scrolling line's steps) repaint only
 // where they changed, and what a see-through window shows after many of them is the
 // last frame over the background, as a repaint of the whole would show it; other
@@ -423,16 +442,10 @@ TEST(ProgramWindowPaintTest, AScrollingLinesWindowRepaintsWhereItsFrameChanged)
         painter.fillRect(60 + shift, 30, 8, 8, QColor(0, 128, 0, 128));
         return frame;
     };
-    ProgramWindowWidget window;
-    window.resize(200, 60);
-    window.SetBackground(background);
-    window.SetLayered(true);
-    window.show();
-    PaintWatch watch;
-    window.installEventFilter(&watch);
-    const auto painted = [&watch] {
-        return testsupport::EventuallyWithEvents([&watch] { return !watch.rects.empty(); });
-    };
+    WatchedWindow watched(QSize(200, 60), background);
+    ProgramWindowWidget& window = watched.window;
+    PaintWatch& watch = watched.watch;
+    const auto painted = [&watched] { return watched.Painted(); };
     window.SetFrame(line(0), true);
     ASSERT_TRUE(painted());
     ASSERT_TRUE(testsupport::EventuallyWithEvents([&window] { return window.isVisible(); }));
@@ -494,16 +507,10 @@ TEST(ProgramWindowPaintTest, ASeeThroughWindowShowsItsFrameOverTheBackground)
         QPainter(&expected).drawImage(0, 0, frame);
         return expected;
     };
-    ProgramWindowWidget window;
-    window.resize(180, 60);
-    window.SetBackground(background);
-    window.SetLayered(true);
-    window.show();
-    PaintWatch watch;
-    window.installEventFilter(&watch);
-    const auto painted = [&watch] {
-        return testsupport::EventuallyWithEvents([&watch] { return !watch.rects.empty(); });
-    };
+    WatchedWindow watched(QSize(180, 60), background);
+    ProgramWindowWidget& window = watched.window;
+    PaintWatch& watch = watched.watch;
+    const auto painted = [&watched] { return watched.Painted(); };
     const auto shown = [&window] {
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
