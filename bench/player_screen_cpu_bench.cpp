@@ -8,7 +8,7 @@
 // others do, so each figure is taken over several plays of the two in turn (a new
 // player each time), each long enough for the item to play more than once; the
 // bench prints every play's figures, their medians, the ratio of the medians and
-// the spread of the plays' ratios.
+// the spread and median of the plays' ratios.
 //
 //   player_screen_cpu_bench [--runs N] [--seconds N] [--warmup N] [--player FOLDER]
 //
@@ -260,7 +260,8 @@ int main(int argc, char** argv)
     std::printf("%-52s %7.2f %% of a core   %-22s %7.2f %% of a core   ratio %6.2f\n",
                 "player on a clock, countdown, ticker and Office pages", 100 * live, "player on the demo", 100 * demo,
                 demo > 0 ? live / demo : 0.0);
-    std::printf("medians of %d plays of %.0f s each; the plays' ratios %.2f to %.2f\n", runs, seconds,
-                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("medians of %d plays of %.0f s each; the plays' ratios %.2f to %.2f, their median %.2f\n", runs,
+                seconds, *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()), Median(ratios));
     return 0;
 }
