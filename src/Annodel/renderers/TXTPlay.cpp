@@ -162,7 +162,7 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         m_strip = std::move(opaque);
     }
     // The rows the text leaves as the background are the same in every frame.
-    const uint32_t blank = m_strip.constScanLine(0) ? reinterpret_cast<const uint32_t*>(m_strip.constScanLine(0))[0] : 0;
+    const uint32_t blank = m_transparent ? 0u : qPremultiply(m_background.rgba());
     const auto drawn = [this, blank](int y) {
         const auto* row = reinterpret_cast<const uint32_t*>(m_strip.constScanLine(y));
         return std::any_of(row, row + m_strip.width(), [blank](uint32_t pixel) { return pixel != blank; });
