@@ -3,11 +3,17 @@
 // LibreOffice, no Flash and no video), beside its CPU while it plays the demo
 // solution, in one run: each played for the same time after the same warm-up, the
 // CPU the player process took (user and system, all its threads) as a share of one
-// core, and the ratio of the two.
+// core, and the ratio of the two. The Office pages enter with an effect drawn at
+// random at each play of their item, and some effects cost several times what
+// others do, so each figure is taken over several plays of the two in turn (a new
+// player each time), each long enough for the item to play more than once; the
+// bench prints every play's figures, their medians, the ratio of the medians and
+// the spread and median of the plays' ratios.
 //
-//   player_screen_cpu_bench [--seconds N] [--warmup N] [--player FOLDER]
+//   player_screen_cpu_bench [--runs N] [--seconds N] [--warmup N] [--player FOLDER]
 //
-// (30 s of each after 15 s of warm-up by default; offscreen unless a display is given.)
+// (three plays of each, 60 s each after 15 s of warm-up, by default; offscreen
+// unless a display is given.)
 
 #include "SoakChild.h"
 
@@ -20,6 +26,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -182,22 +189,32 @@ double PlayerCpu(const std::string& stage, const std::string& solution, double w
     return before < 0 || after < 0 ? -1 : (after - before) / wall;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    double seconds = 30, warmup = 15;
+    double seconds = 60, warmup = 15;
+    int runs = 3;
     std::string stage = PLAYER_STAGE_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--seconds" && i + 1 < argc)
+        if (arg == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--seconds" && i + 1 < argc)
             seconds = std::strtod(argv[++i], nullptr);
         else if (arg == "--warmup" && i + 1 < argc)
             warmup = std::strtod(argv[++i], nullptr);
         else if (arg == "--player" && i + 1 < argc)
             stage = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--seconds N] [--warmup N] [--player FOLDER]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--seconds N] [--warmup N] [--player FOLDER]\n", argv[0]);
             return 2;
         }
     }
@@ -218,16 +235,33 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    const double demo = PlayerCpu(stage, stage + "/Demo/Demo.slw", warmup, seconds);
-    const double live = PlayerCpu(stage, solution.string(), warmup, seconds);
+    std::vector<double> demos, lives, ratios;
+    bool failed = false;
+    for (int run = 1; run <= runs && !failed; ++run) {
+        const double demo = PlayerCpu(stage, stage + "/Demo/Demo.slw", warmup, seconds);
+        const double live = PlayerCpu(stage, solution.string(), warmup, seconds);
+        failed = demo < 0 || live < 0;
+        if (failed)
+            break;
+        demos.push_back(demo);
+        lives.push_back(live);
+        ratios.push_back(demo > 0 ? live / demo : 0.0);
+        std::printf("play %d: %7.2f %% of a core on the live screen, %7.2f %% on the demo, ratio %6.2f\n", run,
+                    100 * live, 100 * demo, ratios.back());
+        std::fflush(stdout);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    if (demo < 0 || live < 0) {
+    if (failed) {
         std::fprintf(stderr, "a player ended early or its CPU could not be read\n");
         return 1;
     }
+    const double live = Median(lives), demo = Median(demos);
     std::printf("%-52s %7.2f %% of a core   %-22s %7.2f %% of a core   ratio %6.2f\n",
                 "player on a clock, countdown, ticker and Office pages", 100 * live, "player on the demo", 100 * demo,
                 demo > 0 ? live / demo : 0.0);
+    std::printf("medians of %d plays of %.0f s each; the plays' ratios %.2f to %.2f, their median %.2f\n", runs,
+                seconds, *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()), Median(ratios));
     return 0;
 }

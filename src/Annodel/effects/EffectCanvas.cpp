@@ -13,16 +13,26 @@
 
 namespace {
 
-// A same-size block copy, row by row: the frame and the pages share one pixel format,
-// so a piece is plain memory. Pieces are clipped to both images.
-void CopyBlock(QImage& target, const QImage& source, int x, int y, int srcX, int srcY, int width, int height)
+// A piece clipped to both images: its width or height is 0 or less when nothing of it
+// is left.
+BlitRect Clipped(const QImage& target, const QImage& source, BlitRect piece)
 {
+    int &x = piece.x, &y = piece.y, &srcX = piece.srcX, &srcY = piece.srcY, &width = piece.width, &height = piece.height;
     if (srcX < 0) { x -= srcX; width += srcX; srcX = 0; }
     if (srcY < 0) { y -= srcY; height += srcY; srcY = 0; }
     if (x < 0) { srcX -= x; width += x; x = 0; }
     if (y < 0) { srcY -= y; height += y; y = 0; }
     width = std::min({width, source.width() - srcX, target.width() - x});
     height = std::min({height, source.height() - srcY, target.height() - y});
+    return piece;
+}
+
+// A same-size block copy, row by row: the frame and the pages share one pixel format,
+// so a piece is plain memory. Pieces are clipped to both images.
+void CopyBlock(QImage& target, const QImage& source, int x, int y, int srcX, int srcY, int width, int height)
+{
+    const BlitRect piece = Clipped(target, source, Piece(srcX, srcY, x, y, width, height));
+    x = piece.x, y = piece.y, srcX = piece.srcX, srcY = piece.srcY, width = piece.width, height = piece.height;
     if (width <= 0 || height <= 0)
         return;
     const size_t bytes = size_t(width) * 4;
@@ -476,6 +486,13 @@ void EffectCanvas::BlitRects(const QImage& source, const std::vector<BlitRect>& 
     for (const BlitRect& piece : pieces) {
         CopyBlock(m_frame, source, piece.x, piece.y, piece.srcX, piece.srcY, piece.width, piece.height);
     }
+}
+
+QRect EffectCanvas::Covered(const QImage& source, const BlitRect& piece) const
+{
+    const BlitRect clipped = Clipped(m_frame, source, piece);
+    return clipped.width > 0 && clipped.height > 0 ? QRect(clipped.x, clipped.y, clipped.width, clipped.height)
+                                                   : QRect();
 }
 
 void EffectCanvas::Through(const QImage& source, const QRegion& clip)

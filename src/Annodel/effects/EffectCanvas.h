@@ -54,6 +54,8 @@ public:
     // The whole frame in the background (or see-through) colour.
     void Ground();
     void BlitRects(const QImage& source, const std::vector<BlitRect>& pieces);
+    // The part of the frame that a piece of the source sets (the piece clipped to both).
+    QRect Covered(const QImage& source, const BlitRect& piece) const;
     void Through(const QImage& source, const QRegion& clip);
     // The whole frame in one pass, row by row: inside the shape from `inside`, the
     // rest from `outside`; a null image stands for the step frame's background.

@@ -41,13 +41,21 @@ int64_t Area(const std::vector<BlitRect>& pieces)
 }
 
 // The new page's and the previous page's pieces, which never overlap: the background
-// is filled first only where they leave a gap.
+// goes only into the gaps they leave, so that each pixel of the step is written once.
 void TwoPages(EffectCanvas& canvas, const std::vector<BlitRect>& in, const std::vector<BlitRect>& out)
 {
     const EffectScene& scene = canvas.Scene();
     const bool previous = scene.HasPrevious();
-    if (Area(in) + (previous ? Area(out) : 0) < int64_t(scene.Width()) * scene.Height())
-        canvas.Ground();
+    if (Area(in) + (previous ? Area(out) : 0) < int64_t(scene.Width()) * scene.Height()) {
+        QRegion gaps(0, 0, scene.Width(), scene.Height());
+        for (const BlitRect& piece : in)
+            gaps -= canvas.Covered(scene.page, piece);
+        if (previous) {
+            for (const BlitRect& piece : out)
+                gaps -= canvas.Covered(scene.previous, piece);
+        }
+        canvas.Clear(gaps);
+    }
     if (previous)
         canvas.BlitRects(scene.previous, out);
     canvas.BlitRects(scene.page, in);

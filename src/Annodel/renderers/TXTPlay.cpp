@@ -161,7 +161,28 @@ void CTXTPlay::Prepare(IVelmoraProgramWindowMgr* window, IPlayerMgr*)
         onto.end();
         m_strip = std::move(opaque);
     }
+    // The rows the text leaves as the background are the same in every frame.
+    const uint32_t blank = m_transparent ? 0u : qPremultiply(m_background.rgba());
+    const auto drawn = [this, blank](int y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(m_strip.constScanLine(y));
+        return std::any_of(row, row + m_strip.width(), [blank](uint32_t pixel) { return pixel != blank; });
+    };
+    m_stripTop = 0;
+    while (m_stripTop < m_strip.height() && !drawn(m_stripTop))
+        ++m_stripTop;
+    m_stripBottom = m_strip.height();
+    while (m_stripBottom > m_stripTop && !drawn(m_stripBottom - 1))
+        --m_stripBottom;
     m_prepared.store(true);
+}
+
+QRect CTXTPlay::StepChange(int previousX, int x) const
+{
+    const int left = std::max(0, std::min(previousX, x));
+    const int right = std::min(m_frameSize.width(), std::max(previousX, x) + m_strip.width());
+    if (right <= left || m_stripBottom <= m_stripTop)
+        return {};
+    return QRect(left, m_stripTop, right - left, std::min(m_stripBottom, m_frameSize.height()) - m_stripTop);
 }
 
 void CTXTPlay::ComposeFrame(int x, QImage& frame) const
@@ -316,6 +337,8 @@ void CTXTPlay::ScrollLoop()
     const int end = m_frameSize.width() + m_strip.width();
     int offset = 1;
     PlayEvent* events[] = {&m_stopEvent};
+    bool first = true;
+    int shownX = 0;
     for (;;) {
         if (m_state.load() == 2) {
             if (clock.Wait(events, 1, kPausedWaitMs) == 0)
@@ -323,8 +346,16 @@ void CTXTPlay::ScrollLoop()
             continue;
         }
         QImage& frame = m_framePool.Take(m_frameSize, QImage::Format_ARGB32_Premultiplied);
-        ComposeFrame(m_frameSize.width() - offset, frame);
-        ProgramWindowWidget::PresentFrame(m_output, frame, true);  // the line moved by a step
+        const int x = m_frameSize.width() - offset;
+        ComposeFrame(x, frame);
+        // The line moved by a step: after the pass's first frame the window repaints
+        // only where the strip was or is now, without comparing the frames.
+        if (first)
+            ProgramWindowWidget::PresentFrame(m_output, frame, true);
+        else
+            ProgramWindowWidget::PresentFrame(m_output, frame, StepChange(shownX, x));
+        first = false;
+        shownX = x;
         m_frames.fetch_add(1);
         if (offset >= end) {
             m_passFinished.store(true);

@@ -69,6 +69,10 @@ public:
 
     // One frame with the strip's left edge at x (the drawing thread's step).
     void ComposeFrame(int x, QImage& frame) const;
+    // Where the frame with the strip's left edge at x can differ from the one with it
+    // at previousX: the columns the strip covers in either, on the rows where the strip
+    // holds more than its background.
+    QRect StepChange(int previousX, int x) const;
     QSize FrameSize() const { return m_frameSize; }
     int StripWidth() const { return m_strip.width(); }
     // How far and how often the scroller moves.
@@ -99,6 +103,7 @@ private:
     PlayEvent m_stopEvent{false};
     QSize m_frameSize;
     QImage m_strip;
+    int m_stripTop = 0, m_stripBottom = 0;  // the rows [top, bottom) the strip draws on
     QColor m_background = Qt::black;
     bool m_transparent = false;
     EffectPace m_pace{kFrameMs, 1};

@@ -1,6 +1,7 @@
 #include "Annodel/screen/ProgramWindowWidget.h"
 
 #include "common/gui/ChangedRect.h"
+#include "common/gui/FrameOverBackground.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -28,6 +29,16 @@ void ProgramWindowWidget::PresentFrame(QWidget* target, QImage frame, bool onlyC
     QMetaObject::invokeMethod(
         window,
         [window, frame = std::move(frame), onlyChanged]() mutable { window->SetFrame(std::move(frame), onlyChanged); },
+        Qt::QueuedConnection);
+}
+
+void ProgramWindowWidget::PresentFrame(QWidget* target, QImage frame, QRect changed)
+{
+    auto* window = qobject_cast<ProgramWindowWidget*>(target);
+    if (!window)
+        return;
+    QMetaObject::invokeMethod(
+        window, [window, frame = std::move(frame), changed]() mutable { window->SetFrame(std::move(frame), changed); },
         Qt::QueuedConnection);
 }
 
@@ -59,6 +70,17 @@ void ProgramWindowWidget::SetFrame(QImage frame, bool onlyChanged)
         update(changed);
 }
 
+void ProgramWindowWidget::SetFrame(QImage frame, QRect changed)
+{
+    // Without a frame of the size before, there is nothing the new one repeats.
+    if (m_frame.isNull() || frame.isNull() || frame.size() != m_frame.size())
+        changed = rect();
+    m_frame = std::move(frame);
+    ++m_frames;
+    if (!changed.isEmpty())
+        update(changed);
+}
+
 void ProgramWindowWidget::SetLayered(bool layered)
 {
     if (layered == m_layered)
@@ -72,9 +94,18 @@ void ProgramWindowWidget::paintEvent(QPaintEvent* event)
     // Only the region asked for (Qt clips the painter to it). The frame of a window
     // without the transparency mark is opaque: it is copied over what lay there, and
     // the background filled only beside it; a transparent item's frame is blended
-    // over the background.
+    // over the background, in one pass where the window's pixels can be written in
+    // place (the background then goes only under what the frame does not cover).
     QPainter painter(this);
     const QRect frame = m_frame.isNull() ? QRect() : QRect(QPoint(0, 0), m_frame.size());
+    if (m_layered && !frame.isEmpty()) {
+        const QRegion over = event->region() & frame;
+        if (content::PaintFrameOverBackground(painter, m_frame, m_background, over)) {
+            for (const QRect& part : event->region() - QRegion(frame))
+                painter.fillRect(part, m_background);
+            return;
+        }
+    }
     if (m_layered || frame.isEmpty()) {
         painter.fillRect(event->rect(), m_background);
     } else {

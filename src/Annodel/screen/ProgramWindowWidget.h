@@ -25,6 +25,9 @@ public:
     // steps, a page held on the screen), the window repaints only where the frame
     // differs from the one it shows; otherwise it repaints the frame whole.
     static void PresentFrame(QWidget* target, QImage frame, bool onlyChanged = false);
+    // Any thread: shows a frame that differs from the one before only within
+    // `changed` (its renderer knows where), repainting only that.
+    static void PresentFrame(QWidget* target, QImage frame, QRect changed);
     // The flag that worker threads read to learn whether the window still exists.
     std::shared_ptr<std::atomic<bool>> AliveFlag() const { return m_alive; }
     // True while the window exists.
@@ -38,6 +41,7 @@ public:
     int FrameCount() const { return m_frames; }
     const QImage& CurrentFrame() const { return m_frame; }
     void SetFrame(QImage frame, bool onlyChanged = false);
+    void SetFrame(QImage frame, QRect changed);
 
     // Mouse input goes to this window, at its own client position.
     void SetMouseTarget(QWidget* target) { m_mouseTarget = target; }

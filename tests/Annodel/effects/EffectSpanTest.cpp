@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,66 @@ TEST(EffectSpanTest, ScaledPagesAreEachPixelsNearestSample)
         }
         EXPECT_GT(scaled, 0);
     }
+}
+
+
+// The steps that lay pieces of the two pages put the background only into the gaps
+// the pieces leave: each step's pixels are those of the whole redraw that fills the
+// frame first, whatever the reused frame held, for every family that lays pieces, a
+// step near each end and between, with and without a page before, on a see-through
+// and on an opaque background, and pieces that reach past the pages.
+TEST(EffectSpanTest, PieceStepsFillOnlyTheGapsAsTheWholeRedrawWould)
+{
+    const auto run = [](const EffectScene& scene, const std::function<void(EffectCanvas&)>& draw, QRgb held) {
+        QImage frame(scene.page.size(), QImage::Format_ARGB32_Premultiplied);
+        frame.fill(held);
+        EffectCanvas canvas(frame, scene);
+        draw(canvas);
+        return frame;
+    };
+    const QRgb junk = qRgba(1, 250, 3, 255);
+    int compared = 0, gapped = 0;
+    for (const bool transparent : {false, true}) {
+        for (const bool withPrevious : {false, true}) {
+            EffectScene scene;
+            scene.page = Page(97, 61, 7);
+            scene.previous = withPrevious ? Page(97, 61, 99) : QImage();
+            scene.background = QColor(200, 40, 90);
+            scene.transparent = transparent;
+            scene.time = 10;
+            const QRgb fill = qPremultiply(scene.Fill().rgba());
+            std::vector<int> codes;
+            for (int code = 5; code <= 20; ++code)
+                codes.push_back(code);
+            for (int code = 33; code <= 36; ++code)
+                codes.push_back(code);
+            for (const int code : codes) {
+                EffectRandom random;
+                const EffectSteps steps = PlanEntryEffect(code, scene, random);
+                ASSERT_TRUE(steps.covers) << code;
+                for (const int p : {1, steps.limit / 3, steps.limit / 2, steps.limit - 1}) {
+                    const auto draw = [&steps, p](EffectCanvas& canvas) { steps.draw(canvas, p); };
+                    const QImage whole = run(scene, draw, fill);
+                    const QImage step = run(scene, draw, junk);
+                    ASSERT_EQ(step, whole) << "code " << code << " at " << p << (transparent ? " see-through" : "")
+                                           << (withPrevious ? " over a page" : "");
+                    gapped += whole.pixel(0, 0) == fill || whole.pixel(96, 60) == fill;
+                    ++compared;
+                }
+            }
+            // Pieces that reach past the pages' edges: only what lands is laid.
+            const auto past = [](EffectCanvas& canvas) {
+                effect_shapes::TwoPages(canvas, {Piece(-10, 5, 0, 5, 50, 20), Piece(80, 40, 60, 40, 40, 40)},
+                                        {Piece(0, -8, 50, 0, 30, 30)});
+            };
+            const QImage whole = run(scene, past, fill);
+            ASSERT_EQ(run(scene, past, junk), whole) << "pieces past the pages";
+            EXPECT_EQ(whole.pixel(5, 10), fill) << "left of a piece moved in by its clipping";
+            EXPECT_EQ(whole.pixel(12, 10), scene.page.pixel(2, 10));
+        }
+    }
+    EXPECT_EQ(compared, 2 * 2 * 20 * 4);
+    EXPECT_GT(gapped, 0);  // steps with gaps were among them
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "Dunmoray/model/OfficePropertyImpl.h"
 #include "EngineFixture.h"
 #include "common/AnnodelIds.h"
+#include "common/gui/ChangedRect.h"
+#include "support/Eventually.h"
 #include "common/content/IMediaPlayerInterface.h"
 #include "common/content/ISlideShowPlayInterface.h"
 #include "common/property/ILineTXTProperty.h"
@@ -24,6 +26,7 @@
 #include "common/property/IVideoInputProperty.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 
 #include <fstream>
 #include <set>
@@ -400,6 +403,67 @@ TEST_F(ItemPlayerTest, LineTextReusesItsFrames)
     EXPECT_GE(m_window->Widget()->FrameCount(), 30);
     EXPECT_LE(buffers.size(), 2 * FramePool::kFrames);
     player->Stop(true);
+}
+
+// A scrolling line's step repaints only where its strip was or is now: every change
+// between two steps lies there, for a line entering, crossing and leaving the frame
+// and steps of several sizes, on a see-through and an opaque background; and what
+// the window shows after each of many steps is what a whole repaint of its frame
+// shows.
+TEST_F(ItemPlayerTest, LineTextStepsRepaintWhereTheStripMoved)
+{
+    for (const bool transparent : {true, false}) {
+        IProperty* item = LineText(ITEM_END_BY_COUNT, 1, "Scrolls: gj|", 40);
+        dynamic_cast<ILineTXTProperty*>(item)->SetBkTransparent(transparent);
+        dynamic_cast<ILineTXTProperty*>(item)->SetBkColor(0x00205080);
+        auto* player = Create<CLineTXTProgram>(item);
+        ASSERT_TRUE(player->PreparePlay(true));
+        CTXTPlay* scroller = player->Scroller();
+        const int width = scroller->FrameSize().width(), strip = scroller->StripWidth();
+        ASSERT_GT(strip, 20);
+        QImage before, after;
+        int changedSteps = 0;
+        for (const auto& [from, to] : std::vector<std::pair<int, int>>{
+                 {width, width - 1}, {width - 3, width - 9}, {40, 39}, {0, -1}, {-5, -30}, {width - strip, width - strip - 4},
+                 {-strip + 5, -strip + 1}, {-strip + 1, -strip}, {-strip - 3, -strip - 4}, {2 * width, width + 10}}) {
+            scroller->ComposeFrame(from, before);
+            before = before.copy();
+            scroller->ComposeFrame(to, after);
+            const QRect changed = content::ChangedRect(before, after);
+            const QRect hinted = scroller->StepChange(from, to);
+            EXPECT_EQ(changed & hinted, changed) << (transparent ? "see-through" : "opaque") << ", " << from << " to " << to;
+            EXPECT_LE(hinted.height(), scroller->FrameSize().height() - 2) << "only the rows the text draws on";
+            changedSteps += !changed.isEmpty();
+        }
+        EXPECT_GE(changedSteps, 7);
+
+        // A see-through (or opaque) window shown on the screen, handed the steps as the
+        // drawing thread hands them, one pixel and then three at a time.
+        ProgramWindowWidget window;
+        window.resize(scroller->FrameSize());
+        window.SetBackground(QColor(0, 90, 0));
+        window.SetLayered(transparent);
+        window.show();
+        ASSERT_TRUE(testsupport::EventuallyWithEvents([&window] { return window.isVisible(); }));
+        QImage frame;
+        int x = width, shownX = x;
+        scroller->ComposeFrame(x, frame);
+        window.SetFrame(frame.copy(), true);
+        for (int step = 0; step < 60; ++step) {
+            x -= step < 30 ? 1 : 3;
+            scroller->ComposeFrame(x, frame);
+            window.SetFrame(frame.copy(), scroller->StepChange(shownX, x));
+            shownX = x;
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            const QImage onScreen =
+                window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(onScreen.size(), whole.size());
+            ASSERT_EQ(onScreen, whole) << (transparent ? "see-through" : "opaque") << ", step " << step;
+        }
+        player->Stop(true);
+    }
 }
 
 TEST_F(ItemPlayerTest, LineTextByTime)

@@ -407,6 +407,25 @@ TEST(ProgramWindowPaintTest, FrameOverTheBackgroundInTheRegionAsked)
 
 using testsupport::PaintWatch;
 
+// A see-through programme window on the screen, with a watch of the parts it is
+// asked to paint.
+struct WatchedWindow {
+    WatchedWindow(QSize size, QColor background)
+    {
+        window.resize(size);
+        window.SetBackground(background);
+        window.SetLayered(true);
+        window.show();
+        window.installEventFilter(&watch);
+    }
+    bool Painted()
+    {
+        return testsupport::EventuallyWithEvents([this] { return !watch.rects.empty(); });
+    }
+    PaintWatch watch;
+    ProgramWindowWidget window;
+};
+
 // Frames that mostly repeat the one before (a scrolling line's steps) repaint only
 // where they changed, and what a see-through window shows after many of them is the
 // last frame over the background, as a repaint of the whole would show it; other
@@ -423,16 +442,10 @@ TEST(ProgramWindowPaintTest, AScrollingLinesWindowRepaintsWhereItsFrameChanged)
         painter.fillRect(60 + shift, 30, 8, 8, QColor(0, 128, 0, 128));
         return frame;
     };
-    ProgramWindowWidget window;
-    window.resize(200, 60);
-    window.SetBackground(background);
-    window.SetLayered(true);
-    window.show();
-    PaintWatch watch;
-    window.installEventFilter(&watch);
-    const auto painted = [&watch] {
-        return testsupport::EventuallyWithEvents([&watch] { return !watch.rects.empty(); });
-    };
+    WatchedWindow watched(QSize(200, 60), background);
+    ProgramWindowWidget& window = watched.window;
+    PaintWatch& watch = watched.watch;
+    const auto painted = [&watched] { return watched.Painted(); };
     window.SetFrame(line(0), true);
     ASSERT_TRUE(painted());
     ASSERT_TRUE(testsupport::EventuallyWithEvents([&window] { return window.isVisible(); }));
@@ -469,6 +482,68 @@ TEST(ProgramWindowPaintTest, AScrollingLinesWindowRepaintsWhereItsFrameChanged)
     window.SetFrame(line(42));
     ASSERT_TRUE(painted());
     EXPECT_EQ(watch.rects.front(), window.rect());
+}
+
+// A see-through window shows its frame over its background as the painter's fill
+// and drawing would leave it, for every alpha, on the screen and drawn elsewhere at
+// an offset, in a whole repaint and in a part; the frame smaller than the window
+// leaves the background beside it.
+TEST(ProgramWindowPaintTest, ASeeThroughWindowShowsItsFrameOverTheBackground)
+{
+    const QColor background(30, 140, 220);
+    const auto frameOf = [](int seed) {
+        QImage frame(150, 50, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const int band = (x / 7 + seed) % 3;
+                const int a = band == 0 ? 255 : band == 1 ? 0 : (x * 11 + y * 3 + seed) % 256;
+                frame.setPixel(x, y, qRgba(a * (x % 256) / 255, a * ((y * 5) % 256) / 255, a * seed / 255, a));
+            }
+        return frame;
+    };
+    const auto expectedOf = [&background](const QImage& frame, QSize size) {
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(background);
+        QPainter(&expected).drawImage(0, 0, frame);
+        return expected;
+    };
+    WatchedWindow watched(QSize(180, 60), background);
+    ProgramWindowWidget& window = watched.window;
+    PaintWatch& watch = watched.watch;
+    const auto painted = [&watched] { return watched.Painted(); };
+    const auto shown = [&window] {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    window.SetFrame(frameOf(200));
+    ASSERT_TRUE(painted());
+    ASSERT_TRUE(testsupport::EventuallyWithEvents([&window] { return window.isVisible(); }));
+    EXPECT_EQ(shown(), expectedOf(frameOf(200), window.size()));
+
+    // The next step differs in part only: repainted there, the rest kept.
+    QImage next = frameOf(200);
+    QPainter(&next).fillRect(20, 10, 60, 30, QColor(0, 0, 0, 0));
+    {
+        QPainter painter(&next);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(90, 5, 40, 20, QColor(120, 0, 60, 140));
+    }
+    watch.rects.clear();
+    window.SetFrame(next, true);
+    ASSERT_TRUE(painted());
+    EXPECT_NE(watch.rects.front(), window.rect());
+    EXPECT_EQ(shown(), expectedOf(next, window.size()));
+
+    // Drawn into another picture at an offset, a part of it.
+    QImage elsewhere(220, 100, QImage::Format_RGB32);
+    elsewhere.fill(qRgb(1, 2, 3));
+    const QRegion part(QRect(10, 5, 150, 40));
+    window.render(&elsewhere, QPoint(30, 25), part);
+    QImage wanted(220, 100, QImage::Format_RGB32);
+    wanted.fill(qRgb(1, 2, 3));
+    QPainter(&wanted).drawImage(QPoint(30, 25), expectedOf(next, window.size()), QRect(10, 5, 150, 40));
+    EXPECT_EQ(elsewhere, wanted);
 }
 
 }  // namespace
