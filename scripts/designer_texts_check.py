@@ -27,7 +27,6 @@ import sys
 import repo_check
 
 DESIGNERS = ("Caltrin", "Tesmara", "Vesperon")
-SOURCE_SUFFIXES = (".h", ".cpp")
 CHINESE = re.compile(r"[\u3400-\u9fff\uf900-\ufaff\u3000-\u303f\uff00-\uffef]")
 KEY = re.compile(r'^L"IDS_[A-Za-z0-9_]+"$')
 BETWEEN_KEY_AND_FALLBACK = re.compile(r"^\s*,\s*(QStringLiteral\s*\(\s*)?$")
@@ -90,26 +89,20 @@ def check(root):
     used = set()
     for designer in DESIGNERS:
         folder = os.path.join(root, "src", designer)
-        for parent, _, files in os.walk(folder):
-            for file in sorted(files):
-                if not file.endswith(SOURCE_SUFFIXES):
-                    continue
-                path = os.path.join(parent, file)
-                with open(path, encoding="utf-8", errors="replace") as handle:
-                    text = handle.read()
-                previous = None
-                for start, end, token, body in literals(text):
-                    if CHINESE.search(body):
-                        fallback = (previous is not None and KEY.match(previous[2])
-                                    and BETWEEN_KEY_AND_FALLBACK.match(text[previous[1]:start]))
-                        if not fallback:
-                            if (designer, body) in listed:
-                                used.add((designer, body))
-                            else:
-                                line = text.count("\n", 0, start) + 1
-                                problems.append(f"{os.path.relpath(path, root)}:{line}: "
-                                                f"Chinese text outside the language files: {token}")
-                    previous = (start, end, token)
+        for path, text in repo_check.source_files(folder):
+            previous = None
+            for start, end, token, body in literals(text):
+                if CHINESE.search(body):
+                    fallback = (previous is not None and KEY.match(previous[2])
+                                and BETWEEN_KEY_AND_FALLBACK.match(text[previous[1]:start]))
+                    if not fallback:
+                        if (designer, body) in listed:
+                            used.add((designer, body))
+                        else:
+                            line = text.count("\n", 0, start) + 1
+                            problems.append(f"{os.path.relpath(path, root)}:{line}: "
+                                            f"Chinese text outside the language files: {token}")
+                previous = (start, end, token)
     for (designer, body), number in sorted(listed.items(), key=lambda item: item[1]):
         if (designer, body) not in used:
             problems.append(f"scripts/{LIST_FILE}:{number}: {designer} no longer holds \"{body}\"")

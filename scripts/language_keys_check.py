@@ -29,7 +29,6 @@ import sys
 import repo_check
 import xml.etree.ElementTree as ET
 
-SOURCE_SUFFIXES = (".h", ".cpp")
 KEY = re.compile(r'L"(IDS_[A-Za-z0-9_]+)"(\s*\+\s*std::to_wstring\()?')
 WIDE_NAME = re.compile(r'L"([A-Z][A-Za-z]+)"')
 LANGUAGE_MODULE = "Ketteril"
@@ -51,18 +50,13 @@ def plugin_folders(root):
 def asked_keys(folder, root):
     """(keys, families, names): key -> first place, prefix -> first place, wide names."""
     keys, families, names = {}, {}, set()
-    for parent, _, files in os.walk(folder):
-        for file in sorted(files):
-            if not file.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.join(parent, file)
-            with open(path, encoding="utf-8", errors="replace") as handle:
-                for number, line in enumerate(handle, 1):
-                    place = f"{os.path.relpath(path, root)}:{number}"
-                    for match in KEY.finditer(line):
-                        target = families if match.group(2) else keys
-                        target.setdefault(match.group(1), place)
-                    names.update(WIDE_NAME.findall(line))
+    for path, text in repo_check.source_files(folder):
+        for number, line in enumerate(text.split("\n"), 1):
+            place = f"{os.path.relpath(path, root)}:{number}"
+            for match in KEY.finditer(line):
+                target = families if match.group(2) else keys
+                target.setdefault(match.group(1), place)
+            names.update(WIDE_NAME.findall(line))
     return keys, families, names
 
 

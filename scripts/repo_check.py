@@ -5,6 +5,20 @@ is any, 0 when there is none, 2 on bad usage or a folder that is no repository r
 import os
 import sys
 
+SOURCE_SUFFIXES = (".h", ".cpp")
+
+
+def source_files(folder):
+    """(path, text) of each C++ source below `folder`, in a stable order."""
+    for parent, folders, files in os.walk(folder):
+        folders.sort()
+        for file in sorted(files):
+            if not file.endswith(SOURCE_SUFFIXES):
+                continue
+            path = os.path.join(parent, file)
+            with open(path, encoding="utf-8", errors="replace") as handle:
+                yield path, handle.read()
+
 
 def run(argv, usage, is_root, check):
     if len(argv) > 2:
