@@ -35,6 +35,8 @@ import shlex
 import sys
 from dataclasses import dataclass
 
+import repo_check
+
 PLATFORM, COMMON, PLUGIN, TOP = 0, 1, 2, 3
 RANK_NAMES = {PLATFORM: "platform", COMMON: "common", PLUGIN: "plug-in", TOP: "application"}
 
@@ -158,24 +160,19 @@ def within(path, folder):
 
 def check_includes(root, src, folders, problems):
     count = 0
-    for folder, dirs, files in os.walk(src):
-        dirs.sort()
-        for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
+    for path, text in repo_check.source_files(src, SOURCE_SUFFIXES):
+        folder = os.path.dirname(path)
+        user = unit_of(src_parts(src, path))
+        searched = folders.of(path)
+        for number, line in enumerate(text.split("\n"), 1):
+            match = INCLUDE.match(line)
+            if not match:
                 continue
-            path = os.path.join(folder, name)
-            user = unit_of(src_parts(src, path))
-            searched = folders.of(path)
-            with open(path, encoding="utf-8", errors="replace") as text:
-                for number, line in enumerate(text, 1):
-                    match = INCLUDE.match(line)
-                    if not match:
-                        continue
-                    count += 1
-                    used = included_unit(src, folder, searched, match.group(1), match.group(2))
-                    why = layer_problem(user, used, "includes")
-                    if why:
-                        problems.append(f"{os.path.relpath(path, root)}:{number}: {why}: {line.strip()}")
+            count += 1
+            used = included_unit(src, folder, searched, match.group(1), match.group(2))
+            why = layer_problem(user, used, "includes")
+            if why:
+                problems.append(f"{os.path.relpath(path, root)}:{number}: {why}: {line.strip()}")
     return count
 
 

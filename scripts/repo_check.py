@@ -8,12 +8,13 @@ import sys
 SOURCE_SUFFIXES = (".h", ".cpp")
 
 
-def source_files(folder):
-    """(path, text) of each C++ source below `folder`, in a stable order."""
+def source_files(folder, suffixes=SOURCE_SUFFIXES):
+    """(path, text) of each source below `folder` that ends in one of `suffixes`, in a
+    stable order."""
     for parent, folders, files in os.walk(folder):
         folders.sort()
         for file in sorted(files):
-            if not file.endswith(SOURCE_SUFFIXES):
+            if not file.endswith(suffixes):
                 continue
             path = os.path.join(parent, file)
             with open(path, encoding="utf-8", errors="replace") as handle:
